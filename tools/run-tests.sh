@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds and runs every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then builds the fuzz targets with clang and runs
+# each one for a bounded time on its seed corpus. Exits non-zero on any failure.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash tools/setup.sh
+
+export CCACHE_BASEDIR="$root"
+jobs=$(nproc)
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLYX_SANITIZE=ON
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
+
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORLYX_FUZZ=ON
+cmake --build build/fuzz -j "$jobs" --target fuzz_all
+bash tools/run-fuzz.sh build/fuzz "${ORLYX_FUZZ_SECONDS:-15}"
