@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -43,6 +44,12 @@ void deliverTouch(TouchPhase phase, std::int64_t id, float x, float y) {
 
 std::unique_ptr<GxWindowSurface> GxWindowSurface::create(int width, int height,
                                                          const std::string& title) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+    GxLog("window: no display");
+    return nullptr;
+  }
   // Touches and the mouse are told apart here; SDL must not mirror one as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

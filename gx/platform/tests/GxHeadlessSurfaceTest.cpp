@@ -47,9 +47,7 @@ TEST(GxHeadlessSurface, WindowAskedForWithoutDisplayFallsBackToHeadless) {
   const std::string saved = display ? display : "";
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  setenv("SDL_VIDEODRIVER", "x11", 1);
   const bool opened = GxGLSurface::open({32, 16, true, "test"});
-  unsetenv("SDL_VIDEODRIVER");
   if (!saved.empty()) {
     setenv("DISPLAY", saved.c_str(), 1);
   }

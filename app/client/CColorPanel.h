@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gx/GxNode.h"
+
+// A node that fills its content size with one colour (RGBA, 0 to 255).
+class CColorPanel : public gx::GxNode {
+ public:
+  static CColorPanel* create(const gx::GxSize& size, unsigned char r, unsigned char g,
+                             unsigned char b, unsigned char a = 255);
+  void draw() override;
+
+ private:
+  float m_color[4] = {};
+};
