@@ -13,9 +13,7 @@
 namespace gx {
 namespace {
 
-GxSAXParser* parserOf(void* ctx) {
-  return static_cast<GxSAXParser*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
-}
+GxSAXParser* parserOf(void* ctx) { return static_cast<GxSAXParser*>(ctx); }
 
 std::string qualifiedName(const xmlChar* localname, const xmlChar* prefix) {
   std::string name;
@@ -68,7 +66,11 @@ void onCharacters(void* ctx, const xmlChar* text, int length) {
 void onError(void*, xmlErrorPtr) {}
 
 struct ContextDeleter {
-  void operator()(xmlParserCtxtPtr ctxt) const { xmlFreeParserCtxt(ctxt); }
+  void operator()(xmlParserCtxtPtr ctxt) const {
+    // A document type declaration leaves a scratch document behind.
+    xmlFreeDoc(ctxt->myDoc);
+    xmlFreeParserCtxt(ctxt);
+  }
 };
 
 }  // namespace
@@ -92,12 +94,13 @@ bool GxSAXParser::parse(const char* data, unsigned int length) {
   handler.endElementNs = onEndElement;
   handler.characters = onCharacters;
   handler.serror = onError;
+  // With the parser (not libxml2's context) as user data, libxml2 resolves no
+  // entity but the five predefined ones: a document that uses its own entities
+  // fails instead of being expanded.
   std::unique_ptr<xmlParserCtxt, ContextDeleter> ctxt(
-      xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr));
+      xmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr));
   if (!ctxt) return false;
   xmlCtxtUseOptions(ctxt.get(), gxXmlReadOptions());
-  ctxt->_private = this;
-  ctxt->userData = ctxt.get();
   xmlParseChunk(ctxt.get(), data, static_cast<int>(length), 1);
   return ctxt->wellFormed != 0;
 }
