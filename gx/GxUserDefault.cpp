@@ -116,11 +116,7 @@ bool GxUserDefault::valueForKey(const char* key, std::string* value) const {
   if (!key) return false;
   xmlNodePtr node = findElement(m_document, key);
   if (!node) return false;
-  xmlChar* content = xmlNodeGetContent(node);
-  if (!content) return false;
-  value->assign(reinterpret_cast<const char*>(content));
-  xmlFree(content);
-  return !value->empty();
+  return gxXmlNodeText(node, value) && !value->empty();
 }
 
 bool GxUserDefault::getBoolForKey(const char* key, bool defaultValue) {

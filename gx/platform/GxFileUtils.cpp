@@ -1,6 +1,9 @@
 #include "gx/platform/GxFileUtils.h"
 
+#include "gx/GxDictionary.h"
+#include "gx/GxString.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/platform/linux/GxPropertyList.h"
 
 #include <minizip/unzip.h>
 #include <spawn.h>
@@ -121,6 +124,13 @@ const char* GxFileUtils::fullPathFromRelativePath(const char* path) {
   return result.c_str();
 }
 
+const char* GxFileUtils::fullPathFromRelativeFile(const char* fileName, const char* relativeFile) {
+  std::string path = fullPathFromRelativePath(relativeFile);
+  path.erase(path.find_last_of('/') + 1);  // nothing is left without a "/"
+  path += fileName;
+  return GxString::create(path)->getCString();
+}
+
 std::string GxFileUtils::getWriteablePath() { return gxDataFolder(); }
 
 std::string GxFileUtils::getWriteablePathEx() { return getWriteablePath(); }
@@ -233,6 +243,12 @@ unsigned char* GxFileUtils::getFileDataFromPak2(const char* path, const char* mo
   }
   *size = length;
   return buffer;
+}
+
+GxDictionary* dictionaryWithContentsOfFile(const char* path) {
+  const std::string fullPath = GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
+  GxDictionary* dictionary = gxDictionaryFromPropertyListFile(fullPath.c_str());
+  return dictionary ? dictionary : new GxDictionary();
 }
 
 }  // namespace gx
