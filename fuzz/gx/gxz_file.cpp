@@ -1,7 +1,7 @@
 // The ".gxz" texture container.
 #include "gx/GxCompressedData.h"
 
-#include "FuzzFile.h"
+#include "fuzz/gx/FuzzFile.h"
 
 #include <cstdint>
 

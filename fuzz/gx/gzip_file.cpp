@@ -1,7 +1,7 @@
 // gzip-compressed resource files.
 #include "gx/GxCompressedData.h"
 
-#include "FuzzFile.h"
+#include "fuzz/gx/FuzzFile.h"
 
 #include <cstdint>
 

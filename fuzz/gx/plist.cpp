@@ -1,6 +1,6 @@
 // Property lists (configuration files, sprite sheets, particles).
 #include "gx/GxDictionary.h"
-#include "gx/platform/linux/GxPropertyList.h"
+#include "gx/platform/GxPropertyList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Downloaded resource packages: the index build and every indexed read.
 #include "gx/platform/GxFileUtils.h"
 
-#include "FuzzFile.h"
+#include "fuzz/gx/FuzzFile.h"
 
 #include <minizip/unzip.h>
 

@@ -3,7 +3,7 @@
 #include "gx/GxDictionary.h"
 #include "gx/GxString.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
-#include "gx/platform/linux/GxPropertyList.h"
+#include "gx/platform/GxPropertyList.h"
 
 #include <minizip/unzip.h>
 #include <spawn.h>

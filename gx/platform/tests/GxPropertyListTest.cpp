@@ -1,4 +1,4 @@
-#include "gx/platform/linux/GxPropertyList.h"
+#include "gx/platform/GxPropertyList.h"
 
 #include "gx/GxArray.h"
 #include "gx/GxDictionary.h"

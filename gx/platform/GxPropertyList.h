@@ -4,7 +4,7 @@ namespace gx {
 
 class GxDictionary;
 
-// This platform's property-list reader. Reads an XML property list whose top
+// The property-list reader (libxml2). Reads an XML property list whose top
 // object is a dictionary into a new GxDictionary owned by the caller:
 // dictionaries, arrays and strings as GxDictionary, GxArray and GxString;
 // integers and reals as a GxString of the number's text, true and false as
