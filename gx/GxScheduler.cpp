@@ -220,6 +220,7 @@ void GxScheduler::unscheduleUpdateForTarget(const GxObject* target) {
   }
   if (m_bUpdateHashLocked) {
     hashEntry->entry->markedForDeletion = true;
+    m_bUpdatesMarked = true;
   } else {
     removeUpdate(hashEntry->entry);
   }
@@ -346,9 +347,13 @@ void GxScheduler::update(float dt) {
     element = next;
   }
 
-  purgeMarkedUpdates(m_pUpdatesNegList);
-  purgeMarkedUpdates(m_pUpdates0List);
-  purgeMarkedUpdates(m_pUpdatesPosList);
+  // Marks made while purging (by a dying target) wait for the next frame.
+  if (m_bUpdatesMarked) {
+    m_bUpdatesMarked = false;
+    purgeMarkedUpdates(m_pUpdatesNegList);
+    purgeMarkedUpdates(m_pUpdates0List);
+    purgeMarkedUpdates(m_pUpdatesPosList);
+  }
   m_bUpdateHashLocked = false;
 }
 

@@ -107,6 +107,7 @@ class GxScheduler : public GxObject {
   TimerElement* m_pCurrentTarget = nullptr;
   bool m_bCurrentTargetSalvaged = false;
   bool m_bUpdateHashLocked = false;
+  bool m_bUpdatesMarked = false;  // some update entry waits for removal
 };
 
 }  // namespace gx
