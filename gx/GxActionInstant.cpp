@@ -97,7 +97,10 @@ bool GxCallFuncN::initWithTarget(GxObject* selectorTarget, SEL_NODEFUNC selector
 }
 
 void GxCallFuncN::execute() {
-  if (m_pCallFuncN && m_pSelectorTarget) (m_pSelectorTarget->*m_pCallFuncN)(m_pTarget);
+  if (m_pCallFuncN && m_pSelectorTarget) {
+    GxObject& target = *m_pSelectorTarget;
+    (target.*m_pCallFuncN)(m_pTarget);
+  }
 }
 
 GxObject* GxCallFuncN::copyWithZone(GxZone* zone) {
