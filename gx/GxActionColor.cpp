@@ -18,9 +18,7 @@ unsigned char blend(unsigned char from, unsigned char to, float time) {
 // GxFadeIn
 
 GxFadeIn* GxFadeIn::create(float duration) {
-  auto* action = new GxFadeIn();
-  action->initWithDuration(duration);
-  return autoreleased(action);
+  return createInterval<GxFadeIn>(duration);
 }
 
 GxObject* GxFadeIn::copyWithZone(GxZone* zone) {
@@ -40,9 +38,7 @@ GxFiniteTimeAction* GxFadeIn::reverse() { return GxFadeOut::create(m_fDuration);
 // GxFadeOut
 
 GxFadeOut* GxFadeOut::create(float duration) {
-  auto* action = new GxFadeOut();
-  action->initWithDuration(duration);
-  return autoreleased(action);
+  return createInterval<GxFadeOut>(duration);
 }
 
 GxObject* GxFadeOut::copyWithZone(GxZone* zone) {
@@ -63,9 +59,7 @@ GxFiniteTimeAction* GxFadeOut::reverse() { return GxFadeIn::create(m_fDuration);
 
 GxTintTo* GxTintTo::create(float duration, unsigned char red, unsigned char green,
                            unsigned char blue) {
-  auto* action = new GxTintTo();
-  action->initWithDuration(duration, red, green, blue);
-  return autoreleased(action);
+  return createInterval<GxTintTo>(duration, red, green, blue);
 }
 
 bool GxTintTo::initWithDuration(float duration, unsigned char red, unsigned char green,

@@ -17,9 +17,7 @@ constexpr float kMinDuration = 1.1920929e-7f;
 // GxActionInterval
 
 GxActionInterval* GxActionInterval::create(float duration) {
-  auto* action = new GxActionInterval();
-  action->initWithDuration(duration);
-  return autoreleased(action);
+  return createInterval<GxActionInterval>(duration);
 }
 
 bool GxActionInterval::initWithDuration(float duration) {
@@ -289,9 +287,7 @@ GxFiniteTimeAction* GxRepeatForever::reverse() {
 // GxDelayTime
 
 GxDelayTime* GxDelayTime::create(float duration) {
-  auto* delay = new GxDelayTime();
-  delay->initWithDuration(duration);
-  return autoreleased(delay);
+  return createInterval<GxDelayTime>(duration);
 }
 
 GxObject* GxDelayTime::copyWithZone(GxZone* zone) {

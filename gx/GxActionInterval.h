@@ -26,6 +26,14 @@ class GxActionInterval : public GxFiniteTimeAction {
   GxFiniteTimeAction* reverse() override;
 
  protected:
+  // A new T initialised with initWithDuration(arguments...), autoreleased.
+  template <class T, class... Arguments>
+  static T* createInterval(Arguments... arguments) {
+    auto* action = new T();
+    action->initWithDuration(arguments...);
+    return autoreleased(action);
+  }
+
   float m_fElapsed = 0.0f;
   bool m_bFirstTick = true;
 };

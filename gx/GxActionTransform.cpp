@@ -19,9 +19,7 @@ float bezierAt(float b, float c, float d, float t) {
 // GxRotateTo
 
 GxRotateTo* GxRotateTo::create(float duration, float angle) {
-  auto* action = new GxRotateTo();
-  action->initWithDuration(duration, angle);
-  return autoreleased(action);
+  return createInterval<GxRotateTo>(duration, angle);
 }
 
 bool GxRotateTo::initWithDuration(float duration, float angle) {
@@ -54,9 +52,7 @@ void GxRotateTo::update(float time) {
 // GxRotateBy
 
 GxRotateBy* GxRotateBy::create(float duration, float angle) {
-  auto* action = new GxRotateBy();
-  action->initWithDuration(duration, angle);
-  return autoreleased(action);
+  return createInterval<GxRotateBy>(duration, angle);
 }
 
 bool GxRotateBy::initWithDuration(float duration, float angle) {
@@ -87,9 +83,7 @@ GxFiniteTimeAction* GxRotateBy::reverse() { return create(m_fDuration, -m_fAngle
 // GxMoveTo
 
 GxMoveTo* GxMoveTo::create(float duration, const GxPoint& position) {
-  auto* action = new GxMoveTo();
-  action->initWithDuration(duration, position);
-  return autoreleased(action);
+  return createInterval<GxMoveTo>(duration, position);
 }
 
 bool GxMoveTo::initWithDuration(float duration, const GxPoint& position) {
@@ -119,9 +113,7 @@ void GxMoveTo::update(float time) {
 // GxMoveBy
 
 GxMoveBy* GxMoveBy::create(float duration, const GxPoint& offset) {
-  auto* action = new GxMoveBy();
-  action->initWithDuration(duration, offset);
-  return autoreleased(action);
+  return createInterval<GxMoveBy>(duration, offset);
 }
 
 bool GxMoveBy::initWithDuration(float duration, const GxPoint& offset) {
@@ -150,9 +142,7 @@ GxFiniteTimeAction* GxMoveBy::reverse() { return create(m_fDuration, m_delta * -
 
 GxJumpBy* GxJumpBy::create(float duration, const GxPoint& offset, float height,
                            unsigned int jumps) {
-  auto* action = new GxJumpBy();
-  action->initWithDuration(duration, offset, height, jumps);
-  return autoreleased(action);
+  return createInterval<GxJumpBy>(duration, offset, height, jumps);
 }
 
 bool GxJumpBy::initWithDuration(float duration, const GxPoint& offset, float height,
@@ -193,9 +183,7 @@ GxFiniteTimeAction* GxJumpBy::reverse() {
 
 GxJumpTo* GxJumpTo::create(float duration, const GxPoint& position, float height,
                            unsigned int jumps) {
-  auto* action = new GxJumpTo();
-  action->initWithDuration(duration, position, height, jumps);
-  return autoreleased(action);
+  return createInterval<GxJumpTo>(duration, position, height, jumps);
 }
 
 bool GxJumpTo::initWithDuration(float duration, const GxPoint& position, float height,
@@ -221,9 +209,7 @@ void GxJumpTo::startWithTarget(GxNode* target) {
 // GxBezierBy
 
 GxBezierBy* GxBezierBy::create(float duration, const _gxBezierConfig& config) {
-  auto* action = new GxBezierBy();
-  action->initWithDuration(duration, config);
-  return autoreleased(action);
+  return createInterval<GxBezierBy>(duration, config);
 }
 
 bool GxBezierBy::initWithDuration(float duration, const _gxBezierConfig& config) {
@@ -264,9 +250,7 @@ GxFiniteTimeAction* GxBezierBy::reverse() {
 // GxBezierTo
 
 GxBezierTo* GxBezierTo::create(float duration, const _gxBezierConfig& config) {
-  auto* action = new GxBezierTo();
-  action->initWithDuration(duration, config);
-  return autoreleased(action);
+  return createInterval<GxBezierTo>(duration, config);
 }
 
 bool GxBezierTo::initWithDuration(float duration, const _gxBezierConfig& config) {
@@ -297,9 +281,7 @@ GxScaleTo* GxScaleTo::create(float duration, float scale) {
 }
 
 GxScaleTo* GxScaleTo::create(float duration, float scaleX, float scaleY) {
-  auto* action = new GxScaleTo();
-  action->initWithDuration(duration, scaleX, scaleY);
-  return autoreleased(action);
+  return createInterval<GxScaleTo>(duration, scaleX, scaleY);
 }
 
 bool GxScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
