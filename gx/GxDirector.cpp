@@ -16,11 +16,14 @@
 #include "gx/GxMat4.h"
 #include "gx/GxMatrixStack.h"
 #include "gx/GxNode.h"
+#include "gx/GxNotificationCenter.h"
 #include "gx/GxScene.h"
 #include "gx/GxScheduler.h"
 #include "gx/GxTouchDispatcher.h"
+#include "gx/GxUserDefault.h"
 #include "gx/platform/GxAccelerometer.h"
 #include "gx/platform/GxApplication.h"
+#include "gx/platform/GxFileUtils.h"
 #include "gx/platform/linux/GxEGLView.h"
 
 namespace gx {
@@ -399,7 +402,10 @@ void GxDirector::purgeDirector() {
   m_pobScenesStack->removeAllObjects();
   stopAnimation();
   // Shared caches, in this order.
+  GxFileUtils::purgeFileUtils();
   GxConfiguration::purgeConfiguration();
+  GxUserDefault::purgeSharedUserDefault();
+  GxNotificationCenter::purgeNotificationCenter();
   gxMatrixFreeAll();
 
   if (m_pobOpenGLView) {
