@@ -12,6 +12,7 @@
 #include "gx/GxAutoreleasePool.h"
 #include "gx/GxConfiguration.h"
 #include "gx/GxGL.h"
+#include "gx/GxGLStateCache.h"
 #include "gx/GxKeypadDispatcher.h"
 #include "gx/GxMat4.h"
 #include "gx/GxMatrixStack.h"
@@ -19,6 +20,7 @@
 #include "gx/GxNotificationCenter.h"
 #include "gx/GxScene.h"
 #include "gx/GxScheduler.h"
+#include "gx/GxShaderCache.h"
 #include "gx/GxTouchDispatcher.h"
 #include "gx/GxUserDefault.h"
 #include "gx/platform/GxAccelerometer.h"
@@ -190,8 +192,9 @@ void GxDirector::updateWinSizeFromView() {
 }
 
 void GxDirector::setGLDefaultValues() {
-  GxGL::enable(GL_BLEND);
-  GxGL::blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Blending goes through the state cache, which must know what is in force.
+  gxGLEnable(kGxGLServerState_AlphaBlend);
+  gxGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   GxGL::disable(GL_DEPTH_TEST);
   setProjection(m_eProjection);
   GxGL::clearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -402,11 +405,12 @@ void GxDirector::purgeDirector() {
   m_pobScenesStack->removeAllObjects();
   stopAnimation();
   // Shared caches, in this order.
+  GxShaderCache::purgeSharedShaderCache();
   GxFileUtils::purgeFileUtils();
   GxConfiguration::purgeConfiguration();
   GxUserDefault::purgeSharedUserDefault();
   GxNotificationCenter::purgeNotificationCenter();
-  gxMatrixFreeAll();
+  gxGLInvalidateStateCache();
 
   if (m_pobOpenGLView) {
     m_pobOpenGLView->end();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gx/GxDrawingPrimitives.h"
 #include "gx/GxNode.h"
 
 // A node that fills its content size with one colour (RGBA, 0 to 255).
@@ -10,5 +11,5 @@ class CColorPanel : public gx::GxNode {
   void draw() override;
 
  private:
-  float m_color[4] = {};
+  gx::_gxColor4F m_color{};
 };
