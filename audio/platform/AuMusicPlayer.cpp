@@ -83,36 +83,33 @@ AuMusicPlayer::~AuMusicPlayer() {
 }
 
 bool AuMusicPlayer::fillBuffer(uint32_t buffer) {
-  if (m_decoderDone) return false;
+  if (m_decoderDone) {
+    // At the end of the file: another round when loops remain.
+    if (m_numberOfLoops >= 0 && m_loopsPlayed >= m_numberOfLoops) return false;
+    ++m_loopsPlayed;
+    mpg123_seek(m_decoder, 0, SEEK_SET);
+    m_decodeFrame = 0;
+    m_decoderDone = false;
+  }
   const size_t frameBytes = size_t(m_channels) * 2;
   std::vector<unsigned char> pcm(kChunkFrames * frameBytes);
   size_t filled = 0;
   const int64_t startFrame = m_decodeFrame;
-  bool wrapped = false;
   while (filled < pcm.size()) {
     size_t done = 0;
     const int result = mpg123_read(m_decoder, pcm.data() + filled, pcm.size() - filled, &done);
     filled += done;
-    if (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
-      if (done == 0 && result == MPG123_OK) break;
-      continue;
-    }
-    if (result == MPG123_DONE && (m_numberOfLoops < 0 || m_loopsPlayed < m_numberOfLoops) &&
-        (filled > 0 || startFrame > 0)) {
-      // Another round: the chunk ends here and the next starts at frame 0.
-      ++m_loopsPlayed;
-      mpg123_seek(m_decoder, 0, SEEK_SET);
-      m_decodeFrame = 0;
-      if (filled == 0) return fillBuffer(buffer);
-      wrapped = true;
-      break;
-    }
+    if ((result == MPG123_OK && done > 0) || result == MPG123_NEW_FORMAT) continue;
+    // The end of the file, or nothing more can be decoded.
     m_decoderDone = true;
     break;
   }
   filled -= filled % frameBytes;
-  if (filled == 0) return false;
-  if (!wrapped) m_decodeFrame += int64_t(filled / frameBytes);
+  if (filled == 0) {
+    // A round that ended on a chunk boundary: go on with the next one.
+    return startFrame > 0 && fillBuffer(buffer);
+  }
+  m_decodeFrame += int64_t(filled / frameBytes);
   alBufferData(buffer, m_channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(), ALsizei(filled),
                m_rate);
   alSourceQueueBuffers(m_source, 1, &buffer);
