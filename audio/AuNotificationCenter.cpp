@@ -5,8 +5,9 @@
 namespace gxaudio {
 
 AuNotificationCenter& AuNotificationCenter::defaultCenter() {
-  static AuNotificationCenter center;
-  return center;
+  // Never destroyed: the audio objects of other statics use it at exit.
+  static AuNotificationCenter* center = new AuNotificationCenter;
+  return *center;
 }
 
 void AuNotificationCenter::addObserver(const void* owner, const std::string& name, Handler handler) {

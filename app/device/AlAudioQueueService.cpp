@@ -285,8 +285,8 @@ AudioQueueService* g_installedService = nullptr;
 }  // namespace
 
 AudioQueueService& AudioQueueService::Current() {
-  static AlAudioQueueService host;
-  return g_installedService ? *g_installedService : host;
+  static AlAudioQueueService* host = new AlAudioQueueService;
+  return g_installedService ? *g_installedService : *host;
 }
 
 void AudioQueueService::SetCurrent(AudioQueueService* service) { g_installedService = service; }

@@ -13,8 +13,9 @@ AuAudioSession* g_installedSession = nullptr;
 }  // namespace
 
 AuAudioSession& AuAudioSession::current() {
-  static AuAudioSession hostSession;
-  return g_installedSession ? *g_installedSession : hostSession;
+  // Never destroyed: the audio objects of other statics use it at exit.
+  static AuAudioSession* hostSession = new AuAudioSession;
+  return g_installedSession ? *g_installedSession : *hostSession;
 }
 
 void AuAudioSession::setCurrent(AuAudioSession* session) { g_installedSession = session; }
