@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gx/GxString.h"
+#include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
 
 namespace gx {
@@ -204,6 +205,16 @@ GxObject* GxDictionary::copyWithZone(GxZone*) {
     }
     copied->release();
   }
+  return dictionary;
+}
+
+GxDictionary* GxDictionary::createWithContentsOfFileThreadSafe(const char* path) {
+  return dictionaryWithContentsOfFile(path);
+}
+
+GxDictionary* GxDictionary::createWithContentsOfFile(const char* path) {
+  GxDictionary* dictionary = createWithContentsOfFileThreadSafe(path);
+  dictionary->autorelease();
   return dictionary;
 }
 

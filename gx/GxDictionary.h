@@ -55,6 +55,11 @@ class GxDictionary : public GxObject {
   // Autoreleased; createWithDictionary makes a deep copy.
   static GxDictionary* create();
   static GxDictionary* createWithDictionary(GxDictionary* other);
+  // The property list in the file (see dictionaryWithContentsOfFile): never
+  // null, empty when the file is missing or holds no dictionary. The first is
+  // owned by the caller, the second autoreleased.
+  static GxDictionary* createWithContentsOfFileThreadSafe(const char* path);
+  static GxDictionary* createWithContentsOfFile(const char* path);
 
   unsigned int count() const;
   KeyKind getKeyKind() const { return m_eKeyKind; }
