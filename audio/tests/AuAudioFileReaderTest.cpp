@@ -1,4 +1,6 @@
 #include "audio/AuAudioFileReader.h"
+#include "audio/AuUtilities.h"
+#include "gx/platform/linux/GxPlatformFolders.h"
 #include "audio/tests/AudioFixtures.h"
 
 #include <AL/al.h>
@@ -95,4 +97,15 @@ TEST(AuAudioDataFromFile, ConvertsCompressedFilesToSixteenBitSamples) {
   EXPECT_GT(data->samples.size(), 2u * 22050 / 10);
   EXPECT_FALSE(AuAudioDataFromFile(dir.path("missing.mp3")));
   EXPECT_FALSE(AuAudioDataFromFile(dir.path("missing.wav")));
+}
+
+TEST(AuUtilities, FindsRelativePathsInTheBundle) {
+  audiotest::ScratchDir dir;
+  const std::string inBundle = dir.write("fx.wav", {1});
+  gx::gxSetBundleFolder(dir.path(""));
+  EXPECT_EQ(AuUtilities::fullPathFromRelativePath("fx.wav"), inBundle);
+  EXPECT_EQ(AuUtilities::fullPathFromRelativePath("none.wav"), "none.wav");
+  EXPECT_EQ(AuUtilities::fullPathFromRelativePath("/abs/fx.wav"), "/abs/fx.wav");
+  gx::gxSetBundleFolder("");
+  EXPECT_EQ(AuUtilities::fullPathFromRelativePath("fx.wav"), "fx.wav");
 }
