@@ -49,6 +49,19 @@ void draw(GxGLCall call) {
 
 GLboolean glBool(bool value) { return value ? GL_TRUE : GL_FALSE; }
 
+// The last scissor boxes, in a ring.
+struct ScissorRecord {
+  std::array<GxGL::ScissorBox, GxGL::kScissorRecordSize> boxes{};
+  unsigned total = 0;
+};
+
+ScissorRecord g_scissors;
+
+void recordScissor(const GxGL::ScissorBox& box) {
+  g_scissors.boxes[g_scissors.total % GxGL::kScissorRecordSize] = box;
+  ++g_scissors.total;
+}
+
 }  // namespace
 
 void GxGL::drawArrays(unsigned mode, int first, int count) {
@@ -128,6 +141,7 @@ void GxGL::pixelStorei(unsigned name, int value) {
 
 void GxGL::scissor(int x, int y, int width, int height) {
   state(GxGLCall::Scissor);
+  recordScissor({x, y, width, height});
   glScissor(x, y, width, height);
 }
 
@@ -428,6 +442,16 @@ void GxGL::resetCounts() {
   const unsigned long sinceStats = g_counts.drawsSinceStats;
   g_counts = Counts{};
   g_counts.drawsSinceStats = sinceStats;
+  g_scissors = ScissorRecord{};
+}
+
+unsigned GxGL::scissorBoxCount() {
+  return g_scissors.total < kScissorRecordSize ? g_scissors.total : kScissorRecordSize;
+}
+
+GxGL::ScissorBox GxGL::scissorBox(unsigned index) {
+  const unsigned first = g_scissors.total - scissorBoxCount();
+  return g_scissors.boxes[(first + index) % kScissorRecordSize];
 }
 
 unsigned long GxGL::drawsSinceStats() { return g_counts.drawsSinceStats; }

@@ -187,6 +187,18 @@ class GxGL {
   static std::uint64_t calls();
   static void resetCounts();
 
+  // Scissor recording: the boxes given to scissor() since the last
+  // resetCounts(), oldest first; only the last kScissorRecordSize are kept.
+  struct ScissorBox {
+    int x;
+    int y;
+    int width;
+    int height;
+  };
+  static constexpr unsigned kScissorRecordSize = 16;
+  static unsigned scissorBoxCount();
+  static ScissorBox scissorBox(unsigned index);
+
   // Draw calls since the director's statistics display last read them; kept
   // apart from the counts above so that tests and the display do not meet.
   static unsigned long drawsSinceStats();
