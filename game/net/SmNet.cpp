@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gx/platform/GxLog.h"
+#include "gx/platform/GxThread.h"
 
 using namespace NFX30;
 
@@ -132,6 +133,8 @@ void CSmNet::SetNetCut(bool cut) {
 }
 
 void CSmNet::SendThreadProc() {
+  gx::GxThread thread;
+  thread.createAutoreleasePool();
   for (;;) {
     if (m_SendSem.Wait() < 0) {
       if (errno == EINTR) {
@@ -167,6 +170,8 @@ void CSmNet::SendThreadProc() {
 }
 
 void CSmNet::RecvThreadProc() {
+  gx::GxThread thread;
+  thread.createAutoreleasePool();
   SNFXClientRecvData data;
   for (;;) {
     // Read up to a whole LPack: packets of up to 512 bytes are legal.

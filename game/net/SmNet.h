@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "game/net/BigPackManager.h"
-#include "game/net/CSmSemStandIn.h"
 #include "game/net/NetPack.h"
 #include "game/net/ODSocket.h"
+#include "gx/platform/CSmSem.h"
 
 namespace NFX30 {
 

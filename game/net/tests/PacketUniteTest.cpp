@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -13,22 +14,30 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Entry bytes as the server writes them: id, length, block.
-Bytes Entry(uint16_t id, uint16_t declared, uint32_t actual) {
-  Bytes b = {0x03, static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8),
-             0x03, static_cast<uint8_t>(declared), static_cast<uint8_t>(declared >> 8), 0x10};
-  for (uint32_t i = 0; i < actual; ++i) {
-    b.push_back(static_cast<uint8_t>(i));
-  }
+// Id or count, length and a block, as the server writes them.
+Bytes Record(uint16_t first, uint16_t length, const Bytes& block) {
+  Bytes b(7 + block.size());
+  b[0] = 0x03;
+  b[1] = static_cast<uint8_t>(first);
+  b[2] = static_cast<uint8_t>(first >> 8);
+  b[3] = 0x03;
+  b[4] = static_cast<uint8_t>(length);
+  b[5] = static_cast<uint8_t>(length >> 8);
+  b[6] = 0x10;
+  std::copy(block.begin(), block.end(), b.begin() + 7);
   return b;
 }
 
+Bytes Entry(uint16_t id, uint16_t declared, uint32_t actual) {
+  Bytes payload(actual);
+  for (uint32_t i = 0; i < actual; ++i) {
+    payload[i] = static_cast<uint8_t>(i);
+  }
+  return Record(id, declared, payload);
+}
+
 Bytes Packet(uint16_t count, const Bytes& entries, int declared = -1) {
-  const auto length = static_cast<uint16_t>(declared < 0 ? entries.size() : declared);
-  Bytes b = {0x03, static_cast<uint8_t>(count), static_cast<uint8_t>(count >> 8),
-             0x03, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8), 0x10};
-  b.insert(b.end(), entries.begin(), entries.end());
-  return b;
+  return Record(count, static_cast<uint16_t>(declared < 0 ? entries.size() : declared), entries);
 }
 
 Bytes Cat(std::initializer_list<Bytes> parts) {

@@ -19,14 +19,10 @@ namespace nettest {
 
 namespace {
 
-void Put16(Bytes& b, uint32_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) {
-    b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+// Writes the low `n` bytes of v, little-endian.
+void Store(uint8_t* p, uint32_t v, int n) {
+  for (int i = 0; i < n; ++i) {
+    p[i] = static_cast<uint8_t>(v >> (8 * i));
   }
 }
 
@@ -59,12 +55,12 @@ int Listen(uint16_t& port) {
 }  // namespace
 
 Bytes MPack(uint16_t id, const Bytes& payload, uint8_t type) {
-  Bytes b;
-  Put32(b, (static_cast<uint32_t>(payload.size()) + 14) | static_cast<uint32_t>(type) << 24);
-  Put16(b, id);
-  Put32(b, 0x01020304);
-  Put32(b, 0);
-  b.insert(b.end(), payload.begin(), payload.end());
+  Bytes b(14 + payload.size());
+  Store(b.data(), (static_cast<uint32_t>(payload.size()) + 14) | static_cast<uint32_t>(type) << 24, 4);
+  Store(b.data() + 4, id, 2);
+  Store(b.data() + 6, 0x01020304, 4);
+  Store(b.data() + 10, 0, 4);
+  std::copy(payload.begin(), payload.end(), b.begin() + 14);
   return b;
 }
 
@@ -72,10 +68,10 @@ Bytes Ping() { return MPack(0, {}, 4); }
 
 Bytes LPack(const std::vector<Bytes>& mpacks, int count, int total) {
   const Bytes body = Concat(mpacks);
-  Bytes b;
-  Put16(b, total >= 0 ? static_cast<uint32_t>(total) : static_cast<uint32_t>(body.size() + 4));
-  Put16(b, count >= 0 ? static_cast<uint32_t>(count) : static_cast<uint32_t>(mpacks.size()));
-  b.insert(b.end(), body.begin(), body.end());
+  Bytes b(body.size() + 4);
+  Store(b.data(), total >= 0 ? static_cast<uint32_t>(total) : static_cast<uint32_t>(body.size() + 4), 2);
+  Store(b.data() + 2, count >= 0 ? static_cast<uint32_t>(count) : static_cast<uint32_t>(mpacks.size()), 2);
+  std::copy(body.begin(), body.end(), b.begin() + 4);
   return b;
 }
 
@@ -84,13 +80,13 @@ std::vector<Bytes> BigPieces(uint16_t id, const Bytes& payload, uint32_t sendID,
   const auto total = static_cast<uint32_t>(payload.size());
   for (uint32_t offset = 0, index = 0; offset < total; offset += pieceSize, ++index) {
     const uint32_t size = std::min(pieceSize, total - offset);
-    Bytes piece;
-    Put32(piece, total);
-    Put16(piece, size);
-    Put16(piece, index);
-    Put32(piece, offset);
-    Put32(piece, sendID);
-    piece.insert(piece.end(), payload.begin() + offset, payload.begin() + offset + size);
+    Bytes piece(16 + size);
+    Store(piece.data(), total, 4);
+    Store(piece.data() + 4, size, 2);
+    Store(piece.data() + 6, index, 2);
+    Store(piece.data() + 8, offset, 4);
+    Store(piece.data() + 12, sendID, 4);
+    std::copy_n(payload.begin() + offset, size, piece.begin() + 16);
     pieces.push_back(MPack(id, piece, 3));
   }
   return pieces;
