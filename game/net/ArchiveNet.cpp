@@ -1,5 +1,6 @@
 #include "game/net/ArchiveNet.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -83,11 +84,12 @@ bool CSerializer::ReadTag(int tag) {
   if (!m_bTagged) {
     return true;
   }
-  uint8_t byte = 0;
-  if (!m_pBuffer->Read(&byte, 1) || byte != tag) {
+  if (m_pBuffer->GetRemain() == 0) {
     return Fail();
   }
-  return true;
+  const uint8_t byte = *m_pBuffer->GetReadData();
+  m_pBuffer->Skip(1);
+  return byte == tag || Fail();
 }
 
 bool CSerializer::WriteBytes(const void* buf, uint32_t len) {
@@ -105,9 +107,12 @@ bool CSerializer::ReadBytes(void* buf, uint32_t len) {
   return m_pBuffer->Read(buf, len) || Fail();
 }
 
-void CSerializer::WriteGroups(uint64_t value) {
-  uint8_t bytes[kMaxNumberGroups];
-  int n = 0;
+void CSerializer::WriteGroups(uint64_t value, uint8_t tag) {
+  uint8_t bytes[1 + kMaxNumberGroups];
+  uint32_t n = 0;
+  if (m_bTagged) {
+    bytes[n++] = tag;
+  }
   for (;;) {
     const auto group = static_cast<uint8_t>(value & 0x7F);
     value >>= 7;
@@ -117,27 +122,35 @@ void CSerializer::WriteGroups(uint64_t value) {
     }
     bytes[n++] = group;
   }
-  WriteBytes(bytes, static_cast<uint32_t>(n));
+  WriteBytes(bytes, n);
 }
 
 bool CSerializer::ReadGroups(uint64_t& value, int maxBytes) {
-  for (int i = 0; i < maxBytes; ++i) {
-    uint8_t byte = 0;
-    if (!ReadBytes(&byte, 1)) {
-      return false;
-    }
-    value |= static_cast<uint64_t>(byte & 0x7F) << (7 * i);
-    if (byte & 0x80) {
+  if (m_bFailed) {
+    return false;
+  }
+  const uint8_t* bytes = m_pBuffer->GetReadData();
+  const int available = static_cast<int>(std::min<uint32_t>(m_pBuffer->GetRemain(), maxBytes));
+  for (int i = 0; i < available; ++i) {
+    value |= static_cast<uint64_t>(bytes[i] & 0x7F) << (7 * i);
+    if (bytes[i] & 0x80) {
+      m_pBuffer->Skip(static_cast<uint32_t>(i + 1));
       return true;
     }
   }
+  m_pBuffer->Skip(static_cast<uint32_t>(available));
   return Fail();
 }
 
 template <class T>
 bool CSerializer::WriteNumber(T value, uint8_t tag) {
-  WriteTag(tag);
-  return WriteBytes(&value, sizeof value);
+  uint8_t bytes[1 + sizeof value];
+  uint32_t n = 0;
+  if (m_bTagged) {
+    bytes[n++] = tag;
+  }
+  std::memcpy(bytes + n, &value, sizeof value);
+  return WriteBytes(bytes, n + sizeof value);
 }
 
 template <class T>
@@ -167,8 +180,7 @@ template bool CSerializer::ReadNumber(float&, uint8_t);
 template bool CSerializer::ReadNumber(double&, uint8_t);
 
 bool CSerializer::WriteNumber_ZIP32(uint32_t value, uint8_t tag) {
-  WriteTag(tag);
-  WriteGroups(value);
+  WriteGroups(value, tag);
   return true;
 }
 
@@ -183,8 +195,7 @@ bool CSerializer::ReadNumber_ZIP32(uint32_t& value, uint8_t tag) {
 }
 
 bool CSerializer::WriteNumber_ZIP64(uint64_t value, uint8_t tag) {
-  WriteTag(tag);
-  WriteGroups(value);
+  WriteGroups(value, tag);
   return true;
 }
 
@@ -197,8 +208,7 @@ bool CSerializer::ReadNumber_ZIP64(uint64_t& value, uint8_t tag) {
 }
 
 bool CSerializer::WriteLength(uint32_t n) {
-  WriteTag(eTagLength);
-  WriteGroups(n);
+  WriteGroups(n, eTagLength);
   return true;
 }
 
@@ -251,6 +261,20 @@ bool CSerializer::ReadBlock(void* buf, uint32_t len) {
     return false;
   }
   return len == 0 || ReadBytes(buf, len);
+}
+
+bool CSerializer::ReadBlock(CMemoryBuffer& out, uint32_t len) {
+  if (!ReadTag(eTagBlock)) {
+    return false;
+  }
+  if (len > m_pBuffer->GetRemain()) {
+    return Fail();
+  }
+  if (len > 0) {
+    out.Write(m_pBuffer->GetReadData(), len);
+    m_pBuffer->Skip(len);
+  }
+  return true;
 }
 
 bool CSerializer::SkipBlock(uint32_t len) {

@@ -118,12 +118,15 @@ class CSerializer {
   // Tag 16 and `len` raw bytes; both sides know the length.
   bool WriteBlock(const void* buf, uint32_t len);
   bool ReadBlock(void* buf, uint32_t len);
+  // Reads a block's `len` bytes onto the end of `out`.
+  bool ReadBlock(CMemoryBuffer& out, uint32_t len);
   // Reads a block's tag and steps over its `len` bytes.
   bool SkipBlock(uint32_t len);
 
  private:
   bool Fail();
-  void WriteGroups(uint64_t value);
+  // The tag (in tagged mode) and the 7-bit groups of `value`, in one write.
+  void WriteGroups(uint64_t value, uint8_t tag);
   // Collects up to `maxBytes` 7-bit groups into `value` (bits beyond 64 dropped).
   bool ReadGroups(uint64_t& value, int maxBytes);
 

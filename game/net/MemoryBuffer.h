@@ -30,6 +30,8 @@ class CMemoryBuffer {
   const uint8_t* GetData() const { return m_Bytes.empty() ? nullptr : m_Bytes.data(); }
   uint32_t GetLength() const { return static_cast<uint32_t>(m_Bytes.size()); }
   uint32_t GetReadPos() const { return m_ReadPos; }
+  // The first unread byte (GetRemain bytes follow).
+  const uint8_t* GetReadData() const { return m_Bytes.data() + m_ReadPos; }
   uint32_t GetRemain() const { return GetLength() - m_ReadPos; }
   void Clear();
 

@@ -1,7 +1,5 @@
 #include "game/net/PacketUnite.h"
 
-#include <vector>
-
 #include "game/net/ArchiveNet.h"
 #include "gx/platform/GxLog.h"
 
@@ -11,14 +9,6 @@ void WriteBuffer(CSerializer& ar, const CMemoryBuffer& buffer) {
   const uint16_t length = buffer.GetLength() > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(buffer.GetLength());
   ar << length;
   ar.WriteBlock(buffer.GetData(), length);
-}
-
-// Reads `length` block bytes into `buffer`.
-void ReadBuffer(CSerializer& ar, CMemoryBuffer& buffer, uint16_t length) {
-  std::vector<uint8_t> bytes(length);
-  if (ar.ReadBlock(bytes.data(), length) && length > 0) {
-    buffer.Write(bytes.data(), length);
-  }
 }
 
 }  // namespace
@@ -43,7 +33,7 @@ void SPacketUniteInfo::Serialize(CSerializer& ar) {
     m_MsgID = 0xFFFF;
     return;
   }
-  ReadBuffer(ar, m_Buffer, length);
+  ar.ReadBlock(m_Buffer, length);
 }
 
 void SPacketUniteSystem::Clear() {
@@ -65,7 +55,7 @@ void SPacketUniteSystem::Serialize(CSerializer& ar) {
     ar.SetFailed();
     return;
   }
-  ReadBuffer(ar, m_Buffer, length);
+  ar.ReadBlock(m_Buffer, length);
 }
 
 bool SPacketUniteSystem::Unpack(SPacketUniteSystem& packet, std::list<SPacketUniteInfo>& list) {
