@@ -56,8 +56,11 @@ TEST(SmNet, ReceivesSeveralPacketsInOneWriteDroppingPings) {
   Connected c;
   const Bytes big = Filled(1000, 5);
   std::vector<Bytes> pieces = BigPieces(35010, big, 77);
-  // Pieces shuffled and one repeated, around ordinary messages and pings.
-  const Bytes stream = Concat({LPack({MPack(35001, Filled(3)), Ping(), MPack(35002, {})}), LPack({pieces[2]}),
+  const std::vector<Bytes> unfinished = BigPieces(35011, Filled(900), 78);
+  // Pieces shuffled and one repeated, around ordinary messages, pings and a
+  // big message that never completes.
+  const Bytes stream = Concat({LPack({MPack(35001, Filled(3)), Ping(), MPack(35002, {})}), LPack({unfinished[1]}),
+                               LPack({pieces[2]}), LPack({unfinished[0]}),
                                LPack({Ping()}), LPack({pieces[0]}), LPack({pieces[0]}), LPack({pieces[1]}),
                                LPack({MPack(45303, Filled(494))})});
   testing::internal::CaptureStdout();
