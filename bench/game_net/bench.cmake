@@ -12,6 +12,4 @@ target_include_directories(bench_game_net PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 target_link_libraries(bench_game_net PRIVATE protobuf::libprotobuf)
 
 # The round-trip benchmark talks to the loopback test server.
-if(TARGET net_test_server)
-  target_link_libraries(bench_game_net PRIVATE net_test_server)
-endif()
+target_link_libraries(bench_game_net PRIVATE net_test_server)
