@@ -8,7 +8,7 @@
 
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
-#include "extensions/tests/TouchDriver.h"
+#include "gx/tests/GxTouchDriver.h"
 #include "gx/GxScene.h"
 #include "gx/tests/GxTestStage.h"
 
@@ -58,7 +58,7 @@ void dragSteps(benchmark::State& state, Kind kind) {
   view->setPosition(100, 100);
   scene->addChild(view);
   view->setContentOffset(gx::GxPoint(0, -20000), false);  // the middle rows
-  gx::extension::test::TouchDriver touches;
+  gx::test::TouchDriver touches;
   touches.begin(1, 200, 110);
   touches.move(1, 200, 130);  // past the threshold
   float y = 130;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "extensions/tests/TouchDriver.h"
+#include "gx/tests/GxTouchDriver.h"
 #include "gx/GxDrawingPrimitives.h"
 #include "gx/GxGL.h"
 #include "gx/GxScene.h"
@@ -65,7 +65,7 @@ class GxScrollViewTest : public testing::Test {
   gx::GxScene* scene = nullptr;
   GxScrollView* view = nullptr;
   DelegateLog log;
-  gx::extension::test::TouchDriver touches;
+  gx::test::TouchDriver touches;
 };
 
 TEST_F(GxScrollViewTest, InitialisedViewKeepsItsOwnSizeAndMeansTheContainerByContentSize) {

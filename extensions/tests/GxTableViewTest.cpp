@@ -7,7 +7,7 @@
 
 #include "extensions/gui/GxArrayForObjectSorting.h"
 #include "extensions/gui/GxTableViewCell.h"
-#include "extensions/tests/TouchDriver.h"
+#include "gx/tests/GxTouchDriver.h"
 #include "gx/GxScene.h"
 #include "gx/tests/GxTestStage.h"
 
@@ -98,7 +98,7 @@ class GxTableViewTest : public testing::Test {
   gx::GxScene* scene = nullptr;
   Rows rows;
   Taps taps;
-  gx::extension::test::TouchDriver touches;
+  gx::test::TouchDriver touches;
 };
 
 TEST(GxArrayForObjectSortingTest, KeepsIdsInOrderAndFindsThem) {

@@ -6,7 +6,7 @@
 #include "gx/GxDirector.h"
 #include "gx/platform/linux/GxEGLView.h"
 
-namespace gx::extension::test {
+namespace gx::test {
 
 // Sends touches through the GL view's touch entry, as the platform would.
 // Points are given in GL coordinates (origin bottom left) of a stage whose
@@ -57,4 +57,4 @@ class TouchDriver {
   std::set<std::int64_t> m_down;
 };
 
-}  // namespace gx::extension::test
+}  // namespace gx::test
