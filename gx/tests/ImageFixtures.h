@@ -6,6 +6,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -81,7 +82,7 @@ inline void putLittle32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
 // dataLength defaults to the size of the data.
 inline Bytes pvrFile(unsigned pixelType, unsigned width, unsigned height, const Bytes& data,
                      std::uint32_t alphaMask = 0, long dataLength = -1) {
-  Bytes file(52, 0);
+  Bytes file(52 + data.size(), 0);
   putLittle32(file, 0, 52);
   putLittle32(file, 4, height);
   putLittle32(file, 8, width);
@@ -91,7 +92,7 @@ inline Bytes pvrFile(unsigned pixelType, unsigned width, unsigned height, const 
   putLittle32(file, 40, alphaMask);
   std::memcpy(&file[44], "PVR!", 4);
   putLittle32(file, 48, 1);
-  file.insert(file.end(), data.begin(), data.end());
+  std::copy(data.begin(), data.end(), file.begin() + 52);
   return file;
 }
 

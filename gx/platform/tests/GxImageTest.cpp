@@ -95,7 +95,7 @@ TEST(GxImage, RefusesBadRawInput) {
       {"height 0", rgba.data(), 64, 2, 0},
       {"negative width", rgba.data(), 64, -4, 2},
       {"shorter than width × height × 4", rgba.data(), 15, 2, 2},
-      {"wider than 16384", rgba.data(), 64, 16385, 1},
+      {"wider than 65535", rgba.data(), 64, 65536, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,12 +111,14 @@ TEST(GxImage, RefusesUndecodableData) {
   const Bytes jpeg = gx::test::jpegFile(8, 8, 1, 2, 3);
   Bytes badCrc = png;
   badCrc[29] ^= 0xFF;  // inside the header chunk's checksum
-  // A header that announces 20000 × 1 pixels, with a correct checksum.
+  // A header that announces 20000 × 20000 pixels, with a correct checksum.
   Bytes huge = png;
-  huge[16] = 0;
-  huge[17] = 0;
-  huge[18] = 0x4E;
-  huge[19] = 0x20;
+  for (int at : {16, 20}) {
+    huge[at] = 0;
+    huge[at + 1] = 0;
+    huge[at + 2] = 0x4E;
+    huge[at + 3] = 0x20;
+  }
   const unsigned long crc = crc32(0, &huge[12], 17);
   for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
   const Bytes cases[] = {
