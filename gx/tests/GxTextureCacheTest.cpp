@@ -80,6 +80,8 @@ TEST_F(GxTextureCacheTest, EachKindOfFileBecomesATexture) {
                                                   128, 200, 100, 0, 128}),
        2, 2, true, {100, 50, 0, 128}},
       {"Hero.PNG", gx::test::pngFile(3, 1, Bytes(12, 255)), 3, 1, true, {255, 255, 255, 255}},
+      {"scan.tif", gx::test::tiffFile(2, 1, Bytes{0, 255, 0, 255, 0, 255, 0, 255}, false), 2, 1,
+       false, {0, 255, 0, 255}},
       {"photo.jpg", gx::test::jpegFile(16, 8, 0, 0, 255), 16, 8, false, {0, 0, 254, 255}},
       {"sheet.pvr", pvr, 4, 2, false, {255, 255, 255, 255}},
       {"sheet.pvr.gxz", gxzFile(pvr), 4, 2, false, {255, 255, 255, 255}},

@@ -26,12 +26,13 @@ struct GxDecodedImage {
   std::unique_ptr<unsigned char[]> pixels;
 };
 
-// Decodes PNG or JPEG data, told apart by their first bytes. False for any
+// Decodes PNG, JPEG or TIFF data, told apart by their first bytes. False for any
 // other data, damaged data, or a size gxImageSizeAllowed refuses.
 bool gxDecodeImage(const unsigned char* data, std::size_t length, GxDecodedImage* image);
 
 // The decoders behind gxDecodeImage, for data already recognised.
 bool gxDecodePng(const unsigned char* data, std::size_t length, GxDecodedImage* image);
 bool gxDecodeJpeg(const unsigned char* data, std::size_t length, GxDecodedImage* image);
+bool gxDecodeTiff(const unsigned char* data, std::size_t length, GxDecodedImage* image);
 
 }  // namespace gx

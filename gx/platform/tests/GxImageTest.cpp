@@ -21,18 +21,28 @@ bool init(GxImage* image, const Bytes& file, int format = gx::kGxImageFormat_Unk
   return image->initWithImageData(file.data(), static_cast<int>(file.size()), format, 0, 0, 8);
 }
 
-TEST(GxImage, PngWithAlphaComesOutPremultiplied) {
+TEST(GxImage, PicturesWithAlphaComeOutPremultiplied) {
   const Bytes rgba = {255, 0, 0, 128, 0, 255, 0, 255, 100, 200, 40, 0};
-  GxImage image;
-  ASSERT_TRUE(init(&image, gx::test::pngFile(3, 1, rgba), gx::kGxImageFormat_PNG));
-  EXPECT_EQ(image.getWidth(), 3);
-  EXPECT_EQ(image.getHeight(), 1);
-  EXPECT_EQ(image.getBitsPerComponent(), 8);
-  EXPECT_TRUE(image.hasAlpha());
-  EXPECT_TRUE(image.isPremultipliedAlpha());
-  EXPECT_EQ(pixel(image, 0), (std::vector<int>{128, 0, 0, 128}));
-  EXPECT_EQ(pixel(image, 1), (std::vector<int>{0, 255, 0, 255}));
-  EXPECT_EQ(pixel(image, 2), (std::vector<int>{0, 0, 0, 0}));
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"PNG", gx::test::pngFile(3, 1, rgba)},
+      {"TIFF", gx::test::tiffFile(3, 1, rgba, true)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GxImage image;
+    ASSERT_TRUE(init(&image, c.file, gx::kGxImageFormat_PNG));
+    EXPECT_EQ(image.getWidth(), 3);
+    EXPECT_EQ(image.getHeight(), 1);
+    EXPECT_EQ(image.getBitsPerComponent(), 8);
+    EXPECT_TRUE(image.hasAlpha());
+    EXPECT_TRUE(image.isPremultipliedAlpha());
+    EXPECT_EQ(pixel(image, 0), (std::vector<int>{128, 0, 0, 128}));
+    EXPECT_EQ(pixel(image, 1), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(image, 2), (std::vector<int>{0, 0, 0, 0}));
+  }
 }
 
 TEST(GxImage, OpaquePicturesReportAlphaButAreNotPremultiplied) {
@@ -43,6 +53,7 @@ TEST(GxImage, OpaquePicturesReportAlphaButAreNotPremultiplied) {
   };
   const Case cases[] = {
       {"RGB PNG", gx::test::pngFile(2, 2, Bytes(16, 90), false), gx::kGxImageFormat_PNG},
+      {"RGB TIFF", gx::test::tiffFile(2, 2, Bytes(16, 90), false), gx::kGxImageFormat_TIFF},
       {"JPEG", gx::test::jpegFile(16, 8, 200, 100, 50), gx::kGxImageFormat_JPEG},
       // The data decides, not the format number the name suggested.
       {"JPEG named .png", gx::test::jpegFile(16, 8, 200, 100, 50), gx::kGxImageFormat_PNG},
@@ -126,6 +137,7 @@ TEST(GxImage, RefusesUndecodableData) {
       Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0},
       Bytes(png.begin(), png.begin() + png.size() / 2),
       Bytes(jpeg.begin(), jpeg.begin() + 20),
+      Bytes{'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0},
       badCrc,
       huge,
   };
