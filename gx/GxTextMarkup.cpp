@@ -109,10 +109,19 @@ class Splitter {
       m_open = false;
       return i + length;
     }
-    if (byte == '\n' || (byte == '\r' && startsWith(m_text, i, "\r\n"))) {
-      const size_t length = byte == '\n' ? 1 : 2;
-      lineBreak(m_text.substr(i, length), length);
-      return i + length;
+    if (byte == '\n') {
+      // The second half of a CR LF whose CR broke the line already.
+      if (m_afterCarriageReturn) {
+        m_afterCarriageReturn = false;
+      } else {
+        lineBreak("\n", 1);
+      }
+      return i + 1;
+    }
+    if (byte == '\r' && newlineFollows(i)) {
+      lineBreak("\r\n", 2);
+      m_afterCarriageReturn = true;
+      return i + 1;
     }
     if (byte == '[' && m_markup) {
       const Tag tag = tagAt(m_text, i);
@@ -139,6 +148,18 @@ class Splitter {
     ++m_counter;
     if (m_perCharacter && byte != '[') emitPending(pendingStart(), m_current);
     return i + 1;
+  }
+
+  // Whether the text as drawn goes on with LF after the CR at text[at]: colour
+  // tags between them are dropped from it.
+  bool newlineFollows(size_t at) const {
+    size_t next = at + 1;
+    while (m_markup && next < m_text.size() && m_text[next] == '[') {
+      const Tag tag = tagAt(m_text, next);
+      if (tag != Tag::Colour && tag != Tag::Close) break;
+      next += skipLength(m_text, next, tag);
+    }
+    return next < m_text.size() && m_text[next] == '\n';
   }
 
   void markupTag(Tag tag, size_t at) {
@@ -214,6 +235,7 @@ class Splitter {
   std::vector<GxTextRecord> m_records;
   std::string m_pending;
   bool m_pendingJoined = false;
+  bool m_afterCarriageReturn = false;
   // The last character drawn belongs to a word that may still go on.
   bool m_open = false;
   unsigned m_counter = 0;
@@ -232,7 +254,15 @@ std::string gxStripMarkup(std::string_view text) {
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
-    const Tag tag = text[i] == '[' ? tagAt(text, i) : Tag::None;
+    const unsigned char byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0xC0) {
+      // A multi-byte character is copied whole, as the splitter reads it.
+      const size_t length = characterLength(byte, text.size() - i);
+      out.append(text.substr(i, length));
+      i += length;
+      continue;
+    }
+    const Tag tag = byte == '[' ? tagAt(text, i) : Tag::None;
     if (tag == Tag::None) {
       out += text[i++];
       continue;
