@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "gx/GxDictionary.h"
+#include "gx/GxDirector.h"
 #include "gx/platform/GxFileUtils.h"
 
 namespace gx {
@@ -69,7 +71,56 @@ bool startsWith(std::string_view line, std::string_view prefix) {
   return line.substr(0, prefix.size()) == prefix;
 }
 
+// Configurations by the file name their users gave.
+GxDictionary* g_pConfigurations = nullptr;
+
 }  // namespace
+
+GxBMFontConfiguration* FNTConfigLoadFile(const char* fntFile) {
+  if (!fntFile) return nullptr;
+  if (!g_pConfigurations) {
+    g_pConfigurations = GxDictionary::create();
+    g_pConfigurations->retain();
+  }
+  if (GxObject* cached = g_pConfigurations->objectForKey(fntFile)) {
+    return static_cast<GxBMFontConfiguration*>(cached);
+  }
+  GxBMFontConfiguration* configuration = GxBMFontConfiguration::create(fntFile);
+  if (configuration) g_pConfigurations->setObject(configuration, fntFile);
+  return configuration;
+}
+
+void FNTConfigRemoveCache() {
+  if (!g_pConfigurations) return;
+  g_pConfigurations->removeAllObjects();
+  g_pConfigurations->release();
+  g_pConfigurations = nullptr;
+}
+
+GxBMFontConfiguration* GxBMFontConfiguration::create(const char* fntFile) {
+  auto* configuration = new GxBMFontConfiguration();
+  if (!configuration->initWithFNTfile(fntFile)) {
+    configuration->release();
+    return nullptr;
+  }
+  configuration->autorelease();
+  return configuration;
+}
+
+bool GxBMFontConfiguration::initWithFNTfile(const char* fntFile) {
+  if (!fntFile) return false;
+  GxFileUtils* files = GxFileUtils::sharedFileUtils();
+  const std::string path = files->fullPathFromRelativePath(fntFile);
+  unsigned long size = 0;
+  unsigned char* data = files->getFileData(path.c_str(), "rb", &size);
+  if (!data) return false;
+  const float scale = GxDirector::hasSharedDirector()
+                          ? GxDirector::sharedDirector()->getContentScaleFactor()
+                          : 1.0f;
+  parseConfigText(std::string_view(reinterpret_cast<const char*>(data), size), fntFile, scale);
+  delete[] data;
+  return true;
+}
 
 GxBMFontConfiguration::~GxBMFontConfiguration() { purge(); }
 

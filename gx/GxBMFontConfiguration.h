@@ -30,11 +30,17 @@ struct GxBMFontPadding {
 // content scale factor when read.
 class GxBMFontConfiguration : public GxObject {
  public:
+  // Parsed from the file with the director's content scale factor,
+  // autoreleased; null when the file cannot be read.
+  static GxBMFontConfiguration* create(const char* fntFile);
+
   GxBMFontConfiguration() = default;
   ~GxBMFontConfiguration() override;
   GxBMFontConfiguration(const GxBMFontConfiguration&) = delete;
   GxBMFontConfiguration& operator=(const GxBMFontConfiguration&) = delete;
 
+  // False when the file cannot be read.
+  bool initWithFNTfile(const char* fntFile);
   // Reads the description's lines; the atlas name is taken relative to the
   // folder of fntFile. Unknown lines are skipped and missing values are 0.
   void parseConfigText(std::string_view text, const char* fntFile, float contentScale);
@@ -64,5 +70,11 @@ class GxBMFontConfiguration : public GxObject {
   std::string m_sAtlasName;
   KerningEntry* m_pKerning = nullptr;
 };
+
+// The configuration cached under that exact file name, parsed and cached on
+// first use; null when the file cannot be read.
+GxBMFontConfiguration* FNTConfigLoadFile(const char* fntFile);
+// Releases every cached configuration and the cache.
+void FNTConfigRemoveCache();
 
 }  // namespace gx

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gx/GxAutoreleasePool.h"
+#include "gx/platform/tests/TempFolder.h"
+
 namespace {
 
 using gx::GxBMFontConfiguration;
@@ -86,6 +89,29 @@ TEST(GxBMFontConfiguration, MissingOddAndRepeatedValues) {
   EXPECT_EQ(config.getPadding().bottom, 0);
   EXPECT_EQ(config.getAtlasName(), "");
   EXPECT_EQ(config.getCommonHeight(), 2147483647);
+}
+
+TEST(GxBMFontConfiguration, CacheKeepsOneConfigurationPerFileName) {
+  TempFolder folder;
+  const std::string path = folder.write("fonts/digits.fnt", kFont);
+  GxBMFontConfiguration* first = gx::FNTConfigLoadFile(path.c_str());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getAtlasName(), folder.file("fonts/digits.png"));
+  EXPECT_EQ(gx::FNTConfigLoadFile(path.c_str()), first);
+  // Another form of the same path is another name: read again.
+  const std::string other = folder.path() + "fonts/../fonts/digits.fnt";
+  GxBMFontConfiguration* second = gx::FNTConfigLoadFile(other.c_str());
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(gx::FNTConfigLoadFile(folder.file("missing.fnt").c_str()), nullptr);
+  EXPECT_EQ(gx::FNTConfigLoadFile(nullptr), nullptr);
+
+  // The cache lets go of what it held.
+  const unsigned held = first->retainCount();
+  gx::FNTConfigRemoveCache();
+  EXPECT_EQ(first->retainCount(), held - 1);
+  gx::FNTConfigRemoveCache();
+  gx::GxPoolManager::sharedPoolManager()->pop();
 }
 
 }  // namespace
