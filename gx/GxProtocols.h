@@ -13,7 +13,7 @@ struct _gxBlendFunc {
 // Premultiplied textures, plain ones and glowing effects.
 inline constexpr _gxBlendFunc kGxBlendPremultiplied{1, 0x0303};  // one, one-minus-source-alpha
 inline constexpr _gxBlendFunc kGxBlendNonPremultiplied{0x0302, 0x0303};  // source alpha, …
-inline constexpr _gxBlendFunc kGxBlendAdditive{0x0302, 1};  // source alpha, one
+inline constexpr _gxBlendFunc kGxBlendAdditive{0x0302, 1};               // source alpha, one
 
 inline bool operator==(const _gxBlendFunc& a, const _gxBlendFunc& b) {
   return a.src == b.src && a.dst == b.dst;

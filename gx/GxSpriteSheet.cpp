@@ -62,7 +62,8 @@ bool gxSpriteSheetFrame(int format, GxDictionary* frame, float contentScale,
       out->originalSize = GxSizeFromString(textOf(frame, "spriteSourceSize"));
       if (auto* aliases = dynamic_cast<GxArray*>(frame->objectForKey("aliases"))) {
         for (GxObject* alias : *aliases) {
-          if (auto* name = dynamic_cast<GxString*>(alias)) out->aliases.push_back(name->getCString());
+          if (auto* name = dynamic_cast<GxString*>(alias))
+            out->aliases.push_back(name->getCString());
         }
       }
       return true;

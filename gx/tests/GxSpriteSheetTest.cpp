@@ -1,5 +1,3 @@
-#include "gx/GxSpriteSheet.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "gx/GxDictionary.h"
+#include "gx/GxSpriteSheet.h"
 #include "gx/platform/GxPropertyList.h"
 
 namespace {
@@ -18,8 +17,11 @@ using gx::GxSpriteSheetFrame;
 GxDictionary* sheetOf(int format, const std::string& frameKeys) {
   const std::string text =
       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
-      "<key>f</key><dict>" + frameKeys + "</dict></dict><key>metadata</key><dict>"
-      "<key>format</key><integer>" + std::to_string(format) + "</integer></dict></dict></plist>";
+      "<key>f</key><dict>" +
+      frameKeys +
+      "</dict></dict><key>metadata</key><dict>"
+      "<key>format</key><integer>" +
+      std::to_string(format) + "</integer></dict></dict></plist>";
   return gx::gxDictionaryFromPropertyList(reinterpret_cast<const unsigned char*>(text.data()),
                                           text.size());
 }
@@ -56,35 +58,60 @@ TEST_P(SpriteSheetFrames, GiveThePixelValuesOfTheFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, SpriteSheetFrames,
     testing::Values(
-        FrameCase{"Format0Trimmed", 0, 0.5f,
+        FrameCase{"Format0Trimmed",
+                  0,
+                  0.5f,
                   "<key>x</key><real>2</real><key>y</key><real>4</real>"
                   "<key>width</key><real>30</real><key>height</key><real>20</real>"
                   "<key>offsetX</key><real>1.5</real><key>offsetY</key><real>-2</real>"
                   "<key>originalWidth</key><integer>-64</integer>"
                   "<key>originalHeight</key><integer>32</integer>",
-                  {2, 4, 30, 20}, false, {1.5f, -2}, {64, 32}},
-        FrameCase{"Format1PointsTimesScale", 1, 2.0f,
+                  {2, 4, 30, 20},
+                  false,
+                  {1.5f, -2},
+                  {64, 32}},
+        FrameCase{"Format1PointsTimesScale",
+                  1,
+                  2.0f,
                   "<key>frame</key><string>{{1,2},{3,4}}</string>"
                   "<key>offset</key><string>{0.5,-1}</string>"
                   "<key>sourceSize</key><string>{5,6}</string>",
-                  {2, 4, 6, 8}, false, {1, -2}, {10, 12}},
-        FrameCase{"Format1IgnoresRotated", 1, 1.0f,
+                  {2, 4, 6, 8},
+                  false,
+                  {1, -2},
+                  {10, 12}},
+        FrameCase{"Format1IgnoresRotated",
+                  1,
+                  1.0f,
                   "<key>frame</key><string>{{0,0},{8,8}}</string>"
                   "<key>offset</key><string>{0,0}</string>"
                   "<key>sourceSize</key><string>{8,8}</string><key>rotated</key><true/>",
-                  {0, 0, 8, 8}, false, {0, 0}, {8, 8}},
-        FrameCase{"Format2RotatedAtHalfScale", 2, 0.5f,
+                  {0, 0, 8, 8},
+                  false,
+                  {0, 0},
+                  {8, 8}},
+        FrameCase{"Format2RotatedAtHalfScale",
+                  2,
+                  0.5f,
                   "<key>frame</key><string>{{10,20},{30,40}}</string>"
                   "<key>offset</key><string>{4,2}</string>"
                   "<key>sourceSize</key><string>{36,44}</string><key>rotated</key><true/>",
-                  {5, 10, 15, 20}, true, {2, 1}, {18, 22}},
-        FrameCase{"Format3RotatedTrimmed", 3, 0.5f,
+                  {5, 10, 15, 20},
+                  true,
+                  {2, 1},
+                  {18, 22}},
+        FrameCase{"Format3RotatedTrimmed",
+                  3,
+                  0.5f,
                   "<key>spriteSize</key><string>{30,40}</string>"
                   "<key>spriteOffset</key><string>{3,-2}</string>"
                   "<key>spriteSourceSize</key><string>{100,80}</string>"
                   "<key>textureRect</key><string>{{7,9},{40,30}}</string>"
                   "<key>textureRotated</key><true/>",
-                  {7, 9, 30, 40}, true, {3, -2}, {100, 80}}),
+                  {7, 9, 30, 40},
+                  true,
+                  {3, -2},
+                  {100, 80}}),
     [](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
 
 TEST(SpriteSheet, Format3KeepsTheAliases) {
