@@ -8,10 +8,10 @@ namespace gx {
 
 // The kinds of progress timer.
 enum {
-  kGxProgressTimerTypeRadial = 0,      // a pie sweeping about the midpoint
-  kGxProgressTimerTypeBar = 1,         // a bar about the midpoint
-  kGxProgressTimerTypeBarFromLeft = 2, // a bar growing from the left edge
-  kGxProgressTimerTypeBarToRight = 3,  // a bar whose left edge moves right
+  kGxProgressTimerTypeRadial = 0,       // a pie sweeping about the midpoint
+  kGxProgressTimerTypeBar = 1,          // a bar about the midpoint
+  kGxProgressTimerTypeBarFromLeft = 2,  // a bar growing from the left edge
+  kGxProgressTimerTypeBarToRight = 3,   // a bar whose left edge moves right
 };
 
 // The points, in the sprite's unit square, that a progress timer draws at a

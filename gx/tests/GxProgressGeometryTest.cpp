@@ -1,10 +1,10 @@
-#include "gx/GxProgressGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "gx/GxProgressGeometry.h"
 
 namespace {
 
@@ -42,12 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         RadialCase{"Empty", 0, {0.5f, 0.5f}, false, "(0.5,0.5)(0.5,1)(0.5,1)"},
         RadialCase{"Quarter", 25, {0.5f, 0.5f}, false, "(0.5,0.5)(0.5,1)(1,1)(1,0.5)"},
         RadialCase{"Half", 50, {0.5f, 0.5f}, false, "(0.5,0.5)(0.5,1)(1,1)(1,0)(0.5,0)"},
-        RadialCase{"Full", 100, {0.5f, 0.5f}, false,
-                   "(0.5,0.5)(0.5,1)(1,1)(1,0)(0,0)(0,1)(0.5,1)"},
-        RadialCase{"QuarterCounterClockwise", 25, {0.5f, 0.5f}, true,
-                   "(0.5,0.5)(0.5,1)(0,1)(0,0.5)"},
-        RadialCase{"HalfAboutTheBottomEdge", 50, {0.5f, 0}, false,
-                   "(0.5,0)(0.5,1)(1,1)(1,0)(0.5,0)"}),
+        RadialCase{"Full", 100, {0.5f, 0.5f}, false, "(0.5,0.5)(0.5,1)(1,1)(1,0)(0,0)(0,1)(0.5,1)"},
+        RadialCase{
+            "QuarterCounterClockwise", 25, {0.5f, 0.5f}, true, "(0.5,0.5)(0.5,1)(0,1)(0,0.5)"},
+        RadialCase{
+            "HalfAboutTheBottomEdge", 50, {0.5f, 0}, false, "(0.5,0)(0.5,1)(1,1)(1,0)(0.5,0)"}),
     [](const testing::TestParamInfo<RadialCase>& info) { return info.param.name; });
 
 struct BarCase {
@@ -71,14 +70,24 @@ TEST_P(BarPoints, StripOverTheBar) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BarPoints,
     testing::Values(
-        BarCase{"CentredShiftedInside", 1, 30, {0, 0.5f}, {1, 0}, false,
-                "(0,1)(0,0)(0.3,1)(0.3,0)"},
-        BarCase{"CentredBothAxes", 1, 50, {0.5f, 0.5f}, {1, 1}, false,
+        BarCase{
+            "CentredShiftedInside", 1, 30, {0, 0.5f}, {1, 0}, false, "(0,1)(0,0)(0.3,1)(0.3,0)"},
+        BarCase{"CentredBothAxes",
+                1,
+                50,
+                {0.5f, 0.5f},
+                {1, 1},
+                false,
                 "(0.25,0.75)(0.25,0.25)(0.75,0.75)(0.75,0.25)"},
         BarCase{"FromTheLeft", 2, 30, {0.5f, 0.5f}, {1, 0}, false, "(0,1)(0,0)(0.3,1)(0.3,0)"},
-        BarCase{"LeftEdgeMovingRight", 3, 30, {0.5f, 0.5f}, {1, 0}, false,
-                "(0.3,1)(0.3,0)(1,1)(1,0)"},
-        BarCase{"ReversedShowsTheOutside", 1, 50, {0.5f, 0.5f}, {1, 0}, true,
+        BarCase{
+            "LeftEdgeMovingRight", 3, 30, {0.5f, 0.5f}, {1, 0}, false, "(0.3,1)(0.3,0)(1,1)(1,0)"},
+        BarCase{"ReversedShowsTheOutside",
+                1,
+                50,
+                {0.5f, 0.5f},
+                {1, 0},
+                true,
                 "(0,1)(0,0)(0.25,1)(0.25,0)(0.75,1)(0.75,0)(1,1)(1,0)"},
         BarCase{"UnknownType", 4, 30, {0.5f, 0.5f}, {1, 0}, false, ""}),
     [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
