@@ -1,8 +1,13 @@
 // 10,000 sprites moving every frame in one batch node, beside a raw GLES2 loop
 // that computes, uploads and draws the same 10,000 quads with one program,
 // one texture, one vertex buffer and one indexed draw (the limit of this
-// machine's renderer). Each frame clears, draws and waits for the GL, so
-// both figures hold the same renderer work; the difference is the engine's.
+// machine's renderer). Each frame clears, draws and waits for the GL, so both
+// figures hold the same renderer work. A third
+// figure is the engine's own part: moving the sprites and bringing their
+// quads up to date, without drawing.
+//
+// The renderer's speed drifts while other programs load the machine: compare
+// the two with --benchmark_repetitions=N --benchmark_enable_random_interleaving.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -45,56 +50,74 @@ void clearFrame() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// A batch node of 10,000 sprites on a fresh texture.
+struct Batch {
+  Batch() : node(gx::GxSpriteBatchNode::createWithTexture(cellTexture(), kSprites)) {
+    gx::GxTexture2D* texture = node->getTexture();
+    for (int i = 0; i < kSprites; ++i) {
+      gx::GxSprite* sprite =
+          gx::GxSprite::createWithTexture(texture, gx::GxRect(kCell * (i % 4), 0, kCell, kCell));
+      node->addChild(sprite);
+      sprites.push_back(sprite);
+    }
+  }
+  void move(int frame) {
+    for (int i = 0; i < kSprites; ++i) sprites[i]->setPosition(placeOf(i, frame));
+  }
+
+  gx::GxSpriteBatchNode* node;
+  std::vector<gx::GxSprite*> sprites;
+};
+
+bool isOpen(const gx::GxTestStage& stage, benchmark::State& state) {
+  if (stage.isOpen()) return true;
+  state.SkipWithError("no off-screen GL surface");
+  return false;
+}
+
 void BM_BatchNode10000MovingSprites(benchmark::State& state) {
   gx::GxTestStage stage;
-  if (!stage.isOpen()) {
-    state.SkipWithError("no off-screen GL surface");
-    return;
-  }
-  gx::GxTexture2D* texture = cellTexture();
-  gx::GxSpriteBatchNode* batch = gx::GxSpriteBatchNode::createWithTexture(texture, kSprites);
-  std::vector<gx::GxSprite*> sprites;
-  for (int i = 0; i < kSprites; ++i) {
-    gx::GxSprite* sprite =
-        gx::GxSprite::createWithTexture(texture, gx::GxRect(kCell * (i % 4), 0, kCell, kCell));
-    batch->addChild(sprite);
-    sprites.push_back(sprite);
-  }
+  if (!isOpen(stage, state)) return;
+  Batch batch;
   int frame = 0;
   for (auto _ : state) {
-    ++frame;
-    for (int i = 0; i < kSprites; ++i) sprites[i]->setPosition(placeOf(i, frame));
+    batch.move(++frame);
     clearFrame();
-    batch->visit();
+    batch.node->visit();
     glFinish();
   }
-  state.counters["sprites"] = kSprites;
+}
+
+void BM_EngineUpdate10000MovingSprites(benchmark::State& state) {
+  gx::GxTestStage stage;
+  if (!isOpen(stage, state)) return;
+  Batch batch;
+  int frame = 0;
+  for (auto _ : state) {
+    batch.move(++frame);
+    for (gx::GxSprite* sprite : batch.sprites) sprite->updateTransform();
+  }
 }
 
 void BM_RawGLES2_10000MovingQuads(benchmark::State& state) {
   gx::GxTestStage stage;
-  if (!stage.isOpen()) {
-    state.SkipWithError("no off-screen GL surface");
-    return;
-  }
+  if (!isOpen(stage, state)) return;
   gx::GxTexture2D* texture = cellTexture();
   gx::GxGLProgram* program =
       gx::GxShaderCache::sharedShaderCache()->programForKey(gx::kGxShader_PositionTextureColor);
 
   std::vector<gx::gxQuad> quads(kSprites);
   std::vector<std::uint16_t> indices;
+  const gx::_gxColor4B white{255, 255, 255, 255};
   for (int i = 0; i < kSprites; ++i) {
     const float u0 = static_cast<float>(i % 4) * 0.25f;
-    const gx::_gxColor4B white{255, 255, 255, 255};
     quads[i].tl = {0, 0, 0, white, u0, 0};
     quads[i].bl = {0, 0, 0, white, u0, 0.25f};
     quads[i].tr = {0, 0, 0, white, u0 + 0.25f, 0};
     quads[i].br = {0, 0, 0, white, u0 + 0.25f, 0.25f};
-    const auto base = static_cast<std::uint16_t>(4 * i);
-    indices.insert(indices.end(),
-                   {base, static_cast<std::uint16_t>(base + 1),
-                    static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3),
-                    static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1)});
+    const auto first = static_cast<std::uint16_t>(4 * i);
+    for (int corner : {0, 1, 2, 3, 2, 1})
+      indices.push_back(static_cast<std::uint16_t>(first + corner));
   }
   GLuint buffers[2];
   glGenBuffers(2, buffers);
@@ -105,9 +128,7 @@ void BM_RawGLES2_10000MovingQuads(benchmark::State& state) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
                GL_STATIC_DRAW);
   constexpr GLsizei kStride = sizeof(gx::gxQuadVertex);
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  glEnableVertexAttribArray(2);
+  for (GLuint attribute : {0u, 1u, 2u}) glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
   glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
                         reinterpret_cast<const void*>(12));
@@ -140,13 +161,14 @@ void BM_RawGLES2_10000MovingQuads(benchmark::State& state) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
     glFinish();
   }
+  for (GLuint attribute : {0u, 1u, 2u}) glDisableVertexAttribArray(attribute);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   glDeleteBuffers(2, buffers);
-  state.counters["sprites"] = kSprites;
 }
 
 BENCHMARK(BM_BatchNode10000MovingSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawGLES2_10000MovingQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineUpdate10000MovingSprites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
