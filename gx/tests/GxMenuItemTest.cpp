@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gx/GxLabelTTF.h"
+#include "gx/GxMenuItemFont.h"
 #include "gx/GxNodeRGBA.h"
 #include "gx/GxScene.h"
 #include "gx/tests/GxTestStage.h"
@@ -156,6 +158,31 @@ TEST_F(GxMenuItemTest, EnablingPassesAlongLinkedItems) {
   second->setLinkedNode(image(1, 1));
   second->setEnabled(false);
   EXPECT_TRUE(third->isEnabled());
+}
+
+TEST_F(GxMenuItemTest, FontItemShowsItsTextInTheDefaultFont) {
+  gx::GxMenuItemFont* item = gx::GxMenuItemFont::create("Start", nullptr, nullptr);
+  ASSERT_NE(item, nullptr);
+  auto* label = dynamic_cast<gx::GxLabelTTF*>(item->getLabel());
+  ASSERT_NE(label, nullptr);
+  EXPECT_STREQ(label->getString(), "Start");
+  EXPECT_STREQ(label->getFontName(), "Marker Felt");
+  EXPECT_EQ(label->getFontSize(), 32);
+  EXPECT_EQ(item->getContentSize().width, label->getContentSize().width);
+
+  item->setItemFontSize(16);
+  auto* smaller = dynamic_cast<gx::GxLabelTTF*>(item->getLabel());
+  ASSERT_NE(smaller, nullptr);
+  EXPECT_NE(smaller, label);
+  EXPECT_STREQ(smaller->getString(), "Start");
+  EXPECT_EQ(smaller->getFontSize(), 16);
+  EXPECT_LT(item->getContentSize().width, label->getContentSize().width);
+  EXPECT_EQ(item->getChildrenCount(), 1u);
+
+  gx::GxMenuItemFont::setDefaultFontName("Arial");
+  gx::GxMenuItemFont* arial = gx::GxMenuItemFont::create("Go", nullptr, nullptr);
+  EXPECT_STREQ(static_cast<gx::GxLabelTTF*>(arial->getLabel())->getFontName(), "Arial");
+  gx::GxMenuItemFont::setDefaultFontName("Marker Felt");
 }
 
 }  // namespace
