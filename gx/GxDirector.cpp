@@ -8,12 +8,14 @@
 #include <typeinfo>
 
 #include "gx/GxActionManager.h"
+#include "gx/GxAnimationCache.h"
 #include "gx/GxArray.h"
 #include "gx/GxAutoreleasePool.h"
 #include "gx/GxConfiguration.h"
 #include "gx/GxGL.h"
 #include "gx/GxGLStateCache.h"
 #include "gx/GxKeypadDispatcher.h"
+#include "gx/GxLabelBMFont.h"
 #include "gx/GxMat4.h"
 #include "gx/GxMatrixStack.h"
 #include "gx/GxNode.h"
@@ -21,6 +23,7 @@
 #include "gx/GxScene.h"
 #include "gx/GxScheduler.h"
 #include "gx/GxShaderCache.h"
+#include "gx/GxSpriteFrameCache.h"
 #include "gx/GxTextureCache.h"
 #include "gx/GxTouchDispatcher.h"
 #include "gx/GxUserDefault.h"
@@ -406,6 +409,9 @@ void GxDirector::purgeDirector() {
   m_pobScenesStack->removeAllObjects();
   stopAnimation();
   // Shared caches, in this order.
+  GxLabelBMFont::purgeCachedData();
+  GxAnimationCache::purgeSharedAnimationCache();
+  GxSpriteFrameCache::purgeSharedSpriteFrameCache();
   GxTextureCache::purgeSharedTextureCache();
   GxShaderCache::purgeSharedShaderCache();
   GxFileUtils::purgeFileUtils();
