@@ -75,6 +75,7 @@ void GxEGLViewProtocol::setDesignResolutionSize(float width, float height,
                             (m_obScreenSize.height - viewPortHeight) / 2, viewPortWidth,
                             viewPortHeight);
   m_eResolutionPolicy = resolutionPolicy;
+  m_fViewShift = 0.0f;
 
   if (GxDirector::hasSharedDirector()) {
     GxDirector* director = GxDirector::sharedDirector();
@@ -92,14 +93,22 @@ void GxEGLViewProtocol::setTouchDelegate(EGLTouchDelegate* delegate) { m_pDelega
 
 void GxEGLViewProtocol::setViewPortInPoints(float x, float y, float w, float h) {
   GxGL::viewport(static_cast<int>(x * m_fScaleX + m_obViewPortRect.origin.x),
-                 static_cast<int>(y * m_fScaleY + m_obViewPortRect.origin.y),
+                 static_cast<int>((y + m_fViewShift) * m_fScaleY + m_obViewPortRect.origin.y),
                  static_cast<int>(w * m_fScaleX), static_cast<int>(h * m_fScaleY));
 }
 
 void GxEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h) {
   GxGL::scissor(static_cast<int>(x * m_fScaleX + m_obViewPortRect.origin.x),
-                static_cast<int>(y * m_fScaleY + m_obViewPortRect.origin.y),
+                static_cast<int>((y + m_fViewShift) * m_fScaleY + m_obViewPortRect.origin.y),
                 static_cast<int>(w * m_fScaleX), static_cast<int>(h * m_fScaleY));
+}
+
+void GxEGLViewProtocol::setViewShift(float points) {
+  m_fViewShift = points;
+  if (GxDirector::hasSharedDirector() && GxDirector::sharedDirector()->getOpenGLView()) {
+    const GxSize& size = GxDirector::sharedDirector()->getWinSize();
+    setViewPortInPoints(0, 0, size.width, size.height);
+  }
 }
 
 void GxEGLViewProtocol::setViewName(const char* viewName) {
@@ -119,8 +128,10 @@ int GxEGLViewProtocol::slotOf(std::int64_t id) const {
 }
 
 void GxEGLViewProtocol::setTouchPoint(int slot, float x, float y) {
-  m_touches[slot].touch->setTouchInfo(slot, (x - m_obViewPortRect.origin.x) / m_fScaleX,
-                                      (y - m_obViewPortRect.origin.y) / m_fScaleY);
+  // y runs down from the top: a picture moved up meets the finger higher.
+  m_touches[slot].touch->setTouchInfo(
+      slot, (x - m_obViewPortRect.origin.x) / m_fScaleX,
+      (y - m_obViewPortRect.origin.y) / m_fScaleY + m_fViewShift);
 }
 
 void GxEGLViewProtocol::handleTouchesBegin(int count, const std::int64_t ids[], const float xs[],

@@ -61,6 +61,12 @@ class GxEGLViewProtocol {
   virtual void handleTouchesCancel(int count, const std::int64_t ids[], const float xs[],
                                    const float ys[]);
 
+  // The picture moved up by `points` design units, scissor boxes and touches
+  // following it: the view's shift for the keyboard. 0 puts it back; a new
+  // design resolution starts without a shift.
+  void setViewShift(float points);
+  float getViewShift() const { return m_fViewShift; }
+
   const GxRect& getViewPortRect() const { return m_obViewPortRect; }
   float getScaleX() const { return m_fScaleX; }
   float getScaleY() const { return m_fScaleY; }
@@ -89,6 +95,7 @@ class GxEGLViewProtocol {
   float m_fScaleX = 1.0f;
   float m_fScaleY = 1.0f;
   ResolutionPolicy m_eResolutionPolicy = kResolutionUnKnown;
+  float m_fViewShift = 0.0f;
 };
 
 }  // namespace gx

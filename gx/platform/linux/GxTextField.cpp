@@ -4,11 +4,11 @@
 #include <climits>
 #include <vector>
 
-#include "gx/GxActionTransform.h"
 #include "gx/GxDirector.h"
 #include "gx/GxDrawingPrimitives.h"
 #include "gx/GxIMEDispatcher.h"
-#include "gx/GxScene.h"
+#include "gx/GxLabelTTF.h"
+#include "gx/GxScheduler.h"
 #include "gx/GxTouch.h"
 #include "gx/GxTouchDispatcher.h"
 #include "gx/platform/linux/GxEGLView.h"
@@ -20,8 +20,8 @@ namespace {
 constexpr float kTextMargin = 5.0f;
 constexpr float kCaretWidth = 2.0f;
 constexpr float kCaretBlink = 0.5f;
-constexpr int kViewMoveTag = 0x6B657962;  // "keyb"
 constexpr char kMaskCharacter[] = "\xE2\x97\x8F";  // ●
+constexpr _gxColor3B kPlaceholderGrey{166, 166, 166};
 
 // The fields editing now, oldest first (at most one outside a hand-over).
 std::vector<GxTextField*>& editingFields() {
@@ -97,26 +97,62 @@ GxTextField* GxTextField::create(const GxSize& size) {
 }
 
 bool GxTextField::initWithSize(const GxSize& size) {
+  // The system font at two thirds of the height, as the platform's field.
+  m_fFontSize = static_cast<float>(static_cast<int>(size.height * 2 / 3));
+  m_pLabel = GxLabelTTF::create("", m_strFontName.c_str(), m_fFontSize);
+  if (!m_pLabel) return false;
+  m_pLabel->retain();
+  m_pLabel->setAnchorPoint(GxPoint(0, 0.5f));
+  addChild(m_pLabel);
   setContentSize(size);
   setVisible(false);
+  refreshLabel();
   return true;
 }
 
 GxTextField::~GxTextField() {
   std::vector<GxTextField*>& fields = editingFields();
   fields.erase(std::remove(fields.begin(), fields.end(), this), fields.end());
+  if (m_pLabel) m_pLabel->release();
 }
 
-void GxTextField::setText(const std::string& text) { m_strText = text; }
+void GxTextField::setText(const std::string& text) {
+  m_strText = text;
+  refreshLabel();
+}
 
-void GxTextField::setSecureTextEntry(bool secure) { m_bSecure = secure; }
+void GxTextField::setPlaceholder(const std::string& text) {
+  m_strPlaceholder = text;
+  refreshLabel();
+}
+
+void GxTextField::setSecureTextEntry(bool secure) {
+  m_bSecure = secure;
+  refreshLabel();
+}
 
 void GxTextField::setFont(const std::string& name, float size) {
   m_strFontName = name;
   m_fFontSize = size;
+  m_pLabel->setFontName(name.c_str());
+  m_pLabel->setFontSize(size);
 }
 
-void GxTextField::setTextColor(const _gxColor3B& color) { m_tTextColor = color; }
+void GxTextField::setTextColor(const _gxColor3B& color) {
+  m_tTextColor = color;
+  refreshLabel();
+}
+
+void GxTextField::setContentSize(const GxSize& size) {
+  GxNode::setContentSize(size);
+  if (m_pLabel) m_pLabel->setPosition(GxPoint(kTextMargin, size.height / 2));
+}
+
+void GxTextField::refreshLabel() {
+  const bool empty = m_strText.empty();
+  m_pLabel->setString(empty ? m_strPlaceholder.c_str() : displayedText().c_str());
+  m_pLabel->setColor(empty ? kPlaceholderGrey : m_tTextColor);
+}
 
 int GxTextField::getLength() const { return unitsOf(m_strText); }
 
@@ -135,6 +171,7 @@ bool GxTextField::changeCharacters(int start, int length, const std::string& rep
   const std::size_t from = byteOffsetOf(m_strText, start);
   const std::size_t to = byteOffsetOf(m_strText, start + length);
   m_strText.replace(from, to - from, replacement);
+  refreshLabel();
   if (m_pListener) m_pListener->textFieldTextChanged(this);
   return true;
 }
@@ -234,25 +271,59 @@ void GxTextField::keyboardWillShow(GxIMEKeyboardNotificationInfo& info) {
   storedKeyboard().info = info;
 }
 
+namespace {
+
+// Moves the view's shift to a target over some seconds, a step each frame.
+// A newer move makes an older one stop.
+class ViewShiftAnimation : public GxObject {
+ public:
+  ViewShiftAnimation(float from, float to, float seconds)
+      : m_from(from), m_to(to), m_seconds(seconds), m_generation(++s_generation) {}
+
+  void update(float dt) override {
+    m_elapsed += dt;
+    const float t = std::min(m_elapsed / m_seconds, 1.0f);
+    if (m_generation == s_generation) {
+      GxEGLView::sharedOpenGLView()->setViewShift(m_from + (m_to - m_from) * t);
+    }
+    if (t >= 1.0f || m_generation != s_generation) {
+      GxDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(this);
+    }
+  }
+
+  // Ends any move under way.
+  static void stopAll() { ++s_generation; }
+
+ private:
+  float m_from;
+  float m_to;
+  float m_seconds;
+  float m_elapsed = 0;
+  unsigned m_generation;
+  static inline unsigned s_generation = 0;
+};
+
+}  // namespace
+
 void GxTextField::moveViewForKeyboard(float seconds, float distance) {
-  GxScene* view = GxDirector::sharedDirector()->getRunningScene();
-  if (!view) return;
-  const GxPoint target(0, std::max(distance, 0.0f));
-  view->stopActionByTag(kViewMoveTag);
-  if (seconds <= 0) {
-    view->setPosition(target);
+  GxEGLView* view = GxEGLView::sharedOpenGLView();
+  const float target = std::max(distance, 0.0f);
+  ViewShiftAnimation::stopAll();
+  GxScheduler* scheduler = GxDirector::sharedDirector()->getScheduler();
+  if (seconds <= 0 || !scheduler) {
+    view->setViewShift(target);
     return;
   }
-  GxAction* move = GxMoveTo::create(seconds, target);
-  move->setTag(kViewMoveTag);
-  view->runAction(move);
+  auto* animation = new ViewShiftAnimation(view->getViewShift(), target, seconds);
+  scheduler->scheduleUpdateForTarget(animation, 0, false);
+  animation->release();
 }
 
 // Drawing
 
 void GxTextField::draw() {
   if (!m_bCaretShown) return;
-  const float x = kTextMargin;
+  const float x = kTextMargin + (m_strText.empty() ? 0 : m_pLabel->getContentSize().width);
   const float bottom = kTextMargin;
   const float top = getContentSize().height - kTextMargin;
   const GxPoint caret[] = {{x, bottom}, {x + kCaretWidth, bottom}, {x + kCaretWidth, top}, {x, top}};

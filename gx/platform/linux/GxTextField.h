@@ -9,6 +9,7 @@
 
 namespace gx {
 
+class GxLabelTTF;
 class GxTextField;
 
 // What a text field tells its owner.
@@ -27,8 +28,8 @@ enum class GxReturnKeyType { Default, Done, Send, Search, Go };
 enum class GxTextCapitalisation { None, Words, Sentences, AllCharacters };
 
 // The platform's single-line text field, drawn by the engine: the text (or
-// one "●" per character for secure entry) in a label inset by 5 points, and a
-// blinking caret at its end. It is shown only while editing. Editing takes
+// one "●" per character for secure entry; the placeholder in grey while
+// empty) in a label inset by 5 points, and a blinking caret at its end. It is shown only while editing. Editing takes
 // the keyboard: typed text comes through the text-input dispatcher (SDL2 text
 // input in a window), a newline is the return key and ends editing, and while
 // a field edits, a touch outside it ends the editing and reaches nobody.
@@ -39,6 +40,8 @@ class GxTextField : public GxNode, public GxIMEDelegate, public GxTouchDelegate 
   static GxTextField* create(const GxSize& size);
 
   ~GxTextField() override;
+  GxTextField(const GxTextField&) = delete;
+  GxTextField& operator=(const GxTextField&) = delete;
 
   GxTextFieldListener* getListener() const { return m_pListener; }
   void setListener(GxTextFieldListener* listener) { m_pListener = listener; }
@@ -47,13 +50,15 @@ class GxTextField : public GxNode, public GxIMEDelegate, public GxTouchDelegate 
   // Replaces the text; not a change made by the player, so not reported.
   void setText(const std::string& text);
   const std::string& getPlaceholder() const { return m_strPlaceholder; }
-  void setPlaceholder(const std::string& text) { m_strPlaceholder = text; }
+  void setPlaceholder(const std::string& text);
   bool isSecureTextEntry() const { return m_bSecure; }
   void setSecureTextEntry(bool secure);
   // Longest text in UTF-16 units; -1 for no limit.
   int getMaxLength() const { return m_nMaxLength; }
   void setMaxLength(int length) { m_nMaxLength = length; }
 
+  // The system font: "Helvetica" (fontconfig finds its stand-in).
+  static const char* getDefaultFontName() { return "Helvetica"; }
   const std::string& getFontName() const { return m_strFontName; }
   float getFontSize() const { return m_fFontSize; }
   void setFont(const std::string& name, float size);
@@ -86,8 +91,11 @@ class GxTextField : public GxNode, public GxIMEDelegate, public GxTouchDelegate 
 
   // What the label shows: the text, or its mask for secure entry.
   std::string displayedText() const;
+  // The label drawing the text.
+  GxLabelTTF* getLabel() const { return m_pLabel; }
   bool isCaretShown() const { return m_bCaretShown; }
 
+  void setContentSize(const GxSize& size) override;
   void draw() override;
   void onExit() override;
 
@@ -98,7 +106,8 @@ class GxTextField : public GxNode, public GxIMEDelegate, public GxTouchDelegate 
   static bool isKeyboardShown();
   // The game view moves up by the distance (design units) over the given
   // seconds, from where it was before the keyboard came; a distance of 0 or
-  // less moves it back there.
+  // less moves it back there. Nodes keep their places: the view's picture
+  // and touches move (GxEGLView::setViewShift).
   static void moveViewForKeyboard(float seconds, float distance);
 
  protected:
@@ -115,6 +124,7 @@ class GxTextField : public GxNode, public GxIMEDelegate, public GxTouchDelegate 
 
  private:
   void endEditing();
+  void refreshLabel();
   void blinkCaret(float dt);
 
   GxTextFieldListener* m_pListener = nullptr;
@@ -122,7 +132,7 @@ class GxTextField : public GxNode, public GxIMEDelegate, public GxTouchDelegate 
   std::string m_strPlaceholder;
   bool m_bSecure = false;
   int m_nMaxLength = -1;
-  std::string m_strFontName;
+  std::string m_strFontName = getDefaultFontName();
   float m_fFontSize = 0;
   _gxColor3B m_tTextColor{255, 255, 255};
   GxKeyboardType m_eKeyboardType = GxKeyboardType::Default;
@@ -131,6 +141,7 @@ class GxTextField : public GxNode, public GxIMEDelegate, public GxTouchDelegate 
   bool m_bAutocorrection = true;
   bool m_bEditing = false;
   bool m_bCaretShown = false;
+  GxLabelTTF* m_pLabel = nullptr;
 };
 
 }  // namespace gx

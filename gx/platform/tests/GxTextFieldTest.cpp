@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "gx/GxGL.h"
 #include "gx/GxIMEDispatcher.h"
+#include "gx/GxLabelTTF.h"
 #include "gx/GxLayer.h"
 #include "gx/GxScene.h"
+#include "gx/GxTouch.h"
 #include "gx/tests/GxTestStage.h"
 #include "gx/tests/GxTouchDriver.h"
 
@@ -40,11 +43,13 @@ class Underneath : public gx::GxLayer {
     layer->autorelease();
     return layer;
   }
-  bool gxTouchBegan(gx::GxTouch*, gx::GxEvent*) override {
+  bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) override {
     ++touches;
+    lastPoint = convertToNodeSpace(touch->getLocation());
     return true;
   }
   int touches = 0;
+  gx::GxPoint lastPoint;
 };
 
 class GxTextFieldTest : public testing::Test {
@@ -152,10 +157,15 @@ TEST_F(GxTextFieldTest, BackspaceTakesAWholeCharacter) {
   field->resignFirstResponder();
 }
 
-TEST_F(GxTextFieldTest, SecureEntryShowsOneDotPerCharacter) {
+TEST_F(GxTextFieldTest, LabelShowsTheTextOneDotPerCharacterWhenSecureOrThePlaceholder) {
+  field->setPlaceholder("name");
+  EXPECT_STREQ(field->getLabel()->getString(), "name");
+  EXPECT_EQ(field->getLabel()->getColor().r, 166);
   field->setText("a\xE4\xB8\xAD");
-  EXPECT_EQ(field->displayedText(), "a\xE4\xB8\xAD");
+  EXPECT_STREQ(field->getLabel()->getString(), "a\xE4\xB8\xAD");
+  EXPECT_EQ(field->getLabel()->getColor().r, 255);
   field->setSecureTextEntry(true);
+  EXPECT_STREQ(field->getLabel()->getString(), "\xE2\x97\x8F\xE2\x97\x8F");
   EXPECT_EQ(field->displayedText(), "\xE2\x97\x8F\xE2\x97\x8F");
 }
 
@@ -213,15 +223,33 @@ TEST_F(GxTextFieldTest, LeavingTheSceneEndsEditing) {
 }
 
 TEST_F(GxTextFieldTest, ViewMovesUpForTheKeyboardAndBack) {
+  gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();
   GxTextField::moveViewForKeyboard(0.25f, 60);
+  stage.frame(0.125);
+  EXPECT_FLOAT_EQ(view->getViewShift(), 30);  // half way
   stage.frames(30);
-  EXPECT_FLOAT_EQ(scene->getPositionY(), 60);
+  EXPECT_FLOAT_EQ(view->getViewShift(), 60);
+  EXPECT_EQ(scene->getPositionY(), 0);  // the nodes stay where they are
   GxTextField::moveViewForKeyboard(0.25f, 20);  // from where it was before, not added
   stage.frames(30);
-  EXPECT_FLOAT_EQ(scene->getPositionY(), 20);
+  EXPECT_FLOAT_EQ(view->getViewShift(), 20);
   GxTextField::moveViewForKeyboard(0.25f, -20);
   stage.frames(30);
-  EXPECT_FLOAT_EQ(scene->getPositionY(), 0);
+  EXPECT_FLOAT_EQ(view->getViewShift(), 0);
+}
+
+TEST_F(GxTextFieldTest, ShiftedViewDrawsAndTakesTouchesHigherUp) {
+  Underneath* layer = Underneath::create();
+  scene->addChild(layer);
+  GxTextField::moveViewForKeyboard(0, 150);
+  touches.begin(1, 50, 200);  // on the screen; the scene's (50, 50) shows there
+  touches.end(1, 50, 200);
+  EXPECT_FLOAT_EQ(layer->lastPoint.x, 50);
+  EXPECT_FLOAT_EQ(layer->lastPoint.y, 50);
+  gx::GxGL::resetCounts();
+  gx::GxEGLView::sharedOpenGLView()->setScissorInPoints(0, 0, 10, 10);
+  EXPECT_EQ(gx::GxGL::scissorBox(0).y, 150);
+  GxTextField::moveViewForKeyboard(0, 0);
 }
 
 }  // namespace
