@@ -1,0 +1,47 @@
+#include "gx/platform/linux/GxGLSurface.h"
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include "gx/GxGL.h"
+
+namespace {
+
+using gx::GxGL;
+using gx::GxGLSurface;
+
+TEST(GxHeadlessSurface, ClearedFrameReadsBackTheClearColour) {
+  ASSERT_TRUE(GxGLSurface::open({64, 32, false, "test"}));
+  GxGLSurface* surface = GxGLSurface::shared();
+  EXPECT_FALSE(surface->isWindowed());
+  EXPECT_EQ(surface->getWidth(), 64);
+  EXPECT_EQ(surface->getHeight(), 32);
+  int depthBits = 0;
+  GxGL::getIntegerv(GL_DEPTH_BITS, &depthBits);
+  EXPECT_EQ(depthBits, 16);
+
+  // Bottom half red, top half blue (GL counts rows from the bottom).
+  GxGL::clearColor(0.0f, 0.0f, 1.0f, 1.0f);
+  GxGL::clear(GL_COLOR_BUFFER_BIT);
+  GxGL::enable(GL_SCISSOR_TEST);
+  GxGL::scissor(0, 0, 64, 16);
+  GxGL::clearColor(1.0f, 0.0f, 0.0f, 1.0f);
+  GxGL::clear(GL_COLOR_BUFFER_BIT);
+  GxGL::disable(GL_SCISSOR_TEST);
+
+  surface->setKeepFrames(true);
+  surface->swapBuffers();
+  const std::vector<std::uint8_t>& frame = surface->lastFrame();
+  ASSERT_EQ(frame.size(), 64u * 32u * 4u);
+  const std::uint8_t* top = &frame[0];
+  const std::uint8_t* bottom = &frame[(31 * 64 + 63) * 4];
+  EXPECT_EQ((std::vector<int>{top[0], top[1], top[2], top[3]}), (std::vector<int>{0, 0, 255, 255}));
+  EXPECT_EQ((std::vector<int>{bottom[0], bottom[1], bottom[2], bottom[3]}),
+            (std::vector<int>{255, 0, 0, 255}));
+  GxGLSurface::close();
+  EXPECT_EQ(GxGLSurface::shared(), nullptr);
+}
+
+TEST(GxHeadlessSurface, RefusesAnEmptySize) { EXPECT_FALSE(GxGLSurface::open({0, 10, false, "t"})); }
+
+}  // namespace
