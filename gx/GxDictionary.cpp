@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gx/GxString.h"
+#include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
 
 namespace gx {
@@ -23,6 +24,24 @@ std::string_view keyTail(std::string_view key) {
 }
 
 }  // namespace
+
+// A node and its key text share one allocation.
+GxDictionary::Node* GxDictionary::newNode(std::string_view key) {
+  void* memory = ::operator new(sizeof(Node) + key.size() + 1);
+  auto* node = new (memory) Node();
+  char* text = reinterpret_cast<char*>(node + 1);
+  if (!key.empty()) {
+    std::memcpy(text, key.data(), key.size());
+  }
+  text[key.size()] = '\0';
+  node->m_pKey = text;
+  return node;
+}
+
+void GxDictionary::deleteNode(Node* node) {
+  node->~Node();
+  ::operator delete(node);
+}
 
 const GxDictElement& GxDictionary::Iterator::operator*() const { return *m_pNode; }
 
@@ -97,16 +116,15 @@ void GxDictionary::setObject(GxObject* obj, std::string_view key) {
     return;
   }
   key = keyTail(key);
-  auto* node = new Node();
-  std::memcpy(node->m_szKey, key.data(), key.size());
-  store(obj, node, node->m_szKey, key.size());
+  Node* node = newNode(key);
+  store(obj, node, node->m_pKey, key.size());
 }
 
 void GxDictionary::setObject(GxObject* obj, intptr_t key) {
   if (!acceptKey(obj, kKeyInteger)) {
     return;
   }
-  auto* node = new Node();
+  Node* node = newNode({});
   node->m_iKey = key;
   // The whole key is hashed and compared: keys that differ only in their
   // high bytes stay apart.
@@ -116,7 +134,7 @@ void GxDictionary::setObject(GxObject* obj, intptr_t key) {
 void GxDictionary::store(GxObject* obj, Node* fresh, const void* key, unsigned int length) {
   Node* old = find(key, length);
   if (old && old->m_pObject == obj) {
-    delete fresh;
+    deleteNode(fresh);
     return;
   }
   GxObject* previous = old ? old->m_pObject : nullptr;
@@ -139,7 +157,7 @@ void GxDictionary::insert(GxObject* obj, Node* node, const void* key, unsigned i
 void GxDictionary::remove(Node* node) {
   HASH_DEL(m_pElements, node);
   GxObject* obj = node->m_pObject;
-  delete node;
+  deleteNode(node);
   obj->release();
 }
 
@@ -170,7 +188,7 @@ void GxDictionary::removeAllObjects() {
   while (node) {
     auto* next = static_cast<Node*>(node->hh.next);
     GxObject* obj = node->m_pObject;
-    delete node;
+    deleteNode(node);
     obj->release();
     node = next;
   }
@@ -181,12 +199,22 @@ GxObject* GxDictionary::copyWithZone(GxZone*) {
   for (Node* node = m_pElements; node; node = static_cast<Node*>(node->hh.next)) {
     GxObject* copied = node->m_pObject->copy();
     if (m_eKeyKind == kKeyString) {
-      dictionary->setObject(copied, std::string_view(node->m_szKey, node->hh.keylen));
+      dictionary->setObject(copied, std::string_view(node->m_pKey, node->hh.keylen));
     } else {
       dictionary->setObject(copied, node->m_iKey);
     }
     copied->release();
   }
+  return dictionary;
+}
+
+GxDictionary* GxDictionary::createWithContentsOfFileThreadSafe(const char* path) {
+  return dictionaryWithContentsOfFile(path);
+}
+
+GxDictionary* GxDictionary::createWithContentsOfFile(const char* path) {
+  GxDictionary* dictionary = createWithContentsOfFileThreadSafe(path);
+  dictionary->autorelease();
   return dictionary;
 }
 

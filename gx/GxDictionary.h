@@ -15,13 +15,13 @@ class GxDictElement {
  public:
   static constexpr unsigned int kMaxKeyLength = 256;
 
-  const char* getStrKey() const { return m_szKey; }
+  const char* getStrKey() const { return m_pKey; }
   intptr_t getIntKey() const { return m_iKey; }
   GxObject* getObject() const { return m_pObject; }
 
  private:
   friend class GxDictionary;
-  char m_szKey[kMaxKeyLength + 1] = {};
+  const char* m_pKey = "";  // NUL-terminated; empty for an integer key
   intptr_t m_iKey = 0;
   GxObject* m_pObject = nullptr;
 };
@@ -55,6 +55,11 @@ class GxDictionary : public GxObject {
   // Autoreleased; createWithDictionary makes a deep copy.
   static GxDictionary* create();
   static GxDictionary* createWithDictionary(GxDictionary* other);
+  // The property list in the file (see dictionaryWithContentsOfFile): never
+  // null, empty when the file is missing or holds no dictionary. The first is
+  // owned by the caller, the second autoreleased.
+  static GxDictionary* createWithContentsOfFileThreadSafe(const char* path);
+  static GxDictionary* createWithContentsOfFile(const char* path);
 
   unsigned int count() const;
   KeyKind getKeyKind() const { return m_eKeyKind; }
@@ -84,6 +89,8 @@ class GxDictionary : public GxObject {
 
  private:
   bool acceptKey(GxObject* obj, KeyKind kind);
+  static Node* newNode(std::string_view key);
+  static void deleteNode(Node* node);
   Node* find(const void* key, unsigned int length) const;
   void insert(GxObject* obj, Node* node, const void* key, unsigned int length);
   void store(GxObject* obj, Node* fresh, const void* key, unsigned int length);

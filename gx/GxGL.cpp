@@ -1,6 +1,8 @@
 #include "gx/GxGL.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <array>
 #include <type_traits>
@@ -370,6 +372,39 @@ void GxGL::texSubImage2D(unsigned target, int level, int x, int y, int width, in
                          unsigned format, unsigned type, const void* pixels) {
   other(GxGLCall::TexSubImage2D);
   glTexSubImage2D(target, level, x, y, width, height, format, type, pixels);
+}
+
+// Textures, shaders and atlases: vertex array objects. The OES entry points are
+// not exported by the GLES2 library; they are looked up once through EGL.
+namespace {
+
+template <class Fn>
+Fn glExtension(const char* name) {
+  return reinterpret_cast<Fn>(eglGetProcAddress(name));
+}
+
+}  // namespace
+
+void GxGL::bindVertexArray(unsigned array) {
+  static const auto fn = glExtension<PFNGLBINDVERTEXARRAYOESPROC>("glBindVertexArrayOES");
+  state(GxGLCall::BindVertexArray);
+  if (fn) fn(array);
+}
+
+void GxGL::deleteVertexArrays(int count, const unsigned* arrays) {
+  static const auto fn = glExtension<PFNGLDELETEVERTEXARRAYSOESPROC>("glDeleteVertexArraysOES");
+  other(GxGLCall::DeleteVertexArrays);
+  if (fn) fn(count, arrays);
+}
+
+void GxGL::genVertexArrays(int count, unsigned* arrays) {
+  static const auto fn = glExtension<PFNGLGENVERTEXARRAYSOESPROC>("glGenVertexArraysOES");
+  other(GxGLCall::GenVertexArrays);
+  if (fn) {
+    fn(count, arrays);
+  } else {
+    for (int i = 0; i < count; ++i) arrays[i] = 0;
+  }
 }
 
 void GxGL::logPendingError(const char* operation, int line) {

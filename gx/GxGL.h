@@ -84,6 +84,10 @@ enum class GxGLCall : unsigned char {
   ShaderSource,
   TexImage2D,
   TexSubImage2D,
+  // Textures, shaders and atlases: vertex array objects (OES extension).
+  BindVertexArray,
+  DeleteVertexArrays,
+  GenVertexArrays,
   kCount
 };
 
@@ -166,6 +170,12 @@ class GxGL {
                          int border, unsigned format, unsigned type, const void* pixels);
   static void texSubImage2D(unsigned target, int level, int x, int y, int width, int height,
                             unsigned format, unsigned type, const void* pixels);
+
+  // Textures, shaders and atlases: vertex array objects of the
+  // GL_OES_vertex_array_object extension (they do nothing where it is missing).
+  static void bindVertexArray(unsigned array);
+  static void deleteVertexArrays(int count, const unsigned* arrays);
+  static void genVertexArrays(int count, unsigned* arrays);
 
   // Prints "OpenGL error 0x%04X in %s %d" when a GL error is pending.
   static void logPendingError(const char* operation, int line);

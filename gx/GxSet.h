@@ -21,7 +21,7 @@ class GxSet : public GxObject {
   GxSet* copy() const;
   GxSet* mutableCopy() const;
 
-  int count() const { return static_cast<int>(m_members.size()); }
+  unsigned int count() const { return static_cast<unsigned int>(m_members.size()); }
   // Adds and retains; an object already present (or null) changes nothing.
   void addObject(GxObject* object);
   // Removes and releases a member; nothing for another object.

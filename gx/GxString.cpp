@@ -1,9 +1,12 @@
 #include "gx/GxString.h"
 
+#include "gx/platform/GxFileUtils.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace gx {
 
@@ -73,5 +76,12 @@ bool GxString::isEqual(const GxObject* other) const {
 }
 
 GxObject* GxString::copyWithZone(GxZone*) { return new GxString(m_sString.c_str()); }
+
+GxString* GxString::createWithContentsOfFile(const char* path) {
+  unsigned long size = 0;
+  std::unique_ptr<unsigned char[]> data(
+      GxFileUtils::sharedFileUtils()->getFileData(path, "rb", &size));
+  return data ? createWithData(data.get(), size) : nullptr;
+}
 
 }  // namespace gx

@@ -20,6 +20,9 @@ class GxString : public GxObject {
   static GxString* createWithData(const unsigned char* bytes, unsigned long length);
   static GxString* createWithFormat(const char* format, ...)
       __attribute__((format(printf, 1, 2)));
+  // The file's bytes (read through the shared file utilities) up to the first
+  // NUL, autoreleased; null when the file cannot be read.
+  static GxString* createWithContentsOfFile(const char* path);
 
   // Replaces the text with the formatted one, however long; false (text
   // unchanged) when formatting fails.

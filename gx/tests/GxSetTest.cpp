@@ -23,7 +23,7 @@ TEST(GxSet, IteratesInAscendingAddressOrder) {
   EXPECT_EQ(seen, (std::vector<GxObject*>{&objects[0], &objects[1], &objects[2], &objects[3]}));
   set.removeObject(&objects[1]);
   EXPECT_FALSE(set.containsObject(&objects[1]));
-  EXPECT_EQ(set.count(), 3);
+  EXPECT_EQ(set.count(), 3u);
   for (GxObject* member : std::vector<GxObject*>(set.begin(), set.end())) {
     set.removeObject(member);  // give the stack objects back their single reference
   }
@@ -37,7 +37,7 @@ TEST(GxSet, MembersAreRetainedOnceWhateverTheAdds) {
     set.addObject(probe);
     set.addObject(probe);
     set.addObject(nullptr);
-    EXPECT_EQ(set.count(), 1);
+    EXPECT_EQ(set.count(), 1u);
     EXPECT_EQ(probe->retainCount(), 2u);
     std::unique_ptr<GxSet, void (*)(GxSet*)> copied(set.copy(), [](GxSet* s) { s->release(); });
     EXPECT_EQ(probe->retainCount(), 3u);

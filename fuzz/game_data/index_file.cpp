@@ -1,0 +1,16 @@
+// Id-to-file index files (".hash").
+#include "game/data/CAtIndexMng.h"
+
+#include "fuzz/gx/FuzzFile.h"
+
+#include <cstdint>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CAtIndexMng index;
+  index.Load(writeFuzzFile(".hash", data, size));
+  for (const auto& [id, info] : index.GetIndexMap()) {
+    if (info.id != id || std::strlen(info.name) >= sizeof info.name) __builtin_trap();
+  }
+  return 0;
+}

@@ -1,0 +1,13 @@
+// The ".gxz" texture container.
+#include "gx/GxCompressedData.h"
+
+#include "fuzz/gx/FuzzFile.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  unsigned char* out = nullptr;
+  gx::gxInflateGXZFile(writeFuzzFile(".gxz", data, size).c_str(), &out);
+  delete[] out;
+  return 0;
+}

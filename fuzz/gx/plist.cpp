@@ -1,0 +1,12 @@
+// Property lists (configuration files, sprite sheets, particles).
+#include "gx/GxDictionary.h"
+#include "gx/platform/GxPropertyList.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (gx::GxDictionary* dictionary = gx::gxDictionaryFromPropertyList(data, size))
+    dictionary->release();
+  return 0;
+}

@@ -1,0 +1,360 @@
+#include "gx/GxScheduler.h"
+
+#include <uthash.h>
+#include <utlist.h>
+
+#include "gx/GxRawArray.h"
+
+namespace gx {
+
+// One target's per-frame update, in the list of its priority's sign.
+struct GxScheduler::UpdateEntry {
+  UpdateEntry* prev;
+  UpdateEntry* next;
+  GxObject* target;
+  int priority;
+  bool paused;
+  bool markedForDeletion;
+};
+
+// Keyed by the whole target pointer.
+struct GxScheduler::UpdateHashEntry {
+  UpdateEntry** list;
+  UpdateEntry* entry;
+  GxObject* target;  // retained
+  UT_hash_handle hh;
+};
+
+// One target's timers, keyed by the whole target pointer.
+struct GxScheduler::TimerElement {
+  gxArray* timers;
+  GxObject* target;  // retained
+  unsigned int timerIndex;  // loop position while the timers run
+  GxTimer* currentTimer;
+  bool currentTimerSalvaged;
+  bool paused;
+  UT_hash_handle hh;
+};
+
+GxTimer::GxTimer(GxScheduler* scheduler, GxObject* target, SEL_SCHEDULE selector,
+                 float interval, unsigned int repeat, float delay)
+    : m_pScheduler(scheduler),
+      m_pSelector(selector),
+      m_fInterval(interval),
+      m_pTarget(target),
+      m_bRunForever(repeat == kGxRepeatForever),
+      m_bUseDelay(delay > 0),
+      m_uRepeat(repeat),
+      m_fDelay(delay) {}
+
+void GxTimer::fire() { (m_pTarget->*m_pSelector)(m_fElapsed); }
+
+void GxTimer::update(float dt) {
+  if (m_fElapsed == -1) {
+    m_fElapsed = 0;
+    m_uTimesExecuted = 0;
+    return;
+  }
+  m_fElapsed += dt;
+  if (m_bRunForever && !m_bUseDelay) {
+    if (m_fElapsed >= m_fInterval) {
+      fire();
+      m_fElapsed = 0;
+    }
+    return;
+  }
+  if (m_bUseDelay) {
+    if (m_fElapsed >= m_fDelay) {
+      fire();
+      m_fElapsed -= m_fDelay;
+      ++m_uTimesExecuted;
+      m_bUseDelay = false;
+    }
+  } else if (m_fElapsed >= m_fInterval) {
+    fire();
+    m_fElapsed = 0;
+    ++m_uTimesExecuted;
+  }
+  if (m_uTimesExecuted > m_uRepeat) {
+    m_pScheduler->unscheduleSelector(m_pSelector, m_pTarget);
+  }
+}
+
+GxScheduler::~GxScheduler() { unscheduleAll(); }
+
+GxScheduler::TimerElement* GxScheduler::findTimerElement(const GxObject* target) const {
+  TimerElement* element = nullptr;
+  HASH_FIND_PTR(m_pHashForTimers, &target, element);
+  return element;
+}
+
+GxScheduler::UpdateHashEntry* GxScheduler::findUpdate(const GxObject* target) const {
+  UpdateHashEntry* entry = nullptr;
+  HASH_FIND_PTR(m_pHashForUpdates, &target, entry);
+  return entry;
+}
+
+void GxScheduler::scheduleSelector(SEL_SCHEDULE selector, GxObject* target, float interval,
+                                   bool paused) {
+  scheduleSelector(selector, target, interval, kGxRepeatForever, 0, paused);
+}
+
+void GxScheduler::scheduleSelector(SEL_SCHEDULE selector, GxObject* target, float interval,
+                                   unsigned int repeat, float delay, bool paused) {
+  if (!selector || !target) {
+    return;
+  }
+  TimerElement* element = findTimerElement(target);
+  if (!element) {
+    element = new TimerElement{};
+    element->timers = gxArrayNew(10);
+    element->target = target;
+    element->paused = paused;
+    target->retain();
+    HASH_ADD_PTR(m_pHashForTimers, target, element);
+  }
+  for (unsigned int i = 0; i < element->timers->num; ++i) {
+    auto* timer = static_cast<GxTimer*>(element->timers->arr[i]);
+    if (timer->getSelector() == selector) {
+      timer->setInterval(interval);
+      return;
+    }
+  }
+  auto* timer = new GxTimer(this, target, selector, interval, repeat, delay);
+  gxArrayAppendObjectWithResize(element->timers, timer);
+  timer->release();
+}
+
+void GxScheduler::unscheduleSelector(SEL_SCHEDULE selector, GxObject* target) {
+  if (!selector || !target) {
+    return;
+  }
+  TimerElement* element = findTimerElement(target);
+  if (!element) {
+    return;
+  }
+  for (unsigned int i = 0; i < element->timers->num; ++i) {
+    auto* timer = static_cast<GxTimer*>(element->timers->arr[i]);
+    if (timer->getSelector() != selector) {
+      continue;
+    }
+    // A timer that unschedules itself stays alive until its call returns.
+    if (timer == element->currentTimer && !element->currentTimerSalvaged) {
+      timer->retain();
+      element->currentTimerSalvaged = true;
+    }
+    gxArrayRemoveObjectAtIndex(element->timers, i, true);
+    // Keeps the running loop on the timer that followed the removed one
+    // (wrapping below 0 is undone by the loop's increment).
+    if (element->timerIndex >= i) {
+      --element->timerIndex;
+    }
+    if (element->timers->num == 0) {
+      if (m_pCurrentTarget == element) {
+        m_bCurrentTargetSalvaged = true;
+      } else {
+        removeTimerElement(element);
+      }
+    }
+    return;
+  }
+}
+
+void GxScheduler::removeTimerElement(TimerElement* element) {
+  HASH_DEL(m_pHashForTimers, element);
+  gxArrayFree(element->timers);
+  GxObject* target = element->target;
+  delete element;
+  target->release();
+}
+
+void GxScheduler::addUpdate(UpdateEntry** list, GxObject* target, int priority, bool paused) {
+  auto* entry = new UpdateEntry{nullptr, nullptr, target, priority, paused, false};
+  // Before the first entry of a greater priority: equal priorities keep the
+  // order in which they were scheduled.
+  UpdateEntry* before = *list;
+  while (before && before->priority <= priority) {
+    before = before->next;
+  }
+  if (before) {
+    DL_PREPEND_ELEM(*list, before, entry);
+  } else {
+    DL_APPEND(*list, entry);
+  }
+  auto* hashEntry = new UpdateHashEntry{list, entry, target, {}};
+  target->retain();
+  HASH_ADD_PTR(m_pHashForUpdates, target, hashEntry);
+}
+
+void GxScheduler::scheduleUpdateForTarget(GxObject* target, int priority, bool paused) {
+  if (!target) {
+    return;
+  }
+  if (UpdateHashEntry* existing = findUpdate(target)) {
+    existing->entry->markedForDeletion = false;
+    return;
+  }
+  UpdateEntry** list = priority < 0   ? &m_pUpdatesNegList
+                      : priority == 0 ? &m_pUpdates0List
+                                      : &m_pUpdatesPosList;
+  addUpdate(list, target, priority, paused);
+}
+
+void GxScheduler::removeUpdate(UpdateEntry* entry) {
+  UpdateHashEntry* hashEntry = findUpdate(entry->target);
+  DL_DELETE(*hashEntry->list, entry);
+  delete entry;
+  HASH_DEL(m_pHashForUpdates, hashEntry);
+  GxObject* target = hashEntry->target;
+  delete hashEntry;
+  target->release();
+}
+
+void GxScheduler::unscheduleUpdateForTarget(const GxObject* target) {
+  if (!target) {
+    return;
+  }
+  UpdateHashEntry* hashEntry = findUpdate(target);
+  if (!hashEntry) {
+    return;
+  }
+  if (m_bUpdateHashLocked) {
+    hashEntry->entry->markedForDeletion = true;
+    m_bUpdatesMarked = true;
+  } else {
+    removeUpdate(hashEntry->entry);
+  }
+}
+
+void GxScheduler::unscheduleAllForTarget(GxObject* target) {
+  if (!target) {
+    return;
+  }
+  if (TimerElement* element = findTimerElement(target)) {
+    if (element->currentTimer && !element->currentTimerSalvaged &&
+        gxArrayContainsObject(element->timers, element->currentTimer)) {
+      element->currentTimer->retain();
+      element->currentTimerSalvaged = true;
+    }
+    gxArrayRemoveAllObjects(element->timers);
+    if (m_pCurrentTarget == element) {
+      m_bCurrentTargetSalvaged = true;
+    } else {
+      removeTimerElement(element);
+    }
+  }
+  // Only the pointer's value is used from here: the target may be gone.
+  unscheduleUpdateForTarget(target);
+}
+
+void GxScheduler::unscheduleAll() { unscheduleAllWithMinPriority(kGxPriorityLowest); }
+
+void GxScheduler::unscheduleUpdatesFrom(UpdateEntry* list, int minPriority) {
+  UpdateEntry* entry;
+  UpdateEntry* next;
+  DL_FOREACH_SAFE(list, entry, next) {
+    if (entry->priority >= minPriority) {
+      unscheduleUpdateForTarget(entry->target);
+    }
+  }
+}
+
+void GxScheduler::unscheduleAllWithMinPriority(int minPriority) {
+  for (TimerElement* element = m_pHashForTimers; element;) {
+    auto* next = static_cast<TimerElement*>(element->hh.next);
+    unscheduleAllForTarget(element->target);
+    element = next;
+  }
+  if (minPriority < 0) {
+    unscheduleUpdatesFrom(m_pUpdatesNegList, minPriority);
+  }
+  if (minPriority <= 0) {
+    unscheduleUpdatesFrom(m_pUpdates0List, minPriority);
+  }
+  unscheduleUpdatesFrom(m_pUpdatesPosList, minPriority);
+}
+
+void GxScheduler::pauseTarget(GxObject* target) {
+  if (TimerElement* element = findTimerElement(target)) {
+    element->paused = true;
+  }
+  if (UpdateHashEntry* hashEntry = findUpdate(target)) {
+    hashEntry->entry->paused = true;
+  }
+}
+
+void GxScheduler::resumeTarget(GxObject* target) {
+  if (TimerElement* element = findTimerElement(target)) {
+    element->paused = false;
+  }
+  if (UpdateHashEntry* hashEntry = findUpdate(target)) {
+    hashEntry->entry->paused = false;
+  }
+}
+
+void GxScheduler::runUpdates(UpdateEntry* list, float dt) {
+  UpdateEntry* entry;
+  UpdateEntry* next;
+  // Entries are only marked while the scheduler runs, never freed, so the
+  // next one stays valid whatever the call unschedules.
+  DL_FOREACH_SAFE(list, entry, next) {
+    if (!entry->paused && !entry->markedForDeletion) {
+      entry->target->update(dt);
+    }
+  }
+}
+
+void GxScheduler::purgeMarkedUpdates(UpdateEntry*& list) {
+  UpdateEntry* entry;
+  UpdateEntry* next;
+  DL_FOREACH_SAFE(list, entry, next) {
+    if (entry->markedForDeletion) {
+      removeUpdate(entry);
+    }
+  }
+}
+
+void GxScheduler::update(float dt) {
+  m_bUpdateHashLocked = true;
+  if (m_fTimeScale != 1.0f) {
+    dt *= m_fTimeScale;
+  }
+  runUpdates(m_pUpdatesNegList, dt);
+  runUpdates(m_pUpdates0List, dt);
+  runUpdates(m_pUpdatesPosList, dt);
+
+  for (TimerElement* element = m_pHashForTimers; element;) {
+    m_pCurrentTarget = element;
+    m_bCurrentTargetSalvaged = false;
+    if (!element->paused) {
+      // The count is read again after every timer: callbacks add and remove.
+      for (element->timerIndex = 0; element->timerIndex < element->timers->num;
+           ++element->timerIndex) {
+        element->currentTimer = static_cast<GxTimer*>(element->timers->arr[element->timerIndex]);
+        element->currentTimerSalvaged = false;
+        element->currentTimer->update(dt);
+        if (element->currentTimerSalvaged) {
+          element->currentTimer->release();
+        }
+        element->currentTimer = nullptr;
+      }
+    }
+    auto* next = static_cast<TimerElement*>(element->hh.next);
+    m_pCurrentTarget = nullptr;
+    if (m_bCurrentTargetSalvaged && element->timers->num == 0) {
+      removeTimerElement(element);
+    }
+    element = next;
+  }
+
+  // Marks made while purging (by a dying target) wait for the next frame.
+  if (m_bUpdatesMarked) {
+    m_bUpdatesMarked = false;
+    purgeMarkedUpdates(m_pUpdatesNegList);
+    purgeMarkedUpdates(m_pUpdates0List);
+    purgeMarkedUpdates(m_pUpdatesPosList);
+  }
+  m_bUpdateHashLocked = false;
+}
+
+}  // namespace gx

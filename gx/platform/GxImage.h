@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gx/GxObject.h"
+
+namespace gx {
+
+// Format numbers of GxImage::initWithImageData. Every number but
+// kGxImageFormat_Raw means encoded data, recognised by its own first bytes.
+enum GxImageFormat {
+  kGxImageFormat_JPEG = 0,
+  kGxImageFormat_PNG = 1,
+  kGxImageFormat_TIFF = 2,
+  kGxImageFormat_Raw = 4,
+  kGxImageFormat_Unknown = 5,
+};
+
+// Pixels for the texture code: rows of 8-bit RGBA, top row first, row length
+// width × 4 bytes. Each initialiser is called once on a fresh image.
+class GxImage : public GxObject {
+ public:
+  GxImage();
+  ~GxImage() override;
+  GxImage(const GxImage&) = delete;
+  GxImage& operator=(const GxImage&) = delete;
+
+  // Encoded data (PNG or JPEG): decoded whole; images with an alpha channel
+  // come out premultiplied, others opaque. Raw data (kGxImageFormat_Raw):
+  // width × height × 4 bytes of RGBA, not premultiplied, copied; false when
+  // length is shorter. False for unreadable data or a size above 16384.
+  bool initWithImageData(const void* data, int length, int format, int width, int height,
+                         int bitsPerComponent);
+
+  virtual unsigned short getWidth() const { return m_nWidth; }
+  virtual unsigned short getHeight() const { return m_nHeight; }
+  virtual int getBitsPerComponent() const { return m_nBitsPerComponent; }
+
+  // Null until an initialiser succeeds.
+  const unsigned char* getData() const { return m_pData; }
+  bool hasAlpha() const { return m_bHasAlpha; }
+  bool isPremultipliedAlpha() const { return m_bPremultipliedAlpha; }
+
+ private:
+  unsigned short m_nWidth = 0;
+  unsigned short m_nHeight = 0;
+  int m_nBitsPerComponent = 0;
+  unsigned char* m_pData = nullptr;
+  bool m_bHasAlpha = false;
+  bool m_bPremultipliedAlpha = false;
+};
+
+}  // namespace gx

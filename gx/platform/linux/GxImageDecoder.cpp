@@ -1,0 +1,20 @@
+#include "gx/platform/linux/GxImageDecoder.h"
+
+#include <cstring>
+
+namespace gx {
+
+bool gxDecodeImage(const unsigned char* data, std::size_t length, GxDecodedImage* image) {
+  static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr unsigned char kJpeg[] = {0xFF, 0xD8, 0xFF};
+  if (!data) return false;
+  if (length >= sizeof kPng && std::memcmp(data, kPng, sizeof kPng) == 0) {
+    return gxDecodePng(data, length, image);
+  }
+  if (length >= sizeof kJpeg && std::memcmp(data, kJpeg, sizeof kJpeg) == 0) {
+    return gxDecodeJpeg(data, length, image);
+  }
+  return false;
+}
+
+}  // namespace gx

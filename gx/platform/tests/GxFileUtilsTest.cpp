@@ -1,0 +1,137 @@
+#include "gx/platform/GxFileUtils.h"
+
+#include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/platform/tests/TempFolder.h"
+#include "gx/platform/tests/ZipFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Read {
+  std::unique_ptr<unsigned char[]> bytes;
+  unsigned long size = 0;
+  std::string text() const { return std::string(reinterpret_cast<char*>(bytes.get()), size); }
+};
+
+Read readFile(gx::GxFileUtils& utils, const std::string& path) {
+  Read read;
+  read.size = 12345;
+  read.bytes.reset(utils.getFileData(path.c_str(), "rb", &read.size));
+  return read;
+}
+
+Read readPackage(gx::GxFileUtils& utils, const std::string& path) {
+  Read read;
+  read.size = 12345;
+  read.bytes.reset(utils.getFileDataFromPak2(path.c_str(), "rb", &read.size));
+  return read;
+}
+
+class FileUtilsTest : public testing::Test {
+ protected:
+  void SetUp() override { gx::GxFileUtils::closePak2ZipFiles(); }
+  void TearDown() override {
+    gx::GxFileUtils::closePak2ZipFiles();
+    gx::gxSetBundleFolder("");
+  }
+
+  gx::GxFileUtils utils;
+  TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(FileUtilsTest, FindsResourcesInTheBundle) {
+  folder.write("ui/a.pvr", "a");
+  gx::gxSetBundleFolder(folder.path());
+  EXPECT_EQ(std::string(utils.fullPathFromRelativePath("ui/a.pvr")), folder.file("ui/a.pvr"));
+  EXPECT_STREQ(utils.fullPathFromRelativePath("ui/missing.pvr"), "ui/missing.pvr");
+  EXPECT_STREQ(utils.fullPathFromRelativePath("/abs/ui/a.pvr"), "/abs/ui/a.pvr");
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFiles) {
+  folder.write("empty", "");
+  folder.write("data", std::string("a\0b", 3));
+
+  const Read missing = readFile(utils, folder.file("missing"));
+  EXPECT_EQ(missing.bytes, nullptr);
+  EXPECT_EQ(missing.size, 0u);
+
+  const Read empty = readFile(utils, folder.file("empty"));
+  EXPECT_NE(empty.bytes, nullptr);
+  EXPECT_EQ(empty.size, 0u);
+
+  EXPECT_EQ(readFile(utils, folder.file("data")).text(), std::string("a\0b", 3));
+  EXPECT_EQ(readFile(utils, folder.path()).bytes, nullptr);
+}
+
+TEST_F(FileUtilsTest, CreatesFindsAndRemovesFolders) {
+  EXPECT_TRUE(utils.createDirectory(folder.path(), "Orlyx/Package"));
+  EXPECT_TRUE(utils.isFileExist(folder.file("Orlyx/Package")));
+  EXPECT_TRUE(utils.createDirectory(folder.path(), "Orlyx/Package"));  // already there
+
+  folder.write("file", "x");
+  EXPECT_FALSE(utils.createDirectory(folder.path(), "file"));
+  EXPECT_FALSE(utils.createDirectory(folder.file("file/"), "below"));
+
+  folder.write("Orlyx/Package/1.zip", "zip");
+  EXPECT_TRUE(utils.removeFile(folder.file("Orlyx")));
+  EXPECT_FALSE(utils.isFileExist(folder.file("Orlyx")));
+  EXPECT_FALSE(utils.removeFile(folder.file("Orlyx")));
+}
+
+TEST_F(FileUtilsTest, OpensOnlyWebAddresses) {
+  for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "-h", "ftp://a/b",
+                          "HTTP//x", "sh -c id"})
+    EXPECT_FALSE(utils.openURL(url)) << url;
+}
+
+TEST_F(FileUtilsTest, LaterPackagesWinByKey) {
+  utils.addPak2ZipFile(5, writeZip(folder.file("5.zip"), {{"patch/Images/a.pvr", "five"},
+                                                          {"readme.txt", "not indexed"}}));
+  utils.addPak2ZipFile(3, writeZip(folder.file("3.zip"), {{"Images/a.pvr", "three"},
+                                                          {"Images/b.pvr", "bee"}}));
+  utils.buildPak2ResIndex();
+
+  EXPECT_EQ(readPackage(utils, "/anywhere/Images/a.pvr").text(), "five");
+  EXPECT_EQ(readPackage(utils, "Images/b.pvr").text(), "bee");
+  EXPECT_EQ(readPackage(utils, "Images/a.pvr").text(), "five");  // the cursor moved and back
+  for (const char* path : {"images/a.pvr", "readme.txt", "Images/c.pvr"}) {
+    const Read read = readPackage(utils, path);
+    EXPECT_EQ(read.bytes, nullptr) << path;
+    EXPECT_EQ(read.size, 0u) << path;
+  }
+
+  gx::GxFileUtils::closePak2ZipFiles();
+  EXPECT_EQ(readPackage(utils, "Images/a.pvr").bytes, nullptr);
+}
+
+TEST_F(FileUtilsTest, AnUnreadablePackageStopsTheIndex) {
+  utils.addPak2ZipFile(3, folder.write("3.zip", "not a zip"));
+  utils.addPak2ZipFile(5, writeZip(folder.file("5.zip"), {{"Images/a.pvr", "five"}}));
+  utils.buildPak2ResIndex();
+  EXPECT_EQ(readPackage(utils, "Images/a.pvr").bytes, nullptr);
+}
+
+TEST_F(FileUtilsTest, DamagedEntriesAreNeverReturned) {
+  const std::string data(3000, 'q');
+  const std::string crc = writeZip(folder.file("crc.zip"), {{"Images/a.pvr", data}}, 0);
+  corruptData(crc, data);
+  const std::string shortRead = writeZip(folder.file("short.zip"), {{"Images/a.pvr", data}}, 0);
+  patchUncompressedSizes(shortRead, 3100);
+  const std::string huge = writeZip(folder.file("huge.zip"), {{"Images/a.pvr", data}});
+  patchUncompressedSizes(huge, 0xFFFFFF00u);
+
+  for (const std::string& zip : {crc, shortRead, huge}) {
+    gx::GxFileUtils::closePak2ZipFiles();
+    utils.addPak2ZipFile(1, zip);
+    utils.buildPak2ResIndex();
+    const Read read = readPackage(utils, "Images/a.pvr");
+    EXPECT_EQ(read.bytes, nullptr) << zip;
+    EXPECT_EQ(read.size, 0u) << zip;
+  }
+}

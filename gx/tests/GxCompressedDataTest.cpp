@@ -1,0 +1,158 @@
+#include "gx/GxCompressedData.h"
+
+#include "gx/platform/tests/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// windowBits 15 gives a zlib stream, 31 a gzip stream.
+std::string deflateText(const std::string& data, int windowBits) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&stream, data.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = data.size();
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = out.size();
+  deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+std::string zlibOf(const std::string& data) { return deflateText(data, 15); }
+std::string gzipOf(const std::string& data) { return deflateText(data, 31); }
+
+std::string pattern(size_t size) {
+  std::string data(size, '\0');
+  for (size_t i = 0; i < size; ++i) data[i] = static_cast<char>((i * 7 + i / 1000) & 0xff);
+  return data;
+}
+
+struct Result {
+  int count;
+  std::unique_ptr<unsigned char[]> bytes;
+  std::string text() const { return std::string(reinterpret_cast<char*>(bytes.get()), count); }
+};
+
+Result inflateText(const std::string& stream, unsigned int hint = 0) {
+  unsigned char* out = nullptr;
+  const auto* in = reinterpret_cast<const unsigned char*>(stream.data());
+  const int count = hint ? gx::gxInflateMemoryWithHint(in, stream.size(), &out, hint)
+                         : gx::gxInflateMemory(in, stream.size(), &out);
+  return {count, std::unique_ptr<unsigned char[]>(out)};
+}
+
+Result gzipFile(const std::string& path) {
+  unsigned char* out = nullptr;
+  const int count = gx::gxInflateGZipFile(path.c_str(), &out);
+  return {count, std::unique_ptr<unsigned char[]>(out)};
+}
+
+Result gxzFile(const std::string& path) {
+  unsigned char* out = nullptr;
+  const int count = gx::gxInflateGXZFile(path.c_str(), &out);
+  return {count, std::unique_ptr<unsigned char[]>(out)};
+}
+
+std::string gxzOf(const std::string& data, unsigned type = 0, unsigned version = 2,
+                  unsigned long length = ~0ul, const char* signature = "GXZ!") {
+  if (length == ~0ul) length = data.size();
+  std::string file(signature, 4);
+  file += {char(type >> 8), char(type), char(version >> 8), char(version), 0, 0, 0, 0,
+           char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+  return file + zlibOf(data);
+}
+
+}  // namespace
+
+TEST(InflateMemory, ReadsZlibAndGzipStreams) {
+  const std::string data = pattern(5000);
+  for (const std::string& stream : {zlibOf(data), gzipOf(data)}) {
+    const Result result = inflateText(stream);
+    EXPECT_EQ(result.text(), data);
+  }
+}
+
+TEST(InflateMemory, GrowsPastTheHintKeepingEveryByte) {
+  const std::string data = pattern(600 * 1024);
+  EXPECT_EQ(inflateText(zlibOf(data)).text(), data);
+  EXPECT_EQ(inflateText(gzipOf(data), 1).text(), data);
+}
+
+TEST(InflateMemory, RefusesDamagedTruncatedAndOversizedStreams) {
+  const std::string data = pattern(70000);
+  std::string corrupt = zlibOf(data);
+  corrupt[corrupt.size() / 2] ^= 0x55;
+  const std::string cases[] = {
+      zlibOf(data).substr(0, zlibOf(data).size() - 10),
+      gzipOf(data).substr(0, gzipOf(data).size() / 2),
+      zlibOf(data).substr(0, 2),
+      corrupt,
+      "not compressed at all",
+      "",
+      zlibOf(std::string(gx::kGxMaxInflatedBytes + 1, '\0')),
+  };
+  for (const std::string& stream : cases) {
+    const Result result = inflateText(stream);
+    EXPECT_EQ(result.count, 0);
+    EXPECT_EQ(result.bytes, nullptr);
+  }
+}
+
+TEST(InflateGZipFile, ReadsWholeFilesAcrossReadSizes) {
+  TempFolder folder;
+  for (size_t size : {size_t(0), size_t(100), size_t(524288), size_t(3 * 524288 + 17)}) {
+    const std::string data = pattern(size);
+    const Result result = gzipFile(folder.write("a.gz", gzipOf(data)));
+    ASSERT_EQ(result.count, static_cast<int>(size));
+    EXPECT_EQ(result.text(), data);
+  }
+}
+
+TEST(InflateGZipFile, RefusesMissingPlainAndTruncatedFiles) {
+  TempFolder folder;
+  const std::string gzip = gzipOf(pattern(700000));
+  for (const std::string& path : {folder.file("missing.gz"), folder.write("plain.gz", "plain text"),
+                                  folder.write("cut.gz", gzip.substr(0, gzip.size() - 100))}) {
+    const Result result = gzipFile(path);
+    EXPECT_EQ(result.count, -1) << path;
+    EXPECT_EQ(result.bytes, nullptr) << path;
+  }
+}
+
+TEST(InflateGXZFile, ReadsVersionsUpToTwo) {
+  TempFolder folder;
+  const std::string data = pattern(3000);
+  for (unsigned version : {0u, 1u, 2u}) {
+    const Result result = gxzFile(folder.write("a.gxz", gxzOf(data, 0, version)));
+    EXPECT_EQ(result.text(), data) << version;
+  }
+}
+
+TEST(InflateGXZFile, RefusesBadHeadersAndLengths) {
+  TempFolder folder;
+  const std::string data = pattern(3000);
+  const std::string cases[] = {
+      gxzOf(data, 0, 3),
+      gxzOf(data, 1, 2),
+      gxzOf(data, 0, 2, ~0ul, "GXZ?"),
+      gxzOf(data, 0, 2, data.size() + 1),
+      gxzOf(data, 0, 2, data.size() - 1),
+      gxzOf(data, 0, 2, gx::kGxMaxInflatedBytes + 1),
+      gxzOf(data).substr(0, 15),
+      gxzOf(data).substr(0, 100),
+      "",
+  };
+  for (const std::string& file : cases) {
+    const Result result = gxzFile(folder.write("bad.gxz", file));
+    EXPECT_EQ(result.count, -1);
+    EXPECT_EQ(result.bytes, nullptr);
+  }
+  EXPECT_EQ(gxzFile(folder.file("missing.gxz")).count, -1);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+// Small image files made in memory by the tests: PNG and JPEG through the
+// real encoders, PVR version 2 headers by hand.
+
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace gx::test {
+
+using Bytes = std::vector<unsigned char>;
+
+// rgba holds width × height pixels of 4 bytes; withAlpha false writes RGB.
+inline Bytes pngFile(unsigned width, unsigned height, const Bytes& rgba, bool withAlpha = true) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = PNG_FORMAT_RGBA;
+  Bytes source = rgba;
+  if (!withAlpha) {
+    source.clear();
+    for (std::size_t i = 0; i < rgba.size(); i += 4) source.insert(source.end(), &rgba[i], &rgba[i + 3]);
+    image.format = PNG_FORMAT_RGB;
+  }
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, source.data(), 0, nullptr);
+  Bytes file(size);
+  png_image_write_to_memory(&image, file.data(), &size, 0, source.data(), 0, nullptr);
+  file.resize(size);
+  return file;
+}
+
+// A JPEG of one colour at the best quality.
+inline Bytes jpegFile(unsigned width, unsigned height, unsigned char r, unsigned char g,
+                      unsigned char b) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(width * 3);
+  for (unsigned x = 0; x < width; ++x) {
+    row[x * 3] = r;
+    row[x * 3 + 1] = g;
+    row[x * 3 + 2] = b;
+  }
+  while (info.next_scanline < height) {
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  Bytes file(out, out + size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return file;
+}
+
+inline void putLittle32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// A PVR version 2 file: the 52-byte header, then the level data as given.
+// dataLength defaults to the size of the data.
+inline Bytes pvrFile(unsigned pixelType, unsigned width, unsigned height, const Bytes& data,
+                     std::uint32_t alphaMask = 0, long dataLength = -1) {
+  Bytes file(52, 0);
+  putLittle32(file, 0, 52);
+  putLittle32(file, 4, height);
+  putLittle32(file, 8, width);
+  putLittle32(file, 16, pixelType);
+  putLittle32(file, 20, dataLength < 0 ? static_cast<std::uint32_t>(data.size())
+                                       : static_cast<std::uint32_t>(dataLength));
+  putLittle32(file, 40, alphaMask);
+  std::memcpy(&file[44], "PVR!", 4);
+  putLittle32(file, 48, 1);
+  file.insert(file.end(), data.begin(), data.end());
+  return file;
+}
+
+}  // namespace gx::test
