@@ -64,6 +64,11 @@ GxTextureData* GxArmatureDataManager::getTextureData(const std::string& name) co
                          : nullptr;
 }
 
+void GxArmatureDataManager::addArmatureFileInfo(const std::string& path) {
+  m_bAutoLoadSpriteFile = true;
+  GxDataReaderHelper::addDataFromFile(path);
+}
+
 void GxArmatureDataManager::removeArmatureFileInfo(const std::string& path) {
   GxDataReaderHelper::removeConfigFile(path);
 }

@@ -30,6 +30,9 @@ class GxArmatureDataManager : public GxObject {
   GxAnimationData* getAnimationData(const std::string& name) const;
   GxTextureData* getTextureData(const std::string& name) const;
 
+  // Loads an export file (decoded once however often it is added; counted
+  // per path) and registers its records.
+  void addArmatureFileInfo(const std::string& path);
   // Forgets one use of the file; the records it brought stay registered.
   void removeArmatureFileInfo(const std::string& path);
   // Whether the sprite sheets named inside JSON exports load with them.

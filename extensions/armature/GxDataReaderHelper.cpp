@@ -1,8 +1,11 @@
 #include "extensions/armature/GxDataReaderHelper.h"
 
+#include <memory>
+
 #include "extensions/armature/GxBaseData.h"
 #include "extensions/armature/GxIntCast.h"
 #include "extensions/armature/GxMovementData.h"
+#include "gx/platform/GxFileUtils.h"
 
 namespace gx::extension {
 
@@ -14,6 +17,31 @@ float GxDataReaderHelper::m_jsonDataVersion = 0.3f;
 GxDataReaderHelper* GxDataReaderHelper::sharedDataReaderHelper() {
   static GxDataReaderHelper* helper = new GxDataReaderHelper();
   return helper;
+}
+
+void GxDataReaderHelper::addDataFromFile(const std::string& path) {
+  auto counted = m_configFileCounts.find(path);
+  if (counted != m_configFileCounts.end()) {
+    ++counted->second;
+    return;
+  }
+  m_configFileCounts[path] = 1;
+
+  size_t slash = path.rfind('/');
+  m_baseFilePath = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  size_t dot = path.rfind('.');
+  std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
+
+  GxFileUtils* files = GxFileUtils::sharedFileUtils();
+  unsigned long size = 0;
+  std::unique_ptr<unsigned char[]> bytes(
+      files->getFileData(files->fullPathFromRelativePath(path.c_str()), "r", &size));
+  if (!bytes) return;
+  const char* text = reinterpret_cast<const char*>(bytes.get());
+  if (extension == ".xml")
+    addDataFromCache(text, size);
+  else if (extension == ".json" || extension == ".ExportJson")
+    addDataFromJsonCache(text, size);
 }
 
 void GxDataReaderHelper::removeConfigFile(const std::string& path) {

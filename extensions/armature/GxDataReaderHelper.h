@@ -32,6 +32,9 @@ class GxDataReaderHelper : public GxObject {
  public:
   static GxDataReaderHelper* sharedDataReaderHelper();
 
+  // Reads a resource path through the file utilities, by its extension.
+  static void addDataFromFile(const std::string& path);
+
   // Forgets one add of the path; registered records are not touched.
   static void removeConfigFile(const std::string& path);
   // Forgets every counted path.
