@@ -56,6 +56,18 @@ void GxBaseData::subtract(const GxBaseData* from, const GxBaseData* to, bool lim
   }
 }
 
+void GxBaseData::setColor(const _gxColor4B& color) {
+  r = color.r;
+  g = color.g;
+  b = color.b;
+  a = color.a;
+}
+
+_gxColor4B GxBaseData::getColor() const {
+  return _gxColor4B{static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+                    static_cast<unsigned char>(b), static_cast<unsigned char>(a)};
+}
+
 void GxFrameData::copy(const GxBaseData* node) {
   GxBaseData::copy(node);
   if (auto* frame = dynamic_cast<const GxFrameData*>(node)) {

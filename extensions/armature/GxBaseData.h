@@ -4,6 +4,7 @@
 
 #include "extensions/armature/GxArmatureTypes.h"
 #include "gx/GxObject.h"
+#include "gx/GxQuad.h"
 
 namespace gx::extension {
 
@@ -31,6 +32,9 @@ class GxBaseData : public GxObject {
   // Makes this record the difference to - from; with limit, a turn takes the
   // shorter direction.
   virtual void subtract(const GxBaseData* from, const GxBaseData* to, bool limit);
+  virtual void setColor(const _gxColor4B& color);
+  // Each channel truncated to a byte.
+  virtual _gxColor4B getColor() const;
 };
 
 // One key frame of one bone in one movement; also the bone's computed pose.

@@ -69,6 +69,18 @@ TEST(GxBaseData, SubtractAddsTheExtraTurnOfTheTarget) {
   EXPECT_FLOAT_EQ(diff.skewY, -0.25f);
 }
 
+TEST(GxBaseData, ColourRoundTripsThroughFourBytes) {
+  GxBaseData d;
+  d.setColor(_gxColor4B{1, 2, 3, 4});
+  EXPECT_EQ(d.r, 1);
+  EXPECT_EQ(d.a, 4);
+  _gxColor4B c = d.getColor();
+  EXPECT_EQ(c.r, 1);
+  EXPECT_EQ(c.g, 2);
+  EXPECT_EQ(c.b, 3);
+  EXPECT_EQ(c.a, 4);
+}
+
 TEST(GxFrameData, CopyTakesFrameFieldsOnlyFromAFrame) {
   GxFrameData frame;
   frame.duration = 7;
