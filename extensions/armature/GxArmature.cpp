@@ -9,14 +9,22 @@
 #include "extensions/armature/GxBone.h"
 #include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/display/GxDisplayManager.h"
+#include "extensions/armature/display/GxSkin.h"
 #include "gx/GxArray.h"
 #include "gx/GxDictionary.h"
+#include "gx/GxShaderCache.h"
 
 namespace gx::extension {
 
 namespace {
 
 const char* const kNewArmatureName = "new_armature";
+
+// The bone's current skin, or null when it shows something else.
+GxSkin* currentSkin(GxNode* child) {
+  auto* bone = dynamic_cast<GxBone*>(child);
+  return bone ? dynamic_cast<GxSkin*>(bone->getDisplayManager()->getDisplayRenderNode()) : nullptr;
+}
 
 }  // namespace
 
@@ -114,6 +122,7 @@ bool GxArmature::init(const char* name) {
     m_pAnimation->setAnimationData(emptyAnimation);
   }
 
+  setShaderProgram(GxShaderCache::sharedShaderCache()->programForKey(kGxShader_PositionTextureColor));
   unscheduleUpdate();
   scheduleUpdate();
   setCascadeOpacityEnabled(true);
@@ -182,6 +191,11 @@ void GxArmature::changeBoneParent(GxBone* bone, const std::string& parentName) {
 }
 
 void GxArmature::update(float dt) {
+  if (m_bColorFlashOn) {
+    m_fColorFlashClock -= dt;
+    if (m_fColorFlashClock < -m_fColorFlashPeriod) m_fColorFlashClock = m_fColorFlashPeriod;
+  }
+  m_fTradeModelTime += dt;
   m_pAnimation->update(dt);
   for (unsigned i = 0; i < m_pTopBoneList->count(); ++i)
     static_cast<GxBone*>(m_pTopBoneList->objectAtIndex(i))->update(dt);
@@ -260,6 +274,44 @@ void GxArmature::updateOffsetPoint() {
     setAnchorPoint(GxPoint(m_tOffsetPoint.x / rect.size.width, m_tOffsetPoint.y / rect.size.height));
 }
 
+void GxArmature::SetColorFlash(bool on, const _gxColor4B& color, float period, float scale) {
+  if (!on) {
+    m_bColorFlashOn = false;
+    m_fColorFlashClock = 0;
+    return;
+  }
+  const _gxColor4B& c = m_tColorFlashColor;
+  if (m_bColorFlashOn && c.r == color.r && c.g == color.g && c.b == color.b && c.a == color.a &&
+      m_fColorFlashPeriod == period && m_fColorFlashScale == scale)
+    return;
+  m_bColorFlashOn = true;
+  m_tColorFlashColor = color;
+  m_fColorFlashPeriod = period;
+  m_fColorFlashScale = scale;
+  m_fColorFlashClock = 0;
+}
+
+void GxArmature::SetOpenTradeModel(bool on, const _gxColor4B& color, int level) {
+  if (on) {
+    m_nTradeModelLevel = std::min(level, 5);
+    m_tTradeModelColor = color;
+    if (m_pChildren) {
+      for (GxObject* child : *m_pChildren)
+        if (GxSkin* skin = currentSkin(static_cast<GxNode*>(child))) skin->ResetTradeModelTime();
+    }
+    m_fTradeModelTime = 0;
+  } else if (m_bTradeModelOn) {
+    m_fTradeModelTime = static_cast<float>(std::fmod(static_cast<double>(m_fTradeModelTime), 0.1));
+  }
+  m_bTradeModelOn = on;
+}
+
+GxTexture2D* GxArmature::SetReplaceTexture(GxTexture2D* texture) {
+  GxTexture2D* previous = m_pReplaceTexture;
+  m_pReplaceTexture = texture;
+  return previous;
+}
+
 void GxArmature::SetPremultipliedAlpha(bool premultiplied) {
   if (premultiplied) {
     m_nBlendMode = kBlendPremultiplied;
@@ -276,6 +328,31 @@ bool GxArmature::AddSkinLight(const char* boneName, const char* plist, const cha
   if (!boneName || !plist || !frameName) return false;
   m_skinLights.emplace(boneName, SSkinLight{plist, frameName, scale, additive});
   return true;
+}
+
+void GxArmature::RefreshSkinLight() {
+  if (m_skinLights.empty() || !m_pChildren) return;
+  for (GxObject* child : *m_pChildren) {
+    GxSkin* skin = currentSkin(static_cast<GxNode*>(child));
+    if (!skin) continue;
+    auto light = m_skinLights.find(static_cast<GxBone*>(child)->getName());
+    if (light != m_skinLights.end()) {
+      const SSkinLight& l = light->second;
+      if (!skin->IsHaveSkinLight() && !l.plist.empty() && !l.frameName.empty())
+        skin->AddSkinLight(l.plist.c_str(), l.frameName.c_str(), l.additive, l.scale);
+    } else if (skin->IsHaveSkinLight()) {
+      skin->RemoveSkinLight();
+    }
+  }
+}
+
+void GxArmature::ClearSkinLight() {
+  m_skinLights.clear();
+  if (!m_pChildren) return;
+  for (GxObject* child : *m_pChildren) {
+    GxSkin* skin = currentSkin(static_cast<GxNode*>(child));
+    if (skin && skin->IsHaveSkinLight()) skin->RemoveSkinLight();
+  }
 }
 
 }  // namespace gx::extension

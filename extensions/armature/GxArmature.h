@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxColor.h"
+#include "gx/GxQuad.h"
 #include "gx/GxGeometry.h"
 #include "gx/GxNodeRGBA.h"
+#include "gx/GxProtocols.h"
 
 namespace gx {
 class GxArray;
@@ -28,7 +29,7 @@ class GxBone;
 // a pulsing colour overlay (colour flash), an afterimage trail (trade model),
 // a substitute texture, animated lights on the skins of named bones and an
 // armature-wide blend type.
-class GxArmature : public GxNodeRGBA {
+class GxArmature : public GxNodeRGBA, public GxBlendProtocol {
  public:
   // A light requested for the skin of a bone.
   struct SSkinLight {
@@ -65,8 +66,12 @@ class GxArmature : public GxNodeRGBA {
   virtual void updateOffsetPoint();
 
   void update(float dt) override;
+  void draw() override;
+  void visit() override;
   GxAffineTransform nodeToParentTransform() override;
 
+  void setBlendFunc(_gxBlendFunc blendFunc) override { m_tBlendFunc = blendFunc; }
+  _gxBlendFunc getBlendFunc() override { return m_tBlendFunc; }
   virtual void setAnimation(GxArmatureAnimation* animation) { m_pAnimation = animation; }
   virtual GxArmatureAnimation* getAnimation() const { return m_pAnimation; }
   virtual GxArmatureData* getArmatureData() const { return m_pArmatureData; }
@@ -82,6 +87,16 @@ class GxArmature : public GxNodeRGBA {
   virtual bool getArmatureTransformDirty() const { return m_bArmatureTransformDirty; }
   const GxPoint& getOffsetPoint() const { return m_tOffsetPoint; }
 
+  // Pulsing overlay: a triangle wave of twice the period between no colour
+  // and `color`, the overlay quad enlarged by `scale`.
+  void SetColorFlash(bool on, const _gxColor4B& color, float period, float scale);
+  // Afterimage trail of up to 5 levels, drawn for half a second after it is
+  // switched off.
+  void SetOpenTradeModel(bool on, const _gxColor4B& color, int level);
+  bool IsOpenTradeModel() const { return m_bTradeModelOn; }
+  // Draws the first skin's atlas with this texture; returns the previous
+  // substitute (not retained here; the caller releases it).
+  GxTexture2D* SetReplaceTexture(GxTexture2D* texture);
   // true: premultiplied blending; false: normal blending, opacity modifies
   // colour.
   void SetPremultipliedAlpha(bool premultiplied);
@@ -91,9 +106,24 @@ class GxArmature : public GxNodeRGBA {
   // holds); false when a text is null. Shown by RefreshSkinLight.
   bool AddSkinLight(const char* boneName, const char* plist, const char* frameName, bool additive,
                     float scale);
+  void RefreshSkinLight();
+  void ClearSkinLight();
+
+  // Steps of draw.
+  void ApplyBlendType(int type);
+  void DrawTradeModel(int level);
+  void BeginReplaceTexture();
+  void EndReplaceTexture();
 
  private:
   GxBone* createBone(const std::string& boneName, std::vector<std::string>& building);
+  // Draws and empties the pending batch, if any.
+  void flushAtlas();
+  // Makes the atlas the batch target, drawing the pending one when it differs.
+  void switchAtlas(GxTextureAtlas* atlas);
+  // Room for one more quad in the batch; false when the atlas cannot grow.
+  bool reserveQuad();
+  void setupDraw();
 
   GxArmatureData* m_pArmatureData = nullptr;  // owned by the data manager
   GxBatchNode* m_pBatchNode = nullptr;
@@ -104,8 +134,20 @@ class GxArmature : public GxNodeRGBA {
   GxDictionary* m_pBoneDic = nullptr;
   GxArray* m_pTopBoneList = nullptr;
   int m_nBlendMode = 0;
+  _gxBlendFunc m_tBlendFunc{};
   GxPoint m_tOffsetPoint;
   GxArmatureAnimation* m_pAnimation = nullptr;
+  bool m_bColorFlashOn = false;
+  _gxColor4B m_tColorFlashColor{};
+  float m_fColorFlashPeriod = 0;
+  float m_fColorFlashClock = 0;
+  float m_fColorFlashScale = 1;
+  bool m_bTradeModelOn = false;
+  int m_nTradeModelLevel = 0;
+  _gxColor4B m_tTradeModelColor{};
+  float m_fTradeModelTime = 10;
+  GxTexture2D* m_pReplaceTexture = nullptr;
+  GxTexture2D* m_pSavedTexture = nullptr;
   std::map<std::string, SSkinLight> m_skinLights;
 };
 

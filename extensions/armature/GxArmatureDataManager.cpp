@@ -4,6 +4,7 @@
 #include "extensions/armature/GxDataReaderHelper.h"
 #include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/GxTextureData.h"
+#include "extensions/armature/display/GxSkinAtlasCache.h"
 #include "gx/GxDictionary.h"
 
 namespace gx::extension {
@@ -71,6 +72,11 @@ void GxArmatureDataManager::addArmatureFileInfo(const std::string& path) {
 
 void GxArmatureDataManager::removeArmatureFileInfo(const std::string& path) {
   GxDataReaderHelper::removeConfigFile(path);
+}
+
+void GxArmatureDataManager::addSpriteFrameFromFile(const std::string& plistPath,
+                                                   const std::string& imagePath) {
+  GxSkinAtlasCache::sharedSkinAtlasCache()->addSpriteFrameFromFile(plistPath, imagePath);
 }
 
 void GxArmatureDataManager::removeAll() {

@@ -35,6 +35,8 @@ class GxArmatureDataManager : public GxObject {
   void addArmatureFileInfo(const std::string& path);
   // Forgets one use of the file; the records it brought stay registered.
   void removeArmatureFileInfo(const std::string& path);
+  // Loads a sprite sheet for the skins.
+  void addSpriteFrameFromFile(const std::string& plistPath, const std::string& imagePath);
   // Whether the sprite sheets named inside JSON exports load with them.
   bool isAutoLoadSpriteFile() const { return m_bAutoLoadSpriteFile; }
   // Forgets every record and every counted file.

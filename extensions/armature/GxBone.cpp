@@ -8,6 +8,7 @@
 #include "extensions/armature/GxTween.h"
 #include "extensions/armature/display/GxDisplayFactory.h"
 #include "extensions/armature/display/GxDisplayManager.h"
+#include "extensions/armature/display/GxSkin.h"
 #include "gx/GxArray.h"
 #include "gx/GxRGBAProtocol.h"
 
@@ -119,6 +120,8 @@ void GxBone::update(float dt) {
   bool armatureDirty = m_pArmature && m_pArmature->getArmatureTransformDirty();
   GxDisplayFactory::updateDisplay(this, m_pDisplayManager->getCurrentDecorativeDisplay(), dt,
                                   m_bBoneTransformDirty || armatureDirty);
+  if (auto* skin = dynamic_cast<GxSkin*>(m_pDisplayManager->getDisplayRenderNode()))
+    skin->UpdateTradeModelTime(dt);
 
   if (m_pChildBones) {
     for (unsigned i = 0; i < m_pChildBones->count(); ++i)

@@ -50,6 +50,19 @@ void GxDataReaderHelper::addDataFromJsonCache(const char* json, size_t size) {
     manager->addTextureData(texture->name, texture);
     texture->release();
   });
+
+  // The sprite sheets the skins are cut from lie beside the export.
+  if (!manager->isAutoLoadSpriteFile()) return;
+  int sheets = reader().getArrayCount(root, "config_file_path", 0);
+  for (int i = 0; i < sheets; ++i) {
+    const char* path = reader().getStringValueFromArray(root, "config_file_path", i, nullptr);
+    if (!path) break;
+    std::string name = path;
+    size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    manager->addSpriteFrameFromFile(m_baseFilePath + name + ".plist",
+                                    m_baseFilePath + name + ".png");
+  }
 }
 
 GxArmatureData* GxDataReaderHelper::decodeArmature(const JsonValue* json) {

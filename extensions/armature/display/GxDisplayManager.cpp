@@ -9,6 +9,7 @@
 #include "gx/GxArray.h"
 #include "gx/GxNode.h"
 #include "gx/GxRGBAProtocol.h"
+#include "gx/GxSprite.h"
 
 namespace gx::extension {
 
@@ -89,5 +90,17 @@ void GxDisplayManager::setVisible(bool visible) {
   m_bVisible = visible;
   m_pDisplayRenderNode->setVisible(visible);
 }
+
+bool GxDisplayManager::containPoint(const GxPoint& point) {
+  if (!m_bVisible || m_nDisplayIndex < 0 || !m_pCurrentDecoDisplay) return false;
+  if (m_pCurrentDecoDisplay->getDisplayData()->displayType != kDisplaySprite) return false;
+  GxNode* target = m_pCurrentDecoDisplay->getDisplay();
+  target = target ? target->getChildByTag(0) : nullptr;
+  auto* sprite = dynamic_cast<GxSprite*>(target);
+  GxPoint local;
+  return sprite && spriteContainsPoint(sprite, point, local);
+}
+
+bool GxDisplayManager::containPoint(float x, float y) { return containPoint(GxPoint(x, y)); }
 
 }  // namespace gx::extension

@@ -38,6 +38,9 @@ class GxDisplayManager : public GxObject {
 
   virtual void setVisible(bool visible);
   virtual bool isVisible() const { return m_bVisible; }
+  // Whether the world point lies on the current skin.
+  virtual bool containPoint(const GxPoint& point);
+  virtual bool containPoint(float x, float y);
   virtual bool getForceChangeDisplay() const { return m_bForceChangeDisplay; }
   virtual void setForceChangeDisplay(bool force) { m_bForceChangeDisplay = force; }
 
