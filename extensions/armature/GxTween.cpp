@@ -31,6 +31,7 @@ bool GxTween::init(GxBone* bone) {
 void GxTween::play(GxMovementBoneData* track, int durationTo, int durationTween, int loop,
                    int tweenEasing) {
   GxProcessBase::play(durationTo, tweenEasing);
+  m_lastPlayed = -1;
   m_loopType = loop ? kAnimationToLoopBack : kAnimationNoLoop;
   m_totalDuration = m_betweenDuration = m_toIndex = m_fromIndex = 0;
 
@@ -119,6 +120,16 @@ void GxTween::updateHandler() {
 float GxTween::updateFrameData(float percent) {
   if (percent > 1 && m_movementBoneData->delay != 0) percent = std::fmod(percent, 1.0f);
   float played = (m_rawDuration - 1.0f) * percent;
+  // Playing backwards in time means a new pass has begun.
+  if (played < m_lastPlayed) m_lastPlayed = -1;
+  const float passedSince = m_lastPlayed;
+  m_lastPlayed = played;
+  // A key frame's event is raised once per pass, when its start is passed.
+  auto raiseEvent = [&](const GxFrameData* frame) {
+    if (!frame->event.empty() && m_animation && frame->frameIndex > passedSince &&
+        frame->frameIndex <= played)
+      m_animation->frameEvent(m_bone, frame->event.c_str(), frame->frameIndex, gxTruncToInt(played));
+  };
 
   if (!(played >= m_totalDuration && played < static_cast<double>(m_totalDuration) + m_betweenDuration)) {
     const int count = static_cast<int>(m_movementBoneData->frames.count());
@@ -131,6 +142,7 @@ float GxTween::updateFrameData(float percent) {
       GxFrameData* held = played < first->frameIndex ? first : last;
       m_frameTweenEasing = kTweenLinear;
       setBetween(held, held, true);
+      raiseEvent(held);
       return percent;
     }
     // Walk the key frames (cyclically) to the segment that holds `played`;
@@ -145,8 +157,7 @@ float GxTween::updateFrameData(float percent) {
       if (++m_toIndex >= count) m_toIndex = 0;
       m_fromIndex = m_toIndex;
       to = m_movementBoneData->getFrameData(m_toIndex);
-      if (!from->event.empty() && m_animation)
-        m_animation->frameEvent(m_bone, from->event.c_str(), from->frameIndex, gxTruncToInt(played));
+      raiseEvent(from);
       if (played == from->frameIndex) break;
     } while (played < from->frameIndex || played >= to->frameIndex);
 

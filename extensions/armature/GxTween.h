@@ -47,6 +47,7 @@ class GxTween : public GxProcessBase {
   int m_totalDuration = 0;    // frame at which it starts
   int m_fromIndex = 0;
   int m_toIndex = 0;
+  float m_lastPlayed = -1;  // frame position reached in the current pass
   GxArmatureAnimation* m_animation = nullptr;  // receives frame events
 };
 

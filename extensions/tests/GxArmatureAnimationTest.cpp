@@ -22,7 +22,7 @@ const char* const kWalker = R"({
     {"name": "walk", "dr": 10, "to": 4, "sc": 1.5, "mov_bone_data": [{"name": "leg", "frame_data": [
       {"fi": 0, "x": 0}, {"fi": 5, "x": 10, "evt": "step"}, {"fi": 9, "x": 0}]}]},
     {"name": "jump", "dr": 10, "to": 2, "lp": false, "mov_bone_data": [{"name": "leg", "frame_data": [
-      {"fi": 0, "y": 0}, {"fi": 9, "y": 9}]}]},
+      {"fi": 0, "y": 0}, {"fi": 9, "y": 9, "evt": "land"}]}]},
     {"name": "idle", "dr": 10}]},
   {"name": "sword", "mov_data": [{"name": "shine", "dr": 4, "mov_bone_data": [
     {"name": "blade", "frame_data": [{"fi": 0}, {"fi": 3, "x": 3}]}]}]}]
@@ -84,7 +84,8 @@ TEST_F(GxArmatureAnimationTest, OncePlayedMovementCompletesAtItsEnd) {
   animation->play("jump");
   EXPECT_EQ(animation->getRawDuration(), 9);
   play(12);
-  EXPECT_EQ(log.entries, (std::vector<std::string>{"1 start jump", "10 complete jump"}));
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"1 start jump", "10 complete jump",
+                                                   "10 leg land 9/9"}));
   EXPECT_TRUE(animation->getIsComplete());
   EXPECT_FLOAT_EQ(leg->getWorldInfo()->y, 9);
 }
@@ -137,6 +138,28 @@ TEST_F(GxArmatureAnimationTest, FrameIntervalReachesEveryTweenAndNestedArmatures
   animation->play("walk");
   play(12);
   EXPECT_EQ(log.entries.back(), "12 loop walk");
+}
+
+TEST_F(GxArmatureAnimationTest, AnXmlExportPlaysOnTheSameFrames) {
+  // Durations 5, 4 and 1 put the key frames at 0, 5 and 9, as above, and an
+  // end frame at 10: the end of a pass does not raise the event again.
+  loadXml(R"(<skeleton version="2.0"><armatures><armature name="x"><b name="leg"/></armature>
+    </armatures><animations><animation name="x"><mov name="walk" dr="10" to="4" lp="1"><b name="leg">
+    <f dr="5" gx_x="0"/><f dr="4" gx_x="10" evt="step"/><f dr="1" gx_x="0"/>
+    </b></mov></animation></animations></skeleton>)");
+  GxArmature* x = GxArmature::create("x");
+  ASSERT_NE(x, nullptr);
+  EventLog xmlLog;
+  xmlLog.listen(x->getAnimation());
+  x->getAnimation()->play("walk");
+  for (int i = 0; i < 12; ++i) {
+    ++xmlLog.tick;
+    step(x);
+  }
+  EXPECT_EQ(xmlLog.entries,
+            (std::vector<std::string>{"3 start walk", "8 leg step 5/5", "12 loop walk"}));
+  x->getAnimation()->setMovementEventReceiver(nullptr, nullptr);
+  x->getAnimation()->setFrameEventReceiver(nullptr, nullptr);
 }
 
 }  // namespace
