@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxQuad.h"
 #include "gx/GxGeometry.h"
 #include "gx/GxNodeRGBA.h"
 #include "gx/GxProtocols.h"
+#include "gx/GxQuad.h"
 
 namespace gx {
 class GxArray;
