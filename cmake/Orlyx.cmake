@@ -64,5 +64,5 @@ function(orlyx_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;LP_NUM_THREADS=0")
 endfunction()

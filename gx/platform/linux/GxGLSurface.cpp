@@ -7,6 +7,7 @@
 
 #include "gx/GxGL.h"
 #include "gx/platform/linux/GxHeadlessSurface.h"
+#include "gx/platform/linux/GxWindowSurface.h"
 
 namespace gx {
 
@@ -18,7 +19,12 @@ GxGLSurface::~GxGLSurface() = default;
 
 bool GxGLSurface::open(const GxSurfaceConfig& config) {
   close();
-  g_surface = GxHeadlessSurface::create(config.width, config.height);
+  if (config.windowed) {
+    g_surface = GxWindowSurface::create(config.width, config.height, config.title);
+  }
+  if (!g_surface) {
+    g_surface = GxHeadlessSurface::create(config.width, config.height);
+  }
   return g_surface != nullptr;
 }
 

@@ -42,6 +42,21 @@ TEST(GxHeadlessSurface, ClearedFrameReadsBackTheClearColour) {
   EXPECT_EQ(GxGLSurface::shared(), nullptr);
 }
 
+TEST(GxHeadlessSurface, WindowAskedForWithoutDisplayFallsBackToHeadless) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  const bool opened = GxGLSurface::open({32, 16, true, "test"});
+  if (!saved.empty()) {
+    setenv("DISPLAY", saved.c_str(), 1);
+  }
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(GxGLSurface::shared()->isWindowed());
+  EXPECT_EQ(GxGLSurface::shared()->getWidth(), 32);
+  GxGLSurface::close();
+}
+
 TEST(GxHeadlessSurface, RefusesAnEmptySize) { EXPECT_FALSE(GxGLSurface::open({0, 10, false, "t"})); }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gxaudio {
+
+// Sample data ready for an OpenAL buffer.
+struct AuAudioData {
+  std::vector<uint8_t> samples;
+  int32_t format = 0;      // AL_FORMAT_MONO8 … AL_FORMAT_STEREO16
+  int32_t sampleRate = 0;  // Hz
+};
+
+// Reads a sound file: files without extension or named ".wav" (any case) go
+// through the plain PCM reader, everything else through the converting reader.
+std::optional<AuAudioData> AuAudioDataFromFile(const std::string& path);
+
+// Little-endian RIFF/WAVE linear PCM only: at most 2 channels, 8 or 16 bits.
+std::optional<AuAudioData> AuPlainPcmFileData(const std::string& path);
+// The same rules on a file image in memory.
+std::optional<AuAudioData> AuPlainPcmMemoryData(const uint8_t* bytes, size_t size);
+
+// Any format libsndfile decodes, at most 2 channels, as 16-bit samples at the
+// file's own rate.
+std::optional<AuAudioData> AuConvertedFileData(const std::string& path);
+
+}  // namespace gxaudio

@@ -1,0 +1,14 @@
+// Received voice clips: AMR (or 3GP-wrapped) bytes decoded to PCM and WAV.
+#include "game/data/VoiceClipConversion.h"
+#include "game/data/VoiceConverter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::vector<uint8_t> bytes(data, data + size);
+  VoiceConverter::amrToPcm(bytes);
+  DecodeAmrToWave(bytes);
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "game/data/GameData.h"
+
+SGameData g_GameData;

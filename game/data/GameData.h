@@ -1,0 +1,22 @@
+#pragma once
+
+// The player's sound switches and display choice (non-zero means on).
+struct SGameSettingsInfo {
+  SGameSettingsInfo() { Clear(); }
+  void Clear() {
+    m_nMusicOn = 1;
+    m_nSoundEffectOn = 1;
+    m_nHideOtherPlayers = 0;
+  }
+
+  int m_nMusicOn;
+  int m_nSoundEffectOn;
+  int m_nHideOtherPlayers;
+};
+
+// The global game state kept for features without a manager of their own.
+struct SGameData {
+  SGameSettingsInfo m_sSettings;
+};
+
+extern SGameData g_GameData;

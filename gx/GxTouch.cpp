@@ -1,0 +1,18 @@
+#include "gx/GxTouch.h"
+
+#include "gx/GxDirector.h"
+
+namespace gx {
+
+GxPoint GxTouch::getLocation() const {
+  return GxDirector::sharedDirector()->convertToGL(m_point);
+}
+
+void GxTouch::setTouchInfo(int id, float x, float y) {
+  m_nId = id;
+  m_prevPoint = m_point;
+  m_point.x = x;
+  m_point.y = y;
+}
+
+}  // namespace gx

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gx/GxObject.h"
+
+namespace gx {
+
+// Shows a box with a title, a message (UTF-8; a null text is left out) and the
+// one button "OK". Returns at once; the game keeps running.
+void GxMessageBox(const char* message, const char* title);
+
+// Shows a confirmation box with the buttons "取消" and "确定". Pressing
+// "确定" calls confirm on the target, "取消" calls cancel; a null callback
+// does nothing. Each box answers with its own target and callbacks, and keeps
+// its target alive (retained) until it is answered. The two texts at the end
+// are not used: the captions are fixed.
+void GxMessageBoxOkCancel(const char* message, const char* title, GxObject* target,
+                          SEL_CALLFUNC confirm, SEL_CALLFUNC cancel, const char* unusedText1,
+                          const char* unusedText2);
+
+}  // namespace gx

@@ -1,0 +1,112 @@
+#include "gx/platform/linux/GxMessageBoxes.h"
+
+#include <algorithm>
+
+#include "gx/platform/GxLog.h"
+#include "gx/platform/GxMessageBox.h"
+
+namespace gx {
+
+namespace {
+
+struct Box {
+  GxShownMessageBox shown;
+  GxObject* target = nullptr;  // retained while the box is open
+  SEL_CALLFUNC confirm = nullptr;
+  SEL_CALLFUNC cancel = nullptr;
+};
+
+std::vector<Box>& boxes() {
+  static std::vector<Box> list;
+  return list;
+}
+
+int g_nextId = 1;
+
+void show(Box box, const char* message, const char* title) {
+  box.shown.id = g_nextId++;
+  box.shown.title = title ? title : "";
+  box.shown.message = message ? message : "";
+  if (box.target) {
+    box.target->retain();
+  }
+  std::string captions;
+  for (const std::string& caption : box.shown.buttons) {
+    captions += " [" + caption + "]";
+  }
+  GxLog("message box %d: %s: %s%s", box.shown.id, box.shown.title.c_str(),
+        box.shown.message.c_str(), captions.c_str());
+  boxes().push_back(std::move(box));
+}
+
+}  // namespace
+
+void GxMessageBox(const char* message, const char* title) {
+  Box box;
+  box.shown.buttons = {"OK"};
+  show(std::move(box), message, title);
+}
+
+void GxMessageBoxOkCancel(const char* message, const char* title, GxObject* target,
+                          SEL_CALLFUNC confirm, SEL_CALLFUNC cancel, const char*, const char*) {
+  Box box;
+  box.shown.buttons = {"取消", "确定"};
+  box.target = target;
+  box.confirm = confirm;
+  box.cancel = cancel;
+  show(std::move(box), message, title);
+}
+
+std::vector<GxShownMessageBox> GxMessageBoxes::shown() {
+  std::vector<GxShownMessageBox> result;
+  for (const Box& box : boxes()) {
+    result.push_back(box.shown);
+  }
+  return result;
+}
+
+bool GxMessageBoxes::press(int id, int button) {
+  auto& list = boxes();
+  auto it = std::find_if(list.begin(), list.end(), [id](const Box& box) { return box.shown.id == id; });
+  if (it == list.end()) {
+    return false;
+  }
+  const int buttons = static_cast<int>(it->shown.buttons.size());
+  if (button == kLastButton) {
+    button = buttons - 1;
+  }
+  if (button < 0 || button >= buttons) {
+    return false;
+  }
+  // Close first: the callback may show another box.
+  Box box = std::move(*it);
+  list.erase(it);
+  SEL_CALLFUNC callback = nullptr;
+  if (box.shown.buttons.size() == 2) {
+    callback = button == 1 ? box.confirm : box.cancel;
+  }
+  if (box.target && callback) {
+    (box.target->*callback)();
+  }
+  if (box.target) {
+    box.target->release();
+  }
+  return true;
+}
+
+bool GxMessageBoxes::pressNewest(int button) {
+  const auto& list = boxes();
+  return !list.empty() && press(list.back().shown.id, button);
+}
+
+void GxMessageBoxes::closeAll() {
+  std::vector<Box> closing = std::move(boxes());
+  boxes().clear();
+  for (Box& box : closing) {
+    if (box.target) {
+      box.target->release();
+    }
+  }
+}
+
+}  // namespace gx

@@ -1,0 +1,223 @@
+#include "gx/GxDirector.h"
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gx/GxGL.h"
+#include "gx/GxScene.h"
+#include "gx/GxTypeInfo.h"
+#include "gx/tests/GxTestStage.h"
+#include "gx/tests/Probe.h"
+
+namespace {
+
+using gx::GxDirector;
+using gx::GxNode;
+using gx::GxScene;
+using gx::GxTestStage;
+
+// A node that logs its life-cycle calls and draws, and records the frame times
+// its update receives.
+class Recorder : public GxNode {
+ public:
+  Recorder(std::vector<std::string>* log, std::string name) : m_log(log), m_name(std::move(name)) {}
+  void onEnter() override {
+    GxNode::onEnter();
+    m_log->push_back(m_name + " enter");
+  }
+  void onEnterTransitionDidFinish() override {
+    GxNode::onEnterTransitionDidFinish();
+    m_log->push_back(m_name + " entered");
+  }
+  void onExit() override {
+    m_log->push_back(m_name + " exit");
+    GxNode::onExit();
+  }
+  void cleanup() override {
+    m_log->push_back(m_name + " cleanup");
+    GxNode::cleanup();
+  }
+  void draw() override { m_log->push_back(m_name + " draw"); }
+  void update(float dt) override {
+    times.push_back(dt);
+    if (onUpdate) {
+      onUpdate();
+    }
+  }
+
+  std::vector<float> times;
+  std::function<void()> onUpdate;
+
+ private:
+  std::vector<std::string>* m_log;
+  std::string m_name;
+};
+
+// A scene holding one recorder, which is scheduled for per-frame updates.
+GxScene* sceneWith(Recorder** recorder, std::vector<std::string>* log, const std::string& name) {
+  GxScene* scene = GxScene::create();
+  *recorder = new Recorder(log, name);
+  scene->addChild(*recorder);
+  (*recorder)->release();
+  (*recorder)->scheduleUpdate();
+  return scene;
+}
+
+class GxDirectorTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(stage.isOpen()); }
+  std::vector<std::string> log;  // outlives the stage, whose end logs exits
+  GxTestStage stage;
+};
+
+TEST_F(GxDirectorTest, RunsFramesWithTheClockTimes) {
+  Recorder* recorder = nullptr;
+  stage.director()->runWithScene(sceneWith(&recorder, &log, "a"));
+  stage.frames(3, 1.0 / 32);
+  // The scene enters after the first frame's update; it updates from the second.
+  EXPECT_EQ(recorder->times, (std::vector<float>{1.0f / 32, 1.0f / 32}));
+  EXPECT_EQ(stage.director()->getTotalFrames(), 3u);
+  EXPECT_EQ(log.front(), "a enter");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a draw"), 3);
+}
+
+TEST_F(GxDirectorTest, SlowMotionRampsBackToNormalSpeed) {
+  struct Case {
+    float duration, factor;
+    double frame;
+    float expected;
+  };
+  const Case cases[] = {
+      {3.0f, 0.05f, 1.0 / 60, 1.0f / 60 * (0.05f + 0.95f * (1.0f / 60) / 3)},
+      {2.0f, 0.5f, 0.1, 0.0525f},
+      {0.0f, 0.5f, 0.1, 0.1f},
+      {-1.0f, 0.5f, 0.1, 0.1f},
+  };
+  Recorder* recorder = nullptr;
+  stage.director()->runWithScene(sceneWith(&recorder, &log, "a"));
+  stage.frame();
+  for (const Case& c : cases) {
+    stage.director()->SetSlowCamara(c.duration, c.factor);
+    stage.frame(c.frame);
+    EXPECT_NEAR(stage.director()->getDeltaTime(), c.expected, 1e-6) << c.duration;
+  }
+
+  // Half-way through a 3 s ramp from 0.05 frames run at 0.525 of their length;
+  // once 3 s of real time have passed the speed is normal again.
+  stage.director()->SetSlowCamara(3.0f, 0.05f);
+  stage.frame(1.5);
+  EXPECT_NEAR(stage.director()->getDeltaTime(), 1.5 * 0.525, 1e-5);
+  stage.frame(1.5);
+  stage.frame(0.25);
+  EXPECT_NEAR(stage.director()->getDeltaTime(), 0.25, 1e-6);
+}
+
+TEST_F(GxDirectorTest, PauseStopsUpdatesButKeepsDrawingAndResumeMeasuresFromResuming) {
+  Recorder* recorder = nullptr;
+  GxDirector* director = stage.director();
+  director->runWithScene(sceneWith(&recorder, &log, "a"));
+  director->setAnimationInterval(1.0 / 30);
+  stage.frames(2);
+  director->pause();
+  EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 0.25);
+  log.clear();
+  stage.frames(2, 0.25);
+  EXPECT_EQ(recorder->times.size(), 1u);
+  EXPECT_EQ(log, (std::vector<std::string>{"a draw", "a draw"}));
+
+  stage.clock().advance(5.0);  // inactive for a while
+  director->resume();
+  EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 30);
+  stage.frame(0.02);
+  ASSERT_EQ(recorder->times.size(), 2u);
+  EXPECT_FLOAT_EQ(recorder->times.back(), 0.02f);
+}
+
+TEST_F(GxDirectorTest, SceneSetDuringTheUpdateRunsInTheSameFrame) {
+  Recorder* first = nullptr;
+  Recorder* second = nullptr;
+  GxDirector* director = stage.director();
+  director->runWithScene(sceneWith(&first, &log, "a"));
+  stage.frame();
+  GxScene* next = sceneWith(&second, &log, "b");
+  next->retain();
+  first->onUpdate = [director, next] { director->runWithScene(next); };
+  log.clear();
+  stage.frame();
+  EXPECT_EQ(director->getRunningScene(), next);
+  // The outgoing scene gets no cleanup; the new one enters and draws at once.
+  EXPECT_EQ(log, (std::vector<std::string>{"a exit", "b enter", "b entered", "b draw"}));
+  next->release();
+}
+
+TEST_F(GxDirectorTest, ObjectsAutoreleasedDuringAFrameDieAtItsEnd) {
+  std::vector<std::string> deaths;
+  Recorder* recorder = nullptr;
+  stage.director()->runWithScene(sceneWith(&recorder, &log, "a"));
+  stage.frame();
+  recorder->onUpdate = [&deaths, recorder] {
+    recorder->onUpdate = nullptr;
+    (new gx::test::Probe(&deaths, "temp"))->autorelease();
+  };
+  stage.frame();
+  EXPECT_EQ(deaths, (std::vector<std::string>{"temp"}));
+}
+
+TEST_F(GxDirectorTest, ClearedFrameHasTheClearColour) {
+  Recorder* recorder = nullptr;
+  stage.director()->runWithScene(sceneWith(&recorder, &log, "a"));
+  gx::GxGL::clearColor(0.2f, 0.4f, 0.6f, 1.0f);
+  stage.frame();
+  const std::vector<std::uint8_t> pixels = stage.pixels();
+  ASSERT_EQ(pixels.size(), 960u * 640u * 4u);
+  for (std::size_t at : {std::size_t{0}, pixels.size() / 2, pixels.size() - 4}) {
+    EXPECT_EQ((std::vector<int>{pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]}),
+              (std::vector<int>{51, 102, 153, 255}));
+  }
+}
+
+TEST_F(GxDirectorTest, EndPurgesAtTheNextLoop) {
+  Recorder* recorder = nullptr;
+  stage.director()->runWithScene(sceneWith(&recorder, &log, "a"));
+  stage.frame();
+  stage.director()->end();
+  log.clear();
+  stage.director()->mainLoop();
+  EXPECT_EQ(log, (std::vector<std::string>{"a exit", "a cleanup"}));
+  EXPECT_FALSE(GxDirector::hasSharedDirector());
+  EXPECT_EQ(gx::GxGLSurface::shared(), nullptr);
+}
+
+TEST_F(GxDirectorTest, ConvertsViewPointsToGLAndKnowsItsSizes) {
+  GxDirector* director = stage.director();
+  const gx::GxPoint gl = director->convertToGL(gx::GxPoint(10, 0));
+  EXPECT_EQ(gl.x, 10);
+  EXPECT_EQ(gl.y, 640);
+  director->setContentScaleFactor(0.5f);
+  EXPECT_EQ(director->getWinSizeInPixels().width, 480);
+  EXPECT_EQ(director->getWinSize().height, 640);
+}
+
+TEST_F(GxDirectorTest, ProjectionViewportFollowsTheDesignResolution) {
+  gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();
+  view->setFrameSize(1136, 640);
+  view->setDesignResolutionSize(960, 640, gx::kResolutionShowAll);
+  int viewport[4] = {};
+  gx::GxGL::getIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ((std::vector<int>{viewport[0], viewport[1], viewport[2], viewport[3]}),
+            (std::vector<int>{88, 0, 960, 640}));
+  EXPECT_EQ(stage.director()->getWinSize().width, 960);
+}
+
+TEST(GxTypeInfo, HashFoldsCase) {
+  EXPECT_EQ(gx::gxTypeNameHash("abc"), 1688251520);
+  EXPECT_EQ(gx::gxTypeNameHash("ABC"), 1688251520);
+  EXPECT_EQ(gx::gxTypeNameHash(""), 0);
+}
+
+}  // namespace
