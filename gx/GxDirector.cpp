@@ -21,6 +21,7 @@
 #include "gx/GxScene.h"
 #include "gx/GxScheduler.h"
 #include "gx/GxShaderCache.h"
+#include "gx/GxTextureCache.h"
 #include "gx/GxTouchDispatcher.h"
 #include "gx/GxUserDefault.h"
 #include "gx/platform/GxAccelerometer.h"
@@ -405,6 +406,7 @@ void GxDirector::purgeDirector() {
   m_pobScenesStack->removeAllObjects();
   stopAnimation();
   // Shared caches, in this order.
+  GxTextureCache::purgeSharedTextureCache();
   GxShaderCache::purgeSharedShaderCache();
   GxFileUtils::purgeFileUtils();
   GxConfiguration::purgeConfiguration();

@@ -28,9 +28,7 @@ bool GxImage::initWithImageData(const void* data, int length, int format, int wi
     return true;
   }
 
-  if (width <= 0 || height <= 0 || width > kGxMaxImageSide || height > kGxMaxImageSide) {
-    return false;
-  }
+  if (width <= 0 || height <= 0 || !gxImageSizeAllowed(width, height)) return false;
   const unsigned long bytes = static_cast<unsigned long>(width) * static_cast<unsigned long>(height) * 4;
   // The copy reads exactly this many bytes: shorter data is refused.
   if (static_cast<unsigned long>(length) < bytes) return false;

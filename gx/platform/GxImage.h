@@ -23,10 +23,11 @@ class GxImage : public GxObject {
   GxImage(const GxImage&) = delete;
   GxImage& operator=(const GxImage&) = delete;
 
-  // Encoded data (PNG or JPEG): decoded whole; images with an alpha channel
+  // Encoded data (PNG, JPEG or TIFF): decoded whole; images with an alpha channel
   // come out premultiplied, others opaque. Raw data (kGxImageFormat_Raw):
   // width × height × 4 bytes of RGBA, not premultiplied, copied; false when
-  // length is shorter. False for unreadable data or a size above 16384.
+  // length is shorter. False for unreadable data, a side above 65535 or more
+  // than 256 MiB of pixels.
   bool initWithImageData(const void* data, int length, int format, int width, int height,
                          int bitsPerComponent);
 

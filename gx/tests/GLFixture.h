@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "gx/GxGL.h"
 #include "gx/GxGLStateCache.h"
 #include "gx/GxShaderCache.h"
+#include "gx/GxTextureCache.h"
 #include "gx/platform/linux/GxGLSurface.h"
 
 namespace gx::test {
@@ -22,7 +26,17 @@ class GLFixture : public testing::Test {
     gxGLInvalidateStateCache();
     GxGL::resetCounts();
   }
-  void TearDown() override { GxShaderCache::purgeSharedShaderCache(); }
+  void TearDown() override {
+    GxTextureCache::purgeSharedTextureCache();
+    GxShaderCache::purgeSharedShaderCache();
+  }
+
+  // The RGBA bytes of the surface pixel (x, y), counted from the top left.
+  static std::vector<int> pixelAt(int x, int y) {
+    const std::vector<std::uint8_t> pixels = GxGLSurface::shared()->readPixels();
+    const std::uint8_t* p = &pixels[(y * kSurfaceSize + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
 };
 
 }  // namespace gx::test

@@ -10,6 +10,7 @@
 
 #include "gx/GxGL.h"
 #include "gx/GxScene.h"
+#include "gx/GxTextureCache.h"
 #include "gx/GxTypeInfo.h"
 #include "gx/tests/GxTestStage.h"
 #include "gx/tests/Probe.h"
@@ -185,11 +186,16 @@ TEST_F(GxDirectorTest, EndPurgesAtTheNextLoop) {
   Recorder* recorder = nullptr;
   stage.director()->runWithScene(sceneWith(&recorder, &log, "a"));
   stage.frame();
+  // Held here only to watch the purge drop the shared cache's reference.
+  gx::GxTextureCache* textures = gx::GxTextureCache::sharedTextureCache();
+  textures->retain();
   stage.director()->end();
   log.clear();
   stage.director()->mainLoop();
   EXPECT_EQ(log, (std::vector<std::string>{"a exit", "a cleanup"}));
   EXPECT_FALSE(GxDirector::hasSharedDirector());
+  EXPECT_EQ(textures->retainCount(), 1u);
+  textures->release();
   EXPECT_EQ(gx::GxGLSurface::shared(), nullptr);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// Small image files made in memory by the tests: PNG and JPEG through the
-// real encoders, PVR version 2 headers by hand.
+// Small image files made by the tests: PNG, JPEG and TIFF through the real
+// encoders, PVR version 2 headers by hand.
 
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <tiffio.h>
+#include <unistd.h>
 
 namespace gx::test {
 
@@ -73,6 +76,40 @@ inline Bytes jpegFile(unsigned width, unsigned height, unsigned char r, unsigned
   return file;
 }
 
+// An uncompressed TIFF of RGBA (unassociated alpha) or RGB pixels.
+inline Bytes tiffFile(unsigned width, unsigned height, const Bytes& rgba, bool withAlpha) {
+  char path[] = "/tmp/orlyx-test-tiff-XXXXXX";
+  const int descriptor = mkstemp(path);
+  close(descriptor);
+  TIFF* tiff = TIFFOpen(path, "w");
+  const unsigned samples = withAlpha ? 4 : 3;
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+  if (withAlpha) {
+    const std::uint16_t kinds[] = {EXTRASAMPLE_UNASSALPHA};
+    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, kinds);
+  }
+  Bytes row(width * samples);
+  for (unsigned y = 0; y < height; ++y) {
+    for (unsigned x = 0; x < width; ++x) {
+      std::memcpy(&row[x * samples], &rgba[(y * width + x) * 4], samples);
+    }
+    TIFFWriteScanline(tiff, row.data(), y, 0);
+  }
+  TIFFClose(tiff);
+  std::FILE* in = std::fopen(path, "rb");
+  Bytes file;
+  for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) file.push_back(static_cast<unsigned char>(c));
+  std::fclose(in);
+  std::remove(path);
+  return file;
+}
+
 inline void putLittle32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<unsigned char>(value >> (8 * i));
 }
@@ -81,7 +118,7 @@ inline void putLittle32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
 // dataLength defaults to the size of the data.
 inline Bytes pvrFile(unsigned pixelType, unsigned width, unsigned height, const Bytes& data,
                      std::uint32_t alphaMask = 0, long dataLength = -1) {
-  Bytes file(52, 0);
+  Bytes file(52 + data.size(), 0);
   putLittle32(file, 0, 52);
   putLittle32(file, 4, height);
   putLittle32(file, 8, width);
@@ -91,7 +128,7 @@ inline Bytes pvrFile(unsigned pixelType, unsigned width, unsigned height, const 
   putLittle32(file, 40, alphaMask);
   std::memcpy(&file[44], "PVR!", 4);
   putLittle32(file, 48, 1);
-  file.insert(file.end(), data.begin(), data.end());
+  std::copy(data.begin(), data.end(), file.begin() + 52);
   return file;
 }
 

@@ -52,7 +52,7 @@ bool gxDecodeJpeg(const unsigned char* data, std::size_t length, GxDecodedImage*
   info.progress = &progress;
   jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
   jpeg_read_header(&info, TRUE);
-  if (info.image_width > kGxMaxImageSide || info.image_height > kGxMaxImageSide) {
+  if (!gxImageSizeAllowed(info.image_width, info.image_height)) {
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -10,8 +10,7 @@ bool gxDecodePng(const unsigned char* data, std::size_t length, GxDecodedImage* 
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, data, length)) return false;
-  if (png.width == 0 || png.height == 0 || png.width > kGxMaxImageSide ||
-      png.height > kGxMaxImageSide) {
+  if (!gxImageSizeAllowed(png.width, png.height)) {
     png_image_free(&png);
     return false;
   }

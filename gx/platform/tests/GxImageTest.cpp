@@ -21,18 +21,28 @@ bool init(GxImage* image, const Bytes& file, int format = gx::kGxImageFormat_Unk
   return image->initWithImageData(file.data(), static_cast<int>(file.size()), format, 0, 0, 8);
 }
 
-TEST(GxImage, PngWithAlphaComesOutPremultiplied) {
+TEST(GxImage, PicturesWithAlphaComeOutPremultiplied) {
   const Bytes rgba = {255, 0, 0, 128, 0, 255, 0, 255, 100, 200, 40, 0};
-  GxImage image;
-  ASSERT_TRUE(init(&image, gx::test::pngFile(3, 1, rgba), gx::kGxImageFormat_PNG));
-  EXPECT_EQ(image.getWidth(), 3);
-  EXPECT_EQ(image.getHeight(), 1);
-  EXPECT_EQ(image.getBitsPerComponent(), 8);
-  EXPECT_TRUE(image.hasAlpha());
-  EXPECT_TRUE(image.isPremultipliedAlpha());
-  EXPECT_EQ(pixel(image, 0), (std::vector<int>{128, 0, 0, 128}));
-  EXPECT_EQ(pixel(image, 1), (std::vector<int>{0, 255, 0, 255}));
-  EXPECT_EQ(pixel(image, 2), (std::vector<int>{0, 0, 0, 0}));
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"PNG", gx::test::pngFile(3, 1, rgba)},
+      {"TIFF", gx::test::tiffFile(3, 1, rgba, true)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GxImage image;
+    ASSERT_TRUE(init(&image, c.file, gx::kGxImageFormat_PNG));
+    EXPECT_EQ(image.getWidth(), 3);
+    EXPECT_EQ(image.getHeight(), 1);
+    EXPECT_EQ(image.getBitsPerComponent(), 8);
+    EXPECT_TRUE(image.hasAlpha());
+    EXPECT_TRUE(image.isPremultipliedAlpha());
+    EXPECT_EQ(pixel(image, 0), (std::vector<int>{128, 0, 0, 128}));
+    EXPECT_EQ(pixel(image, 1), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(image, 2), (std::vector<int>{0, 0, 0, 0}));
+  }
 }
 
 TEST(GxImage, OpaquePicturesReportAlphaButAreNotPremultiplied) {
@@ -43,6 +53,7 @@ TEST(GxImage, OpaquePicturesReportAlphaButAreNotPremultiplied) {
   };
   const Case cases[] = {
       {"RGB PNG", gx::test::pngFile(2, 2, Bytes(16, 90), false), gx::kGxImageFormat_PNG},
+      {"RGB TIFF", gx::test::tiffFile(2, 2, Bytes(16, 90), false), gx::kGxImageFormat_TIFF},
       {"JPEG", gx::test::jpegFile(16, 8, 200, 100, 50), gx::kGxImageFormat_JPEG},
       // The data decides, not the format number the name suggested.
       {"JPEG named .png", gx::test::jpegFile(16, 8, 200, 100, 50), gx::kGxImageFormat_PNG},
@@ -95,7 +106,7 @@ TEST(GxImage, RefusesBadRawInput) {
       {"height 0", rgba.data(), 64, 2, 0},
       {"negative width", rgba.data(), 64, -4, 2},
       {"shorter than width × height × 4", rgba.data(), 15, 2, 2},
-      {"wider than 16384", rgba.data(), 64, 16385, 1},
+      {"wider than 65535", rgba.data(), 64, 65536, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,12 +122,14 @@ TEST(GxImage, RefusesUndecodableData) {
   const Bytes jpeg = gx::test::jpegFile(8, 8, 1, 2, 3);
   Bytes badCrc = png;
   badCrc[29] ^= 0xFF;  // inside the header chunk's checksum
-  // A header that announces 20000 × 1 pixels, with a correct checksum.
+  // A header that announces 20000 × 20000 pixels, with a correct checksum.
   Bytes huge = png;
-  huge[16] = 0;
-  huge[17] = 0;
-  huge[18] = 0x4E;
-  huge[19] = 0x20;
+  for (int at : {16, 20}) {
+    huge[at] = 0;
+    huge[at + 1] = 0;
+    huge[at + 2] = 0x4E;
+    huge[at + 3] = 0x20;
+  }
   const unsigned long crc = crc32(0, &huge[12], 17);
   for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
   const Bytes cases[] = {
@@ -124,6 +137,7 @@ TEST(GxImage, RefusesUndecodableData) {
       Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0},
       Bytes(png.begin(), png.begin() + png.size() / 2),
       Bytes(jpeg.begin(), jpeg.begin() + 20),
+      Bytes{'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0},
       badCrc,
       huge,
   };

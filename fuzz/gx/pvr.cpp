@@ -1,0 +1,16 @@
+// PVR version 2 files: the header and the walk over the mipmap levels.
+#include <cstddef>
+#include <cstdint>
+
+#include "gx/GxTexturePVR.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto* loader = new gx::GxTexturePVR();
+  if (loader->unpackPVRData(data, size, true) &&
+      (loader->getNumberOfMipmaps() == 0 ||
+       loader->getNumberOfMipmaps() > gx::GxTexturePVR::kMaxMipmaps)) {
+    __builtin_trap();
+  }
+  loader->release();
+  return 0;
+}

@@ -1,0 +1,36 @@
+#include "game/net/SendFrontEnds.h"
+
+#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/MemoryBuffer.h"
+#include "game/net/SmGameLayer.h"
+#include "gx/platform/GxLog.h"
+
+CSmUILogin* g_pUILogin = nullptr;
+
+CSmUILogin* GetUILogin() { return g_pUILogin; }
+
+bool _SendMsgClientToGameServer(uint16_t id, CMemoryBuffer& buffer) {
+  SmGameLayer* game = GetGame();
+  if (game == nullptr) {
+    gx::GxLog("_SendMsgClientToGameServer failed! GetGame() null!");
+    return false;
+  }
+  CSmNet& net = game->GetNet();
+  if (net.IsNetCut()) {
+    return false;
+  }
+  return net.Send(id, buffer.GetData(), buffer.GetLength());
+}
+
+bool _SendMsgClientToLoginServer(uint16_t id, CMemoryBuffer& buffer) {
+  CSmUILogin* login = GetUILogin();
+  if (login == nullptr) {
+    gx::GxLog("_SendMsgClientToLoginServer failed! GetUILogin() null!");
+    return false;
+  }
+  CSmNet& net = login->GetLoginNet();
+  if (net.IsNetCut()) {
+    return false;
+  }
+  return net.Send(id, buffer.GetData(), buffer.GetLength());
+}

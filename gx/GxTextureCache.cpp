@@ -1,0 +1,160 @@
+#include "gx/GxTextureCache.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gx/GxDictionary.h"
+#include "gx/GxTexture2D.h"
+#include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxImage.h"
+#include "gx/platform/GxPackedRawImage.h"
+
+namespace gx {
+namespace {
+
+GxTextureCache* g_sharedTextureCache = nullptr;
+
+enum class FileKind { PVR, Encoded, PackedRaw };
+
+struct Kind {
+  FileKind kind;
+  int imageFormat;
+};
+
+// Chosen by the first of these found anywhere in the lower-cased file name.
+Kind kindOfFile(const std::string& fullPath) {
+  const std::size_t slash = fullPath.rfind('/');
+  std::string name =
+      slash == std::string::npos || slash == 0 ? fullPath : fullPath.substr(slash + 1);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+  if (has(".pvr")) return {FileKind::PVR, kGxImageFormat_Unknown};
+  if (has(".png") || has(".pn_")) return {FileKind::Encoded, kGxImageFormat_PNG};
+  if (has(".jpg") || has(".jpeg")) return {FileKind::Encoded, kGxImageFormat_JPEG};
+  if (has(".tif") || has(".tiff")) return {FileKind::Encoded, kGxImageFormat_TIFF};
+  if (has(".ppm")) return {FileKind::PackedRaw, kGxImageFormat_Raw};
+  return {FileKind::Encoded, kGxImageFormat_Unknown};
+}
+
+struct Released {
+  void operator()(GxObject* object) const { object->release(); }
+};
+using ImageRef = std::unique_ptr<GxImage, Released>;
+
+// Null when the bytes do not make an image of this kind.
+ImageRef decodeImage(const unsigned char* data, unsigned long size, Kind kind) {
+  ImageRef image(new GxImage());
+  if (kind.kind == FileKind::PackedRaw) {
+    GxPackedRawImage raw;
+    if (!gxDecodePackedRawImage(data, size, &raw) ||
+        !image->initWithImageData(raw.pixels.data(), static_cast<int>(raw.pixels.size()),
+                                  kGxImageFormat_Raw, raw.width, raw.height, 8)) {
+      return nullptr;
+    }
+    return image;
+  }
+  if (size > static_cast<unsigned long>(INT32_MAX) ||
+      !image->initWithImageData(data, static_cast<int>(size), kind.imageFormat, 0, 0, 8)) {
+    return nullptr;
+  }
+  return image;
+}
+
+}  // namespace
+
+GxTextureCache* GxTextureCache::sharedTextureCache() {
+  if (!g_sharedTextureCache) g_sharedTextureCache = new GxTextureCache();
+  return g_sharedTextureCache;
+}
+
+void GxTextureCache::purgeSharedTextureCache() {
+  if (g_sharedTextureCache) {
+    g_sharedTextureCache->release();
+    g_sharedTextureCache = nullptr;
+  }
+}
+
+GxTextureCache::GxTextureCache() : m_pTextures(new GxDictionary()) {}
+
+GxTextureCache::~GxTextureCache() { m_pTextures->release(); }
+
+GxTexture2D* GxTextureCache::addImage(const char* path) {
+  if (!path) return nullptr;
+  // The file utilities return a shared buffer: copy it at once.
+  const std::string fullPath = GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
+  if (auto* cached = static_cast<GxTexture2D*>(m_pTextures->objectForKey(fullPath))) {
+    return cached;
+  }
+  const Kind kind = kindOfFile(fullPath);
+  if (kind.kind == FileKind::PVR) return addPVRImage(fullPath.c_str());
+
+  unsigned long size = 0;
+  unsigned char* data = GxFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
+  if (!data) return nullptr;
+  ImageRef image = decodeImage(data, size, kind);
+  delete[] data;
+  return image ? addTextureOfImage(image.get(), fullPath.c_str()) : nullptr;
+}
+
+GxTexture2D* GxTextureCache::addPVRImage(const char* path) {
+  if (!path) return nullptr;
+  if (auto* cached = static_cast<GxTexture2D*>(m_pTextures->objectForKey(path))) return cached;
+  const std::string fullPath = GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
+  auto* texture = new GxTexture2D();
+  if (!texture->initWithPVRFile(fullPath.c_str())) {
+    texture->release();
+    return nullptr;
+  }
+  m_pTextures->setObject(texture, path);
+  // The cache holds the texture; the caller gets it as an autoreleased one.
+  texture->autorelease();
+  return texture;
+}
+
+GxTexture2D* GxTextureCache::addUIImage(GxImage* image, const char* key) {
+  if (!key) {
+    auto* texture = new GxTexture2D();
+    if (!texture->initWithImage(image)) {
+      texture->release();
+      return nullptr;
+    }
+    return texture;
+  }
+  const std::string fullPath = GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(key);
+  if (auto* cached = static_cast<GxTexture2D*>(m_pTextures->objectForKey(fullPath))) {
+    return cached;
+  }
+  GxTexture2D* texture = addTextureOfImage(image, fullPath.c_str());
+  if (texture) {
+    // One more reference for the autorelease the caller expects.
+    texture->retain();
+    texture->autorelease();
+  }
+  return texture;
+}
+
+GxTexture2D* GxTextureCache::addTextureOfImage(GxImage* image, const char* key) {
+  auto* texture = new GxTexture2D();
+  if (!texture->initWithImage(image)) {
+    texture->release();
+    return nullptr;
+  }
+  m_pTextures->setObject(texture, key);
+  texture->release();
+  return texture;
+}
+
+void GxTextureCache::removeUnusedTextures() {
+  std::vector<std::string> unused;
+  for (const GxDictElement& element : *m_pTextures) {
+    if (element.getObject()->retainCount() == 1) unused.emplace_back(element.getStrKey());
+  }
+  for (const std::string& key : unused) m_pTextures->removeObjectForKey(key);
+}
+
+}  // namespace gx

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gx/GxObject.h"
+
+namespace gx {
+
+class GxDictionary;
+class GxImage;
+class GxTexture2D;
+
+// Turns image files into textures, loading each file once and sharing the
+// texture afterwards. The kind of file is told by its name: PVR (".pvr",
+// also ".pvr.gxz" and ".pvr.gz"), packed raw images (".ppm"), and PNG, JPEG
+// or anything else for the image decoder. Main thread only.
+class GxTextureCache : public GxObject {
+ public:
+  static GxTextureCache* sharedTextureCache();
+  // Releases the cache and so every texture nobody else holds.
+  static void purgeSharedTextureCache();
+
+  ~GxTextureCache() override;
+
+  // The texture of the file, cached under its full path; null when the file
+  // cannot be read or decoded, or is larger than the GL allows (nothing is
+  // cached then, so a later call tries again).
+  GxTexture2D* addImage(const char* path);
+  // The same for a PVR file, cached under the path as given.
+  GxTexture2D* addPVRImage(const char* path);
+  // A texture of an already decoded image. With a key it is cached under the
+  // key's full path (the cached one is returned when there is one) and the
+  // result is autoreleased; without a key the caller owns the one reference.
+  // Null when the image cannot become a texture.
+  GxTexture2D* addUIImage(GxImage* image, const char* key);
+  // Drops every texture that only the cache holds.
+  void removeUnusedTextures();
+
+ private:
+  GxTextureCache();
+  // Stores a new texture made from the image under the key; the cache keeps
+  // the only reference.
+  GxTexture2D* addTextureOfImage(GxImage* image, const char* key);
+
+  GxDictionary* m_pTextures;
+};
+
+}  // namespace gx
