@@ -17,6 +17,22 @@ class GxActionInstant : public GxFiniteTimeAction {
   GxFiniteTimeAction* reverse() override;
 };
 
+// Sets a sprite's horizontal flip.
+class GxFlipX : public GxActionInstant {
+ public:
+  static GxFlipX* create(bool flipX);
+
+  bool initWithFlipX(bool flipX);
+
+  GxObject* copyWithZone(GxZone* zone) override;
+  void update(float time) override;
+  // The opposite flip.
+  GxFiniteTimeAction* reverse() override;
+
+ private:
+  bool m_bFlipX = false;
+};
+
 // Puts the target at a position.
 class GxPlace : public GxActionInstant {
  public:

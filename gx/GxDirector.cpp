@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "gx/GxActionManager.h"
+#include "gx/GxAnimationCache.h"
 #include "gx/GxArray.h"
 #include "gx/GxAutoreleasePool.h"
 #include "gx/GxConfiguration.h"
@@ -21,6 +22,7 @@
 #include "gx/GxScene.h"
 #include "gx/GxScheduler.h"
 #include "gx/GxShaderCache.h"
+#include "gx/GxSpriteFrameCache.h"
 #include "gx/GxTextureCache.h"
 #include "gx/GxTouchDispatcher.h"
 #include "gx/GxUserDefault.h"
@@ -406,6 +408,8 @@ void GxDirector::purgeDirector() {
   m_pobScenesStack->removeAllObjects();
   stopAnimation();
   // Shared caches, in this order.
+  GxAnimationCache::purgeSharedAnimationCache();
+  GxSpriteFrameCache::purgeSharedSpriteFrameCache();
   GxTextureCache::purgeSharedTextureCache();
   GxShaderCache::purgeSharedShaderCache();
   GxFileUtils::purgeFileUtils();

@@ -96,6 +96,16 @@ void GxGL::clearColor(float red, float green, float blue, float alpha) {
   glClearColor(red, green, blue, alpha);
 }
 
+void GxGL::clearDepthf(float depth) {
+  state(GxGLCall::ClearDepthf);
+  glClearDepthf(depth);
+}
+
+void GxGL::clearStencil(int stencil) {
+  state(GxGLCall::ClearStencil);
+  glClearStencil(stencil);
+}
+
 void GxGL::depthMask(bool enabled) {
   state(GxGLCall::DepthMask);
   glDepthMask(glBool(enabled));
@@ -303,6 +313,11 @@ void GxGL::generateMipmap(unsigned target) {
 unsigned GxGL::getError() {
   other(GxGLCall::GetError);
   return glGetError();
+}
+
+void GxGL::getFloatv(unsigned name, float* values) {
+  other(GxGLCall::GetFloatv);
+  glGetFloatv(name, values);
 }
 
 void GxGL::getIntegerv(unsigned name, int* values) {

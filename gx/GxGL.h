@@ -29,6 +29,8 @@ enum class GxGLCall : unsigned char {
   BindTexture,
   BlendFunc,
   ClearColor,
+  ClearDepthf,
+  ClearStencil,
   DepthMask,
   Disable,
   DisableVertexAttribArray,
@@ -71,6 +73,7 @@ enum class GxGLCall : unsigned char {
   GenTextures,
   GenerateMipmap,
   GetError,
+  GetFloatv,
   GetIntegerv,
   GetProgramInfoLog,
   GetProgramiv,
@@ -105,6 +108,8 @@ class GxGL {
   static void bindTexture(unsigned target, unsigned texture);
   static void blendFunc(unsigned source, unsigned destination);
   static void clearColor(float red, float green, float blue, float alpha);
+  static void clearDepthf(float depth);
+  static void clearStencil(int stencil);
   static void depthMask(bool enabled);
   static void disable(unsigned capability);
   static void disableVertexAttribArray(unsigned index);
@@ -152,6 +157,7 @@ class GxGL {
   static void genTextures(int count, unsigned* textures);
   static void generateMipmap(unsigned target);
   static unsigned getError();
+  static void getFloatv(unsigned name, float* values);
   static void getIntegerv(unsigned name, int* values);
   static void getProgramInfoLog(unsigned program, int bufferSize, int* length, char* log);
   static void getProgramiv(unsigned program, unsigned name, int* value);

@@ -2,6 +2,7 @@
 
 #include "gx/GxActionManager.h"
 #include "gx/GxArray.h"
+#include "gx/GxGLProgram.h"
 #include "gx/GxMat4.h"
 #include "gx/GxMatrixStack.h"
 #include "gx/GxScheduler.h"
@@ -50,6 +51,7 @@ GxNode::~GxNode() {
   if (m_pActionManager) m_pActionManager->release();
   if (m_pScheduler) m_pScheduler->release();
   if (m_pUserObject) m_pUserObject->release();
+  if (m_pShaderProgram) m_pShaderProgram->release();
   if (m_pChildren) {
     for (GxObject* child : *m_pChildren) static_cast<GxNode*>(child)->setParent(nullptr);
     m_pChildren->release();
@@ -155,6 +157,13 @@ void GxNode::setUserObject(GxObject* object) {
   if (object) object->retain();
   if (m_pUserObject) m_pUserObject->release();
   m_pUserObject = object;
+}
+
+void GxNode::setShaderProgram(GxGLProgram* program) {
+  if (program == m_pShaderProgram) return;
+  if (program) program->retain();
+  if (m_pShaderProgram) m_pShaderProgram->release();
+  m_pShaderProgram = program;
 }
 
 void GxNode::setActionManager(GxActionManager* actionManager) {

@@ -11,6 +11,7 @@ namespace gx {
 class GxAction;
 class GxActionManager;
 class GxArray;
+class GxGLProgram;
 class GxScheduler;
 
 // The element of the scene graph: a transform (position, rotation, scale,
@@ -104,6 +105,9 @@ class GxNode : public GxObject {
   // Retained.
   virtual GxObject* getUserObject() const { return m_pUserObject; }
   virtual void setUserObject(GxObject* object);
+  // The program the node draws with; retained.
+  virtual GxGLProgram* getShaderProgram() const { return m_pShaderProgram; }
+  virtual void setShaderProgram(GxGLProgram* program);
   const std::string& getName() const { return m_strName; }
   void setName(const std::string& name) { m_strName = name; }
   // Kept for the game; the engine never reads it.
@@ -209,6 +213,7 @@ class GxNode : public GxObject {
   std::string m_strName;
   GxNode* m_pLinkedNode = nullptr;
   GxObject* m_pUserObject = nullptr;
+  GxGLProgram* m_pShaderProgram = nullptr;
   int m_nOrderOfArrival = 0;
   int m_nGLServerState = 8;
   GxActionManager* m_pActionManager = nullptr;

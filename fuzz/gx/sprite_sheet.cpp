@@ -1,0 +1,25 @@
+// Sprite-sheet frames: every frame dictionary of a property list read by the
+// sheet's format, and by each other format too.
+#include <cstddef>
+#include <cstdint>
+
+#include "gx/GxDictionary.h"
+#include "gx/GxSpriteSheet.h"
+#include "gx/platform/GxPropertyList.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  gx::GxDictionary* sheet = gx::gxDictionaryFromPropertyList(data, size);
+  if (!sheet) return 0;
+  const int format = gx::gxSpriteSheetFormat(sheet);
+  if (auto* frames = dynamic_cast<gx::GxDictionary*>(sheet->objectForKey("frames"))) {
+    for (const gx::GxDictElement& element : *frames) {
+      auto* frame = dynamic_cast<gx::GxDictionary*>(element.getObject());
+      if (!frame) continue;
+      gx::GxSpriteSheetFrame values;
+      gx::gxSpriteSheetFrame(format, frame, 0.5f, &values);
+      for (int other = 0; other <= 3; ++other) gx::gxSpriteSheetFrame(other, frame, 1.0f, &values);
+    }
+  }
+  sheet->release();
+  return 0;
+}

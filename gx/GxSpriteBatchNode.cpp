@@ -1,0 +1,241 @@
+#include "gx/GxSpriteBatchNode.h"
+
+#include <utility>
+
+#include "gx/GxArray.h"
+#include "gx/GxGLProgram.h"
+#include "gx/GxGLStateCache.h"
+#include "gx/GxMatrixStack.h"
+#include "gx/GxShaderCache.h"
+#include "gx/GxSprite.h"
+#include "gx/GxTexture2D.h"
+#include "gx/GxTextureAtlas.h"
+#include "gx/GxTextureCache.h"
+#include "gx/platform/GxLog.h"
+
+namespace gx {
+
+GxSpriteBatchNode* GxSpriteBatchNode::createWithTexture(GxTexture2D* texture, unsigned capacity) {
+  auto* batchNode = new GxSpriteBatchNode();
+  if (!batchNode->initWithTexture(texture, capacity)) {
+    batchNode->release();
+    return nullptr;
+  }
+  batchNode->autorelease();
+  return batchNode;
+}
+
+GxSpriteBatchNode* GxSpriteBatchNode::create(const char* imageFile, unsigned capacity) {
+  GxTexture2D* texture =
+      imageFile ? GxTextureCache::sharedTextureCache()->addImage(imageFile) : nullptr;
+  return texture ? createWithTexture(texture, capacity) : nullptr;
+}
+
+GxSpriteBatchNode::~GxSpriteBatchNode() {
+  if (m_pTextureAtlas) m_pTextureAtlas->release();
+  if (m_pDescendants) m_pDescendants->release();
+}
+
+bool GxSpriteBatchNode::initWithTexture(GxTexture2D* texture, unsigned capacity) {
+  if (capacity == 0) capacity = kDefaultCapacity;
+  m_tBlendFunc = kGxBlendPremultiplied;
+  auto* atlas = new GxTextureAtlas();
+  if (!atlas->initWithTexture(texture, capacity)) {
+    atlas->release();
+    return false;
+  }
+  if (m_pTextureAtlas) m_pTextureAtlas->release();
+  m_pTextureAtlas = atlas;
+  updateBlendFunc();
+
+  for (GxArray** array : {&m_pChildren, &m_pDescendants}) {
+    if (*array) (*array)->release();
+    *array = new GxArray();
+    (*array)->initWithCapacity(capacity);
+  }
+  setShaderProgram(
+      GxShaderCache::sharedShaderCache()->programForKey(kGxShader_PositionTextureColor));
+  return true;
+}
+
+void GxSpriteBatchNode::updateBlendFunc() {
+  GxTexture2D* texture = m_pTextureAtlas->getTexture();
+  if (!texture || !texture->hasPremultipliedAlpha()) m_tBlendFunc = kGxBlendNonPremultiplied;
+}
+
+GxTexture2D* GxSpriteBatchNode::getTexture() { return m_pTextureAtlas->getTexture(); }
+
+void GxSpriteBatchNode::setTexture(GxTexture2D* texture) {
+  m_pTextureAtlas->setTexture(texture);
+  updateBlendFunc();
+}
+
+// Children
+
+void GxSpriteBatchNode::addChild(GxNode* child) {
+  if (child) addChild(child, child->getZOrder(), child->getTag());
+}
+
+void GxSpriteBatchNode::addChild(GxNode* child, int zOrder) {
+  if (child) addChild(child, zOrder, child->getTag());
+}
+
+void GxSpriteBatchNode::addChild(GxNode* child, int zOrder, int tag) {
+  auto* sprite = dynamic_cast<GxSprite*>(child);
+  if (!sprite) {
+    if (child) GxLog("GxSpriteBatchNode: only sprites can be children");
+    return;
+  }
+  GxNode::addChild(child, zOrder, tag);
+  appendChild(sprite);
+}
+
+void GxSpriteBatchNode::removeChild(GxNode* child, bool cleanup) {
+  if (!child || !m_pChildren || !m_pChildren->containsObject(child)) return;
+  removeSpriteFromAtlas(static_cast<GxSprite*>(child));
+  GxNode::removeChild(child, cleanup);
+}
+
+void GxSpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
+  for (GxObject* sprite : *m_pDescendants) static_cast<GxSprite*>(sprite)->setBatchNode(nullptr);
+  GxNode::removeAllChildrenWithCleanup(cleanup);
+  m_pDescendants->removeAllObjects();
+  m_pTextureAtlas->removeAllQuads();
+}
+
+void GxSpriteBatchNode::reorderChild(GxNode* child, int zOrder) {
+  if (!child || zOrder == child->getZOrder()) return;
+  GxNode::reorderChild(child, zOrder);
+}
+
+// The atlas
+
+bool GxSpriteBatchNode::increaseAtlasCapacity() {
+  const unsigned capacity = (m_pTextureAtlas->getCapacity() + 1) * 4 / 3;
+  if (m_pTextureAtlas->resizeCapacity(capacity)) return true;
+  GxLog("GxSpriteBatchNode: no memory for %u quads", capacity);
+  return false;
+}
+
+void GxSpriteBatchNode::appendChild(GxSprite* sprite) {
+  m_bReorderChildDirty = true;
+  sprite->setBatchNode(this);
+  sprite->setDirty(true);
+  if (m_pTextureAtlas->getTotalQuads() == m_pTextureAtlas->getCapacity() &&
+      !increaseAtlasCapacity()) {
+    return;
+  }
+  m_pDescendants->addObject(sprite);
+  const unsigned index = m_pDescendants->count() - 1;
+  sprite->setAtlasIndex(index);
+  m_pTextureAtlas->insertQuad(sprite->getQuadPtr(), index);
+  if (GxArray* children = sprite->getChildren()) {
+    for (GxObject* child : *children) appendChild(static_cast<GxSprite*>(child));
+  }
+}
+
+void GxSpriteBatchNode::removeSpriteFromAtlas(GxSprite* sprite) {
+  const unsigned index = sprite->getAtlasIndex();
+  if (index < m_pTextureAtlas->getTotalQuads()) m_pTextureAtlas->removeQuadAtIndex(index);
+  sprite->setBatchNode(nullptr);
+  const unsigned position = m_pDescendants->indexOfObject(sprite);
+  if (position != kGxInvalidIndex) {
+    m_pDescendants->removeObjectAtIndex(position);
+    for (unsigned i = position; i < m_pDescendants->count(); ++i) {
+      auto* later = static_cast<GxSprite*>(m_pDescendants->objectAtIndex(i));
+      later->setAtlasIndex(later->getAtlasIndex() - 1);
+    }
+  }
+  if (GxArray* children = sprite->getChildren()) {
+    for (GxObject* child : *children) removeSpriteFromAtlas(static_cast<GxSprite*>(child));
+  }
+}
+
+void GxSpriteBatchNode::insertQuadFromSprite(GxSprite* sprite, unsigned index) {
+  while (index >= m_pTextureAtlas->getCapacity() ||
+         m_pTextureAtlas->getTotalQuads() == m_pTextureAtlas->getCapacity()) {
+    if (!increaseAtlasCapacity()) return;
+  }
+  sprite->setBatchNode(this);
+  sprite->setAtlasIndex(index);
+  m_pTextureAtlas->insertQuad(sprite->getQuadPtr(), index);
+  sprite->setDirty(true);
+  sprite->updateTransform();
+}
+
+// Sorting
+
+void GxSpriteBatchNode::sortAllChildren() {
+  if (!m_bReorderChildDirty) return;
+  GxNode::sortAllChildren();
+  if (!m_pChildren || m_pChildren->count() == 0) return;
+  for (GxObject* child : *m_pChildren) static_cast<GxNode*>(child)->sortAllChildren();
+  unsigned nextIndex = 0;
+  for (GxObject* child : *m_pChildren) {
+    updateAtlasIndex(static_cast<GxSprite*>(child), &nextIndex);
+  }
+}
+
+void GxSpriteBatchNode::updateAtlasIndex(GxSprite* sprite, unsigned* nextIndex) {
+  auto takeIndex = [this, sprite, nextIndex] {
+    const unsigned oldIndex = sprite->getAtlasIndex();
+    sprite->setAtlasIndex(*nextIndex);
+    sprite->setOrderOfArrival(0);
+    if (oldIndex != *nextIndex) swap(oldIndex, *nextIndex);
+    ++*nextIndex;
+  };
+  GxArray* children = sprite->getChildren();
+  if (!children || children->count() == 0) {
+    takeIndex();
+    return;
+  }
+  // Negative-z children come before the sprite, the others after it.
+  bool needsIndex = true;
+  if (static_cast<GxNode*>(children->objectAtIndex(0))->getZOrder() >= 0) {
+    takeIndex();
+    needsIndex = false;
+  }
+  for (GxObject* object : *children) {
+    auto* child = static_cast<GxSprite*>(object);
+    if (needsIndex && child->getZOrder() >= 0) {
+      takeIndex();
+      needsIndex = false;
+    }
+    updateAtlasIndex(child, nextIndex);
+  }
+  if (needsIndex) takeIndex();
+}
+
+void GxSpriteBatchNode::swap(unsigned oldIndex, unsigned newIndex) {
+  GxObject** sprites = m_pDescendants->begin();
+  gxQuad* quads = m_pTextureAtlas->getQuads();
+  static_cast<GxSprite*>(sprites[newIndex])->setAtlasIndex(oldIndex);
+  std::swap(sprites[oldIndex], sprites[newIndex]);
+  std::swap(quads[oldIndex], quads[newIndex]);
+}
+
+// Drawing
+
+void GxSpriteBatchNode::draw() {
+  if (m_pTextureAtlas->getTotalQuads() == 0) return;
+  gxGLEnable(static_cast<unsigned>(m_nGLServerState));
+  m_pShaderProgram->use();
+  m_pShaderProgram->setUniformsForBuiltins();
+  if (m_pChildren) {
+    for (GxObject* child : *m_pChildren) static_cast<GxNode*>(child)->updateTransform();
+  }
+  gxGLBlendFunc(m_tBlendFunc.src, m_tBlendFunc.dst);
+  m_pTextureAtlas->drawQuads();
+}
+
+void GxSpriteBatchNode::visit() {
+  if (!m_bVisible) return;
+  gxMatrixPush();
+  sortAllChildren();
+  transform();
+  draw();
+  gxMatrixPop();
+  setOrderOfArrival(0);
+}
+
+}  // namespace gx

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gx/GxArray.h"
+#include "gx/GxSprite.h"
+#include "gx/GxSpriteBatchNode.h"
+#include "gx/GxTextureAtlas.h"
+#include "gx/tests/SpriteStage.h"
+
+namespace {
+
+using gx::GxArray;
+using gx::GxNode;
+using gx::GxPoint;
+using gx::GxRect;
+using gx::GxSprite;
+using gx::GxSpriteBatchNode;
+using gx::GxTexture2D;
+
+class GxSpriteBatchNodeTest : public gx::test::SpriteStage {
+ protected:
+  void SetUp() override {
+    SpriteStage::SetUp();
+    // Four 8 × 8 cells: red, green, blue, white.
+    Pixels cells;
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        static const std::vector<std::vector<unsigned char>> kColours{
+            {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+        const auto& c = kColours[x / 8];
+        cells.insert(cells.end(), c.begin(), c.end());
+      }
+    }
+    m_pTexture = textureOf(32, 8, cells);
+  }
+
+  GxSprite* cell(int index) {
+    return GxSprite::createWithTexture(m_pTexture, GxRect(8.0f * index, 0, 8, 8));
+  }
+
+  // Every descendant's atlas index is its place in the descendants and its
+  // quad is the one in that atlas slot.
+  static void expectIndicesInStep(GxSpriteBatchNode* batch) {
+    GxArray* descendants = batch->getDescendants();
+    ASSERT_EQ(descendants->count(), batch->getTextureAtlas()->getTotalQuads());
+    for (unsigned i = 0; i < descendants->count(); ++i) {
+      auto* sprite = static_cast<GxSprite*>(descendants->objectAtIndex(i));
+      EXPECT_EQ(sprite->getAtlasIndex(), i);
+      EXPECT_EQ(batch->getTextureAtlas()->getQuads()[i].bl.u, sprite->getQuadPtr()->bl.u);
+    }
+  }
+
+  GxTexture2D* m_pTexture = nullptr;
+};
+
+TEST_F(GxSpriteBatchNodeTest, GrowsItsAtlasByAThird) {
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 0);
+  EXPECT_EQ(batch->getTextureAtlas()->getCapacity(), 29u);
+  for (int i = 0; i < 30; ++i) batch->addChild(cell(i % 4));
+  EXPECT_EQ(batch->getTextureAtlas()->getCapacity(), 40u);
+  EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 30u);
+  expectIndicesInStep(batch);
+}
+
+TEST_F(GxSpriteBatchNodeTest, RemovingASpriteKeepsTheIndicesInStep) {
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 0);
+  std::vector<GxSprite*> sprites;
+  for (int i = 0; i < 5; ++i) {
+    sprites.push_back(cell(i % 4));
+    batch->addChild(sprites.back());
+  }
+  batch->removeChild(sprites[1], true);
+  expectIndicesInStep(batch);
+  EXPECT_EQ(sprites[1]->getBatchNode(), nullptr);
+  EXPECT_EQ(sprites[1]->getAtlasIndex(), gx::kGxSpriteIndexNotInitialized);
+  EXPECT_EQ(batch->getDescendants()->indexOfObject(sprites[2]), 1u);
+}
+
+TEST_F(GxSpriteBatchNodeTest, ASpriteSitsBetweenItsNegativeAndOtherChildren) {
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 0);
+  GxSprite* parent = cell(0);
+  GxSprite* above = cell(1);
+  GxSprite* below = cell(2);
+  batch->addChild(parent);
+  parent->addChild(above, 1);
+  parent->addChild(below, -1);
+  render(batch);
+  EXPECT_EQ(below->getAtlasIndex(), 0u);
+  EXPECT_EQ(parent->getAtlasIndex(), 1u);
+  EXPECT_EQ(above->getAtlasIndex(), 2u);
+  expectIndicesInStep(batch);
+}
+
+TEST_F(GxSpriteBatchNodeTest, AnEmptyBatchDrawsNothingAtAll) {
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 0);
+  gx::GxGL::resetCounts();
+  render(batch);
+  EXPECT_EQ(gx::GxGL::draws(), 0u);
+  EXPECT_EQ(gx::GxGL::count(gx::GxGLCall::UseProgram), 0u);
+}
+
+TEST_F(GxSpriteBatchNodeTest, RefusesChildrenThatAreNotSprites) {
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 0);
+  batch->addChild(GxNode::create());
+  EXPECT_EQ(batch->getChildrenCount(), 0u);
+}
+
+// Lays out the same sprites, children included, under any parent.
+void layOut(GxNode* parent, const std::vector<GxSprite*>& sprites) {
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    GxSprite* sprite = sprites[i];
+    const auto f = static_cast<float>(i);
+    sprite->setPosition(GxPoint(6 + 5 * f, 8 + 3 * f));
+    sprite->setRotation(15 * f);
+    sprite->setScale(1 + 0.1f * static_cast<float>(i % 3));
+    sprite->setFlipX(i % 2 == 1);
+    sprite->setColor({255, static_cast<unsigned char>(255 - 20 * i), 255});
+    parent->addChild(sprite, static_cast<int>(i % 3));
+  }
+}
+
+TEST_F(GxSpriteBatchNodeTest, DrawsLikePlainSpritesInOneCall) {
+  constexpr int kCount = 10;
+  std::vector<GxSprite*> plain;
+  std::vector<GxSprite*> batched;
+  for (int i = 0; i < kCount; ++i) {
+    plain.push_back(cell(i % 4));
+    batched.push_back(cell(i % 4));
+  }
+  // Each last sprite carries a child behind it.
+  for (auto* sprites : {&plain, &batched}) {
+    GxSprite* child = cell(3);
+    child->setPosition(GxPoint(2, 2));
+    sprites->back()->addChild(child, -1);
+  }
+  GxNode* node = GxNode::create();
+  layOut(node, plain);
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 4);
+  layOut(batch, batched);
+
+  const Pixels expected = render(node);
+  gx::GxGL::resetCounts();
+  const Pixels drawn = render(batch);
+  EXPECT_EQ(gx::GxGL::draws(), 1u);
+  EXPECT_EQ(drawn, expected);
+
+  // Moving a parent moves its child's quad on the next frame.
+  plain.back()->setPosition(GxPoint(40, 40));
+  batched.back()->setPosition(GxPoint(40, 40));
+  EXPECT_EQ(render(batch), render(node));
+}
+
+TEST_F(GxSpriteBatchNodeTest, AHiddenSpriteCollapsesItsQuad) {
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 0);
+  GxSprite* sprite = cell(1);
+  GxSprite* child = cell(2);
+  batch->addChild(sprite);
+  sprite->addChild(child);
+  sprite->setPosition(GxPoint(20, 20));
+  render(batch);
+  sprite->setVisible(false);
+  const Pixels frame = render(batch);
+  for (const gx::gxQuad& quad : {batch->getTextureAtlas()->getQuads()[sprite->getAtlasIndex()],
+                                 batch->getTextureAtlas()->getQuads()[child->getAtlasIndex()]}) {
+    EXPECT_EQ((std::vector<float>{quad.bl.x, quad.bl.y, quad.tr.x, quad.tr.y}),
+              (std::vector<float>{0, 0, 0, 0}));
+  }
+  EXPECT_EQ(pixel(frame, 20, 20), (std::vector<int>{0, 0, 0, 0}));
+}
+
+}  // namespace
