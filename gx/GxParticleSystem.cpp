@@ -1,11 +1,14 @@
 #include "gx/GxParticleSystem.h"
 
+#include "gx/GxBase64.h"
+#include "gx/GxCompressedData.h"
 #include "gx/GxDictionary.h"
 #include "gx/GxString.h"
+#include "gx/GxTexture2D.h"
+#include "gx/GxTextureCache.h"
 #include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxImage.h"
 #include "gx/platform/GxLog.h"
-
-#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +48,7 @@ GxParticleSystem::GxParticleSystem() = default;
 GxParticleSystem::~GxParticleSystem() {
   unscheduleUpdate();
   std::free(m_pParticles);
+  if (m_pTexture) m_pTexture->release();
 }
 
 bool GxParticleSystem::initWithFile(const char* plistFile) {
@@ -82,8 +86,8 @@ bool GxParticleSystem::readSettings(GxDictionary* dictionary) {
   m_fAngle = readFloat(dictionary, "angle");
   m_fAngleVar = readFloat(dictionary, "angleVariance");
   m_fDuration = readFloat(dictionary, "duration");
-  setBlendFunc(static_cast<unsigned int>(readInt(dictionary, "blendFuncSource")),
-               static_cast<unsigned int>(readInt(dictionary, "blendFuncDestination")));
+  setBlendFunc({static_cast<unsigned int>(readInt(dictionary, "blendFuncSource")),
+                static_cast<unsigned int>(readInt(dictionary, "blendFuncDestination"))});
 
   const auto readColor = [dictionary](const char* prefix) {
     const std::string name = prefix;
@@ -135,7 +139,45 @@ bool GxParticleSystem::readSettings(GxDictionary* dictionary) {
   m_fLifeVar = readFloat(dictionary, "particleLifespanVariance");
   m_fEmissionRate = readFloat(dictionary, "emissionRate");
   if (!(m_fEmissionRate > 0)) m_fEmissionRate = static_cast<float>(m_uTotalParticles) / m_fLife;
-  return true;
+  return readTexture(dictionary);
+}
+
+bool GxParticleSystem::readTexture(GxDictionary* dictionary) {
+  m_bOpacityModifyRGB = false;
+  const std::string name = dictionary->valueForKey("textureFileName")->getCString();
+  const std::string path =
+      GxFileUtils::sharedFileUtils()->fullPathFromRelativeFile(name.c_str(), m_sPlistFile.c_str());
+  if (!name.empty()) {
+    const bool notify = GxFileUtils::isPopupNotify();
+    GxFileUtils::setPopupNotify(false);
+    GxTexture2D* texture = GxTextureCache::sharedTextureCache()->addImage(path.c_str());
+    GxFileUtils::setPopupNotify(notify);
+    if (texture) {
+      setTexture(texture);
+      return true;
+    }
+  }
+  const std::string data = dictionary->valueForKey("textureImageData")->getCString();
+  if (data.empty()) return true;
+  unsigned char* decoded = nullptr;
+  const int decodedLength = base64Decode(reinterpret_cast<const unsigned char*>(data.data()),
+                                         static_cast<unsigned int>(data.size()), &decoded);
+  std::unique_ptr<unsigned char[]> packed(decoded);
+  if (!packed) return false;
+  unsigned char* inflated = nullptr;
+  const int length =
+      gxInflateMemory(packed.get(), static_cast<unsigned int>(decodedLength), &inflated);
+  std::unique_ptr<unsigned char[]> bytes(inflated);
+  if (!bytes) return false;
+  auto* image = new GxImage();
+  bool ok = image->initWithImageData(bytes.get(), length, kGxImageFormat_Unknown, 0, 0, 8);
+  if (ok) {
+    // Without a file name the image is known by the description that holds it.
+    const std::string& key = name.empty() ? m_sPlistFile : path;
+    setTexture(GxTextureCache::sharedTextureCache()->addUIImage(image, key.c_str()));
+  }
+  image->release();
+  return ok;
 }
 
 bool GxParticleSystem::initWithTotalParticles(unsigned int n) {
@@ -153,14 +195,17 @@ bool GxParticleSystem::initWithTotalParticles(unsigned int n) {
   }
   m_uAllocatedParticles = n;
   m_bIsActive = true;
-  m_uBlendSource = GL_ONE;
-  m_uBlendDestination = GL_ONE_MINUS_SRC_ALPHA;
+  m_tBlendFunc = kGxBlendPremultiplied;
   m_nPositionType = kGxPositionTypeFree;
   m_nEmitterMode = kGxParticleModeGravity;
   m_bIsAutoRemoveOnFinish = false;
   m_bTransformSystemDirty = false;
   scheduleUpdateWithPriority(1);
   return true;
+}
+
+void GxParticleSystem::setTotalParticles(unsigned int total) {
+  m_uTotalParticles = std::min(total, m_uAllocatedParticles);
 }
 
 bool GxParticleSystem::addParticle() {
@@ -263,9 +308,7 @@ void GxParticleSystem::setScaleY(float scale) {
   GxNode::setScaleY(scale);
 }
 
-bool GxParticleSystem::isBlendAdditive() const {
-  return m_uBlendSource == GL_SRC_ALPHA && m_uBlendDestination == GL_ONE;
-}
+bool GxParticleSystem::isBlendAdditive() const { return m_tBlendFunc == kGxBlendAdditive; }
 
 GxPoint GxParticleSystem::emitterPosition() {
   if (m_nPositionType == kGxPositionTypeFree) return convertToWorldSpace(GxPointZero);
@@ -347,23 +390,38 @@ void GxParticleSystem::updateQuadWithParticle(gxParticle*, const GxPoint&) {}
 
 void GxParticleSystem::postStep() {}
 
-void GxParticleSystem::setBlendFunc(unsigned int source, unsigned int destination) {
-  if (m_uBlendSource == source && m_uBlendDestination == destination) return;
-  m_uBlendSource = source;
-  m_uBlendDestination = destination;
+void GxParticleSystem::setTexture(GxTexture2D* texture) {
+  if (texture == m_pTexture) return;
+  if (texture) texture->retain();
+  if (m_pTexture) m_pTexture->release();
+  m_pTexture = texture;
+  updateBlendFunc();
+}
+
+void GxParticleSystem::setBlendFunc(_gxBlendFunc blendFunc) {
+  if (blendFunc == m_tBlendFunc) return;
+  m_tBlendFunc = blendFunc;
   updateBlendFunc();
 }
 
 void GxParticleSystem::setBlendAdditive(bool additive) {
-  if (additive) {
-    m_uBlendSource = GL_SRC_ALPHA;
-    m_uBlendDestination = GL_ONE;
-  } else {
-    m_uBlendSource = GL_ONE;  // texture pending: premultiplied is assumed
-    m_uBlendDestination = GL_ONE_MINUS_SRC_ALPHA;
-  }
+  if (additive)
+    m_tBlendFunc = kGxBlendAdditive;
+  else if (!m_pTexture || m_pTexture->hasPremultipliedAlpha())
+    m_tBlendFunc = kGxBlendPremultiplied;
+  else
+    m_tBlendFunc = kGxBlendNonPremultiplied;
 }
 
-void GxParticleSystem::updateBlendFunc() {}
+void GxParticleSystem::updateBlendFunc() {
+  if (!m_pTexture) return;
+  m_bOpacityModifyRGB = false;
+  if (m_tBlendFunc == kGxBlendPremultiplied) {
+    if (m_pTexture->hasPremultipliedAlpha())
+      m_bOpacityModifyRGB = true;
+    else
+      m_tBlendFunc = kGxBlendNonPremultiplied;
+  }
+}
 
 }  // namespace gx

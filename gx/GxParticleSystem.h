@@ -4,10 +4,12 @@
 
 #include "gx/GxDrawingPrimitives.h"
 #include "gx/GxNode.h"
+#include "gx/GxProtocols.h"
 
 namespace gx {
 
 class GxDictionary;
+class GxTexture2D;
 
 // One live particle.
 struct gxParticle {
@@ -58,7 +60,7 @@ inline constexpr float kGxParticleStartRadiusEqualToEndRadius = -1;
 // age. Random variances use the C library's rand(), so srand() makes a run
 // repeatable. Subclasses draw the particles (GxParticleSystemQuad). Main
 // thread only.
-class GxParticleSystem : public GxNode {
+class GxParticleSystem : public GxNode, public GxTextureProtocol {
  public:
   // Most particles one system holds: its quads are drawn with 16-bit indices,
   // four vertices a particle.
@@ -172,13 +174,15 @@ class GxParticleSystem : public GxNode {
   virtual float getEmissionRate() const { return m_fEmissionRate; }
   virtual void setEmissionRate(float rate) { m_fEmissionRate = rate; }
   virtual unsigned int getTotalParticles() const { return m_uTotalParticles; }
-  // At most the particles allocated (see the quad system for growing).
-  virtual void setTotalParticles(unsigned int total) { m_uTotalParticles = total; }
+  // At most the particles allocated (the quad system grows them).
+  virtual void setTotalParticles(unsigned int total);
 
-  virtual unsigned int getBlendSource() const { return m_uBlendSource; }
-  virtual unsigned int getBlendDestination() const { return m_uBlendDestination; }
-  // Stores the pair when it changes and fits the opacity flag to it.
-  virtual void setBlendFunc(unsigned int source, unsigned int destination);
+  // Retained; a new texture fits the blend function to its alpha.
+  GxTexture2D* getTexture() override { return m_pTexture; }
+  void setTexture(GxTexture2D* texture) override;
+  _gxBlendFunc getBlendFunc() override { return m_tBlendFunc; }
+  // Stores the pair when it changes and fits it to the texture.
+  void setBlendFunc(_gxBlendFunc blendFunc) override;
 
   virtual bool isOpacityModifyRGB() const { return m_bOpacityModifyRGB; }
   virtual void setOpacityModifyRGB(bool modify) { m_bOpacityModifyRGB = modify; }
@@ -197,6 +201,9 @@ class GxParticleSystem : public GxNode {
   // Called once at the end of each update.
   virtual void postStep();
   virtual void updateWithNoTime();
+  // With a texture: premultiplied textures draw with (one, one minus source
+  // alpha) and the colours multiplied by alpha, others with (source alpha, one
+  // minus source alpha); a pair other than the first is kept.
   virtual void updateBlendFunc();
 
   // One simulation step of dt seconds.
@@ -209,6 +216,9 @@ class GxParticleSystem : public GxNode {
  protected:
   // Everything of the file after the particle count; false when it cannot be used.
   bool readSettings(GxDictionary* dictionary);
+  // The image file named by the description, or else the image it embeds
+  // (base64 of a gzip or zlib stream); true without either.
+  bool readTexture(GxDictionary* dictionary);
   // The emitter's position that particles are emitted from and drawn
   // relative to, by position type.
   GxPoint emitterPosition();
@@ -244,8 +254,8 @@ class GxParticleSystem : public GxNode {
   float m_fEndSpin = 0, m_fEndSpinVar = 0;
   float m_fEmissionRate = 0;
   unsigned int m_uTotalParticles = 0;
-  unsigned int m_uBlendSource = 1;         // one
-  unsigned int m_uBlendDestination = 771;  // one minus source alpha
+  GxTexture2D* m_pTexture = nullptr;
+  _gxBlendFunc m_tBlendFunc = kGxBlendPremultiplied;
   bool m_bOpacityModifyRGB = false;
   int m_nPositionType = kGxPositionTypeFree;
   bool m_bIsAutoRemoveOnFinish = false;
