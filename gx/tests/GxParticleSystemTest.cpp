@@ -296,7 +296,14 @@ TEST_F(ParticleSystemTest, UnusableDescriptionsFail) {
       {"emitter type 2", {{"maxParticles", "10"}, {"emitterType", "2"}}},
       {"negative count", {{"maxParticles", "-5"}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(RecordingSystem::create(c.keys), nullptr) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(RecordingSystem::create(c.keys), nullptr) << c.what;
+    // The half-made system is not left scheduled: its creator frees it.
+    auto* system = new RecordingSystem();
+    EXPECT_FALSE(system->initWithDictionary(particleDictionary(c.keys)));
+    EXPECT_EQ(system->retainCount(), 1u) << c.what;
+    system->release();
+  }
 
   RecordingSystem* huge = RecordingSystem::create({{"maxParticles", "1000000"}});
   ASSERT_NE(huge, nullptr);

@@ -135,6 +135,16 @@ TEST_F(TMXMapInfoTest, PlainLayerAfterCompressedOneKeepsItsCells) {
   EXPECT_EQ(map->getLayerAttribs(), gx::kGxTMXLayerAttribNone | gx::kGxTMXLayerAttribBase64);
 }
 
+// Text left by data that decodes to nothing does not run into the next layer.
+TEST_F(TMXMapInfoTest, LayerAfterEmptyDataKeepsItsCells) {
+  GxTMXMapInfo* map = parse(mapFile(
+      "<layer name=\"a\" width=\"3\" height=\"2\"><data encoding=\"base64\">QQ</data></layer>\n"
+      "<layer name=\"b\" width=\"3\" height=\"2\">" + dataElement(kGids, "") + "</layer>\n"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(tiles(layer(map, 0)), std::vector<uint32_t>{});
+  EXPECT_EQ(tiles(layer(map, 1)), kGids);
+}
+
 TEST_F(TMXMapInfoTest, ReadsLayerVisibilityOpacityAndOffset) {
   const struct {
     const char* attributes;
