@@ -15,6 +15,7 @@
 #include "gx/GxGL.h"
 #include "gx/GxGLStateCache.h"
 #include "gx/GxKeypadDispatcher.h"
+#include "gx/GxLabelBMFont.h"
 #include "gx/GxMat4.h"
 #include "gx/GxMatrixStack.h"
 #include "gx/GxNode.h"
@@ -408,6 +409,7 @@ void GxDirector::purgeDirector() {
   m_pobScenesStack->removeAllObjects();
   stopAnimation();
   // Shared caches, in this order.
+  GxLabelBMFont::purgeCachedData();
   GxAnimationCache::purgeSharedAnimationCache();
   GxSpriteFrameCache::purgeSharedSpriteFrameCache();
   GxTextureCache::purgeSharedTextureCache();

@@ -62,6 +62,11 @@ class GxTexture2D : public GxObject {
                     unsigned pixelsHigh, const GxSize& contentSize);
   // False for a null image or one larger than the GL's maximum texture size.
   bool initWithImage(GxImage* image);
+  // The text drawn white by the platform image in the box (0: as large as the
+  // text) with the alignments (0 left, 1 centre, 2 right; 0 top, 1 centre,
+  // 2 bottom); false when nothing could be drawn.
+  bool initWithString(const char* text, const GxSize& dimensions, int horizontalAlignment,
+                      int verticalAlignment, const char* fontName, float fontSize);
   // False when the PVR file cannot be loaded (see GxTexturePVR).
   bool initWithPVRFile(const char* path);
 

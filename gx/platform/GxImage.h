@@ -31,6 +31,18 @@ class GxImage : public GxObject {
   bool initWithImageData(const void* data, int length, int format, int width, int height,
                          int bitsPerComponent);
 
+  // Draws the text white on transparent, premultiplied, wrapped at words within
+  // width (0 or less: no limit) and aligned by the alignment code (low four
+  // bits 1 left, 2 right, 3 centre; next four 1 top, 2 bottom, 3 centre). The
+  // image is the box where the box is larger than the text, else the text's
+  // size. False for no text, no font, nothing to draw or a size above 65535.
+  bool initWithString(const char* text, int width, int height, int alignment,
+                      const char* fontName, int fontSize);
+  // The size the text takes in the font, without drawing and without a limit;
+  // 0 × 0 when no font can be had. The alignment code is not used.
+  static void measureString(const char* text, float* outWidth, float* outHeight, int alignment,
+                            const char* fontName, int fontSize);
+
   virtual unsigned short getWidth() const { return m_nWidth; }
   virtual unsigned short getHeight() const { return m_nHeight; }
   virtual int getBitsPerComponent() const { return m_nBitsPerComponent; }

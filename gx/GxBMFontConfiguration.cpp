@@ -1,0 +1,238 @@
+#include "gx/GxBMFontConfiguration.h"
+
+#include <uthash.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "gx/GxDictionary.h"
+#include "gx/GxDirector.h"
+#include "gx/platform/GxFileUtils.h"
+
+namespace gx {
+
+struct GxBMFontConfiguration::CharEntry {
+  unsigned key;
+  GxBMFontDef def;
+  UT_hash_handle hh;
+};
+
+struct GxBMFontConfiguration::KerningEntry {
+  unsigned key;
+  int amount;
+  UT_hash_handle hh;
+};
+
+namespace {
+
+// The text after key up to the next space; empty when the line lacks the key.
+std::string valueOf(std::string_view line, std::string_view key) {
+  const size_t at = line.find(key);
+  if (at == std::string_view::npos) return {};
+  const size_t from = at + key.size();
+  const size_t end = line.find(' ', from);
+  return std::string(line.substr(from, end == std::string_view::npos ? end : end - from));
+}
+
+long clampLong(long value, long low, long high) { return std::clamp(value, low, high); }
+
+// The decimal integer after key (0 when there is none), kept within int.
+int readInt(std::string_view line, std::string_view key) {
+  const long value = std::strtol(valueOf(line, key).c_str(), nullptr, 10);
+  return static_cast<int>(clampLong(value, INT_MIN, INT_MAX));
+}
+
+short readShort(std::string_view line, std::string_view key) {
+  return static_cast<short>(clampLong(readInt(line, key), SHRT_MIN, SHRT_MAX));
+}
+
+float readFloat(std::string_view line, std::string_view key) {
+  return std::strtof(valueOf(line, key).c_str(), nullptr);
+}
+
+unsigned readUnsigned(std::string_view line, std::string_view key) {
+  return static_cast<unsigned>(std::strtoul(valueOf(line, key).c_str(), nullptr, 10));
+}
+
+// value × scale, truncated and kept within [low, high].
+long scaled(long value, float scale, long low, long high) {
+  const double product = static_cast<double>(value) * scale;
+  if (!(product > static_cast<double>(low))) return low;
+  if (product > static_cast<double>(high)) return high;
+  return static_cast<long>(product);
+}
+
+short scaledShort(short value, float scale) {
+  return static_cast<short>(scaled(value, scale, SHRT_MIN, SHRT_MAX));
+}
+
+bool startsWith(std::string_view line, std::string_view prefix) {
+  return line.substr(0, prefix.size()) == prefix;
+}
+
+// Configurations by the file name their users gave.
+GxDictionary* g_pConfigurations = nullptr;
+
+}  // namespace
+
+GxBMFontConfiguration* FNTConfigLoadFile(const char* fntFile) {
+  if (!fntFile) return nullptr;
+  if (!g_pConfigurations) {
+    g_pConfigurations = GxDictionary::create();
+    g_pConfigurations->retain();
+  }
+  if (GxObject* cached = g_pConfigurations->objectForKey(fntFile)) {
+    return static_cast<GxBMFontConfiguration*>(cached);
+  }
+  GxBMFontConfiguration* configuration = GxBMFontConfiguration::create(fntFile);
+  if (configuration) g_pConfigurations->setObject(configuration, fntFile);
+  return configuration;
+}
+
+void FNTConfigRemoveCache() {
+  if (!g_pConfigurations) return;
+  g_pConfigurations->removeAllObjects();
+  g_pConfigurations->release();
+  g_pConfigurations = nullptr;
+}
+
+GxBMFontConfiguration* GxBMFontConfiguration::create(const char* fntFile) {
+  auto* configuration = new GxBMFontConfiguration();
+  if (!configuration->initWithFNTfile(fntFile)) {
+    configuration->release();
+    return nullptr;
+  }
+  configuration->autorelease();
+  return configuration;
+}
+
+bool GxBMFontConfiguration::initWithFNTfile(const char* fntFile) {
+  if (!fntFile) return false;
+  GxFileUtils* files = GxFileUtils::sharedFileUtils();
+  const std::string path = files->fullPathFromRelativePath(fntFile);
+  unsigned long size = 0;
+  unsigned char* data = files->getFileData(path.c_str(), "rb", &size);
+  if (!data) return false;
+  const float scale = GxDirector::hasSharedDirector()
+                          ? GxDirector::sharedDirector()->getContentScaleFactor()
+                          : 1.0f;
+  parseConfigText(std::string_view(reinterpret_cast<const char*>(data), size), fntFile, scale);
+  delete[] data;
+  return true;
+}
+
+GxBMFontConfiguration::~GxBMFontConfiguration() { purge(); }
+
+void GxBMFontConfiguration::purge() {
+  CharEntry* entry = nullptr;
+  CharEntry* next = nullptr;
+  HASH_ITER(hh, m_pCharacters, entry, next) {
+    HASH_DEL(m_pCharacters, entry);
+    delete entry;
+  }
+  KerningEntry* pair = nullptr;
+  KerningEntry* nextPair = nullptr;
+  HASH_ITER(hh, m_pKerning, pair, nextPair) {
+    HASH_DEL(m_pKerning, pair);
+    delete pair;
+  }
+}
+
+void GxBMFontConfiguration::parseConfigText(std::string_view text, const char* fntFile,
+                                            float contentScale) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+
+    if (startsWith(line, "info face")) {
+      // padding=top,right,bottom,left
+      const std::string padding = valueOf(line, "padding=");
+      int* fields[] = {&m_tPadding.top, &m_tPadding.right, &m_tPadding.bottom, &m_tPadding.left};
+      const char* at = padding.c_str();
+      for (int* field : fields) {
+        char* stop = nullptr;
+        const long value = std::strtol(at, &stop, 10);
+        if (stop == at) break;
+        *field = static_cast<int>(clampLong(value, INT_MIN, INT_MAX));
+        if (*stop != ',') break;
+        at = stop + 1;
+      }
+    } else if (startsWith(line, "common lineHeight")) {
+      m_nCommonHeight =
+          static_cast<int>(scaled(readInt(line, "lineHeight="), contentScale, INT_MIN, INT_MAX));
+    } else if (startsWith(line, "page id")) {
+      const size_t open = line.find('"');
+      const size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
+      if (close != std::string_view::npos) {
+        const std::string atlas(line.substr(open + 1, close - open - 1));
+        m_sAtlasName =
+            fntFile ? GxFileUtils::sharedFileUtils()->fullPathFromRelativeFile(atlas.c_str(), fntFile)
+                    : atlas;
+      }
+    } else if (startsWith(line, "chars c")) {
+      // The character count: every "char" line is read anyway.
+    } else if (startsWith(line, "char")) {
+      parseCharacter(line, contentScale);
+    } else if (startsWith(line, "kerning first")) {
+      parseKerning(line);
+    }
+  }
+}
+
+void GxBMFontConfiguration::parseCharacter(std::string_view line, float contentScale) {
+  GxBMFontDef def;
+  def.charID = readUnsigned(line, "id=");
+  def.rect.origin.x = readFloat(line, "x=") * contentScale;
+  def.rect.origin.y = readFloat(line, "y=") * contentScale;
+  def.rect.size.width = readFloat(line, "width=") * contentScale;
+  def.rect.size.height = readFloat(line, "height=") * contentScale;
+  def.xOffset = scaledShort(readShort(line, "xoffset="), contentScale);
+  def.yOffset = scaledShort(readShort(line, "yoffset="), contentScale);
+  def.xAdvance = scaledShort(readShort(line, "xadvance="), contentScale);
+
+  CharEntry* entry = nullptr;
+  HASH_FIND(hh, m_pCharacters, &def.charID, sizeof(unsigned), entry);
+  if (entry) {
+    entry->def = def;  // a later definition of an id wins
+    return;
+  }
+  entry = new CharEntry{def.charID, def, {}};
+  HASH_ADD(hh, m_pCharacters, key, sizeof(unsigned), entry);
+}
+
+void GxBMFontConfiguration::parseKerning(std::string_view line) {
+  const unsigned first = static_cast<unsigned>(readInt(line, "first="));
+  const unsigned second = static_cast<unsigned>(readInt(line, "second="));
+  const unsigned key = (first << 16) | (second & 0xFFFF);
+  const int amount = readInt(line, "amount=");
+  KerningEntry* entry = nullptr;
+  HASH_FIND(hh, m_pKerning, &key, sizeof(unsigned), entry);
+  if (entry) {
+    entry->amount = amount;
+    return;
+  }
+  entry = new KerningEntry{key, amount, {}};
+  HASH_ADD(hh, m_pKerning, key, sizeof(unsigned), entry);
+}
+
+const GxBMFontDef* GxBMFontConfiguration::getCharacterDefinition(unsigned charID) const {
+  CharEntry* entry = nullptr;
+  HASH_FIND(hh, m_pCharacters, &charID, sizeof(unsigned), entry);
+  return entry ? &entry->def : nullptr;
+}
+
+unsigned GxBMFontConfiguration::getCharacterCount() const { return HASH_COUNT(m_pCharacters); }
+
+int GxBMFontConfiguration::getKerningAmount(int first, int second) const {
+  const unsigned key =
+      (static_cast<unsigned>(first) << 16) | (static_cast<unsigned>(second) & 0xFFFF);
+  KerningEntry* entry = nullptr;
+  HASH_FIND(hh, m_pKerning, &key, sizeof(unsigned), entry);
+  return entry ? entry->amount : 0;
+}
+
+}  // namespace gx

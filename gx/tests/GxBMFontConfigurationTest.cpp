@@ -1,0 +1,117 @@
+#include "gx/GxBMFontConfiguration.h"
+
+#include <gtest/gtest.h>
+
+#include "gx/GxAutoreleasePool.h"
+#include "gx/platform/tests/TempFolder.h"
+
+namespace {
+
+using gx::GxBMFontConfiguration;
+using gx::GxBMFontDef;
+
+const char kFont[] =
+    "info face=\"Orlyx\" size=32 bold=0 padding=1,2,3,4 spacing=1,1\n"
+    "common lineHeight=32 base=26 scaleW=256 scaleH=128 pages=1 packed=0\n"
+    "page id=0 file=\"digits.png\"\n"
+    "chars count=3\n"
+    "char id=48   x=10  y=20   width=20  height=30  xoffset=3  yoffset=-5 xadvance=21 page=0\n"
+    "char id=49 x=31 y=20 width=9 height=30 xoffset=1 yoffset=4 xadvance=11 page=0\r\n"
+    "kernings count=1\n"
+    "kerning first=48 second=49 amount=-2\n"
+    "char id=20013 x=0 y=64 width=32 height=32 xoffset=0 yoffset=0 xadvance=32";
+
+struct Def {
+  float x, y, width, height;
+  short xOffset, yOffset, xAdvance;
+};
+
+void expectDef(const GxBMFontConfiguration& config, unsigned id, const Def& expected) {
+  const GxBMFontDef* def = config.getCharacterDefinition(id);
+  ASSERT_NE(def, nullptr) << id;
+  EXPECT_EQ(def->charID, id);
+  EXPECT_EQ(def->rect.origin.x, expected.x) << id;
+  EXPECT_EQ(def->rect.origin.y, expected.y) << id;
+  EXPECT_EQ(def->rect.size.width, expected.width) << id;
+  EXPECT_EQ(def->rect.size.height, expected.height) << id;
+  EXPECT_EQ(def->xOffset, expected.xOffset) << id;
+  EXPECT_EQ(def->yOffset, expected.yOffset) << id;
+  EXPECT_EQ(def->xAdvance, expected.xAdvance) << id;
+}
+
+TEST(GxBMFontConfiguration, ReadsATypicalFile) {
+  GxBMFontConfiguration config;
+  config.parseConfigText(kFont, "fonts/digits.fnt", 1.0f);
+  EXPECT_EQ(config.getCommonHeight(), 32);
+  EXPECT_EQ(config.getPadding().top, 1);
+  EXPECT_EQ(config.getPadding().right, 2);
+  EXPECT_EQ(config.getPadding().bottom, 3);
+  EXPECT_EQ(config.getPadding().left, 4);
+  EXPECT_EQ(config.getAtlasName(), "fonts/digits.png");
+  EXPECT_EQ(config.getCharacterCount(), 3u);
+  expectDef(config, 48, {10, 20, 20, 30, 3, -5, 21});
+  expectDef(config, 49, {31, 20, 9, 30, 1, 4, 11});
+  expectDef(config, 20013, {0, 64, 32, 32, 0, 0, 32});
+  EXPECT_EQ(config.getCharacterDefinition(50), nullptr);
+  EXPECT_EQ(config.getKerningAmount(48, 49), -2);
+  EXPECT_EQ(config.getKerningAmount(49, 48), 0);
+}
+
+TEST(GxBMFontConfiguration, MetricsAreScaledByTheContentScaleFactor) {
+  GxBMFontConfiguration config;
+  config.parseConfigText(kFont, "fonts/digits.fnt", 0.5f);
+  EXPECT_EQ(config.getCommonHeight(), 16);
+  // Offsets and advances are truncated, rectangles keep their fractions.
+  expectDef(config, 48, {5, 10, 10, 15, 1, -2, 10});
+  expectDef(config, 49, {15.5f, 10, 4.5f, 15, 0, 2, 5});
+  // Padding is read as it is.
+  EXPECT_EQ(config.getPadding().left, 4);
+}
+
+TEST(GxBMFontConfiguration, MissingOddAndRepeatedValues) {
+  GxBMFontConfiguration config;
+  config.parseConfigText(
+      "char id=65 x=4 width=8\n"
+      "chars count=99\n"
+      "info face=\"x\" padding=7,8\n"
+      "something else entirely\n"
+      "page id=0 file=no-quote-end.png\n"
+      "char id=66 xoffset=99999 yoffset=-99999 xadvance=abc\n"
+      "char id=65 x=40 y=1 width=80 height=9 xoffset=1 yoffset=2 xadvance=3\n"
+      "common lineHeight=99999999999\n",
+      "fonts/x.fnt", 1.0f);
+  EXPECT_EQ(config.getCharacterCount(), 2u);
+  // The later definition of an id is the one found.
+  expectDef(config, 65, {40, 1, 80, 9, 1, 2, 3});
+  expectDef(config, 66, {0, 0, 0, 0, 32767, -32768, 0});
+  EXPECT_EQ(config.getPadding().top, 7);
+  EXPECT_EQ(config.getPadding().right, 8);
+  EXPECT_EQ(config.getPadding().bottom, 0);
+  EXPECT_EQ(config.getAtlasName(), "");
+  EXPECT_EQ(config.getCommonHeight(), 2147483647);
+}
+
+TEST(GxBMFontConfiguration, CacheKeepsOneConfigurationPerFileName) {
+  TempFolder folder;
+  const std::string path = folder.write("fonts/digits.fnt", kFont);
+  GxBMFontConfiguration* first = gx::FNTConfigLoadFile(path.c_str());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getAtlasName(), folder.file("fonts/digits.png"));
+  EXPECT_EQ(gx::FNTConfigLoadFile(path.c_str()), first);
+  // Another form of the same path is another name: read again.
+  const std::string other = folder.path() + "fonts/../fonts/digits.fnt";
+  GxBMFontConfiguration* second = gx::FNTConfigLoadFile(other.c_str());
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(gx::FNTConfigLoadFile(folder.file("missing.fnt").c_str()), nullptr);
+  EXPECT_EQ(gx::FNTConfigLoadFile(nullptr), nullptr);
+
+  // The cache lets go of what it held.
+  const unsigned held = first->retainCount();
+  gx::FNTConfigRemoveCache();
+  EXPECT_EQ(first->retainCount(), held - 1);
+  gx::FNTConfigRemoveCache();
+  gx::GxPoolManager::sharedPoolManager()->pop();
+}
+
+}  // namespace
