@@ -11,11 +11,13 @@
 #include "extensions/armature/display/GxSkin.h"
 #include "extensions/tests/SkinStage.h"
 #include "gx/GxActionManager.h"
+#include "gx/GxParticleSystemQuad.h"
 #include "gx/GxArray.h"
 #include "gx/GxSprite.h"
 #include "gx/GxSpriteFrame.h"
 #include "gx/GxTextureAtlas.h"
 #include "gx/tests/ImageFixtures.h"
+#include "gx/tests/ParticleFixture.h"
 
 namespace gx::extension::test {
 namespace {
@@ -207,6 +209,30 @@ TEST_F(GxSkinTest, SheetsNamedInAJsonExportLoadWithIt) {
   GxArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
       (folder / "hero.ExportJson").string());
   EXPECT_NE(frame("hero_arm.png"), nullptr);
+  fs::remove_all(folder);
+}
+
+TEST_F(GxSkinTest, AParticleDisplayFollowsItsBone) {
+  fs::path folder = fs::path(::testing::TempDir()) / "particle_display";
+  fs::create_directories(folder);
+  std::ofstream(folder / "fire.plist") << ::gx::test::particlePlist(
+      {{"maxParticles", "10"}, {"particleLifespan", "5"}, {"emissionRate", "10"}, {"duration", "-1"}});
+  std::ofstream(folder / "fx.ExportJson") << R"({"armature_data": [{"name": "fx", "version": 1.2,
+    "bone_data": [{"name": "torch", "display_data": [{"displayType": 2, "plist": "fire.plist"}]}]}],
+    "animation_data": [{"name": "fx", "mov_data": [{"name": "burn", "dr": 1, "mov_bone_data": [
+      {"name": "torch", "frame_data": [{"fi": 0, "x": 10, "y": 20}]}]}]}]})";
+  GxArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo((folder / "fx.ExportJson").string());
+  GxArmature* fx = GxArmature::create("fx");
+  ASSERT_NE(fx, nullptr);
+  GxDisplayManager* displays = fx->getBone("torch")->getDisplayManager();
+  auto* fire = dynamic_cast<GxParticleSystemQuad*>(displays->getDisplayRenderNode());
+  ASSERT_NE(fire, nullptr);
+  for (int i = 0; i < 5; ++i) fx->update(0.1f);
+  EXPECT_FLOAT_EQ(fire->getPosition().x, 10);
+  EXPECT_FLOAT_EQ(fire->getPosition().y, 20);
+  EXPECT_GT(fire->getParticleCount(), 0u);
+  render(fx);
+  EXPECT_EQ(GxGL::draws(), 1u);
   fs::remove_all(folder);
 }
 

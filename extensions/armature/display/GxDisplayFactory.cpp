@@ -8,8 +8,10 @@
 #include "extensions/armature/GxBone.h"
 #include "extensions/armature/GxDisplayData.h"
 #include "extensions/armature/GxTextureData.h"
+#include "extensions/armature/GxTransformUtils.h"
 #include "extensions/armature/display/GxDecorativeDisplay.h"
 #include "extensions/armature/display/GxSkin.h"
+#include "gx/GxParticleSystemQuad.h"
 
 namespace gx::extension {
 
@@ -41,6 +43,9 @@ void GxDisplayFactory::createDisplay(GxBone* bone, GxDecorativeDisplay* display)
       break;
     case kDisplayArmature:
       createArmatureDisplay(bone, display);
+      break;
+    case kDisplayParticle:
+      createParticleDisplay(bone, display);
       break;
     default:
       break;
@@ -81,7 +86,12 @@ void GxDisplayFactory::createArmatureDisplay(GxBone* bone, GxDecorativeDisplay* 
   display->setDisplay(armature);
 }
 
-void GxDisplayFactory::updateDisplay(GxBone*, GxDecorativeDisplay* display, float dt, bool dirty) {
+void GxDisplayFactory::createParticleDisplay(GxBone*, GxDecorativeDisplay* display) {
+  auto* data = static_cast<GxParticleDisplayData*>(display->getDisplayData());
+  display->setDisplay(GxParticleSystemQuad::create(data->plist.c_str()));
+}
+
+void GxDisplayFactory::updateDisplay(GxBone* bone, GxDecorativeDisplay* display, float dt, bool dirty) {
   if (!display || !display->getDisplay()) return;
   GxNode* node = display->getDisplay();
   switch (display->getDisplayData()->displayType) {
@@ -94,9 +104,22 @@ void GxDisplayFactory::updateDisplay(GxBone*, GxDecorativeDisplay* display, floa
       armature->update(dt);
       break;
     }
+    case kDisplayParticle: {
+      GxBaseData pose;
+      GxTransformUtils::matrixToPose(bone->nodeToArmatureTransform(), pose);
+      node->setPosition(GxPoint(pose.x, pose.y));
+      node->setScaleX(pose.scaleX);
+      node->setScaleY(pose.scaleY);
+      node->update(dt);
+      break;
+    }
     default:
       break;
   }
+}
+
+void GxDisplayFactory::resetParticleSystem(GxNode* node) {
+  if (auto* particles = dynamic_cast<GxParticleSystem*>(node)) particles->resetSystem();
 }
 
 bool spriteContainsPoint(GxSprite* sprite, const GxPoint& worldPoint, GxPoint& local) {

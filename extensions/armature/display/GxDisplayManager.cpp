@@ -67,7 +67,10 @@ void GxDisplayManager::setCurrentDecorativeDisplay(GxDecorativeDisplay* display)
   m_pDisplayRenderNode = node;
   if (!node) return;
 
-  if (auto* armature = dynamic_cast<GxArmature*>(node)) m_pBone->setChildArmature(armature);
+  if (auto* armature = dynamic_cast<GxArmature*>(node))
+    m_pBone->setChildArmature(armature);
+  else
+    GxDisplayFactory::resetParticleSystem(node);
   if (auto* rgba = dynamic_cast<GxRGBAProtocol*>(node)) {
     rgba->setColor(m_pBone->getDisplayedColor());
     rgba->setOpacity(m_pBone->getDisplayedOpacity());
