@@ -90,6 +90,17 @@ TEST_F(GxArmatureAnimationTest, OncePlayedMovementCompletesAtItsEnd) {
   EXPECT_FLOAT_EQ(leg->getWorldInfo()->y, 9);
 }
 
+TEST_F(GxArmatureAnimationTest, ATrackOfOneKeyFrameIsBlendedIntoAndHeld) {
+  animation->play("walk");
+  play(6);
+  EXPECT_NEAR(leg->getWorldInfo()->x, 6, 1e-4);
+  animation->play("stand", 4);
+  play(1);
+  EXPECT_NEAR(leg->getWorldInfo()->x, 13, 1e-3);  // halfway from 6 to 20
+  play(5);
+  EXPECT_FLOAT_EQ(leg->getWorldInfo()->x, 20);
+}
+
 TEST_F(GxArmatureAnimationTest, AfterStopNothingAdvances) {
   animation->play("walk");
   play(2);
