@@ -15,6 +15,7 @@
 #include "gx/GxGL.h"
 #include "gx/GxGLStateCache.h"
 #include "gx/GxKeypadDispatcher.h"
+#include "gx/GxLabelTTF.h"
 #include "gx/GxLabelBMFont.h"
 #include "gx/GxMat4.h"
 #include "gx/GxMatrixStack.h"
@@ -81,6 +82,7 @@ bool GxDirector::init() {
 }
 
 GxDirector::~GxDirector() {
+  releaseStatsLabels();
   if (m_pRunningScene) {
     m_pRunningScene->release();
   }
@@ -378,20 +380,63 @@ void GxDirector::setNextScene() {
   m_pRunningScene->onEnterTransitionDidFinish();
 }
 
+void GxDirector::releaseStatsLabels() {
+  for (GxLabelTTF** label : {&m_pFPSLabel, &m_pSPFLabel, &m_pDrawsLabel}) {
+    if (*label) {
+      (*label)->release();
+      *label = nullptr;
+    }
+  }
+}
+
 void GxDirector::createStatsLabel() {
-  // The statistics are kept as numbers and text; showing them on screen
-  // needs the system-font labels of the rendering layer.
+  if (m_pFPSLabel) {
+    releaseStatsLabels();
+    GxFileUtils::sharedFileUtils()->purgeCachedEntries();
+  }
+  const int fontSize =
+      static_cast<int>(std::min(m_obWinSizeInPoints.width, m_obWinSizeInPoints.height) / 320 * 24);
+  m_pFPSLabel = GxLabelTTF::create("00.0", "Arial", static_cast<float>(fontSize));
+  m_pSPFLabel = GxLabelTTF::create("0.000", "Arial", static_cast<float>(fontSize));
+  m_pDrawsLabel = GxLabelTTF::create("000", "Arial", static_cast<float>(fontSize));
+  if (!m_pFPSLabel || !m_pSPFLabel || !m_pDrawsLabel) {
+    m_pFPSLabel = m_pSPFLabel = m_pDrawsLabel = nullptr;
+    return;
+  }
+  m_pFPSLabel->retain();
+  m_pSPFLabel->retain();
+  m_pDrawsLabel->retain();
+
+  const GxPoint origin =
+      m_pobOpenGLView ? m_pobOpenGLView->getVisibleOrigin() : GxPoint(0, 0);
+  // Draw count on top, seconds per frame in the middle, frame rate at the bottom.
+  const float halfWidth = m_pDrawsLabel->getContentSize().width / 2;
+  const float height = m_pDrawsLabel->getContentSize().height;
+  m_pDrawsLabel->setPosition(origin + GxPoint(halfWidth, height * 5 / 2));
+  m_pSPFLabel->setPosition(origin + GxPoint(halfWidth, height * 3 / 2));
+  m_pFPSLabel->setPosition(origin + GxPoint(halfWidth, height / 2));
   std::snprintf(m_szFPS, sizeof m_szFPS, "%.1f", static_cast<double>(m_fFrameRate));
 }
 
 void GxDirector::showStats() {
   ++m_uFrames;
   m_fAccumDt += m_fDeltaTime;
-  if (m_fAccumDt > 0.1f) {
-    m_fFrameRate = m_uFrames / m_fAccumDt;
-    m_uFrames = 0;
-    m_fAccumDt = 0;
-    std::snprintf(m_szFPS, sizeof m_szFPS, "%.1f", static_cast<double>(m_fFrameRate));
+  if (m_pFPSLabel && m_pSPFLabel && m_pDrawsLabel) {
+    if (m_fAccumDt > 0.1f) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%.3f", static_cast<double>(m_fSecondsPerFrame));
+      m_pSPFLabel->setString(text);
+      m_fFrameRate = m_uFrames / m_fAccumDt;
+      m_uFrames = 0;
+      m_fAccumDt = 0;
+      std::snprintf(m_szFPS, sizeof m_szFPS, "%.1f", static_cast<double>(m_fFrameRate));
+      m_pFPSLabel->setString(m_szFPS);
+      std::snprintf(text, sizeof text, "%4lu", GxGL::drawsSinceStats());
+      m_pDrawsLabel->setString(text);
+    }
+    m_pDrawsLabel->visit();
+    m_pFPSLabel->visit();
+    m_pSPFLabel->visit();
   }
   GxGL::resetDrawsSinceStats();
 }
@@ -408,6 +453,7 @@ void GxDirector::purgeDirector() {
   m_pNextScene = nullptr;
   m_pobScenesStack->removeAllObjects();
   stopAnimation();
+  releaseStatsLabels();
   // Shared caches, in this order.
   GxLabelBMFont::purgeCachedData();
   GxAnimationCache::purgeSharedAnimationCache();

@@ -12,6 +12,7 @@ class GxActionManager;
 class GxArray;
 class GxEGLView;
 class GxKeypadDispatcher;
+class GxLabelTTF;
 class GxNode;
 class GxScene;
 class GxScheduler;
@@ -127,6 +128,7 @@ class GxDirector : public GxObject, public TypeInfo {
   void purgeDirector();
   void setNextScene();
   void showStats();
+  void releaseStatsLabels();
   void calculateDeltaTime();
 
   GxScheduler* m_pScheduler = nullptr;
@@ -156,6 +158,9 @@ class GxDirector : public GxObject, public TypeInfo {
   GxSize m_obWinSizeInPoints;
   float m_fContentScaleFactor = 1.0f;
   char m_szFPS[10] = {};
+  GxLabelTTF* m_pFPSLabel = nullptr;
+  GxLabelTTF* m_pSPFLabel = nullptr;
+  GxLabelTTF* m_pDrawsLabel = nullptr;
   GxNode* m_pNotificationNode = nullptr;
   GxDirectorDelegate* m_pProjectionDelegate = nullptr;
   float m_fSlowDuration = 0.0f;

@@ -8,6 +8,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gx {
@@ -23,9 +24,17 @@ std::string qualifiedName(const xmlChar* localname, const xmlChar* prefix) {
 
 // Without entity substitution libxml2 hands "&" in an attribute on as "&#38;".
 std::string attributeValue(const xmlChar* begin, const xmlChar* end) {
-  std::string value(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
-  for (size_t at = value.find("&#38;"); at != std::string::npos; at = value.find("&#38;", at + 1))
-    value.replace(at, 5, "&");
+  const std::string_view raw(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
+  std::string value;
+  value.reserve(raw.size());
+  for (size_t at = 0; at < raw.size();) {
+    if (raw.compare(at, 5, "&#38;") == 0) {
+      value += '&';
+      at += 5;
+    } else {
+      value += raw[at++];
+    }
+  }
   return value;
 }
 

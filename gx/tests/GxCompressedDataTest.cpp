@@ -1,32 +1,17 @@
 #include "gx/GxCompressedData.h"
 
 #include "gx/platform/tests/TempFolder.h"
+#include "gx/tests/PackFixture.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <memory>
 #include <string>
 
 namespace {
 
-// windowBits 15 gives a zlib stream, 31 a gzip stream.
-std::string deflateText(const std::string& data, int windowBits) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&stream, data.size()), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = data.size();
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = out.size();
-  deflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
-  return out;
-}
-
-std::string zlibOf(const std::string& data) { return deflateText(data, 15); }
-std::string gzipOf(const std::string& data) { return deflateText(data, 31); }
+using gx::test::gzipOf;
+using gx::test::zlibOf;
 
 std::string pattern(size_t size) {
   std::string data(size, '\0');

@@ -227,3 +227,22 @@ TEST(GxTypeInfo, HashFoldsCase) {
 }
 
 }  // namespace
+
+TEST(GxDirectorStats, ThreeLabelsDrawOnlyWhileShownAndTheRateFollowsTheFrames) {
+  GxTestStage stage(960, 640);
+  GxDirector* director = stage.director();
+  director->runWithScene(GxScene::create());
+  stage.frame();
+
+  gx::GxGL::resetCounts();
+  stage.frame();
+  EXPECT_EQ(gx::GxGL::draws(), 0u);
+
+  director->setDisplayStats(true);
+  gx::GxGL::resetCounts();
+  stage.frames(10, 0.02);
+  EXPECT_EQ(gx::GxGL::draws(), 30u);
+  // Ten frames of 0.02 s: the rate is refreshed once more than 0.1 s has gathered.
+  EXPECT_NEAR(director->getFrameRate(), 50.0f, 0.5f);
+  EXPECT_STREQ(director->getFrameRateText(), "50.0");
+}

@@ -1,0 +1,33 @@
+#include "extensions/armature/display/GxSkinAtlasCache.h"
+
+#include "gx/GxDictionary.h"
+#include "gx/GxSpriteFrameCache.h"
+#include "gx/GxTexture2D.h"
+#include "gx/GxTextureAtlas.h"
+
+namespace gx::extension {
+
+GxSkinAtlasCache* GxSkinAtlasCache::sharedSkinAtlasCache() {
+  static GxSkinAtlasCache* cache = new GxSkinAtlasCache();
+  return cache;
+}
+
+GxSkinAtlasCache::GxSkinAtlasCache() : m_pTextureAtlases(new GxDictionary()) {}
+
+void GxSkinAtlasCache::addSpriteFrameFromFile(const std::string& plistPath,
+                                              const std::string& imagePath) {
+  GxSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plistPath.c_str(),
+                                                                         imagePath.c_str());
+}
+
+GxTextureAtlas* GxSkinAtlasCache::getTextureAtlas(GxTexture2D* texture) {
+  intptr_t key = texture->getName();
+  auto* atlas = static_cast<GxTextureAtlas*>(m_pTextureAtlases->objectForKey(key));
+  if (!atlas) {
+    atlas = GxTextureAtlas::create(texture, 4);
+    if (atlas) m_pTextureAtlases->setObject(atlas, key);
+  }
+  return atlas;
+}
+
+}  // namespace gx::extension

@@ -1,0 +1,13 @@
+#include "gx/GxPointObject.h"
+
+namespace gx {
+
+GxPointObject* GxPointObject::create(const GxPoint& ratio, const GxPoint& offset) {
+  auto* point = new GxPointObject();
+  point->m_tRatio = ratio;
+  point->m_tOffset = offset;
+  point->autorelease();
+  return point;
+}
+
+}  // namespace gx

@@ -1,0 +1,225 @@
+#include "gx/GxTMXLayer.h"
+
+#include "gx/GxDictionary.h"
+#include "gx/GxGL.h"
+#include "gx/GxGLProgram.h"
+#include "gx/GxRetainAssign.h"
+#include "gx/GxShaderCache.h"
+#include "gx/GxSprite.h"
+#include "gx/GxString.h"
+#include "gx/GxTMXLayerInfo.h"
+#include "gx/GxTMXMapInfo.h"
+#include "gx/GxTMXTilesetInfo.h"
+#include "gx/GxTexture2D.h"
+#include "gx/GxTextureAtlas.h"
+#include "gx/GxTextureCache.h"
+
+#include <algorithm>
+
+namespace gx {
+
+GxTMXLayer* GxTMXLayer::create(GxTMXTilesetInfo* tileset, GxTMXLayerInfo* layerInfo,
+                               GxTMXMapInfo* mapInfo) {
+  auto* layer = new GxTMXLayer();
+  if (!layer->initWithTilesetInfo(tileset, layerInfo, mapInfo)) {
+    layer->release();
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+GxTMXLayer::~GxTMXLayer() {
+  delete[] m_pTiles;
+  for (GxObject* object : {static_cast<GxObject*>(m_pTileSet),
+                           static_cast<GxObject*>(m_pProperties),
+                           static_cast<GxObject*>(m_pReusedTile)})
+    if (object) object->release();
+}
+
+bool GxTMXLayer::initWithTilesetInfo(GxTMXTilesetInfo* tileset, GxTMXLayerInfo* layerInfo,
+                                     GxTMXMapInfo* mapInfo) {
+  if (!layerInfo || !mapInfo) return false;
+  const uint64_t cells = layerInfo->cellCount();
+  if (cells > GxTMXLayerInfo::kMaxTiles) return false;
+  GxTexture2D* texture =
+      tileset ? GxTextureCache::sharedTextureCache()->addImage(tileset->m_sSourceImage.c_str())
+              : nullptr;
+  const auto capacity = static_cast<unsigned>(static_cast<float>(cells) * 0.35f + 1);
+  if (!GxSpriteBatchNode::initWithTexture(texture, capacity)) return false;
+
+  m_sLayerName = layerInfo->m_sName;
+  m_tLayerSize = layerInfo->m_tLayerSize;
+  // The layer takes the cells over.
+  delete[] m_pTiles;
+  m_pTiles = layerInfo->m_pTiles;
+  layerInfo->m_bOwnTiles = false;
+  m_uMinGID = layerInfo->m_uMinGID;
+  m_uMaxGID = layerInfo->m_uMaxGID;
+  m_cOpacity = layerInfo->m_cOpacity;
+  if (GxDictionary* properties = layerInfo->getProperties()) {
+    auto* copy = static_cast<GxDictionary*>(properties->copy());
+    setProperties(copy);
+    copy->release();
+  }
+  setTileSet(tileset);
+  m_tMapTileSize = mapInfo->getTileSize();
+  m_uLayerOrientation = static_cast<uint32_t>(mapInfo->getOrientation());
+
+  const GxPoint& offset = layerInfo->m_tOffset;
+  const float tileWidth = m_tMapTileSize.width;
+  const float tileHeight = m_tMapTileSize.height;
+  if (m_uLayerOrientation == kGxTMXOrientationOrtho)
+    setPosition(offset.x * tileWidth, -offset.y * tileHeight);
+  else if (m_uLayerOrientation == kGxTMXOrientationIso)
+    setPosition(tileWidth / 2 * (offset.x - offset.y), tileHeight / 2 * (-offset.x - offset.y));
+  else
+    setPosition(0, 0);
+
+  m_vAtlasIndexArray.clear();
+  m_vAtlasIndexArray.reserve(cells);
+  setContentSize(GxSize(m_tLayerSize.width * tileWidth, m_tLayerSize.height * tileHeight));
+  m_nVertexZvalue = 0;
+  m_bUseAutomaticVertexZ = false;
+  return true;
+}
+
+void GxTMXLayer::setTileSet(GxTMXTilesetInfo* tileset) { gxRetainAssign(m_pTileSet, tileset); }
+
+void GxTMXLayer::setProperties(GxDictionary* properties) {
+  gxRetainAssign(m_pProperties, properties);
+}
+
+GxString* GxTMXLayer::propertyNamed(const char* name) const {
+  if (!m_pProperties || !name) return nullptr;
+  return dynamic_cast<GxString*>(m_pProperties->objectForKey(name));
+}
+
+void GxTMXLayer::setupTiles() {
+  GxTexture2D* texture = getTextureAtlas() ? getTextureAtlas()->getTexture() : nullptr;
+  if (!m_pTileSet || !texture || !m_pTiles) return;
+  m_pTileSet->m_tImageSize = texture->getContentSize();
+  // Tiles touch: neighbouring texels must not bleed in.
+  texture->setAliasTexParameters();
+  parseInternalProperties();
+
+  const auto width = static_cast<uint32_t>(m_tLayerSize.width);
+  const auto height = static_cast<uint32_t>(m_tLayerSize.height);
+  for (uint32_t y = 0; y < height; ++y) {
+    for (uint32_t x = 0; x < width; ++x) {
+      const uint32_t gid = m_pTiles[x + width * y];
+      if (gid == 0) continue;
+      appendTile(gid, x, y);
+      m_uMinGID = std::min(gid, m_uMinGID);
+      m_uMaxGID = std::max(gid, m_uMaxGID);
+    }
+  }
+}
+
+void GxTMXLayer::parseInternalProperties() {
+  GxString* vertexZ = propertyNamed("gx_vertexz");
+  if (!vertexZ) return;
+  if (std::string(vertexZ->getCString()) != "automatic") {
+    m_nVertexZvalue = vertexZ->intValue();
+    return;
+  }
+  m_bUseAutomaticVertexZ = true;
+  GxString* alphaFunc = propertyNamed("gx_alpha_func");
+  const float alpha = alphaFunc ? alphaFunc->floatValue() : 0;
+  GxGLProgram* program =
+      GxShaderCache::sharedShaderCache()->programForKey(kGxShader_PositionTextureColorAlphaTest);
+  setShaderProgram(program);
+  program->use();
+  program->setUniformLocationWith1f(
+      GxGL::getUniformLocation(program->getProgram(), kGxUniformAlphaTestValue), alpha);
+}
+
+GxPoint GxTMXLayer::positionAt(const GxPoint& cell) const {
+  const float w = m_tMapTileSize.width;
+  const float h = m_tMapTileSize.height;
+  const float layerWidth = m_tLayerSize.width;
+  const float layerHeight = m_tLayerSize.height;
+  switch (m_uLayerOrientation) {
+    case kGxTMXOrientationIso:
+      return GxPoint(w / 2 * (layerWidth + cell.x - cell.y - 1),
+                     h / 2 * (layerHeight * 2 - cell.x - cell.y - 2));
+    case kGxTMXOrientationHex: {
+      const float down = static_cast<long long>(cell.x) % 2 == 1 ? h / 2 : 0;
+      return GxPoint(cell.x * w * 3 / 4, (layerHeight - cell.y - 1) * h - down);
+    }
+    default:
+      return GxPoint(cell.x * w, (layerHeight - cell.y - 1) * h);
+  }
+}
+
+float GxTMXLayer::vertexZForPos(const GxPoint& cell) const {
+  if (!m_bUseAutomaticVertexZ) return static_cast<float>(m_nVertexZvalue);
+  switch (m_uLayerOrientation) {
+    case kGxTMXOrientationIso:
+      return -((m_tLayerSize.width + m_tLayerSize.height) - (cell.x + cell.y));
+    case kGxTMXOrientationOrtho:
+      return -(m_tLayerSize.height - cell.y);
+    default:
+      return 0;
+  }
+}
+
+void GxTMXLayer::appendTile(uint32_t gid, uint32_t x, uint32_t y) {
+  GxTexture2D* texture = getTextureAtlas()->getTexture();
+  const GxRect rect = m_pTileSet->rectForGID(gid);
+  if (!m_pReusedTile) {
+    m_pReusedTile = new GxSprite();
+  }
+  m_pReusedTile->initWithTexture(texture, rect, false);
+  m_pReusedTile->setBatchNode(this);
+
+  const GxPoint cell(static_cast<float>(x), static_cast<float>(y));
+  GxSprite* tile = m_pReusedTile;
+  tile->setPosition(positionAt(cell));
+  tile->setVertexZ(vertexZForPos(cell));
+  tile->setAnchorPoint(GxPointZero);
+  tile->setOpacity(m_cOpacity);
+  tile->setFlipX(false);
+  tile->setFlipY(false);
+  tile->setRotation(0);
+  if (gid & kGxTMXTileDiagonalFlag) {
+    // Turned about its centre; the flags pick the turn.
+    const GxSize& size = tile->getContentSize();
+    tile->setAnchorPoint(GxPoint(0.5f, 0.5f));
+    tile->setPosition(tile->getPosition() + GxPoint(size.height / 2, size.width / 2));
+    const uint32_t flips = gid & (kGxTMXTileHorizontalFlag | kGxTMXTileVerticalFlag);
+    if (flips == kGxTMXTileHorizontalFlag) {
+      tile->setRotation(90);
+    } else if (flips == kGxTMXTileVerticalFlag) {
+      tile->setRotation(270);
+    } else if (flips == (kGxTMXTileHorizontalFlag | kGxTMXTileVerticalFlag)) {
+      tile->setRotation(90);
+      tile->setFlipX(true);
+    } else {
+      tile->setRotation(270);
+      tile->setFlipX(true);
+    }
+  } else {
+    if (gid & kGxTMXTileHorizontalFlag) tile->setFlipX(true);
+    if (gid & kGxTMXTileVerticalFlag) tile->setFlipY(true);
+  }
+  insertQuadFromSprite(tile, getTextureAtlas()->getTotalQuads());
+  m_vAtlasIndexArray.push_back(x + y * static_cast<uint32_t>(m_tLayerSize.width));
+}
+
+void GxTMXLayer::addChild(GxNode*, int, int) {}
+
+void GxTMXLayer::removeChild(GxNode* child, bool cleanup) {
+  auto* sprite = dynamic_cast<GxSprite*>(child);
+  if (!sprite) return;
+  const unsigned index = sprite->getAtlasIndex();
+  if (sprite->getBatchNode() == this && index < m_vAtlasIndexArray.size()) {
+    m_pTiles[m_vAtlasIndexArray[index]] = 0;
+    m_vAtlasIndexArray.erase(m_vAtlasIndexArray.begin() + index);
+    getTextureAtlas()->removeQuadAtIndex(index);
+    sprite->setBatchNode(nullptr);
+  }
+  GxSpriteBatchNode::removeChild(child, cleanup);
+}
+
+}  // namespace gx

@@ -1,0 +1,363 @@
+#include "gx/GxTMXMapInfo.h"
+
+#include "gx/GxArray.h"
+#include "gx/GxBase64.h"
+#include "gx/GxCompressedData.h"
+#include "gx/GxDictionary.h"
+#include "gx/GxRetainAssign.h"
+#include "gx/GxString.h"
+#include "gx/GxTMXLayerInfo.h"
+#include "gx/GxTMXObjectGroup.h"
+#include "gx/GxTMXTilesetInfo.h"
+#include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxLog.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace gx {
+namespace {
+
+// Deepest chain of tileset files one map may pull in.
+constexpr size_t kMaxNestedFiles = 8;
+
+int clampToInt(double value) {
+  if (!(value > INT_MIN)) return value != value ? 0 : INT_MIN;  // NaN reads as 0
+  return value < INT_MAX ? static_cast<int>(value) : INT_MAX;
+}
+
+template <class T>
+T* lastOf(GxArray* array) {
+  return array ? static_cast<T*>(array->lastObject()) : nullptr;
+}
+
+std::string normalPath(const std::string& path) {
+  return std::filesystem::path(path).lexically_normal().string();
+}
+
+}  // namespace
+
+// The attributes of one element; a missing attribute reads as "" and so as 0.
+class GxTMXMapInfo::Attributes {
+ public:
+  explicit Attributes(const char** atts) : m_atts(atts) {}
+
+  const char* text(const char* name) const {
+    for (const char** a = m_atts; a && a[0] && a[1]; a += 2)
+      if (std::strcmp(a[0], name) == 0) return a[1];
+    return "";
+  }
+  bool has(const char* name) const { return *text(name) != '\0'; }
+  float number(const char* name) const { return std::strtof(text(name), nullptr); }
+  int integer(const char* name) const {
+    const long long value = std::strtoll(text(name), nullptr, 10);
+    return clampToInt(static_cast<double>(value));
+  }
+  // Negative numbers wrap, as a C conversion of the integer would.
+  uint32_t unsignedInteger(const char* name) const {
+    return static_cast<uint32_t>(integer(name));
+  }
+  GxSize size(const char* width, const char* height) const {
+    return GxSize(number(width), number(height));
+  }
+
+ private:
+  const char** m_atts;
+};
+
+GxTMXMapInfo* GxTMXMapInfo::formatWithTMXFile(const char* tmxFile) {
+  auto* info = new GxTMXMapInfo();
+  if (!info->initWithTMXFile(tmxFile)) {
+    info->release();
+    return nullptr;
+  }
+  info->autorelease();
+  return info;
+}
+
+GxTMXMapInfo::GxTMXMapInfo()
+    : m_pLayers(new GxArray()),
+      m_pTilesets(new GxArray()),
+      m_pObjectGroups(new GxArray()),
+      m_pProperties(new GxDictionary()),
+      m_pTileProperties(new GxDictionary()) {
+  m_pObjectGroups->initWithCapacity(4);
+}
+
+GxTMXMapInfo::~GxTMXMapInfo() {
+  for (GxObject* object : {static_cast<GxObject*>(m_pLayers), static_cast<GxObject*>(m_pTilesets),
+                           static_cast<GxObject*>(m_pObjectGroups),
+                           static_cast<GxObject*>(m_pProperties),
+                           static_cast<GxObject*>(m_pTileProperties)})
+    if (object) object->release();
+}
+
+bool GxTMXMapInfo::initWithTMXFile(const char* tmxFile) {
+  m_sTMXFileName = GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(tmxFile);
+  m_sCurrentString.clear();
+  m_bStoringCharacters = false;
+  m_nLayerAttribs = kGxTMXLayerAttribNone;
+  m_nParentElement = kGxTMXPropertyNone;
+  m_bFailed = false;
+  return parseXMLFile(m_sTMXFileName.c_str());
+}
+
+bool GxTMXMapInfo::parseXMLFile(const char* xmlFile) {
+  GxSAXParser parser;
+  if (!parser.init("UTF-8")) return false;
+  parser.setDelegator(this);
+  m_vOpenFiles.push_back(normalPath(xmlFile));
+  const bool parsed = parser.parse(xmlFile);
+  m_vOpenFiles.pop_back();
+  return parsed && !m_bFailed;
+}
+
+void GxTMXMapInfo::setLayers(GxArray* layers) { gxRetainAssign(m_pLayers, layers); }
+
+void GxTMXMapInfo::setTilesets(GxArray* tilesets) { gxRetainAssign(m_pTilesets, tilesets); }
+
+void GxTMXMapInfo::setObjectGroups(GxArray* groups) { gxRetainAssign(m_pObjectGroups, groups); }
+
+void GxTMXMapInfo::setProperties(GxDictionary* properties) {
+  gxRetainAssign(m_pProperties, properties);
+}
+
+void GxTMXMapInfo::fail(const char* what, const std::string& detail) {
+  if (!m_bFailed) GxLog("TMX %s: %s %s", m_sTMXFileName.c_str(), what, detail.c_str());
+  m_bFailed = true;
+}
+
+std::string GxTMXMapInfo::pathNextToFile(const std::string& name) const {
+  // Names in a file are relative to that file's folder.
+  const std::string& file = m_vOpenFiles.empty() ? m_sTMXFileName : m_vOpenFiles.back();
+  const size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
+}
+
+void GxTMXMapInfo::startElement(void*, const char* name, const char** atts) {
+  if (m_bFailed) return;
+  const Attributes attributes(atts);
+  const std::string element = name;
+  if (element == "map") startMap(attributes);
+  else if (element == "tileset") startTileset(attributes);
+  else if (element == "tile") startTile(attributes);
+  else if (element == "layer") startLayer(attributes);
+  else if (element == "objectgroup") startObjectGroup(attributes);
+  else if (element == "image") startImage(attributes);
+  else if (element == "data") startData(attributes);
+  else if (element == "object") startObject(attributes);
+  else if (element == "property") startProperty(attributes);
+}
+
+void GxTMXMapInfo::startMap(const Attributes& attributes) {
+  const std::string orientation = attributes.text("orientation");
+  if (orientation == "orthogonal") m_nOrientation = kGxTMXOrientationOrtho;
+  else if (orientation == "isometric") m_nOrientation = kGxTMXOrientationIso;
+  else if (orientation == "hexagonal") m_nOrientation = kGxTMXOrientationHex;
+  m_tMapSize = attributes.size("width", "height");
+  m_tTileSize = attributes.size("tilewidth", "tileheight");
+  m_nParentElement = kGxTMXPropertyMap;
+}
+
+void GxTMXMapInfo::startTileset(const Attributes& attributes) {
+  if (attributes.has("source")) {
+    const std::string path =
+        GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(
+            pathNextToFile(attributes.text("source")).c_str());
+    if (std::find(m_vOpenFiles.begin(), m_vOpenFiles.end(), normalPath(path)) !=
+        m_vOpenFiles.end()) {
+      fail("tileset file refers to itself:", path);
+      return;
+    }
+    if (m_vOpenFiles.size() >= kMaxNestedFiles) {
+      fail("tileset files nest too deep:", path);
+      return;
+    }
+    // A tileset file carries no first GID of its own: it keeps the referring one.
+    m_vPendingFirstGid.push_back(attributes.unsignedInteger("firstgid"));
+    parseXMLFile(path.c_str());
+    m_vPendingFirstGid.pop_back();
+    return;
+  }
+  auto* tileset = new GxTMXTilesetInfo();
+  tileset->m_sName = attributes.text("name");
+  tileset->m_uFirstGid = !attributes.has("firstgid") && !m_vPendingFirstGid.empty()
+                             ? m_vPendingFirstGid.back()
+                             : attributes.unsignedInteger("firstgid");
+  tileset->m_uSpacing = attributes.unsignedInteger("spacing");
+  tileset->m_uMargin = attributes.unsignedInteger("margin");
+  tileset->m_tTileSize = attributes.size("tilewidth", "tileheight");
+  m_pTilesets->addObject(tileset);
+  tileset->release();
+}
+
+void GxTMXMapInfo::startTile(const Attributes& attributes) {
+  auto* tileset = lastOf<GxTMXTilesetInfo>(m_pTilesets);
+  if (!tileset) {
+    m_nParentElement = kGxTMXPropertyNone;
+    return;
+  }
+  m_uParentGID = tileset->m_uFirstGid + attributes.unsignedInteger("id");
+  auto* properties = new GxDictionary();
+  m_pTileProperties->setObject(properties, static_cast<intptr_t>(m_uParentGID));
+  properties->release();
+  m_nParentElement = kGxTMXPropertyTile;
+}
+
+void GxTMXMapInfo::startLayer(const Attributes& attributes) {
+  auto* layer = new GxTMXLayerInfo();
+  m_pLayers->addObject(layer);
+  layer->release();
+  layer->m_sName = attributes.text("name");
+  layer->m_tLayerSize = attributes.size("width", "height");
+  const double width = layer->m_tLayerSize.width;
+  const double height = layer->m_tLayerSize.height;
+  const double limit = GxTMXLayerInfo::kMaxTiles;
+  if (!(width >= 0 && height >= 0 && width <= limit && height <= limit &&
+        static_cast<double>(layer->cellCount()) <= limit)) {
+    fail("layer has more cells than a layer can draw:", layer->m_sName);
+    return;
+  }
+  layer->m_bVisible = std::strcmp(attributes.text("visible"), "0") != 0;
+  if (attributes.has("opacity"))
+    layer->m_cOpacity =
+        static_cast<unsigned char>(std::clamp(clampToInt(255.0 * attributes.number("opacity")),
+                                              0, 255));
+  layer->m_tOffset = GxPoint(attributes.number("x"), attributes.number("y"));
+  m_nParentElement = kGxTMXPropertyLayer;
+}
+
+void GxTMXMapInfo::startObjectGroup(const Attributes& attributes) {
+  auto* group = new GxTMXObjectGroup();
+  group->setGroupName(attributes.text("name"));
+  group->setPositionOffset(GxPoint(attributes.number("x") * m_tTileSize.width,
+                                   attributes.number("y") * m_tTileSize.height));
+  m_pObjectGroups->addObject(group);
+  group->release();
+  m_nParentElement = kGxTMXPropertyObjectGroup;
+}
+
+void GxTMXMapInfo::startImage(const Attributes& attributes) {
+  if (auto* tileset = lastOf<GxTMXTilesetInfo>(m_pTilesets))
+    tileset->m_sSourceImage = pathNextToFile(attributes.text("source"));
+}
+
+void GxTMXMapInfo::startData(const Attributes& attributes) {
+  // Each layer's data says how it is stored.
+  m_nLayerAttribs = kGxTMXLayerAttribNone;
+  m_sCurrentString.clear();
+  if (std::strcmp(attributes.text("encoding"), "base64") != 0) return;
+  m_nLayerAttribs |= kGxTMXLayerAttribBase64;
+  m_bStoringCharacters = true;
+  const std::string compression = attributes.text("compression");
+  if (compression == "gzip") m_nLayerAttribs |= kGxTMXLayerAttribGzip;
+  else if (compression == "zlib") m_nLayerAttribs |= kGxTMXLayerAttribZlib;
+}
+
+void GxTMXMapInfo::startObject(const Attributes& attributes) {
+  auto* group = lastOf<GxTMXObjectGroup>(m_pObjectGroups);
+  if (!group || !group->getObjects()) {
+    m_nParentElement = kGxTMXPropertyNone;
+    return;
+  }
+  auto* object = new GxDictionary();
+  for (const char* key : {"name", "type", "width", "height", "gid"})
+    object->setObject(GxString::create(attributes.text(key)), key);
+  const GxPoint& offset = group->getPositionOffset();
+  const long long x = static_cast<long long>(attributes.integer("x")) + clampToInt(offset.x);
+  // Tiled measures y down from the top; the engine measures the object's
+  // bottom edge up from the bottom of the map.
+  const long long y = static_cast<long long>(clampToInt(static_cast<double>(m_tMapSize.height) *
+                                                        m_tTileSize.height)) -
+                      (static_cast<long long>(attributes.integer("y")) + clampToInt(offset.y)) -
+                      attributes.integer("height");
+  object->setObject(GxString::create(std::to_string(x)), "x");
+  object->setObject(GxString::create(std::to_string(y)), "y");
+  group->getObjects()->addObject(object);
+  object->release();
+  m_nParentElement = kGxTMXPropertyObject;
+}
+
+void GxTMXMapInfo::startProperty(const Attributes& attributes) {
+  GxDictionary* target = nullptr;
+  switch (m_nParentElement) {
+    case kGxTMXPropertyMap:
+      target = m_pProperties;
+      break;
+    case kGxTMXPropertyLayer:
+      if (auto* layer = lastOf<GxTMXLayerInfo>(m_pLayers)) target = layer->getProperties();
+      break;
+    case kGxTMXPropertyObjectGroup:
+      if (auto* group = lastOf<GxTMXObjectGroup>(m_pObjectGroups))
+        target = group->getProperties();
+      break;
+    case kGxTMXPropertyObject:
+      if (auto* group = lastOf<GxTMXObjectGroup>(m_pObjectGroups))
+        target = lastOf<GxDictionary>(group->getObjects());
+      break;
+    case kGxTMXPropertyTile:
+      target = dynamic_cast<GxDictionary*>(
+          m_pTileProperties->objectForKey(static_cast<intptr_t>(m_uParentGID)));
+      break;
+    default:
+      break;
+  }
+  if (target) target->setObject(GxString::create(attributes.text("value")), attributes.text("name"));
+}
+
+void GxTMXMapInfo::endElement(void*, const char* name) {
+  if (m_bFailed) return;
+  const std::string element = name;
+  if (element == "data") {
+    if (m_nLayerAttribs & kGxTMXLayerAttribBase64) endData();
+    m_sCurrentString.clear();
+  } else if (element == "map" || element == "layer" || element == "objectgroup" ||
+             element == "object") {
+    m_nParentElement = kGxTMXPropertyNone;
+  }
+}
+
+void GxTMXMapInfo::endData() {
+  m_bStoringCharacters = false;
+  auto* layer = lastOf<GxTMXLayerInfo>(m_pLayers);
+  if (!layer) return;
+  const uint64_t cells = layer->cellCount();
+  unsigned char* decoded = nullptr;
+  const int decodedLength =
+      base64Decode(reinterpret_cast<const unsigned char*>(m_sCurrentString.data()),
+                   static_cast<unsigned int>(std::min<size_t>(m_sCurrentString.size(), UINT_MAX)),
+                   &decoded);
+  std::unique_ptr<unsigned char[]> bytes(decoded);
+  int length = decodedLength;
+  if (bytes && (m_nLayerAttribs & (kGxTMXLayerAttribGzip | kGxTMXLayerAttribZlib))) {
+    unsigned char* inflated = nullptr;
+    length = gxInflateMemoryWithHint(bytes.get(), static_cast<unsigned int>(decodedLength),
+                                     &inflated, static_cast<unsigned int>(cells * 4));
+    bytes.reset(inflated);
+  }
+  if (!bytes || length <= 0 || cells == 0) return;
+  if (static_cast<uint64_t>(length) < cells * 4)
+    GxLog("TMX %s: layer %s holds %d of %llu cells; the rest stay empty",
+          m_sTMXFileName.c_str(), layer->m_sName.c_str(), length / 4,
+          static_cast<unsigned long long>(cells));
+  // GIDs are little-endian; cells the data does not reach stay empty.
+  auto* tiles = new uint32_t[cells]();
+  const uint64_t whole = std::min<uint64_t>(cells, static_cast<uint64_t>(length) / 4);
+  for (uint64_t i = 0; i < whole; ++i) {
+    const unsigned char* p = bytes.get() + i * 4;
+    tiles[i] = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  }
+  if (layer->m_bOwnTiles) delete[] layer->m_pTiles;
+  layer->m_pTiles = tiles;
+  layer->m_bOwnTiles = true;
+}
+
+void GxTMXMapInfo::textHandler(void*, const char* s, int len) {
+  if (m_bStoringCharacters && !m_bFailed && len > 0) m_sCurrentString.append(s, len);
+}
+
+}  // namespace gx

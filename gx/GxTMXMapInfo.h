@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gx/GxGeometry.h"
+#include "gx/GxObject.h"
+#include "gx/platform/GxSAXParser.h"
+
+namespace gx {
+
+class GxArray;
+class GxDictionary;
+
+enum GxTMXOrientation {
+  kGxTMXOrientationOrtho = 0,
+  kGxTMXOrientationHex = 1,
+  kGxTMXOrientationIso = 2,
+};
+
+// Which element a "property" belongs to.
+enum GxTMXProperty {
+  kGxTMXPropertyNone = 0,
+  kGxTMXPropertyMap = 1,
+  kGxTMXPropertyLayer = 2,
+  kGxTMXPropertyObjectGroup = 3,
+  kGxTMXPropertyObject = 4,
+  kGxTMXPropertyTile = 5,
+};
+
+// How the current layer's data is stored.
+enum GxTMXLayerAttrib {
+  kGxTMXLayerAttribNone = 1 << 0,
+  kGxTMXLayerAttribBase64 = 1 << 1,
+  kGxTMXLayerAttribGzip = 1 << 2,
+  kGxTMXLayerAttribZlib = 1 << 3,
+};
+
+// A TMX tile map (the Tiled editor's XML format) read into plain descriptions:
+// the map, its tilesets (external ".tsx" files included), its layers with
+// their cells, its object groups and the properties of single tiles. Layer
+// data must be base64, plain or compressed with zlib or gzip.
+class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
+ public:
+  // Autoreleased; null when the file cannot be read or parsed, or describes a
+  // layer of more than GxTMXLayerInfo::kMaxTiles cells or a tileset that
+  // refers to itself.
+  static GxTMXMapInfo* formatWithTMXFile(const char* tmxFile);
+
+  GxTMXMapInfo();
+  ~GxTMXMapInfo() override;
+  GxTMXMapInfo(const GxTMXMapInfo&) = delete;
+  GxTMXMapInfo& operator=(const GxTMXMapInfo&) = delete;
+
+  bool initWithTMXFile(const char* tmxFile);
+  // Parses a map or tileset file into this description.
+  bool parseXMLFile(const char* xmlFile);
+
+  virtual int getOrientation() const { return m_nOrientation; }
+  virtual void setOrientation(int orientation) { m_nOrientation = orientation; }
+  // In tiles.
+  virtual const GxSize& getMapSize() const { return m_tMapSize; }
+  virtual void setMapSize(const GxSize& size) { m_tMapSize = size; }
+  virtual const GxSize& getTileSize() const { return m_tTileSize; }
+  virtual void setTileSize(const GxSize& size) { m_tTileSize = size; }
+  // GxTMXLayerInfo, GxTMXTilesetInfo and GxTMXObjectGroup in file order;
+  // the object setters retain.
+  virtual GxArray* getLayers() const { return m_pLayers; }
+  virtual void setLayers(GxArray* layers);
+  virtual GxArray* getTilesets() const { return m_pTilesets; }
+  virtual void setTilesets(GxArray* tilesets);
+  virtual GxArray* getObjectGroups() const { return m_pObjectGroups; }
+  virtual void setObjectGroups(GxArray* groups);
+  virtual int getParentElement() const { return m_nParentElement; }
+  virtual void setParentElement(int element) { m_nParentElement = element; }
+  virtual uint32_t getParentGID() const { return m_uParentGID; }
+  virtual void setParentGID(uint32_t gid) { m_uParentGID = gid; }
+  virtual int getLayerAttribs() const { return m_nLayerAttribs; }
+  virtual void setLayerAttribs(int attribs) { m_nLayerAttribs = attribs; }
+  virtual bool getStoringCharacters() const { return m_bStoringCharacters; }
+  virtual void setStoringCharacters(bool storing) { m_bStoringCharacters = storing; }
+  virtual GxDictionary* getProperties() const { return m_pProperties; }
+  virtual void setProperties(GxDictionary* properties);
+
+  void startElement(void* ctx, const char* name, const char** atts) override;
+  void endElement(void* ctx, const char* name) override;
+  void textHandler(void* ctx, const char* s, int len) override;
+
+  // Integer GIDs to dictionaries of the tile's properties.
+  GxDictionary* getTileProperties() const { return m_pTileProperties; }
+  // The full path of the map file.
+  const std::string& getTMXFileName() const { return m_sTMXFileName; }
+
+ private:
+  class Attributes;
+
+  void startMap(const Attributes& attributes);
+  void startTileset(const Attributes& attributes);
+  void startTile(const Attributes& attributes);
+  void startLayer(const Attributes& attributes);
+  void startObjectGroup(const Attributes& attributes);
+  void startImage(const Attributes& attributes);
+  void startData(const Attributes& attributes);
+  void startObject(const Attributes& attributes);
+  void startProperty(const Attributes& attributes);
+  void endData();
+  // The path of a file named in the file being read, relative to its folder.
+  std::string pathNextToFile(const std::string& name) const;
+  void fail(const char* what, const std::string& detail);
+
+  int m_nOrientation = kGxTMXOrientationOrtho;
+  GxSize m_tMapSize;
+  GxSize m_tTileSize;
+  GxArray* m_pLayers;
+  GxArray* m_pTilesets;
+  GxArray* m_pObjectGroups;
+  int m_nParentElement = kGxTMXPropertyNone;
+  uint32_t m_uParentGID = 0;
+  int m_nLayerAttribs = kGxTMXLayerAttribNone;
+  bool m_bStoringCharacters = false;
+  GxDictionary* m_pProperties;
+  std::string m_sTMXFileName;
+  std::string m_sCurrentString;
+  GxDictionary* m_pTileProperties;
+  // Files being parsed, outermost first: a tileset that names one of them
+  // would never end.
+  std::vector<std::string> m_vOpenFiles;
+  // First GIDs given by the elements that refer to the tileset files being read.
+  std::vector<uint32_t> m_vPendingFirstGid;
+  bool m_bFailed = false;
+};
+
+}  // namespace gx

@@ -1,0 +1,29 @@
+#include "gx/GxTMXObjectGroup.h"
+
+#include "gx/GxArray.h"
+#include "gx/GxDictionary.h"
+#include "gx/GxRetainAssign.h"
+#include "gx/GxString.h"
+
+namespace gx {
+
+GxTMXObjectGroup::GxTMXObjectGroup()
+    : m_pProperties(new GxDictionary()), m_pObjects(new GxArray()) {}
+
+GxTMXObjectGroup::~GxTMXObjectGroup() {
+  if (m_pProperties) m_pProperties->release();
+  if (m_pObjects) m_pObjects->release();
+}
+
+void GxTMXObjectGroup::setProperties(GxDictionary* properties) {
+  gxRetainAssign(m_pProperties, properties);
+}
+
+void GxTMXObjectGroup::setObjects(GxArray* objects) { gxRetainAssign(m_pObjects, objects); }
+
+GxString* GxTMXObjectGroup::propertyNamed(const char* name) const {
+  if (!m_pProperties || !name) return nullptr;
+  return dynamic_cast<GxString*>(m_pProperties->objectForKey(name));
+}
+
+}  // namespace gx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gx/GxGeometry.h"
+#include "gx/GxObject.h"
+
+namespace gx {
+
+// Flag bits of a tile GID; the rest is the tile number (0 is an empty cell).
+inline constexpr uint32_t kGxTMXTileHorizontalFlag = 0x80000000u;
+inline constexpr uint32_t kGxTMXTileVerticalFlag = 0x40000000u;
+inline constexpr uint32_t kGxTMXTileDiagonalFlag = 0x20000000u;
+inline constexpr uint32_t kGxTMXTileFlipMask = 0xE0000000u;
+inline constexpr uint32_t kGxTMXTileNumberMask = 0x1FFFFFFFu;
+
+// One tileset of a tile map: an image cut into tiles of one size, numbered
+// from the first GID on, row by row.
+class GxTMXTilesetInfo : public GxObject {
+ public:
+  // The tile's rectangle in the image (pixels of the image, y down).
+  GxRect rectForGID(uint32_t gid) const;
+
+  std::string m_sName;
+  uint32_t m_uFirstGid = 0;
+  GxSize m_tTileSize;
+  uint32_t m_uSpacing = 0;
+  uint32_t m_uMargin = 0;
+  std::string m_sSourceImage;  // the image's path
+  GxSize m_tImageSize;         // set by the tile layer from its texture
+};
+
+}  // namespace gx

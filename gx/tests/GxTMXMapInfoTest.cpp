@@ -1,0 +1,337 @@
+#include "gx/GxTMXMapInfo.h"
+
+#include "gx/GxArray.h"
+#include "gx/GxAutoreleasePool.h"
+#include "gx/GxDictionary.h"
+#include "gx/GxString.h"
+#include "gx/GxTMXLayerInfo.h"
+#include "gx/GxTMXObjectGroup.h"
+#include "gx/GxTMXTilesetInfo.h"
+#include "gx/platform/tests/TempFolder.h"
+#include "gx/tests/PackFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gx::GxTMXLayerInfo;
+using gx::GxTMXMapInfo;
+using gx::GxTMXObjectGroup;
+using gx::GxTMXTilesetInfo;
+
+constexpr uint32_t H = gx::kGxTMXTileHorizontalFlag;
+constexpr uint32_t V = gx::kGxTMXTileVerticalFlag;
+constexpr uint32_t D = gx::kGxTMXTileDiagonalFlag;
+
+std::string littleEndian(const std::vector<uint32_t>& gids) {
+  std::string bytes;
+  for (uint32_t gid : gids)
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(gid >> shift);
+  return bytes;
+}
+
+// A <data> element holding the GIDs in the given compression ("" for none).
+std::string dataElement(const std::vector<uint32_t>& gids, const std::string& compression) {
+  std::string bytes = littleEndian(gids);
+  if (compression == "zlib") bytes = gx::test::zlibOf(bytes);
+  if (compression == "gzip") bytes = gx::test::gzipOf(bytes);
+  const std::string attribute = compression.empty() ? "" : " compression=\"" + compression + "\"";
+  return "<data encoding=\"base64\"" + attribute + ">\n   " + gx::test::base64Of(bytes) +
+         "\n  </data>";
+}
+
+std::string mapFile(const std::string& body, const std::string& orientation = "orthogonal",
+                    int width = 3, int height = 2) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.0\" orientation=\"" +
+         orientation + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+         std::to_string(height) + "\" tilewidth=\"32\" tileheight=\"32\">\n" + body + "</map>\n";
+}
+
+const std::string kTileset =
+    "<tileset firstgid=\"1\" name=\"ground\" tilewidth=\"32\" tileheight=\"32\" spacing=\"2\" "
+    "margin=\"1\"><image source=\"ground.png\" width=\"256\" height=\"256\"/></tileset>\n";
+
+class TMXMapInfoTest : public testing::Test {
+ protected:
+  void TearDown() override { gx::GxPoolManager::sharedPoolManager()->pop(); }
+
+  GxTMXMapInfo* parse(const std::string& tmx, const std::string& name = "map.tmx") {
+    return GxTMXMapInfo::formatWithTMXFile(m_folder.write(name, tmx).c_str());
+  }
+  static GxTMXLayerInfo* layer(GxTMXMapInfo* map, unsigned index) {
+    return static_cast<GxTMXLayerInfo*>(map->getLayers()->objectAtIndex(index));
+  }
+  static GxTMXTilesetInfo* tileset(GxTMXMapInfo* map, unsigned index) {
+    return static_cast<GxTMXTilesetInfo*>(map->getTilesets()->objectAtIndex(index));
+  }
+  static std::vector<uint32_t> tiles(GxTMXLayerInfo* layer) {
+    if (!layer->m_pTiles) return {};
+    return std::vector<uint32_t>(layer->m_pTiles, layer->m_pTiles + layer->cellCount());
+  }
+  static std::string text(gx::GxDictionary* dictionary, const char* key) {
+    auto* value = dynamic_cast<gx::GxString*>(dictionary->objectForKey(key));
+    return value ? value->getCString() : "(none)";
+  }
+
+  TempFolder m_folder;
+};
+
+const std::vector<uint32_t> kGids = {1, 2 | H, 0, 3 | V, 4 | D, 5 | H | V | D};
+
+TEST_F(TMXMapInfoTest, ReadsTheCellsOfEachEncodingWithTheirFlipFlags) {
+  for (const char* compression : {"", "zlib", "gzip"}) {
+    SCOPED_TRACE(compression);
+    GxTMXMapInfo* map =
+        parse(mapFile(kTileset + "<layer name=\"floor\" width=\"3\" height=\"2\">" +
+                      dataElement(kGids, compression) + "</layer>\n"));
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getLayers()->count(), 1u);
+    EXPECT_EQ(tiles(layer(map, 0)), kGids);
+    EXPECT_EQ(layer(map, 0)->m_sName, "floor");
+  }
+}
+
+TEST_F(TMXMapInfoTest, ReadsMapAndTilesetAttributes) {
+  const struct {
+    const char* orientation;
+    int expected;
+  } cases[] = {
+      {"orthogonal", gx::kGxTMXOrientationOrtho},
+      {"isometric", gx::kGxTMXOrientationIso},
+      {"hexagonal", gx::kGxTMXOrientationHex},
+      {"staggered", gx::kGxTMXOrientationOrtho},  // unknown: left as it starts
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.orientation);
+    GxTMXMapInfo* map = parse(mapFile(kTileset, c.orientation, 20, 15));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getOrientation(), c.expected);
+    EXPECT_TRUE(map->getMapSize().equals(gx::GxSize(20, 15)));
+    EXPECT_TRUE(map->getTileSize().equals(gx::GxSize(32, 32)));
+    ASSERT_EQ(map->getTilesets()->count(), 1u);
+    GxTMXTilesetInfo* set = tileset(map, 0);
+    EXPECT_EQ(set->m_sName, "ground");
+    EXPECT_EQ(set->m_uFirstGid, 1u);
+    EXPECT_EQ(set->m_uSpacing, 2u);
+    EXPECT_EQ(set->m_uMargin, 1u);
+    EXPECT_EQ(set->m_sSourceImage, m_folder.file("ground.png"));
+  }
+}
+
+// Each layer's data says how it is stored: a plain layer after a compressed
+// one is not inflated.
+TEST_F(TMXMapInfoTest, PlainLayerAfterCompressedOneKeepsItsCells) {
+  GxTMXMapInfo* map = parse(mapFile(
+      kTileset + "<layer name=\"a\" width=\"3\" height=\"2\">" + dataElement(kGids, "gzip") +
+      "</layer>\n<layer name=\"b\" width=\"3\" height=\"2\">" + dataElement({7, 7, 7, 7, 7, 7}, "") +
+      "</layer>\n"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(tiles(layer(map, 0)), kGids);
+  EXPECT_EQ(tiles(layer(map, 1)), (std::vector<uint32_t>{7, 7, 7, 7, 7, 7}));
+  EXPECT_EQ(map->getLayerAttribs(), gx::kGxTMXLayerAttribNone | gx::kGxTMXLayerAttribBase64);
+}
+
+// Text left by data that decodes to nothing does not run into the next layer.
+TEST_F(TMXMapInfoTest, LayerAfterEmptyDataKeepsItsCells) {
+  GxTMXMapInfo* map = parse(mapFile(
+      "<layer name=\"a\" width=\"3\" height=\"2\"><data encoding=\"base64\">QQ</data></layer>\n"
+      "<layer name=\"b\" width=\"3\" height=\"2\">" + dataElement(kGids, "") + "</layer>\n"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(tiles(layer(map, 0)), std::vector<uint32_t>{});
+  EXPECT_EQ(tiles(layer(map, 1)), kGids);
+}
+
+TEST_F(TMXMapInfoTest, ReadsLayerVisibilityOpacityAndOffset) {
+  const struct {
+    const char* attributes;
+    bool visible;
+    int opacity;
+  } cases[] = {
+      {"", true, 255},
+      {" opacity=\"0.5\"", true, 127},
+      {" opacity=\"0\" visible=\"0\"", false, 0},
+      {" opacity=\"3\" visible=\"false\"", true, 255},
+      {" opacity=\"-1\"", true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    GxTMXMapInfo* map = parse(mapFile("<layer name=\"l\" width=\"3\" height=\"2\" x=\"2\" y=\"-1\"" +
+                                      std::string(c.attributes) + "/>\n"));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(layer(map, 0)->m_bVisible, c.visible);
+    EXPECT_EQ(layer(map, 0)->m_cOpacity, c.opacity);
+    EXPECT_TRUE(layer(map, 0)->m_tOffset.equals(gx::GxPoint(2, -1)));
+    EXPECT_EQ(layer(map, 0)->m_pTiles, nullptr);  // no data: an empty layer
+  }
+}
+
+TEST_F(TMXMapInfoTest, PlacesObjectsFromTheBottomOfTheMapAndShiftsByTheGroupOffset) {
+  GxTMXMapInfo* map = parse(mapFile(
+      "<objectgroup name=\"spawns\" x=\"2\" y=\"1\">\n"
+      " <properties><property name=\"kind\" value=\"monsters\"/></properties>\n"
+      " <object name=\"boss\" type=\"npc\" x=\"10\" y=\"100\" width=\"40\" height=\"50\">\n"
+      "  <properties><property name=\"level\" value=\"30\"/></properties>\n"
+      " </object>\n"
+      " <object x=\"0\" y=\"0\"/>\n"
+      "</objectgroup>\n",
+      "orthogonal", 20, 15));
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->getObjectGroups()->count(), 1u);
+  auto* group = static_cast<GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
+  EXPECT_EQ(group->getGroupName(), "spawns");
+  EXPECT_TRUE(group->getPositionOffset().equals(gx::GxPoint(64, 32)));
+  ASSERT_NE(group->propertyNamed("kind"), nullptr);
+  EXPECT_STREQ(group->propertyNamed("kind")->getCString(), "monsters");
+  EXPECT_EQ(group->propertyNamed("missing"), nullptr);
+  ASSERT_EQ(group->getObjects()->count(), 2u);
+
+  auto* boss = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(0));
+  EXPECT_EQ(text(boss, "name"), "boss");
+  EXPECT_EQ(text(boss, "type"), "npc");
+  EXPECT_EQ(text(boss, "x"), "74");             // 10 + 2 × 32
+  EXPECT_EQ(text(boss, "y"), "298");            // 480 − (100 + 32) − 50
+  EXPECT_EQ(text(boss, "width"), "40");
+  EXPECT_EQ(text(boss, "gid"), "");
+  EXPECT_EQ(text(boss, "level"), "30");
+
+  auto* bare = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(1));
+  EXPECT_EQ(text(bare, "name"), "");
+  EXPECT_EQ(text(bare, "y"), "448");            // 480 − 32 − 0
+}
+
+TEST_F(TMXMapInfoTest, ObjectYWithoutGroupOffsetIsItsBottomEdgeFromTheMapBottom) {
+  GxTMXMapInfo* map = parse(mapFile(
+      "<objectgroup name=\"g\"><object x=\"5\" y=\"100\" height=\"50\"/></objectgroup>\n",
+      "orthogonal", 20, 15));
+  ASSERT_NE(map, nullptr);
+  auto* group = static_cast<GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
+  auto* object = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(0));
+  EXPECT_EQ(text(object, "x"), "5");
+  EXPECT_EQ(text(object, "y"), "330");
+}
+
+TEST_F(TMXMapInfoTest, StoresPropertiesWhereTheyBelong) {
+  GxTMXMapInfo* map = parse(mapFile(
+      "<properties><property name=\"music\" value=\"town.mp3\"/></properties>\n"
+      "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"32\">\n"
+      " <image source=\"t.png\"/>\n"
+      " <tile id=\"3\"><properties><property name=\"block\" value=\"1\"/></properties></tile>\n"
+      "</tileset>\n"
+      "<layer name=\"l\" width=\"3\" height=\"2\">\n"
+      " <properties><property name=\"gx_vertexz\" value=\"automatic\"/></properties>\n"
+      "</layer>\n"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(text(map->getProperties(), "music"), "town.mp3");
+  EXPECT_EQ(text(layer(map, 0)->getProperties(), "gx_vertexz"), "automatic");
+  auto* tile = dynamic_cast<gx::GxDictionary*>(map->getTileProperties()->objectForKey(intptr_t{4}));
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(text(tile, "block"), "1");
+  EXPECT_EQ(map->getProperties()->count(), 1u);
+}
+
+TEST(TMXTilesetInfo, RectForGIDCutsTheImageRowByRow) {
+  const struct {
+    float imageWidth, tileWidth;
+    uint32_t margin, spacing, gid;
+    gx::GxRect expected;
+  } cases[] = {
+      {256, 32, 2, 2, 1 + 8, {36, 36, 32, 32}},  // 7 tiles a row
+      {256, 32, 2, 2, 1 + 6, {206, 2, 32, 32}},
+      {96, 32, 0, 0, (1 + 4) | H | V, {32, 32, 32, 32}},  // flags do not count
+      {96, 0, 0, 0, 1 + 2, {0, 64, 0, 32}},      // tile width + spacing 0
+      {16, 32, 0, 0, 1 + 2, {0, 64, 32, 32}},    // narrower than a tile
+  };
+  for (const auto& c : cases) {
+    GxTMXTilesetInfo set;
+    set.m_uFirstGid = 1;
+    set.m_tTileSize = gx::GxSize(c.tileWidth, 32);
+    set.m_uMargin = c.margin;
+    set.m_uSpacing = c.spacing;
+    set.m_tImageSize = gx::GxSize(c.imageWidth, 256);
+    const gx::GxRect rect = set.rectForGID(c.gid);
+    EXPECT_TRUE(rect.equals(c.expected)) << c.gid << ": " << rect.origin.x << "," << rect.origin.y;
+  }
+}
+
+TEST_F(TMXMapInfoTest, ExternalTilesetKeepsTheReferringFirstGidAndItsOwnFolder) {
+  m_folder.write("sets/ground.tsx",
+                 "<?xml version=\"1.0\"?>\n<tileset name=\"ground\" tilewidth=\"16\" "
+                 "tileheight=\"16\"><image source=\"ground.png\"/>"
+                 "<tile id=\"2\"><properties><property name=\"p\" value=\"v\"/></properties>"
+                 "</tile></tileset>\n");
+  GxTMXMapInfo* map = parse(mapFile("<tileset firstgid=\"5\" source=\"sets/ground.tsx\"/>\n"));
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->getTilesets()->count(), 1u);
+  EXPECT_EQ(tileset(map, 0)->m_sName, "ground");
+  EXPECT_EQ(tileset(map, 0)->m_uFirstGid, 5u);
+  EXPECT_EQ(tileset(map, 0)->m_sSourceImage, m_folder.file("sets/ground.png"));
+  EXPECT_NE(map->getTileProperties()->objectForKey(intptr_t{7}), nullptr);
+}
+
+TEST_F(TMXMapInfoTest, MalformedFilesFailCleanly) {
+  m_folder.write("self.tsx", "<tileset source=\"./self.tsx\"/>");
+  m_folder.write("a.tsx", "<tileset source=\"sub/../b.tsx\"/>");
+  m_folder.write("b.tsx", "<tileset source=\"a.tsx\"/>");
+  m_folder.write("sub/readme", "");
+  for (int i = 0; i < 10; ++i)  // a chain deeper than any map needs
+    m_folder.write("chain" + std::to_string(i) + ".tsx",
+                   "<tileset source=\"chain" + std::to_string(i + 1) + ".tsx\"/>");
+  const struct {
+    const char* what;
+    std::string tmx;
+  } cases[] = {
+      {"tileset naming itself", mapFile("<tileset firstgid=\"1\" source=\"self.tsx\"/>")},
+      {"tilesets naming each other", mapFile("<tileset firstgid=\"1\" source=\"a.tsx\"/>")},
+      {"endless chain of tilesets", mapFile("<tileset firstgid=\"1\" source=\"chain0.tsx\"/>")},
+      {"layer too large for 16-bit indices", mapFile("<layer name=\"l\" width=\"200\" height=\"100\"/>")},
+      {"layer of a negative size", mapFile("<layer name=\"l\" width=\"-3\" height=\"2\"/>")},
+      {"layer of no number", mapFile("<layer name=\"l\" width=\"nan\" height=\"2\"/>")},
+      {"not well-formed", mapFile("<layer name=\"l\" width=\"3\" height=\"2\">")},
+      {"empty file", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(parse(c.tmx), nullptr);
+  }
+  EXPECT_EQ(GxTMXMapInfo::formatWithTMXFile(m_folder.file("missing.tmx").c_str()), nullptr);
+}
+
+TEST_F(TMXMapInfoTest, DamagedLayerDataLeavesCellsEmptyWithoutReadingPastIt) {
+  const struct {
+    const char* what;
+    std::string data;
+    std::vector<uint32_t> expected;
+  } cases[] = {
+      {"short array", dataElement({1, 2, 3 | H}, "zlib"), {1, 2, 3 | H, 0, 0, 0}},
+      {"long array", dataElement({1, 2, 3, 4, 5, 6, 7, 8}, ""), {1, 2, 3, 4, 5, 6}},
+      {"partial last GID", "<data encoding=\"base64\">" + gx::test::base64Of(std::string(5, '\1')) +
+                               "</data>", {0x01010101, 0, 0, 0, 0, 0}},
+      {"not zlib", "<data encoding=\"base64\" compression=\"zlib\">AAAAAAAA</data>", {}},
+      {"not base64", "<data encoding=\"base64\">!!!!</data>", {}},
+      {"csv", "<data encoding=\"csv\">1,2,3,4,5,6</data>", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GxTMXMapInfo* map =
+        parse(mapFile("<layer name=\"l\" width=\"3\" height=\"2\">" + c.data + "</layer>\n"));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(tiles(layer(map, 0)), c.expected);
+  }
+}
+
+TEST_F(TMXMapInfoTest, ElementsOutsideTheirParentsAreIgnored) {
+  GxTMXMapInfo* map = parse(mapFile(
+      "<tile id=\"1\"><properties><property name=\"a\" value=\"b\"/></properties></tile>\n"
+      "<image source=\"x.png\"/>\n<object x=\"1\" y=\"2\"/>\n"
+      + dataElement({1, 2}, "")));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getTileProperties()->count(), 0u);
+  EXPECT_EQ(map->getObjectGroups()->count(), 0u);
+  EXPECT_EQ(map->getLayers()->count(), 0u);
+}
+
+}  // namespace
