@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gx/GxAutoreleasePool.h"
@@ -69,8 +70,14 @@ class GxTouchDispatcherTest : public testing::Test {
  protected:
   GxTouchDispatcherTest() {
     dispatcher->init();
+    touches[0] = new GxTouch();
+    touches[1] = new GxTouch();
+    // A touch set iterates in address order: give the lower address id 0 so the
+    // expected logs below list touches by id.
+    if (std::less<GxTouch*>()(touches[1], touches[0])) {
+      std::swap(touches[0], touches[1]);
+    }
     for (int i = 0; i < 2; ++i) {
-      touches[i] = new GxTouch();
       touches[i]->setTouchInfo(i, 10.0f * i, 5.0f);
     }
   }
