@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gx/GxDirector.h"
+#include "gx/GxGLStateCache.h"
 #include "gx/platform/GxTime.h"
 #include "gx/platform/linux/GxEGLView.h"
 #include "gx/platform/linux/GxGLSurface.h"
@@ -18,11 +19,15 @@ class GxTestStage {
  public:
   explicit GxTestStage(int width = 960, int height = 640) {
     m_open = GxGLSurface::open({width, height, false, "test"});
+    // A fresh context holds none of the state cached for an earlier one.
+    gxGLInvalidateStateCache();
     GxEGLView* view = GxEGLView::sharedOpenGLView();
     view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     view->setDesignResolutionSize(static_cast<float>(width), static_cast<float>(height),
                                   kResolutionExactFit);
-    GxDirector::sharedDirector()->setOpenGLView(view);
+    GxDirector* director = GxDirector::sharedDirector();
+    director->setOpenGLView(view);
+    director->setGLDefaultValues();
   }
   ~GxTestStage() {
     if (GxDirector::hasSharedDirector()) {
