@@ -363,8 +363,12 @@ void GxScrollView::deaccelerateScrolling(float) {
                     std::fabs(m_tScrollDistance.y) <= kDecelerationStop;
   const bool outside =
       newY > maxBound.y || newY < minBound.y || newX > maxBound.x || newX < minBound.x;
-  const bool onEdge =
-      newX == maxBound.x || newX == minBound.x || newY == maxBound.y || newY == minBound.y;
+  // Reaching an edge stops the fling, but only on an axis with room to move: a
+  // list whose width fits the view sits on both x bounds at once.
+  const bool roomX = maxBound.x != minBound.x;
+  const bool roomY = maxBound.y != minBound.y;
+  const bool onEdge = (roomX && (newX == maxBound.x || newX == minBound.x)) ||
+                      (roomY && (newY == maxBound.y || newY == minBound.y));
   if (!slow && !outside && !onEdge) return;
   unschedule(gxSelector(&GxScrollView::deaccelerateScrolling));
   relocateContainer(true);

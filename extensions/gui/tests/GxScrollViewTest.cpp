@@ -153,6 +153,16 @@ TEST_F(GxScrollViewTest, FlingKeepsMovingSlowsDownAndStops) {
   EXPECT_EQ(log.distances, std::vector<bool>{true});
 }
 
+TEST_F(GxScrollViewTest, AVerticalListWithoutBounceFlingsThoughItsWidthCannotMove) {
+  view->setContentSize(GxSize(200, 1000));
+  view->setDirection(gx::extension::kGxScrollViewDirectionVertical);
+  view->setBounceable(false);
+  view->setContentOffset(GxPoint(0, -800), false);
+  touches.drag(1, {150, 150}, {{150, 180}});
+  stage.frames(3);
+  EXPECT_FLOAT_EQ(view->getContentOffset().y, -711.5f);
+}
+
 struct FlingCase {
   std::string name;
   GxPoint to;  // from (150, 150), starting at offset (-400, -400)
