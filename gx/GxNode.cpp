@@ -6,6 +6,7 @@
 #include "gx/GxMat4.h"
 #include "gx/GxMatrixStack.h"
 #include "gx/GxScheduler.h"
+#include "gx/GxTouch.h"
 
 #include <cmath>
 
@@ -426,6 +427,10 @@ GxAffineTransform GxNode::worldToNodeTransform() {
 
 GxPoint GxNode::convertToNodeSpace(const GxPoint& worldPoint) {
   return GxPointApplyAffineTransform(worldPoint, worldToNodeTransform());
+}
+
+GxPoint GxNode::convertTouchToNodeSpace(GxTouch* touch) {
+  return convertToNodeSpace(touch->getLocation());
 }
 
 GxPoint GxNode::convertToWorldSpace(const GxPoint& nodePoint) {

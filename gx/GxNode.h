@@ -13,6 +13,7 @@ class GxActionManager;
 class GxArray;
 class GxGLProgram;
 class GxScheduler;
+class GxTouch;
 
 // The element of the scene graph: a transform (position, rotation, scale,
 // skew, anchor point), a content size, children ordered by z order and order
@@ -168,6 +169,8 @@ class GxNode : public GxObject {
   virtual GxAffineTransform worldToNodeTransform();
   GxPoint convertToNodeSpace(const GxPoint& worldPoint);
   GxPoint convertToWorldSpace(const GxPoint& nodePoint);
+  // The touch's GL location in this node's space.
+  GxPoint convertTouchToNodeSpace(GxTouch* touch);
 
   // Actions through the action manager; paused while the node is not running.
   GxAction* runAction(GxAction* action);

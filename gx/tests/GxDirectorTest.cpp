@@ -11,6 +11,7 @@
 #include "gx/GxGL.h"
 #include "gx/GxScene.h"
 #include "gx/GxTextureCache.h"
+#include "gx/GxTouch.h"
 #include "gx/GxTypeInfo.h"
 #include "gx/tests/GxTestStage.h"
 #include "gx/tests/Probe.h"
@@ -245,4 +246,16 @@ TEST(GxDirectorStats, ThreeLabelsDrawOnlyWhileShownAndTheRateFollowsTheFrames) {
   // Ten frames of 0.02 s: the rate is refreshed once more than 0.1 s has gathered.
   EXPECT_NEAR(director->getFrameRate(), 50.0f, 0.5f);
   EXPECT_STREQ(director->getFrameRateText(), "50.0");
+}
+
+TEST_F(GxDirectorTest, TouchesConvertFromTheViewIntoANodesSpace) {
+  GxNode* node = GxNode::create();
+  node->setPosition(50, 50);
+  node->setScale(2);
+  gx::GxTouch* touch = new gx::GxTouch();
+  touch->setTouchInfo(0, 100, 40);  // view points, origin top-left
+  const gx::GxPoint local = node->convertTouchToNodeSpace(touch);
+  EXPECT_FLOAT_EQ(local.x, 25);
+  EXPECT_FLOAT_EQ(local.y, 275);
+  touch->release();
 }
