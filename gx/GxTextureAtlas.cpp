@@ -10,6 +10,7 @@
 #include "gx/GxGL.h"
 #include "gx/GxGLStateCache.h"
 #include "gx/GxNotificationCenter.h"
+#include "gx/GxQuadBuffers.h"
 #include "gx/GxTexture2D.h"
 
 namespace gx {
@@ -99,31 +100,7 @@ void GxTextureAtlas::setupIndices() {
 }
 
 void GxTextureAtlas::setupVertexArray() {
-  GxGL::genVertexArrays(1, &m_uVAOname);
-  GxGL::bindVertexArray(m_uVAOname);
-  GxGL::genBuffers(2, m_pBuffersVBO);
-
-  GxGL::bindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
-  GxGL::bufferData(GL_ARRAY_BUFFER, static_cast<long>(sizeof(gxQuad)) * m_uCapacity, m_pQuads,
-                   GL_DYNAMIC_DRAW);
-  constexpr int kStride = sizeof(gxQuadVertex);
-  GxGL::enableVertexAttribArray(kGxVertexAttrib_Position);
-  GxGL::vertexAttribPointer(kGxVertexAttrib_Position, 3, GL_FLOAT, false, kStride,
-                            reinterpret_cast<const void*>(offsetof(gxQuadVertex, x)));
-  GxGL::enableVertexAttribArray(kGxVertexAttrib_Color);
-  GxGL::vertexAttribPointer(kGxVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, true, kStride,
-                            reinterpret_cast<const void*>(offsetof(gxQuadVertex, colour)));
-  GxGL::enableVertexAttribArray(kGxVertexAttrib_TexCoords);
-  GxGL::vertexAttribPointer(kGxVertexAttrib_TexCoords, 2, GL_FLOAT, false, kStride,
-                            reinterpret_cast<const void*>(offsetof(gxQuadVertex, u)));
-
-  GxGL::bindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-  GxGL::bufferData(GL_ELEMENT_ARRAY_BUFFER,
-                   static_cast<long>(sizeof(unsigned short)) * 6 * m_uCapacity, m_pIndices,
-                   GL_STATIC_DRAW);
-  GxGL::bindVertexArray(0);
-  GxGL::bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  GxGL::bindBuffer(GL_ARRAY_BUFFER, 0);
+  gxSetupQuadBuffers(&m_uVAOname, m_pBuffersVBO, m_pQuads, m_pIndices, m_uCapacity, 3);
 }
 
 void GxTextureAtlas::uploadBuffers() {
