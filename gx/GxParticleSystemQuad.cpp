@@ -78,17 +78,7 @@ bool GxParticleSystemQuad::allocMemory() {
 }
 
 void GxParticleSystemQuad::initIndices() {
-  // Two triangles a quad: top-left, bottom-left, top-right, bottom-right.
-  for (unsigned int i = 0; i < m_uTotalParticles; ++i) {
-    const auto first = static_cast<unsigned short>(i * 4);
-    unsigned short* index = &m_pIndices[i * 6];
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first + 3;
-    index[4] = first + 2;
-    index[5] = first + 1;
-  }
+  gxFillQuadIndices(m_pIndices, m_uTotalParticles);
 }
 
 void GxParticleSystemQuad::setupVBO() {

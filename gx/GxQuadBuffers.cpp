@@ -10,6 +10,19 @@
 
 namespace gx {
 
+void gxFillQuadIndices(unsigned short* indices, unsigned count) {
+  for (unsigned i = 0; i < count; ++i) {
+    const auto first = static_cast<unsigned short>(i * 4);
+    unsigned short* index = indices + i * 6;
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first + 3;
+    index[4] = first + 2;
+    index[5] = first + 1;
+  }
+}
+
 void gxSetupQuadBuffers(unsigned* vao, unsigned buffers[2], const gxQuad* quads,
                         const unsigned short* indices, unsigned count, int positionSize) {
   GxGL::genVertexArrays(1, vao);

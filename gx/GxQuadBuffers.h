@@ -4,6 +4,10 @@ namespace gx {
 
 struct gxQuad;
 
+// Six indices a quad, two triangles: (top-left, bottom-left, top-right) and
+// (bottom-right, top-right, bottom-left).
+void gxFillQuadIndices(unsigned short* indices, unsigned count);
+
 // Makes a vertex array object over two new buffers: `count` quads (dynamic)
 // and their six indices each (static), with the position (`positionSize`
 // floats of each vertex), colour and texture-coordinate attributes bound.

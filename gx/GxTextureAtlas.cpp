@@ -86,17 +86,7 @@ gxQuad* GxTextureAtlas::getQuads() {
 void GxTextureAtlas::setQuads(gxQuad* quads) { m_pQuads = quads; }
 
 void GxTextureAtlas::setupIndices() {
-  for (unsigned i = 0; i < m_uCapacity; ++i) {
-    const auto first = static_cast<unsigned short>(i * 4);
-    unsigned short* index = m_pIndices + i * 6;
-    // (top-left, bottom-left, top-right) and (bottom-right, top-right, bottom-left)
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first + 3;
-    index[4] = first + 2;
-    index[5] = first + 1;
-  }
+  gxFillQuadIndices(m_pIndices, m_uCapacity);
 }
 
 void GxTextureAtlas::setupVertexArray() {

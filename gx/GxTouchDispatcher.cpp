@@ -81,10 +81,10 @@ void GxTouchDispatcher::forceAddHandler(GxTouchHandler* handler, GxArray* array)
   array->insertObject(handler, index);
 }
 
-void GxTouchDispatcher::addStandardDelegate(GxTouchDelegate* delegate, int priority) {
-  GxTouchHandler* handler = GxStandardTouchHandler::create(delegate, priority);
+void GxTouchDispatcher::addHandler(GxTouchDelegate* delegate, GxTouchHandler* handler,
+                                   GxArray* array) {
   if (!m_bLocked) {
-    forceAddHandler(handler, m_pStandardHandlers);
+    forceAddHandler(handler, array);
     return;
   }
   auto pending = std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), delegate);
@@ -96,20 +96,14 @@ void GxTouchDispatcher::addStandardDelegate(GxTouchDelegate* delegate, int prior
   m_bToAdd = true;
 }
 
+void GxTouchDispatcher::addStandardDelegate(GxTouchDelegate* delegate, int priority) {
+  addHandler(delegate, GxStandardTouchHandler::create(delegate, priority), m_pStandardHandlers);
+}
+
 void GxTouchDispatcher::addTargetedDelegate(GxTouchDelegate* delegate, int priority,
                                             bool swallowsTouches) {
-  GxTouchHandler* handler = GxTargetedTouchHandler::create(delegate, priority, swallowsTouches);
-  if (!m_bLocked) {
-    forceAddHandler(handler, m_pTargetedHandlers);
-    return;
-  }
-  auto pending = std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), delegate);
-  if (pending != m_handlersToRemove.end()) {
-    m_handlersToRemove.erase(pending);  // keeps its registration
-    return;
-  }
-  m_pHandlersToAdd->addObject(handler);
-  m_bToAdd = true;
+  addHandler(delegate, GxTargetedTouchHandler::create(delegate, priority, swallowsTouches),
+             m_pTargetedHandlers);
 }
 
 void GxTouchDispatcher::forceRemoveDelegate(GxTouchDelegate* delegate) {

@@ -43,6 +43,8 @@ class GxTouchDispatcher : public GxObject, public EGLTouchDelegate {
   void touchesCancelled(GxSet* touches, GxEvent* event) override;
 
  private:
+  // Adds at once, or after the dispatch under way.
+  void addHandler(GxTouchDelegate* delegate, GxTouchHandler* handler, GxArray* array);
   void forceAddHandler(GxTouchHandler* handler, GxArray* array);
   void forceRemoveDelegate(GxTouchDelegate* delegate);
   void forceRemoveAllDelegates();

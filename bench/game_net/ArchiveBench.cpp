@@ -13,6 +13,7 @@
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/net/PacketUnite.h"
+#include "game/net/RecordBytes.h"
 
 namespace {
 
@@ -93,16 +94,6 @@ orlyx_bench::Bag MakeProtoBag(const SBag& bag) {
 }
 
 template <class T>
-CMemoryBuffer Write(T& record) {
-  CMemoryBuffer buffer;
-  CSerializer ar;
-  ar.BeginWriting(buffer, true);
-  record.Serialize(ar);
-  ar.EndWriting();
-  return buffer;
-}
-
-template <class T>
 bool Read(const CMemoryBuffer& bytes, T& record) {
   CMemoryBuffer buffer(bytes.GetData(), bytes.GetLength());
   CSerializer ar;
@@ -126,15 +117,15 @@ void Memcpy(benchmark::State& state, const CMemoryBuffer& bytes) {
 void BM_BagEncode_Archive(benchmark::State& state) {
   SBag bag = MakeBag();
   for (auto _ : state) {
-    CMemoryBuffer buffer = Write(bag);
+    CMemoryBuffer buffer = WriteRecord(bag);
     benchmark::DoNotOptimize(buffer.GetData());
   }
-  state.counters["bytes"] = Write(bag).GetLength();
+  state.counters["bytes"] = WriteRecord(bag).GetLength();
 }
 
 void BM_BagDecode_Archive(benchmark::State& state) {
   SBag bag = MakeBag();
-  const CMemoryBuffer bytes = Write(bag);
+  const CMemoryBuffer bytes = WriteRecord(bag);
   for (auto _ : state) {
     SBag read;
     benchmark::DoNotOptimize(Read(bytes, read));
@@ -143,7 +134,7 @@ void BM_BagDecode_Archive(benchmark::State& state) {
 
 void BM_BagCopy_Memcpy(benchmark::State& state) {
   SBag bag = MakeBag();
-  Memcpy(state, Write(bag));
+  Memcpy(state, WriteRecord(bag));
 }
 
 void BM_BagEncode_Protobuf(benchmark::State& state) {
@@ -172,14 +163,14 @@ SSmall MakeSmall() { return SSmall{7, -1, 300, 123456, 42}; }
 void BM_SmallEncode_Archive(benchmark::State& state) {
   SSmall small = MakeSmall();
   for (auto _ : state) {
-    CMemoryBuffer buffer = Write(small);
+    CMemoryBuffer buffer = WriteRecord(small);
     benchmark::DoNotOptimize(buffer.GetData());
   }
 }
 
 void BM_SmallDecode_Archive(benchmark::State& state) {
   SSmall small = MakeSmall();
-  const CMemoryBuffer bytes = Write(small);
+  const CMemoryBuffer bytes = WriteRecord(small);
   for (auto _ : state) {
     SSmall read;
     benchmark::DoNotOptimize(Read(bytes, read));
@@ -188,7 +179,7 @@ void BM_SmallDecode_Archive(benchmark::State& state) {
 
 void BM_SmallCopy_Memcpy(benchmark::State& state) {
   SSmall small = MakeSmall();
-  Memcpy(state, Write(small));
+  Memcpy(state, WriteRecord(small));
 }
 
 orlyx_bench::Small MakeProtoSmall() {
@@ -245,7 +236,7 @@ CMemoryBuffer UniteBytes() {
   SPacketUniteSystem packet;
   packet.m_Count = 50;
   packet.m_Buffer = inner;
-  return Write(packet);
+  return WriteRecord(packet);
 }
 
 void BM_UniteUnpack_Archive(benchmark::State& state) {

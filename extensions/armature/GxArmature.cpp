@@ -18,6 +18,8 @@ namespace gx::extension {
 
 namespace {
 
+constexpr float kDegToRad = 0.017453292f;
+
 const char* const kNewArmatureName = "new_armature";
 
 // The bone's current skin, or null when it shows something else.
@@ -204,42 +206,20 @@ void GxArmature::update(float dt) {
 
 GxAffineTransform GxArmature::nodeToParentTransform() {
   if (!m_bTransformDirty) return m_tTransform;
-  // The node transform with the offset point, turned and scaled like the
-  // node, added before the anchor point.
-  float x = m_tPosition.x;
-  float y = m_tPosition.y;
-  if (m_bIgnoreAnchorPointForPosition) {
-    x += m_tAnchorPointInPoints.x;
-    y += m_tAnchorPointInPoints.y;
-  }
+  GxNode::nodeToParentTransform();
+  // The offset point, turned and scaled like the node, moves the whole
+  // transform (skew and the anchor point leave the translation to it).
   float cx = 1, sx = 0, cy = 1, sy = 0;
   if (m_fRotationX != 0 || m_fRotationY != 0) {
-    float rx = -m_fRotationX * 0.017453292f;
-    float ry = -m_fRotationY * 0.017453292f;
+    const float rx = -m_fRotationX * kDegToRad;
+    const float ry = -m_fRotationY * kDegToRad;
     cx = std::cos(rx);
     sx = std::sin(rx);
     cy = std::cos(ry);
     sy = std::sin(ry);
   }
-  x += cy * m_tOffsetPoint.x * m_fScaleX + -sx * m_tOffsetPoint.y * m_fScaleY;
-  y += sy * m_tOffsetPoint.x * m_fScaleX + cx * m_tOffsetPoint.y * m_fScaleY;
-
-  const bool needsSkew = m_fSkewX != 0 || m_fSkewY != 0;
-  const float ax = m_tAnchorPointInPoints.x;
-  const float ay = m_tAnchorPointInPoints.y;
-  if (!needsSkew && (ax != 0 || ay != 0)) {
-    x += cy * -ax * m_fScaleX + -sx * -ay * m_fScaleY;
-    y += sy * -ax * m_fScaleX + cx * -ay * m_fScaleY;
-  }
-  m_tTransform = GxAffineTransform{cy * m_fScaleX, sy * m_fScaleX, -sx * m_fScaleY,
-                                   cx * m_fScaleY, x, y};
-  if (needsSkew) {
-    GxAffineTransform skew{1, std::tan(m_fSkewY * 0.017453292f), std::tan(m_fSkewX * 0.017453292f),
-                           1, 0, 0};
-    m_tTransform = GxAffineTransformConcat(skew, m_tTransform);
-    if (ax != 0 || ay != 0) m_tTransform = GxAffineTransformTranslate(m_tTransform, -ax, -ay);
-  }
-  m_bTransformDirty = false;
+  m_tTransform.tx += cy * m_tOffsetPoint.x * m_fScaleX + -sx * m_tOffsetPoint.y * m_fScaleY;
+  m_tTransform.ty += sy * m_tOffsetPoint.x * m_fScaleX + cx * m_tOffsetPoint.y * m_fScaleY;
   m_bArmatureTransformDirty = true;
   return m_tTransform;
 }

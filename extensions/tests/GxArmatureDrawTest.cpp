@@ -58,6 +58,19 @@ TEST_F(GxArmatureDrawTest, SkinsDrawAtTheirBonesBatchedPerTexture) {
   EXPECT_EQ(skin("b1")->getTextureAtlas(), skin("b3")->getTextureAtlas());
 }
 
+TEST_F(GxArmatureDrawTest, TheOffsetPointCancelsTheAnchorWhateverTheTurnAndScale) {
+  // The skins' box starts at (-4, -4): offset (4, 4), the anchor point there too.
+  EXPECT_FLOAT_EQ(painter->getOffsetPoint().x, 4);
+  EXPECT_FLOAT_EQ(painter->getOffsetPoint().y, 4);
+  painter->setPosition(30, 20);
+  painter->setRotation(90);
+  painter->setScale(2);
+  const GxAffineTransform t = painter->nodeToParentTransform();
+  EXPECT_NEAR(t.tx, 30, 1e-4);
+  EXPECT_NEAR(t.ty, 20, 1e-4);
+  EXPECT_NEAR(t.b, -2, 1e-6);  // turned a quarter clockwise, twice the size
+}
+
 TEST_F(GxArmatureDrawTest, ColourFlashLaysAnEnlargedTintedCopyOverTheSkin) {
   struct Case {
     float elapsed;  // seconds into the flash, period 1

@@ -1,21 +1,9 @@
 #pragma once
 
-#include "game/net/ArchiveNet.h"
-#include "game/net/MemoryBuffer.h"
+#include "game/net/RecordBytes.h"
 #include "game/net/SendFrontEnds.h"
 #include "game/protocol/MsgIds.h"
 #include "gx/platform/GxLog.h"
-
-// A record's archive bytes, written in tagged mode.
-template <class T>
-CMemoryBuffer WriteRecord(T& record) {
-  CMemoryBuffer buffer;
-  CSerializer ar;
-  ar.BeginWriting(buffer, true);
-  record.Serialize(ar);
-  ar.EndWriting();
-  return buffer;
-}
 
 // The send templates check the id's range (logging and sending nothing when it
 // is outside), serialise the record and hand it to the connection's front end.
