@@ -394,6 +394,9 @@ void GxDirector::createStatsLabel() {
     releaseStatsLabels();
     GxFileUtils::sharedFileUtils()->purgeCachedEntries();
   }
+  // Made when first shown, so nothing is drawn into textures while the
+  // statistics are off.
+  if (!m_bDisplayStats) return;
   const int fontSize =
       static_cast<int>(std::min(m_obWinSizeInPoints.width, m_obWinSizeInPoints.height) / 320 * 24);
   m_pFPSLabel = GxLabelTTF::create("00.0", "Arial", static_cast<float>(fontSize));
@@ -419,6 +422,7 @@ void GxDirector::createStatsLabel() {
 }
 
 void GxDirector::showStats() {
+  if (!m_pFPSLabel) createStatsLabel();
   ++m_uFrames;
   m_fAccumDt += m_fDeltaTime;
   if (m_pFPSLabel && m_pSPFLabel && m_pDrawsLabel) {
