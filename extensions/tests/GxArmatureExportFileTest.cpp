@@ -7,6 +7,7 @@
 #include "extensions/armature/GxArmatureData.h"
 #include "extensions/armature/GxArmatureDataManager.h"
 #include "extensions/armature/GxDisplayData.h"
+#include "gx/platform/tests/TempFolder.h"
 
 namespace gx::extension {
 namespace {
@@ -22,14 +23,11 @@ class GxArmatureExportFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     manager->removeAll();
-    // One folder per test: CTest runs tests side by side.
-    folder = fs::path(::testing::TempDir()) /
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() / "fx";
+    folder = fs::path(temp.path()) / "fx";
     fs::create_directories(folder);
   }
   void TearDown() override {
     manager->removeAll();
-    fs::remove_all(folder.parent_path());
   }
   std::string write(const char* name, const std::string& text) {
     std::ofstream(folder / name) << text;
@@ -37,6 +35,8 @@ class GxArmatureExportFileTest : public ::testing::Test {
   }
 
   GxArmatureDataManager* manager = GxArmatureDataManager::sharedArmatureDataManager();
+  // One folder per test: CTest runs tests side by side.
+  const TempFolder temp;
   fs::path folder;
 };
 

@@ -17,6 +17,7 @@
 #include "gx/GxSpriteFrame.h"
 #include "gx/GxTextureAtlas.h"
 #include "gx/tests/ImageFixtures.h"
+#include "gx/platform/tests/TempFolder.h"
 #include "gx/tests/ParticleFixture.h"
 
 namespace gx::extension::test {
@@ -193,8 +194,8 @@ TEST_F(GxSkinTest, HitTestingUsesTheSkinsChildTaggedZero) {
 }
 
 TEST_F(GxSkinTest, SheetsNamedInAJsonExportLoadWithIt) {
-  fs::path folder = fs::path(::testing::TempDir()) / "skin_sheets";
-  fs::create_directories(folder);
+  const TempFolder temp;
+  const fs::path folder = temp.path();
   const ::gx::test::Bytes png = ::gx::test::pngFile(8, 8, ::gx::test::Bytes(8 * 8 * 4, 255));
   std::ofstream(folder / "hero0.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -209,12 +210,11 @@ TEST_F(GxSkinTest, SheetsNamedInAJsonExportLoadWithIt) {
   GxArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
       (folder / "hero.ExportJson").string());
   EXPECT_NE(frame("hero_arm.png"), nullptr);
-  fs::remove_all(folder);
 }
 
 TEST_F(GxSkinTest, AParticleDisplayFollowsItsBone) {
-  fs::path folder = fs::path(::testing::TempDir()) / "particle_display";
-  fs::create_directories(folder);
+  const TempFolder temp;
+  const fs::path folder = temp.path();
   std::ofstream(folder / "fire.plist") << ::gx::test::particlePlist(
       {{"maxParticles", "10"}, {"particleLifespan", "5"}, {"emissionRate", "10"}, {"duration", "-1"}});
   std::ofstream(folder / "fx.ExportJson") << R"({"armature_data": [{"name": "fx", "version": 1.2,
@@ -233,7 +233,6 @@ TEST_F(GxSkinTest, AParticleDisplayFollowsItsBone) {
   EXPECT_GT(fire->getParticleCount(), 0u);
   render(fx);
   EXPECT_EQ(GxGL::draws(), 1u);
-  fs::remove_all(folder);
 }
 
 }  // namespace

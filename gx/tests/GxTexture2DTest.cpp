@@ -8,6 +8,7 @@
 #include "gx/GxDirector.h"
 #include "gx/GxGLProgram.h"
 #include "gx/platform/GxImage.h"
+#include "gx/platform/tests/TempFolder.h"
 #include "gx/tests/GLFixture.h"
 #include "gx/tests/ImageFixtures.h"
 #include "gx/tests/TextureDrawing.h"
@@ -143,13 +144,13 @@ TEST_F(GxTexture2DTest, PremultipliedImageKeepsItsFlagAndDraws) {
 TEST_F(GxTexture2DTest, PVRFileFilteringFollowsMipmapsAndKeepsWrapping) {
   // 4 × 2 RGBA8888 with levels of 4 × 2, 2 × 1 and 1 × 1 pixels.
   const Bytes pvr = gx::test::pvrFile(0x12, 4, 2, Bytes(32 + 8 + 4, 200));
-  const std::string path = testing::TempDir() + "mipmapped.pvr";
+  const TempFolder folder;
+  const std::string path = folder.file("mipmapped.pvr");
   std::FILE* out = std::fopen(path.c_str(), "wb");
   std::fwrite(pvr.data(), 1, pvr.size(), out);
   std::fclose(out);
   auto* mipmapped = new GxTexture2D();
   ASSERT_TRUE(mipmapped->initWithPVRFile(path.c_str()));
-  std::remove(path.c_str());
   EXPECT_TRUE(mipmapped->hasMipmaps());
   EXPECT_FALSE(mipmapped->hasPremultipliedAlpha());
   EXPECT_EQ(mipmapped->getShaderProgram(), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gx/tests/GLFixture.h"
+#include "gx/platform/tests/TempFolder.h"
 #include "gx/tests/ImageFixtures.h"
 #include "gx/tests/TextureDrawing.h"
 
@@ -21,13 +22,13 @@ class GxTexturePVRTest : public gx::test::GLFixture {
  protected:
   // A texture loaded from the bytes written as a file; null when refused.
   static GxTexture2D* load(const Bytes& file) {
-    const std::string path = testing::TempDir() + "texture.pvr";
+    const TempFolder folder;
+    const std::string path = folder.file("texture.pvr");
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!file.empty()) std::fwrite(file.data(), 1, file.size(), out);
     std::fclose(out);
     auto* texture = new GxTexture2D();
     const bool loaded = texture->initWithPVRFile(path.c_str());
-    std::remove(path.c_str());
     if (!loaded) {
       texture->release();
       return nullptr;

@@ -9,11 +9,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
 #include <vector>
+
+#include "gx/platform/tests/TempFolder.h"
 
 using namespace gxaudio;
 
@@ -77,9 +78,9 @@ std::vector<float> firstChannel(const std::string& path, int& rate) {
 }  // namespace
 
 TEST(EffectMix, ThePlayedToneIsInTheDriversOutput) {
-  const std::string dir = testing::TempDir();
-  const std::string wave = dir + "orlyx-mix.wav";
-  const std::string conf = dir + "orlyx-mix.conf";
+  const TempFolder dir;
+  const std::string wave = dir.file("mix.wav");
+  const std::string conf = dir.file("mix.conf");
   std::ofstream(conf) << "drivers=wave\n[wave]\nfile=" << wave << "\n";
   setenv("ALSOFT_CONF", conf.c_str(), 1);
   setenv("ALSOFT_DRIVERS", "wave", 1);
@@ -100,8 +101,6 @@ TEST(EffectMix, ThePlayedToneIsInTheDriversOutput) {
   }  // closing the device completes the file
   int rate = 0;
   const std::vector<float> mixed = firstChannel(wave, rate);
-  std::filesystem::remove(wave);
-  std::filesystem::remove(conf);
   ASSERT_EQ(rate, kRate);
   ASSERT_GT(mixed.size(), size_t(kRate / 5));
   // The tone stands far above a neighbouring frequency.
