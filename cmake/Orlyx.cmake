@@ -47,15 +47,19 @@ function(orlyx_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# orlyx_tests(<name> DIR <dir> DEPS <target>...)
-# One GoogleTest program of every .cpp file in <dir>; each test runs under CTest
-# from the folder <dir> (fixtures are written by the tests themselves).
+# orlyx_tests(<name> DIRS <dir>... DEPS <target>...)
+# One GoogleTest program of every .cpp file in the given folders; each test
+# runs as its own CTest test (fixtures are written by the tests themselves).
 function(orlyx_tests name)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
   if(NOT ORLYX_TESTS OR ORLYX_FUZZ)
     return()
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
+  set(srcs)
+  foreach(d IN LISTS A_DIRS)
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
   if(NOT srcs)
     return()
   endif()

@@ -1,7 +1,6 @@
 #include "app/client/AppController.h"
 
 #include "app/client/ClientOptions.h"
-#include "gx/GxDirector.h"
 #include "gx/platform/GxApplication.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/linux/GxDirectorCaller.h"
@@ -9,6 +8,7 @@
 #include "gx/platform/linux/GxGLSurface.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/platform/linux/GxPngWriter.h"
+#include "gx/scene/GxDirector.h"
 
 int AppController::Run(const SClientOptions& options) {
   gx::GxApplication* application = gx::GxApplication::sharedApplication();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxDrawingPrimitives.h"
-#include "gx/GxNode.h"
+#include "gx/render/GxDrawingPrimitives.h"
+#include "gx/scene/GxNode.h"
 
 // A node that fills its content size with one colour (RGBA, 0 to 255).
 class CColorPanel : public gx::GxNode {

@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "app/client/CStandInLayer.h"
-#include "gx/GxDirector.h"
-#include "gx/GxScene.h"
 #include "gx/platform/linux/GxEGLView.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
 
 void CStandInApp::DesignSizeFor(float frameWidth, float frameHeight, float* width,
                                 float* height) {

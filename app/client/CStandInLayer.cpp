@@ -1,11 +1,11 @@
 #include "app/client/CStandInLayer.h"
 
 #include "app/client/CColorPanel.h"
-#include "gx/GxActionInterval.h"
-#include "gx/GxActionTransform.h"
-#include "gx/GxDirector.h"
-#include "gx/GxSet.h"
-#include "gx/GxTouch.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/base/GxSet.h"
+#include "gx/input/GxTouch.h"
+#include "gx/scene/GxDirector.h"
 
 CStandInLayer* CStandInLayer::create() {
   auto* layer = new CStandInLayer();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxLayer.h"
+#include "gx/scene/GxLayer.h"
 
 class CColorPanel;
 

@@ -8,8 +8,8 @@
 
 #include "app/client/CStandInApp.h"
 #include "app/client/ClientOptions.h"
-#include "gx/GxDirector.h"
 #include "gx/platform/linux/GxGLSurface.h"
+#include "gx/scene/GxDirector.h"
 
 namespace {
 

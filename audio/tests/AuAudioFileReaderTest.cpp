@@ -1,7 +1,7 @@
 #include "audio/AuAudioFileReader.h"
 #include "audio/AuUtilities.h"
-#include "gx/platform/linux/GxPlatformFolders.h"
 #include "audio/tests/AudioFixtures.h"
+#include "gx/platform/linux/GxPlatformFolders.h"
 
 #include <AL/al.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "audio/AudioEngine.h"
 #include "audio/AuBufferManager.h"
 #include "audio/AuSoundEngine.h"
 #include "audio/AuSoundSource.h"
+#include "audio/AudioEngine.h"
 #include "audio/platform/AudioEngine.h"
 #include "audio/tests/AudioFixtures.h"
 

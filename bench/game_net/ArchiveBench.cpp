@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "game_net/archive_compare.pb.h"
 #include "game/net/ArchiveContainers.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/net/PacketUnite.h"
 #include "game/net/RecordBytes.h"
+#include "game_net/archive_compare.pb.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gx/GxDictionary.h"
+#include "gx/base/GxDictionary.h"
 
 namespace {
 

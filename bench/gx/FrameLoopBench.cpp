@@ -4,10 +4,10 @@
 // The figure is the engine's CPU time per frame.
 #include <benchmark/benchmark.h>
 
-#include "gx/GxActionInterval.h"
-#include "gx/GxActionTransform.h"
-#include "gx/GxScene.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Scene-graph drawing and action stepping at game scale, each beside a
 // baseline that does only the unavoidable work, so that the overhead shows as
 // a ratio within one run.
-#include "gx/GxActionInterval.h"
-#include "gx/GxActionManager.h"
-#include "gx/GxActionTransform.h"
-#include "gx/GxAffineTransform.h"
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxNode.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/base/GxAffineTransform.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/scene/GxActionManager.h"
+#include "gx/scene/GxNode.h"
 
 #include <benchmark/benchmark.h>
 

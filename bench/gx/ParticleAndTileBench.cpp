@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxGL.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxParticleSystemQuad.h"
-#include "gx/GxString.h"
-#include "gx/GxTMXTiledMap.h"
-#include "gx/GxTexture2D.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/maps/GxTMXTiledMap.h"
+#include "gx/particles/GxParticleSystemQuad.h"
 #include "gx/platform/linux/GxGLSurface.h"
-#include "gx/tests/ImageFixtures.h"
-#include "gx/tests/PackFixture.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/testing/ImageFixtures.h"
+#include "gx/testing/PackFixture.h"
 
 namespace {
 

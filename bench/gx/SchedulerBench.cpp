@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gx/GxScheduler.h"
+#include "gx/scene/GxScheduler.h"
 
 namespace {
 

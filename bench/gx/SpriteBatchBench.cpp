@@ -14,15 +14,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/GxGLProgram.h"
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxQuad.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxSprite.h"
-#include "gx/GxSpriteBatchNode.h"
-#include "gx/GxTexture2D.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/render/GxQuad.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteBatchNode.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxLabelTTF.h"
-#include "gx/GxTextMarkup.h"
-#include "gx/GxTexture2D.h"
+#include "gx/labels/GxLabelTTF.h"
 #include "gx/platform/GxImage.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/text/GxTextMarkup.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureCache.h"
 #include "gx/platform/GxPackedRawImage.h"
 #include "gx/platform/linux/GxGLSurface.h"
-#include "gx/tests/ImageFixtures.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/testing/ImageFixtures.h"
 
 namespace {
 

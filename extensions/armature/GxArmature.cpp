@@ -10,9 +10,9 @@
 #include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/armature/display/GxSkin.h"
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxShaderCache.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/render/GxShaderCache.h"
 
 namespace gx::extension {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxGeometry.h"
-#include "gx/GxNodeRGBA.h"
-#include "gx/GxProtocols.h"
-#include "gx/GxQuad.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/render/GxProtocols.h"
+#include "gx/render/GxQuad.h"
+#include "gx/scene/GxNodeRGBA.h"
 
 namespace gx {
 class GxArray;

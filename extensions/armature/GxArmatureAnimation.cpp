@@ -7,8 +7,8 @@
 #include "extensions/armature/GxIntCast.h"
 #include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/GxTween.h"
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
 
 namespace gx::extension {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "extensions/armature/GxBaseData.h"
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
 
 namespace gx::extension {
 

@@ -5,7 +5,7 @@
 #include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/GxTextureData.h"
 #include "extensions/armature/display/GxSkinAtlasCache.h"
-#include "gx/GxDictionary.h"
+#include "gx/base/GxDictionary.h"
 
 namespace gx::extension {
 

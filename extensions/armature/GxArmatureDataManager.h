@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 class GxDictionary;

@@ -8,12 +8,12 @@
 #include "extensions/armature/display/GxDecorativeDisplay.h"
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/armature/display/GxSkin.h"
-#include "gx/GxArray.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureAtlas.h"
+#include "gx/base/GxArray.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureAtlas.h"
 
 namespace gx::extension {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "extensions/armature/GxArmatureTypes.h"
-#include "gx/GxObject.h"
-#include "gx/GxQuad.h"
+#include "gx/base/GxObject.h"
+#include "gx/render/GxQuad.h"
 
 namespace gx::extension {
 

@@ -9,8 +9,8 @@
 #include "extensions/armature/display/GxDisplayFactory.h"
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/armature/display/GxSkin.h"
-#include "gx/GxArray.h"
-#include "gx/GxRGBAProtocol.h"
+#include "gx/base/GxArray.h"
+#include "gx/scene/GxRGBAProtocol.h"
 
 namespace gx::extension {
 

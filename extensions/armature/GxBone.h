@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxAffineTransform.h"
-#include "gx/GxNodeRGBA.h"
+#include "gx/base/GxAffineTransform.h"
+#include "gx/scene/GxNodeRGBA.h"
 
 namespace gx::extension {
 

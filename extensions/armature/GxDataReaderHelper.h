@@ -5,7 +5,7 @@
 #include <string>
 
 #include "extensions/json/JsonValueReader.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace tinyxml2 {
 class XMLElement;

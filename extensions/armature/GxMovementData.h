@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "extensions/armature/GxArmatureTypes.h"
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
 
 namespace gx::extension {
 

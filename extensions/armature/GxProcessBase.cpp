@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "extensions/armature/GxIntCast.h"
-#include "gx/GxDirector.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx::extension {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "extensions/armature/GxArmatureTypes.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace gx::extension {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gx/GxArray.h"
-#include "gx/GxGeometry.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx::extension {
 

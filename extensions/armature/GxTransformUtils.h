@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxAffineTransform.h"
+#include "gx/base/GxAffineTransform.h"
 
 namespace gx::extension {
 

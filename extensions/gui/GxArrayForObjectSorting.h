@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxArray.h"
+#include "gx/base/GxArray.h"
 
 namespace gx::extension {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxColor.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxColor.h"
+#include "gx/base/GxObject.h"
 
 namespace gx::extension {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxDirector.h"
-#include "gx/GxTouch.h"
-#include "gx/GxTouchDispatcher.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx::extension {
 

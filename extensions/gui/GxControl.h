@@ -1,8 +1,8 @@
 #pragma once
 
 #include "extensions/gui/GxInvocation.h"
-#include "gx/GxLayer.h"
-#include "gx/GxRGBAProtocol.h"
+#include "gx/scene/GxLayer.h"
+#include "gx/scene/GxRGBAProtocol.h"
 
 namespace gx {
 class GxArray;

@@ -4,12 +4,12 @@
 
 #include "extensions/gui/GxColor3bObject.h"
 #include "extensions/gui/GxScale9Sprite.h"
-#include "gx/GxActionTransform.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxLabelBMFont.h"
-#include "gx/GxLabelTTF.h"
-#include "gx/GxLabelProtocol.h"
-#include "gx/GxString.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/labels/GxLabelProtocol.h"
+#include "gx/labels/GxLabelTTF.h"
 
 namespace gx::extension {
 

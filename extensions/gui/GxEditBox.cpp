@@ -1,7 +1,7 @@
 #include "extensions/gui/GxEditBox.h"
 
 #include "extensions/gui/GxEditBoxImpl.h"
-#include "gx/GxAffineTransform.h"
+#include "gx/base/GxAffineTransform.h"
 
 namespace gx::extension {
 

@@ -4,7 +4,7 @@
 
 #include "extensions/gui/GxControlButton.h"
 #include "extensions/gui/GxEditBoxTypes.h"
-#include "gx/GxIMEDelegate.h"
+#include "gx/input/GxIMEDelegate.h"
 
 namespace gx::extension {
 

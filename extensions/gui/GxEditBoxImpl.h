@@ -1,8 +1,8 @@
 #pragma once
 
 #include "extensions/gui/GxEditBoxTypes.h"
-#include "gx/GxColor.h"
-#include "gx/GxGeometry.h"
+#include "gx/base/GxColor.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx::extension {
 

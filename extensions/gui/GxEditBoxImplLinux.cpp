@@ -4,7 +4,7 @@
 
 #include "extensions/gui/GxEditBox.h"
 #include "extensions/gui/GxEditBoxDelegate.h"
-#include "gx/GxLabelTTF.h"
+#include "gx/labels/GxLabelTTF.h"
 
 namespace gx::extension {
 

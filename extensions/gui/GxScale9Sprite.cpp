@@ -1,11 +1,11 @@
 #include "extensions/gui/GxScale9Sprite.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxSprite.h"
-#include "gx/GxSpriteBatchNode.h"
-#include "gx/GxSpriteFrame.h"
-#include "gx/GxSpriteFrameCache.h"
-#include "gx/GxTexture2D.h"
+#include "gx/base/GxArray.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteBatchNode.h"
+#include "gx/sprites/GxSpriteFrame.h"
+#include "gx/sprites/GxSpriteFrameCache.h"
 
 namespace gx::extension {
 

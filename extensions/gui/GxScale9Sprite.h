@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxNode.h"
-#include "gx/GxRGBAProtocol.h"
+#include "gx/scene/GxNode.h"
+#include "gx/scene/GxRGBAProtocol.h"
 
 namespace gx {
 class GxSprite;

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <vector>
 
-#include "gx/GxActionInstant.h"
-#include "gx/GxActionInterval.h"
-#include "gx/GxActionTransform.h"
-#include "gx/GxArray.h"
-#include "gx/GxDirector.h"
-#include "gx/GxGL.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxTouch.h"
-#include "gx/GxTouchDispatcher.h"
+#include "gx/actions/GxActionInstant.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/base/GxArray.h"
+#include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDispatcher.h"
 #include "gx/platform/linux/GxEGLView.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx::extension {
 

@@ -2,9 +2,9 @@
 
 #include "extensions/gui/GxArrayForObjectSorting.h"
 #include "extensions/gui/GxTableViewCell.h"
-#include "gx/GxActionInterval.h"
-#include "gx/GxActionTransform.h"
-#include "gx/GxTouch.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/input/GxTouch.h"
 
 namespace gx::extension {
 

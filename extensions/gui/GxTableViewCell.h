@@ -1,7 +1,7 @@
 #pragma once
 
 #include "extensions/gui/GxArrayForObjectSorting.h"
-#include "gx/GxNode.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx::extension {
 

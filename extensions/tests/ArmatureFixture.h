@@ -10,7 +10,7 @@
 #include "extensions/armature/GxArmatureDataManager.h"
 #include "extensions/armature/GxBone.h"
 #include "extensions/armature/GxDataReaderHelper.h"
-#include "gx/GxAutoreleasePool.h"
+#include "gx/base/GxAutoreleasePool.h"
 
 namespace gx::extension::test {
 

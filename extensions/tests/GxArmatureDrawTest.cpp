@@ -3,7 +3,7 @@
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/armature/display/GxSkin.h"
 #include "extensions/tests/SkinStage.h"
-#include "gx/GxTextureAtlas.h"
+#include "gx/render/GxTextureAtlas.h"
 
 namespace gx::extension::test {
 namespace {

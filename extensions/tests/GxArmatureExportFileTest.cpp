@@ -7,7 +7,7 @@
 #include "extensions/armature/GxArmatureData.h"
 #include "extensions/armature/GxArmatureDataManager.h"
 #include "extensions/armature/GxDisplayData.h"
-#include "gx/platform/tests/TempFolder.h"
+#include "gx/testing/TempFolder.h"
 
 namespace gx::extension {
 namespace {

@@ -4,7 +4,7 @@
 #include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/tests/ArmatureFixture.h"
-#include "gx/GxArray.h"
+#include "gx/base/GxArray.h"
 
 namespace gx::extension::test {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "extensions/tests/ArmatureFixture.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxGL.h"
-#include "gx/GxSpriteFrameCache.h"
-#include "gx/GxString.h"
-#include "gx/GxTexture2D.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/sprites/GxSpriteFrameCache.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace gx::extension::test {
 

@@ -5,7 +5,7 @@
 
 #include "extensions/armature/GxArmatureDataManager.h"
 #include "extensions/armature/GxDataReaderHelper.h"
-#include "gx/GxAutoreleasePool.h"
+#include "gx/base/GxAutoreleasePool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gx::extension;

@@ -1,4 +1,4 @@
-#include "gx/GxBase64.h"
+#include "gx/base/GxBase64.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The ".gxz" texture container.
-#include "gx/GxCompressedData.h"
+#include "gx/platform/GxCompressedData.h"
 
 #include "fuzz/gx/FuzzFile.h"
 

@@ -1,5 +1,5 @@
 // gzip-compressed resource files.
-#include "gx/GxCompressedData.h"
+#include "gx/platform/GxCompressedData.h"
 
 #include "fuzz/gx/FuzzFile.h"
 

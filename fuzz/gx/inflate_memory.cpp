@@ -1,5 +1,5 @@
 // zlib and gzip streams in memory (tile-map layers, embedded particle textures).
-#include "gx/GxCompressedData.h"
+#include "gx/platform/GxCompressedData.h"
 
 #include <cstddef>
 #include <cstdint>

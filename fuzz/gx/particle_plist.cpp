@@ -1,9 +1,9 @@
 // Particle descriptions (property lists) from downloaded packages: read with
 // their embedded images, then a few frames simulated and turned into quads
 // with whatever numbers they hold.
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxParticleSystemQuad.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/particles/GxParticleSystemQuad.h"
 #include "gx/platform/GxPropertyList.h"
 #include "gx/platform/linux/GxGLSurface.h"
 

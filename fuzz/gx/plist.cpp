@@ -1,5 +1,5 @@
 // Property lists (configuration files, sprite sheets, particles).
-#include "gx/GxDictionary.h"
+#include "gx/base/GxDictionary.h"
 #include "gx/platform/GxPropertyList.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gx/GxTexturePVR.h"
+#include "gx/render/GxTexturePVR.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto* loader = new gx::GxTexturePVR();

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gx/GxDictionary.h"
-#include "gx/GxSpriteSheet.h"
+#include "gx/base/GxDictionary.h"
 #include "gx/platform/GxPropertyList.h"
+#include "gx/sprites/GxSpriteSheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gx::GxDictionary* sheet = gx::gxDictionaryFromPropertyList(data, size);

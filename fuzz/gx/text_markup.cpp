@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gx/GxTextMarkup.h"
+#include "gx/text/GxTextMarkup.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // image "orlyx-fuzz-tiles.png" (written next to the map) for their tiles.
 #include "FuzzFile.h"
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxTMXTiledMap.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/maps/GxTMXTiledMap.h"
 #include "gx/platform/linux/GxGLSurface.h"
 
 #include <cstddef>

@@ -2,9 +2,9 @@
 
 #include "game/data/DictionaryFile.h"
 #include "game/data/TextFormat.h"
-#include "gx/GxString.h"
-#include "gx/GxUserDefault.h"
+#include "gx/base/GxString.h"
 #include "gx/platform/GxLog.h"
+#include "gx/platform/GxUserDefault.h"
 
 #include <algorithm>
 #include <cctype>

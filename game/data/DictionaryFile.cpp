@@ -1,6 +1,6 @@
 #include "game/data/DictionaryFile.h"
 
-#include "gx/GxDictionary.h"
+#include "gx/base/GxDictionary.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxPropertyList.h"
 

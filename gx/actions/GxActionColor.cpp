@@ -1,7 +1,7 @@
-#include "gx/GxActionColor.h"
+#include "gx/actions/GxActionColor.h"
 
-#include "gx/GxNode.h"
-#include "gx/GxRGBAProtocol.h"
+#include "gx/scene/GxNode.h"
+#include "gx/scene/GxRGBAProtocol.h"
 
 namespace gx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxActionInterval.h"
-#include "gx/GxColor.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/base/GxColor.h"
 
 namespace gx {
 

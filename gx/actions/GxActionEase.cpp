@@ -1,4 +1,4 @@
-#include "gx/GxActionEase.h"
+#include "gx/actions/GxActionEase.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxActionInterval.h"
+#include "gx/actions/GxActionInterval.h"
 
 namespace gx {
 

@@ -1,7 +1,6 @@
-#include "gx/GxActionInstant.h"
+#include "gx/actions/GxActionInstant.h"
 
-#include "gx/GxNode.h"
-#include "gx/GxSprite.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx {
 
@@ -22,33 +21,6 @@ void GxActionInstant::update(float) {}
 GxFiniteTimeAction* GxActionInstant::reverse() {
   return autoreleased(static_cast<GxFiniteTimeAction*>(copy()));
 }
-
-// GxFlipX
-
-GxFlipX* GxFlipX::create(bool flipX) {
-  auto* flip = new GxFlipX();
-  flip->initWithFlipX(flipX);
-  return autoreleased(flip);
-}
-
-bool GxFlipX::initWithFlipX(bool flipX) {
-  m_bFlipX = flipX;
-  return true;
-}
-
-GxObject* GxFlipX::copyWithZone(GxZone* zone) {
-  GxFlipX* copy = copyTarget<GxFlipX>(zone);
-  GxZone inner{copy};
-  GxActionInstant::copyWithZone(&inner);
-  copy->initWithFlipX(m_bFlipX);
-  return copy;
-}
-
-void GxFlipX::update(float) {
-  if (auto* sprite = dynamic_cast<GxSprite*>(m_pTarget)) sprite->setFlipX(m_bFlipX);
-}
-
-GxFiniteTimeAction* GxFlipX::reverse() { return create(!m_bFlipX); }
 
 // GxPlace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxAction.h"
-#include "gx/GxGeometry.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/scene/GxAction.h"
 
 namespace gx {
 
@@ -15,22 +15,6 @@ class GxActionInstant : public GxFiniteTimeAction {
   void update(float time) override;
   // An autoreleased copy.
   GxFiniteTimeAction* reverse() override;
-};
-
-// Sets a sprite's horizontal flip.
-class GxFlipX : public GxActionInstant {
- public:
-  static GxFlipX* create(bool flipX);
-
-  bool initWithFlipX(bool flipX);
-
-  GxObject* copyWithZone(GxZone* zone) override;
-  void update(float time) override;
-  // The opposite flip.
-  GxFiniteTimeAction* reverse() override;
-
- private:
-  bool m_bFlipX = false;
 };
 
 // Puts the target at a position.

@@ -1,6 +1,6 @@
-#include "gx/GxActionInterval.h"
+#include "gx/actions/GxActionInterval.h"
 
-#include "gx/GxActionInstant.h"
+#include "gx/actions/GxActionInstant.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxAction.h"
+#include "gx/scene/GxAction.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
-#include "gx/GxActionTransform.h"
+#include "gx/actions/GxActionTransform.h"
 
-#include "gx/GxNode.h"
+#include "gx/scene/GxNode.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxActionInterval.h"
-#include "gx/GxGeometry.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx {
 

@@ -1,4 +1,4 @@
-#include "gx/GxAffineTransform.h"
+#include "gx/base/GxAffineTransform.h"
 
 #include <algorithm>
 

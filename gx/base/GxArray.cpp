@@ -1,4 +1,4 @@
-#include "gx/GxArray.h"
+#include "gx/base/GxArray.h"
 
 #include <cassert>
 #include <cstdarg>

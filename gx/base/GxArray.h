@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxObject.h"
-#include "gx/GxRawArray.h"
+#include "gx/base/GxObject.h"
+#include "gx/base/GxRawArray.h"
 
 namespace gx {
 

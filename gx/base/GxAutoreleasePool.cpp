@@ -1,6 +1,6 @@
-#include "gx/GxAutoreleasePool.h"
+#include "gx/base/GxAutoreleasePool.h"
 
-#include "gx/GxArray.h"
+#include "gx/base/GxArray.h"
 
 namespace gx {
 

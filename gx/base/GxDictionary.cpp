@@ -1,10 +1,10 @@
-#include "gx/GxDictionary.h"
+#include "gx/base/GxDictionary.h"
 
 #include <uthash.h>
 
 #include <cstring>
 
-#include "gx/GxString.h"
+#include "gx/base/GxString.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 

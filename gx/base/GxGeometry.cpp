@@ -1,4 +1,4 @@
-#include "gx/GxGeometry.h"
+#include "gx/base/GxGeometry.h"
 
 #include <cfloat>
 #include <cmath>

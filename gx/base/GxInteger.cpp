@@ -1,4 +1,4 @@
-#include "gx/GxInteger.h"
+#include "gx/base/GxInteger.h"
 
 namespace gx {
 

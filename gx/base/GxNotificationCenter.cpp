@@ -1,8 +1,8 @@
-#include "gx/GxNotificationCenter.h"
+#include "gx/base/GxNotificationCenter.h"
 
 #include <cstring>
 
-#include "gx/GxArray.h"
+#include "gx/base/GxArray.h"
 
 namespace gx {
 

@@ -1,9 +1,9 @@
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 #include <cassert>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxScriptEngine.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxScriptEngine.h"
 
 namespace gx {
 

@@ -1,4 +1,4 @@
-#include "gx/GxPointFunctions.h"
+#include "gx/base/GxPointFunctions.h"
 
 #include <cmath>
 #include <utility>

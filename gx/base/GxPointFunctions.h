@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxGeometry.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx {
 

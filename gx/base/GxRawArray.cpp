@@ -1,9 +1,9 @@
-#include "gx/GxRawArray.h"
+#include "gx/base/GxRawArray.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 

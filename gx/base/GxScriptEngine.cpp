@@ -1,4 +1,4 @@
-#include "gx/GxScriptEngine.h"
+#include "gx/base/GxScriptEngine.h"
 
 namespace gx {
 

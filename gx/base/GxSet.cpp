@@ -1,4 +1,4 @@
-#include "gx/GxSet.h"
+#include "gx/base/GxSet.h"
 
 namespace gx {
 

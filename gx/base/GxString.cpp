@@ -1,4 +1,4 @@
-#include "gx/GxString.h"
+#include "gx/base/GxString.h"
 
 #include "gx/platform/GxFileUtils.h"
 

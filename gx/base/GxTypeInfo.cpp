@@ -1,4 +1,4 @@
-#include "gx/GxTypeInfo.h"
+#include "gx/base/GxTypeInfo.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "gx/GxIMEDispatcher.h"
+#include "gx/input/GxIMEDispatcher.h"
 
 #include <algorithm>
 
-#include "gx/GxIMEDelegate.h"
+#include "gx/input/GxIMEDelegate.h"
 
 namespace gx {
 

@@ -1,7 +1,7 @@
-#include "gx/GxKeypadDispatcher.h"
+#include "gx/input/GxKeypadDispatcher.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxKeypadHandler.h"
+#include "gx/base/GxArray.h"
+#include "gx/input/GxKeypadHandler.h"
 
 namespace gx {
 

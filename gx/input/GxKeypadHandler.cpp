@@ -1,6 +1,6 @@
-#include "gx/GxKeypadHandler.h"
+#include "gx/input/GxKeypadHandler.h"
 
-#include "gx/GxKeypadDelegate.h"
+#include "gx/input/GxKeypadDelegate.h"
 
 namespace gx {
 

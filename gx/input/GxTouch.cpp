@@ -1,6 +1,6 @@
-#include "gx/GxTouch.h"
+#include "gx/input/GxTouch.h"
 
-#include "gx/GxDirector.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 

@@ -1,4 +1,4 @@
-#include "gx/GxTouchDelegate.h"
+#include "gx/input/GxTouchDelegate.h"
 
 namespace gx {
 

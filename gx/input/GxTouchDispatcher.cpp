@@ -1,12 +1,12 @@
-#include "gx/GxTouchDispatcher.h"
+#include "gx/input/GxTouchDispatcher.h"
 
 #include <algorithm>
 
-#include "gx/GxArray.h"
-#include "gx/GxSet.h"
-#include "gx/GxTouch.h"
-#include "gx/GxTouchDelegate.h"
-#include "gx/GxTouchHandler.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxSet.h"
+#include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDelegate.h"
+#include "gx/input/GxTouchHandler.h"
 
 namespace gx {
 

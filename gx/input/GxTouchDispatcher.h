@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "gx/EGLTouchDelegate.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
+#include "gx/input/EGLTouchDelegate.h"
 
 namespace gx {
 

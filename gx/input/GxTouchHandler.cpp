@@ -1,7 +1,7 @@
-#include "gx/GxTouchHandler.h"
+#include "gx/input/GxTouchHandler.h"
 
-#include "gx/GxSet.h"
-#include "gx/GxTouchDelegate.h"
+#include "gx/base/GxSet.h"
+#include "gx/input/GxTouchDelegate.h"
 
 namespace gx {
 

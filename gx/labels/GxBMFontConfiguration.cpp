@@ -1,4 +1,4 @@
-#include "gx/GxBMFontConfiguration.h"
+#include "gx/labels/GxBMFontConfiguration.h"
 
 #include <uthash.h>
 
@@ -6,9 +6,9 @@
 #include <climits>
 #include <cstdlib>
 
-#include "gx/GxDictionary.h"
-#include "gx/GxDirector.h"
+#include "gx/base/GxDictionary.h"
 #include "gx/platform/GxFileUtils.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 
@@ -81,6 +81,7 @@ GxBMFontConfiguration* FNTConfigLoadFile(const char* fntFile) {
   if (!g_pConfigurations) {
     g_pConfigurations = GxDictionary::create();
     g_pConfigurations->retain();
+    GxDirector::registerCachePurge(GxCachePurgeRank::BitmapFonts, &FNTConfigRemoveCache);
   }
   if (GxObject* cached = g_pConfigurations->objectForKey(fntFile)) {
     return static_cast<GxBMFontConfiguration*>(cached);

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "gx/GxGeometry.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 

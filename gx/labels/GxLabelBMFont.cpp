@@ -1,14 +1,14 @@
-#include "gx/GxLabelBMFont.h"
+#include "gx/labels/GxLabelBMFont.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "gx/GxArray.h"
-#include "gx/GxBMFontConfiguration.h"
-#include "gx/GxDirector.h"
-#include "gx/GxSprite.h"
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureCache.h"
+#include "gx/base/GxArray.h"
+#include "gx/labels/GxBMFontConfiguration.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/sprites/GxSprite.h"
 
 namespace gx {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "gx/GxLabelProtocol.h"
-#include "gx/GxRGBAProtocol.h"
-#include "gx/GxSpriteBatchNode.h"
+#include "gx/labels/GxLabelProtocol.h"
+#include "gx/scene/GxRGBAProtocol.h"
+#include "gx/sprites/GxSpriteBatchNode.h"
 
 namespace gx {
 

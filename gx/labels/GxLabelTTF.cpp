@@ -1,13 +1,13 @@
-#include "gx/GxLabelTTF.h"
+#include "gx/labels/GxLabelTTF.h"
 
 #include <map>
 #include <utility>
 
-#include "gx/GxDirector.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxTextMarkup.h"
-#include "gx/GxTexture2D.h"
 #include "gx/platform/GxImage.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/text/GxTextMarkup.h"
 
 namespace gx {
 

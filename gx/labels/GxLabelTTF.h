@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxLabelProtocol.h"
-#include "gx/GxSprite.h"
-#include "gx/GxTextLayout.h"
+#include "gx/labels/GxLabelProtocol.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/text/GxTextLayout.h"
 
 namespace gx {
 

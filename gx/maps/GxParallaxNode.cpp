@@ -1,8 +1,8 @@
-#include "gx/GxParallaxNode.h"
+#include "gx/maps/GxParallaxNode.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxPointObject.h"
-#include "gx/GxRetainAssign.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxRetainAssign.h"
+#include "gx/maps/GxPointObject.h"
 #include "gx/platform/GxLog.h"
 
 namespace gx {

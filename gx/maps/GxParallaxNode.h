@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxNode.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx {
 

@@ -1,4 +1,4 @@
-#include "gx/GxPointObject.h"
+#include "gx/maps/GxPointObject.h"
 
 namespace gx {
 

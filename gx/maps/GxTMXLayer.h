@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxSpriteBatchNode.h"
+#include "gx/sprites/GxSpriteBatchNode.h"
 
 namespace gx {
 

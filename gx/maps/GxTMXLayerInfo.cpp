@@ -1,7 +1,7 @@
-#include "gx/GxTMXLayerInfo.h"
+#include "gx/maps/GxTMXLayerInfo.h"
 
-#include "gx/GxDictionary.h"
-#include "gx/GxRetainAssign.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxRetainAssign.h"
 
 namespace gx {
 namespace {

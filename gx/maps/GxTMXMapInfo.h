@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxGeometry.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/base/GxObject.h"
 #include "gx/platform/GxSAXParser.h"
 
 namespace gx {

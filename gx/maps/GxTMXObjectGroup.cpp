@@ -1,9 +1,9 @@
-#include "gx/GxTMXObjectGroup.h"
+#include "gx/maps/GxTMXObjectGroup.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxRetainAssign.h"
-#include "gx/GxString.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxRetainAssign.h"
+#include "gx/base/GxString.h"
 
 namespace gx {
 

@@ -1,12 +1,12 @@
-#include "gx/GxTMXTiledMap.h"
+#include "gx/maps/GxTMXTiledMap.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxRetainAssign.h"
-#include "gx/GxTMXLayer.h"
-#include "gx/GxTMXLayerInfo.h"
-#include "gx/GxTMXMapInfo.h"
-#include "gx/GxTMXTilesetInfo.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxRetainAssign.h"
+#include "gx/maps/GxTMXLayer.h"
+#include "gx/maps/GxTMXLayerInfo.h"
+#include "gx/maps/GxTMXMapInfo.h"
+#include "gx/maps/GxTMXTilesetInfo.h"
 
 #include <algorithm>
 

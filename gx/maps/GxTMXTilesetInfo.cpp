@@ -1,4 +1,4 @@
-#include "gx/GxTMXTilesetInfo.h"
+#include "gx/maps/GxTMXTilesetInfo.h"
 
 namespace gx {
 

@@ -1,10 +1,10 @@
-#include "gx/GxMenu.h"
+#include "gx/menus/GxMenu.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxDirector.h"
-#include "gx/GxMenuItem.h"
-#include "gx/GxTouch.h"
-#include "gx/GxTouchDispatcher.h"
+#include "gx/base/GxArray.h"
+#include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 

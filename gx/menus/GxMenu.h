@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 
-#include "gx/GxLayer.h"
-#include "gx/GxRGBAProtocol.h"
+#include "gx/scene/GxLayer.h"
+#include "gx/scene/GxRGBAProtocol.h"
 
 namespace gx {
 

@@ -1,7 +1,7 @@
-#include "gx/GxMenuItem.h"
+#include "gx/menus/GxMenuItem.h"
 
-#include "gx/GxActionTransform.h"
-#include "gx/GxTouch.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/input/GxTouch.h"
 
 namespace gx {
 

@@ -1,6 +1,6 @@
-#include "gx/GxMenuItemFont.h"
+#include "gx/menus/GxMenuItemFont.h"
 
-#include "gx/GxLabelTTF.h"
+#include "gx/labels/GxLabelTTF.h"
 
 namespace gx {
 

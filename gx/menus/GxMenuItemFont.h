@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gx/GxMenuItem.h"
+#include "gx/menus/GxMenuItem.h"
 
 namespace gx {
 

@@ -1,14 +1,14 @@
-#include "gx/GxParticleSystem.h"
+#include "gx/particles/GxParticleSystem.h"
 
-#include "gx/GxBase64.h"
-#include "gx/GxCompressedData.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxString.h"
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureCache.h"
+#include "gx/base/GxBase64.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/platform/GxCompressedData.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxImage.h"
 #include "gx/platform/GxLog.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureCache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "gx/GxDrawingPrimitives.h"
-#include "gx/GxNode.h"
-#include "gx/GxProtocols.h"
+#include "gx/render/GxDrawingPrimitives.h"
+#include "gx/render/GxProtocols.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx {
 

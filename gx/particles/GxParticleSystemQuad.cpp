@@ -1,14 +1,14 @@
-#include "gx/GxParticleSystemQuad.h"
+#include "gx/particles/GxParticleSystemQuad.h"
 
-#include "gx/GxDirector.h"
-#include "gx/GxGL.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxNotificationCenter.h"
-#include "gx/GxQuad.h"
-#include "gx/GxQuadBuffers.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxTexture2D.h"
+#include "gx/base/GxNotificationCenter.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxQuad.h"
+#include "gx/render/GxQuadBuffers.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/scene/GxDirector.h"
 
 #include <GLES2/gl2.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxParticleSystem.h"
+#include "gx/particles/GxParticleSystem.h"
 
 namespace gx {
 

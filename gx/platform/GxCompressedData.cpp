@@ -1,4 +1,4 @@
-#include "gx/GxCompressedData.h"
+#include "gx/platform/GxCompressedData.h"
 
 #include "gx/platform/GxFileUtils.h"
 

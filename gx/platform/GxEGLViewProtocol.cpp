@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gx/EGLTouchDelegate.h"
-#include "gx/GxDirector.h"
-#include "gx/GxGL.h"
-#include "gx/GxSet.h"
-#include "gx/GxTouch.h"
+#include "gx/base/GxSet.h"
+#include "gx/input/EGLTouchDelegate.h"
+#include "gx/input/GxTouch.h"
+#include "gx/render/GxGL.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gx/GxGeometry.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx {
 

@@ -1,9 +1,9 @@
 #include "gx/platform/GxFileUtils.h"
 
-#include "gx/GxDictionary.h"
-#include "gx/GxString.h"
-#include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
 #include "gx/platform/GxPropertyList.h"
+#include "gx/platform/linux/GxPlatformFolders.h"
 
 #include <minizip/unzip.h>
 #include <spawn.h>

@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstring>
 
-#include "gx/GxTextLayout.h"
-#include "gx/GxTextMarkup.h"
 #include "gx/platform/GxImage.h"
 #include "gx/platform/linux/GxTextFont.h"
+#include "gx/text/GxTextLayout.h"
+#include "gx/text/GxTextMarkup.h"
 
 namespace gx {
 

@@ -1,6 +1,6 @@
 #include "gx/platform/GxPackedRawImage.h"
 
-#include "gx/GxCompressedData.h"
+#include "gx/platform/GxCompressedData.h"
 
 #include <zlib.h>
 

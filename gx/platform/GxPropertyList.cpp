@@ -1,8 +1,8 @@
 #include "gx/platform/GxPropertyList.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxString.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/linux/GxXmlLibrary.h"
 

@@ -1,4 +1,4 @@
-#include "gx/GxUserDefault.h"
+#include "gx/platform/GxUserDefault.h"
 
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"

@@ -1,8 +1,8 @@
-#include "gx/GxConfiguration.h"
+#include "gx/render/GxConfiguration.h"
 
 #include <GLES2/gl2.h>
 
-#include "gx/GxGL.h"
+#include "gx/render/GxGL.h"
 
 namespace gx {
 

@@ -1,12 +1,12 @@
-#include "gx/GxDrawingPrimitives.h"
+#include "gx/render/GxDrawingPrimitives.h"
 
 #include <GLES2/gl2.h>
 
-#include "gx/GxGL.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxGeometry.h"
-#include "gx/GxShaderCache.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxShaderCache.h"
 
 namespace gx {
 

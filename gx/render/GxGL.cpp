@@ -1,4 +1,4 @@
-#include "gx/GxGL.h"
+#include "gx/render/GxGL.h"
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>

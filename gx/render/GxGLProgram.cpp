@@ -1,4 +1,4 @@
-#include "gx/GxGLProgram.h"
+#include "gx/render/GxGLProgram.h"
 
 #include <GLES2/gl2.h>
 
@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gx/GxGL.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
 #include "gx/platform/GxLog.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
 
 namespace gx {
 

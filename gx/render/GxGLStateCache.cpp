@@ -1,9 +1,9 @@
-#include "gx/GxGLStateCache.h"
+#include "gx/render/GxGLStateCache.h"
 
 #include <GLES2/gl2.h>
 
-#include "gx/GxGL.h"
-#include "gx/GxMatrixStack.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxMatrixStack.h"
 
 namespace gx {
 namespace {

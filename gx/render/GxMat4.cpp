@@ -1,4 +1,4 @@
-#include "gx/GxMat4.h"
+#include "gx/render/GxMat4.h"
 
 #include <cmath>
 

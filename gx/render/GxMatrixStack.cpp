@@ -1,6 +1,6 @@
-#include "gx/GxMatrixStack.h"
+#include "gx/render/GxMatrixStack.h"
 
-#include "gx/GxMat4.h"
+#include "gx/render/GxMat4.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "gx/GxQuadBuffers.h"
+#include "gx/render/GxQuadBuffers.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstddef>
 
-#include "gx/GxGL.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxQuad.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxQuad.h"
 
 namespace gx {
 

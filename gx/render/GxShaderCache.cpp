@@ -1,9 +1,9 @@
-#include "gx/GxShaderCache.h"
+#include "gx/render/GxShaderCache.h"
 
-#include "gx/GxDictionary.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
+#include "gx/base/GxDictionary.h"
 #include "gx/platform/GxLog.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
 
 namespace gx {
 namespace {

@@ -1,15 +1,15 @@
-#include "gx/GxTexture2D.h"
+#include "gx/render/GxTexture2D.h"
 
 #include <GLES2/gl2.h>
 
-#include "gx/GxConfiguration.h"
-#include "gx/GxDirector.h"
-#include "gx/GxGL.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxTexturePVR.h"
 #include "gx/platform/GxImage.h"
+#include "gx/render/GxConfiguration.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTexturePVR.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 namespace {

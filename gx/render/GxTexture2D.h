@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxGeometry.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 

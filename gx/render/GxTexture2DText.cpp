@@ -1,8 +1,8 @@
 // The text initialiser of GxTexture2D: the text drawn by the platform image,
 // then uploaded as any image.
-#include "gx/GxTextLayout.h"
-#include "gx/GxTexture2D.h"
 #include "gx/platform/GxImage.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/text/GxTextLayout.h"
 
 namespace gx {
 

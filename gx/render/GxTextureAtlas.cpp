@@ -1,4 +1,4 @@
-#include "gx/GxTextureAtlas.h"
+#include "gx/render/GxTextureAtlas.h"
 
 #include <GLES2/gl2.h>
 
@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gx/GxGL.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxNotificationCenter.h"
-#include "gx/GxQuadBuffers.h"
-#include "gx/GxTexture2D.h"
+#include "gx/base/GxNotificationCenter.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxQuadBuffers.h"
+#include "gx/render/GxTexture2D.h"
 
 namespace gx {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxObject.h"
-#include "gx/GxQuad.h"
+#include "gx/base/GxObject.h"
+#include "gx/render/GxQuad.h"
 
 namespace gx {
 

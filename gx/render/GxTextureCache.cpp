@@ -1,4 +1,4 @@
-#include "gx/GxTextureCache.h"
+#include "gx/render/GxTextureCache.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxDictionary.h"
-#include "gx/GxTexture2D.h"
+#include "gx/base/GxDictionary.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxImage.h"
 #include "gx/platform/GxPackedRawImage.h"
+#include "gx/render/GxTexture2D.h"
 
 namespace gx {
 namespace {

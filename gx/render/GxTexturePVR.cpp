@@ -1,4 +1,4 @@
-#include "gx/GxTexturePVR.h"
+#include "gx/render/GxTexturePVR.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "gx/GxCompressedData.h"
-#include "gx/GxConfiguration.h"
-#include "gx/GxGL.h"
-#include "gx/GxGLStateCache.h"
+#include "gx/platform/GxCompressedData.h"
 #include "gx/platform/GxFileUtils.h"
+#include "gx/render/GxConfiguration.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLStateCache.h"
 
 namespace gx {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxObject.h"
-#include "gx/GxTexture2D.h"
+#include "gx/base/GxObject.h"
+#include "gx/render/GxTexture2D.h"
 
 namespace gx {
 

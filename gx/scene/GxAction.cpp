@@ -1,4 +1,4 @@
-#include "gx/GxAction.h"
+#include "gx/scene/GxAction.h"
 
 namespace gx {
 

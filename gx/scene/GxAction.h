@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 

@@ -1,7 +1,7 @@
-#include "gx/GxActionManager.h"
+#include "gx/scene/GxActionManager.h"
 
-#include "gx/GxAction.h"
-#include "gx/GxNode.h"
+#include "gx/scene/GxAction.h"
+#include "gx/scene/GxNode.h"
 
 #include <uthash.h>
 

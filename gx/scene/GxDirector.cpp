@@ -1,4 +1,4 @@
-#include "gx/GxDirector.h"
+#include "gx/scene/GxDirector.h"
 
 #include <GLES2/gl2.h>
 
@@ -7,37 +7,37 @@
 #include <limits>
 #include <typeinfo>
 
-#include "gx/GxActionManager.h"
-#include "gx/GxAnimationCache.h"
-#include "gx/GxArray.h"
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxConfiguration.h"
-#include "gx/GxGL.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxKeypadDispatcher.h"
-#include "gx/GxLabelTTF.h"
-#include "gx/GxLabelBMFont.h"
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxNode.h"
-#include "gx/GxNotificationCenter.h"
-#include "gx/GxScene.h"
-#include "gx/GxScheduler.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxSpriteFrameCache.h"
-#include "gx/GxTextureCache.h"
-#include "gx/GxTouchDispatcher.h"
-#include "gx/GxUserDefault.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxNotificationCenter.h"
+#include "gx/input/GxKeypadDispatcher.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/labels/GxLabelTTF.h"
 #include "gx/platform/GxAccelerometer.h"
 #include "gx/platform/GxApplication.h"
 #include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxUserDefault.h"
 #include "gx/platform/linux/GxEGLView.h"
+#include "gx/render/GxConfiguration.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/scene/GxActionManager.h"
+#include "gx/scene/GxNode.h"
+#include "gx/scene/GxScene.h"
+#include "gx/scene/GxScheduler.h"
 
 namespace gx {
 
 namespace {
 
 GxDirector* g_sharedDirector = nullptr;
+
+// Outlives the director: a cache registers once, when it is first made.
+void (*g_cachePurges[static_cast<int>(GxCachePurgeRank::Count)])() = {};
 
 // Whole seconds and microseconds between two readings.
 float secondsBetween(const GxTimeValue& from, const GxTimeValue& to) {
@@ -56,6 +56,10 @@ GxDirector* GxDirector::sharedDirector() {
 }
 
 bool GxDirector::hasSharedDirector() { return g_sharedDirector != nullptr; }
+
+void GxDirector::registerCachePurge(GxCachePurgeRank rank, void (*purge)()) {
+  g_cachePurges[static_cast<int>(rank)] = purge;
+}
 
 GxDirector::GxDirector() = default;
 
@@ -458,10 +462,10 @@ void GxDirector::purgeDirector() {
   m_pobScenesStack->removeAllObjects();
   stopAnimation();
   releaseStatsLabels();
-  // Shared caches, in this order.
-  GxLabelBMFont::purgeCachedData();
-  GxAnimationCache::purgeSharedAnimationCache();
-  GxSpriteFrameCache::purgeSharedSpriteFrameCache();
+  // Shared caches, in this order: those above the director by rank, then ours.
+  for (auto purge : g_cachePurges) {
+    if (purge) purge();
+  }
   GxTextureCache::purgeSharedTextureCache();
   GxShaderCache::purgeSharedShaderCache();
   GxFileUtils::purgeFileUtils();

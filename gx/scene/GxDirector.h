@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gx/GxGeometry.h"
-#include "gx/GxObject.h"
-#include "gx/GxTypeInfo.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/base/GxObject.h"
+#include "gx/base/GxTypeInfo.h"
 #include "gx/platform/GxTime.h"
 
 namespace gx {
@@ -25,6 +25,10 @@ enum gxDirectorProjection {
   kGxDirectorProjectionDefault = kGxDirectorProjection3D,
 };
 
+// The caches of the modules above the director, in the order a purge empties
+// them (before the caches below the director).
+enum class GxCachePurgeRank { BitmapFonts, Animations, SpriteFrames, Count };
+
 // Consulted for the custom projection.
 class GxDirectorDelegate {
  public:
@@ -42,6 +46,9 @@ class GxDirector : public GxObject, public TypeInfo {
   static GxDirector* sharedDirector();
   // True once the director exists (never creates it).
   static bool hasSharedDirector();
+  // A cache above the director registers how it is emptied when the director
+  // is purged; registering the same rank again replaces the function.
+  static void registerCachePurge(GxCachePurgeRank rank, void (*purge)());
 
   ~GxDirector() override;
 

@@ -1,9 +1,9 @@
-#include "gx/GxLayer.h"
+#include "gx/scene/GxLayer.h"
 
-#include "gx/GxDirector.h"
-#include "gx/GxKeypadDispatcher.h"
-#include "gx/GxTouchDispatcher.h"
+#include "gx/input/GxKeypadDispatcher.h"
+#include "gx/input/GxTouchDispatcher.h"
 #include "gx/platform/GxAccelerometer.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gx/GxAccelerometerDelegate.h"
-#include "gx/GxKeypadDelegate.h"
-#include "gx/GxNode.h"
-#include "gx/GxTouchDelegate.h"
+#include "gx/input/GxAccelerometerDelegate.h"
+#include "gx/input/GxKeypadDelegate.h"
+#include "gx/input/GxTouchDelegate.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx {
 

@@ -1,12 +1,12 @@
-#include "gx/GxNode.h"
+#include "gx/scene/GxNode.h"
 
-#include "gx/GxActionManager.h"
-#include "gx/GxArray.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxScheduler.h"
-#include "gx/GxTouch.h"
+#include "gx/base/GxArray.h"
+#include "gx/input/GxTouch.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/scene/GxActionManager.h"
+#include "gx/scene/GxScheduler.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gx/GxAffineTransform.h"
-#include "gx/GxGeometry.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxAffineTransform.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/base/GxObject.h"
 
 #include <string>
 

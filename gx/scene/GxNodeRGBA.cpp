@@ -1,6 +1,6 @@
-#include "gx/GxNodeRGBA.h"
+#include "gx/scene/GxNodeRGBA.h"
 
-#include "gx/GxArray.h"
+#include "gx/base/GxArray.h"
 
 namespace gx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxColor.h"
+#include "gx/base/GxColor.h"
 
 namespace gx {
 

@@ -1,6 +1,6 @@
-#include "gx/GxScene.h"
+#include "gx/scene/GxScene.h"
 
-#include "gx/GxDirector.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 

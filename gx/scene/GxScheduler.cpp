@@ -1,9 +1,9 @@
-#include "gx/GxScheduler.h"
+#include "gx/scene/GxScheduler.h"
 
 #include <uthash.h>
 #include <utlist.h>
 
-#include "gx/GxRawArray.h"
+#include "gx/base/GxRawArray.h"
 
 namespace gx {
 

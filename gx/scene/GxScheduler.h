@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 

@@ -1,11 +1,11 @@
-#include "gx/GxAnimate.h"
+#include "gx/sprites/GxAnimate.h"
 
 #include <cmath>
 
-#include "gx/GxAnimation.h"
-#include "gx/GxArray.h"
-#include "gx/GxSprite.h"
-#include "gx/GxSpriteFrame.h"
+#include "gx/base/GxArray.h"
+#include "gx/sprites/GxAnimation.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteFrame.h"
 
 namespace gx {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gx/GxActionInterval.h"
+#include "gx/actions/GxActionInterval.h"
 
 namespace gx {
 

@@ -1,8 +1,8 @@
-#include "gx/GxAnimation.h"
+#include "gx/sprites/GxAnimation.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxSpriteFrame.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/sprites/GxSpriteFrame.h"
 
 namespace gx {
 

@@ -1,7 +1,8 @@
-#include "gx/GxAnimationCache.h"
+#include "gx/sprites/GxAnimationCache.h"
 
-#include "gx/GxAnimation.h"
-#include "gx/GxDictionary.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/sprites/GxAnimation.h"
 
 namespace gx {
 
@@ -12,7 +13,10 @@ GxAnimationCache* g_pSharedAnimationCache = nullptr;
 }  // namespace
 
 GxAnimationCache* GxAnimationCache::sharedAnimationCache() {
-  if (!g_pSharedAnimationCache) g_pSharedAnimationCache = new GxAnimationCache();
+  if (!g_pSharedAnimationCache) {
+    g_pSharedAnimationCache = new GxAnimationCache();
+    GxDirector::registerCachePurge(GxCachePurgeRank::Animations, &purgeSharedAnimationCache);
+  }
   return g_pSharedAnimationCache;
 }
 

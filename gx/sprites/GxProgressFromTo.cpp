@@ -1,6 +1,6 @@
-#include "gx/GxProgressFromTo.h"
+#include "gx/sprites/GxProgressFromTo.h"
 
-#include "gx/GxProgressTimer.h"
+#include "gx/sprites/GxProgressTimer.h"
 
 namespace gx {
 

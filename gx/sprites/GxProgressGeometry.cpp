@@ -1,8 +1,8 @@
-#include "gx/GxProgressGeometry.h"
+#include "gx/sprites/GxProgressGeometry.h"
 
 #include <cfloat>
 
-#include "gx/GxPointFunctions.h"
+#include "gx/base/GxPointFunctions.h"
 
 namespace gx {
 

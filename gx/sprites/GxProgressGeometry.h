@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gx/GxGeometry.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx {
 

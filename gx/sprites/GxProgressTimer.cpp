@@ -1,17 +1,17 @@
-#include "gx/GxProgressTimer.h"
+#include "gx/sprites/GxProgressTimer.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cstddef>
 
-#include "gx/GxGL.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxPointFunctions.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxSprite.h"
-#include "gx/GxTexture2D.h"
+#include "gx/base/GxPointFunctions.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/sprites/GxSprite.h"
 
 namespace gx {
 

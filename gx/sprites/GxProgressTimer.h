@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "gx/GxColor.h"
-#include "gx/GxNode.h"
-#include "gx/GxProgressGeometry.h"
-#include "gx/GxQuad.h"
-#include "gx/GxRGBAProtocol.h"
+#include "gx/base/GxColor.h"
+#include "gx/render/GxQuad.h"
+#include "gx/scene/GxNode.h"
+#include "gx/scene/GxRGBAProtocol.h"
+#include "gx/sprites/GxProgressGeometry.h"
 
 namespace gx {
 

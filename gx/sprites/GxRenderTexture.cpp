@@ -1,4 +1,4 @@
-#include "gx/GxRenderTexture.h"
+#include "gx/sprites/GxRenderTexture.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gx/GxConfiguration.h"
-#include "gx/GxDirector.h"
-#include "gx/GxGL.h"
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxNextPOT.h"
-#include "gx/GxSprite.h"
+#include "gx/base/GxNextPOT.h"
 #include "gx/platform/GxLog.h"
+#include "gx/render/GxConfiguration.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/sprites/GxSprite.h"
 
 namespace gx {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/GxNode.h"
-#include "gx/GxTexture2D.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx {
 

@@ -1,26 +1,26 @@
-#include "gx/GxSprite.h"
+#include "gx/sprites/GxSprite.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstddef>
 #include <utility>
 
-#include "gx/GxAnimation.h"
-#include "gx/GxAnimationCache.h"
-#include "gx/GxArray.h"
-#include "gx/GxDirector.h"
-#include "gx/GxGL.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxSpriteBatchNode.h"
-#include "gx/GxSpriteFrame.h"
-#include "gx/GxSpriteFrameCache.h"
-#include "gx/GxSubQuads.h"
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureAtlas.h"
-#include "gx/GxTextureCache.h"
+#include "gx/base/GxArray.h"
 #include "gx/platform/GxLog.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureAtlas.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/sprites/GxAnimation.h"
+#include "gx/sprites/GxAnimationCache.h"
+#include "gx/sprites/GxSpriteBatchNode.h"
+#include "gx/sprites/GxSpriteFrame.h"
+#include "gx/sprites/GxSpriteFrameCache.h"
+#include "gx/sprites/GxSubQuads.h"
 
 namespace gx {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "gx/GxAffineTransform.h"
-#include "gx/GxColor.h"
-#include "gx/GxNode.h"
-#include "gx/GxProtocols.h"
-#include "gx/GxQuad.h"
-#include "gx/GxRGBAProtocol.h"
-#include "gx/GxWordInfo.h"
+#include "gx/base/GxAffineTransform.h"
+#include "gx/base/GxColor.h"
+#include "gx/render/GxProtocols.h"
+#include "gx/render/GxQuad.h"
+#include "gx/scene/GxNode.h"
+#include "gx/scene/GxRGBAProtocol.h"
+#include "gx/sprites/GxWordInfo.h"
 
 namespace gx {
 

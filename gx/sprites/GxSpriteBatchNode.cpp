@@ -1,17 +1,17 @@
-#include "gx/GxSpriteBatchNode.h"
+#include "gx/sprites/GxSpriteBatchNode.h"
 
 #include <utility>
 
-#include "gx/GxArray.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxSprite.h"
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureAtlas.h"
-#include "gx/GxTextureCache.h"
+#include "gx/base/GxArray.h"
 #include "gx/platform/GxLog.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureAtlas.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/sprites/GxSprite.h"
 
 namespace gx {
 

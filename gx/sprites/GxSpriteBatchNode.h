@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxNode.h"
-#include "gx/GxProtocols.h"
+#include "gx/render/GxProtocols.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx {
 

@@ -1,8 +1,8 @@
-#include "gx/GxSpriteFrame.h"
+#include "gx/sprites/GxSpriteFrame.h"
 
-#include "gx/GxDirector.h"
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureCache.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gx/GxGeometry.h"
-#include "gx/GxObject.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 

@@ -1,16 +1,16 @@
-#include "gx/GxSpriteFrameCache.h"
+#include "gx/sprites/GxSpriteFrameCache.h"
 
 #include <string>
 #include <vector>
 
-#include "gx/GxDictionary.h"
-#include "gx/GxDirector.h"
-#include "gx/GxSpriteFrame.h"
-#include "gx/GxSpriteSheet.h"
-#include "gx/GxString.h"
-#include "gx/GxTextureCache.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxPropertyList.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/sprites/GxSpriteFrame.h"
+#include "gx/sprites/GxSpriteSheet.h"
 
 namespace gx {
 
@@ -30,7 +30,10 @@ std::string defaultTexturePath(const std::string& sheetPath) {
 }  // namespace
 
 GxSpriteFrameCache* GxSpriteFrameCache::sharedSpriteFrameCache() {
-  if (!g_pSharedSpriteFrameCache) g_pSharedSpriteFrameCache = new GxSpriteFrameCache();
+  if (!g_pSharedSpriteFrameCache) {
+    g_pSharedSpriteFrameCache = new GxSpriteFrameCache();
+    GxDirector::registerCachePurge(GxCachePurgeRank::SpriteFrames, &purgeSharedSpriteFrameCache);
+  }
   return g_pSharedSpriteFrameCache;
 }
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace gx {
 

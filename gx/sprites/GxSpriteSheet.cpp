@@ -1,10 +1,10 @@
-#include "gx/GxSpriteSheet.h"
+#include "gx/sprites/GxSpriteSheet.h"
 
 #include <cstdlib>
 
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxString.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
 
 namespace gx {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxGeometry.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx {
 

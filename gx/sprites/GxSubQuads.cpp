@@ -1,4 +1,4 @@
-#include "gx/GxSubQuads.h"
+#include "gx/sprites/GxSubQuads.h"
 
 namespace gx {
 

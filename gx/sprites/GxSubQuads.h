@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "gx/GxGeometry.h"
-#include "gx/GxQuad.h"
-#include "gx/GxWordInfo.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/render/GxQuad.h"
+#include "gx/sprites/GxWordInfo.h"
 
 namespace gx {
 

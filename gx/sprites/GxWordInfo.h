@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gx/GxGeometry.h"
-#include "gx/GxQuad.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/render/GxQuad.h"
 
 namespace gx {
 

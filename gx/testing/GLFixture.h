@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/GxGL.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxTextureCache.h"
 #include "gx/platform/linux/GxGLSurface.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTextureCache.h"
 
 namespace gx::test {
 

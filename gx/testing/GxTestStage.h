@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/GxDirector.h"
-#include "gx/GxGLStateCache.h"
 #include "gx/platform/GxTime.h"
 #include "gx/platform/linux/GxEGLView.h"
 #include "gx/platform/linux/GxGLSurface.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <set>
 
-#include "gx/GxDirector.h"
 #include "gx/platform/linux/GxEGLView.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GxDictionary.h"
-#include "gx/GxString.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
 
 #include <initializer_list>
 #include <string>

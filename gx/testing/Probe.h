@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 namespace gx::test {
 

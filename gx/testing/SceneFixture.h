@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gx/GxActionManager.h"
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxNodeRGBA.h"
-#include "gx/GxScheduler.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/scene/GxActionManager.h"
+#include "gx/scene/GxNodeRGBA.h"
+#include "gx/scene/GxScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gx/GxTextLayout.h"
+#include "gx/text/GxTextLayout.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gx/GxGeometry.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx {
 

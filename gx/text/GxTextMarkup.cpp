@@ -1,4 +1,4 @@
-#include "gx/GxTextMarkup.h"
+#include "gx/text/GxTextMarkup.h"
 
 #include <algorithm>
 #include <array>

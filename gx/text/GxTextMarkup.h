@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gx/GxColor.h"
-#include "gx/GxTextLayout.h"
+#include "gx/base/GxColor.h"
+#include "gx/text/GxTextLayout.h"
 
 namespace gx {
 

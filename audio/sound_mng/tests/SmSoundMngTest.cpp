@@ -1,7 +1,7 @@
 #include "audio/sound_mng/SmSoundMng.h"
 
-#include "audio/AudioEngine.h"
 #include "audio/AuBufferManager.h"
+#include "audio/AudioEngine.h"
 #include "audio/platform/AudioEngine.h"
 #include "game/data/GameData.h"
 #include "gx/platform/GxFileUtils.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "gx/platform/tests/TempFolder.h"
+#include "gx/testing/TempFolder.h"
 
 using namespace gxaudio;
 

@@ -1,7 +1,7 @@
 #include "extensions/armature/display/GxDecorativeDisplay.h"
 
 #include "extensions/armature/GxDisplayData.h"
-#include "gx/GxNode.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx::extension {
 

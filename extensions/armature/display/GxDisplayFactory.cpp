@@ -11,7 +11,7 @@
 #include "extensions/armature/GxTransformUtils.h"
 #include "extensions/armature/display/GxDecorativeDisplay.h"
 #include "extensions/armature/display/GxSkin.h"
-#include "gx/GxParticleSystemQuad.h"
+#include "gx/particles/GxParticleSystemQuad.h"
 
 namespace gx::extension {
 

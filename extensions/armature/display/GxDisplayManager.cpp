@@ -6,10 +6,10 @@
 #include "extensions/armature/GxDisplayData.h"
 #include "extensions/armature/display/GxDecorativeDisplay.h"
 #include "extensions/armature/display/GxDisplayFactory.h"
-#include "gx/GxArray.h"
-#include "gx/GxNode.h"
-#include "gx/GxRGBAProtocol.h"
-#include "gx/GxSprite.h"
+#include "gx/base/GxArray.h"
+#include "gx/scene/GxNode.h"
+#include "gx/scene/GxRGBAProtocol.h"
+#include "gx/sprites/GxSprite.h"
 
 namespace gx::extension {
 

@@ -5,13 +5,13 @@
 #include "extensions/armature/GxArmature.h"
 #include "extensions/armature/GxBone.h"
 #include "extensions/armature/display/GxSkinAtlasCache.h"
-#include "gx/GxActionInterval.h"
-#include "gx/GxAnimate.h"
-#include "gx/GxAnimation.h"
-#include "gx/GxArray.h"
-#include "gx/GxSpriteFrame.h"
-#include "gx/GxSpriteFrameCache.h"
-#include "gx/GxTextureAtlas.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/base/GxArray.h"
+#include "gx/render/GxTextureAtlas.h"
+#include "gx/sprites/GxAnimate.h"
+#include "gx/sprites/GxAnimation.h"
+#include "gx/sprites/GxSpriteFrame.h"
+#include "gx/sprites/GxSpriteFrameCache.h"
 
 namespace gx::extension {
 

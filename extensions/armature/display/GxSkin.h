@@ -3,7 +3,7 @@
 #include <string>
 
 #include "extensions/armature/GxBaseData.h"
-#include "gx/GxSprite.h"
+#include "gx/sprites/GxSprite.h"
 
 namespace gx {
 class GxSpriteFrame;

@@ -1,9 +1,9 @@
 #include "extensions/armature/display/GxSkinAtlasCache.h"
 
-#include "gx/GxDictionary.h"
-#include "gx/GxSpriteFrameCache.h"
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureAtlas.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureAtlas.h"
+#include "gx/sprites/GxSpriteFrameCache.h"
 
 namespace gx::extension {
 

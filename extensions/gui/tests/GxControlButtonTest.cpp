@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "extensions/gui/GxScale9Sprite.h"
-#include "gx/GxLabelProtocol.h"
-#include "gx/GxLabelTTF.h"
-#include "gx/GxNodeRGBA.h"
-#include "gx/GxScene.h"
-#include "gx/GxString.h"
-#include "gx/tests/GxTestStage.h"
-#include "gx/tests/GxTouchDriver.h"
+#include "gx/base/GxString.h"
+#include "gx/labels/GxLabelProtocol.h"
+#include "gx/labels/GxLabelTTF.h"
+#include "gx/scene/GxNodeRGBA.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "gx/GxNodeRGBA.h"
-#include "gx/GxScene.h"
-#include "gx/GxTouchDispatcher.h"
-#include "gx/GxTouchHandler.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/input/GxTouchHandler.h"
+#include "gx/scene/GxNodeRGBA.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

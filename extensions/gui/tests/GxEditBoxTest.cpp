@@ -8,12 +8,12 @@
 #include "extensions/gui/GxEditBoxDelegate.h"
 #include "extensions/gui/GxEditBoxImplLinux.h"
 #include "extensions/gui/GxScale9Sprite.h"
-#include "gx/GxIMEDispatcher.h"
-#include "gx/GxLabelTTF.h"
-#include "gx/GxScene.h"
+#include "gx/input/GxIMEDispatcher.h"
+#include "gx/labels/GxLabelTTF.h"
 #include "gx/platform/linux/GxEGLView.h"
-#include "gx/tests/GxTestStage.h"
-#include "gx/tests/GxTouchDriver.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxScene.h"
-#include "gx/GxSprite.h"
-#include "gx/GxSpriteBatchNode.h"
-#include "gx/GxSpriteFrame.h"
-#include "gx/GxTexture2D.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/scene/GxScene.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteBatchNode.h"
+#include "gx/sprites/GxSpriteFrame.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

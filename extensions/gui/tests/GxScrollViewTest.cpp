@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "gx/tests/GxTouchDriver.h"
-#include "gx/GxDrawingPrimitives.h"
-#include "gx/GxGL.h"
-#include "gx/GxScene.h"
-#include "gx/GxTouch.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/input/GxTouch.h"
+#include "gx/render/GxDrawingPrimitives.h"
+#include "gx/render/GxGL.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace {
 

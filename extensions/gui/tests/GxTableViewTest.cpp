@@ -7,9 +7,9 @@
 
 #include "extensions/gui/GxArrayForObjectSorting.h"
 #include "extensions/gui/GxTableViewCell.h"
-#include "gx/tests/GxTouchDriver.h"
-#include "gx/GxScene.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace {
 

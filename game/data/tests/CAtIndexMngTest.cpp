@@ -1,6 +1,6 @@
 #include "game/data/CAtIndexMng.h"
 
-#include "gx/platform/tests/TempFolder.h"
+#include "gx/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "game/data/CSmFileUtils.h"
 
 #include "game/data/DictionaryFile.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxString.h"
-#include "gx/GxUserDefault.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/platform/GxUserDefault.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/platform/tests/ZipFixture.h"
+#include "gx/testing/TempFolder.h"
+#include "gx/testing/ZipFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/ui/SoundPlaying.h"
 
-#include "audio/AudioEngine.h"
 #include "audio/AuBufferManager.h"
+#include "audio/AudioEngine.h"
 #include "audio/platform/AudioEngine.h"
 #include "game/data/GameData.h"
 #include "gx/platform/linux/GxPlatformFolders.h"

@@ -1,10 +1,10 @@
-#include "gx/GxActionColor.h"
-#include "gx/GxActionEase.h"
-#include "gx/GxActionInstant.h"
-#include "gx/GxActionInterval.h"
-#include "gx/GxActionTransform.h"
-#include "gx/tests/ActionProbe.h"
-#include "gx/tests/SceneFixture.h"
+#include "gx/actions/GxActionColor.h"
+#include "gx/actions/GxActionEase.h"
+#include "gx/actions/GxActionInstant.h"
+#include "gx/actions/GxActionInterval.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/testing/ActionProbe.h"
+#include "gx/testing/SceneFixture.h"
 
 #include <gtest/gtest.h>
 

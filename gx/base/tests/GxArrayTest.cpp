@@ -1,10 +1,10 @@
-#include "gx/GxArray.h"
+#include "gx/base/GxArray.h"
 
 #include <gtest/gtest.h>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxNextPOT.h"
-#include "gx/tests/Probe.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxNextPOT.h"
+#include "gx/testing/Probe.h"
 
 namespace gx {
 namespace {

@@ -1,8 +1,8 @@
-#include "gx/GxAutoreleasePool.h"
+#include "gx/base/GxAutoreleasePool.h"
 
 #include <gtest/gtest.h>
 
-#include "gx/tests/Probe.h"
+#include "gx/testing/Probe.h"
 
 namespace gx {
 namespace {

@@ -1,11 +1,11 @@
-#include "gx/GxDictionary.h"
+#include "gx/base/GxDictionary.h"
 
 #include <gtest/gtest.h>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxInteger.h"
-#include "gx/GxString.h"
-#include "gx/tests/Probe.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxInteger.h"
+#include "gx/base/GxString.h"
+#include "gx/testing/Probe.h"
 
 namespace gx {
 namespace {

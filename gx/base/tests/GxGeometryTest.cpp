@@ -1,11 +1,11 @@
-#include "gx/GxGeometry.h"
+#include "gx/base/GxGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "gx/GxAffineTransform.h"
-#include "gx/GxPointFunctions.h"
+#include "gx/base/GxAffineTransform.h"
+#include "gx/base/GxPointFunctions.h"
 
 namespace gx {
 namespace {

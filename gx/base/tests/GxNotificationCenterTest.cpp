@@ -1,4 +1,4 @@
-#include "gx/GxNotificationCenter.h"
+#include "gx/base/GxNotificationCenter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "gx/GxObject.h"
+#include "gx/base/GxObject.h"
 
 #include <gtest/gtest.h>
 
-#include "gx/GxScriptEngine.h"
-#include "gx/tests/Probe.h"
+#include "gx/base/GxScriptEngine.h"
+#include "gx/testing/Probe.h"
 
 namespace gx {
 namespace {

@@ -1,11 +1,11 @@
-#include "gx/GxSet.h"
+#include "gx/base/GxSet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "gx/tests/Probe.h"
+#include "gx/testing/Probe.h"
 
 namespace gx {
 namespace {

@@ -1,9 +1,9 @@
-#include "gx/GxString.h"
+#include "gx/base/GxString.h"
 
 #include <gtest/gtest.h>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxInteger.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxInteger.h"
 
 namespace gx {
 namespace {

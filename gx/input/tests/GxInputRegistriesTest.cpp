@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxIMEDelegate.h"
-#include "gx/GxIMEDispatcher.h"
-#include "gx/GxKeypadDelegate.h"
-#include "gx/GxKeypadDispatcher.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/input/GxIMEDelegate.h"
+#include "gx/input/GxIMEDispatcher.h"
+#include "gx/input/GxKeypadDelegate.h"
+#include "gx/input/GxKeypadDispatcher.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gx/GxTouchDispatcher.h"
+#include "gx/input/GxTouchDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxSet.h"
-#include "gx/GxTouch.h"
-#include "gx/GxTouchDelegate.h"
-#include "gx/GxTouchHandler.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxSet.h"
+#include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDelegate.h"
+#include "gx/input/GxTouchHandler.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "gx/GxBMFontConfiguration.h"
+#include "gx/labels/GxBMFontConfiguration.h"
 
 #include <gtest/gtest.h>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/platform/tests/TempFolder.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/testing/TempFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gx/GxLabelBMFont.h"
+#include "gx/labels/GxLabelBMFont.h"
 
 #include <memory>
 #include <set>
@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/GxBMFontConfiguration.h"
-#include "gx/GxDirector.h"
-#include "gx/GxSprite.h"
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/tests/GxTestStage.h"
-#include "gx/tests/ImageFixtures.h"
+#include "gx/labels/GxBMFontConfiguration.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/ImageFixtures.h"
+#include "gx/testing/TempFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gx/GxLabelTTF.h"
+#include "gx/labels/GxLabelTTF.h"
 
 #include <cstdint>
 #include <memory>
@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/GxDirector.h"
-#include "gx/GxGL.h"
-#include "gx/GxTexture2D.h"
 #include "gx/platform/GxImage.h"
 #include "gx/platform/linux/GxGLSurface.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

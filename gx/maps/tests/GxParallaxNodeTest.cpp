@@ -1,8 +1,8 @@
-#include "gx/GxParallaxNode.h"
+#include "gx/maps/GxParallaxNode.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxPointObject.h"
-#include "gx/tests/SceneFixture.h"
+#include "gx/base/GxArray.h"
+#include "gx/maps/GxPointObject.h"
+#include "gx/testing/SceneFixture.h"
 
 #include <gtest/gtest.h>
 

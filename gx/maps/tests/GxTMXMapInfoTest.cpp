@@ -1,14 +1,14 @@
-#include "gx/GxTMXMapInfo.h"
+#include "gx/maps/GxTMXMapInfo.h"
 
-#include "gx/GxArray.h"
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxString.h"
-#include "gx/GxTMXLayerInfo.h"
-#include "gx/GxTMXObjectGroup.h"
-#include "gx/GxTMXTilesetInfo.h"
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/tests/PackFixture.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/maps/GxTMXLayerInfo.h"
+#include "gx/maps/GxTMXObjectGroup.h"
+#include "gx/maps/GxTMXTilesetInfo.h"
+#include "gx/testing/PackFixture.h"
+#include "gx/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "gx/GxMenuItem.h"
+#include "gx/menus/GxMenuItem.h"
 
 #include <gtest/gtest.h>
 
-#include "gx/GxLabelTTF.h"
-#include "gx/GxMenuItemFont.h"
-#include "gx/GxNodeRGBA.h"
-#include "gx/GxScene.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/labels/GxLabelTTF.h"
+#include "gx/menus/GxMenuItemFont.h"
+#include "gx/scene/GxNodeRGBA.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

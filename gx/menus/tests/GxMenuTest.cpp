@@ -1,4 +1,4 @@
-#include "gx/GxMenu.h"
+#include "gx/menus/GxMenu.h"
 
 #include <cstdint>
 #include <string>
@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/GxMenuItem.h"
-#include "gx/GxNodeRGBA.h"
-#include "gx/GxScene.h"
-#include "gx/GxTouch.h"
-#include "gx/GxTouchDispatcher.h"
-#include "gx/GxTouchHandler.h"
+#include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/input/GxTouchHandler.h"
+#include "gx/menus/GxMenuItem.h"
 #include "gx/platform/linux/GxEGLView.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/scene/GxNodeRGBA.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

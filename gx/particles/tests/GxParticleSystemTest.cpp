@@ -1,8 +1,8 @@
-#include "gx/GxParticleSystem.h"
+#include "gx/particles/GxParticleSystem.h"
 
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/tests/ParticleFixture.h"
-#include "gx/tests/SceneFixture.h"
+#include "gx/testing/ParticleFixture.h"
+#include "gx/testing/SceneFixture.h"
+#include "gx/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GxAccelerometerDelegate.h"
+#include "gx/input/GxAccelerometerDelegate.h"
 
 namespace gx {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <thread>
 
-#include "gx/GxDirector.h"
 #include "gx/platform/GxTime.h"
 #include "gx/platform/linux/GxGLSurface.h"
+#include "gx/scene/GxDirector.h"
 
 namespace gx {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
-#include "gx/GxGL.h"
 #include "gx/platform/linux/GxHeadlessSurface.h"
 #include "gx/platform/linux/GxWindowSurface.h"
+#include "gx/render/GxGL.h"
 
 namespace gx {
 

@@ -4,14 +4,14 @@
 #include <climits>
 #include <vector>
 
-#include "gx/GxDirector.h"
-#include "gx/GxDrawingPrimitives.h"
-#include "gx/GxIMEDispatcher.h"
-#include "gx/GxLabelTTF.h"
-#include "gx/GxScheduler.h"
-#include "gx/GxTouch.h"
-#include "gx/GxTouchDispatcher.h"
+#include "gx/input/GxIMEDispatcher.h"
+#include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/labels/GxLabelTTF.h"
 #include "gx/platform/linux/GxEGLView.h"
+#include "gx/render/GxDrawingPrimitives.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScheduler.h"
 
 namespace gx {
 

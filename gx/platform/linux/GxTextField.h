@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "gx/GxColor.h"
-#include "gx/GxIMEDelegate.h"
-#include "gx/GxNode.h"
-#include "gx/GxTouchDelegate.h"
+#include "gx/base/GxColor.h"
+#include "gx/input/GxIMEDelegate.h"
+#include "gx/input/GxTouchDelegate.h"
+#include "gx/scene/GxNode.h"
 
 namespace gx {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <limits>
 
-#include "gx/GxIMEDispatcher.h"
-#include "gx/platform/linux/GxEGLView.h"
+#include "gx/input/GxIMEDispatcher.h"
 #include "gx/platform/GxLog.h"
+#include "gx/platform/linux/GxEGLView.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
 #include "gx/platform/linux/GxPlatformEvents.h"
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "gx/GxDirector.h"
-#include "gx/GxScene.h"
 #include "gx/platform/linux/GxDirectorCaller.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "gx/GxCompressedData.h"
+#include "gx/platform/GxCompressedData.h"
 
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/tests/PackFixture.h"
+#include "gx/testing/PackFixture.h"
+#include "gx/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

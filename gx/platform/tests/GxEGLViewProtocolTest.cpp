@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "gx/EGLTouchDelegate.h"
-#include "gx/GxSet.h"
-#include "gx/GxTouch.h"
+#include "gx/base/GxSet.h"
+#include "gx/input/EGLTouchDelegate.h"
+#include "gx/input/GxTouch.h"
 
 namespace {
 

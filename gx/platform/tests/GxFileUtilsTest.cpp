@@ -1,8 +1,8 @@
 #include "gx/platform/GxFileUtils.h"
 
 #include "gx/platform/linux/GxPlatformFolders.h"
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/platform/tests/ZipFixture.h"
+#include "gx/testing/TempFolder.h"
+#include "gx/testing/ZipFixture.h"
 
 #include <gtest/gtest.h>
 

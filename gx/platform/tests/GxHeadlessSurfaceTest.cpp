@@ -3,7 +3,7 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
-#include "gx/GxGL.h"
+#include "gx/render/GxGL.h"
 
 namespace {
 

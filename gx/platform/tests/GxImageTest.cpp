@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/tests/ImageFixtures.h"
+#include "gx/testing/ImageFixtures.h"
 
 namespace {
 

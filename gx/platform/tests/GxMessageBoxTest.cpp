@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gx/platform/linux/GxMessageBoxes.h"
-#include "gx/tests/Probe.h"
+#include "gx/testing/Probe.h"
 
 namespace {
 

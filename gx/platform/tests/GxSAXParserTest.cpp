@@ -1,6 +1,6 @@
 #include "gx/platform/GxSAXParser.h"
 
-#include "gx/platform/tests/TempFolder.h"
+#include "gx/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxGL.h"
-#include "gx/GxIMEDispatcher.h"
-#include "gx/GxLabelTTF.h"
-#include "gx/GxLayer.h"
-#include "gx/GxScene.h"
-#include "gx/GxTouch.h"
-#include "gx/tests/GxTestStage.h"
-#include "gx/tests/GxTouchDriver.h"
+#include "gx/input/GxIMEDispatcher.h"
+#include "gx/input/GxTouch.h"
+#include "gx/labels/GxLabelTTF.h"
+#include "gx/render/GxGL.h"
+#include "gx/scene/GxLayer.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace {
 

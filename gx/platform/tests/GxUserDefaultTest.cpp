@@ -1,7 +1,7 @@
-#include "gx/GxUserDefault.h"
+#include "gx/platform/GxUserDefault.h"
 
 #include "gx/platform/linux/GxPlatformFolders.h"
-#include "gx/platform/tests/TempFolder.h"
+#include "gx/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

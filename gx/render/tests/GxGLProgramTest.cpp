@@ -1,15 +1,15 @@
-#include "gx/GxGLProgram.h"
+#include "gx/render/GxGLProgram.h"
 
 #include <GLES2/gl2.h>
 
 #include <string>
 #include <vector>
 
-#include "gx/GxDrawingPrimitives.h"
-#include "gx/GxGeometry.h"
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/tests/GLFixture.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/render/GxDrawingPrimitives.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/testing/GLFixture.h"
 
 namespace {
 

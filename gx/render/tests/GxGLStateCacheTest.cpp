@@ -1,10 +1,10 @@
-#include "gx/GxGLStateCache.h"
+#include "gx/render/GxGLStateCache.h"
 
 #include <GLES2/gl2.h>
 
 #include <functional>
 
-#include "gx/tests/GLFixture.h"
+#include "gx/testing/GLFixture.h"
 
 namespace {
 

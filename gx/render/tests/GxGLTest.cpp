@@ -1,4 +1,4 @@
-#include "gx/GxGL.h"
+#include "gx/render/GxGL.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "gx/GxMat4.h"
-#include "gx/GxMatrixStack.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
 
 #include <gtest/gtest.h>
 

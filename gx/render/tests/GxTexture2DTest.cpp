@@ -1,17 +1,17 @@
-#include "gx/GxTexture2D.h"
+#include "gx/render/GxTexture2D.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstdio>
 #include <string>
 
-#include "gx/GxDirector.h"
-#include "gx/GxGLProgram.h"
 #include "gx/platform/GxImage.h"
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/tests/GLFixture.h"
-#include "gx/tests/ImageFixtures.h"
-#include "gx/tests/TextureDrawing.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/tests/TextureDrawing.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/testing/GLFixture.h"
+#include "gx/testing/ImageFixtures.h"
+#include "gx/testing/TempFolder.h"
 
 namespace {
 

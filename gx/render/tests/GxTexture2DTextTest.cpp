@@ -1,9 +1,9 @@
-#include "gx/GxTexture2D.h"
+#include "gx/render/GxTexture2D.h"
 
 #include <gtest/gtest.h>
 
 #include "gx/platform/GxImage.h"
-#include "gx/tests/GLFixture.h"
+#include "gx/testing/GLFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "gx/GxTextureAtlas.h"
+#include "gx/render/GxTextureAtlas.h"
 
-#include "gx/GxNotificationCenter.h"
-#include "gx/GxTexture2D.h"
-#include "gx/tests/GLFixture.h"
-#include "gx/tests/TextureDrawing.h"
+#include "gx/base/GxNotificationCenter.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/tests/TextureDrawing.h"
+#include "gx/testing/GLFixture.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "gx/GxTextureCache.h"
+#include "gx/render/GxTextureCache.h"
 
 #include <GLES2/gl2.h>
 #include <zlib.h>
 
 #include <string>
 
-#include "gx/GxAutoreleasePool.h"
-#include "gx/GxDirector.h"
-#include "gx/GxTexture2D.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/GxImage.h"
 #include "gx/platform/GxPackedRawImage.h"
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/tests/GLFixture.h"
-#include "gx/tests/ImageFixtures.h"
-#include "gx/tests/TextureDrawing.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/tests/TextureDrawing.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/testing/GLFixture.h"
+#include "gx/testing/ImageFixtures.h"
+#include "gx/testing/TempFolder.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "gx/GxTexturePVR.h"
+#include "gx/render/GxTexturePVR.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstdio>
 #include <string>
 
-#include "gx/tests/GLFixture.h"
-#include "gx/platform/tests/TempFolder.h"
-#include "gx/tests/ImageFixtures.h"
-#include "gx/tests/TextureDrawing.h"
+#include "gx/render/tests/TextureDrawing.h"
+#include "gx/testing/GLFixture.h"
+#include "gx/testing/ImageFixtures.h"
+#include "gx/testing/TempFolder.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <GLES2/gl2.h>
 
-#include "gx/GxGL.h"
-#include "gx/GxGLProgram.h"
-#include "gx/GxGLStateCache.h"
-#include "gx/GxMatrixStack.h"
-#include "gx/GxQuad.h"
-#include "gx/GxShaderCache.h"
-#include "gx/GxTexture2D.h"
-#include "gx/GxTextureAtlas.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLProgram.h"
+#include "gx/render/GxGLStateCache.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/render/GxQuad.h"
+#include "gx/render/GxShaderCache.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/render/GxTextureAtlas.h"
 
 namespace gx::test {
 

@@ -1,7 +1,7 @@
-#include "gx/GxActionManager.h"
-#include "gx/GxActionTransform.h"
-#include "gx/tests/ActionProbe.h"
-#include "gx/tests/SceneFixture.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/scene/GxActionManager.h"
+#include "gx/testing/ActionProbe.h"
+#include "gx/testing/SceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gx/GxDirector.h"
+#include "gx/scene/GxDirector.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxGL.h"
-#include "gx/GxScene.h"
-#include "gx/GxTextureCache.h"
-#include "gx/GxTouch.h"
-#include "gx/GxTypeInfo.h"
-#include "gx/tests/GxTestStage.h"
-#include "gx/tests/Probe.h"
+#include "gx/base/GxTypeInfo.h"
+#include "gx/input/GxTouch.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/Probe.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "gx/GxLayer.h"
+#include "gx/scene/GxLayer.h"
 
 #include <gtest/gtest.h>
 
-#include "gx/GxDirector.h"
-#include "gx/GxKeypadDispatcher.h"
-#include "gx/GxScene.h"
-#include "gx/GxTouchDispatcher.h"
-#include "gx/GxTouchHandler.h"
+#include "gx/input/GxKeypadDispatcher.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/input/GxTouchHandler.h"
 #include "gx/platform/linux/AccelerometerDispatcher.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace {
 

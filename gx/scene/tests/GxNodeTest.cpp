@@ -1,8 +1,8 @@
-#include "gx/GxActionTransform.h"
-#include "gx/GxArray.h"
-#include "gx/GxNode.h"
-#include "gx/GxNodeRGBA.h"
-#include "gx/tests/SceneFixture.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/base/GxArray.h"
+#include "gx/scene/GxNode.h"
+#include "gx/scene/GxNodeRGBA.h"
+#include "gx/testing/SceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gx/GxScheduler.h"
+#include "gx/scene/GxScheduler.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "gx/GxAnimate.h"
-#include "gx/GxAnimation.h"
-#include "gx/GxAnimationCache.h"
-#include "gx/GxArray.h"
-#include "gx/GxDictionary.h"
-#include "gx/GxSprite.h"
-#include "gx/GxSpriteFrame.h"
-#include "gx/GxString.h"
-#include "gx/tests/SpriteStage.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/sprites/GxAnimate.h"
+#include "gx/sprites/GxAnimation.h"
+#include "gx/sprites/GxAnimationCache.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteFrame.h"
+#include "gx/sprites/tests/SpriteStage.h"
 
 namespace {
 

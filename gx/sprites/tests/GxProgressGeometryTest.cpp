@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxProgressGeometry.h"
+#include "gx/sprites/GxProgressGeometry.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "gx/GxProgressFromTo.h"
-#include "gx/GxProgressTimer.h"
-#include "gx/GxSprite.h"
-#include "gx/tests/SpriteStage.h"
+#include "gx/sprites/GxProgressFromTo.h"
+#include "gx/sprites/GxProgressTimer.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/tests/SpriteStage.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxRenderTexture.h"
-#include "gx/GxSprite.h"
-#include "gx/GxTextureCache.h"
 #include "gx/platform/linux/GxPngWriter.h"
-#include "gx/tests/SpriteStage.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/sprites/GxRenderTexture.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/tests/SpriteStage.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "gx/GxArray.h"
-#include "gx/GxSprite.h"
-#include "gx/GxSpriteBatchNode.h"
-#include "gx/GxTextureAtlas.h"
-#include "gx/tests/SpriteStage.h"
+#include "gx/base/GxArray.h"
+#include "gx/render/GxTextureAtlas.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteBatchNode.h"
+#include "gx/sprites/tests/SpriteStage.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxAnimation.h"
-#include "gx/GxArray.h"
-#include "gx/GxSprite.h"
-#include "gx/GxSpriteFrame.h"
-#include "gx/GxSpriteFrameCache.h"
-#include "gx/tests/ImageFixtures.h"
-#include "gx/tests/SpriteStage.h"
+#include "gx/base/GxArray.h"
+#include "gx/sprites/GxAnimation.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteFrame.h"
+#include "gx/sprites/GxSpriteFrameCache.h"
+#include "gx/sprites/tests/SpriteStage.h"
+#include "gx/testing/ImageFixtures.h"
 
 namespace {
 

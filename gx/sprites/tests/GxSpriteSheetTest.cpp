@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxDictionary.h"
-#include "gx/GxSpriteSheet.h"
+#include "gx/base/GxDictionary.h"
 #include "gx/platform/GxPropertyList.h"
+#include "gx/sprites/GxSpriteSheet.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "gx/GxActionInstant.h"
-#include "gx/GxProtocols.h"
-#include "gx/GxSprite.h"
-#include "gx/GxSpriteFrame.h"
-#include "gx/GxTextureCache.h"
 #include "gx/platform/GxImage.h"
-#include "gx/tests/ImageFixtures.h"
-#include "gx/tests/SpriteStage.h"
+#include "gx/render/GxProtocols.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/sprites/GxFlipX.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteFrame.h"
+#include "gx/sprites/tests/SpriteStage.h"
+#include "gx/testing/ImageFixtures.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gx/GxSubQuads.h"
+#include "gx/sprites/GxSubQuads.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "gx/GxDirector.h"
-#include "gx/GxGL.h"
-#include "gx/GxNode.h"
-#include "gx/GxQuad.h"
-#include "gx/GxTexture2D.h"
-#include "gx/tests/GxTestStage.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxQuad.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxNode.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace gx::test {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "gx/GxTextLayout.h"
+#include "gx/text/GxTextLayout.h"
 
 namespace gx::test {
 

@@ -1,4 +1,4 @@
-#include "gx/GxTextLayout.h"
+#include "gx/text/GxTextLayout.h"
 
 #include <string>
 #include <tuple>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/GxTextMarkup.h"
-#include "gx/tests/FixedMeasurer.h"
+#include "gx/text/GxTextMarkup.h"
+#include "gx/text/tests/FixedMeasurer.h"
 
 namespace {
 
