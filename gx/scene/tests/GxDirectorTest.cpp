@@ -10,9 +10,12 @@
 
 #include "gx/base/GxTypeInfo.h"
 #include "gx/input/GxTouch.h"
+#include "gx/labels/GxBMFontConfiguration.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxTextureCache.h"
 #include "gx/scene/GxScene.h"
+#include "gx/sprites/GxAnimationCache.h"
+#include "gx/sprites/GxSpriteFrameCache.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/Probe.h"
 
@@ -198,6 +201,44 @@ TEST_F(GxDirectorTest, EndPurgesAtTheNextLoop) {
   EXPECT_EQ(textures->retainCount(), 1u);
   textures->release();
   EXPECT_EQ(gx::GxGLSurface::shared(), nullptr);
+}
+
+TEST_F(GxDirectorTest, EndEmptiesTheCachesAboveItThatWereMade) {
+  stage.director()->runWithScene(GxScene::create());
+  stage.frame();
+  gx::GxSpriteFrameCache* frames = gx::GxSpriteFrameCache::sharedSpriteFrameCache();
+  gx::GxAnimationCache* animations = gx::GxAnimationCache::sharedAnimationCache();
+  frames->retain();
+  animations->retain();
+  stage.director()->end();
+  stage.director()->mainLoop();
+  EXPECT_EQ(frames->retainCount(), 1u);
+  EXPECT_EQ(animations->retainCount(), 1u);
+  frames->release();
+  animations->release();
+}
+
+std::vector<std::string>* g_purged = nullptr;
+
+TEST_F(GxDirectorTest, RegisteredCachesEmptyByRankWhateverTheOrderOfRegistering) {
+  using gx::GxCachePurgeRank;
+  std::vector<std::string> purged;
+  g_purged = &purged;
+  GxDirector::registerCachePurge(GxCachePurgeRank::SpriteFrames, [] { g_purged->push_back("frames"); });
+  GxDirector::registerCachePurge(GxCachePurgeRank::BitmapFonts, [] { g_purged->push_back("fonts"); });
+  GxDirector::registerCachePurge(GxCachePurgeRank::Animations, [] { g_purged->push_back("animations"); });
+  stage.director()->runWithScene(GxScene::create());
+  stage.frame();
+  stage.director()->end();
+  stage.director()->mainLoop();
+  EXPECT_EQ(purged, (std::vector<std::string>{"fonts", "animations", "frames"}));
+  // The caches register themselves again only when made again.
+  GxDirector::registerCachePurge(GxCachePurgeRank::SpriteFrames,
+                                 &gx::GxSpriteFrameCache::purgeSharedSpriteFrameCache);
+  GxDirector::registerCachePurge(GxCachePurgeRank::BitmapFonts, &gx::FNTConfigRemoveCache);
+  GxDirector::registerCachePurge(GxCachePurgeRank::Animations,
+                                 &gx::GxAnimationCache::purgeSharedAnimationCache);
+  g_purged = nullptr;
 }
 
 TEST_F(GxDirectorTest, ConvertsViewPointsToGLAndKnowsItsSizes) {
