@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/protocol/RecordFields.h"
+
+// One skill's data for message 35502 (alone), inside the battle-unit
+// create-info, and inside the player's whole skill manager (35501).
+constexpr uint16_t NMSG_GS_C_SKILL_SkillData = 35502;
+
+// The optional fields of a skill record (flag 0: the timer value).
+struct SSkillSerializeFlagInfo : SSerializeFlagBits<1> {};
+// The optional fields of a buffer record (flags 0 to 3: float list, int list,
+// flagged value, byte list).
+struct SBufferSerializeFlagInfo : SSerializeFlagBits<1> {};
+
+// A flag array on the wire: a `uchar` count of flag bytes, then those bytes.
+// Writing sends the count 1 and the one byte.
+void WriteFlagBytes(CSerializer& ar, uint8_t flags);
+// Reads the count and the bytes; false when the read failed. `count` and
+// `first` receive the count and the first byte (unchanged when the count is 0).
+bool ReadFlagBytes(CSerializer& ar, uint8_t& count, uint8_t& first);
+
+// One learnt sword-soul skill.
+struct SSkillDataInfo_SwardSoul {
+  SSkillDataInfo_SwardSoul() { Clear(); }
+  void Clear();
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_SkillID;
+  uint8_t m_Level;           // 1 to 10; 0 for none
+  unsigned short m_Value16;
+  uint32_t m_Value;
+  uint8_t m_State;           // 3 while the skill runs its timed phase
+  float m_fValue;            // not on the wire
+  float m_fTimer;            // the running time value, sent with flag 0
+  SSkillSerializeFlagInfo m_Flag;
+};
+
+// One buffer (timed status effect) on a unit, read from object command data.
+struct SBattleUnitBuffer_SwordSoul {
+  SBattleUnitBuffer_SwordSoul() { Clear(); }
+  void Clear();
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_BufferID;
+  float m_fValue1;
+  uint32_t m_Value2;
+  uint8_t m_Byte;
+  SBufferSerializeFlagInfo m_Flag;
+  std::vector<float> m_FloatList;  // flag 0
+  std::vector<int> m_IntList;      // flag 1
+  uint32_t m_FlaggedValue;         // flag 2
+  std::vector<uint8_t> m_ByteList; // flag 3
+};
