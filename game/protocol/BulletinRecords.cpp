@@ -1,6 +1,6 @@
 #include "game/protocol/BulletinRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SGS2CCCBulletinInfo::Clear() {
   m_Kind = 0;

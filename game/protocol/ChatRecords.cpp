@@ -1,6 +1,6 @@
 #include "game/protocol/ChatRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 #include "game/protocol/VoiceChatRecords.h"
 
 void SBaseSendChatInfo::Clear() {

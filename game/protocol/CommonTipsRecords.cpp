@@ -1,6 +1,6 @@
 #include "game/protocol/CommonTipsRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 #include "game/protocol/SkillDataRecords.h"
 
 // Object kinds of a created scene object; each selects its create-info class.

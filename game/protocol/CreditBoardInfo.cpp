@@ -1,6 +1,6 @@
 #include "game/protocol/CreditBoardInfo.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SCreditBoardInfo::Serialize(CSerializer& ar, uint8_t part) {
   if (part != kCreditBoardAllParts) {

@@ -1,6 +1,6 @@
 #include "game/protocol/CreditBoardRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/protocol/FieldSyncRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SNewSync_Move::Serialize(CSerializer& ar) { SerializeFields(ar, m_ObjID, m_TargetX, m_TargetY); }
 void SNewSync_UseSkill::Serialize(CSerializer& ar) { SerializeFields(ar, m_ObjID, m_SkillID, m_Dir); }

@@ -1,6 +1,6 @@
 #include "game/protocol/GmRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SGS2CC_ConsoleMsg::Serialize(CSerializer& ar) { SerializeFields(ar, m_strText); }
 

@@ -1,6 +1,6 @@
 #include "game/protocol/HyperlinkRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 #include "gx/platform/GxLog.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "game/net/MsgPos.h"
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SGameCommand::Reset() {
   m_nCmd = 0;

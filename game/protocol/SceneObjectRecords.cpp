@@ -1,6 +1,6 @@
 #include "game/protocol/SceneObjectRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 SGS2CC_GSActiveObj::SGS2CC_GSActiveObj(const SGS2CC_GSActiveObj& other)
     : m_Leading(other.m_Leading),

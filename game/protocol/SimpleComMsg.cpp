@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 #include "gx/platform/GxLog.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 // One skill's data for message 35502 (alone), inside the battle-unit
 // create-info, and inside the player's whole skill manager (35501).

@@ -1,6 +1,6 @@
 #include "game/protocol/SkillRequestRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SCC2GS_LearnSkill::Serialize(CSerializer& ar) { SerializeFields(ar, m_SkillID); }
 void SCC2GS_PracticeSkill::Serialize(CSerializer& ar) { SerializeFields(ar, m_SkillID); }

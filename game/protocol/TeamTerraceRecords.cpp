@@ -1,6 +1,6 @@
 #include "game/protocol/TeamTerraceRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SCC2CS_RequestTeamTerraceInfo_ZhaoMu::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_RequestKind, m_Byte2, m_Byte3, m_DungeonID);

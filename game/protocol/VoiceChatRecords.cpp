@@ -1,6 +1,6 @@
 #include "game/protocol/VoiceChatRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 bool CheckVoiceClipLength(CSerializer& ar, long long length) {
   if (!ar.IsLoading()) {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void PlayerHitBossInfo::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_PlayerID, m_strText1, m_llDamage, m_Value1, m_Byte, m_fDamageShare, m_strText2, m_Value2,

@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "game/dialogs/login/SmUILogin.h"
-#include "game/net/SmGameLayer.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/ReadMsg.h"
+#include "game/protocol/tests/ConnectedClient.h"
 
 namespace {
 
@@ -29,21 +28,7 @@ struct SEmpty {
   void Serialize(CSerializer&) {}
 };
 
-struct SendMsgTest : testing::Test {
-  CLoopbackServer server;
-  SmGameLayer game;
-  CSmUILogin login;
-  std::unique_ptr<CServerConn> gameConn;
-  std::unique_ptr<CServerConn> loginConn;
-
-  void SetUp() override {
-    ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
-    ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.LoginPort()));
-    gameConn = server.AcceptGame();
-    loginConn = server.AcceptLogin();
-    ASSERT_TRUE(gameConn && loginConn);
-  }
-};
+using SendMsgTest = ConnectedClient;
 
 TEST_F(SendMsgTest, IdsOutsideTheProtocolAreRefusedWithALogLine) {
   SRequest request;

@@ -1,4 +1,4 @@
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 #include "game/net/MemoryBuffer.h"
 #include "gx/platform/GxLog.h"
