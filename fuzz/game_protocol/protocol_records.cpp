@@ -1,0 +1,127 @@
+// Reads arbitrary bytes as one of the scene-object, field-combat, skill-data,
+// generic, tip, bulletin, system-message and centre-server records; the first
+// byte picks the record. A record that reads whole must write bytes that read
+// back into a record writing the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/net/ArchiveNet.h"
+#include "game/net/MemoryBuffer.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/BulletinRecords.h"
+#include "game/protocol/ChatRecords.h"
+#include "game/protocol/CommonTipsRecords.h"
+#include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/GmRecords.h"
+#include "game/protocol/ObjectCommand.h"
+#include "game/protocol/PayOrderRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/SkillDataRecords.h"
+#include "game/protocol/SkillRequestRecords.h"
+#include "game/protocol/TeamTerraceRecords.h"
+#include "game/protocol/VoiceChatRecords.h"
+#include "game/protocol/WorldBossRecords.h"
+
+namespace {
+
+template <class T>
+bool Read(const uint8_t* data, size_t size, T& record) {
+  CMemoryBuffer buffer(data, size);
+  CSerializer ar;
+  ar.BeginReading(buffer, true);
+  record.Serialize(ar);
+  return !ar.IsFailed();
+}
+
+template <class T>
+void Check(const uint8_t* data, size_t size) {
+  T record;
+  if (!Read(data, size, record)) {
+    return;
+  }
+  CMemoryBuffer once = WriteRecord(record);
+  T back;
+  if (!Read(once.GetData(), once.GetLength(), back)) {
+    std::abort();
+  }
+  CMemoryBuffer twice = WriteRecord(back);
+  if (once.GetLength() != twice.GetLength() ||
+      (once.GetLength() > 0 && std::memcmp(once.GetData(), twice.GetData(), once.GetLength()) != 0)) {
+    std::abort();
+  }
+}
+
+using Checker = void (*)(const uint8_t*, size_t);
+
+constexpr Checker kCheckers[] = {
+    Check<SGS2CC_GSActiveObj>,
+    Check<SGS2CC_GSDisableActiveObj>,
+    Check<SGS2CC_GSDestroyObj>,
+    Check<SObjUpdatePropMsgInfo>,
+    Check<SReceiveCommandMsgInfo>,
+    Check<SCC2GS_GSObjectCmd>,
+    Check<SGS2CC_EnterRoom>,
+    Check<SCC2GS_EnterRoomReturn>,
+    Check<S_C_GS_ClientSceneLoadOK>,
+    Check<S_C_GS_GoMap>,
+    Check<SNewSync_Move>,
+    Check<SNewSync_UseSkill>,
+    Check<SNewSync_Damage>,
+    Check<SRefreshNewNpcObj>,
+    Check<SRefreshObjState>,
+    Check<SRefreshNewObjAttr>,
+    Check<SRefreshNewActivitySync>,
+    Check<PlayerHitBossInfo>,
+    Check<PlayerHitBossFrontList>,
+    Check<SHitBossSortInfo>,
+    Check<SCC2GS_TxpReLive>,
+    Check<SGS2CC_TxpReliveR>,
+    Check<SCompensateExp>,
+    Check<S_GS_C_DynamicSceneShowRule>,
+    Check<S_GS_C_Chg_Ectype_Ping_State>,
+    Check<SSkillDataInfo_SwardSoul>,
+    Check<SBattleUnitBuffer_SwordSoul>,
+    Check<SCC2GS_LearnSkill>,
+    Check<SCC2GS_PracticeSkill>,
+    Check<SCC2GS_Puton_skill>,
+    Check<SGS2CC_LearnSkillRT>,
+    Check<SGS2CC_PracticeSkillRT>,
+    Check<SGS2CC_Puton_rt>,
+    Check<SSimpleComMsg>,
+    Check<SCommonTipsInfo>,
+    Check<SGS2CCCBulletinInfo>,
+    Check<SGS2CCCBulletinListInfo>,
+    Check<SHyperlinkData>,
+    Check<SBaseAccessoryData>,
+    Check<SGS2CC_SystemMsg>,
+    Check<SGS2CC_ConsoleMsg>,
+    Check<SCC2GS_GMCmd>,
+    Check<SActActiveGMRightInfo>,
+    Check<SGS2CC_ActiveGmRightReturn>,
+    Check<S_C_GS_GetVoiceChatData>,
+    Check<S_GS_C_GetVoiceChatData>,
+    Check<SCC2CS_ChanelChat>,
+    Check<SCS2CC_ChanelChat>,
+    Check<SCC2CS_QueryRoleCreditBoardInfo>,
+    Check<SCC2CS_CreditBoardFight>,
+    Check<SCreditBoardRoleInfo>,
+    Check<SCS2CC_QueryRoleCreditBoardInfoRet>,
+    Check<SCC2CS_RequestTeamTerraceInfo_ZhaoMu>,
+    Check<SCS2CC_ReturnTeamTerraceInfo_ZhaoMu>,
+    Check<SCS2C_PayWo_Request_OrderNumRt>,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  constexpr size_t kCount = sizeof(kCheckers) / sizeof(kCheckers[0]);
+  kCheckers[data[0] % kCount](data + 1, size - 1);
+  return 0;
+}
