@@ -12,8 +12,8 @@ void SPlayerWishTreeInfoCmd::SWishTreeInfo::Serialize(CSerializer& ar) {
 
 void SPlayerWishTreeInfoCmd::Serialize(CSerializer& ar) {
   SCmdHeader::Serialize(ar);
-  SerializeInOrder(ar, m_FirstInt, m_Slot, m_bShow, m_bData, m_Value4, m_HarvestAmount, m_HarvestKind, m_Text1,
-                   m_Text2, m_ReleasesLeft);
+  SerializeInOrder(ar, m_FirstInt, m_Slot, m_bShow, m_bData, m_Value4, m_HarvestAmount, m_HarvestKind, m_Text1, m_Text2,
+                   m_ReleasesLeft);
   SerializeCountedList(ar, m_nWishCount, m_Wishes);
   SerializeArray(ar, m_Pets);
 }

@@ -21,7 +21,7 @@ struct SHomePetInfo {
 
   int m_Slot = -1;
   int m_PetKind = -1;  // 1 seahorse, 2 bat, 3 tiger
-  int m_Growth = 0;  // ripe (can be harvested) at the growth target
+  int m_Growth = 0;    // ripe (can be harvested) at the growth target
   int m_GrowthTarget = 0;
   bool m_bFlag = false;
   int m_Value5 = -1;

@@ -57,7 +57,8 @@ TEST(CommandRecords, EventLogAndMallReplies) {
   buy.m_Command = 1;
   buy.m_FirstInt = 10;
   buy.m_SecondInt = 2;
-  EXPECT_EQ(Write(buy), Cat({U8(1), U16(0), U32(0xFFFFFFFF), I32(10), I32(2), I32(0), I32(0), I32(-1), I32(0), I32(0)}));
+  EXPECT_EQ(Write(buy),
+            Cat({U8(1), U16(0), U32(0xFFFFFFFF), I32(10), I32(2), I32(0), I32(0), I32(-1), I32(0), I32(0)}));
 }
 
 TEST(CommandRecords, WishTreeAlwaysCarriesItsFivePets) {
@@ -91,9 +92,9 @@ TEST(CommandRecords, CookPillAndPetRecords) {
   EXPECT_EQ(Write(ask), Cat({U8(1), U32(0xFFFFFFFF), Str(""), U8(0), U16(0), I32(-1), I32(0), I32(-1), I32(-1), I32(0),
                              Str(""), Str(""), Bool(false), I32(0), I32(0), Repeat(I32(0), 11), I32(0)}));
   const Bytes target = Cat({Pattern("IIIII"), Str("t"), U8(1), U8(2)});
-  const auto reply = ReadsBackTheSame<SCookPillCmd>(Cat({U8(1), U32(2), Str(""), U8(0), U16(0), Pattern("IIIII"),
-                                                        Str(""), Str(""), Bool(true), I32(6), I32(7),
-                                                        Repeat(I32(8), 11), I32(1), target}));
+  const auto reply =
+      ReadsBackTheSame<SCookPillCmd>(Cat({U8(1), U32(2), Str(""), U8(0), U16(0), Pattern("IIIII"), Str(""), Str(""),
+                                          Bool(true), I32(6), I32(7), Repeat(I32(8), 11), I32(1), target}));
   EXPECT_EQ(reply.m_Targets[0].m_Flag2, 2);
 
   const auto system = ReadsBackTheSame<SGetCookPillSystemVariableCmd>(Cat({kHeader, Repeat(I32(-1), 12)}));
@@ -111,9 +112,9 @@ TEST(CommandRecords, CookPillAndPetRecords) {
       Cat({U8(1), U16(0), U32(0), I32(1), Str("a"), Str("b"), I32(0), I32(301), Bool(false), I32(4), I32(-1)}));
   EXPECT_EQ(seeds.m_Seeds[0].m_SeedID, 4);
   const auto activities = ReadsBackTheSame<SGetActivityInfoCmd>(
-      Cat({kHeader, I32(-1), I32(0), I32(0), U8(0), I32(1), I32(10004), I32(1), I32(2), I32(3), I32(1), I32(3),
-           Bool(true), Str("lv"), Pattern("LLL"), Str("title"), Str("text"), Str(""), Str(""), Str(""), Str(""),
-           Str("reward")}));
+      Cat({kHeader,     I32(-1), I32(0),  I32(0),  U8(0),      I32(1),       I32(10004),     I32(1),
+           I32(2),      I32(3),  I32(1),  I32(3),  Bool(true), Str("lv"),    Pattern("LLL"), Str("title"),
+           Str("text"), Str(""), Str(""), Str(""), Str(""),    Str("reward")}));
   EXPECT_EQ(activities.m_Activities[0].m_TotalCount, 3);
   EXPECT_TRUE(activities.m_Activities[0].m_bFlag);
 }

@@ -1,8 +1,7 @@
-#include "game/protocol/DeadWarRecords.h"
-
 #include <gtest/gtest.h>
 
 #include "game/protocol/BuddyRecords.h"
+#include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 
@@ -11,9 +10,9 @@ namespace {
 using namespace wire;
 
 TEST(DeadWarRecords, GroupStateTravelsValueOneFirstAndGroupsTogether) {
-  const Bytes bytes = Cat({U16(1), U16(0), U16(4), U16(7), U16(8), U8(2), I32(10), I32(20), I32(30), I32(40), I32(50),
-                           Str("a"), U32(1), U8(11), U8(12), Str("b"), U32(2), U8(21), U8(22), Str("c"), U32(3), U8(31),
-                           U8(32), U8(9)});
+  const Bytes bytes =
+      Cat({U16(1), U16(0), U16(4), U16(7),   U16(8), U8(2),  I32(10), I32(20),  I32(30), I32(40), I32(50), Str("a"),
+           U32(1), U8(11), U8(12), Str("b"), U32(2), U8(21), U8(22),  Str("c"), U32(3),  U8(31),  U8(32),  U8(9)});
   const auto group = ReadsBackTheSame<S_GS_C_DeadWar_SelGroup>(bytes);
   EXPECT_EQ(group.m_Value1, 1);
   EXPECT_EQ(group.m_Value0, 0);
@@ -57,8 +56,7 @@ TEST(DeadWarRecords, FixedFormsAndEmptyRecords) {
 }
 
 TEST(BuddyRecords, DiceTravelTogetherAndFosterSendsTheTableIdFirst) {
-  const auto dice = ReadsBackTheSame<S_GS_C_BuddyOpenDiceRt>(
-      Cat({Pattern("LLBLLBLLB"), U8(2), Str("x"), Str("y")}));
+  const auto dice = ReadsBackTheSame<S_GS_C_BuddyOpenDiceRt>(Cat({Pattern("LLBLLBLLB"), U8(2), Str("x"), Str("y")}));
   EXPECT_EQ(dice.m_DiceValues2[1], 5000u);
   EXPECT_EQ(dice.m_DiceBytes[2], 9);
   EXPECT_EQ(dice.m_Texts.size(), 2u);

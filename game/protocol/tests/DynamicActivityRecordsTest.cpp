@@ -1,7 +1,6 @@
-#include "game/protocol/DynamicActivityRecords.h"
-
 #include <gtest/gtest.h>
 
+#include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 

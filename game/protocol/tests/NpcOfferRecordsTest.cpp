@@ -1,9 +1,8 @@
-#include "game/protocol/NpcOfferRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 
 namespace {
@@ -68,7 +67,8 @@ TEST(NpcOfferRecords, ValuesLandInTheirSharedPlaces) {
   EXPECT_EQ(adbc.m_Values[3], 30u);
   EXPECT_EQ(adbc.m_Values[4], 40u);
 
-  const SNpcTakeInfo task = ReadsBackTheSame<SNpcTakeInfo>(Cat({U8(2), U32(70), U8(4), U8(2), Str("n"), Str(""), Str("")}));
+  const SNpcTakeInfo task =
+      ReadsBackTheSame<SNpcTakeInfo>(Cat({U8(2), U32(70), U8(4), U8(2), Str("n"), Str(""), Str("")}));
   EXPECT_EQ(task.m_Values[0], 70u);
   EXPECT_EQ(task.m_Values[1], 0xFFFFFF04u) << "the state fills the low byte of the second value";
   EXPECT_EQ(task.m_TaskInfo.m_TaskName, "n");
@@ -87,7 +87,8 @@ TEST(NpcOfferRecords, ValuesLandInTheirSharedPlaces) {
   const SNpcTakeInfo third = ReadsBackTheSame<SNpcTakeInfo>(Cat({U8(95), I32(7), U32(70)}));
   EXPECT_EQ(third.m_Values[2], 7u);
 
-  const SNpcTakeInfo four = ReadsBackTheSame<SNpcTakeInfo>(Cat({U8(65), U32(1), U32(2), I32(3), I32(4), I32(5), I32(6)}));
+  const SNpcTakeInfo four =
+      ReadsBackTheSame<SNpcTakeInfo>(Cat({U8(65), U32(1), U32(2), I32(3), I32(4), I32(5), I32(6)}));
   EXPECT_EQ(four.m_Values[5], 6u);
 }
 

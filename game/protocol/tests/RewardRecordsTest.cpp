@@ -51,8 +51,8 @@ TEST(RewardCentreRecords, ListIsReplacedAndAClaimCarriesItsFollowUp) {
 }
 
 TEST(WelfareRecords, SignInStateAndRequests) {
-  const auto flag = ReadsBackTheSame<SGodFuLiFlag>(
-      Cat({U16(1), U16(0), U16(1), U16(0xFFFF), U16(2), I32(1), U16(12), Str("msg")}));
+  const auto flag =
+      ReadsBackTheSame<SGodFuLiFlag>(Cat({U16(1), U16(0), U16(1), U16(0xFFFF), U16(2), I32(1), U16(12), Str("msg")}));
   EXPECT_EQ(flag.m_ChestStates[2], 1);
   EXPECT_EQ(flag.m_Days, 12);
   SCC2GS_FuLi signIn;

@@ -2,30 +2,8 @@
 // each reads back through the read template what it writes.
 #include <gtest/gtest.h>
 
-#include "game/protocol/ActivityInfoRecords.h"
-#include "game/protocol/BigHeroRecords.h"
-#include "game/protocol/BuddyRecords.h"
-#include "game/protocol/CookPillRecords.h"
-#include "game/protocol/DeadWarRecords.h"
-#include "game/protocol/DynamicActivityRecords.h"
-#include "game/protocol/EventLogRecords.h"
-#include "game/protocol/FosterRecords.h"
-#include "game/protocol/HelperRecords.h"
-#include "game/protocol/HomeRecords.h"
-#include "game/protocol/KeepingRecords.h"
-#include "game/protocol/LineupRecords.h"
-#include "game/protocol/MallRecords.h"
-#include "game/protocol/MissionChapterRecords.h"
 #include "game/protocol/MsgIds.h"
-#include "game/protocol/NpcOfferRecords.h"
-#include "game/protocol/PayRecords.h"
-#include "game/protocol/PlayerCoffRecords.h"
-#include "game/protocol/RewardCentreRecords.h"
-#include "game/protocol/StoryRecords.h"
-#include "game/protocol/TaskRecords.h"
-#include "game/protocol/VigorRecords.h"
-#include "game/protocol/VipRecords.h"
-#include "game/protocol/WelfareRecords.h"
+#include "game/protocol/tests/FeatureReplyRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 
 namespace {
@@ -35,21 +13,7 @@ using namespace wire;
 template <class T>
 struct ServerRecord : testing::Test {};
 
-using ServerRecords = testing::Types<
-    SSToCMessageBox, SSToCNewGutStep, SExcelGutTalkTableListInfo, SGS2CCBaseTaskInfoList, SGS2CC_UpdateTaskInfo,
-    SGS2CC_BaseTaskInfo, SGS2CCanAcceptTask, SGS2CCDayTaskCount, SGS2CCNpcInfo, SGS2CC_UseHeroExpItemRt,
-    SGS2CCJingYingItemSel, SGodLineupSInfo, S_GS_C_DeadWar_OpenDlgRt, S_GS_C_DeadWar_RemainTimes,
-    S_GS_C_DeadWar_DoDeadWarRt, S_GS_C_DeadWar_SelGroup, S_GS_C_DeadWar_Ask_LastDay_AttrAdd,
-    S_GS_C_DeadWar_Ask_Gate_AttrAdd, S_GS_C_DeadWar_HaveBoardPrize, S_GS_C_DeadWar_DoOpenRandAward,
-    S_GS_C_DeadWar_DoAwardRst, S_DeadWar_QueryBoardPrizeRt, S_GS_C_BuddyOpenDiceRt, S_GS_C_RoleFosterAttr,
-    S_GS_C_RequestFosterConsume, S_GS_C_JiangLiNumber, S_GS_C_JiangLiList, S_GS_C_JiangLiAward, S_GS_C_ZhaoCaiShenFu,
-    S_GS_C_Vigor, SGodFuLiFlag, SGodOnlineRewardAtrr, SLittleHelperInfo, S_GS_C_OpenBoxRt, VigorConsumeInfo,
-    S_GS_C_NewHandHelp, SMenuOpenLevel, S_GS_C_PointConsumeInfo, SPlayerVIPInfo, SGS2CC_VipTypeInitInfo,
-    SGS2CC_Pay_RequestRt, SCS2GS_QueryGetPointRT, SGS2CC_Keeping_Init, SGS2CC_Keeping_Open, SDynamicActivityClientMng,
-    SDynamicActivityData, SDynamicActivitySyncSubDone, SDynamicActivitySyncRelativeCount,
-    SDynamicActivitySyncGetRewardNum, SPlayerCoff, SGetActivityInfoCmd, SMallGoodsInfoCmd, SPlayerWishTreeInfoCmd,
-    SWishSeedInfoCmd, SHomePetSpeekCmd, SHomePetRewardCmd, SCookPillCmd, SGetCookPillSystemVariableCmd, S5XingDanCmd,
-    SPlayerEventLogCmd>;
+using ServerRecords = FeatureReplyRecords<testing::Types>;
 TYPED_TEST_SUITE(ServerRecord, ServerRecords);
 
 TYPED_TEST(ServerRecord, ReadsBackThroughTheReadTemplate) {
@@ -59,24 +23,73 @@ TYPED_TEST(ServerRecord, ReadsBackThroughTheReadTemplate) {
 
 TEST(ServerRecordIds, LieInTheGameServersRange) {
   const uint16_t ids[] = {
-      NMSG_GS_C_MessageBox, NMSG_GS_C_NewGutStep, NMSG_GS_C_GutTalk, NMSG_GS_C_BaseTaskInfoList,
-      NMSG_GS_C_UpdateTaskInfo, NMSG_GS_C_RemoveTask, NMSG_GS_C_DayTaskCount, NMSG_GS_C_NpcInfo,
-      NMSG_GS_C_CanAcceptTask, NMSG_GS_C_NpcJingYing, NMSG_GS_C_NpcActivity, NMSG_GS_C_DayTasks,
-      NMSG_GS_C_NpcTeamExpedition, NMSG_GS_C_NpcBigHero, NMSG_GS_C_UseHeroExpItemRt, NMSG_GS_C_JingYingItemSel,
-      NMSG_GS_C_GodLineup, NMSG_GS_C_DeadWarOpenDlg, NMSG_GS_C_DeadWarDoDeadWar, NMSG_GS_C_DeadWarSelGroup,
-      NMSG_GS_C_DeadWarAskLastDayAttrAdd, NMSG_GS_C_DeadWarAskGateAttrAdd, NMSG_GS_C_DeadWarHaveBoardPrize,
-      NMSG_GS_C_DeadWarRemainTimes, NMSG_GS_C_DeadWarDoOpenRandAward, NMSG_GS_C_DeadWarDoAwardRst,
-      NMSG_GS_C_DeadWarQueryBoardPrize, NMSG_GS_C_BuddyOpenDice, NMSG_GS_C_RequestFosterConsume,
-      NMSG_GS_C_RoleFosterAttr, NMSG_GS_C_JiangLiNumber, NMSG_GS_C_JiangLiList, NMSG_GS_C_JiangLiAward,
-      NMSG_GS_C_ZhaoCaiShenFu, NMSG_GS_C_Vigor, NMSG_GS_C_VigorConsumeInfo, NMSG_GS_C_GodFuLiFlag,
-      NMSG_GS_C_GodOnlineReward, NMSG_GS_C_LittleHelperInfo, NMSG_GS_C_OpenBox, NMSG_GS_C_NewHandHelp,
-      NMSG_GS_C_MenuOpenLevel, NMSG_GS_C_PointConsumeInfo, NMSG_GS_C_PlayerVIPInfo, NMSG_GS_C_VipTypeInitInfo,
-      NMSG_GS_C_PayOffer, NMSG_GS_C_PayList, NMSG_GS_C_QueryGetPoint, NMSG_GS_C_KeepingInit, NMSG_GS_C_KeepingOpen,
-      NMSG_GS_C_DynamicActivityClientMng, NMSG_GS_C_DynamicActivitySubDone, NMSG_GS_C_DynamicActivityRelativeCount,
-      NMSG_GS_C_DynamicActivityGetRewardNum, NMSG_GS_C_DynamicActivityRewardGone, NMSG_GS_C_DynamicActivityData,
-      NMSG_GS_C_PlayerCoff, NMSG_GS_C_GetActivityInfo, NMSG_GS_C_MallGoodsInfo, NMSG_GS_C_PlayerWishTreeInfo,
-      NMSG_GS_C_WishSeedInfo, NMSG_GS_C_HomePetSpeek, NMSG_GS_C_HomePetReward, NMSG_GS_C_CookPill,
-      NMSG_GS_C_GetCookPillSystemVariable, NMSG_GS_C_5XingDan, NMSG_GS_C_PlayerEventLog,
+      NMSG_GS_C_MessageBox,
+      NMSG_GS_C_NewGutStep,
+      NMSG_GS_C_GutTalk,
+      NMSG_GS_C_BaseTaskInfoList,
+      NMSG_GS_C_UpdateTaskInfo,
+      NMSG_GS_C_RemoveTask,
+      NMSG_GS_C_DayTaskCount,
+      NMSG_GS_C_NpcInfo,
+      NMSG_GS_C_CanAcceptTask,
+      NMSG_GS_C_NpcJingYing,
+      NMSG_GS_C_NpcActivity,
+      NMSG_GS_C_DayTasks,
+      NMSG_GS_C_NpcTeamExpedition,
+      NMSG_GS_C_NpcBigHero,
+      NMSG_GS_C_UseHeroExpItemRt,
+      NMSG_GS_C_JingYingItemSel,
+      NMSG_GS_C_GodLineup,
+      NMSG_GS_C_DeadWarOpenDlg,
+      NMSG_GS_C_DeadWarDoDeadWar,
+      NMSG_GS_C_DeadWarSelGroup,
+      NMSG_GS_C_DeadWarAskLastDayAttrAdd,
+      NMSG_GS_C_DeadWarAskGateAttrAdd,
+      NMSG_GS_C_DeadWarHaveBoardPrize,
+      NMSG_GS_C_DeadWarRemainTimes,
+      NMSG_GS_C_DeadWarDoOpenRandAward,
+      NMSG_GS_C_DeadWarDoAwardRst,
+      NMSG_GS_C_DeadWarQueryBoardPrize,
+      NMSG_GS_C_BuddyOpenDice,
+      NMSG_GS_C_RequestFosterConsume,
+      NMSG_GS_C_RoleFosterAttr,
+      NMSG_GS_C_JiangLiNumber,
+      NMSG_GS_C_JiangLiList,
+      NMSG_GS_C_JiangLiAward,
+      NMSG_GS_C_ZhaoCaiShenFu,
+      NMSG_GS_C_Vigor,
+      NMSG_GS_C_VigorConsumeInfo,
+      NMSG_GS_C_GodFuLiFlag,
+      NMSG_GS_C_GodOnlineReward,
+      NMSG_GS_C_LittleHelperInfo,
+      NMSG_GS_C_OpenBox,
+      NMSG_GS_C_NewHandHelp,
+      NMSG_GS_C_MenuOpenLevel,
+      NMSG_GS_C_PointConsumeInfo,
+      NMSG_GS_C_PlayerVIPInfo,
+      NMSG_GS_C_VipTypeInitInfo,
+      NMSG_GS_C_PayOffer,
+      NMSG_GS_C_PayList,
+      NMSG_GS_C_QueryGetPoint,
+      NMSG_GS_C_KeepingInit,
+      NMSG_GS_C_KeepingOpen,
+      NMSG_GS_C_DynamicActivityClientMng,
+      NMSG_GS_C_DynamicActivitySubDone,
+      NMSG_GS_C_DynamicActivityRelativeCount,
+      NMSG_GS_C_DynamicActivityGetRewardNum,
+      NMSG_GS_C_DynamicActivityRewardGone,
+      NMSG_GS_C_DynamicActivityData,
+      NMSG_GS_C_PlayerCoff,
+      NMSG_GS_C_GetActivityInfo,
+      NMSG_GS_C_MallGoodsInfo,
+      NMSG_GS_C_PlayerWishTreeInfo,
+      NMSG_GS_C_WishSeedInfo,
+      NMSG_GS_C_HomePetSpeek,
+      NMSG_GS_C_HomePetReward,
+      NMSG_GS_C_CookPill,
+      NMSG_GS_C_GetCookPillSystemVariable,
+      NMSG_GS_C_5XingDan,
+      NMSG_GS_C_PlayerEventLog,
   };
   for (uint16_t id : ids) {
     EXPECT_TRUE(IsValidNMsg_GS_C(id)) << id;

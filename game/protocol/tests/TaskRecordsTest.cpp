@@ -1,7 +1,6 @@
-#include "game/protocol/TaskRecords.h"
-
 #include <gtest/gtest.h>
 
+#include "game/protocol/TaskRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 
 namespace {
@@ -10,9 +9,7 @@ using namespace wire;
 
 // A task's fixed head: id 7, state 2, byte 2 1, time 1000, the goal kind,
 // value 9, and a description of form 0.
-Bytes TaskHead(uint8_t goalKind) {
-  return Cat({U32(7), U8(2), U8(1), I64(1000), U8(goalKind), U32(9), U8(0)});
-}
+Bytes TaskHead(uint8_t goalKind) { return Cat({U32(7), U8(2), U8(1), I64(1000), U8(goalKind), U32(9), U8(0)}); }
 
 TEST(TaskRecords, EveryGoalKindCarriesItsGoalData) {
   const struct {

@@ -1,10 +1,9 @@
-#include "game/protocol/VipRecords.h"
-
 #include <gtest/gtest.h>
 
 #include "game/protocol/KeepingRecords.h"
 #include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/PayRecords.h"
+#include "game/protocol/VipRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 
 namespace {
@@ -21,8 +20,7 @@ Bytes VipMessage(const Bytes& counters, const Bytes& firstMap, const Bytes& seco
 
 TEST(VipRecords, ReadingReplacesTheCountersAndMergesTheSecondMap) {
   SPlayerVIPInfo vip;
-  ASSERT_TRUE(Read(vip, VipMessage(Cat({U16(2), Counter(1, 5), Counter(2, 5)}),
-                                   Cat({U16(1), U32(10), Counter(1, 1)}),
+  ASSERT_TRUE(Read(vip, VipMessage(Cat({U16(2), Counter(1, 5), Counter(2, 5)}), Cat({U16(1), U32(10), Counter(1, 1)}),
                                    Cat({U16(2), U32(20), Counter(1, 2), U32(21), Counter(2, 2)}))));
   ASSERT_TRUE(Read(vip, VipMessage(Cat({U16(1), Counter(4, 5)}), Cat({U16(1), U32(11), Counter(3, 3)}),
                                    Cat({U16(1), U32(21), Counter(9, 9)}))));

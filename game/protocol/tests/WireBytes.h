@@ -76,13 +76,26 @@ inline Bytes Pattern(const std::string& kinds, uint32_t first = 1) {
   uint32_t n = first;
   for (char kind : kinds) {
     switch (kind) {
-      case 'B': out = Cat({out, U8(static_cast<uint8_t>(n))}); break;
-      case 'S': out = Cat({out, U16(static_cast<uint16_t>(n * 257))}); break;
-      case 'I': out = Cat({out, I32(-static_cast<int>(n))}); break;
-      case 'L': out = Cat({out, U32(n * 1000)}); break;
-      case 'F': out = Cat({out, F32(static_cast<float>(n) + 0.5f)}); break;
-      case 'T': out = Cat({out, Str("t" + std::to_string(n))}); break;
-      default: ADD_FAILURE() << "unknown kind " << kind;
+      case 'B':
+        out = Cat({out, U8(static_cast<uint8_t>(n))});
+        break;
+      case 'S':
+        out = Cat({out, U16(static_cast<uint16_t>(n * 257))});
+        break;
+      case 'I':
+        out = Cat({out, I32(-static_cast<int>(n))});
+        break;
+      case 'L':
+        out = Cat({out, U32(n * 1000)});
+        break;
+      case 'F':
+        out = Cat({out, F32(static_cast<float>(n) + 0.5f)});
+        break;
+      case 'T':
+        out = Cat({out, Str("t" + std::to_string(n))});
+        break;
+      default:
+        ADD_FAILURE() << "unknown kind " << kind;
     }
     ++n;
   }

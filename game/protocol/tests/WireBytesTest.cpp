@@ -1,6 +1,6 @@
-#include "game/protocol/tests/WireBytes.h"
-
 #include <gtest/gtest.h>
+
+#include "game/protocol/tests/WireBytes.h"
 
 namespace {
 
