@@ -7,11 +7,11 @@
 class CSerializer;
 
 // The helper guide, the tutorial's help notices, the menus' opening levels,
-// the every-day gift and gain-reward requests, one point-consumption value and
-// the box-opening notice.
-constexpr uint16_t NMSG_C_GS_ChangeEveryDayGift = 32208;
-constexpr uint16_t NMSG_C_GS_ChangeEveryDayGift2 = 32209;
-constexpr uint16_t NMSG_C_GS_GetGainRewardList = 32210;
+// the lottery's requests, one point-consumption value and the box-opening
+// notice.
+constexpr uint16_t NMSG_C_GS_EveryDayGiftRoll = 32208;
+constexpr uint16_t NMSG_C_GS_EveryDayGiftState = 32209;
+constexpr uint16_t NMSG_C_GS_GainRewardList = 32210;
 constexpr uint16_t NMSG_C_GS_SNewHandHelp = 32047;
 constexpr uint16_t NMSG_GS_C_LittleHelperInfo = 37101;
 constexpr uint16_t NMSG_GS_C_OpenBox = 37106;
@@ -19,7 +19,8 @@ constexpr uint16_t NMSG_GS_C_NewHandHelp = 37111;
 constexpr uint16_t NMSG_GS_C_MenuOpenLevel = 37112;
 constexpr uint16_t NMSG_GS_C_PointConsumeInfo = 37113;
 
-// The every-day gift requests: the id tells the server which change is meant.
+// The lottery's requests, their ids alone: roll (32208) or ask for the state
+// (32209); ask for the prizes won (32210).
 struct SCC2GS_ChangeEveryDayGiftInfo {
   void Serialize(CSerializer&) {}
 };
