@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class CSerializer;
+
+// The player's progress in the server-defined activities, and the claim of one
+// sub-entry's reward (32072).
+constexpr uint16_t NMSG_GS_C_DynamicActivityClientMng = 37136;
+constexpr uint16_t NMSG_GS_C_DynamicActivitySubDone = 37137;
+constexpr uint16_t NMSG_GS_C_DynamicActivityRelativeCount = 37138;
+constexpr uint16_t NMSG_GS_C_DynamicActivityGetRewardNum = 37139;
+constexpr uint16_t NMSG_GS_C_DynamicActivityRewardGone = 37141;
+constexpr uint16_t NMSG_GS_C_DynamicActivityData = 37142;
+constexpr uint16_t NMSG_C_GS_DynamicActivitySubDone = 32072;
+
+// Condition kinds 1, 2, 3 and 9 are resources (silver, ingots, honour...).
+bool IsDynamicActivityConditionKindResorce(uint32_t kind);
+
+// One sub-entry of an activity (a row of its task table).
+struct SExcelDynamicActivitySubInfo {
+  static constexpr int kValueCount = 25;
+  void Serialize(CSerializer& ar);
+
+  // 0 sub-entry id, 2 condition kind, 3 and 4 condition values (for kind 20
+  // five cost pairs from 3 to 12), 24 claim limit (0: no reward button).
+  uint32_t m_Values[kValueCount] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+  float m_Factor = 0;
+  std::string m_Description;
+};
+
+// The player's progress in one activity.
+struct SDynamicActivityData {
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_ActivityID = 0xFFFFFFFF;
+  uint32_t m_SecondID = 0xFFFFFFFF;
+  int m_Progress = 0;
+  std::map<uint32_t, int> m_SubStates;    // 1 completed (claimable), 0 not claimable
+  std::map<uint32_t, int> m_ClaimCounts;  // times each sub-entry's reward was claimed
+};
+
+// The progress in every activity, each held under its own activity id (the
+// key is not on the wire; a repeated id keeps the later entry).
+struct SDynamicActivityClientMng {
+  void Clear() { m_Activities.clear(); }
+  void Serialize(CSerializer& ar);
+
+  std::map<uint32_t, SDynamicActivityData> m_Activities;
+};
+
+// One sub-entry of one activity: completed (37137), no longer claimable
+// (37141), or the claim of its reward (32072).
+struct SDynamicActivitySyncSubDone {
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_ActivityID = 0xFFFFFFFF;
+  uint32_t m_SubID = 0xFFFFFFFF;
+};
+
+struct SDynamicActivitySyncRelativeCount {
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_ActivityID = 0xFFFFFFFF;
+  int m_Progress = 0;
+};
+
+struct SDynamicActivitySyncGetRewardNum {
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_ActivityID = 0xFFFFFFFF;
+  uint32_t m_SubID = 0xFFFFFFFF;
+  int m_ClaimCount = 0;
+};

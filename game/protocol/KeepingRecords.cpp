@@ -1,0 +1,31 @@
+#include "game/protocol/KeepingRecords.h"
+
+#include "game/protocol/RecordFields.h"
+
+void SGodKeeping::Serialize(CSerializer& ar) {
+  SerializeInOrder(ar, m_Opened, m_CurrentDay);
+  if (m_Opened != 0) {
+    SerializeArray(ar, m_DayMarks);
+  }
+}
+
+void SGS2CC_Keeping_Init::Serialize(CSerializer& ar) {
+  SerializeInOrder(ar, m_HasCard, m_CanCollectToday, m_Price, m_Multiple, m_IngotsAtOnce, m_IngotsPerDay, m_Byte3,
+                   m_Byte4);
+  if (ar.IsStoring()) {
+    ar << static_cast<uint8_t>(kMarkCount);
+    SerializeArray(ar, m_Marks);
+    return;
+  }
+  uint8_t count = 0;
+  if (!ReadArchiveCount(ar, count, UINT8_MAX)) {
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    uint8_t mark = 0;
+    ar >> mark;
+    if (i < kMarkCount) {
+      m_Marks[i] = mark;
+    }
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+class CSerializer;
+
+// The monthly card (keeping): its offer and state, and the request that opens
+// the day-based ingot reward.
+constexpr uint16_t NMSG_C_GS_KeepingRequestOpen = 31917;
+constexpr uint16_t NMSG_GS_C_KeepingInit = 37028;
+constexpr uint16_t NMSG_GS_C_KeepingOpen = 37029;
+
+struct SCC2GS_Keeping_RequestOpen {
+  void Serialize(CSerializer&) {}
+};
+
+// The day marks travel only while the card is open.
+struct SGodKeeping {
+  static constexpr int kDayCount = 30;
+  void Serialize(CSerializer& ar);
+
+  uint8_t m_Opened = 0;
+  uint8_t m_CurrentDay = 0;  // 1-based
+  uint8_t m_DayMarks[kDayCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                   1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+struct SGS2CC_Keeping_Open {
+  void Serialize(CSerializer& ar) { m_Keeping.Serialize(ar); }
+
+  SGodKeeping m_Keeping;
+};
+
+// The marks carry their count; the record keeps the first ten and reads past
+// any others.
+struct SGS2CC_Keeping_Init {
+  static constexpr int kMarkCount = 10;
+  void Serialize(CSerializer& ar);
+
+  uint8_t m_HasCard = 0;
+  uint8_t m_CanCollectToday = 0;
+  uint16_t m_Price = 0;  // yuan
+  uint16_t m_Multiple = 0;
+  uint32_t m_IngotsAtOnce = 0;
+  uint32_t m_IngotsPerDay = 0;
+  uint8_t m_Byte3 = 0;
+  uint8_t m_Byte4 = 0;
+  uint8_t m_Marks[kMarkCount] = {};
+};

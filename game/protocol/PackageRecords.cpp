@@ -1,0 +1,7 @@
+#include "game/protocol/PackageRecords.h"
+
+#include "game/protocol/RecordFields.h"
+
+void SCC2GS_RequestPackageInclude::Serialize(CSerializer& ar) { SerializeValue(ar, m_Kind); }
+
+void SCC2GS_PackageBuy::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_Kind, m_Index); }

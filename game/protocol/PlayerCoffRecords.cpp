@@ -1,0 +1,19 @@
+#include "game/protocol/PlayerCoffRecords.h"
+
+#include "game/protocol/RecordFields.h"
+
+void SPlayerCoff::Clear() { std::fill(std::begin(m_Factors), std::end(m_Factors), 1.0f); }
+
+void SPlayerCoff::Serialize(CSerializer& ar) { SerializeArray(ar, m_Factors); }
+
+bool SPlayerCoff::GetBadgeFactor(uint8_t kind, float& factor) const {
+  if ((kind == 0 || kind == 1) && m_Factors[1] < 0.99f) {
+    factor = m_Factors[1];
+    return true;
+  }
+  if (kind == 2 && m_Factors[2] > 1.01f) {
+    factor = m_Factors[2];
+    return true;
+  }
+  return false;
+}

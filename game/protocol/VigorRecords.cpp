@@ -1,0 +1,23 @@
+#include "game/protocol/VigorRecords.h"
+
+#include "game/protocol/RecordFields.h"
+
+void S_GS_C_ZhaoCaiShenFu::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_UsesLeft, m_IngotCost, m_SilverBase); }
+
+void S_GS_C_Vigor::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_VigorAmount, m_GiftIndex); }
+
+void SCC2GS_Vigor::Serialize(CSerializer& ar) { SerializeValue(ar, m_GiftIndex); }
+
+void VigorConsumeInfo::Serialize(CSerializer& ar) {
+  SerializeValue(ar, m_Selector);
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    SerializeInOrder(ar, m_A[kind], m_B[kind], m_C[kind], m_D[kind], m_E[kind]);
+  }
+}
+
+std::string VigorConsumeInfo::GetConsumeVigorText(uint8_t kind) const {
+  if (kind >= kKindCount) {
+    return {};
+  }
+  return "本次消耗" + std::to_string(m_C[kind]) + "体力";
+}

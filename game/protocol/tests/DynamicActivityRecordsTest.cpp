@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "game/protocol/DynamicActivityRecords.h"
+#include "game/protocol/PlayerCoffRecords.h"
+#include "game/protocol/tests/WireBytes.h"
+
+namespace {
+
+using namespace wire;
+
+// One activity's progress: its id, the second id, the progress and two maps
+// of one entry each.
+Bytes Progress(uint32_t id, int progress) {
+  return Cat({U32(id), U32(0xFFFFFFFF), I32(progress), U16(1), U32(1), I32(1), U16(1), U32(1), I32(2)});
+}
+
+TEST(DynamicActivityRecords, ProgressIsHeldUnderItsOwnActivityId) {
+  SDynamicActivityClientMng mng;
+  mng.m_Activities[99] = {};
+  ASSERT_TRUE(Read(mng, Cat({U16(3), Progress(7, 1), Progress(5, 2), Progress(7, 3)})));
+  ASSERT_EQ(mng.m_Activities.size(), 2u);
+  EXPECT_EQ(mng.m_Activities.count(99), 0u);
+  EXPECT_EQ(mng.m_Activities[7].m_Progress, 3) << "the later entry with an id is kept";
+  EXPECT_EQ(mng.m_Activities[5].m_ClaimCounts[1], 2);
+  EXPECT_EQ(Write(mng), Cat({U16(2), Progress(5, 2), Progress(7, 3)})) << "written in id order, without keys";
+
+  ASSERT_TRUE(Read(mng, U16(0)));
+  EXPECT_TRUE(mng.m_Activities.empty());
+}
+
+TEST(DynamicActivityRecords, ProgressMapsAreReplacedAndSubEntriesCarryTheirValues) {
+  SDynamicActivityData data;
+  data.m_SubStates[40] = 1;
+  ASSERT_TRUE(Read(data, Progress(3, 4)));
+  EXPECT_EQ(data.m_SubStates.count(40), 0u);
+  EXPECT_EQ(data.m_SubStates[1], 1);
+
+  const auto sub = ReadsBackTheSame<SExcelDynamicActivitySubInfo>(
+      Cat({Pattern("LLLLLLLLLLLLLLLLLLLLLLLLL"), F32(1.5f), Str("desc")}));
+  EXPECT_EQ(sub.m_Values[24], 25000u);
+  EXPECT_EQ(sub.m_Description, "desc");
+  ReadsBackTheSame<SDynamicActivitySyncGetRewardNum>(Cat({U32(1), U32(2), I32(3)}));
+  ReadsBackTheSame<SDynamicActivitySyncRelativeCount>(Cat({U32(1), I32(-3)}));
+}
+
+TEST(DynamicActivityRecords, ResourceConditionKinds) {
+  for (uint32_t kind = 0; kind < 30; ++kind) {
+    EXPECT_EQ(IsDynamicActivityConditionKindResorce(kind), kind == 1 || kind == 2 || kind == 3 || kind == 9) << kind;
+  }
+  EXPECT_FALSE(IsDynamicActivityConditionKindResorce(0xFFFFFFFF));
+}
+
+TEST(PlayerCoffRecords, BadgesFollowTheDiscountAndMultipleFactors) {
+  const struct {
+    const char* name;
+    float f0, f1, f2;
+    uint8_t kind;
+    bool shown;
+    float factor;
+  } cases[] = {
+      {"defaults show nothing", 1.0f, 1.0f, 1.0f, 0, false, 0},
+      {"discount below 0.99 on kind 0", 1.0f, 0.8f, 1.0f, 0, true, 0.8f},
+      {"discount below 0.99 on kind 1", 1.0f, 0.8f, 1.0f, 1, true, 0.8f},
+      {"discount of exactly 0.99 shows nothing", 1.0f, 0.99f, 1.0f, 1, false, 0},
+      {"the refine factor is never a badge", 0.5f, 1.0f, 1.0f, 0, false, 0},
+      {"a discount is not a multiple", 1.0f, 0.8f, 1.0f, 2, false, 0},
+      {"multiple above 1.01 on kind 2", 1.0f, 1.0f, 1.5f, 2, true, 1.5f},
+      {"multiple of exactly 1.01 shows nothing", 1.0f, 1.0f, 1.01f, 2, false, 0},
+      {"other kinds show nothing", 1.0f, 0.5f, 2.0f, 3, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SPlayerCoff coff;
+    ASSERT_TRUE(Read(coff, Cat({F32(c.f0), F32(c.f1), F32(c.f2), Repeat(F32(1.0f), 5)})));
+    float factor = 0;
+    EXPECT_EQ(coff.GetBadgeFactor(c.kind, factor), c.shown);
+    EXPECT_EQ(factor, c.factor);
+  }
+  SPlayerCoff coff;
+  coff.m_Factors[3] = 2.0f;
+  coff.Clear();
+  EXPECT_EQ(Write(coff), Repeat(F32(1.0f), 8));
+}
+
+}  // namespace
