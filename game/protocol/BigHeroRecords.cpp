@@ -1,11 +1,11 @@
 #include "game/protocol/BigHeroRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
-void SGS2CC_UseHeroExpItemRt::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_HeroID, m_ItemID, m_Result); }
+void SGS2CC_UseHeroExpItemRt::Serialize(CSerializer& ar) { SerializeFields(ar, m_HeroID, m_ItemID, m_Result); }
 
 void SCC2GS_AskBigHeroFight::Serialize(CSerializer& ar) { SerializeValue(ar, m_HeroID); }
 
-void SCC2GS_UseHeroExpItem::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_HeroID, m_ItemID); }
+void SCC2GS_UseHeroExpItem::Serialize(CSerializer& ar) { SerializeFields(ar, m_HeroID, m_ItemID); }
 
 void S_C_GS_GoToHeroItemMisson::Serialize(CSerializer& ar) { SerializeValue(ar, m_ItemID); }

@@ -1,12 +1,12 @@
 #include "game/protocol/BuddyRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
-void S_C_GS_Buddy::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_Operation, m_BuddyID); }
+void S_C_GS_Buddy::Serialize(CSerializer& ar) { SerializeFields(ar, m_Operation, m_BuddyID); }
 
 void S_GS_C_BuddyOpenDiceRt::Serialize(CSerializer& ar) {
   for (int i = 0; i < kDiceCount; ++i) {
-    SerializeInOrder(ar, m_DiceValues1[i], m_DiceValues2[i], m_DiceBytes[i]);
+    SerializeFields(ar, m_DiceValues1[i], m_DiceValues2[i], m_DiceBytes[i]);
   }
   SerializeList<uint8_t>(ar, m_Texts);
 }

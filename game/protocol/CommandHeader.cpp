@@ -1,5 +1,5 @@
 #include "game/protocol/CommandHeader.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
-void SCmdHeader::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_Command, m_Result, m_HeaderID); }
+void SCmdHeader::Serialize(CSerializer& ar) { SerializeFields(ar, m_Command, m_Result, m_HeaderID); }

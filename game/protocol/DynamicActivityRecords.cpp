@@ -1,16 +1,16 @@
 #include "game/protocol/DynamicActivityRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 bool IsDynamicActivityConditionKindResorce(uint32_t kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 9; }
 
 void SExcelDynamicActivitySubInfo::Serialize(CSerializer& ar) {
-  SerializeArray(ar, m_Values);
-  SerializeInOrder(ar, m_Factor, m_Description);
+  SerializeFields(ar, m_Values);
+  SerializeFields(ar, m_Factor, m_Description);
 }
 
 void SDynamicActivityData::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_ActivityID, m_SecondID, m_Progress);
+  SerializeFields(ar, m_ActivityID, m_SecondID, m_Progress);
   if (ar.IsLoading()) {
     m_SubStates.clear();
     m_ClaimCounts.clear();
@@ -44,10 +44,10 @@ void SDynamicActivityClientMng::Serialize(CSerializer& ar) {
   }
 }
 
-void SDynamicActivitySyncSubDone::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_ActivityID, m_SubID); }
+void SDynamicActivitySyncSubDone::Serialize(CSerializer& ar) { SerializeFields(ar, m_ActivityID, m_SubID); }
 
-void SDynamicActivitySyncRelativeCount::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_ActivityID, m_Progress); }
+void SDynamicActivitySyncRelativeCount::Serialize(CSerializer& ar) { SerializeFields(ar, m_ActivityID, m_Progress); }
 
 void SDynamicActivitySyncGetRewardNum::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_ActivityID, m_SubID, m_ClaimCount);
+  SerializeFields(ar, m_ActivityID, m_SubID, m_ClaimCount);
 }

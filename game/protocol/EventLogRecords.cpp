@@ -1,9 +1,9 @@
 #include "game/protocol/EventLogRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SPlayerEventLogCmd::SPlayerEventLogInfo::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_AttackerID, m_OpponentName, m_Text, m_Value3, m_RankOnAttack, m_RankOnDefence, m_Result,
+  SerializeFields(ar, m_AttackerID, m_OpponentName, m_Text, m_Value3, m_RankOnAttack, m_RankOnDefence, m_Result,
                    m_Value7, m_Value8);
 }
 

@@ -1,20 +1,20 @@
 #include "game/protocol/KeepingRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SGodKeeping::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_Opened, m_CurrentDay);
+  SerializeFields(ar, m_Opened, m_CurrentDay);
   if (m_Opened != 0) {
-    SerializeArray(ar, m_DayMarks);
+    SerializeFields(ar, m_DayMarks);
   }
 }
 
 void SGS2CC_Keeping_Init::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_HasCard, m_CanCollectToday, m_Price, m_Multiple, m_IngotsAtOnce, m_IngotsPerDay, m_Byte3,
+  SerializeFields(ar, m_HasCard, m_CanCollectToday, m_Price, m_Multiple, m_IngotsAtOnce, m_IngotsPerDay, m_Byte3,
                    m_Byte4);
   if (ar.IsStoring()) {
     ar << static_cast<uint8_t>(kMarkCount);
-    SerializeArray(ar, m_Marks);
+    SerializeFields(ar, m_Marks);
     return;
   }
   uint8_t count = 0;

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SGodLineupSInfo::Serialize(CSerializer& ar) {
   uint8_t count = std::min<uint8_t>(m_Count, kSlotCount);
-  SerializeInOrder(ar, m_OtherPlayer, count);
+  SerializeFields(ar, m_OtherPlayer, count);
   count = std::min<uint8_t>(count, kSlotCount);
   if (ar.IsLoading()) {
     m_Count = count;
   }
   for (int i = 0; i < count; ++i) {
-    SerializeInOrder(ar, m_IDs[i], m_Pos[i]);
+    SerializeFields(ar, m_IDs[i], m_Pos[i]);
   }
 }
 
@@ -28,4 +28,4 @@ uint8_t SGodLineupSInfo::GetSlotOfPos(uint8_t pos) const {
   return kNone;
 }
 
-void S_C_GS_GodLineupChange::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_BuddyID, m_FromPos, m_ToPos); }
+void S_C_GS_GodLineupChange::Serialize(CSerializer& ar) { SerializeFields(ar, m_BuddyID, m_FromPos, m_ToPos); }

@@ -1,8 +1,8 @@
 #include "game/protocol/MissionChapterRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
-void SGodMissionZhangInfo::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_ChapterID, m_State); }
+void SGodMissionZhangInfo::Serialize(CSerializer& ar) { SerializeFields(ar, m_ChapterID, m_State); }
 
 void SGodTaskMissionStruct::Serialize(CSerializer& ar) {
   SerializeValue(ar, m_Value);
@@ -22,5 +22,5 @@ const SGodMissionZhangInfo* SGodTaskMissionStruct::FindChapter(uint32_t chapterI
 }
 
 void SGS2CCJingYingItemSel::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_ChapterID, m_MissionNumber, m_Open, m_Chapters);
+  SerializeFields(ar, m_ChapterID, m_MissionNumber, m_Open, m_Chapters);
 }

@@ -3,7 +3,7 @@
 #include <bit>
 #include <initializer_list>
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 namespace {
 
@@ -215,7 +215,7 @@ void SNpcTakeInfo::Serialize(CSerializer& ar) {
 void SGS2CCanAcceptTask::Serialize(CSerializer& ar) { SerializeList<int>(ar, m_Offers); }
 
 void SGS2CCNpcInfo::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_NpcObjectID, m_bFlag);
+  SerializeFields(ar, m_NpcObjectID, m_bFlag);
   SerializeList<int>(ar, m_Offers);
 }
 

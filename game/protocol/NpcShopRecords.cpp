@@ -1,15 +1,15 @@
 #include "game/protocol/NpcShopRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SCC2GS_NormalShopReq::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_ShopID, m_ShopKey2, m_RequestKind, m_ShopFlag, m_Value);
+  SerializeFields(ar, m_ShopID, m_ShopKey2, m_RequestKind, m_ShopFlag, m_Value);
 }
 
 void SCC2GS_NormalShopTrade::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_TradeKind, m_ShopID, m_GoodsID, m_ItemKey, m_Count, m_ShopKey2);
+  SerializeFields(ar, m_TradeKind, m_ShopID, m_GoodsID, m_ItemKey, m_Count, m_ShopKey2);
   if (m_TradeKind == 1 || m_TradeKind == 2) {
     SerializeValue(ar, m_BuyMode);
   }
-  SerializeInOrder(ar, m_ShopFlag, m_LastByte);
+  SerializeFields(ar, m_ShopFlag, m_LastByte);
 }

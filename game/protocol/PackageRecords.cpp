@@ -1,7 +1,7 @@
 #include "game/protocol/PackageRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SCC2GS_RequestPackageInclude::Serialize(CSerializer& ar) { SerializeValue(ar, m_Kind); }
 
-void SCC2GS_PackageBuy::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_Kind, m_Index); }
+void SCC2GS_PackageBuy::Serialize(CSerializer& ar) { SerializeFields(ar, m_Kind, m_Index); }

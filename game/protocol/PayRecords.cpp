@@ -1,8 +1,8 @@
 #include "game/protocol/PayRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
-void SExcelPayTable::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_ID, m_Price, m_Ingots, m_BonusIngots); }
+void SExcelPayTable::Serialize(CSerializer& ar) { SerializeFields(ar, m_ID, m_Price, m_Ingots, m_BonusIngots); }
 
 void SGS2CC_Pay_RequestRt::Serialize(CSerializer& ar) {
   if (ar.IsLoading()) {
@@ -11,10 +11,10 @@ void SGS2CC_Pay_RequestRt::Serialize(CSerializer& ar) {
   SerializeList<int>(ar, m_Rows);
 }
 
-void SChargeRMBInfo::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_Amount, m_ChargeID, m_Ingots); }
+void SChargeRMBInfo::Serialize(CSerializer& ar) { SerializeFields(ar, m_Amount, m_ChargeID, m_Ingots); }
 
 void SCS2GS_QueryGetPointRT::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_Result, m_Value);
+  SerializeFields(ar, m_Result, m_Value);
   if (ar.IsLoading()) {
     m_Charges.clear();
   }

@@ -1,10 +1,10 @@
 #include "game/protocol/PlayerCoffRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SPlayerCoff::Clear() { std::fill(std::begin(m_Factors), std::end(m_Factors), 1.0f); }
 
-void SPlayerCoff::Serialize(CSerializer& ar) { SerializeArray(ar, m_Factors); }
+void SPlayerCoff::Serialize(CSerializer& ar) { SerializeFields(ar, m_Factors); }
 
 bool SPlayerCoff::GetBadgeFactor(uint8_t kind, float& factor) const {
   if ((kind == 0 || kind == 1) && m_Factors[1] < 0.99f) {

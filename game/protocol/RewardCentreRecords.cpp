@@ -1,9 +1,9 @@
 #include "game/protocol/RewardCentreRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SJiangLiInfo::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_RewardID, m_Kind, m_Name, m_Description, m_Icon, m_Reached, m_CurrentValue, m_TargetValue);
+  SerializeFields(ar, m_RewardID, m_Kind, m_Name, m_Description, m_Icon, m_Reached, m_CurrentValue, m_TargetValue);
 }
 
 void S_GS_C_JiangLiNumber::Serialize(CSerializer& ar) { SerializeValue(ar, m_ReadyCount); }
@@ -15,6 +15,6 @@ void S_GS_C_JiangLiList::Serialize(CSerializer& ar) {
   SerializeList<uint32_t>(ar, m_Rewards);
 }
 
-void S_GS_C_JiangLiAward::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_ClaimedID, m_FollowUp); }
+void S_GS_C_JiangLiAward::Serialize(CSerializer& ar) { SerializeFields(ar, m_ClaimedID, m_FollowUp); }
 
 void SCC2GS_RequestAward::Serialize(CSerializer& ar) { SerializeValue(ar, m_RewardID); }

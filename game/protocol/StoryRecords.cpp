@@ -1,6 +1,6 @@
 #include "game/protocol/StoryRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 void SSToCMessageBox::Serialize(CSerializer& ar) { SerializeValue(ar, m_Text); }
 
@@ -9,7 +9,7 @@ void SSToCNewGutStep::Serialize(CSerializer& ar) { SerializeValue(ar, m_Step); }
 void SCToSNewGutStepGoNext::Serialize(CSerializer& ar) { SerializeValue(ar, m_Step); }
 
 void SExcelGutTalkTable::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_LineID, m_SpeakerKind, m_Side, m_HeadPicture, m_SpeakerName, m_TalkText, m_Value);
+  SerializeFields(ar, m_LineID, m_SpeakerKind, m_Side, m_HeadPicture, m_SpeakerName, m_TalkText, m_Value);
 }
 
 void SExcelGutTalkTableListInfo::Serialize(CSerializer& ar) {

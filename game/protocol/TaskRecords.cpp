@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void SerializeGoal(CSerializer& ar, uint8_t goalKind, STaskGoalData& goal) {
     return;
   }
   if (goalKind >= kFirstCountedGoal && goalKind <= kLastCountedGoal) {
-    SerializeInOrder(ar, goal.m_RequiredCount, goal.m_CurrentCount);
+    SerializeFields(ar, goal.m_RequiredCount, goal.m_CurrentCount);
     return;
   }
   const SGoalLayout layout = GoalLayoutOf(goalKind);
@@ -90,16 +90,16 @@ void SerializeGoal(CSerializer& ar, uint8_t goalKind, STaskGoalData& goal) {
 void SExeclBaseTaskInfo_ToC::Serialize(CSerializer& ar) {
   SerializeValue(ar, m_Form);
   if (m_Form == 2) {
-    SerializeInOrder(ar, m_TaskName, m_ShortText1, m_ShortText2);
+    SerializeFields(ar, m_TaskName, m_ShortText1, m_ShortText2);
     return;
   }
   if (m_Form != 1 && m_Form != 3) {
     return;
   }
-  SerializeInOrder(ar, m_TaskName, m_Description, m_ThirdText, m_OfferTalk, m_ExpReward, m_SilverReward, m_ExtraValue,
+  SerializeFields(ar, m_TaskName, m_Description, m_ThirdText, m_OfferTalk, m_ExpReward, m_SilverReward, m_ExtraValue,
                    m_TargetNpc, m_PlaceForm);
   if (m_PlaceForm == 2) {
-    SerializeInOrder(ar, m_SceneNpc, m_TaskScene);
+    SerializeFields(ar, m_SceneNpc, m_TaskScene);
   }
   SerializeValue(ar, m_ClosingByte);
 }
@@ -107,7 +107,7 @@ void SExeclBaseTaskInfo_ToC::Serialize(CSerializer& ar) {
 SGLBaseTaskInfo::SGLBaseTaskInfo() : m_Time(static_cast<long long>(std::time(nullptr))) {}
 
 void SGLBaseTaskInfo::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_TaskID, m_State, m_Byte2, m_Time, m_GoalKind, m_Value, m_Desc);
+  SerializeFields(ar, m_TaskID, m_State, m_Byte2, m_Time, m_GoalKind, m_Value, m_Desc);
   SerializeGoal(ar, m_GoalKind, m_Goal);
 }
 
@@ -118,35 +118,35 @@ void SGS2CC_BaseTaskInfo::Serialize(CSerializer& ar) {
   } else if (m_Form == 1) {
     SerializeValue(ar, m_Task.m_TaskID);
   } else if (m_Form == 2) {
-    SerializeInOrder(ar, m_Task.m_TaskID, m_Byte);
+    SerializeFields(ar, m_Task.m_TaskID, m_Byte);
   }
 }
 
 void SGS2CCBaseTaskInfoList::Serialize(CSerializer& ar) { SerializeList<int>(ar, m_Tasks); }
 
 void SGS2CC_UpdateTaskInfo::Serialize(CSerializer& ar) {
-  SerializeInOrder(ar, m_TaskID, m_State, m_GoalKind);
+  SerializeFields(ar, m_TaskID, m_State, m_GoalKind);
   if (m_GoalKind >= kFirstCountedGoal && m_GoalKind <= kLastCountedGoal) {
-    SerializeInOrder(ar, m_RequiredCount, m_CurrentCount);
+    SerializeFields(ar, m_RequiredCount, m_CurrentCount);
   }
 }
 
-void SGS2CCDayTaskCount::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_DoneToday, m_DailyTotal); }
+void SGS2CCDayTaskCount::Serialize(CSerializer& ar) { SerializeFields(ar, m_DoneToday, m_DailyTotal); }
 
 void SCC2GS_BaseTaskInfo::Serialize(CSerializer& ar) {
   SerializeValue(ar, m_Form);
   switch (m_Form) {
     case 0:
-      SerializeInOrder(ar, m_TaskID, m_ActionFlag, m_NpcObjectID, m_Value64, m_Value);
+      SerializeFields(ar, m_TaskID, m_ActionFlag, m_NpcObjectID, m_Value64, m_Value);
       break;
     case 1:
-      SerializeInOrder(ar, m_NpcTableID, m_NpcObjectID, m_TaskID, m_Value, m_Byte);
+      SerializeFields(ar, m_NpcTableID, m_NpcObjectID, m_TaskID, m_Value, m_Byte);
       break;
     case 2:
       SerializeValue(ar, m_TaskID);
       break;
     case 3:
-      SerializeInOrder(ar, m_TaskID, m_Byte);
+      SerializeFields(ar, m_TaskID, m_Byte);
       break;
     default:
       break;

@@ -1,17 +1,17 @@
 #include "game/protocol/VigorRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
-void S_GS_C_ZhaoCaiShenFu::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_UsesLeft, m_IngotCost, m_SilverBase); }
+void S_GS_C_ZhaoCaiShenFu::Serialize(CSerializer& ar) { SerializeFields(ar, m_UsesLeft, m_IngotCost, m_SilverBase); }
 
-void S_GS_C_Vigor::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_VigorAmount, m_GiftIndex); }
+void S_GS_C_Vigor::Serialize(CSerializer& ar) { SerializeFields(ar, m_VigorAmount, m_GiftIndex); }
 
 void SCC2GS_Vigor::Serialize(CSerializer& ar) { SerializeValue(ar, m_GiftIndex); }
 
 void VigorConsumeInfo::Serialize(CSerializer& ar) {
   SerializeValue(ar, m_Selector);
   for (int kind = 0; kind < kKindCount; ++kind) {
-    SerializeInOrder(ar, m_A[kind], m_B[kind], m_C[kind], m_D[kind], m_E[kind]);
+    SerializeFields(ar, m_A[kind], m_B[kind], m_C[kind], m_D[kind], m_E[kind]);
   }
 }
 

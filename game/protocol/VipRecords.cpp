@@ -1,8 +1,8 @@
 #include "game/protocol/VipRecords.h"
 
-#include "game/protocol/RecordFields.h"
+#include "game/protocol/WireFields.h"
 
-void SNumDayCount::Serialize(CSerializer& ar) { SerializeArray(ar, m_Values); }
+void SNumDayCount::Serialize(CSerializer& ar) { SerializeFields(ar, m_Values); }
 
 uint16_t SNumDayCount::GetLeftCount() const {
   const uint16_t used = m_Values[2];
@@ -26,9 +26,9 @@ void SPlayerVIPInfo::Serialize(CSerializer& ar) {
   SerializeList<uint16_t>(ar, m_Counters);
   SerializeMap<uint16_t>(ar, m_CountersByID);
   SerializeMap<uint16_t>(ar, m_SecondCountersByID);
-  SerializeInOrder(ar, m_VipLevel, m_TrialMinutes);
-  SerializeArray(ar, m_TypeInfo.m_Privileges);
-  SerializeArray(ar, m_TypeInfo.m_Floats);
+  SerializeFields(ar, m_VipLevel, m_TrialMinutes);
+  SerializeFields(ar, m_TypeInfo.m_Privileges);
+  SerializeFields(ar, m_TypeInfo.m_Floats);
 }
 
 uint16_t SPlayerVIPInfo::GetLeftCount(uint16_t index) const {
@@ -52,7 +52,7 @@ uint16_t SPlayerVIPInfo::GetUsedCountByID(uint32_t id) const {
   return it != m_CountersByID.end() ? it->second.m_Values[2] : 0;
 }
 
-void SVipInfoDetail::Serialize(CSerializer& ar) { SerializeInOrder(ar, m_RechargeNeeded, m_SecondValue, m_ThirdValue); }
+void SVipInfoDetail::Serialize(CSerializer& ar) { SerializeFields(ar, m_RechargeNeeded, m_SecondValue, m_ThirdValue); }
 
 void SGS2CC_VipTypeInitInfo::Serialize(CSerializer& ar) {
   if (ar.IsLoading()) {

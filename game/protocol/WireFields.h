@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "game/net/ArchiveContainers.h"
 #include "game/net/ArchiveNet.h"
@@ -11,17 +13,17 @@
 class CMemoryBuffer;
 
 template <class T>
-struct IsFixedArray : std::false_type {};
+struct IsFixedArray : std::is_array<T> {};
 template <class T, size_t N>
 struct IsFixedArray<std::array<T, N>> : std::true_type {};
 
-// One field in either direction; a fixed array travels element by element
-// without a count.
+// One field in either direction; a fixed array (std::array or a built-in
+// array) travels element by element without a count.
 template <class T>
-void SerializeField(CSerializer& ar, T& field) {
+void SerializeWireField(CSerializer& ar, T& field) {
   if constexpr (IsFixedArray<T>::value) {
     for (auto& element : field) {
-      SerializeField(ar, element);
+      SerializeWireField(ar, element);
     }
   } else {
     SerializeValue(ar, field);
@@ -31,7 +33,35 @@ void SerializeField(CSerializer& ar, T& field) {
 // Fields in wire order, in either direction.
 template <class... T>
 void SerializeFields(CSerializer& ar, T&... fields) {
-  (SerializeField(ar, fields), ...);
+  (SerializeWireField(ar, fields), ...);
+}
+
+// A list whose count is an `int` field kept beside it. Writing sends 0 and no
+// entries for a count below 1, else the count and that many entries (never
+// more than the list holds). Reading appends the announced entries, each read
+// into a freshly constructed entry; a count below 1 reads none.
+template <class TList>
+void SerializeCountedList(CSerializer& ar, int& count, TList& list) {
+  if (ar.IsStoring()) {
+    const int n = count < 1 ? 0 : static_cast<int>(std::min<size_t>(static_cast<size_t>(count), list.size()));
+    ar << n;
+    auto it = list.begin();
+    for (int i = 0; i < n; ++i, ++it) {
+      SerializeValue(ar, *it);
+    }
+    return;
+  }
+  ar >> count;
+  if (count < 1 || !ar.CheckCount(static_cast<uint64_t>(count), UINT64_MAX)) {
+    return;
+  }
+  for (int i = 0; i < count && !ar.IsFailed(); ++i) {
+    typename TList::value_type entry;
+    SerializeValue(ar, entry);
+    if (!ar.IsFailed()) {
+      list.push_back(std::move(entry));
+    }
+  }
 }
 
 // A byte-buffer tail: the length as a `ushort`, then, when above 0, the bytes
