@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kIntColumns = 20;
-constexpr int kRowsPerFile = 220;
+constexpr int kRowsPerFile = 300;
 
 struct SBenchRow {
   std::array<int32_t, kIntColumns> m_Values{};
@@ -106,6 +106,7 @@ void BM_LoadAllDataTables(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.m_Bytes));
   state.counters["stand-ins"] = static_cast<double>(f.m_StandIns.size());
+  state.counters["fixture MB"] = static_cast<double>(f.m_Bytes) / 1e6;
 }
 BENCHMARK(BM_LoadAllDataTables)->Unit(benchmark::kMillisecond);
 

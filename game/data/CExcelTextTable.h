@@ -27,7 +27,7 @@ class CExcelTextTable {
   // skips that many CR-ended lines (comments and empty lines count); a
   // lastLine of 0 or more is the index, over all CR-ended lines of the text,
   // of the last line read. False, with nothing changed, only when both are set
-  // and lastLine < firstLine.
+  // and lastLine < firstLine, or when the table would pass 4 GB.
   bool Parse(std::string_view text, int firstLine, int lastLine);
 
   // Stores a copy of text in the cell, adding empty lines and cells before it;
