@@ -26,7 +26,9 @@ std::span<const SDataTableFile> GetDataTableCatalogue();
 // leaves its table empty and loading goes on.
 void LoadTableFiles(std::span<const SDataTableFile> files, const char* folder);
 
-// Catalogue entry helpers: a table reached through its accessor, or a global table object.
+// Catalogue entry helpers: a table reached through its Get<Table> accessor
+// (which returns a reference to a function-level static), or a global table
+// object: {"Text.txt", TableByAccessor<GetTextTable>, nullptr}.
 template <auto& Accessor>
 CExcelTextTableClient& TableByAccessor() {
   return Accessor();
