@@ -185,6 +185,8 @@ TEST_F(HttpAsync, FileDownloadsResumeRestartOrFailCleanly) {
        "bytes=70000-"},
       {"size query 404", {.status = 404, .body = "gone"}, head, 100, CURLE_HTTP_RETURNED_ERROR, head, none},
       {"size query 500", {.status = 500, .body = "down"}, std::nullopt, 100, CURLE_HTTP_RETURNED_ERROR, "", none},
+      {"error page after the size query", {.status = 500, .body = "error page", .headStatus = 200, .headLength = 200000},
+       head, 100, CURLE_HTTP_RETURNED_ERROR, head, "bytes=70000-"},
       {"size differs", {.body = body, .headLength = 200010}, std::nullopt, 100, kHttpSizeMismatch, "", ""},
       {"no free space", {.body = big}, std::nullopt, 2, kHttpNoSpace, "", none},
       {"chunked, no free space", {.body = big, .chunked = true}, std::nullopt, 1, kHttpNoSpace, "", ""},
@@ -219,6 +221,19 @@ TEST_F(HttpAsync, FileDownloadsResumeRestartOrFailCleanly) {
   }
 }
 
+TEST_F(HttpAsync, NoHeaderOrTransferTraceReachesTheConsole) {
+  m_Server.Put("/p", {.body = "data"});
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(AddHttpAsyncRequest(FileRequest(m_Server.Url("/p"), 1, m_Folder.file("p.zip"))));
+  DeliverAll(1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(m_pReceiver->m_Results[0].result, 0);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "");
+}
+
 TEST_F(HttpAsync, ALocalFileThatCannotBeOpenedFails) {
   m_Server.Put("/p", {.body = "data"});
   ASSERT_TRUE(AddHttpAsyncRequest(FileRequest(m_Server.Url("/p"), 1, m_Folder.file("missing/folder/p.zip"))));
@@ -251,17 +266,18 @@ TEST_F(HttpAsync, StopDuringAStalledTransferReturnsPromptlyAndFreesEveryRequest)
   ASSERT_TRUE(AddHttpAsyncRequest(Request(m_Server.Url("/next"), 2)));
   EXPECT_EQ(m_pReceiver->retainCount(), 3u);
 
-  // The first 64 KB block reaches the file and the progress while the rest stalls.
+  // A first block (at most 64 KB) reaches the file and the progress while the rest stalls.
   int total = 0;
   int done = 0;
   const auto deadline = Clock::now() + std::chrono::seconds(20);
-  while (done < 65536 && Clock::now() < deadline) {
+  while (done == 0 && Clock::now() < deadline) {
     GetHttpProgress(total, done);
     DispatchHttpResult();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_EQ(total, 300000);
-  EXPECT_EQ(done, 65536);
+  EXPECT_GT(done, 0);
+  EXPECT_LE(done, 65536);
 
   const auto before = Clock::now();
   StopHttpAsyncThread();

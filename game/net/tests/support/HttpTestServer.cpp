@@ -62,8 +62,9 @@ bool ParseHead(const std::string& head, SHttpRequestSeen& seen) {
   for (size_t at = lineEnd; at != std::string::npos && at + 2 < head.size();) {
     const size_t next = head.find("\r\n", at + 2);
     const std::string header = head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
-    if (header.size() > 6 && strncasecmp(header.c_str(), "range:", 6) == 0) {
-      seen.range = header.substr(header.find_first_not_of(' ', 6));
+    const size_t value = header.find_first_not_of(' ', 6);
+    if (value != std::string::npos && strncasecmp(header.c_str(), "range:", 6) == 0) {
+      seen.range = header.substr(value);
     }
     at = next;
   }
@@ -176,8 +177,9 @@ void CHttpTestServer::Serve(int fd) {
     }
   }
 
+  const bool headOnly = seen.method == "HEAD";
   const long long size = static_cast<long long>(resource.body.size());
-  int status = resource.status;
+  int status = headOnly && resource.headStatus != 0 ? resource.headStatus : resource.status;
   std::string body = resource.body;
   std::string extra;
   long long first = 0;
@@ -196,27 +198,26 @@ void CHttpTestServer::Serve(int fd) {
               std::to_string(labelled + last - first) + "/" + std::to_string(size) + "\r\n";
     }
   }
-  const bool head_only = seen.method == "HEAD";
   std::string response = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n" + extra;
   if (resource.chunked && status != 416) {
     response += "Transfer-Encoding: chunked\r\n";
   } else {
-    const long long length = head_only && resource.headLength >= 0 ? resource.headLength
+    const long long length = headOnly && resource.headLength >= 0 ? resource.headLength
                                                                      : static_cast<long long>(body.size());
     response += "Content-Length: " + std::to_string(length) + "\r\n";
   }
   response += "Connection: close\r\n\r\n";
   bool open = SendText(fd, response);
 
-  if (!head_only) {
+  if (!headOnly) {
     const size_t limit = std::min({body.size(), resource.dropAfter, resource.stallAfter});
     const bool chunked = resource.chunked && status != 416;
     for (size_t at = 0; open && at < limit; at += kSendPiece) {
       const size_t n = std::min(kSendPiece, limit - at);
       if (chunked) {
-        char size_line[32];
-        std::snprintf(size_line, sizeof size_line, "%zx\r\n", n);
-        open = SendText(fd, size_line);
+        char sizeLine[32];
+        std::snprintf(sizeLine, sizeof sizeLine, "%zx\r\n", n);
+        open = SendText(fd, sizeLine);
       }
       open = open && SendAll(fd, body.data() + at, n) && (!chunked || SendText(fd, "\r\n"));
     }

@@ -26,6 +26,7 @@ struct SHttpResource {
   bool chunked = false;          // no length: GET bodies go chunked, HEAD carries no Content-Length
   bool ignoreRange = false;      // a Range is answered with the whole body (200)
   bool misplacedRange = false;   // a Range is answered with 206 labelled as starting at byte 0
+  int headStatus = 0;            // HEAD's status when it should differ from `status`
   long long headLength = -1;     // HEAD's Content-Length when it should differ from the body's size
   size_t dropAfter = kAll;       // body bytes sent before the connection is closed
   size_t stallAfter = kAll;      // body bytes sent before nothing more comes
