@@ -11,6 +11,7 @@
 
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoopbackServer.h"
+#include "game/net/tests/support/TlsTestServer.h"
 #include "gx/testing/TempFolder.h"
 
 namespace {
@@ -143,6 +144,16 @@ TEST_F(HttpAsync, MemoryRequestsDeliverTheWholeBodyOrTheFailureInQueueOrder) {
   EXPECT_EQ(results[std::size(cases)].result, CURLE_UNSUPPORTED_PROTOCOL);
   EXPECT_EQ(results[std::size(cases) + 1].result, CURLE_COULDNT_CONNECT);
   EXPECT_EQ(m_pReceiver->retainCount(), 1u);
+}
+
+TEST_F(HttpAsync, AnHttpsPeerWithoutATrustedCertificateIsRefused) {
+  nettest::CTlsTestServer tls;
+  ASSERT_TRUE(AddHttpAsyncRequest(Request(tls.Url("/list"), 1)));
+  ASSERT_TRUE(AddHttpAsyncRequest(FileRequest(tls.Url("/package.zip"), 2, m_Folder.file("package.zip"))));
+  DeliverAll(2);
+  EXPECT_EQ(m_pReceiver->m_Results[0].result, CURLE_PEER_FAILED_VERIFICATION);
+  EXPECT_EQ(m_pReceiver->m_Results[1].result, CURLE_PEER_FAILED_VERIFICATION);
+  EXPECT_EQ(m_Folder.read("package.zip"), "");
 }
 
 TEST_F(HttpAsync, ABodyOverTheBufferIsLoggedAsAWriteError) {

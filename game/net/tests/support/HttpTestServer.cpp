@@ -1,9 +1,5 @@
 #include "game/net/tests/support/HttpTestServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <stdexcept>
 
 namespace nettest {
 
@@ -83,24 +78,10 @@ bool ParseRange(const std::string& range, long long& first, long long& last) {
 
 }  // namespace
 
-CHttpTestServer::CHttpTestServer() {
-  m_ListenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof addr;
-  if (m_ListenFd < 0 || ::bind(m_ListenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(m_ListenFd, 16) != 0 || ::getsockname(m_ListenFd, reinterpret_cast<sockaddr*>(&addr), &size) != 0 ||
-      ::pipe2(m_WakePipe, O_CLOEXEC) != 0) {
-    throw std::runtime_error("HTTP test server: no loopback listener");
-  }
-  m_Port = ntohs(addr.sin_port);
-  m_AcceptThread = std::thread(&CHttpTestServer::AcceptLoop, this);
-}
+CHttpTestServer::CHttpTestServer() : m_AcceptThread(&CHttpTestServer::AcceptLoop, this) {}
 
 CHttpTestServer::~CHttpTestServer() {
-  const char wake = 1;
-  (void)!::write(m_WakePipe[1], &wake, 1);
+  m_Listener.Wake();
   m_AcceptThread.join();
   std::vector<std::thread> connections;
   {
@@ -110,9 +91,6 @@ CHttpTestServer::~CHttpTestServer() {
   for (auto& connection : connections) {
     connection.join();
   }
-  ::close(m_ListenFd);
-  ::close(m_WakePipe[0]);
-  ::close(m_WakePipe[1]);
 }
 
 void CHttpTestServer::Put(const std::string& path, SHttpResource resource) {
@@ -121,7 +99,7 @@ void CHttpTestServer::Put(const std::string& path, SHttpResource resource) {
 }
 
 std::string CHttpTestServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(m_Port) + path;
+  return "http://127.0.0.1:" + std::to_string(m_Listener.Port()) + path;
 }
 
 std::vector<SHttpRequestSeen> CHttpTestServer::Requests() const {
@@ -129,18 +107,10 @@ std::vector<SHttpRequestSeen> CHttpTestServer::Requests() const {
   return m_Requests;
 }
 
-bool CHttpTestServer::WaitReadable(int fd, int timeoutMs) const {
-  pollfd fds[2] = {{fd, POLLIN, 0}, {m_WakePipe[0], POLLIN, 0}};
-  return ::poll(fds, 2, timeoutMs) > 0 && fds[1].revents == 0 && fds[0].revents != 0;
-}
-
 void CHttpTestServer::AcceptLoop() {
-  while (WaitReadable(m_ListenFd, -1)) {
-    const int fd = ::accept4(m_ListenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd >= 0) {
-      std::lock_guard lock(m_Mutex);
-      m_Connections.emplace_back(&CHttpTestServer::Serve, this, fd);
-    }
+  for (int fd; (fd = m_Listener.Accept()) >= 0;) {
+    std::lock_guard lock(m_Mutex);
+    m_Connections.emplace_back(&CHttpTestServer::Serve, this, fd);
   }
 }
 
@@ -148,7 +118,7 @@ void CHttpTestServer::Serve(int fd) {
   std::string head;
   char chunk[4096];
   while (head.find("\r\n\r\n") == std::string::npos && head.size() < kMaxRequestHead) {
-    if (!WaitReadable(fd, 5000)) {
+    if (!m_Listener.WaitReadable(fd, 5000)) {
       ::close(fd);
       return;
     }
@@ -226,7 +196,7 @@ void CHttpTestServer::Serve(int fd) {
     }
     if (open && limit == resource.stallAfter && limit < body.size()) {
       // Nothing more: wait until the client closes or the server ends.
-      while (WaitReadable(fd, -1) && ::recv(fd, chunk, sizeof chunk, 0) > 0) {
+      while (m_Listener.WaitReadable(fd, -1) && ::recv(fd, chunk, sizeof chunk, 0) > 0) {
       }
     }
   }

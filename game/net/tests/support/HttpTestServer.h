@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "game/net/tests/support/LoopbackListener.h"
+
 namespace nettest {
 
 struct SHttpResource {
@@ -54,11 +56,8 @@ class CHttpTestServer {
  private:
   void AcceptLoop();
   void Serve(int fd);
-  bool WaitReadable(int fd, int timeoutMs) const;
 
-  int m_ListenFd = -1;
-  int m_WakePipe[2] = {-1, -1};  // written once at shutdown, never read
-  uint16_t m_Port = 0;
+  CLoopbackListener m_Listener;
   mutable std::mutex m_Mutex;    // resources, requests and connection threads
   std::map<std::string, SHttpResource> m_Resources;
   std::vector<SHttpRequestSeen> m_Requests;
