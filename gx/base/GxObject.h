@@ -59,6 +59,7 @@ using SEL_SCHEDULE = void (GxObject::*)(float);
 using SEL_CALLFUNC = void (GxObject::*)();
 using SEL_NODEFUNC = void (GxObject::*)(GxNode*);
 using SEL_OBJECTFUNC = void (GxObject::*)(GxObject*);
+using SEL_CALLFUNCND = void (GxObject::*)(GxNode*, void*);
 
 template <class T, class R, class... Args>
 constexpr auto gxSelector(R (T::*member)(Args...)) {

@@ -1,0 +1,31 @@
+#pragma once
+
+// A listening socket on 127.0.0.1 (ephemeral port) with a wake-up, for test
+// servers whose threads wait on sockets until the server ends.
+
+#include <cstdint>
+
+namespace nettest {
+
+class CLoopbackListener {
+ public:
+  CLoopbackListener();  // throws std::runtime_error when nothing can listen
+  ~CLoopbackListener();
+  CLoopbackListener(const CLoopbackListener&) = delete;
+  CLoopbackListener& operator=(const CLoopbackListener&) = delete;
+
+  uint16_t Port() const { return m_Port; }
+  // The next connection (close-on-exec); -1 once woken.
+  int Accept() const;
+  // False on timeout (-1: none) or once woken.
+  bool WaitReadable(int fd, int timeoutMs) const;
+  // Ends every wait, now and later.
+  void Wake();
+
+ private:
+  int m_ListenFd = -1;
+  int m_WakePipe[2] = {-1, -1};  // written once, never read
+  uint16_t m_Port = 0;
+};
+
+}  // namespace nettest
