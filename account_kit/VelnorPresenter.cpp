@@ -37,8 +37,8 @@ void VelnorPresenter::showAlert(const std::string& title, const std::string& mes
                                 const std::vector<std::string>& buttons,
                                 std::function<void(int)> answer) {
   if (buttons.size() < 2) {
+    // The platform's one-button box reports no answer: nothing follows it.
     gx::GxMessageBox(message.c_str(), title.c_str());
-    if (answer) answer(0);
     return;
   }
   // The platform's box answers "取消" (the first button) or "确定".

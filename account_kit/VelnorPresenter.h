@@ -18,7 +18,8 @@ struct SVelnorLoginScreen {
 // The screens, alerts and indicators of the kit, shown by the host's user
 // interface on the main thread. The kit reaches the one installed presenter;
 // the default one shows alerts and messages through the engine's platform
-// layer, opens web addresses in the browser and has no kit screens.
+// layer (a one-button alert there is not answered), opens web addresses in the
+// browser and has no kit screens.
 class VelnorPresenter {
  public:
   virtual ~VelnorPresenter() = default;

@@ -119,7 +119,7 @@ void CKitTestServer::Handle(int fd) {
   const std::vector<std::string> line = Split(head.substr(0, head.find("\r\n")), ' ');
   SKitRequest logged;
   logged.target = line.size() >= 2 ? line[1] : "";
-  SAnswer answer = Answer(logged.target, logged);
+  logged.path = PathOf(logged.target);
   SKitReply script;
   bool scripted = false;
   {
@@ -130,6 +130,12 @@ void CKitTestServer::Handle(int fd) {
       queue->second.pop_front();
       scripted = true;
     }
+  }
+  // A scripted reply stands in for the service: its state stays as it was.
+  SAnswer answer = scripted && script.status != 0 ? SAnswer{script.status, script.body}
+                                                  : Answer(logged.target, logged);
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_log.push_back(logged);
   }
   m_arrived.notify_all();
@@ -141,7 +147,6 @@ void CKitTestServer::Handle(int fd) {
       ::close(fd);
       return;
     }
-    answer = {script.status, script.body};
   }
   WriteAll(fd, "HTTP/1.1 " + std::to_string(answer.status) + " Answer\r\nContent-Length: " +
                    std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" +
@@ -150,24 +155,25 @@ void CKitTestServer::Handle(int fd) {
   ::close(fd);
 }
 
-CKitTestServer::SAnswer CKitTestServer::Answer(const std::string& target, SKitRequest& logged) {
+std::string CKitTestServer::PathOf(const std::string& target) {
   if (target.rfind("/api/", 0) == 0) {
     const size_t slash = target.find('/', 5);
-    if (slash == std::string::npos) return {404, Error(404, "no such action")};
-    logged.path = target.substr(5, slash - 5);
-    return Signed(logged.path, target.substr(slash + 1), logged);
+    return slash == std::string::npos ? "" : target.substr(5, slash - 5);
   }
-  if (target.rfind("/reg/quickregisterForApp/", 0) == 0) {
-    logged.path = "quickregisterForApp";
-    return QuickRegister(target.substr(25), logged);
-  }
-  if (target.rfind("/cfg/phone/iphone/config/", 0) == 0) {
-    logged.path = "config";
+  if (target.rfind("/reg/quickregisterForApp/", 0) == 0) return "quickregisterForApp";
+  if (target.rfind("/cfg/phone/iphone/config/", 0) == 0) return "config";
+  return "";
+}
+
+CKitTestServer::SAnswer CKitTestServer::Answer(const std::string& target, SKitRequest& logged) {
+  if (logged.path.empty()) return {404, Error(404, "no such service")};
+  if (logged.path == "quickregisterForApp") return QuickRegister(target.substr(25), logged);
+  if (logged.path == "config") {
     logged.signatureOk = true;
     std::lock_guard<std::mutex> lock(m_mutex);
     return {200, m_configReply};
   }
-  return {404, Error(404, "no such service")};
+  return Signed(logged.path, target.substr(6 + logged.path.size()), logged);
 }
 
 CKitTestServer::SAnswer CKitTestServer::Encrypted(const std::string& json,

@@ -19,7 +19,8 @@
 
 namespace kittest {
 
-// A reply forced on the next request of a path.
+// A reply forced on the next request of a path (status 0: the service's own
+// answer, after the delay).
 struct SKitReply {
   int status = 200;
   std::string body;
@@ -79,6 +80,7 @@ class CKitTestServer {
     std::string body;
   };
 
+  static std::string PathOf(const std::string& target);
   void Serve();
   void Handle(int fd);
   SAnswer Answer(const std::string& target, SKitRequest& logged);
