@@ -42,10 +42,9 @@ void VelnorDefaults::saveLocked() {
 }
 
 rapidjson::Value& VelnorDefaults::slotLocked(const char* key) {
-  auto member = m_document.FindMember(key);
-  if (member != m_document.MemberEnd()) return member->value;
-  m_document.AddMember(rapidjson::Value(key, m_document.GetAllocator()), rapidjson::Value(),
-                       m_document.GetAllocator());
+  if (!m_document.HasMember(key))
+    m_document.AddMember(rapidjson::Value(key, m_document.GetAllocator()), rapidjson::Value(),
+                         m_document.GetAllocator());
   return m_document[key];
 }
 

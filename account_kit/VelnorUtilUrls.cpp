@@ -1,7 +1,7 @@
+// The request builders of VelnorUtil.
 #include <cstdio>
 #include <ctime>
 #include <initializer_list>
-#include <utility>
 
 #include "account_kit/UtilityEncryption.h"
 #include "account_kit/VelnorSdkConfig.h"
