@@ -1,0 +1,64 @@
+#include "account_kit/VelnorBase64Util.h"
+
+#include <array>
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Character → 6-bit value; characters outside the alphabet decode as zero.
+const std::array<unsigned char, 256>& decodingTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> values{};
+    for (unsigned char i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = i;
+    return values;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::string VelnorBase64Util::encode(const std::string& bytes) {
+  return encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+std::string VelnorBase64Util::encode(const unsigned char* bytes, size_t count) {
+  std::string text;
+  text.reserve((count + 2) / 3 * 4);
+  for (size_t i = 0; i < count; i += 3) {
+    const size_t left = count - i;
+    const unsigned value = bytes[i] << 16 | (left > 1 ? bytes[i + 1] << 8 : 0) |
+                           (left > 2 ? bytes[i + 2] : 0);
+    text += kAlphabet[value >> 18 & 63];
+    text += kAlphabet[value >> 12 & 63];
+    text += left > 1 ? kAlphabet[value >> 6 & 63] : '=';
+    text += left > 2 ? kAlphabet[value & 63] : '=';
+  }
+  return text;
+}
+
+std::optional<std::string> VelnorBase64Util::decode(const std::string& text) {
+  return decode(text.data(), text.size());
+}
+
+std::optional<std::string> VelnorBase64Util::decode(const char* characters, size_t count) {
+  if (!characters || count % 4 != 0) return std::nullopt;
+  size_t length = count;
+  while (length > 0 && characters[length - 1] == '=') --length;
+  const size_t outputSize = length * 3 / 4;
+  const auto& table = decodingTable();
+  std::string bytes;
+  bytes.reserve(outputSize + 3);
+  for (size_t i = 0; i < length; i += 4) {
+    unsigned value = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      const unsigned char c = i + k < length ? static_cast<unsigned char>(characters[i + k]) : 'A';
+      value = value << 6 | table[c];
+    }
+    bytes += static_cast<char>(value >> 16);
+    bytes += static_cast<char>(value >> 8 & 0xFF);
+    bytes += static_cast<char>(value & 0xFF);
+  }
+  bytes.resize(outputSize);
+  return bytes;
+}

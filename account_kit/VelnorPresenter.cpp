@@ -1,0 +1,64 @@
+#include "account_kit/VelnorPresenter.h"
+
+#include "gx/base/GxObject.h"
+#include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxLog.h"
+#include "gx/platform/GxMessageBox.h"
+
+namespace {
+
+VelnorPresenter* g_installedPresenter = nullptr;
+
+// The target of a two-button platform box: hands the pressed index on.
+class CAlertAnswer : public gx::GxObject {
+ public:
+  explicit CAlertAnswer(std::function<void(int)> answer) : m_answer(std::move(answer)) {}
+  void first() {
+    if (m_answer) m_answer(0);
+  }
+  void second() {
+    if (m_answer) m_answer(1);
+  }
+
+ private:
+  std::function<void(int)> m_answer;
+};
+
+}  // namespace
+
+VelnorPresenter& VelnorPresenter::shared() {
+  static VelnorPresenter platform;
+  return g_installedPresenter ? *g_installedPresenter : platform;
+}
+
+void VelnorPresenter::setShared(VelnorPresenter* presenter) { g_installedPresenter = presenter; }
+
+void VelnorPresenter::showAlert(const std::string& title, const std::string& message,
+                                const std::vector<std::string>& buttons,
+                                std::function<void(int)> answer) {
+  if (buttons.size() < 2) {
+    // The platform's one-button box reports no answer: nothing follows it.
+    gx::GxMessageBox(message.c_str(), title.c_str());
+    return;
+  }
+  // The platform's box answers "取消" (the first button) or "确定".
+  auto* target = new CAlertAnswer(std::move(answer));
+  gx::GxMessageBoxOkCancel(message.c_str(), title.c_str(), target,
+                           static_cast<gx::SEL_CALLFUNC>(&CAlertAnswer::second),
+                           static_cast<gx::SEL_CALLFUNC>(&CAlertAnswer::first), nullptr, nullptr);
+  target->release();
+}
+
+void VelnorPresenter::showCustomLoading(const std::string& text) { gx::GxLog("%s", text.c_str()); }
+
+void VelnorPresenter::setStatusBarHidden(bool) {}
+
+bool VelnorPresenter::openUrl(const std::string& url) {
+  return gx::GxFileUtils::sharedFileUtils()->openURL(url);
+}
+
+bool VelnorPresenter::presentLogin(const SVelnorLoginScreen&) { return false; }
+bool VelnorPresenter::presentRegister(VelnorSdkDelegate*, bool) { return false; }
+bool VelnorPresenter::presentPay(VelnorSdkDelegate*, const std::string&) { return false; }
+bool VelnorPresenter::presentWeb(VelnorSdkDelegate*, const std::string&) { return false; }
+bool VelnorPresenter::playLogoAnimation(VelnorSdkDelegate*) { return false; }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "account_kit/VelnorHttpMgrDelegate.h"
+#include "account_kit/VelnorSdkDelegate.h"
+
+// The one object through which a host game uses the account kit: it is
+// initialised once with the game's identity, signs the player in (silently
+// with the saved account, or through the kit's login screen) and reports to the
+// game's VelnorSdkDelegate on the main thread. Main thread only.
+class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
+ public:
+  static VelnorSdk& shareVelnorSdk();
+
+  // Stores the game's identity ("rw" as advertising info when none is given),
+  // marks the kit initialised, sets every orientation without a status bar and
+  // turns the ad monitor off. Nothing is sent. An app key shorter than 16
+  // characters is refused with a log line and the kit stays uninitialised.
+  void velnorSDK_Init(const std::string& gameId, const std::string& appKey,
+                      const std::string& adverInfo, const std::string& gameMark,
+                      const std::string& remark);
+  void velnorSDK_SetScreenStatus(int screenStatus, bool isDispStatusbar);
+  void velnorSDK_SetDebugMode(bool debug);
+  void velnorSDK_AdMonitor(bool open);
+
+  // Signs the player in: the logo animation first when asked (and auto-login
+  // is off), then the silent login with the saved account (a key handshake
+  // first when the keys are missing), else the login screen. Every road ends
+  // with velnorSDK_LoginBack (or the screen's velnorSDK_BackGame): a failed
+  // silent login shows its reason and falls back to the login screen, and
+  // where no login screen can be shown the game hears a failed login. A login
+  // started without a delegate keeps the one the game gave.
+  void velnorSDK_Login(VelnorSdkDelegate* delegate, bool isPlayAni, const std::string& logoImage,
+                       const std::string& background, bool isAlertLogin, bool isShowBack,
+                       bool isAutoClose, bool ignoreAutoLogin);
+  // Forgets the signed-in account (VelnorUtil::logout). Nothing is sent.
+  void velnorSDK_Logout();
+  void velnorSDK_Regist(VelnorSdkDelegate* delegate, const std::string& background,
+                        bool isAutoClose);
+  void velnorSDK_Pay(const std::string& account, const std::string& areaId,
+                     const std::string& payRemark, VelnorSdkDelegate* delegate);
+  void velnorSDK_OpenUrl(const std::string& url, VelnorSdkDelegate* delegate);
+  void velnorSDK_PlayLogoAnimation(VelnorSdkDelegate* delegate);
+  void velnorSDK_Update(VelnorSdkDelegate* delegate, const std::string& appVersion);
+
+  void velnorSDK_PlayLogoAnimationFinish() override;
+  // The replies of the silent login and its handshake.
+  void velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,
+                                   const VelnorInfo& info) override;
+
+  void showCustomLoading(const std::string& text);
+  void showAlert(const std::string& text);
+
+  VelnorSdkDelegate* delegate() const { return m_delegate; }
+
+ private:
+  VelnorSdk() = default;
+  void goLogin();
+  void showLoginScreen();
+
+  std::string m_logoImage;
+  std::string m_bgImage;
+  bool m_isAlertLogin = false;
+  bool m_ignoreAutoLogin = false;
+  bool m_isShowBack = false;
+  bool m_isPlayAni = false;
+  bool m_isAutoClose = false;
+  VelnorSdkDelegate* m_delegate = nullptr;
+};

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "account_kit/VelnorDefaults.h"
+#include "account_kit/VelnorEnvironment.h"
+#include "account_kit/VelnorHttpClient.h"
+#include "account_kit/VelnorMainQueue.h"
+#include "account_kit/VelnorPresenter.h"
+#include "account_kit/VelnorSdkConfig.h"
+#include "gx/testing/TempFolder.h"
+
+// The device as the tests see it: a fixed clock, random draw and address.
+class CFixedEnvironment : public VelnorEnvironment {
+ public:
+  std::int64_t now() override { return 1700000000; }
+  int random(int, int) override { return draw; }
+  std::string ipAddress() override { return ip; }
+
+  int draw = 7;
+  std::string ip = "192.0.2.7";
+};
+
+// Records what the kit asks the user interface to show.
+class CRecordingPresenter : public VelnorPresenter {
+ public:
+  struct SAlert {
+    std::string title, message;
+    std::vector<std::string> buttons;
+    std::function<void(int)> answer;
+  };
+
+  void showAlert(const std::string& title, const std::string& message,
+                 const std::vector<std::string>& buttons, std::function<void(int)> answer) override {
+    alerts.push_back({title, message, buttons, std::move(answer)});
+  }
+  void showCustomLoading(const std::string& text) override { loadings.push_back(text); }
+  void setStatusBarHidden(bool hidden) override { statusBarHidden = hidden; }
+  bool openUrl(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  bool presentLogin(const SVelnorLoginScreen& screen) override {
+    logins.push_back(screen);
+    return hasLoginScreen;
+  }
+  bool playLogoAnimation(VelnorSdkDelegate*) override {
+    ++animations;
+    return hasAnimation;
+  }
+
+  std::vector<SAlert> alerts;
+  std::vector<std::string> loadings;
+  std::vector<std::string> opened;
+  std::vector<SVelnorLoginScreen> logins;
+  bool statusBarHidden = false;
+  bool hasLoginScreen = false;
+  bool hasAnimation = false;
+  int animations = 0;
+};
+
+// The kit's test constants.
+inline constexpr char kAppKey[] = "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw";
+inline constexpr char kAesIv[] = "Vq3Hs8Jd2Kf6Lp1Z";
+inline constexpr char kTripleDesKey[] = "Kx7Pq2Lm9Nz4Rt6Wv8Yb3Dc5";
+inline constexpr char kSignKey[] = "Qa1Ws2Ed3Rf4Tg5Yh6Uj7Ik8Ol9Pz0Xc";
+inline constexpr char kPlatformKey[] = "Lm3Nb5Vc7Xz9As2Df4Gh6Jk8Qw1Er3Ty";
+
+// A fresh kit for each test: its store in a folder of its own, the test
+// deployment, a fixed device and a recording presenter. Every request has ended
+// and the main queue is empty when a test is over.
+class KitFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    VelnorDefaults::shared().open(m_folder.path());
+    VelnorSdkConfig& c = VelnorSdkConfig::defaultSdkConfig();
+    c.screenStatus = 0;
+    c.debug = true;
+    c.isDispStatusbar = false;
+    c.initOk = false;
+    c.showMenu = false;
+    c.delegate = nullptr;
+    c.gameMark = "xq";
+    c.gameId = "964";
+    c.appKey = kAppKey;
+    c.remark = "0";
+    c.adverInfo = "rw";
+    c.account = c.areaId = c.payRemark = "";
+    c.menuLocation = 0;
+    c.accountServiceUrl = "http://kit.test/api/";
+    c.registerServiceUrl = "http://reg.test";
+    c.payServiceUrl = "https://pay.test/";
+    c.configServiceUrl = "http://cfg.test";
+    c.registerSignKey = kSignKey;
+    c.registerPlatformKey = kPlatformKey;
+    c.tripleDesKey = kTripleDesKey;
+    c.aesIv = kAesIv;
+    c.packageName = "com.orlyx.client";
+    c.environment = m_environment;
+    VelnorPresenter::setShared(&m_presenter);
+  }
+
+  void TearDown() override {
+    VelnorHttpClient::shared().waitForRequests();
+    VelnorMainQueue::shared().pump();
+    VelnorPresenter::setShared(nullptr);
+    VelnorSdkConfig::defaultSdkConfig().environment = std::make_shared<VelnorEnvironment>();
+  }
+
+  // Pumps the kit's main queue, as the frame loop does, until done() holds.
+  bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      VelnorMainQueue::shared().pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+
+  // Lets every request end and runs what they handed to the main thread.
+  void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      VelnorHttpClient::shared().waitForRequests();
+      VelnorMainQueue::shared().pump();
+    }
+  }
+
+  TempFolder m_folder;
+  std::shared_ptr<CFixedEnvironment> m_environment = std::make_shared<CFixedEnvironment>();
+  CRecordingPresenter m_presenter;
+};

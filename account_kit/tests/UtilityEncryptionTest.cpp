@@ -1,0 +1,90 @@
+#include "account_kit/UtilityEncryption.h"
+
+#include <gtest/gtest.h>
+
+#include "account_kit/VelnorBase64Util.h"
+
+namespace {
+
+constexpr char kKey24[] = "Kx7Pq2Lm9Nz4Rt6Wv8Yb3Dc5";
+constexpr char kAppKey[] = "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw";
+constexpr char kIv[] = "Vq3Hs8Jd2Kf6Lp1Z";
+// {"a":"0123456789"} padded with spaces to two blocks.
+const std::string kPlainReply = std::string("{\"a\":\"0123456789\"}") + std::string(14, ' ');
+constexpr char kCipherReply[] = "oRXld0dVHg+5XsFaMWkfqsrFVUxR6V72Ma++X9zG/vE=";
+
+TEST(UtilityEncryption, DigestsAreThePublishedOnesInTheirCase) {
+  EXPECT_EQ(UtilityEncryption::md5("hello"), "5D41402ABC4B2A76B9719D911017C592");
+  EXPECT_EQ(UtilityEncryption::sha1("hello"), "aaf4c61ddcc5e8a2dabede0f3b482cd9aea9434d");
+  // Every UTF-8 byte of a Chinese text is digested.
+  EXPECT_EQ(UtilityEncryption::sha1("密码"), "c839a8ff17885af0b098662ccc3ac5e3111b3b3b");
+}
+
+TEST(UtilityEncryption, TripleDesVectorsAndRoundTrip) {
+  struct {
+    const char* plain;
+    const char* cipher;
+  } const cases[] = {
+      {"12345678", "1izIDTyLfuBUbsgLqNe6Xg=="},  // a whole block gains a block of padding
+      {"abc", "B2DONYDvjy0="},
+      {"rw_xq", "qhbKR9KcbzY="},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UtilityEncryption::TripleDES(c.plain, UtilityEncryption::kEncrypt, kKey24), c.cipher);
+    EXPECT_EQ(UtilityEncryption::TripleDES(c.cipher, UtilityEncryption::kDecrypt, kKey24), c.plain);
+  }
+}
+
+TEST(UtilityEncryption, TripleDesRefusesBadKeysAndInput) {
+  EXPECT_EQ(UtilityEncryption::TripleDES("abc", UtilityEncryption::kEncrypt, "short"), "");
+  EXPECT_EQ(UtilityEncryption::TripleDES("not base64!", UtilityEncryption::kDecrypt, kKey24), "");
+  // Decrypting with another key fails on the padding (or yields no UTF-8 text).
+  EXPECT_EQ(UtilityEncryption::TripleDES("1izIDTyLfuBUbsgLqNe6Xg==", UtilityEncryption::kDecrypt,
+                                         "Zx7Pq2Lm9Nz4Rt6Wv8Yb3Dc5"),
+            "");
+}
+
+TEST(UtilityEncryption, AesUsesTheFirst16KeyCharactersAndKeepsPadding) {
+  EXPECT_EQ(UtilityEncryption::aesEnctypt(kPlainReply, kAppKey, kIv), kCipherReply);
+  // A trailing part-block is dropped.
+  EXPECT_EQ(UtilityEncryption::aesEnctypt(kPlainReply + "xyz", kAppKey, kIv), kCipherReply);
+  EXPECT_EQ(UtilityEncryption::aesDecrypt(kCipherReply, kAppKey, kIv), kPlainReply);
+}
+
+TEST(UtilityEncryption, AesDecryptRefusesWhatIsNotWholeBlocksOfText) {
+  EXPECT_FALSE(UtilityEncryption::aesDecrypt("", kAppKey, kIv));
+  EXPECT_FALSE(UtilityEncryption::aesDecrypt("QUJD", kAppKey, kIv));  // 3 bytes
+  EXPECT_FALSE(UtilityEncryption::aesDecrypt("abcde", kAppKey, kIv));  // not Base64
+  // The right length under the wrong key: no UTF-8 text comes out.
+  EXPECT_FALSE(UtilityEncryption::aesDecrypt(kCipherReply, "Wrong_key_123456", kIv));
+}
+
+TEST(UtilityEncryption, HexTexts) {
+  EXPECT_EQ(UtilityEncryption::textToHex("A+"), "412b");
+  EXPECT_EQ(UtilityEncryption::textToHex("qhbKR9KcbzY="), "7168624b52394b63627a593d");
+  EXPECT_EQ(UtilityEncryption::hexStringfromData(std::string("\x00\x0f\xff", 3)), "000fff");
+}
+
+TEST(UtilityEncryption, StrictBase64RefusesForeignCharacters) {
+  EXPECT_EQ(UtilityEncryption::decodeBase64Data("QUJD"), "ABC");
+  EXPECT_FALSE(UtilityEncryption::decodeBase64Data("QU!D"));
+  EXPECT_FALSE(UtilityEncryption::decodeBase64Data("Q=JD"));
+}
+
+TEST(VelnorBase64Util, EncodesEveryStartedGroup) {
+  EXPECT_EQ(VelnorBase64Util::encode("A"), "QQ==");
+  EXPECT_EQ(VelnorBase64Util::encode("AB"), "QUI=");
+  EXPECT_EQ(VelnorBase64Util::encode("ABC"), "QUJD");
+  EXPECT_EQ(VelnorBase64Util::encode(""), "");
+}
+
+TEST(VelnorBase64Util, DecodesLeniently) {
+  EXPECT_EQ(VelnorBase64Util::decode("QQ=="), "A");
+  EXPECT_FALSE(VelnorBase64Util::decode("QUJDR"));  // 5 characters
+  EXPECT_FALSE(VelnorBase64Util::decode(nullptr, 4));
+  // A character outside the alphabet counts as zero bits.
+  EXPECT_EQ(VelnorBase64Util::decode("Q!=="), "\x40");
+  EXPECT_EQ(VelnorBase64Util::decode(""), "");
+}
+
+}  // namespace

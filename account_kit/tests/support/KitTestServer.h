@@ -1,0 +1,110 @@
+#pragma once
+
+// A local stand-in of the publisher's services for the kit's tests: one HTTP
+// listener on 127.0.0.1 (ephemeral port) serving the account service ("api/"),
+// the registration service ("reg") and the configuration service ("cfg"). It
+// checks every signature, keeps keys, accounts, tokens and bindings (the text
+// message code is always "123456"), answers in the services' forms (AES replies
+// under the app key or the issued secret key, plain-JSON errors, version and
+// configuration replies) and logs every request. Tests script failures per path.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kittest {
+
+// A reply forced on the next request of a path (status 0: the service's own
+// answer, after the delay).
+struct SKitReply {
+  int status = 200;
+  std::string body;
+  int delayMs = 0;     // wait before answering
+  bool reset = false;  // close the connection without an answer
+};
+
+struct SKitRequest {
+  std::string path;    // "handshake", "login", …, "quickregisterForApp", "config"
+  std::string target;  // the request target as sent
+  bool signatureOk = false;
+};
+
+struct SKitSettings {
+  std::string appKey;
+  std::string gameId;
+  std::string remark;
+  std::string aesIv;
+  std::string registerSignKey;
+};
+
+class CKitTestServer {
+ public:
+  explicit CKitTestServer(SKitSettings settings);
+  ~CKitTestServer();
+  CKitTestServer(const CKitTestServer&) = delete;
+  CKitTestServer& operator=(const CKitTestServer&) = delete;
+
+  // "http://127.0.0.1:<port>/"
+  std::string BaseUrl() const;
+
+  void Script(const std::string& path, SKitReply reply);
+  void SetUpdateReply(std::string json);
+  void SetConfigReply(std::string json);
+  void AddAccount(const std::string& name, const std::string& password,
+                  const std::string& phone = "", const std::string& email = "");
+  // The keys issued so far expire: signed requests with them get 417.
+  void ExpireKeys();
+
+  std::vector<SKitRequest> Requests() const;
+  size_t CountRequests(const std::string& path) const;
+  // Waits until at least count requests of the path arrived.
+  bool WaitForRequests(const std::string& path, size_t count, int timeoutMs = 5000) const;
+  std::string LastPublicKey() const;
+  std::string LastSecretKey() const;
+  std::string TokenOf(const std::string& name) const;
+  std::string PhoneOf(const std::string& name) const;
+  std::string EmailOf(const std::string& name) const;
+  bool HasAccount(const std::string& name) const;
+
+ private:
+  struct SAccount {
+    std::string id, md5, sha1, phone, email, token;
+  };
+  struct SAnswer {
+    int status = 200;
+    std::string body;
+  };
+
+  static std::string PathOf(const std::string& target);
+  void Serve();
+  void Handle(int fd);
+  SAnswer Answer(const std::string& target, SKitRequest& logged);
+  SAnswer Signed(const std::string& action, const std::string& rest, SKitRequest& logged);
+  SAnswer QuickRegister(const std::string& rest, SKitRequest& logged);
+  SAnswer Encrypted(const std::string& json, const std::string& key) const;
+
+  SKitSettings m_settings;
+  int m_listen = -1;
+  uint16_t m_port = 0;
+  std::thread m_acceptor;
+  std::vector<std::thread> m_connections;
+  bool m_stopping = false;
+
+  mutable std::mutex m_mutex;
+  mutable std::condition_variable m_arrived;
+  std::map<std::string, std::deque<SKitReply>> m_scripts;
+  std::map<std::string, std::string> m_secrets;  // public key → secret key
+  std::string m_lastPublic, m_lastSecret;
+  std::map<std::string, SAccount> m_accounts;
+  std::vector<SKitRequest> m_log;
+  std::string m_updateReply = "{\"status\":0}";
+  std::string m_configReply = "{\"isupdate\":0}";
+  int m_issued = 0;
+};
+
+}  // namespace kittest
