@@ -1,5 +1,13 @@
 #include "game/data/DataTableCatalogue.h"
 
+#include "game/data/CExcelHunPoPresentTable.h"
+#include "game/data/CExcelSkillPresentTable.h"
+#include "game/data/CGodSkillTable.h"
+#include "game/data/CRoleDefaultSkillTable.h"
+#include "game/data/CSkillEffectShapeTable.h"
+#include "game/data/CSkillLearnTable.h"
+#include "game/data/CSkillPresentTable.h"
+#include "game/data/CSkillProficiencyConfigTable.h"
 #include "game/data/CTextTable.h"
 
 #include <string>
@@ -9,8 +17,8 @@ namespace {
 const SDataTableFile kCatalogue[] = {
     {"ImageResource.txt", nullptr, nullptr},
     {"RandomName.txt", nullptr, nullptr},
-    {"SkillPresent.txt", nullptr, nullptr},
-    {"HunPoPresent.txt", nullptr, nullptr},
+    {"SkillPresent.txt", TableObject<g_ExcelSkillPresentTable>, nullptr},
+    {"HunPoPresent.txt", TableObject<g_ExcelHunPoPresentTable>, nullptr},
     {"FightLineUp.txt", nullptr, nullptr},
     {"MissionZhang.txt", nullptr, nullptr},
     {"JYMissionZhang.txt", nullptr, nullptr},
@@ -24,23 +32,23 @@ const SDataTableFile kCatalogue[] = {
     {"RoleShape.txt", nullptr, nullptr},
     {"BirthPoint.txt", nullptr, nullptr},
     {"Text.txt", TableByAccessor<GetTextTable>, nullptr},
-    {"SkillShape.txt", nullptr, nullptr},
+    {"SkillShape.txt", TableByAccessor<GetSkillPresentTable>, nullptr},
     {"SkillData.txt", nullptr, nullptr},
     {"SkillTemplate.txt", nullptr, nullptr},
-    {"SkillLearn.txt", nullptr, nullptr},
+    {"SkillLearn.txt", TableByAccessor<GetSkillLearnTable>, nullptr},
     {"EffectData.txt", nullptr, nullptr},
-    {"EffectDataShape.txt", nullptr, nullptr},
+    {"EffectDataShape.txt", TableByAccessor<GetSkillEffectShapeTable>, nullptr},
     {"RuleRelativePos.txt", nullptr, nullptr},
-    {"ProficiencyConfig.txt", nullptr, nullptr},
-    {"ProficiencyConfig_Money.txt", nullptr, nullptr},
+    {"ProficiencyConfig.txt", TableByAccessor<GetSkillProficiencyConfigTable>, nullptr},
+    {"ProficiencyConfig_Money.txt", TableByAccessor<GetSkillProficiencyConfigTable_Money>, nullptr},
     {"GFunc.txt", nullptr, nullptr},
     {"FFunc.txt", nullptr, nullptr},
     {"RuleFFunc.txt", nullptr, nullptr},
     {"RuleT.txt", nullptr, nullptr},
-    {"RoleDefaultSkill.txt", nullptr, nullptr},
+    {"RoleDefaultSkill.txt", TableByAccessor<GetRoleDefaultSkillTable>, nullptr},
     {"RoleAttrAdd.txt", nullptr, nullptr},
     {"RoleAttrBase.txt", nullptr, nullptr},
-    {"GodSkill.txt", nullptr, nullptr},
+    {"GodSkill.txt", TableByAccessor<GetGodSkillTable>, nullptr},
     {"DeadWar.txt", nullptr, nullptr},
     {"WarMonster.txt", nullptr, nullptr},
     {"GemCombination.txt", nullptr, nullptr},
