@@ -5,9 +5,12 @@
 #include "game/data/CGodSkillTable.h"
 #include "game/data/CRoleDefaultSkillTable.h"
 #include "game/data/CSkillEffectShapeTable.h"
+#include "game/data/CSkillEffectTable.h"
 #include "game/data/CSkillLearnTable.h"
+#include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillProficiencyConfigTable.h"
+#include "game/data/CSkillTemplateTable.h"
 #include "game/data/CTextTable.h"
 
 #include <string>
@@ -33,10 +36,10 @@ const SDataTableFile kCatalogue[] = {
     {"BirthPoint.txt", nullptr, nullptr},
     {"Text.txt", TableByAccessor<GetTextTable>, nullptr},
     {"SkillShape.txt", TableByAccessor<GetSkillPresentTable>, nullptr},
-    {"SkillData.txt", nullptr, nullptr},
-    {"SkillTemplate.txt", nullptr, nullptr},
+    {"SkillData.txt", TableByAccessor<GetSkillLgcInfoDataTable>, nullptr},
+    {"SkillTemplate.txt", TableByAccessor<GetSkillTemplateTable>, nullptr},
     {"SkillLearn.txt", TableByAccessor<GetSkillLearnTable>, nullptr},
-    {"EffectData.txt", nullptr, nullptr},
+    {"EffectData.txt", TableByAccessor<GetSkillEffectTable>, nullptr},
     {"EffectDataShape.txt", TableByAccessor<GetSkillEffectShapeTable>, nullptr},
     {"RuleRelativePos.txt", nullptr, nullptr},
     {"ProficiencyConfig.txt", TableByAccessor<GetSkillProficiencyConfigTable>, nullptr},
