@@ -1,9 +1,16 @@
 #include "game/data/DataTableCatalogue.h"
 
+#include "game/data/CAttrGrowthTable.h"
 #include "game/data/CExcelHunPoPresentTable.h"
 #include "game/data/CExcelSkillPresentTable.h"
+#include "game/data/CFFuncTable.h"
+#include "game/data/CGFuncTable.h"
 #include "game/data/CGodSkillTable.h"
 #include "game/data/CRoleDefaultSkillTable.h"
+#include "game/data/CRuleFFuncTable.h"
+#include "game/data/CRuleRelativePosTable.h"
+#include "game/data/CRuleTTable.h"
+#include "game/data/CSkillDescTable.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CSkillLearnTable.h"
@@ -41,13 +48,13 @@ const SDataTableFile kCatalogue[] = {
     {"SkillLearn.txt", TableByAccessor<GetSkillLearnTable>, nullptr},
     {"EffectData.txt", TableByAccessor<GetSkillEffectTable>, nullptr},
     {"EffectDataShape.txt", TableByAccessor<GetSkillEffectShapeTable>, nullptr},
-    {"RuleRelativePos.txt", nullptr, nullptr},
+    {"RuleRelativePos.txt", TableByAccessor<GetRuleRelativePosTable>, nullptr},
     {"ProficiencyConfig.txt", TableByAccessor<GetSkillProficiencyConfigTable>, nullptr},
     {"ProficiencyConfig_Money.txt", TableByAccessor<GetSkillProficiencyConfigTable_Money>, nullptr},
-    {"GFunc.txt", nullptr, nullptr},
-    {"FFunc.txt", nullptr, nullptr},
-    {"RuleFFunc.txt", nullptr, nullptr},
-    {"RuleT.txt", nullptr, nullptr},
+    {"GFunc.txt", TableByAccessor<GetGFuncTable>, nullptr},
+    {"FFunc.txt", TableByAccessor<GetFFuncTable>, nullptr},
+    {"RuleFFunc.txt", TableByAccessor<GetRuleFFuncTable>, nullptr},
+    {"RuleT.txt", TableByAccessor<GetRuleTTable>, nullptr},
     {"RoleDefaultSkill.txt", TableByAccessor<GetRoleDefaultSkillTable>, nullptr},
     {"RoleAttrAdd.txt", nullptr, nullptr},
     {"RoleAttrBase.txt", nullptr, nullptr},
@@ -60,13 +67,13 @@ const SDataTableFile kCatalogue[] = {
     {"BigHeroInfo.txt", nullptr, nullptr},
     {"FashionDress.txt", nullptr, nullptr},
     {"WorldBoss.txt", nullptr, nullptr},
-    {"AttrGrowth_Skill.txt", nullptr, nullptr},
-    {"AttrGrowth_HP.txt", nullptr, nullptr},
-    {"AttrGrowth_AP.txt", nullptr, nullptr},
-    {"AttrGrowth_DP.txt", nullptr, nullptr},
-    {"AttrGrowth_Other.txt", nullptr, nullptr},
+    {"AttrGrowth_Skill.txt", TableByAccessor<GetAttrGrowthTable_Skill>, nullptr},
+    {"AttrGrowth_HP.txt", TableByAccessor<GetAttrGrowthTable_HP>, nullptr},
+    {"AttrGrowth_AP.txt", TableByAccessor<GetAttrGrowthTable_AP>, nullptr},
+    {"AttrGrowth_DP.txt", TableByAccessor<GetAttrGrowthTable_DP>, nullptr},
+    {"AttrGrowth_Other.txt", TableByAccessor<GetAttrGrowthTable_Other>, nullptr},
     {"ScriptInfo.txt", nullptr, nullptr},
-    {"SkillDes.txt", nullptr, nullptr},
+    {"SkillDes.txt", TableByAccessor<GetSkillDescTable>, nullptr},
     {"360Help.txt", nullptr, nullptr},
 };
 
