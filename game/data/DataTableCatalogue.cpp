@@ -1,5 +1,23 @@
 #include "game/data/DataTableCatalogue.h"
 
+#include "game/data/CAttrGrowthTable.h"
+#include "game/data/CExcelHunPoPresentTable.h"
+#include "game/data/CExcelSkillPresentTable.h"
+#include "game/data/CFFuncTable.h"
+#include "game/data/CGFuncTable.h"
+#include "game/data/CGodSkillTable.h"
+#include "game/data/CRoleDefaultSkillTable.h"
+#include "game/data/CRuleFFuncTable.h"
+#include "game/data/CRuleRelativePosTable.h"
+#include "game/data/CRuleTTable.h"
+#include "game/data/CSkillDescTable.h"
+#include "game/data/CSkillEffectShapeTable.h"
+#include "game/data/CSkillEffectTable.h"
+#include "game/data/CSkillLearnTable.h"
+#include "game/data/CSkillLgcInfoDataTable.h"
+#include "game/data/CSkillPresentTable.h"
+#include "game/data/CSkillProficiencyConfigTable.h"
+#include "game/data/CSkillTemplateTable.h"
 #include "game/data/CTextTable.h"
 
 #include <string>
@@ -9,8 +27,8 @@ namespace {
 const SDataTableFile kCatalogue[] = {
     {"ImageResource.txt", nullptr, nullptr},
     {"RandomName.txt", nullptr, nullptr},
-    {"SkillPresent.txt", nullptr, nullptr},
-    {"HunPoPresent.txt", nullptr, nullptr},
+    {"SkillPresent.txt", TableObject<g_ExcelSkillPresentTable>, nullptr},
+    {"HunPoPresent.txt", TableObject<g_ExcelHunPoPresentTable>, nullptr},
     {"FightLineUp.txt", nullptr, nullptr},
     {"MissionZhang.txt", nullptr, nullptr},
     {"JYMissionZhang.txt", nullptr, nullptr},
@@ -24,23 +42,23 @@ const SDataTableFile kCatalogue[] = {
     {"RoleShape.txt", nullptr, nullptr},
     {"BirthPoint.txt", nullptr, nullptr},
     {"Text.txt", TableByAccessor<GetTextTable>, nullptr},
-    {"SkillShape.txt", nullptr, nullptr},
-    {"SkillData.txt", nullptr, nullptr},
-    {"SkillTemplate.txt", nullptr, nullptr},
-    {"SkillLearn.txt", nullptr, nullptr},
-    {"EffectData.txt", nullptr, nullptr},
-    {"EffectDataShape.txt", nullptr, nullptr},
-    {"RuleRelativePos.txt", nullptr, nullptr},
-    {"ProficiencyConfig.txt", nullptr, nullptr},
-    {"ProficiencyConfig_Money.txt", nullptr, nullptr},
-    {"GFunc.txt", nullptr, nullptr},
-    {"FFunc.txt", nullptr, nullptr},
-    {"RuleFFunc.txt", nullptr, nullptr},
-    {"RuleT.txt", nullptr, nullptr},
-    {"RoleDefaultSkill.txt", nullptr, nullptr},
+    {"SkillShape.txt", TableByAccessor<GetSkillPresentTable>, nullptr},
+    {"SkillData.txt", TableByAccessor<GetSkillLgcInfoDataTable>, nullptr},
+    {"SkillTemplate.txt", TableByAccessor<GetSkillTemplateTable>, nullptr},
+    {"SkillLearn.txt", TableByAccessor<GetSkillLearnTable>, nullptr},
+    {"EffectData.txt", TableByAccessor<GetSkillEffectTable>, nullptr},
+    {"EffectDataShape.txt", TableByAccessor<GetSkillEffectShapeTable>, nullptr},
+    {"RuleRelativePos.txt", TableByAccessor<GetRuleRelativePosTable>, nullptr},
+    {"ProficiencyConfig.txt", TableByAccessor<GetSkillProficiencyConfigTable>, nullptr},
+    {"ProficiencyConfig_Money.txt", TableByAccessor<GetSkillProficiencyConfigTable_Money>, nullptr},
+    {"GFunc.txt", TableByAccessor<GetGFuncTable>, nullptr},
+    {"FFunc.txt", TableByAccessor<GetFFuncTable>, nullptr},
+    {"RuleFFunc.txt", TableByAccessor<GetRuleFFuncTable>, nullptr},
+    {"RuleT.txt", TableByAccessor<GetRuleTTable>, nullptr},
+    {"RoleDefaultSkill.txt", TableByAccessor<GetRoleDefaultSkillTable>, nullptr},
     {"RoleAttrAdd.txt", nullptr, nullptr},
     {"RoleAttrBase.txt", nullptr, nullptr},
-    {"GodSkill.txt", nullptr, nullptr},
+    {"GodSkill.txt", TableByAccessor<GetGodSkillTable>, nullptr},
     {"DeadWar.txt", nullptr, nullptr},
     {"WarMonster.txt", nullptr, nullptr},
     {"GemCombination.txt", nullptr, nullptr},
@@ -49,13 +67,13 @@ const SDataTableFile kCatalogue[] = {
     {"BigHeroInfo.txt", nullptr, nullptr},
     {"FashionDress.txt", nullptr, nullptr},
     {"WorldBoss.txt", nullptr, nullptr},
-    {"AttrGrowth_Skill.txt", nullptr, nullptr},
-    {"AttrGrowth_HP.txt", nullptr, nullptr},
-    {"AttrGrowth_AP.txt", nullptr, nullptr},
-    {"AttrGrowth_DP.txt", nullptr, nullptr},
-    {"AttrGrowth_Other.txt", nullptr, nullptr},
+    {"AttrGrowth_Skill.txt", TableByAccessor<GetAttrGrowthTable_Skill>, nullptr},
+    {"AttrGrowth_HP.txt", TableByAccessor<GetAttrGrowthTable_HP>, nullptr},
+    {"AttrGrowth_AP.txt", TableByAccessor<GetAttrGrowthTable_AP>, nullptr},
+    {"AttrGrowth_DP.txt", TableByAccessor<GetAttrGrowthTable_DP>, nullptr},
+    {"AttrGrowth_Other.txt", TableByAccessor<GetAttrGrowthTable_Other>, nullptr},
     {"ScriptInfo.txt", nullptr, nullptr},
-    {"SkillDes.txt", nullptr, nullptr},
+    {"SkillDes.txt", TableByAccessor<GetSkillDescTable>, nullptr},
     {"360Help.txt", nullptr, nullptr},
 };
 
