@@ -1,6 +1,7 @@
 #include "game/data/CSmFileUtils.h"
 
 #include "game/data/DictionaryFile.h"
+#include "game/data/tests/TestDataFolder.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
 #include "gx/platform/GxUserDefault.h"
@@ -14,12 +15,6 @@
 #include <string>
 
 namespace {
-
-// The settings file's place is fixed for the whole process on first use.
-TempFolder& dataFolder() {
-  static TempFolder folder;
-  return folder;
-}
 
 class CSmFileUtilsTest : public testing::Test {
  protected:
