@@ -21,7 +21,8 @@ SEffectElement ReadEffect(const SIndexInfo& entry) {
   const std::string path = ResourcePathInFolder(g_szEffectFolder, entry.name);
   if (path.empty()) return element;
   unsigned long size = 0;
-  std::unique_ptr<unsigned char[]> data(gx::GxFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size));
+  std::unique_ptr<unsigned char[]> data(
+      gx::GxFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size));
   std::string why = "cannot be read";
   if (!data || !ReadEffectFile(data.get(), size, element, &why)) {
     gx::GxLog("%s: effect %d has no parts: %s", path.c_str(), entry.id, why.c_str());

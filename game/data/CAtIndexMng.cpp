@@ -34,7 +34,8 @@ bool CAtIndexMng::Load(const std::string& fullPath) {
   const int32_t count = size < 4 ? -1 : ReadInt32(data.get());
   // A count the file cannot hold is refused whole rather than read past its end.
   if (count < 0 || static_cast<unsigned long>(count) > (size - 4) / kRecordBytes) {
-    gx::GxLog("%s: index file of %lu bytes does not hold the records its count gives", fullPath.c_str(), size);
+    gx::GxLog("%s: index file of %lu bytes does not hold the records its count gives", fullPath.c_str(),
+              size);
     return false;
   }
   const unsigned char* const first = data.get() + 4;
@@ -57,7 +58,9 @@ bool CAtIndexMng::Load(const std::string& fullPath) {
     }
     m_IndexMap[info.id] = info;
   }
-  if (skipped > 0) gx::GxLog("%s: %d index records whose names are not plain file names left out", fullPath.c_str(), skipped);
+  if (skipped > 0)
+    gx::GxLog("%s: %d index records whose names are not plain file names left out", fullPath.c_str(),
+              skipped);
   return true;
 }
 

@@ -8,19 +8,19 @@
 // One part of an effect: a sprite-sheet animation or a particle system,
 // placed, moved, faded and scaled over time by the effect player.
 struct SEffectPlistCtrl {
-  int32_t m_nPlistID = 0;       // key into the effect folder's plist index
-  float m_fStartDelay = 0;      // seconds before the part shows
-  float m_fLifeTime = 0;        // seconds it shows; 0: its animation decides
-  int32_t m_nX = 0;             // start offset in points
+  int32_t m_nPlistID = 0;   // key into the effect folder's plist index
+  float m_fStartDelay = 0;  // seconds before the part shows
+  float m_fLifeTime = 0;    // seconds it shows; 0: its animation decides
+  int32_t m_nX = 0;         // start offset in points
   int32_t m_nY = 0;
-  int32_t m_nSpeedX = 0;        // points per second
+  int32_t m_nSpeedX = 0;  // points per second
   int32_t m_nSpeedY = 0;
   int32_t m_nAccelerationX = 0;  // points per second squared
   int32_t m_nAccelerationY = 0;
   float m_fFadeInTime = 0;
   float m_fFadeOutTime = 0;
   float m_fScale = 1.0f;
-  int32_t m_nAdditive = 0;      // 1 or more: drawn with additive blending
+  int32_t m_nAdditive = 0;  // 1 or more: drawn with additive blending
 };
 
 // One effect: its id and its parts in file order.

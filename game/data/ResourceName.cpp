@@ -17,7 +17,8 @@ bool IsPlainFileName(std::string_view name) {
 std::string ResourcePathInFolder(std::string_view folder, std::string_view name) {
   const std::string folderText(folder);
   if (!IsPlainFileName(name)) {
-    gx::GxLog("%s: \"%s\" is not a plain file name, not opened", folderText.c_str(), LoggableName(name).c_str());
+    gx::GxLog("%s: \"%s\" is not a plain file name, not opened", folderText.c_str(),
+              LoggableName(name).c_str());
     return {};
   }
   const std::string relative = folderText + std::string(name);

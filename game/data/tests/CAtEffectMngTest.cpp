@@ -32,7 +32,7 @@ class CAtEffectMngTest : public testing::Test {
   void WriteIndexes() {
     Write("PlistIndex.hash", IndexFile(1, IndexRecord(40, "fire.plist")));
     Write("EffectIndex.hash", IndexFile(3, IndexRecord(7, "glow.eff") + IndexRecord(3, "missing.eff") +
-                                              IndexRecord(9, "cut.eff")));
+                                               IndexRecord(9, "cut.eff")));
   }
 
   TempFolder bundle;
@@ -71,7 +71,8 @@ TEST_F(CAtEffectMngTest, LoadsEveryIndexedEffectUnderTheIndexId) {
     EXPECT_TRUE(store.GetEffect(id)->m_Parts.empty());
   }
   EXPECT_NE(log.find("missing.eff: effect 3 has no parts: cannot be read"), std::string::npos) << log;
-  EXPECT_NE(log.find("cut.eff: effect 9 has no parts: shorter than its part count says"), std::string::npos) << log;
+  EXPECT_NE(log.find("cut.eff: effect 9 has no parts: shorter than its part count says"), std::string::npos)
+      << log;
   ASSERT_NE(store.GetEffectPListIdexMng().GetIndexInfo(40), nullptr);
   EXPECT_STREQ(store.GetEffectPListIdexMng().GetIndexInfo(40)->name, "fire.plist");
 }

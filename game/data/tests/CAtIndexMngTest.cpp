@@ -40,8 +40,9 @@ TEST(CAtIndexMng, LeavesOutNamesThatAreNotPlainFileNames) {
   CAtIndexMng index;
   testing::internal::CaptureStdout();
   ASSERT_TRUE(index.Load(folder.write(
-      "a.hash", IndexFile(5, IndexRecord(1, "../../etc/passwd") + IndexRecord(2, "sub/a.png") + IndexRecord(3, "") +
-                                 IndexRecord(4, "..") + IndexRecord(5, "fire_01-b.plist")))));
+      "a.hash",
+      IndexFile(5, IndexRecord(1, "../../etc/passwd") + IndexRecord(2, "sub/a.png") + IndexRecord(3, "") +
+                       IndexRecord(4, "..") + IndexRecord(5, "fire_01-b.plist")))));
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_EQ(index.GetIndexMap().size(), 1u);
   EXPECT_STREQ(index.GetIndexInfo(5)->name, "fire_01-b.plist");
@@ -51,8 +52,8 @@ TEST(CAtIndexMng, LeavesOutNamesThatAreNotPlainFileNames) {
 TEST(CAtIndexMng, RefusesUnreadableAndShortFilesWhole) {
   TempFolder folder;
   const std::string cases[] = {
-      IndexFile(3, IndexRecord(1, "a") + IndexRecord(2, "b")),   // count beyond the data
-      IndexFile(1, IndexRecord(1, "a").substr(0, 100)),     // record cut short
+      IndexFile(3, IndexRecord(1, "a") + IndexRecord(2, "b")),  // count beyond the data
+      IndexFile(1, IndexRecord(1, "a").substr(0, 100)),         // record cut short
       IndexFile(-1, IndexRecord(1, "a")),
       IndexFile(2, IndexRecord(1, "a") + IndexRecord(2, std::string(256, 'x'))),  // name without its zero
       std::string("\x01\x00", 2),

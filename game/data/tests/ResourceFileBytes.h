@@ -27,4 +27,6 @@ inline std::string IndexRecord(int32_t id, const std::string& name) {
   return Int32Bytes(id) + padded;
 }
 
-inline std::string IndexFile(int32_t count, const std::string& records) { return Int32Bytes(count) + records; }
+inline std::string IndexFile(int32_t count, const std::string& records) {
+  return Int32Bytes(count) + records;
+}

@@ -8,8 +8,10 @@
 #include <string>
 
 TEST(ResourceName, OnlyPlainNamesArePlain) {
-  for (const char* name : {"a.png", "Fire_01-b.plist", "x", "a.b.c", ".hidden"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
-  for (const char* name : {"", ".", "..", "../a", "a/b", "/etc/passwd", "a..b", "a\\b", "a b", "a:b", "\xb0\xa1.png"})
+  for (const char* name : {"a.png", "Fire_01-b.plist", "x", "a.b.c", ".hidden"})
+    EXPECT_TRUE(IsPlainFileName(name)) << name;
+  for (const char* name :
+       {"", ".", "..", "../a", "a/b", "/etc/passwd", "a..b", "a\\b", "a b", "a:b", "\xb0\xa1.png"})
     EXPECT_FALSE(IsPlainFileName(name)) << name;
   EXPECT_FALSE(IsPlainFileName(std::string("a\0b", 3)));
 }
@@ -21,6 +23,7 @@ TEST(ResourceName, PathsStayInsideTheFolder) {
   EXPECT_EQ(ResourcePathInFolder("Images/fx/", "a.eff"), inside);
   testing::internal::CaptureStdout();
   EXPECT_EQ(ResourcePathInFolder("Images/fx/", "../\n\x01x"), "");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gx: Images/fx/: \"../??x\" is not a plain file name, not opened\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Gx: Images/fx/: \"../??x\" is not a plain file name, not opened\n");
   gx::gxSetBundleFolder("");
 }
