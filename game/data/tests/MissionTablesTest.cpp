@@ -74,8 +74,8 @@ TEST_F(MissionTablesTest, StagesPlacementFilesAndTimeRatingFollowTheColumns) {
 }
 
 TEST_F(MissionTablesTest, ChaptersAreTheParsedLinesFiveToAPage) {
-  std::initializer_list<std::string> lines = {"#id\tname", "1\ta", "2\tb", "3", "4", "5", "6",
-                                              "7",         "8",    "9",    "10", "11"};
+  std::initializer_list<std::string> lines = {"#id\tname", "1\ta", "2\tb", "3", "4",  "5",
+                                              "6",         "7",    "8",    "9", "10", "11"};
   Load(g_MissionZhangTable, "MissionZhang.txt", lines);
   EXPECT_EQ(g_MissionZhangTable.GetTable().GetMaxLn(), 11);
   uint32_t first = 0;
