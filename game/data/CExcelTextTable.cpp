@@ -3,27 +3,48 @@
 #include "game/data/CharBoundary.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "the cell scan reads words little-endian");
 
 namespace {
 
-int32_t ToInt32(const char* text) {
-  return static_cast<int32_t>(std::clamp<long long>(std::strtoll(text, nullptr, 10), INT32_MIN, INT32_MAX));
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The leading decimal number of text as strtoul reads it: white space, a sign,
+// digits.
+struct SDecimal {
+  bool m_bNegative = false;
+  uint64_t m_nMagnitude = 0;
+};
+
+SDecimal ReadDecimal(const char* text) {
+  while (IsSpace(*text)) ++text;
+  SDecimal number;
+  if (*text == '+' || *text == '-') number.m_bNegative = *text++ == '-';
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    // Past 2^40 the value is beyond every 32-bit limit: it stops growing there.
+    if (number.m_nMagnitude < (uint64_t{1} << 40)) number.m_nMagnitude = number.m_nMagnitude * 10 + (*text - '0');
+  }
+  return number;
 }
 
-// strtoul of a 32-bit platform: a minus sign negates modulo 2^32, a magnitude
-// beyond 32 bits gives all bits set.
+int32_t ToInt32(const char* text) {
+  const SDecimal number = ReadDecimal(text);
+  if (number.m_bNegative) {
+    return number.m_nMagnitude >= 0x80000000u ? INT32_MIN : -static_cast<int32_t>(number.m_nMagnitude);
+  }
+  return number.m_nMagnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(number.m_nMagnitude);
+}
+
+// A minus sign negates modulo 2^32; a magnitude beyond 32 bits gives all bits set.
 uint32_t ToUInt32(const char* text) {
-  const char* start = text;
-  while (std::isspace(static_cast<unsigned char>(*start))) ++start;
-  const bool negative = *start == '-';
-  errno = 0;
-  const unsigned long long value = std::strtoull(start, nullptr, 10);
-  const unsigned long long magnitude = negative ? 0 - value : value;
-  if (errno == ERANGE || magnitude > UINT32_MAX) return UINT32_MAX;
-  return negative ? 0u - static_cast<uint32_t>(magnitude) : static_cast<uint32_t>(magnitude);
+  const SDecimal number = ReadDecimal(text);
+  if (number.m_nMagnitude > UINT32_MAX) return UINT32_MAX;
+  const uint32_t magnitude = static_cast<uint32_t>(number.m_nMagnitude);
+  return number.m_bNegative ? 0u - magnitude : magnitude;
 }
 
 template <class T, class Convert>
@@ -34,55 +55,94 @@ void ReadCell(const char* cell, T* out, T defaultValue, Convert convert) {
 }  // namespace
 
 CExcelTextTable::CExcelTextTable(int lineHint, int cellHint)
-    : m_nInitLines(std::max(lineHint, 1)), m_nInitCols(std::max(cellHint, 1)) {}
+    : m_nInitLines(std::max(lineHint, 1)), m_nInitCols(std::max(cellHint, 1)), m_Text(1, '\0') {}
 
 CExcelTextTable::~CExcelTextTable() { Clear(); }
 
 void CExcelTextTable::Clear() {
   m_Lines.clear();
+  m_CellOffsets.clear();
+  m_Text.assign(1, '\0');
   m_nMaxLn = 0;
   m_nMaxCol = 0;
 }
 
 bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) {
   if (firstLine >= 1 && lastLine >= 0 && lastLine < firstLine) return false;
+  if (text.size() >= UINT32_MAX - m_Text.size()) return false;  // beyond the cell offsets
   int line = m_nMaxLn;
   int column = 0;
   int endedLines = 0;
   int skip = firstLine;  // below 1: nothing to skip
   bool comment = false;
-  std::string withoutLf;
 
-  const auto closeCell = [&](std::string_view cell) {
+  // The text is copied once; each cell is cut out of the copy in place: its
+  // LF bytes are squeezed out and its delimiter becomes its terminating zero.
+  const size_t base = m_Text.size();
+  m_Text.append(text);
+  m_Text.push_back('\0');
+  char* const bytes = m_Text.data();
+  const size_t end = m_Text.size() - 1;
+
+  // Cuts the cell [start, stop) out of the copy; returns where its text starts
+  // and its length.
+  const auto cutCell = [bytes](size_t start, size_t stop, bool hasLf) {
+    if (hasLf) stop = std::remove(bytes + start, bytes + stop, '\n') - bytes;
+    if (stop - start > kMaxCellBytes) {
+      stop = start + CutAtCharBoundary(std::string_view(bytes + start, stop - start), kMaxCellBytes);
+    }
+    bytes[stop] = '\0';
+    return std::pair(start, stop - start);
+  };
+  const auto closeCell = [&](size_t start) {
     if (skip >= 1) return;
-    if (column == 0 && !cell.empty() && cell.front() == '#') {
+    if (column == 0 && bytes[start] == '#') {
       comment = true;
     } else if (!comment) {
-      StoreCell(line, column, cell);
+      // Cells after the first of a line end the cell list: appended in place.
+      SLine* cells = column > 0 ? &m_Lines[line] : nullptr;
+      if (cells && cells->m_nCount == static_cast<uint32_t>(column) &&
+          cells->m_nFirst + cells->m_nCount == m_CellOffsets.size()) {
+        m_CellOffsets.push_back(static_cast<uint32_t>(start));
+        ++cells->m_nCount;
+        m_nMaxCol = std::max(m_nMaxCol, column + 1);
+      } else {
+        StoreCell(line, column, static_cast<uint32_t>(start));
+      }
     }
   };
 
-  const char* pos = text.data();
-  const char* const end = pos + text.size();
+  size_t start = base;
   for (;;) {
-    const char* stop = pos;
-    while (stop != end && *stop != '\t' && *stop != '\r') ++stop;
-    std::string_view cell(pos, static_cast<size_t>(stop - pos));
-    if (cell.find('\n') != std::string_view::npos) {
-      withoutLf.clear();
-      for (char c : cell) {
-        if (c != '\n') withoutLf += c;
+    while (start != end && bytes[start] == '\n') ++start;  // the LF of a CR LF line end
+    size_t stop = start;
+    bool hasLf = false;
+    while (stop != end) {
+      if (end - stop >= 8) {
+        // Eight bytes at a time up to the first one below 14 (TAB, LF and CR among them).
+        uint64_t word;
+        std::memcpy(&word, bytes + stop, 8);
+        const uint64_t low = (word - 0x0E0E0E0E0E0E0E0Eull) & ~word & 0x8080808080808080ull;
+        if (!low) {
+          stop += 8;
+          continue;
+        }
+        stop += std::countr_zero(low) / 8;
       }
-      cell = withoutLf;
+      const unsigned char c = bytes[stop];
+      if (c == '\t' || c == '\r') break;
+      hasLf |= c == '\n';
+      ++stop;
     }
-    if (cell.size() > kMaxCellBytes) cell = cell.substr(0, CutAtCharBoundary(cell, kMaxCellBytes));
+    const char delimiter = bytes[stop];
+    const auto [cell, length] = cutCell(start, stop, hasLf);
     if (stop == end) {
-      if (!cell.empty()) closeCell(cell);
+      if (length > 0) closeCell(cell);  // a last cell counts when it holds something
       break;
     }
     closeCell(cell);
-    pos = stop + 1;
-    if (*stop == '\t') {
+    start = stop + 1;
+    if (delimiter == '\t') {
       ++column;
       continue;
     }
@@ -103,28 +163,33 @@ bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) 
 
 bool CExcelTextTable::SetCell(int line, int column, const char* text) {
   if (line < 0 || column < 0 || !text) return false;
-  StoreCell(line, column, text);
+  const size_t length = std::strlen(text);
+  if (length >= UINT32_MAX - m_Text.size()) return false;
+  const uint32_t offset = static_cast<uint32_t>(m_Text.size());
+  m_Text.append(text, length + 1);
+  StoreCell(line, column, offset);
   return true;
 }
 
-void CExcelTextTable::StoreCell(int line, int column, std::string_view text) {
+void CExcelTextTable::StoreCell(int line, int column, uint32_t offset) {
+  m_nMaxCol = std::max(m_nMaxCol, column + 1);
+  m_nMaxLn = std::max(m_nMaxLn, line + 1);
   if (static_cast<size_t>(line) >= m_Lines.size()) {
     m_Lines.resize(line + 1 < m_nInitLines ? m_nInitLines : line + 1);
   }
-  std::vector<std::string>& cells = m_Lines[line];
-  if (static_cast<size_t>(column) >= cells.size()) {
-    cells.resize(column + 1 < m_nInitCols ? m_nInitCols : column + 1);
+  SLine& cells = m_Lines[line];
+  if (static_cast<uint32_t>(column) >= cells.m_nCount) {
+    const uint32_t count = column + 1 < m_nInitCols ? m_nInitCols : column + 1;
+    if (cells.m_nCount == 0 || cells.m_nFirst + cells.m_nCount != m_CellOffsets.size()) {
+      // Not the last line stored: its cells move to the end, where it can grow.
+      const uint32_t first = static_cast<uint32_t>(m_CellOffsets.size());
+      for (uint32_t i = 0; i < cells.m_nCount; ++i) m_CellOffsets.push_back(m_CellOffsets[cells.m_nFirst + i]);
+      cells.m_nFirst = first;
+    }
+    m_CellOffsets.resize(cells.m_nFirst + count, 0);
+    cells.m_nCount = count;
   }
-  cells[column].assign(text);
-  m_nMaxCol = std::max(m_nMaxCol, column + 1);
-  m_nMaxLn = std::max(m_nMaxLn, line + 1);
-}
-
-const char* CExcelTextTable::GetCell(int line, int column) const {
-  if (line < 0 || column < 0 || static_cast<size_t>(line) >= m_Lines.size()) return "";
-  const std::vector<std::string>& cells = m_Lines[line];
-  if (static_cast<size_t>(column) >= cells.size()) return "";
-  return cells[column].c_str();
+  m_CellOffsets[cells.m_nFirst + column] = offset;
 }
 
 void CExcelTextTable::GetString(int line, int column, std::string* out, const char* defaultText) const {

@@ -27,14 +27,20 @@ class CExcelTextTable {
   // skips that many CR-ended lines (comments and empty lines count); a
   // lastLine of 0 or more is the index, over all CR-ended lines of the text,
   // of the last line read. False, with nothing changed, only when both are set
-  // and lastLine < firstLine.
+  // and lastLine < firstLine, or when the table would pass 4 GB.
   bool Parse(std::string_view text, int firstLine, int lastLine);
 
   // Stores a copy of text in the cell, adding empty lines and cells before it;
   // false, nothing changed, for a negative index or a null text.
   bool SetCell(int line, int column, const char* text);
-  // The cell's text; "" for a negative index or a cell beyond the stored ones.
-  const char* GetCell(int line, int column) const;
+  // The cell's text, valid until the table next changes; "" for a negative
+  // index or a cell beyond the stored ones.
+  const char* GetCell(int line, int column) const {
+    if (line < 0 || column < 0 || static_cast<size_t>(line) >= m_Lines.size()) return "";
+    const SLine& cells = m_Lines[line];
+    if (static_cast<uint32_t>(column) >= cells.m_nCount) return "";
+    return m_Text.c_str() + m_CellOffsets[cells.m_nFirst + column];
+  }
 
   // Highest stored line index + 1: row readers loop over lines 0 to GetMaxLn() - 1.
   int GetMaxLn() const { return m_nMaxLn; }
@@ -43,11 +49,12 @@ class CExcelTextTable {
   int GetNumLines() const { return static_cast<int>(m_Lines.size()); }
 
   // Typed readers: a cell that is empty or out of range gives the default;
-  // any other cell is converted as the C library does on a 32-bit platform
-  // (leading blanks skipped, a sign accepted, reading stops at the first byte
-  // that is not part of the number, no number reads 0, too large a number
-  // gives the type's limit). GetUChar and GetUShort keep the low bits of the
-  // unsigned 32-bit value, so "-1" reads all bits set.
+  // any other cell is converted as the C library's atoi, strtoul and atof do
+  // on a 32-bit platform (leading white space skipped, a sign accepted,
+  // reading stops at the first byte that is not part of the number, no number
+  // reads 0, too large a number gives the type's limit). GetUChar and
+  // GetUShort keep the low bits of the unsigned 32-bit value, so "-1" reads
+  // all bits set.
   void GetString(int line, int column, std::string* out, const char* defaultText) const;
   void GetInt(int line, int column, int32_t* out, int32_t defaultValue) const;
   void GetFloat(int line, int column, float* out, float defaultValue) const;
@@ -56,11 +63,23 @@ class CExcelTextTable {
   void GetUShort(int line, int column, uint16_t* out, uint16_t defaultValue) const;
 
  private:
-  void StoreCell(int line, int column, std::string_view text);
+  // A line's cells: offsets into m_Text, m_nCount of them from m_nFirst on in
+  // m_CellOffsets.
+  struct SLine {
+    uint32_t m_nFirst = 0;
+    uint32_t m_nCount = 0;
+  };
+
+  // Stores the zero-terminated text at offset as the cell.
+  void StoreCell(int line, int column, uint32_t offset);
 
   int m_nMaxLn = 0;
   int m_nMaxCol = 0;
   int m_nInitLines;
   int m_nInitCols;
-  std::vector<std::vector<std::string>> m_Lines;
+  std::vector<SLine> m_Lines;
+  // Every cell's text, zero-terminated, in one buffer whose first byte is the
+  // empty cell; cells between stored ones point there.
+  std::string m_Text;
+  std::vector<uint32_t> m_CellOffsets;
 };

@@ -1,6 +1,7 @@
 #include "game/data/CExcelTextTableClient.h"
 
 #include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxLog.h"
 
 #include <cstring>
 #include <memory>
@@ -16,6 +17,9 @@ void CExcelTextTableClient::LoadTableFile(const char* fileName) {
   if (!data) return;
   // Text ends at the first NUL byte, as every text read from a file does.
   const char* text = reinterpret_cast<const char*>(data.get());
-  m_Table.Parse(std::string_view(text, strnlen(text, size)), -1, -1);
+  if (!m_Table.Parse(std::string_view(text, strnlen(text, size)), -1, -1)) {
+    gx::GxLog("LoadTableFile %s: too large to read", fileName);
+    return;
+  }
   ReadDataFromMemery();
 }

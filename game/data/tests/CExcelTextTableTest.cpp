@@ -53,6 +53,9 @@ TEST(CExcelTextTable, ParsesLinesAndCells) {
       {"empty text", "", {}},
       {"only CR LF", "\r\n", {{}}},
       {"GBK bytes pass unchanged", "\xC4\xE3\t\xBA\xC3\r\n", {{"\xC4\xE3", "\xBA\xC3"}}},
+      {"other control bytes stay", "a\x01\x0B\x0C\x0E\x1F\tb\r\n", {{"a\x01\x0B\x0C\x0E\x1F", "b"}}},
+      {"long cells", "0123456789abcdefg\t0123456789\x0E\n\x0D\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8\t",
+       {{"0123456789abcdefg", "0123456789\x0E"}, {"\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(Parsed(c.text), c.lines) << c.name;
 }
@@ -122,6 +125,13 @@ TEST(CExcelTextTable, SetCellGrowsLinesAndCells) {
   EXPECT_EQ(table.GetNumLines(), 3);
   EXPECT_STREQ(table.GetCell(2, 3), "z");
   EXPECT_STREQ(table.GetCell(2, 0), "");
+
+  // An earlier line grows without touching the lines after it.
+  CExcelTextTable parsed(1, 1);
+  ASSERT_TRUE(parsed.Parse("a\tb\r\nc\r\n", -1, -1));
+  EXPECT_TRUE(parsed.SetCell(0, 3, "d"));
+  EXPECT_TRUE(parsed.SetCell(1, 0, "e"));
+  EXPECT_EQ(Cells(parsed), (Lines{{"a", "b", "", "d"}, {"e"}}));
 
   // Hints make lines at once; a parse cuts the unused ones again.
   CExcelTextTable hinted(8, 4);
