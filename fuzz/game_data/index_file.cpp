@@ -1,5 +1,6 @@
 // Id-to-file index files (".hash").
 #include "game/data/CAtIndexMng.h"
+#include "game/data/ResourceName.h"
 
 #include "fuzz/gx/FuzzFile.h"
 
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CAtIndexMng index;
   index.Load(writeFuzzFile(".hash", data, size));
   for (const auto& [id, info] : index.GetIndexMap()) {
-    if (info.id != id || std::strlen(info.name) >= sizeof info.name) __builtin_trap();
+    if (info.id != id || std::strlen(info.name) >= sizeof info.name || !IsPlainFileName(info.name)) __builtin_trap();
   }
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "game/data/CAtIndexMng.h"
 
+#include "game/data/ResourceName.h"
 #include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxLog.h"
 
 #include <cstring>
 #include <memory>
@@ -25,18 +27,40 @@ bool CAtIndexMng::Load(const std::string& fullPath) {
   unsigned long size = 0;
   std::unique_ptr<unsigned char[]> data(
       gx::GxFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size));
-  if (!data || size < 4) return false;
-  const int32_t count = ReadInt32(data.get());
+  if (!data) {
+    gx::GxLog("%s: index file cannot be read", fullPath.c_str());
+    return false;
+  }
+  const int32_t count = size < 4 ? -1 : ReadInt32(data.get());
   // A count the file cannot hold is refused whole rather than read past its end.
-  if (count < 0 || static_cast<unsigned long>(count) > (size - 4) / kRecordBytes) return false;
-  const unsigned char* record = data.get() + 4;
-  for (int32_t i = 0; i < count; ++i, record += kRecordBytes) {
+  if (count < 0 || static_cast<unsigned long>(count) > (size - 4) / kRecordBytes) {
+    gx::GxLog("%s: index file of %lu bytes does not hold the records its count gives", fullPath.c_str(),
+              size);
+    return false;
+  }
+  const unsigned char* const first = data.get() + 4;
+  for (int32_t i = 0; i < count; ++i) {
+    const unsigned char* name = first + i * kRecordBytes + 4;
+    if (!std::memchr(name, '\0', sizeof SIndexInfo::name)) {
+      gx::GxLog("%s: index record %d has a name without its terminating zero", fullPath.c_str(), i);
+      return false;
+    }
+  }
+  int skipped = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const unsigned char* record = first + i * kRecordBytes;
     SIndexInfo info;
     info.id = ReadInt32(record);
     std::memcpy(info.name, record + 4, sizeof info.name);
-    info.name[sizeof info.name - 1] = '\0';
+    if (!IsPlainFileName(info.name)) {
+      ++skipped;
+      continue;
+    }
     m_IndexMap[info.id] = info;
   }
+  if (skipped > 0)
+    gx::GxLog("%s: %d index records whose names are not plain file names left out", fullPath.c_str(),
+              skipped);
   return true;
 }
 

@@ -20,8 +20,10 @@ struct SIndexInfo {
 class CAtIndexMng {
  public:
   // Adds the file's records (a later record replaces an earlier one of the same
-  // id). False, adding nothing, when the file cannot be read or is shorter than
-  // its count says.
+  // id); a record whose name is not a plain file name is left out. False,
+  // adding nothing, when the file cannot be read, is shorter than its count
+  // says or holds a name without its terminating zero. Each refusal is one log
+  // line naming the file.
   bool Load(const std::string& fullPath);
   // The stored record, valid while the index lives; null for an unknown id.
   const SIndexInfo* GetIndexInfo(int id) const;

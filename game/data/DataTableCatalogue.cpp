@@ -1,15 +1,35 @@
 #include "game/data/DataTableCatalogue.h"
 
 #include "game/data/CAttrGrowthTable.h"
+#include "game/data/CBigHeroAttrTable.h"
+#include "game/data/CDeadWarTable.h"
+#include "game/data/CExcelBirthPointTable.h"
+#include "game/data/CExcelDataTable360Helpler.h"
+#include "game/data/CExcelFightLineUpTable.h"
+#include "game/data/CExcelFightProcessTable.h"
 #include "game/data/CExcelHunPoPresentTable.h"
+#include "game/data/CExcelImageResourceTable.h"
+#include "game/data/CExcelLevelUpOpenTable.h"
+#include "game/data/CExcelRandomNameTable.h"
 #include "game/data/CExcelSkillPresentTable.h"
+#include "game/data/CExcelTableMissionZhangTable.h"
+#include "game/data/CExcelVipDescTable.h"
+#include "game/data/CExcelWorldBossActivityTable.h"
 #include "game/data/CFFuncTable.h"
+#include "game/data/CFashionDressTable.h"
 #include "game/data/CGFuncTable.h"
+#include "game/data/CGemCarveTables.h"
 #include "game/data/CGodSkillTable.h"
+#include "game/data/CMissionSelTable.h"
+#include "game/data/CMonsterAttrTable.h"
+#include "game/data/CRefineCustomTable.h"
+#include "game/data/CRoleAttrTables.h"
 #include "game/data/CRoleDefaultSkillTable.h"
+#include "game/data/CRoleShapeTable.h"
 #include "game/data/CRuleFFuncTable.h"
 #include "game/data/CRuleRelativePosTable.h"
 #include "game/data/CRuleTTable.h"
+#include "game/data/CScriptInfoTable.h"
 #include "game/data/CSkillDescTable.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
@@ -25,22 +45,22 @@
 namespace {
 
 const SDataTableFile kCatalogue[] = {
-    {"ImageResource.txt", nullptr, nullptr},
-    {"RandomName.txt", nullptr, nullptr},
+    {"ImageResource.txt", TableObject<g_ImageResourceTable>, nullptr},
+    {"RandomName.txt", TableObject<g_RandomNameTable>, nullptr},
     {"SkillPresent.txt", TableObject<g_ExcelSkillPresentTable>, nullptr},
     {"HunPoPresent.txt", TableObject<g_ExcelHunPoPresentTable>, nullptr},
-    {"FightLineUp.txt", nullptr, nullptr},
-    {"MissionZhang.txt", nullptr, nullptr},
-    {"JYMissionZhang.txt", nullptr, nullptr},
-    {"MissionSel.txt", nullptr, nullptr},
-    {"FightLineUpTotal.txt", nullptr, nullptr},
-    {"FightProcessCfg.txt", nullptr, nullptr},
+    {"FightLineUp.txt", TableObject<g_FightLineUpTable>, nullptr},
+    {"MissionZhang.txt", TableObject<g_MissionZhangTable>, nullptr},
+    {"JYMissionZhang.txt", TableObject<g_JYMissionZhangTable>, nullptr},
+    {"MissionSel.txt", TableByAccessor<GetMissionSelTable>, nullptr},
+    {"FightLineUpTotal.txt", TableObject<g_FightLineUpTotalTable>, nullptr},
+    {"FightProcessCfg.txt", TableObject<g_FightProcessCfgTable>, nullptr},
     {"NewHand.txt", nullptr, nullptr},
-    {"VipDesc.txt", nullptr, nullptr},
-    {"LevelUpOpen.txt", nullptr, nullptr},
-    {"MonsterAttr.txt", nullptr, nullptr},
-    {"RoleShape.txt", nullptr, nullptr},
-    {"BirthPoint.txt", nullptr, nullptr},
+    {"VipDesc.txt", TableObject<g_VipDescTable>, nullptr},
+    {"LevelUpOpen.txt", TableObject<g_LevelUpOpenTable>, nullptr},
+    {"MonsterAttr.txt", TableByAccessor<GetMonsterAttrTable>, nullptr},
+    {"RoleShape.txt", TableByAccessor<GetRoleShapeTable>, nullptr},
+    {"BirthPoint.txt", TableByAccessor<GetExcelBirthPointTable>, nullptr},
     {"Text.txt", TableByAccessor<GetTextTable>, nullptr},
     {"SkillShape.txt", TableByAccessor<GetSkillPresentTable>, nullptr},
     {"SkillData.txt", TableByAccessor<GetSkillLgcInfoDataTable>, nullptr},
@@ -56,25 +76,25 @@ const SDataTableFile kCatalogue[] = {
     {"RuleFFunc.txt", TableByAccessor<GetRuleFFuncTable>, nullptr},
     {"RuleT.txt", TableByAccessor<GetRuleTTable>, nullptr},
     {"RoleDefaultSkill.txt", TableByAccessor<GetRoleDefaultSkillTable>, nullptr},
-    {"RoleAttrAdd.txt", nullptr, nullptr},
-    {"RoleAttrBase.txt", nullptr, nullptr},
+    {"RoleAttrAdd.txt", TableByAccessor<GetRoleAttrAddTable>, nullptr},
+    {"RoleAttrBase.txt", TableByAccessor<GetRoleAttrBaseTable>, nullptr},
     {"GodSkill.txt", TableByAccessor<GetGodSkillTable>, nullptr},
-    {"DeadWar.txt", nullptr, nullptr},
-    {"WarMonster.txt", nullptr, nullptr},
-    {"GemCombination.txt", nullptr, nullptr},
-    {"GemCombinationInfo.txt", nullptr, nullptr},
-    {"EquipConsume.txt", nullptr, nullptr},
-    {"BigHeroInfo.txt", nullptr, nullptr},
-    {"FashionDress.txt", nullptr, nullptr},
-    {"WorldBoss.txt", nullptr, nullptr},
+    {"DeadWar.txt", TableByAccessor<GetDeadWarTable>, nullptr},
+    {"WarMonster.txt", TableByAccessor<GetDeadWarConfigTable>, nullptr},
+    {"GemCombination.txt", TableByAccessor<GetGemCarveValueTable>, nullptr},
+    {"GemCombinationInfo.txt", TableByAccessor<GetGemCarveInfoTable>, nullptr},
+    {"EquipConsume.txt", TableByAccessor<GetRefineCustomTable>, nullptr},
+    {"BigHeroInfo.txt", TableByAccessor<GetBigHeroAttrTable>, nullptr},
+    {"FashionDress.txt", TableByAccessor<GetFashionDressTable>, nullptr},
+    {"WorldBoss.txt", TableObject<g_WorldBossActivityTable>, nullptr},
     {"AttrGrowth_Skill.txt", TableByAccessor<GetAttrGrowthTable_Skill>, nullptr},
     {"AttrGrowth_HP.txt", TableByAccessor<GetAttrGrowthTable_HP>, nullptr},
     {"AttrGrowth_AP.txt", TableByAccessor<GetAttrGrowthTable_AP>, nullptr},
     {"AttrGrowth_DP.txt", TableByAccessor<GetAttrGrowthTable_DP>, nullptr},
     {"AttrGrowth_Other.txt", TableByAccessor<GetAttrGrowthTable_Other>, nullptr},
-    {"ScriptInfo.txt", nullptr, nullptr},
+    {"ScriptInfo.txt", TableByAccessor<GetScriptInfoTable>, nullptr},
     {"SkillDes.txt", TableByAccessor<GetSkillDescTable>, nullptr},
-    {"360Help.txt", nullptr, nullptr},
+    {"360Help.txt", TableByAccessor<GetExcelDataTable360Helpler>, LoadFightProcessTables},
 };
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "game/data/ResourceName.h"
+
+#include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(ResourceName, OnlyPlainNamesArePlain) {
+  for (const char* name : {"a.png", "Fire_01-b.plist", "x", "a.b.c", ".hidden"})
+    EXPECT_TRUE(IsPlainFileName(name)) << name;
+  for (const char* name :
+       {"", ".", "..", "../a", "a/b", "/etc/passwd", "a..b", "a\\b", "a b", "a:b", "\xb0\xa1.png"})
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
+  EXPECT_FALSE(IsPlainFileName(std::string("a\0b", 3)));
+}
+
+TEST(ResourceName, PathsStayInsideTheFolder) {
+  TempFolder bundle;
+  gx::gxSetBundleFolder(bundle.path());
+  const std::string inside = bundle.write("Images/fx/a.eff", "x");
+  EXPECT_EQ(ResourcePathInFolder("Images/fx/", "a.eff"), inside);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ResourcePathInFolder("Images/fx/", "../\n\x01x"), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Gx: Images/fx/: \"../??x\" is not a plain file name, not opened\n");
+  gx::gxSetBundleFolder("");
+}
