@@ -47,26 +47,12 @@ CTestTable& GetTestTable() {
 
 // Table files live in the bundle as ".tx_" files, read through the client's
 // file utilities.
-class DataTableTest : public testing::Test {
+class DataTableTest : public BundleTableTest {
  protected:
-  static void SetUpTestSuite() { gx::gxSetDataFolder(dataFolder().path()); }
-  void SetUp() override {
-    ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
-    gx::gxSetBundleFolder(bundle.path());
-    gx::GxFileUtils::closePak2ZipFiles();
-  }
-  void TearDown() override {
-    gx::GxFileUtils::closePak2ZipFiles();
-    gx::GxUserDefault::purgeSharedUserDefault();
-    std::remove(dataFolder().file("UserDefault.xml").c_str());
-    gx::gxSetBundleFolder("");
-  }
   void WriteTable(const std::string& name, const std::string& text) {
-    bundle.write(std::string(kDataTableFolder) + name + ".tx_", text);
+    m_Bundle.write(std::string(kDataTableFolder) + name + ".tx_", text);
   }
   static std::string TablePath(const std::string& name) { return kDataTableFolder + name + ".txt"; }
-
-  TempFolder bundle;
 };
 
 }  // namespace
@@ -126,7 +112,7 @@ TEST_F(DataTableTest, ADownloadedPackageOverridesTheBundle) {
   settings->setIntegerForKey("Pak2Res_Max", g_CurResVersion + 1);
   settings->setStringForKey(
       ("Pak2Res_V" + std::to_string(g_CurResVersion + 1)).c_str(),
-      writeZip(bundle.file("pack.zip"), {{"Images/god_res/dataTable/Text.tx_", "1\tpackage\r\n"}}));
+      writeZip(m_Bundle.file("pack.zip"), {{"Images/god_res/dataTable/Text.tx_", "1\tpackage\r\n"}}));
   gx::CSmFileUtils::sharedSmFileUtils()->LoadConfig();
 
   CTextTable table;

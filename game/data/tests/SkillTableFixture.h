@@ -76,21 +76,8 @@ void AddRun(std::vector<std::pair<int, double>>& fields, int first, const T (&va
 // Writes the given data-table files (name without ".txt" → text) into a
 // bundle and loads the start-up catalogue from it; the other files are
 // missing, so their tables stay empty.
-class SkillTableFixture : public testing::Test {
+class SkillTableFixture : public BundleTableTest {
  protected:
-  static void SetUpTestSuite() { gx::gxSetDataFolder(dataFolder().path()); }
-  void SetUp() override {
-    ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
-    gx::gxSetBundleFolder(m_Bundle.path());
-    gx::GxFileUtils::closePak2ZipFiles();
-  }
-  void TearDown() override {
-    gx::GxFileUtils::closePak2ZipFiles();
-    gx::GxUserDefault::purgeSharedUserDefault();
-    std::remove(dataFolder().file("UserDefault.xml").c_str());
-    gx::gxSetBundleFolder("");
-  }
-
   void LoadTables(const std::map<std::string, std::string>& files) {
     for (const auto& [name, text] : files) m_Bundle.write(std::string(kDataTableFolder) + name + ".tx_", text);
     LoadTableFiles(GetDataTableCatalogue(), kDataTableFolder);
@@ -100,8 +87,6 @@ class SkillTableFixture : public testing::Test {
     m_Bundle.write(std::string(kDataTableFolder) + name + ".tx_", text);
     table.LoadTableFile((std::string(kDataTableFolder) + name + ".txt").c_str());
   }
-
-  TempFolder m_Bundle;
 };
 
 // The full rows of the tables, one per table.
