@@ -8,6 +8,8 @@
 #include <iterator>
 #include <strings.h>
 
+#include "gx/platform/GxLog.h"
+
 namespace gxaudio {
 namespace {
 
@@ -37,7 +39,17 @@ bool hasPlainExtension(const std::string& path) {
 }  // namespace
 
 std::optional<AuAudioData> AuAudioDataFromFile(const std::string& path) {
-  return hasPlainExtension(path) ? AuPlainPcmFileData(path) : AuConvertedFileData(path);
+  std::optional<AuAudioData> data;
+  if (hasPlainExtension(path)) data = AuPlainPcmFileData(path);
+  // What the plain reader refuses (ADPCM, 24 or 32 bits, float, µ-law, GSM,
+  // big-endian) goes to the converting reader, as on the device.
+  if (!data) data = AuConvertedFileData(path);
+  if (!data) {
+    gx::GxLog("sound %s: %s", path.c_str(),
+              std::ifstream(path) ? "not a sound of at most 2 channels that libsndfile decodes"
+                                  : "cannot be read");
+  }
+  return data;
 }
 
 std::optional<AuAudioData> AuPlainPcmFileData(const std::string& path) {

@@ -7,6 +7,9 @@
 #include <mpg123.h>
 
 #include <chrono>
+#include <fstream>
+
+#include "gx/platform/GxLog.h"
 
 namespace gxaudio {
 namespace {
@@ -34,6 +37,9 @@ std::unique_ptr<AuMusicPlayer> AuMusicPlayer::create(const std::string& path, AL
       mpg123_getformat(decoder, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 ||
       (channels != 1 && channels != 2)) {
     mpg123_delete(decoder);
+    gx::GxLog("music %s: %s", path.c_str(),
+              std::ifstream(path) ? "not an MP3 of 1 or 2 channels that libmpg123 decodes"
+                                  : "cannot be read");
     return nullptr;
   }
   // Keep the file's rate and channels, always as 16-bit samples.

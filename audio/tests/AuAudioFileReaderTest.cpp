@@ -4,6 +4,7 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 
 #include <AL/al.h>
+#include <sndfile.h>
 #include <gtest/gtest.h>
 
 using namespace gxaudio;
@@ -61,31 +62,79 @@ TEST(AuPlainPcm, SkipsUnknownChunksWithTheirPadding) {
   EXPECT_EQ(data->samples, std::vector<uint8_t>{7});
 }
 
-TEST(AuAudioDataFromFile, ChoosesTheReaderByExtension) {
+// Plain PCM keeps its own bytes and format; what the plain reader refuses,
+// whatever the name, is converted to 16-bit samples.
+TEST(AuAudioDataFromFile, PlainReaderFirstThenTheConvertingReader) {
   audiotest::ScratchDir dir;
   const std::vector<uint8_t> samples = audiotest::bytesOf(audiotest::sine(440, 8000, 0.01));
+  const std::vector<uint8_t> plain8 = wavImage(1, 1, 8000, 8, std::vector<uint8_t>(80, 128));
   const std::vector<uint8_t> bigEndian = wavImage(1, 1, 8000, 16, samples, true);
   // 24-bit samples: three bytes each.
   const std::vector<uint8_t> deep = wavImage(1, 1, 8000, 24, std::vector<uint8_t>(240, 0));
   struct Case {
     const char* file;
     const std::vector<uint8_t>* image;
-    bool readable;
+    int32_t format;
   } cases[] = {
-      {"plain", &bigEndian, false},     // no extension: the plain reader
-      {"big.WAV", &bigEndian, false},   // any case of "wav": the plain reader
-      {"big.rifx", &bigEndian, true},   // another extension: the converting reader
-      {"deep.wav", &deep, false},
-      {"deep.snd", &deep, true},
+      {"eight.wav", &plain8, AL_FORMAT_MONO8},  // the plain reader's own
+      {"plain", &bigEndian, AL_FORMAT_MONO16},
+      {"big.WAV", &bigEndian, AL_FORMAT_MONO16},
+      {"big.rifx", &bigEndian, AL_FORMAT_MONO16},
+      {"deep.wav", &deep, AL_FORMAT_MONO16},
+      {"deep.snd", &deep, AL_FORMAT_MONO16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const auto data = AuAudioDataFromFile(dir.write(c.file, *c.image));
-    ASSERT_EQ(data.has_value(), c.readable);
-    if (!c.readable) continue;
-    EXPECT_EQ(data->format, AL_FORMAT_MONO16);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->format, c.format);
     EXPECT_EQ(data->sampleRate, 8000);
   }
+}
+
+// WAV encodings common in games that the device plays: libsndfile reads them
+// when the plain reader refuses.
+TEST(AuAudioDataFromFile, ReadsCompressedAndWideWavFiles) {
+  audiotest::ScratchDir dir;
+  const std::vector<int16_t> tone = audiotest::sine(440, 8000, 0.1);
+  const struct {
+    const char* name;
+    int subtype;
+  } cases[] = {
+      {"ima.wav", SF_FORMAT_IMA_ADPCM}, {"ms.wav", SF_FORMAT_MS_ADPCM},
+      {"pcm24.wav", SF_FORMAT_PCM_24},  {"pcm32.wav", SF_FORMAT_PCM_32},
+      {"float.wav", SF_FORMAT_FLOAT},   {"ulaw.wav", SF_FORMAT_ULAW},
+      {"gsm.wav", SF_FORMAT_GSM610},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SF_INFO info{};
+    info.samplerate = 8000;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | c.subtype;
+    const std::string path = dir.path(c.name);
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
+    sf_close(file);
+    const auto data = AuAudioDataFromFile(path);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->format, AL_FORMAT_MONO16);
+    EXPECT_EQ(data->sampleRate, 8000);
+    EXPECT_GT(data->samples.size(), tone.size());  // most of the 800 frames, 2 bytes each
+  }
+}
+
+TEST(AuAudioDataFromFile, RefusesWithALogLineNamingTheFile) {
+  audiotest::ScratchDir dir;
+  const std::string junk = dir.write("junk.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'});
+  const std::string missing = dir.path("missing.wav");
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(AuAudioDataFromFile(junk));
+  EXPECT_FALSE(AuAudioDataFromFile(missing));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Gx: sound " + junk + ": not a sound of at most 2 channels that libsndfile decodes\n"
+            "Gx: sound " + missing + ": cannot be read\n");
 }
 
 TEST(AuAudioDataFromFile, ConvertsCompressedFilesToSixteenBitSamples) {

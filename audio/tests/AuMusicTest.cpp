@@ -83,3 +83,16 @@ TEST_F(AuMusicTest, PlayingTheLoadedPathAgainRestartsTheSamePlayer) {
   manager->playBackgroundMusic(dir.writeMp3("other.mp3", 440, 22050, 0.3), true);
   EXPECT_EQ(manager->backgroundMusic()->audioSourceFilePath(), dir.path("other.mp3"));
 }
+
+TEST_F(AuMusicTest, MusicThatCannotBePlayedIsLoggedWithItsFile) {
+  const std::string junk = dir.write("junk.mp3", {'n', 'o', 't', ' ', 'm', 'u', 's', 'i', 'c'});
+  const std::string missing = dir.path("missing.mp3");
+  testing::internal::CaptureStdout();
+  manager->playBackgroundMusic(junk, false);
+  manager->playBackgroundMusic(missing, false);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("Gx: music " + junk + ": not an MP3 of 1 or 2 channels that libmpg123 decodes\n"),
+            std::string::npos) << log;
+  EXPECT_NE(log.find("Gx: music " + missing + ": cannot be read\n"), std::string::npos) << log;
+  EXPECT_FALSE(manager->isBackgroundMusicPlaying());
+}

@@ -1,4 +1,5 @@
 // Received voice clips: AMR (or 3GP-wrapped) bytes decoded to PCM and WAV.
+#include "../FuzzFrame.h"
 #include "game/data/VoiceClipConversion.h"
 #include "game/data/VoiceConverter.h"
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   const std::vector<uint8_t> bytes(data, data + size);
   VoiceConverter::amrToPcm(bytes);
   DecodeAmrToWave(bytes);

@@ -1,4 +1,5 @@
 // Id-to-file index files (".hash").
+#include "../FuzzFrame.h"
 #include "game/data/CAtIndexMng.h"
 #include "game/data/ResourceName.h"
 
@@ -8,6 +9,7 @@
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   CAtIndexMng index;
   index.Load(writeFuzzFile(".hash", data, size));
   for (const auto& [id, info] : index.GetIndexMap()) {

@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a record of every value kind, lists and a map, in
 // tagged and untagged mode; a write of what was read must read back the same.
+#include "../FuzzFrame.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -67,6 +68,7 @@ bool Read(const uint8_t* data, size_t size, bool tagged, STree& tree) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   for (bool tagged : {true, false}) {
     STree tree;
     if (!Read(data, size, tagged, tree)) {

@@ -1,6 +1,7 @@
 // Feeds arbitrary pieces (each a u16 length and that many bytes) to the
 // big-message collector; then splits the input itself and puts it back
 // together in an order taken from the input, which must give it back unchanged.
+#include "../FuzzFrame.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 using namespace NFX30;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   constexpr size_t kData = LPACK_HEADER_SIZE + MPACK_HEADER_SIZE;
   CBigPackManager collector;
   size_t at = 0;

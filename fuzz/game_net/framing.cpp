@@ -1,6 +1,7 @@
 // Frames an arbitrary byte stream the way the receive thread does: reads of
 // up to 512 - held bytes, their sizes taken from the stream's first bytes,
 // each followed by PushRecvDataToRecvList until it ends the connection.
+#include "../FuzzFrame.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 using namespace NFX30;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   if (size < 8) {
     return 0;
   }

@@ -1,4 +1,5 @@
 // Reads arbitrary bytes as a united packet and unpacks it.
+#include "../FuzzFrame.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "game/net/PacketUnite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   CMemoryBuffer buffer(data, size);
   CSerializer ar;
   ar.BeginReading(buffer, true);

@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the bitmap-font description reader, at the two
 // content scale factors the game runs with, and looks up what it defined.
+#include "../FuzzFrame.h"
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "gx/labels/GxBMFontConfiguration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (float scale : {0.5f, 1.0f}) {
     gx::GxBMFontConfiguration config;

@@ -1,4 +1,5 @@
 // gzip-compressed resource files.
+#include "../FuzzFrame.h"
 #include "gx/platform/GxCompressedData.h"
 
 #include "fuzz/gx/FuzzFile.h"
@@ -6,6 +7,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   unsigned char* out = nullptr;
   gx::gxInflateGZipFile(writeFuzzFile(".gz", data, size).c_str(), &out);
   delete[] out;

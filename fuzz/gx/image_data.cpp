@@ -1,12 +1,14 @@
 // Image bytes for GxImage. The first byte chooses the path: 0 encoded data
 // (PNG, JPEG or anything else), 1 raw pixels whose width and height are the
 // next two bytes.
+#include "../FuzzFrame.h"
 #include <cstddef>
 #include <cstdint>
 
 #include "gx/platform/GxImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   if (size < 1 || size > (1u << 20)) return 0;
   auto* image = new gx::GxImage();
   bool made = false;

@@ -1,10 +1,12 @@
 // zlib and gzip streams in memory (tile-map layers, embedded particle textures).
+#include "../FuzzFrame.h"
 #include "gx/platform/GxCompressedData.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   unsigned char* out = nullptr;
   // The first byte picks a small hint so the growth path runs too.
   const unsigned int hint = size ? 1u + data[0] * 64u : 1u;

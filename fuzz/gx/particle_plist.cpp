@@ -1,7 +1,7 @@
 // Particle descriptions (property lists) from downloaded packages: read with
 // their embedded images, then a few frames simulated and turned into quads
 // with whatever numbers they hold.
-#include "gx/base/GxAutoreleasePool.h"
+#include "../FuzzFrame.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/particles/GxParticleSystemQuad.h"
 #include "gx/platform/GxPropertyList.h"
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   gx::GxDictionary* dictionary = gx::gxDictionaryFromPropertyList(data, size);
   if (!dictionary) return 0;
   std::srand(1);
@@ -27,6 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   system->release();
   dictionary->release();
-  gx::GxPoolManager::sharedPoolManager()->pop();
   return 0;
 }

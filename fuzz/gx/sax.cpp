@@ -1,4 +1,5 @@
 // XML through the SAX parser (tile maps, dialog layouts, imagesets).
+#include "../FuzzFrame.h"
 #include "gx/platform/GxSAXParser.h"
 
 #include <cstddef>
@@ -26,6 +27,7 @@ class Reader : public gx::GxSAXDelegator {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   Reader reader;
   gx::GxSAXParser parser;
   parser.setDelegator(&reader);

@@ -1,5 +1,6 @@
 // Sprite-sheet frames: every frame dictionary of a property list read by the
 // sheet's format, and by each other format too.
+#include "../FuzzFrame.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include "gx/sprites/GxSpriteSheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   gx::GxDictionary* sheet = gx::gxDictionaryFromPropertyList(data, size);
   if (!sheet) return 0;
   const int format = gx::gxSpriteSheetFormat(sheet);

@@ -2,6 +2,7 @@
 // words and by characters, and the whole layout over a fixed-width measurer.
 // Aborts when the words of the marked-up text and of the text as drawn part
 // ways, since the label finds its words in the drawn texture by them.
+#include "../FuzzFrame.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +37,7 @@ std::vector<std::string> words(const std::vector<gx::GxTextRecord>& records) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   if (size < 2) return 0;
   const int box = data[0];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -1,9 +1,9 @@
 // Tile maps (TMX) from downloaded packages, with their tilesets and layer
 // data, read and built into layers of quads. Maps may use the small tileset
 // image "orlyx-fuzz-tiles.png" (written next to the map) for their tiles.
+#include "../FuzzFrame.h"
 #include "FuzzFile.h"
 
-#include "gx/base/GxAutoreleasePool.h"
 #include "gx/maps/GxTMXTiledMap.h"
 #include "gx/platform/linux/GxGLSurface.h"
 
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   const std::string& path = writeFuzzFile(".tmx", data, size);
   gx::GxTMXTiledMap::create(path.c_str());
-  gx::GxPoolManager::sharedPoolManager()->pop();
   return 0;
 }

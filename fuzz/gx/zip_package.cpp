@@ -1,4 +1,5 @@
 // Downloaded resource packages: the index build and every indexed read.
+#include "../FuzzFrame.h"
 #include "gx/platform/GxFileUtils.h"
 
 #include "fuzz/gx/FuzzFile.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzFrame frame;
   gx::GxFileUtils* utils = gx::GxFileUtils::sharedFileUtils();
   gx::GxFileUtils::closePak2ZipFiles();
   const std::string& path = writeFuzzFile(".zip", data, size);

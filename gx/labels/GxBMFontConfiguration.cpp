@@ -8,6 +8,7 @@
 
 #include "gx/base/GxDictionary.h"
 #include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxLog.h"
 #include "gx/scene/GxDirector.h"
 
 namespace gx {
@@ -114,13 +115,18 @@ bool GxBMFontConfiguration::initWithFNTfile(const char* fntFile) {
   const std::string path = files->fullPathFromRelativePath(fntFile);
   unsigned long size = 0;
   unsigned char* data = files->getFileData(path.c_str(), "rb", &size);
-  if (!data) return false;
+  if (!data) {
+    GxLog("font %s: cannot be read", path.c_str());
+    return false;
+  }
   const float scale = GxDirector::hasSharedDirector()
                           ? GxDirector::sharedDirector()->getContentScaleFactor()
                           : 1.0f;
-  parseConfigText(std::string_view(reinterpret_cast<const char*>(data), size), fntFile, scale);
+  const bool parsed =
+      parseConfigText(std::string_view(reinterpret_cast<const char*>(data), size), fntFile, scale);
   delete[] data;
-  return true;
+  if (!parsed) GxLog("font %s: uses more than one atlas page; a label draws from one", path.c_str());
+  return parsed;
 }
 
 GxBMFontConfiguration::~GxBMFontConfiguration() { purge(); }
@@ -140,8 +146,9 @@ void GxBMFontConfiguration::purge() {
   }
 }
 
-void GxBMFontConfiguration::parseConfigText(std::string_view text, const char* fntFile,
+bool GxBMFontConfiguration::parseConfigText(std::string_view text, const char* fntFile,
                                             float contentScale) {
+  int pages = 0;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
@@ -165,7 +172,9 @@ void GxBMFontConfiguration::parseConfigText(std::string_view text, const char* f
     } else if (startsWith(line, "common lineHeight")) {
       m_nCommonHeight =
           static_cast<int>(scaled(readInt(line, "lineHeight="), contentScale, INT_MIN, INT_MAX));
+      if (readInt(line, "pages=") > 1) return false;
     } else if (startsWith(line, "page id")) {
+      if (++pages > 1) return false;
       const size_t open = line.find('"');
       const size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
       if (close != std::string_view::npos) {
@@ -182,6 +191,7 @@ void GxBMFontConfiguration::parseConfigText(std::string_view text, const char* f
       parseKerning(line);
     }
   }
+  return true;
 }
 
 void GxBMFontConfiguration::parseCharacter(std::string_view line, float contentScale) {

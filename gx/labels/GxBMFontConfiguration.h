@@ -39,11 +39,14 @@ class GxBMFontConfiguration : public GxObject {
   GxBMFontConfiguration(const GxBMFontConfiguration&) = delete;
   GxBMFontConfiguration& operator=(const GxBMFontConfiguration&) = delete;
 
-  // False when the file cannot be read.
+  // False, with a log line naming the file, when it cannot be read or uses
+  // more than one atlas page.
   bool initWithFNTfile(const char* fntFile);
   // Reads the description's lines; the atlas name is taken relative to the
   // folder of fntFile. Unknown lines are skipped and missing values are 0.
-  void parseConfigText(std::string_view text, const char* fntFile, float contentScale);
+  // False when the file uses more than one atlas page: a label draws every
+  // character from one texture.
+  bool parseConfigText(std::string_view text, const char* fntFile, float contentScale);
 
   // Null for a character the font does not define.
   const GxBMFontDef* getCharacterDefinition(unsigned charID) const;

@@ -103,7 +103,13 @@ bool GxTMXMapInfo::initWithTMXFile(const char* tmxFile) {
   m_nLayerAttribs = kGxTMXLayerAttribNone;
   m_nParentElement = kGxTMXPropertyNone;
   m_bFailed = false;
-  return parseXMLFile(m_sTMXFileName.c_str());
+  m_bInTile = false;
+  if (!parseXMLFile(m_sTMXFileName.c_str())) {
+    fail("cannot be read or is not well-formed XML", "");
+    return false;
+  }
+  checkLayerTilesets();
+  return !m_bFailed;
 }
 
 bool GxTMXMapInfo::parseXMLFile(const char* xmlFile) {
@@ -127,8 +133,37 @@ void GxTMXMapInfo::setProperties(GxDictionary* properties) {
 }
 
 void GxTMXMapInfo::fail(const char* what, const std::string& detail) {
-  if (!m_bFailed) GxLog("TMX %s: %s %s", m_sTMXFileName.c_str(), what, detail.c_str());
+  if (!m_bFailed)
+    GxLog("TMX %s: %s%s%s", m_sTMXFileName.c_str(), what, detail.empty() ? "" : " ",
+          detail.c_str());
   m_bFailed = true;
+}
+
+void GxTMXMapInfo::checkLayerTilesets() {
+  // A layer draws all its tiles from one tileset image.
+  for (GxObject* object : *m_pLayers) {
+    auto* layer = static_cast<GxTMXLayerInfo*>(object);
+    if (!layer->m_pTiles || m_bFailed) continue;
+    const GxObject* first = nullptr;
+    for (uint64_t i = 0, cells = layer->cellCount(); i < cells; ++i) {
+      const uint32_t gid = layer->m_pTiles[i] & kGxTMXTileNumberMask;
+      if (gid == 0) continue;
+      const GxObject* owner = nullptr;
+      uint32_t ownerFirst = 0;
+      for (GxObject* candidate : *m_pTilesets) {
+        const uint32_t firstGid = static_cast<GxTMXTilesetInfo*>(candidate)->m_uFirstGid;
+        if (firstGid <= gid && (!owner || firstGid >= ownerFirst)) {
+          owner = candidate;
+          ownerFirst = firstGid;
+        }
+      }
+      if (!first) first = owner;
+      if (owner != first) {
+        fail("layer uses tiles of two tilesets:", layer->m_sName);
+        break;
+      }
+    }
+  }
 }
 
 std::string GxTMXMapInfo::pathNextToFile(const std::string& name) const {
@@ -142,7 +177,9 @@ void GxTMXMapInfo::startElement(void*, const char* name, const char** atts) {
   if (m_bFailed) return;
   const Attributes attributes(atts);
   const std::string element = name;
-  if (element == "map") startMap(attributes);
+  if (element == "chunk") fail("infinite maps (layer data in chunks) are not read", "");
+  else if (element == "imagelayer") fail("image layers are not drawn:", attributes.text("name"));
+  else if (element == "map") startMap(attributes);
   else if (element == "tileset") startTileset(attributes);
   else if (element == "tile") startTile(attributes);
   else if (element == "layer") startLayer(attributes);
@@ -158,6 +195,9 @@ void GxTMXMapInfo::startMap(const Attributes& attributes) {
   if (orientation == "orthogonal") m_nOrientation = kGxTMXOrientationOrtho;
   else if (orientation == "isometric") m_nOrientation = kGxTMXOrientationIso;
   else if (orientation == "hexagonal") m_nOrientation = kGxTMXOrientationHex;
+  else if (!orientation.empty()) fail("orientation is not drawn:", orientation);
+  if (std::strcmp(attributes.text("infinite"), "1") == 0)
+    fail("infinite maps (layer data in chunks) are not read", "");
   m_tMapSize = attributes.size("width", "height");
   m_tTileSize = attributes.size("tilewidth", "tileheight");
   m_nParentElement = kGxTMXPropertyMap;
@@ -179,7 +219,7 @@ void GxTMXMapInfo::startTileset(const Attributes& attributes) {
     }
     // A tileset file carries no first GID of its own: it keeps the referring one.
     m_vPendingFirstGid.push_back(attributes.unsignedInteger("firstgid"));
-    parseXMLFile(path.c_str());
+    if (!parseXMLFile(path.c_str())) fail("tileset file cannot be read or parsed:", path);
     m_vPendingFirstGid.pop_back();
     return;
   }
@@ -206,6 +246,7 @@ void GxTMXMapInfo::startTile(const Attributes& attributes) {
   m_pTileProperties->setObject(properties, static_cast<intptr_t>(m_uParentGID));
   properties->release();
   m_nParentElement = kGxTMXPropertyTile;
+  m_bInTile = true;
 }
 
 void GxTMXMapInfo::startLayer(const Attributes& attributes) {
@@ -242,20 +283,39 @@ void GxTMXMapInfo::startObjectGroup(const Attributes& attributes) {
 }
 
 void GxTMXMapInfo::startImage(const Attributes& attributes) {
-  if (auto* tileset = lastOf<GxTMXTilesetInfo>(m_pTilesets))
-    tileset->m_sSourceImage = pathNextToFile(attributes.text("source"));
+  if (m_bInTile) {
+    fail("tilesets of single-tile images are not drawn:", attributes.text("source"));
+    return;
+  }
+  auto* tileset = lastOf<GxTMXTilesetInfo>(m_pTilesets);
+  if (!tileset) return;
+  if (!attributes.has("source")) {
+    fail("tileset image has no source:", tileset->m_sName);
+    return;
+  }
+  tileset->m_sSourceImage = pathNextToFile(attributes.text("source"));
+  // The tile layers load the image through the same lookup.
+  GxFileUtils* files = GxFileUtils::sharedFileUtils();
+  const std::string full = files->fullPathFromRelativePath(tileset->m_sSourceImage.c_str());
+  if (!files->hasFile(full.c_str())) fail("tileset image is missing:", full);
 }
 
 void GxTMXMapInfo::startData(const Attributes& attributes) {
   // Each layer's data says how it is stored.
   m_nLayerAttribs = kGxTMXLayerAttribNone;
   m_sCurrentString.clear();
-  if (std::strcmp(attributes.text("encoding"), "base64") != 0) return;
+  const std::string encoding = attributes.text("encoding");
+  if (encoding != "base64") {
+    fail("layer data encoding is not read (only base64):",
+         encoding.empty() ? "XML tile elements" : encoding);
+    return;
+  }
   m_nLayerAttribs |= kGxTMXLayerAttribBase64;
   m_bStoringCharacters = true;
   const std::string compression = attributes.text("compression");
   if (compression == "gzip") m_nLayerAttribs |= kGxTMXLayerAttribGzip;
   else if (compression == "zlib") m_nLayerAttribs |= kGxTMXLayerAttribZlib;
+  else if (!compression.empty()) fail("layer data compression is not read:", compression);
 }
 
 void GxTMXMapInfo::startObject(const Attributes& attributes) {
@@ -318,6 +378,8 @@ void GxTMXMapInfo::endElement(void*, const char* name) {
   } else if (element == "map" || element == "layer" || element == "objectgroup" ||
              element == "object") {
     m_nParentElement = kGxTMXPropertyNone;
+  } else if (element == "tile") {
+    m_bInTile = false;
   }
 }
 

@@ -41,11 +41,17 @@ enum GxTMXLayerAttrib {
 // the map, its tilesets (external ".tsx" files included), its layers with
 // their cells, its object groups and the properties of single tiles. Layer
 // data must be base64, plain or compressed with zlib or gzip.
+//
+// What it does not read or draw, it refuses with one log line naming the file
+// and the reason: other layer encodings (CSV, XML tile elements) or
+// compressions (zstd), infinite maps, orientations other than orthogonal,
+// isometric and hexagonal, image layers, tilesets of single-tile images, a
+// layer with tiles of two tilesets, and a missing tileset file or image.
 class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
  public:
-  // Autoreleased; null when the file cannot be read or parsed, or describes a
-  // layer of more than GxTMXLayerInfo::kMaxTiles cells or a tileset that
-  // refers to itself.
+  // Autoreleased; null (with a log line) when the file cannot be read or
+  // parsed, describes a layer of more than GxTMXLayerInfo::kMaxTiles cells or
+  // a tileset that refers to itself, or holds what the engine does not read.
   static GxTMXMapInfo* formatWithTMXFile(const char* tmxFile);
 
   GxTMXMapInfo();
@@ -108,6 +114,8 @@ class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
   // The path of a file named in the file being read, relative to its folder.
   std::string pathNextToFile(const std::string& name) const;
   void fail(const char* what, const std::string& detail);
+  // Fails when a layer's tiles come from more than one tileset.
+  void checkLayerTilesets();
 
   int m_nOrientation = kGxTMXOrientationOrtho;
   GxSize m_tMapSize;
@@ -129,6 +137,8 @@ class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
   // First GIDs given by the elements that refer to the tileset files being read.
   std::vector<uint32_t> m_vPendingFirstGid;
   bool m_bFailed = false;
+  // Inside a "tile" element.
+  bool m_bInTile = false;
 };
 
 }  // namespace gx

@@ -2,6 +2,7 @@
 
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
+#include "gx/platform/GxLog.h"
 #include "gx/platform/GxPropertyList.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 
@@ -185,8 +186,11 @@ void GxFileUtils::buildPak2ResIndex() {
   index.entries.clear();
   for (auto& [number, zip] : index.zips) {
     if (!zip.handle) zip.handle = unzOpen(zip.path.c_str());
-    // A package that cannot be opened leaves it and every later one unindexed.
-    if (!zip.handle) return;
+    // A package that cannot be opened is skipped; the others are indexed.
+    if (!zip.handle) {
+      GxLog("package %s: cannot be opened as a zip file; skipped", zip.path.c_str());
+      continue;
+    }
     for (int status = unzGoToFirstFile(zip.handle); status == UNZ_OK;
          status = unzGoToNextFile(zip.handle)) {
       char name[kZipNameBuffer] = {};
@@ -243,6 +247,19 @@ unsigned char* GxFileUtils::getFileDataFromPak2(const char* path, const char* mo
   }
   *size = length;
   return buffer;
+}
+
+bool GxFileUtils::hasFile(const char* fullPath) {
+  if (!fullPath) return false;
+  if (m_pak2Mode) {
+    Pak2Index& index = pak2Index();
+    const auto entry = index.entries.find(pak2Key(fullPath));
+    if (entry != index.entries.end()) {
+      const auto zip = index.zips.find(entry->second.number);
+      if (zip != index.zips.end() && zip->second.handle) return true;
+    }
+  }
+  return exists(fullPath);
 }
 
 GxDictionary* dictionaryWithContentsOfFile(const char* path) {

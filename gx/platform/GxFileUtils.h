@@ -55,9 +55,13 @@ class GxFileUtils {
 
   bool IsPak2Mode() const { return m_pak2Mode; }
 
+  // Whether the file at this full path can be read without reading it: it
+  // exists, or in resource-pack mode an open package holds its key.
+  bool hasFile(const char* fullPath);
+
   // Resource packages: record zip files by package number, then index their
   // entries from the first "Images" of each entry name on; a higher-numbered
-  // package wins.
+  // package wins. A zip that cannot be opened is skipped with a log line.
   void addPak2ZipFile(int number, std::string path);
   static void closePak2ZipFiles();
   void buildPak2ResIndex();

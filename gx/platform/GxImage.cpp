@@ -1,6 +1,7 @@
 #include "gx/platform/GxImage.h"
 
 #include <cstring>
+#include <string>
 
 #include "gx/platform/linux/GxImageDecoder.h"
 
@@ -10,13 +11,23 @@ GxImage::GxImage() = default;
 
 GxImage::~GxImage() { delete[] m_pData; }
 
+int GxImage::getMaxSide() { return static_cast<int>(gxMaxImageSide()); }
+
+void GxImage::setMaxSide(int side) {
+  if (side > 0) gxSetMaxImageSide(static_cast<unsigned>(side));
+}
+
 bool GxImage::initWithImageData(const void* data, int length, int format, int width, int height,
                                 int bitsPerComponent) {
-  if (!data || length <= 0) return false;
+  if (!data || length <= 0) {
+    m_sRefusal = "empty";
+    return false;
+  }
   if (format != kGxImageFormat_Raw) {
     GxDecodedImage decoded;
     if (!gxDecodeImage(static_cast<const unsigned char*>(data), static_cast<unsigned>(length),
                        &decoded)) {
+      m_sRefusal = decoded.refusal;
       return false;
     }
     m_nWidth = static_cast<unsigned short>(decoded.width);
@@ -28,10 +39,17 @@ bool GxImage::initWithImageData(const void* data, int length, int format, int wi
     return true;
   }
 
-  if (width <= 0 || height <= 0 || !gxImageSizeAllowed(width, height)) return false;
+  if (width <= 0 || height <= 0 || !gxImageSizeAllowed(width, height)) {
+    m_sRefusal = gxImageSizeRefusal(width > 0 ? width : 0, height > 0 ? height : 0);
+    return false;
+  }
   const unsigned long bytes = static_cast<unsigned long>(width) * static_cast<unsigned long>(height) * 4;
   // The copy reads exactly this many bytes: shorter data is refused.
-  if (static_cast<unsigned long>(length) < bytes) return false;
+  if (static_cast<unsigned long>(length) < bytes) {
+    m_sRefusal = "raw pixels shorter than " + std::to_string(width) + "x" +
+                 std::to_string(height) + " pixels";
+    return false;
+  }
   m_pData = new unsigned char[bytes];
   std::memcpy(m_pData, data, bytes);
   m_nWidth = static_cast<unsigned short>(width);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gx/base/GxObject.h"
 
 namespace gx {
@@ -26,8 +28,9 @@ class GxImage : public GxObject {
   // Encoded data (PNG, JPEG or TIFF): decoded whole; images with an alpha channel
   // come out premultiplied, others opaque. Raw data (kGxImageFormat_Raw):
   // width × height × 4 bytes of RGBA, not premultiplied, copied; false when
-  // length is shorter. False for unreadable data, a side above 65535 or more
-  // than 256 MiB of pixels.
+  // length is shorter. False for unreadable data, or a side above
+  // getMaxSide() or more than 256 MiB of pixels (read from the header, before
+  // any pixel is decoded); getRefusal() then says why.
   bool initWithImageData(const void* data, int length, int format, int width, int height,
                          int bitsPerComponent);
 
@@ -47,6 +50,14 @@ class GxImage : public GxObject {
   virtual unsigned short getHeight() const { return m_nHeight; }
   virtual int getBitsPerComponent() const { return m_nBitsPerComponent; }
 
+  // Pictures wider or taller than this are refused: GL's maximum texture
+  // size, which the GL configuration sets when it reads it; 4096 until then.
+  static int getMaxSide();
+  static void setMaxSide(int side);
+
+  // Why initWithImageData failed, for the caller's log line naming the file.
+  const std::string& getRefusal() const { return m_sRefusal; }
+
   // Null until an initialiser succeeds.
   const unsigned char* getData() const { return m_pData; }
   bool hasAlpha() const { return m_bHasAlpha; }
@@ -59,6 +70,7 @@ class GxImage : public GxObject {
   unsigned char* m_pData = nullptr;
   bool m_bHasAlpha = false;
   bool m_bPremultipliedAlpha = false;
+  std::string m_sRefusal;
 };
 
 }  // namespace gx

@@ -1,6 +1,7 @@
 #include "gx/platform/GxPackedRawImage.h"
 
 #include "gx/platform/GxCompressedData.h"
+#include "gx/platform/GxImage.h"
 
 #include <zlib.h>
 
@@ -16,6 +17,9 @@ constexpr int kMaxSide = 9999;
 
 bool validSide(int side) { return side >= 1 && side <= kMaxSide; }
 
+// A picture larger than a texture may be is refused before it is inflated.
+bool fitsTexture(int side) { return side <= GxImage::getMaxSide(); }
+
 }  // namespace
 
 bool gxDecodePackedRawImage(const unsigned char* data, unsigned long length,
@@ -27,7 +31,7 @@ bool gxDecodePackedRawImage(const unsigned char* data, unsigned long length,
   header[kHeaderBytes - 1] = '\0';
   int digit = 0, width = 0, height = 0;
   if (std::sscanf(header, "[%d][%d][%d]", &digit, &width, &height) != 3 || !validSide(width) ||
-      !validSide(height))
+      !validSide(height) || !fitsTexture(width) || !fitsTexture(height))
     return false;
 
   const uLong expected = static_cast<uLong>(width) * static_cast<uLong>(height) * 4u;

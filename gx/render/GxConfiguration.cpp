@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "gx/platform/GxImage.h"
 #include "gx/render/GxGL.h"
 
 namespace gx {
@@ -33,6 +34,8 @@ void GxConfiguration::gatherGPUInfo() {
     m_bHasExtensions = true;
   }
   GxGL::getIntegerv(GL_MAX_TEXTURE_SIZE, &m_nMaxTextureSize);
+  // Pictures too large for a texture are refused before they are decoded.
+  GxImage::setMaxSide(m_nMaxTextureSize);
   GxGL::getIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &m_nMaxTextureUnits);
   GxGL::getIntegerv(kMaxSamples, &m_nMaxSamplesAllowed);
   // A context without the query reports an error that is not ours to keep.

@@ -10,7 +10,9 @@
 #include "gx/base/GxDictionary.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxImage.h"
+#include "gx/platform/GxLog.h"
 #include "gx/platform/GxPackedRawImage.h"
+#include "gx/render/GxConfiguration.h"
 #include "gx/render/GxTexture2D.h"
 
 namespace gx {
@@ -46,20 +48,30 @@ struct Released {
 };
 using ImageRef = std::unique_ptr<GxImage, Released>;
 
-// Null when the bytes do not make an image of this kind.
-ImageRef decodeImage(const unsigned char* data, unsigned long size, Kind kind) {
+// Null, with a log line naming the file, when the bytes do not make an image
+// of this kind.
+ImageRef decodeImage(const unsigned char* data, unsigned long size, Kind kind, const char* path) {
   ImageRef image(new GxImage());
   if (kind.kind == FileKind::PackedRaw) {
     GxPackedRawImage raw;
-    if (!gxDecodePackedRawImage(data, size, &raw) ||
-        !image->initWithImageData(raw.pixels.data(), static_cast<int>(raw.pixels.size()),
+    if (!gxDecodePackedRawImage(data, size, &raw)) {
+      GxLog("texture %s: not a packed raw image of at most %d pixels a side", path,
+            GxImage::getMaxSide());
+      return nullptr;
+    }
+    if (!image->initWithImageData(raw.pixels.data(), static_cast<int>(raw.pixels.size()),
                                   kGxImageFormat_Raw, raw.width, raw.height, 8)) {
+      GxLog("texture %s: %s", path, image->getRefusal().c_str());
       return nullptr;
     }
     return image;
   }
-  if (size > static_cast<unsigned long>(INT32_MAX) ||
-      !image->initWithImageData(data, static_cast<int>(size), kind.imageFormat, 0, 0, 8)) {
+  if (size > static_cast<unsigned long>(INT32_MAX)) {
+    GxLog("texture %s: file larger than 2 GiB", path);
+    return nullptr;
+  }
+  if (!image->initWithImageData(data, static_cast<int>(size), kind.imageFormat, 0, 0, 8)) {
+    GxLog("texture %s: %s", path, image->getRefusal().c_str());
     return nullptr;
   }
   return image;
@@ -95,8 +107,13 @@ GxTexture2D* GxTextureCache::addImage(const char* path) {
 
   unsigned long size = 0;
   unsigned char* data = GxFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
-  if (!data) return nullptr;
-  ImageRef image = decodeImage(data, size, kind);
+  if (!data) {
+    GxLog("texture %s: cannot be read", fullPath.c_str());
+    return nullptr;
+  }
+  // GL's maximum texture size bounds the pictures decoded.
+  GxConfiguration::sharedConfiguration();
+  ImageRef image = decodeImage(data, size, kind, fullPath.c_str());
   delete[] data;
   return image ? addTextureOfImage(image.get(), fullPath.c_str()) : nullptr;
 }

@@ -10,6 +10,8 @@
 
 #include "gx/platform/GxCompressedData.h"
 #include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxImage.h"
+#include "gx/platform/GxLog.h"
 #include "gx/render/GxConfiguration.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxGLStateCache.h"
@@ -80,6 +82,11 @@ bool GxTexturePVR::initWithContentsOfFile(const char* path) {
   }
   const bool loaded = length > 0 && initWithData(data, static_cast<unsigned long>(length));
   delete[] data;
+  if (!loaded)
+    GxLog("texture %s: %s", path ? path : "(null)",
+          length <= 0 ? "cannot be read"
+                      : "not a PVR texture the engine reads (version 2, uncompressed or BGRA8888, "
+                        "within GL's maximum texture size)");
   return loaded;
 }
 
@@ -108,7 +115,9 @@ bool GxTexturePVR::unpackPVRData(const unsigned char* data, unsigned long length
   const std::uint32_t height = little32(data + 4);
   const std::uint32_t width = little32(data + 8);
   const std::uint32_t dataLength = little32(data + 20);
-  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || dataLength == 0 ||
+  // Checked before anything is uploaded: the GL could not hold a larger one.
+  const std::uint32_t maxSide = std::min<std::uint32_t>(kMaxSide, GxImage::getMaxSide());
+  if (width == 0 || height == 0 || width > maxSide || height > maxSide || dataLength == 0 ||
       dataLength > length - kHeaderBytes) {
     return false;
   }

@@ -167,6 +167,24 @@ void GxNode::setShaderProgram(GxGLProgram* program) {
   m_pShaderProgram = program;
 }
 
+GxActionManager* GxNode::getActionManager() const {
+  // A node made before the director reaches the director's action manager
+  // when it first needs one.
+  if (!m_pActionManager && g_pSharedActionManager) {
+    m_pActionManager = g_pSharedActionManager;
+    m_pActionManager->retain();
+  }
+  return m_pActionManager;
+}
+
+GxScheduler* GxNode::getScheduler() const {
+  if (!m_pScheduler && g_pSharedScheduler) {
+    m_pScheduler = g_pSharedScheduler;
+    m_pScheduler->retain();
+  }
+  return m_pScheduler;
+}
+
 void GxNode::setActionManager(GxActionManager* actionManager) {
   if (actionManager == m_pActionManager) return;
   if (m_pActionManager) m_pActionManager->removeAllActionsFromTarget(this);
@@ -440,7 +458,8 @@ GxPoint GxNode::convertToWorldSpace(const GxPoint& nodePoint) {
 // Actions
 
 GxAction* GxNode::runAction(GxAction* action) {
-  if (action && m_pActionManager) m_pActionManager->addAction(action, this, !m_bRunning);
+  GxActionManager* actionManager = getActionManager();
+  if (action && actionManager) actionManager->addAction(action, this, !m_bRunning);
   return action;
 }
 
@@ -469,7 +488,8 @@ unsigned int GxNode::numberOfRunningActions() {
 void GxNode::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void GxNode::scheduleUpdateWithPriority(int priority) {
-  if (m_pScheduler) m_pScheduler->scheduleUpdateForTarget(this, priority, !m_bRunning);
+  if (GxScheduler* scheduler = getScheduler())
+    scheduler->scheduleUpdateForTarget(this, priority, !m_bRunning);
 }
 
 void GxNode::unscheduleUpdate() {
@@ -479,7 +499,8 @@ void GxNode::unscheduleUpdate() {
 void GxNode::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f); }
 
 void GxNode::schedule(SEL_SCHEDULE selector, float interval) {
-  if (m_pScheduler) m_pScheduler->scheduleSelector(selector, this, interval, !m_bRunning);
+  if (GxScheduler* scheduler = getScheduler())
+    scheduler->scheduleSelector(selector, this, interval, !m_bRunning);
 }
 
 void GxNode::unschedule(SEL_SCHEDULE selector) {

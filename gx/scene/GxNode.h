@@ -123,9 +123,11 @@ class GxNode : public GxObject {
 
   // Changing either first drops this node's actions (or selectors) from the
   // old one.
-  virtual GxActionManager* getActionManager() const { return m_pActionManager; }
+  // The director's, shared by every node, unless another was set; a node made
+  // before the director takes the director's when it first needs one.
+  virtual GxActionManager* getActionManager() const;
   virtual void setActionManager(GxActionManager* actionManager);
-  virtual GxScheduler* getScheduler() const { return m_pScheduler; }
+  virtual GxScheduler* getScheduler() const;
   virtual void setScheduler(GxScheduler* scheduler);
 
   bool isRunning() const { return m_bRunning; }
@@ -219,8 +221,9 @@ class GxNode : public GxObject {
   GxGLProgram* m_pShaderProgram = nullptr;
   int m_nOrderOfArrival = 0;
   int m_nGLServerState = 8;
-  GxActionManager* m_pActionManager = nullptr;
-  GxScheduler* m_pScheduler = nullptr;
+  // Mutable: taken from the director when first needed (see getScheduler).
+  mutable GxActionManager* m_pActionManager = nullptr;
+  mutable GxScheduler* m_pScheduler = nullptr;
   GxAffineTransform m_tTransform;
   GxAffineTransform m_tInverse;
   bool m_bTransformDirty = true;

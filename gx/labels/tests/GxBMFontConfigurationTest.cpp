@@ -114,4 +114,38 @@ TEST(GxBMFontConfiguration, CacheKeepsOneConfigurationPerFileName) {
   gx::GxPoolManager::sharedPoolManager()->pop();
 }
 
+// A label draws every character from one atlas: a font of two pages would
+// draw each character from the last page, so it is refused with a log line.
+TEST(GxBMFontConfiguration, RefusesFontsOfSeveralPagesAndUnreadableFiles) {
+  TempFolder folder;
+  const std::string twoPages =
+      "common lineHeight=32 base=26 scaleW=256 scaleH=256 pages=2 packed=0\n"
+      "page id=0 file=\"a_0.png\"\npage id=1 file=\"a_1.png\"\n"
+      "char id=65 x=0 y=0 width=9 height=9 xoffset=0 yoffset=0 xadvance=9 page=1\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"two pages", twoPages},
+      {"two page lines", "common lineHeight=32\npage id=0 file=\"a.png\"\npage id=1 file=\"b.png\"\n"},
+      {"pages=2 alone", "common lineHeight=32 base=26 pages=2\npage id=0 file=\"a.png\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.write("paged.fnt", c.text);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(GxBMFontConfiguration::create(path.c_str()), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Gx: font " + path + ": uses more than one atlas page; a label draws from one\n");
+  }
+  GxBMFontConfiguration onePage;
+  EXPECT_TRUE(onePage.parseConfigText(kFont, "fonts/digits.fnt", 1.0f));
+
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(GxBMFontConfiguration::create(folder.file("missing.fnt").c_str()), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Gx: font " + folder.file("missing.fnt") + ": cannot be read\n");
+  gx::GxPoolManager::sharedPoolManager()->pop();
+}
+
 }  // namespace

@@ -57,6 +57,10 @@ const std::string kTileset =
 
 class TMXMapInfoTest : public testing::Test {
  protected:
+  // The tileset images the maps name: only their presence is checked here.
+  void SetUp() override {
+    for (const char* image : {"ground.png", "t.png", "sets/ground.png"}) m_folder.write(image, "");
+  }
   void TearDown() override { gx::GxPoolManager::sharedPoolManager()->pop(); }
 
   GxTMXMapInfo* parse(const std::string& tmx, const std::string& name = "map.tmx") {
@@ -103,7 +107,7 @@ TEST_F(TMXMapInfoTest, ReadsMapAndTilesetAttributes) {
       {"orthogonal", gx::kGxTMXOrientationOrtho},
       {"isometric", gx::kGxTMXOrientationIso},
       {"hexagonal", gx::kGxTMXOrientationHex},
-      {"staggered", gx::kGxTMXOrientationOrtho},  // unknown: left as it starts
+      {"", gx::kGxTMXOrientationOrtho},  // none: left as it starts
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.orientation);
@@ -300,6 +304,69 @@ TEST_F(TMXMapInfoTest, MalformedFilesFailCleanly) {
   EXPECT_EQ(GxTMXMapInfo::formatWithTMXFile(m_folder.file("missing.tmx").c_str()), nullptr);
 }
 
+// What the engine does not read or draw fails the whole map with one log line
+// naming the file and the reason, instead of a map that draws wrong or nothing.
+TEST_F(TMXMapInfoTest, RefusesWhatItDoesNotDrawWithOneLogLine) {
+  m_folder.write("outside.tsx", "<tileset name=\"o\" tilewidth=\"32\" tileheight=\"32\">"
+                                "<image source=\"gone.png\"/></tileset>");
+  const std::string layerOpen = "<layer name=\"l\" width=\"3\" height=\"2\">";
+  const std::string second =
+      "<tileset firstgid=\"10\" name=\"b\" tilewidth=\"32\" tileheight=\"32\">"
+      "<image source=\"t.png\"/></tileset>\n";
+  const struct {
+    const char* what;
+    std::string tmx;
+    std::string reason;
+  } cases[] = {
+      {"CSV data", mapFile(kTileset + layerOpen + "<data encoding=\"csv\">1,2,3,4,5,6</data></layer>"),
+       "layer data encoding is not read (only base64): csv"},
+      {"XML tile elements", mapFile(kTileset + layerOpen + "<data><tile gid=\"1\"/></data></layer>"),
+       "layer data encoding is not read (only base64): XML tile elements"},
+      {"zstd", mapFile(kTileset + layerOpen + "<data encoding=\"base64\" compression=\"zstd\">"
+                       "KLUv/SAYwQAAAQ==</data></layer>"),
+       "layer data compression is not read: zstd"},
+      {"infinite map",
+       "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"32\" "
+       "tileheight=\"32\" infinite=\"1\">" + kTileset + layerOpen +
+           "<data encoding=\"base64\"><chunk x=\"0\" y=\"0\" width=\"16\" height=\"16\">"
+           "AQAAAA==</chunk></data></layer></map>",
+       "infinite maps (layer data in chunks) are not read"},
+      {"chunks without the flag",
+       mapFile(kTileset + layerOpen + "<data encoding=\"base64\"><chunk x=\"0\" y=\"0\">"
+               "AQAAAA==</chunk></data></layer>"),
+       "infinite maps (layer data in chunks) are not read"},
+      {"staggered", mapFile(kTileset, "staggered"), "orientation is not drawn: staggered"},
+      {"two tilesets in a layer", mapFile(kTileset + second + layerOpen +
+                                          dataElement({1, 0, 0, 0, 0, 10}, "") + "</layer>"),
+       "layer uses tiles of two tilesets: l"},
+      {"image layer",
+       mapFile(kTileset + "<imagelayer name=\"sky\"><image source=\"sky.png\"/></imagelayer>"),
+       "image layers are not drawn: sky"},
+      {"tileset of single images",
+       mapFile("<tileset firstgid=\"1\" name=\"c\" tilewidth=\"32\" tileheight=\"32\">"
+               "<tile id=\"0\"><image source=\"t.png\"/></tile></tileset>"),
+       "tilesets of single-tile images are not drawn: t.png"},
+      {"missing tileset file", mapFile("<tileset firstgid=\"1\" source=\"none.tsx\"/>"),
+       "tileset file cannot be read or parsed: " + m_folder.file("none.tsx")},
+      {"missing tileset image", mapFile("<tileset firstgid=\"1\" source=\"outside.tsx\"/>"),
+       "tileset image is missing: " + m_folder.file("gone.png")},
+      {"tileset image without source",
+       mapFile("<tileset firstgid=\"1\" name=\"n\"><image width=\"8\"/></tileset>"),
+       "tileset image has no source: n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = m_folder.write("refused.tmx", c.tmx);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(GxTMXMapInfo::formatWithTMXFile(path.c_str()), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gx: TMX " + path + ": " + c.reason + "\n");
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(GxTMXMapInfo::formatWithTMXFile(m_folder.file("missing.tmx").c_str()), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Gx: TMX " + m_folder.file("missing.tmx") + ": cannot be read or is not well-formed XML\n");
+}
+
 TEST_F(TMXMapInfoTest, DamagedLayerDataLeavesCellsEmptyWithoutReadingPastIt) {
   const struct {
     const char* what;
@@ -312,7 +379,6 @@ TEST_F(TMXMapInfoTest, DamagedLayerDataLeavesCellsEmptyWithoutReadingPastIt) {
                                "</data>", {0x01010101, 0, 0, 0, 0, 0}},
       {"not zlib", "<data encoding=\"base64\" compression=\"zlib\">AAAAAAAA</data>", {}},
       {"not base64", "<data encoding=\"base64\">!!!!</data>", {}},
-      {"csv", "<data encoding=\"csv\">1,2,3,4,5,6</data>", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,28 +2,34 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace gx {
 
-// Largest width or height an image may have (its size is kept in 16 bits),
-// and the most pixel bytes one image may take (8192 × 8192 pixels).
-constexpr int kGxMaxImageSide = 65535;
+// The most pixel bytes one image may take (8192 × 8192 pixels).
 constexpr unsigned long kGxMaxImageBytes = 256ul << 20;
 
-// Whether a picture of this size may be decoded.
-constexpr bool gxImageSizeAllowed(unsigned long width, unsigned long height) {
-  return width > 0 && height > 0 && width <= kGxMaxImageSide && height <= kGxMaxImageSide &&
-         width * height * 4 <= kGxMaxImageBytes;
-}
+// The largest width or height a picture may have: a larger one could never
+// become a texture. GL's maximum texture size once the GL configuration has
+// read it, 4096 until then; never above 65535 (sizes are kept in 16 bits).
+unsigned gxMaxImageSide();
+void gxSetMaxImageSide(unsigned side);
+
+// Whether a picture of this size may be decoded: read from the header and
+// checked before any pixel is.
+bool gxImageSizeAllowed(unsigned long width, unsigned long height);
+// The reason a size is refused, for the log line.
+std::string gxImageSizeRefusal(unsigned long width, unsigned long height);
 
 // A decoded picture: width × height pixels of 8-bit RGBA, top row first.
 // Pictures with an alpha channel (or a transparent colour) are premultiplied;
-// the others are opaque (alpha 255).
+// the others are opaque (alpha 255). After a failure, refusal says why.
 struct GxDecodedImage {
   unsigned width = 0;
   unsigned height = 0;
   bool hasAlpha = false;
   std::unique_ptr<unsigned char[]> pixels;
+  std::string refusal;
 };
 
 // Decodes PNG, JPEG or TIFF data, told apart by their first bytes. False for any

@@ -36,6 +36,76 @@ const char kFallbackFontName[] = "MarkerFelt-Wide";
 // The system font: a sans serif that covers the game's Chinese texts.
 const char kSystemFontPattern[] = "sans-serif:lang=zh-cn";
 
+// The only families the engine draws with, whatever else the machine has:
+// Liberation (the metrics of Arial, Times New Roman and Courier New) and
+// WenQuanYi Micro Hei for Chinese and every glyph the others lack.
+const char* const kEngineFamilies[] = {"Liberation Sans", "Liberation Serif", "Liberation Mono",
+                                       "WenQuanYi Micro Hei"};
+
+// The names the game uses for Latin text, drawn in the Liberation family of
+// the same metrics.
+struct Alias {
+  const char* name;
+  const char* family;
+};
+constexpr Alias kAliases[] = {
+    {"Arial", "Liberation Sans"},       {"Helvetica", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"}, {"Times", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"}, {"Courier", "Liberation Mono"},
+};
+
+// The rules of the engine's own font configuration: the aliases above, and
+// generic families to WenQuanYi Micro Hei.
+std::string configurationRules() {
+  std::string rules = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+  for (const Alias& alias : kAliases)
+    rules += std::string("<alias binding=\"same\"><family>") + alias.name +
+             "</family><accept><family>" + alias.family + "</family></accept></alias>\n";
+  for (const char* generic : {"sans-serif", "serif", "monospace"})
+    rules += std::string("<alias><family>") + generic +
+             "</family><prefer><family>WenQuanYi Micro Hei</family></prefer></alias>\n";
+  return rules + "</fontconfig>\n";
+}
+
+// Whether a font of that family answers a request for the name.
+bool answersName(const std::string& family, const std::string& name) {
+  const auto same = [](const std::string& a, const char* b) {
+    return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a.c_str()),
+                              reinterpret_cast<const FcChar8*>(b)) == 0;
+  };
+  if (same(family, name.c_str())) return true;
+  for (const Alias& alias : kAliases)
+    if (same(name, alias.name) && same(family, alias.family)) return true;
+  return false;
+}
+
+// A font configuration of the engine's families alone, found through the
+// system's configuration: fonts that other packages install (Nimbus Sans for
+// "Helvetica", Droid Sans Fallback for Chinese) never take their place.
+FcConfig* engineConfiguration() {
+  FcConfig* configuration = FcConfigCreate();
+  FcConfig* system = FcInitLoadConfigAndFonts();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+  for (const char* family : kEngineFamilies) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcFontSet* set = system ? FcFontList(system, pattern, objects) : nullptr;
+    for (int i = 0; set && i < set->nfont; ++i) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+        FcConfigAppFontAddFile(configuration, file);
+    }
+    if (set) FcFontSetDestroy(set);
+    FcPatternDestroy(pattern);
+  }
+  FcObjectSetDestroy(objects);
+  if (system) FcConfigDestroy(system);
+  const std::string rules = configurationRules();
+  FcConfigParseAndLoadFromMemory(configuration, reinterpret_cast<const FcChar8*>(rules.c_str()),
+                                 FcTrue);
+  return configuration;
+}
+
 struct FontFile {
   std::string path;
   int index = 0;
@@ -53,11 +123,12 @@ std::optional<FontFile> fileOfPattern(FcPattern* pattern) {
 }
 
 // The best font for a pattern after fontconfig's substitutions.
-std::optional<FontFile> matchPattern(FcPattern* pattern, std::string* family) {
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+std::optional<FontFile> matchPattern(FcConfig* configuration, FcPattern* pattern,
+                                     std::string* family) {
+  FcConfigSubstitute(configuration, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(configuration, pattern, &result);
   if (!match) return std::nullopt;
   std::optional<FontFile> file = fileOfPattern(match);
   FcChar8* name = nullptr;
@@ -69,11 +140,12 @@ std::optional<FontFile> matchPattern(FcPattern* pattern, std::string* family) {
 }
 
 // An installed font whose property (full or PostScript name) is the name.
-std::optional<FontFile> listByName(const char* property, const std::string& name) {
+std::optional<FontFile> listByName(FcConfig* configuration, const char* property,
+                                   const std::string& name) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, property, reinterpret_cast<const FcChar8*>(name.c_str()));
   FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
-  FcFontSet* set = FcFontList(nullptr, pattern, objects);
+  FcFontSet* set = FcFontList(configuration, pattern, objects);
   std::optional<FontFile> best;
   for (int i = 0; set && i < set->nfont; ++i) {
     std::optional<FontFile> file = fileOfPattern(set->fonts[i]);
@@ -111,7 +183,7 @@ class FontRegistry {
       m_systemLooked = true;
       FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kSystemFontPattern));
       if (pattern) {
-        if (std::optional<FontFile> file = matchPattern(pattern, nullptr)) m_pSystem = load(*file);
+        if (std::optional<FontFile> file = matchPattern(m_pConfiguration, pattern, nullptr)) m_pSystem = load(*file);
         FcPatternDestroy(pattern);
       }
     }
@@ -140,13 +212,14 @@ class FontRegistry {
  private:
   FontRegistry() {
     m_ready = FT_Init_FreeType(&m_library) == 0;
-    FcInit();
+    m_pConfiguration = engineConfiguration();
   }
 
   ~FontRegistry() {
     for (const std::unique_ptr<GxFontFace>& face : m_faces) FT_Done_Face(face->face);
     if (m_ready) FT_Done_FreeType(m_library);
-    // Frees fontconfig's configuration, which FcInit holds for the process.
+    FcConfigDestroy(m_pConfiguration);
+    // Frees what fontconfig keeps for the process.
     FcFini();
   }
 
@@ -154,33 +227,20 @@ class FontRegistry {
   std::optional<FontFile> installedFont(const std::string& name) {
     auto it = m_names.find(name);
     if (it != m_names.end()) return it->second;
-    std::optional<FontFile> file = listByName(FC_POSTSCRIPT_NAME, name);
-    if (!file) file = listByName(FC_FULLNAME, name);
+    std::optional<FontFile> file = listByName(m_pConfiguration, FC_POSTSCRIPT_NAME, name);
+    if (!file) file = listByName(m_pConfiguration, FC_FULLNAME, name);
     if (!file) {
       FcPattern* pattern = FcPatternCreate();
       FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
       std::string family;
-      file = matchPattern(pattern, &family);
+      file = matchPattern(m_pConfiguration, pattern, &family);
       FcPatternDestroy(pattern);
-      // fontconfig always offers something: an unknown name gets the same font
-      // as no name at all.
-      if (file && FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(family.c_str()),
-                                     reinterpret_cast<const FcChar8*>(name.c_str())) != 0 &&
-          !(*file < defaultFont()) && !(defaultFont() < *file)) {
-        file.reset();
-      }
+      // fontconfig always offers something: only the family of that name or
+      // its alias counts.
+      if (file && !answersName(family, name)) file.reset();
     }
     m_names.emplace(name, file);
     return file;
-  }
-
-  const FontFile& defaultFont() {
-    if (!m_default) {
-      FcPattern* pattern = FcPatternCreate();
-      m_default = matchPattern(pattern, nullptr).value_or(FontFile{});
-      FcPatternDestroy(pattern);
-    }
-    return *m_default;
   }
 
   GxFontFace* load(const FontFile& file) {
@@ -205,9 +265,9 @@ class FontRegistry {
 
   FT_Library m_library = nullptr;
   bool m_ready = false;
+  FcConfig* m_pConfiguration = nullptr;
   bool m_systemLooked = false;
   GxFontFace* m_pSystem = nullptr;
-  std::optional<FontFile> m_default;
   std::map<std::string, std::optional<FontFile>> m_names;
   std::map<FontFile, GxFontFace*> m_loaded;
   std::vector<std::unique_ptr<GxFontFace>> m_faces;

@@ -110,11 +110,33 @@ TEST_F(FileUtilsTest, LaterPackagesWinByKey) {
   EXPECT_EQ(readPackage(utils, "Images/a.pvr").bytes, nullptr);
 }
 
-TEST_F(FileUtilsTest, AnUnreadablePackageStopsTheIndex) {
-  utils.addPak2ZipFile(3, folder.write("3.zip", "not a zip"));
+TEST_F(FileUtilsTest, AnUnreadablePackageIsSkippedWithALogLine) {
+  utils.addPak2ZipFile(2, writeZip(folder.file("2.zip"), {{"Images/b.pvr", "two"}}));
+  const std::string broken = folder.write("3.zip", "not a zip");
+  utils.addPak2ZipFile(3, broken);
   utils.addPak2ZipFile(5, writeZip(folder.file("5.zip"), {{"Images/a.pvr", "five"}}));
+  testing::internal::CaptureStdout();
   utils.buildPak2ResIndex();
-  EXPECT_EQ(readPackage(utils, "Images/a.pvr").bytes, nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Gx: package " + broken + ": cannot be opened as a zip file; skipped\n");
+  EXPECT_EQ(readPackage(utils, "Images/a.pvr").text(), "five");
+  EXPECT_EQ(readPackage(utils, "Images/b.pvr").text(), "two");
+}
+
+TEST_F(FileUtilsTest, KnowsWhichFilesCanBeReadWithoutReadingThem) {
+  const std::string plain = folder.write("plain.pvr", "p");
+  utils.addPak2ZipFile(1, writeZip(folder.file("1.zip"), {{"Images/a.pvr", "one"}}));
+  utils.buildPak2ResIndex();
+  EXPECT_TRUE(utils.hasFile(plain.c_str()));
+  EXPECT_FALSE(utils.hasFile(folder.file("missing.pvr").c_str()));
+  // Package entries count only in resource-pack mode.
+  const std::string packaged = folder.file("Images/a.pvr");
+  EXPECT_FALSE(utils.hasFile(packaged.c_str()));
+  struct PackMode : gx::GxFileUtils {
+    PackMode() { m_pak2Mode = true; }
+  } packMode;
+  EXPECT_TRUE(packMode.hasFile(packaged.c_str()));
+  EXPECT_FALSE(packMode.hasFile(folder.file("Images/b.pvr").c_str()));
 }
 
 TEST_F(FileUtilsTest, DamagedEntriesAreNeverReturned) {

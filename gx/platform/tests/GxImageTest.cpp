@@ -1,6 +1,8 @@
 #include "gx/platform/GxImage.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -153,3 +155,73 @@ TEST(GxImage, RefusesUndecodableData) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 111-byte grey TIFF whose header claims 8000 × 8000 pixels and holds one.
+Bytes hugeTiff() {
+  Bytes file = {'I', 'I', 42, 0, 8, 0, 0, 0, 8, 0};
+  const auto entry = [&file](std::uint16_t tag, std::uint16_t type, std::uint32_t value) {
+    const std::uint32_t count = 1;
+    for (std::uint32_t v : {std::uint32_t{tag} | std::uint32_t{type} << 16, count, value})
+      for (int i = 0; i < 4; ++i) file.push_back(static_cast<unsigned char>(v >> (8 * i)));
+  };
+  entry(256, 4, 8000);  // width
+  entry(257, 4, 8000);  // height
+  entry(258, 3, 8);     // bits per sample
+  entry(259, 3, 1);     // no compression
+  entry(262, 3, 1);     // black is zero
+  entry(273, 4, 110);   // strip offset
+  entry(278, 4, 8000);  // rows per strip
+  entry(279, 4, 1);     // strip bytes
+  file.insert(file.end(), {0, 0, 0, 0, 0x80});
+  return file;
+}
+
+class MaxSide : public testing::Test {
+ protected:
+  void TearDown() override { GxImage::setMaxSide(m_saved); }
+  int m_saved = GxImage::getMaxSide();
+};
+
+}  // namespace
+
+// A picture larger than a texture may be is refused from its header, before
+// any pixel is decoded, by every decoder.
+TEST_F(MaxSide, PicturesLargerThanATextureAreRefusedFromTheirHeader) {
+  GxImage::setMaxSide(8);
+  const std::string refusal = "pixels is larger than the 8 pixels a side (and 256 MiB) a texture may have";
+  const struct {
+    const char* what;
+    Bytes file;
+    const char* size;
+  } cases[] = {
+      {"PNG", gx::test::pngFile(9, 4, Bytes(9 * 4 * 4, 7)), "9x4"},
+      {"JPEG", gx::test::jpegFile(16, 8, 1, 2, 3), "16x8"},
+      {"TIFF", gx::test::tiffFile(2, 9, Bytes(2 * 9 * 4, 7), true), "2x9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GxImage image;
+    EXPECT_FALSE(init(&image, c.file));
+    EXPECT_EQ(image.getRefusal(), "picture of " + std::string(c.size) + " " + refusal);
+  }
+  GxImage raw;
+  EXPECT_FALSE(raw.initWithImageData(Bytes(9 * 4, 0).data(), 36, gx::kGxImageFormat_Raw, 9, 1, 8));
+  EXPECT_EQ(raw.getRefusal(), "picture of 9x1 " + refusal);
+  GxImage fits;
+  EXPECT_TRUE(init(&fits, gx::test::pngFile(8, 8, Bytes(8 * 8 * 4, 7))));
+}
+
+// The fuzz target once spent minutes on this file: now it is refused at once.
+TEST_F(MaxSide, ATinyFileClaimingAHugePictureIsRefusedAtOnce) {
+  GxImage::setMaxSide(4096);
+  GxImage image;
+  EXPECT_FALSE(init(&image, hugeTiff()));
+  EXPECT_EQ(image.getRefusal(),
+            "picture of 8000x8000 pixels is larger than the 4096 pixels a side (and 256 MiB) a "
+            "texture may have");
+  GxImage garbage;
+  EXPECT_FALSE(init(&garbage, Bytes{'G', 'I', 'F', '8', '9', 'a'}));
+  EXPECT_EQ(garbage.getRefusal(), "not a PNG, JPEG or TIFF picture");
+}

@@ -1,3 +1,6 @@
+#include <fontconfig/fontconfig.h>
+#include <stdlib.h>
+
 #include <string>
 #include <vector>
 
@@ -5,6 +8,7 @@
 
 #include "gx/platform/GxImage.h"
 #include "gx/platform/linux/GxTextFont.h"
+#include "gx/testing/TempFolder.h"
 
 namespace {
 
@@ -66,6 +70,57 @@ TEST(GxImageText, FontNamesGoThroughFontconfigWithFallbacks) {
   gx::GxTextFont font;
   EXPECT_FALSE(font.open("Arial", 0));
   EXPECT_FALSE(font.open("Arial", 5000));
+}
+
+// A machine whose fontconfig sends "Helvetica", "Arial" and Chinese to other
+// fonts, as fonts-urw-base35, fonts-noto-core or fonts-droid-fallback do. The
+// test sets the configuration before the process looks up its first font
+// (CTest runs each test in a process of its own).
+TEST(GxImageText, FontsDoNotDependOnTheMachinesOtherFonts) {
+  TempFolder folder;
+  const std::string configuration = folder.write("fonts.conf", R"(<?xml version="1.0"?>
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="pattern">
+    <test name="family"><string>Helvetica</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>DejaVu Sans</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>Arial</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>DejaVu Serif</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>sans-serif</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>DejaVu Sans Mono</string></edit>
+  </match>
+</fontconfig>
+)");
+  setenv("FONTCONFIG_FILE", configuration.c_str(), 1);
+  // The machine's own answer for "Helvetica" is now another font.
+  FcConfig* machine = FcInitLoadConfigAndFonts();
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Helvetica"));
+  FcConfigSubstitute(machine, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(machine, pattern, &result);
+  FcChar8* family = nullptr;
+  ASSERT_TRUE(match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch);
+  EXPECT_STREQ(reinterpret_cast<const char*>(family), "DejaVu Sans");
+  FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(machine);
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"Helvetica", "LiberationSans-Regular.ttf"},
+      {"Arial", "LiberationSans-Regular.ttf"},
+      {"FZCuYuan-M03S", "wqy-microhei.ttc"},
+  };
+  for (const auto& [name, file] : cases) {
+    gx::GxTextFont font;
+    ASSERT_TRUE(font.open(name, kSize)) << name;
+    EXPECT_TRUE(font.file().ends_with(std::string("/") + file)) << name << ": " << font.file();
+  }
+  unsetenv("FONTCONFIG_FILE");
 }
 
 TEST(GxImageText, TwoLinesAreAsWideAsTheWiderAndAsTallAsBoth) {

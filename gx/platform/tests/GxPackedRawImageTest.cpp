@@ -1,5 +1,7 @@
 #include "gx/platform/GxPackedRawImage.h"
 
+#include "gx/platform/GxImage.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -76,4 +78,14 @@ TEST(PackedRawImage, EncodesOnlySizesTheHeaderCanHold) {
   EXPECT_FALSE(gx::gxEncodePackedRawImage(rgba.data(), 0, 1, &file));
   EXPECT_FALSE(gx::gxEncodePackedRawImage(rgba.data(), 1, 10000, &file));
   EXPECT_TRUE(gx::gxEncodePackedRawImage(rgba.data(), 1, 1, &file));
+}
+
+// A header larger than a texture may be is refused before the stream is inflated.
+TEST(PackedRawImage, RefusesPicturesLargerThanATexture) {
+  const int saved = gx::GxImage::getMaxSide();
+  gx::GxImage::setMaxSide(8);
+  EXPECT_TRUE(decodes(fileOf("[1][0008][0002].", pixels(8, 2))));
+  EXPECT_FALSE(decodes(fileOf("[1][0009][0002].", pixels(9, 2))));
+  EXPECT_FALSE(decodes(fileOf("[1][0002][0009].", pixels(2, 9))));
+  gx::GxImage::setMaxSide(saved);
 }

@@ -117,7 +117,11 @@ TEST_F(GxTexture2DTest, ContentSmallerThanTheTextureSetsMaxSAndT) {
 TEST_F(GxTexture2DTest, RefusesWhatTheGLCannotHoldAndLeavesTheTextureToItsCreator) {
   int maxSize = 0;
   GxGL::getIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  // Images refuse such a size themselves; the texture checks it again.
+  const int imageLimit = GxImage::getMaxSide();
+  GxImage::setMaxSide(maxSize + 1);
   GxImage* wide = rawImage(maxSize + 1, 1);
+  GxImage::setMaxSide(imageLimit);
   for (GxImage* image : {static_cast<GxImage*>(nullptr), wide}) {
     auto* texture = new GxTexture2D();
     EXPECT_FALSE(texture->initWithImage(image));

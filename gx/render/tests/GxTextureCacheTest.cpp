@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 
 #include "gx/base/GxAutoreleasePool.h"
@@ -158,12 +159,19 @@ TEST_F(GxTextureCacheTest, UnreadableFilesGiveNullAndAreTriedAgain) {
       {"garbage.png", Bytes(64, 0x89)},
       {"cut.pvr", Bytes(40, 'P')},
   };
+  // Each refusal is one log line naming the file.
+  const auto expectRefused = [this](const std::string& path) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(cache()->addImage(path.c_str()), nullptr);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.rfind("Gx: texture " + path + ": ", 0), 0u) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = m_folder.write(c.name, text(c.file));
-    EXPECT_EQ(cache()->addImage(path.c_str()), nullptr);
+    expectRefused(m_folder.write(c.name, text(c.file)));
   }
-  EXPECT_EQ(cache()->addImage(m_folder.file("missing.png").c_str()), nullptr);
+  expectRefused(m_folder.file("missing.png"));
   // Nothing was cached: a readable file at a failed path loads.
   const std::string path =
       m_folder.write("garbage.png", text(gx::test::pngFile(1, 1, Bytes(4, 9))));

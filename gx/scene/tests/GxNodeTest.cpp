@@ -346,6 +346,28 @@ TEST_F(GxNodeTest, RunningStateGatesActionsAndSchedules) {
   n->cleanup();
 }
 
+// The order of creation does not matter: a node made while no director
+// exists takes the director's scheduler and action manager when it needs them.
+TEST_F(GxNodeTest, NodeMadeBeforeTheDirectorRunsActionsAndUpdates) {
+  GxNode::setSharedScheduler(nullptr);
+  GxNode::setSharedActionManager(nullptr);
+  TickingNode* n = TickingNode::create();
+  GxNode::setSharedScheduler(m_pScheduler);
+  GxNode::setSharedActionManager(m_pActionManager);
+
+  n->onEnter();
+  n->runAction(GxMoveBy::create(1, GxPoint(10, 0)));
+  n->schedule(gxSelector(&TickingNode::tick));
+  EXPECT_EQ(n->getScheduler(), m_pScheduler);
+  EXPECT_EQ(n->getActionManager(), m_pActionManager);
+  tick(0.5f);
+  tick(0.5f);
+  EXPECT_FLOAT_EQ(n->getPositionX(), 5.0f);
+  EXPECT_EQ(n->m_nTicks, 1);
+  n->onExit();
+  n->cleanup();
+}
+
 TEST_F(GxNodeTest, ChildAddedToARunningParentEntersAtOnce) {
   class Logging : public GxNode {
    public:
