@@ -66,7 +66,9 @@ function(orlyx_tests name)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # No sound device, llvmpipe drawing on the calling thread, and no shader
+  # disk cache (its writer thread and one folder shared by parallel tests).
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;LP_NUM_THREADS=0")
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 endfunction()

@@ -1,6 +1,7 @@
 // Skill, presentation, learning, formula, growth and description tables (files
 // of downloaded packages): the first byte picks the table, the rest is its file.
 // Rows are then looked up, their links followed and descriptions filled.
+#include "../FuzzFrame.h"
 #include "game/data/CAttrGrowthTable.h"
 #include "game/data/CBattleParaTable.h"
 #include "game/data/CExcelHunPoPresentTable.h"
@@ -79,6 +80,7 @@ void CheckDescriptions() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
+  const FuzzFrame frame;
   const char* path = writeFuzzFile(".txt", data + 1, size - 1).c_str();
   switch (data[0] % 19) {
     case 0: GetSkillPresentTable().LoadTableFile(path); break;
