@@ -63,12 +63,8 @@ function(orlyx_tests name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tools/testing/TestEnvironment.cpp)
   target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # No sound device, llvmpipe drawing on the calling thread, and no shader
-  # disk cache (its writer thread and one folder shared by parallel tests).
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

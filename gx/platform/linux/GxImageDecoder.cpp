@@ -22,6 +22,12 @@ bool gxImageSizeAllowed(unsigned long width, unsigned long height) {
          width * height * 4 <= kGxMaxImageBytes;
 }
 
+bool gxCheckImageSize(unsigned long width, unsigned long height, GxDecodedImage* image) {
+  if (gxImageSizeAllowed(width, height)) return true;
+  image->refusal = gxImageSizeRefusal(width, height);
+  return false;
+}
+
 std::string gxImageSizeRefusal(unsigned long width, unsigned long height) {
   if (width == 0 || height == 0)
     return "picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels is empty";

@@ -32,6 +32,11 @@ struct GxDecodedImage {
   std::string refusal;
 };
 
+// gxImageSizeAllowed for a size read from a header; a refused size leaves its
+// reason in image->refusal. Out of line, so decoders that long-jump on errors
+// make no string of their own.
+bool gxCheckImageSize(unsigned long width, unsigned long height, GxDecodedImage* image);
+
 // Decodes PNG, JPEG or TIFF data, told apart by their first bytes. False for any
 // other data, damaged data, or a size gxImageSizeAllowed refuses.
 bool gxDecodeImage(const unsigned char* data, std::size_t length, GxDecodedImage* image);

@@ -52,8 +52,7 @@ bool gxDecodeJpeg(const unsigned char* data, std::size_t length, GxDecodedImage*
   info.progress = &progress;
   jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
   jpeg_read_header(&info, TRUE);
-  if (!gxImageSizeAllowed(info.image_width, info.image_height)) {
-    image->refusal = gxImageSizeRefusal(info.image_width, info.image_height);
+  if (!gxCheckImageSize(info.image_width, info.image_height, image)) {
     jpeg_destroy_decompress(&info);
     return false;
   }

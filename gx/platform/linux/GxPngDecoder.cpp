@@ -59,8 +59,7 @@ bool gxDecodePng(const unsigned char* data, std::size_t length, GxDecodedImage* 
   png_uint_32 width = 0, height = 0;
   int depth = 0, colour = 0;
   png_get_IHDR(png, info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
-  if (!gxImageSizeAllowed(width, height)) {
-    image->refusal = gxImageSizeRefusal(width, height);
+  if (!gxCheckImageSize(width, height, image)) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }

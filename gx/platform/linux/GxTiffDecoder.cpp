@@ -69,9 +69,7 @@ bool gxDecodeTiff(const unsigned char* data, std::size_t length, GxDecodedImage*
   TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds);
   char message[1024];
   bool decoded = false;
-  if (!gxImageSizeAllowed(width, height)) {
-    image->refusal = gxImageSizeRefusal(width, height);
-  } else if (TIFFRGBAImageOK(tiff, message)) {
+  if (gxCheckImageSize(width, height, image) && TIFFRGBAImageOK(tiff, message)) {
     // Read as 32-bit words of R, G, B, A bytes (in memory order on little-
     // endian machines); unassociated alpha comes out premultiplied.
     auto* raster = new std::uint32_t[static_cast<std::size_t>(width) * height];
