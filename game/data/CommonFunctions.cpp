@@ -18,10 +18,6 @@ int TruncateToInt(double value) {
 int MapXtoScreenX(float mapX) { return TruncateToInt(mapX * 128.0); }
 int MapYtoScreenY(float mapY) { return TruncateToInt(mapY * 128.0); }
 
-int16_t PackMsgPosValue(float mapCoordinate) {
-  return static_cast<int16_t>(TruncateToInt(static_cast<double>(mapCoordinate * 20.0f) + 0.5));
-}
-
 int ROUND(double value) { return TruncateToInt(value >= 0 ? value + 0.5 : value - 0.5); }
 
 const char* GetEquipPanelPosName(uint8_t slot) {

@@ -45,10 +45,6 @@ inline bool IsNearNpc(const gx::GxPoint& a, const gx::GxPoint& b) {
   return a.getDistanceSq(b) < 120.0f * 120.0f;
 }
 
-// A map coordinate in the 1/20 units of position messages: x × 20 + 0.5
-// truncated toward zero, kept in 16 bits (beyond ±1638 it wraps).
-int16_t PackMsgPosValue(float mapCoordinate);
-
 // Rounds halves away from zero.
 int ROUND(double value);
 

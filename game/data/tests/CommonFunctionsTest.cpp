@@ -22,11 +22,6 @@ TEST(CommonFunctions, MapAndScreenUnits) {
   EXPECT_EQ(MapXtoScreenX(1e30f), INT32_MAX);  // beyond the int range: the limit
   EXPECT_EQ(MapXtoScreenX(NAN), 0);
 
-  EXPECT_EQ(PackMsgPosValue(10.0f), 200);
-  EXPECT_EQ(PackMsgPosValue(-1.0f), -19);
-  EXPECT_EQ(PackMsgPosValue(1638.35f), 32767);
-  EXPECT_EQ(PackMsgPosValue(1638.4f), -32768);  // no longer fits: wraps
-
   EXPECT_EQ(ROUND(2.5), 3);
   EXPECT_EQ(ROUND(-2.5), -3);
   EXPECT_EQ(ROUND(-2.4), -2);
