@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/data/TextConvert.h"
+#include <numbers>
+
 #include "game/protocol/CurrencyText.h"
+#include "game/protocol/Direction.h"
+#include "game/protocol/SceneId.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SkillPutonSystem.h"
@@ -97,6 +101,30 @@ TEST(CurrencyText, Thresholds) {
   EXPECT_EQ(GB18030ToUTF8(GetPlayerCurrencyText(eCurrency_Money, player)), "3万");
   EXPECT_STREQ(GetPlayerCurrencyText(eCurrency_Point, player), "12");
   EXPECT_EQ(GetPlayerCurrencyText(2, player), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneId, OrderAndValue) {
+  EXPECT_TRUE(SCENE_ID(3, 1) < SCENE_ID(3, 2));
+  EXPECT_TRUE(SCENE_ID(3, 2) < SCENE_ID(4, 0));
+  EXPECT_FALSE(g_EmptySceneID < SCENE_ID(0xFFFF, 0xFFFE));
+  EXPECT_TRUE(g_EmptySceneID.IsInvalid());
+  EXPECT_EQ(SCENE_ID(0x00020005u), SCENE_ID(5, 2));
+  EXPECT_EQ(SCENE_ID(5, 2).GetValue(), 0x00020005u);
+}
+
+TEST(Direction, FromYaw) {
+  float dx = 0;
+  float dy = 0;
+  GEG_CalcDirFromYaw(dx, dy, 0);
+  EXPECT_NEAR(dx, 0, 1e-6);
+  EXPECT_NEAR(dy, 1, 1e-6);
+  GEG_CalcDirFromYaw(dx, dy, std::numbers::pi_v<float> / 2);
+  EXPECT_NEAR(dx, 1, 1e-6);
+  EXPECT_NEAR(dy, 0, 1e-6);
 }
 
 }  // namespace
