@@ -1,15 +1,20 @@
 // Reads arbitrary bytes as one of the login-server records, the first
-// game-server requests or the player record; the first byte picks the record.
+// game-server requests, the player and companion records or the formula
+// parameters; the first byte picks the record.
 // Records whose writer and reader agree must write bytes that read back into
-// the same bytes; a player record that reads whole is merged into a stored one.
+// the same bytes; a player or companion record that reads whole is merged
+// into a stored one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/net/RecordBytes.h"
+#include "game/protocol/BuddyInfo.h"
+#include "game/protocol/FormulaPara.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -54,6 +59,16 @@ void ReadOnly(const uint8_t* data, size_t size) {
   }
 }
 
+void MergeBuddy(const uint8_t* data, size_t size) {
+  SActBuddyInfo received;
+  if (!Read(data, size, received)) {
+    return;
+  }
+  SActBuddyInfo stored;
+  std::vector<SBuddyLvUpShowInfo> levelUps;
+  stored.UpdateFrom(received, &levelUps);
+}
+
 void MergePlayer(const uint8_t* data, size_t size) {
   SActPlayerInfo received;
   if (!Read(data, size, received)) {
@@ -84,6 +99,11 @@ constexpr Checker kCheckers[] = {
     RoundTrip<SGodRoleAttrFoster>,
     ReadOnly<SActCharacterInfo>,
     MergePlayer,
+    RoundTrip<SActBuddyInfo>,
+    MergeBuddy,
+    RoundTrip<SLootResultCmd>,
+    RoundTrip<SFormulaPara_Orlyx>,
+    RoundTrip<SPayWo_FirstWoInfo>,
 };
 
 }  // namespace
