@@ -175,6 +175,71 @@ TEST_F(LoginConversation, ListAndEnterAnsweredWithTheRecords) {
   EXPECT_EQ(gameConn->Messages()[0].payload, Write(enterGame));
 }
 
+template <class T>
+bool ReadsBackWhole(const Bytes& payload) {
+  T read;
+  if (!ReadFromSerializeBufferEx(read, payload.data(), payload.size(), "record", __FILE__, __LINE__)) {
+    return false;
+  }
+  return Write(read) == payload;
+}
+
+TEST_F(LoginConversation, RequestsTravelThroughTheSendAndReadTemplates) {
+  S_C_LS_EnterGame enter;
+  enter.m_Slot = 2;
+  S_C_LS_CreateCharacter create;
+  create.m_strName = "N";
+  S_C_LS_DeleteCharacter del;
+  SLoginAutoRegister reg;
+  reg.m_Mode = 1;
+  reg.m_strUserName = "u";
+  ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_EnterGame, enter, false));
+  ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_CreateCharacter, create, false));
+  ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_DeleteCharacter, del, false));
+  ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_AutoRegister, reg, false));
+  ASSERT_TRUE(loginConn->WaitMessages(4));
+  const auto& sent = loginConn->Messages();
+  EXPECT_EQ(sent[0].id, NMSG_C_LS_EnterGame);
+  EXPECT_TRUE(ReadsBackWhole<S_C_LS_EnterGame>(sent[0].payload));
+  EXPECT_EQ(sent[1].id, NMSG_C_LS_CreateCharacter);
+  EXPECT_TRUE(ReadsBackWhole<S_C_LS_CreateCharacter>(sent[1].payload));
+  EXPECT_EQ(sent[2].id, NMSG_C_LS_DeleteCharacter);
+  EXPECT_TRUE(ReadsBackWhole<S_C_LS_DeleteCharacter>(sent[2].payload));
+  EXPECT_EQ(sent[3].id, NMSG_C_LS_AutoRegister);
+  EXPECT_TRUE(ReadsBackWhole<SLoginAutoRegister>(sent[3].payload));
+
+  S_C_GS_ClientInfo info;
+  info.m_strMac = "m";
+  SCC2GS_ApplyPlayerInfo apply;
+  apply.m_PlayerID = 9;
+  ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_ClientInfo, info, false));
+  ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_ApplyPlayerInfo, apply, false));
+  ASSERT_TRUE(gameConn->WaitMessages(2));
+  EXPECT_TRUE(ReadsBackWhole<S_C_GS_ClientInfo>(gameConn->Messages()[0].payload));
+  EXPECT_TRUE(ReadsBackWhole<SCC2GS_ApplyPlayerInfo>(gameConn->Messages()[1].payload));
+}
+
+TEST(LoginRecords, RepliesReadThroughTheReadTemplate) {
+  SActLoginInfoReturn login;
+  login.m_Value = 4;
+  S_LS_C_DeleteCharacter_Return deleted;
+  deleted.m_Slot = 1;
+  SLoginAutoRegisterRt rt;
+  rt.m_strPassword = "p";
+  SG2CEnterGameR enter;
+  enter.m_ServerPort = 1;
+  EXPECT_TRUE(ReadsBackWhole<SActLoginInfoReturn>(Write(login)));
+  EXPECT_TRUE(ReadsBackWhole<S_LS_C_DeleteCharacter_Return>(Write(deleted)));
+  EXPECT_TRUE(ReadsBackWhole<SLoginAutoRegisterRt>(Write(rt)));
+  EXPECT_TRUE(ReadsBackWhole<SG2CEnterGameR>(Write(enter)));
+  // A created character arrives in the server form.
+  S_LS_C_CreateCharacter_Return created;
+  const Bytes bytes = B(CTagged().UShort(1).UChar(0).ULong(0xFFFFFFFF).Add(ServerCharacter(0, 5, "New")));
+  ASSERT_TRUE(ReadFromSerializeBufferEx(created, bytes.data(), bytes.size(), "61005", __FILE__, __LINE__));
+  EXPECT_EQ(created.m_Character.m_strName, "New");
+  EXPECT_EQ(created.m_Character.m_CharacterID, 5u);
+}
+
 // The client's own character writer leaves out the block the reader expects:
 // a reply written that way is refused.
 TEST(LoginRecords, ClientFormOfAListIsRefused) {
