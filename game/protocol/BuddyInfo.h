@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/net/ArchiveNet.h"
+#include "game/protocol/RoleAttrRecords.h"
+#include "game/protocol/SkillDataRecords.h"
+#include "game/protocol/SkillPutonSystem.h"
+
+// Kinds of a companion record as sent.
+enum EBuddyUpdateType : uint8_t {
+  eBuddyInfo_Full = 1,
+  eBuddyInfo_Show = 2,
+  eBuddyInfo_Exp = 3,
+  eBuddyInfo_None = 4,
+  eBuddyInfo_Attr = 5,
+  eBuddyInfo_Level = 6,
+  eBuddyInfo_Skills = 7,
+  eBuddyInfo_Values = 8,
+};
+
+struct SBuddyLvUpShowInfo;
+
+// One companion hero; it arrives whole or in field groups chosen by its kind.
+struct SActBuddyInfo {
+  static constexpr uint32_t kNoBuddy = 0xFFFFFFFF;
+
+  SActBuddyInfo() = default;
+  SActBuddyInfo(const SActBuddyInfo&) = default;
+  // Copies every member; the foster record by its own rule (only the parts
+  // the source's kind names).
+  SActBuddyInfo& operator=(const SActBuddyInfo& other);
+
+  void Clear() {
+    *this = SActBuddyInfo();
+    m_Foster.Clear();
+  }
+  void Serialize(CSerializer& ar);
+  // Merges a received record by its kind. A level change of a kind-6 record
+  // adds the record as it was, with the old and new level, to `levelUps`.
+  void UpdateFrom(const SActBuddyInfo& received, std::vector<SBuddyLvUpShowInfo>* levelUps = nullptr);
+
+  uint8_t m_UpdateType = 0;
+  uint32_t m_ExcelID = kNoBuddy;
+  std::array<std::string, 3> m_strTexts;  // the second is the name
+  uint8_t m_Kind7Byte = 255;
+  unsigned short m_Level = 0;
+  long long m_Exp = 0;
+  long long m_MaxExp = 0;
+  SActRoleAttrBlock m_Attr;
+  SGodRoleAttrFoster m_Foster;
+  uint8_t m_Byte1 = 0;
+  uint8_t m_Byte2 = 0;
+  std::array<int, 5> m_Values{};
+  unsigned short m_Value16 = 0;
+  int m_Value = 0;
+  std::map<unsigned long, SSkillDataInfo_SwardSoul> m_SkillMap;
+  CSkillPutonSystem m_PutonSkills;
+
+ private:
+  void SerializeSkillMap(CSerializer& ar);
+};
+
+// One line for the level-up dialog: the companion before the change.
+struct SBuddyLvUpShowInfo {
+  SActBuddyInfo m_Info;
+  unsigned short m_OldLevel = 0;
+  unsigned short m_NewLevel = 0;
+};
+
+// Loot of a fight (35184).
+constexpr uint16_t NMSG_GS_C_LootResult = 35184;
+
+struct SLootResultCmd {
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_Value1 = 0;
+  uint32_t m_Value2 = 0;
+  std::array<int, 3> m_Ints{};
+  bool m_bFlag = false;
+  uint8_t m_Byte = 0;
+  SActBuddyInfo m_Buddy;
+  std::vector<uint32_t> m_List;  // count as a `ulong`
+  std::array<int, 5> m_Tail{};
+};

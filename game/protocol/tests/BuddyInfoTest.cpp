@@ -1,0 +1,185 @@
+#include "game/protocol/BuddyInfo.h"
+
+#include <gtest/gtest.h>
+
+#include "game/protocol/tests/TaggedBytes.h"
+
+namespace {
+
+using namespace prototest;
+
+Bytes B(const CTagged& t) { return t; }
+
+CTagged Attr(int first) {
+  CTagged t;
+  t.Int(first);
+  for (int i = 1; i < 26; ++i) {
+    t.Int(0);
+  }
+  return t;
+}
+
+SActBuddyInfo Sample(uint8_t kind) {
+  SActBuddyInfo b;
+  b.m_UpdateType = kind;
+  b.m_ExcelID = 20;
+  b.m_strTexts = {"a", "Hero", "c"};
+  b.m_Level = 4;
+  b.m_Exp = 50;
+  b.m_MaxExp = 90;
+  b.m_Attr.m_Attr[0] = 300;
+  b.m_Foster.m_Kind = 3;
+  b.m_Byte1 = 1;
+  b.m_Byte2 = 2;
+  b.m_Values = {1, 2, 3, 4, 5};
+  b.m_Value16 = 6;
+  b.m_Value = 7;
+  return b;
+}
+
+TEST(BuddyInfo, FormsByKind) {
+  SSkillDataInfo_SwardSoul skill;
+  skill.m_SkillID = 6001;
+  const CTagged skillBytes = CTagged().ULong(6001).UChar(0).UShort(0).ULong(0).UChar(1).UChar(0);
+  const struct {
+    uint8_t kind;
+    Bytes bytes;
+  } cases[] = {
+      {1, B(CTagged().UChar(1).ULong(20).Str("a").Str("Hero").Str("c").UShort(4).LongLong(50).LongLong(90)
+                .Add(Attr(300)).UChar(3).UChar(1).UChar(2).Int(1).Int(2).Int(3).Int(4).Int(5).Int(7))},
+      {2, B(CTagged().UChar(2).ULong(20).Str("a").Str("Hero").Str("c").UShort(4).UShort(6).UChar(2).Add(Attr(300))
+                .UChar(3))},
+      {3, B(CTagged().UChar(3).ULong(20).LongLong(50))},
+      {4, B(CTagged().UChar(4).ULong(20))},
+      {5, B(CTagged().UChar(5).ULong(20).Add(Attr(300)).UChar(3))},
+      {6, B(CTagged().UChar(6).ULong(20).UShort(4).LongLong(50).LongLong(90).Add(Attr(300)))},
+      {7, B(CTagged().UChar(7).ULong(20).Str("a").Str("Hero").UChar(255).UShort(4).UChar(1).UChar(2)
+                .Add(Attr(300)).UChar(3).ULong(1).Add(skillBytes).ULong(5).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF)
+                .ULong(0xFFFFFFFF))},
+      {8, B(CTagged().UChar(8).ULong(20).Int(1).Int(2).Int(3).Int(4).Int(5))},
+      {9, B(CTagged().UChar(9).ULong(20))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    SActBuddyInfo b = Sample(c.kind);
+    b.m_SkillMap[6001] = skill;
+    b.m_PutonSkills.SetPutonSkills({5, CSkillPutonSystem::kEmpty, CSkillPutonSystem::kEmpty,
+                                    CSkillPutonSystem::kEmpty});
+    ExpectGolden(b, c.bytes);
+  }
+  // No companion: the kind and the id alone.
+  SActBuddyInfo none = Sample(1);
+  none.m_ExcelID = SActBuddyInfo::kNoBuddy;
+  ExpectGolden(none, B(CTagged().UChar(1).ULong(0xFFFFFFFF)));
+}
+
+TEST(BuddyInfo, SkillMapIsReplacedOnRead) {
+  SActBuddyInfo b;
+  b.m_SkillMap[1] = SSkillDataInfo_SwardSoul();
+  const Bytes bytes = B(CTagged().UChar(7).ULong(20).Str("").Str("").UChar(0).UShort(1).UChar(0).UChar(0)
+                            .Add(Attr(0)).UChar(3).ULong(1)
+                            .ULong(44).UChar(0).UShort(0).ULong(0).UChar(1).UChar(0)
+                            .ULong(0).ULong(0).ULong(0).ULong(0));
+  ASSERT_TRUE(Read(bytes, b));
+  ASSERT_EQ(b.m_SkillMap.size(), 1u);
+  EXPECT_EQ(b.m_SkillMap.count(44), 1u);
+  // A count beyond the bytes left fails the read.
+  SActBuddyInfo bad;
+  EXPECT_FALSE(Read(B(CTagged().UChar(7).ULong(20).Str("").Str("").UChar(0).UShort(1).UChar(0).UChar(0)
+                          .Add(Attr(0)).UChar(3).ULong(100000)), bad));
+}
+
+TEST(BuddyInfo, MergeByKind) {
+  const SActBuddyInfo stored0 = Sample(1);
+  SActBuddyInfo received = Sample(1);
+  received.m_strTexts = {"x", "y", "z"};
+  received.m_Level = 5;
+  received.m_Exp = 70;
+  received.m_Attr.m_Attr[0] = 400;
+  received.m_Byte2 = 9;
+  received.m_Value = 99;
+  received.m_Foster.m_Kind = 1;
+  received.m_Foster.m_First = {8, 8, 8, 8, 8};
+  received.m_Values = {0, 0, 0, 0, 1};
+
+  struct SExpect {
+    uint8_t kind;
+    const char* third;
+    unsigned short level;
+    long long exp;
+    int life;
+    uint8_t byte2;
+    int value;
+    int foster;
+    int lastValue;
+  };
+  const SExpect cases[] = {
+      {1, "z", 5, 70, 400, 2, 7, 0, 1}, {2, "c", 5, 50, 400, 2, 7, 0, 5}, {3, "c", 4, 70, 300, 2, 7, 0, 5},
+      {4, "c", 4, 50, 300, 2, 7, 0, 5}, {5, "c", 4, 50, 400, 2, 7, 8, 5}, {6, "c", 5, 70, 400, 2, 7, 0, 5},
+      {7, "c", 4, 50, 300, 2, 7, 0, 5}, {8, "c", 4, 50, 300, 2, 7, 0, 5},
+  };
+  for (const SExpect& e : cases) {
+    SCOPED_TRACE(int(e.kind));
+    SActBuddyInfo stored = stored0;
+    received.m_UpdateType = e.kind;
+    std::vector<SBuddyLvUpShowInfo> levelUps;
+    stored.UpdateFrom(received, &levelUps);
+    EXPECT_EQ(stored.m_UpdateType, e.kind);
+    EXPECT_EQ(stored.m_strTexts[2], e.third);
+    EXPECT_EQ(stored.m_Level, e.level);
+    EXPECT_EQ(stored.m_Exp, e.exp);
+    EXPECT_EQ(stored.m_Attr.GetAttr(0), e.life);
+    EXPECT_EQ(stored.m_Byte2, e.byte2);
+    EXPECT_EQ(stored.m_Value, e.value);
+    EXPECT_EQ(stored.m_Foster.m_First[0], e.foster);
+    EXPECT_EQ(stored.m_Values[4], e.lastValue);
+    if (e.kind == 6) {
+      ASSERT_EQ(levelUps.size(), 1u);
+      EXPECT_EQ(levelUps[0].m_OldLevel, 4);
+      EXPECT_EQ(levelUps[0].m_NewLevel, 5);
+      EXPECT_EQ(levelUps[0].m_Info.m_Exp, 50);  // the record before the change
+    } else {
+      EXPECT_TRUE(levelUps.empty());
+    }
+  }
+  // An unchanged level queues no line.
+  SActBuddyInfo stored = stored0;
+  received.m_UpdateType = 6;
+  received.m_Level = 4;
+  std::vector<SBuddyLvUpShowInfo> levelUps;
+  stored.UpdateFrom(received, &levelUps);
+  EXPECT_TRUE(levelUps.empty());
+}
+
+TEST(BuddyInfo, ClearAndAssignment) {
+  SActBuddyInfo b = Sample(1);
+  b.m_Foster.m_Kind = 0;
+  b.m_Foster.m_Second = {3, 3, 3, 3, 3};
+  SActBuddyInfo copy(b);
+  EXPECT_EQ(copy.m_Foster.m_Second[0], 3);
+  SActBuddyInfo assigned;
+  assigned.m_Foster.m_Second.fill(6);
+  SActBuddyInfo kind1 = b;
+  kind1.m_Foster.m_Kind = 1;
+  assigned = kind1;
+  EXPECT_EQ(assigned.m_Foster.m_Second[0], 6);  // kind 1 carries only the first part
+  EXPECT_EQ(assigned.m_strTexts[1], "Hero");
+  b.Clear();
+  EXPECT_EQ(b.m_ExcelID, SActBuddyInfo::kNoBuddy);
+  EXPECT_EQ(b.m_Kind7Byte, 255);
+  EXPECT_EQ(b.m_Foster.m_Second[0], 0);
+  EXPECT_TRUE(b.m_strTexts[1].empty());
+}
+
+TEST(BuddyInfo, LootResultCarriesACompanion) {
+  SLootResultCmd loot;
+  loot.m_Value1 = 1;
+  loot.m_Buddy.m_UpdateType = 3;
+  loot.m_Buddy.m_ExcelID = 20;
+  loot.m_Buddy.m_Exp = 5;
+  loot.m_List = {7, 8};
+  ExpectGolden(loot, B(CTagged().ULong(1).ULong(0).Int(0).Int(0).Int(0).Bool(false).UChar(0).UChar(3).ULong(20)
+                           .LongLong(5).ULong(2).ULong(7).ULong(8).Int(0).Int(0).Int(0).Int(0).Int(0)));
+}
+
+}  // namespace
