@@ -4,11 +4,8 @@
 // back into a record writing the same bytes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
-#include "game/net/ArchiveNet.h"
-#include "game/net/MemoryBuffer.h"
+#include "fuzz/game_protocol/RecordRoundTrip.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/protocol/ChatRecords.h"
@@ -27,33 +24,6 @@
 #include "game/protocol/WorldBossRecords.h"
 
 namespace {
-
-template <class T>
-bool Read(const uint8_t* data, size_t size, T& record) {
-  CMemoryBuffer buffer(data, size);
-  CSerializer ar;
-  ar.BeginReading(buffer, true);
-  record.Serialize(ar);
-  return !ar.IsFailed();
-}
-
-template <class T>
-void Check(const uint8_t* data, size_t size) {
-  T record;
-  if (!Read(data, size, record)) {
-    return;
-  }
-  CMemoryBuffer once = WriteRecord(record);
-  T back;
-  if (!Read(once.GetData(), once.GetLength(), back)) {
-    std::abort();
-  }
-  CMemoryBuffer twice = WriteRecord(back);
-  if (once.GetLength() != twice.GetLength() ||
-      (once.GetLength() > 0 && std::memcmp(once.GetData(), twice.GetData(), once.GetLength()) != 0)) {
-    std::abort();
-  }
-}
 
 using Checker = void (*)(const uint8_t*, size_t);
 
