@@ -1,8 +1,10 @@
 #pragma once
 
-// Shared by the protocol record fuzz targets: a read from raw bytes, and the
-// check that a record which reads whole writes bytes that read back into a
-// record writing the same bytes.
+// Shared by the protocol record fuzz targets: a read from raw bytes, the check
+// that a record which reads whole writes bytes that read back into a record
+// writing the same bytes, and a plain read and write for records whose written
+// form differs from the read one (those holding items, which the client writes
+// in short form).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,5 +40,13 @@ void Check(const uint8_t* data, size_t size) {
   if (first.GetLength() != second.GetLength() ||
       (first.GetLength() != 0 && std::memcmp(first.GetData(), second.GetData(), first.GetLength()) != 0)) {
     std::abort();
+  }
+}
+
+template <class T>
+void ReadThenWrite(const uint8_t* data, size_t size) {
+  T record;
+  if (ReadRecord(data, size, record)) {
+    WriteRecord(record);
   }
 }

@@ -14,14 +14,6 @@
 
 namespace {
 
-template <class T>
-void ReadThenWrite(const uint8_t* data, size_t size) {
-  T record;
-  if (ReadRecord(data, size, record)) {
-    WriteRecord(record);
-  }
-}
-
 using Checker = void (*)(const uint8_t*, size_t);
 
 constexpr Checker kCheckers[] = {

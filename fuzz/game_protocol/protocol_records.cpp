@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as one of the scene-object, field-combat, skill-data,
 // generic, tip, bulletin, system-message and centre-server records; the first
 // byte picks the record. A record that reads whole must write bytes that read
-// back into a record writing the same bytes.
+// back into a record writing the same bytes, except records whose links may
+// hold items, which must only write.
 #include <cstddef>
 #include <cstdint>
 
@@ -67,15 +68,15 @@ constexpr Checker kCheckers[] = {
     Check<SGS2CCCBulletinListInfo>,
     Check<SHyperlinkData>,
     Check<SBaseAccessoryData>,
-    Check<SGS2CC_SystemMsg>,
+    ReadThenWrite<SGS2CC_SystemMsg>,  // links may hold items
     Check<SGS2CC_ConsoleMsg>,
     Check<SCC2GS_GMCmd>,
     Check<SActActiveGMRightInfo>,
     Check<SGS2CC_ActiveGmRightReturn>,
     Check<S_C_GS_GetVoiceChatData>,
     Check<S_GS_C_GetVoiceChatData>,
-    Check<SCC2CS_ChanelChat>,
-    Check<SCS2CC_ChanelChat>,
+    ReadThenWrite<SCC2CS_ChanelChat>,  // links may hold items
+    ReadThenWrite<SCS2CC_ChanelChat>,  // links may hold items
     Check<SCC2CS_QueryRoleCreditBoardInfo>,
     Check<SCC2CS_CreditBoardFight>,
     Check<SCreditBoardRoleInfo>,
