@@ -1,14 +1,12 @@
 // Reads arbitrary bytes as one of the scene-object, field-combat, skill-data,
 // generic, tip, bulletin, system-message and centre-server records; the first
 // byte picks the record. A record that reads whole must write bytes that read
-// back into a record writing the same bytes.
+// back into a record writing the same bytes, except records whose links may
+// hold items, which must only write.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
-#include "game/net/ArchiveNet.h"
-#include "game/net/MemoryBuffer.h"
+#include "fuzz/game_protocol/RecordRoundTrip.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/protocol/ChatRecords.h"
@@ -27,33 +25,6 @@
 #include "game/protocol/WorldBossRecords.h"
 
 namespace {
-
-template <class T>
-bool Read(const uint8_t* data, size_t size, T& record) {
-  CMemoryBuffer buffer(data, size);
-  CSerializer ar;
-  ar.BeginReading(buffer, true);
-  record.Serialize(ar);
-  return !ar.IsFailed();
-}
-
-template <class T>
-void Check(const uint8_t* data, size_t size) {
-  T record;
-  if (!Read(data, size, record)) {
-    return;
-  }
-  CMemoryBuffer once = WriteRecord(record);
-  T back;
-  if (!Read(once.GetData(), once.GetLength(), back)) {
-    std::abort();
-  }
-  CMemoryBuffer twice = WriteRecord(back);
-  if (once.GetLength() != twice.GetLength() ||
-      (once.GetLength() > 0 && std::memcmp(once.GetData(), twice.GetData(), once.GetLength()) != 0)) {
-    std::abort();
-  }
-}
 
 using Checker = void (*)(const uint8_t*, size_t);
 
@@ -97,15 +68,15 @@ constexpr Checker kCheckers[] = {
     Check<SGS2CCCBulletinListInfo>,
     Check<SHyperlinkData>,
     Check<SBaseAccessoryData>,
-    Check<SGS2CC_SystemMsg>,
+    ReadThenWrite<SGS2CC_SystemMsg>,  // links may hold items
     Check<SGS2CC_ConsoleMsg>,
     Check<SCC2GS_GMCmd>,
     Check<SActActiveGMRightInfo>,
     Check<SGS2CC_ActiveGmRightReturn>,
     Check<S_C_GS_GetVoiceChatData>,
     Check<S_GS_C_GetVoiceChatData>,
-    Check<SCC2CS_ChanelChat>,
-    Check<SCS2CC_ChanelChat>,
+    ReadThenWrite<SCC2CS_ChanelChat>,  // links may hold items
+    ReadThenWrite<SCS2CC_ChanelChat>,  // links may hold items
     Check<SCC2CS_QueryRoleCreditBoardInfo>,
     Check<SCC2CS_CreditBoardFight>,
     Check<SCreditBoardRoleInfo>,

@@ -1,16 +1,6 @@
 #include "game/protocol/HyperlinkRecords.h"
 
 #include "game/protocol/WireFields.h"
-#include "gx/platform/GxLog.h"
-
-namespace {
-
-// An item link carries a whole item record, which this protocol layer does
-// not read or write: such a link is refused on reading and left out when
-// writing, each with a log line.
-bool IsUnreadableLink(const SHyperlinkData& link) { return link.m_Type == kLinkType_Item; }
-
-}  // namespace
 
 void SHyperlinkData::Clear() {
   m_Type = 0;
@@ -25,6 +15,7 @@ void SHyperlinkData::Clear() {
   m_Value2 = 0;
   m_ID4 = 0xFFFFFFFF;
   m_strText3.clear();
+  m_Item.Clear();
   m_LastValue = 0;
 }
 
@@ -32,10 +23,7 @@ void SHyperlinkData::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_Type, m_Value);
   switch (m_Type) {
     case kLinkType_Item:
-      if (ar.IsLoading() && !ar.IsFailed()) {
-        gx::GxLog("SHyperlinkData: item link refused, the item record is not read here");
-        ar.SetFailed();
-      }
+      m_Item.Serialize(ar);
       break;
     case 3:
       SerializeFields(ar, m_ID1);
@@ -71,24 +59,8 @@ void SBaseAccessoryData::Clear() {
 
 void SBaseAccessoryData::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_OwnerID, m_strText);
-  if (ar.IsStoring()) {
-    for (const auto& link : m_Links) {
-      if (IsUnreadableLink(link)) {
-        gx::GxLog("SBaseAccessoryData: item link left out, the item record is not written here");
-        ar << static_cast<uint8_t>(0);
-      } else {
-        ar << link.m_Type;
-      }
-    }
-    for (auto& link : m_Links) {
-      if (!link.IsAvaiable() && !IsUnreadableLink(link)) {
-        link.Serialize(ar);
-      }
-    }
-    return;
-  }
   for (auto& link : m_Links) {
-    ar >> link.m_Type;
+    SerializeFields(ar, link.m_Type);
   }
   for (auto& link : m_Links) {
     if (!link.IsAvaiable()) {

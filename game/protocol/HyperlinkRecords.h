@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/net/ArchiveNet.h"
+#include "game/protocol/ItemRecords.h"
 
 // The system message with its links.
 constexpr uint16_t NMSG_GS_C_COMMON_SystemMsg = 35712;
@@ -33,6 +34,7 @@ struct SHyperlinkData {
   int m_Value2;            // type 8
   uint32_t m_ID4;          // type 8
   std::string m_strText3;  // type 8
+  SGLItemInfo m_Item;      // type 2, in the item's short form when written
   uint32_t m_LastValue;    // type 9
 };
 

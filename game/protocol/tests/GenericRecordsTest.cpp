@@ -218,20 +218,33 @@ TEST(HyperlinkRecords, SystemMessageWithLinks) {
   EXPECT_EQ(read.m_Accessory.m_Links[2].m_Type, 12);
 }
 
-TEST(HyperlinkRecords, ItemLinksAreRefusedWithALogLine) {
-  SBaseAccessoryData links;
-  testing::internal::CaptureStdout();
-  EXPECT_FALSE(Read(CTagged().ULong(1).Str("").UChar(2).UChar(0).UChar(0).UChar(2).ULong(5).UChar(1), links));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Gx: SHyperlinkData: item link refused, the item record is not read here\n");
-
+TEST(HyperlinkRecords, ItemLinksCarryTheItemInItsShortForm) {
   SBaseAccessoryData out;
-  out.m_Links[0].m_Type = kLinkType_Item;
-  out.m_Links[1].m_Type = 9;
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(Write(out), CTagged().ULong(0xFFFFFFFF).Str("").UChar(0).UChar(9).UChar(0).UChar(9).ULong(0xFFFFFFFF).ULong(0).Get());
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Gx: SBaseAccessoryData: item link left out, the item record is not written here\n");
+  out.m_Links[0].m_Type = 9;
+  out.m_Links[1].m_Type = kLinkType_Item;
+  SGLItemInfo& item = out.m_Links[1].m_Item;
+  item.m_Kind = 7;  // a kind without a kind part
+  item.m_Panel = kItemPanel_NoItemID;
+  item.m_strName = "剑";
+  const Bytes itemBytes = CTagged()
+                              .UChar(7).UChar(0).UChar(29).UShort(0xFFFF).ULong(0xFFFFFFFF).ULong(0)
+                              .UChar(0).UChar(0).Str("剑").Str("").Str("").Str("").ULong(0).UChar(0)
+                              .UChar(0).ULong(0).UShort(0).UChar(0);
+  const Bytes golden = CTagged()
+                           .ULong(0xFFFFFFFF).Str("").UChar(9).UChar(2).UChar(0)
+                           .UChar(9).ULong(0xFFFFFFFF).ULong(0)
+                           .UChar(2).ULong(0xFFFFFFFF).Add(itemBytes);
+  EXPECT_EQ(Write(out), golden);
+
+  // Servers send the item in full form: the level byte follows the two bytes.
+  const Bytes fullItem = CTagged()
+                             .UChar(7).UChar(0).UChar(29).UShort(0xFFFF).ULong(0xFFFFFFFF).ULong(0)
+                             .UChar(0).UChar(0).UChar(4).Str("剑").Str("").Str("").Str("").ULong(0).UChar(0)
+                             .UChar(0).ULong(0).UShort(0).UChar(0);
+  SBaseAccessoryData in;
+  ASSERT_TRUE(Read(CTagged().ULong(1).Str("").UChar(2).UChar(0).UChar(0).UChar(2).ULong(5).Add(fullItem), in));
+  EXPECT_EQ(in.m_Links[0].m_Item.m_strName, "剑");
+  EXPECT_EQ(in.m_Links[0].m_Item.m_Level, 4);
 }
 
 TEST(GmRecords, ConsoleAndGmRecords) {
