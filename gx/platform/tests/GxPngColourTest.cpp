@@ -24,7 +24,7 @@ constexpr unsigned kSide = 9;  // wide and tall enough for every interlace pass
 
 enum class Chunk { None, LinearGamma, Srgb };
 
-struct Spec {
+struct PngKind {
   int colour;  // PNG_COLOR_TYPE_…
   int depth;
   bool transparentColour;  // a tRNS chunk
@@ -32,7 +32,7 @@ struct Spec {
 
 // One picture in one PNG kind: the stored samples and the pixels they mean.
 struct Picture {
-  Spec spec;
+  PngKind kind;
   std::vector<std::vector<std::uint16_t>> samples;  // per pixel, per channel
   std::vector<png_color> palette;
   std::vector<png_byte> paletteAlpha;
@@ -63,42 +63,42 @@ int eightBit(std::uint16_t sample, int depth) {
   return sample * 255 / ((1 << depth) - 1);
 }
 
-Picture makePicture(Spec spec) {
-  Picture picture{spec, {}, {}, {}, {}, {}};
-  const int channels = channelsOf(spec.colour);
-  if (spec.colour == PNG_COLOR_TYPE_PALETTE) {
-    const unsigned entries = 1u << spec.depth;
+Picture makePicture(PngKind kind) {
+  Picture picture{kind, {}, {}, {}, {}, {}};
+  const int channels = channelsOf(kind.colour);
+  if (kind.colour == PNG_COLOR_TYPE_PALETTE) {
+    const unsigned entries = 1u << kind.depth;
     for (unsigned i = 0; i < entries; ++i)
       picture.palette.push_back({static_cast<png_byte>(i * 37 % 256),
                                  static_cast<png_byte>(i * 91 % 256),
                                  static_cast<png_byte>(i * 53 % 256)});
-    if (spec.transparentColour)
+    if (kind.transparentColour)
       for (unsigned i = 0; i < std::min(entries, 3u); ++i)
         picture.paletteAlpha.push_back(static_cast<png_byte>(i * 100));
   }
   for (unsigned y = 0; y < kSide; ++y) {
     for (unsigned x = 0; x < kSide; ++x) {
       std::vector<std::uint16_t> pixel;
-      for (int c = 0; c < channels; ++c) pixel.push_back(sampleAt(x, y, c, spec.depth));
+      for (int c = 0; c < channels; ++c) pixel.push_back(sampleAt(x, y, c, kind.depth));
       Rgba rgba{};
-      if (spec.colour == PNG_COLOR_TYPE_PALETTE) {
+      if (kind.colour == PNG_COLOR_TYPE_PALETTE) {
         const png_color& entry = picture.palette[pixel[0]];
         const int alpha = pixel[0] < picture.paletteAlpha.size() ? picture.paletteAlpha[pixel[0]] : 255;
         rgba = {entry.red, entry.green, entry.blue, alpha};
       } else {
-        const bool colour = (spec.colour & PNG_COLOR_MASK_COLOR) != 0;
-        const int grey = eightBit(pixel[0], spec.depth);
+        const bool colour = (kind.colour & PNG_COLOR_MASK_COLOR) != 0;
+        const int grey = eightBit(pixel[0], kind.depth);
         rgba = {grey, grey, grey, 255};
         if (colour)
-          rgba = {grey, eightBit(pixel[1], spec.depth), eightBit(pixel[2], spec.depth), 255};
-        if (spec.colour & PNG_COLOR_MASK_ALPHA)
-          rgba[3] = eightBit(pixel[colour ? 3 : 1], spec.depth);
+          rgba = {grey, eightBit(pixel[1], kind.depth), eightBit(pixel[2], kind.depth), 255};
+        if (kind.colour & PNG_COLOR_MASK_ALPHA)
+          rgba[3] = eightBit(pixel[colour ? 3 : 1], kind.depth);
       }
       picture.samples.push_back(pixel);
       picture.expected.push_back(rgba);
     }
   }
-  if (spec.transparentColour && spec.colour != PNG_COLOR_TYPE_PALETTE) {
+  if (kind.transparentColour && kind.colour != PNG_COLOR_TYPE_PALETTE) {
     // The colour of pixel (1, 0) is transparent wherever it occurs.
     const std::vector<std::uint16_t>& key = picture.samples[1];
     picture.transparent.gray = key[0];
@@ -123,7 +123,7 @@ void flushNothing(png_structp) {}
 // Rows packed as PNG stores them: big-endian 16-bit samples, low depths
 // packed from the high bit.
 std::vector<Bytes> packedRows(const Picture& picture) {
-  const int depth = picture.spec.depth;
+  const int depth = picture.kind.depth;
   std::vector<Bytes> rows;
   for (unsigned y = 0; y < kSide; ++y) {
     Bytes row;
@@ -160,12 +160,12 @@ Bytes encode(const Picture& picture, bool interlaced, Chunk chunk) {
     return {};
   }
   png_set_write_fn(png, &file, appendBytes, flushNothing);
-  png_set_IHDR(png, info, kSide, kSide, picture.spec.depth, picture.spec.colour,
+  png_set_IHDR(png, info, kSide, kSide, picture.kind.depth, picture.kind.colour,
                interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   if (!picture.palette.empty())
     png_set_PLTE(png, info, picture.palette.data(), static_cast<int>(picture.palette.size()));
-  if (picture.spec.transparentColour) {
+  if (picture.kind.transparentColour) {
     png_color_16 transparent = picture.transparent;
     png_set_tRNS(png, info,
                  picture.paletteAlpha.empty() ? nullptr : const_cast<png_bytep>(picture.paletteAlpha.data()),
@@ -181,14 +181,14 @@ Bytes encode(const Picture& picture, bool interlaced, Chunk chunk) {
   return file;
 }
 
-std::string nameOf(const Spec& spec, bool interlaced, Chunk chunk) {
+std::string nameOf(const PngKind& kind, bool interlaced, Chunk chunk) {
   static const char* const kChunks[] = {"no colour chunk", "gAMA 1.0", "sRGB"};
-  return "colour type " + std::to_string(spec.colour) + ", " + std::to_string(spec.depth) +
-         " bits" + (spec.transparentColour ? ", tRNS" : "") + (interlaced ? ", interlaced" : "") +
+  return "colour type " + std::to_string(kind.colour) + ", " + std::to_string(kind.depth) +
+         " bits" + (kind.transparentColour ? ", tRNS" : "") + (interlaced ? ", interlaced" : "") +
          ", " + kChunks[static_cast<int>(chunk)];
 }
 
-const Spec kSpecs[] = {
+const PngKind kKinds[] = {
     {PNG_COLOR_TYPE_GRAY, 1, false},       {PNG_COLOR_TYPE_GRAY, 2, false},
     {PNG_COLOR_TYPE_GRAY, 4, false},       {PNG_COLOR_TYPE_GRAY, 8, false},
     {PNG_COLOR_TYPE_GRAY, 16, false},      {PNG_COLOR_TYPE_GRAY, 2, true},
@@ -202,12 +202,12 @@ const Spec kSpecs[] = {
 };
 
 TEST(GxPngColours, EveryKindDecodesToTheStoredSamples) {
-  for (const Spec& spec : kSpecs) {
-    const Picture picture = makePicture(spec);
-    const bool alpha = (spec.colour & PNG_COLOR_MASK_ALPHA) || spec.transparentColour;
+  for (const PngKind& kind : kKinds) {
+    const Picture picture = makePicture(kind);
+    const bool alpha = (kind.colour & PNG_COLOR_MASK_ALPHA) || kind.transparentColour;
     for (bool interlaced : {false, true}) {
       for (Chunk chunk : {Chunk::None, Chunk::LinearGamma, Chunk::Srgb}) {
-        SCOPED_TRACE(nameOf(spec, interlaced, chunk));
+        SCOPED_TRACE(nameOf(kind, interlaced, chunk));
         const Bytes file = encode(picture, interlaced, chunk);
         gx::GxImage image;
         ASSERT_TRUE(image.initWithImageData(file.data(), static_cast<int>(file.size()),
