@@ -6,13 +6,9 @@
 // into a stored one.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
-#include "game/net/ArchiveNet.h"
-#include "game/net/MemoryBuffer.h"
-#include "game/net/RecordBytes.h"
+#include "fuzz/game_protocol/RecordRoundTrip.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/GameEntryRecords.h"
@@ -22,46 +18,12 @@
 
 namespace {
 
-template <class T>
-bool Read(const uint8_t* data, size_t size, T& record) {
-  CMemoryBuffer buffer(data, size);
-  CSerializer ar;
-  ar.BeginReading(buffer, true);
-  record.Serialize(ar);
-  return !ar.IsFailed();
-}
-
-template <class T>
-void RoundTrip(const uint8_t* data, size_t size) {
-  T record;
-  if (!Read(data, size, record)) {
-    return;
-  }
-  CMemoryBuffer once = WriteRecord(record);
-  T back;
-  if (!Read(once.GetData(), once.GetLength(), back)) {
-    std::abort();
-  }
-  CMemoryBuffer twice = WriteRecord(back);
-  if (once.GetLength() != twice.GetLength() ||
-      (once.GetLength() > 0 && std::memcmp(once.GetData(), twice.GetData(), once.GetLength()) != 0)) {
-    std::abort();
-  }
-}
-
-// Records that carry a character entry: the reader expects a block the writer
-// leaves out, so they are read (and written) without a round trip.
-template <class T>
-void ReadOnly(const uint8_t* data, size_t size) {
-  T record;
-  if (Read(data, size, record)) {
-    WriteRecord(record);
-  }
-}
+// Records that carry a character entry (its reader expects a block the writer
+// leaves out) are read and written without a round trip.
 
 void MergeBuddy(const uint8_t* data, size_t size) {
   SActBuddyInfo received;
-  if (!Read(data, size, received)) {
+  if (!ReadRecord(data, size, received)) {
     return;
   }
   SActBuddyInfo stored;
@@ -71,7 +33,7 @@ void MergeBuddy(const uint8_t* data, size_t size) {
 
 void MergePlayer(const uint8_t* data, size_t size) {
   SActPlayerInfo received;
-  if (!Read(data, size, received)) {
+  if (!ReadRecord(data, size, received)) {
     return;
   }
   SActPlayerInfo stored;
@@ -82,28 +44,28 @@ void MergePlayer(const uint8_t* data, size_t size) {
 using Checker = void (*)(const uint8_t*, size_t);
 
 constexpr Checker kCheckers[] = {
-    RoundTrip<S_C_LS_EnterGame>,
-    RoundTrip<S_C_LS_CreateCharacter>,
-    RoundTrip<S_C_LS_DeleteCharacter>,
-    RoundTrip<SLoginAutoRegister>,
-    RoundTrip<SActLoginInfoReturn>,
-    ReadOnly<SActCharacterInfoR>,
-    RoundTrip<SG2CEnterGameR>,
-    ReadOnly<S_LS_C_CreateCharacter_Return>,
-    RoundTrip<S_LS_C_DeleteCharacter_Return>,
-    RoundTrip<SLoginAutoRegisterRt>,
-    RoundTrip<S_C_GS_ClientInfo>,
-    RoundTrip<S_C_GS_EnterGame>,
-    RoundTrip<SCC2GS_ApplyPlayerInfo>,
-    RoundTrip<SActiveSwardPointInfo>,
-    RoundTrip<SGodRoleAttrFoster>,
-    ReadOnly<SActCharacterInfo>,
+    Check<S_C_LS_EnterGame>,
+    Check<S_C_LS_CreateCharacter>,
+    Check<S_C_LS_DeleteCharacter>,
+    Check<SLoginAutoRegister>,
+    Check<SActLoginInfoReturn>,
+    ReadThenWrite<SActCharacterInfoR>,
+    Check<SG2CEnterGameR>,
+    ReadThenWrite<S_LS_C_CreateCharacter_Return>,
+    Check<S_LS_C_DeleteCharacter_Return>,
+    Check<SLoginAutoRegisterRt>,
+    Check<S_C_GS_ClientInfo>,
+    Check<S_C_GS_EnterGame>,
+    Check<SCC2GS_ApplyPlayerInfo>,
+    Check<SActiveSwardPointInfo>,
+    Check<SGodRoleAttrFoster>,
+    ReadThenWrite<SActCharacterInfo>,
     MergePlayer,
-    RoundTrip<SActBuddyInfo>,
+    Check<SActBuddyInfo>,
     MergeBuddy,
-    RoundTrip<SLootResultCmd>,
-    RoundTrip<SFormulaPara_Orlyx>,
-    RoundTrip<SPayWo_FirstWoInfo>,
+    Check<SLootResultCmd>,
+    Check<SFormulaPara_Orlyx>,
+    Check<SPayWo_FirstWoInfo>,
 };
 
 }  // namespace
