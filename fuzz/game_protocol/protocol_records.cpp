@@ -84,6 +84,7 @@ constexpr Checker kCheckers[] = {
     Check<SCC2CS_RequestTeamTerraceInfo_ZhaoMu>,
     Check<SCS2CC_ReturnTeamTerraceInfo_ZhaoMu>,
     Check<SCS2C_PayWo_Request_OrderNumRt>,
+    Check<SRefreshNewPlayer>,
 };
 
 }  // namespace

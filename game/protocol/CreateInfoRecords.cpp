@@ -1,7 +1,7 @@
 #include "game/protocol/CreateInfoRecords.h"
 
 void SGSCreateInfoBase::Clear() {
-  m_SceneID = 0xFFFFFFFF;
+  m_SceneID.mk_invalid();
   m_PosX = 0;
   m_PosY = 0;
   m_Value = 0;

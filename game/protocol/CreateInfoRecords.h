@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/protocol/WireFields.h"
+#include "game/protocol/SceneId.h"
 #include "game/protocol/SkillDataRecords.h"
+#include "game/protocol/WireFields.h"
 
 // Object kinds of a created scene object; each selects its create-info class.
 // Any kind not listed here is read as a death package.
@@ -34,7 +35,7 @@ struct SGSCreateInfoBase {
   void Clear();
 
   unsigned short m_ObjKind;  // travels in the enclosing message
-  uint32_t m_SceneID;        // scene identifier's 32-bit value; not on the wire
+  SCENE_ID m_SceneID;        // not on the wire
   float m_PosX;
   float m_PosY;
   uint32_t m_Value;

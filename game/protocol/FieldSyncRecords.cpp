@@ -10,6 +10,11 @@ void SRefreshNewNpcObj::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_ObjID, m_MonsterID, m_PosX, m_PosY, m_Dir, m_AttrParam, m_Value2);
 }
 
+void SRefreshNewPlayer::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_ObjID, m_PosX, m_PosY, m_Dir, m_GlobalID, m_Byte2, m_MoveSpeed, m_bVip, m_Value1, m_Value2,
+                  m_PlayerData);
+}
+
 void SRefreshObjState::Serialize(CSerializer& ar) { SerializeFields(ar, m_ObjID, m_State); }
 void SRefreshNewObjAttr::Serialize(CSerializer& ar) { SerializeFields(ar, m_ObjID, m_AttrNum, m_Value); }
 void SCC2GS_TxpReLive::Serialize(CSerializer& ar) { SerializeFields(ar, m_Mode); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/net/ArchiveNet.h"
+#include "game/protocol/BuddyInfo.h"
 
 // Field combat kept in step between the client and the game server, relives
 // and the scene-level switches.
@@ -16,10 +17,12 @@ constexpr uint16_t NMSG_GS_C_SCENE_DynamicSceneShowRule = 36024;
 constexpr uint16_t NMSG_GS_C_SCENE_ChgEctypePingState = 36025;
 constexpr uint16_t NMSG_GS_C_COMMON_CompensateExp = 36972;
 constexpr uint16_t NMSG_GS_C_SYNC_NewNpcObj = 37181;
+constexpr uint16_t NMSG_GS_C_SYNC_NewPlayer = 37182;
 constexpr uint16_t NMSG_GS_C_SYNC_ObjState = 37183;
 constexpr uint16_t NMSG_GS_C_SYNC_ObjAttr = 37184;
 constexpr uint16_t NMSG_GS_C_SYNC_UseSkill = 37185;
 constexpr uint16_t NMSG_GS_C_SYNC_Move = 37186;
+constexpr uint16_t NMSG_GS_C_SYNC_NewPlayerAttr = 37193;
 
 // A move of a figure to a map point (the player's own, or another's).
 struct SNewSync_Move {
@@ -54,6 +57,23 @@ struct SRefreshNewNpcObj {
   uint8_t m_Dir = 0;
   int m_AttrParam = 1;  // passed with the monster id to compute the attributes
   int m_Value2 = 0;
+};
+
+// A player entering the field (37182), or the own figure's new attributes
+// (37193). The player data travels last.
+struct SRefreshNewPlayer {
+  void Serialize(CSerializer& ar);
+  uint32_t m_ObjID = 0xFFFFFFFF;
+  float m_PosX = 0;
+  float m_PosY = 0;
+  uint8_t m_Dir = 1;
+  uint32_t m_GlobalID = 0xFFFFFFFF;  // the own GID marks the own player
+  uint8_t m_Byte2 = 1;
+  float m_MoveSpeed = 2.2f;
+  bool m_bVip = false;
+  int m_Value1 = 0;
+  int m_Value2 = 0;  // passed to the figure's set-up with the player data
+  SActBuddyInfo m_PlayerData;
 };
 
 // State 1 puts the unit into its big state 3.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class CSerializer;
+
 // A scene identifier: the map id in the low 16 bits, the copy number in the
 // high 16 bits; (0xFFFF, 0xFFFF) is the empty id. Records carry it as one
 // `ulong` holding the 32-bit value.
@@ -18,6 +20,8 @@ struct SCENE_ID {
     m_MapID = static_cast<uint16_t>(value & 0xFFFF);
     m_CopyNumber = static_cast<uint16_t>(value >> 16);
   }
+  // One `ulong` holding the 32-bit value, in either direction.
+  void Serialize(CSerializer& ar);
   bool operator==(const SCENE_ID& other) const = default;
   // By map id, then by copy number.
   bool operator<(const SCENE_ID& other) const {

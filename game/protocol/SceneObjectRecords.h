@@ -21,9 +21,6 @@ constexpr uint16_t NMSG_GS_C_SCENE_ReceiveCommand = 35177;
 // A property update the client reads and drops.
 constexpr uint16_t NMSG_GS_C_SCENE_UpdateObjPropIgnored = 35178;
 
-// The scene identifier's 32-bit value of the empty scene (map 0xFFFF, copy 0xFFFF).
-constexpr uint32_t kEmptySceneID = 0xFFFFFFFF;
-
 // Creates or activates one scene object; holds the create-info of its kind.
 struct SGS2CC_GSActiveObj {
   SGS2CC_GSActiveObj() = default;
@@ -101,7 +98,7 @@ struct SReceiveCommandMsgInfo {
 struct SGS2CC_EnterRoom {
   void Serialize(CSerializer& ar);
   uint8_t m_RoomKind = 0;
-  uint32_t m_SceneID = kEmptySceneID;  // its map id selects the tile map
+  SCENE_ID m_SceneID;  // its map id selects the tile map
   uint32_t m_SecondID = 0xFFFFFFFF;
   float m_BirthX = 0;
   float m_BirthY = 0;
@@ -112,16 +109,16 @@ struct SCC2GS_EnterRoomReturn {
   void Serialize(CSerializer& ar);
   uint8_t m_Result = 0;
   uint8_t m_RoomKind = 0;  // of the entered room
-  uint32_t m_SceneID = kEmptySceneID;
+  SCENE_ID m_SceneID;
 };
 
 struct S_C_GS_ClientSceneLoadOK {
   void Serialize(CSerializer& ar);
-  uint32_t m_SceneID = kEmptySceneID;
+  SCENE_ID m_SceneID;
   uint8_t m_Phase = 0;  // 0 or 1
 };
 
 struct S_C_GS_GoMap {
   void Serialize(CSerializer& ar);
-  uint32_t m_SceneID = kEmptySceneID;
+  SCENE_ID m_SceneID;
 };

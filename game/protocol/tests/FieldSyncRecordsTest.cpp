@@ -47,6 +47,48 @@ TEST(FieldSyncRecords, FlatRecords) {
   ExpectGolden(ping, CTagged().Int(0).Int(0).Int(0).Int(-1).Int(-1).Int(-1));
 }
 
+TEST(FieldSyncRecords, NewPlayerEndsWithThePlayerData) {
+  SRefreshNewPlayer fresh;
+  ExpectGolden(fresh, CTagged()
+                          .ULong(0xFFFFFFFF)
+                          .Float(0)
+                          .Float(0)
+                          .UChar(1)
+                          .ULong(0xFFFFFFFF)
+                          .UChar(1)
+                          .Float(2.2f)
+                          .Bool(false)
+                          .Int(0)
+                          .Int(0)
+                          .UChar(0)
+                          .ULong(0xFFFFFFFF));
+  const Bytes bytes = CTagged()
+                          .ULong(7)
+                          .Float(10)
+                          .Float(20)
+                          .UChar(3)
+                          .ULong(42)
+                          .UChar(0)
+                          .Float(3)
+                          .Bool(true)
+                          .Int(-1)
+                          .Int(5)
+                          .UChar(eBuddyInfo_Exp)
+                          .ULong(20)
+                          .LongLong(900);
+  SRefreshNewPlayer player;
+  ASSERT_TRUE(Read(bytes, player));
+  EXPECT_EQ(player.m_ObjID, 7u);
+  EXPECT_EQ(player.m_GlobalID, 42u);
+  EXPECT_TRUE(player.m_bVip);
+  EXPECT_EQ(player.m_Value2, 5);
+  EXPECT_EQ(player.m_PlayerData.m_ExcelID, 20u);
+  EXPECT_EQ(player.m_PlayerData.m_Exp, 900);
+  EXPECT_EQ(Write(player), bytes);
+  SRefreshNewPlayer copy(player);
+  EXPECT_EQ(Write(copy), bytes);
+}
+
 TEST(WorldBossRecords, RankingLists) {
   PlayerHitBossInfo line;
   line.m_PlayerID = 8;

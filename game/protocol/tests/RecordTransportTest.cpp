@@ -85,11 +85,11 @@ std::vector<SCase> Requests() {
   objCmd.PackCommand(cmd);
   SCC2GS_EnterRoomReturn enterRet;
   enterRet.m_RoomKind = 2;
-  enterRet.m_SceneID = 0x00010003;
+  enterRet.m_SceneID = SCENE_ID(3, 1);
   S_C_GS_ClientSceneLoadOK loaded;
   loaded.m_Phase = 1;
   S_C_GS_GoMap goMap;
-  goMap.m_SceneID = 4;
+  goMap.m_SceneID = SCENE_ID(4, 0);
   SNewSync_Move move;
   move.m_TargetX = 3;
   SNewSync_UseSkill useSkill;
@@ -175,6 +175,11 @@ std::vector<SCase> ServerMessages() {
   useSkill.m_Dir = 2;
   SRefreshNewNpcObj npc;
   npc.m_MonsterID = 7;
+  SRefreshNewPlayer player;
+  player.m_GlobalID = 42;
+  player.m_PlayerData.m_UpdateType = eBuddyInfo_Exp;
+  player.m_PlayerData.m_ExcelID = 20;
+  player.m_PlayerData.m_Exp = 50;
   SRefreshObjState state;
   state.m_State = 1;
   SRefreshNewObjAttr attr;
@@ -240,6 +245,8 @@ std::vector<SCase> ServerMessages() {
       Make("SyncMove", NMSG_GS_C_SYNC_Move, EDir::FromGame, move),
       Make("SyncUseSkill", NMSG_GS_C_SYNC_UseSkill, EDir::FromGame, useSkill),
       Make("NewNpcObj", NMSG_GS_C_SYNC_NewNpcObj, EDir::FromGame, npc),
+      Make("NewPlayer", NMSG_GS_C_SYNC_NewPlayer, EDir::FromGame, player),
+      Make("NewPlayerAttr", NMSG_GS_C_SYNC_NewPlayerAttr, EDir::FromGame, player),
       Make("ObjState", NMSG_GS_C_SYNC_ObjState, EDir::FromGame, state),
       Make("ObjAttr", NMSG_GS_C_SYNC_ObjAttr, EDir::FromGame, attr),
       Make("NewActivitySync", NMSG_GS_C_ACTIVITY_NewActivitySync, EDir::FromGame, activities),

@@ -187,15 +187,19 @@ TEST(SceneObjectRecords, SmallObjectAndRoomRecords) {
   ExpectGolden(destroy, CTagged().ULong(9).UChar(1));
   SGS2CC_EnterRoom room;
   room.m_RoomKind = 3;
-  room.m_SceneID = 0x00020005;
+  room.m_SceneID = SCENE_ID(5, 2);
   room.m_BirthX = 40;
   room.m_BirthY = 8;
   ExpectGolden(room, CTagged().UChar(3).ULong(0x00020005).ULong(0xFFFFFFFF).Float(40).Float(8).Float(0));
+  SGS2CC_EnterRoom readRoom;
+  ASSERT_TRUE(Read(CTagged().UChar(3).ULong(0x00020005).ULong(0xFFFFFFFF).Float(40).Float(8).Float(0), readRoom));
+  EXPECT_EQ(readRoom.m_SceneID.m_MapID, 5);  // the map id selects the tile map
+  EXPECT_EQ(readRoom.m_SceneID.m_CopyNumber, 2);
   SCC2GS_EnterRoomReturn ret;
   ret.m_RoomKind = 3;
   ExpectGolden(ret, CTagged().UChar(0).UChar(3).ULong(0xFFFFFFFF));
   S_C_GS_ClientSceneLoadOK loaded;
-  loaded.m_SceneID = 5;
+  loaded.m_SceneID = SCENE_ID(5, 0);
   loaded.m_Phase = 1;
   ExpectGolden(loaded, CTagged().ULong(5).UChar(1));
   S_C_GS_GoMap go;
