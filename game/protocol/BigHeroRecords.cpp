@@ -2,6 +2,13 @@
 
 #include "game/protocol/WireFields.h"
 
+void SBigHeroInfo::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_HeroID, m_Byte, m_Met, m_Level, m_Exp, m_Bonus1, m_Bonus2, m_Bonus3, m_ExpToNextLevel,
+                  m_LearnItem);
+}
+
+void SAllBigHeroInfo::Serialize(CSerializer& ar) { SerializeList<int>(ar, m_Heroes); }
+
 void SGS2CC_UseHeroExpItemRt::Serialize(CSerializer& ar) { SerializeFields(ar, m_HeroID, m_ItemID, m_Result); }
 
 void SCC2GS_AskBigHeroFight::Serialize(CSerializer& ar) { SerializeValue(ar, m_HeroID); }

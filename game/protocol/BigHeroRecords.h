@@ -1,15 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-class CSerializer;
+#include "game/protocol/ItemRecords.h"
 
-// The big heroes' requests and the result of training one with an experience
-// item.
+// The big heroes, their requests and the result of training one with an
+// experience item.
+constexpr uint16_t NMSG_GS_C_AllBigHeroInfo = 35375;
 constexpr uint16_t NMSG_GS_C_UseHeroExpItemRt = 35376;
 constexpr uint16_t NMSG_C_GS_AskBigHeroFight = 30782;
 constexpr uint16_t NMSG_C_GS_UseHeroExpItem = 30783;
 constexpr uint16_t NMSG_C_GS_GoToHeroItemMisson = 30784;
+
+// One big hero: met or not, level, experience, bonuses, and the item it
+// teaches with (its item id is what the hero requests carry).
+struct SBigHeroInfo {
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_HeroID = 0xFFFFFFFF;  // row of the big-hero table
+  uint8_t m_Byte = 0;
+  uint8_t m_Met = 0;    // 1 when the player has met the hero
+  uint8_t m_Level = 0;  // up to 10
+  uint32_t m_Exp = 0;
+  uint16_t m_Bonus1 = 0;  // percentages
+  uint16_t m_Bonus2 = 0;
+  uint16_t m_Bonus3 = 0;
+  uint32_t m_ExpToNextLevel = 0;
+  SGLItemInfo m_LearnItem;
+};
+
+struct SAllBigHeroInfo {
+  void Serialize(CSerializer& ar);
+
+  std::vector<SBigHeroInfo> m_Heroes;  // count as an `int`
+};
 
 struct SGS2CC_UseHeroExpItemRt {
   void Serialize(CSerializer& ar);

@@ -10,3 +10,21 @@ void S_GS_C_BuddyOpenDiceRt::Serialize(CSerializer& ar) {
   }
   SerializeList<uint8_t>(ar, m_Texts);
 }
+
+void S_GS_C_Buddy::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_OtherPlayer, m_Operation, m_CountByte);
+  switch (m_Operation) {
+    case eBuddyOp_Add:
+    case eBuddyOp_Remove:
+    case eBuddyOp_Update:
+      SerializeValue(ar, m_Buddy);
+      break;
+    case eBuddyOp_All:
+      SerializeList<uint8_t>(ar, m_Buddies);
+      break;
+    default:
+      break;
+  }
+}
+
+void S_GS_C_Buddy_Do_DiceRt::Serialize(CSerializer& ar) { SerializeFields(ar, m_Byte, m_Buddy); }

@@ -27,6 +27,11 @@ void S_GS_C_DeadWar_Ask_Gate_AttrAdd::Serialize(CSerializer& ar) {
   }
 }
 
+void S_GS_C_DeadWar_5GuanPrize::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_Stars, m_LastStars);
+  SerializeList<uint16_t>(ar, m_Items);
+}
+
 void S_GS_C_DeadWar_HaveBoardPrize::Serialize(CSerializer& ar) { SerializeFields(ar, m_DeadWarPrize, m_BoardPrize); }
 
 void S_GS_C_DeadWar_DoAwardRst::Serialize(CSerializer& ar) {

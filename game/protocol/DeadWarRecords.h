@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-class CSerializer;
+#include "game/protocol/ItemRecords.h"
 
 // The dead war: a daily run through gates with stars, attribute bonuses, a
 // lucky card draw every three gates and ranking-board prizes.
@@ -12,6 +13,7 @@ constexpr uint16_t NMSG_GS_C_DeadWarDoDeadWar = 35222;
 constexpr uint16_t NMSG_GS_C_DeadWarSelGroup = 35223;
 constexpr uint16_t NMSG_GS_C_DeadWarAskLastDayAttrAdd = 35225;
 constexpr uint16_t NMSG_GS_C_DeadWarAskGateAttrAdd = 35226;
+constexpr uint16_t NMSG_GS_C_DeadWar5GuanPrize = 35227;
 constexpr uint16_t NMSG_GS_C_DeadWarHaveBoardPrize = 35228;
 constexpr uint16_t NMSG_GS_C_DeadWarRemainTimes = 35229;
 constexpr uint16_t NMSG_GS_C_DeadWarDoOpenRandAward = 35230;
@@ -88,6 +90,15 @@ struct S_GS_C_DeadWar_Ask_Gate_AttrAdd {
   uint8_t m_OptionKinds[kOptionCount] = {255, 255, 255};
   uint16_t m_OptionCosts[kOptionCount] = {};
   uint16_t m_OptionValues[kOptionCount] = {};
+};
+
+// The prize for the stars won within five gates.
+struct S_GS_C_DeadWar_5GuanPrize {
+  void Serialize(CSerializer& ar);
+
+  uint16_t m_Stars = 0;
+  uint16_t m_LastStars = 0;          // the previous best; below 1: none
+  std::vector<SGLItemInfo> m_Items;  // count as a `ushort`
 };
 
 struct S_GS_C_DeadWar_HaveBoardPrize {

@@ -9,6 +9,29 @@ void SExcelDynamicActivitySubInfo::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_Factor, m_Description);
 }
 
+void SDynamicActivityToClientData::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_Texts, m_Numbers);
+  if (ar.IsLoading()) {
+    m_SubEntries.clear();
+    m_Rewards.clear();
+  }
+  SerializeList<uint16_t>(ar, m_SubEntries);
+  SerializeMap<uint16_t>(ar, m_Rewards);
+}
+
+void SDynamicActivityToClientGroup::Serialize(CSerializer& ar) {
+  if (ar.IsLoading()) {
+    m_Activities.clear();
+  }
+  SerializeMap<uint16_t>(ar, m_Activities);
+}
+
+void SDynamicActivityToClientGroup::MergeInto(std::map<uint32_t, SDynamicActivityToClientData>& held) const {
+  for (const auto& [id, data] : m_Activities) {
+    held.insert_or_assign(id, data);
+  }
+}
+
 void SDynamicActivityData::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_ActivityID, m_SecondID, m_Progress);
   if (ar.IsLoading()) {

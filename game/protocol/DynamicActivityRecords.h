@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
-class CSerializer;
+#include "game/protocol/ShowItemInfo.h"
 
-// The player's progress in the server-defined activities, and the claim of one
-// sub-entry's reward (32072).
+// The server-defined activities, the player's progress in them, and the claim
+// of one sub-entry's reward (32072).
+constexpr uint16_t NMSG_GS_C_DynamicActivityRefresh = 37135;
 constexpr uint16_t NMSG_GS_C_DynamicActivityClientMng = 37136;
 constexpr uint16_t NMSG_GS_C_DynamicActivitySubDone = 37137;
 constexpr uint16_t NMSG_GS_C_DynamicActivityRelativeCount = 37138;
@@ -32,6 +34,34 @@ struct SExcelDynamicActivitySubInfo {
                                     0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
   float m_Factor = 0;
   std::string m_Description;
+};
+
+// The definition of one activity: title and texts, its numbers, its
+// sub-entries and their reward items. Reading replaces the sub-entries and the
+// rewards.
+struct SDynamicActivityToClientData {
+  static constexpr int kTextCount = 3;
+  static constexpr int kNumberCount = 12;
+  void Serialize(CSerializer& ar);
+
+  // 0 the title; 1 and 2 the texts under the second and fourth headings.
+  std::string m_Texts[kTextCount];
+  // 1 link kind (1 first payment, 2 monthly card, 3 VIP package); 2 to 6 the
+  // start year, month, day, hour and minute; 7 to 11 the end.
+  uint32_t m_Numbers[kNumberCount] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                      0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+  std::vector<SExcelDynamicActivitySubInfo> m_SubEntries;  // count as a `ushort`
+  std::map<uint32_t, SShowItemMap<uint16_t>> m_Rewards;    // sub-entry id to its reward items
+};
+
+// A batch of activity definitions by activity id.
+struct SDynamicActivityToClientGroup {
+  void Serialize(CSerializer& ar);
+  // Enters every activity of the batch into `held`: an id not yet held is
+  // added, a held one takes the new definition.
+  void MergeInto(std::map<uint32_t, SDynamicActivityToClientData>& held) const;
+
+  std::map<uint32_t, SDynamicActivityToClientData> m_Activities;  // count as a `ushort`
 };
 
 // The player's progress in one activity.

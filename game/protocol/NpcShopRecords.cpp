@@ -13,3 +13,16 @@ void SCC2GS_NormalShopTrade::Serialize(CSerializer& ar) {
   }
   SerializeFields(ar, m_ShopFlag, m_LastByte);
 }
+
+void SGS2CC_NormalShopRet::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_ShopID, m_ShopKey2, m_Kind, m_ShopFlag, m_Value);
+  if (m_Kind != 1 && m_Kind != 3) {
+    return;
+  }
+  SerializeFields(ar, m_Factor, m_ShopType);
+  if (IsBuddyShop()) {
+    SerializeList<int>(ar, m_Buddies);
+  } else {
+    SerializeList<int>(ar, m_Goods);
+  }
+}

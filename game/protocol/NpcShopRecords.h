@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-class CSerializer;
+#include "game/protocol/BuddyInfo.h"
+#include "game/protocol/ItemRecords.h"
 
-// The NPC shop's requests: a shop's goods (30752 to open it, 30753 to ask
-// again) and trades (30754 buy, 30755 sell).
+// The NPC shop: asking for a shop's goods (30752 to open it, 30753 to ask
+// again), trades (30754 buy, 30755 sell), and the server's list after a trade
+// (35802) or the call to refresh (35803).
 constexpr uint16_t NMSG_C_GS_NormalShopOpen = 30752;
 constexpr uint16_t NMSG_C_GS_NormalShopAgain = 30753;
 constexpr uint16_t NMSG_C_GS_NormalShopBuy = 30754;
 constexpr uint16_t NMSG_C_GS_NormalShopSell = 30755;
+constexpr uint16_t NMSG_GS_C_NormalShopTradeRet = 35802;
+constexpr uint16_t NMSG_GS_C_NormalShopRefresh = 35803;
 
 struct SCC2GS_NormalShopReq {
   void Serialize(CSerializer& ar);
@@ -34,4 +39,22 @@ struct SCC2GS_NormalShopTrade {
   uint8_t m_BuyMode = 0;  // 1 without an item key, 2 with one
   uint8_t m_ShopFlag = 0;
   uint8_t m_LastByte = 0;
+};
+
+// A shop list (kind 1) or sell-back list (kind 3); other kinds end after the
+// value. A buddy shop (shop type 2) lists companions, any other shop goods.
+struct SGS2CC_NormalShopRet {
+  static constexpr int kBuddyShopType = 2;
+  void Serialize(CSerializer& ar);
+  bool IsBuddyShop() const { return m_ShopType == kBuddyShopType; }
+
+  uint32_t m_ShopID = 0xFFFFFFFF;
+  int m_ShopKey2 = 0;
+  uint8_t m_Kind = 0;
+  uint8_t m_ShopFlag = 0;
+  int m_Value = 0;
+  float m_Factor = 0;
+  int m_ShopType = 0;
+  std::vector<SActBuddyInfo> m_Buddies;  // count as an `int`
+  std::vector<SGLItemInfo> m_Goods;      // count as an `int`
 };

@@ -3,7 +3,7 @@
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FosterRecords.h"
-#include "game/protocol/tests/WireBytes.h"
+#include "game/protocol/tests/ItemBytes.h"
 
 namespace {
 
@@ -53,6 +53,53 @@ TEST(DeadWarRecords, FixedFormsAndEmptyRecords) {
   S_DeadWar_GetBoardPrize prize;
   prize.m_Flag2 = 1;
   EXPECT_EQ(Write(prize), Cat({U8(0), U8(1), U8(0)}));
+}
+
+TEST(DeadWarRecords, FiveGatePrizeCarriesItsItems) {
+  const auto prize = ReadsFullWritesShort<S_GS_C_DeadWar_5GuanPrize>(
+      Cat({U16(7), U16(4), U16(2), GoodsItem(1, "a"), GoodsItem(3, "b")}),
+      Cat({U16(7), U16(4), U16(2), GoodsItem(1, "a", false), GoodsItem(3, "b", false)}));
+  EXPECT_EQ(prize.m_Stars, 7);
+  EXPECT_EQ(prize.m_LastStars, 4);
+  ASSERT_EQ(prize.m_Items.size(), 2u);
+  EXPECT_EQ(prize.m_Items[1].m_StackCount, 3);
+  S_GS_C_DeadWar_5GuanPrize none;
+  EXPECT_EQ(Write(none), Cat({U16(0), U16(0), U16(0)}));
+}
+
+// A companion in its experience form and in its bare form.
+Bytes BuddyExp(uint32_t id, long long exp) { return Cat({U8(eBuddyInfo_Exp), U32(id), I64(exp)}); }
+Bytes BuddyBare(uint32_t id) { return Cat({U8(eBuddyInfo_None), U32(id)}); }
+
+TEST(BuddyRecords, CompanionChangesCarryWhatTheirOperationNeeds) {
+  const struct {
+    const char* name;
+    Bytes bytes;
+    size_t listed;
+  } cases[] = {
+      {"add", Cat({U8(0), U8(1), U8(0), BuddyExp(20, 50)}), 0},
+      {"remove carries a whole companion", Cat({U8(0), U8(2), U8(0), BuddyBare(20)}), 0},
+      {"update", Cat({U8(0), U8(4), U8(0), BuddyExp(20, 60)}), 0},
+      {"whole list", Cat({U8(1), U8(3), U8(2), U8(2), BuddyExp(20, 1), BuddyBare(21)}), 2},
+      {"empty list", Cat({U8(0), U8(3), U8(0), U8(0)}), 0},
+      {"other operation", Cat({U8(0), U8(5), U8(9)}), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto buddy = ReadsBackTheSame<S_GS_C_Buddy>(c.bytes);
+    EXPECT_EQ(buddy.m_Buddies.size(), c.listed);
+  }
+  const auto one = ReadsBackTheSame<S_GS_C_Buddy>(Cat({U8(0), U8(1), U8(0), BuddyExp(20, 50)}));
+  EXPECT_EQ(one.m_Buddy.m_ExcelID, 20u);
+  EXPECT_EQ(one.m_Buddy.m_Exp, 50);
+  const auto all = ReadsBackTheSame<S_GS_C_Buddy>(Cat({U8(1), U8(3), U8(2), U8(2), BuddyExp(20, 1), BuddyBare(21)}));
+  EXPECT_EQ(all.m_OtherPlayer, 1);
+  EXPECT_EQ(all.m_CountByte, 2);
+  EXPECT_EQ(all.m_Buddies[1].m_ExcelID, 21u);
+
+  const auto dice = ReadsBackTheSame<S_GS_C_Buddy_Do_DiceRt>(Cat({U8(4), BuddyExp(22, 9)}));
+  EXPECT_EQ(dice.m_Byte, 4);
+  EXPECT_EQ(dice.m_Buddy.m_Exp, 9);
 }
 
 TEST(BuddyRecords, DiceTravelTogetherAndFosterSendsTheTableIdFirst) {

@@ -2,7 +2,7 @@
 
 #include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
-#include "game/protocol/tests/WireBytes.h"
+#include "game/protocol/tests/ItemBytes.h"
 
 namespace {
 
@@ -41,6 +41,50 @@ TEST(DynamicActivityRecords, ProgressMapsAreReplacedAndSubEntriesCarryTheirValue
   EXPECT_EQ(sub.m_Description, "desc");
   ReadsBackTheSame<SDynamicActivitySyncGetRewardNum>(Cat({U32(1), U32(2), I32(3)}));
   ReadsBackTheSame<SDynamicActivitySyncRelativeCount>(Cat({U32(1), I32(-3)}));
+}
+
+// One activity definition: texts, twelve numbers, one sub-entry, and the
+// reward items of sub-entry 31 under two keys.
+Bytes Definition(const std::string& title, bool full) {
+  return Cat({Str(title), Str("t1"), Str("t2"), Pattern("LLLLLLLLLLLL"), U16(1), Pattern("LLLLLLLLLLLLLLLLLLLLLLLLL"),
+              F32(0), Str("sub"), U16(1), U32(31), U16(2), U32(1), GoodsItem(1, "a", full), U32(1), U32(2),
+              GoodsItem(1, "b", full), U32(3)});
+}
+
+TEST(DynamicActivityRecords, DefinitionsCarryNestedRewardMaps) {
+  const auto group = ReadsFullWritesShort<SDynamicActivityToClientGroup>(
+      Cat({U16(2), U32(100), Definition("a", true), U32(101), Definition("b", true)}),
+      Cat({U16(2), U32(100), Definition("a", false), U32(101), Definition("b", false)}));
+  ASSERT_EQ(group.m_Activities.size(), 2u);
+  const SDynamicActivityToClientData& data = group.m_Activities.at(100);
+  EXPECT_EQ(data.m_Texts[0], "a");
+  EXPECT_EQ(data.m_Numbers[11], 12000u);
+  ASSERT_EQ(data.m_SubEntries.size(), 1u);
+  EXPECT_EQ(data.m_SubEntries[0].m_Description, "sub");
+  const auto& items = data.m_Rewards.at(31);
+  EXPECT_EQ(items.at(1).m_Item.m_strItemText, "a");
+  EXPECT_EQ(items.at(2).m_Count, 3u);
+
+  SDynamicActivityToClientData held;
+  held.m_SubEntries.resize(3);
+  held.m_Rewards[7][7] = SShowItemInfo();
+  ASSERT_TRUE(Read(held, Definition("c", true)));
+  EXPECT_EQ(held.m_SubEntries.size(), 1u);
+  EXPECT_EQ(held.m_Rewards.count(7), 0u);
+}
+
+TEST(DynamicActivityRecords, AnnouncedActivitiesAreAddedOrReplaced) {
+  SDynamicActivityToClientGroup old;
+  ASSERT_TRUE(Read(old, Cat({U16(2), U32(100), Definition("old", true), U32(200), Definition("kept", true)})));
+  std::map<uint32_t, SDynamicActivityToClientData> held;
+  old.MergeInto(held);
+  SDynamicActivityToClientGroup announced;
+  ASSERT_TRUE(Read(announced, Cat({U16(2), U32(100), Definition("new", true), U32(101), Definition("added", true)})));
+  announced.MergeInto(held);
+  ASSERT_EQ(held.size(), 3u);
+  EXPECT_EQ(held.at(100).m_Texts[0], "new");
+  EXPECT_EQ(held.at(101).m_Texts[0], "added");
+  EXPECT_EQ(held.at(200).m_Texts[0], "kept");
 }
 
 TEST(DynamicActivityRecords, ResourceConditionKinds) {

@@ -3,7 +3,8 @@
 // The records the game server sends for tasks, NPC offers, stories, heroes,
 // missions, line-ups, the dead war, companions, fostering, rewards, welfare,
 // VIP, recharge, the monthly card, dynamic activities and the command records,
-// as one type list L<...> for tests and the fuzz target.
+// as one type list L<...> for tests and the fuzz target; those holding items
+// (read in the servers' full form, written in the short form) as a second list.
 
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/BigHeroRecords.h"
@@ -20,6 +21,8 @@
 #include "game/protocol/MallRecords.h"
 #include "game/protocol/MissionChapterRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/NpcShopRecords.h"
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/RewardCentreRecords.h"
@@ -44,4 +47,9 @@ using FeatureReplyRecords =
       SDynamicActivityData, SDynamicActivitySyncSubDone, SDynamicActivitySyncRelativeCount,
       SDynamicActivitySyncGetRewardNum, SPlayerCoff, SGetActivityInfoCmd, SMallGoodsInfoCmd, SPlayerWishTreeInfoCmd,
       SWishSeedInfoCmd, SHomePetSpeekCmd, SHomePetRewardCmd, SCookPillCmd, SGetCookPillSystemVariableCmd, S5XingDanCmd,
-      SPlayerEventLogCmd>;
+      SPlayerEventLogCmd, S_GS_C_Buddy, S_GS_C_Buddy_Do_DiceRt>;
+
+template <template <class...> class L>
+using FeatureItemReplyRecords =
+    L<SAllBigHeroInfo, SGodMissionListStruct, S_GS_C_DeadWar_5GuanPrize, SGodQianDaoAtrr, SFuliRewardInfoNewTotal,
+      SGS2CC_PackageIncludeRt, SGS2CC_NormalShopRet, SDynamicActivityToClientGroup>;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/BigHeroRecords.h"
 #include "game/protocol/LineupRecords.h"
 #include "game/protocol/MissionChapterRecords.h"
-#include "game/protocol/tests/WireBytes.h"
+#include "game/protocol/tests/ItemBytes.h"
 
 namespace {
 
@@ -49,6 +50,81 @@ TEST(MissionRecords, ChaptersAndTheEliteSelection) {
   SGodTaskMissionStruct unset;
   unset.m_Chapters.resize(1);
   EXPECT_EQ(unset.FindChapter(0xFFFFFFFF), nullptr);
+}
+
+// A mission of three stars with one drop, and a locked one without drops.
+Bytes MissionList(bool full) {
+  const Bytes won = Cat({U8(3), U32(501), Str("m1"), Str("head"), U8(10), U16(1), U16(3), U16(1),
+                         GoodsItem(2, "drop", full), U32(7), U32(8)});
+  const Bytes locked = Cat({U8(255), U32(502), Str("m2"), Str(""), U8(0), U16(2), U16(2), U16(0), U32(0), U32(0)});
+  return Cat({U32(12), U32(2), won, locked});
+}
+
+TEST(MissionRecords, MissionListWithDropsAndStars) {
+  const auto list = ReadsFullWritesShort<SGodMissionListStruct>(MissionList(true), MissionList(false));
+  EXPECT_EQ(list.m_ChapterID, 12u);
+  ASSERT_EQ(list.m_Missions.size(), 2u);
+  const SGodMissionInfo& won = list.m_Missions[0];
+  EXPECT_EQ(won.m_MissionID, 501u);
+  EXPECT_EQ(won.m_HeadPicture, "head");
+  ASSERT_EQ(won.m_Drops.size(), 1u);
+  EXPECT_EQ(won.m_Drops[0].m_StackCount, 2);
+  EXPECT_EQ(won.m_Drops[0].m_strItemText, "drop");
+  EXPECT_EQ(won.m_Value2, 8u);
+  const SGodMissionInfo& locked = list.m_Missions[1];
+  const struct {
+    const SGodMissionInfo& mission;
+    bool lock, fastDo, freeEnter;
+  } cases[] = {{won, false, true, true}, {locked, true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mission.m_MissionID);
+    EXPECT_EQ(c.mission.IsLock(), c.lock);
+    EXPECT_EQ(c.mission.IsCanFastDo(), c.fastDo);
+    EXPECT_EQ(c.mission.IsCanFreeEnter(), c.freeEnter);
+  }
+}
+
+TEST(MissionRecords, AMissionIsReadFromACleanRecordAndWritesItsStarsFirst) {
+  SGodMissionInfo mission;
+  mission.m_Name = "old";
+  mission.m_Drops.resize(2);
+  mission.m_Value1 = 9;
+  ASSERT_TRUE(Read(mission, Cat({U8(1), U32(4), Str(""), Str(""), U8(0), U16(0), U16(0), U16(0), U32(0), U32(0)})));
+  EXPECT_EQ(mission.m_MissionID, 4u);
+  EXPECT_EQ(mission.m_Name, "");
+  EXPECT_TRUE(mission.m_Drops.empty());
+  EXPECT_EQ(mission.m_Value1, 0u);
+  SGodMissionInfo fresh;
+  EXPECT_EQ(Write(fresh),
+            Cat({U8(0), U32(0xFFFFFFFF), Str(""), Str(""), U8(0), U16(0), U16(0), U16(0), U32(0), U32(0)}));
+}
+
+Bytes Hero(uint32_t id, uint8_t met, bool full) {
+  return Cat(
+      {U32(id), U8(0), U8(met), U8(5), U32(120), U16(10), U16(20), U16(30), U32(200), GoodsItem(1, "learn", full)});
+}
+
+TEST(BigHeroRecords, HeroesWithTheirLearningItem) {
+  const auto all = ReadsFullWritesShort<SAllBigHeroInfo>(Cat({I32(2), Hero(3, 1, true), Hero(4, 0, true)}),
+                                                         Cat({I32(2), Hero(3, 1, false), Hero(4, 0, false)}));
+  ASSERT_EQ(all.m_Heroes.size(), 2u);
+  const SBigHeroInfo& hero = all.m_Heroes[0];
+  EXPECT_EQ(hero.m_HeroID, 3u);
+  EXPECT_EQ(hero.m_Met, 1);
+  EXPECT_EQ(hero.m_Level, 5);
+  EXPECT_EQ(hero.m_Bonus3, 30);
+  EXPECT_EQ(hero.m_ExpToNextLevel, 200u);
+  EXPECT_EQ(hero.m_LearnItem.m_ItemID, kGoodsItemID);
+  EXPECT_EQ(all.m_Heroes[1].m_Met, 0);
+}
+
+TEST(BigHeroRecords, HostileHeroCountsFailFast) {
+  for (int count : {-1, 1000000}) {
+    SCOPED_TRACE(count);
+    SAllBigHeroInfo all;
+    EXPECT_FALSE(Read(all, Cat({I32(count), Hero(3, 1, true)})));
+    EXPECT_TRUE(all.m_Heroes.empty());
+  }
 }
 
 TEST(BattleRequestRecords, RequestsSendTheirFields) {

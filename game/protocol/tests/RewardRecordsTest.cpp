@@ -4,7 +4,7 @@
 #include "game/protocol/RewardCentreRecords.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/WelfareRecords.h"
-#include "game/protocol/tests/WireBytes.h"
+#include "game/protocol/tests/ItemBytes.h"
 
 namespace {
 
@@ -62,6 +62,76 @@ TEST(WelfareRecords, SignInStateAndRequests) {
   claim.m_Group = 2;
   claim.m_RewardKey = 3;
   EXPECT_EQ(Write(claim), Cat({U8(2), U32(3)}));
+}
+
+TEST(WelfareRecords, SignInItemTravelsBeforeTheSignInPart) {
+  const Bytes part = Cat({U16(1), U16(0), U16(1), U16(0xFFFF), U16(2), I32(1), U16(12), Str("msg")});
+  const auto signIn = ReadsFullWritesShort<SGodQianDaoAtrr>(Cat({GoodsItem(1, "sign"), part, Str("text")}),
+                                                            Cat({GoodsItem(1, "sign", false), part, Str("text")}));
+  EXPECT_EQ(signIn.m_Item.m_strItemText, "sign");
+  EXPECT_EQ(signIn.m_FuLiFlag.m_ChestStates[2], 1);
+  EXPECT_EQ(signIn.m_FuLiFlag.m_Days, 12);
+  EXPECT_EQ(signIn.m_FuLiFlag.m_Message, "msg");
+  EXPECT_EQ(signIn.m_Text, "text");
+}
+
+// A progress-reward group: two requirements, claimed keys 1 and 5, the items
+// of reward 1 under two inner keys, progress 5.
+Bytes RewardGroup(bool full) {
+  return Cat({I32(2), U32(1), U32(3), U32(2), U32(7), I32(2), U32(1), U32(5), I32(1), U32(1), I32(2), U32(10),
+              GoodsItem(1, "r1", full), U32(1), U32(11), GoodsItem(1, "r2", full), U32(4), U32(5)});
+}
+const Bytes kEmptyGroup = Cat({I32(0), I32(0), I32(0), U32(0)});
+
+TEST(WelfareRecords, ProgressRewardsCarryNestedRewardMaps) {
+  const auto total =
+      ReadsFullWritesShort<SFuliRewardInfoNewTotal>(Cat({RewardGroup(true), kEmptyGroup, RewardGroup(true)}),
+                                                    Cat({RewardGroup(false), kEmptyGroup, RewardGroup(false)}));
+  const SFuLiRewardInfoNew& group = total.m_Groups[2];
+  EXPECT_EQ(group.m_Requirements, (std::map<uint32_t, uint32_t>{{1, 3}, {2, 7}}));
+  EXPECT_EQ(group.m_ClaimedKeys, (std::map<uint32_t, uint8_t>{{1, 0}, {5, 0}}));
+  ASSERT_EQ(group.m_Rewards.size(), 1u);
+  const auto& items = group.m_Rewards.at(1);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items.at(10).m_Item.m_strItemText, "r1");
+  EXPECT_EQ(items.at(10).m_Count, 1u);
+  EXPECT_EQ(items.at(11).m_Count, 4u);
+  EXPECT_EQ(group.m_Progress, 5u);
+  EXPECT_TRUE(total.m_Groups[1].m_Rewards.empty());
+}
+
+TEST(WelfareRecords, ProgressRewardsAreReplacedAndOnlyClaimedKeysTravel) {
+  SFuLiRewardInfoNew claimed;
+  claimed.m_ClaimedKeys = {{4, 9}, {6, 1}};
+  EXPECT_EQ(Write(claimed), Cat({I32(0), I32(2), U32(4), U32(6), I32(0), U32(0)}));
+  const auto read = ReadsBackTheSame<SFuLiRewardInfoNew>(Write(claimed));
+  EXPECT_EQ(read.m_ClaimedKeys, (std::map<uint32_t, uint8_t>{{4, 0}, {6, 0}}));
+
+  SFuLiRewardInfoNew held;
+  held.m_Requirements[9] = 9;
+  held.m_ClaimedKeys[9] = 0;
+  held.m_Rewards[9][9] = SShowItemInfo();
+  ASSERT_TRUE(Read(held, Cat({I32(1), U32(2), U32(2), I32(0), I32(0), U32(1)})));
+  EXPECT_EQ(held.m_Requirements, (std::map<uint32_t, uint32_t>{{2, 2}}));
+  EXPECT_TRUE(held.m_ClaimedKeys.empty());
+  EXPECT_TRUE(held.m_Rewards.empty());
+
+  SFuliRewardInfoNewTotal total;
+  total.MarkClaimed(2, 8);
+  total.MarkClaimed(3, 8);
+  EXPECT_EQ(total.m_Groups[2].m_ClaimedKeys.count(8), 1u);
+  for (int g = 0; g < 2; ++g) {
+    EXPECT_TRUE(total.m_Groups[g].m_ClaimedKeys.empty());
+  }
+}
+
+TEST(WelfareRecords, HostileNestedCountsFailFast) {
+  for (int inner : {-1, 1000000}) {
+    SCOPED_TRACE(inner);
+    SFuLiRewardInfoNew group;
+    EXPECT_FALSE(Read(group, Cat({I32(0), I32(0), I32(1), U32(1), I32(inner), U32(10)})));
+    EXPECT_TRUE(group.m_Rewards.empty());
+  }
 }
 
 TEST(HelperRecords, FixedArraysCarryNoCountAndRequestsWithoutFieldsAreEmpty) {

@@ -90,6 +90,19 @@ TEST(ServerRecordIds, LieInTheGameServersRange) {
       NMSG_GS_C_GetCookPillSystemVariable,
       NMSG_GS_C_5XingDan,
       NMSG_GS_C_PlayerEventLog,
+      NMSG_GS_C_AllBigHeroInfo,
+      NMSG_GS_C_GodMissionList,
+      NMSG_GS_C_DeadWar5GuanPrize,
+      NMSG_GS_C_Buddy1,
+      NMSG_GS_C_Buddy2,
+      NMSG_GS_C_Buddy3,
+      NMSG_GS_C_BuddyDoDice,
+      NMSG_GS_C_FuLiRewardInfoNewTotal,
+      NMSG_GS_C_GodQianDaoAtrr,
+      NMSG_GS_C_PackageIncludeRt,
+      NMSG_GS_C_NormalShopTradeRet,
+      NMSG_GS_C_NormalShopRefresh,
+      NMSG_GS_C_DynamicActivityRefresh,
   };
   for (uint16_t id : ids) {
     EXPECT_TRUE(IsValidNMsg_GS_C(id)) << id;

@@ -2,9 +2,10 @@
 
 #include "game/protocol/KeepingRecords.h"
 #include "game/protocol/NpcShopRecords.h"
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/VipRecords.h"
-#include "game/protocol/tests/WireBytes.h"
+#include "game/protocol/tests/ItemBytes.h"
 
 namespace {
 
@@ -107,6 +108,54 @@ TEST(NpcShopRecords, BuyModeTravelsOnlyForBuying) {
   EXPECT_EQ(Write(trade), Cat({U8(1), head, U8(1), U8(0), U8(0)}));
   SCC2GS_NormalShopReq request;
   EXPECT_EQ(Write(request), Cat({U32(0xFFFFFFFF), I32(-1), U8(0), U8(0), I32(0)}));
+}
+
+Bytes Package(uint32_t id, int contents, bool full) {
+  Bytes out = Cat({U32(id), GoodsItem(1, "pkg", full), U16(static_cast<uint16_t>(contents))});
+  for (int i = 0; i < contents; ++i) {
+    out = Cat({out, GoodsItem(static_cast<uint8_t>(i + 2), "in", full)});
+  }
+  return out;
+}
+
+TEST(PackageRecords, OnePackageOrTheTenLevelPackages) {
+  const auto one = ReadsFullWritesShort<SGS2CC_PackageIncludeRt>(Cat({U8(1), Package(77, 2, true)}),
+                                                                 Cat({U8(1), Package(77, 2, false)}));
+  EXPECT_EQ(one.m_Single.m_PackageID, 77u);
+  ASSERT_EQ(one.m_Single.m_Contents.size(), 2u);
+  EXPECT_EQ(one.m_Single.m_Contents[1].m_StackCount, 3);
+
+  Bytes full = U8(2);
+  Bytes shortForm = U8(2);
+  for (uint32_t level = 1; level <= 10; ++level) {
+    full = Cat({full, Package(level, 1, true)});
+    shortForm = Cat({shortForm, Package(level, 1, false)});
+  }
+  const auto levels = ReadsFullWritesShort<SGS2CC_PackageIncludeRt>(full, shortForm);
+  EXPECT_EQ(levels.m_Levels[9].m_PackageID, 10u);
+  EXPECT_EQ(levels.m_Levels[9].m_Contents.size(), 1u);
+  EXPECT_TRUE(levels.m_Single.m_Contents.empty());
+}
+
+TEST(NpcShopRecords, ShopListsCarryGoodsOrCompanions) {
+  const Bytes head = Cat({U32(5), I32(1), U8(2), U8(0), I32(0)});
+  const auto other = ReadsBackTheSame<SGS2CC_NormalShopRet>(head);  // kind 2 ends after five fields
+  EXPECT_TRUE(other.m_Goods.empty());
+
+  const auto goods = ReadsFullWritesShort<SGS2CC_NormalShopRet>(
+      Cat({U32(5), I32(1), U8(1), U8(0), I32(0), F32(0.5f), I32(0), I32(2), GoodsItem(1, "a"), GoodsItem(4, "b")}),
+      Cat({U32(5), I32(1), U8(1), U8(0), I32(0), F32(0.5f), I32(0), I32(2), GoodsItem(1, "a", false),
+           GoodsItem(4, "b", false)}));
+  EXPECT_FALSE(goods.IsBuddyShop());
+  ASSERT_EQ(goods.m_Goods.size(), 2u);
+  EXPECT_EQ(goods.m_Goods[1].m_StackCount, 4);
+
+  const auto buddies = ReadsBackTheSame<SGS2CC_NormalShopRet>(
+      Cat({U32(5), I32(1), U8(3), U8(0), I32(0), F32(1), I32(2), I32(1), U8(4), U32(30)}));
+  EXPECT_TRUE(buddies.IsBuddyShop());
+  ASSERT_EQ(buddies.m_Buddies.size(), 1u);
+  EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, 30u);
+  EXPECT_TRUE(buddies.m_Goods.empty());
 }
 
 TEST(PayRecords, ListsAreReplaced) {
