@@ -1,7 +1,7 @@
 #include "game/ui/SoundPlaying.h"
 
 #include "audio/AudioEngine.h"
-#include "game/data/GameData.h"
+#include "game/state/GameData.h"
 #include "gx/platform/GxFileUtils.h"
 
 #include <string>
