@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz/game_protocol/RecordRoundTrip.h"
+#include "game/protocol/BuddySpermRecords.h"
 #include "game/protocol/SceneCopyRecords.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
@@ -16,7 +17,7 @@ void CheckBag(CCItemCenter& store) {
     if (bag[i - 1].m_Pos > bag[i].m_Pos) std::abort();
   }
   const int first = store.GetFirstFreePos();
-  if (store.GetFreeSlotNum() > store.GetBagSize() || first < -1 || (first == -1) != (store.GetFreeSlotNum() == 0)) {
+  if (store.GetFreeSlotNum() > store.GetMaxItemNum() || first < -1 || (first == -1) != (store.GetFreeSlotNum() == 0)) {
     std::abort();
   }
 }
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   --size;
   CCItemCenter store;
   g_GameData = SGameData();
-  switch (pick % 8) {
+  switch (pick % 9) {
     case 0: {
       SGS2CC_ApplyPanelItemReturn msg;
       if (!ReadRecord(data, size, msg)) break;
@@ -76,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 6:
       Check<SSceneCopyRequest>(data, size);
+      break;
+    case 7:
+      Check<SBuddySpermCmd>(data, size);
       break;
     default: {
       SGS2CC_ItemChangePanelSize msg;

@@ -6,6 +6,7 @@
 
 #include "game/data/GameSettingsInfo.h"
 #include "game/protocol/ActivityInfoRecords.h"
+#include "game/protocol/BuddySpermRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/EventLogRecords.h"
@@ -78,6 +79,8 @@ struct SGameData {
   SGetCookPillSystemVariableCmd m_CookPillVariables;
   SCookPillCmd m_CookPill;
   int m_5XingDanValues[6] = {};  // entries 1 to 5
+  SBuddySpermCmd m_BuddySperm;
+  std::vector<SSperm> m_SpermList;
   SPlayerVIPInfo m_sVipInfo;
   SGameSettingsInfo m_sSettings;
   SGS2CC_VipTypeInitInfo m_sVipTypeInitInfo;

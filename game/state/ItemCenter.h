@@ -39,7 +39,7 @@ class CCItemCenter {
 
   // 35311 for the bag.
   void SetBagSize(unsigned size);
-  unsigned GetBagSize() const { return m_BagSize; }
+  unsigned GetMaxItemNum() const { return m_BagSize; }
   // 35302: a whole panel list.
   void OnApplyPanelItemReturn(const SGS2CC_ApplyPanelItemReturn& msg);
   // 35303: one item added, changed or removed.

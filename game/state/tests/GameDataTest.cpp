@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/ItemCenter.h"
+#include "game/state/SmTimeSpan.h"
 #include "game/state/tests/RecordingHooks.h"
 
 namespace {
@@ -289,6 +290,11 @@ TEST_F(GameDataTest, StartValues) {
   for (float f : data.m_sPlayerDynamicActivityCoff.m_Factors) EXPECT_EQ(f, 1.0f);
   EXPECT_EQ(data.m_MingGeData.m_SummonMask, 0);
   EXPECT_TRUE(data.m_MingGeData.IsSummonLevelOpen(0));
+}
+
+TEST(SmTimeSpan, MinutesOfTheHour) {
+  const std::pair<long long, long long> cases[] = {{0, 0}, {59, 0}, {60, 1}, {3725, 2}, {3599, 59}, {3600, 0}, {90061, 1}};
+  for (const auto& [seconds, minutes] : cases) EXPECT_EQ(SSmTimeSpan(seconds).GetMinutes(), minutes) << seconds;
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(ItemCenterTest, WholeBagIsSortedSizedAndRedrawn) {
   ASSERT_EQ(bag.size(), 3u);
   EXPECT_EQ(bag[0].m_Pos, 3);
   EXPECT_EQ(bag[2].m_Pos, 19);
-  EXPECT_EQ(m_Store.GetBagSize(), 30u);
+  EXPECT_EQ(m_Store.GetMaxItemNum(), 30u);
   EXPECT_EQ(m_Hooks.m_Notes, Notes{"RefreshItemPanel"});
   // Column 3 of page 2 is bag position 19.
   ASSERT_NE(m_Store.GetItemByPos(3, 2, kItemPanel_Bag, 0), nullptr);
@@ -118,7 +118,7 @@ TEST_F(ItemCenterTest, WholeListsOfOtherPanelsKeepServerOrderAndBadIndexesAreDro
   EXPECT_EQ(m_Store.FindItem(5, kItemPanel_Equip, 6), nullptr);
   EXPECT_EQ(m_Store.FindItem(6, 64, 0), nullptr);
   EXPECT_TRUE(m_Store.GetItemList(255, 0).empty());
-  EXPECT_EQ(m_Store.GetBagSize(), 0u);
+  EXPECT_EQ(m_Store.GetMaxItemNum(), 0u);
   EXPECT_TRUE(m_Hooks.m_Notes.empty());
 }
 
