@@ -2,7 +2,7 @@
 
 #include "audio/AudioEngine.h"
 #include "audio/sound_mng/SmSoundMng.h"
-#include "game/data/GameData.h"
+#include "game/state/GameData.h"
 #include "gx/platform/GxFileUtils.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "audio/AuBufferManager.h"
 #include "audio/AudioEngine.h"
 #include "audio/platform/AudioEngine.h"
-#include "game/data/GameData.h"
+#include "game/state/GameData.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 

@@ -4,7 +4,7 @@
 #include "audio/AudioEngine.h"
 #include "audio/platform/AudioEngine.h"
 #include "audio/sound_mng/SmSoundMng.h"
-#include "game/data/GameData.h"
+#include "game/state/GameData.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/testing/TempFolder.h"
 

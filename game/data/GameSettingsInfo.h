@@ -13,10 +13,3 @@ struct SGameSettingsInfo {
   int m_nSoundEffectOn;
   int m_nHideOtherPlayers;
 };
-
-// The global game state kept for features without a manager of their own.
-struct SGameData {
-  SGameSettingsInfo m_sSettings;
-};
-
-extern SGameData g_GameData;

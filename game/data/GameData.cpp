@@ -1,3 +1,0 @@
-#include "game/data/GameData.h"
-
-SGameData g_GameData;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/state/GameStateHooks.h"
+
+// Hooks that answer as a test sets them and write down every notice.
+class CRecordingHooks : public CGameStateHooks {
+ public:
+  CRecordingHooks() { SetGameStateHooks(this); }
+  ~CRecordingHooks() override { SetGameStateHooks(nullptr); }
+
+  bool GetOwnFigure(uint32_t& profession, int& level) override {
+    profession = m_Profession;
+    level = m_Level;
+    return m_bHasFigure;
+  }
+  SGodLineupSInfo GetOwnLineup() override { return m_Lineup; }
+  int GetPlayerShowLevel() override { return m_Level; }
+  void PlayUISound(int soundID) override { Note("sound " + std::to_string(soundID)); }
+  void RefreshItemPanel() override { Note("RefreshItemPanel"); }
+  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
+    Note("cell " + std::to_string(item.m_Pos) + (removed ? " removed" : ""));
+  }
+  void UpdateEquipSlot(const SGLItemInfo& item, bool removed) override {
+    Note("slot " + std::to_string(item.m_EquipSlot) + (removed ? " removed" : ""));
+  }
+  void AddShowItemInfo(const SGLItemInfo& item) override { Note("show " + std::to_string(item.m_ItemID)); }
+  bool IsEquipGetTipsVisible() override { return m_bTipsVisible; }
+  void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) override {
+    Note("tip " + std::to_string(item.m_ItemID) + (slotEmpty ? " empty" : " compare"));
+  }
+  bool IsMingGeDlgVisible() override { return m_bDialogsVisible; }
+  void MingGeRefreshBagPage() override { Note("MingGe bag"); }
+  void MingGeRefreshEquipPanel() override { Note("MingGe worn"); }
+  void MingGeRefreshOpenSlots() override { Note("MingGe slots"); }
+  bool IsZhaoHunVisible() override { return m_bDialogsVisible; }
+  void ZhaoHunRefreshBagPage() override { Note("ZhaoHun bag"); }
+  void ZhaoHunRefreshLevelButtons() override { Note("ZhaoHun levels"); }
+  void ZhaoHunRefreshCostTexts() override { Note("ZhaoHun costs"); }
+  void ZhaoHunShowSummonResult(bool success, const std::string& text) override {
+    Note(std::string(success ? "summoned " : "failed ") + text);
+  }
+  void ZhaoHunShowSummonedSoul(const SGLItemInfo& soul) override { Note("soul " + std::to_string(soul.m_ItemID)); }
+  bool IsHeChengVisible() override { return m_bDialogsVisible; }
+  void HeChengRefreshBagPage() override { Note("HeCheng bag"); }
+  void HeChengRefreshSoulGrid() override { Note("HeCheng grid"); }
+  void HeChengUpdateSoul(const SGLItemInfo& soul) override { Note("HeCheng update " + std::to_string(soul.m_ItemID)); }
+  void HeChengRemoveSoul(unsigned long long itemID) override { Note("HeCheng remove " + std::to_string(itemID)); }
+  void HeChengShowExpGain(const std::string& text) override { Note(text); }
+  void HeChengShowLevelUp(const std::string& text) override { Note(text); }
+
+  bool m_bHasFigure = true;
+  uint32_t m_Profession = 1;
+  int m_Level = 30;
+  SGodLineupSInfo m_Lineup;
+  bool m_bTipsVisible = false;
+  bool m_bDialogsVisible = false;
+  std::vector<std::string> m_Notes;
+
+ private:
+  void Note(std::string note) { m_Notes.push_back(std::move(note)); }
+};
