@@ -103,6 +103,7 @@ void SBattlePresentMng::OnBattleBegin() {
     m_Result.Clear();
     m_bResultInHand = false;
     m_bAwaitingResult = false;
+    m_bFinishedEarly = false;
     if (m_bStoryBattle) {
       m_Result.m_Kind = eGodBattle_Story;
       m_bResultInHand = true;
@@ -117,10 +118,11 @@ void SBattlePresentMng::OnBattleInTotal() { StartPresent(); }
 void SBattlePresentMng::OnBattleResult(const SGodBattle_Result& result) {
   m_Result = result;
   m_bResultInHand = true;
-  const bool playbackAhead = m_bPlaying || (m_bBattleOpen && !m_bAwaitingResult);
-  if (!playbackAhead) {
+  if (!m_bPlaying) {
+    const bool courseToCome = m_bBattleOpen && !m_bAwaitingResult;
     m_pHooks->HideWaitingBox();
     FinishBattle();
+    m_bFinishedEarly = courseToCome;
   }
   if (m_Result.m_Kind == eGodBattle_Stage && m_pHooks->IsStageQuickEndAllowed()) {
     m_pHooks->ShowQuickEndButton();
@@ -155,6 +157,11 @@ void SBattlePresentMng::AdvanceNumCounters(float t) {
 }
 
 void SBattlePresentMng::EndPlayback() {
+  if (m_bFinishedEarly) {
+    m_bPlaying = false;
+    m_bFinishedEarly = false;
+    return;
+  }
   if (m_bResultInHand) {
     FinishBattle();
     return;
@@ -211,6 +218,7 @@ void SBattlePresentMng::FinishBattle() {
   m_bBattleOpen = false;
   m_bResultInHand = false;
   m_bAwaitingResult = false;
+  m_bFinishedEarly = false;
   m_bStoryBattle = false;
   m_pHooks->OnBattleFinished(m_Result);
 }

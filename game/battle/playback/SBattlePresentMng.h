@@ -21,7 +21,9 @@ struct SExcelSkillPresent;
 // timed events played against the manager's own clock, and the result (35212)
 // ends the battle by its kind. A battle is finished exactly once, and only
 // with its own result: a playback that runs out before the result arrives
-// waits for it. A node only to be a schedule target; main thread only.
+// waits for it, and a result that arrives before the course finishes the
+// battle at once, its playback then ending without a second finish. A node
+// only to be a schedule target; main thread only.
 class SBattlePresentMng : public gx::GxNode {
  public:
   // Time scales a playback may run at; the server's quick-play factor is
@@ -50,8 +52,8 @@ class SBattlePresentMng : public gx::GxNode {
   void OnBattleBegin();
   // m_FightInTotal holds a new course: the playback starts from its first event.
   void OnBattleInTotal();
-  // Keeps the result; the battle finishes now unless its playback is still
-  // to run or running, in which case it finishes at the playback's end.
+  // Keeps the result; the battle finishes now unless its playback is
+  // running, in which case it finishes at the playback's end.
   void OnBattleResult(const SGodBattle_Result& result);
   // The per-frame tick (seconds); a frame above 1 s does nothing.
   void Update(float dt);
@@ -131,6 +133,8 @@ class SBattlePresentMng : public gx::GxNode {
   bool m_bResultInHand = false;
   // The playback ran out before its result arrived.
   bool m_bAwaitingResult = false;
+  // The result finished the battle before its playback ran.
+  bool m_bFinishedEarly = false;
   // Set by SetStoryBattle until that battle finishes.
   bool m_bStoryBattle = false;
 };

@@ -140,15 +140,22 @@ TEST_F(BattlePresentMngTest, ResultBeforeOrAfterTheEndFinishesOnce) {
   }
 }
 
-TEST_F(BattlePresentMngTest, ResultBetweenFightersAndCourseWaitsForThePlayback) {
+TEST_F(BattlePresentMngTest, ResultBeforeTheCourseFinishesAtOnceAndThePlaybackNotAgain) {
   m_Mng.m_FightBegin = LineUp(1, 1);
   m_Mng.OnBattleBegin();
   m_Mng.OnBattleResult(Result(eGodBattle_DeadWar));
-  EXPECT_EQ(Finishes(), 0);
+  EXPECT_EQ(Finishes(), 1);
   m_Mng.m_FightInTotal = OneHit();
   m_Mng.OnBattleInTotal();
   RunFor(10.0f);
+  EXPECT_EQ(m_Hooks.m_Played.back().m_Type, eBattleEvent_End);
+  EXPECT_FALSE(m_Mng.IsPlaying());
   EXPECT_EQ(Finishes(), 1);
+
+  m_Mng.OnBattleInTotal();  // a later course without fighters is a battle of its own
+  RunFor(10.0f);
+  m_Mng.OnBattleResult(Result(eGodBattle_Arena));
+  EXPECT_EQ(Finishes(), 2);
 }
 
 TEST_F(BattlePresentMngTest, NextBattleNeverEndsOnTheResultBefore) {
