@@ -1,0 +1,224 @@
+#include "game/battle/playback/SBattlePresentMng.h"
+
+#include "game/battle/playback/CBattlePresentHooks.h"
+#include "game/battle/playback/CardHeadName.h"
+#include "game/data/ResourceName.h"
+#include "game/data/TextConvert.h"
+#include "game/protocol/ReadMsg.h"
+#include "gx/labels/GxLabelProtocol.h"
+#include "gx/platform/GxLog.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScheduler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+SBattlePresentMng g_BattlePresentMng;
+
+namespace {
+
+CBattlePresentHooks& SilentHooks() {
+  static CBattlePresentHooks hooks;
+  return hooks;
+}
+
+// A damage number counts up for this long (times the time scale).
+constexpr float kNumberCountTime = 0.01f;
+
+void FillFighters(const std::vector<SActBuddyInfo>& buddies, std::vector<STempFightInfo>& fighters) {
+  fighters.clear();
+  for (const SActBuddyInfo& buddy : buddies) {
+    STempFightInfo fighter;
+    fighter.m_CurHP = fighter.m_MaxHP = buddy.m_Attr.GetAttr(0);
+    fighter.m_strName = GB18030ToUTF8(buddy.m_strTexts[1]);
+    fighter.m_strCardHead = buddy.m_strTexts[0];
+    if (!fighter.m_strCardHead.empty() && !IsCardHeadName(fighter.m_strCardHead)) {
+      gx::GxLog("battle fighter: card head \"%s\" is not a plain name, not shown",
+                LoggableName(fighter.m_strCardHead).c_str());
+      fighter.m_strCardHead.clear();
+    }
+    fighter.m_Element = buddy.m_Byte1;
+    fighter.m_Placement2 = buddy.m_Byte2;
+    fighters.push_back(std::move(fighter));
+  }
+}
+
+}  // namespace
+
+float ClampBattleTimeScale(float timeScale) {
+  if (std::isnan(timeScale)) {
+    return 1.0f;
+  }
+  return std::clamp(timeScale, SBattlePresentMng::kMinTimeScale, SBattlePresentMng::kMaxTimeScale);
+}
+
+SBattlePresentMng::SBattlePresentMng() : m_pHooks(&SilentHooks()) {}
+
+SBattlePresentMng::~SBattlePresentMng() = default;
+
+void SBattlePresentMng::Init() {
+  if (!gx::GxDirector::hasSharedDirector()) {
+    return;
+  }
+  if (gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler()) {
+    scheduler->scheduleSelector(static_cast<gx::SEL_SCHEDULE>(&SBattlePresentMng::Update), this, 0.0f,
+                                gx::kGxRepeatForever, 0.0f, false);
+  }
+}
+
+void SBattlePresentMng::SetHooks(CBattlePresentHooks* hooks) { m_pHooks = hooks ? hooks : &SilentHooks(); }
+
+bool SBattlePresentMng::ReceiveBattleBegin(const void* data, unsigned long length) {
+  if (!ReadFromSerializeBufferEx(m_FightBegin, data, length, "g_BattlePresentMng.m_FightBegin", __FILE__,
+                                 __LINE__)) {
+    return false;
+  }
+  OnBattleBegin();
+  return true;
+}
+
+bool SBattlePresentMng::ReceiveBattleInTotal(const void* data, unsigned long length) {
+  if (!ReadFromSerializeBufferEx(m_FightInTotal, data, length, "g_BattlePresentMng.m_FightInTotal", __FILE__,
+                                 __LINE__)) {
+    return false;
+  }
+  OnBattleInTotal();
+  return true;
+}
+
+bool SBattlePresentMng::ReceiveBattleResult(const void* data, unsigned long length) {
+  SGodBattle_Result result;
+  if (!ReadFromSerializeBufferEx(result, data, length, "SGodBattle_Result", __FILE__, __LINE__)) {
+    return false;
+  }
+  OnBattleResult(result);
+  return true;
+}
+
+void SBattlePresentMng::OnBattleBegin() {
+  FillFighters(m_FightBegin.m_Side0, m_Side0);
+  FillFighters(m_FightBegin.m_Side1, m_Side1);
+  if (!m_bPlaying) {
+    m_Result.Clear();
+    m_bResultInHand = false;
+    m_bAwaitingResult = false;
+    m_bFinishedEarly = false;
+    if (m_bStoryBattle) {
+      m_Result.m_Kind = eGodBattle_Story;
+      m_bResultInHand = true;
+    }
+  }
+  m_bBattleOpen = true;
+  m_pHooks->ShowBattleScreen();
+}
+
+void SBattlePresentMng::OnBattleInTotal() { StartPresent(); }
+
+void SBattlePresentMng::OnBattleResult(const SGodBattle_Result& result) {
+  m_Result = result;
+  m_bResultInHand = true;
+  if (!m_bPlaying) {
+    const bool courseToCome = m_bBattleOpen && !m_bAwaitingResult;
+    m_pHooks->HideWaitingBox();
+    FinishBattle();
+    m_bFinishedEarly = courseToCome;
+  }
+  if (m_Result.m_Kind == eGodBattle_Stage && m_pHooks->IsStageQuickEndAllowed()) {
+    m_pHooks->ShowQuickEndButton();
+  }
+}
+
+void SBattlePresentMng::Update(float dt) {
+  if (!(dt <= 1.0f)) {
+    return;
+  }
+  if (m_bPlaying) {
+    m_fClock += dt / m_fTimeScale;
+    while (m_NextEvent >= 0 && static_cast<size_t>(m_NextEvent) < m_Events.size() &&
+           m_Events[m_NextEvent].m_fTime <= m_fClock) {
+      // Copied: showing an event may change the list (a skip empties it).
+      const SBattlePresentEvent event = m_Events[m_NextEvent];
+      ++m_NextEvent;
+      PlayEvent(event);
+    }
+    if (m_bPlaying && (m_NextEvent < 0 || static_cast<size_t>(m_NextEvent) >= m_Events.size())) {
+      EndPlayback();
+    }
+  }
+  AdvanceNumCounters(dt / m_fTimeScale);
+}
+
+void SBattlePresentMng::AdvanceNumCounters(float t) {
+  for (auto it = m_NumCounters.begin(); it != m_NumCounters.end();) {
+    it->Advance(t);
+    it = it->IsDead() ? m_NumCounters.erase(it) : std::next(it);
+  }
+}
+
+void SBattlePresentMng::EndPlayback() {
+  if (m_bFinishedEarly) {
+    m_bPlaying = false;
+    m_bFinishedEarly = false;
+    return;
+  }
+  if (m_bResultInHand) {
+    FinishBattle();
+    return;
+  }
+  m_bPlaying = false;
+  m_bAwaitingResult = true;
+}
+
+void SBattlePresentMng::PlayEvent(const SBattlePresentEvent& event) {
+  if (event.m_Type == eBattleEvent_ThirdBoutSetUp) {
+    m_fTimeScale = 1.0f;
+  } else if (event.m_Type == eBattleEvent_Damage) {
+    ApplyDamage(event);
+  }
+  m_pHooks->PlayEvent(event);
+}
+
+void SBattlePresentMng::ApplyDamage(const SBattlePresentEvent& event) {
+  if (gx::GxLabelProtocol* label = m_pHooks->GetNumberLabel(event.m_B, event.m_A)) {
+    label->setString("0");
+    SNumShowControl counter;
+    counter.m_fDuration = kNumberCountTime * m_fTimeScale;
+    counter.m_Value = event.m_C;
+    counter.m_pLabel = label;
+    m_NumCounters.push_back(counter);
+  }
+  std::vector<STempFightInfo>& fighters = event.m_B == 0 ? m_Side0 : m_Side1;
+  if ((event.m_B == 0 || event.m_B == 1) && event.m_A >= 0 && static_cast<size_t>(event.m_A) < fighters.size()) {
+    STempFightInfo& fighter = fighters[event.m_A];
+    const int64_t left = static_cast<int64_t>(fighter.m_CurHP) - event.m_C;
+    fighter.m_CurHP = static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
+  }
+}
+
+void SBattlePresentMng::SetSpeed(float timeScale, int32_t quick) {
+  m_fTimeScale = ClampBattleTimeScale(timeScale);
+  m_Quick = quick;
+}
+
+void SBattlePresentMng::SetStoryBattle() {
+  m_Result.m_Kind = eGodBattle_Story;
+  m_bStoryBattle = true;
+  m_bResultInHand = true;
+}
+
+void SBattlePresentMng::ExitBattleShow(bool returning) {
+  m_NumCounters.clear();
+  m_Events.clear();
+  m_pHooks->OnBattleShowLeft(returning, m_Result);
+}
+
+void SBattlePresentMng::FinishBattle() {
+  m_bPlaying = false;
+  m_bBattleOpen = false;
+  m_bResultInHand = false;
+  m_bAwaitingResult = false;
+  m_bFinishedEarly = false;
+  m_bStoryBattle = false;
+  m_pHooks->OnBattleFinished(m_Result);
+}
