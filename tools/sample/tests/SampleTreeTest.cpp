@@ -39,10 +39,12 @@
 #include "gx/maps/GxTMXTilesetInfo.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxImage.h"
+#include "gx/platform/GxSAXParser.h"
 #include "gx/platform/GxUserDefault.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/render/GxTexturePVR.h"
 #include "gx/testing/TempFolder.h"
+#include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -50,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -336,4 +339,96 @@ TEST(SampleTree, TwoRunsWriteTheSameBytes) {
   // A second run over an existing tree leaves it as it was.
   ASSERT_TRUE(WriteSampleTree(first.path(), kPorts));
   EXPECT_TRUE(files == FilesOf(first));
+}
+
+namespace {
+
+// The elements of an XML file with their attributes, in file order, and the
+// depth of each.
+class CElements : public gx::GxSAXDelegator {
+ public:
+  struct SElement {
+    std::string m_strName;
+    std::map<std::string, std::string> m_Attributes;
+    int m_nDepth;
+  };
+  bool Read(const std::string& path) {
+    gx::GxSAXParser parser;
+    parser.init("UTF-8");
+    parser.setDelegator(this);
+    return parser.parse(path.c_str());
+  }
+  void startElement(void*, const char* name, const char** atts) override {
+    SElement element{name, {}, m_nDepth++};
+    for (int i = 0; atts && atts[i]; i += 2) element.m_Attributes.emplace(atts[i], atts[i + 1]);
+    m_Elements.push_back(std::move(element));
+  }
+  void endElement(void*, const char*) override { --m_nDepth; }
+  void textHandler(void*, const char*, int) override {}
+
+  std::vector<SElement> m_Elements;
+  int m_nDepth = 0;
+};
+
+}  // namespace
+
+TEST_F(SampleTreeTest, TheLoginLayoutNamesImagesOfTheListedImagesets) {
+  // Every imageset of the list, its images by address.
+  gx::GxDictionary* list = LoadDictionaryFromFile((std::string(kImagesetFolder) + "imagesets.xml").c_str());
+  const int count = std::atoi(Text(list, "ImageSetsNumber").c_str());
+  ASSERT_GT(count, 0);
+  std::map<std::string, std::pair<int, int>> images;  // address → right and bottom edge
+  for (int i = 0; i < count; ++i) {
+    CElements imageset;
+    ASSERT_TRUE(imageset.Read(Resource(kImagesetFolder + Text(list, ("ImageSet" + std::to_string(i)).c_str()))));
+    ASSERT_EQ(imageset.m_Elements[0].m_strName, "Imageset");
+    const std::string set = imageset.m_Elements[0].m_Attributes["Name"];
+    const std::string png = Tree().read(kSampleResources + (kImagesetFolder + imageset.m_Elements[0].m_Attributes["Imagefile"]));
+    gx::GxImage* texture = new gx::GxImage;
+    ASSERT_TRUE(texture->initWithImageData(png.data(), static_cast<int>(png.size()), gx::kGxImageFormat_PNG, 0, 0, 8));
+    for (auto& image : imageset.m_Elements) {
+      if (image.m_strName != "Image") continue;
+      const int right = std::atoi(image.m_Attributes["XPos"].c_str()) + std::atoi(image.m_Attributes["Width"].c_str());
+      const int bottom = std::atoi(image.m_Attributes["YPos"].c_str()) + std::atoi(image.m_Attributes["Height"].c_str());
+      EXPECT_LE(right, texture->getWidth()) << image.m_Attributes["Name"];
+      EXPECT_LE(bottom, texture->getHeight()) << image.m_Attributes["Name"];
+      images["set:" + set + " image:" + image.m_Attributes["Name"]] = {right, bottom};
+    }
+    texture->release();
+  }
+
+  CElements layout;
+  ASSERT_TRUE(layout.Read(Resource(std::string(kLayoutFolder) + kLoginLayout)));
+  std::map<std::string, std::string> types;  // window name → type
+  std::string window;
+  for (auto& element : layout.m_Elements) {
+    if (element.m_strName == "Window") {
+      window = element.m_Attributes["Name"];
+      types[window] = element.m_Attributes["Type"];
+    } else if (element.m_strName == "Property" && element.m_Attributes["Name"].find("Image") != std::string::npos) {
+      EXPECT_TRUE(images.count(element.m_Attributes["Value"])) << window << ": " << element.m_Attributes["Value"];
+    }
+  }
+  EXPECT_EQ(types["Root"], "DefaultWindow");
+  const std::pair<const char*, const char*> windows[] = {
+      {"bt_server_0", "WindowsLook/ImageButton"},   {"bt_server_1", "WindowsLook/ImageButton"},
+      {"login_frame_0", "WindowsLook/StaticWindow"}, {"login_frame_1", "WindowsLook/StaticWindow"},
+      {"bt_start", "WindowsLook/ImageButton"},      {"bt_zhuce", "WindowsLook/ImageButton"},
+      {"pic_back", "WindowsLook/StaticImage"},      {"pic_QianJing", "WindowsLook/StaticImage"},
+      {"lab_ver", "WindowsLook/StaticText"},        {"pic_Yun", "WindowsLook/StaticImage"},
+      {"pic_Yun_4", "WindowsLook/StaticImage"},     {"pic_XiaoHai_1", "WindowsLook/StaticImage"},
+      {"pic_XiaoHai_2", "WindowsLook/StaticImage"}, {"pic_Corvalune", "WindowsLook/StaticImage"}};
+  for (const auto& [name, type] : windows) EXPECT_EQ(types[name], type) << name;
+  // The account and server buttons sit in their frames.
+  for (size_t i = 0; i + 1 < layout.m_Elements.size(); ++i) {
+    const auto& element = layout.m_Elements[i];
+    if (element.m_strName != "Window") continue;
+    const std::string name = element.m_Attributes.at("Name");
+    if (name != "login_frame_0" && name != "login_frame_1") continue;
+    bool found = false;
+    for (size_t j = i + 1; j < layout.m_Elements.size() && layout.m_Elements[j].m_nDepth > element.m_nDepth; ++j)
+      found |= layout.m_Elements[j].m_strName == "Window" &&
+               layout.m_Elements[j].m_Attributes.at("Name") == "bt_server_" + name.substr(name.size() - 1);
+    EXPECT_TRUE(found) << name;
+  }
 }

@@ -1,10 +1,28 @@
 #include "tools/sample/tree/CSampleWriter.h"
 
 #include "game/data/TextConvert.h"
+#include "gx/platform/linux/GxPngWriter.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+namespace {
+
+// A PVR version 2 file of one RGBA8888 level.
+std::string PvrFile(int width, int height, const std::vector<uint8_t>& rgba) {
+  constexpr uint32_t kHeaderSize = 52;
+  constexpr uint32_t kRgba8888 = 0x12;
+  std::string file;
+  for (uint32_t value : {kHeaderSize, static_cast<uint32_t>(height), static_cast<uint32_t>(width), 0u, kRgba8888,
+                         static_cast<uint32_t>(rgba.size()), 32u, 0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0xFF000000u})
+    PutLittle32(file, value);
+  file += "PVR!";
+  PutLittle32(file, 1);  // one surface
+  return file + std::string(rgba.begin(), rgba.end());
+}
+
+}  // namespace
 
 std::string CSampleWriter::Prepare(const std::string& name) {
   const std::filesystem::path full = m_strFolder + name;
@@ -24,20 +42,33 @@ void CSampleWriter::Write(const std::string& name, const std::string& bytes) {
   }
 }
 
-namespace {
+void CSampleWriter::WritePicture(const std::string& pngName, int width, int height,
+                                 const std::vector<uint8_t>& rgba) {
+  const std::string png = Prepare(pngName);
+  if (!gx::GxPngWriter::write(png, width, height, rgba)) {
+    std::fprintf(stderr, "sample tree: cannot write %s\n", png.c_str());
+    m_bOk = false;
+  }
+  std::string pvr = pngName;
+  pvr.replace(pvr.size() - 4, 4, ".pvr");
+  Write(pvr, PvrFile(width, height, rgba));
+}
 
-std::string Escaped(const std::string& text) {
+std::string XmlText(const std::string& text) {
   std::string out;
   for (char c : text) {
     if (c == '&') out += "&amp;";
     else if (c == '<') out += "&lt;";
     else if (c == '>') out += "&gt;";
+    else if (c == '"') out += "&quot;";
     else out += c;
   }
   return out;
 }
 
-}  // namespace
+void PutLittle32(std::string& out, uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>(value >> shift);
+}
 
 std::string PropertyList(std::initializer_list<std::pair<const char*, std::string>> entries) {
   std::string text =
@@ -45,7 +76,7 @@ std::string PropertyList(std::initializer_list<std::pair<const char*, std::strin
       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
       "<plist version=\"1.0\">\n<dict>\n";
   for (const auto& [key, value] : entries)
-    text += "\t<key>" + Escaped(key) + "</key>\n\t<string>" + Escaped(value) + "</string>\n";
+    text += "\t<key>" + XmlText(key) + "</key>\n\t<string>" + XmlText(value) + "</string>\n";
   return text + "</dict>\n</plist>\n";
 }
 

@@ -1,10 +1,8 @@
 #include "tools/sample/tree/SampleScene.h"
 
-#include "gx/platform/linux/GxPngWriter.h"
 #include "gx/testing/PackFixture.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,28 +41,11 @@ std::vector<uint8_t> TilesetPixels() {
   return rgba;
 }
 
-void Put32(std::string& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>(value >> shift);
-}
-
-// A PVR version 2 file of one RGBA8888 level.
-std::string PvrFile(int width, int height, const std::vector<uint8_t>& rgba) {
-  constexpr uint32_t kHeaderSize = 52;
-  constexpr uint32_t kRgba8888 = 0x12;
-  std::string file;
-  for (uint32_t value : {kHeaderSize, static_cast<uint32_t>(height), static_cast<uint32_t>(width), 0u, kRgba8888,
-                         static_cast<uint32_t>(rgba.size()), 32u, 0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0xFF000000u})
-    Put32(file, value);
-  file += "PVR!";
-  Put32(file, 1);  // one surface
-  return file + std::string(rgba.begin(), rgba.end());
-}
-
 // A tile layer's <data>: the cells' GIDs as little-endian 32-bit numbers,
 // zlib-compressed and base64-encoded.
 std::string LayerData(const std::vector<uint32_t>& gids) {
   std::string bytes;
-  for (uint32_t gid : gids) Put32(bytes, gid);
+  for (uint32_t gid : gids) PutLittle32(bytes, gid);
   return "<data encoding=\"base64\" compression=\"zlib\">" + gx::test::base64Of(gx::test::zlibOf(bytes)) +
          "</data>";
 }
@@ -119,17 +100,5 @@ void WriteSampleScene(CSampleWriter& out) {
   const std::string folder = kSceneFolder;
   out.Write(folder + "scene_cfg.xml", PropertyList({{"1", kMapFile}}));
   out.Write(folder + kMapFile, MapText());
-  // The picture as drawn (PNG), and in the form the client reads for a ".png"
-  // name (".pvr").
-  const int width = kTilesPerRow * kTileSize;
-  const int height = kTileRows * kTileSize;
-  const std::vector<uint8_t> pixels = TilesetPixels();
-  const std::string image = out.Prepare(folder + kTilesetImage);
-  if (!gx::GxPngWriter::write(image, width, height, pixels)) {
-    std::fprintf(stderr, "sample tree: cannot write %s\n", image.c_str());
-    out.Fail();
-  }
-  std::string pvr = folder + kTilesetImage;
-  pvr.replace(pvr.size() - 4, 4, ".pvr");
-  out.Write(pvr, PvrFile(width, height, pixels));
+  out.WritePicture(folder + kTilesetImage, kTilesPerRow * kTileSize, kTileRows * kTileSize, TilesetPixels());
 }

@@ -14,10 +14,6 @@ void Put16(std::string& out, uint32_t value) {
   out += static_cast<char>(value & 0xFF);
   out += static_cast<char>((value >> 8) & 0xFF);
 }
-void Put32(std::string& out, uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
 
 // A triangle tone gliding from one pitch to another with a falling envelope,
 // in integer arithmetic so that every machine writes the same bytes.
@@ -41,17 +37,17 @@ std::string Tone(uint32_t startHz, uint32_t endHz, uint32_t milliseconds) {
 
 std::string Wave(const std::string& samples) {
   std::string out = "RIFF";
-  Put32(out, 36 + static_cast<uint32_t>(samples.size()));
+  PutLittle32(out, 36 + static_cast<uint32_t>(samples.size()));
   out += "WAVEfmt ";
-  Put32(out, 16);
+  PutLittle32(out, 16);
   Put16(out, 1);  // PCM
   Put16(out, 1);  // mono
-  Put32(out, kRate);
-  Put32(out, kRate * 2);
+  PutLittle32(out, kRate);
+  PutLittle32(out, kRate * 2);
   Put16(out, 2);
   Put16(out, 16);
   out += "data";
-  Put32(out, static_cast<uint32_t>(samples.size()));
+  PutLittle32(out, static_cast<uint32_t>(samples.size()));
   return out + samples;
 }
 

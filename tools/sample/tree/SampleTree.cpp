@@ -1,6 +1,7 @@
 #include "tools/sample/tree/SampleTree.h"
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -13,6 +14,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleTables(resources);
   WriteSampleScene(resources);
   WriteSampleSounds(resources);
+  WriteSampleDialogs(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
   return resources.Ok() && web.Ok();
