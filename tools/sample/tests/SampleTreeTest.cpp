@@ -397,38 +397,61 @@ TEST_F(SampleTreeTest, TheLoginLayoutNamesImagesOfTheListedImagesets) {
     texture->release();
   }
 
-  CElements layout;
-  ASSERT_TRUE(layout.Read(Resource(std::string(kLayoutFolder) + kLoginLayout)));
-  std::map<std::string, std::string> types;  // window name → type
-  std::string window;
-  for (auto& element : layout.m_Elements) {
-    if (element.m_strName == "Window") {
-      window = element.m_Attributes["Name"];
-      types[window] = element.m_Attributes["Type"];
-    } else if (element.m_strName == "Property" && element.m_Attributes["Name"].find("Image") != std::string::npos) {
-      EXPECT_TRUE(images.count(element.m_Attributes["Value"])) << window << ": " << element.m_Attributes["Value"];
+  // Each layout: its windows by name with their type and the window that
+  // holds them; every image it names is one of the imagesets'.
+  struct SLayoutWindow {
+    const char* m_szName;
+    const char* m_szType;
+    const char* m_szParent;
+  };
+  constexpr const char* kImage = "WindowsLook/StaticImage";
+  constexpr const char* kButton = "WindowsLook/ImageButton";
+  constexpr const char* kWindow = "WindowsLook/StaticWindow";
+  constexpr const char* kText = "WindowsLook/StaticText";
+  const std::pair<const char*, std::vector<SLayoutWindow>> layouts[] = {
+      {kLoginLayout,
+       {{"bt_server_0", kButton, "login_frame_0"}, {"bt_server_1", kButton, "login_frame_1"},
+        {"login_frame_0", kWindow, "Root"},        {"login_frame_1", kWindow, "Root"},
+        {"bt_start", kButton, "Root"},             {"bt_zhuce", kButton, "Root"},
+        {"pic_back", kImage, "Root"},              {"pic_QianJing", kImage, "Root"},
+        {"lab_ver", kText, "Root"},                {"pic_Yun", kImage, "Root"},
+        {"pic_Yun_4", kImage, "Root"},             {"pic_XiaoHai_1", kImage, "Root"},
+        {"pic_XiaoHai_2", kImage, "Root"},         {"pic_Corvalune", kImage, "Root"}}},
+      {kCharacterListLayout,
+       {{"bt_anniu1", kButton, "jiaose_zi2_dlg"},  {"bt_anniu2", kButton, "jiaose_zi2_dlg"},
+        {"bt_anniu3", kButton, "jiaose_zi2_dlg"},  {"bt_anniu", kButton, "Root"},
+        {"bt_ren1", kButton, "Root"},              {"bt_ren3", kButton, "Root"},
+        {"text_wenben", kText, "Root"},            {"text_wenben5", kText, "Root"},
+        {"pic_lan1", kImage, "Root"},              {"pic_lan3", kImage, "Root"},
+        {"pic_huang1", kImage, "Root"},            {"pic_huang3", kImage, "Root"},
+        {"pic_Character_Create_Pos1", kImage, "Root"}, {"pic_Character_Create_Pos3", kImage, "Root"},
+        {"pic_jiemianBK4", kImage, "jiaose_zi1_dlg"}, {"pic_JiaoSe_bg", kImage, "Root"}}},
+  };
+  for (const auto& [file, expected] : layouts) {
+    SCOPED_TRACE(file);
+    CElements layout;
+    ASSERT_TRUE(layout.Read(Resource(std::string(kLayoutFolder) + file)));
+    std::map<std::string, std::pair<std::string, std::string>> windows;  // name → type, parent
+    std::vector<std::string> open;  // the windows holding the current element, by depth
+    for (auto& element : layout.m_Elements) {
+      open.resize(element.m_nDepth);
+      open.push_back(element.m_strName == "Window" ? element.m_Attributes["Name"] : "");
+      if (element.m_strName == "Window") {
+        std::string parent;
+        for (size_t i = open.size() - 1; i-- > 0 && parent.empty();) parent = open[i];
+        windows[element.m_Attributes["Name"]] = {element.m_Attributes["Type"], parent};
+      } else if (element.m_strName == "Property" && element.m_Attributes["Name"].find("Image") != std::string::npos) {
+        EXPECT_TRUE(images.count(element.m_Attributes["Value"])) << element.m_Attributes["Value"];
+      }
+    }
+    EXPECT_EQ(windows["Root"].first, "DefaultWindow");
+    for (const SLayoutWindow& window : expected) {
+      EXPECT_EQ(windows[window.m_szName], std::make_pair(std::string(window.m_szType), std::string(window.m_szParent)))
+          << window.m_szName;
     }
   }
-  EXPECT_EQ(types["Root"], "DefaultWindow");
-  const std::pair<const char*, const char*> windows[] = {
-      {"bt_server_0", "WindowsLook/ImageButton"},   {"bt_server_1", "WindowsLook/ImageButton"},
-      {"login_frame_0", "WindowsLook/StaticWindow"}, {"login_frame_1", "WindowsLook/StaticWindow"},
-      {"bt_start", "WindowsLook/ImageButton"},      {"bt_zhuce", "WindowsLook/ImageButton"},
-      {"pic_back", "WindowsLook/StaticImage"},      {"pic_QianJing", "WindowsLook/StaticImage"},
-      {"lab_ver", "WindowsLook/StaticText"},        {"pic_Yun", "WindowsLook/StaticImage"},
-      {"pic_Yun_4", "WindowsLook/StaticImage"},     {"pic_XiaoHai_1", "WindowsLook/StaticImage"},
-      {"pic_XiaoHai_2", "WindowsLook/StaticImage"}, {"pic_Corvalune", "WindowsLook/StaticImage"}};
-  for (const auto& [name, type] : windows) EXPECT_EQ(types[name], type) << name;
-  // The account and server buttons sit in their frames.
-  for (size_t i = 0; i + 1 < layout.m_Elements.size(); ++i) {
-    const auto& element = layout.m_Elements[i];
-    if (element.m_strName != "Window") continue;
-    const std::string name = element.m_Attributes.at("Name");
-    if (name != "login_frame_0" && name != "login_frame_1") continue;
-    bool found = false;
-    for (size_t j = i + 1; j < layout.m_Elements.size() && layout.m_Elements[j].m_nDepth > element.m_nDepth; ++j)
-      found |= layout.m_Elements[j].m_strName == "Window" &&
-               layout.m_Elements[j].m_Attributes.at("Name") == "bt_server_" + name.substr(name.size() - 1);
-    EXPECT_TRUE(found) << name;
+  // The logo screen's pictures lie beside the imagesets.
+  for (const char* logo : {"login_logo.png", "qudaologo.png"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(Resource(std::string(kImagesetFolder) + logo))) << logo;
   }
 }
