@@ -22,7 +22,6 @@ class CSampleWriter {
   // Marks a failure that happened outside Write (reported by the caller).
   void Fail() { m_bOk = false; }
   bool Ok() const { return m_bOk; }
-  const std::string& Folder() const { return m_strFolder; }
 
  private:
   std::string m_strFolder;
