@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the client and runs it; arguments go to the client.
+# Without --resources the client plays the sample world: the sample tree
+# (build/sample/, written when missing or older than its generator) and the
+# local servers on 127.0.0.1, which stop when the client ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -7,5 +10,38 @@ bash tools/setup.sh
 export CCACHE_BASEDIR="$root"
 cmake -S . -B build/client -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORLYX_TESTS=OFF -DORLYX_BENCH=OFF >/dev/null
-cmake --build build/client -j "$(nproc)" --target orlyx
-exec build/client/app/orlyx "$@"
+cmake --build build/client -j "$(nproc)" --target orlyx orlyx_sample_tree orlyx_local_servers
+
+for arg in "$@"; do
+  if [[ $arg == --resources ]]; then
+    exec build/client/app/orlyx "$@"
+  fi
+done
+
+sample="$root/build/sample"
+generator=build/client/tools/sample/orlyx_sample_tree
+if [[ ! -f $sample/.generated || $generator -nt $sample/.generated ]]; then
+  rm -rf "$sample"
+  "$generator" "$sample"
+  touch "$sample/.generated"
+fi
+
+log="$sample/local-servers.log"
+build/client/tools/sample/orlyx_local_servers "$sample/web" >"$log" 2>&1 &
+servers=$!
+trap 'kill "$servers" 2>/dev/null; wait "$servers" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  grep -q '^local servers: web' "$log" && break
+  kill -0 "$servers" 2>/dev/null || break
+  sleep 0.05
+done
+if ! grep -q '^local servers: web' "$log"; then
+  cat "$log" >&2
+  echo "run-client: the local servers did not start" >&2
+  exit 1
+fi
+cat "$log"
+
+status=0
+build/client/app/orlyx --resources "$sample/resources" "$@" || status=$?
+exit "$status"

@@ -19,9 +19,10 @@ ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 # and a receive thread beside the main thread, each account-kit request a
 # thread of its own.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLYX_TSAN=ON -DORLYX_BENCH=OFF
-cmake --build build/tsan -j "$jobs" --target game_net_tests account_kit_tests
+cmake --build build/tsan -j "$jobs" --target game_net_tests account_kit_tests sample_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/game/net/game_net_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/account_kit/account_kit_tests
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tools/sample/sample_tests
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORLYX_FUZZ=ON

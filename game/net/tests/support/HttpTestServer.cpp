@@ -78,7 +78,8 @@ bool ParseRange(const std::string& range, long long& first, long long& last) {
 
 }  // namespace
 
-CHttpTestServer::CHttpTestServer() : m_AcceptThread(&CHttpTestServer::AcceptLoop, this) {}
+CHttpTestServer::CHttpTestServer(uint16_t port)
+    : m_Listener(port), m_AcceptThread(&CHttpTestServer::AcceptLoop, this) {}
 
 CHttpTestServer::~CHttpTestServer() {
   m_Listener.Wake();
@@ -138,7 +139,7 @@ void CHttpTestServer::Serve(int fd) {
   {
     std::lock_guard lock(m_Mutex);
     m_Requests.push_back(seen);
-    const auto found = m_Resources.find(seen.path);
+    const auto found = m_Resources.find(seen.path.substr(0, seen.path.find('?')));
     if (found != m_Resources.end()) {
       resource = found->second;
     } else {

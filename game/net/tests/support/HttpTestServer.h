@@ -1,7 +1,8 @@
 #pragma once
 
 // A loopback HTTP/1.1 server for the tests of HTTP clients: it listens on
-// 127.0.0.1 only (ephemeral port) and serves the resources put into it, one
+// 127.0.0.1 only (an ephemeral port unless one is given) and serves the
+// resources put into it by path (a query after "?" is not part of it), one
 // request per connection, each connection on its own thread. GET and HEAD;
 // "Range: bytes=N-" (or N-M) answered with 206, or 416 past the end; chunked
 // bodies without a length; error statuses with a body; a connection dropped
@@ -42,13 +43,14 @@ struct SHttpRequestSeen {
 
 class CHttpTestServer {
  public:
-  CHttpTestServer();
+  explicit CHttpTestServer(uint16_t port = 0);
   ~CHttpTestServer();
   CHttpTestServer(const CHttpTestServer&) = delete;
   CHttpTestServer& operator=(const CHttpTestServer&) = delete;
 
   // Serves `resource` at `path` ("/name"); any other path answers 404.
   void Put(const std::string& path, SHttpResource resource);
+  uint16_t Port() const { return m_Listener.Port(); }
   // "http://127.0.0.1:<port><path>".
   std::string Url(const std::string& path) const;
   std::vector<SHttpRequestSeen> Requests() const;

@@ -8,13 +8,20 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace nettest {
 
-CLoopbackListener::CLoopbackListener() {
+CLoopbackListener::CLoopbackListener(uint16_t port) {
   m_ListenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (port != 0 && m_ListenFd >= 0) {
+    // A fixed port is taken again at once after a restart.
+    const int on = 1;
+    ::setsockopt(m_ListenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  }
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
+  addr.sin_port = htons(port);
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof addr;
   if (m_ListenFd < 0 || ::bind(m_ListenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
@@ -23,7 +30,7 @@ CLoopbackListener::CLoopbackListener() {
     if (m_ListenFd >= 0) {
       ::close(m_ListenFd);
     }
-    throw std::runtime_error("no loopback listener");
+    throw std::runtime_error("no loopback listener on port " + std::to_string(port));
   }
   m_Port = ntohs(addr.sin_port);
 }

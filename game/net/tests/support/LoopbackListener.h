@@ -1,7 +1,8 @@
 #pragma once
 
-// A listening socket on 127.0.0.1 (ephemeral port) with a wake-up, for test
-// servers whose threads wait on sockets until the server ends.
+// A listening socket on 127.0.0.1 (an ephemeral port, or the one asked for)
+// with a wake-up, for test servers whose threads wait on sockets until the
+// server ends.
 
 #include <cstdint>
 
@@ -9,7 +10,8 @@ namespace nettest {
 
 class CLoopbackListener {
  public:
-  CLoopbackListener();  // throws std::runtime_error when nothing can listen
+  // Port 0: an ephemeral port. Throws std::runtime_error when nothing can listen.
+  explicit CLoopbackListener(uint16_t port = 0);
   ~CLoopbackListener();
   CLoopbackListener(const CLoopbackListener&) = delete;
   CLoopbackListener& operator=(const CLoopbackListener&) = delete;

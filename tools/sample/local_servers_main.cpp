@@ -1,0 +1,67 @@
+// The local servers of the sample world, on 127.0.0.1 only, until SIGINT or
+// SIGTERM:
+//   orlyx_local_servers WEB_FOLDER [--http-port N]
+// The web server hands out the files of WEB_FOLDER (server list, notice,
+// version list, packages) by name.
+#include "game/net/tests/support/HttpTestServer.h"
+#include "tools/sample/servers/WebFolder.h"
+#include "tools/sample/tree/SampleTree.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: orlyx_local_servers WEB_FOLDER [--http-port N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string folder;
+  long port = SSamplePorts().m_nHttp;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--http-port" && i + 1 < argc) {
+      char* end = nullptr;
+      port = std::strtol(argv[++i], &end, 10);
+      if (*end || port < 1 || port > 65535) return Usage();
+    } else if (folder.empty() && !option.empty() && option[0] != '-') {
+      folder = option;
+    } else {
+      return Usage();
+    }
+  }
+  if (folder.empty()) return Usage();
+
+  // The signals are taken by sigwait below, on this thread only: block them
+  // before the server's threads start, so that they inherit the mask.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+  std::unique_ptr<nettest::CHttpTestServer> web;
+  try {
+    web = std::make_unique<nettest::CHttpTestServer>(static_cast<uint16_t>(port));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "local servers: %s\n", error.what());
+    return 1;
+  }
+  const int files = ServeWebFolder(*web, folder);
+  if (files < 0) return 1;
+  std::printf("local servers: web %s (%d files)\n", web->Url("/").c_str(), files);
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stop, &signal);
+  std::printf("local servers: stopped\n");
+  return 0;
+}

@@ -1,0 +1,457 @@
+#include "tools/sample/tree/SampleTree.h"
+
+#include "audio/AuAudioFileReader.h"
+#include "game/data/CBigHeroAttrTable.h"
+#include "game/data/CExcelBirthPointTable.h"
+#include "game/data/CExcelFightProcessTable.h"
+#include "game/data/CExcelRandomNameTable.h"
+#include "game/data/CExcelSkillPresentTable.h"
+#include "game/data/CExcelWorldBossActivityTable.h"
+#include "game/data/CFFuncTable.h"
+#include "game/data/CFashionDressTable.h"
+#include "game/data/CMD5Checksum.h"
+#include "game/data/CMissionSelTable.h"
+#include "game/data/CMonsterAttrTable.h"
+#include "game/data/CMonsterSceneTable.h"
+#include "game/data/CRoleAttrTables.h"
+#include "game/data/CRoleDefaultSkillTable.h"
+#include "game/data/CRoleShapeTable.h"
+#include "game/data/CRuleFFuncTable.h"
+#include "game/data/CSkillDescTable.h"
+#include "game/data/CSkillEffectShapeTable.h"
+#include "game/data/CSkillEffectTable.h"
+#include "game/data/CSkillLearnTable.h"
+#include "game/data/CSkillLgcInfoDataTable.h"
+#include "game/data/CSkillPresentTable.h"
+#include "game/data/CSkillProficiencyConfigTable.h"
+#include "game/data/CSkillTemplateTable.h"
+#include "game/data/CSmFileUtils.h"
+#include "game/data/CTextTable.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/data/DictionaryFile.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/maps/GxTMXLayerInfo.h"
+#include "gx/maps/GxTMXMapInfo.h"
+#include "gx/maps/GxTMXObjectGroup.h"
+#include "gx/maps/GxTMXTilesetInfo.h"
+#include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxImage.h"
+#include "gx/platform/GxSAXParser.h"
+#include "gx/platform/GxUserDefault.h"
+#include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/render/GxTexturePVR.h"
+#include "gx/testing/TempFolder.h"
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleSounds.h"
+#include "tools/sample/tree/SampleTables.h"
+#include "tools/sample/tree/SampleWeb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+using namespace sample;
+
+namespace {
+
+constexpr SSamplePorts kPorts{41001, 41002};
+
+// Every file under a folder by its relative name, with its bytes.
+std::map<std::string, std::string> FilesOf(const TempFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = std::filesystem::relative(entry.path(), folder.path()).string();
+    files[name] = folder.read(name);
+  }
+  return files;
+}
+
+std::string Text(gx::GxDictionary* dictionary, const char* key) {
+  auto* value = dictionary ? dynamic_cast<gx::GxString*>(dictionary->objectForKey(key)) : nullptr;
+  return value ? value->getCString() : "(none)";
+}
+
+// One generated tree for the whole program, read as the client's bundle with
+// the data tables of the catalogue loaded.
+class SampleTreeTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(WriteSampleTree(Tree().path(), kPorts));
+    gx::gxSetDataFolder(Data().path());
+    ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
+    gx::gxSetBundleFolder(Tree().file(kSampleResources));
+    LoadTableFiles(GetDataTableCatalogue(), kDataTableFolder);
+  }
+  static void TearDownTestSuite() { gx::gxSetBundleFolder(""); }
+  void TearDown() override { gx::GxPoolManager::sharedPoolManager()->pop(); }
+
+  static TempFolder& Tree() {
+    static TempFolder folder;
+    return folder;
+  }
+  static TempFolder& Data() {
+    static TempFolder folder;
+    return folder;
+  }
+  static std::string Resource(const std::string& name) { return Tree().file(kSampleResources + name); }
+  static std::string Web(const std::string& name) { return Tree().file(kSampleWeb + name); }
+  static CExcelTextTable ParseWebTable(const std::string& name) {
+    CExcelTextTable table(1, 1);
+    EXPECT_TRUE(table.Parse(Tree().read(kSampleWeb + name), 0, -1));
+    return table;
+  }
+};
+
+}  // namespace
+
+TEST_F(SampleTreeTest, EveryCatalogueTableLoadsWithRows) {
+  for (const SDataTableFile& file : GetDataTableCatalogue()) {
+    SCOPED_TRACE(file.m_szName);
+    std::string stored = std::string(kDataTableFolder) + file.m_szName;
+    stored.replace(stored.size() - 4, 4, ".tx_");
+    EXPECT_TRUE(std::filesystem::is_regular_file(Resource(stored)));
+    if (file.m_pfnTable) {
+      EXPECT_GT(file.m_pfnTable().GetTable().GetMaxLn(), 0);
+    }
+  }
+}
+
+TEST_F(SampleTreeTest, SkillsReachTheirPresentationLogicEffectsAndCosts) {
+  for (int id : kSkills) {
+    SCOPED_TRACE(id);
+    const SSkillTemplate* skill = FindSkillTemplate(id);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_NE(GetTextByID(skill->m_nNameTextID), GetTextByID(999999));
+    const SSkillPresentInfo* present = skill->GetPresentInfo();
+    ASSERT_NE(present, nullptr);
+    const SRuleFFunc* rule = FindRuleFFunc(present->m_nMotionRuleID);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_NE(FindFFunc(rule->m_SegmentIDs[0]), nullptr);
+    ASSERT_NE(g_ExcelSkillPresentTable.GetSkillPresent(present->m_nID), nullptr);
+
+    const SSkillLgcDataInfo* logic = skill->GetLgcDataInfo(0);
+    ASSERT_NE(logic, nullptr);
+    EXPECT_NE(logic->GetProficiencyConfig(), nullptr);
+    const SSkillEffectInfo* effect = logic->GetSkillEffect(0);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NE(FindSkillEffectShapeInfo(effect->m_nShapeID), nullptr);
+
+    SSkillProficiencyConfigInfo costs;
+    ASSERT_TRUE(GetSkillProficiencyConfig_Money(1, costs));
+    EXPECT_NE(costs.m_Costs[skill->m_nMoneyCostIndex], UINT32_MAX);
+
+    SExcelSkillDesc desc;
+    ASSERT_TRUE(GetSkillDesc(id, desc));
+    std::vector<int> values;
+    EXPECT_EQ(GetSkillDescValues(desc.GetCount(), 2, desc, values), desc.GetCount());
+    EXPECT_GT(desc.GetCount(), 0);
+  }
+  const SFFunc* composed = FindFFunc(kComposedFunc);
+  ASSERT_NE(composed, nullptr);
+  EXPECT_EQ(composed->m_GFuncs.size(), std::size(kGrowthFuncs));
+
+  for (int profession = 1; profession <= kProfessions; ++profession) {
+    SCOPED_TRACE(profession);
+    SSkillLearnInfo learn;
+    ASSERT_TRUE(GetSkillLearnInfo(profession, learn));
+    EXPECT_NE(FindSkillTemplate(learn.m_Skills[0].m_nSkillID), nullptr);
+    EXPECT_NE(FindSkillTemplate(learn.m_Skills[1].m_nSkillID), nullptr);
+    const auto& born = GetRoleDefaultSkillTable().GetMap();
+    ASSERT_TRUE(born.count(profession));
+    EXPECT_NE(FindSkillTemplate(born.at(profession).m_SkillIDs[0]), nullptr);
+  }
+}
+
+TEST_F(SampleTreeTest, MonstersMissionsAndActivitiesResolve) {
+  const auto checkMonster = [](int id) {
+    SCOPED_TRACE(id);
+    SMonsterAttr monster;
+    ASSERT_TRUE(GetMonsterAttr(id, monster));
+    SRoleAttrBase base;
+    SRoleAttrAdd add;
+    EXPECT_TRUE(GetRoleAttrBase(monster.m_nRoleAttrID, base));
+    EXPECT_TRUE(GetRoleAttrAdd(monster.m_nRoleAttrID, add));
+    EXPECT_TRUE(GetRoleShapeTable().GetMap().count(monster.m_nShapeID));
+    EXPECT_NE(FindSkillTemplate(monster.m_nSkillIDs[0]), nullptr);
+    EXPECT_GE(monster.m_nLevel, 1);
+  };
+  for (int id : kMonsters) checkMonster(id);
+  checkMonster(kBigHero);
+  SBigHeroAttriInfo hero;
+  ASSERT_TRUE(GetBigHeroAttr(kBigHero, hero));
+
+  // The guide mission's own placement file places known monsters at known birth points.
+  SExcelMissionSel mission;
+  ASSERT_TRUE(GetMissionSel(kGuideMission, mission));
+  ASSERT_EQ(mission.GetPlacementFile(), "Mission_" + std::to_string(kPlacementFile) + ".txt");
+  CMonsterSceneTable placements;
+  placements.LoadTableFile((kDataTableFolder + mission.GetPlacementFile()).c_str());
+  int placed = 0;
+  for (const auto& [id, row] : placements.GetMap()) {
+    if (row.m_nMissionKey1 != static_cast<int32_t>(mission.m_nPlacementKey1) ||
+        row.m_nMissionKey2 != static_cast<int32_t>(mission.m_nPlacementKey2))
+      continue;
+    ++placed;
+    SMonsterAttr monster;
+    SBirthPointInfo point;
+    EXPECT_TRUE(GetMonsterAttr(row.m_nMonsterID, monster));
+    EXPECT_TRUE(GetExcelBirthPointTable().GetBirthPointInfo(row.m_nBirthPointID, point));
+  }
+  EXPECT_GT(placed, 0);
+
+  const CExcelFightProcessTable* process = g_HoleFightProcessData.GetTable(kFightProcess);
+  ASSERT_NE(process, nullptr);
+  EXPECT_FALSE(process->GetMap().empty());
+
+  SWorldBossActivityInfo boss;
+  ASSERT_TRUE(g_WorldBossActivityTable.GetActivityInfo(0, boss));
+  for (uint32_t text : {boss.m_nTitleText, boss.m_nDescText, boss.m_nRewardText})
+    EXPECT_NE(GetTextByID(text), GetTextByID(999999));
+  for (int profession = 1; profession <= kProfessions; ++profession) {
+    const SExcelFashionDress* dress = GetFashionDressTable().FindDefaultDress(profession);
+    ASSERT_NE(dress, nullptr);
+    EXPECT_NE(GetTextByID(dress->m_nDescText), GetTextByID(999999));
+  }
+  const SRandomName* lengths = g_RandomNameTable.GetRandomName(0);
+  ASSERT_NE(lengths, nullptr);
+  for (const std::string& length : lengths->m_strNames) {
+    ASSERT_NE(g_RandomNameTable.GetRandomName(std::stoi(length)), nullptr);
+  }
+}
+
+TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
+  gx::GxDictionary* scenes = LoadDictionaryFromFile((std::string(kSceneFolder) + "scene_cfg.xml").c_str());
+  ASSERT_EQ(Text(scenes, std::to_string(kFirstMap).c_str()), kMapFile);
+
+  gx::GxTMXMapInfo* map = gx::GxTMXMapInfo::formatWithTMXFile(Resource(std::string(kSceneFolder) + kMapFile).c_str());
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getOrientation(), gx::kGxTMXOrientationOrtho);
+  EXPECT_TRUE(map->getMapSize().equals(gx::GxSize(kMapWidth, kMapHeight)));
+  ASSERT_EQ(map->getTilesets()->count(), 1u);
+  auto* tileset = static_cast<gx::GxTMXTilesetInfo*>(map->getTilesets()->objectAtIndex(0));
+  EXPECT_EQ(tileset->m_sSourceImage, Resource(std::string(kSceneFolder) + kTilesetImage));
+  // The client reads the ".pvr" file of a ".png" name.
+  const std::string pvr = std::string(kSampleResources) + kSceneFolder + "map_1_tiles.pvr";
+  gx::GxImage* image = new gx::GxImage;
+  const std::string png = Tree().read(std::string(kSampleResources) + kSceneFolder + kTilesetImage);
+  ASSERT_TRUE(image->initWithImageData(png.data(), static_cast<int>(png.size()), gx::kGxImageFormat_PNG, 0, 0, 8));
+  const unsigned tiles = (image->getWidth() / kTileSize) * (image->getHeight() / kTileSize);
+  gx::GxTexturePVR* texture = new gx::GxTexturePVR;
+  const std::string bytes = Tree().read(pvr);
+  ASSERT_TRUE(texture->unpackPVRData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), false));
+  EXPECT_EQ(texture->getWidth(), image->getWidth());
+  EXPECT_EQ(texture->getHeight(), image->getHeight());
+  EXPECT_EQ(texture->getFormat(), gx::kGxTexture2DPixelFormat_RGBA8888);
+  texture->release();
+  image->release();
+
+  ASSERT_EQ(map->getLayers()->count(), 2u);
+  for (unsigned i = 0; i < 2; ++i) {
+    auto* layer = static_cast<gx::GxTMXLayerInfo*>(map->getLayers()->objectAtIndex(i));
+    ASSERT_NE(layer->m_pTiles, nullptr);
+    ASSERT_EQ(layer->cellCount(), static_cast<uint64_t>(kMapWidth * kMapHeight));
+    for (uint64_t cell = 0; cell < layer->cellCount(); ++cell) ASSERT_LE(layer->m_pTiles[cell], tiles);
+  }
+  ASSERT_EQ(map->getObjectGroups()->count(), 1u);
+  auto* group = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
+  EXPECT_EQ(Text(group->getProperties(), "PlayerLayer"), "true");
+  ASSERT_EQ(group->getObjects()->count(), 1u);
+  EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(0)), "NpcType"), "PlayerRect");
+}
+
+TEST_F(SampleTreeTest, SoundsOpenAsPcm) {
+  for (const char* name : kSounds) {
+    SCOPED_TRACE(name);
+    const auto sound = gxaudio::AuPlainPcmFileData(Resource(std::string(kSoundFolder) + name));
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(sound->sampleRate, 22050);
+    EXPECT_GT(sound->samples.size(), 1000u);
+  }
+}
+
+TEST_F(SampleTreeTest, TheConfigurationNamesTheLocalServers) {
+  gx::GxDictionary* client = LoadDictionaryFromFile("Images/client_cfg.xml");
+  const std::string base = "http://127.0.0.1:" + std::to_string(kPorts.m_nHttp) + "/";
+  EXPECT_EQ(Text(client, "ServerListUrl"), base + kServerListFile);
+  EXPECT_EQ(Text(client, "VersionUrl"), base + kVersionFile);
+  EXPECT_EQ(Text(client, "DownloadUrl"), base);
+  EXPECT_EQ(Text(client, "GongGaoUrl"), base + kNoticeFile);
+  gx::GxDictionary* business = LoadDictionaryFromFile("Images/business_cfg.xml");
+  EXPECT_EQ(Text(business, ("Adverinfo_" + Text(business, "CurAdverID")).c_str()), "local");
+  EXPECT_EQ(gx::CSmFileUtils::sharedSmFileUtils()->GetResVersion(), kSampleBaseVersion);
+
+  // Listed worlds (state 3 or 30) on the local login server.
+  const CExcelTextTable servers = ParseWebTable(kServerListFile);
+  ASSERT_EQ(servers.GetMaxLn(), 2);
+  for (int line = 0; line < servers.GetMaxLn(); ++line) {
+    EXPECT_STREQ(servers.GetCell(line, 5), "127.0.0.1");
+    EXPECT_EQ(servers.GetCell(line, 6), std::to_string(kPorts.m_nLogin));
+    const std::string state = servers.GetCell(line, 8);
+    EXPECT_TRUE(state == "3" || state == "30") << state;
+  }
+  EXPECT_EQ(Tree().read(std::string(kSampleWeb) + kNoticeFile).find("<title>"), 0u);
+}
+
+TEST_F(SampleTreeTest, TheVersionListOffersThePackageWithItsDigest) {
+  const CExcelTextTable versions = ParseWebTable(kVersionFile);
+  ASSERT_EQ(versions.GetMaxLn(), 2);
+  EXPECT_EQ(versions.GetCell(0, 0), std::to_string(kSampleBaseVersion));
+  EXPECT_STREQ(versions.GetCell(0, 1), kSamplePackage);
+  char digest[33] = {};
+  ASSERT_TRUE(CMD5Checksum::GetFileMD5(digest, Web(kSamplePackage).c_str()));
+  EXPECT_STREQ(versions.GetCell(0, 2), digest);
+  EXPECT_EQ(versions.GetCell(0, 3),
+            std::to_string((std::filesystem::file_size(Web(kSamplePackage)) + 1023) / 1024));
+  EXPECT_EQ(versions.GetCell(1, 0), std::to_string(kSampleBaseVersion + 1));
+
+  // Recorded as the update records it, the package overrides the bundle.
+  gx::GxUserDefault* settings = gx::GxUserDefault::sharedUserDefault();
+  const int version = kSampleBaseVersion + 1;
+  settings->setStringForKey(("Pak2Res_V" + std::to_string(version)).c_str(), Web(kSamplePackage));
+  settings->setIntegerForKey("Pak2Res_Version", version);
+  settings->setIntegerForKey("Pak2Res_Max", version);
+  ASSERT_TRUE(gx::CSmFileUtils::sharedSmFileUtils()->LoadConfig());
+  CTextTable texts;
+  texts.LoadTableFile((std::string(kDataTableFolder) + "Text.txt").c_str());
+  std::string text;
+  EXPECT_TRUE(texts.FillTextTableInfo(kPackageTextId, text));
+  EXPECT_TRUE(texts.FillTextTableInfo(1, text));  // the bundle's rows stay
+  gx::GxFileUtils::closePak2ZipFiles();
+  gx::GxUserDefault::purgeSharedUserDefault();
+  std::filesystem::remove(Data().file("UserDefault.xml"));
+}
+
+TEST(SampleTree, TwoRunsWriteTheSameBytes) {
+  TempFolder first, second;
+  ASSERT_TRUE(WriteSampleTree(first.path(), kPorts));
+  ASSERT_TRUE(WriteSampleTree(second.path(), kPorts));
+  const auto files = FilesOf(first);
+  EXPECT_GT(files.size(), 60u);
+  EXPECT_TRUE(files == FilesOf(second));
+  // A second run over an existing tree leaves it as it was.
+  ASSERT_TRUE(WriteSampleTree(first.path(), kPorts));
+  EXPECT_TRUE(files == FilesOf(first));
+}
+
+namespace {
+
+// The elements of an XML file with their attributes, in file order, and the
+// depth of each.
+class CElements : public gx::GxSAXDelegator {
+ public:
+  struct SElement {
+    std::string m_strName;
+    std::map<std::string, std::string> m_Attributes;
+    int m_nDepth;
+  };
+  bool Read(const std::string& path) {
+    gx::GxSAXParser parser;
+    parser.init("UTF-8");
+    parser.setDelegator(this);
+    return parser.parse(path.c_str());
+  }
+  void startElement(void*, const char* name, const char** atts) override {
+    SElement element{name, {}, m_nDepth++};
+    for (int i = 0; atts && atts[i]; i += 2) element.m_Attributes.emplace(atts[i], atts[i + 1]);
+    m_Elements.push_back(std::move(element));
+  }
+  void endElement(void*, const char*) override { --m_nDepth; }
+  void textHandler(void*, const char*, int) override {}
+
+  std::vector<SElement> m_Elements;
+  int m_nDepth = 0;
+};
+
+}  // namespace
+
+TEST_F(SampleTreeTest, TheLoginLayoutNamesImagesOfTheListedImagesets) {
+  // Every imageset of the list, its images by address.
+  gx::GxDictionary* list = LoadDictionaryFromFile((std::string(kImagesetFolder) + "imagesets.xml").c_str());
+  const int count = std::atoi(Text(list, "ImageSetsNumber").c_str());
+  ASSERT_GT(count, 0);
+  std::map<std::string, std::pair<int, int>> images;  // address → right and bottom edge
+  for (int i = 0; i < count; ++i) {
+    CElements imageset;
+    ASSERT_TRUE(imageset.Read(Resource(kImagesetFolder + Text(list, ("ImageSet" + std::to_string(i)).c_str()))));
+    ASSERT_EQ(imageset.m_Elements[0].m_strName, "Imageset");
+    const std::string set = imageset.m_Elements[0].m_Attributes["Name"];
+    const std::string png = Tree().read(kSampleResources + (kImagesetFolder + imageset.m_Elements[0].m_Attributes["Imagefile"]));
+    gx::GxImage* texture = new gx::GxImage;
+    ASSERT_TRUE(texture->initWithImageData(png.data(), static_cast<int>(png.size()), gx::kGxImageFormat_PNG, 0, 0, 8));
+    for (auto& image : imageset.m_Elements) {
+      if (image.m_strName != "Image") continue;
+      const int right = std::atoi(image.m_Attributes["XPos"].c_str()) + std::atoi(image.m_Attributes["Width"].c_str());
+      const int bottom = std::atoi(image.m_Attributes["YPos"].c_str()) + std::atoi(image.m_Attributes["Height"].c_str());
+      EXPECT_LE(right, texture->getWidth()) << image.m_Attributes["Name"];
+      EXPECT_LE(bottom, texture->getHeight()) << image.m_Attributes["Name"];
+      images["set:" + set + " image:" + image.m_Attributes["Name"]] = {right, bottom};
+    }
+    texture->release();
+  }
+
+  // Each layout: its windows by name with their type and the window that
+  // holds them; every image it names is one of the imagesets'.
+  struct SLayoutWindow {
+    const char* m_szName;
+    const char* m_szType;
+    const char* m_szParent;
+  };
+  constexpr const char* kImage = "WindowsLook/StaticImage";
+  constexpr const char* kButton = "WindowsLook/ImageButton";
+  constexpr const char* kWindow = "WindowsLook/StaticWindow";
+  constexpr const char* kText = "WindowsLook/StaticText";
+  const std::pair<const char*, std::vector<SLayoutWindow>> layouts[] = {
+      {kLoginLayout,
+       {{"bt_server_0", kButton, "login_frame_0"}, {"bt_server_1", kButton, "login_frame_1"},
+        {"login_frame_0", kWindow, "Root"},        {"login_frame_1", kWindow, "Root"},
+        {"bt_start", kButton, "Root"},             {"bt_zhuce", kButton, "Root"},
+        {"pic_back", kImage, "Root"},              {"pic_QianJing", kImage, "Root"},
+        {"lab_ver", kText, "Root"},                {"pic_Yun", kImage, "Root"},
+        {"pic_Yun_4", kImage, "Root"},             {"pic_XiaoHai_1", kImage, "Root"},
+        {"pic_XiaoHai_2", kImage, "Root"},         {"pic_Corvalune", kImage, "Root"}}},
+      {kCharacterListLayout,
+       {{"bt_anniu1", kButton, "jiaose_zi2_dlg"},  {"bt_anniu2", kButton, "jiaose_zi2_dlg"},
+        {"bt_anniu3", kButton, "jiaose_zi2_dlg"},  {"bt_anniu", kButton, "Root"},
+        {"bt_ren1", kButton, "Root"},              {"bt_ren3", kButton, "Root"},
+        {"text_wenben", kText, "Root"},            {"text_wenben5", kText, "Root"},
+        {"pic_lan1", kImage, "Root"},              {"pic_lan3", kImage, "Root"},
+        {"pic_huang1", kImage, "Root"},            {"pic_huang3", kImage, "Root"},
+        {"pic_Character_Create_Pos1", kImage, "Root"}, {"pic_Character_Create_Pos3", kImage, "Root"},
+        {"pic_jiemianBK4", kImage, "jiaose_zi1_dlg"}, {"pic_JiaoSe_bg", kImage, "Root"}}},
+  };
+  for (const auto& [file, expected] : layouts) {
+    SCOPED_TRACE(file);
+    CElements layout;
+    ASSERT_TRUE(layout.Read(Resource(std::string(kLayoutFolder) + file)));
+    std::map<std::string, std::pair<std::string, std::string>> windows;  // name → type, parent
+    std::vector<std::string> open;  // the windows holding the current element, by depth
+    for (auto& element : layout.m_Elements) {
+      open.resize(element.m_nDepth);
+      open.push_back(element.m_strName == "Window" ? element.m_Attributes["Name"] : "");
+      if (element.m_strName == "Window") {
+        std::string parent;
+        for (size_t i = open.size() - 1; i-- > 0 && parent.empty();) parent = open[i];
+        windows[element.m_Attributes["Name"]] = {element.m_Attributes["Type"], parent};
+      } else if (element.m_strName == "Property" && element.m_Attributes["Name"].find("Image") != std::string::npos) {
+        EXPECT_TRUE(images.count(element.m_Attributes["Value"])) << element.m_Attributes["Value"];
+      }
+    }
+    EXPECT_EQ(windows["Root"].first, "DefaultWindow");
+    for (const SLayoutWindow& window : expected) {
+      EXPECT_EQ(windows[window.m_szName], std::make_pair(std::string(window.m_szType), std::string(window.m_szParent)))
+          << window.m_szName;
+    }
+  }
+  // The logo screen's pictures lie beside the imagesets.
+  for (const char* logo : {"login_logo.png", "qudaologo.png"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(Resource(std::string(kImagesetFolder) + logo))) << logo;
+  }
+}

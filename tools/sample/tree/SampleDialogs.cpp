@@ -1,0 +1,238 @@
+#include "tools/sample/tree/SampleDialogs.h"
+
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
+using namespace sample;
+
+namespace {
+
+constexpr int kAtlasSize = 256;
+constexpr char kAtlasImage[] = "ui_login.png";
+
+struct SColour {
+  uint8_t r, g, b, a;
+};
+
+// One named rectangle of the atlas and how it is painted.
+struct SAtlasImage {
+  const char* m_szName;
+  int m_nX, m_nY, m_nWidth, m_nHeight;
+  enum { kPanel, kEllipse, kHills } m_eShape;
+  SColour m_Fill, m_Rim;
+};
+
+// Backdrop, foreground hills, a cloud, a frame, the button's two states, a
+// child figure and the emblem the dialog's effect sits on.
+constexpr SAtlasImage kAtlas[] = {
+    {"back", 0, 0, 64, 64, SAtlasImage::kPanel, {28, 44, 92, 255}, {28, 44, 92, 255}},
+    {"qianjing", 64, 0, 64, 64, SAtlasImage::kHills, {44, 96, 56, 255}, {30, 70, 40, 255}},
+    {"cloud", 128, 0, 96, 40, SAtlasImage::kEllipse, {236, 240, 248, 200}, {236, 240, 248, 200}},
+    {"frame", 0, 64, 64, 64, SAtlasImage::kPanel, {60, 40, 24, 220}, {200, 160, 90, 255}},
+    {"bt_normal", 0, 128, 160, 48, SAtlasImage::kPanel, {170, 40, 30, 255}, {240, 200, 90, 255}},
+    {"bt_pushed", 0, 176, 160, 48, SAtlasImage::kPanel, {120, 28, 20, 255}, {200, 160, 70, 255}},
+    {"xiaohai", 160, 128, 48, 64, SAtlasImage::kEllipse, {230, 180, 140, 255}, {230, 180, 140, 255}},
+    {"corvalune", 208, 128, 48, 48, SAtlasImage::kEllipse, {250, 220, 80, 255}, {250, 220, 80, 255}},
+    {"slot", 64, 64, 64, 64, SAtlasImage::kPanel, {30, 50, 90, 160}, {90, 150, 230, 255}},
+    {"select", 128, 64, 64, 64, SAtlasImage::kPanel, {0, 0, 0, 0}, {250, 210, 60, 255}},
+    {"create_pos", 192, 64, 48, 48, SAtlasImage::kEllipse, {150, 150, 160, 200}, {150, 150, 160, 200}},
+};
+
+// The logo screen's two pictures, files of their own beside the imagesets:
+// the game's logo and the channel's, which is stretched to the screen.
+constexpr SAtlasImage kLogos[] = {
+    {"login_logo.png", 0, 0, 256, 128, SAtlasImage::kPanel, {120, 20, 24, 255}, {240, 200, 90, 255}},
+    {"qudaologo.png", 0, 0, 64, 64, SAtlasImage::kPanel, {24, 24, 28, 255}, {24, 24, 28, 255}},
+};
+
+// The pixel of an image at (x, y) inside it; transparent outside its shape.
+SColour Paint(const SAtlasImage& image, int x, int y) {
+  const int w = image.m_nWidth, h = image.m_nHeight;
+  switch (image.m_eShape) {
+    case SAtlasImage::kPanel: {
+      const bool rim = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
+      return rim ? image.m_Rim : image.m_Fill;
+    }
+    case SAtlasImage::kEllipse: {
+      // Inside when (2x - w)² h² + (2y - h)² w² <= w² h².
+      const int64_t dx = 2 * x + 1 - w, dy = 2 * y + 1 - h;
+      const int64_t ww = int64_t{w} * w, hh = int64_t{h} * h;
+      return dx * dx * hh + dy * dy * ww <= ww * hh ? image.m_Fill : SColour{0, 0, 0, 0};
+    }
+    case SAtlasImage::kHills: {
+      // A ridge of two slopes: higher in the middle of each half.
+      const int half = w / 2;
+      const int fromPeak = x % half < half / 2 ? x % half : half - x % half;
+      const int ridge = h / 2 - fromPeak;
+      if (y < ridge) return {0, 0, 0, 0};
+      return y < ridge + 2 ? image.m_Rim : image.m_Fill;
+    }
+  }
+  return {0, 0, 0, 0};
+}
+
+// A picture of width × height holding the images at their places.
+std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, size_t count) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
+  for (const SAtlasImage& image : std::span(images, count)) {
+    for (int y = 0; y < image.m_nHeight; ++y) {
+      for (int x = 0; x < image.m_nWidth; ++x) {
+        const SColour c = Paint(image, x, y);
+        uint8_t* pixel = &rgba[((static_cast<size_t>(image.m_nY) + y) * width + image.m_nX + x) * 4];
+        pixel[0] = c.r;
+        pixel[1] = c.g;
+        pixel[2] = c.b;
+        pixel[3] = c.a;
+      }
+    }
+  }
+  return rgba;
+}
+
+std::string ImagesetText() {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Imageset Name=\"" + std::string(kLoginImageset) +
+                     "\" Imagefile=\"" + kAtlasImage + "\">\n";
+  for (const SAtlasImage& image : kAtlas) {
+    text += " <Image Name=\"" + std::string(image.m_szName) + "\" XPos=\"" + std::to_string(image.m_nX) +
+            "\" YPos=\"" + std::to_string(image.m_nY) + "\" Width=\"" + std::to_string(image.m_nWidth) +
+            "\" Height=\"" + std::to_string(image.m_nHeight) + "\"/>\n";
+  }
+  return text + "</Imageset>\n";
+}
+
+// Layout windows: a type, a name, the rectangle in points from the parent's
+// top left corner (left, top, right, bottom), further properties and children.
+struct SWindow {
+  std::string m_strType;
+  std::string m_strName;
+  int m_Rect[4];
+  std::vector<std::pair<std::string, std::string>> m_Properties;
+  std::vector<SWindow> m_Children;
+};
+
+std::string Image(const char* name) { return "set:" + std::string(kLoginImageset) + " image:" + name; }
+
+SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Image(image)}}, {}};
+}
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return {"WindowsLook/ImageButton",
+          name,
+          {l, t, r, b},
+          {{"NormalImage", Image("bt_normal")},
+           {"PushedImage", Image("bt_pushed")},
+           {"DisabledImage", Image("bt_pushed")},
+           {"Text", text},
+           {"Font", "2_Big"},
+           {"NormalTextColour", "FFFFF0C0"},
+           {"PushedTextColour", "FFFFFFFF"}},
+          {}};
+}
+
+SWindow Frame(const std::string& name, int l, int t, int r, int b, SWindow button) {
+  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, {std::move(button)}};
+}
+
+void WindowText(const SWindow& window, const std::string& indent, std::string& out) {
+  out += indent + "<Window Type=\"" + window.m_strType + "\" Name=\"" + window.m_strName + "\">\n";
+  const int* r = window.m_Rect;
+  out += indent + " <Property Name=\"UnifiedAreaRect\" Value=\"{{0," + std::to_string(r[0]) + "},{0," +
+         std::to_string(r[1]) + "},{0," + std::to_string(r[2]) + "},{0," + std::to_string(r[3]) + "}}\"/>\n";
+  for (const auto& [name, value] : window.m_Properties)
+    out += indent + " <Property Name=\"" + name + "\" Value=\"" + XmlText(value) + "\"/>\n";
+  for (const SWindow& child : window.m_Children) WindowText(child, indent + " ", out);
+  out += indent + "</Window>\n";
+}
+
+SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
+              const char* font = "3_Mid", const char* format = "HorzCentred") {
+  return {"WindowsLook/StaticText",
+          name,
+          {l, t, r, b},
+          {{"Text", text},
+           {"Font", font},
+           {"HorzFormatting", format},
+           {"TextColours", "tl:FFFFFFFF tr:FFFFFFFF bl:FFFFFFFF br:FFFFFFFF"}},
+          {}};
+}
+
+std::string LayoutText(const SWindow& root) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GUILayout>\n";
+  WindowText(root, " ", text);
+  return text + "</GUILayout>\n";
+}
+
+// The login dialog on the 960 × 640 design: sky and hills, five clouds, the
+// account and server buttons in their frames, the start and register
+// buttons and the version text.
+std::string LoginLayout() {
+  SWindow root{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {}};
+  std::vector<SWindow>& windows = root.m_Children;
+  windows.push_back(Picture("pic_back", 0, 0, 960, 640, "back"));
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = i == 0 ? "pic_Yun" : "pic_Yun_" + std::to_string(i);
+    windows.push_back(Picture(name, 120 * i, 40 + 50 * i, 120 * i + 192, 120 + 50 * i, "cloud"));
+  }
+  windows.push_back(Picture("pic_QianJing", 0, 400, 960, 640, "qianjing"));
+  windows.push_back(Picture("pic_XiaoHai_1", 120, 500, 168, 564, "xiaohai"));
+  windows.push_back(Picture("pic_XiaoHai_2", 790, 500, 838, 564, "xiaohai"));
+  windows.push_back(Picture("pic_Corvalune", 456, 90, 504, 138, "corvalune"));
+  SWindow frame0 = Frame("login_frame_0", 330, 330, 630, 390, Button("bt_server_0", 0, 0, 300, 60, "选择服务器"));
+  frame0.m_Properties.emplace_back("Image", Image("frame"));
+  windows.push_back(std::move(frame0));
+  windows.push_back(Frame("login_frame_1", 330, 250, 630, 310, Button("bt_server_1", 0, 0, 300, 60, "")));
+  windows.push_back(Button("bt_start", 380, 430, 580, 490, "开始游戏"));
+  windows.push_back(Button("bt_zhuce", 800, 580, 940, 624, "注册"));
+  windows.push_back(Label("lab_ver", 10, 606, 310, 634, "Ver:0.6.23.1", "4_Small", "LeftAligned"));
+  return LayoutText(root);
+}
+
+// The character list: three slots side by side, each a frame with its
+// selection mark, the figure's button, the empty-slot mark and two labels
+// (level, name); the action buttons below, the back button in the corner.
+std::string CharacterListLayout() {
+  SWindow root{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {}};
+  std::vector<SWindow>& windows = root.m_Children;
+  windows.push_back(Picture("pic_JiaoSe_bg", 0, 0, 960, 640, "back"));
+  SWindow top{"WindowsLook/StaticWindow", "jiaose_zi1_dlg", {0, 0, 960, 120}, {{"InheritsAlpha", "True"}}, {}};
+  top.m_Children.push_back(Picture("pic_jiemianBK4", 456, 36, 504, 84, "corvalune"));
+  windows.push_back(std::move(top));
+  for (int i = 0; i < 3; ++i) {
+    const int left = 120 + 260 * i;
+    const std::string n = std::to_string(i + 1);
+    windows.push_back(Picture("pic_lan" + n, left, 140, left + 200, 460, "slot"));
+    windows.push_back(Picture("pic_huang" + n, left - 6, 134, left + 206, 466, "select"));
+    SWindow figure = Button("bt_ren" + n, left + 40, 180, left + 160, 400, "");
+    figure.m_Properties = {{"NormalImage", Image("slot")}, {"PushedImage", Image("select")}};
+    windows.push_back(std::move(figure));
+    windows.push_back(Picture("pic_Character_Create_Pos" + n, left + 76, 266, left + 124, 314, "create_pos"));
+    const std::string level = i == 0 ? "text_wenben" : "text_wenben" + std::to_string(i);
+    windows.push_back(Label(level, left, 404, left + 200, 428, ""));
+    windows.push_back(Label("text_wenben" + std::to_string(i + 3), left, 430, left + 200, 454, ""));
+  }
+  SWindow actions{"WindowsLook/StaticWindow", "jiaose_zi2_dlg", {180, 500, 780, 580}, {{"InheritsAlpha", "True"}}, {}};
+  actions.m_Children.push_back(Button("bt_anniu1", 0, 10, 180, 70, "进入游戏"));
+  actions.m_Children.push_back(Button("bt_anniu2", 210, 10, 390, 70, "删除角色"));
+  actions.m_Children.push_back(Button("bt_anniu3", 420, 10, 600, 70, "创建角色"));
+  windows.push_back(std::move(actions));
+  windows.push_back(Button("bt_anniu", 20, 20, 140, 64, "返回"));
+  return LayoutText(root);
+}
+
+}  // namespace
+
+void WriteSampleDialogs(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + "imagesets.xml",
+            PropertyList({{"ImageSetsNumber", "1"}, {"ImageSet0", "ui_login.imageset"}, {"TestUIName", ""}}));
+  out.Write(imagesets + "ui_login.imageset", ImagesetText());
+  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  for (const SAtlasImage& logo : kLogos)
+    out.WritePicture(imagesets + logo.m_szName, logo.m_nWidth, logo.m_nHeight, Pixels(logo.m_nWidth, logo.m_nHeight, &logo, 1));
+  out.Write(std::string(kLayoutFolder) + kLoginLayout, LoginLayout());
+  out.Write(std::string(kLayoutFolder) + kCharacterListLayout, CharacterListLayout());
+}

@@ -1,0 +1,66 @@
+#include "tools/sample/tree/SampleSounds.h"
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+using namespace sample;
+
+namespace {
+
+constexpr uint32_t kRate = 22050;
+
+void Put16(std::string& out, uint32_t value) {
+  out += static_cast<char>(value & 0xFF);
+  out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+// A triangle tone gliding from one pitch to another with a falling envelope,
+// in integer arithmetic so that every machine writes the same bytes.
+std::string Tone(uint32_t startHz, uint32_t endHz, uint32_t milliseconds) {
+  const uint32_t count = kRate * milliseconds / 1000;
+  std::string samples;
+  uint64_t phase = 0;  // 1 << 32 is one period
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint64_t hz = startHz + (static_cast<uint64_t>(endHz) - startHz) * i / count;
+    phase += (hz << 32) / kRate;
+    const uint32_t p = static_cast<uint32_t>(phase);
+    // Triangle of -16384 … 16384 from the top bits of the phase.
+    const int32_t ramp = static_cast<int32_t>(p >> 16);  // 0 … 65535
+    const int32_t triangle = (ramp < 32768 ? ramp : 65535 - ramp) - 16384;
+    const int32_t envelope = static_cast<int32_t>(count - i);
+    const int32_t value = static_cast<int32_t>(static_cast<int64_t>(triangle) * envelope / count);
+    Put16(samples, static_cast<uint16_t>(static_cast<int16_t>(value)));
+  }
+  return samples;
+}
+
+std::string Wave(const std::string& samples) {
+  std::string out = "RIFF";
+  PutLittle32(out, 36 + static_cast<uint32_t>(samples.size()));
+  out += "WAVEfmt ";
+  PutLittle32(out, 16);
+  Put16(out, 1);  // PCM
+  Put16(out, 1);  // mono
+  PutLittle32(out, kRate);
+  PutLittle32(out, kRate * 2);
+  Put16(out, 2);
+  Put16(out, 16);
+  out += "data";
+  PutLittle32(out, static_cast<uint32_t>(samples.size()));
+  return out + samples;
+}
+
+}  // namespace
+
+void WriteSampleSounds(CSampleWriter& out) {
+  struct STone {
+    uint32_t startHz, endHz, milliseconds;
+  };
+  static constexpr STone kTones[] = {{1200, 900, 60}, {220, 110, 150}, {440, 160, 250}, {900, 1800, 200},
+                                     {330, 660, 400}};
+  static_assert(std::size(kTones) == std::size(kSounds));
+  for (size_t i = 0; i < std::size(kSounds); ++i) {
+    out.Write(std::string(kSoundFolder) + kSounds[i], Wave(Tone(kTones[i].startHz, kTones[i].endHz, kTones[i].milliseconds)));
+  }
+}

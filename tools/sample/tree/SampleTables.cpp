@@ -1,0 +1,291 @@
+#include "tools/sample/tree/SampleTables.h"
+
+#include "game/data/DataTableCatalogue.h"
+
+#include <string>
+#include <vector>
+
+using namespace sample;
+
+namespace {
+
+std::string N(int value) { return std::to_string(value); }
+
+// count numbered cells from column first on: first value start, then + step.
+void Fill(std::vector<std::pair<int, std::string>>& cells, int first, int count, int start, int step) {
+  for (int i = 0; i < count; ++i) cells.emplace_back(first + i, N(start + i * step));
+}
+
+std::string RowOf(int count, const std::vector<std::pair<int, std::string>>& cells) {
+  std::vector<std::string> line(count);
+  for (const auto& [column, value] : cells) line[column] = value;
+  std::string text;
+  for (int i = 0; i < count; ++i) text += (i ? "\t" : "") + line[i];
+  return text;
+}
+
+using Lines = std::vector<std::string>;
+
+// Rows keyed by level 1 to levels, each with count values growing with the level.
+Lines LevelRows(int levels, int count) {
+  Lines rows;
+  for (int level = 1; level <= levels; ++level) {
+    std::vector<std::pair<int, std::string>> cells = {{0, N(level)}};
+    Fill(cells, 1, count, 10 * level, level);
+    rows.push_back(RowOf(count + 1, cells));
+  }
+  return rows;
+}
+
+void Table(CSampleWriter& out, const std::string& name, const Lines& lines) {
+  std::string stored = std::string(kDataTableFolder) + name;
+  stored.replace(stored.size() - 4, 4, ".tx_");
+  out.Write(stored, TableText(lines));
+}
+
+// Texts of Text.txt that other tables name.
+enum : int {
+  kTextSkillNames = 1,  // 1 to 3: the names of the three skills
+  kTextBossTitle = 10,
+  kTextBossDesc = 11,
+  kTextBossReward = 12,
+  kTextDressDesc = 20,
+};
+
+void WriteTexts(CSampleWriter& out) {
+  Table(out, "Text.txt", SampleTextLines());
+  Table(out, "ScriptInfo.txt", {"1\t欢迎来到奥利克斯的世界！", "2\t跟随指引，前往村口。"});
+  Table(out, "ImageResource.txt",
+        {"1\t技能\tskill_icon_1.png\t", "2\t物品\titem_icon_1.png\t", "3\t首领\tworldboss_1.png\t"});
+  Table(out, "RandomName.txt",
+        {"0\t3\t3\t3\t3\t3", "1\t李\t云飞\t婉儿\t逍遥\t灵儿", "2\t王\t天行\t若兰\t长风\t月如", "3\t张\t无忌\t紫萱\t剑心\t雪晴"});
+  Table(out, "360Help.txt",
+        {"1\t新手指引\t1\t跟随任务指引前往村口。\t0\t1\t任务", "1\t\t2\t打开背包查看新得的物品。\t0\t2\t背包",
+         "2\t战斗\t3\t点击技能按钮释放技能。\t0\t1\t技能"});
+  Table(out, "NewHand.txt", {"1\t1\t欢迎来到奥利克斯的世界！"});
+}
+
+// Skills: template → presentation, logic stages → effects → effect shapes;
+// presentation → motion rule; logic → proficiency costs; descriptions by skill.
+void WriteSkills(CSampleWriter& out) {
+  Lines templates, shapes, presents, logic, effects, descs;
+  for (int i = 0; i < 3; ++i) {
+    const int skill = kSkills[i];
+    std::vector<std::pair<int, std::string>> cells = {
+        {0, N(skill)}, {1, N(kTextSkillNames + i)}, {3, "0"}, {6, "0"}, {7, N(1 + 5 * i)}, {8, "0"},
+        {26, N(kFirstSkillShape + i)}, {27, N(kFirstSkillData + i)}, {28, "0"}, {38, "0"}};
+    Fill(cells, 9, 17, 0, 0);
+    Fill(cells, 29, 9, -1, 0);
+    templates.push_back(RowOf(39, cells));
+
+    cells = {{0, N(kFirstSkillShape + i)}, {1, "1"}, {2, i == 1 ? "1" : "0"}, {3, "0.3"}, {4, "600"},
+             {17, "0"}, {21, "0"}, {27, "0"}, {32, N(kMotionRule)}};
+    shapes.push_back(RowOf(45, cells));
+
+    presents.push_back(RowOf(16, {{0, N(kFirstSkillShape + i)}, {1, N(i)}, {2, "1"}, {3, "1"}, {4, "0"},
+                                  {5, "0.5"}, {6, "0"}, {7, "0"}, {8, "1"}, {9, "0"}, {10, "0"},
+                                  {11, "attack_1"}, {12, "attack_2"}, {13, "fly_1"}, {14, "hit_1"},
+                                  {15, ""}}));
+
+    cells = {{0, N(kFirstSkillData + i)}, {1, "0"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, "150"},
+             {12, "0.5"}, {13, "3"}, {14, "100"}, {15, "60"}, {16, "50"}, {17, "0"}, {18, "100"},
+             {26, i == 1 ? "0" : "1"}, {33, "0"}, {34, N(kFirstEffect + i)}};
+    Fill(cells, 6, 4, 0, 0);
+    logic.push_back(RowOf(44, cells));
+
+    cells = {{0, N(kFirstEffect + i)}, {1, "0"}, {2, "0"}, {3, "0"}, {4, N(kEffectShape)}, {5, "1"},
+             {6, "0"}, {7, "1"}, {8, "0"}, {9, "0"}, {10, "0"}, {24, "1"}, {25, "1"}, {26, "100"}};
+    effects.push_back(RowOf(45, cells));
+
+    descs.push_back(RowOf(27, {{0, N(skill)}, {1, "对目标造成%d点伤害。"}, {2, "0"}, {3, "1"}, {4, "0"},
+                               {5, "100"}, {6, N(10 * (i + 1))}}));
+  }
+  Table(out, "SkillTemplate.txt", templates);
+  Table(out, "SkillShape.txt", shapes);
+  Table(out, "SkillPresent.txt", presents);
+  Table(out, "SkillData.txt", logic);
+  Table(out, "EffectData.txt", effects);
+  Table(out, "SkillDes.txt", descs);
+  Table(out, "HunPoPresent.txt", {"1\thunpo_1", "2\thunpo_2"});
+
+  std::vector<std::pair<int, std::string>> cells = {{0, N(kEffectShape)}};
+  Fill(cells, 1, 25, 0, 1);
+  Table(out, "EffectDataShape.txt", {RowOf(26, cells)});
+
+  Table(out, "RuleFFunc.txt", {RowOf(9, {{0, N(kMotionRule)}, {1, N(kComposedFunc)}, {5, "0.2"}})});
+  Table(out, "FFunc.txt", {RowOf(9, {{0, N(kComposedFunc)}, {1, "1"}, {2, "0"}, {3, N(kGrowthFuncs[0])},
+                                     {4, N(kGrowthFuncs[1])}, {7, "1"}, {8, "0"}})});
+  Lines growth;
+  for (int g : kGrowthFuncs) {
+    cells = {{0, N(g)}};
+    Fill(cells, 1, 3, 1, 1);
+    Fill(cells, 4, 8, 0, 2);
+    growth.push_back(RowOf(12, cells));
+  }
+  Table(out, "GFunc.txt", growth);
+  cells = {{0, "1"}};
+  Fill(cells, 1, 20, 0, 1);
+  Table(out, "RuleT.txt", {RowOf(21, cells)});
+  cells = {{0, "1"}};
+  Fill(cells, 1, 6, 0, 1);
+  Fill(cells, 7, 6, 10, 10);
+  Table(out, "RuleRelativePos.txt", {RowOf(13, cells)});
+
+  // Costs of skill levels 1 to 5: honour and silver.
+  for (const char* name : {"ProficiencyConfig.txt", "ProficiencyConfig_Money.txt"}) {
+    Table(out, name, LevelRows(5, 30));
+  }
+
+  // Learning groups by profession; new roles start with their group's first skill.
+  Lines learn, born;
+  for (int profession = 1; profession <= kProfessions; ++profession) {
+    learn.push_back(RowOf(121, {{0, N(profession)}, {1, N(kSkills[profession - 1])}, {2, "1"},
+                                {3, N(kSkills[profession % 3])}, {4, "5"}}));
+    born.push_back(RowOf(11, {{0, N(profession)}, {1, N(kSkills[profession - 1])}}));
+  }
+  Table(out, "SkillLearn.txt", learn);
+  Table(out, "RoleDefaultSkill.txt", born);
+
+  // Growth curves of levels 1 to 10.
+  for (const char* name : {"AttrGrowth_Skill.txt", "AttrGrowth_HP.txt", "AttrGrowth_AP.txt", "AttrGrowth_DP.txt",
+                           "AttrGrowth_Other.txt"}) {
+    Table(out, name, LevelRows(10, 10));
+  }
+  Table(out, "GodSkill.txt", {RowOf(11, {{0, "1"}, {1, "1"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"},
+                                          {7, "1.5"}, {8, "0"}, {9, "神威"}, {10, "提升全体攻击"}})});
+}
+
+// Roles, monsters and their placements, the missions that place them.
+void WriteWorld(CSampleWriter& out) {
+  Lines base, add, shapes;
+  for (int id = 1; id <= kProfessions + 1; ++id) {
+    const int row = id <= kProfessions ? id : kMonsterAttr;
+    std::vector<std::pair<int, std::string>> cells = {{0, N(row)}};
+    Fill(cells, 1, 10, 100 * id, 10);
+    base.push_back(RowOf(11, cells));
+    cells = {{0, N(row)}};
+    Fill(cells, 1, 15, 1, 1);
+    add.push_back(RowOf(16, cells));
+    shapes.push_back(RowOf(10, {{0, N(id <= kProfessions ? id : kMonsterShape)}, {1, N(id)}, {2, "0"},
+                                {3, "role_" + N(id)}, {4, "0"}, {5, "0"}, {6, "1"}, {7, "1"}, {8, "0"}, {9, "1"}}));
+  }
+  Table(out, "RoleAttrBase.txt", base);
+  Table(out, "RoleAttrAdd.txt", add);
+  Table(out, "RoleShape.txt", shapes);
+
+  const auto monster = [](int id, const char* name, int level, int skill) {
+    return RowOf(17, {{0, N(id)}, {1, N(kMonsterAttr)}, {2, name}, {3, ""}, {4, ""}, {5, N(level)}, {6, "0"},
+                      {7, "0"}, {8, N(skill)}, {11, "0"}, {12, N(kMonsterShape)}, {13, "0"}, {14, "0"},
+                      {15, "0"}, {16, "0"}});
+  };
+  Table(out, "MonsterAttr.txt", {monster(kMonsters[0], "山贼", 1, kSkills[0]),
+                                 monster(kMonsters[1], "山贼头目", 3, kSkills[2]),
+                                 monster(kBigHero, "剑圣", 10, kSkills[2])});
+  Table(out, "BigHeroInfo.txt", {"3001\t第一章\t1\t隐居山林的剑术大师。"});
+  Table(out, "BirthPoint.txt", {"1\t320\t240", "2\t480\t320", "3\t640\t400"});
+  Table(out, "MissionZhang.txt", {"1\t第一章 初入江湖", "2\t第二章 风起云涌"});
+  Table(out, "JYMissionZhang.txt", {"1\t精英 第一章"});
+
+  Lines missions;
+  for (int mission : {kGuideMission, kGuideMission + 1}) {
+    std::vector<std::pair<int, std::string>> cells = {
+        {0, N(mission)}, {1, mission == kGuideMission ? "初入江湖" : "山贼营地"}, {5, "0"},
+        {6, N(kPlacementKey)}, {7, N(mission)}, {8, "0"}, {15, "0"}, {21, "0"}, {22, "1"}, {23, "2"},
+        {24, "60"}, {25, "0"}, {26, "0"}, {27, N(kPlacementFile)}, {28, "0"}, {29, "1"}, {30, "0"},
+        {31, "0"}, {32, "0"}};
+    Fill(cells, 2, 3, 0, 0);
+    Fill(cells, 9, 6, 0, 0);
+    Fill(cells, 16, 5, 0, 0);
+    missions.push_back(RowOf(33, cells));
+  }
+  Table(out, "MissionSel.txt", missions);
+
+  // The placement file: each mission's monsters at the birth points.
+  Lines placements;
+  int row = 1;
+  for (int mission : {kGuideMission, kGuideMission + 1}) {
+    for (int i = 0; i < 2; ++i) {
+      std::vector<std::pair<int, std::string>> cells = {
+          {0, N(row++)}, {1, N(kMonsters[i])}, {4, N(1 + i)}, {5, "1"}, {6, N(2 - i)}, {7, "0"}, {9, "0"},
+          {11, "0"}, {18, "0"}, {20, "0"}, {22, "-1"}, {31, "0"}, {32, "0"}, {38, N(mission)},
+          {39, N(kPlacementKey)}, {40, ""}, {41, ""}, {42, "0"}};
+      placements.push_back(RowOf(43, cells));
+    }
+  }
+  Table(out, "Mission_" + N(kPlacementFile) + ".txt", placements);
+
+  Table(out, "FightLineUp.txt", {"1\t1\t2\t3\t锋矢阵", "2\t2\t3\t1\t鹤翼阵"});
+  std::vector<std::pair<int, std::string>> cells = {{0, "1"}};
+  Fill(cells, 1, 12, 1, 1);
+  Table(out, "FightLineUpTotal.txt", {RowOf(13, cells)});
+  Table(out, "FightProcessCfg.txt", {"1\t" + N(kFightProcess)});
+  cells = {{0, "1"}};
+  Fill(cells, 1, 35, 0, 1);
+  Table(out, "FightProcess_" + N(kFightProcess) + ".txt", {RowOf(36, cells)});
+
+  Table(out, "DeadWar.txt", {"1\t1\t30\t1\t1\t2\t2\t3\t3\t1\t0.1\t1.2\t0.1\t1.5\t0.2"});
+  Lines war;
+  for (int slot = 1; slot <= 3; ++slot) {
+    cells = {{0, N(slot)}, {1, "1"}, {2, N(slot)}};
+    for (int k = 0; k < 5; ++k) {
+      cells.emplace_back(3 + 3 * k, N(kMonsters[k % 2]));
+      cells.emplace_back(4 + 3 * k, "1");
+      cells.emplace_back(5 + 3 * k, "20");
+    }
+    war.push_back(RowOf(18, cells));
+  }
+  Table(out, "WarMonster.txt", war);
+  Table(out, "WorldBoss.txt", {RowOf(7, {{0, "1"}, {1, "1230"}, {2, "30"}, {3, N(kTextBossTitle)},
+                                          {4, N(kTextBossDesc)}, {5, N(kTextBossReward)}, {6, "worldboss_1"}})});
+}
+
+// Items and the player's progress: VIP, openings, gems, refining, dresses.
+void WriteItems(CSampleWriter& out) {
+  Table(out, "VipDesc.txt", {"1\t1\t1001\t每日礼包\t每天可领取一次礼包", "2\t1\t1005\t体验特权\t体验期间不显示",
+                             "3\t2\t1002\t额外体力\t每天额外获得体力"});
+  Table(out, "LevelUpOpen.txt", {"1\t10\t1", "2\t20\t2", "3\t100000\t2"});
+  Table(out, "GemCombination.txt", {"10000\t0\t0\t100\t1\t0\t50", "20000\t0\t0\t200\t1\t0\t100"});
+  Lines carve;
+  for (int level = 1; level <= 3; ++level) {
+    std::vector<std::pair<int, std::string>> cells;
+    Fill(cells, 0, 14, level, level);
+    carve.push_back(RowOf(14, cells));
+  }
+  Table(out, "GemCombinationInfo.txt", carve);
+  Lines refine;
+  for (int level = 1; level <= 5; ++level) {
+    std::vector<std::pair<int, std::string>> cells = {{0, N(level)}};
+    Fill(cells, 1, 5, 100 * level, 50);
+    refine.push_back(RowOf(6, cells));
+  }
+  Table(out, "EquipConsume.txt", refine);
+  Lines dresses;
+  for (int profession = 1; profession <= kProfessions; ++profession) {
+    for (int vip = 0; vip <= 1; ++vip) {
+      dresses.push_back(RowOf(27, {{0, N(2 * profession - 1 + vip)}, {1, N(profession)}, {2, N(vip)},
+                                   {3, N(profession)}, {4, "0"}, {5, "0"}, {6, N(kTextDressDesc + vip)},
+                                   {7, "1"}, {8, N(10 + 10 * vip)}}));
+    }
+  }
+  Table(out, "FashionDress.txt", dresses);
+}
+
+}  // namespace
+
+std::vector<std::string> SampleTextLines() {
+  return {"#id\ttext", "1\t烈焰斩", "2\t回春术", "3\t横扫千军", "10\t世界首领", "11\t每天中午与众侠客一同挑战世界首领",
+          "12\t大量银两与装备", "20\t初入江湖时穿的布衣", "21\t侠客的锦衣"};
+}
+
+std::string TableText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += Gbk(line) + "\r\n";
+  return text;
+}
+
+void WriteSampleTables(CSampleWriter& out) {
+  WriteTexts(out);
+  WriteSkills(out);
+  WriteWorld(out);
+  WriteItems(out);
+}

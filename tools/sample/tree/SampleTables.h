@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tools/sample/tree/CSampleWriter.h"
+
+#include <string>
+#include <vector>
+
+// Ids the sample tables share, so that rows which refer to each other resolve.
+namespace sample {
+inline constexpr int kSkills[] = {101, 102, 103};   // SkillTemplate.txt, SkillDes.txt
+inline constexpr int kFirstSkillShape = 201;        // SkillShape.txt, SkillPresent.txt
+inline constexpr int kFirstSkillData = 301;         // SkillData.txt
+inline constexpr int kMotionRule = 401;             // RuleFFunc.txt
+inline constexpr int kFirstEffect = 501;            // EffectData.txt
+inline constexpr int kEffectShape = 601;            // EffectDataShape.txt
+inline constexpr int kComposedFunc = 701;           // FFunc.txt
+inline constexpr int kGrowthFuncs[] = {801, 802};   // GFunc.txt
+inline constexpr int kMonsters[] = {2001, 2002};    // MonsterAttr.txt
+inline constexpr int kBigHero = 3001;               // MonsterAttr.txt and BigHeroInfo.txt
+inline constexpr int kMonsterAttr = 1001;           // RoleAttrBase.txt, RoleAttrAdd.txt
+inline constexpr int kMonsterShape = 1001;          // RoleShape.txt
+inline constexpr int kGuideMission = 100;           // MissionSel.txt
+inline constexpr int kPlacementFile = 1;            // "Mission_1.txt"
+inline constexpr int kPlacementKey = 10005;         // the key of a mission's own placement file
+inline constexpr int kFightProcess = 1;             // "FightProcess_1.txt"
+inline constexpr int kProfessions = 3;              // professions 1 to 3: role rows, shapes, learning groups
+}  // namespace sample
+
+// A table file in the bundle's form: each line in GBK, ended by CR LF.
+std::string TableText(const std::vector<std::string>& lines);
+
+// The lines of "Text.txt".
+std::vector<std::string> SampleTextLines();
+
+// Every data table of the start-up catalogue, and the files the tables name
+// (a mission's placement file, a fight-process file), under
+// "Images/god_res/dataTable/" as the bundle stores them (".tx_").
+void WriteSampleTables(CSampleWriter& out);

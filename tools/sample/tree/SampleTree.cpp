@@ -1,0 +1,21 @@
+#include "tools/sample/tree/SampleTree.h"
+
+#include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleSounds.h"
+#include "tools/sample/tree/SampleTables.h"
+#include "tools/sample/tree/SampleWeb.h"
+
+bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
+  const std::string root = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  CSampleWriter resources(root + kSampleResources);
+  WriteSampleConfig(resources, ports);
+  WriteSampleTables(resources);
+  WriteSampleScene(resources);
+  WriteSampleSounds(resources);
+  WriteSampleDialogs(resources);
+  CSampleWriter web(root + kSampleWeb);
+  WriteSampleWeb(web, ports);
+  return resources.Ok() && web.Ok();
+}

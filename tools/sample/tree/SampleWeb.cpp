@@ -1,0 +1,60 @@
+#include "tools/sample/tree/SampleWeb.h"
+
+#include "game/data/CMD5Checksum.h"
+#include "game/data/DataTableCatalogue.h"
+#include "gx/testing/ZipFixture.h"
+#include "tools/sample/tree/SampleTables.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace sample;
+
+namespace {
+
+std::string HttpBase(const SSamplePorts& ports) { return "http://127.0.0.1:" + std::to_string(ports.m_nHttp) + "/"; }
+
+}  // namespace
+
+void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {
+  const std::string base = HttpBase(ports);
+  resources.Write("Images/client_cfg.xml", PropertyList({{"ServerListUrl", base + kServerListFile},
+                                                         {"VersionUrl", base + kVersionFile},
+                                                         {"DownloadUrl", base},
+                                                         {"GongGaoUrl", base + kNoticeFile}}));
+  resources.Write("Images/business_cfg.xml", PropertyList({{"CurAdverID", "1"}, {"Adverinfo_1", "local"}}));
+  resources.Write("Images/Ver.tx_", std::to_string(kSampleBaseVersion));
+}
+
+void WriteSampleWeb(CSampleWriter& web, const SSamplePorts& ports) {
+  // Columns: id, -, name, -, -, login-server address, port, -, state (30 new, 3 open).
+  const std::string login = std::to_string(ports.m_nLogin);
+  web.Write(kServerListFile, TableText({"#id\t\tname\t\t\taddress\tport\t\tstate",
+                                        "1\t0\t本地一服\t0\t0\t127.0.0.1\t" + login + "\t0\t30",
+                                        "2\t0\t本地二服\t0\t0\t127.0.0.1\t" + login + "\t0\t3"}));
+  web.Write(kNoticeFile, Gbk("<title>\r\n欢迎\r\n<body>\r\n欢迎来到奥利克斯的本地世界。\r\n"
+                             "<title>\r\n说明\r\n<body>\r\n本服务器只在本机运行，供开发与测试使用。\r\n"));
+
+  std::vector<std::string> texts = SampleTextLines();
+  texts.push_back(std::to_string(kPackageTextId) + "\t资源包已更新");
+  const std::string package = web.Prepare(kSamplePackage);
+  std::filesystem::remove(package);
+  writeZip(package, {{"Images/Ver.tx_", std::to_string(kSampleBaseVersion + 1)},
+                     {std::string(kDataTableFolder) + "Text.tx_", TableText(texts)}});
+  char digest[33] = {};
+  std::error_code error;
+  const auto size = std::filesystem::file_size(package, error);
+  if (error || !CMD5Checksum::GetFileMD5(digest, package.c_str())) {
+    std::fprintf(stderr, "sample tree: cannot read %s\n", package.c_str());
+    web.Fail();
+    return;
+  }
+  // One step from the shipped version to the next through the package, then
+  // the newest version alone.
+  const std::string kb = std::to_string((size + 1023) / 1024);
+  web.Write(kVersionFile, TableText({std::to_string(kSampleBaseVersion) + "\t" + kSamplePackage + "\t" + digest +
+                                         "\t" + kb + "\t\t\t",
+                                     std::to_string(kSampleBaseVersion + 1)}));
+}
