@@ -16,11 +16,12 @@ cmake --build build/test -j "$jobs"
 ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 
 # The network tests again under ThreadSanitizer: each connection runs a send
-# and a receive thread beside the main thread, each account-kit request a
-# thread of its own.
+# and a receive thread beside the main thread (the shell's poll drains them),
+# each account-kit request a thread of its own.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLYX_TSAN=ON -DORLYX_BENCH=OFF
-cmake --build build/tsan -j "$jobs" --target game_net_tests account_kit_tests sample_tests
+cmake --build build/tsan -j "$jobs" --target game_net_tests game_shell_tests account_kit_tests sample_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/game/net/game_net_tests
+TSAN_OPTIONS=halt_on_error=1 build/tsan/game/shell/game_shell_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/account_kit/account_kit_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tools/sample/sample_tests
 

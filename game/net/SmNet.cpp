@@ -61,6 +61,7 @@ bool CSmNet::Connect(const char* ip, unsigned short port) {
   m_bNetCut = false;
   m_bConnected = true;
   m_bStop = false;
+  ++m_nConnects;
   m_SendThread = std::thread(&CSmNet::SendThreadProc, this);
   m_RecvThread = std::thread(&CSmNet::RecvThreadProc, this);
   return true;
@@ -111,12 +112,11 @@ bool CSmNet::Send(uint16_t id, const void* data, uint32_t length) {
 }
 
 bool CSmNet::TakeRecvList(LPackList& list) {
-  if (!IsBuild()) {
-    return false;
+  {
+    std::lock_guard lock(m_RecvListMutex);
+    list.splice(list.end(), m_RecvList);
   }
-  std::lock_guard lock(m_RecvListMutex);
-  list.splice(list.end(), m_RecvList);
-  return true;
+  return IsBuild();
 }
 
 bool CSmNet::IsNetCut() const {

@@ -42,9 +42,12 @@ class CSmNet {
   // Frames one message (one packet up to 439 payload bytes, else big-message
   // pieces of 440) and queues it for the send thread, whatever the state.
   bool Send(uint16_t id, const void* data, uint32_t length);
-  // Moves every received message (MPack at offset 4) to the end of `list`;
-  // false, handing out nothing, while the connection is cut.
+  // Moves every received message (MPack at offset 4) to the end of `list`,
+  // also those that arrived before a cut; false while the connection is cut.
   bool TakeRecvList(NFX30::LPackList& list);
+  // Connections opened so far; tells a cut of a new connection from one
+  // already seen.
+  uint32_t GetConnectCount() const { return m_nConnects; }
 
   bool IsNetCut() const;
   bool IsBuild() const { return !IsNetCut(); }
@@ -74,6 +77,7 @@ class CSmNet {
   std::atomic<bool> m_bConnected{false};
   std::atomic<bool> m_bNetCut{true};
   std::atomic<bool> m_bThreadsStarted{false};
+  uint32_t m_nConnects = 0;
 };
 
 // Frames the bytes held in `data` into messages for `net`: 0 to read on, 78 to

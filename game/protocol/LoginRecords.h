@@ -125,6 +125,11 @@ struct S_LS_C_DeleteCharacter_Return {
   uint8_t m_Slot = 0;  // only 0 to 2 are acted on
 };
 
+// Asks to log in by check code; no fields.
+struct SLoginCheckCodeRequest {
+  void Serialize(CSerializer&) {}
+};
+
 // Answers the check-code request; no fields.
 struct SLoginCheckCodeReturn {
   void Serialize(CSerializer&) {}

@@ -161,6 +161,27 @@ TEST(SmNet, ServerCloseIsACutAndReconnectWorks) {
   }
 }
 
+TEST(SmNet, WhatArrivedBeforeACutIsStillHandedOut) {
+  CLoopbackServer server;
+  CSmNet net;
+  EXPECT_EQ(net.GetConnectCount(), 0u);
+  ASSERT_TRUE(net.Connect("127.0.0.1", server.GamePort()));
+  EXPECT_EQ(net.GetConnectCount(), 1u);
+  auto conn = server.AcceptGame();
+  ASSERT_NE(conn, nullptr);
+  ASSERT_TRUE(conn->Write(LPack({MPack(35001, Filled(3)), MPack(35002, {})})));
+  conn->Close();
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(WaitCut(net));
+  net.Disconnect();
+  testing::internal::GetCapturedStdout();
+  NFX30::LPackList got;
+  EXPECT_FALSE(net.TakeRecvList(got));
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got.front()->GetMPack()->GetMsgID(), 35001);
+  EXPECT_EQ(net.GetConnectCount(), 1u);
+}
+
 TEST(SmNet, DisconnectWakesTheThreadsAndCanRepeat) {
   CSmNet idle;
   idle.Disconnect();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/net/NetPack.h"
+#include "game/net/tests/support/LoginConversation.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SendMsg.h"
@@ -69,7 +70,7 @@ TEST(LoginRecords, RepliesGolden) {
   SActLoginInfoReturn login;
   login.m_Result = 1;
   ExpectGolden(login, B(CTagged().UShort(1).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF)
-                            .ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).ULong(0).ULong(0).Add({11, '1'}).Int(0)));
+                            .ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).ULong(0).ULong(0).Char('1').Int(0)));
   EXPECT_TRUE(login.IsLoggedIn());
 
   // All five entries empty: the result and five slot bytes.
@@ -111,21 +112,9 @@ TEST(LoginRecords, ShortGuidBlockFailsTheRead) {
   EXPECT_FALSE(Read(B(CTagged().UShort(1).ULong(1).UShort(2).UShort(3).Block({1, 2, 3})), enter));
 }
 
-// A listed character as the login server writes it: the client's fields, then
-// the sword-point block.
+// A listed character as the login server writes it (with the sword-point block).
 CTagged ServerCharacter(uint8_t slot, uint32_t id, const std::string& name) {
-  CTagged t;
-  t.UChar(slot).UChar(0).ULong(1000 + id).ULong(id).Float(0).Float(0).Str(name).Str("")
-      .UChar(0).UChar(1).UChar(2).UChar(0).UShort(12).ULong(0).LongLong(0).LongLong(0)
-      .LongLong(0).LongLong(0).Int(0).Bool(false).Int(0).Int(0).LongLong(0).Int(0).UChar(1)
-      .Int(0).Int(0).Int(0).Int(0).Int(0)
-      .ULong(0).ULong(0).LongLong(0).ULong(0).LongLong(0);
-  for (int i = 0; i < 8; ++i) {
-    t.UShort(0);
-  }
-  t.ULong(0).ULong(0).ULong(0).ULong(0).ULong(0);
-  t.UShort(0).UShort(0).UShort(0).Int(0).UChar(0).UChar(0).UChar(0).ULong(0).ULong(0).ULong(0).ULong(0).UShort(0);
-  return t;
+  return CTagged().Add(nettest::ServerCharacter({slot, id, 1000 + id, name, 1, 2, 12}));
 }
 
 using LoginConversation = ConnectedClient;

@@ -167,11 +167,16 @@ bool CServerConn::WaitMessages(size_t count, int timeoutMs) {
     }
     uint8_t chunk[4096];
     const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
     if (n <= 0) {
+      m_bEnded = true;
       return false;
     }
     m_Held.insert(m_Held.end(), chunk, chunk + n);
     if (!FrameReceived()) {
+      m_bEnded = true;
       return false;
     }
   }
@@ -289,6 +294,21 @@ bool WaitCut(CSmNet& net, int timeoutMs) {
 Bytes PayloadOf(const NFX30::LPack& packet) {
   const NFX30::MPackHeader* mpack = packet.GetMPack();
   return Bytes(mpack->GetMPackData(), mpack->GetMPackData() + mpack->GetMPackLength());
+}
+
+bool Receive(CSmNet& net, const Bytes& packets) {
+  for (size_t at = 0; at < packets.size();) {
+    NFX30::SNFXClientRecvData data;
+    const size_t n = std::min<size_t>(packets.size() - at, NFX30::MAX_LPACK_SIZE);
+    const size_t held = at + 4 <= packets.size() ? std::min<size_t>(Get16(packets.data() + at), n) : n;
+    std::copy_n(packets.begin() + static_cast<long>(at), held, data.data);
+    data.RecvRemain = data.IoSize = static_cast<uint32_t>(held);
+    if (held < 4 || PushRecvDataToRecvList(&net, data) != 0 || data.RecvRemain != 0) {
+      return false;
+    }
+    at += held;
+  }
+  return true;
 }
 
 }  // namespace nettest

@@ -60,11 +60,14 @@ class CServerConn {
   // the deadline passes, the client closes or sends bytes that don't frame.
   bool WaitMessages(size_t count, int timeoutMs = 5000);
   const std::vector<SClientMsg>& Messages() const { return m_Messages; }
+  // The client closed the connection or sent bytes that don't frame.
+  bool IsEnded() const { return m_bEnded; }
 
  private:
   bool FrameReceived();
 
   int m_fd;
+  bool m_bEnded = false;
   Bytes m_Held;
   std::vector<SClientMsg> m_Messages;
   std::vector<SClientMsg> m_Partial;  // big messages still missing pieces
@@ -103,5 +106,8 @@ bool WaitRecv(CSmNet& net, size_t count, NFX30::LPackList& out, int timeoutMs = 
 bool WaitCut(CSmNet& net, int timeoutMs = 5000);
 // Payload bytes of a received element.
 Bytes PayloadOf(const NFX30::LPack& packet);
+// Frames whole packets into the receive list of `net` as its receive thread
+// would, without a socket; false when they don't frame.
+bool Receive(CSmNet& net, const Bytes& packets);
 
 }  // namespace nettest

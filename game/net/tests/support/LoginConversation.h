@@ -1,0 +1,93 @@
+#pragma once
+
+// The login server's side of the login conversation, driven by a script of
+// plain data (accounts with their characters, the account the server makes
+// when asked, the game server's address and the key it hands out), so that
+// tests and a local server can play it alike. Requests are read with the
+// archive's primitives and replies written with CTagged, apart from the
+// client's record code.
+//
+//   60015 register        -> 61015   (mode 0: the scripted account; mode 1: the chosen name)
+//   60016 sign in         -> 61002   (account name and token in a generic record)
+//   60008 check code      -> 61002   (signs in the script's check-code account)
+//   60003 list characters -> 61003   (five entries, server form)
+//   60005 create          -> 61005   (first free slot 0 to 2; a taken name fails)
+//   60006 delete          -> 61006
+//   60004 enter the game  -> 61004   (game address, port and key)
+// Any other id is recorded and left unanswered.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/net/tests/support/LoopbackServer.h"
+
+namespace nettest {
+
+struct SLoginCharacter {
+  uint8_t slot = 0;
+  uint32_t id = 0;
+  uint32_t globalID = 0;
+  std::string name;  // GB18030
+  uint8_t sex = 1;
+  uint8_t profession = 1;
+  uint16_t level = 1;
+};
+
+struct SLoginAccount {
+  std::string name;
+  std::string token;  // the password of a registered account
+  std::vector<SLoginCharacter> characters;
+};
+
+struct SLoginScript {
+  std::vector<SLoginAccount> accounts;
+  // Made for a registration of mode 0.
+  SLoginAccount generated{"guest", "guest-token", {}};
+  // Signed in by a check-code request (60008); empty: that request fails.
+  std::string checkCodeAccount;
+  uint16_t signInFailure = 2;     // 61002 result for an unknown account or a wrong token
+  // The game server named by 61004.
+  std::string gameAddress = "127.0.0.1";
+  uint16_t gamePort = 0;
+  std::array<uint8_t, 16> gameKey{};  // the GUID the client hands to the game server
+  uint32_t keyA = 0;
+  uint32_t keyB = 0;
+  uint16_t enterFailure = 301;    // 61004 result for a character not in the list
+};
+
+// Answers the requests of one client, as one login session: the signed-in
+// account and its characters live as long as the object.
+class CLoginConversation {
+ public:
+  explicit CLoginConversation(SLoginScript& script) : m_Script(script) {}
+
+  // The bytes to write back for one client message (whole packets; long
+  // replies as big messages); empty for no answer.
+  Bytes Answer(const SClientMsg& msg);
+  // The signed-in account; null before signing in.
+  const SLoginAccount* Account() const;
+
+ private:
+  Bytes Reply(uint16_t id, const Bytes& payload);
+  Bytes OnRegister(const Bytes& payload);
+  Bytes OnSignIn(const Bytes& payload);
+  Bytes OnCheckCode();
+  Bytes OnList();
+  Bytes OnCreate(const Bytes& payload);
+  Bytes OnDelete(const Bytes& payload);
+  Bytes OnEnter(const Bytes& payload);
+  Bytes SignedIn(SLoginAccount* account);
+
+  SLoginScript& m_Script;
+  int m_Account = -1;
+  uint32_t m_NextSendID = 1;
+};
+
+// A character entry in the login server's form: the client's fields, then the
+// sword-point block the client reads and drops. An empty slot is its slot
+// byte (255) alone.
+Bytes ServerCharacter(const SLoginCharacter& character);
+
+}  // namespace nettest

@@ -1,0 +1,146 @@
+#include "game/shell/NetMessageProcessor.h"
+
+#include "game/protocol/LoginRecords.h"
+#include "game/protocol/ReadMsg.h"
+#include "game/shell/GameLayerOps.h"
+#include "game/shell/ListCharacterDlgOps.h"
+#include "game/shell/LoginDialogOps.h"
+#include "gx/platform/GxLog.h"
+
+CNetMessageProcessor g_NetMessageProcessor;
+
+namespace {
+
+bool InRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
+
+template <class T>
+bool ReadReply(T& record, const uint8_t* payload, uint32_t length, const char* label, unsigned long line) {
+  return ReadFromSerializeBufferEx(record, payload, length, label, "NetMessageProcessor", line);
+}
+
+}  // namespace
+
+CNetMessageProcessor::CNetMessageProcessor() { m_LoginHandlers.fill(&CNetMessageProcessor::_OnUnknownMessage); }
+
+bool CNetMessageProcessor::DoProcess(ENetLink link, uint16_t id, const uint8_t* payload, uint32_t length,
+                                     const NFX30::MPackHeader& header) {
+  if (InRange(id, NMSG_LS_C_FIRST, NMSG_LS_C_LAST)) {
+    if (link != ENetLink::eLogin) {
+      gx::GxLog("DoProcess <%d> not from the login server, dropped", id);
+      return false;
+    }
+    return (this->*m_LoginHandlers[id - NMSG_LS_C_FIRST])(payload, length);
+  }
+  if (InRange(id, NMSG_GS_C_FIRST, NMSG_GS_C_LAST) || InRange(id, NMSG_CS_C_FIRST, NMSG_CS_C_LAST)) {
+    if (link != ENetLink::eGame) {
+      gx::GxLog("DoProcess <%d> not from the game server, dropped", id);
+      return false;
+    }
+    return m_pGame != nullptr && m_pGame->DispatchNetMessage(id, payload, length, header);
+  }
+  gx::GxLog("DoProcess <%d>", id);
+  return false;
+}
+
+bool CNetMessageProcessor::RegisterCenterServerHandler(uint16_t id, LoginHandler handler) {
+  if (!InRange(id, NMSG_LS_C_FIRST, NMSG_LS_C_LAST) || handler == nullptr) {
+    gx::GxLog("RegisterCenterServerHandler <%d>", id);
+    return false;
+  }
+  m_LoginHandlers[id - NMSG_LS_C_FIRST] = handler;
+  return true;
+}
+
+void CNetMessageProcessor::RegisterLoginServerHandlers() {
+  m_LoginHandlers.fill(&CNetMessageProcessor::_OnUnknownMessage);
+  RegisterCenterServerHandler(NMSG_LS_C_AutoRegisterReturn, &CNetMessageProcessor::OnAutoRegisterReturn);
+  RegisterCenterServerHandler(NMSG_LS_C_CheckCodeReturn, &CNetMessageProcessor::OnCheckCodeReturn);
+  RegisterCenterServerHandler(NMSG_LS_C_LoginInfoReturn, &CNetMessageProcessor::OnLoginInfoReturn);
+  RegisterCenterServerHandler(NMSG_LS_C_CharacterList, &CNetMessageProcessor::OnCharacterInfoReturn);
+  RegisterCenterServerHandler(NMSG_LS_C_EnterGameReturn, &CNetMessageProcessor::OnEnterGameReturn);
+  RegisterCenterServerHandler(NMSG_LS_C_CreateCharacterReturn, &CNetMessageProcessor::OnCreateCharacterReturn);
+  // 61008 to 61011: login-server notices the client takes and ignores.
+  RegisterCenterServerHandler(61011, &CNetMessageProcessor::OnIgnoredLoginMessage);
+  RegisterCenterServerHandler(NMSG_LS_C_DeleteCharacterReturn, &CNetMessageProcessor::OnDeleteCharacterReturn);
+  for (uint16_t id : {61008, 61009, 61010}) {
+    RegisterCenterServerHandler(id, &CNetMessageProcessor::OnIgnoredLoginMessage);
+  }
+}
+
+bool CNetMessageProcessor::_OnUnknownMessage(const uint8_t*, uint32_t) {
+  gx::GxLog("_OnUnknownMessage ");
+  return false;
+}
+
+bool CNetMessageProcessor::OnAutoRegisterReturn(const uint8_t* payload, uint32_t length) {
+  SLoginAutoRegisterRt reply;
+  if (!ReadReply(reply, payload, length, "sAutoRegisterRt", __LINE__) || m_pLogin == nullptr || !m_pLogin->IsVisible()) {
+    return false;
+  }
+  m_pLogin->OnNetReturn_AutoRegister(reply);
+  return true;
+}
+
+bool CNetMessageProcessor::OnCheckCodeReturn(const uint8_t* payload, uint32_t length) {
+  SLoginCheckCodeReturn reply;
+  return ReadReply(reply, payload, length, "sInfoReturn", __LINE__);
+}
+
+bool CNetMessageProcessor::OnLoginInfoReturn(const uint8_t* payload, uint32_t length) {
+  SActLoginInfoReturn reply;
+  if (!ReadReply(reply, payload, length, "sInfoReturn", __LINE__) || m_pLogin == nullptr) {
+    return false;
+  }
+  m_pLogin->OnNetReturn_LoginInfo(reply);
+  return true;
+}
+
+bool CNetMessageProcessor::OnCharacterInfoReturn(const uint8_t* payload, uint32_t length) {
+  SActCharacterInfoR list;
+  if (!ReadReply(list, payload, length, "sCharacterInfoR", __LINE__) || m_pLogin == nullptr) {
+    return false;
+  }
+  if (m_pLogin->IsReConn()) {
+    m_pLogin->OnNetReturn_ReConnCharacterList(list);
+  } else if (m_pListCharacter != nullptr) {
+    m_pListCharacter->OnNetReturn_CharacterList(list);
+    m_pListCharacter->setVisible(true);
+    m_pLogin->ShowDlg(false);
+  }
+  return true;
+}
+
+bool CNetMessageProcessor::OnEnterGameReturn(const uint8_t* payload, uint32_t length) {
+  SG2CEnterGameR reply;
+  if (!ReadReply(reply, payload, length, "enterGameR", __LINE__)) {
+    return false;
+  }
+  if (m_pLogin != nullptr) {
+    m_pLogin->OnNetReturn_EnterGame(reply);
+  }
+  return true;
+}
+
+bool CNetMessageProcessor::OnCreateCharacterReturn(const uint8_t* payload, uint32_t length) {
+  S_LS_C_CreateCharacter_Return reply;
+  if (!ReadReply(reply, payload, length, "createCharacterR", __LINE__)) {
+    return false;
+  }
+  if (m_pListCharacter != nullptr) {
+    m_pListCharacter->OnNetReturn_CreateCharacter(reply);
+  }
+  return true;
+}
+
+bool CNetMessageProcessor::OnDeleteCharacterReturn(const uint8_t* payload, uint32_t length) {
+  S_LS_C_DeleteCharacter_Return reply;
+  if (!ReadReply(reply, payload, length, "sDeleteCharacterR", __LINE__)) {
+    return false;
+  }
+  if (reply.m_Slot < 3 && m_pListCharacter != nullptr) {
+    m_pListCharacter->OnNetReturn_DeleteCharacter(reply.m_Slot);
+  }
+  return true;
+}
+
+bool CNetMessageProcessor::OnIgnoredLoginMessage(const uint8_t*, uint32_t) { return true; }

@@ -1,0 +1,182 @@
+#include "game/shell/NetPoll.h"
+
+#include <gtest/gtest.h>
+
+
+#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/ArchiveNet.h"
+#include "game/net/PacketUnite.h"
+#include "game/net/tests/support/LoopbackServer.h"
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace shelltest;
+using nettest::Bytes;
+using nettest::LPack;
+using nettest::MPack;
+
+Bytes LoginInfo() {
+  SActLoginInfoReturn info;
+  info.m_Result = 1;
+  return BytesOf(info);
+}
+
+struct Poll : ShellTest {
+  CRecordingLogin loginDlg{events};
+  CRecordingListCharacter listDlg{events};
+  CSmUILogin login;  // owner of the login connection, registered for GetUILogin
+
+  void SetUp() override { Attach(loginDlg, listDlg); }
+};
+
+TEST_F(Poll, LoginRepliesGoBeforeGameMessagesOfTheSameFrame) {
+  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35001, {}), MPack(35002, {})})));
+  ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(61002, LoginInfo())})));
+  Frames(1);
+  EXPECT_EQ(events, (Events{"login info 1", "game 35001", "game 35002"}));
+  Frames(3);
+  EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(Poll, EachConnectionCarriesOnlyItsServersMessages) {
+  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(61004, {}), MPack(35001, {})})));
+  ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(35002, {}), MPack(61002, LoginInfo())})));
+  testing::internal::CaptureStdout();
+  Frames(1);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(events, (Events{"login info 1", "game 35001"}));
+  EXPECT_NE(log.find("DoProcess <61004> not from the login server, dropped"), std::string::npos) << log;
+  EXPECT_NE(log.find("DoProcess <35002> not from the game server, dropped"), std::string::npos) << log;
+}
+
+TEST_F(Poll, NothingIsDispatchedWhileAMapPreloads) {
+  game.m_PreloadFrames = 2;
+  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35001, {})})));
+  ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(61002, LoginInfo())})));
+  Frames(2);
+  EXPECT_TRUE(events.empty());
+  Frames(1);
+  EXPECT_EQ(events, (Events{"login info 1", "game 35001"}));
+}
+
+TEST_F(Poll, APreloadStartedByAMessageHoldsTheRestOfTheBatch) {
+  game.m_PreloadOn = 35010;
+  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35001, {}), MPack(35010, {}), MPack(35020, {})})));
+  Frames(1);
+  EXPECT_EQ(events, (Events{"game 35001", "game 35010"}));
+  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35030, {})})));
+  Frames(2);  // the map loads over two frames
+  EXPECT_EQ(events.size(), 2u);
+  Frames(1);
+  EXPECT_EQ(events, (Events{"game 35001", "game 35010", "game 35020", "game 35030"}));
+}
+
+TEST_F(Poll, WithoutALoginDialogOnlyTheGameConnectionIsPolled) {
+  ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(61002, LoginInfo())})));
+  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35001, {})})));
+  {
+    // Another owner replaces the registration for a while.
+    g_pUILogin = nullptr;
+    Frames(1);
+    g_pUILogin = &login;
+  }
+  EXPECT_EQ(events, Events{"game 35001"});
+  Frames(1);
+  EXPECT_EQ(events, (Events{"game 35001", "login info 1"}));
+}
+
+// A united packet as the game server writes it: entries of id, length, bytes.
+Bytes United(const std::vector<std::pair<uint16_t, Bytes>>& entries) {
+  nettest::CTagged inner;
+  for (const auto& [id, bytes] : entries) {
+    inner.UShort(id).UShort(static_cast<uint16_t>(bytes.size())).Block(bytes);
+  }
+  const Bytes body = inner.Get();
+  return nettest::CTagged().UShort(static_cast<uint16_t>(entries.size())).UShort(static_cast<uint16_t>(body.size()))
+      .Block(body).Get();
+}
+
+TEST_F(Poll, UnitedPacketsDispatchInThreePasses) {
+  // The dispatcher's part: a received united packet is read and handed back.
+  game.m_OnDispatch = [this](uint16_t id, const uint8_t* payload, uint32_t length, const NFX30::MPackHeader& header) {
+    if (id == NMSG_GS_C_COMMON_PacketUnite) {
+      CMemoryBuffer buffer(payload, length);
+      CSerializer ar;
+      ar.BeginReading(buffer, true);
+      SPacketUniteSystem record;
+      record.Serialize(ar);
+      ASSERT_FALSE(ar.IsFailed());
+      poll.OnPacketUnite(record, header);
+    }
+  };
+  const Bytes nested = United({{35173, {7}}, {35171, {8}}});
+  const Bytes united = United({{35173, {1}}, {35004, {2, 3}}, {35171, {}}, {35173, {4}}, {35170, nested}, {35171, {5}}});
+  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35170, united)})));
+  Frames(1);
+  EXPECT_EQ(events, (Events{"game 35170", "game 35171", "game 35171", "game 35004", "game 35170", "game 35171",
+                            "game 35173", "game 35173", "game 35173"}));
+  const std::vector<Bytes> payloads{united, {}, {5}, {2, 3}, nested, {8}, {7}, {1}, {4}};
+  EXPECT_EQ(game.m_Payloads, payloads);
+  // Each inner message has a header of its own: its id and length, the united
+  // message's type and words.
+  const NFX30::MPackHeader& outer = game.m_Headers[0];
+  for (size_t i = 1; i < game.m_Headers.size(); ++i) {
+    const NFX30::MPackHeader& h = game.m_Headers[i];
+    EXPECT_EQ(h.GetMPackLength(), game.m_Payloads[i].size());
+    EXPECT_EQ(h.GetType(), outer.GetType());
+    EXPECT_EQ(h.GetWord(), outer.GetWord());
+    EXPECT_EQ(h.GetReserved(), outer.GetReserved());
+  }
+  EXPECT_EQ(game.m_Headers[3].GetMsgID(), 35004);
+}
+
+TEST(PacketUniteOrder, ActiveFirstLeavingLast) {
+  EXPECT_EQ(GetPacketUniteOrder(35171), 0);
+  EXPECT_EQ(GetPacketUniteOrder(35173), 2);
+  for (uint16_t id : {35170, 35172, 35174, 35001, 45001}) {
+    EXPECT_EQ(GetPacketUniteOrder(id), 1) << id;
+  }
+}
+
+TEST_F(Poll, AGameConnectionNeverOpenedIsNoCut) {
+  Frames(5);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Poll, ACutIsHandledOnceAfterWhatCameBeforeIt) {
+  nettest::CLoopbackServer server;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    events.clear();
+    // Entered the game server, no room yet: the server sends and hangs up.
+    ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
+    auto conn = server.AcceptGame();
+    ASSERT_NE(conn, nullptr);
+    ASSERT_TRUE(conn->Write(LPack({MPack(35001, {}), MPack(35002, {})})));
+    conn->Close();
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(PollUntil("connect login"));
+    Frames(5);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(events, (Events{"game 35001", "game 35002", "loading 5", "close dialogs", "waiting hidden",
+                              "reconnect 1", "connect login"}));
+    EXPECT_NE(log.find("====OnNetCut"), std::string::npos);
+  }
+}
+
+TEST_F(Poll, ACutWithoutALoginDialogIsLogged) {
+  router.SetLoginDialog(nullptr);
+  nettest::CLoopbackServer server;
+  ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
+  auto conn = server.AcceptGame();
+  ASSERT_NE(conn, nullptr);
+  conn->Abort();
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(PollUntil("waiting hidden"));
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("OnNetCut: no login dialog to log in again"),
+            std::string::npos);
+}
+
+}  // namespace
