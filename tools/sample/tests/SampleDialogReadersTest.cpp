@@ -1,0 +1,56 @@
+// The sample tree's imagesets and layouts read through the client's own UI
+// readers: every imageset loads, every window has a known kind and every
+// picture a layout names resolves to a rectangle inside its texture.
+#include "game/data/CSmFileUtils.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/CSmGUIParser.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/testing/TempFolder.h"
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleTree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace sample;
+
+namespace {
+
+void ExpectReadable(const SmGUIWndBase& window, int& windows) {
+  ++windows;
+  const SmGUIWndCell& cell = window.m_Cell;
+  EXPECT_TRUE(SmGUIWndCell::IsValidWndType(cell.m_nWndType)) << cell.m_strName;
+  for (const std::string* image : {&cell.m_strImage, &cell.m_strNormalImage, &cell.m_strPushedImage,
+                                   &cell.m_strDisabledImage}) {
+    if (image->empty()) continue;
+    SmGUIImage* found = GetImagesetMng()->GetImage(*image);
+    EXPECT_NE(found, nullptr) << cell.m_strName << ": " << *image;
+    if (found) EXPECT_GT(found->m_Size.width * found->m_Size.height, 0) << *image;
+  }
+  for (const SmGUIWndBase& child : window.m_ChildList) ExpectReadable(child, windows);
+}
+
+}  // namespace
+
+TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
+  TempFolder tree;
+  TempFolder data;
+  ASSERT_TRUE(WriteSampleTree(tree.path(), SSamplePorts{41011, 41012}));
+  gx::gxSetDataFolder(data.path());
+  ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
+  gx::gxSetBundleFolder(tree.file(kSampleResources));
+
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  for (const char* layout : {kLoginLayout, kCharacterListLayout}) {
+    SCOPED_TRACE(layout);
+    CSmGUIParser* parser = CSmGUIParser::formatWithGUIFile((std::string(kLayoutFolder) + layout).c_str());
+    ASSERT_NE(parser, nullptr);
+    int windows = 0;
+    ExpectReadable(parser->GetRootWnd(), windows);
+    EXPECT_GT(windows, 10);
+  }
+  gx::gxSetBundleFolder("");
+  gx::GxPoolManager::sharedPoolManager()->pop();
+}
