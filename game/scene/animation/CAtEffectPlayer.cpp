@@ -3,6 +3,8 @@
 #include "game/data/CAtEffectMng.h"
 #include "game/data/ResourceName.h"
 #include "game/scene/animation/CSmEffectCtrlForever.h"
+#include "game/scene/animation/CreateLayer.h"
+#include "game/scene/animation/LeaveParent.h"
 #include "gx/base/GxArray.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
@@ -32,15 +34,7 @@ unsigned char Opacity(double value) { return static_cast<unsigned char>(std::cla
 
 }  // namespace
 
-CAtEffectPlayer* CAtEffectPlayer::create() {
-  auto* player = new CAtEffectPlayer();
-  if (!player->init()) {
-    delete player;
-    return nullptr;
-  }
-  player->autorelease();
-  return player;
-}
+CAtEffectPlayer* CAtEffectPlayer::create() { return CreateLayer<CAtEffectPlayer>(); }
 
 bool CAtEffectPlayer::Build(int effectId) {
   CAtEffectMng* store = GetEffectMng();
@@ -165,10 +159,7 @@ void CAtEffectPlayer::Stop() {
   }
   m_bPlaying = false;
   if (m_bRemoveWhenDone && getParent()) {
-    // The caller (often this player's own update) may still be running on it.
-    retain();
-    autorelease();
-    removeFromParentAndCleanup(true);
+    LeaveParent(this);
   }
 }
 

@@ -15,10 +15,7 @@ void CSmEffectCtrlForever::step(float dt) {
   m_pInnerAction->step(dt);
   if (!m_pInnerAction->isDone()) return;
   m_bPlayedOnce = true;
-  const float overshoot = m_pInnerAction->getElapsed() - m_pInnerAction->getDuration();
-  m_pInnerAction->startWithTarget(m_pTarget);
-  m_pInnerAction->step(0.0f);
-  m_pInnerAction->step(overshoot);
+  startNextPass();
 }
 
 void CSmEffectCtrlForever::ResetAct() {

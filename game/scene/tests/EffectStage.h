@@ -65,7 +65,8 @@ class EffectStage : public testing::Test {
     m_Bundle.write(folder + base + ".plist", text);
   }
 
-  // A particle file of endless or timed emission with its 4 × 4 white image.
+  // A particle file of endless or timed emission with its 4 × 4 white image:
+  // white sparks drawn additively, sprayed upwards at 40 points a second.
   void WriteParticles(const std::string& path, const std::string& duration = "-1") {
     const gx::test::Bytes png = gx::test::pngFile(4, 4, gx::test::Bytes(4 * 4 * 4, 255));
     const std::string folder = path.substr(0, path.rfind('/') + 1);
@@ -75,10 +76,20 @@ class EffectStage : public testing::Test {
                                                   {"particleLifespan", "0.5"},
                                                   {"emissionRate", "40"},
                                                   {"startParticleSize", "4"},
+                                                  {"finishParticleSize", "4"},
+                                                  {"angle", "90"},
+                                                  {"angleVariance", "30"},
+                                                  {"speed", "40"},
+                                                  {"blendFuncSource", "770"},
+                                                  {"blendFuncDestination", "1"},
                                                   {"startColorAlpha", "1"},
                                                   {"startColorRed", "1"},
                                                   {"startColorGreen", "1"},
                                                   {"startColorBlue", "1"},
+                                                  {"finishColorAlpha", "1"},
+                                                  {"finishColorRed", "1"},
+                                                  {"finishColorGreen", "1"},
+                                                  {"finishColorBlue", "1"},
                                                   {"textureFileName", "spark.png"}}));
   }
 
