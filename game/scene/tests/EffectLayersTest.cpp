@@ -207,3 +207,12 @@ TEST_F(EffectLayersTest, ParticleEffectRunsAtItsPlace) {
   EXPECT_EQ(layer->GetParticleSystem(), nullptr);
   layer->release();
 }
+
+TEST_F(EffectLayersTest, TheDirectorsPurgeEmptiesTheRegistryWithTheSpriteFrames) {
+  SFrameEffect effect;
+  ASSERT_TRUE(LoadFrameEffect("pair", effect));
+  ASSERT_EQ(g_LoadedPlistMap.count(kFolder + "pair.plist"), 1u);
+  gx::GxDirector::sharedDirector()->end();
+  gx::GxDirector::sharedDirector()->mainLoop();
+  EXPECT_TRUE(g_LoadedPlistMap.empty());
+}
