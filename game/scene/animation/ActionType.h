@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+// The action types of a figure; their names are also the movement names of
+// armature exports.
+enum OBJ_ACTION_TYPE_ENUM : int32_t {
+  OBJ_ACTION_IDLE = 0,
+  OBJ_ACTION_PEACEIDLE,
+  OBJ_ACTION_DOWN,
+  OBJ_ACTION_WIN,
+  OBJ_ACTION_BEHIT,
+  OBJ_ACTION_HIT,
+  OBJ_ACTION_RUN,
+  OBJ_ACTION_PEACERUN,
+  OBJ_ACTION_XIUXIAN,
+  OBJ_ACTION_HIT2,
+  OBJ_ACTION_HIT3,
+  OBJ_ACTION_HIT4,
+  OBJ_ACTION_SKILL1,
+  OBJ_ACTION_SKILL2,
+  OBJ_ACTION_SKILL3,
+  OBJ_ACTION_SKILL4,
+  OBJ_ACTION_SKILL5,
+  OBJ_ACTION_SKILL6,
+  OBJ_ACTION_SKILL7,
+  OBJ_ACTION_SKILL8,
+  OBJ_ACTION_SKILL9,
+  OBJ_ACTION_SKILL10,
+  OBJ_ACTION_HIT5,
+  OBJ_ACTION_HIT6,
+  OBJ_ACTION_HIT7,
+  OBJ_ACTION_HIT8,
+  OBJ_ACTION_TYPE_COUNT
+};
+
+// The name of an action type ("idle", "run", ...); "" for any other value.
+const char* GetActStr(OBJ_ACTION_TYPE_ENUM type);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/data/CAtEffectMng.h"
+#include "game/scene/tests/EffectFiles.h"
+#include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The engine on an off-screen stage with a running scene, a resource bundle
+// of the test's own and an effect store loaded from it. Sheets, particle
+// files and effect files are written by the tests.
+class EffectStage : public testing::Test {
+ protected:
+  static constexpr int kSize = 128;
+
+  void SetUp() override {
+    m_pStage = std::make_unique<gx::GxTestStage>(kSize, kSize);
+    ASSERT_TRUE(m_pStage->isOpen());
+    gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
+    gx::gxSetBundleFolder(m_Bundle.path());
+    m_pScene = gx::GxScene::create();
+    gx::GxDirector::sharedDirector()->runWithScene(m_pScene);
+    m_pStage->frame(0);
+  }
+  void TearDown() override {
+    m_pStage.reset();
+    gx::gxSetBundleFolder("");
+  }
+
+  void WriteSheet(const std::string& folder, const std::string& base, int first, int count,
+                  const char* pattern = "%s_%d.png",
+                  const std::vector<std::vector<unsigned char>>& colours = {{255, 0, 0, 255}}) {
+    ::WriteSheet(m_Bundle, folder, base, first, count, pattern, colours);
+  }
+  void WriteParticles(const std::string& path) { ::WriteParticles(m_Bundle, path); }
+  // Writes the effect folder and loads a fresh store from it.
+  void LoadEffects(const std::map<int, std::string>& sheets,
+                   const std::map<int, std::vector<SEffectPlistCtrl>>& effects) {
+    WriteEffects(m_Bundle, sheets, effects);
+    m_pStore = std::make_unique<CAtEffectMng>();
+    ASSERT_TRUE(m_pStore->Load());
+  }
+
+  static SEffectPlistCtrl Part(int32_t sheet, float delay = 0, float life = 0) {
+    SEffectPlistCtrl part;
+    part.m_nPlistID = sheet;
+    part.m_fStartDelay = delay;
+    part.m_fLifeTime = life;
+    return part;
+  }
+
+  void Frames(int count, double seconds = 1.0 / 60) { m_pStage->frames(count, seconds); }
+
+  TempFolder m_Bundle;
+  std::unique_ptr<gx::GxTestStage> m_pStage;
+  gx::GxScene* m_pScene = nullptr;
+  std::unique_ptr<CAtEffectMng> m_pStore;
+};

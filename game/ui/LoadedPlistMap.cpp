@@ -1,0 +1,3 @@
+#include "game/ui/LoadedPlistMap.h"
+
+std::map<std::string, unsigned char> g_LoadedPlistMap;
