@@ -272,12 +272,14 @@ void GxRepeatForever::startWithTarget(GxNode* target) {
 
 void GxRepeatForever::step(float dt) {
   m_pInnerAction->step(dt);
-  if (m_pInnerAction->isDone()) {
-    const float overshoot = m_pInnerAction->getElapsed() - m_pInnerAction->getDuration();
-    m_pInnerAction->startWithTarget(m_pTarget);
-    m_pInnerAction->step(0.0f);  // the first tick after a start
-    m_pInnerAction->step(overshoot);
-  }
+  if (m_pInnerAction->isDone()) startNextPass();
+}
+
+void GxRepeatForever::startNextPass() {
+  const float overshoot = m_pInnerAction->getElapsed() - m_pInnerAction->getDuration();
+  m_pInnerAction->startWithTarget(m_pTarget);
+  m_pInnerAction->step(0.0f);  // the first tick after a start
+  m_pInnerAction->step(overshoot);
 }
 
 GxFiniteTimeAction* GxRepeatForever::reverse() {

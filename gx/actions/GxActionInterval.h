@@ -123,6 +123,10 @@ class GxRepeatForever : public GxActionInterval {
   GxFiniteTimeAction* reverse() override;
 
  protected:
+  // Restarts the inner action after a finished pass, carrying the time it
+  // ran past its end into the new pass.
+  void startNextPass();
+
   GxActionInterval* m_pInnerAction = nullptr;
 };
 
