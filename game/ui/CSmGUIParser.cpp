@@ -1,5 +1,7 @@
 #include "game/ui/CSmGUIParser.h"
 
+#include "game/data/CommonFunctions.h"
+#include "game/data/TextConvert.h"
 #include "game/ui/UIXmlFile.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/scene/GxDirector.h"
@@ -46,27 +48,10 @@ int KindWithoutInheritedAlpha(int kind) {
   }
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 gx::_gxColor3B ReadLayoutColour(const std::string& text) {
-  // Only the low 24 bits are used, so digits beyond the eighth from the end
-  // change nothing.
-  uint32_t value = 0;
-  int shift = 0;
-  for (auto at = text.rbegin(); at != text.rend(); ++at, shift += 4) {
-    const int digit = HexDigit(*at);
-    if (digit < 0) break;
-    if (shift < 32) value |= static_cast<uint32_t>(digit) << shift;
-  }
-  return {static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 8),
-          static_cast<unsigned char>(value)};
+  return SM_MAKE_CCC(static_cast<uint32_t>(HexStringToInt(text)) & 0xFFFFFF);
 }
 
 CSmGUIParser* CSmGUIParser::formatWithGUIFile(const char* path) {

@@ -17,14 +17,8 @@ constexpr float kDefaultPadding = 5.0f;
 GxMenu* GxMenu::create(GxMenuItem* item, ...) {
   va_list items;
   va_start(items, item);
-  auto* menu = new GxMenu();
-  const bool ready = menu->initWithItems(item, items);
+  GxMenu* menu = createWithItems<GxMenu>(item, items);
   va_end(items);
-  if (!ready) {
-    menu->release();
-    return nullptr;
-  }
-  menu->autorelease();
   return menu;
 }
 

@@ -55,12 +55,28 @@ class GxMenu : public GxLayer, public GxRGBAProtocol {
   // The first visible, enabled item whose box holds the touch, or null.
   GxMenuItem* itemForTouch(GxTouch* touch);
 
- private:
-  _gxColor3B m_tColor{255, 255, 255};
-  unsigned char m_cOpacity = 0;
+ protected:
+  // A new T holding the items up to a null pointer, autoreleased; null when
+  // it cannot be made.
+  template <class T>
+  static T* createWithItems(GxMenuItem* item, va_list items) {
+    auto* menu = new T();
+    if (!menu->initWithItems(item, items)) {
+      menu->release();
+      return nullptr;
+    }
+    menu->autorelease();
+    return menu;
+  }
+
+  // Menus with touch rules of their own track the finger in these.
   bool m_bEnabled = false;
   int m_eState = kGxMenuStateWaiting;
   GxMenuItem* m_pSelectedItem = nullptr;
+
+ private:
+  _gxColor3B m_tColor{255, 255, 255};
+  unsigned char m_cOpacity = 0;
 };
 
 }  // namespace gx
