@@ -1,6 +1,7 @@
 #include "app/client/AppController.h"
 
 #include "app/client/ClientOptions.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/platform/GxApplication.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/linux/GxDirectorCaller.h"
@@ -16,6 +17,7 @@ int AppController::Run(const SClientOptions& options) {
     gx::GxLog("no application object");
     return 1;
   }
+  if (options.m_bTestUI) GetImagesetMng()->SetTestUIAllowed(true);
   if (!options.m_strResourceRoot.empty()) {
     gx::gxSetBundleFolder(options.m_strResourceRoot);
   }

@@ -55,13 +55,7 @@ gx::_gxColor3B ReadLayoutColour(const std::string& text) {
 }
 
 CSmGUIParser* CSmGUIParser::formatWithGUIFile(const char* path) {
-  auto* reader = new CSmGUIParser();
-  if (!path || !reader->initWithGUIFile(path)) {
-    reader->release();
-    return nullptr;
-  }
-  reader->autorelease();
-  return reader;
+  return ReadUIXmlResource<CSmGUIParser>(path);
 }
 
 bool CSmGUIParser::initWithGUIFile(const char* path) {

@@ -14,6 +14,19 @@ class GxSAXDelegator;
 // when the file is missing, empty or not well-formed XML.
 bool ParseUIXmlFile(gx::GxSAXDelegator* reader, const std::string& fullPath);
 
+// A new reader of type T that has read the resource at path through its
+// initWithGUIFile, autoreleased; null when that fails.
+template <class T>
+T* ReadUIXmlResource(const char* path) {
+  auto* reader = new T();
+  if (!path || !reader->initWithGUIFile(path)) {
+    reader->release();
+    return nullptr;
+  }
+  reader->autorelease();
+  return reader;
+}
+
 // The attributes of an element (null, or name/value pairs ended by a null
 // name) by name; when a name repeats the first value counts.
 std::map<std::string, std::string> CollectAttributes(const char** atts);
