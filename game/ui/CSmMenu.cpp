@@ -41,6 +41,7 @@ bool CSmMenu::gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) {
   m_eState = gx::kGxMenuStateTrackingTouch;
   m_pSelectedItem->selected();
   if (!m_bMoveSwallow) m_BeginPos = touch->getLocation();
+  m_bMoved = false;  // a cancelled touch never reached the end that clears it
   return true;
 }
 

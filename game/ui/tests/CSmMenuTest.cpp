@@ -151,6 +151,18 @@ TEST_F(CSmMenuTest, NonSwallowingMenuDropsThePressOnceTheFingerMovesMoreThanTenP
   EXPECT_EQ(m_Log, (Log{"selected B", "end B", "unselected B", "activate B", "click"}));
 }
 
+TEST_F(CSmMenuTest, ATouchAfterACancelledOneStillDropsItsPressWhenMoved) {
+  AddMenu(false);
+  m_Touches.begin(1, 100, 100);
+  m_Touches.move(1, 120, 100);
+  m_Touches.cancel(1, 120, 100);
+  m_Log.clear();
+  m_Touches.begin(2, 100, 100);
+  m_Touches.move(2, 120, 100);
+  m_Touches.end(2, 120, 100);
+  EXPECT_EQ(m_Log, (Log{"selected A", "unselected A"}));
+}
+
 TEST_F(CSmMenuTest, TouchesBesideEveryItemGoToTheLayersUnderneath) {
   AddMenu(true);
   m_Touches.begin(1, 400, 400);
