@@ -1,10 +1,7 @@
 #include "extensions/gui/GxScrollView.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
@@ -12,8 +9,6 @@
 #include "gx/base/GxArray.h"
 #include "gx/input/GxTouch.h"
 #include "gx/input/GxTouchDispatcher.h"
-#include "gx/platform/linux/GxEGLView.h"
-#include "gx/render/GxGL.h"
 #include "gx/render/GxMatrixStack.h"
 #include "gx/scene/GxDirector.h"
 
@@ -27,13 +22,6 @@ constexpr float kDecelerationRate = 0.95f;
 constexpr float kDecelerationStop = 1.0f;
 constexpr float kAnimationDuration = 0.15f;
 constexpr unsigned kMaxTouches = 3;
-
-// The clipping rectangles in force, innermost last; every scroll view shares
-// them so that nested views clip to the intersection.
-std::vector<SScissorRect>& scissorRects() {
-  static std::vector<SScissorRect> rects;
-  return rects;
-}
 
 GxPoint touchLocation(GxObject* touch) { return static_cast<GxTouch*>(touch)->getLocation(); }
 
@@ -234,41 +222,12 @@ void GxScrollView::beforeDraw() {
   if (!m_bClippingToBounds) return;
   GxPoint origin = getPosition();
   if (GxNode* parent = getParent()) origin = parent->convertToWorldSpace(origin);
-  GxGL::enable(GL_SCISSOR_TEST);
   const float s = getScaleX();
-  SScissorRect rect{origin.x * s, origin.y * s, m_tViewSize.width * s, m_tViewSize.height * s};
-  const float x0 = rect.x;
-  const float y0 = rect.y;
-  std::vector<SScissorRect>& rects = scissorRects();
-  if (!rects.empty()) {
-    const SScissorRect& outer = rects.back();
-    if (rect.x < outer.x) {
-      rect.width -= outer.x - rect.x;
-      rect.x = outer.x;
-    }
-    if (rect.y < outer.y) {
-      rect.height -= outer.y - rect.y;
-      rect.y = outer.y;
-    }
-    if (x0 + rect.width > outer.x + outer.width) rect.width = outer.x + outer.width - x0;
-    if (y0 + rect.height > outer.y + outer.height) rect.height = outer.y + outer.height - y0;
-  }
-  rect.width = std::max(rect.width, 0.0f);
-  rect.height = std::max(rect.height, 0.0f);
-  GxEGLView::sharedOpenGLView()->setScissorInPoints(rect.x, rect.y, rect.width, rect.height);
-  rects.push_back(rect);
+  pushScissorRect({origin.x * s, origin.y * s, m_tViewSize.width * s, m_tViewSize.height * s});
 }
 
 void GxScrollView::afterDraw() {
-  if (!m_bClippingToBounds) return;
-  std::vector<SScissorRect>& rects = scissorRects();
-  if (!rects.empty()) rects.pop_back();
-  if (!rects.empty()) {
-    const SScissorRect& outer = rects.back();
-    GxEGLView::sharedOpenGLView()->setScissorInPoints(outer.x, outer.y, outer.width, outer.height);
-  } else {
-    GxGL::disable(GL_SCISSOR_TEST);
-  }
+  if (m_bClippingToBounds) popScissorRect();
 }
 
 // Touches

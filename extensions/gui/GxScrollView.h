@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extensions/gui/GxScissorStack.h"
 #include "gx/scene/GxLayer.h"
 
 namespace gx {
@@ -25,14 +26,6 @@ class GxScrollViewDelegate {
   // A fling ended; true when its last remaining step pointed up. Not called
   // when that step had no vertical part.
   virtual void scrollViewDistance(bool up) = 0;
-};
-
-// A clipping rectangle in points, GL view coordinates (origin bottom left).
-struct SScissorRect {
-  float x;
-  float y;
-  float width;
-  float height;
 };
 
 // A layer showing a window (the view size) onto a larger content node, the

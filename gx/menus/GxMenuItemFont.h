@@ -18,6 +18,8 @@ class GxMenuItemFont : public GxMenuItemLabel {
   bool initWithString(const char* text, GxObject* target, SEL_OBJECTFUNC selector);
   // A new label of the current text in the item's font at this size.
   void setItemFontSize(unsigned fontSize);
+  // The item's own font, used from its next size on ("" is the system font).
+  void setItemFontName(const char* fontName) { m_sFontName = fontName ? fontName : ""; }
 
  private:
   unsigned m_uFontSize = 0;

@@ -1,0 +1,6 @@
+#include "game/ui/DialogHooks.h"
+
+SDialogHooks& GetDialogHooks() {
+  static SDialogHooks hooks;
+  return hooks;
+}

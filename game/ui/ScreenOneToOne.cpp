@@ -1,0 +1,3 @@
+#include "game/ui/ScreenOneToOne.h"
+
+bool g_bScreenOneToOne = false;

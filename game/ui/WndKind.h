@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gx/scene/GxNode.h"
+
+// The layout window kind (1 to 13) of a node that the window builder made is
+// kept as the node's user-data value; other nodes read 0.
+inline int GetWndKind(const gx::GxNode* node) {
+  return node ? static_cast<int>(reinterpret_cast<std::intptr_t>(node->getUserData())) : 0;
+}
+
+inline void SetWndKind(gx::GxNode* node, int kind) {
+  node->setUserData(reinterpret_cast<void*>(static_cast<std::intptr_t>(kind)));
+}
