@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/GameData.h"
+#include "game/state/GameData.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/tests/LayoutXml.h"
