@@ -2,6 +2,7 @@
 
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -15,6 +16,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleScene(resources);
   WriteSampleSounds(resources);
   WriteSampleDialogs(resources);
+  WriteSampleEffects(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
   return resources.Ok() && web.Ok();

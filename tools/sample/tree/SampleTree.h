@@ -4,7 +4,8 @@
 #include <string>
 
 // The sample world: a small resource tree of our own (configuration, data
-// tables, a scene map, sounds, the login dialog's layout and imageset) and the files the local web server hands out
+// tables, a scene map, sounds, the login dialog's layout and imageset, figures and
+// effects) and the files the local web server hands out
 // (server list, notice, version list, one resource package), so that the
 // client runs on a machine without the game's data or servers.
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tools/sample/tree/CSampleWriter.h"
+
+// Figures and effects of the sample world.
+namespace sample {
+inline constexpr char kAttackFolder[] = "Images/god_res/Attack/";
+inline constexpr char kEffectStoreFolder[] = "Images/god_res/new_Effect/";
+inline constexpr char kFrameEffectFolder[] = "Images/god_res/Effect/";
+// Frame figures by the ids of the role shapes (RoleShape.txt): one for each
+// profession and the monsters' one.
+inline constexpr int kFigureAttacks[] = {1, 2, 3, 1001};
+// The effect store's effects: a slash (frame part and sparks) shown by the
+// figures' hit action, and a rising glow with sparks.
+inline constexpr int kSlashEffect = 1;
+inline constexpr int kGlowEffect = 2;
+// Named frame effects.
+inline constexpr const char* kFrameEffects[] = {"levelup", "arrow"};
+}  // namespace sample
+
+// The attack folder (indexes, one version-7 definition per figure with its
+// idle, run and hit sheets), the effect store (indexes, effect files, sheets
+// and a particle file) and the named frame effects' sheets.
+void WriteSampleEffects(CSampleWriter& out);
