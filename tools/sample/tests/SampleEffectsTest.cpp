@@ -89,8 +89,8 @@ TEST_F(SampleEffectsTest, StoredEffectsBuildBothPartsAndFrameEffectsLoad) {
   for (const char* name : kFrameEffects) {
     SFrameEffect effect;
     ASSERT_TRUE(LoadFrameEffect(name, effect)) << name;
-    EXPECT_EQ(effect.m_pFirstFrame,
-              gx::GxSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName((std::string(name) + "_0000.png").c_str()));
+    const std::string first = std::string(name) + "_0000.png";
+    EXPECT_EQ(effect.m_pFirstFrame, gx::GxSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(first.c_str()));
   }
 }
 

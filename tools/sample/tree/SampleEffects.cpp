@@ -102,13 +102,13 @@ SColour PaintFigure(SColour body, OBJ_ACTION_TYPE_ENUM action, int frame, int x,
 
 std::string AttackFile(int32_t firstSheet) {
   std::string bytes;
-  PutInt(bytes, 7);                // version
-  PutInt(bytes, -1);               // frame figure
-  PutFloat(bytes, 1.0f);           // scale
-  PutInt(bytes, kFigureWidth);     // width
-  PutInt(bytes, kFigureHeight);    // height
+  PutInt(bytes, 7);                 // version
+  PutInt(bytes, -1);                // frame figure
+  PutFloat(bytes, 1.0f);            // scale
+  PutInt(bytes, kFigureWidth);      // width
+  PutInt(bytes, kFigureHeight);     // height
   PutInt(bytes, kFigureWidth / 2);  // head x
-  PutInt(bytes, 0);                // flip
+  PutInt(bytes, 0);                 // flip
   PutInt(bytes, static_cast<int32_t>(std::size(kFigureActions)));
   for (size_t a = 0; a < std::size(kFigureActions); ++a) {
     PutInt(bytes, kFigureActions[a]);
