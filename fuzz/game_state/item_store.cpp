@@ -1,6 +1,7 @@
 // Server messages applied to a fresh item store and game state: the first
 // byte picks the message, the rest is its record. The bag must stay in
-// position order and its free-cell answers within the capacity.
+// position order and its free-cell answers within the capacity; merged
+// activity batches keep every activity they carried.
 #include <cstdlib>
 
 #include "fuzz/game_protocol/RecordRoundTrip.h"
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   --size;
   CCItemCenter store;
   g_GameData = SGameData();
-  switch (pick % 9) {
+  switch (pick % 12) {
     case 0: {
       SGS2CC_ApplyPanelItemReturn msg;
       if (!ReadRecord(data, size, msg)) break;
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       g_GameData.ApplyVipDayCounter(msg);
       g_GameData.ApplyVipKeyCounter(msg);
       g_GameData.RemoveDynamicActivity(msg);
+      g_GameData.ApplyFuLiClearRewardFlag(msg);
       break;
     }
     case 3: {
@@ -81,11 +83,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 7:
       Check<SBuddySpermCmd>(data, size);
       break;
-    default: {
+    case 8: {
       SGS2CC_ItemChangePanelSize msg;
       if (ReadRecord(data, size, msg) && msg.m_PanelInfo.m_Panel == kItemPanel_Bag) store.SetBagSize(msg.m_PanelInfo.m_BaseSize);
       break;
     }
+    case 9: {
+      SGodQianDaoAtrr qianDao;
+      if (ReadRecord(data, size, qianDao)) g_GameData.ApplyQianDao(qianDao);
+      break;
+    }
+    case 10: {
+      SDynamicActivityToClientGroup group;
+      if (!ReadRecord(data, size, group)) break;
+      g_GameData.ApplyDynamicActivityGroup(group);
+      g_GameData.ApplyDynamicActivityGroup(group);
+      if (g_GameData.m_DynamicActivityGroup.m_Activities.size() != group.m_Activities.size()) std::abort();
+      break;
+    }
+    default:  // read in place, then a claim flag cleared in each group
+      ReadRecord(data, size, g_GameData.m_sFuLiRewardInfoNewTotal);
+      for (uint32_t group = 0; group <= SFuliRewardInfoNewTotal::kGroupCount; ++group) {
+        g_GameData.m_sFuLiRewardInfoNewTotal.MarkClaimed(group, pick);
+      }
+      break;
   }
   CheckBag(store);
   return 0;

@@ -47,6 +47,7 @@ struct S_C_GS_Buddy {
 // Three dice, each two values and a byte travelling together, and the texts.
 struct S_GS_C_BuddyOpenDiceRt {
   static constexpr int kDiceCount = 3;
+  void Clear() { *this = S_GS_C_BuddyOpenDiceRt(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_DiceValues1[kDiceCount] = {};

@@ -50,6 +50,10 @@ struct SGodMissionZhangInfo {
 };
 
 struct SGodTaskMissionStruct {
+  void Clear() {
+    m_Value = 0xFFFFFFFF;
+    m_Chapters.clear();
+  }
   void Serialize(CSerializer& ar);
   // The first chapter with `chapterID`; null for none and for all bits set.
   const SGodMissionZhangInfo* FindChapter(uint32_t chapterID) const;

@@ -116,6 +116,23 @@ void SGameData::Apply5XingDan(const S5XingDanCmd& cmd) {
   for (int i = 1; i <= 5; ++i) m_5XingDanValues[i] = static_cast<int>(cmd.m_ElementValues[i]);
 }
 
+void SGameData::ApplyQianDao(const SGodQianDaoAtrr& qianDao) {
+  m_FuLiData.m_QianDao = qianDao;
+  m_FuLiData.m_FuLiFlag = qianDao.m_FuLiFlag;
+}
+
+void SGameData::ApplyDynamicActivityGroup(const SDynamicActivityToClientGroup& group) {
+  group.MergeInto(m_DynamicActivityGroup.m_Activities);
+}
+
+bool SGameData::ApplyFuLiClearRewardFlag(const SSimpleComMsg& msg) {
+  uint32_t group = 0;
+  uint32_t key = 0;
+  if (!msg.GetULong(1, group) || !msg.GetULong(2, key)) return false;
+  m_sFuLiRewardInfoNewTotal.MarkClaimed(group, key);
+  return true;
+}
+
 void AddMingGeItem(const SGLItemInfo& item, uint8_t panel, int slot) {
   CGameStateHooks& hooks = GetGameStateHooks();
   if (panel == kItemPanel_MingGeWorn) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "game/battle/playback/BattleResultRecords.h"
 #include "game/data/GameSettingsInfo.h"
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/BuddySpermRecords.h"
@@ -15,6 +16,7 @@
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VigorRecords.h"
@@ -46,6 +48,7 @@ struct SFuLiData {
   std::vector<std::vector<SGLItemInfo>> m_RewardLists;
   SGodFuLiFlag m_FuLiFlag;
   SGodOnlineRewardAtrr m_OnlineReward;
+  SGodQianDaoAtrr m_QianDao;
 };
 
 // What the game server last sent for the features without a manager of their
@@ -66,12 +69,20 @@ struct SGameData {
   bool RemoveDynamicActivity(const SSimpleComMsg& msg);
   // 35182: a successful result copies the five element values.
   void Apply5XingDan(const S5XingDanCmd& cmd);
+  // 37093: the sign-in record, whose flags become the current ones.
+  void ApplyQianDao(const SGodQianDaoAtrr& qianDao);
+  // 37135: the batch's activities join the held ones, replacing those held.
+  void ApplyDynamicActivityGroup(const SDynamicActivityToClientGroup& group);
+  // 37097 (group, key): the reward's claim flag is cleared; false when a value
+  // is missing, a group beyond the three changes nothing.
+  bool ApplyFuLiClearRewardFlag(const SSimpleComMsg& msg);
 
   SMingGeData m_MingGeData;
   SFuLiData m_FuLiData;
   SLittleHelperInfo m_LittleHelperInfo;
   uint8_t m_VigorReward = 0;  // 1 once the vigor gift arrived
   S_GS_C_RequestFosterConsume m_FosterConsume;
+  SGodBattle_Result m_LastBattleResult;  // 35212
   VigorConsumeInfo m_VigorConsumeInfo;
   S_GS_C_PointConsumeInfo m_sPointConsumeInfo;
   SGetActivityInfoCmd m_ActivityInfo;
@@ -84,12 +95,15 @@ struct SGameData {
   SPlayerVIPInfo m_sVipInfo;
   SGameSettingsInfo m_sSettings;
   SGS2CC_VipTypeInitInfo m_sVipTypeInitInfo;
+  SGS2CC_PackageIncludeRt m_PackageInclude;            // 37096
+  SDynamicActivityToClientGroup m_DynamicActivityGroup;  // 37135
   SDynamicActivityClientMng m_sDynamicActivityPlayerDataMng;
   int m_HighestVipTypeValue = 0;
   std::map<uint32_t, uint32_t> m_ExtraRunPrices;  // 37019
   SPlayerCoff m_sPlayerDynamicActivityCoff;
   S_GS_C_DynamicSceneShowRule m_sCurSceneRule;
   SRefreshNewActivitySync m_sCurDoingNewAcivity;
+  SFuliRewardInfoNewTotal m_sFuLiRewardInfoNewTotal;  // 37092
 };
 
 extern SGameData g_GameData;

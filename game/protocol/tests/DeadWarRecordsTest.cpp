@@ -107,6 +107,14 @@ TEST(BuddyRecords, DiceTravelTogetherAndFosterSendsTheTableIdFirst) {
   EXPECT_EQ(dice.m_DiceValues2[1], 5000u);
   EXPECT_EQ(dice.m_DiceBytes[2], 9);
   EXPECT_EQ(dice.m_Texts.size(), 2u);
+  S_GS_C_BuddyOpenDiceRt cleared = dice;
+  cleared.Clear();
+  for (int i = 0; i < S_GS_C_BuddyOpenDiceRt::kDiceCount; ++i) {
+    EXPECT_EQ(cleared.m_DiceValues1[i], 0u);
+    EXPECT_EQ(cleared.m_DiceValues2[i], 0u);
+    EXPECT_EQ(cleared.m_DiceBytes[i], 0);
+  }
+  EXPECT_TRUE(cleared.m_Texts.empty());
 
   SCC2GS_RoleFosterAttr foster;
   foster.m_Mode = 2;

@@ -52,6 +52,58 @@ TEST(MissionRecords, ChaptersAndTheEliteSelection) {
   EXPECT_EQ(unset.FindChapter(0xFFFFFFFF), nullptr);
 }
 
+TEST(MissionRecords, StarsAndEntriesDecideLockSweepAndFreeEntry) {
+  struct Case {
+    uint8_t stars;
+    uint16_t today, free;
+    bool lock, fastDo, freeEnter;
+  };
+  const Case cases[] = {{255, 0, 1, true, false, true}, {3, 0, 0, false, true, false}, {0, 0, 0, false, false, false},
+                        {1, 0, 0, false, false, false}, {2, 2, 2, false, false, false}, {2, 1, 2, false, false, true},
+                        {2, 0xFFFF, 0xFFFE, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << int(c.stars) << " " << c.today << "/" << c.free);
+    SGodMissionInfo mission;
+    mission.m_Stars = c.stars;
+    mission.m_RunsToday = c.today;
+    mission.m_FreeRuns = c.free;
+    EXPECT_EQ(mission.IsLock(), c.lock);
+    EXPECT_EQ(mission.IsCanFastDo(), c.fastDo);
+    EXPECT_EQ(mission.IsCanFreeEnter(), c.freeEnter);
+  }
+}
+
+TEST(MissionRecords, ClearedMissionsAndChaptersAreEmpty) {
+  SGodMissionInfo mission;
+  mission.m_MissionID = 7;
+  mission.m_Name = "m";
+  mission.m_Stars = 255;
+  mission.m_FreeRuns = 3;
+  mission.m_Drops.resize(1);
+  mission.m_Value2 = 4;
+  SGodMissionInfo copy = mission;
+  EXPECT_EQ(Write(copy), Write(mission)) << "a copy carries every member";
+  mission.Clear();
+  EXPECT_EQ(mission.m_MissionID, 0xFFFFFFFFu);
+  EXPECT_FALSE(mission.IsLock());
+  EXPECT_FALSE(mission.IsCanFastDo());
+  SGodMissionInfo fresh;
+  EXPECT_EQ(Write(mission), Write(fresh));
+
+  SGodMissionListStruct list;
+  list.m_ChapterID = 3;
+  list.m_Missions = {copy, fresh};
+  SGodMissionListStruct listCopy = list;
+  EXPECT_EQ(Write(listCopy), Write(list));
+
+  SGodTaskMissionStruct task;
+  task.m_Value = 2;
+  task.m_Chapters.resize(2);
+  task.Clear();
+  EXPECT_EQ(task.m_Value, 0xFFFFFFFFu);
+  EXPECT_TRUE(task.m_Chapters.empty());
+}
+
 // A mission of three stars with one drop, and a locked one without drops.
 Bytes MissionList(bool full) {
   const Bytes won = Cat({U8(3), U32(501), Str("m1"), Str("head"), U8(10), U16(1), U16(3), U16(1),

@@ -280,6 +280,63 @@ TEST_F(GameDataTest, FiveElementPillValues) {
   EXPECT_EQ(g_GameData.m_5XingDanValues[5], 50);
 }
 
+TEST_F(GameDataTest, SignInRecordBringsItsFlags) {
+  g_GameData.m_FuLiData.m_FuLiFlag.m_Days = 9;
+  SGodQianDaoAtrr qianDao;
+  qianDao.m_FuLiFlag.m_Days = 4;
+  qianDao.m_FuLiFlag.m_ChestStates[2] = 1;
+  qianDao.m_Item.m_ItemID = 77;
+  qianDao.m_Text = "day 4";
+  g_GameData.ApplyQianDao(qianDao);
+  EXPECT_EQ(g_GameData.m_FuLiData.m_QianDao.m_Item.m_ItemID, 77u);
+  EXPECT_EQ(g_GameData.m_FuLiData.m_QianDao.m_Text, "day 4");
+  EXPECT_EQ(g_GameData.m_FuLiData.m_FuLiFlag.m_Days, 4);
+  EXPECT_EQ(g_GameData.m_FuLiData.m_FuLiFlag.m_ChestStates[2], 1);
+}
+
+TEST_F(GameDataTest, DynamicActivityBatchesMergeByID) {
+  auto activity = [](const char* title) {
+    SDynamicActivityToClientData data;
+    data.m_Texts[0] = title;
+    return data;
+  };
+  g_GameData.m_DynamicActivityGroup.m_Activities = {{1, activity("one")}, {2, activity("two")}};
+  SDynamicActivityToClientGroup batch;
+  batch.m_Activities = {{2, activity("two again")}, {3, activity("three")}};
+  g_GameData.ApplyDynamicActivityGroup(batch);
+  g_GameData.ApplyDynamicActivityGroup(SDynamicActivityToClientGroup());
+  const auto& held = g_GameData.m_DynamicActivityGroup.m_Activities;
+  const std::pair<uint32_t, const char*> expected[] = {{1, "one"}, {2, "two again"}, {3, "three"}};
+  ASSERT_EQ(held.size(), std::size(expected));
+  for (const auto& [id, title] : expected) EXPECT_EQ(held.at(id).m_Texts[0], title) << id;
+}
+
+TEST_F(GameDataTest, RewardClaimFlagClearsOnlyWithinTheThreeGroups) {
+  struct Case {
+    std::vector<uint32_t> values;  // group, key
+    bool applied;
+    int group;  // -1: no group changes
+  };
+  const Case cases[] = {{{0, 5}, true, 0}, {{2, 8}, true, 2}, {{3, 8}, true, -1}, {{0xFFFFFFFF, 1}, true, -1},
+                        {{1}, false, -1}, {{}, false, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values.size() ? c.values[0] : 99);
+    g_GameData = SGameData();
+    SSimpleComMsg msg;
+    for (uint32_t v : c.values) msg.AddULong(v);
+    EXPECT_EQ(g_GameData.ApplyFuLiClearRewardFlag(msg), c.applied);
+    for (int g = 0; g < SFuliRewardInfoNewTotal::kGroupCount; ++g) {
+      const auto& claimed = g_GameData.m_sFuLiRewardInfoNewTotal.m_Groups[g].m_ClaimedKeys;
+      if (g == c.group) {
+        ASSERT_EQ(claimed.size(), 1u);
+        EXPECT_EQ(claimed.at(c.values[1]), 0);
+      } else {
+        EXPECT_TRUE(claimed.empty()) << g;
+      }
+    }
+  }
+}
+
 TEST_F(GameDataTest, StartValues) {
   const SGameData data;
   EXPECT_EQ(data.m_sSettings.m_nMusicOn, 1);
@@ -290,6 +347,11 @@ TEST_F(GameDataTest, StartValues) {
   for (float f : data.m_sPlayerDynamicActivityCoff.m_Factors) EXPECT_EQ(f, 1.0f);
   EXPECT_EQ(data.m_MingGeData.m_SummonMask, 0);
   EXPECT_TRUE(data.m_MingGeData.IsSummonLevelOpen(0));
+  EXPECT_EQ(data.m_LastBattleResult.m_Arena.m_Stars, 1);
+  EXPECT_EQ(data.m_LastBattleResult.m_DeadWar.m_StarsWon, 0);
+  EXPECT_EQ(data.m_LastBattleResult.m_DeadWar.m_Byte4, 0);
+  EXPECT_TRUE(data.m_DynamicActivityGroup.m_Activities.empty());
+  for (const auto& group : data.m_sFuLiRewardInfoNewTotal.m_Groups) EXPECT_TRUE(group.m_ClaimedKeys.empty());
 }
 
 TEST(SmTimeSpan, MinutesOfTheHour) {
