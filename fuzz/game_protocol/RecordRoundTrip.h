@@ -50,3 +50,12 @@ void ReadThenWrite(const uint8_t* data, size_t size) {
     WriteRecord(record);
   }
 }
+
+using RecordChecker = void (*)(const uint8_t*, size_t);
+
+// Runs the checker the first byte picks on the rest of the input.
+template <size_t N>
+void RunPickedChecker(const RecordChecker (&checkers)[N], const uint8_t* data, size_t size) {
+  if (size == 0) return;
+  checkers[data[0] % N](data + 1, size - 1);
+}

@@ -14,9 +14,7 @@
 
 namespace {
 
-using Checker = void (*)(const uint8_t*, size_t);
-
-constexpr Checker kCheckers[] = {
+constexpr RecordChecker kCheckers[] = {
     ReadThenWrite<SGLItemInfo>,
     Check<SGLItemPanelInfo>,
     Check<SSysPrizeCmd>,
@@ -41,9 +39,6 @@ constexpr Checker kCheckers[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) {
-    return 0;
-  }
-  kCheckers[data[0] % std::size(kCheckers)](data + 1, size - 1);
+  RunPickedChecker(kCheckers, data, size);
   return 0;
 }

@@ -41,9 +41,7 @@ void MergePlayer(const uint8_t* data, size_t size) {
   WriteRecord(stored);
 }
 
-using Checker = void (*)(const uint8_t*, size_t);
-
-constexpr Checker kCheckers[] = {
+constexpr RecordChecker kCheckers[] = {
     Check<S_C_LS_EnterGame>,
     Check<S_C_LS_CreateCharacter>,
     Check<S_C_LS_DeleteCharacter>,
@@ -71,10 +69,6 @@ constexpr Checker kCheckers[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) {
-    return 0;
-  }
-  constexpr size_t kCount = sizeof(kCheckers) / sizeof(kCheckers[0]);
-  kCheckers[data[0] % kCount](data + 1, size - 1);
+  RunPickedChecker(kCheckers, data, size);
   return 0;
 }

@@ -26,9 +26,7 @@
 
 namespace {
 
-using Checker = void (*)(const uint8_t*, size_t);
-
-constexpr Checker kCheckers[] = {
+constexpr RecordChecker kCheckers[] = {
     Check<SGS2CC_GSActiveObj>,
     Check<SGS2CC_GSDisableActiveObj>,
     Check<SGS2CC_GSDestroyObj>,
@@ -90,10 +88,6 @@ constexpr Checker kCheckers[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) {
-    return 0;
-  }
-  constexpr size_t kCount = sizeof(kCheckers) / sizeof(kCheckers[0]);
-  kCheckers[data[0] % kCount](data + 1, size - 1);
+  RunPickedChecker(kCheckers, data, size);
   return 0;
 }

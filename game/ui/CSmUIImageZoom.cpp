@@ -1,18 +1,8 @@
 #include "game/ui/CSmUIImageZoom.h"
 
-#include "gx/base/GxArray.h"
+#include "game/ui/NodeLookup.h"
 
 namespace {
-
-gx::GxNode* ChildNamed(gx::GxNode* parent, const char* name) {
-  gx::GxArray* children = parent->getChildren();
-  if (!children) return nullptr;
-  for (gx::GxObject* object : *children) {
-    auto* child = static_cast<gx::GxNode*>(object);
-    if (child->getName() == name) return child;
-  }
-  return nullptr;
-}
 
 // A piece without a natural size (its picture is missing) is scaled to
 // nothing rather than to infinity.
@@ -37,9 +27,9 @@ void CSmUIImageZoom::setZoomScale(float scale) {
 }
 
 void CSmUIImageZoom::setZoomSize(const gx::GxSize& size) {
-  gx::GxNode* left = ChildNamed(this, "image_left");
-  gx::GxNode* mid = ChildNamed(this, "image_mid");
-  gx::GxNode* right = ChildNamed(this, "image_right");
+  gx::GxNode* left = getChildByName(this, "image_left");
+  gx::GxNode* mid = getChildByName(this, "image_mid");
+  gx::GxNode* right = getChildByName(this, "image_right");
   if (!left || !mid || !right) return;
   const gx::GxSize l = left->getContentSize();
   const gx::GxSize m = mid->getContentSize();
