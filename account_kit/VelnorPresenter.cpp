@@ -62,3 +62,25 @@ bool VelnorPresenter::presentRegister(VelnorSdkDelegate*, bool) { return false; 
 bool VelnorPresenter::presentPay(VelnorSdkDelegate*, const std::string&) { return false; }
 bool VelnorPresenter::presentWeb(VelnorSdkDelegate*, const std::string&) { return false; }
 bool VelnorPresenter::playLogoAnimation(VelnorSdkDelegate*) { return false; }
+bool VelnorPresenter::presentShareEditPage(const std::string&, const std::string&, bool,
+                                           const std::string&) {
+  return false;
+}
+bool VelnorPresenter::presentUserCentre(VelnorSdkDelegate*, int, const std::string&) { return false; }
+
+void VelnorPresenter::showActionSheet(const std::string& title, const std::string&,
+                                      const std::vector<std::string>&, int,
+                                      std::function<void(int, int)>) {
+  gx::GxLog("account kit: no action sheet on this platform (%s)", title.c_str());
+}
+
+SVelnorKeyWindow VelnorPresenter::keyWindow() { return {}; }
+bool VelnorPresenter::hasView(int) { return false; }
+void VelnorPresenter::addView(const SVelnorMenuView&) {}
+void VelnorPresenter::placeView(int, const SVelnorPlacement&) {}
+void VelnorPresenter::setViewHidden(int, bool) {}
+
+void VelnorPresenter::animateView(int, const SVelnorPlacement&, double, bool,
+                                  std::function<void()> done) {
+  if (done) done();
+}

@@ -6,6 +6,42 @@
 
 class VelnorSdkDelegate;
 
+// The key window as the kit's floating menu sees it: its size in points, the
+// status bar's height as shown (0 when hidden) and the status-bar orientation
+// (1 portrait, 2 upside down, 3 landscape right, 4 landscape left).
+struct SVelnorKeyWindow {
+  bool exists = false;
+  float width = 0;
+  float height = 0;
+  float statusBarHeight = 0;
+  int orientation = 1;
+};
+
+// Where a view of the key window stands: its centre in window points, its size
+// in its own (rotated) points and its rotation in radians.
+struct SVelnorPlacement {
+  float centerX = 0;
+  float centerY = 0;
+  float width = 0;
+  float height = 0;
+  float rotation = 0;
+  bool operator==(const SVelnorPlacement&) const = default;
+};
+
+// A button or picture the floating menu adds: to the key window (parent 0) or
+// to another of its views. A pattern picture tiles the view.
+struct SVelnorMenuView {
+  int tag = 0;
+  int parentTag = 0;
+  std::string image;
+  float x = 0;  // in the parent; for the key window's views placeView sets the place
+  float y = 0;
+  float width = 0;
+  float height = 0;
+  bool pattern = false;
+  std::function<void()> onTap;  // null: not a button
+};
+
 // What the kit's login screens are given when one is shown.
 struct SVelnorLoginScreen {
   bool isAlertLogin = false;  // pop-up over the game, else full screen
@@ -46,4 +82,28 @@ class VelnorPresenter {
   virtual bool presentWeb(VelnorSdkDelegate* delegate, const std::string& url);
   // The logo animation ends with velnorSDK_PlayLogoAnimationFinish to the delegate.
   virtual bool playLogoAnimation(VelnorSdkDelegate* delegate);
+  // The page on which the player edits a Tencent Weibo post before sending it.
+  virtual bool presentShareEditPage(const std::string& text, const std::string& image,
+                                    bool showImage, const std::string& background);
+  // The user centre opened at a tab; payUrl is empty when its fourth tab is
+  // the about page.
+  virtual bool presentUserCentre(VelnorSdkDelegate* delegate, int tab, const std::string& payUrl);
+
+  // An action sheet over the game; answer gets the index of the button tapped
+  // (the cancel button comes after the others).
+  virtual void showActionSheet(const std::string& title, const std::string& cancel,
+                               const std::vector<std::string>& buttons, int tag,
+                               std::function<void(int tag, int index)> answer);
+
+  // The views of the key window the floating menu uses. Without a key window
+  // (the default) nothing is shown.
+  virtual SVelnorKeyWindow keyWindow();
+  virtual bool hasView(int tag);
+  virtual void addView(const SVelnorMenuView& view);
+  virtual void placeView(int tag, const SVelnorPlacement& placement);
+  virtual void setViewHidden(int tag, bool hidden);
+  // Moves a view in the given time, linearly or easing in and out; done runs
+  // when it stops.
+  virtual void animateView(int tag, const SVelnorPlacement& placement, double seconds,
+                           bool easeInOut, std::function<void()> done);
 };

@@ -2,17 +2,32 @@
 
 #include <cstdlib>
 
+#include "account_kit/VelnorFloatingMenu.h"
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorLoger.h"
 #include "account_kit/VelnorPresenter.h"
+#include "account_kit/VelnorQQwb.h"
 #include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/VelnorShareDelegates.h"
+#include "account_kit/VelnorSinawb.h"
 #include "account_kit/VelnorUtil.h"
+#include "account_kit/VelnorVendorKits.h"
+#include "account_kit/VelnorWeixin.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
 
 VelnorSdkConfig& config() { return VelnorSdkConfig::defaultSdkConfig(); }
 VelnorPresenter& presenter() { return VelnorPresenter::shared(); }
+
+constexpr int kShareSheetTag = 112;
+
+// The payment page's address, or empty when the game id is missing or 0.
+std::string PayUrl(const std::string& account, const std::string& areaId, const std::string& payRemark) {
+  const std::string& gameId = config().gameId;
+  if (gameId.empty() || std::atoi(gameId.c_str()) == 0) return "";
+  return VelnorUtil::buildPayUrl(gameId, account, areaId, payRemark);
+}
 
 }  // namespace
 
@@ -57,6 +72,7 @@ void VelnorSdk::velnorSDK_Login(VelnorSdkDelegate* delegate, bool isPlayAni,
     showAlert("未初始化游戏参数，无法登陆");
     return;
   }
+  foldAndHideMenu();
   // The user centre starts its login without a delegate: the game's stays.
   if (delegate) m_delegate = delegate;
   m_isAlertLogin = isAlertLogin;
@@ -109,34 +125,132 @@ void VelnorSdk::velnorSDK_Regist(VelnorSdkDelegate* delegate, const std::string&
     showAlert("未初始化游戏参数，无法注册");
     return;
   }
+  foldAndHideMenu();
   if (!presenter().presentRegister(delegate, isAutoClose) && delegate)
     delegate->velnorSDK_BackGame(false);
 }
 
 void VelnorSdk::velnorSDK_Pay(const std::string& account, const std::string& areaId,
                               const std::string& payRemark, VelnorSdkDelegate* delegate) {
-  const std::string& gameId = config().gameId;
-  const std::string url = gameId.empty() || std::atoi(gameId.c_str()) == 0
-                              ? std::string()
-                              : VelnorUtil::buildPayUrl(gameId, account, areaId, payRemark);
+  const std::string url = PayUrl(account, areaId, payRemark);
   if (url.empty()) {
     showAlert("参数错误，无法充值");
     return;
   }
+  foldAndHideMenu();
   if (!presenter().presentPay(delegate, url) && delegate) delegate->velnorSDK_PayFinish();
 }
 
 void VelnorSdk::velnorSDK_OpenUrl(const std::string& url, VelnorSdkDelegate* delegate) {
+  foldAndHideMenu();
   if (!presenter().presentWeb(delegate, url) && delegate) delegate->velnorSDK_OpenUrlFinish();
 }
 
 void VelnorSdk::velnorSDK_PlayLogoAnimation(VelnorSdkDelegate* delegate) {
+  foldAndHideMenu();
   if (!presenter().playLogoAnimation(delegate) && delegate)
     delegate->velnorSDK_PlayLogoAnimationFinish();
 }
 
 void VelnorSdk::velnorSDK_Update(VelnorSdkDelegate* delegate, const std::string& appVersion) {
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneUpdate(appVersion, delegate);
+}
+
+void VelnorSdk::velnorSDK_Share(VelnorShareSource* from, const std::string& content,
+                                const std::string& image, bool showImage, bool showEditPage,
+                                const std::string& background) {
+  foldAndHideMenu();
+  m_shareFrom = from;
+  m_shareText = content;
+  m_shareImage = image;
+  m_isShowImage = showImage;
+  m_showEditPage = showEditPage;
+  m_shareBackground = background;
+  presenter().showActionSheet("选择分享方式", "取消",
+                              {"分享给微信好友", "分享到微信朋友圈", "通过新浪微博分享",
+                               "通过腾讯微博分享", "通过短信分享"},
+                              kShareSheetTag, [this](int tag, int index) { actionSheetClicked(tag, index); });
+}
+
+void VelnorSdk::actionSheetClicked(int tag, int index) {
+  if (tag != kShareSheetTag) return;
+  switch (index) {
+    case 0:
+    case 1:
+      VelnorWeixin::sharedVelnorWeixin().velnorSDK_SendTextContent(m_shareText, index == 1, m_shareFrom);
+      break;
+    case 2:
+      VelnorSinawb::sharedVelnorSinawb().velnorSDK_SinaWeiboShare(
+          m_shareText, m_shareImage, m_isShowImage, m_showEditPage, m_shareBackground, m_shareFrom);
+      break;
+    case 3:
+      VelnorQQwb::sharedVelnorQQwb().velnorSDK_TXWeiboShare(
+          m_shareText, m_shareImage, m_isShowImage, m_showEditPage, m_shareBackground, m_shareFrom);
+      break;
+    case 4:
+      sendTextMessage();
+      break;
+    default:  // the cancel button
+      break;
+  }
+}
+
+void VelnorSdk::sendTextMessage() {
+  VelnorVendorKits& kits = VelnorVendorKits::shared();
+  switch (kits.messageComposer()) {
+    case VelnorVendorKits::kNoComposer:
+      showAlert("iOS版本过低，iOS4.0以上才支持程序内发送短信");
+      return;
+    case VelnorVendorKits::kCannotSendText:
+      showAlert("设备没有短信功能");
+      return;
+    case VelnorVendorKits::kComposerReady:
+      break;
+  }
+  kits.presentMessageComposer(m_shareText, [this](VelnorVendorKits::EComposerResult result) {
+    showAlert(result == VelnorVendorKits::kComposeCancelled ? "短信发送取消"
+              : result == VelnorVendorKits::kComposeSent    ? "短信发送成功"
+                                                            : "短信发送失败");
+  });
+}
+
+void VelnorSdk::velnorSDK_ShowMenu(const std::string& account, int location, const std::string& areaId,
+                                   const std::string& payRemark, VelnorSdkDelegate* delegate) {
+  // A screen without a delegate of its own keeps the game's.
+  if (delegate) m_delegate = delegate;
+  config().showMenu = true;
+  config().account = account;
+  config().menuLocation = location;
+  config().areaId = areaId;
+  config().payRemark = payRemark;
+  VelnorFloatingMenu::shared().show();
+}
+
+void VelnorSdk::velnorSDK_HiddenMenu() { VelnorFloatingMenu::shared().hide(); }
+
+void VelnorSdk::foldAndHideMenu() {
+  VelnorFloatingMenu::shared().foldMenu();
+  velnorSDK_HiddenMenu();
+}
+
+void VelnorSdk::velnorSDK_MenuGameCenter() { initTabBar(0); }
+void VelnorSdk::velnorSDK_MenuBBS() { initTabBar(1); }
+void VelnorSdk::velnorSDK_MenuPersonalCenter() { initTabBar(2); }
+void VelnorSdk::velnorSDK_MenuPay() { initTabBar(3); }
+void VelnorSdk::velnorSDK_MenuService() { initTabBar(4); }
+
+void VelnorSdk::initTabBar(int tab) {
+  foldAndHideMenu();
+  std::string payUrl;
+  if (!config().areaId.empty() && !config().payRemark.empty()) {
+    payUrl = PayUrl(config().account, config().areaId, config().payRemark);
+    if (payUrl.empty()) {
+      showAlert("参数错误，无法充值");
+      return;
+    }
+  }
+  if (!presenter().presentUserCentre(m_delegate, tab, payUrl))
+    VelnorLoger::log("%s: no user centre on this platform", __func__);
 }
 
 void VelnorSdk::velnorSDK_PlayLogoAnimationFinish() {

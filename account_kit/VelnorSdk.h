@@ -5,6 +5,8 @@
 #include "account_kit/VelnorHttpMgrDelegate.h"
 #include "account_kit/VelnorSdkDelegate.h"
 
+class VelnorShareSource;
+
 // The one object through which a host game uses the account kit: it is
 // initialised once with the game's identity, signs the player in (silently
 // with the saved account, or through the kit's login screen) and reports to the
@@ -44,6 +46,26 @@ class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
   void velnorSDK_PlayLogoAnimation(VelnorSdkDelegate* delegate);
   void velnorSDK_Update(VelnorSdkDelegate* delegate, const std::string& appVersion);
 
+  // The sharing menu: an action sheet of five services (WeChat friend, WeChat
+  // friend circle, Sina Weibo, Tencent Weibo, text message); the source hears
+  // the chosen service's result.
+  void velnorSDK_Share(VelnorShareSource* from, const std::string& content, const std::string& image,
+                       bool showImage, bool showEditPage, const std::string& background);
+  // A tap on an action sheet; only the sharing menu's (tag 112) is answered.
+  void actionSheetClicked(int tag, int index);
+
+  // The floating menu (location 1 top right, else top left) with the account,
+  // area and pay remark its payment page uses.
+  void velnorSDK_ShowMenu(const std::string& account, int location, const std::string& areaId,
+                          const std::string& payRemark, VelnorSdkDelegate* delegate);
+  void velnorSDK_HiddenMenu();
+  // The floating menu's items: the user centre at tabs 0 to 4.
+  void velnorSDK_MenuGameCenter();
+  void velnorSDK_MenuBBS();
+  void velnorSDK_MenuPersonalCenter();
+  void velnorSDK_MenuPay();
+  void velnorSDK_MenuService();
+
   void velnorSDK_PlayLogoAnimationFinish() override;
   // The replies of the silent login and its handshake.
   void velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,
@@ -58,6 +80,9 @@ class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
   VelnorSdk() = default;
   void goLogin();
   void showLoginScreen();
+  void foldAndHideMenu();
+  void initTabBar(int tab);
+  void sendTextMessage();
 
   std::string m_logoImage;
   std::string m_bgImage;
@@ -67,4 +92,11 @@ class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
   bool m_isPlayAni = false;
   bool m_isAutoClose = false;
   VelnorSdkDelegate* m_delegate = nullptr;
+  // The pending share.
+  VelnorShareSource* m_shareFrom = nullptr;
+  std::string m_shareText;
+  std::string m_shareImage;
+  bool m_isShowImage = false;
+  bool m_showEditPage = false;
+  std::string m_shareBackground;
 };

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -57,6 +58,55 @@ class CRecordingPresenter : public VelnorPresenter {
     ++animations;
     return hasAnimation;
   }
+
+  bool presentUserCentre(VelnorSdkDelegate*, int tab, const std::string& payUrl) override {
+    userCentres.push_back({tab, payUrl});
+    return true;
+  }
+  void showActionSheet(const std::string& title, const std::string& cancel,
+                       const std::vector<std::string>& buttons, int tag,
+                       std::function<void(int, int)> answer) override {
+    sheets.push_back({title, cancel, buttons, tag, std::move(answer)});
+  }
+  SVelnorKeyWindow keyWindow() override { return window; }
+  bool hasView(int tag) override { return view(tag) != nullptr; }
+  void addView(const SVelnorMenuView& view) override { views.push_back(view); }
+  void placeView(int tag, const SVelnorPlacement& placement) override { placed[tag] = placement; }
+  void setViewHidden(int tag, bool hidden) override { this->hidden[tag] = hidden; }
+  // Every move ends at once.
+  void animateView(int tag, const SVelnorPlacement& placement, double seconds, bool easeInOut,
+                   std::function<void()> done) override {
+    moves.push_back({tag, placement, seconds, easeInOut});
+    placed[tag] = placement;
+    if (done) done();
+  }
+
+  struct SSheet {
+    std::string title, cancel;
+    std::vector<std::string> buttons;
+    int tag = 0;
+    std::function<void(int, int)> answer;
+  };
+  struct SMove {
+    int tag = 0;
+    SVelnorPlacement placement;
+    double seconds = 0;
+    bool easeInOut = false;
+  };
+  // The added view with the tag (null: none).
+  const SVelnorMenuView* view(int tag) const {
+    for (const SVelnorMenuView& v : views)
+      if (v.tag == tag) return &v;
+    return nullptr;
+  }
+
+  std::vector<std::pair<int, std::string>> userCentres;
+  std::vector<SSheet> sheets;
+  SVelnorKeyWindow window;
+  std::vector<SVelnorMenuView> views;
+  std::map<int, SVelnorPlacement> placed;
+  std::map<int, bool> hidden;
+  std::vector<SMove> moves;
 
   std::vector<SAlert> alerts;
   std::vector<std::string> loadings;

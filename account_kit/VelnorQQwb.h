@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+class VelnorQQWeiboDelegate;
+
+// Signing in to and posting on Tencent Weibo.
+class VelnorQQwb {
+ public:
+  static VelnorQQwb& sharedVelnorQQwb();
+
+  // Signs in (at once when already signed in); the delegate hears
+  // velnorSDK_TXLoginFinish: code 1 for the engine's error 101, else 2.
+  void velnorSDK_Login(VelnorQQWeiboDelegate* delegate);
+  // Posts the text and image. With showEditPage the editing page opens
+  // instead; without a valid sign-in the sign-in runs and nothing is posted.
+  void velnorSDK_TXWeiboShare(const std::string& text, const std::string& image, bool showImage,
+                              bool showEditPage, const std::string& background,
+                              VelnorQQWeiboDelegate* delegate);
+
+  VelnorQQWeiboDelegate* delegate = nullptr;
+
+ private:
+  VelnorQQwb() = default;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+// Receivers of the sharing wrappers' results, on the main thread. Result codes:
+// 0 success, 1 cancelled by the player, 2 failed (Sina Weibo: the vendor's
+// status, 0 success). Every operation is optional: the defaults do nothing.
+class VelnorWeixinDelegate {
+ public:
+  virtual ~VelnorWeixinDelegate() = default;
+  virtual void velnorSDK_weixinShareFinish(bool /*success*/, int /*resultCode*/) {}
+};
+
+class VelnorSinaWeiboDelegate {
+ public:
+  virtual ~VelnorSinaWeiboDelegate() = default;
+  virtual void velnorSDK_SinaShareFinish(bool /*success*/, int /*resultCode*/) {}
+};
+
+class VelnorQQWeiboDelegate {
+ public:
+  virtual ~VelnorQQWeiboDelegate() = default;
+  virtual void velnorSDK_TXLoginFinish(bool /*success*/, int /*resultCode*/) {}
+  virtual void velnorSDK_TXShareFinish(bool /*success*/, int /*resultCode*/) {}
+};
+
+// The screen a share starts from: it hears the result of whichever service
+// the player picks.
+class VelnorShareSource : public VelnorWeixinDelegate,
+                          public VelnorSinaWeiboDelegate,
+                          public VelnorQQWeiboDelegate {};

@@ -1,0 +1,39 @@
+#include "account_kit/VelnorVendorKits.h"
+
+namespace {
+
+VelnorVendorKits* g_installedKits = nullptr;
+
+}  // namespace
+
+VelnorVendorKits& VelnorVendorKits::shared() {
+  static VelnorVendorKits none;
+  return g_installedKits ? *g_installedKits : none;
+}
+
+void VelnorVendorKits::setShared(VelnorVendorKits* kits) { g_installedKits = kits; }
+
+void VelnorVendorKits::weixinSendText(const std::string&, bool, std::function<void(int)> done) {
+  if (done) done(-1);
+}
+
+bool VelnorVendorKits::sinaWeiboPost(const std::string&, const std::string&, std::function<void(int)>) {
+  return false;
+}
+
+bool VelnorVendorKits::tencentWeiboLogin(std::function<void(int)>) { return false; }
+
+bool VelnorVendorKits::tencentWeiboPost(const std::string&, const std::string&,
+                                        std::function<void(bool)>) {
+  return false;
+}
+
+void VelnorVendorKits::presentMessageComposer(const std::string&,
+                                              std::function<void(EComposerResult)> done) {
+  if (done) done(kComposeFailed);
+}
+
+void VelnorVendorKits::authenticateGameCenter(
+    std::function<void(const std::string&, const SVelnorLocalPlayer&)> done) {
+  if (done) done("Game Center is not available on this platform", {});
+}

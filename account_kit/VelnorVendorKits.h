@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The local player Game Center signed in.
+struct SVelnorLocalPlayer {
+  std::string alias;
+  std::string playerID;
+  bool authenticated = false;
+  bool isFriend = false;
+  bool underage = false;
+};
+
+// The vendors' kits the kit's sharing and Game Center sign-in rely on (WeChat,
+// Sina Weibo, Tencent Weibo, Game Center) and the system's text-message
+// composer. This platform offers none of them: the default answers "not
+// available" to every question; a host that has them installs its own.
+class VelnorVendorKits {
+ public:
+  enum EWeixin { kWeixinMissing, kWeixinTooOld, kWeixinReady };
+  enum EComposer { kNoComposer, kCannotSendText, kComposerReady };
+  enum EComposerResult { kComposeCancelled, kComposeSent, kComposeFailed };
+
+  virtual ~VelnorVendorKits() = default;
+
+  static VelnorVendorKits& shared();
+  // Installs the host's kits (null: the default). They must outlive their use.
+  static void setShared(VelnorVendorKits* kits);
+
+  virtual EWeixin weixinState() { return kWeixinMissing; }
+  // The address that installs WeChat (empty: none here).
+  virtual std::string weixinInstallUrl() { return ""; }
+  // Sends a text message; done gets WeChat's error code (0 sent, -2 cancelled).
+  virtual void weixinSendText(const std::string& text, bool toFriendCircle,
+                              std::function<void(int errorCode)> done);
+
+  // Posts on Sina Weibo; done gets the vendor's status (0 success). False
+  // when the kit is not available.
+  virtual bool sinaWeiboPost(const std::string& text, const std::string& image,
+                             std::function<void(int status)> done);
+
+  virtual bool tencentWeiboLoggedIn() { return false; }
+  // Signs in to Tencent Weibo; done gets 0 or the engine's error code. False
+  // when the kit is not available.
+  virtual bool tencentWeiboLogin(std::function<void(int errorCode)> done);
+  virtual bool tencentWeiboPost(const std::string& text, const std::string& image,
+                                std::function<void(bool success)> done);
+
+  virtual EComposer messageComposer() { return kNoComposer; }
+  virtual void presentMessageComposer(const std::string& body,
+                                      std::function<void(EComposerResult)> done);
+
+  virtual bool gameCenterAvailable() { return false; }
+  // Authenticates the local player; done gets an error text (empty on success).
+  virtual void authenticateGameCenter(
+      std::function<void(const std::string& error, const SVelnorLocalPlayer& player)> done);
+};
