@@ -8,6 +8,10 @@
 #include "gx/actions/GxActionInterval.h"
 #include "gx/actions/GxActionTransform.h"
 #include "gx/labels/GxLabelBMFont.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxGLStateCache.h"
+
+#include <GLES2/gl2.h>
 #include "gx/sprites/GxSprite.h"
 
 #include <cmath>
@@ -151,6 +155,7 @@ std::vector<GxPoint> CSmBattleBloodTip::HitRangePolygon(const SShowHitRangeStruc
 
 void CSmBattleBloodTip::draw() {
   GxNode::draw();
+  if (m_bShowPersonMarkers || m_bShowHitRanges) gxGLBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   if (m_bShowPersonMarkers) {
     if (CBattleTipSceneOps* ops = GetBattleTipSceneOps()) {
       std::vector<GxPoint> figures;

@@ -219,3 +219,19 @@ TEST_F(BattleShowTipTest, CleanupEmptiesTheTipButKeepsTheCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleShowTipTest, TintCoversTheWindowAroundTheTip) {
+  Tip().setPosition(480, 320);
+  Tip().ShowSceneColor(-1, 0, 0, 1, 0, 0, 1);
+  Step(0.02f);
+  Step(0.02f);
+  const std::vector<std::uint8_t> pixels = m_pStage->pixels();
+  for (const auto& [x, y] : {std::pair{1, 1}, std::pair{480, 320}, std::pair{958, 638}}) {
+    const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * 960 + x) * 4];
+    EXPECT_EQ(std::vector<int>({p[0], p[1], p[2]}), std::vector<int>({255, 0, 0})) << x << "," << y;
+  }
+}
+
+}  // namespace
