@@ -15,6 +15,8 @@ struct SCENE_ID {
 
   void mk_invalid() { *this = SCENE_ID(); }
   bool IsInvalid() const { return GetValue() == 0xFFFFFFFFu; }
+  // A copy (instance) of a map: valid, with a copy number other than 0.
+  bool IsEctype() const { return !IsInvalid() && m_CopyNumber != 0; }
   uint32_t GetValue() const { return static_cast<uint32_t>(m_MapID) | (static_cast<uint32_t>(m_CopyNumber) << 16); }
   void SetValue(uint32_t value) {
     m_MapID = static_cast<uint16_t>(value & 0xFFFF);

@@ -1,4 +1,5 @@
 #include "game/data/CommonFunctions.h"
+#include "game/data/tests/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,36 @@ TEST(CommonFunctions, RandIntStaysInItsClosedRange) {
   }
   EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
   EXPECT_EQ(RandInt(5, 5), 5);
+}
+
+TEST(CommonFunctions, RandomHelpersFromScriptedDraws) {
+  const int half = 1 << 30;
+  const int top = 2147483647;
+  const struct {
+    int low, high, draw, expected;
+  } ints[] = {
+      {0, 99, 0, 0}, {0, 99, top, 99}, {-5, 5, half, 0}, {5, -5, half, 0}, {1, 3, half, 2}, {7, 7, top, 7},
+  };
+  for (const auto& c : ints) {
+    CScriptedRandom draws({c.draw});
+    EXPECT_EQ(RandInt(c.low, c.high), c.expected) << c.low << ".." << c.high << " draw " << c.draw;
+    EXPECT_EQ(draws.Taken(), 1u);
+  }
+  const struct {
+    float a, b;
+    int draw;
+    float expected;
+  } floats[] = {
+      {0, 1, 0, 0.0f}, {1, 0, half, 0.5f}, {-0.05f, 0.05f, 0, -0.05f}, {0.5f, 2.5f, half, 1.5f}, {2, 2, top, 2.0f},
+  };
+  for (const auto& c : floats) {
+    CScriptedRandom draws({c.draw});
+    EXPECT_FLOAT_EQ(RandFloat(c.a, c.b), c.expected) << c.a << ".." << c.b << " draw " << c.draw;
+  }
+  CScriptedRandom draws({3, 4});
+  EXPECT_EQ(RandDraw(), 3);
+  EXPECT_EQ(RandDraw(), 4);
+  EXPECT_EQ(RandDraw(), 4);  // the last value repeats
 }
 
 TEST(CommonFunctions, RandomIndexFollowsTheRates) {

@@ -43,6 +43,7 @@ CAtAttackMng g_AtAttackMng;
 CAtAttackMng* GetAtAttackMng() { return &g_AtAttackMng; }
 
 bool CAtAttackMng::Load() {
+  m_Attacks.clear();  // a reload must not keep definitions of the last one
   m_ActionTypes.clear();
   for (int type = 0; type < OBJ_ACTION_TYPE_COUNT; ++type)
     m_ActionTypes[GetActStr(static_cast<OBJ_ACTION_TYPE_ENUM>(type))] = type;

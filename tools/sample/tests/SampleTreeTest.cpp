@@ -45,6 +45,7 @@
 #include "gx/render/GxTexturePVR.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -235,9 +236,12 @@ TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->getOrientation(), gx::kGxTMXOrientationOrtho);
   EXPECT_TRUE(map->getMapSize().equals(gx::GxSize(kMapWidth, kMapHeight)));
-  ASSERT_EQ(map->getTilesets()->count(), 1u);
+  ASSERT_EQ(map->getTilesets()->count(), 2u);
   auto* tileset = static_cast<gx::GxTMXTilesetInfo*>(map->getTilesets()->objectAtIndex(0));
   EXPECT_EQ(tileset->m_sSourceImage, Resource(std::string(kSceneFolder) + kTilesetImage));
+  auto* hills = static_cast<gx::GxTMXTilesetInfo*>(map->getTilesets()->objectAtIndex(1));
+  EXPECT_EQ(hills->m_uFirstGid, static_cast<uint32_t>(kHillsGid));
+  EXPECT_EQ(hills->m_sSourceImage, Resource(std::string(kSceneFolder) + kHillsImage));
   // The client reads the ".pvr" file of a ".png" name.
   const std::string pvr = std::string(kSampleResources) + kSceneFolder + "map_1_tiles.pvr";
   gx::GxImage* image = new gx::GxImage;
@@ -260,11 +264,22 @@ TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
     ASSERT_EQ(layer->cellCount(), static_cast<uint64_t>(kMapWidth * kMapHeight));
     for (uint64_t cell = 0; cell < layer->cellCount(); ++cell) ASSERT_LE(layer->m_pTiles[cell], tiles);
   }
-  ASSERT_EQ(map->getObjectGroups()->count(), 1u);
-  auto* group = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
+  // The hills behind, then the person layer with its walking area, a glow
+  // effect and a corpse mark.
+  ASSERT_EQ(map->getObjectGroups()->count(), 2u);
+  auto* back = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
+  EXPECT_EQ(Text(back->getProperties(), "Back"), "0.5");
+  ASSERT_EQ(back->getObjects()->count(), 2u);
+  EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(back->getObjects()->objectAtIndex(0)), "gid"),
+            std::to_string(kHillsGid));
+  auto* group = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(1));
   EXPECT_EQ(Text(group->getProperties(), "PlayerLayer"), "true");
-  ASSERT_EQ(group->getObjects()->count(), 1u);
-  EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(0)), "NpcType"), "PlayerRect");
+  ASSERT_EQ(group->getObjects()->count(), 3u);
+  const char* kinds[] = {"PlayerRect", "Effect", "Corpse"};
+  for (unsigned i = 0; i < 3; ++i)
+    EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(i)), "NpcType"), kinds[i]);
+  EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(1)), "NpcID"),
+            std::to_string(kGlowEffect));
 }
 
 TEST_F(SampleTreeTest, SoundsOpenAsPcm) {

@@ -1,7 +1,9 @@
 #include "tools/sample/tree/SampleScene.h"
 
 #include "gx/testing/PackFixture.h"
+#include "tools/sample/tree/SampleEffects.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +43,47 @@ std::vector<uint8_t> TilesetPixels() {
   return rgba;
 }
 
+// Tile rows at the top of the map with no ground, where the hills show.
+constexpr int kSkyRows = 6;
+
+// The far hills behind the map: a ridge of two greens against a clear sky,
+// drawn whole by the background group's objects.
+std::vector<uint8_t> HillsPixels() {
+  std::vector<uint8_t> rgba(static_cast<size_t>(kHillsWidth) * kHillsHeight * 4, 0);
+  for (int x = 0; x < kHillsWidth; ++x) {
+    const double t = x / static_cast<double>(kHillsWidth);
+    const int ridge = static_cast<int>(kHillsHeight * (0.45 + 0.25 * std::sin(t * 6.283 * 2) +
+                                                       0.1 * std::sin(t * 6.283 * 5 + 1)));
+    for (int y = 0; y < kHillsHeight; ++y) {
+      uint8_t* pixel = &rgba[(static_cast<size_t>(y) * kHillsWidth + x) * 4];
+      if (y < kHillsHeight - ridge) {
+        // Sky, lighter towards the horizon.
+        pixel[0] = static_cast<uint8_t>(120 + y / 3);
+        pixel[1] = static_cast<uint8_t>(170 + y / 4);
+        pixel[2] = 235;
+      } else {
+        const bool near = y > kHillsHeight - ridge / 2;
+        pixel[0] = near ? 58 : 96;
+        pixel[1] = near ? 104 : 140;
+        pixel[2] = near ? 64 : 110;
+      }
+      pixel[3] = 255;
+    }
+  }
+  return rgba;
+}
+
+std::string Property(const char* name, const std::string& value) {
+  return "    <property name=\"" + std::string(name) + "\" value=\"" + value + "\"/>\n";
+}
+
+// A tile object: its gid, its place in the file's terms (x, bottom edge from
+// the top of the map) and its properties.
+std::string TileObject(int gid, int x, int y, const std::string& properties) {
+  return "  <object gid=\"" + std::to_string(gid) + "\" x=\"" + std::to_string(x) + "\" y=\"" +
+         std::to_string(y) + "\">\n   <properties>\n" + properties + "   </properties>\n  </object>\n";
+}
+
 // A tile layer's <data>: the cells' GIDs as little-endian 32-bit numbers,
 // zlib-compressed and base64-encoded.
 std::string LayerData(const std::vector<uint32_t>& gids) {
@@ -62,9 +105,11 @@ std::string MapText() {
   for (int y = 0; y < kMapHeight; ++y) {
     for (int x = 0; x < kMapWidth; ++x) {
       const int cell = y * kMapWidth + x;
+      // The top rows are left open for the hills behind.
+      if (y < kSkyRows) continue;
       ground[cell] = (x * 7 + y * 3) % 11 == 0 ? 2 : 1;
       if (y == 9 || y == 10) road[cell] = 3;
-      else if (x >= 22 && x <= 26 && y >= 3 && y <= 6) road[cell] = 4;
+      else if (x >= 22 && x <= 26 && y >= 6 && y <= 7) road[cell] = 4;
       else if (x == 5 && y < 9) road[cell] = 5;
       else if ((x * 5 + y * 13) % 17 == 0) road[cell] = 6;
     }
@@ -79,8 +124,18 @@ std::string MapText() {
          " <tileset firstgid=\"1\" name=\"village\" tilewidth=\"" + tile + "\" tileheight=\"" + tile + "\">\n"
          "  <image source=\"" + kTilesetImage + "\" width=\"" + std::to_string(kTilesPerRow * kTileSize) +
          "\" height=\"" + std::to_string(kTileRows * kTileSize) + "\"/>\n"
+         " </tileset>\n"
+         " <tileset firstgid=\"" + std::to_string(kHillsGid) + "\" name=\"hills\" tilewidth=\"" +
+         std::to_string(kHillsWidth) + "\" tileheight=\"" + std::to_string(kHillsHeight) + "\">\n"
+         "  <image source=\"" + kHillsImage + "\" width=\"" + std::to_string(kHillsWidth) + "\" height=\"" +
+         std::to_string(kHillsHeight) + "\"/>\n"
          " </tileset>\n" +
          Layer("ground", ground) + Layer("road", road) +
+         // The hills scroll at half the ground's speed, above the pond's row.
+         " <objectgroup name=\"back\">\n"
+         "  <properties>\n" + Property("Back", "0.5") + "  </properties>\n" +
+         TileObject(kHillsGid, 0, kHillsHeight, "") + TileObject(kHillsGid, kHillsWidth, kHillsHeight, "") +
+         " </objectgroup>\n"
          " <objectgroup name=\"person\">\n"
          "  <properties>\n"
          "   <property name=\"PlayerLayer\" value=\"true\"/>\n"
@@ -89,7 +144,10 @@ std::string MapText() {
          "   <properties>\n"
          "    <property name=\"NpcType\" value=\"PlayerRect\"/>\n"
          "   </properties>\n"
-         "  </object>\n"
+         "  </object>\n" +
+         TileObject(1, 20 * kTileSize, 14 * kTileSize,
+                    Property("NpcType", "Effect") + Property("NpcID", std::to_string(kGlowEffect))) +
+         TileObject(1, 8 * kTileSize, 12 * kTileSize, Property("NpcType", "Corpse") + Property("NpcID", "1")) +
          " </objectgroup>\n"
          "</map>\n";
 }
@@ -101,4 +159,5 @@ void WriteSampleScene(CSampleWriter& out) {
   out.Write(folder + "scene_cfg.xml", PropertyList({{"1", kMapFile}}));
   out.Write(folder + kMapFile, MapText());
   out.WritePicture(folder + kTilesetImage, kTilesPerRow * kTileSize, kTileRows * kTileSize, TilesetPixels());
+  out.WritePicture(folder + kHillsImage, kHillsWidth, kHillsHeight, HillsPixels());
 }

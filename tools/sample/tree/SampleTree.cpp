@@ -6,6 +6,7 @@
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
+#include "tools/sample/tree/SampleTips.h"
 #include "tools/sample/tree/SampleWeb.h"
 
 bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
@@ -17,6 +18,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleSounds(resources);
   WriteSampleDialogs(resources);
   WriteSampleEffects(resources);
+  WriteSampleTips(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
   return resources.Ok() && web.Ok();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/battle/playback/SShowHitRangeStruct.h"
+#include "gx/scene/GxNode.h"
+
+#include <vector>
+
+namespace gx {
+class GxLabelBMFont;
+class GxSprite;
+}
+class CSmPerson;
+
+// Floating damage numbers, critical-hit and dodge marks over the figures, in
+// scene coordinates. Labels and images come from pools per kind and are
+// reused once hidden; the pools grow as needed and empty only on cleanup. Two
+// drawing overlays (figure markers, skill hit ranges) are off unless switched on.
+class CSmBattleBloodTip : public gx::GxNode {
+ public:
+  enum EPool { kSelfPool, kFirstStylePool, kSecondStylePool, kPoolCount };
+
+  CSmBattleBloodTip() = default;
+  CSmBattleBloodTip(const CSmBattleBloodTip&) = delete;
+  CSmBattleBloodTip& operator=(const CSmBattleBloodTip&) = delete;
+
+  void ShowDamageNumber(bool secondStyle, int value, CSmPerson* attacker, CSmPerson* target);
+  void ShowCritNumber(bool secondStyle, int value, CSmPerson* target);
+  void ShowDodge(CSmPerson* target);
+  void AddHitRange(const SShowHitRangeStruct& range);
+  void Update(float dt);
+  void draw() override;
+  void cleanup() override;
+
+  void SetShowPersonMarkers(bool on) { m_bShowPersonMarkers = on; }
+  void SetShowHitRanges(bool on) { m_bShowHitRanges = on; }
+  const std::vector<gx::GxLabelBMFont*>& GetLabelPool(EPool pool) const { return m_LabelPools[pool]; }
+  const std::vector<gx::GxSprite*>& GetCritPool() const { return m_CritImages; }
+  const std::vector<gx::GxSprite*>& GetDodgePool() const { return m_DodgeImages; }
+  const std::vector<SShowHitRangeStruct>& GetHitRanges() const { return m_HitRanges; }
+
+  // Where a number flying from the start point ends: away from the attacker
+  // (side 1 to the left), bent back when two thirds of the way would leave
+  // the move rectangle.
+  static gx::GxPoint DamageEndPoint(const gx::GxPoint& start, int side, const gx::GxRect* moveRect);
+  // The fan of a hit range in scene points; empty when no direction falls
+  // inside its opening.
+  static std::vector<gx::GxPoint> HitRangePolygon(const SShowHitRangeStruct& range);
+
+ private:
+  gx::GxLabelBMFont* TakeLabel(EPool pool);
+  // A label of the pool showing the value at the scale.
+  gx::GxLabelBMFont* TakeNumber(EPool pool, int value, float scale);
+  gx::GxSprite* TakeSprite(std::vector<gx::GxSprite*>& pool, const char* image, int z);
+  // Shows the node at the point and lets it rise 200 points in 1.5 s, then hides it.
+  static void Rise(gx::GxNode* node, const gx::GxPoint& at);
+
+  std::vector<gx::GxLabelBMFont*> m_LabelPools[kPoolCount];
+  std::vector<gx::GxSprite*> m_CritImages;
+  std::vector<gx::GxSprite*> m_DodgeImages;
+  bool m_bShowPersonMarkers = false;
+  bool m_bShowHitRanges = false;
+  std::vector<SShowHitRangeStruct> m_HitRanges;
+};

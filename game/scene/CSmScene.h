@@ -1,0 +1,162 @@
+#pragma once
+
+#include "game/battle/playback/CSmBattleBloodTip.h"
+#include "game/battle/playback/CSmBattleShowTip.h"
+#include "game/protocol/SceneId.h"
+#include "game/scene/CSmSceneFigureOps.h"
+#include "game/scene/CSmSceneTipOps.h"
+#include "gx/scene/GxLayer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gx {
+class GxTMXMapInfo;
+class GxTMXObjectGroup;
+class GxTMXTiledMap;
+}
+class CAtEffectPlayer;
+class CSmPerson;
+struct SMapObject;
+
+// The layer that shows one map of the world: the tile map named by the scene
+// table with the layers and objects its file describes, the figures on its
+// person layer, the two battle-tip nodes and a camera that follows the own
+// player. There is one scene for the life of the process; a map change resets
+// and rebuilds it. Figures are found by their node tag (object id) when
+// needed; the scene keeps no pointer to a figure.
+class CSmScene : public gx::GxLayer {
+ public:
+  static constexpr int kTiledMapTag = 444445;
+  static constexpr int kPersonLayerTag = 444444;
+  static constexpr int kBattleLayerTag = 444443;
+  static constexpr int kBattleRootTag = 444446;
+  static constexpr uint32_t kNoPerson = 0xFFFFFFFFu;
+  static constexpr int kShakeScaleTag = 332288;
+  static constexpr int kShakeMoveTag = 332289;
+
+  CSmScene();
+  ~CSmScene() override;
+  CSmScene(const CSmScene&) = delete;
+  CSmScene& operator=(const CSmScene&) = delete;
+
+  // The tile-map file of a map id in the scene table; empty when the key is
+  // absent, the table cannot be read or the name is not a plain file name.
+  static std::string GetSceneFileName(int sceneId);
+
+  gx::GxTMXTiledMap* GetTiledMap() const;
+  gx::GxNode* GetPersonLayer() const;
+  gx::GxNode* GetBattleLayer() const;
+
+  bool BuildMap(int mapId);
+  gx::GxNode* BuildObjectLayer(gx::GxTMXTiledMap* map, gx::GxTMXObjectGroup* group, gx::GxTMXMapInfo* mapInfo,
+                               int z);
+  void SetPlayerMoveRect(const gx::GxRect& rect);
+  void SetPlayerMoveRectOrigin(const gx::GxRect& rect) { m_tMoveRectOrigin = rect; }
+  // Resets and builds the map. An own player kept for a mission change is
+  // attached again by the first build that succeeds.
+  bool EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId);
+  // Adds the own player to the person layer at a birth point of the table
+  // (where < 0: where the game layer saved it), facing right and standing;
+  // the camera follows it and the build finishes on the next half second.
+  void AttachSelfPlayer(CSmPerson* player, int where);
+
+  void StartFight();
+  void EndBattleShow();
+  void PlayScreenEffect(int effectId);
+  void StopScreenEffect();
+  void ShakeScene(int level);
+  void StartSlowMotion();
+  void OpenArenaDlg();
+
+  virtual bool ResetScene();
+  virtual void OnSelfPlayerEnter();
+  virtual void UpdateScene(float dt);
+  virtual void UpdateTimer(float dt);
+  virtual void OnBuildFinished();
+  void onEnter() override;
+  void registerWithTouchDispatcher() override;
+
+  // Appends the visible figures whose map position lies within radius plus
+  // half their width of (x, y); the list's size, or -1 without a person layer.
+  int GetPersonsInCircle(float x, float y, float radius, std::vector<CSmPerson*>& out) const;
+  // The player figure with the global id, or the NPC with the refresh id.
+  CSmPerson* FindPlayerByTag(uint64_t gid) const;
+  CSmPerson* FindNpcByRefreshID(uint32_t id) const;
+  CSmPerson* GetPlayerByTag(uint32_t tag) const;
+
+  void UpdateFrame(float dt);
+  void UpdateCamera(float dt);
+
+  const gx::GxRect& GetPlayerMoveRect() const { return m_tMoveRect; }
+  const gx::GxRect& GetPlayerMoveRectOrigin() const { return m_tMoveRectOrigin; }
+  const std::string& GetBgMusicName() const { return m_strBgMusic; }
+  void SetBgMusicName(const char* name) { m_strBgMusic = name ? name : ""; }
+  bool IsBuild() const { return m_bBuilt; }
+  int GetMapID() const { return m_nMapID; }
+  SCENE_ID GetSceneID() const { return m_SceneID; }
+  bool IsBattleState() const { return m_nBattleState >= 1 && m_nBattleState <= 5; }
+  int GetBattleState() const { return m_nBattleState; }
+  int GetSceneState() const { return m_nSceneState; }
+  void SetSceneState(int state) { m_nSceneState = state; }
+  bool IsNeedSyncBattleInfo() const { return m_bNewSync; }
+  int GetShakeLevel() const { return m_nShakeLevel; }
+  int GetBuildFinishedCountdown() const { return m_nBuildFinishedCountdown; }
+  CSmBattleShowTip* GetBattleShowTip() { return &m_BattleShowTip; }
+  CSmBattleBloodTip* GetBattleBloodTip() { return &m_BattleBloodTip; }
+
+  // Figures on the person layer by node tag (object id), or null; the own,
+  // selected, talk and searched persons are kept as ids and found on use, so
+  // a figure that left the map is never returned.
+  CSmPerson* GetPersonByTag(uint32_t tag) const;
+  CSmPerson* GetSelfPlayer() const { return GetPersonByTag(m_uSelfPlayer); }
+  CSmPerson* GetSelectPerson() const { return GetPersonByTag(m_uSelectPerson); }
+  void SetSelectPerson(CSmPerson* person);
+  CSmPerson* GetTalkPerson() const { return GetPersonByTag(m_uTalkPerson); }
+  void SetTalkPerson(CSmPerson* person);
+  CSmPerson* GetSearchedNpc() const { return GetPersonByTag(m_uSearchedNpc); }
+  void SetSearchedNpc(CSmPerson* person);
+  // Clears only when the person is the searched one.
+  void ClearSearchedNpc(CSmPerson* person);
+
+ protected:
+  // Calls the step of every visible figure of the battle layer (in battle)
+  // or the person layer. The figures are held while the walk runs, so a step
+  // may take itself or another figure off the map; one that left is skipped.
+  void WalkFigures(void (CSmPerson::*step)(float), float dt);
+  // The figure of an "Npc", "Monster" or "Corpse" object.
+  void BuildMapFigure(SMapObject& object, gx::GxNode* layer, bool personLayer, float tileWidth);
+
+  gx::GxRect m_tMoveRectOrigin;
+  gx::GxRect m_tMoveRect;
+  std::string m_strBgMusic;
+  bool m_bBuilt = false;
+  int m_nMapID = -1;
+  int m_nGodBattleShowMode = 0;
+  int m_nBattleState = 0;
+  int m_nBattleValues[3] = {0, -1, 0};
+  bool m_bTouchDown = false;
+  gx::GxPoint m_tTouchPoint;
+  SCENE_ID m_SceneID;
+  gx::GxPoint m_tSelfEntryPoint;
+  int m_nSceneState = 0;
+  uint32_t m_uSelfPlayer = kNoPerson;
+  uint32_t m_uSelectPerson = kNoPerson;
+  uint32_t m_uTalkPerson = kNoPerson;
+  CAtEffectPlayer* m_pScreenEffect = nullptr;
+  uint32_t m_uSearchedNpc = kNoPerson;
+  int m_nBuildFinishedCountdown = -1;
+  CSmBattleShowTip m_BattleShowTip;
+  CSmBattleBloodTip m_BattleBloodTip;
+  int m_nShakeLevel = 0;
+  bool m_bNewSync = false;
+  CSmSceneTipOps m_TipOps;
+  CSmSceneFigureOps m_FigureOps;
+  std::vector<CSmPerson*> m_FigureWalk;
+  // The own player between a reset for a mission change and its next map.
+  CSmPerson* m_pKeptSelfPlayer = nullptr;
+};
+
+// The one scene, or null before it is made.
+CSmScene* GetScene();

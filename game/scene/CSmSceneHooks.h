@@ -1,0 +1,43 @@
+#pragma once
+
+namespace gx {
+class GxNode;
+}
+
+// What the map scene asks of the game layer and the UI root above it. The game
+// layer installs its implementation; this one does nothing, so a scene without
+// a game layer builds and plays its map on its own.
+class CSmSceneHooks {
+ public:
+  virtual ~CSmSceneHooks() = default;
+
+  // The own player's map position saved when a mission was entered.
+  virtual float GetBirthX() { return 0; }
+  virtual float GetBirthY() { return 0; }
+  // The guide mission, whose fight waits for the player's first step.
+  virtual int GetGuideMissionID() { return 100; }
+  // The running mission's id and mode (5: a team mission).
+  virtual int GetMissionID() { return -1; }
+  virtual int GetMissionMode() { return 0; }
+  virtual void LeaveMissionScene(int /*reason*/) {}
+  virtual void RequestLeaveMission() {}
+
+  // The loading screen at the percentage; hidden when done.
+  virtual void SetLoadingProgress(int /*percent*/, bool /*hide*/) {}
+  virtual void HideWaitingBox() {}
+  // The main screen learns whether the built scene is a copy.
+  virtual void SetSceneIsEctype(bool /*ectype*/) {}
+  // The in-battle controls: prepared and shown, or hidden.
+  virtual void ShowBattleControls(bool /*show*/) {}
+  // The guide mission's prompt instead of the fight.
+  virtual void ShowBattleKnow() {}
+  // The tutorial overlay hidden when it shows.
+  virtual void HideTutorialOverlay() {}
+  // A node shown above every dialog (screen effects), and its removal.
+  virtual void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) {}
+  virtual void OpenArenaDlg() {}
+};
+
+// The installed hooks; a do-nothing set until the game layer installs its own.
+CSmSceneHooks& GetSceneHooks();
+void SetSceneHooks(CSmSceneHooks* hooks);

@@ -1,0 +1,166 @@
+#include "audio/AudioEngine.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/MapFiles.h"
+#include "game/scene/tests/PersonStage.h"
+#include "gx/base/GxArray.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The loading screen as the scene drives it.
+class CLoadingDouble : public CSmSceneHooks {
+ public:
+  void SetLoadingProgress(int percent, bool hide) override { m_Calls.push_back({percent, hide}); }
+  std::vector<std::pair<int, bool>> m_Calls;
+};
+
+// A figure whose per-frame step runs the test's code.
+class CStepFigure : public CTestFigure {
+ public:
+  static CStepFigure* create() {
+    CStepFigure* figure = CreateLayer<CStepFigure>();
+    figure->SetPersonType(PERSON_TYPE_MONSTER);
+    return figure;
+  }
+  void UpdatePerson(float) override {
+    ++m_nSteps;
+    if (m_Step) m_Step();
+  }
+  int m_nSteps = 0;
+  std::function<void()> m_Step;
+};
+
+// The map scene on the figures' stage: a 2048 × 640 field whose person layer
+// covers the whole map, and figures built from the stage's figure sets.
+class SceneFiguresTest : public PersonStage {
+ protected:
+  void SetUp() override {
+    PersonStage::SetUp();
+    WriteSceneTable(m_Bundle, {{1, "field.tmx"}});
+    WriteTileMap(m_Bundle, "field.tmx", 64, 20,
+                 {{{{"PlayerLayer", "true"}},
+                   {{{{"x", "0"}, {"y", "0"}, {"width", "2048"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
+    SetSceneHooks(&m_Hooks);
+    m_pMapScene = new CSmScene();
+    m_pScene->addChild(m_pMapScene);
+    m_pMapScene->release();
+    ASSERT_TRUE(m_pMapScene->EnterMap(SCENE_ID(1, 0), 0, 0));
+    Frames(1, 0);  // the scene's schedules start on the next frame
+  }
+  void TearDown() override {
+    m_pScene->removeChild(m_pMapScene, true);
+    SetSceneHooks(nullptr);
+    gxaudio::AudioEngine::end();  // the map's music started it
+    PersonStage::TearDown();
+  }
+  template <class Figure>
+  Figure* Placed(Figure* figure, int tag, float x, float y) {
+    figure->setTag(tag);
+    m_pMapScene->GetPersonLayer()->addChild(figure);
+    figure->SetMapPos(gx::GxPoint(x, y), false);
+    return figure;
+  }
+  CTestFigure* BuiltAt(int tag, float x, float y) {
+    CTestFigure* figure = CTestFigure::create(PERSON_TYPE_MONSTER);
+    Placed(figure, tag, x, y);
+    EXPECT_TRUE(figure->BuildPerson());
+    return figure;
+  }
+
+  CLoadingDouble m_Hooks;
+  CSmScene* m_pMapScene = nullptr;
+};
+
+TEST_F(SceneFiguresTest, PersonsInACircleCountHalfTheirWidth) {
+  BuiltAt(1, 3.0f, 2.0f);
+  BuiltAt(2, 4.3f, 2.0f);   // 1.3 away: within 1 + 0.390625
+  BuiltAt(3, 4.5f, 2.0f);   // 1.5 away: outside
+  BuiltAt(4, 3.0f, 3.35f);  // 1.35 away upwards
+  CTestFigure* hidden = BuiltAt(5, 3.0f, 2.1f);
+  hidden->setVisible(false);
+  std::vector<CSmPerson*> found;
+  EXPECT_EQ(m_pMapScene->GetPersonsInCircle(3.0f, 2.0f, 1.0f, found), 3);
+  std::vector<int> tags;
+  for (CSmPerson* person : found) tags.push_back(person->getTag());
+  EXPECT_EQ(tags, std::vector<int>({1, 2, 4}));
+}
+
+TEST_F(SceneFiguresTest, BuildFinishesOnceOnTheFirstHalfSecondAfterTheOwnPlayerStands) {
+  CTestFigure* self = CTestFigure::create(PERSON_TYPE_PLAYER);
+  self->setTag(900);
+  m_pMapScene->AttachSelfPlayer(self, 1);
+  EXPECT_EQ(m_pMapScene->GetSelfPlayer(), self);
+  // No birth-point row: (2, 2), facing right, held still.
+  EXPECT_FLOAT_EQ(self->GetMapPos().x, 2);
+  EXPECT_FLOAT_EQ(self->GetMapPos().y, 2);
+  EXPECT_FALSE(self->IsEnableMove());
+  ASSERT_EQ(m_Hooks.m_Calls.size(), 1u);
+  EXPECT_EQ(m_Hooks.m_Calls[0], std::make_pair(100, false));
+  Frames(20, 0.02);  // 0.4 s
+  EXPECT_EQ(m_Hooks.m_Calls.size(), 1u);
+  Frames(10, 0.02);
+  ASSERT_EQ(m_Hooks.m_Calls.size(), 2u);
+  EXPECT_EQ(m_Hooks.m_Calls[1], std::make_pair(100, true));
+  Frames(100, 0.02);
+  EXPECT_EQ(m_Hooks.m_Calls.size(), 2u);
+}
+
+TEST_F(SceneFiguresTest, AFigureThatLeftTheMapIsNeverReturned) {
+  CTestFigure* a = BuiltAt(11, 2, 2);
+  CTestFigure* b = BuiltAt(12, 3, 2);
+  m_pMapScene->SetSelectPerson(a);
+  m_pMapScene->SetTalkPerson(b);
+  m_pMapScene->SetSearchedNpc(b);
+  m_pMapScene->ClearSearchedNpc(a);  // not the searched one
+  EXPECT_EQ(m_pMapScene->GetSearchedNpc(), b);
+  a->removeFromParentAndCleanup(true);
+  EXPECT_EQ(m_pMapScene->GetSelectPerson(), nullptr);
+  EXPECT_EQ(m_pMapScene->GetTalkPerson(), b);
+  ASSERT_TRUE(m_pMapScene->EnterMap(SCENE_ID(1, 0), 0, 0));
+  EXPECT_EQ(m_pMapScene->GetTalkPerson(), nullptr);
+  EXPECT_EQ(m_pMapScene->GetSearchedNpc(), nullptr);
+}
+
+TEST_F(SceneFiguresTest, AFigureMayTakeItselfAndOthersOffTheMapDuringItsStep) {
+  CStepFigure* first = Placed(CStepFigure::create(), 21, 2, 2);
+  CStepFigure* second = Placed(CStepFigure::create(), 22, 3, 2);
+  CStepFigure* third = Placed(CStepFigure::create(), 23, 4, 2);
+  first->m_Step = [&] {
+    second->removeFromParentAndCleanup(true);
+    first->removeFromParentAndCleanup(true);
+  };
+  third->retain();
+  Frames(1);
+  EXPECT_EQ(third->m_nSteps, 1);
+  EXPECT_EQ(m_pMapScene->GetPersonLayer()->getChildrenCount(), 1u);
+  Frames(1);
+  EXPECT_EQ(third->m_nSteps, 2);
+  third->release();
+}
+
+TEST_F(SceneFiguresTest, TheOwnPlayerOfAMissionChangeWaitsForAMapThatBuilds) {
+  CTestFigure* self = CTestFigure::create(PERSON_TYPE_PLAYER);
+  self->setTag(900);
+  m_pMapScene->AttachSelfPlayer(self, 1);
+  self->SetGodCamp(3);
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(m_pMapScene->EnterMap(SCENE_ID(9, 0), 40, 0));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(m_pMapScene->GetSelfPlayer(), nullptr);
+  Frames(2);  // the pool drains: the kept figure lives on
+  EXPECT_EQ(self->getParent(), nullptr);
+  EXPECT_EQ(self->GetGodCamp(), 0);
+  ASSERT_TRUE(m_pMapScene->EnterMap(SCENE_ID(1, 0), 0, 0));
+  EXPECT_EQ(m_pMapScene->GetSelfPlayer(), self);
+  EXPECT_EQ(self->getParent(), m_pMapScene->GetPersonLayer());
+  // Entering a mission places it at birth point 1, in camp 1.
+  ASSERT_TRUE(m_pMapScene->EnterMap(SCENE_ID(1, 0), 40, 0));
+  EXPECT_EQ(m_pMapScene->GetSelfPlayer(), self);
+  EXPECT_EQ(self->GetGodCamp(), 1);
+}
+
+}  // namespace

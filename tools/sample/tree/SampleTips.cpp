@@ -1,0 +1,188 @@
+#include "tools/sample/tree/SampleTips.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace sample;
+
+namespace {
+
+struct SColour {
+  uint8_t r, g, b;
+};
+
+// A picture being painted, RGBA rows top first.
+class CCanvas {
+ public:
+  CCanvas(int width, int height) : m_nWidth(width), m_nHeight(height), m_Pixels(size_t(width) * height * 4, 0) {}
+  void Put(int x, int y, SColour c, uint8_t a = 255) {
+    if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return;
+    uint8_t* p = &m_Pixels[(size_t(y) * m_nWidth + x) * 4];
+    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = a;
+  }
+  void Box(int x0, int y0, int x1, int y1, SColour c) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) Put(x, y, c);
+  }
+  int Width() const { return m_nWidth; }
+  int Height() const { return m_nHeight; }
+  const std::vector<uint8_t>& Pixels() const { return m_Pixels; }
+
+ private:
+  int m_nWidth, m_nHeight;
+  std::vector<uint8_t> m_Pixels;
+};
+
+// Glyph cells of the fonts.
+constexpr int kCellW = 20;
+constexpr int kCellH = 28;
+constexpr int kStroke = 4;
+constexpr char kGlyphs[] = "0123456789'\"/-+";
+
+// Segments a to g of a seven-segment digit.
+constexpr uint8_t kDigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+void Segments(CCanvas& c, int ox, uint8_t bits, SColour ink) {
+  const int l = ox + 2, r = ox + kCellW - 2 - kStroke, top = 2, mid = kCellH / 2 - kStroke / 2,
+            bottom = kCellH - 2 - kStroke;
+  if (bits & 0x01) c.Box(l, top, r + kStroke, top + kStroke, ink);            // a
+  if (bits & 0x02) c.Box(r, top, r + kStroke, mid + kStroke, ink);            // b
+  if (bits & 0x04) c.Box(r, mid, r + kStroke, bottom + kStroke, ink);         // c
+  if (bits & 0x08) c.Box(l, bottom, r + kStroke, bottom + kStroke, ink);      // d
+  if (bits & 0x10) c.Box(l, mid, l + kStroke, bottom + kStroke, ink);         // e
+  if (bits & 0x20) c.Box(l, top, l + kStroke, mid + kStroke, ink);            // f
+  if (bits & 0x40) c.Box(l, mid, r + kStroke, mid + kStroke, ink);            // g
+}
+
+void Glyph(CCanvas& c, int index, char glyph, SColour ink) {
+  const int ox = index * kCellW;
+  if (glyph >= '0' && glyph <= '9') return Segments(c, ox, kDigitSegments[glyph - '0'], ink);
+  switch (glyph) {
+    case '\'': c.Box(ox + 8, 2, ox + 12, 10, ink); break;
+    case '"': c.Box(ox + 4, 2, ox + 8, 10, ink), c.Box(ox + 12, 2, ox + 16, 10, ink); break;
+    case '-': c.Box(ox + 3, 12, ox + 17, 16, ink); break;
+    case '+': c.Box(ox + 3, 12, ox + 17, 16, ink), c.Box(ox + 8, 7, ox + 12, 21, ink); break;
+    case '/':
+      for (int y = 2; y < kCellH - 2; ++y) {
+        const int x = ox + 16 - (y - 2) * 14 / (kCellH - 4);
+        c.Box(x, y, x + kStroke, y + 1, ink);
+      }
+      break;
+  }
+}
+
+// A dark rim around every inked pixel, so the digits read on any ground.
+void Outline(CCanvas& c) {
+  const std::vector<uint8_t> before = c.Pixels();
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      if (before[(size_t(y) * c.Width() + x) * 4 + 3]) continue;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          near = nx >= 0 && ny >= 0 && nx < c.Width() && ny < c.Height() &&
+                 before[(size_t(ny) * c.Width() + nx) * 4 + 3] != 0;
+        }
+      if (near) c.Put(x, y, {30, 20, 10});
+    }
+}
+
+void WriteFont(CSampleWriter& out, const std::string& name, SColour ink) {
+  const int count = static_cast<int>(sizeof kGlyphs - 1);
+  CCanvas page(count * kCellW, kCellH);
+  for (int i = 0; i < count; ++i) Glyph(page, i, kGlyphs[i], ink);
+  Outline(page);
+  const std::string picture = name.substr(0, name.size() - 4) + ".png";
+  out.WritePicture(std::string(kTipFontFolder) + picture, page.Width(), page.Height(), page.Pixels());
+  std::string text = "info face=\"" + name + "\" size=28\ncommon lineHeight=" + std::to_string(kCellH) +
+                     " base=" + std::to_string(kCellH - 2) + " scaleW=" + std::to_string(page.Width()) +
+                     " scaleH=" + std::to_string(kCellH) + " pages=1 packed=0\npage id=0 file=\"" + picture +
+                     "\"\nchars count=" + std::to_string(count + 1) + "\n";
+  text += "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=" + std::to_string(kCellW - 4) +
+          " page=0\n";
+  for (int i = 0; i < count; ++i)
+    text += "char id=" + std::to_string(static_cast<int>(kGlyphs[i])) + " x=" + std::to_string(i * kCellW) +
+            " y=0 width=" + std::to_string(kCellW) + " height=" + std::to_string(kCellH) +
+            " xoffset=0 yoffset=0 xadvance=" + std::to_string(kCellW - 2) + " page=0\n";
+  out.Write(std::string(kTipFontFolder) + name, text);
+}
+
+bool InEllipse(int x, int y, double cx, double cy, double rx, double ry) {
+  const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+  return dx * dx + dy * dy <= 1;
+}
+
+// The go-on arrow: a green arrow pointing right.
+CCanvas GoArrow() {
+  CCanvas c(96, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const bool shaft = x < 56 && y >= 20 && y < 44;
+      const bool head = x >= 56 && std::abs(y - 32) <= (95 - x) * 32 / 40;
+      if (shaft || head) c.Put(x, y, {70, 200, 90});
+    }
+  Outline(c);
+  return c;
+}
+
+// A banner with stripes (the combo word's ground).
+CCanvas ComboBanner() {
+  CCanvas c(128, 48);
+  for (int y = 4; y < 44; ++y)
+    for (int x = 0; x < 128; ++x)
+      if (x >= (44 - y) / 2 && x < 128 - (y - 4) / 2)
+        c.Put(x, y, (x / 8) % 2 ? SColour{255, 170, 40} : SColour{255, 200, 70});
+  Outline(c);
+  return c;
+}
+
+// A red disc with a white cross (kills).
+CCanvas KillMark() {
+  CCanvas c(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (InEllipse(x, y, 31.5, 31.5, 30, 30)) {
+        const bool cross = std::abs(x - y) < 5 || std::abs(x + y - 63) < 5;
+        c.Put(x, y, cross && InEllipse(x, y, 31.5, 31.5, 22, 22) ? SColour{255, 255, 255} : SColour{200, 30, 30});
+      }
+  Outline(c);
+  return c;
+}
+
+// A yellow star burst (critical hits).
+CCanvas CritMark() {
+  CCanvas c(96, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const double dx = (x - 47.5) / 46, dy = (y - 31.5) / 30;
+      const double angle = std::atan2(dy, dx);
+      const double reach = 0.65 + 0.35 * std::cos(8 * angle);
+      if (dx * dx + dy * dy <= reach * reach) c.Put(x, y, {255, 220, 40});
+    }
+  Outline(c);
+  return c;
+}
+
+// A blue ring (dodges).
+CCanvas DodgeMark() {
+  CCanvas c(96, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 96; ++x)
+      if (InEllipse(x, y, 47.5, 23.5, 46, 22) && !InEllipse(x, y, 47.5, 23.5, 36, 14)) c.Put(x, y, {90, 170, 255});
+  Outline(c);
+  return c;
+}
+
+}  // namespace
+
+void WriteSampleTips(CSampleWriter& out) {
+  const SColour inks[] = {{255, 200, 40}, {240, 240, 240}, {235, 45, 40}, {240, 70, 60}, {255, 235, 130}, {120, 220, 255}};
+  for (size_t i = 0; i < std::size(kTipFonts); ++i) WriteFont(out, kTipFonts[i], inks[i]);
+  const CCanvas pictures[] = {GoArrow(), ComboBanner(), KillMark(), CritMark(), DodgeMark()};
+  for (size_t i = 0; i < std::size(kTipPictures); ++i)
+    out.WritePicture(std::string(kTipPictureFolder) + kTipPictures[i], pictures[i].Width(), pictures[i].Height(),
+                     pictures[i].Pixels());
+}
