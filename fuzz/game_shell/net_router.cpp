@@ -11,7 +11,7 @@
 #include "game/net/PacketUnite.h"
 #include "game/net/SmNet.h"
 #include "game/protocol/LoginRecords.h"
-#include "game/shell/GameLayerOps.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/shell/ListCharacterDlgOps.h"
 #include "game/shell/LoginDialogOps.h"
 #include "game/shell/NetMessageProcessor.h"

@@ -1,8 +1,8 @@
 #include "game/net/SendFrontEnds.h"
 
 #include "game/dialogs/login/SmUILogin.h"
+#include "game/net/GameConnection.h"
 #include "game/net/MemoryBuffer.h"
-#include "game/net/SmGameLayer.h"
 #include "gx/platform/GxLog.h"
 
 CSmUILogin* g_pUILogin = nullptr;
@@ -10,7 +10,7 @@ CSmUILogin* g_pUILogin = nullptr;
 CSmUILogin* GetUILogin() { return g_pUILogin; }
 
 bool _SendMsgClientToGameServer(uint16_t id, CMemoryBuffer& buffer) {
-  SmGameLayer* game = GetGame();
+  CGameConnection* game = GetGameConnection();
   if (game == nullptr) {
     gx::GxLog("_SendMsgClientToGameServer failed! GetGame() null!");
     return false;

@@ -2,7 +2,7 @@
 
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/ReadMsg.h"
-#include "game/shell/GameLayerOps.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/shell/ListCharacterDlgOps.h"
 #include "game/shell/LoginDialogOps.h"
 #include "gx/platform/GxLog.h"

@@ -8,7 +8,7 @@
 #include "game/net/PacketUnite.h"
 #include "game/net/SendFrontEnds.h"
 #include "game/net/SmNet.h"
-#include "game/shell/GameLayerOps.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/shell/LoginDialogOps.h"
 #include "gx/platform/GxLog.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/dialogs/login/SmUILogin.h"
 #include "game/net/MemoryBuffer.h"
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using namespace nettest;
 
 TEST(SendFrontEnds, RefuseWithoutTheirOwner) {
-  ASSERT_EQ(GetGame(), nullptr);
+  ASSERT_EQ(GetGameConnection(), nullptr);
   ASSERT_EQ(GetUILogin(), nullptr);
   CMemoryBuffer buffer;
   testing::internal::CaptureStdout();
@@ -25,17 +25,17 @@ TEST(SendFrontEnds, RefuseWithoutTheirOwner) {
 
 TEST(SendFrontEnds, OwnersRegisterForTheirLifetime) {
   {
-    SmGameLayer game;
+    CGameConnection game;
     CSmUILogin login;
-    EXPECT_EQ(GetGame(), &game);
+    EXPECT_EQ(GetGameConnection(), &game);
     EXPECT_EQ(GetUILogin(), &login);
   }
-  EXPECT_EQ(GetGame(), nullptr);
+  EXPECT_EQ(GetGameConnection(), nullptr);
   EXPECT_EQ(GetUILogin(), nullptr);
 }
 
 TEST(SendFrontEnds, RefuseSilentlyWhileNotConnected) {
-  SmGameLayer game;
+  CGameConnection game;
   CSmUILogin login;
   CMemoryBuffer buffer;
   testing::internal::CaptureStdout();
@@ -46,7 +46,7 @@ TEST(SendFrontEnds, RefuseSilentlyWhileNotConnected) {
 
 TEST(SendFrontEnds, EachSendsOnItsOwnConnection) {
   CLoopbackServer server;
-  SmGameLayer game;
+  CGameConnection game;
   CSmUILogin login;
   ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
   ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.LoginPort()));

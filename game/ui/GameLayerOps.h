@@ -6,9 +6,10 @@
 
 class CSmNet;
 
-// What the router and the network poll ask of the main game layer and the
-// parts it owns (the game-server dispatcher, the map preloading, the UI root).
-// The game layer implements it.
+// What code below the game shell (the router, the network poll, dialogs, the
+// scene) asks of the main game layer and the parts it owns (the game-server
+// dispatcher, the map preloading, the UI root). The game layer implements it;
+// this is the one way those parts reach it.
 class CGameLayerOps {
  public:
   virtual ~CGameLayerOps() = default;
