@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/SmGameLayer.h"
 #include "game/net/tests/support/LoopbackServer.h"
 
@@ -13,7 +13,7 @@
 struct ConnectedClient : testing::Test {
   nettest::CLoopbackServer server;
   SmGameLayer game;
-  CSmUILogin login;
+  CLoginConnection login;
   std::unique_ptr<nettest::CServerConn> gameConn;
   std::unique_ptr<nettest::CServerConn> loginConn;
 
