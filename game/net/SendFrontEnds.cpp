@@ -1,12 +1,12 @@
 #include "game/net/SendFrontEnds.h"
 
+#include "game/net/GameConnection.h"
 #include "game/net/LoginConnection.h"
 #include "game/net/MemoryBuffer.h"
-#include "game/net/SmGameLayer.h"
 #include "gx/platform/GxLog.h"
 
 bool _SendMsgClientToGameServer(uint16_t id, CMemoryBuffer& buffer) {
-  SmGameLayer* game = GetGame();
+  CGameConnection* game = GetGameConnection();
   if (game == nullptr) {
     gx::GxLog("_SendMsgClientToGameServer failed! GetGame() null!");
     return false;

@@ -4,7 +4,7 @@
 
 #include "game/net/LoginConnection.h"
 #include "game/net/MemoryBuffer.h"
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using namespace nettest;
 
 TEST(SendFrontEnds, RefuseWithoutTheirOwner) {
-  ASSERT_EQ(GetGame(), nullptr);
+  ASSERT_EQ(GetGameConnection(), nullptr);
   ASSERT_EQ(GetLoginConnection(), nullptr);
   CMemoryBuffer buffer;
   testing::internal::CaptureStdout();
@@ -25,17 +25,17 @@ TEST(SendFrontEnds, RefuseWithoutTheirOwner) {
 
 TEST(SendFrontEnds, OwnersRegisterForTheirLifetime) {
   {
-    SmGameLayer game;
+    CGameConnection game;
     CLoginConnection login;
-    EXPECT_EQ(GetGame(), &game);
+    EXPECT_EQ(GetGameConnection(), &game);
     EXPECT_EQ(GetLoginConnection(), &login);
   }
-  EXPECT_EQ(GetGame(), nullptr);
+  EXPECT_EQ(GetGameConnection(), nullptr);
   EXPECT_EQ(GetLoginConnection(), nullptr);
 }
 
 TEST(SendFrontEnds, RefuseSilentlyWhileNotConnected) {
-  SmGameLayer game;
+  CGameConnection game;
   CLoginConnection login;
   CMemoryBuffer buffer;
   testing::internal::CaptureStdout();
@@ -46,7 +46,7 @@ TEST(SendFrontEnds, RefuseSilentlyWhileNotConnected) {
 
 TEST(SendFrontEnds, EachSendsOnItsOwnConnection) {
   CLoopbackServer server;
-  SmGameLayer game;
+  CGameConnection game;
   CLoginConnection login;
   ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
   ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.LoginPort()));

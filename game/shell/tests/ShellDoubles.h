@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/ListCharacterDlgOps.h"
@@ -21,7 +21,7 @@ class CRecordingGame : public CGameLayerOps {
  public:
   explicit CRecordingGame(Events& events) : m_Events(events) {}
 
-  CSmNet& GetNet() override { return m_Layer.GetNet(); }
+  CSmNet& GetNet() override { return m_Connection.GetNet(); }
   bool DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
                           const NFX30::MPackHeader& header) override {
     m_Events.push_back("game " + std::to_string(id));
@@ -48,7 +48,7 @@ class CRecordingGame : public CGameLayerOps {
   void CloseAllDlgs() override { m_Events.push_back("close dialogs"); }
   void ShowWaiting(bool show) override { m_Events.push_back(show ? "waiting shown" : "waiting hidden"); }
 
-  SmGameLayer m_Layer;  // owner of the game connection, registered for GetGame
+  CGameConnection m_Connection;  // registered for the send front end
   uint16_t m_PreloadOn = 0;  // dispatching this id starts a preload of two frames
   int m_PreloadFrames = 0;
   std::function<void(uint16_t, const uint8_t*, uint32_t, const NFX30::MPackHeader&)> m_OnDispatch;

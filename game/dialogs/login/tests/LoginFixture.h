@@ -19,7 +19,7 @@
 #include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/CharacterInfo.h"
@@ -52,7 +52,7 @@ class CRecordingGame : public CGameLayerOps {
   void ShowWaiting(bool show) override { m_bWaiting = show; }
   void SetPlayerInfo(const SActCharacterInfo& c) override { m_Events.push_back("player " + c.m_strName); }
 
-  SmGameLayer m_Layer;
+  CGameConnection m_Layer;
   bool m_bWaiting = false;
 
  private:
