@@ -3,6 +3,7 @@
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
+#include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
@@ -19,6 +20,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleSounds(resources);
   WriteSampleDialogs(resources);
   WriteSampleMessageBoxes(resources);
+  WriteSampleLoginDialogs(resources);
   WriteSampleEffects(resources);
   WriteSampleTips(resources);
   CSampleWriter web(root + kSampleWeb);
