@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/dialogs/login/CSmUIListCharacterDlg.h"
+#include "game/dialogs/login/CSmUILogin.h"
+#include "game/dialogs/login/CSmUILoginAccounts.h"
+#include "game/dialogs/login/CSmUIPlayerCreate.h"
+#include "game/dialogs/login/CSmUIRoleSelectDlg.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
 #include "gx/scene/GxLayer.h"
@@ -35,13 +40,29 @@ class CSmUIBase : public gx::GxLayer {
   // them. Negative numbers do nothing; a number above kLastStep adds nothing
   // and marks the root built.
   void BuildStep(int step);
+  // At the end of loading: the login dialog with the saved account, asking
+  // for the server list.
+  void ShowLoginDlg();
 
   // The dialogs, in order of construction.
   CSmUIMessageBox m_UIMessageBox;
   CSmUIMessageBoxList m_UIMessageBoxList;
+  CSmUILogin m_UILogin;
+  CSmUIListCharacterDlg m_UIListCharacterDlg;
+  CSmUILogin_SelAccounts m_UILogin_SelAccounts;
+  CSmUILogin_Register m_UILogin_Register;
+  CSmUIPlayerCreate m_UIPlayerCreate;
+  CSmUIRoleSelectDlg m_UIRoleSelectDlg;
 
  private:
+  // The common sequence of a step for one dialog: added at the z-order,
+  // built, placed at the origin and hidden.
+  template <class Dialog>
+  void AddBuilt(Dialog& dialog, int zOrder);
+  // Added at the z-order and placed.
+  void AddPlaced(gx::GxNode& dialog, int zOrder);
   void BuildMessageBoxes();
+  void BuildLoginDialogs();
 
   bool m_bIsBuild = false;
 };

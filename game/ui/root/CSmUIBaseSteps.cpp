@@ -3,17 +3,20 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/ui/root/CSmUIBase.h"
 
-namespace {
-
-const gx::GxPoint kOrigin(0, 0);
-
-// Placed at the root's origin, anchored at its lower left corner.
-void Place(gx::GxNode& dialog) {
-  dialog.setPosition(kOrigin);
-  dialog.setAnchorPoint(kOrigin);
+void CSmUIBase::AddPlaced(gx::GxNode& dialog, int zOrder) {
+  addChild(&dialog, zOrder);
+  dialog.setPosition(gx::GxPoint(0, 0));
+  dialog.setAnchorPoint(gx::GxPoint(0, 0));
 }
 
-}  // namespace
+template <class Dialog>
+void CSmUIBase::AddBuilt(Dialog& dialog, int zOrder) {
+  addChild(&dialog, zOrder);
+  dialog.BuildDlg();
+  dialog.setPosition(gx::GxPoint(0, 0));
+  dialog.setAnchorPoint(gx::GxPoint(0, 0));
+  dialog.setVisible(false);
+}
 
 void CSmUIBase::BuildStep(int step) {
   if (step < 0) return;
@@ -25,6 +28,17 @@ void CSmUIBase::BuildStep(int step) {
     case 1:
       BuildMessageBoxes();
       break;
+    case 2:
+      BuildLoginDialogs();
+      break;
+    case 5:
+      // Built the first time it is shown.
+      AddPlaced(m_UIPlayerCreate, 2);
+      m_UIPlayerCreate.setVisible(false);
+      break;
+    case 12:
+      AddBuilt(m_UIRoleSelectDlg, 1);
+      break;
     default:
       break;
   }
@@ -32,12 +46,17 @@ void CSmUIBase::BuildStep(int step) {
 
 void CSmUIBase::BuildMessageBoxes() {
   g_BattlePresentMng.Init();
-  addChild(&m_UIMessageBox, 499);
-  m_UIMessageBox.BuildDlg();
-  Place(m_UIMessageBox);
-  m_UIMessageBox.setVisible(false);
+  AddBuilt(m_UIMessageBox, 499);
   // The list stays shown: only its boxes hide between notices.
   addChild(&m_UIMessageBoxList, 10);
   m_UIMessageBoxList.BuildBoxes();
-  Place(m_UIMessageBoxList);
+  m_UIMessageBoxList.setPosition(gx::GxPoint(0, 0));
+  m_UIMessageBoxList.setAnchorPoint(gx::GxPoint(0, 0));
+}
+
+void CSmUIBase::BuildLoginDialogs() {
+  AddBuilt(m_UILogin, 0);
+  AddBuilt(m_UILogin_SelAccounts, 2);
+  AddBuilt(m_UILogin_Register, 2);
+  AddBuilt(m_UIListCharacterDlg, 2);
 }

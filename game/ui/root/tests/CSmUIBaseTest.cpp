@@ -9,6 +9,7 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/ui/root/tests/MessageBoxFixture.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
 #include "gx/base/GxArray.h"
 #include "gx/input/GxTouchDispatcher.h"
 #include "gx/scene/GxScheduler.h"
@@ -21,6 +22,13 @@ using StepDialogs = std::vector<std::pair<gx::GxNode*, int>>;
 std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
   return {
       {1, {{&ui.m_UIMessageBox, 499}, {&ui.m_UIMessageBoxList, 10}}},
+      {2,
+       {{&ui.m_UILogin, 0},
+        {&ui.m_UILogin_SelAccounts, 2},
+        {&ui.m_UILogin_Register, 2},
+        {&ui.m_UIListCharacterDlg, 2}}},
+      {5, {{&ui.m_UIPlayerCreate, 2}}},
+      {12, {{&ui.m_UIRoleSelectDlg, 1}}},
   };
 }
 
@@ -119,6 +127,36 @@ TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
   }
 }
 
+TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowToBuild) {
+  RunSteps(0, 75);
+  for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
+    for (const auto& [dialog, zOrder] : dialogs) {
+      EXPECT_EQ(dialog->isVisible(), dialog == &m_pUI->m_UIMessageBoxList) << step;
+    }
+  }
+  EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
+}
+
+TEST_F(UIRootTest, TheLoginDialogShowsAtTheEndOfLoadingAndAsksForTheServers) {
+  RunSteps(0, 75);
+  m_pUI->ShowLoginDlg();
+  EXPECT_TRUE(m_pUI->m_UILogin.isVisible());
+  EXPECT_EQ(m_pUI->m_UILogin.GetLoginState(), CSmUILogin::login_state_get_server_list);
+}
+
+TEST_F(UIRootTest, TheLoginScreensAskThroughTheMessageBox) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(1);
+  ShowLoginMsg(UTF8ToGB18030("重新连接？"), true, [&] { m_Log.push_back("retry"); }, [&] { m_Log.push_back("back"); });
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  Press(&m_pUI->m_UIMessageBox, "bt_close");
+  EXPECT_EQ(m_Log, Log{"back"});
+  ShowLoginMsg(UTF8ToGB18030("密码错误"));  // no answer wanted: a floating notice
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  m_Stage.frames(80, 1.0 / 60);
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+}
+
 TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
   struct SCase {
     int step;
@@ -129,7 +167,7 @@ TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
     CSmUIBase ui;
     ui.BuildStep(c.step);
     EXPECT_EQ(ui.IsBuild(), c.built) << c.step;
-    if (c.step != 1) EXPECT_EQ(ui.getChildrenCount(), 0u) << c.step;
+    EXPECT_EQ(ui.getChildrenCount(), 0u) << c.step;
   }
 }
 

@@ -4,6 +4,7 @@
 // callback target that logs its answers and its end, and taps through the
 // stage's touch entry.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/ui/tests/DialogFixture.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/testing/GxTouchDriver.h"
+#include "gx/testing/ImageFixtures.h"
 
 namespace root_test {
 
@@ -58,9 +60,24 @@ class CAnswerDlg : public CSmUIXMLBase {
 class MessageBoxTest : public DialogTest {
  protected:
   void SetUp() override {
+    WriteTestImagesetPvr();
     DialogTest::SetUp();
     WriteLayout("ui_MessageBox.layout", BoxLayout());
     WriteLayout("ui_MessageBoxAskRelive.layout", BoxLayout());
+  }
+  // The client's file utilities read a picture asked for as ".png" from the
+  // ".pvr" beside it: the test imageset's picture in that form.
+  void WriteTestImagesetPvr() {
+    static const std::uint8_t kQuarters[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    gx::test::Bytes rgba;
+    for (int y = 0; y < 128; ++y) {
+      for (int x = 0; x < 128; ++x) {
+        const std::uint8_t* colour = kQuarters[(y >= 64 ? 2 : 0) + (x >= 64 ? 1 : 0)];
+        rgba.insert(rgba.end(), {colour[0], colour[1], colour[2], 255});
+      }
+    }
+    const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 128, 128, rgba, 0xFF000000u);
+    m_Folder.write("Images/ui_datafiles/imagesets/t.pvr", std::string(pvr.begin(), pvr.end()));
   }
   // Boxes still asking let go of their targets while the log exists.
   void TearDown() override {
