@@ -42,6 +42,11 @@ bool CSmUIMessageBox::BuildDlg() {
 void CSmUIMessageBox::ShowMsg(std::string text, bool haveButton, gx::GxObject* target,
                               gx::SEL_CALLFUNC okFunc, gx::SEL_CALLFUNC cancelFunc, bool onTop) {
   if (isVisible()) return;
+  // Without its layout the box would show nothing yet swallow every touch.
+  if (!IsBuild()) {
+    gx::GxLog("CSmUIMessageBox::ShowMsg: not built");
+    return;
+  }
   const int zOrder = onTop ? kZOrderOnTop : kZOrder;
   if (getZOrder() != zOrder) setZOrder(zOrder);
   m_bHaveButton = haveButton;

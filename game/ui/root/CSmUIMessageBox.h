@@ -23,7 +23,7 @@ class CSmUIMessageBox : public CSmUIXMLBase, public CKeyAnsweredBox {
   // the box has now as its resting place. False, with "BuildByXml failed!"
   // in the log, when the layout cannot be built.
   bool BuildDlg();
-  // text: GBK. z-order 610 on top, else 510.
+  // text: GBK. z-order 610 on top, else 510. An unbuilt box shows nothing.
   void ShowMsg(std::string text, bool haveButton, gx::GxObject* target, gx::SEL_CALLFUNC okFunc,
                gx::SEL_CALLFUNC cancelFunc, bool onTop);
 

@@ -235,5 +235,24 @@ TEST_F(MessageBoxTest, AMissingLayoutLeavesTheBoxUnbuilt) {
   EXPECT_FALSE(box.IsBuild());
 }
 
+TEST_F(MessageBoxTest, AnUnbuiltBoxNeverShowsSoTouchesGoOn) {
+  CSmUIMessageBox* below = NewBox(0);
+  std::filesystem::remove(m_Folder.file("Images/ui_datafiles/layouts/ui_MessageBox.layout"));
+  auto* unbuilt = new CSmUIMessageBox();
+  m_pScene->addChild(unbuilt, 10);
+  unbuilt->release();
+  unbuilt->BuildDlg();
+  unbuilt->setVisible(false);
+  CAnswerDlg* above = NewTarget("above");
+  CAnswerDlg* under = NewTarget("below");
+  Ask(unbuilt, above);
+  EXPECT_FALSE(unbuilt->isVisible());
+  Ask(below, under, false);
+  Tap(10, 10);
+  EXPECT_EQ(m_Log, Log{"below yes"});
+  above->release();
+  under->release();
+}
+
 }  // namespace
 }  // namespace root_test
