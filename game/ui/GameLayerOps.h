@@ -5,10 +5,12 @@
 #include "game/net/NetPack.h"
 
 class CSmNet;
+struct SActCharacterInfo;
 
-// What the router and the network poll ask of the main game layer and the
-// parts it owns (the game-server dispatcher, the map preloading, the UI root).
-// The game layer implements it.
+// What code below the game shell (the router, the network poll, dialogs, the
+// scene) asks of the main game layer and the parts it owns (the game-server
+// dispatcher, the map preloading, the UI root). The game layer implements it;
+// this is the one way those parts reach it.
 class CGameLayerOps {
  public:
   virtual ~CGameLayerOps() = default;
@@ -29,4 +31,6 @@ class CGameLayerOps {
   virtual void CloseAllDlgs() = 0;
   // The waiting box shown or hidden.
   virtual void ShowWaiting(bool show) = 0;
+  // The character chosen to enter the game becomes the own player's record.
+  virtual void SetPlayerInfo(const SActCharacterInfo& character) = 0;
 };
