@@ -5,6 +5,7 @@
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
@@ -19,6 +20,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleSounds(resources);
   WriteSampleDialogs(resources);
   WriteSampleLoginDialogs(resources);
+  WriteSampleServerSelection(resources);
   WriteSampleEffects(resources);
   WriteSampleTips(resources);
   CSampleWriter web(root + kSampleWeb);
