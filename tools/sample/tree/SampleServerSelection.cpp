@@ -17,8 +17,11 @@ SWindow Group(const std::string& name, int l, int t, int r, int b, std::vector<S
 }
 
 std::string SelectionLayout() {
+  // One plain window holds everything: it becomes the dialog's root window,
+  // whose menu takes the buttons.
   SWindow root{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {}};
-  std::vector<SWindow>& windows = root.m_Children;
+  root.m_Children.push_back(Group("selserver_dlg", 0, 0, 960, 640, {}));
+  std::vector<SWindow>& windows = root.m_Children.back().m_Children;
   windows.push_back(Picture("pic_back", 0, 0, 960, 640, "back"));
   windows.push_back(Label("lab_title", 330, 24, 630, 64, "选择服务器", "2_Big"));
   windows.push_back(Button("bt_close", 820, 20, 940, 64, "关闭"));
@@ -28,7 +31,7 @@ std::string SelectionLayout() {
                            Button("bt_server_3", 580, 36, 840, 96, "")}));
   // A scroll window (a plain window that does not inherit alpha) whose first
   // child is the template of one table row.
-  SWindow list{"WindowsLook/StaticWindow", "scroll_list", {60, 220, 900, 620}, {}, {}};
+  SWindow list{"WindowsLook/StaticWindow", "scroll_list", {60, 220, 900, 620}, {{"InheritsAlpha", "False"}}, {}};
   list.m_Children.push_back(Group("server_row", 0, 0, 840, 80,
                                   {Button("bt_server_11", 0, 10, 260, 70, ""), Button("bt_server_21", 290, 10, 550, 70, ""),
                                    Button("bt_server_31", 580, 10, 840, 70, "")}));
