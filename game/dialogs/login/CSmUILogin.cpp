@@ -13,6 +13,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmRepeatForever.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/NodeEffect.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/actions/GxActionInterval.h"
@@ -143,13 +144,14 @@ void CSmUILogin::LoadSettings() {
   }
   m_strUserName = settings->getStringForKey("UserName");
   m_strPassword = GetSavedPassword().Open(settings->getStringForKey("Password"));
-  m_nServerID = settings->getIntegerForKey("ServerID", -1);
-  m_strServerName = settings->getStringForKey("ServerName");
+  const int serverId = settings->getIntegerForKey("ServerID", -1);
+  const std::string serverName = settings->getStringForKey("ServerName");
+  m_ServerList.SetSavedServer(serverId, serverName);
   if (!m_strUserName.empty()) {
     SetButtonText(m_pAccountBtn, m_strUserName);
   }
-  if (!m_strServerName.empty() && m_nServerID != -1) {
-    SetButtonText(m_pServerBtn, m_strServerName);
+  if (!serverName.empty() && serverId != -1) {
+    SetButtonText(m_pServerBtn, serverName);
   } else {
     SelectDefaultServer();
   }
@@ -179,19 +181,38 @@ void CSmUILogin::ChangeState(enum_login_state state, const char* name) {
   gx::GxLog("====m_eLoginState = %s", name);
 }
 
-void CSmUILogin::ResetLoginState() {
+void CSmUILogin::OnServerListRequested() {
+  ChangeState(login_state_get_server_list, "login_state_get_server_list");
+  if (GetLoginScreenHooks().m_pGame != nullptr) {
+    GetLoginScreenHooks().m_pGame->ShowWaiting(true);
+  }
+}
+
+void CSmUILogin::HideWaiting() {
   if (GetLoginScreenHooks().m_pGame != nullptr) {
     GetLoginScreenHooks().m_pGame->ShowWaiting(false);
   }
+}
+
+void CSmUILogin::OnServerListLoaded() { ChangeState(login_state_null, "login_state_null"); }
+
+void CSmUILogin::ShowMessageBox(const std::string& text) { ShowLoginMsg(text); }
+
+void CSmUILogin::SetServerButtonText(const std::string& name) { SetButtonText(m_pServerBtn, name); }
+
+void CSmUILogin::SetVersionText(const std::string& text) { SetLabelText(m_pVerLabel, "%s", text.c_str()); }
+
+void CSmUILogin::ResetLoginState() {
+  HideWaiting();
   ChangeState(login_state_null, "login_state_null");
 }
 
 void CSmUILogin::OnStart() {
-  if (m_ServerListTable.GetNumLines() == 0) {
+  if (GetServerListTable().GetNumLines() == 0) {
     ShowLoginMsg(LoginText("网络不好，再好的游戏也进不去! 请重新登录！"));
     return;
   }
-  if (m_strServerName.empty()) {
+  if (GetServerName().empty()) {
     ShowLoginMsg(LoginText("服务器未开启，请到官网查询详细信息！"));
     return;
   }

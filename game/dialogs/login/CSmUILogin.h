@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/CExcelTextTable.h"
 #include "game/net/LoginConnection.h"
 #include "game/protocol/LoginRecords.h"
+#include "game/dialogs/login/SmUILoginServerList.h"
 #include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/LoginDialogOps.h"
 
@@ -13,14 +13,13 @@ namespace gx {
 class GxMenuItem;
 }
 class CSmLabel;
-struct _HttpAsyncStruct;
 
 // The login dialog: shows the saved account, the chosen server and the start
 // button, and runs the whole sign-in: the server list, the account kit's
 // login, the conversation with the login server, the character list and the
 // entry into the game server. It also brings the player back after a lost
 // game connection. One exists at a time, reached through GetUILogin.
-class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps {
+class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginServerListOps {
  public:
   enum enum_login_state {
     login_state_null = 0,
@@ -53,7 +52,7 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps {
 
   enum_login_state GetLoginState() const { return m_eLoginState; }
   void SetLoginState(enum_login_state state) { m_eLoginState = state; }
-  void ResetLoginState();
+  void ResetLoginState() override;
   void SetReConn(int reconnect) override { m_bReConn = reconnect != 0; }
   bool IsReConn() const override { return m_bReConn; }
   void SetEnterPos(uint8_t slot) { m_nEnterPos = slot; }
@@ -66,17 +65,32 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps {
   // The start button, and the entry with a slot of the kept character list.
   void OnStart();
   void EnterGameWithCharacter(uint8_t slot);
-  void DisconnectLoginServer();
+  void DisconnectLoginServer() override;
 
-  // The server list (see CSmUILoginServers.cpp).
-  bool RequestServerList();
-  void OnServerListReturn(gx::GxNode* sender, void* data);
-  bool SelectDefaultServer();
-  void SetServer(int id, const std::string& name);
-  bool GetServerAddress(int id, std::string& address, uint16_t& port) const;
-  CExcelTextTable& GetServerListTable() { return m_ServerListTable; }
-  int GetServerID() const { return m_nServerID; }
-  const std::string& GetServerName() const { return m_strServerName; }
+  // The server list and the chosen server.
+  CSmUILoginServerList& GetServerList() { return m_ServerList; }
+  bool RequestServerList() { return m_ServerList.RequestServerList(); }
+  bool SelectDefaultServer() { return m_ServerList.SelectDefaultServer(); }
+  void SetServer(int id, const std::string& name) { m_ServerList.SetServer(id, name); }
+  bool GetServerAddress(int id, std::string& address, uint16_t& port) const {
+    return m_ServerList.GetServerAddress(id, address, port);
+  }
+  const CExcelTextTable& GetServerListTable() const { return m_ServerList.GetServerListTable(); }
+  int GetServerID() const { return m_ServerList.GetServerID(); }
+  const std::string& GetServerName() const { return m_ServerList.GetServerName(); }
+
+  // What the server list asks of the dialog.
+  void OnServerListRequested() override;
+  void HideWaiting() override;
+  void OnServerListLoaded() override;
+  void ShowMessageBox(const std::string& text) override;
+  void SetServerButtonText(const std::string& name) override;
+  void SetVersionText(const std::string& text) override;
+  // The server selection and the notice dialog are not among the login
+  // screens built here: nothing to refresh, no notice to show.
+  void RefreshServerSelection() override {}
+  void SetNoticeText(const std::string&) override {}
+  void ShowLoginDialog() override { ShowDlg(true); }
 
   // The conversation with the login server (see CSmUILoginConversation.cpp).
   void ConnectLoginServer(bool bNoCheck);
@@ -120,12 +134,10 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps {
   gx::GxMenuItem* m_pStartBtn = nullptr;
   std::string m_strUserName;  // GBK
   std::string m_strPassword;  // GBK; only sealed in the settings
-  int m_nServerID = -1;
-  std::string m_strServerName;
   int m_nTryLoginTimes = kTryLoginTimes;
   CLoginConnection m_LoginNet;
   CSmLabel* m_pVerLabel = nullptr;
-  CExcelTextTable m_ServerListTable{64, 10};
+  CSmUILoginServerList m_ServerList{*this};
   SActCharacterInfoR m_CharacterList;
   // The kit's last sign-in, kept in memory only for a silent retry.
   std::string m_strKitAccount;

@@ -52,24 +52,24 @@ constexpr int kCharacterLoggedIn = 300;
 
 void CSmUILogin::ConnectLoginServer(bool bNoCheck) {
   ResetLoginState();
-  if (m_ServerListTable.GetNumLines() == 0) {
+  if (GetServerListTable().GetNumLines() == 0) {
     RequestServerList();
     return;
   }
   std::string address;
   uint16_t port = 0;
   bool found = false;
-  if (m_nServerID != -1) {
-    found = GetServerAddress(m_nServerID, address, port);
+  if (GetServerID() != -1) {
+    found = GetServerAddress(GetServerID(), address, port);
     if (!found) {
-      m_nServerID = -1;
+      m_ServerList.SetSavedServer(-1, GetServerName());
     }
   }
-  if (m_nServerID == -1 && !SelectDefaultServer()) {
+  if (GetServerID() == -1 && !SelectDefaultServer()) {
     RequestServerList();
     return;
   }
-  if (!found && !GetServerAddress(m_nServerID, address, port)) {
+  if (!found && !GetServerAddress(GetServerID(), address, port)) {
     RequestServerList();
     return;
   }

@@ -13,6 +13,7 @@
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
+#include "game/net/HttpAsync.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/GxUserDefault.h"
@@ -75,8 +76,10 @@ TEST_F(SampleLoginScreens, LoginDialogShowsAccountServerAndStart) {
   CSmUILogin* login = Add(new CSmUILogin);
   ASSERT_TRUE(login->BuildDlg());
   login->SetAccount("orlyx", "orlyx");
-  ASSERT_TRUE(login->GetServerListTable().Parse(Gbk("1\t0\t本地一服\t0\t0\t127.0.0.1\t47181\t0\t30\r"), -1, -1));
-  ASSERT_TRUE(login->SelectDefaultServer());
+  _HttpAsyncStruct reply;
+  reply.m_strResponse = Gbk("1\t0\t本地一服\t0\t0\t127.0.0.1\t47181\t0\t30\r");
+  login->GetServerList().OnServerListReturn(nullptr, &reply);
+  ASSERT_EQ(login->GetServerID(), 1);
   m_pStage->frames(30);
   const std::vector<std::uint8_t> pixels = m_pStage->pixels();
   WritePngIfAsked(pixels, "login.png");

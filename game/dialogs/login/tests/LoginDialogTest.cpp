@@ -119,7 +119,7 @@ TEST_F(LoginDialog, AlreadyLoggedInRetriesFiveTimesThenTells) {
 TEST_F(LoginDialog, StartNeedsAServerListAndAServer) {
   login->OnStart();
   EXPECT_EQ(messages, std::vector<std::string>{"网络不好，再好的游戏也进不去! 请重新登录！"});
-  ASSERT_TRUE(login->GetServerListTable().Parse("1\tx\tOff\tx\tx\t127.0.0.1\t1\tx\t9\r", -1, -1));
+  ServerListReply("1\tx\tOff\tx\tx\t127.0.0.1\t1\tx\t9\r");  // nothing listed
   messages.clear();
   login->OnStart();
   EXPECT_EQ(messages, std::vector<std::string>{"服务器未开启，请到官网查询详细信息！"});

@@ -20,6 +20,7 @@
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/net/GameConnection.h"
+#include "game/net/HttpAsync.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/CharacterInfo.h"
@@ -167,11 +168,16 @@ struct LoginTest : dialog_test::DialogTest {
                         Plain("login_frame_2", 330, 340, 630, 390, {Edit("edit_psw1", 0, 0)})})});
   }
 
-  // One listed server whose login server is at that port.
+  // The server list arrives as the web server's reply of that text.
+  void ServerListReply(const std::string& text) {
+    _HttpAsyncStruct reply;
+    reply.m_strResponse = text;
+    login->GetServerList().OnServerListReturn(nullptr, &reply);
+  }
+  // One listed server, chosen, whose login server is at that port.
   void ListServer(uint16_t port) {
-    const std::string text = "1\tx\tOrlyx\tx\tx\t127.0.0.1\t" + std::to_string(port) + "\tx\t3\r";
-    ASSERT_TRUE(login->GetServerListTable().Parse(text, -1, -1));
-    login->SelectDefaultServer();
+    ServerListReply("1\tx\tOrlyx\tx\tx\t127.0.0.1\t" + std::to_string(port) + "\tx\t3\r");
+    ASSERT_EQ(login->GetServerID(), 1);
   }
   nettest::SLoginScript Script() {
     nettest::SLoginScript script;
