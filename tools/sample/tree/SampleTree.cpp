@@ -4,6 +4,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
+#include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -18,6 +19,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleScene(resources);
   WriteSampleSounds(resources);
   WriteSampleDialogs(resources);
+  WriteSampleMainDialogs(resources);
   WriteSampleLoginDialogs(resources);
   WriteSampleEffects(resources);
   WriteSampleTips(resources);
