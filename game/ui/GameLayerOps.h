@@ -5,6 +5,7 @@
 #include "game/net/NetPack.h"
 
 class CSmNet;
+struct SActCharacterInfo;
 
 // What code below the game shell (the router, the network poll, dialogs, the
 // scene) asks of the main game layer and the parts it owns (the game-server
@@ -30,4 +31,6 @@ class CGameLayerOps {
   virtual void CloseAllDlgs() = 0;
   // The waiting box shown or hidden.
   virtual void ShowWaiting(bool show) = 0;
+  // The character chosen to enter the game becomes the own player's record.
+  virtual void SetPlayerInfo(const SActCharacterInfo& character) = 0;
 };

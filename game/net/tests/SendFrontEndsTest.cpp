@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
@@ -13,7 +13,7 @@ using namespace nettest;
 
 TEST(SendFrontEnds, RefuseWithoutTheirOwner) {
   ASSERT_EQ(GetGameConnection(), nullptr);
-  ASSERT_EQ(GetUILogin(), nullptr);
+  ASSERT_EQ(GetLoginConnection(), nullptr);
   CMemoryBuffer buffer;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(_SendMsgClientToGameServer(30001, buffer));
@@ -26,17 +26,17 @@ TEST(SendFrontEnds, RefuseWithoutTheirOwner) {
 TEST(SendFrontEnds, OwnersRegisterForTheirLifetime) {
   {
     CGameConnection game;
-    CSmUILogin login;
+    CLoginConnection login;
     EXPECT_EQ(GetGameConnection(), &game);
-    EXPECT_EQ(GetUILogin(), &login);
+    EXPECT_EQ(GetLoginConnection(), &login);
   }
   EXPECT_EQ(GetGameConnection(), nullptr);
-  EXPECT_EQ(GetUILogin(), nullptr);
+  EXPECT_EQ(GetLoginConnection(), nullptr);
 }
 
 TEST(SendFrontEnds, RefuseSilentlyWhileNotConnected) {
   CGameConnection game;
-  CSmUILogin login;
+  CLoginConnection login;
   CMemoryBuffer buffer;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(_SendMsgClientToGameServer(30001, buffer));
@@ -47,7 +47,7 @@ TEST(SendFrontEnds, RefuseSilentlyWhileNotConnected) {
 TEST(SendFrontEnds, EachSendsOnItsOwnConnection) {
   CLoopbackServer server;
   CGameConnection game;
-  CSmUILogin login;
+  CLoginConnection login;
   ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
   ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.LoginPort()));
   auto gameConn = server.AcceptGame();

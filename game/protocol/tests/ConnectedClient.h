@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "game/dialogs/login/SmUILogin.h"
 #include "game/net/GameConnection.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
 
 // A game layer and a login dialog connected to the loopback server, whose two
@@ -13,7 +13,7 @@
 struct ConnectedClient : testing::Test {
   nettest::CLoopbackServer server;
   CGameConnection game;
-  CSmUILogin login;
+  CLoginConnection login;
   std::unique_ptr<nettest::CServerConn> gameConn;
   std::unique_ptr<nettest::CServerConn> loginConn;
 

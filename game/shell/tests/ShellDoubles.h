@@ -10,8 +10,8 @@
 #include "game/net/GameConnection.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/ui/GameLayerOps.h"
-#include "game/shell/ListCharacterDlgOps.h"
-#include "game/shell/LoginDialogOps.h"
+#include "game/ui/ListCharacterDlgOps.h"
+#include "game/ui/LoginDialogOps.h"
 
 namespace shelltest {
 
@@ -44,6 +44,7 @@ class CRecordingGame : public CGameLayerOps {
   }
   bool IsMapLoading() const override { return m_PreloadFrames > 0; }
   void ShowLoading(int progress) override { m_Events.push_back("loading " + std::to_string(progress)); }
+  void SetPlayerInfo(const SActCharacterInfo&) override { m_Events.push_back("player info"); }
   void CloseAllDlgs() override { m_Events.push_back("close dialogs"); }
   void ShowWaiting(bool show) override { m_Events.push_back(show ? "waiting shown" : "waiting hidden"); }
 

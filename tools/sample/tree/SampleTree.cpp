@@ -3,6 +3,7 @@
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
+#include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -17,6 +18,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleScene(resources);
   WriteSampleSounds(resources);
   WriteSampleDialogs(resources);
+  WriteSampleLoginDialogs(resources);
   WriteSampleEffects(resources);
   WriteSampleTips(resources);
   CSampleWriter web(root + kSampleWeb);

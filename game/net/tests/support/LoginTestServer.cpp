@@ -8,7 +8,8 @@ namespace {
 constexpr int kPollMs = 20;
 }  // namespace
 
-CLoginTestServer::CLoginTestServer(SLoginScript script) : m_Script(std::move(script)) {
+CLoginTestServer::CLoginTestServer(SLoginScript script, uint16_t port)
+    : m_Listener(port), m_Script(std::move(script)) {
   m_Thread = std::thread(&CLoginTestServer::Run, this);
 }
 

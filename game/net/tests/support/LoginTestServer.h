@@ -1,6 +1,6 @@
 #pragma once
 
-// A login server on 127.0.0.1 (ephemeral port) that plays the scripted login
+// A login server on 127.0.0.1 (an ephemeral or a chosen port) that plays the scripted login
 // conversation on its own thread: one client connection at a time, a fresh
 // session for each (a client that logs in again after a cut gets a new one;
 // accounts and characters carry over in the script).
@@ -17,7 +17,8 @@ namespace nettest {
 
 class CLoginTestServer {
  public:
-  explicit CLoginTestServer(SLoginScript script);
+  // On an ephemeral port, or on port when it is not 0 (throws when taken).
+  explicit CLoginTestServer(SLoginScript script, uint16_t port = 0);
   ~CLoginTestServer();
   CLoginTestServer(const CLoginTestServer&) = delete;
   CLoginTestServer& operator=(const CLoginTestServer&) = delete;
