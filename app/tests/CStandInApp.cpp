@@ -1,9 +1,9 @@
-#include "app/client/CStandInApp.h"
+#include "app/tests/CStandInApp.h"
 
 #include <cstdlib>
 #include <ctime>
 
-#include "app/client/CStandInLayer.h"
+#include "app/tests/CStandInLayer.h"
 #include "gx/platform/linux/GxEGLView.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
