@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "audio/AudioEngine.h"
+#include "game/data/DictionaryFile.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/login/VnSDKBridge.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -10,7 +13,11 @@
 #include "game/scene/CSmScene.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/state/GameData.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
+#include "gx/sprites/GxSprite.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScheduler.h"
 
@@ -21,6 +28,8 @@ CGameLayerUi g_NoUi;
 CGameMessageSystems g_NoSystems;
 
 constexpr float kLoadingInterval = 0.02f;
+const char kBusinessConfig[] = "Images/business_cfg.xml";
+const char kChannelLogo[] = "Images/ui_datafiles/imagesets/qudaologo_null.png";
 
 }  // namespace
 
@@ -30,6 +39,7 @@ CSmGameLayer::CSmGameLayer()
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
+  GetLoginScreenHooks().m_pGame = this;
 }
 
 CSmGameLayer::~CSmGameLayer() {
@@ -39,6 +49,9 @@ CSmGameLayer::~CSmGameLayer() {
   if (g_pGame == this) {
     g_pGame = nullptr;
     g_NetMessageProcessor.SetGameLayer(nullptr);
+  }
+  if (GetLoginScreenHooks().m_pGame == this) {
+    GetLoginScreenHooks().m_pGame = nullptr;
   }
   ReleasePreloadMap();
   if (m_pScene->getParent() != nullptr) {
@@ -55,9 +68,41 @@ void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
   m_pSystems = systems != nullptr ? systems : &g_NoSystems;
 }
 
+std::string CSmGameLayer::GetAdverInfo() {
+  gx::GxDictionary* config = LoadDictionaryFromFile(kBusinessConfig);
+  if (config == nullptr) {
+    return "";
+  }
+  auto* current = dynamic_cast<gx::GxString*>(config->objectForKey("CurAdverID"));
+  if (current == nullptr) {
+    return "";
+  }
+  const int number = current->intValue();
+  auto* channel = dynamic_cast<gx::GxString*>(config->objectForKey("Adverinfo_" + std::to_string(number)));
+  if (channel == nullptr) {
+    return "";
+  }
+  gx::GxLog("====AdvInfo from cfg <%d>:<%s>", number, channel->getCString());
+  return channel->getCString();
+}
+
 void CSmGameLayer::onEnter() {
   gx::GxLayer::onEnter();
   setKeypadEnabled(true);
+  if (gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils()) {
+    files->InitWritablePath();
+  }
+  gx::GxLog(" vn___  before sdk init ");
+  VnSDK_Init(GetAdverInfo().c_str());
+  gx::GxLog(" vn___  after sdk init ");
+  const std::string logo = gx::GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(kChannelLogo);
+  m_pChannelLogo = gx::GxSprite::create(logo.c_str());
+  if (m_pChannelLogo != nullptr) {
+    m_pChannelLogo->setAnchorPoint(gx::GxPoint(0, 0));
+    m_pChannelLogo->setPosition(0, 0);
+    addChild(m_pChannelLogo);
+    m_pChannelLogo->setOpacity(0);
+  }
   m_pUi->StartLogo(this);
   m_pUi->StartUpdate(this);
   m_nLoadingStep = 0;

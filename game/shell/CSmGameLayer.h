@@ -16,6 +16,7 @@
 
 namespace gx {
 class GxScene;
+class GxSprite;
 class GxTMXMapInfo;
 }
 class CSmScene;
@@ -56,6 +57,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void keyMenuClicked() override {}
   // The quit prompt's OK: the director ends, then the process.
   static void QuitGame();
+  // The channel id of "Images/business_cfg.xml": the text under
+  // "Adverinfo_<n>" for the number n under "CurAdverID"; empty when any is missing.
+  static std::string GetAdverInfo();
 
   CSmScene* GetScene() const { return m_pScene; }
   void SetGlobalScene(gx::GxScene* scene) { m_pGlobalScene = scene; }
@@ -148,6 +152,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
 
+  gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;
   CSmScene* m_pScene = nullptr;  // retained for the layer's life
   bool m_bCanQuit = false;
