@@ -1,12 +1,33 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Layout files of the sample dialogs in the layout editor's format, with the
-// pictures of the login road's imageset.
+// The pieces the sample dialogs are drawn from: atlases of simple shapes in
+// solid colours with their imageset files, and layout files in the layout
+// editor's format, with the pictures of the login road's imageset.
 namespace sample {
+
+struct SColour {
+  uint8_t r, g, b, a;
+};
+
+// One named rectangle of an atlas and how it is painted.
+struct SAtlasImage {
+  const char* m_szName;
+  int m_nX, m_nY, m_nWidth, m_nHeight;
+  enum { kPanel, kEllipse, kHills } m_eShape;
+  SColour m_Fill, m_Rim;
+};
+
+// A picture of width × height holding the images at their places.
+std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, size_t count);
+// The imageset file of the images, over the picture file.
+std::string ImagesetText(const std::string& imageset, const std::string& pictureFile, const SAtlasImage* images,
+                         size_t count);
 
 // Layout windows: a type, a name, the rectangle in points from the parent's
 // top left corner (left, top, right, bottom), further properties and children.
