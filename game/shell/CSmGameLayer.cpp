@@ -24,7 +24,6 @@
 namespace {
 
 CSmGameLayer* g_pGame = nullptr;
-CGameLayerUi g_NoUi;
 CGameMessageSystems g_NoSystems;
 
 constexpr float kLoadingInterval = 0.02f;
@@ -34,7 +33,7 @@ const char kChannelLogo[] = "Images/ui_datafiles/imagesets/qudaologo_null.png";
 }  // namespace
 
 CSmGameLayer::CSmGameLayer()
-    : m_Poll(*this, g_NetMessageProcessor), m_pUi(&g_NoUi), m_pSystems(&g_NoSystems) {
+    : m_Poll(*this, g_NetMessageProcessor), m_pUi(&m_Screens), m_pSystems(&g_NoSystems) {
   m_pScene = new CSmScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
@@ -62,7 +61,7 @@ CSmGameLayer::~CSmGameLayer() {
 
 CSmGameLayer* GetGame() { return g_pGame; }
 
-void CSmGameLayer::SetUi(CGameLayerUi* ui) { m_pUi = ui != nullptr ? ui : &g_NoUi; }
+void CSmGameLayer::SetUi(CGameLayerUi* ui) { m_pUi = ui != nullptr ? ui : &m_Screens; }
 
 void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
   m_pSystems = systems != nullptr ? systems : &g_NoSystems;
@@ -127,7 +126,7 @@ void CSmGameLayer::keyBackClicked() {
   }
 }
 
-void CSmGameLayer::QuitGame() {
+void CSmGameLayer::OnQuitConfirmed() {
   gx::GxDirector::sharedDirector()->end();
   std::exit(0);
 }

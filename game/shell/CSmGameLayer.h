@@ -8,6 +8,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
 #include "game/shell/NetPoll.h"
@@ -42,7 +43,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CSmGameLayer& operator=(const CSmGameLayer&) = delete;
   ~CSmGameLayer() override;
 
-  // The installed parts; null puts back the do-nothing ones.
+  // The installed parts; null puts back the client's screens (its own
+  // update screen and UI root) and the do-nothing feature systems.
   void SetUi(CGameLayerUi* ui);
   void SetMessageSystems(CGameMessageSystems* systems);
   CGameLayerUi& GetUi() { return *m_pUi; }
@@ -56,7 +58,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void keyBackClicked() override;
   void keyMenuClicked() override {}
   // The quit prompt's OK: the director ends, then the process.
-  static void QuitGame();
+  void OnQuitConfirmed();
   // The channel id of "Images/business_cfg.xml": the text under
   // "Adverinfo_<n>" for the number n under "CurAdverID"; empty when any is missing.
   static std::string GetAdverInfo();
@@ -171,6 +173,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   SActPlayerInfo m_PlayerInfo;
   std::map<uint32_t, SActPlayerInfo> m_OtherPlayerInfo;
   int m_nNewGutStep = 0;
+  CSmGameLayerUi m_Screens;
   CGameLayerUi* m_pUi;
   CGameMessageSystems* m_pSystems;
 };

@@ -9,9 +9,9 @@ class GxNode;
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
 // waiting screens, the message box and tip, and the displays a message
-// refreshes. The client installs the one over its dialogs; this one does
-// nothing, so a game layer without dialogs runs its steps on its own (the
-// update counts as complete and the root as built after its first step).
+// refreshes. The game layer drives its own screens (CSmGameLayerUi) unless
+// another is installed; the operations this base leaves empty belong to
+// dialogs that join the UI root later.
 class CGameLayerUi {
  public:
   virtual ~CGameLayerUi() = default;
