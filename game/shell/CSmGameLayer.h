@@ -125,6 +125,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void OnCommonTips(const SCommonTipsInfo& tips);
   void OnServerMsg(const SSimpleComMsg& msg);
   void OnDynamicActivityRefresh(const SDynamicActivityToClientGroup& group);
+  void OnDynamicActivityCoff();
   void OnTxpRelive(const SGS2CC_TxpReliveR& answer);
   void OnPlayerInfo(const SActPlayerInfo& received);
   // 35004: the new-player guide's story steps.

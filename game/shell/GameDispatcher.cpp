@@ -126,6 +126,11 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       }
       return true;
     }
+    case 37140:
+      if (Read(g_GameData.m_sPlayerDynamicActivityCoff, header, "g_GameData.m_sPlayerDynamicActivityCoff", __LINE__)) {
+        OnDynamicActivityCoff();
+      }
+      return true;
     default:
       break;
   }
@@ -204,9 +209,6 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
       break;
     case 37136:
       Read(data.m_sDynamicActivityPlayerDataMng, header, "g_GameData.m_sDynamicActivityPlayerDataMng", __LINE__);
-      break;
-    case 37140:
-      Read(data.m_sPlayerDynamicActivityCoff, header, "g_GameData.m_sPlayerDynamicActivityCoff", __LINE__);
       break;
     case 37143:
       if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) data.RemoveDynamicActivity(msg);

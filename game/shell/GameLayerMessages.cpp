@@ -135,6 +135,8 @@ void CSmGameLayer::OnDynamicActivityRefresh(const SDynamicActivityToClientGroup&
   g_GameData.ApplyDynamicActivityGroup(group);
 }
 
+void CSmGameLayer::OnDynamicActivityCoff() { m_pUi->ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff); }
+
 void CSmGameLayer::OnTxpRelive(const SGS2CC_TxpReliveR& answer) {
   m_pUi->ShowWaiting(false);
   if (answer.m_Mode == 0 && answer.m_Result != 2) {

@@ -5,6 +5,7 @@
 namespace gx {
 class GxNode;
 }
+struct SPlayerCoff;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -76,4 +77,8 @@ class CGameLayerUi {
   // chosen: prepared), 1 (guide mission: hidden), 0 (walk to a person: the
   // dialogue, the main screen and its top bar hidden).
   virtual void OnStoryStep(int /*kind*/) {}
+  // The activity factors arrived: each registered factor badge shows the
+  // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others stay as
+  // they are; then the refine, soul-summoning and silver-exchange costs.
+  virtual void ShowFactorBadges(const SPlayerCoff& /*factors*/) {}
 };

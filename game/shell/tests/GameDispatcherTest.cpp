@@ -4,6 +4,8 @@
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace shelltest;
@@ -76,6 +78,22 @@ TEST_F(Dispatcher, TheGameStateKeepsWhatItsMessagesCarry) {
   Dispatch(37017, CTagged().UChar(0x01).UChar(2).Int(40).Int(3).Get());
   EXPECT_EQ(g_GameData.m_sVipInfo.GetUsedCountByID(40), 3);
   EXPECT_EQ(events, (Events{"family 37017"}));
+}
+
+TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
+  const auto factors = [](float discount, float multiple) {
+    CTagged t;
+    for (float f : {1.0f, discount, multiple, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}) t.Float(f);
+    return t.Get();
+  };
+  const std::tuple<float, float, const char*> cases[] = {
+      {1.0f, 1.0f, "badges"}, {0.8f, 1.0f, "badges 0 1"}, {1.0f, 2.0f, "badges 2"}, {0.99f, 1.01f, "badges"}};
+  for (const auto& [discount, multiple, shown] : cases) {
+    events.clear();
+    Dispatch(37140, factors(discount, multiple));
+    EXPECT_FLOAT_EQ(g_GameData.m_sPlayerDynamicActivityCoff.m_Factors[1], discount);
+    EXPECT_EQ(events, (Events{shown}));
+  }
 }
 
 TEST_F(Dispatcher, StoryStepMessagesSetTheStep) {

@@ -14,6 +14,7 @@
 #include "audio/AudioEngine.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/scene/tests/MapFiles.h"
+#include "game/protocol/PlayerCoffRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
@@ -62,6 +63,14 @@ class CRecordingUi : public CGameLayerUi {
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
   void OnReliveGranted() override { Add("relive granted"); }
   void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
+  void ShowFactorBadges(const SPlayerCoff& factors) override {
+    float factor = 0;
+    std::string shown = "badges";
+    for (uint8_t kind = 0; kind < 3; ++kind) {
+      if (factors.GetBadgeFactor(kind, factor)) shown += " " + std::to_string(kind);
+    }
+    Add(shown);
+  }
 
   void Add(const std::string& event) { m_Events.push_back(event); }
 

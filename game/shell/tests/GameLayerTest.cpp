@@ -1,5 +1,8 @@
 #include "game/net/GameConnection.h"
 #include "game/protocol/FormulaPara.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/ui/root/CSmUIBase.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 
@@ -100,6 +103,30 @@ TEST_F(GameLayer, OwnHeroIdFollowsTheClass) {
     EXPECT_EQ(m_pGame->GetSelfBuddyExcelID(), id) << int(zhiYe);
   }
   gFormulaPara_Orlyx = SFormulaPara_Orlyx();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlobalAccessors, NullBeforeTheGameLayerAndItsPartsExist) {
+  EXPECT_EQ(GetGame(), nullptr);
+  EXPECT_EQ(GetScene(), nullptr);
+  EXPECT_EQ(GetMyPlayer(), nullptr);
+  EXPECT_EQ(GetUI(), nullptr);
+  gx::GxTestStage stage(960, 640);
+  ASSERT_TRUE(stage.isOpen());
+  auto* game = new CSmGameLayer();
+  EXPECT_EQ(GetGame(), game);
+  EXPECT_EQ(GetScene(), game->GetScene());
+  EXPECT_NE(GetUI(), nullptr);
+  // The scene has no own figure until a player enters it.
+  EXPECT_EQ(GetMyPlayer(), nullptr);
+  game->release();
+  EXPECT_EQ(GetGame(), nullptr);
+  EXPECT_EQ(GetScene(), nullptr);
+  EXPECT_EQ(GetUI(), nullptr);
+  gxaudio::AudioEngine::end();
 }
 
 }  // namespace
