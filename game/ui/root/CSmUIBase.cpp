@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 
 namespace {
 
@@ -43,12 +44,23 @@ CSmUIBase* GetUI() { return g_pUIBase; }
 
 CSmUIBase::CSmUIBase() {
   g_pUIBase = this;
-  GetLoginScreenHooks().m_ShowMsg = &ShowLoginScreenMsg;
+  // The login road's screens are the root's dialogs.
+  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  hooks.m_ShowMsg = &ShowLoginScreenMsg;
+  hooks.m_ShowLoading = [this](bool show) { m_UILoading.setVisible(show); };
+  hooks.m_SetLoadingProgress = [this](int progress) { m_UILoading.SetProgress(progress); };
+  hooks.m_SetNoAutoProgress = [this](bool noAuto) { m_UILoading.setNoAutoProgress(noAuto); };
+  hooks.m_StartPreload = [this](int mode) { m_UIPreloadDlg.StartPreload(mode); };
 }
 
 CSmUIBase::~CSmUIBase() {
   g_pUIBase = nullptr;
-  GetLoginScreenHooks().m_ShowMsg = nullptr;
+  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  hooks.m_ShowMsg = nullptr;
+  hooks.m_ShowLoading = nullptr;
+  hooks.m_SetLoadingProgress = nullptr;
+  hooks.m_SetNoAutoProgress = nullptr;
+  hooks.m_StartPreload = nullptr;
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.
@@ -59,7 +71,15 @@ CSmUIBase::~CSmUIBase() {
 bool CSmUIBase::gxTouchBegan(gx::GxTouch*, gx::GxEvent*) { return isVisible(); }
 
 void CSmUIBase::ShowLoginDlg() {
+  if (!GetImagesetMng()->m_TestUIName.empty()) {
+    m_UITest.setVisible(true);
+    return;
+  }
   m_UILogin.LoadSettings();
   m_UILogin.ShowDlg(true);
   m_UILogin.RequestServerList();
+}
+
+bool CSmUIBase::IsAnyBgDlgVisible() {
+  return m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible();
 }

@@ -5,7 +5,15 @@
 #include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/dialogs/login/CSmUIRoleSelectDlg.h"
+#include "game/dialogs/main/CSmUICommonBg.h"
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
+#include "game/dialogs/main/CSmUILoading.h"
+#include "game/dialogs/main/CSmUIMessageTip.h"
+#include "game/dialogs/main/CSmUIMessageWaiting.h"
+#include "game/dialogs/main/CSmUIPreloadDlg.h"
+#include "game/dialogs/main/CSmUITest.h"
 #include "game/ui/root/CSmUIMessageBox.h"
+#include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
 #include "gx/scene/GxLayer.h"
 
@@ -41,17 +49,32 @@ class CSmUIBase : public gx::GxLayer {
   // and marks the root built.
   void BuildStep(int step);
   // At the end of loading: the login dialog with the saved account, asking
-  // for the server list.
+  // for the server list; or, when the imageset list names a test layout,
+  // the test dialog instead.
   void ShowLoginDlg();
+  // A background that the tutorial's hints must not cover is up.
+  bool IsAnyBgDlgVisible();
 
   // The dialogs, in order of construction.
+  CSmUITest m_UITest;
+  CSmUIPreloadDlg m_UIPreloadDlg;
+  CSmUIGongGaoDlg m_UIGongGaoDlg;
   CSmUIMessageBox m_UIMessageBox;
   CSmUIMessageBoxList m_UIMessageBoxList;
+  CSmUIMessageTip m_UIMessageTip;
+  CSmUIMessageBoxAskRelive m_UIMessageBoxAskRelive;
+  CSmUIMessageWaiting m_UIMessageWaiting;
   CSmUILogin m_UILogin;
   CSmUIListCharacterDlg m_UIListCharacterDlg;
   CSmUILogin_SelAccounts m_UILogin_SelAccounts;
   CSmUILogin_Register m_UILogin_Register;
   CSmUIPlayerCreate m_UIPlayerCreate;
+  CSmUILoading m_UILoading;
+  CSmUICommonBgDlg m_UICommonBgDlg;
+  CSmUICommonBgFullDlg m_UICommonBgFullDlg;
+  CSmUICommonFullBgDlg m_UICommonFullBgDlg;
+  CSmUICommonFullBgDlg m_UICommonFullBgDlg2;
+  CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
 
  private:
@@ -63,6 +86,8 @@ class CSmUIBase : public gx::GxLayer {
   void AddPlaced(gx::GxNode& dialog, int zOrder);
   void BuildMessageBoxes();
   void BuildLoginDialogs();
+  void BuildCommonDialogs();
+  void BuildBackgrounds();
 
   bool m_bIsBuild = false;
 };

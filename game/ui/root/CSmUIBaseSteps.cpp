@@ -1,6 +1,7 @@
 // The loading steps of the UI root: which dialogs each step adds, at which
 // z-order, and how it builds them.
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/root/CSmUIBase.h"
 
 void CSmUIBase::AddPlaced(gx::GxNode& dialog, int zOrder) {
@@ -25,16 +26,32 @@ void CSmUIBase::BuildStep(int step) {
     return;
   }
   switch (step) {
+    case 0:
+      AddBuilt(m_UIPreloadDlg, 102);
+      break;
     case 1:
       BuildMessageBoxes();
       break;
     case 2:
       BuildLoginDialogs();
       break;
+    case 3:
+      BuildCommonDialogs();
+      break;
+    case 4:
+      AddBuilt(m_UILoading, 100);
+      break;
     case 5:
       // Built the first time it is shown.
       AddPlaced(m_UIPlayerCreate, 2);
       m_UIPlayerCreate.setVisible(false);
+      break;
+    case 6:
+      // A test layout only when the imageset list names one.
+      if (!GetImagesetMng()->m_TestUIName.empty()) AddBuilt(m_UITest, 80);
+      break;
+    case 11:
+      BuildBackgrounds();
       break;
     case 12:
       AddBuilt(m_UIRoleSelectDlg, 1);
@@ -52,6 +69,7 @@ void CSmUIBase::BuildMessageBoxes() {
   m_UIMessageBoxList.BuildBoxes();
   m_UIMessageBoxList.setPosition(gx::GxPoint(0, 0));
   m_UIMessageBoxList.setAnchorPoint(gx::GxPoint(0, 0));
+  AddBuilt(m_UIMessageBoxAskRelive, 19);
 }
 
 void CSmUIBase::BuildLoginDialogs() {
@@ -59,4 +77,18 @@ void CSmUIBase::BuildLoginDialogs() {
   AddBuilt(m_UILogin_SelAccounts, 2);
   AddBuilt(m_UILogin_Register, 2);
   AddBuilt(m_UIListCharacterDlg, 2);
+}
+
+void CSmUIBase::BuildCommonDialogs() {
+  AddBuilt(m_UIMessageTip, 21);
+  AddBuilt(m_UIGongGaoDlg, 8);
+  AddBuilt(m_UIMessageWaiting, 30);
+}
+
+void CSmUIBase::BuildBackgrounds() {
+  AddBuilt(m_UICommonBgDlg, 1);
+  AddBuilt(m_UICommonBgFullDlg, 1);
+  AddBuilt(m_UICommonFullBgDlg, 1);
+  AddBuilt(m_UICommonFullBgDlg2, 6);
+  AddBuilt(m_UICommonBgFullNoneDlg, 1);
 }

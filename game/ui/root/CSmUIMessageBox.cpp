@@ -27,13 +27,10 @@ CSmUIMessageBox::~CSmUIMessageBox() {
 }
 
 bool CSmUIMessageBox::BuildDlg() {
-  if (!BuildByXml("ui_MessageBox.layout")) {
-    gx::GxLog("BuildByXml failed!");
+  if (!BuildBox(this, "ui_MessageBox.layout", gx::gxSelector(&CSmUIMessageBox::OnClose),
+                gx::gxSelector(&CSmUIMessageBox::OnCancel), gx::gxSelector(&CSmUIMessageBox::OnOk))) {
     return false;
   }
-  RegisterCallFunc("bt_close", gx::gxSelector(&CSmUIMessageBox::OnClose));
-  RegisterCallFunc("bt_cancel", gx::gxSelector(&CSmUIMessageBox::OnCancel));
-  RegisterCallFunc("bt_ok", gx::gxSelector(&CSmUIMessageBox::OnOk));
   m_nPosX = static_cast<int>(getPositionX());
   m_nPosY = static_cast<int>(getPositionY());
   return true;
@@ -42,13 +39,7 @@ bool CSmUIMessageBox::BuildDlg() {
 void CSmUIMessageBox::ShowMsg(std::string text, bool haveButton, gx::GxObject* target,
                               gx::SEL_CALLFUNC okFunc, gx::SEL_CALLFUNC cancelFunc, bool onTop) {
   if (isVisible()) return;
-  // Without its layout the box would show nothing yet swallow every touch.
-  if (!IsBuild()) {
-    gx::GxLog("CSmUIMessageBox::ShowMsg: not built");
-    return;
-  }
-  const int zOrder = onTop ? kZOrderOnTop : kZOrder;
-  if (getZOrder() != zOrder) setZOrder(zOrder);
+  if (!PrepareToShow(this, "CSmUIMessageBox::ShowMsg", onTop ? kZOrderOnTop : kZOrder)) return;
   m_bHaveButton = haveButton;
   if (target) target->retain();
   ReleaseTarget();

@@ -3,6 +3,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLBase.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/platform/GxLog.h"
 
 namespace {
 
@@ -15,6 +16,27 @@ constexpr float kAboveText = 50;
 float WidthOf(gx::GxNode* node) { return node ? node->getContentSize().width : 0; }
 
 }  // namespace
+
+bool BuildBox(CSmUIXMLBase* box, const char* layout, gx::SEL_CALLFUNC onClose, gx::SEL_CALLFUNC onCancel,
+              gx::SEL_CALLFUNC onOk) {
+  if (!box->BuildByXml(layout)) {
+    gx::GxLog("BuildByXml failed!");
+    return false;
+  }
+  box->RegisterCallFunc("bt_close", onClose);
+  box->RegisterCallFunc("bt_cancel", onCancel);
+  box->RegisterCallFunc("bt_ok", onOk);
+  return true;
+}
+
+bool PrepareToShow(CSmUIXMLBase* box, const char* caller, int zOrder) {
+  if (!box->IsBuild()) {
+    gx::GxLog("%s: not built", caller);
+    return false;
+  }
+  if (box->getZOrder() != zOrder) box->setZOrder(zOrder);
+  return true;
+}
 
 float PlaceBoxButtons(CSmUIXMLBase* box, bool showOk, bool showCancel) {
   gx::GxMenuItem* ok = box->GetMenuItem("bt_ok");

@@ -10,6 +10,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/ui/root/tests/MessageBoxFixture.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxArray.h"
 #include "gx/input/GxTouchDispatcher.h"
 #include "gx/scene/GxScheduler.h"
@@ -21,13 +22,22 @@ namespace {
 using StepDialogs = std::vector<std::pair<gx::GxNode*, int>>;
 std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
   return {
-      {1, {{&ui.m_UIMessageBox, 499}, {&ui.m_UIMessageBoxList, 10}}},
+      {0, {{&ui.m_UIPreloadDlg, 102}}},
+      {1, {{&ui.m_UIMessageBox, 499}, {&ui.m_UIMessageBoxList, 10}, {&ui.m_UIMessageBoxAskRelive, 19}}},
       {2,
        {{&ui.m_UILogin, 0},
         {&ui.m_UILogin_SelAccounts, 2},
         {&ui.m_UILogin_Register, 2},
         {&ui.m_UIListCharacterDlg, 2}}},
+      {3, {{&ui.m_UIMessageTip, 21}, {&ui.m_UIGongGaoDlg, 8}, {&ui.m_UIMessageWaiting, 30}}},
+      {4, {{&ui.m_UILoading, 100}}},
       {5, {{&ui.m_UIPlayerCreate, 2}}},
+      {11,
+       {{&ui.m_UICommonBgDlg, 1},
+        {&ui.m_UICommonBgFullDlg, 1},
+        {&ui.m_UICommonFullBgDlg, 1},
+        {&ui.m_UICommonFullBgDlg2, 6},
+        {&ui.m_UICommonBgFullNoneDlg, 1}}},
       {12, {{&ui.m_UIRoleSelectDlg, 1}}},
   };
 }
@@ -137,11 +147,53 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowT
   EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
 }
 
-TEST_F(UIRootTest, TheLoginDialogShowsAtTheEndOfLoadingAndAsksForTheServers) {
-  RunSteps(0, 75);
-  m_pUI->ShowLoginDlg();
-  EXPECT_TRUE(m_pUI->m_UILogin.isVisible());
-  EXPECT_EQ(m_pUI->m_UILogin.GetLoginState(), CSmUILogin::login_state_get_server_list);
+TEST_F(UIRootTest, AtTheEndOfLoadingTheLoginDialogShowsUnlessATestLayoutIsNamed) {
+  WriteLayout("try.layout", {Plain("panel", 100, 100, 300, 300)});
+  for (const char* testName : {"", "try.layout"}) {
+    SCOPED_TRACE(testName);
+    GetImagesetMng()->m_TestUIName = testName;
+    auto ui = std::make_unique<CSmUIBase>();
+    for (int step = 0; step <= 75; ++step) ui->BuildStep(step);
+    const bool testing = *testName != 0;
+    EXPECT_EQ(ui->m_UITest.getParent(), testing ? ui.get() : nullptr);
+    if (testing) EXPECT_EQ(ui->m_UITest.getZOrder(), 80);
+    ui->ShowLoginDlg();
+    EXPECT_EQ(ui->m_UITest.isVisible() && ui->m_UITest.getParent(), testing);
+    EXPECT_EQ(ui->m_UILogin.isVisible(), !testing);
+    EXPECT_EQ(ui->m_UILogin.GetLoginState() == CSmUILogin::login_state_get_server_list, !testing);
+  }
+  GetImagesetMng()->m_TestUIName.clear();
+}
+
+TEST_F(UIRootTest, OnlyTheCommonAndTheFirstFullScreenBackgroundCountAsBackgrounds) {
+  RunSteps(0, 11);
+  struct SCase {
+    CSmUIXMLBase* shown;
+    bool background;
+  } cases[] = {{nullptr, false},
+               {&m_pUI->m_UICommonBgDlg, true},
+               {&m_pUI->m_UICommonFullBgDlg, true},
+               {&m_pUI->m_UICommonFullBgDlg2, false},
+               {&m_pUI->m_UICommonBgFullDlg, false},
+               {&m_pUI->m_UICommonBgFullNoneDlg, false}};
+  for (const SCase& c : cases) {
+    if (c.shown) c.shown->setVisible(true);
+    EXPECT_EQ(m_pUI->IsAnyBgDlgVisible(), c.background);
+    if (c.shown) c.shown->setVisible(false);
+  }
+}
+
+TEST_F(UIRootTest, TheLoginRoadShowsTheRootsLoadingScreen) {
+  RunSteps(0, 4);
+  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  hooks.m_ShowLoading(true);
+  hooks.m_SetLoadingProgress(25);
+  EXPECT_TRUE(m_pUI->m_UILoading.isVisible());
+  EXPECT_EQ(m_pUI->m_UILoading.GetProgress(), 25);
+  hooks.m_ShowLoading(false);
+  EXPECT_FALSE(m_pUI->m_UILoading.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(hooks.m_ShowLoading);
 }
 
 TEST_F(UIRootTest, TheLoginScreensAskThroughTheMessageBox) {
@@ -161,8 +213,7 @@ TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
   struct SCase {
     int step;
     bool built;
-  } cases[] = {{-1, false}, {-100, false}, {0, false}, {23, false}, {71, false},
-               {74, false}, {75, true},    {1000, true}};
+  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {74, false}, {75, true}, {1000, true}};
   for (const SCase& c : cases) {
     CSmUIBase ui;
     ui.BuildStep(c.step);
