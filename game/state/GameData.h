@@ -106,6 +106,7 @@ struct SGameData {
   SDynamicActivityToClientGroup m_DynamicActivityGroup;  // 37135
   SDynamicActivityClientMng m_sDynamicActivityPlayerDataMng;
   int m_HighestVipTypeValue = 0;
+  uint8_t m_byMissionMode = 0;  // of the running mission; 5: a team mission
   std::map<uint32_t, uint32_t> m_ExtraRunPrices;  // 37019
   SPlayerCoff m_sPlayerDynamicActivityCoff;
   S_GS_C_DynamicSceneShowRule m_sCurSceneRule;

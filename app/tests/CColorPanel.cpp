@@ -1,4 +1,4 @@
-#include "app/client/CColorPanel.h"
+#include "app/tests/CColorPanel.h"
 
 CColorPanel* CColorPanel::create(const gx::GxSize& size, unsigned char r, unsigned char g,
                                  unsigned char b, unsigned char a) {

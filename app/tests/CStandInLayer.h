@@ -4,7 +4,7 @@
 
 class CColorPanel;
 
-// The stand-in for the game's main layer: coloured panels on a dark
+// The test application's layer: coloured panels on a dark
 // background, one turning, one swinging from side to side, and a marker that
 // jumps to where the player touches.
 class CStandInLayer : public gx::GxLayer {

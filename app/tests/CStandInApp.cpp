@@ -1,11 +1,9 @@
-#include "app/client/CStandInApp.h"
+#include "app/tests/CStandInApp.h"
 
 #include <cstdlib>
 #include <ctime>
 
-#include "app/client/CStandInLayer.h"
-#include "game/ui/ScreenFit.h"
-#include "game/ui/ScreenOneToOne.h"
+#include "app/tests/CStandInLayer.h"
 #include "gx/platform/linux/GxEGLView.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
@@ -28,11 +26,8 @@ bool CStandInApp::applicationDidFinishLaunching() {
   director->setContentScaleFactor(1.0f);
   float width = 0;
   float height = 0;
-  g_bScreenOneToOne = frame.height == 640.0f && frame.width >= 960.0f;
   DesignSizeFor(frame.width, frame.height, &width, &height);
-  g_ScreenOffset = gx::GxPoint((width - 960.0f) / 2, 0);
   view->setDesignResolutionSize(width, height, gx::kResolutionShowAll);
-  g_ScreenSize = gx::GxSize(width, height);
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 30);
 

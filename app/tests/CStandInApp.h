@@ -2,9 +2,9 @@
 
 #include "gx/platform/GxApplication.h"
 
-// The application object until the game's own exists: it sets up the director
-// as the game does (design resolution, frame interval) and runs a scene with
-// the stand-in main layer.
+// A small application object for the controller's tests: it sets up the
+// director as the game does (design resolution, frame interval) and runs a
+// scene of coloured panels whose pixels the tests know.
 class CStandInApp : public gx::GxApplication {
  public:
   bool applicationDidFinishLaunching() override;

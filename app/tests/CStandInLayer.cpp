@@ -1,6 +1,6 @@
-#include "app/client/CStandInLayer.h"
+#include "app/tests/CStandInLayer.h"
 
-#include "app/client/CColorPanel.h"
+#include "app/tests/CColorPanel.h"
 #include "gx/actions/GxActionInterval.h"
 #include "gx/actions/GxActionTransform.h"
 #include "gx/base/GxSet.h"
