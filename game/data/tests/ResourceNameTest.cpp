@@ -1,3 +1,4 @@
+#include "game/data/CardHeadName.h"
 #include "game/data/ResourceName.h"
 
 #include "gx/platform/linux/GxPlatformFolders.h"
@@ -34,4 +35,14 @@ TEST(ResourceName, PathsStayInsideTheFolder) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Gx: Images/fx/: \"../??x\" is not a plain file name, not opened\n");
   gx::gxSetBundleFolder("");
+}
+
+TEST(ResourceName, CardHeadPathsOnlyForPlainNames) {
+  EXPECT_TRUE(IsCardHeadName("hero_07"));
+  for (const char* name : {"", "a/b", "..", "a.b", "a-b", "x\n"}) {
+    EXPECT_FALSE(IsCardHeadName(name)) << name;
+    EXPECT_EQ(CardHeadPath(name, ".plist"), "") << name;
+  }
+  const std::string path = CardHeadPath("hero_07", ".plist");
+  EXPECT_NE(path.find("Images/god_res/Person/CardHead/hero_07.plist"), std::string::npos);
 }

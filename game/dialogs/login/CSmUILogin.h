@@ -90,6 +90,7 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
   // screens built here: nothing to refresh, no notice to show.
   void RefreshServerSelection() override {}
   void SetNoticeText(const std::string&) override {}
+  void ShowLoginDialog() override { ShowDlg(true); }
 
   // The conversation with the login server (see CSmUILoginConversation.cpp).
   void ConnectLoginServer(bool bNoCheck);

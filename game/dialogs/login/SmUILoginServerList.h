@@ -29,6 +29,8 @@ class CLoginServerListOps {
   virtual void RefreshServerSelection() = 0;
   // The notice dialog takes the notice text.
   virtual void SetNoticeText(const std::string& text) = 0;
+  // The selection dialog was closed: the login dialog shows.
+  virtual void ShowLoginDialog() = 0;
 };
 
 // The login dialog's server list: the table fetched over HTTP from the
@@ -58,6 +60,8 @@ class CSmUILoginServerList : public gx::GxObject {
   // The chosen world as read from the settings, nothing written.
   void SetSavedServer(int id, const std::string& name);
   bool GetServerAddress(int id, std::string& address, uint16_t& port) const;
+  // For the selection dialog's close button.
+  void ShowLoginDialog() { m_Ops.ShowLoginDialog(); }
 
   const CExcelTextTable& GetServerListTable() const { return m_ServerListTable; }
   int GetServerID() const { return m_nServerID; }

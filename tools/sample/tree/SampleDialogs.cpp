@@ -1,6 +1,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleLoginLayout.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace sample;
+using namespace sample::login;
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include <vector>
 
 // The pieces the sample dialogs are drawn from: atlases of simple shapes in
-// solid colours with their imageset files, and layout files in the layout
-// editor's format, with the pictures of the login road's imageset.
+// solid colours with their imageset files, and layout files.
 namespace sample {
 
 struct SColour {
@@ -39,20 +38,10 @@ struct SWindow {
   std::vector<SWindow> m_Children;
 };
 
-// The address of an image of the login imageset.
-std::string Image(const char* name);
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image);
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text);
-// A plain window holding one button.
-SWindow Frame(const std::string& name, int l, int t, int r, int b, SWindow button);
+// A white text, centred unless told otherwise.
 SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
               const char* font = "3_Mid", const char* format = "HorzCentred");
-// A text box (it draws no frame of its own).
-SWindow EditBox(const std::string& name, int l, int t, int r, int b);
-// The login screens' backdrop: sky, five clouds (pic_Yun, pic_Yun_1 to 4),
-// hills and the two children, appended to windows.
-void AddLoginBackdrop(std::vector<SWindow>& windows);
-// The layout file of a root window.
+// The layout file of the window tree.
 std::string LayoutText(const SWindow& root);
 
 }  // namespace sample

@@ -7,6 +7,7 @@
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
@@ -23,6 +24,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleMessageBoxes(resources);
   WriteSampleLoginDialogs(resources);
   WriteSampleMainDialogs(resources);
+  WriteSampleServerSelection(resources);
   WriteSampleEffects(resources);
   WriteSampleTips(resources);
   CSampleWriter web(root + kSampleWeb);

@@ -24,6 +24,8 @@ void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {
                                                          {"VersionUrl", base + kVersionFile},
                                                          {"DownloadUrl", base},
                                                          {"GongGaoUrl", base + kNoticeFile},
+                                                         {"DownloadPageUrl", base + "download.html"},
+                                                         {"SupportGroup", "10000"},
                                                          {"VelnorAppKey", "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw"}}));
   resources.Write("Images/business_cfg.xml", PropertyList({{"CurAdverID", "1"}, {"Adverinfo_1", "local"}}));
   resources.Write("Images/Ver.tx_", std::to_string(kSampleBaseVersion));

@@ -82,6 +82,7 @@ class CRecordingLogin : public CLoginServerListOps {
   void SetVersionText(const std::string& text) override { m_Calls.push_back("version " + text); }
   void RefreshServerSelection() override { m_Calls.push_back("refresh"); }
   void SetNoticeText(const std::string& text) override { m_Notices.push_back(text); }
+  void ShowLoginDialog() override { m_Calls.push_back("show login"); }
 
   std::vector<std::string> m_Calls;
   std::vector<std::string> m_Notices;

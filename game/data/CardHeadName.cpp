@@ -1,4 +1,4 @@
-#include "game/battle/playback/CardHeadName.h"
+#include "game/data/CardHeadName.h"
 
 #include "game/data/ResourceName.h"
 #include "gx/platform/GxLog.h"
