@@ -11,10 +11,9 @@ namespace gxaudio::platform {
 namespace {
 
 std::mutex g_engineLock;
+// The one engine; it owns everything it made, so that the teardown at exit
+// does not depend on the order in which this file's globals are destroyed.
 std::unique_ptr<AudioEngine> g_sharedEngine;
-AuAudioManager* g_audioManager = nullptr;
-AuSoundEngine* g_soundEngine = nullptr;
-std::unique_ptr<AuBufferManager> g_bufferManager;
 
 }  // namespace
 
@@ -24,87 +23,81 @@ AudioEngine* AudioEngine::sharedEngine() {
   return g_sharedEngine.get();
 }
 
-AudioEngine::AudioEngine() {
-  g_audioManager = AuAudioManager::sharedManager();
-  g_soundEngine = g_audioManager->soundEngine();
-  g_bufferManager = std::make_unique<AuBufferManager>(g_soundEngine);
-}
+AudioEngine::AudioEngine()
+    : m_audioManager(AuAudioManager::sharedManager()),
+      m_soundEngine(m_audioManager->soundEngine()),
+      m_bufferManager(std::make_unique<AuBufferManager>(m_soundEngine)) {}
 
-AudioEngine::~AudioEngine() {
-  g_audioManager = nullptr;
-  g_soundEngine = nullptr;
-  g_bufferManager.reset();
-}
+AudioEngine::~AudioEngine() = default;
 
 void AudioEngine::end() {
   std::unique_ptr<AudioEngine> engine;
   {
     std::lock_guard lock(g_engineLock);
-    g_audioManager = nullptr;
     engine = std::move(g_sharedEngine);
   }
   engine.reset();
   AuAudioManager::end();
 }
 
-void AudioEngine::preloadBackgroundMusic(const std::string& path) { g_audioManager->preloadBackgroundMusic(path); }
+void AudioEngine::preloadBackgroundMusic(const std::string& path) { m_audioManager->preloadBackgroundMusic(path); }
 
-void AudioEngine::playBackgroundMusic(const std::string& path) { g_audioManager->playBackgroundMusic(path, true); }
+void AudioEngine::playBackgroundMusic(const std::string& path) { m_audioManager->playBackgroundMusic(path, true); }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-  g_audioManager->playBackgroundMusic(path, loop);
+  m_audioManager->playBackgroundMusic(path, loop);
 }
 
-void AudioEngine::stopBackgroundMusic() { g_audioManager->stopBackgroundMusic(); }
-void AudioEngine::pauseBackgroundMusic() { g_audioManager->pauseBackgroundMusic(); }
-void AudioEngine::resumeBackgroundMusic() { g_audioManager->resumeBackgroundMusic(); }
-void AudioEngine::rewindBackgroundMusic() { g_audioManager->rewindBackgroundMusic(); }
-bool AudioEngine::isBackgroundMusicPlaying() { return g_audioManager->isBackgroundMusicPlaying(); }
-bool AudioEngine::willPlayBackgroundMusic() { return g_audioManager->willPlayBackgroundMusic(); }
+void AudioEngine::stopBackgroundMusic() { m_audioManager->stopBackgroundMusic(); }
+void AudioEngine::pauseBackgroundMusic() { m_audioManager->pauseBackgroundMusic(); }
+void AudioEngine::resumeBackgroundMusic() { m_audioManager->resumeBackgroundMusic(); }
+void AudioEngine::rewindBackgroundMusic() { m_audioManager->rewindBackgroundMusic(); }
+bool AudioEngine::isBackgroundMusicPlaying() { return m_audioManager->isBackgroundMusicPlaying(); }
+bool AudioEngine::willPlayBackgroundMusic() { return m_audioManager->willPlayBackgroundMusic(); }
 
 uint32_t AudioEngine::playEffect(const std::string& path, bool loop) { return playEffect(path, loop, 1.0f, 0.0f, 1.0f); }
 
 uint32_t AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
-  const int32_t buffer = g_bufferManager->bufferForFile(path, true);
+  const int32_t buffer = m_bufferManager->bufferForFile(path, true);
   if (buffer == -1) return kAuMutedResult;
-  return g_soundEngine->playSound(buffer, 0, pitch, pan, gain, loop);
+  return m_soundEngine->playSound(buffer, 0, pitch, pan, gain, loop);
 }
 
-void AudioEngine::stopEffect(uint32_t effectId) { g_soundEngine->stopSound(effectId); }
-void AudioEngine::pauseEffect(uint32_t effectId) { g_soundEngine->pauseSound(effectId); }
-void AudioEngine::resumeEffect(uint32_t effectId) { g_soundEngine->resumeSound(effectId); }
-void AudioEngine::pauseAllEffects() { g_soundEngine->pauseAllSounds(); }
-void AudioEngine::resumeAllEffects() { g_soundEngine->resumeAllSounds(); }
-void AudioEngine::stopAllEffects() { g_soundEngine->stopAllSounds(); }
-void AudioEngine::preloadEffect(const std::string& path) { g_bufferManager->bufferForFile(path, true); }
-void AudioEngine::unloadEffect(const std::string& path) { g_bufferManager->releaseBufferForFile(path); }
+void AudioEngine::stopEffect(uint32_t effectId) { m_soundEngine->stopSound(effectId); }
+void AudioEngine::pauseEffect(uint32_t effectId) { m_soundEngine->pauseSound(effectId); }
+void AudioEngine::resumeEffect(uint32_t effectId) { m_soundEngine->resumeSound(effectId); }
+void AudioEngine::pauseAllEffects() { m_soundEngine->pauseAllSounds(); }
+void AudioEngine::resumeAllEffects() { m_soundEngine->resumeAllSounds(); }
+void AudioEngine::stopAllEffects() { m_soundEngine->stopAllSounds(); }
+void AudioEngine::preloadEffect(const std::string& path) { m_bufferManager->bufferForFile(path, true); }
+void AudioEngine::unloadEffect(const std::string& path) { m_bufferManager->releaseBufferForFile(path); }
 
 std::unique_ptr<AuSoundSource> AudioEngine::soundSourceForFile(const std::string& path) {
-  const int32_t buffer = g_bufferManager->bufferForFile(path, true);
+  const int32_t buffer = m_bufferManager->bufferForFile(path, true);
   if (buffer == -1) return nullptr;
-  return g_soundEngine->soundSourceForSound(buffer, 0);
+  return m_soundEngine->soundSourceForSound(buffer, 0);
 }
 
-float AudioEngine::backgroundMusicVolume() { return g_audioManager->backgroundMusic()->volume(); }
+float AudioEngine::backgroundMusicVolume() { return m_audioManager->backgroundMusic()->volume(); }
 
-void AudioEngine::setBackgroundMusicVolume(float volume) { g_audioManager->backgroundMusic()->setVolume(volume); }
+void AudioEngine::setBackgroundMusicVolume(float volume) { m_audioManager->backgroundMusic()->setVolume(volume); }
 
-float AudioEngine::effectsVolume() { return g_soundEngine->masterGain(); }
+float AudioEngine::effectsVolume() { return m_soundEngine->masterGain(); }
 
-void AudioEngine::setEffectsVolume(float volume) { g_soundEngine->setMasterGain(volume); }
+void AudioEngine::setEffectsVolume(float volume) { m_soundEngine->setMasterGain(volume); }
 
 void AudioEngine::setMute(bool muteValue) {
   if (muteValue == m_mute) return;
   m_mute = muteValue;
-  g_audioManager->setMute(muteValue);
+  m_audioManager->setMute(muteValue);
 }
 
 void AudioEngine::setEnabled(bool enabledValue) {
   if (enabledValue == m_enabled) return;
   m_enabled = enabledValue;
-  g_audioManager->setEnabled(enabledValue);
+  m_audioManager->setEnabled(enabledValue);
 }
 
-AuBufferManager* AudioEngine::bufferManager() const { return g_bufferManager.get(); }
+AuBufferManager* AudioEngine::bufferManager() const { return m_bufferManager.get(); }
 
 }  // namespace gxaudio::platform

@@ -63,6 +63,9 @@ class AudioEngine {
  private:
   AudioEngine();
 
+  AuAudioManager* m_audioManager;
+  AuSoundEngine* m_soundEngine;
+  std::unique_ptr<AuBufferManager> m_bufferManager;
   bool m_mute = false;
   bool m_enabled = true;
 };

@@ -58,6 +58,22 @@ TEST_F(GxArmatureDrawTest, SkinsDrawAtTheirBonesBatchedPerTexture) {
   EXPECT_EQ(skin("b1")->getTextureAtlas(), skin("b3")->getTextureAtlas());
 }
 
+// A stage that ends purges the director, and the next one is a new GL context
+// that hands out the same texture names again: its skins get atlases of
+// their own textures, never those of the context that ended.
+TEST_F(GxArmatureDrawTest, ANewStageDrawsWithAtlasesOfItsOwnContext) {
+  render(painter);
+  stage().reset();
+  stage() = std::make_unique<GxTestStage>(kSize, kSize);
+  GxDirector::sharedDirector()->setProjection(kGxDirectorProjection2D);
+  addFrames(solidTexture(16, 8, kBlue), {{"a.png", "{{0,0},{8,8}}"}, {"b.png", "{{8,0},{8,8}}"}});
+  addFrames(solidTexture(8, 8, kGreen), {{"c.png", "{{0,0},{8,8}}"}});
+  GxArmature* again = GxArmature::create("painter");
+  const Pixels pixels = render(again);
+  EXPECT_EQ(pixel(pixels, 8, 8), (std::vector<int>{0, 0, 255, 255}));
+  EXPECT_EQ(pixel(pixels, 24, 8), (std::vector<int>{0, 255, 0, 255}));
+}
+
 TEST_F(GxArmatureDrawTest, TheOffsetPointCancelsTheAnchorWhateverTheTurnAndScale) {
   // The skins' box starts at (-4, -4): offset (4, 4), the anchor point there too.
   EXPECT_FLOAT_EQ(painter->getOffsetPoint().x, 4);

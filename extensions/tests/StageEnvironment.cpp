@@ -1,6 +1,5 @@
-// One off-screen GL surface for the whole test program: skins keep their
-// texture atlases (with their GL objects) for the life of the process, so all
-// tests share one context.
+// One off-screen GL surface for the whole test program, opened before the
+// first test and closed after the last.
 #include <gtest/gtest.h>
 
 #include <memory>

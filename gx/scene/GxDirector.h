@@ -28,7 +28,8 @@ enum gxDirectorProjection {
 // The caches of the modules above the director, in the order a purge empties
 // them (before the caches below the director). Sheet registries remember which
 // sprite sheets their users added to the sprite-frame cache, so they go first.
-enum class GxCachePurgeRank { SheetRegistries, BitmapFonts, Animations, SpriteFrames, Count };
+// Texture atlases hold GL objects of the context that ends with the director.
+enum class GxCachePurgeRank { SheetRegistries, BitmapFonts, Animations, SpriteFrames, TextureAtlases, Count };
 
 // Consulted for the custom projection.
 class GxDirectorDelegate {

@@ -121,7 +121,6 @@ TEST_F(SmSoundMngTest, PlaysTheIndexedFileThroughTheEffectSwitch) {
   g_GameData.m_sSettings.m_nSoundEffectOn = 1;
   EXPECT_FALSE(mng.PlayEffect(8, 0.1f));
   EXPECT_TRUE(mng.PlayEffect(99, 0.1f));  // not in the index
-  gxaudio::AudioEngine::end();
 }
 
 TEST(SmSoundMng, AMissingIndexIsNotRetried) {

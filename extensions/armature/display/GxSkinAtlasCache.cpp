@@ -3,16 +3,33 @@
 #include "gx/base/GxDictionary.h"
 #include "gx/render/GxTexture2D.h"
 #include "gx/render/GxTextureAtlas.h"
+#include "gx/scene/GxDirector.h"
 #include "gx/sprites/GxSpriteFrameCache.h"
 
 namespace gx::extension {
 
+namespace {
+
+GxSkinAtlasCache* g_pSharedSkinAtlasCache = nullptr;
+
+}  // namespace
+
 GxSkinAtlasCache* GxSkinAtlasCache::sharedSkinAtlasCache() {
-  static GxSkinAtlasCache* cache = new GxSkinAtlasCache();
-  return cache;
+  if (!g_pSharedSkinAtlasCache) {
+    g_pSharedSkinAtlasCache = new GxSkinAtlasCache();
+    GxDirector::registerCachePurge(GxCachePurgeRank::TextureAtlases, &purgeSharedSkinAtlasCache);
+  }
+  return g_pSharedSkinAtlasCache;
+}
+
+void GxSkinAtlasCache::purgeSharedSkinAtlasCache() {
+  delete g_pSharedSkinAtlasCache;
+  g_pSharedSkinAtlasCache = nullptr;
 }
 
 GxSkinAtlasCache::GxSkinAtlasCache() : m_pTextureAtlases(new GxDictionary()) {}
+
+GxSkinAtlasCache::~GxSkinAtlasCache() { m_pTextureAtlases->release(); }
 
 void GxSkinAtlasCache::addSpriteFrameFromFile(const std::string& plistPath,
                                               const std::string& imagePath) {

@@ -17,6 +17,14 @@ TEST(ResourceName, OnlyPlainNamesArePlain) {
   EXPECT_FALSE(IsPlainFileName(std::string("a\0b", 3)));
 }
 
+TEST(ResourceName, RelativePathsAreMadeOfPlainNames) {
+  for (const char* path : {"a.png", "god_res/item_icon/001.png", "ui/a-b/c_d.PNG"})
+    EXPECT_TRUE(IsPlainRelativePath(path)) << path;
+  for (const char* path : {"", "/etc/passwd", "a//b.png", "a/", "../a.png", "a/../../b.png", "a/./b", "a\\b.png",
+                           "C:/a.png"})
+    EXPECT_FALSE(IsPlainRelativePath(path)) << path;
+}
+
 TEST(ResourceName, PathsStayInsideTheFolder) {
   TempFolder bundle;
   gx::gxSetBundleFolder(bundle.path());

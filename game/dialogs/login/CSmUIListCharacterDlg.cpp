@@ -20,6 +20,7 @@
 #include "gx/platform/GxLog.h"
 #include "gx/platform/GxUserDefault.h"
 #include "gx/scene/GxDirector.h"
+#include "gx/scene/GxRGBAProtocol.h"
 #include "gx/sprites/GxSprite.h"
 
 namespace {
@@ -147,6 +148,9 @@ void CSmUIListCharacterDlg::ShowModels() {
   SLoginScreenHooks& hooks = GetLoginScreenHooks();
   for (int i = 0; i < kSlots; ++i) {
     if (m_pWndSlot[i] != nullptr) {
+      // A hidden picture stands still: the frame fades in from transparent.
+      m_pWndSlot[i]->setVisible(true);
+      if (auto* rgba = dynamic_cast<gx::GxRGBAProtocol*>(m_pWndSlot[i])) rgba->setOpacity(0);
       m_pWndSlot[i]->runAction(gx::GxSequence::createWithTwoActions(
           gx::GxFadeIn::create(1.8f), CallBack(this, &CSmUIListCharacterDlg::OnSlotsFadedIn)));
     }

@@ -189,10 +189,7 @@ void CSmUILogin::OnEnterGameReturn(const SG2CEnterGameR& reply) {
     RunLater(static_cast<gx::SEL_SCHEDULE>(&CSmUILogin::RetryEnterGame));
     return;
   }
-  if (hooks.m_ShowLoading) {
-    hooks.m_ShowLoading(false);
-  }
-  BackToLogin();
+  BackToLogin();  // the loading screen goes
   ShowLoginMsg(LoginText("进入游戏失败！") + text);
 }
 

@@ -1,4 +1,3 @@
-#include "audio/AudioEngine.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/tests/MapFiles.h"
@@ -54,7 +53,6 @@ class SceneFiguresTest : public PersonStage {
   void TearDown() override {
     m_pScene->removeChild(m_pMapScene, true);
     SetSceneHooks(nullptr);
-    gxaudio::AudioEngine::end();  // the map's music started it
     PersonStage::TearDown();
   }
   template <class Figure>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "audio/AudioEngine.h"
 #include "game/data/CAtEffectMng.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/tests/EffectFiles.h"
@@ -39,7 +38,6 @@ class SceneStage : public testing::Test {
   }
   void TearDown() override {
     m_pRoot->removeChild(m_pScene, true);
-    gxaudio::AudioEngine::end();
     m_pStage.reset();
     gx::gxSetBundleFolder("");
   }

@@ -122,8 +122,8 @@ inline std::string BitmapFont() {
   return font;
 }
 
-// Writes the imageset "T" (its picture and list) into folder.
-inline void WriteTestImageset(const TempFolder& folder) {
+// The picture of the imageset "T": 128 × 128 RGBA, rows top first.
+inline gx::test::Bytes TestImagesetPixels() {
   static const std::uint8_t kQuarters[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
   gx::test::Bytes rgba(128 * 128 * 4);
   for (int y = 0; y < 128; ++y) {
@@ -136,7 +136,12 @@ inline void WriteTestImageset(const TempFolder& folder) {
       p[3] = 255;
     }
   }
-  const gx::test::Bytes png = gx::test::pngFile(128, 128, rgba);
+  return rgba;
+}
+
+// Writes the imageset "T" (its picture and list) into folder.
+inline void WriteTestImageset(const TempFolder& folder) {
+  const gx::test::Bytes png = gx::test::pngFile(128, 128, TestImagesetPixels());
   folder.write("Images/ui_datafiles/imagesets/t.png", std::string(png.begin(), png.end()));
   std::string imageset = "<?xml version=\"1.0\" ?><Imageset Name=\"T\" Imagefile=\"t.png\">";
   for (const SImageRect& image : kImages) {

@@ -1,11 +1,38 @@
 #include "tools/sample/tree/SampleLayout.h"
 
+#include <span>
+
 #include "tools/sample/tree/CSampleWriter.h"
-#include "tools/sample/tree/SampleDialogs.h"
 
 namespace sample {
 
 namespace {
+
+// The pixel of an image at (x, y) inside it; transparent outside its shape.
+SColour Paint(const SAtlasImage& image, int x, int y) {
+  const int w = image.m_nWidth, h = image.m_nHeight;
+  switch (image.m_eShape) {
+    case SAtlasImage::kPanel: {
+      const bool rim = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
+      return rim ? image.m_Rim : image.m_Fill;
+    }
+    case SAtlasImage::kEllipse: {
+      // Inside when (2x - w)² h² + (2y - h)² w² <= w² h².
+      const int64_t dx = 2 * x + 1 - w, dy = 2 * y + 1 - h;
+      const int64_t ww = int64_t{w} * w, hh = int64_t{h} * h;
+      return dx * dx * hh + dy * dy * ww <= ww * hh ? image.m_Fill : SColour{0, 0, 0, 0};
+    }
+    case SAtlasImage::kHills: {
+      // A ridge of two slopes: higher in the middle of each half.
+      const int half = w / 2;
+      const int fromPeak = x % half < half / 2 ? x % half : half - x % half;
+      const int ridge = h / 2 - fromPeak;
+      if (y < ridge) return {0, 0, 0, 0};
+      return y < ridge + 2 ? image.m_Rim : image.m_Fill;
+    }
+  }
+  return {0, 0, 0, 0};
+}
 
 void WindowText(const SWindow& window, const std::string& indent, std::string& out) {
   out += indent + "<Window Type=\"" + window.m_strType + "\" Name=\"" + window.m_strName + "\">\n";
@@ -20,32 +47,38 @@ void WindowText(const SWindow& window, const std::string& indent, std::string& o
 
 }  // namespace
 
-std::string Image(const char* name) { return "set:" + std::string(kLoginImageset) + " image:" + name; }
-
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Image(image)}}, {}};
+// A picture of width × height holding the images at their places.
+std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, size_t count) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
+  for (const SAtlasImage& image : std::span(images, count)) {
+    for (int y = 0; y < image.m_nHeight; ++y) {
+      for (int x = 0; x < image.m_nWidth; ++x) {
+        const SColour c = Paint(image, x, y);
+        uint8_t* pixel = &rgba[((static_cast<size_t>(image.m_nY) + y) * width + image.m_nX + x) * 4];
+        pixel[0] = c.r;
+        pixel[1] = c.g;
+        pixel[2] = c.b;
+        pixel[3] = c.a;
+      }
+    }
+  }
+  return rgba;
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  return {"WindowsLook/ImageButton",
-          name,
-          {l, t, r, b},
-          {{"NormalImage", Image("bt_normal")},
-           {"PushedImage", Image("bt_pushed")},
-           {"DisabledImage", Image("bt_pushed")},
-           {"Text", text},
-           {"Font", "2_Big"},
-           {"NormalTextColour", "FFFFF0C0"},
-           {"PushedTextColour", "FFFFFFFF"}},
-          {}};
+std::string ImagesetText(const std::string& imageset, const std::string& pictureFile, const SAtlasImage* images,
+                         size_t count) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Imageset Name=\"" + imageset +
+                     "\" Imagefile=\"" + pictureFile + "\">\n";
+  for (const SAtlasImage& image : std::span(images, count)) {
+    text += " <Image Name=\"" + std::string(image.m_szName) + "\" XPos=\"" + std::to_string(image.m_nX) +
+            "\" YPos=\"" + std::to_string(image.m_nY) + "\" Width=\"" + std::to_string(image.m_nWidth) +
+            "\" Height=\"" + std::to_string(image.m_nHeight) + "\"/>\n";
+  }
+  return text + "</Imageset>\n";
 }
 
-SWindow Frame(const std::string& name, int l, int t, int r, int b, SWindow button) {
-  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, {std::move(button)}};
-}
-
-SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* font,
-              const char* format) {
+SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
+              const char* font, const char* format) {
   return {"WindowsLook/StaticText",
           name,
           {l, t, r, b},
@@ -54,21 +87,6 @@ SWindow Label(const std::string& name, int l, int t, int r, int b, const std::st
            {"HorzFormatting", format},
            {"TextColours", "tl:FFFFFFFF tr:FFFFFFFF bl:FFFFFFFF br:FFFFFFFF"}},
           {}};
-}
-
-SWindow EditBox(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/Editbox", name, {l, t, r, b}, {{"Font", "3_Mid"}}, {}};
-}
-
-void AddLoginBackdrop(std::vector<SWindow>& windows) {
-  windows.push_back(Picture("pic_back", 0, 0, 960, 640, "back"));
-  for (int i = 0; i < 5; ++i) {
-    const std::string name = i == 0 ? "pic_Yun" : "pic_Yun_" + std::to_string(i);
-    windows.push_back(Picture(name, 120 * i, 40 + 50 * i, 120 * i + 192, 120 + 50 * i, "cloud"));
-  }
-  windows.push_back(Picture("pic_QianJing", 0, 400, 960, 640, "qianjing"));
-  windows.push_back(Picture("pic_XiaoHai_1", 120, 500, 168, 564, "xiaohai"));
-  windows.push_back(Picture("pic_XiaoHai_2", 790, 500, 838, 564, "xiaohai"));
 }
 
 std::string LayoutText(const SWindow& root) {

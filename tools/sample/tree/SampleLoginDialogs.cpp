@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "tools/sample/tree/SampleDialogs.h"
-#include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleLoginLayout.h"
 
 using namespace sample;
+using namespace sample::login;
 
 namespace {
 

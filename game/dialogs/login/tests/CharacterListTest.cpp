@@ -5,7 +5,6 @@
 #include "game/dialogs/login/tests/LoginFixture.h"
 #include "game/ui/CSmEditBox.h"
 #include "gx/menus/GxMenuItem.h"
-#include "gx/scene/GxScheduler.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ SActCharacterInfoR ListOf(std::initializer_list<std::pair<uint8_t, const char*>>
 
 struct CharacterList : LoginTest {
   // The slots fade in over 1.8 s; then the default slot is selected.
-  void FadeIn() { gx::GxDirector::sharedDirector()->getScheduler()->update(2.0f); }
+  void FadeIn() { Elapse(2.0f); }
   void SignIn(nettest::CLoginTestServer& server) {
     ListServer(server.Port());
     login->SignInWithKit("orlyx", "orlyx");

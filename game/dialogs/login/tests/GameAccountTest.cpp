@@ -24,21 +24,21 @@ std::string FileText(const std::string& path) {
 }
 
 struct GameAccount : LoginTest {
-  std::string DataFolder() { return m_Folder.path() + "/data/"; }
+  static std::string Data() { return TestDataFolder().path() + "/"; }
 };
 
 TEST_F(GameAccount, PasswordIsSealedWithAKeyOfItsOwn) {
-  CSavedPassword saved(DataFolder() + "login.key");
+  CSavedPassword saved(Data() + "login.key");
   const std::string sealed = saved.Seal("s3cret-密码");
   EXPECT_EQ(sealed.rfind("gcm:", 0), 0u);
   EXPECT_EQ(sealed.find("s3cret"), std::string::npos);
   EXPECT_EQ(saved.Open(sealed), "s3cret-密码");
   EXPECT_NE(saved.Seal("s3cret-密码"), sealed);  // a fresh nonce each time
   struct stat info {};
-  ASSERT_EQ(stat((DataFolder() + "login.key").c_str(), &info), 0);
+  ASSERT_EQ(stat((Data() + "login.key").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-  CSavedPassword other(DataFolder() + "other.key");
+  CSavedPassword other(Data() + "other.key");
   const std::string tampered = sealed.substr(0, sealed.size() - 2) + (sealed.back() == 'A' ? "BA" : "AA");
   for (const std::string& text : {std::string("s3cret"), other.Seal("x") , tampered, std::string("gcm:!!")}) {
     EXPECT_EQ(saved.Open(text), "") << text;
@@ -47,10 +47,10 @@ TEST_F(GameAccount, PasswordIsSealedWithAKeyOfItsOwn) {
 
 TEST_F(GameAccount, SettingsHoldTheNameAndOnlyTheSealedPassword) {
   login->SetAccount("orlyx", "pa55word");
-  const std::string settings = FileText(DataFolder() + "UserDefault.xml");
+  const std::string settings = FileText(Data() + "UserDefault.xml");
   EXPECT_NE(settings.find("orlyx"), std::string::npos);
   EXPECT_EQ(settings.find("pa55word"), std::string::npos);
-  EXPECT_EQ(settings.find(FileText(DataFolder() + "login.key")), std::string::npos);
+  EXPECT_EQ(settings.find(FileText(Data() + "login.key")), std::string::npos);
 
   CSmUILogin* again = Add(new CSmUILogin);
   again->LoadSettings();

@@ -14,6 +14,7 @@
 #include "game/net/tests/support/HttpTestServer.h"
 #include "gx/platform/GxUserDefault.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
+#include "game/dialogs/login/tests/TestDataFolder.h"
 #include "gx/testing/TempFolder.h"
 
 namespace logintest {
@@ -22,12 +23,10 @@ class CHttpRoad {
  public:
   CHttpRoad() {
     gx::gxSetBundleFolder(m_Resources.path());
-    // The settings file keeps the path it first had for the whole process:
-    // one data folder for the program, its settings emptied for each test.
-    static TempFolder s_DataFolder;
-    gx::gxSetDataFolder(s_DataFolder.path());
+    // One data folder for the program, its settings emptied for each test.
+    gx::gxSetDataFolder(TestDataFolder().path());
     gx::GxUserDefault::purgeSharedUserDefault();
-    std::filesystem::remove(s_DataFolder.file("UserDefault.xml"));
+    std::filesystem::remove(TestDataFolder().file("UserDefault.xml"));
     StartHttpAsyncThread();
   }
   ~CHttpRoad() {

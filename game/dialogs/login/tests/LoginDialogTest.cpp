@@ -7,7 +7,6 @@
 #include "game/dialogs/login/tests/LoginFixture.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ReadMsg.h"
-#include "gx/scene/GxScheduler.h"
 
 namespace {
 
@@ -106,7 +105,7 @@ TEST_F(LoginDialog, AlreadyLoggedInRetriesFiveTimesThenTells) {
     ASSERT_TRUE(PollUntil([&] { return login->GetTryLoginTimes() == CSmUILogin::kTryLoginTimes - retry - 1; }));
     EXPECT_TRUE(messages.empty());
     // The retry waits for its delay: the scheduler is stepped past it.
-    gx::GxDirector::sharedDirector()->getScheduler()->update(CSmUILogin::kRetryDelay + 0.1f);
+    Elapse(CSmUILogin::kRetryDelay + 0.1f);
     ++signIns;
   }
   ASSERT_TRUE(PollForMessage());

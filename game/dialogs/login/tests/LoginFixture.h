@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/login/tests/TestDataFolder.h"
 #include "game/net/GameConnection.h"
 #include "game/net/HttpAsync.h"
 #include "game/net/tests/support/LoginTestServer.h"
@@ -29,6 +31,9 @@
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/tests/DialogFixture.h"
 #include "gx/platform/GxUserDefault.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScheduler.h"
+#include "gx/testing/ImageFixtures.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 
 namespace logintest {
@@ -90,8 +95,14 @@ struct LoginTest : dialog_test::DialogTest {
 
   void SetUp() override {
     DialogTest::SetUp();
-    gx::gxSetDataFolder(m_Folder.path() + "/data/");
+    gx::gxSetDataFolder(TestDataFolder().path());
     gx::GxUserDefault::purgeSharedUserDefault();
+    std::filesystem::remove(TestDataFolder().file("UserDefault.xml"));
+    // The game's file utilities read a picture asked for as ".png" from its
+    // ".pvr": the test imageset's picture, plain white, in that form.
+    const gx::test::Bytes white(128 * 128 * 4, 255);
+    const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 128, 128, white, 0xFF000000u);
+    m_Folder.write("Images/ui_datafiles/imagesets/t.pvr", std::string(pvr.begin(), pvr.end()));
     WriteLayouts();
     SLoginScreenHooks& hooks = GetLoginScreenHooks();
     hooks = SLoginScreenHooks();
@@ -198,6 +209,13 @@ struct LoginTest : dialog_test::DialogTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+  }
+  // Steps the scheduler by that many seconds (a timer's or an action's
+  // first step only starts its clock).
+  static void Elapse(float seconds) {
+    gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
+    scheduler->update(0.0f);
+    scheduler->update(seconds);
   }
   bool PollForMessage() {
     const size_t before = messages.size();
