@@ -14,7 +14,7 @@
 #include "game/net/HttpAsync.h"
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/ui/CSmGUIImagesetMng.h"
-#include "game/ui/ScreenFit.h"
+#include "game/ui/ScreenFitting.h"
 #include "gx/platform/GxUserDefault.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
