@@ -53,8 +53,12 @@ CSmGameLayer::~CSmGameLayer() {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
   ReleasePreloadMap();
+  // The scene schedules itself when made: its cleanup lets the scheduler go
+  // of it, whether or not it was ever added to the layer.
   if (m_pScene->getParent() != nullptr) {
     m_pScene->removeFromParentAndCleanup(true);
+  } else {
+    m_pScene->cleanup();
   }
   m_pScene->release();
 }

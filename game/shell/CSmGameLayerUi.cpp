@@ -32,6 +32,18 @@ void CSmGameLayerUi::AddUIRoot(gx::GxNode* layer) {
   layer->addChild(&m_UIBase, kRootZ);
 }
 
+void CSmGameLayerUi::ShowLoading(int progress) {
+  if (!m_UIBase.m_UILoading.isVisible()) {
+    m_UIBase.m_UILoading.setVisible(true);
+  }
+  m_UIBase.m_UILoading.SetProgress(progress);
+}
+
+void CSmGameLayerUi::ShowTip(const std::string& text) {
+  std::string gbk = UTF8ToGB18030(text);
+  m_UIBase.m_UIMessageTip.ShowTip(gbk);
+}
+
 void CSmGameLayerUi::ShowMessage(const std::string& text) {
   m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), false, nullptr, nullptr, nullptr, false);
 }

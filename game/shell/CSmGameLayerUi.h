@@ -27,6 +27,16 @@ class CSmGameLayerUi : public CGameLayerUi {
   bool HasUIRoot() override { return true; }
   void ShowLogin() override { m_UIBase.ShowLoginDlg(); }
 
+  void StartPreload(int mode) override { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
+  bool UpdatePreload() override { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
+  void HidePreload() override { m_UIBase.m_UIPreloadDlg.ShowPreload(false); }
+
+  void ShowLoading(int progress) override;
+  void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
+  void HideLoading() override { m_UIBase.m_UILoading.setVisible(false); }
+  void ShowWaiting(bool show) override { m_UIBase.m_UIMessageWaiting.ShowWaiting(show); }
+  void ShowTip(const std::string& text) override;
+  void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }
   void ShowMessage(const std::string& text) override;
   void ShowReliveRefused(const std::string& text) override { ShowMessage(text); }
   void ShowQuitPrompt() override;
