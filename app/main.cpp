@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/client/AppController.h"
-#include "app/client/CStandInApp.h"
+#include "app/client/AppDelegate.h"
 #include "app/client/ClientOptions.h"
 
 namespace {
 // The one application object, built before main runs.
-CStandInApp g_App;
+AppDelegate g_App;
 }  // namespace
 
 int main(int argc, char** argv) {

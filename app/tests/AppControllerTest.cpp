@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/client/CStandInApp.h"
+#include "app/tests/CStandInApp.h"
 #include "app/client/ClientOptions.h"
 #include "gx/platform/linux/GxGLSurface.h"
 #include "gx/scene/GxDirector.h"

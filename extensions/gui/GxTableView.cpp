@@ -20,15 +20,7 @@ GxTableView* GxTableView::create(GxTableViewDataSource* dataSource, const GxSize
 
 GxTableView* GxTableView::create(GxTableViewDataSource* dataSource, const GxSize& size,
                                  GxNode* container) {
-  auto* table = new GxTableView();
-  if (!table->initWithViewSize(size, container)) {
-    delete table;
-    return nullptr;
-  }
-  table->autorelease();
-  table->setDataSource(dataSource);
-  table->updateContentSize();
-  return table;
+  return createAs<GxTableView>(dataSource, size, container);
 }
 
 GxTableView::GxTableView() = default;
@@ -201,7 +193,18 @@ void GxTableView::scrollViewDidScroll(GxScrollView*) {
   int start = 0;
   int end = 0;
   visibleRange(&start, &end);
-  const unsigned int lastRow = count - 1;
+  moveCellsOutOfRange(start, end);
+  if (m_nLastStartIndex == start && m_bOpenIndexState) return;
+  for (auto i = static_cast<unsigned int>(start); i <= static_cast<unsigned int>(end); ++i) {
+    if (m_pIndices->count(i) == 0 || static_cast<int>(i) >= m_nPageCellCount) {
+      updateCellAtIndex(i);
+    }
+  }
+  m_nLastStartIndex = start;
+}
+
+void GxTableView::moveCellsOutOfRange(int start, int end) {
+  const unsigned int lastRow = m_pDataSource->numberOfCellsInTableView(this) - 1;
   while (m_pCellsUsed->count() > 0) {
     auto* cell = static_cast<GxTableViewCell*>(m_pCellsUsed->objectAtIndex(0));
     if (cell->getIdx() >= static_cast<unsigned int>(start)) break;
@@ -213,13 +216,6 @@ void GxTableView::scrollViewDidScroll(GxScrollView*) {
     if (idx <= static_cast<unsigned int>(end) || idx > lastRow) break;
     moveCellOutOfSight(cell);
   }
-  if (m_nLastStartIndex == start && m_bOpenIndexState) return;
-  for (auto i = static_cast<unsigned int>(start); i <= static_cast<unsigned int>(end); ++i) {
-    if (m_pIndices->count(i) == 0 || static_cast<int>(i) >= m_nPageCellCount) {
-      updateCellAtIndex(i);
-    }
-  }
-  m_nLastStartIndex = start;
 }
 
 void GxTableView::scrollViewDistance(bool up) {

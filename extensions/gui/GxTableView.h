@@ -47,6 +47,21 @@ class GxTableView : public GxScrollView, public GxScrollViewDelegate {
   GxTableView();
   ~GxTableView() override;
 
+  // A new table of class T (a table view), autoreleased and laid out for the
+  // data source; null when it cannot start.
+  template <class T>
+  static T* createAs(GxTableViewDataSource* dataSource, const GxSize& size, GxNode* container) {
+    auto* table = new T();
+    if (!table->initWithViewSize(size, container)) {
+      delete table;
+      return nullptr;
+    }
+    table->autorelease();
+    table->setDataSource(dataSource);
+    table->updateContentSize();
+    return table;
+  }
+
   bool initWithViewSize(const GxSize& size, GxNode* container);
 
   GxTableViewDataSource* getDataSource() const { return m_pDataSource; }
@@ -91,6 +106,9 @@ class GxTableView : public GxScrollView, public GxScrollViewDelegate {
   void moveCellOutOfSight(GxTableViewCell* cell);
   // The first and last visible rows at the current offset.
   void visibleRange(int* start, int* end);
+  // Frees the cells in use of rows before start and after end (rows past the
+  // last one stay). The data source must hold at least one row.
+  void moveCellsOutOfRange(int start, int end);
 
   GxTableViewVerticalFillOrder m_eVordering = kGxTableViewFillBottomUp;
   std::set<unsigned int>* m_pIndices = nullptr;

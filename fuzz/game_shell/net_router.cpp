@@ -11,9 +11,9 @@
 #include "game/net/PacketUnite.h"
 #include "game/net/SmNet.h"
 #include "game/protocol/LoginRecords.h"
-#include "game/shell/GameLayerOps.h"
-#include "game/shell/ListCharacterDlgOps.h"
-#include "game/shell/LoginDialogOps.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/ui/ListCharacterDlgOps.h"
+#include "game/ui/LoginDialogOps.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/shell/NetPoll.h"
 
@@ -42,6 +42,7 @@ class CFuzzGame : public CGameLayerOps {
   bool UpdateMapLoading() override { return true; }
   bool IsMapLoading() const override { return false; }
   void ShowLoading(int) override {}
+  void SetPlayerInfo(const SActCharacterInfo&) override {}
   void CloseAllDlgs() override {}
   void ShowWaiting(bool) override {}
 

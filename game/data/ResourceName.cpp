@@ -14,6 +14,15 @@ bool IsPlainFileName(std::string_view name) {
   });
 }
 
+bool IsPlainRelativePath(std::string_view path) {
+  while (true) {
+    const size_t slash = path.find('/');
+    if (!IsPlainFileName(path.substr(0, slash))) return false;
+    if (slash == std::string_view::npos) return true;
+    path.remove_prefix(slash + 1);
+  }
+}
+
 std::string ResourcePathInFolder(std::string_view folder, std::string_view name) {
   const std::string folderText(folder);
   if (!IsPlainFileName(name)) {

@@ -97,6 +97,44 @@ std::vector<uint8_t> EncodePcmToAmr(const uint8_t* bytes, size_t length, int cha
   return out;
 }
 
+std::vector<uint8_t> EncodeWaveToAmr(const std::vector<uint8_t>& data, int channels, int bitsPerSample) {
+  if (data.empty()) return {};
+  size_t offset = SkipCafHeader(data.data(), data.size());
+  if (offset == 0) offset = SkipWaveHeader(data.data(), data.size());
+  if (offset >= data.size()) return {};
+  return EncodePcmToAmr(data.data() + offset, data.size() - offset, channels, bitsPerSample);
+}
+
+size_t SkipCafHeader(const uint8_t* bytes, size_t length) {
+  constexpr size_t kChunkHeader = 12;
+  if (length < 8 || std::memcmp(bytes, "caff", 4) != 0) return 0;
+  uint64_t offset = 8;
+  for (const char* type : {"desc", "free", "data"}) {
+    if (offset + kChunkHeader > length || std::memcmp(bytes + offset, type, 4) != 0) return 0;
+    const uint64_t size = ReadBigEndian64(bytes + offset + 4);
+    if ((size & 0xFFFFFFFFu) == 0) return 0;
+    offset += kChunkHeader;
+    if (std::strcmp(type, "data") == 0) return size_t(offset);
+    if (size > length - offset) return 0;
+    offset += size;
+  }
+  return 0;
+}
+
+size_t SkipWaveHeader(const uint8_t* bytes, size_t length) {
+  constexpr size_t kChunkHeader = 8;
+  if (length < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) return 0;
+  uint64_t offset = 12;
+  while (offset + kChunkHeader <= length) {
+    const uint8_t* chunk = bytes + offset;
+    const uint64_t size = uint32_t(chunk[4]) | uint32_t(chunk[5]) << 8 | uint32_t(chunk[6]) << 16 | uint32_t(chunk[7]) << 24;
+    offset += kChunkHeader;
+    if (std::memcmp(chunk, "data", 4) == 0) return size_t(offset);
+    offset += size + (size & 1);
+  }
+  return 0;
+}
+
 std::vector<uint8_t> DecodeAmrToWave(const std::vector<uint8_t>& data) {
   const std::vector<uint8_t> clip = clipOf(data);
   if (clip.empty()) return {};
@@ -177,3 +215,5 @@ uint16_t ReadBigEndian16(const uint8_t* bytes) { return uint16_t(bytes[0] << 8 |
 uint32_t ReadBigEndian32(const uint8_t* bytes) {
   return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
+
+uint64_t ReadBigEndian64(const uint8_t* bytes) { return uint64_t(ReadBigEndian32(bytes)) << 32 | ReadBigEndian32(bytes + 4); }

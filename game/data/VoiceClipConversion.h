@@ -17,6 +17,17 @@ inline constexpr size_t kWaveHeaderSize = 48;
 // 16; stereo averaged to mono), while at least 320 bytes and one whole input
 // frame remain.
 std::vector<uint8_t> EncodePcmToAmr(const uint8_t* bytes, size_t length, int channels, int bitsPerSample);
+// The samples after a CAF or WAV header (see SkipCafHeader, SkipWaveHeader;
+// other data is taken as samples from its start) encoded as with
+// EncodePcmToAmr; nothing for no data or when no byte follows the header.
+std::vector<uint8_t> EncodeWaveToAmr(const std::vector<uint8_t>& data, int channels, int bitsPerSample);
+// The offset just past the size field of the "data" chunk of a CAF image
+// ("caff", version, flags, then the chunks "desc", "free" and "data" in this
+// order, each of a size whose low 32 bits are not 0); 0 for other data.
+size_t SkipCafHeader(const uint8_t* bytes, size_t length);
+// The offset of the samples of a RIFF/WAVE image (just past its "data" chunk
+// header); 0 for other data.
+size_t SkipWaveHeader(const uint8_t* bytes, size_t length);
 // One input frame to 160 mono 16-bit samples; returns the bytes consumed.
 size_t ReadPcmFrame(int16_t out[kPcmFrameSamples], const uint8_t* bytes, int channels, int bitsPerSample);
 
@@ -40,3 +51,4 @@ size_t ReadNextAmrFrame(const uint8_t* data, size_t offset, size_t length, int s
 std::vector<uint8_t> WriteWaveHeader(int frames);
 uint16_t ReadBigEndian16(const uint8_t* bytes);
 uint32_t ReadBigEndian32(const uint8_t* bytes);
+uint64_t ReadBigEndian64(const uint8_t* bytes);

@@ -1,16 +1,12 @@
 #include "game/net/SendFrontEnds.h"
 
-#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/GameConnection.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/MemoryBuffer.h"
-#include "game/net/SmGameLayer.h"
 #include "gx/platform/GxLog.h"
 
-CSmUILogin* g_pUILogin = nullptr;
-
-CSmUILogin* GetUILogin() { return g_pUILogin; }
-
 bool _SendMsgClientToGameServer(uint16_t id, CMemoryBuffer& buffer) {
-  SmGameLayer* game = GetGame();
+  CGameConnection* game = GetGameConnection();
   if (game == nullptr) {
     gx::GxLog("_SendMsgClientToGameServer failed! GetGame() null!");
     return false;
@@ -23,7 +19,7 @@ bool _SendMsgClientToGameServer(uint16_t id, CMemoryBuffer& buffer) {
 }
 
 bool _SendMsgClientToLoginServer(uint16_t id, CMemoryBuffer& buffer) {
-  CSmUILogin* login = GetUILogin();
+  CLoginConnection* login = GetLoginConnection();
   if (login == nullptr) {
     gx::GxLog("_SendMsgClientToLoginServer failed! GetUILogin() null!");
     return false;

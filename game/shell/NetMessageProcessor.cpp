@@ -2,9 +2,9 @@
 
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/ReadMsg.h"
-#include "game/shell/GameLayerOps.h"
-#include "game/shell/ListCharacterDlgOps.h"
-#include "game/shell/LoginDialogOps.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/ui/ListCharacterDlgOps.h"
+#include "game/ui/LoginDialogOps.h"
 #include "gx/platform/GxLog.h"
 
 CNetMessageProcessor g_NetMessageProcessor;

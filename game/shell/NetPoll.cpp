@@ -4,12 +4,12 @@
 #include <list>
 #include <vector>
 
-#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/PacketUnite.h"
 #include "game/net/SendFrontEnds.h"
 #include "game/net/SmNet.h"
-#include "game/shell/GameLayerOps.h"
-#include "game/shell/LoginDialogOps.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/ui/LoginDialogOps.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
@@ -31,7 +31,7 @@ void CNetPoll::UpdateNet(float) {
   if (!m_Game.UpdateMapLoading()) {
     return;
   }
-  if (CSmUILogin* login = GetUILogin()) {
+  if (CLoginConnection* login = GetLoginConnection()) {
     login->GetLoginNet().TakeRecvList(m_LoginHeld);
   }
   if (!Dispatch(ENetLink::eLogin, m_LoginHeld)) {

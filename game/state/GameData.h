@@ -51,6 +51,13 @@ struct SFuLiData {
   SGodQianDaoAtrr m_QianDao;
 };
 
+// The text ids from which the loading screen draws its tip, both included;
+// m_nFirst -1 when there is none.
+struct SLoadingTipRange {
+  int m_nFirst = -1;
+  int m_nLast = -1;
+};
+
 // What the game server last sent for the features without a manager of their
 // own; the dispatcher stores each message here and the dialogs read it.
 struct SGameData {
@@ -99,11 +106,13 @@ struct SGameData {
   SDynamicActivityToClientGroup m_DynamicActivityGroup;  // 37135
   SDynamicActivityClientMng m_sDynamicActivityPlayerDataMng;
   int m_HighestVipTypeValue = 0;
+  uint8_t m_byMissionMode = 0;  // of the running mission; 5: a team mission
   std::map<uint32_t, uint32_t> m_ExtraRunPrices;  // 37019
   SPlayerCoff m_sPlayerDynamicActivityCoff;
   S_GS_C_DynamicSceneShowRule m_sCurSceneRule;
   SRefreshNewActivitySync m_sCurDoingNewAcivity;
   SFuliRewardInfoNewTotal m_sFuLiRewardInfoNewTotal;  // 37092
+  SLoadingTipRange m_LoadingTipRange;
 };
 
 extern SGameData g_GameData;

@@ -9,6 +9,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmMenu.h"
 #include "game/ui/CSmUIImageZoom.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/WndKind.h"
 #include "gx/base/GxArray.h"
@@ -122,6 +123,10 @@ gx::GxNode* CSmUIXMLBase::FindWndOfKind(const std::string& name, int kind, int o
 
 CSmUIXMLBase* CSmUIXMLBase::GetWindow(const std::string& name) {
   return dynamic_cast<CSmUIXMLBase*>(FindWndOfKind(name, wnd_type_Window));
+}
+
+CSmUIXMLScrollBase* CSmUIXMLBase::GetScrollWindow(const std::string& name) {
+  return dynamic_cast<CSmUIXMLScrollBase*>(FindWndOfKind(name, wnd_type_ScrollWindow));
 }
 
 gx::GxNode* CSmUIXMLBase::GetImage(const std::string& name) { return FindWndOfKind(name, wnd_type_Image); }

@@ -23,6 +23,7 @@ class CSmEditBox;
 class CSmLabel;
 class CSmMenu;
 class CSmUIImageZoom;
+class CSmUIXMLScrollBase;
 
 // The base of every dialog of the game, and the node of every plain window
 // inside a built layout. A dialog builds its layout once (BuildByXml), looks
@@ -67,6 +68,7 @@ class CSmUIXMLBase : public gx::GxLayer {
   gx::GxNode* FindWnd(const std::string& name);
   gx::GxMenuItem* GetMenuItem(const std::string& name);
   CSmUIXMLBase* GetWindow(const std::string& name);
+  CSmUIXMLScrollBase* GetScrollWindow(const std::string& name);
   gx::GxNode* GetImage(const std::string& name);
   CSmUIImageZoom* GetImageZoom(const std::string& name);
   CSmLabel* GetLabel(const std::string& name);

@@ -15,9 +15,14 @@ void ResetNodeEffect(gx::GxNode* node, int effectId, int zOrder, int tag) {
     return;
   }
   if (old) node->removeChild(old, true);
+  AddCentredEffect(node, effectId, zOrder, tag);
+}
+
+gx::GxNode* AddCentredEffect(gx::GxNode* node, int effectId, int zOrder, int tag) {
   const SDialogHooks& hooks = GetDialogHooks();
   gx::GxNode* effect = hooks.m_CreateEffect ? hooks.m_CreateEffect(effectId) : nullptr;
-  if (!effect) return;
+  if (!effect) return nullptr;
   node->addChild(effect, zOrder, tag);
   effect->setPosition(gx::GxPoint(node->getContentSize().width / 2, node->getContentSize().height / 2));
+  return effect;
 }

@@ -11,8 +11,8 @@
 #include "game/ui/CSmMenu.h"
 #include "game/ui/CSmRepeatForever.h"
 #include "game/ui/CSmUIXMLBase.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/TouchPriority.h"
-#include "game/ui/DialogHooks.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/WindowBuilderParts.h"
 #include "game/ui/WndKind.h"
@@ -168,10 +168,8 @@ bool IsPlainFontPath(const std::string& name) {
 gx::GxNode* CSmUIXMLBase::BuildWindow(gx::GxNode* parent, const SmGUIWndBase& wnd) {
   const SmGUIWndCell& cell = wnd.m_Cell;
   const SWndSettings settings = ReadWndSettings(cell);
-  const SDialogHooks& hooks = GetDialogHooks();
-  CSmUIXMLBase* window = cell.m_nWndType == wnd_type_ScrollWindow && hooks.m_CreateScrollWnd
-                             ? hooks.m_CreateScrollWnd()
-                             : CSmUIXMLBase::create();
+  CSmUIXMLBase* window = cell.m_nWndType == wnd_type_ScrollWindow ? CSmUIXMLScrollBase::create()
+                                                                   : CSmUIXMLBase::create();
   if (!window) {
     gx::GxLog("pLayer null!");
     return nullptr;
@@ -311,12 +309,7 @@ bool CSmUIXMLBase::BuildWnd(gx::GxNode* parent, const SmGUIWndBase& wnd) {
   // The scroll window's table view takes the first child as its cell
   // template; that child is not built as a node.
   SmGUIWndBase scrollWnd = wnd;
-  const SDialogHooks& hooks = GetDialogHooks();
-  if (hooks.m_BuildTableView) {
-    hooks.m_BuildTableView(static_cast<CSmUIXMLBase*>(node), scrollWnd, this);
-  } else if (!scrollWnd.m_ChildList.empty()) {
-    scrollWnd.m_ChildList.pop_front();
-  }
+  static_cast<CSmUIXMLScrollBase*>(node)->BuildTableView(scrollWnd, this);
   for (const SmGUIWndBase& child : scrollWnd.m_ChildList) BuildWnd(node, child);
   return true;
 }

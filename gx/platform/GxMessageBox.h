@@ -17,4 +17,11 @@ void GxMessageBoxOkCancel(const char* message, const char* title, GxObject* targ
                           SEL_CALLFUNC confirm, SEL_CALLFUNC cancel, const char* unusedText1,
                           const char* unusedText2);
 
+// Boxes the game draws itself take the same answer keys as the platform's:
+// while no platform box is open, a confirming key (Return) or a cancelling
+// key (Escape) is handed to the handler, which returns whether a box took
+// it. Null removes the handler.
+using GxMessageBoxKeyHandler = bool (*)(bool confirm);
+void GxSetMessageBoxKeyHandler(GxMessageBoxKeyHandler handler);
+
 }  // namespace gx

@@ -1,9 +1,15 @@
 // The local servers of the sample world, on 127.0.0.1 only, until SIGINT or
 // SIGTERM:
-//   orlyx_local_servers WEB_FOLDER [--http-port N]
+//   orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N]
 // The web server hands out the files of WEB_FOLDER (server list, notice,
-// version list, packages) by name.
+// version list, packages) by name; the login server plays the sample
+// account's login conversation and names the game server, which enters the
+// player into the first map.
+#include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/HttpTestServer.h"
+#include "game/net/tests/support/LoginTestServer.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/WebFolder.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -17,7 +23,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: orlyx_local_servers WEB_FOLDER [--http-port N]\n");
+  std::fprintf(stderr, "usage: orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N]\n");
   return 2;
 }
 
@@ -25,13 +31,17 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string folder;
-  long port = SSamplePorts().m_nHttp;
+  const SSamplePorts ports;
+  long port = ports.m_nHttp;
+  long loginPort = ports.m_nLogin;
+  long gamePort = ports.m_nGame;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--http-port" && i + 1 < argc) {
+    if ((option == "--http-port" || option == "--login-port" || option == "--game-port") && i + 1 < argc) {
       char* end = nullptr;
-      port = std::strtol(argv[++i], &end, 10);
-      if (*end || port < 1 || port > 65535) return Usage();
+      long& chosen = option == "--http-port" ? port : option == "--login-port" ? loginPort : gamePort;
+      chosen = std::strtol(argv[++i], &end, 10);
+      if (*end || chosen < 1 || chosen > 65535) return Usage();
     } else if (folder.empty() && !option.empty() && option[0] != '-') {
       folder = option;
     } else {
@@ -49,15 +59,21 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
   std::unique_ptr<nettest::CHttpTestServer> web;
+  std::unique_ptr<nettest::CLoginTestServer> login;
+  std::unique_ptr<nettest::CGameTestServer> game;
   try {
     web = std::make_unique<nettest::CHttpTestServer>(static_cast<uint16_t>(port));
+    const nettest::SLoginScript script = SampleLoginScript(static_cast<uint16_t>(gamePort));
+    login = std::make_unique<nettest::CLoginTestServer>(script, static_cast<uint16_t>(loginPort));
+    game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script), static_cast<uint16_t>(gamePort));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "local servers: %s\n", error.what());
     return 1;
   }
   const int files = ServeWebFolder(*web, folder);
   if (files < 0) return 1;
-  std::printf("local servers: web %s (%d files)\n", web->Url("/").c_str(), files);
+  std::printf("local servers: web %s (%d files), login 127.0.0.1:%d, game 127.0.0.1:%d\n", web->Url("/").c_str(),
+              files, static_cast<int>(login->Port()), static_cast<int>(game->Port()));
   std::fflush(stdout);
 
   int signal = 0;

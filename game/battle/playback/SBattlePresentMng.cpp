@@ -1,7 +1,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 
 #include "game/battle/playback/CBattlePresentHooks.h"
-#include "game/battle/playback/CardHeadName.h"
+#include "game/data/CardHeadName.h"
 #include "game/data/ResourceName.h"
 #include "game/data/TextConvert.h"
 #include "game/protocol/ReadMsg.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/battle/playback/CardHeadName.h"
 #include "game/battle/tests/BattleTestFixture.h"
 #include "game/battle/tests/BattleWireBytes.h"
 #include "game/protocol/FormulaPara.h"
@@ -218,16 +217,6 @@ TEST_F(BattlePresentMngTest, FighterTablesKeepEveryFighterWithConvertedNames) {
   EXPECT_EQ(m_Mng.GetFighters(1)[0].m_strCardHead, "");
   EXPECT_FALSE(m_Mng.IsPlaying());
   EXPECT_EQ(m_Hooks.m_Calls, std::vector<std::string>{"show screen"});
-}
-
-TEST_F(BattlePresentMngTest, CardHeadPathsOnlyForPlainNames) {
-  EXPECT_TRUE(IsCardHeadName("hero_07"));
-  for (const char* name : {"", "a/b", "..", "a.b", "a-b", "x\n"}) {
-    EXPECT_FALSE(IsCardHeadName(name)) << name;
-    EXPECT_EQ(CardHeadPath(name, ".plist"), "") << name;
-  }
-  const std::string path = CardHeadPath("hero_07", ".plist");
-  EXPECT_NE(path.find("Images/god_res/Person/CardHead/hero_07.plist"), std::string::npos);
 }
 
 TEST_F(BattlePresentMngTest, ReceivedMessagesDecodeAndMalformedOnesTouchNothing) {

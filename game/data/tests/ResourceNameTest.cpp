@@ -1,3 +1,4 @@
+#include "game/data/CardHeadName.h"
 #include "game/data/ResourceName.h"
 
 #include "gx/platform/linux/GxPlatformFolders.h"
@@ -16,6 +17,14 @@ TEST(ResourceName, OnlyPlainNamesArePlain) {
   EXPECT_FALSE(IsPlainFileName(std::string("a\0b", 3)));
 }
 
+TEST(ResourceName, RelativePathsAreMadeOfPlainNames) {
+  for (const char* path : {"a.png", "god_res/item_icon/001.png", "ui/a-b/c_d.PNG"})
+    EXPECT_TRUE(IsPlainRelativePath(path)) << path;
+  for (const char* path : {"", "/etc/passwd", "a//b.png", "a/", "../a.png", "a/../../b.png", "a/./b", "a\\b.png",
+                           "C:/a.png"})
+    EXPECT_FALSE(IsPlainRelativePath(path)) << path;
+}
+
 TEST(ResourceName, PathsStayInsideTheFolder) {
   TempFolder bundle;
   gx::gxSetBundleFolder(bundle.path());
@@ -26,4 +35,14 @@ TEST(ResourceName, PathsStayInsideTheFolder) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Gx: Images/fx/: \"../??x\" is not a plain file name, not opened\n");
   gx::gxSetBundleFolder("");
+}
+
+TEST(ResourceName, CardHeadPathsOnlyForPlainNames) {
+  EXPECT_TRUE(IsCardHeadName("hero_07"));
+  for (const char* name : {"", "a/b", "..", "a.b", "a-b", "x\n"}) {
+    EXPECT_FALSE(IsCardHeadName(name)) << name;
+    EXPECT_EQ(CardHeadPath(name, ".plist"), "") << name;
+  }
+  const std::string path = CardHeadPath("hero_07", ".plist");
+  EXPECT_NE(path.find("Images/god_res/Person/CardHead/hero_07.plist"), std::string::npos);
 }

@@ -145,3 +145,59 @@ TEST(VoiceClipConversion, UnwrapsAnAndroidContainer) {
   container.erase(container.end() - 32, container.end());
   EXPECT_EQ(ExtractAmrFromContainer(container).size(), amr.size() - 32);
 }
+
+namespace {
+
+// A CAF image: "caff", version 1, flags 0, then "desc" (32 bytes), "free"
+// (4 bytes) and "data" holding the samples.
+std::vector<uint8_t> cafImage(const std::vector<uint8_t>& samples, uint32_t descSize = 32) {
+  std::vector<uint8_t> caf = {'c', 'a', 'f', 'f', 0, 1, 0, 0};
+  const auto chunk = [&](const char* type, uint64_t size, size_t payload) {
+    caf.insert(caf.end(), type, type + 4);
+    append(caf, be32(uint32_t(size >> 32)));
+    append(caf, be32(uint32_t(size)));
+    caf.insert(caf.end(), payload, 0);
+  };
+  chunk("desc", descSize, 32);
+  chunk("free", 4, 4);
+  chunk("data", samples.size(), 0);
+  append(caf, samples);
+  return caf;
+}
+
+}  // namespace
+
+TEST(VoiceClipConversion, RecordingsWithAHeaderEncodeTheirSamplesOnly) {
+  const std::vector<uint8_t> pcm = tonePcm(1.0);
+  const std::vector<uint8_t> clip = VoiceConverter::pcmToAmr(pcm, 1, 16);
+  ASSERT_EQ(clip.size(), 6u + 50 * 32);
+  // A WAV image of the decoded clip: its 48-byte header is skipped.
+  const std::vector<uint8_t> wav = VoiceConverter::amrToWav(clip);
+  ASSERT_EQ(wav.size(), 48u + 50 * 320);
+  EXPECT_EQ(SkipWaveHeader(wav.data(), wav.size()), 48u);
+  EXPECT_EQ(SkipCafHeader(wav.data(), wav.size()), 0u);
+  EXPECT_EQ(VoiceConverter::wavToAmr(wav, 1, 16).size(), 6u + 50 * 32);
+  // A CAF recording.
+  const std::vector<uint8_t> caf = cafImage(pcm);
+  EXPECT_EQ(SkipCafHeader(caf.data(), caf.size()), 8u + 12 + 32 + 12 + 4 + 12);
+  EXPECT_EQ(VoiceConverter::wavToAmr(caf, 1, 16).size(), 6u + 50 * 32);
+}
+
+TEST(VoiceClipConversion, HeadersThatDoNotHoldAreNotSkipped) {
+  const std::vector<uint8_t> pcm = tonePcm(0.1);
+  const std::vector<uint8_t> whole = cafImage(pcm);
+  struct SCase {
+    const char* what;
+    std::vector<uint8_t> data;
+  } cases[] = {
+      {"desc of size 0", cafImage(pcm, 0)},
+      {"desc past the end", cafImage(pcm, 4000)},
+      {"cut in the chunks", std::vector<uint8_t>(whole.begin(), whole.begin() + 30)},
+      {"no caff", std::vector<uint8_t>(200, 7)},
+  };
+  for (const SCase& c : cases) EXPECT_EQ(SkipCafHeader(c.data.data(), c.data.size()), 0u) << c.what;
+  // Nothing, or only a header: nothing to encode.
+  EXPECT_TRUE(VoiceConverter::wavToAmr({}, 1, 16).empty());
+  const std::vector<uint8_t> header = WriteWaveHeader(0);
+  EXPECT_TRUE(VoiceConverter::wavToAmr(header, 1, 16).empty());
+}

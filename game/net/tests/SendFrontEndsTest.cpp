@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/MemoryBuffer.h"
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
 
 namespace {
@@ -12,8 +12,8 @@ namespace {
 using namespace nettest;
 
 TEST(SendFrontEnds, RefuseWithoutTheirOwner) {
-  ASSERT_EQ(GetGame(), nullptr);
-  ASSERT_EQ(GetUILogin(), nullptr);
+  ASSERT_EQ(GetGameConnection(), nullptr);
+  ASSERT_EQ(GetLoginConnection(), nullptr);
   CMemoryBuffer buffer;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(_SendMsgClientToGameServer(30001, buffer));
@@ -25,18 +25,18 @@ TEST(SendFrontEnds, RefuseWithoutTheirOwner) {
 
 TEST(SendFrontEnds, OwnersRegisterForTheirLifetime) {
   {
-    SmGameLayer game;
-    CSmUILogin login;
-    EXPECT_EQ(GetGame(), &game);
-    EXPECT_EQ(GetUILogin(), &login);
+    CGameConnection game;
+    CLoginConnection login;
+    EXPECT_EQ(GetGameConnection(), &game);
+    EXPECT_EQ(GetLoginConnection(), &login);
   }
-  EXPECT_EQ(GetGame(), nullptr);
-  EXPECT_EQ(GetUILogin(), nullptr);
+  EXPECT_EQ(GetGameConnection(), nullptr);
+  EXPECT_EQ(GetLoginConnection(), nullptr);
 }
 
 TEST(SendFrontEnds, RefuseSilentlyWhileNotConnected) {
-  SmGameLayer game;
-  CSmUILogin login;
+  CGameConnection game;
+  CLoginConnection login;
   CMemoryBuffer buffer;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(_SendMsgClientToGameServer(30001, buffer));
@@ -46,8 +46,8 @@ TEST(SendFrontEnds, RefuseSilentlyWhileNotConnected) {
 
 TEST(SendFrontEnds, EachSendsOnItsOwnConnection) {
   CLoopbackServer server;
-  SmGameLayer game;
-  CSmUILogin login;
+  CGameConnection game;
+  CLoginConnection login;
   ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
   ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.LoginPort()));
   auto gameConn = server.AcceptGame();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -75,7 +75,7 @@ TYPED_TEST(ClientRecord, WritesTheSameBytesWhateverTheMemoryHeldBefore) {
 
 struct ClientRecordsSend : testing::Test {
   nettest::CLoopbackServer server;
-  SmGameLayer game;
+  CGameConnection game;
   std::unique_ptr<nettest::CServerConn> gameConn;
 
   // What was sent under an id, and the bytes of the record read back from

@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "game/dialogs/login/SmUILogin.h"
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
 
 // A game layer and a login dialog connected to the loopback server, whose two
 // accepted connections record what the client sends.
 struct ConnectedClient : testing::Test {
   nettest::CLoopbackServer server;
-  SmGameLayer game;
-  CSmUILogin login;
+  CGameConnection game;
+  CLoginConnection login;
   std::unique_ptr<nettest::CServerConn> gameConn;
   std::unique_ptr<nettest::CServerConn> loginConn;
 

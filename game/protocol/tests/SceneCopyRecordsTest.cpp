@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/SceneCopyRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -28,7 +28,7 @@ TEST(SceneCopyRecords, ClearedRequestAndItsBytes) {
 
 TEST(SceneCopyRecords, LeavingACopyGoesOutUnderItsId) {
   nettest::CLoopbackServer server;
-  SmGameLayer game;
+  CGameConnection game;
   ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
   std::unique_ptr<nettest::CServerConn> conn = server.AcceptGame();
   ASSERT_TRUE(conn);

@@ -10,7 +10,7 @@
 #include "game/scene/animation/CAtAttackMng.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/CSmActionCtrlForever.h"
-#include "game/scene/animation/CreateLayer.h"
+#include "game/ui/CreateLayer.h"
 #include "game/scene/animation/SceneOps.h"
 #include "gx/base/GxArray.h"
 #include "gx/sprites/GxAnimate.h"

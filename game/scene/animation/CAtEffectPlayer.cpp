@@ -3,7 +3,7 @@
 #include "game/data/CAtEffectMng.h"
 #include "game/data/ResourceName.h"
 #include "game/scene/animation/CSmEffectCtrlForever.h"
-#include "game/scene/animation/CreateLayer.h"
+#include "game/ui/CreateLayer.h"
 #include "game/scene/animation/LeaveParent.h"
 #include "gx/base/GxArray.h"
 #include "gx/base/GxDictionary.h"

@@ -1,6 +1,6 @@
 #include "game/scene/animation/CSmEffectForever.h"
 
-#include "game/scene/animation/CreateLayer.h"
+#include "game/ui/CreateLayer.h"
 #include "game/scene/animation/FrameEffect.h"
 #include "gx/sprites/GxAnimate.h"
 #include "gx/sprites/GxSprite.h"

@@ -1,6 +1,6 @@
 #include "game/scene/animation/CSmEffectMove.h"
 
-#include "game/scene/animation/CreateLayer.h"
+#include "game/ui/CreateLayer.h"
 #include "game/scene/animation/LeaveParent.h"
 #include "gx/base/GxPointFunctions.h"
 #include "gx/sprites/GxSprite.h"

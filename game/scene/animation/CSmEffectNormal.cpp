@@ -1,6 +1,6 @@
 #include "game/scene/animation/CSmEffectNormal.h"
 
-#include "game/scene/animation/CreateLayer.h"
+#include "game/ui/CreateLayer.h"
 #include "game/scene/animation/LeaveParent.h"
 #include "game/scene/animation/FrameEffect.h"
 #include "game/ui/CSmRepeatForever.h"

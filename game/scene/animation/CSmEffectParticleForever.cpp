@@ -1,7 +1,7 @@
 #include "game/scene/animation/CSmEffectParticleForever.h"
 
 #include "game/data/ResourceName.h"
-#include "game/scene/animation/CreateLayer.h"
+#include "game/ui/CreateLayer.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/particles/GxParticleSystemQuad.h"
 #include "gx/platform/GxLog.h"

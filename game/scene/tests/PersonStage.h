@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/animation/CreateLayer.h"
+#include "game/ui/CreateLayer.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/tests/AttackStage.h"
 #include "game/ui/CSmGUIImagesetMng.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 
-#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ReadMsg.h"
@@ -21,7 +21,7 @@ using namespace shelltest;
 // reply.
 class CActingLogin : public CRecordingLogin {
  public:
-  CActingLogin(Events& events, CSmUILogin& owner, CSmNet& gameNet)
+  CActingLogin(Events& events, CLoginConnection& owner, CSmNet& gameNet)
       : CRecordingLogin(events), m_Owner(owner), m_GameNet(gameNet) {}
 
   void OnNetReturn_LoginInfo(SActLoginInfoReturn& reply) override {
@@ -44,7 +44,7 @@ class CActingLogin : public CRecordingLogin {
   }
 
  private:
-  CSmUILogin& m_Owner;
+  CLoginConnection& m_Owner;
   CSmNet& m_GameNet;
 };
 
@@ -69,7 +69,7 @@ class CActingList : public CRecordingListCharacter {
 
 struct Conversation : ShellTest {
   nettest::CLoopbackServer gameServer;  // its game listener plays the game server
-  CSmUILogin login;
+  CLoginConnection login;
   CActingLogin loginDlg{events, login, game.GetNet()};
   CActingList listDlg{events};
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "game/dialogs/login/SmUILogin.h"
+#include "game/net/LoginConnection.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/PacketUnite.h"
 #include "game/net/tests/support/LoopbackServer.h"
@@ -26,7 +26,7 @@ Bytes LoginInfo() {
 struct Poll : ShellTest {
   CRecordingLogin loginDlg{events};
   CRecordingListCharacter listDlg{events};
-  CSmUILogin login;  // owner of the login connection, registered for GetUILogin
+  CLoginConnection login;  // owner of the login connection, registered for GetLoginConnection
 
   void SetUp() override { Attach(loginDlg, listDlg); }
 };
@@ -77,10 +77,10 @@ TEST_F(Poll, WithoutALoginDialogOnlyTheGameConnectionIsPolled) {
   ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(61002, LoginInfo())})));
   ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35001, {})})));
   {
-    // Another owner replaces the registration for a while.
-    g_pUILogin = nullptr;
+    // No login connection for one frame.
+    SetLoginConnection(nullptr);
     Frames(1);
-    g_pUILogin = &login;
+    SetLoginConnection(&login);
   }
   EXPECT_EQ(events, Events{"game 35001"});
   Frames(1);

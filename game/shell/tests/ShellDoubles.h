@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/net/SmGameLayer.h"
+#include "game/net/GameConnection.h"
 #include "game/protocol/LoginRecords.h"
-#include "game/shell/GameLayerOps.h"
-#include "game/shell/ListCharacterDlgOps.h"
-#include "game/shell/LoginDialogOps.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/ui/ListCharacterDlgOps.h"
+#include "game/ui/LoginDialogOps.h"
 
 namespace shelltest {
 
@@ -21,7 +21,7 @@ class CRecordingGame : public CGameLayerOps {
  public:
   explicit CRecordingGame(Events& events) : m_Events(events) {}
 
-  CSmNet& GetNet() override { return m_Layer.GetNet(); }
+  CSmNet& GetNet() override { return m_Connection.GetNet(); }
   bool DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
                           const NFX30::MPackHeader& header) override {
     m_Events.push_back("game " + std::to_string(id));
@@ -44,10 +44,11 @@ class CRecordingGame : public CGameLayerOps {
   }
   bool IsMapLoading() const override { return m_PreloadFrames > 0; }
   void ShowLoading(int progress) override { m_Events.push_back("loading " + std::to_string(progress)); }
+  void SetPlayerInfo(const SActCharacterInfo&) override { m_Events.push_back("player info"); }
   void CloseAllDlgs() override { m_Events.push_back("close dialogs"); }
   void ShowWaiting(bool show) override { m_Events.push_back(show ? "waiting shown" : "waiting hidden"); }
 
-  SmGameLayer m_Layer;  // owner of the game connection, registered for GetGame
+  CGameConnection m_Connection;  // registered for the send front end
   uint16_t m_PreloadOn = 0;  // dispatching this id starts a preload of two frames
   int m_PreloadFrames = 0;
   std::function<void(uint16_t, const uint8_t*, uint32_t, const NFX30::MPackHeader&)> m_OnDispatch;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,21 @@ class DialogTest : public testing::Test {
     return dialog;
   }
 
+  // The colour of the stage pixel at (x, y), counted from the bottom left.
+  std::vector<int> Pixel(int x, int y) {
+    const std::vector<std::uint8_t> pixels = m_Stage.pixels();
+    const std::uint8_t* p = &pixels[((639 - y) * 960 + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
   gx::GxTestStage m_Stage;
   TempFolder m_Folder;
   gx::GxScene* m_pScene = nullptr;
 };
+
+inline const std::vector<int> kRed{255, 0, 0};
+inline const std::vector<int> kGreen{0, 255, 0};
+inline const std::vector<int> kBlue{0, 0, 255};
+inline const std::vector<int> kBlack{0, 0, 0};
 
 }  // namespace dialog_test

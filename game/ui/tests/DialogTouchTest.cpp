@@ -56,20 +56,9 @@ class DialogTouchTest : public DialogTest {
     m_Touch.begin(1, x, y);
     m_Touch.end(1, x, y);
   }
-  // The colour of the stage pixel at (x, y), counted from the bottom left.
-  std::vector<int> Pixel(int x, int y) {
-    const std::vector<std::uint8_t> pixels = m_Stage.pixels();
-    const std::uint8_t* p = &pixels[((639 - y) * 960 + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-
   std::vector<std::string> m_Log;
   gx::test::TouchDriver m_Touch;
 };
-
-const std::vector<int> kRed{255, 0, 0};
-const std::vector<int> kGreen{0, 255, 0};
-const std::vector<int> kBlack{0, 0, 0};
 
 // A 200 × 200 window at (100, 340) holding the button bt_ok (40 × 40 at
 // (100, 100) in the window, touch area 10 points around it).

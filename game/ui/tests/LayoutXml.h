@@ -109,8 +109,21 @@ inline const SImageRect kImages[] = {
     {"fire3", 0, 64, 16, 16},        {"fire4", 64, 64, 16, 16},
 };
 
-// Writes the imageset "T" (its picture and list) into folder.
-inline void WriteTestImageset(const TempFolder& folder) {
+// A bitmap font over the imageset's picture (written to the font folder, its
+// page is "../imagesets/t.png"): "A", the digits, "L" and "v", 20 × 30 each.
+inline std::string BitmapFont() {
+  std::string font =
+      "common lineHeight=32 base=26 scaleW=128 scaleH=128 pages=1 packed=0\n"
+      "page id=0 file=\"../imagesets/t.png\"\n";
+  for (int id : {65, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 76, 118}) {
+    font += "char id=" + std::to_string(id) +
+            " x=0 y=0 width=20 height=30 xoffset=0 yoffset=0 xadvance=20 page=0\n";
+  }
+  return font;
+}
+
+// The picture of the imageset "T": 128 × 128 RGBA, rows top first.
+inline gx::test::Bytes TestImagesetPixels() {
   static const std::uint8_t kQuarters[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
   gx::test::Bytes rgba(128 * 128 * 4);
   for (int y = 0; y < 128; ++y) {
@@ -123,7 +136,12 @@ inline void WriteTestImageset(const TempFolder& folder) {
       p[3] = 255;
     }
   }
-  const gx::test::Bytes png = gx::test::pngFile(128, 128, rgba);
+  return rgba;
+}
+
+// Writes the imageset "T" (its picture and list) into folder.
+inline void WriteTestImageset(const TempFolder& folder) {
+  const gx::test::Bytes png = gx::test::pngFile(128, 128, TestImagesetPixels());
   folder.write("Images/ui_datafiles/imagesets/t.png", std::string(png.begin(), png.end()));
   std::string imageset = "<?xml version=\"1.0\" ?><Imageset Name=\"T\" Imagefile=\"t.png\">";
   for (const SImageRect& image : kImages) {

@@ -9,7 +9,7 @@
 #include "game/ui/CSmMenu.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "game/ui/CSmUIXMLBase.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/WndKind.h"
 #include "game/ui/tests/DialogFixture.h"
@@ -26,11 +26,6 @@ using namespace dialog_test;
 std::vector<float> XY(const gx::GxPoint& p) { return {p.x, p.y}; }
 std::vector<float> WH(const gx::GxSize& s) { return {s.width, s.height}; }
 std::vector<float> Scale(gx::GxNode* n) { return {n->getScaleX(), n->getScaleY()}; }
-
-const char kFont[] =
-    "common lineHeight=32 base=26 scaleW=128 scaleH=128 pages=1 packed=0\n"
-    "page id=0 file=\"../imagesets/t.png\"\n"
-    "char id=65 x=0 y=0 width=20 height=30 xoffset=0 yoffset=0 xadvance=20 page=0\n";
 
 // Every window kind the builder knows, in one dialog.
 std::vector<SWnd> AllKinds() {
@@ -74,7 +69,7 @@ class WindowBuilderTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    m_Folder.write("Images/ui_datafiles/fonts/num.fnt", kFont);
+    m_Folder.write("Images/ui_datafiles/fonts/num.fnt", BitmapFont());
   }
 };
 
@@ -421,18 +416,14 @@ TEST_F(WindowBuilderTest, AnimationSettingsThatDoNotReadFail) {
   EXPECT_NE(dialog->FindWnd("d"), nullptr);
 }
 
-TEST_F(WindowBuilderTest, ScrollWindowsGoThroughTheInstalledTableView) {
-  SDialogHooks& hooks = GetDialogHooks();
-  std::vector<std::string> templates;
-  hooks.m_CreateScrollWnd = [] { return CSmUIXMLBase::create(); };
-  hooks.m_BuildTableView = [&](CSmUIXMLBase*, SmGUIWndBase& wnd, CSmUIXMLBase*) {
-    templates.push_back(wnd.m_ChildList.front().m_Cell.m_strName);
-    wnd.m_ChildList.pop_front();
-  };
+TEST_F(WindowBuilderTest, ScrollWindowsTakeTheirFirstChildAsCellTemplate) {
   CSmUIXMLBase* dialog = Build(AllKinds());
-  hooks = SDialogHooks();
-  EXPECT_EQ(templates, std::vector<std::string>{"cell"});
-  EXPECT_NE(getChildByName(dialog->FindWnd("list"), "other"), nullptr);
+  auto* list = dynamic_cast<CSmUIXMLScrollBase*>(dialog->FindWnd("list"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetCellTemplate().m_Cell.m_strName, "cell");
+  EXPECT_NE(list->GetTableView(), nullptr);
+  EXPECT_EQ(getChildByName(list, "cell"), nullptr);
+  EXPECT_NE(getChildByName(list, "other"), nullptr);
 }
 
 TEST_F(WindowBuilderTest, BitmapFontTextNeedsAPlainFontName) {

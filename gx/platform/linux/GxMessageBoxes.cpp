@@ -22,6 +22,7 @@ std::vector<Box>& boxes() {
 }
 
 int g_nextId = 1;
+GxMessageBoxKeyHandler g_keyHandler = nullptr;
 
 void show(Box box, const char* message, const char* title) {
   box.shown.id = g_nextId++;
@@ -98,6 +99,15 @@ bool GxMessageBoxes::pressNewest(int button) {
   const auto& list = boxes();
   return !list.empty() && press(list.back().shown.id, button);
 }
+
+bool GxMessageBoxes::answerKey(bool confirm) {
+  if (pressNewest(confirm ? kLastButton : 0)) {
+    return true;
+  }
+  return g_keyHandler && g_keyHandler(confirm);
+}
+
+void GxSetMessageBoxKeyHandler(GxMessageBoxKeyHandler handler) { g_keyHandler = handler; }
 
 void GxMessageBoxes::closeAll() {
   std::vector<Box> closing = std::move(boxes());

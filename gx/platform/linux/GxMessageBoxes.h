@@ -28,6 +28,9 @@ class GxMessageBoxes {
   static bool press(int id, int button);
   // The same for the newest box.
   static bool pressNewest(int button);
+  // An answer key: the newest platform box's last button (confirm) or first
+  // button; without one, the game's key handler. False when nothing took it.
+  static bool answerKey(bool confirm);
   // Closes every box without answering it.
   static void closeAll();
 };

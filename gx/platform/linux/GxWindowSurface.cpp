@@ -207,11 +207,11 @@ void GxWindowSurface::handleEvent(const void* raw, GxPlatformEvents* events) {
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
       if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-        if (!GxMessageBoxes::pressNewest(GxMessageBoxes::kLastButton) && m_textInput) {
+        if (!GxMessageBoxes::answerKey(true) && m_textInput) {
           GxIMEDispatcher::sharedDispatcher()->dispatchInsertText("\n", 1);
         }
       } else if (key == SDLK_ESCAPE) {
-        GxMessageBoxes::pressNewest(0);
+        GxMessageBoxes::answerKey(false);
       } else if (key == SDLK_BACKSPACE && m_textInput) {
         GxIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
       }

@@ -86,4 +86,33 @@ TEST_F(GxMessageBoxTest, LastButtonKeyPressesConfirm) {
   target->release();
 }
 
+// The game's handler records the keys it is handed and takes them while it
+// has a box of its own.
+std::vector<bool> g_gameKeys;
+bool g_gameHasBox = false;
+bool GameKeys(bool confirm) {
+  g_gameKeys.push_back(confirm);
+  return g_gameHasBox;
+}
+
+TEST_F(GxMessageBoxTest, AnswerKeysGoToPlatformBoxesFirstThenToTheGame) {
+  g_gameKeys.clear();
+  g_gameHasBox = true;
+  gx::GxSetMessageBoxKeyHandler(&GameKeys);
+  auto* target = new Answers(&log, "t");
+  gx::GxMessageBoxOkCancel("m", "t", target, gxSelector(&Answers::confirm),
+                           gxSelector(&Answers::cancel), "", "");
+  EXPECT_TRUE(GxMessageBoxes::answerKey(false));  // the platform box, first button
+  EXPECT_EQ(log, (Log{"t cancelled"}));
+  EXPECT_TRUE(g_gameKeys.empty());
+  EXPECT_TRUE(GxMessageBoxes::answerKey(true));  // no platform box left: the game
+  g_gameHasBox = false;
+  EXPECT_FALSE(GxMessageBoxes::answerKey(false));
+  EXPECT_EQ(g_gameKeys, (std::vector<bool>{true, false}));
+  gx::GxSetMessageBoxKeyHandler(nullptr);
+  EXPECT_FALSE(GxMessageBoxes::answerKey(true));
+  EXPECT_EQ(g_gameKeys.size(), 2u);
+  target->release();
+}
+
 }  // namespace

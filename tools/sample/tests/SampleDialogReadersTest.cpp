@@ -8,6 +8,7 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleTree.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
   gx::gxSetBundleFolder(tree.file(kSampleResources));
 
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
-  for (const char* layout : {kLoginLayout, kCharacterListLayout}) {
+  for (const char* layout :
+       {kLoginLayout, kCharacterListLayout, kCreationLayout, kSelAccountsLayout, kRegistrationLayout}) {
     SCOPED_TRACE(layout);
     CSmGUIParser* parser = CSmGUIParser::formatWithGUIFile((std::string(kLayoutFolder) + layout).c_str());
     ASSERT_NE(parser, nullptr);

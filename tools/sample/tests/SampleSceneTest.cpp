@@ -12,6 +12,7 @@
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/ImageFixtures.h"
 #include "gx/testing/TempFolder.h"
+#include "tools/sample/tests/ScreenPng.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTips.h"
@@ -65,11 +66,7 @@ class SampleSceneTest : public testing::Test {
   static void WritePngIfAsked(const std::vector<std::uint8_t>& pixels) {
     const char* path = std::getenv("ORLYX_SAMPLE_SCENE_PNG");
     if (!path || !*path) return;
-    gx::test::Bytes opaque(pixels.begin(), pixels.end());
-    for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;  // as the screen shows it
-    const gx::test::Bytes png = gx::test::pngFile(960, 640, opaque);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    sampletest::WriteScreenPng(pixels, path);
   }
 
   TempFolder m_Tree;

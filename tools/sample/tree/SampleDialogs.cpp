@@ -1,5 +1,9 @@
 #include "tools/sample/tree/SampleDialogs.h"
 
+#include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleLoginLayout.h"
+#include "tools/sample/tree/SampleMainDialogs.h"
+
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -7,23 +11,12 @@
 #include <vector>
 
 using namespace sample;
+using namespace sample::login;
 
 namespace {
 
 constexpr int kAtlasSize = 256;
 constexpr char kAtlasImage[] = "ui_login.png";
-
-struct SColour {
-  uint8_t r, g, b, a;
-};
-
-// One named rectangle of the atlas and how it is painted.
-struct SAtlasImage {
-  const char* m_szName;
-  int m_nX, m_nY, m_nWidth, m_nHeight;
-  enum { kPanel, kEllipse, kHills } m_eShape;
-  SColour m_Fill, m_Rim;
-};
 
 // Backdrop, foreground hills, a cloud, a frame, the button's two states, a
 // child figure and the emblem the dialog's effect sits on.
@@ -48,138 +41,13 @@ constexpr SAtlasImage kLogos[] = {
     {"qudaologo.png", 0, 0, 64, 64, SAtlasImage::kPanel, {24, 24, 28, 255}, {24, 24, 28, 255}},
 };
 
-// The pixel of an image at (x, y) inside it; transparent outside its shape.
-SColour Paint(const SAtlasImage& image, int x, int y) {
-  const int w = image.m_nWidth, h = image.m_nHeight;
-  switch (image.m_eShape) {
-    case SAtlasImage::kPanel: {
-      const bool rim = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
-      return rim ? image.m_Rim : image.m_Fill;
-    }
-    case SAtlasImage::kEllipse: {
-      // Inside when (2x - w)² h² + (2y - h)² w² <= w² h².
-      const int64_t dx = 2 * x + 1 - w, dy = 2 * y + 1 - h;
-      const int64_t ww = int64_t{w} * w, hh = int64_t{h} * h;
-      return dx * dx * hh + dy * dy * ww <= ww * hh ? image.m_Fill : SColour{0, 0, 0, 0};
-    }
-    case SAtlasImage::kHills: {
-      // A ridge of two slopes: higher in the middle of each half.
-      const int half = w / 2;
-      const int fromPeak = x % half < half / 2 ? x % half : half - x % half;
-      const int ridge = h / 2 - fromPeak;
-      if (y < ridge) return {0, 0, 0, 0};
-      return y < ridge + 2 ? image.m_Rim : image.m_Fill;
-    }
-  }
-  return {0, 0, 0, 0};
-}
-
-// A picture of width × height holding the images at their places.
-std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, size_t count) {
-  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
-  for (const SAtlasImage& image : std::span(images, count)) {
-    for (int y = 0; y < image.m_nHeight; ++y) {
-      for (int x = 0; x < image.m_nWidth; ++x) {
-        const SColour c = Paint(image, x, y);
-        uint8_t* pixel = &rgba[((static_cast<size_t>(image.m_nY) + y) * width + image.m_nX + x) * 4];
-        pixel[0] = c.r;
-        pixel[1] = c.g;
-        pixel[2] = c.b;
-        pixel[3] = c.a;
-      }
-    }
-  }
-  return rgba;
-}
-
-std::string ImagesetText() {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Imageset Name=\"" + std::string(kLoginImageset) +
-                     "\" Imagefile=\"" + kAtlasImage + "\">\n";
-  for (const SAtlasImage& image : kAtlas) {
-    text += " <Image Name=\"" + std::string(image.m_szName) + "\" XPos=\"" + std::to_string(image.m_nX) +
-            "\" YPos=\"" + std::to_string(image.m_nY) + "\" Width=\"" + std::to_string(image.m_nWidth) +
-            "\" Height=\"" + std::to_string(image.m_nHeight) + "\"/>\n";
-  }
-  return text + "</Imageset>\n";
-}
-
-// Layout windows: a type, a name, the rectangle in points from the parent's
-// top left corner (left, top, right, bottom), further properties and children.
-struct SWindow {
-  std::string m_strType;
-  std::string m_strName;
-  int m_Rect[4];
-  std::vector<std::pair<std::string, std::string>> m_Properties;
-  std::vector<SWindow> m_Children;
-};
-
-std::string Image(const char* name) { return "set:" + std::string(kLoginImageset) + " image:" + name; }
-
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Image(image)}}, {}};
-}
-
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  return {"WindowsLook/ImageButton",
-          name,
-          {l, t, r, b},
-          {{"NormalImage", Image("bt_normal")},
-           {"PushedImage", Image("bt_pushed")},
-           {"DisabledImage", Image("bt_pushed")},
-           {"Text", text},
-           {"Font", "2_Big"},
-           {"NormalTextColour", "FFFFF0C0"},
-           {"PushedTextColour", "FFFFFFFF"}},
-          {}};
-}
-
-SWindow Frame(const std::string& name, int l, int t, int r, int b, SWindow button) {
-  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, {std::move(button)}};
-}
-
-void WindowText(const SWindow& window, const std::string& indent, std::string& out) {
-  out += indent + "<Window Type=\"" + window.m_strType + "\" Name=\"" + window.m_strName + "\">\n";
-  const int* r = window.m_Rect;
-  out += indent + " <Property Name=\"UnifiedAreaRect\" Value=\"{{0," + std::to_string(r[0]) + "},{0," +
-         std::to_string(r[1]) + "},{0," + std::to_string(r[2]) + "},{0," + std::to_string(r[3]) + "}}\"/>\n";
-  for (const auto& [name, value] : window.m_Properties)
-    out += indent + " <Property Name=\"" + name + "\" Value=\"" + XmlText(value) + "\"/>\n";
-  for (const SWindow& child : window.m_Children) WindowText(child, indent + " ", out);
-  out += indent + "</Window>\n";
-}
-
-SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
-              const char* font = "3_Mid", const char* format = "HorzCentred") {
-  return {"WindowsLook/StaticText",
-          name,
-          {l, t, r, b},
-          {{"Text", text},
-           {"Font", font},
-           {"HorzFormatting", format},
-           {"TextColours", "tl:FFFFFFFF tr:FFFFFFFF bl:FFFFFFFF br:FFFFFFFF"}},
-          {}};
-}
-
-std::string LayoutText(const SWindow& root) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GUILayout>\n";
-  WindowText(root, " ", text);
-  return text + "</GUILayout>\n";
-}
-
 // The login dialog on the 960 × 640 design: sky and hills, five clouds, the
 // account and server buttons in their frames, the start and register
 // buttons and the version text.
 std::string LoginLayout() {
   SWindow root{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {}};
   std::vector<SWindow>& windows = root.m_Children;
-  windows.push_back(Picture("pic_back", 0, 0, 960, 640, "back"));
-  for (int i = 0; i < 5; ++i) {
-    const std::string name = i == 0 ? "pic_Yun" : "pic_Yun_" + std::to_string(i);
-    windows.push_back(Picture(name, 120 * i, 40 + 50 * i, 120 * i + 192, 120 + 50 * i, "cloud"));
-  }
-  windows.push_back(Picture("pic_QianJing", 0, 400, 960, 640, "qianjing"));
-  windows.push_back(Picture("pic_XiaoHai_1", 120, 500, 168, 564, "xiaohai"));
-  windows.push_back(Picture("pic_XiaoHai_2", 790, 500, 838, 564, "xiaohai"));
+  AddLoginBackdrop(windows);
   windows.push_back(Picture("pic_Corvalune", 456, 90, 504, 138, "corvalune"));
   SWindow frame0 = Frame("login_frame_0", 330, 330, 630, 390, Button("bt_server_0", 0, 0, 300, 60, "选择服务器"));
   frame0.m_Properties.emplace_back("Image", Image("frame"));
@@ -228,8 +96,11 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "1"}, {"ImageSet0", "ui_login.imageset"}, {"TestUIName", ""}}));
-  out.Write(imagesets + "ui_login.imageset", ImagesetText());
+            PropertyList({{"ImageSetsNumber", "2"},
+                         {"ImageSet0", "ui_login.imageset"},
+                         {"ImageSet1", kMainImagesetFile},
+                         {"TestUIName", ""}}));
+  out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
   for (const SAtlasImage& logo : kLogos)
     out.WritePicture(imagesets + logo.m_szName, logo.m_nWidth, logo.m_nHeight, Pixels(logo.m_nWidth, logo.m_nHeight, &logo, 1));

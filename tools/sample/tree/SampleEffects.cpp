@@ -225,7 +225,15 @@ void WriteEffectStore(CSampleWriter& out) {
                                                {kSparkSheet, 0.1f, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
   out.Write(folder + "glow.eff", EffectFile({{kGlowSheet, 0, 1.0f, 0, 0, 0, 40, 0.2f, 0.3f, 1.5f, 1},
                                               {kSparkSheet, 0.2f, 0, 0, 10, 0, 0, 0, 0, 0.8f, 1}}));
-  out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"}, {kGlowEffect, "glow.eff"}}));
+  // Looping (life -1): a small glow at the loading bar's end, and a large
+  // slow glow with sparks over the logo.
+  out.Write(folder + "marker.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 0.8f, 1}}));
+  out.Write(folder + "logo_shine.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 3.0f, 1},
+                                                    {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
+  out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
+                                                    {kGlowEffect, "glow.eff"},
+                                                    {kLoadingEndMarkerEffect, "marker.eff"},
+                                                    {kLoadingLogoEffect, "logo_shine.eff"}}));
 }
 
 // ---- Named frame effects ----
@@ -242,6 +250,16 @@ void WriteFrameEffects(CSampleWriter& out) {
     if (x >= 26 && y >= x - 26 && y <= 7 - (x - 26)) return SColour{200, 200, 210, 255};
     if (x < 26 && y >= 3 && y <= 4) return SColour{150, 100, 50, 255};
     if (x < 6 && (y + i) % 2 == 0) return SColour{240, 240, 240, 255};
+    return SColour{0, 0, 0, 0};
+  });
+  // The waiting box's spinner: a ring of eight dots, the bright one going round.
+  WriteSheet(out, kFrameEffectFolder, kFrameEffects[2], 8, 48, 48, "%s_%04d.png", [](int i, int x, int y) {
+    static constexpr int kDots[8][2] = {{24, 6}, {37, 11}, {42, 24}, {37, 37}, {24, 42}, {11, 37}, {6, 24}, {11, 11}};
+    for (int d = 0; d < 8; ++d) {
+      if (!InEllipse(x, y, kDots[d][0], kDots[d][1], 5, 5)) continue;
+      const int behind = (i - d + 8) % 8;  // the lit dot, then fading trail
+      return SColour{250, 220, 120, static_cast<uint8_t>(behind < 4 ? 255 - 55 * behind : 60)};
+    }
     return SColour{0, 0, 0, 0};
   });
 }

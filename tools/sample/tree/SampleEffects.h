@@ -14,8 +14,12 @@ inline constexpr int kFigureAttacks[] = {1, 2, 3, 1001};
 // figures' hit action, and a rising glow with sparks.
 inline constexpr int kSlashEffect = 1;
 inline constexpr int kGlowEffect = 2;
-// Named frame effects.
-inline constexpr const char* kFrameEffects[] = {"levelup", "arrow"};
+// The loading screen's effects: the marker at the end of its bar and the
+// shine on its logo, both looping until the screen removes them.
+inline constexpr int kLoadingEndMarkerEffect = 4;
+inline constexpr int kLoadingLogoEffect = 296;
+// Named frame effects; "JM_loading" spins in the waiting box.
+inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading"};
 }  // namespace sample
 
 // The attack folder (indexes, one version-7 definition per figure with its

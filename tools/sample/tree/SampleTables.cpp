@@ -1,5 +1,7 @@
 #include "tools/sample/tree/SampleTables.h"
 
+#include "tools/sample/tree/SampleMainDialogs.h"
+
 #include "game/data/DataTableCatalogue.h"
 
 #include <string>
@@ -273,8 +275,13 @@ void WriteItems(CSampleWriter& out) {
 }  // namespace
 
 std::vector<std::string> SampleTextLines() {
-  return {"#id\ttext", "1\t烈焰斩", "2\t回春术", "3\t横扫千军", "10\t世界首领", "11\t每天中午与众侠客一同挑战世界首领",
-          "12\t大量银两与装备", "20\t初入江湖时穿的布衣", "21\t侠客的锦衣"};
+  std::vector<std::string> lines = {"#id\ttext", "1\t烈焰斩", "2\t回春术", "3\t横扫千军", "10\t世界首领",
+                                    "11\t每天中午与众侠客一同挑战世界首领", "12\t大量银两与装备", "16\t战士：身披重甲，冲锋在前。",
+                                    "17\t刺客：身手敏捷，一击致命。", "18\t法师：驾驭五行，远攻群敌。",
+                                    "20\t初入江湖时穿的布衣", "21\t侠客的锦衣"};
+  const std::vector<std::string> tips = LoadingTipTextLines();
+  lines.insert(lines.end(), tips.begin(), tips.end());
+  return lines;
 }
 
 std::string TableText(const std::vector<std::string>& lines) {

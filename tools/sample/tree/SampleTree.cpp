@@ -3,7 +3,11 @@
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
+#include "tools/sample/tree/SampleLoginDialogs.h"
+#include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
@@ -17,6 +21,10 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleScene(resources);
   WriteSampleSounds(resources);
   WriteSampleDialogs(resources);
+  WriteSampleMessageBoxes(resources);
+  WriteSampleLoginDialogs(resources);
+  WriteSampleMainDialogs(resources);
+  WriteSampleServerSelection(resources);
   WriteSampleEffects(resources);
   WriteSampleTips(resources);
   CSampleWriter web(root + kSampleWeb);

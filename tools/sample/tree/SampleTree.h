@@ -23,6 +23,7 @@ inline constexpr char kSamplePackage[] = "res_V2.zip";
 struct SSamplePorts {
   uint16_t m_nHttp = 47180;
   uint16_t m_nLogin = 47181;
+  uint16_t m_nGame = 47182;
 };
 
 // Writes the tree under folder (created when missing, ending in "/"): the same

@@ -23,7 +23,10 @@ void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {
   resources.Write("Images/client_cfg.xml", PropertyList({{"ServerListUrl", base + kServerListFile},
                                                          {"VersionUrl", base + kVersionFile},
                                                          {"DownloadUrl", base},
-                                                         {"GongGaoUrl", base + kNoticeFile}}));
+                                                         {"GongGaoUrl", base + kNoticeFile},
+                                                         {"DownloadPageUrl", base + "download.html"},
+                                                         {"SupportGroup", "10000"},
+                                                         {"VelnorAppKey", "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw"}}));
   resources.Write("Images/business_cfg.xml", PropertyList({{"CurAdverID", "1"}, {"Adverinfo_1", "local"}}));
   resources.Write("Images/Ver.tx_", std::to_string(kSampleBaseVersion));
 }
@@ -34,8 +37,12 @@ void WriteSampleWeb(CSampleWriter& web, const SSamplePorts& ports) {
   web.Write(kServerListFile, TableText({"#id\t\tname\t\t\taddress\tport\t\tstate",
                                         "1\t0\t本地一服\t0\t0\t127.0.0.1\t" + login + "\t0\t30",
                                         "2\t0\t本地二服\t0\t0\t127.0.0.1\t" + login + "\t0\t3"}));
+  // Three notices in the title and body mark-up, the two characters around each tag being CR LF.
   web.Write(kNoticeFile, Gbk("<title>\r\n欢迎\r\n<body>\r\n欢迎来到奥利克斯的本地世界。\r\n"
-                             "<title>\r\n说明\r\n<body>\r\n本服务器只在本机运行，供开发与测试使用。\r\n"));
+                             "<title>\r\n说明\r\n<body>\r\n本服务器只在本机运行，供开发与测试使用。"
+                             "账号、角色与存档都保存在这台机器上，随时可以清除重来。\r\n"
+                             "<title>\r\n活动\r\n<body>\r\n每天中午十二点，世界首领在村口出现，"
+                             "与众侠客一同挑战可得大量银两与装备。\r\n"));
 
   std::vector<std::string> texts = SampleTextLines();
   texts.push_back(std::to_string(kPackageTextId) + "\t资源包已更新");

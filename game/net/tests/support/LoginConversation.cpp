@@ -20,6 +20,7 @@ constexpr uint16_t kListReply = 61003;
 constexpr uint16_t kEnterReply = 61004;
 constexpr uint16_t kCreateReply = 61005;
 constexpr uint16_t kDeleteReply = 61006;
+constexpr uint16_t kCheckCodeReply = 61007;
 constexpr size_t kListSize = 5;
 constexpr uint8_t kEmptySlot = 255;
 
@@ -170,6 +171,9 @@ Bytes CLoginConversation::OnSignIn(const Bytes& payload) {
 }
 
 Bytes CLoginConversation::OnCheckCode() {
+  if (m_Script.checkCodeAccount.empty()) {
+    return Reply(kCheckCodeReply, {});
+  }
   SLoginAccount* found = nullptr;
   for (SLoginAccount& a : m_Script.accounts) {
     if (!m_Script.checkCodeAccount.empty() && a.name == m_Script.checkCodeAccount) {
@@ -269,6 +273,9 @@ Bytes CLoginConversation::OnEnter(const Bytes& payload) {
     for (const SLoginCharacter& c : Account()->characters) {
       known = known || (c.slot == slot && c.id == id);
     }
+  }
+  if (known && m_Script.resumeEntered) {
+    m_Script.checkCodeAccount = Account()->name;
   }
   const auto& k = m_Script.gameKey;
   CTagged t;

@@ -9,7 +9,8 @@
 //
 //   60015 register        -> 61015   (mode 0: the scripted account; mode 1: the chosen name)
 //   60016 sign in         -> 61002   (account name and token in a generic record)
-//   60008 check code      -> 61002   (signs in the script's check-code account)
+//   60008 check code      -> 61002   (signs in the script's check-code account;
+//                                     61007 alone without one)
 //   60003 list characters -> 61003   (five entries, server form)
 //   60005 create          -> 61005   (first free slot 0 to 2; a taken name fails)
 //   60006 delete          -> 61006
@@ -45,8 +46,13 @@ struct SLoginScript {
   std::vector<SLoginAccount> accounts;
   // Made for a registration of mode 0.
   SLoginAccount generated{"guest", "guest-token", {}};
-  // Signed in by a check-code request (60008); empty: that request fails.
+  // Signed in by a check-code request (60008); empty: the request is only
+  // acknowledged (61007) and a sign-in (60016) follows.
   std::string checkCodeAccount;
+  // The account whose character entered the game becomes the check-code
+  // account: a client that lost its game connection logs in again by check
+  // code alone.
+  bool resumeEntered = false;
   uint16_t signInFailure = 2;     // 61002 result for an unknown account or a wrong token
   // The game server named by 61004.
   std::string gameAddress = "127.0.0.1";

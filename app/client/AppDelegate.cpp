@@ -1,0 +1,91 @@
+#include "app/client/AppDelegate.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "account_kit/VelnorMainQueue.h"
+#include "audio/AudioEngine.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/state/GameData.h"
+#include "game/ui/ScreenFitting.h"
+#include "game/ui/ScreenOneToOne.h"
+#include "gx/platform/linux/GxEGLView.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
+#include "gx/scene/GxScheduler.h"
+
+int g_ImageGlobalScale = 1;
+
+bool IsImageGlobalScale() { return g_ImageGlobalScale > 1; }
+
+namespace {
+
+constexpr float kDesignWidth = 960;
+constexpr float kDesignHeight = 640;
+
+// Runs what the account kit's background work handed to the main thread, once
+// a frame.
+class CMainQueuePump : public gx::GxObject {
+ public:
+  void Pump(float) { VelnorMainQueue::shared().pump(); }
+};
+
+}  // namespace
+
+void AppDelegate::DesignSizeFor(float frameWidth, float frameHeight, float* width, float* height) {
+  *width = kDesignWidth;
+  *height = kDesignHeight;
+  if (frameHeight > 0 && frameWidth / frameHeight > kDesignWidth / kDesignHeight) {
+    *width = frameWidth / frameHeight * kDesignHeight;
+  }
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  gx::GxDirector* director = gx::GxDirector::sharedDirector();
+  gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();
+  director->setOpenGLView(view);
+  const gx::GxSize frame = view->getFrameSize();
+  g_bScreenOneToOne = frame.height == kDesignHeight && frame.width >= kDesignWidth;
+  director->setContentScaleFactor(IsImageGlobalScale() ? 0.5f : 1.0f);
+  float width = 0;
+  float height = 0;
+  DesignSizeFor(frame.width, frame.height, &width, &height);
+  g_ScreenOffset = gx::GxPoint((width - kDesignWidth) / 2, 0);
+  view->setDesignResolutionSize(width, height, gx::kResolutionShowAll);
+  g_ScreenSize = gx::GxSize(width, height);
+  director->setDisplayStats(false);
+  director->setAnimationInterval(1.0 / 30);
+
+  gx::GxScene* scene = gx::GxScene::create();
+  auto* layer = new CSmGameLayer();
+  layer->autorelease();
+  layer->SetGlobalScene(scene);
+  scene->addChild(layer, 0);
+  auto* pump = new CMainQueuePump();  // held by the scheduler from here on
+  director->getScheduler()->scheduleSelector(gx::gxSelector(&CMainQueuePump::Pump), pump, 0, false);
+  pump->release();
+  director->runWithScene(scene);
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  gx::GxDirector::sharedDirector()->stopAnimation();
+  PauseMusic();
+  PauseEffects();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  gx::GxDirector::sharedDirector()->startAnimation();
+  if (g_GameData.m_sSettings.m_nMusicOn != 0) {
+    ResumeMusic();
+  }
+  if (g_GameData.m_sSettings.m_nSoundEffectOn != 0) {
+    ResumeEffects();
+  }
+}
+
+void AppDelegate::PauseMusic() { gxaudio::AudioEngine::sharedEngine()->pauseBackgroundMusic(); }
+void AppDelegate::PauseEffects() { gxaudio::AudioEngine::sharedEngine()->pauseAllEffects(); }
+void AppDelegate::ResumeMusic() { gxaudio::AudioEngine::sharedEngine()->resumeBackgroundMusic(); }
+void AppDelegate::ResumeEffects() { gxaudio::AudioEngine::sharedEngine()->resumeAllEffects(); }

@@ -1,0 +1,119 @@
+#include "game/dialogs/login/SmUILoginServerList.h"
+
+#include "game/data/CSmFileUtils.h"
+#include "game/data/DictionaryFile.h"
+#include "game/data/Random.h"
+#include "game/data/TextConvert.h"
+#include "game/data/TextFormat.h"
+#include "game/dialogs/login/ServerListTable.h"
+#include "game/net/HttpAsync.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/platform/GxLog.h"
+#include "gx/platform/GxUserDefault.h"
+
+namespace {
+
+CSmUILoginServerList* g_pLoginServerList = nullptr;
+
+constexpr int kNoReply = 3000;
+constexpr int kUnreadable = 4000;
+
+std::string ConfigValue(const char* key) {
+  gx::GxDictionary* config = LoadDictionaryFromFile("Images/client_cfg.xml");
+  if (!config) {
+    gx::GxLog("can't find file client_cfg.xml");
+    return {};
+  }
+  return config->valueForKey(key)->getCString();
+}
+
+}  // namespace
+
+CSmUILoginServerList* GetLoginServerList() { return g_pLoginServerList; }
+
+CSmUILoginServerList::CSmUILoginServerList(CLoginServerListOps& ops) : m_Ops(ops) { g_pLoginServerList = this; }
+
+CSmUILoginServerList::~CSmUILoginServerList() {
+  if (g_pLoginServerList == this) g_pLoginServerList = nullptr;
+}
+
+bool CSmUILoginServerList::QueueRequest(int kind, const std::string& url, gx::SEL_CALLFUNCND callback) {
+  auto* request = new _HttpAsyncStruct;
+  request->m_nKind = kind;
+  request->m_strUrl = url;
+  request->m_pTarget = this;
+  request->m_pCallback = callback;
+  if (AddHttpAsyncRequest(request)) return true;
+  delete request;
+  return false;
+}
+
+bool CSmUILoginServerList::RequestServerList() {
+  const std::string list = ConfigValue("ServerListUrl");
+  const std::string url = FormatToString("%s?Random=%d", list.c_str(), RandDraw() % 1000);
+  const bool queued = QueueRequest(kRequestServerList, url,
+                                   gx::gxSelector(&CSmUILoginServerList::OnServerListReturn));
+  m_Ops.OnServerListRequested();
+  gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils();
+  const int resVersion = files ? files->GetResVersion() : 0;
+  m_Ops.SetVersionText(FormatToString("Ver:0.6.%d.%d", 23, resVersion));
+  if (!m_bNoticeRequested) {
+    m_bNoticeRequested = true;
+    QueueRequest(kRequestNotice, ConfigValue("GongGaoUrl"),
+                 gx::gxSelector(&CSmUILoginServerList::OnNoticeReturn));
+  }
+  // Without a worker no reply would ever come: end the fetch as one without a request.
+  if (!queued) OnServerListReturn(nullptr, nullptr);
+  return true;
+}
+
+void CSmUILoginServerList::FailServerList(int code) {
+  m_Ops.ResetLoginState();
+  m_Ops.ShowMessageBox(UTF8ToGB18030(FormatToString("服务器人数已经达到最大上线！错误码(%d)", code)));
+}
+
+void CSmUILoginServerList::OnServerListReturn(gx::GxNode*, void* data) {
+  m_Ops.HideWaiting();
+  const auto* request = static_cast<_HttpAsyncStruct*>(data);
+  if (!request) return FailServerList(kNoReply);
+  if (request->m_nResult != 0) return FailServerList(request->m_nResult);
+  if (!ParseServerList(m_ServerListTable, request->m_strResponse)) return FailServerList(kUnreadable);
+  m_Ops.RefreshServerSelection();
+  if (m_strServerName.empty() || m_nServerID == -1) SelectDefaultServer();
+  m_Ops.OnServerListLoaded();
+}
+
+void CSmUILoginServerList::OnNoticeReturn(gx::GxNode*, void* data) {
+  const auto* request = static_cast<_HttpAsyncStruct*>(data);
+  if (request && request->m_nResult == 0 && !request->m_strResponse.empty()) m_Ops.SetNoticeText(request->m_strResponse);
+}
+
+bool CSmUILoginServerList::SelectDefaultServer() {
+  if (m_ServerListTable.GetMaxLn() == 0) return false;
+  const SServerListEntry entry = FindDefaultServer(m_ServerListTable);
+  if (entry.m_nId == -1) return false;
+  SetServer(entry.m_nId, entry.m_strName);
+  return true;
+}
+
+void CSmUILoginServerList::SetServer(int id, const std::string& name) {
+  if (id != m_nServerID) m_Ops.DisconnectLoginServer();
+  m_nServerID = id;
+  m_strServerName = name;
+  if (gx::GxUserDefault* settings = gx::GxUserDefault::sharedUserDefault()) {
+    settings->setIntegerForKey("ServerID", id);
+    settings->setStringForKey("ServerName", name);
+    settings->flush();
+  }
+  m_Ops.SetServerButtonText(name);
+}
+
+void CSmUILoginServerList::SetSavedServer(int id, const std::string& name) {
+  m_nServerID = id;
+  m_strServerName = name;
+}
+
+bool CSmUILoginServerList::GetServerAddress(int id, std::string& address, uint16_t& port) const {
+  return FindServerAddress(m_ServerListTable, static_cast<uint32_t>(id), address, port);
+}

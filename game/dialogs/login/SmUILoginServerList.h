@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/data/CExcelTextTable.h"
+#include "gx/base/GxObject.h"
+
+// What the server list asks of the login dialog that holds it.
+class CLoginServerListOps {
+ public:
+  virtual ~CLoginServerListOps() = default;
+  // The login state becomes login_state_get_server_list (logged) and the
+  // waiting box shows.
+  virtual void OnServerListRequested() = 0;
+  virtual void HideWaiting() = 0;
+  // login_state_null, waiting box hidden, logged.
+  virtual void ResetLoginState() = 0;
+  // The list was read: login_state_null (logged).
+  virtual void OnServerListLoaded() = 0;
+  // The common message box with a GBK text.
+  virtual void ShowMessageBox(const std::string& text) = 0;
+  virtual void DisconnectLoginServer() = 0;
+  // The server button's text (GBK), when the button exists.
+  virtual void SetServerButtonText(const std::string& name) = 0;
+  // The version label's text, when the label exists.
+  virtual void SetVersionText(const std::string& text) = 0;
+  // The server selection dialog refreshes its list when it is visible.
+  virtual void RefreshServerSelection() = 0;
+  // The notice dialog takes the notice text.
+  virtual void SetNoticeText(const std::string& text) = 0;
+  // The selection dialog was closed: the login dialog shows.
+  virtual void ShowLoginDialog() = 0;
+};
+
+// The login dialog's server list: the table fetched over HTTP from the
+// configuration's ServerListUrl, the chosen server (saved as "ServerID" and
+// "ServerName") and the notice fetched once with the first list request.
+// HTTP replies arrive on the main thread through the update screen's tick.
+// One exists at a time; GetLoginServerList reaches it.
+class CSmUILoginServerList : public gx::GxObject {
+ public:
+  explicit CSmUILoginServerList(CLoginServerListOps& ops);
+  ~CSmUILoginServerList() override;
+  CSmUILoginServerList(const CSmUILoginServerList&) = delete;
+  CSmUILoginServerList& operator=(const CSmUILoginServerList&) = delete;
+
+  // Queues the list request (and the notice request on the first call). A
+  // request that cannot be queued ends at once as a reply without a request.
+  bool RequestServerList();
+  // HTTP completions: (null, the finished request or null).
+  void OnServerListReturn(gx::GxNode*, void* request);
+  void OnNoticeReturn(gx::GxNode*, void* request);
+
+  // Chooses the first world in state 30, else in state 3; false when none.
+  bool SelectDefaultServer();
+  // Makes the world the chosen one: a different id closes the login
+  // connection; the settings are written and flushed.
+  void SetServer(int id, const std::string& name);
+  // The chosen world as read from the settings, nothing written.
+  void SetSavedServer(int id, const std::string& name);
+  bool GetServerAddress(int id, std::string& address, uint16_t& port) const;
+  // For the selection dialog's close button.
+  void ShowLoginDialog() { m_Ops.ShowLoginDialog(); }
+
+  const CExcelTextTable& GetServerListTable() const { return m_ServerListTable; }
+  int GetServerID() const { return m_nServerID; }
+  const std::string& GetServerName() const { return m_strServerName; }
+
+  // Request tags of the HTTP worker.
+  static constexpr int kRequestServerList = 2;
+  static constexpr int kRequestNotice = 4;
+
+ private:
+  bool QueueRequest(int kind, const std::string& url, gx::SEL_CALLFUNCND callback);
+  void FailServerList(int code);
+
+  CLoginServerListOps& m_Ops;
+  CExcelTextTable m_ServerListTable{20, 10};
+  int m_nServerID = -1;
+  std::string m_strServerName;
+  bool m_bNoticeRequested = false;
+};
+
+// The server list of the login dialog; null when none exists.
+CSmUILoginServerList* GetLoginServerList();

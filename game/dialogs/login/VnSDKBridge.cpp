@@ -1,0 +1,96 @@
+#include "game/dialogs/login/VnSDKBridge.h"
+
+#include <memory>
+
+#include "account_kit/VelnorSdk.h"
+#include "game/data/DictionaryFile.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/login/CSmUILogin.h"
+#include "game/dialogs/login/CSmUILoginAccounts.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/platform/GxLog.h"
+#include "gx/scene/GxDirector.h"
+
+namespace {
+
+std::unique_ptr<VnSDKImplement> g_pVnSDKImplement;
+CSmKitLoginPresenter g_KitLoginPresenter;
+
+constexpr const char* kGameId = "964";
+constexpr const char* kGameMark = "xq";
+
+}  // namespace
+
+VnSDKImplement* GetVnSDKImplement() { return g_pVnSDKImplement.get(); }
+
+void VnSDKImplement::velnorSDK_LoginBack(bool success, const std::string& passId, const std::string& accountName,
+                                         const std::string& token, void*) {
+  // The token is a credential: the log names the sign-in, never the token.
+  gx::GxLog("%s, success=%d, passId=%s, accountName=%s", "velnorSDK_LoginBack", success ? 1 : 0, passId.c_str(),
+            accountName.c_str());
+  gx::GxDirector::sharedDirector()->startAnimation();
+  if (success) {
+    VnSDK_OnKitLogin(accountName.c_str(), token.c_str());
+  }
+}
+
+void VnSDKImplement::velnorSDK_BackGame(bool) { gx::GxDirector::sharedDirector()->startAnimation(); }
+
+bool CSmKitLoginPresenter::presentLogin(const SVelnorLoginScreen& screen) {
+  CSmUILogin* login = GetUILogin();
+  if (login == nullptr || screen.delegate == nullptr) {
+    return false;
+  }
+  if (!login->GetUserName().empty() && !login->GetPassword().empty()) {
+    screen.delegate->velnorSDK_LoginBack(true, "", GB18030ToUTF8(login->GetUserName()),
+                                         GB18030ToUTF8(login->GetPassword()), nullptr);
+    return true;
+  }
+  CSmUILogin_SelAccounts* accounts = GetSelAccountsDlg();
+  if (accounts == nullptr) {
+    return false;
+  }
+  // The player fills the account in; its login starts the sign-in again.
+  gx::GxDirector::sharedDirector()->startAnimation();
+  accounts->ShowWithAccount();
+  return true;
+}
+
+std::string GetKitAppKey() {
+  gx::GxDictionary* config = LoadDictionaryFromFile("Images/client_cfg.xml");
+  gx::GxString* key = config != nullptr ? config->valueForKey("VelnorAppKey") : nullptr;
+  return key != nullptr ? key->getCString() : std::string();
+}
+
+void VnSDK_Init(const char* channel) {
+  VelnorPresenter::setShared(&g_KitLoginPresenter);
+  VelnorSdk& kit = VelnorSdk::shareVelnorSdk();
+  kit.velnorSDK_Init(kGameId, GetKitAppKey(), channel != nullptr ? channel : "", kGameMark, "0");
+  kit.velnorSDK_SetDebugMode(true);
+  kit.velnorSDK_AdMonitor(true);
+  VnSDK_SetScreenStatus(2);
+}
+
+void VnSDK_SetScreenStatus(int status) {
+  VelnorSdk::shareVelnorSdk().velnorSDK_SetScreenStatus(status == 0 || status == 1 ? status : 2, true);
+}
+
+void VnSDK_Login() {
+  if (!g_pVnSDKImplement) {
+    g_pVnSDKImplement = std::make_unique<VnSDKImplement>();
+  }
+  gx::GxDirector::sharedDirector()->stopAnimation();
+  VelnorSdk::shareVelnorSdk().velnorSDK_Login(g_pVnSDKImplement.get(), false, "", "", false, true, true, false);
+}
+
+void VnSDK_Logout() {
+  VelnorSdk::shareVelnorSdk().velnorSDK_Logout();
+  g_pVnSDKImplement.reset();
+}
+
+void VnSDK_OnKitLogin(const char* account, const char* token) {
+  if (CSmUILogin* login = GetUILogin()) {
+    login->SignInWithKit(account != nullptr ? account : "", token != nullptr ? token : "");
+  }
+}

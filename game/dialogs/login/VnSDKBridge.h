@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "account_kit/VelnorPresenter.h"
+#include "account_kit/VelnorSdkDelegate.h"
+
+// The bridge to the publisher's account kit: the game initialises it once,
+// opens its sign-in on the start button (the frame loop stands still while the
+// kit's screens are up) and hands the kit's account name and login token to
+// the login server. Main thread only.
+
+// The kit's delegate: the sign-in result and the return to the game.
+class VnSDKImplement : public VelnorSdkDelegate {
+ public:
+  void velnorSDK_LoginBack(bool success, const std::string& passId, const std::string& accountName,
+                           const std::string& token, void* from) override;
+  void velnorSDK_BackGame(bool value) override;
+  void velnorSDK_PayFinish() override {}
+};
+
+// Where the kit has no sign-in screen of its own, the game account stands in
+// for it: a saved account signs in at once; without one the account selection
+// opens, and its login brings the player back here with the account saved.
+class CSmKitLoginPresenter : public VelnorPresenter {
+ public:
+  bool presentLogin(const SVelnorLoginScreen& screen) override;
+};
+
+// The app key, read from "Images/client_cfg.xml" (key "VelnorAppKey").
+std::string GetKitAppKey();
+void VnSDK_Init(const char* channel);
+void VnSDK_SetScreenStatus(int status);
+void VnSDK_Login();
+void VnSDK_Logout();
+void VnSDK_OnKitLogin(const char* account, const char* token);
+// The bridge object while a login is open or done; null after a logout.
+VnSDKImplement* GetVnSDKImplement();

@@ -1,0 +1,151 @@
+// The character list and character creation: the default selection, the
+// slots, creating and deleting against the loopback login server, and the
+// creation and deletion replies.
+
+#include "game/dialogs/login/tests/LoginFixture.h"
+#include "game/ui/CSmEditBox.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+using namespace logintest;
+
+SActCharacterInfoR ListOf(std::initializer_list<std::pair<uint8_t, const char*>> characters) {
+  SActCharacterInfoR list;
+  list.m_Result = 1;
+  for (auto& entry : list.m_Characters) entry.m_Slot = 255;
+  for (const auto& [slot, name] : characters) {
+    SActCharacterInfo& entry = list.m_Characters[slot];
+    entry.m_Slot = slot;
+    entry.m_strName = name;
+    entry.m_ZhiYe = 1;
+    entry.m_CharacterID = 100u + slot;
+  }
+  return list;
+}
+
+struct CharacterList : LoginTest {
+  // The slots fade in over 1.8 s; then the default slot is selected.
+  void FadeIn() { Elapse(2.0f); }
+  void SignIn(nettest::CLoginTestServer& server) {
+    ListServer(server.Port());
+    login->SignInWithKit("orlyx", "orlyx");
+    ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
+    FadeIn();
+  }
+};
+
+TEST_F(CharacterList, DefaultSelection) {
+  const struct {
+    int saved;
+    std::initializer_list<std::pair<uint8_t, const char*>> characters;
+    uint8_t selected;
+    bool creationShown;
+  } cases[] = {
+      {0, {{0, "A"}, {2, "C"}}, 0, false},
+      {2, {{0, "A"}, {2, "C"}}, 2, false},
+      {1, {{0, "A"}, {2, "C"}}, 0, false},  // the saved slot is empty: the first character
+      {7, {{2, "C"}}, 2, false},
+      {0, {}, 1, true},  // no character at all: creation in slot 1
+  };
+  for (const auto& c : cases) {
+    gx::GxUserDefault::sharedUserDefault()->setIntegerForKey("SelectCharacter", c.saved);
+    create->setVisible(false);
+    list->setVisible(true);
+    list->OnCharacterList(ListOf(c.characters));
+    FadeIn();
+    EXPECT_EQ(list->getSelectCharacterPos(), c.selected) << c.saved;
+    EXPECT_EQ(create->isVisible(), c.creationShown) << c.saved;
+    if (c.creationShown) {
+      EXPECT_EQ(create->GetSlot(), 1);
+    }
+  }
+}
+
+TEST_F(CharacterList, AnEmptyListIsReported) {
+  SActCharacterInfoR none;
+  list->OnCharacterList(none);
+  EXPECT_EQ(messages, std::vector<std::string>{"登录失败！列角色失败。"});
+}
+
+TEST_F(CharacterList, CreateThenEnterAgainstTheLoginServer) {
+  nettest::CLoginTestServer server(Script());
+  SignIn(server);
+  list->OnSelectPos2();  // empty: the creation dialog opens for slot 2
+  ASSERT_TRUE(create->isVisible());
+  EXPECT_EQ(create->GetSlot(), 2);
+  create->GetNameEdit()->SetText("新人");
+  create->OnSelClass1();
+  create->OnCreate();
+  EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_LS_CreateRequest);
+  ASSERT_TRUE(PollUntil([&] { return server.Requests().size() >= 5; }));
+  const auto requests = server.Requests();
+  EXPECT_EQ(requests[3].id, 60005);
+  EXPECT_EQ(requests[4].id, 60004);
+  EXPECT_FALSE(create->isVisible());
+  const auto characters = server.Script().accounts[0].characters;
+  ASSERT_EQ(characters.size(), 3u);
+  EXPECT_EQ(characters[2].name, UTF8ToGB18030("新人"));
+  EXPECT_EQ(characters[2].profession, 2);
+}
+
+TEST_F(CharacterList, CreationNeedsAName) {
+  create->ShowDlg();
+  create->GetNameEdit()->SetText("");
+  create->OnCreate();
+  EXPECT_EQ(messages, std::vector<std::string>{"角色名称重复，请重新输入角色名称！"});
+}
+
+TEST_F(CharacterList, DeleteAfterConfirmationAgainstTheLoginServer) {
+  nettest::CLoginTestServer server(Script());
+  SignIn(server);
+  list->OnSelectPos1();
+  list->OnDeleteCharacter();
+  ASSERT_EQ(messages, std::vector<std::string>{"确定要删除角色'Old'吗？"});
+  ASSERT_TRUE(ok);
+  ok();
+  ASSERT_TRUE(PollUntil([&] { return !list->GetCharacterInfo().m_Characters[1].IsValid(); }));
+  EXPECT_EQ(server.Script().accounts[0].characters.size(), 1u);
+  // The delete button stays enabled; pressing it again does nothing.
+  messages.clear();
+  list->OnDeleteCharacter();
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CharacterList, CreationRepliesOutsideTheListOrRefusedAreHandled) {
+  list->OnCharacterList(ListOf({{0, "A"}}));
+  S_LS_C_CreateCharacter_Return outside;
+  outside.m_Result = 1;
+  outside.m_SlotOrReason = 4;
+  outside.m_Character.m_Slot = 4;
+  outside.m_Character.m_strName = "X";
+  list->OnCreateCharacterReply(outside);
+  EXPECT_FALSE(list->GetCharacterInfo().m_Characters[4].IsValid());
+  EXPECT_TRUE(events.empty());
+
+  S_LS_C_CreateCharacter_Return refused;
+  refused.m_Result = 0;
+  refused.m_SlotOrReason = 0;
+  list->OnCreateCharacterReply(refused);
+  EXPECT_EQ(messages, std::vector<std::string>{"角色名重复或有敏感词汇！"});
+  EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_LS_Createcharacter);
+}
+
+TEST_F(CharacterList, BackReturnsToTheLoginDialog) {
+  nettest::CLoginTestServer server(Script());
+  SignIn(server);
+  list->OnBack();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_TRUE(login->isVisible());
+  EXPECT_TRUE(login->GetLoginNet().IsNetCut());
+  EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_null);
+}
+
+TEST_F(CharacterList, OccupiedSlotRefusesCreation) {
+  list->OnCharacterList(ListOf({{0, "A"}}));
+  list->OnSelectPos0();
+  list->OnCreateCharacter();
+  EXPECT_EQ(messages, std::vector<std::string>{"该位置已经存在角色,请在其他空位创建！"});
+}
+
+}  // namespace

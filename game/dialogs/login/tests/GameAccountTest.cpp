@@ -1,0 +1,149 @@
+// The game account: the password sealed at rest, the account selection and
+// registration dialogs, and a start-button login that goes through the
+// account kit and signs in with the game account where the kit has no screen.
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/dialogs/login/SavedPassword.h"
+#include "game/dialogs/login/VnSDKBridge.h"
+#include "game/dialogs/login/tests/LoginFixture.h"
+#include "game/ui/CSmEditBox.h"
+
+namespace {
+
+using namespace logintest;
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct GameAccount : LoginTest {
+  static std::string Data() { return TestDataFolder().path() + "/"; }
+};
+
+TEST_F(GameAccount, PasswordIsSealedWithAKeyOfItsOwn) {
+  CSavedPassword saved(Data() + "login.key");
+  const std::string sealed = saved.Seal("s3cret-密码");
+  EXPECT_EQ(sealed.rfind("gcm:", 0), 0u);
+  EXPECT_EQ(sealed.find("s3cret"), std::string::npos);
+  EXPECT_EQ(saved.Open(sealed), "s3cret-密码");
+  EXPECT_NE(saved.Seal("s3cret-密码"), sealed);  // a fresh nonce each time
+  struct stat info {};
+  ASSERT_EQ(stat((Data() + "login.key").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  CSavedPassword other(Data() + "other.key");
+  const std::string tampered = sealed.substr(0, sealed.size() - 2) + (sealed.back() == 'A' ? "BA" : "AA");
+  for (const std::string& text : {std::string("s3cret"), other.Seal("x") , tampered, std::string("gcm:!!")}) {
+    EXPECT_EQ(saved.Open(text), "") << text;
+  }
+}
+
+TEST_F(GameAccount, SettingsHoldTheNameAndOnlyTheSealedPassword) {
+  login->SetAccount("orlyx", "pa55word");
+  const std::string settings = FileText(Data() + "UserDefault.xml");
+  EXPECT_NE(settings.find("orlyx"), std::string::npos);
+  EXPECT_EQ(settings.find("pa55word"), std::string::npos);
+  EXPECT_EQ(settings.find(FileText(Data() + "login.key")), std::string::npos);
+
+  CSmUILogin* again = Add(new CSmUILogin);
+  again->LoadSettings();
+  EXPECT_EQ(again->GetUserName(), "orlyx");
+  EXPECT_EQ(again->GetPassword(), "pa55word");
+}
+
+TEST_F(GameAccount, StartSignsInWithTheGameAccountThroughTheKit) {
+  m_Folder.write("Images/client_cfg.xml",
+                 "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>VelnorAppKey</key>"
+                 "<string>Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw</string></dict></plist>");
+  EXPECT_EQ(GetKitAppKey(), "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw");
+  VnSDK_Init("");
+  nettest::CLoginTestServer server(Script());
+  ListServer(server.Port());
+  login->SetAccount("orlyx", "orlyx");
+  testing::internal::CaptureStdout();
+  login->OnStart();
+  ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("velnorSDK_LoginBack, success=1"), std::string::npos);
+  EXPECT_EQ(log.find("token="), std::string::npos);
+  EXPECT_NE(GetVnSDKImplement(), nullptr);
+  list->OnBack();  // back from the list: the kit signs out and its bridge goes
+  EXPECT_EQ(GetVnSDKImplement(), nullptr);
+}
+
+TEST_F(GameAccount, WithoutASavedAccountTheSelectionOpensAndItsLoginStarts) {
+  VnSDK_Init("");
+  nettest::CLoginTestServer server(Script());
+  ListServer(server.Port());
+  login->OnStart();
+  ASSERT_TRUE(accounts->isVisible());
+  accounts->OnLogin();  // empty boxes: nothing happens, no message
+  EXPECT_TRUE(accounts->isVisible());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(GameAccount, RegistrationChecksItsFieldsAndSavesTheNewAccount) {
+  const struct {
+    const char* name;
+    const char* password;
+    const char* again;
+    const char* message;
+  } cases[] = {
+      {"", "a", "a", "用户名、密码不能为空！"},
+      {"mo", "a", "b", "两次密码不一致！"},
+  };
+  for (const auto& c : cases) {
+    messages.clear();
+    reg->GetWindow("login_frame_0")->GetTextInput("edit_name")->SetText(c.name);
+    reg->GetWindow("login_frame_1")->GetTextInput("edit_psw_0")->SetText(c.password);
+    reg->GetWindow("login_frame_2")->GetTextInput("edit_psw1")->SetText(c.again);
+    reg->OnRegister();
+    EXPECT_EQ(messages, std::vector<std::string>{c.message});
+  }
+
+  nettest::CLoginTestServer server(Script());
+  ListServer(server.Port());
+  reg->setVisible(true);
+  reg->GetWindow("login_frame_0")->GetTextInput("edit_name")->SetText("mo");
+  reg->GetWindow("login_frame_1")->GetTextInput("edit_psw_0")->SetText("pw");
+  reg->GetWindow("login_frame_2")->GetTextInput("edit_psw1")->SetText("pw");
+  reg->OnRegister();
+  EXPECT_FALSE(reg->isVisible());
+  ASSERT_TRUE(PollUntil([&] { return login->GetUserName() == "mo"; }));
+  EXPECT_EQ(login->GetPassword(), "pw");
+  EXPECT_EQ(server.Script().accounts.back().name, "mo");
+}
+
+TEST_F(GameAccount, RegistrationRepliesWithErrors) {
+  const struct {
+    uint8_t mode;
+    const char* name;
+    const char* message;
+    bool registrationShown;
+  } cases[] = {
+      {1, "", "自动生成帐户失败！错误码(9000)", false},
+      {0, "x", "自动生成帐户失败！错误码(9001)", false},
+      {1, "x", "注册帐户失败！用户名重复。", true},
+  };
+  for (const auto& c : cases) {
+    messages.clear();
+    reg->setVisible(false);
+    SLoginAutoRegisterRt reply;
+    reply.m_Mode = c.mode;
+    reply.m_Result = 1;
+    reply.m_strUserName = c.name;
+    reply.m_strPassword = "p";
+    login->OnAutoRegisterReturn(reply);
+    EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(reg->isVisible(), c.registrationShown);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+
+// A server on 127.0.0.1 (an ephemeral or a chosen port) that plays a scripted
+// conversation on its own thread: one client connection at a time, a fresh
+// session (TConversation over the script) for each, so a client that comes
+// back after a cut starts a new one while what the script holds carries over.
+
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "game/net/tests/support/LoopbackListener.h"
+#include "game/net/tests/support/LoopbackServer.h"
+
+namespace nettest {
+
+template <class TConversation, class TScript>
+class CConversationServer {
+ public:
+  // On an ephemeral port, or on port when it is not 0 (throws when taken).
+  explicit CConversationServer(TScript script, uint16_t port = 0) : m_Listener(port), m_Script(std::move(script)) {
+    m_Thread = std::thread(&CConversationServer::Run, this);
+  }
+  ~CConversationServer() {
+    {
+      std::lock_guard lock(m_Mutex);
+      m_bStop = true;
+    }
+    m_Listener.Wake();
+    m_Thread.join();
+  }
+  CConversationServer(const CConversationServer&) = delete;
+  CConversationServer& operator=(const CConversationServer&) = delete;
+
+  uint16_t Port() const { return m_Listener.Port(); }
+  // Every client message so far, over all connections, in arrival order.
+  std::vector<SClientMsg> Requests() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Requests;
+  }
+  // Connections accepted so far.
+  int Connections() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Connections;
+  }
+  // The script as the conversation has changed it.
+  TScript Script() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Script;
+  }
+
+ private:
+  static constexpr int kPollMs = 20;
+
+  void Run() {
+    for (int fd = m_Listener.Accept(); fd >= 0; fd = m_Listener.Accept()) {
+      Serve(fd);
+    }
+  }
+  void Serve(int fd) {
+    CServerConn conn(fd);
+    TConversation session(m_Script);
+    {
+      std::lock_guard lock(m_Mutex);
+      ++m_Connections;
+    }
+    size_t answered = 0;
+    for (;;) {
+      conn.WaitMessages(answered + 1, kPollMs);
+      std::lock_guard lock(m_Mutex);
+      for (; answered < conn.Messages().size(); ++answered) {
+        const SClientMsg& msg = conn.Messages()[answered];
+        m_Requests.push_back(msg);
+        const Bytes reply = session.Answer(msg);
+        if (!reply.empty() && !conn.Write(reply)) {
+          return;
+        }
+      }
+      if (m_bStop || conn.IsEnded()) {
+        return;
+      }
+    }
+  }
+
+  CLoopbackListener m_Listener;
+  mutable std::mutex m_Mutex;  // the script, requests and counts
+  TScript m_Script;
+  std::vector<SClientMsg> m_Requests;
+  int m_Connections = 0;
+  bool m_bStop = false;
+  std::thread m_Thread;
+};
+
+}  // namespace nettest

@@ -1,0 +1,87 @@
+#include "game/net/tests/support/GameConversation.h"
+
+#include "game/net/ArchiveNet.h"
+#include "game/net/MemoryBuffer.h"
+#include "game/net/tests/support/TaggedWriter.h"
+
+namespace nettest {
+
+namespace {
+
+constexpr uint16_t kEnterGame = 30151;
+constexpr uint16_t kGoMap = 30141;
+constexpr uint16_t kPlayerInfo = 35153;
+constexpr uint16_t kFormulaPara = 35154;
+constexpr uint16_t kEnterRoom = 35158;
+constexpr uint8_t kCharacterRecord = 2;
+
+// The formula parameters with the client's own defaults.
+Bytes FormulaPara() {
+  CTagged t;
+  for (int i = 0; i < 4; ++i) t.ULong(1000 + i);  // own hero ids by profession
+  for (int i = 0; i < 3; ++i) t.UShort(0);         // foster parameters
+  t.UChar(0);
+  for (int i = 0; i < 3; ++i) t.UShort(0xFFFF);
+  t.Float(1.0f).ULong(0).ULong(15).UChar(255).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).Int(-1).Int(-1).Int(0).ULong(0)
+      .ULong(0);
+  for (int i = 0; i < 3; ++i) t.Int(0);
+  t.ULong(20).Float(1.5f).Float(1.0f).Float(0.05f);
+  return t.Get();
+}
+
+}  // namespace
+
+Bytes CGameConversation::Answer(const SClientMsg& msg) {
+  switch (msg.id) {
+    case kEnterGame:
+      return OnEnterGame(msg.payload);
+    case kGoMap: {
+      CMemoryBuffer buffer(msg.payload.data(), msg.payload.size());
+      CSerializer in;
+      in.BeginReading(buffer, true);
+      uint32_t scene = 0;
+      in >> scene;
+      return in.IsFailed() ? Bytes() : EnterRoom(static_cast<uint16_t>(scene & 0xFFFF));
+    }
+    default:
+      return {};
+  }
+}
+
+Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
+  CMemoryBuffer buffer(payload.data(), payload.size());
+  CSerializer in;
+  in.BeginReading(buffer, true);
+  uint8_t flag = 0;
+  uint32_t valueA = 0;
+  uint32_t valueB = 0;
+  uint32_t part1 = 0;
+  uint16_t part2 = 0;
+  uint16_t part3 = 0;
+  std::array<uint8_t, 8> part4{};
+  in >> flag >> valueA >> valueB >> part1 >> part2 >> part3;
+  if (in.IsFailed() || !in.ReadBlock(part4.data(), part4.size())) {
+    return {};
+  }
+  const auto& k = m_Script.gameKey;
+  const bool keyMatches =
+      valueA == m_Script.keyA && valueB == m_Script.keyB &&
+      part1 == (static_cast<uint32_t>(k[0] | k[1] << 8 | k[2] << 16) | static_cast<uint32_t>(k[3]) << 24) &&
+      part2 == static_cast<uint16_t>(k[4] | k[5] << 8) && part3 == static_cast<uint16_t>(k[6] | k[7] << 8) &&
+      std::equal(part4.begin(), part4.end(), k.begin() + 8);
+  if (!keyMatches) {
+    return {};
+  }
+  CTagged player;
+  player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
+  return Concat({LPack({MPack(kPlayerInfo, player.Get())}), LPack({MPack(kFormulaPara, FormulaPara())}),
+                 EnterRoom(m_Script.firstMap)});
+}
+
+Bytes CGameConversation::EnterRoom(uint16_t map) const {
+  CTagged room;
+  room.UChar(1).ULong(map).ULong(0xFFFFFFFF).Float(m_Script.birthX).Float(m_Script.birthY).Float(0);
+  return LPack({MPack(kEnterRoom, room.Get())});
+}
+
+}  // namespace nettest

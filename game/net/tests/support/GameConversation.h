@@ -1,0 +1,46 @@
+#pragma once
+
+// The game server's side of the opening of a game session, driven by a
+// script of plain data, so that tests and the local server play it alike.
+// Replies are written with CTagged, apart from the client's record code.
+//
+//   30151 enter the game (the key from the login server) -> 35153 the own
+//         player's record, 35154 the formula parameters, 35158 the first map
+//   30141 go to a map                                    -> 35158 that map
+// A 30151 with another key is recorded and left unanswered, like any other id.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/net/tests/support/LoginConversation.h"
+#include "game/net/tests/support/LoopbackServer.h"
+
+namespace nettest {
+
+struct SGameScript {
+  SLoginCharacter character{0, 1, 1001, "hero", 1, 1, 1};
+  // The key the login server handed out with the game server's address.
+  std::array<uint8_t, 16> gameKey{};
+  uint32_t keyA = 0;
+  uint32_t keyB = 0;
+  uint16_t firstMap = 1;
+  float birthX = 10;
+  float birthY = 10;
+};
+
+class CGameConversation {
+ public:
+  explicit CGameConversation(SGameScript& script) : m_Script(script) {}
+
+  // The bytes to write back for one client message; empty for no answer.
+  Bytes Answer(const SClientMsg& msg);
+
+ private:
+  Bytes OnEnterGame(const Bytes& payload);
+  Bytes EnterRoom(uint16_t map) const;
+
+  SGameScript& m_Script;
+};
+
+}  // namespace nettest

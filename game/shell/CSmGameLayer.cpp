@@ -1,0 +1,222 @@
+#include "game/shell/CSmGameLayer.h"
+
+#include <cstdlib>
+
+#include "audio/AudioEngine.h"
+#include "game/data/DictionaryFile.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/login/VnSDKBridge.h"
+#include "game/data/CSmFileUtils.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/StoryRecords.h"
+#include "game/scene/CSmScene.h"
+#include "game/shell/NetMessageProcessor.h"
+#include "game/state/GameData.h"
+#include "gx/base/GxDictionary.h"
+#include "gx/base/GxString.h"
+#include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxLog.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScheduler.h"
+
+namespace {
+
+CSmGameLayer* g_pGame = nullptr;
+CGameMessageSystems g_NoSystems;
+
+constexpr float kLoadingInterval = 0.02f;
+const char kBusinessConfig[] = "Images/business_cfg.xml";
+const char kChannelLogo[] = "Images/ui_datafiles/imagesets/qudaologo_null.png";
+
+}  // namespace
+
+CSmGameLayer::CSmGameLayer()
+    : m_Poll(*this, g_NetMessageProcessor), m_pUi(&m_Screens), m_pSystems(&g_NoSystems) {
+  m_pScene = new CSmScene();
+  g_pGame = this;
+  g_NetMessageProcessor.SetGameLayer(this);
+  SetSceneHooks(this);
+  GetLoginScreenHooks().m_pGame = this;
+}
+
+CSmGameLayer::~CSmGameLayer() {
+  if (&GetSceneHooks() == this) {
+    SetSceneHooks(nullptr);
+  }
+  if (g_pGame == this) {
+    g_pGame = nullptr;
+    g_NetMessageProcessor.SetGameLayer(nullptr);
+  }
+  if (GetLoginScreenHooks().m_pGame == this) {
+    GetLoginScreenHooks().m_pGame = nullptr;
+  }
+  ReleasePreloadMap();
+  if (m_pScene->getParent() != nullptr) {
+    m_pScene->removeFromParentAndCleanup(true);
+  }
+  m_pScene->release();
+}
+
+CSmGameLayer* GetGame() { return g_pGame; }
+
+void CSmGameLayer::SetUi(CGameLayerUi* ui) { m_pUi = ui != nullptr ? ui : &m_Screens; }
+
+void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
+  m_pSystems = systems != nullptr ? systems : &g_NoSystems;
+}
+
+std::string CSmGameLayer::GetAdverInfo() {
+  gx::GxDictionary* config = LoadDictionaryFromFile(kBusinessConfig);
+  if (config == nullptr) {
+    return "";
+  }
+  auto* current = dynamic_cast<gx::GxString*>(config->objectForKey("CurAdverID"));
+  if (current == nullptr) {
+    return "";
+  }
+  const int number = current->intValue();
+  auto* channel = dynamic_cast<gx::GxString*>(config->objectForKey("Adverinfo_" + std::to_string(number)));
+  if (channel == nullptr) {
+    return "";
+  }
+  gx::GxLog("====AdvInfo from cfg <%d>:<%s>", number, channel->getCString());
+  return channel->getCString();
+}
+
+void CSmGameLayer::onEnter() {
+  gx::GxLayer::onEnter();
+  setKeypadEnabled(true);
+  if (gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils()) {
+    files->InitWritablePath();
+  }
+  gx::GxLog(" vn___  before sdk init ");
+  VnSDK_Init(GetAdverInfo().c_str());
+  gx::GxLog(" vn___  after sdk init ");
+  const std::string logo = gx::GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(kChannelLogo);
+  m_pChannelLogo = gx::GxSprite::create(logo.c_str());
+  if (m_pChannelLogo != nullptr) {
+    m_pChannelLogo->setAnchorPoint(gx::GxPoint(0, 0));
+    m_pChannelLogo->setPosition(0, 0);
+    addChild(m_pChannelLogo);
+    m_pChannelLogo->setOpacity(0);
+  }
+  m_pUi->StartLogo(this);
+  m_pUi->StartUpdate(this);
+  m_nLoadingStep = 0;
+  gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
+  scheduler->scheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this, 0, false);
+  scheduler->scheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateLoading), this, kLoadingInterval, false);
+}
+
+void CSmGameLayer::onExit() {
+  gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
+  scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this);
+  scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateLoading), this);
+  gx::GxLayer::onExit();
+  gxaudio::AudioEngine::end();
+}
+
+bool CSmGameLayer::gxTouchBegan(gx::GxTouch*, gx::GxEvent*) { return isVisible(); }
+
+void CSmGameLayer::keyBackClicked() {
+  if (m_bCanQuit) {
+    m_pUi->ShowQuitPrompt();
+  }
+}
+
+void CSmGameLayer::OnQuitConfirmed() {
+  gx::GxDirector::sharedDirector()->end();
+  std::exit(0);
+}
+
+SActPlayerInfo* CSmGameLayer::GetPlayerInfoByGID(uint32_t gid) {
+  if (gid == m_PlayerInfo.GetGID()) {
+    return &m_PlayerInfo;
+  }
+  auto it = m_OtherPlayerInfo.find(gid);
+  return it != m_OtherPlayerInfo.end() ? &it->second : nullptr;
+}
+
+bool CSmGameLayer::StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received) {
+  if (gid == 0xFFFFFFFFu) {
+    return false;
+  }
+  if (gid == m_PlayerInfo.GetGID()) {
+    m_PlayerInfo.UpdateFrom(received);
+    return true;
+  }
+  // A new record takes only what the received kind carries, like a held one.
+  m_OtherPlayerInfo[gid].UpdateFrom(received);
+  return true;
+}
+
+void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
+  StorePlayerInfo(received.GetGID(), received);
+  if (received.GetGID() != m_PlayerInfo.GetGID()) {
+    m_pUi->ShowWaiting(false);
+    return;
+  }
+  m_pUi->RefreshOwnPlayerDisplays();
+}
+
+void CSmGameLayer::OnEnterGameServer() {
+  m_OtherPlayerInfo.clear();
+  g_GameData.m_sVipInfo = SPlayerVIPInfo();
+}
+
+void CSmGameLayer::SendNewGutStepGoNext() {
+  SCToSNewGutStepGoNext step;
+  step.m_Step = m_nNewGutStep;
+  SendMsgClientToGameServer(NMSG_C_GS_NewGutStepGoNext, step, false);
+}
+
+int CSmGameLayer::GetSelfBuddyExcelID() const {
+  const auto& ids = gFormulaPara_Orlyx.m_SelfHeroIDs;
+  switch (m_PlayerInfo.m_CharInfo.m_ZhiYe) {
+    case 2:
+      return static_cast<int>(ids[1]);
+    case 3:
+      return static_cast<int>(ids[2]);
+    case 4:
+      return static_cast<int>(ids[3]);
+    default:
+      return static_cast<int>(ids[0]);
+  }
+}
+
+void CSmGameLayer::UpdateNet(float delta) {
+  CSmNet& net = GetNet();
+  if (net.GetConnectCount() != m_nSeenConnection) {
+    m_nSeenConnection = net.GetConnectCount();
+    OnEnterGameServer();
+  }
+  m_Poll.UpdateNet(delta);
+}
+
+void CSmGameLayer::ShowLoading(int progress) { m_pUi->ShowLoading(progress); }
+
+void CSmGameLayer::SetLoadingProgress(int percent, bool hide) {
+  if (hide) {
+    m_pUi->HideLoading();
+  } else {
+    m_pUi->ShowLoading(percent);
+  }
+}
+
+int CSmGameLayer::GetSavedPreloadStep() {
+  gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils();
+  return files != nullptr ? files->GetPreloadStep() : 1;
+}
+
+bool CSmGameLayer::HasFreeSpace(int megabytes) {
+  gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils();
+  return files == nullptr || files->CheckFreeSpace(megabytes);
+}
+
+void CSmGameLayer::SavePreloadStep(int step) {
+  if (gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils()) {
+    files->SetPreloadStep(step);
+  }
+}

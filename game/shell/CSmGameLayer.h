@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "game/net/GameConnection.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SceneObjectRecords.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/shell/CSmGameLayerUi.h"
+#include "game/shell/GameLayerUi.h"
+#include "game/shell/GameMessageSystems.h"
+#include "game/shell/NetPoll.h"
+#include "game/ui/GameLayerOps.h"
+#include "gx/scene/GxLayer.h"
+
+namespace gx {
+class GxScene;
+class GxSprite;
+class GxTMXMapInfo;
+}
+class CSmScene;
+struct SCommonTipsInfo;
+struct SDynamicActivityToClientGroup;
+struct SGS2CC_TxpReliveR;
+struct SSimpleComMsg;
+
+// The main game layer: the one layer of the one scene the application runs.
+// It owns the map scene, the game-server connection with its per-frame poll,
+// the own player's record and those of other players, and the state of
+// entering rooms and missions; it runs the start-up loading steps and
+// dispatches every game-server message. The UI side goes through the
+// installed CGameLayerUi, the feature systems through CGameMessageSystems.
+// One exists; GetGame reaches it.
+class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHooks {
+ public:
+  static constexpr int kNewHandMissionID = 100;
+  static constexpr int kBuildSteps = 70;  // the nominal count behind the progress figure
+
+  CSmGameLayer();
+  CSmGameLayer(const CSmGameLayer&) = delete;
+  CSmGameLayer& operator=(const CSmGameLayer&) = delete;
+  ~CSmGameLayer() override;
+
+  // The installed parts; null puts back the client's screens (its own
+  // update screen and UI root) and the do-nothing feature systems.
+  void SetUi(CGameLayerUi* ui);
+  void SetMessageSystems(CGameMessageSystems* systems);
+  CGameLayerUi& GetUi() { return *m_pUi; }
+
+  void onEnter() override;
+  void onExit() override;
+  // The layer never takes touches itself: dialogs and the scene register their own.
+  void registerWithTouchDispatcher() override {}
+  bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
+  // Once loading is done, the quit prompt.
+  void keyBackClicked() override;
+  void keyMenuClicked() override {}
+  // The quit prompt's OK: the director ends, then the process.
+  void OnQuitConfirmed();
+  // The channel id of "Images/business_cfg.xml": the text under
+  // "Adverinfo_<n>" for the number n under "CurAdverID"; empty when any is missing.
+  static std::string GetAdverInfo();
+
+  CSmScene* GetScene() const { return m_pScene; }
+  void SetGlobalScene(gx::GxScene* scene) { m_pGlobalScene = scene; }
+  gx::GxScene* GetGlobalScene() const { return m_pGlobalScene; }
+  bool CanQuit() const { return m_bCanQuit; }
+
+  // The own player's record and those of others.
+  SActPlayerInfo* GetPlayerInfo() { return &m_PlayerInfo; }
+  void SetPlayerInfo(const SActCharacterInfo& info) override { m_PlayerInfo.m_CharInfo = info; }
+  // The own record for the own GID (even when the map holds that GID too),
+  // else the other player's, else null.
+  SActPlayerInfo* GetPlayerInfoByGID(uint32_t gid);
+  // Merges a received record by its kind into the own record, a held one or
+  // a new one; false (nothing stored) for GID -1.
+  bool StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received);
+  size_t GetOtherPlayerCount() const { return m_OtherPlayerInfo.size(); }
+  // A new game connection: the other players' records and the VIP counters
+  // of the last visit are dropped.
+  void OnEnterGameServer();
+
+  float GetBirthX() override { return m_sEnterRoom.m_BirthX; }
+  float GetBirthY() override { return m_sEnterRoom.m_BirthY; }
+  const SGS2CC_EnterRoom& GetEnterRoom() const { return m_sEnterRoom; }
+
+  // Story steps of the new-player guide.
+  int GetNewGutStep() const { return m_nNewGutStep; }
+  void SetNewGutStep(int step) { m_nNewGutStep = step; }
+  void SendNewGutStepGoNext();
+  // The hero-table id of the player's own hero, by class.
+  int GetSelfBuddyExcelID() const;
+
+  // Per-frame network poll and the start-up loading step.
+  void UpdateNet(float delta);
+  void UpdateLoading(float delta);
+  int GetLoadingStep() const { return m_nLoadingStep; }
+  // The data tables of the catalogue, then the fight-process tables.
+  static void LoadDataTables();
+  bool OnLoadingDone();
+
+  // Scene entering and map change.
+  void OnEnterRoom(const uint8_t* payload, uint32_t length);
+  void ChangeMap(int mapId);
+  void EnterMission(int missionId, uint8_t kind, bool force);
+  void EnterDeadWarMission(int missionId, int deadWarKind);
+  void LeaveMissionScene(int code) override;
+  void RequestLeaveMission() override;
+  bool UpdateMapLoading() override;
+  bool IsMapLoading() const override { return m_nPreloadTileset >= 0; }
+  void BuildLoadedScene();
+  int GetMissionID() override { return m_nRunningMissionID; }
+  int GetMissionMode() override;
+  int GetSavedMapID() const { return m_nSavedMapID; }
+  int GetEnterMissionID() const { return m_nEnterMissionID; }
+  int GetLeaveMissionID() const { return m_nLeaveMissionID; }
+  uint8_t GetMissionKind() const { return m_byMissionKind; }
+
+  // Game-server messages the layer handles itself.
+  bool DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
+                          const NFX30::MPackHeader& header) override;
+  void OnFormulaPara();
+  void OnCommonTips(const SCommonTipsInfo& tips);
+  void OnServerMsg(const SSimpleComMsg& msg);
+  void OnDynamicActivityRefresh(const SDynamicActivityToClientGroup& group);
+  void OnDynamicActivityCoff();
+  void OnTxpRelive(const SGS2CC_TxpReliveR& answer);
+  void OnPlayerInfo(const SActPlayerInfo& received);
+  // 35004: the new-player guide's story steps.
+  void OnSimpleMsg(const SSimpleComMsg& msg);
+
+  CSmNet& GetNet() override { return m_Connection.GetNet(); }
+  void ShowLoading(int progress) override;
+  void CloseAllDlgs() override { m_pUi->CloseAllDlgs(); }
+  void ShowWaiting(bool show) override { m_pUi->ShowWaiting(show); }
+  void SetLoadingProgress(int percent, bool hide) override;
+  void HideWaitingBox() override { m_pUi->ShowWaiting(false); }
+
+ protected:
+  // The saved preload step and the free-space check of the file utilities.
+  virtual int GetSavedPreloadStep();
+  virtual bool HasFreeSpace(int megabytes);
+  virtual void SavePreloadStep(int step);
+
+ private:
+  // Parses the target map's tile map for preloading; false, with the loading
+  // screen hidden, when the map has no scene file or its tile map cannot be read.
+  bool StartPreload(int mapId);
+  void RunFirstLoadingStep();
+  void ReleasePreloadMap();
+  // The cases the layer runs itself; false for those of a feature's family.
+  bool DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length, const NFX30::MPackHeader& header);
+  // Messages whose records the game state keeps.
+  void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
+
+  gx::GxSprite* m_pChannelLogo = nullptr;
+  gx::GxScene* m_pGlobalScene = nullptr;
+  CSmScene* m_pScene = nullptr;  // retained for the layer's life
+  bool m_bCanQuit = false;
+  SGS2CC_EnterRoom m_sEnterRoom;
+  gx::GxTMXMapInfo* m_pPreloadMap = nullptr;  // retained while preloading
+  int m_nPreloadTileset = -1;
+  int m_nSavedMapID = -1;
+  int m_nEnterMissionID = -1;
+  int m_nLeaveMissionID = -1;
+  int m_nRunningMissionID = -1;  // the mission whose scene is shown
+  uint8_t m_byMissionKind = 0;
+  CGameConnection m_Connection;
+  CNetPoll m_Poll;
+  uint32_t m_nSeenConnection = 0;  // the game connection (by connect count) last entered
+  int m_nLoadingStep = 0;
+  SActPlayerInfo m_PlayerInfo;
+  std::map<uint32_t, SActPlayerInfo> m_OtherPlayerInfo;
+  int m_nNewGutStep = 0;
+  CSmGameLayerUi m_Screens;
+  CGameLayerUi* m_pUi;
+  CGameMessageSystems* m_pSystems;
+};
+
+// The layer registered by its constructor; null before and after it.
+CSmGameLayer* GetGame();
+
+// A tip template filled from the record's parameters: "&name<k>" by texts
+// and by text ids, "&<k as three digits>" by numbers.
+std::string FormatCommonTips(const SCommonTipsInfo& tips);

@@ -1,0 +1,48 @@
+#include "game/shell/CSmGameLayerUi.h"
+
+#include "game/data/TextConvert.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/ui/ScreenFitting.h"
+
+namespace {
+
+constexpr int kUpdateZ = 10;
+constexpr int kRootZ = 1;
+
+}  // namespace
+
+CSmGameLayerUi::~CSmGameLayerUi() {
+  for (gx::GxNode* node : {static_cast<gx::GxNode*>(&m_UIUpdate), static_cast<gx::GxNode*>(&m_UIBase)}) {
+    if (node->getParent() != nullptr) {
+      node->removeFromParentAndCleanup(true);
+    }
+  }
+}
+
+void CSmGameLayerUi::StartUpdate(gx::GxNode* layer) {
+  layer->addChild(&m_UIUpdate, kUpdateZ);
+  m_UIUpdate.BuildDlg();
+  m_UIUpdate.ShowDlg(true);
+}
+
+void CSmGameLayerUi::AddUIRoot(gx::GxNode* layer) {
+  m_UIBase.init();
+  m_UIBase.setAnchorPoint(gx::GxPoint(0, 0));
+  m_UIBase.setPosition(g_ScreenOffset);
+  layer->addChild(&m_UIBase, kRootZ);
+}
+
+void CSmGameLayerUi::ShowMessage(const std::string& text) {
+  m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), false, nullptr, nullptr, nullptr, false);
+}
+
+void CSmGameLayerUi::ShowQuitPrompt() {
+  m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030("确实要退出游戏？"), true, GetGame(),
+                                  gx::gxSelector(&CSmGameLayer::OnQuitConfirmed), nullptr, false);
+}
+
+void CSmGameLayerUi::HideMessageBox() {
+  if (m_UIBase.m_UIMessageBox.isVisible()) {
+    m_UIBase.m_UIMessageBox.setVisible(false);
+  }
+}

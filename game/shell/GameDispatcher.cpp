@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <array>
+
+#include "game/net/PacketUnite.h"
+#include "game/protocol/CommonTipsRecords.h"
+#include "game/protocol/CookPillRecords.h"
+#include "game/protocol/DynamicActivityRecords.h"
+#include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/HelperRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/PlayerCoffRecords.h"
+#include "game/protocol/ReadMsg.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/StoryRecords.h"
+#include "game/protocol/VigorRecords.h"
+#include "game/protocol/VipRecords.h"
+#include "game/protocol/WelfareRecords.h"
+#include "game/protocol/WorldBossRecords.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/shell/GameDispatchTable.h"
+#include "game/state/GameData.h"
+#include "game/state/ItemCenter.h"
+
+namespace {
+
+constexpr uint8_t kSoulBagPanel = 23;
+
+// Reads a record of the message into `record`; the label names it for the log.
+template <class T>
+bool Read(T& record, const NFX30::MPackHeader& header, const char* label, unsigned long line) {
+  return ReadFromSerializeBufferEx(record, header.GetMPackData(), header.GetMPackLength(), label, "SmGame_Net",
+                                   line);
+}
+
+}  // namespace
+
+bool CSmGameLayer::DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
+                                      const NFX30::MPackHeader& header) {
+  switch (GetGameMessageRoute(id)) {
+    case EGameMessageRoute::eTeam:
+      m_pSystems->DispatchTeamMessage(id, header);
+      return false;
+    case EGameMessageRoute::eMail:
+      m_pSystems->DispatchMailMessage(id, header);
+      return true;
+    case EGameMessageRoute::eSkill:
+      m_pSystems->DispatchSkillMessage(id, payload, length);
+      return true;
+    case EGameMessageRoute::eNone:
+      return true;
+    case EGameMessageRoute::eCase:
+      break;
+  }
+  if (!DispatchOwnCase(id, payload, length, header)) {
+    m_pSystems->OnFamilyMessage(id, header);
+  }
+  return true;
+}
+
+bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length,
+                                   const NFX30::MPackHeader& header) {
+  switch (id) {
+    case 35003: {
+      SSToCNewGutStep step;
+      if (Read(step, header, "sNewGutStep", __LINE__)) {
+        SetNewGutStep(step.m_Step);
+      }
+      return true;
+    }
+    case 35004: {
+      SSimpleComMsg msg;
+      if (Read(msg, header, "sSimpleMsg", __LINE__)) {
+        OnSimpleMsg(msg);
+      }
+      return true;
+    }
+    case 35153: {
+      SActPlayerInfo info;
+      if (Read(info, header, "sPlayerInfo", __LINE__)) {
+        OnPlayerInfo(info);
+      }
+      return true;
+    }
+    case 35154:
+      if (Read(gFormulaPara_Orlyx, header, "gFormulaPara_Orlyx", __LINE__)) {
+        OnFormulaPara();
+      }
+      return true;
+    case 35158:
+      OnEnterRoom(payload, length);
+      return true;
+    case 35170: {
+      SPacketUniteSystem unite;
+      if (Read(unite, header, "sPacketUnite", __LINE__)) {
+        m_Poll.OnPacketUnite(unite, header);
+      }
+      return true;
+    }
+    case 35721:
+    case 36095: {
+      SCommonTipsInfo tips;
+      if (Read(tips, header, "sCommonMsg", __LINE__)) {
+        OnCommonTips(tips);
+      }
+      return true;
+    }
+    case 35752: {
+      SGS2CC_TxpReliveR answer;
+      if (Read(answer, header, "sGS2CC_TxpReliveR", __LINE__)) {
+        OnTxpRelive(answer);
+      }
+      return true;
+    }
+    case 37130: {
+      SSimpleComMsg msg;
+      if (Read(msg, header, "sMsg", __LINE__)) {
+        OnServerMsg(msg);
+      }
+      return true;
+    }
+    case 37135: {
+      SDynamicActivityToClientGroup group;
+      if (Read(group, header, "sCurRefreshInfo", __LINE__)) {
+        OnDynamicActivityRefresh(group);
+      }
+      return true;
+    }
+    case 37140:
+      if (Read(g_GameData.m_sPlayerDynamicActivityCoff, header, "g_GameData.m_sPlayerDynamicActivityCoff", __LINE__)) {
+        OnDynamicActivityCoff();
+      }
+      return true;
+    default:
+      break;
+  }
+  // Messages whose record the game state keeps; the feature's family then
+  // refreshes its dialogs.
+  ApplyToGameState(id, header);
+  return false;
+}
+
+void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header) {
+  SGameData& data = g_GameData;
+  switch (id) {
+    case 35182: {
+      S5XingDanCmd cmd;
+      if (Read(cmd, header, "sDanCmd", __LINE__)) data.Apply5XingDan(cmd);
+      break;
+    }
+    case 35302: {
+      SGS2CC_ApplyPanelItemReturn panel;
+      if (!Read(panel, header, "applyPanelItemReturn", __LINE__)) break;
+      if (panel.m_PanelInfo.m_Panel == kSoulBagPanel) {
+        data.ApplySoulBag(panel);
+      } else if (CCItemCenter* items = GetItemCenter()) {
+        items->OnApplyPanelItemReturn(panel);
+      }
+      break;
+    }
+    case 35303: {
+      SGS2CC_UpdatePanelItem update;
+      if (!Read(update, header, "updatePanelItem", __LINE__)) break;
+      if (CCItemCenter* items = GetItemCenter()) items->OnUpdatePanelItem(update);
+      OnMingGeItemChange(update);
+      break;
+    }
+    case 36024:
+      Read(data.m_sCurSceneRule, header, "g_GameData.m_sCurSceneRule", __LINE__);
+      break;
+    case 37013:
+      Read(data.m_sVipInfo, header, "g_GameData.m_sVipInfo", __LINE__);
+      break;
+    case 37015:
+      if (SGS2CC_VipTypeInitInfo info; Read(info, header, "g_GameData.m_sVipTypeInitInfo", __LINE__)) {
+        data.ApplyVipTypeInitInfo(info);
+      }
+      break;
+    case 37016:
+      if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) data.ApplyVipDayCounter(msg);
+      break;
+    case 37017:
+      if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) data.ApplyVipKeyCounter(msg);
+      break;
+    case 37026:
+      Read(gFormulaPara_Orlyx.m_WoInfo, header, "gFormulaPara_Orlyx.m_WoInfo", __LINE__);
+      break;
+    case 37041:
+    case 37042:
+    case 37043:
+    case 37044:
+    case 37045:
+      if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) OnMingGeMessage(id, msg);
+      break;
+    case 37092:
+      Read(data.m_sFuLiRewardInfoNewTotal, header, "g_GameData.m_sFuLiRewardInfoNewTotal", __LINE__);
+      break;
+    case 37093:
+      if (SGodQianDaoAtrr qianDao; Read(qianDao, header, "sGodQianDaoAtrr", __LINE__)) data.ApplyQianDao(qianDao);
+      break;
+    case 37097:
+      if (SSimpleComMsg msg; Read(msg, header, "sGetNewRt", __LINE__)) data.ApplyFuLiClearRewardFlag(msg);
+      break;
+    case 37110:
+      if (VigorConsumeInfo info; Read(info, header, "sVigorConsumeInfo", __LINE__)) data.ApplyVigorConsume(info);
+      break;
+    case 37113:
+      Read(data.m_sPointConsumeInfo, header, "g_GameData.m_sPointConsumeInfo", __LINE__);
+      break;
+    case 37136:
+      Read(data.m_sDynamicActivityPlayerDataMng, header, "g_GameData.m_sDynamicActivityPlayerDataMng", __LINE__);
+      break;
+    case 37143:
+      if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) data.RemoveDynamicActivity(msg);
+      break;
+    case 37237:
+      Read(data.m_sCurDoingNewAcivity, header, "g_GameData.m_sCurDoingNewAcivity", __LINE__);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+namespace gx {
+class GxNode;
+}
+struct SPlayerCoff;
+
+// The screens and dialogs the game layer drives: the logo and update screens
+// of start-up, the UI root's build steps and login dialog, the loading and
+// waiting screens, the message box and tip, and the displays a message
+// refreshes. The game layer drives its own screens (CSmGameLayerUi) unless
+// another is installed; the operations this base leaves empty belong to
+// dialogs that join the UI root later.
+class CGameLayerUi {
+ public:
+  virtual ~CGameLayerUi() = default;
+
+  // Start-up screens: the logo sequence and the update screen (whose build
+  // starts the version check), both added to the layer.
+  virtual void StartLogo(gx::GxNode* /*layer*/) {}
+  virtual void StartUpdate(gx::GxNode* /*layer*/) {}
+  virtual bool IsUpdateComplete() { return true; }
+  // Stage 4: loading (status text cleared); stage 0: done.
+  virtual void SetUpdateStage(int /*stage*/) {}
+  virtual void SetUpdateProgress(int /*percent*/) {}
+  virtual void HideUpdate() {}
+  virtual void HideLogo() {}
+
+  // The UI root, initialised and added to the layer at the screen offset.
+  virtual void AddUIRoot(gx::GxNode* /*layer*/) {}
+  virtual void BuildUIRootStep(int /*step*/) {}
+  virtual bool IsUIRootBuilt() { return true; }
+  virtual bool HasUIRoot() { return false; }
+  virtual void ShowLogin() {}
+  // First-run unpacking of the resource package (mode 1) in slices; true
+  // when finished.
+  virtual void StartPreload(int /*mode*/) {}
+  virtual bool UpdatePreload() { return true; }
+  virtual void HidePreload() {}
+
+  // The loading screen: shown (when hidden) at a progress, advanced by
+  // points, hidden.
+  virtual void ShowLoading(int /*progress*/) {}
+  virtual void AddLoadingProgress(int /*points*/) {}
+  virtual void HideLoading() {}
+  virtual void ShowWaiting(bool /*show*/) {}
+  virtual void CloseAllDlgs() {}
+  // The common message box with OK only, its OK running `onOk` when set;
+  // the quit prompt with OK and cancel.
+  virtual void ShowMessage(const std::string& /*text*/) {}
+  virtual void ShowQuitPrompt() {}
+  virtual void HideMessageBox() {}
+  virtual void ShowTip(const std::string& /*text*/) {}
+  // A system notice of a kind on the main screen.
+  virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
+
+  // The own player's money, level and experience displays (35153).
+  virtual void RefreshOwnPlayerDisplays() {}
+  // The announcement dialog, shown when it holds a text.
+  virtual void ShowAnnouncement() {}
+  // The task dialog requests the task list.
+  virtual void RequestTaskList() {}
+
+  // A mission's scene is being entered (the mission-result dialog learns it);
+  // the new-player mission was left (battle screen hidden, the item dialog's
+  // fight wait cleared).
+  virtual void OnMissionEntered(int /*missionId*/) {}
+  virtual void OnNewHandMissionLeft() {}
+  // A relive refused for want of ingots (message box whose OK ends the
+  // mission or restarts the team battle), or granted (the own figure
+  // revived with its effect and buffer, battle controls shown).
+  virtual void ShowReliveRefused(const std::string& /*text*/) {}
+  virtual void OnReliveGranted() {}
+  // The story dialogue's part of a story-step message of a kind: 2 (camp
+  // chosen: prepared), 1 (guide mission: hidden), 0 (walk to a person: the
+  // dialogue, the main screen and its top bar hidden).
+  virtual void OnStoryStep(int /*kind*/) {}
+  // The activity factors arrived: each registered factor badge shows the
+  // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others stay as
+  // they are; then the refine, soul-summoning and silver-exchange costs.
+  virtual void ShowFactorBadges(const SPlayerCoff& /*factors*/) {}
+};

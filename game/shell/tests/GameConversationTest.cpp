@@ -1,0 +1,66 @@
+#include "game/net/tests/support/GameTestServer.h"
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/scene/CSmScene.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/shell/tests/GameLayerStage.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace shelltest;
+using Ids = std::vector<uint16_t>;
+
+struct GameConversation : GameLayerStage {
+  nettest::SGameScript Script() {
+    nettest::SGameScript script;
+    script.gameKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    script.keyA = 77;
+    script.keyB = 88;
+    script.firstMap = 1;
+    return script;
+  }
+  // Polls frame after frame until the server holds `count` requests; their ids.
+  Ids PollUntil(const nettest::CGameTestServer& game, size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (game.Requests().size() < count && std::chrono::steady_clock::now() < deadline) {
+      m_pGame->UpdateNet(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Ids ids;
+    for (const nettest::SClientMsg& msg : game.Requests()) ids.push_back(msg.id);
+    return ids;
+  }
+};
+
+TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersTheFirstMap) {
+  nettest::CGameTestServer game(Script());
+  SActCharacterInfo chosen;
+  chosen.m_Slot = 0;
+  chosen.m_GlobalID = 1001;
+  m_pGame->SetPlayerInfo(chosen);
+  ASSERT_TRUE(m_pGame->GetNet().Connect("127.0.0.1", game.Port()));
+  S_C_GS_EnterGame enter;
+  enter.m_ValueA = 77;
+  enter.m_ValueB = 88;
+  enter.m_Guid.m_Part1 = 0x04030201;
+  enter.m_Guid.m_Part2 = 0x0605;
+  enter.m_Guid.m_Part3 = 0x0807;
+  enter.m_Guid.m_Part4 = {9, 10, 11, 12, 13, 14, 15, 16};
+  ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_EnterGame, enter, false));
+  const Ids ids = PollUntil(game, 11);
+  EXPECT_EQ(ids, (Ids{30151, 30150, 30302, 30302, 30302, 30302, 30183, 30185, 32005, 30923, 30159}));
+  // The panels in their order: 5, 0, 22, 23.
+  const auto requests = game.Requests();
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(requests[2 + i].payload, (nettest::CTagged().UChar(Ids{5, 0, 22, 23}[i]).Get()));
+  }
+  EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_strName, "hero");
+  EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 1);
+  EXPECT_TRUE(Has("task list"));
+  EXPECT_TRUE(Has("team self 1001 hero"));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#pragma once
+
+// A main game layer on the off-screen stage with recording doubles of its
+// UI side and feature systems, a bundle with a scene table and tile maps, and
+// its game connection to a loopback server that records what it sends.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "audio/AudioEngine.h"
+#include "game/net/tests/support/LoopbackServer.h"
+#include "game/scene/tests/MapFiles.h"
+#include "game/protocol/PlayerCoffRecords.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/shell/GameLayerUi.h"
+#include "game/shell/GameMessageSystems.h"
+#include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/TempFolder.h"
+
+namespace shelltest {
+
+using Events = std::vector<std::string>;
+
+class CRecordingUi : public CGameLayerUi {
+ public:
+  explicit CRecordingUi(Events& events) : m_Events(events) {}
+
+  bool IsUpdateComplete() override { return m_bUpdateComplete; }
+  void SetUpdateStage(int stage) override { Add("stage " + std::to_string(stage)); }
+  void SetUpdateProgress(int percent) override { m_Progress.push_back(percent); }
+  void HideUpdate() override { Add("update hidden"); }
+  void HideLogo() override { Add("logo hidden"); }
+  void AddUIRoot(gx::GxNode*) override { Add("root added"); }
+  void BuildUIRootStep(int step) override { m_Steps.push_back(step); }
+  bool IsUIRootBuilt() override { return !m_Steps.empty() && m_Steps.back() >= m_nBuiltAfter; }
+  bool HasUIRoot() override { return true; }
+  void ShowLogin() override { Add("login shown"); }
+  void StartPreload(int mode) override { Add("preload " + std::to_string(mode)); }
+  bool UpdatePreload() override { return --m_nPreloadSlices <= 0; }
+  void HidePreload() override { Add("preload hidden"); }
+  void ShowLoading(int progress) override { Add("loading " + std::to_string(progress)); }
+  void AddLoadingProgress(int points) override { Add("loading +" + std::to_string(points)); }
+  void HideLoading() override { Add("loading hidden"); }
+  void ShowWaiting(bool show) override { Add(show ? "waiting shown" : "waiting hidden"); }
+  void ShowQuitPrompt() override { Add("quit prompt"); }
+  void HideMessageBox() override { Add("message box hidden"); }
+  void ShowTip(const std::string& text) override { Add("tip " + text); }
+  void AddSystemNotice(const std::string& text, int kind) override {
+    Add("notice " + std::to_string(kind) + " " + text);
+  }
+  void RefreshOwnPlayerDisplays() override { Add("own displays"); }
+  void ShowAnnouncement() override { Add("announcement"); }
+  void RequestTaskList() override { Add("task list"); }
+  void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
+  void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
+  void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
+  void OnReliveGranted() override { Add("relive granted"); }
+  void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
+  void ShowFactorBadges(const SPlayerCoff& factors) override {
+    float factor = 0;
+    std::string shown = "badges";
+    for (uint8_t kind = 0; kind < 3; ++kind) {
+      if (factors.GetBadgeFactor(kind, factor)) shown += " " + std::to_string(kind);
+    }
+    Add(shown);
+  }
+
+  void Add(const std::string& event) { m_Events.push_back(event); }
+
+  bool m_bUpdateComplete = true;
+  int m_nBuiltAfter = 75;   // the root counts as built after this step
+  int m_nPreloadSlices = 1;
+  std::vector<int> m_Progress;
+  std::vector<int> m_Steps;
+
+ private:
+  Events& m_Events;
+};
+
+class CRecordingSystems : public CGameMessageSystems {
+ public:
+  explicit CRecordingSystems(Events& events) : m_Events(events) {}
+
+  void DispatchTeamMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("team", id); }
+  void DispatchMailMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("mail", id); }
+  void DispatchSkillMessage(uint16_t id, const uint8_t*, uint32_t) override { Add("skill", id); }
+  void OnFamilyMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("family", id); }
+  void SetTeamSelf(uint32_t gid, const std::string& name) override {
+    m_Events.push_back("team self " + std::to_string(gid) + " " + name);
+  }
+  void LeaveTeam() override { m_Events.push_back("leave team"); }
+
+ private:
+  void Add(const char* system, uint16_t id) { m_Events.push_back(std::string(system) + " " + std::to_string(id)); }
+  Events& m_Events;
+};
+
+// A map whose tile map has two tilesets (map 1), one whose tile map cannot be
+// read (map 2), one without a scene file (map 3 is not in the table).
+struct GameLayerStage : testing::Test {
+  void SetUp() override {
+    m_pStage = std::make_unique<gx::GxTestStage>(960, 640);
+    ASSERT_TRUE(m_pStage->isOpen());
+    gx::gxSetBundleFolder(m_Bundle.path());
+    WriteSceneTable(m_Bundle, {{1, "town.tmx"}, {2, "broken.tmx"}, {7, "field.tmx"}});
+    WriteTileMap(m_Bundle, "town.tmx", 40, 20, {});
+    WriteTileMap(m_Bundle, "field.tmx", 40, 20, {});
+    m_Bundle.write(kMapFolder + "broken.tmx", "<map");
+    // The client's file utilities read a ".png" request from the ".pvr" file.
+    for (auto [name, width, height] : {std::tuple{"small", 64u, 32u}, std::tuple{"large", 128u, 64u}}) {
+      const gx::test::Bytes pvr =
+          gx::test::pvrFile(0x12, width, height, gx::test::Bytes(width * height * 4, 200), 0xFF000000u);
+      m_Bundle.write(kMapFolder + name + ".pvr", std::string(pvr.begin(), pvr.end()));
+    }
+    m_pRoot = gx::GxScene::create();
+    gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
+    m_pGame = new CSmGameLayer();
+    m_pGame->SetUi(&ui);
+    m_pGame->SetMessageSystems(&systems);
+  }
+  void TearDown() override {
+    if (m_pGame->getParent() != nullptr) {
+      m_pGame->removeFromParentAndCleanup(true);
+    }
+    m_pGame->release();
+    gxaudio::AudioEngine::end();
+    m_pStage.reset();
+    gx::gxSetBundleFolder("");
+  }
+  // Connects the layer's game connection to the loopback server.
+  void Connect() {
+    ASSERT_TRUE(m_pGame->GetNet().Connect("127.0.0.1", server.GamePort()));
+    conn = server.AcceptGame();
+    ASSERT_TRUE(conn);
+  }
+  // The ids the client has sent once `count` messages arrived.
+  std::vector<uint16_t> SentIds(size_t count) {
+    conn->WaitMessages(count, 5000);
+    std::vector<uint16_t> ids;
+    for (const nettest::SClientMsg& msg : conn->Messages()) ids.push_back(msg.id);
+    return ids;
+  }
+  bool Has(const std::string& event) const {
+    return std::find(events.begin(), events.end(), event) != events.end();
+  }
+
+  Events events;
+  CRecordingUi ui{events};
+  CRecordingSystems systems{events};
+  TempFolder m_Bundle;
+  std::unique_ptr<gx::GxTestStage> m_pStage;
+  gx::GxScene* m_pRoot = nullptr;
+  CSmGameLayer* m_pGame = nullptr;
+  nettest::CLoopbackServer server;
+  std::unique_ptr<nettest::CServerConn> conn;
+};
+
+}  // namespace shelltest

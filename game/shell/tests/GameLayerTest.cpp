@@ -1,0 +1,132 @@
+#include "game/net/GameConnection.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+using namespace shelltest;
+
+using GameLayer = GameLayerStage;
+
+TEST_F(GameLayer, RegistersItselfAndItsConnectionForItsLifetime) {
+  EXPECT_EQ(GetGame(), m_pGame);
+  EXPECT_EQ(GetGameConnection() != nullptr, true);
+  EXPECT_EQ(&GetGameConnection()->GetNet(), &m_pGame->GetNet());
+  m_pGame->release();
+  EXPECT_EQ(GetGame(), nullptr);
+  EXPECT_EQ(GetGameConnection(), nullptr);
+  m_pGame = new CSmGameLayer();
+}
+
+TEST_F(GameLayer, ChannelIdComesFromTheBusinessConfiguration) {
+  struct Case {
+    const char* file;  // null: no file
+    const char* expected;
+  };
+  const Case cases[] = {
+      {nullptr, ""},
+      {"<key>Adverinfo_3</key><string>appstore</string>", ""},
+      {"<key>CurAdverID</key><string>3</string><key>Adverinfo_2</key><string>appstore</string>", ""},
+      {"<key>CurAdverID</key><string>3</string><key>Adverinfo_3</key><string>appstore</string>", "appstore"},
+  };
+  for (const Case& c : cases) {
+    if (c.file) {
+      m_Bundle.write("Images/business_cfg.xml",
+                     std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>") + c.file + "</dict></plist>");
+    }
+    EXPECT_EQ(CSmGameLayer::GetAdverInfo(), c.expected) << (c.file ? c.file : "no file");
+  }
+}
+
+// A received record of a kind, for a GID.
+SActPlayerInfo Received(uint8_t kind, uint32_t gid, const char* name, uint16_t level, long long money) {
+  SActPlayerInfo record;
+  record.m_UpdateType = kind;
+  record.m_CharInfo.m_GlobalID = gid;
+  record.m_CharInfo.m_strName = name;
+  record.m_CharInfo.m_Level = level;
+  record.m_CharInfo.m_Currency.m_llMoney = money;
+  return record;
+}
+
+TEST_F(GameLayer, PlayerRecordsMergeByKindIntoTheOwnOrAnotherRecord) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
+  EXPECT_FALSE(m_pGame->StorePlayerInfo(0xFFFFFFFFu, Received(2, 0xFFFFFFFFu, "nobody", 1, 1)));
+  EXPECT_EQ(m_pGame->GetOtherPlayerCount(), 0u);
+
+  EXPECT_TRUE(m_pGame->StorePlayerInfo(7, Received(2, 7, "me", 10, 500)));
+  EXPECT_EQ(m_pGame->GetPlayerInfo()->GetMoney(), 500);
+
+  // A brief record (kind 6) of a new player takes only what the brief form carries.
+  EXPECT_TRUE(m_pGame->StorePlayerInfo(9, Received(6, 9, "other", 30, 800)));
+  const SActPlayerInfo* other = m_pGame->GetPlayerInfoByGID(9);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->m_CharInfo.m_strName, "other");
+  EXPECT_EQ(other->m_CharInfo.m_Level, 30);
+  EXPECT_EQ(other->GetMoney(), 0);
+  // A later full character record of that player merges into the held one.
+  EXPECT_TRUE(m_pGame->StorePlayerInfo(9, Received(2, 9, "other", 31, 900)));
+  EXPECT_EQ(m_pGame->GetPlayerInfoByGID(9)->GetMoney(), 900);
+  EXPECT_EQ(m_pGame->GetOtherPlayerCount(), 1u);
+  EXPECT_EQ(m_pGame->GetPlayerInfoByGID(11), nullptr);
+}
+
+TEST_F(GameLayer, TheOwnGidFindsTheOwnRecordEvenWhenOthersHoldIt) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 3;
+  m_pGame->StorePlayerInfo(5, Received(2, 5, "a", 1, 1));
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5;
+  EXPECT_EQ(m_pGame->GetPlayerInfoByGID(5), m_pGame->GetPlayerInfo());
+}
+
+TEST_F(GameLayer, EachNewGameConnectionDropsOtherPlayersAndVipCounters) {
+  m_pGame->StorePlayerInfo(9, Received(6, 9, "other", 30, 0));
+  g_GameData.m_sVipInfo.m_Counters.resize(3);
+  Connect();
+  m_pGame->UpdateNet(0);
+  EXPECT_EQ(m_pGame->GetOtherPlayerCount(), 0u);
+  EXPECT_TRUE(g_GameData.m_sVipInfo.m_Counters.empty());
+  // Later frames on the same connection keep what arrives.
+  m_pGame->StorePlayerInfo(9, Received(6, 9, "other", 30, 0));
+  m_pGame->UpdateNet(0);
+  EXPECT_EQ(m_pGame->GetOtherPlayerCount(), 1u);
+}
+
+TEST_F(GameLayer, OwnHeroIdFollowsTheClass) {
+  gFormulaPara_Orlyx.m_SelfHeroIDs = {11, 22, 33, 44};
+  const std::pair<uint8_t, int> cases[] = {{1, 11}, {2, 22}, {3, 33}, {4, 44}, {0, 11}, {9, 11}};
+  for (auto [zhiYe, id] : cases) {
+    m_pGame->GetPlayerInfo()->m_CharInfo.m_ZhiYe = zhiYe;
+    EXPECT_EQ(m_pGame->GetSelfBuddyExcelID(), id) << int(zhiYe);
+  }
+  gFormulaPara_Orlyx = SFormulaPara_Orlyx();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlobalAccessors, NullBeforeTheGameLayerAndItsPartsExist) {
+  EXPECT_EQ(GetGame(), nullptr);
+  EXPECT_EQ(GetScene(), nullptr);
+  EXPECT_EQ(GetMyPlayer(), nullptr);
+  EXPECT_EQ(GetUI(), nullptr);
+  gx::GxTestStage stage(960, 640);
+  ASSERT_TRUE(stage.isOpen());
+  auto* game = new CSmGameLayer();
+  EXPECT_EQ(GetGame(), game);
+  EXPECT_EQ(GetScene(), game->GetScene());
+  EXPECT_NE(GetUI(), nullptr);
+  // The scene has no own figure until a player enters it.
+  EXPECT_EQ(GetMyPlayer(), nullptr);
+  game->release();
+  EXPECT_EQ(GetGame(), nullptr);
+  EXPECT_EQ(GetScene(), nullptr);
+  EXPECT_EQ(GetUI(), nullptr);
+  gxaudio::AudioEngine::end();
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/scene/CSmScene.h"
+#include "game/shell/tests/GameLayerStage.h"
+
+namespace {
+
+using namespace shelltest;
+using Ids = std::vector<uint16_t>;
+
+// A 35158 payload: room kind, scene id (map, copy), second id, birth point.
+nettest::Bytes EnterRoom(uint16_t map, uint16_t copy = 0) {
+  nettest::CTagged t;
+  t.UChar(1).ULong(map | static_cast<uint32_t>(copy) << 16).ULong(0xFFFFFFFF).Float(320).Float(200).Float(0);
+  return t.Get();
+}
+
+struct SceneEntering : GameLayerStage {
+  void Enter(uint16_t map) {
+    const nettest::Bytes room = EnterRoom(map);
+    m_pGame->OnEnterRoom(room.data(), static_cast<uint32_t>(room.size()));
+  }
+  // Runs preload frames until the map is built; the count of frames.
+  int PreloadFrames() {
+    int frames = 0;
+    while (frames < 20) {
+      ++frames;
+      if (!m_pGame->UpdateMapLoading() && !m_pGame->IsMapLoading()) break;
+    }
+    return frames;
+  }
+};
+
+TEST_F(SceneEntering, RoomPreloadsEachTilesetInAFrameThenBuildsAndReports) {
+  Connect();
+  Enter(1);
+  EXPECT_TRUE(m_pGame->IsMapLoading());
+  EXPECT_EQ(events, (Events{"loading 20"}));
+  // Two tilesets: two frames of one image each, then the build.
+  EXPECT_FALSE(m_pGame->UpdateMapLoading());
+  EXPECT_FALSE(m_pGame->UpdateMapLoading());
+  EXPECT_TRUE(m_pGame->IsMapLoading());
+  EXPECT_FALSE(m_pGame->UpdateMapLoading());
+  EXPECT_FALSE(m_pGame->IsMapLoading());
+  EXPECT_TRUE(m_pGame->UpdateMapLoading());
+  EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 1);
+  EXPECT_EQ(SentIds(2), (Ids{30923, 30159}));
+  EXPECT_EQ(conn->Messages()[0].payload, (nettest::CTagged().ULong(1).UChar(0).Get()));
+  EXPECT_EQ(conn->Messages()[1].payload, (nettest::CTagged().UChar(0).UChar(1).ULong(1).Get()));
+  EXPECT_EQ(events, (Events{"loading 20", "loading +2", "loading +2", "waiting hidden", "loading 50"}));
+  EXPECT_FLOAT_EQ(m_pGame->GetBirthX(), 320);
+}
+
+TEST_F(SceneEntering, EnteringTheShownMapAgainRebuildsAndReportsAgain) {
+  Connect();
+  Enter(1);
+  PreloadFrames();
+  Enter(1);
+  EXPECT_EQ(PreloadFrames(), 3);
+  EXPECT_EQ(SentIds(4), (Ids{30923, 30159, 30923, 30159}));
+}
+
+TEST_F(SceneEntering, MapsThatCannotBePreloadedLeaveAUsableState) {
+  // Map 2's tile map cannot be read; map 3 has no scene file.
+  for (uint16_t map : {2, 3}) {
+    events.clear();
+    Enter(map);
+    EXPECT_FALSE(m_pGame->IsMapLoading()) << map;
+    EXPECT_TRUE(m_pGame->UpdateMapLoading()) << map;
+    EXPECT_EQ(events, (Events{"loading 20", "loading hidden"})) << map;
+  }
+  Connect();
+  Enter(1);
+  EXPECT_EQ(PreloadFrames(), 3);
+  EXPECT_EQ(SentIds(2), (Ids{30923, 30159}));
+}
+
+TEST_F(SceneEntering, AnUnreadableRoomChangesNothing) {
+  const uint8_t bytes[] = {9, 9};
+  m_pGame->OnEnterRoom(bytes, sizeof bytes);
+  EXPECT_FALSE(m_pGame->IsMapLoading());
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SceneEntering, ChangeMapAsksForAnotherMapOnly) {
+  Connect();
+  Enter(1);
+  PreloadFrames();
+  m_pGame->ChangeMap(1);
+  m_pGame->ChangeMap(7);
+  EXPECT_EQ(SentIds(3), (Ids{30923, 30159, 30141}));
+  EXPECT_EQ(conn->Messages()[2].payload, (nettest::CTagged().ULong(7).Get()));
+  EXPECT_EQ(events.back(), "loading 10");
+}
+
+TEST_F(SceneEntering, UnknownMissionLeavesTheSceneAsItIs) {
+  Enter(1);
+  PreloadFrames();
+  events.clear();
+  m_pGame->EnterMission(4242, 0, false);
+  EXPECT_FALSE(m_pGame->IsMapLoading());
+  EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);
+  EXPECT_EQ(events, (Events{"loading hidden"}));
+}
+
+TEST_F(SceneEntering, DeadWarKindsOutsideZeroToTwoDoNothing) {
+  for (int kind : {3, -1}) {
+    m_pGame->EnterDeadWarMission(1, kind);
+    EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);
+  }
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SceneEntering, LeavingBeforeAnyMissionDoesNothing) {
+  m_pGame->LeaveMissionScene(11);
+  EXPECT_FALSE(m_pGame->IsMapLoading());
+  EXPECT_TRUE(events.empty());
+}
+
+}  // namespace

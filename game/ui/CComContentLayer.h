@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gx/scene/GxLayer.h"
+
+// A vertically scrolling panel: one content layer that the player drags up
+// and down (up to m_nOverScroll points past either end), that keeps moving
+// with decaying speed after release and springs back into range. A derived
+// panel builds its content in InitContent and sets m_nHeightDiff (its height
+// minus the content's, at most 0).
+class CComContentLayer : public gx::GxLayer {
+ public:
+  static CComContentLayer* create();
+
+  bool init() override;
+  // Builds the content; empty here.
+  virtual void InitContent() {}
+
+  // At once, or animated over 0.15 s.
+  void SetContentPos(const gx::GxPoint& position, bool animated);
+  void MoveContentTo(const gx::GxPoint& position, float duration);
+  // Back into 0 ... -m_nHeightDiff when outside.
+  void ClampContent(bool animated);
+  gx::GxLayer* GetContent() const { return m_pContent; }
+  void SetHeightDiff(int diff) { m_nHeightDiff = diff; }
+
+  void registerWithTouchDispatcher() override;
+  bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void gxTouchMoved(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;
+  // One frame of the motion after release.
+  void ScrollStep(float dt);
+
+ protected:
+  // Moves the content by delta within the drag limits and keeps the part of
+  // the step that was not cut off as the velocity.
+  void MoveContentBy(const gx::GxPoint& delta);
+
+  gx::GxLayer* m_pContent = nullptr;
+  gx::GxPoint m_Velocity;
+  gx::GxPoint m_LastPos;
+  bool m_bTouching = false;
+  bool m_bMoved = false;
+  int m_nOverScroll = 30;
+  int m_nHeightDiff = 0;
+};

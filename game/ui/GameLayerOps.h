@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/net/NetPack.h"
+
+class CSmNet;
+struct SActCharacterInfo;
+
+// What code below the game shell (the router, the network poll, dialogs, the
+// scene) asks of the main game layer and the parts it owns (the game-server
+// dispatcher, the map preloading, the UI root). The game layer implements it;
+// this is the one way those parts reach it.
+class CGameLayerOps {
+ public:
+  virtual ~CGameLayerOps() = default;
+
+  // The game-server connection (the centre server's messages travel on it too).
+  virtual CSmNet& GetNet() = 0;
+  // Reads and applies one game-server or centre-server message.
+  virtual bool DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
+                                  const NFX30::MPackHeader& header) = 0;
+  // Advances a map preload by one tileset; false while a map is preloading.
+  virtual bool UpdateMapLoading() = 0;
+  // A map preload is under way (started by a message just dispatched, say).
+  virtual bool IsMapLoading() const = 0;
+
+  // The loading screen shown at the given progress (percent).
+  virtual void ShowLoading(int progress) = 0;
+  // Every feature dialog closed.
+  virtual void CloseAllDlgs() = 0;
+  // The waiting box shown or hidden.
+  virtual void ShowWaiting(bool show) = 0;
+  // The character chosen to enter the game becomes the own player's record.
+  virtual void SetPlayerInfo(const SActCharacterInfo& character) = 0;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/dialogs/login/CSmUIListCharacterDlg.h"
+#include "game/dialogs/login/CSmUILogin.h"
+#include "game/dialogs/login/CSmUILoginAccounts.h"
+#include "game/dialogs/login/CSmUIPlayerCreate.h"
+#include "game/dialogs/login/CSmUIRoleSelectDlg.h"
+#include "game/dialogs/main/CSmUICommonBg.h"
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
+#include "game/dialogs/main/CSmUILoading.h"
+#include "game/dialogs/main/CSmUIMessageTip.h"
+#include "game/dialogs/main/CSmUIMessageWaiting.h"
+#include "game/dialogs/main/CSmUIPreloadDlg.h"
+#include "game/dialogs/main/CSmUITest.h"
+#include "game/ui/root/CSmUIMessageBox.h"
+#include "game/ui/root/CSmUIMessageBoxAskRelive.h"
+#include "game/ui/root/CSmUIMessageBoxList.h"
+#include "gx/scene/GxLayer.h"
+
+// The UI root: the one layer under which every dialog of the game lives. It
+// holds each dialog by value, from its construction to the end of the
+// process, and builds them from their layouts one loading step at a time
+// (BuildStep), as direct children at their z-orders. Other code reaches a
+// dialog through GetUI and the public member. The root draws nothing and
+// takes no touch of its own. It is large: it lives inside the heap-allocated
+// game layer, never on the stack. Main thread only.
+class CSmUIBase : public gx::GxLayer {
+ public:
+  // The steps that add dialogs run from 0 to kLastStep; any later number
+  // marks the root built.
+  static constexpr int kLastStep = 74;
+
+  CSmUIBase();
+  CSmUIBase(const CSmUIBase&) = delete;
+  CSmUIBase& operator=(const CSmUIBase&) = delete;
+  ~CSmUIBase() override;
+
+  bool init() override { return true; }
+  // Claims a touch exactly while visible; it never registers for touches.
+  bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void gxTouchMoved(gx::GxTouch*, gx::GxEvent*) override {}
+  void gxTouchEnded(gx::GxTouch*, gx::GxEvent*) override {}
+  void gxTouchCancelled(gx::GxTouch*, gx::GxEvent*) override {}
+  void registerWithTouchDispatcher() override {}
+
+  bool IsBuild() const { return m_bIsBuild; }
+  // One loading step: adds the step's dialogs, builds, places and hides
+  // them. Negative numbers do nothing; a number above kLastStep adds nothing
+  // and marks the root built.
+  void BuildStep(int step);
+  // At the end of loading: the login dialog with the saved account, asking
+  // for the server list; or, when the imageset list names a test layout,
+  // the test dialog instead.
+  void ShowLoginDlg();
+  // A background that the tutorial's hints must not cover is up.
+  bool IsAnyBgDlgVisible();
+
+  // The dialogs, in order of construction.
+  CSmUITest m_UITest;
+  CSmUIPreloadDlg m_UIPreloadDlg;
+  CSmUIGongGaoDlg m_UIGongGaoDlg;
+  CSmUIMessageBox m_UIMessageBox;
+  CSmUIMessageBoxList m_UIMessageBoxList;
+  CSmUIMessageTip m_UIMessageTip;
+  CSmUIMessageBoxAskRelive m_UIMessageBoxAskRelive;
+  CSmUIMessageWaiting m_UIMessageWaiting;
+  CSmUILogin m_UILogin;
+  CSmUIListCharacterDlg m_UIListCharacterDlg;
+  CSmUILogin_SelAccounts m_UILogin_SelAccounts;
+  CSmUILogin_Register m_UILogin_Register;
+  CSmUIPlayerCreate m_UIPlayerCreate;
+  CSmUILoading m_UILoading;
+  CSmUICommonBgDlg m_UICommonBgDlg;
+  CSmUICommonBgFullDlg m_UICommonBgFullDlg;
+  CSmUICommonFullBgDlg m_UICommonFullBgDlg;
+  CSmUICommonFullBgDlg m_UICommonFullBgDlg2;
+  CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
+  CSmUIRoleSelectDlg m_UIRoleSelectDlg;
+
+ private:
+  // The common sequence of a step for one dialog: added at the z-order,
+  // built, placed at the origin and hidden.
+  template <class Dialog>
+  void AddBuilt(Dialog& dialog, int zOrder);
+  // Added at the z-order and placed.
+  void AddPlaced(gx::GxNode& dialog, int zOrder);
+  void BuildMessageBoxes();
+  void BuildLoginDialogs();
+  void BuildCommonDialogs();
+  void BuildBackgrounds();
+
+  bool m_bIsBuild = false;
+};
+
+// The one root; null before it is constructed and once its destruction began.
+CSmUIBase* GetUI();

@@ -1,0 +1,94 @@
+// The loading steps of the UI root: which dialogs each step adds, at which
+// z-order, and how it builds them.
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/root/CSmUIBase.h"
+
+void CSmUIBase::AddPlaced(gx::GxNode& dialog, int zOrder) {
+  addChild(&dialog, zOrder);
+  dialog.setPosition(gx::GxPoint(0, 0));
+  dialog.setAnchorPoint(gx::GxPoint(0, 0));
+}
+
+template <class Dialog>
+void CSmUIBase::AddBuilt(Dialog& dialog, int zOrder) {
+  addChild(&dialog, zOrder);
+  dialog.BuildDlg();
+  dialog.setPosition(gx::GxPoint(0, 0));
+  dialog.setAnchorPoint(gx::GxPoint(0, 0));
+  dialog.setVisible(false);
+}
+
+void CSmUIBase::BuildStep(int step) {
+  if (step < 0) return;
+  if (step > kLastStep) {
+    m_bIsBuild = true;
+    return;
+  }
+  switch (step) {
+    case 0:
+      AddBuilt(m_UIPreloadDlg, 102);
+      break;
+    case 1:
+      BuildMessageBoxes();
+      break;
+    case 2:
+      BuildLoginDialogs();
+      break;
+    case 3:
+      BuildCommonDialogs();
+      break;
+    case 4:
+      AddBuilt(m_UILoading, 100);
+      break;
+    case 5:
+      // Built the first time it is shown.
+      AddPlaced(m_UIPlayerCreate, 2);
+      m_UIPlayerCreate.setVisible(false);
+      break;
+    case 6:
+      // A test layout only when the imageset list names one.
+      if (!GetImagesetMng()->m_TestUIName.empty()) AddBuilt(m_UITest, 80);
+      break;
+    case 11:
+      BuildBackgrounds();
+      break;
+    case 12:
+      AddBuilt(m_UIRoleSelectDlg, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void CSmUIBase::BuildMessageBoxes() {
+  g_BattlePresentMng.Init();
+  AddBuilt(m_UIMessageBox, 499);
+  // The list stays shown: only its boxes hide between notices.
+  addChild(&m_UIMessageBoxList, 10);
+  m_UIMessageBoxList.BuildBoxes();
+  m_UIMessageBoxList.setPosition(gx::GxPoint(0, 0));
+  m_UIMessageBoxList.setAnchorPoint(gx::GxPoint(0, 0));
+  AddBuilt(m_UIMessageBoxAskRelive, 19);
+}
+
+void CSmUIBase::BuildLoginDialogs() {
+  AddBuilt(m_UILogin, 0);
+  AddBuilt(m_UILogin_SelAccounts, 2);
+  AddBuilt(m_UILogin_Register, 2);
+  AddBuilt(m_UIListCharacterDlg, 2);
+}
+
+void CSmUIBase::BuildCommonDialogs() {
+  AddBuilt(m_UIMessageTip, 21);
+  AddBuilt(m_UIGongGaoDlg, 8);
+  AddBuilt(m_UIMessageWaiting, 30);
+}
+
+void CSmUIBase::BuildBackgrounds() {
+  AddBuilt(m_UICommonBgDlg, 1);
+  AddBuilt(m_UICommonBgFullDlg, 1);
+  AddBuilt(m_UICommonFullBgDlg, 1);
+  AddBuilt(m_UICommonFullBgDlg2, 6);
+  AddBuilt(m_UICommonBgFullNoneDlg, 1);
+}

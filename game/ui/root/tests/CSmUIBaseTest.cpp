@@ -1,0 +1,262 @@
+#include "game/ui/root/CSmUIBase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/ui/root/tests/MessageBoxFixture.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "gx/base/GxArray.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/scene/GxScheduler.h"
+
+namespace root_test {
+namespace {
+
+// The dialogs each step adds to the root, with their z-orders.
+using StepDialogs = std::vector<std::pair<gx::GxNode*, int>>;
+std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
+  return {
+      {0, {{&ui.m_UIPreloadDlg, 102}}},
+      {1, {{&ui.m_UIMessageBox, 499}, {&ui.m_UIMessageBoxList, 10}, {&ui.m_UIMessageBoxAskRelive, 19}}},
+      {2,
+       {{&ui.m_UILogin, 0},
+        {&ui.m_UILogin_SelAccounts, 2},
+        {&ui.m_UILogin_Register, 2},
+        {&ui.m_UIListCharacterDlg, 2}}},
+      {3, {{&ui.m_UIMessageTip, 21}, {&ui.m_UIGongGaoDlg, 8}, {&ui.m_UIMessageWaiting, 30}}},
+      {4, {{&ui.m_UILoading, 100}}},
+      {5, {{&ui.m_UIPlayerCreate, 2}}},
+      {11,
+       {{&ui.m_UICommonBgDlg, 1},
+        {&ui.m_UICommonBgFullDlg, 1},
+        {&ui.m_UICommonFullBgDlg, 1},
+        {&ui.m_UICommonFullBgDlg2, 6},
+        {&ui.m_UICommonBgFullNoneDlg, 1}}},
+      {12, {{&ui.m_UIRoleSelectDlg, 1}}},
+  };
+}
+
+// The loading tick of the game layer, every 0.02 s: the next step, then the
+// progress figure from the steps done (70 nominal steps), until the root is
+// built.
+class CLoadingTicker : public gx::GxNode {
+ public:
+  explicit CLoadingTicker(CSmUIBase* ui) : m_pUI(ui) {}
+  void Tick(float) {
+    const unsigned before = m_pUI->getChildrenCount();
+    m_pUI->BuildStep(m_nStep++);
+    m_Figures.push_back(m_nStep * 100 / 70);
+    m_Added.push_back(m_pUI->getChildrenCount() - before);
+    if (m_pUI->IsBuild()) unschedule(gx::gxSelector(&CLoadingTicker::Tick));
+  }
+
+  CSmUIBase* m_pUI;
+  int m_nStep = 0;
+  std::vector<int> m_Figures;
+  std::vector<unsigned> m_Added;  // children each step added
+};
+
+class UIRootTest : public MessageBoxTest {
+ protected:
+  void SetUp() override {
+    MessageBoxTest::SetUp();
+    m_pUI = std::make_unique<CSmUIBase>();
+  }
+  void TearDown() override {
+    // Step 1 has the scheduler tick the battle playback.
+    m_Stage.director()->getScheduler()->unscheduleAllForTarget(&g_BattlePresentMng);
+    if (m_pUI && m_pUI->getParent()) m_pUI->removeFromParentAndCleanup(true);
+    // The touch handlers of its dialogs wait in this frame's pool; they let
+    // go of the dialogs when the frame ends, before the root (and its
+    // dialogs) may go.
+    m_Stage.frame();
+    m_pUI.reset();
+    MessageBoxTest::TearDown();
+  }
+  void RunSteps(int first, int last) {
+    for (int step = first; step <= last; ++step) m_pUI->BuildStep(step);
+  }
+
+  std::unique_ptr<CSmUIBase> m_pUI;
+};
+
+TEST_F(UIRootTest, GetUIReachesTheRootOnlyWhileItLives) {
+  EXPECT_EQ(GetUI(), m_pUI.get());
+  EXPECT_FALSE(m_pUI->IsBuild());
+  EXPECT_EQ(m_pUI->getChildrenCount(), 0u);
+  m_pUI.reset();
+  EXPECT_EQ(GetUI(), nullptr);
+}
+
+TEST_F(UIRootTest, TakesNoTouchOfItsOwn) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->setTouchEnabled(true);
+  EXPECT_EQ(m_Stage.director()->getTouchDispatcher()->findHandler(m_pUI.get()), nullptr);
+  EXPECT_TRUE(m_pUI->gxTouchBegan(nullptr, nullptr));
+  m_pUI->setVisible(false);
+  EXPECT_FALSE(m_pUI->gxTouchBegan(nullptr, nullptr));
+}
+
+TEST_F(UIRootTest, StepsRunInOrderAcrossLoadingTicksWithTheirProgressFigures) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  auto* ticker = new CLoadingTicker(m_pUI.get());
+  m_pScene->addChild(ticker);
+  ticker->release();
+  ticker->schedule(gx::gxSelector(&CLoadingTicker::Tick), 0.02f);
+  m_Stage.frames(200, 0.02);
+
+  ASSERT_TRUE(m_pUI->IsBuild());
+  ASSERT_EQ(ticker->m_nStep, 76);  // steps 0 to 74, then 75 marks the root built
+  EXPECT_EQ(ticker->m_Figures.front(), 1);
+  EXPECT_EQ(ticker->m_Figures[74], 107);
+  EXPECT_EQ(ticker->m_Figures.back(), 108);
+  const auto expected = ExpectedSteps(*m_pUI);
+  for (int step = 0; step <= 75; ++step) {
+    const auto found = expected.find(step);
+    EXPECT_EQ(ticker->m_Added[step], found == expected.end() ? 0u : found->second.size()) << step;
+  }
+}
+
+TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
+  for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
+    SCOPED_TRACE(step);
+    for (const auto& [dialog, zOrder] : dialogs) EXPECT_EQ(dialog->getParent(), nullptr);
+    m_pUI->BuildStep(step);
+    for (const auto& [dialog, zOrder] : dialogs) {
+      EXPECT_EQ(dialog->getParent(), m_pUI.get());
+      EXPECT_EQ(dialog->getZOrder(), zOrder);
+      EXPECT_EQ(dialog->getPositionX(), 0);
+      EXPECT_EQ(dialog->getPositionY(), 0);
+    }
+  }
+}
+
+TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowToBuild) {
+  RunSteps(0, 75);
+  for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
+    for (const auto& [dialog, zOrder] : dialogs) {
+      EXPECT_EQ(dialog->isVisible(), dialog == &m_pUI->m_UIMessageBoxList) << step;
+    }
+  }
+  EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
+}
+
+TEST_F(UIRootTest, AtTheEndOfLoadingTheLoginDialogShowsUnlessATestLayoutIsNamed) {
+  WriteLayout("try.layout", {Plain("panel", 100, 100, 300, 300)});
+  for (const char* testName : {"", "try.layout"}) {
+    SCOPED_TRACE(testName);
+    GetImagesetMng()->m_TestUIName = testName;
+    auto ui = std::make_unique<CSmUIBase>();
+    for (int step = 0; step <= 75; ++step) ui->BuildStep(step);
+    const bool testing = *testName != 0;
+    EXPECT_EQ(ui->m_UITest.getParent(), testing ? ui.get() : nullptr);
+    if (testing) EXPECT_EQ(ui->m_UITest.getZOrder(), 80);
+    ui->ShowLoginDlg();
+    EXPECT_EQ(ui->m_UITest.isVisible() && ui->m_UITest.getParent(), testing);
+    EXPECT_EQ(ui->m_UILogin.isVisible(), !testing);
+    EXPECT_EQ(ui->m_UILogin.GetLoginState() == CSmUILogin::login_state_get_server_list, !testing);
+  }
+  GetImagesetMng()->m_TestUIName.clear();
+}
+
+TEST_F(UIRootTest, OnlyTheCommonAndTheFirstFullScreenBackgroundCountAsBackgrounds) {
+  RunSteps(0, 11);
+  struct SCase {
+    CSmUIXMLBase* shown;
+    bool background;
+  } cases[] = {{nullptr, false},
+               {&m_pUI->m_UICommonBgDlg, true},
+               {&m_pUI->m_UICommonFullBgDlg, true},
+               {&m_pUI->m_UICommonFullBgDlg2, false},
+               {&m_pUI->m_UICommonBgFullDlg, false},
+               {&m_pUI->m_UICommonBgFullNoneDlg, false}};
+  for (const SCase& c : cases) {
+    if (c.shown) c.shown->setVisible(true);
+    EXPECT_EQ(m_pUI->IsAnyBgDlgVisible(), c.background);
+    if (c.shown) c.shown->setVisible(false);
+  }
+}
+
+TEST_F(UIRootTest, TheLoginRoadShowsTheRootsLoadingScreen) {
+  RunSteps(0, 4);
+  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  hooks.m_ShowLoading(true);
+  hooks.m_SetLoadingProgress(25);
+  EXPECT_TRUE(m_pUI->m_UILoading.isVisible());
+  EXPECT_EQ(m_pUI->m_UILoading.GetProgress(), 25);
+  hooks.m_ShowLoading(false);
+  EXPECT_FALSE(m_pUI->m_UILoading.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(hooks.m_ShowLoading);
+}
+
+TEST_F(UIRootTest, TheLoginScreensAskThroughTheMessageBox) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(1);
+  ShowLoginMsg(UTF8ToGB18030("重新连接？"), true, [&] { m_Log.push_back("retry"); }, [&] { m_Log.push_back("back"); });
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  Press(&m_pUI->m_UIMessageBox, "bt_close");
+  EXPECT_EQ(m_Log, Log{"back"});
+  ShowLoginMsg(UTF8ToGB18030("密码错误"));  // no answer wanted: a floating notice
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  m_Stage.frames(80, 1.0 / 60);
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+}
+
+TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
+  struct SCase {
+    int step;
+    bool built;
+  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {74, false}, {75, true}, {1000, true}};
+  for (const SCase& c : cases) {
+    CSmUIBase ui;
+    ui.BuildStep(c.step);
+    EXPECT_EQ(ui.IsBuild(), c.built) << c.step;
+    EXPECT_EQ(ui.getChildrenCount(), 0u) << c.step;
+  }
+}
+
+TEST_F(UIRootTest, StepOneStartsTheBattlePlaybackAndLeavesOnlyTheListShown) {
+  const unsigned holders = g_BattlePresentMng.retainCount();
+  m_pUI->BuildStep(1);
+  EXPECT_EQ(g_BattlePresentMng.retainCount(), holders + 1);  // the scheduler ticks it
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+  EXPECT_TRUE(m_pUI->m_UIMessageBoxList.isVisible());
+  for (int i = 0; i < CSmUIMessageBoxList::kBoxCount; ++i) {
+    EXPECT_FALSE(m_pUI->m_UIMessageBoxList.GetBox(i)->isVisible());
+  }
+}
+
+TEST_F(UIRootTest, AMissingLayoutLeavesAHiddenChildAndLoadingGoesOn) {
+  std::filesystem::remove(m_Folder.file("Images/ui_datafiles/layouts/ui_MessageBox.layout"));
+  RunSteps(0, 75);
+  EXPECT_EQ(m_pUI->m_UIMessageBox.getParent(), m_pUI.get());
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+  EXPECT_TRUE(m_pUI->IsBuild());
+}
+
+TEST_F(UIRootTest, AQuestionOpenAtTheEndLetsItsTargetGoWhileGetUIIsAlreadyNull) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(1);
+  CAnswerDlg* target = NewTarget("asker");
+  bool rootGoneFirst = false;
+  target->m_OnGone = [&] { rootGoneFirst = GetUI() == nullptr; };
+  Ask(&m_pUI->m_UIMessageBox, target);
+  target->release();
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+  EXPECT_EQ(m_Log, Log{"asker gone"});
+  EXPECT_TRUE(rootGoneFirst);
+}
+
+}  // namespace
+}  // namespace root_test

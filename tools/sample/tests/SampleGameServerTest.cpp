@@ -1,0 +1,58 @@
+// The sample world's game server: the key the sample login server hands out
+// enters the login script's first character into the first map.
+
+#include <gtest/gtest.h>
+
+#include "game/data/TextConvert.h"
+#include "game/net/GameConnection.h"
+#include "game/net/tests/support/GameTestServer.h"
+#include "game/net/tests/support/LoopbackServer.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/ReadMsg.h"
+#include "game/protocol/SceneObjectRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTree.h"
+
+namespace {
+
+template <class T>
+T Read(const NFX30::LPack& packet) {
+  T record;
+  const nettest::Bytes payload = nettest::PayloadOf(packet);
+  EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
+  return record;
+}
+
+TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
+  const nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::CGameTestServer server(SampleGameScript(login));
+  CGameConnection game;
+  ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.Port()));
+
+  S_C_GS_EnterGame enter;
+  enter.m_ValueA = login.keyA;
+  enter.m_ValueB = login.keyB;
+  const auto& k = login.gameKey;
+  enter.m_Guid.m_Part1 = static_cast<uint32_t>(k[0] | k[1] << 8 | k[2] << 16) | static_cast<uint32_t>(k[3]) << 24;
+  enter.m_Guid.m_Part2 = static_cast<uint16_t>(k[4] | k[5] << 8);
+  enter.m_Guid.m_Part3 = static_cast<uint16_t>(k[6] | k[7] << 8);
+  std::copy(k.begin() + 8, k.end(), enter.m_Guid.m_Part4.begin());
+  ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_EnterGame, enter, false));
+
+  NFX30::LPackList got;
+  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 3, got));
+  std::vector<uint16_t> ids;
+  for (const auto& packet : got) ids.push_back(packet->GetMPack()->GetMsgID());
+  EXPECT_EQ(ids, (std::vector<uint16_t>{35153, 35154, 35158}));
+  const auto player = Read<SActPlayerInfo>(*got.front());
+  EXPECT_EQ(GB18030ToUTF8(player.m_CharInfo.m_strName), "云中鹤");
+  EXPECT_EQ(player.GetGID(), login.accounts.front().characters.front().globalID);
+  const auto room = Read<SGS2CC_EnterRoom>(*got.back());
+  EXPECT_EQ(room.m_SceneID.m_MapID, sample::kFirstMap);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "tools/sample/tree/SampleLayout.h"
+
+#include <span>
+
+#include "tools/sample/tree/CSampleWriter.h"
+
+namespace sample {
+
+namespace {
+
+// The pixel of an image at (x, y) inside it; transparent outside its shape.
+SColour Paint(const SAtlasImage& image, int x, int y) {
+  const int w = image.m_nWidth, h = image.m_nHeight;
+  switch (image.m_eShape) {
+    case SAtlasImage::kPanel: {
+      const bool rim = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
+      return rim ? image.m_Rim : image.m_Fill;
+    }
+    case SAtlasImage::kEllipse: {
+      // Inside when (2x - w)² h² + (2y - h)² w² <= w² h².
+      const int64_t dx = 2 * x + 1 - w, dy = 2 * y + 1 - h;
+      const int64_t ww = int64_t{w} * w, hh = int64_t{h} * h;
+      return dx * dx * hh + dy * dy * ww <= ww * hh ? image.m_Fill : SColour{0, 0, 0, 0};
+    }
+    case SAtlasImage::kHills: {
+      // A ridge of two slopes: higher in the middle of each half.
+      const int half = w / 2;
+      const int fromPeak = x % half < half / 2 ? x % half : half - x % half;
+      const int ridge = h / 2 - fromPeak;
+      if (y < ridge) return {0, 0, 0, 0};
+      return y < ridge + 2 ? image.m_Rim : image.m_Fill;
+    }
+  }
+  return {0, 0, 0, 0};
+}
+
+void WindowText(const SWindow& window, const std::string& indent, std::string& out) {
+  out += indent + "<Window Type=\"" + window.m_strType + "\" Name=\"" + window.m_strName + "\">\n";
+  const int* r = window.m_Rect;
+  out += indent + " <Property Name=\"UnifiedAreaRect\" Value=\"{{0," + std::to_string(r[0]) + "},{0," +
+         std::to_string(r[1]) + "},{0," + std::to_string(r[2]) + "},{0," + std::to_string(r[3]) + "}}\"/>\n";
+  for (const auto& [name, value] : window.m_Properties)
+    out += indent + " <Property Name=\"" + name + "\" Value=\"" + XmlText(value) + "\"/>\n";
+  for (const SWindow& child : window.m_Children) WindowText(child, indent + " ", out);
+  out += indent + "</Window>\n";
+}
+
+}  // namespace
+
+// A picture of width × height holding the images at their places.
+std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, size_t count) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
+  for (const SAtlasImage& image : std::span(images, count)) {
+    for (int y = 0; y < image.m_nHeight; ++y) {
+      for (int x = 0; x < image.m_nWidth; ++x) {
+        const SColour c = Paint(image, x, y);
+        uint8_t* pixel = &rgba[((static_cast<size_t>(image.m_nY) + y) * width + image.m_nX + x) * 4];
+        pixel[0] = c.r;
+        pixel[1] = c.g;
+        pixel[2] = c.b;
+        pixel[3] = c.a;
+      }
+    }
+  }
+  return rgba;
+}
+
+std::string ImagesetText(const std::string& imageset, const std::string& pictureFile, const SAtlasImage* images,
+                         size_t count) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Imageset Name=\"" + imageset +
+                     "\" Imagefile=\"" + pictureFile + "\">\n";
+  for (const SAtlasImage& image : std::span(images, count)) {
+    text += " <Image Name=\"" + std::string(image.m_szName) + "\" XPos=\"" + std::to_string(image.m_nX) +
+            "\" YPos=\"" + std::to_string(image.m_nY) + "\" Width=\"" + std::to_string(image.m_nWidth) +
+            "\" Height=\"" + std::to_string(image.m_nHeight) + "\"/>\n";
+  }
+  return text + "</Imageset>\n";
+}
+
+SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
+              const char* font, const char* format) {
+  return {"WindowsLook/StaticText",
+          name,
+          {l, t, r, b},
+          {{"Text", text},
+           {"Font", font},
+           {"HorzFormatting", format},
+           {"TextColours", "tl:FFFFFFFF tr:FFFFFFFF bl:FFFFFFFF br:FFFFFFFF"}},
+          {}};
+}
+
+std::string LayoutText(const SWindow& root) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GUILayout>\n";
+  WindowText(root, " ", text);
+  return text + "</GUILayout>\n";
+}
+
+}  // namespace sample

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The pieces the sample dialogs are drawn from: atlases of simple shapes in
+// solid colours with their imageset files, and layout files.
+namespace sample {
+
+struct SColour {
+  uint8_t r, g, b, a;
+};
+
+// One named rectangle of an atlas and how it is painted.
+struct SAtlasImage {
+  const char* m_szName;
+  int m_nX, m_nY, m_nWidth, m_nHeight;
+  enum { kPanel, kEllipse, kHills } m_eShape;
+  SColour m_Fill, m_Rim;
+};
+
+// A picture of width × height holding the images at their places.
+std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, size_t count);
+// The imageset file of the images, over the picture file.
+std::string ImagesetText(const std::string& imageset, const std::string& pictureFile, const SAtlasImage* images,
+                         size_t count);
+
+// Layout windows: a type, a name, the rectangle in points from the parent's
+// top left corner (left, top, right, bottom), further properties and children.
+struct SWindow {
+  std::string m_strType;
+  std::string m_strName;
+  int m_Rect[4];
+  std::vector<std::pair<std::string, std::string>> m_Properties;
+  std::vector<SWindow> m_Children;
+};
+
+// A white text, centred unless told otherwise.
+SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
+              const char* font = "3_Mid", const char* format = "HorzCentred");
+// The layout file of the window tree.
+std::string LayoutText(const SWindow& root);
+
+}  // namespace sample

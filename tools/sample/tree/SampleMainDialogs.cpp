@@ -1,0 +1,140 @@
+#include "tools/sample/tree/SampleMainDialogs.h"
+
+#include <iterator>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr int kAtlasSize = 256;
+constexpr char kImageset[] = "ui_main_set";
+constexpr char kAtlasImage[] = "ui_main.png";
+
+// Images lie 8 points apart, so that stretching one never samples its neighbour.
+constexpr SAtlasImage kAtlas[] = {
+    {"mask", 0, 0, 32, 32, SAtlasImage::kPanel, {0, 0, 0, 150}, {0, 0, 0, 150}},
+    {"panel", 40, 0, 64, 64, SAtlasImage::kPanel, {50, 36, 24, 235}, {210, 170, 90, 255}},
+    {"bar_left", 112, 0, 8, 24, SAtlasImage::kPanel, {70, 190, 80, 255}, {30, 110, 40, 255}},
+    {"bar_mid", 128, 0, 16, 24, SAtlasImage::kPanel, {70, 190, 80, 255}, {70, 190, 80, 255}},
+    {"bar_right", 152, 0, 8, 24, SAtlasImage::kPanel, {70, 190, 80, 255}, {30, 110, 40, 255}},
+    {"bar_back", 168, 0, 64, 24, SAtlasImage::kPanel, {20, 20, 24, 220}, {120, 120, 130, 255}},
+    {"close", 216, 32, 32, 32, SAtlasImage::kEllipse, {190, 50, 40, 255}, {190, 50, 40, 255}},
+    {"tab", 0, 72, 120, 40, SAtlasImage::kPanel, {40, 70, 120, 255}, {120, 170, 230, 255}},
+    {"tab_on", 128, 72, 120, 40, SAtlasImage::kPanel, {150, 110, 40, 255}, {250, 220, 120, 255}},
+    {"backdrop", 0, 120, 64, 64, SAtlasImage::kHills, {30, 60, 110, 255}, {90, 140, 200, 255}},
+    {"sky", 72, 120, 64, 64, SAtlasImage::kPanel, {24, 34, 70, 255}, {24, 34, 70, 255}},
+    {"logo", 144, 120, 96, 64, SAtlasImage::kEllipse, {230, 180, 60, 255}, {230, 180, 60, 255}},
+    {"ad_a", 0, 192, 120, 60, SAtlasImage::kPanel, {150, 50, 60, 255}, {250, 200, 120, 255}},
+    {"ad_b", 128, 192, 120, 60, SAtlasImage::kPanel, {40, 120, 120, 255}, {170, 240, 220, 255}},
+};
+
+std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+
+SWindow Root(std::vector<SWindow> children) {
+  return {"DefaultWindow", "Root", {0, 0, 960, 640}, {}, std::move(children)};
+}
+
+SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
+               const char* image = nullptr) {
+  SWindow window{"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
+  if (image) window.m_Properties.emplace_back("Image", Address(image));
+  return window;
+}
+
+SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Address(image)}}, {}};
+}
+
+SWindow Bar(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", Address("bar")}}, {}};
+}
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* normal,
+               const char* pushed) {
+  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b},
+                 {{"NormalImage", Address(normal)}, {"PushedImage", Address(pushed)}}, {}};
+  if (!text.empty()) {
+    button.m_Properties.insert(button.m_Properties.end(),
+                               {{"Text", text}, {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}});
+  }
+  return button;
+}
+
+// One tip line in the middle of the screen.
+std::string MessageTipLayout() {
+  return LayoutText(Root({Window("wnd_tip", 230, 290, 730, 350, {Label("label_text", 0, 14, 500, 46, "")}, "panel")}));
+}
+
+// A dimmed screen with the spinner, its hidden text and bars.
+std::string MessageWaitingLayout() {
+  return LayoutText(Root({Window("wnd_waiting", 0, 0, 960, 640,
+                                 {Window("icon_pos", 440, 270, 520, 350, {}), Label("label_waiting", 380, 360, 580, 390, ""),
+                                  Bar("loading_bar", 380, 400, 580, 420), Bar("loading_bar_0", 380, 400, 580, 420)},
+                                 "mask")}));
+}
+
+std::string CommonBackgroundLayout() {
+  return LayoutText(Root({Window("wnd_bg", 0, 0, 960, 640,
+                                 {Picture("image_bg", 0, 0, 960, 640, "backdrop"),
+                                  Picture("pic_Xiao_bg", 180, 100, 780, 560, "panel"),
+                                  Picture("pic_Da_bg", 40, 30, 920, 620, "panel")})}));
+}
+
+std::string LoadingLayout() {
+  return LayoutText(Root({Window(
+      "wnd_loading", 0, 0, 960, 640,
+      {Picture("image_bg", 0, 0, 960, 640, "sky"), Picture("image_left_up", 0, 0, 96, 96, "panel"),
+       Picture("image_left_down", 0, 544, 96, 640, "panel"), Picture("image_right_up", 864, 0, 960, 96, "panel"),
+       Picture("image_right_down", 864, 544, 960, 640, "panel"), Picture("image_logo", 384, 30, 576, 158, "logo"),
+       Picture("image_ad", 230, 180, 730, 480, "ad_a"), Picture("image_ad1", 230, 180, 730, 480, "ad_b"),
+       Label("lab_TiShi", 130, 500, 830, 540, ""), Picture("image_bar_back", 126, 556, 834, 594, "bar_back"),
+       Bar("loading_bar", 130, 560, 830, 590)})}));
+}
+
+std::string PreloadLayout() {
+  return LayoutText(Root({Window("wnd_preload", 0, 0, 960, 640,
+                                 {Picture("image_bg", 0, 0, 960, 640, "sky"),
+                                  Label("label_waiting", 280, 480, 680, 520, "正在准备资源，请稍候……"),
+                                  Picture("image_bar_back", 126, 556, 834, 594, "bar_back"),
+                                  Bar("loading_bar", 130, 560, 830, 590)})}));
+}
+
+// Six tabs on the left, the title and the clipped body on the right.
+std::string NoticeLayout() {
+  std::vector<SWindow> tabs;
+  for (int i = 0; i < 6; ++i) tabs.push_back(Button("bt_gonggao_" + std::to_string(i), 0, 76 * i, 200, 76 * i + 64, "公告", "tab", "tab_on"));
+  SWindow body = Label("label_text", 0, 0, 520, 30, "", "3_Mid", "WordWrapLeftAligned");
+  return LayoutText(Root({Window(
+      "wnd_gonggao", 80, 40, 880, 600,
+      {Window("wnd_left", 24, 60, 224, 520, std::move(tabs)),
+       Window("wnd_right", 250, 60, 776, 480,
+              {Label("label_title", 0, 0, 520, 40, "", "2_Big"), Window("wnd_cut", 0, 56, 520, 416, {std::move(body)})}),
+       Button("close_bt", 744, 8, 792, 56, "", "close", "close"),
+       Button("close_bt2", 330, 496, 470, 544, "关闭", "tab", "tab_on")},
+      "panel")}));
+}
+
+}  // namespace
+
+std::vector<std::string> LoadingTipTextLines() {
+  return {std::to_string(kDefaultLoadingTip) + "\t小提示：每天登录都能领取体力。",
+          std::to_string(kLoadingTips[0]) + "\t小提示：[color=ffd040ff]五行相克[/color]能让伙伴造成更多伤害。",
+          std::to_string(kLoadingTips[1]) + "\t小提示：强化装备可以提升战斗力。",
+          std::to_string(kLoadingTips[2]) + "\t小提示：加入队伍一起挑战副本吧。"};
+}
+
+void WriteSampleMainDialogs(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kMainImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "ui_MessageTip.layout", MessageTipLayout());
+  out.Write(layouts + "ui_MessageWaiting.layout", MessageWaitingLayout());
+  out.Write(layouts + "ui_CommonFull_BG_dlg.layout", CommonBackgroundLayout());
+  out.Write(layouts + "ui_Loading.layout", LoadingLayout());
+  out.Write(layouts + "ui_PreloadDlg.layout", PreloadLayout());
+  out.Write(layouts + "ui_GongGaoDlg.layout", NoticeLayout());
+}
