@@ -29,14 +29,15 @@ std::string SelectionLayout() {
   windows.push_back(Button("bt_close", 820, 20, 940, 64, "关闭"));
   windows.push_back(Group("lastserver_dlg", 60, 90, 900, 190,
                           {Label("lab_last", 0, 0, 200, 30, "最近登录", "3_Mid", "LeftAligned"),
-                           Button("bt_server_1", 0, 36, 260, 96, ""), Button("bt_server_2", 290, 36, 550, 96, ""),
-                           Button("bt_server_3", 580, 36, 840, 96, "")}));
+                           Button("bt_server_1", 0, 36, 260, 96, " "), Button("bt_server_2", 290, 36, 550, 96, " "),
+                           Button("bt_server_3", 580, 36, 840, 96, " ")}));
+  // The buttons carry a blank text so that they have the label the names go to.
   // A scroll window (a plain window that does not inherit alpha) whose first
   // child is the template of one table row.
   SWindow list{"WindowsLook/StaticWindow", "scroll_list", {60, 220, 900, 620}, {{"InheritsAlpha", "False"}}, {}};
   list.m_Children.push_back(Group("server_row", 0, 0, 840, 80,
-                                  {Button("bt_server_11", 0, 10, 260, 70, ""), Button("bt_server_21", 290, 10, 550, 70, ""),
-                                   Button("bt_server_31", 580, 10, 840, 70, "")}));
+                                  {Button("bt_server_11", 0, 10, 260, 70, " "), Button("bt_server_21", 290, 10, 550, 70, " "),
+                                   Button("bt_server_31", 580, 10, 840, 70, " ")}));
   windows.push_back(std::move(list));
   return LayoutText(root);
 }
