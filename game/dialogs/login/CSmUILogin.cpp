@@ -9,7 +9,7 @@
 #include "game/net/HttpAsync.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
-#include "game/ui/ButtonLabels.h"
+#include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmRepeatForever.h"
 #include "game/ui/GameLayerOps.h"

@@ -4,7 +4,7 @@
 #include "game/dialogs/login/SmUILoginServerList.h"
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/ScreenFit.h"
+#include "game/ui/ScreenFitting.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/GxUserDefault.h"

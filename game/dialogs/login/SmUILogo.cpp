@@ -1,7 +1,7 @@
 #include "game/dialogs/login/SmUILogo.h"
 
 #include "game/data/TextFormat.h"
-#include "game/ui/ScreenFit.h"
+#include "game/ui/ScreenFitting.h"
 #include "gx/actions/GxActionColor.h"
 #include "gx/actions/GxActionInterval.h"
 #include "gx/platform/GxFileUtils.h"

@@ -1,7 +1,7 @@
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 
 #include "game/data/TextConvert.h"
-#include "game/ui/ButtonLabels.h"
+#include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
 #include "gx/input/GxTouch.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/scene/animation/SoulEffect.h"
+#include "game/ui/SoulIcon.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "gx/platform/GxLog.h"

@@ -8,7 +8,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/ScreenFit.h"
+#include "game/ui/ScreenFitting.h"
 #include "game/ui/tests/DialogFixture.h"
 #include "gx/testing/GxTouchDriver.h"
 

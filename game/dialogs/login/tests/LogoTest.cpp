@@ -1,6 +1,6 @@
 #include "game/dialogs/login/SmUILogo.h"
 
-#include "game/ui/ScreenFit.h"
+#include "game/ui/ScreenFitting.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
 #include "gx/sprites/GxSprite.h"
