@@ -19,7 +19,6 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
-#include "game/ui/DialogHooks.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleWeb.h"
@@ -40,15 +39,8 @@ class SampleMainDialogsTest : public testing::Test {
     ASSERT_TRUE(m_pEffects->Load());
     GetTextTable().LoadTableFile("Images/god_res/dataTable/Text.txt");
     g_GameData.m_sSettings.m_nSoundEffectOn = 0;
-    GetDialogHooks().m_CreateEffect = [](int id) -> gx::GxNode* {
-      CAtEffectPlayer* player = CAtEffectPlayer::create();
-      if (!player->Build(id)) return nullptr;
-      player->Play(100, false, 1);
-      return player;
-    };
   }
   void TearDown() override {
-    GetDialogHooks().m_CreateEffect = nullptr;
     g_GameData.m_LoadingTipRange = SLoadingTipRange{};
   }
 

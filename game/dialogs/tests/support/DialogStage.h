@@ -15,8 +15,9 @@ namespace dialogkit {
 
 // A dialog test's world: the engine on an off-screen stage with a running
 // scene, a resource folder of the test's own as the bundle (fixtures are
-// written into it), and a scheduler stepper on the stage's manual clock,
-// which is also the clock every engine time reading sees.
+// written into it), a scheduler stepper on the stage's manual clock, which
+// is also the clock every engine time reading sees, and the dialogs' effect
+// hooks as the game installs them.
 class CDialogStage {
  public:
   explicit CDialogStage(int width = 960, int height = 640);
