@@ -3,14 +3,13 @@
 // 640 map with 40 animated figures drawn off screen, as a baseline.
 #include <benchmark/benchmark.h>
 
-#include "audio/AudioEngine.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtAttackMng.h"
-#include "game/ui/CreateLayer.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectFiles.h"
 #include "game/scene/tests/MapFiles.h"
+#include "game/ui/CreateLayer.h"
 #include "gx/base/GxArray.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
@@ -74,7 +73,6 @@ struct SSceneBench {
   }
   ~SSceneBench() {
     m_pRoot->removeChild(m_pScene, true);
-    gxaudio::AudioEngine::end();  // the map's music started it
     gx::gxSetBundleFolder("");
   }
 

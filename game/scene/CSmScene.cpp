@@ -301,6 +301,7 @@ bool CSmScene::ResetScene() {
   if (m_BattleShowTip.getParent()) removeChild(&m_BattleShowTip, true);
   if (m_BattleBloodTip.getParent()) removeChild(&m_BattleBloodTip, true);
   StopScreenEffect();
+  GetSceneHooks().ClearSkillBullets(m_SceneID);
   if (GxNode* map = getChildByTag(kTiledMapTag)) removeChild(map, true);
   m_nMapID = -1;
   return true;
@@ -527,6 +528,7 @@ void CSmScene::registerWithTouchDispatcher() {
 
 void CSmScene::UpdateFrame(float dt) {
   if (!m_bBuilt) return;
+  GetSceneHooks().UpdateSkillBullets(m_SceneID, dt);
   WalkFigures(&CSmPerson::UpdatePerson, dt);
   m_BattleShowTip.Update(dt);
   m_BattleBloodTip.Update(dt);

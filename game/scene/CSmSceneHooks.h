@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/protocol/SceneId.h"
+
 namespace gx {
 class GxNode;
 }
@@ -36,6 +38,10 @@ class CSmSceneHooks {
   // A node shown above every dialog (screen effects), and its removal.
   virtual void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) {}
   virtual void OpenArenaDlg() {}
+  // The skill bullets kept per scene id (the full id, copy number included):
+  // advanced every frame of a built map, dropped when the map is reset.
+  virtual void UpdateSkillBullets(SCENE_ID /*scene*/, float /*dt*/) {}
+  virtual void ClearSkillBullets(SCENE_ID /*scene*/) {}
 };
 
 // The installed hooks; a do-nothing set until the game layer installs its own.

@@ -10,11 +10,17 @@
 
 namespace {
 
-// The loading screen as the scene drives it.
+// The loading screen and the skill bullets as the scene drives them.
 class CLoadingDouble : public CSmSceneHooks {
  public:
   void SetLoadingProgress(int percent, bool hide) override { m_Calls.push_back({percent, hide}); }
+  void UpdateSkillBullets(SCENE_ID scene, float) override { m_Bullets.push_back("update " + Text(scene)); }
+  void ClearSkillBullets(SCENE_ID scene) override { m_Bullets.push_back("clear " + Text(scene)); }
+  static std::string Text(SCENE_ID scene) {
+    return std::to_string(scene.m_MapID) + "/" + std::to_string(scene.m_CopyNumber);
+  }
   std::vector<std::pair<int, bool>> m_Calls;
+  std::vector<std::string> m_Bullets;
 };
 
 // A figure whose per-frame step runs the test's code.
@@ -162,3 +168,15 @@ TEST_F(SceneFiguresTest, TheOwnPlayerOfAMissionChangeWaitsForAMapThatBuilds) {
 }
 
 }  // namespace
+
+// The bullets of a copy of a map live under its full id: advanced on each
+// frame of the built map and dropped under that same id when it is left.
+TEST_F(SceneFiguresTest, SkillBulletsFollowTheFullSceneId) {
+  ASSERT_TRUE(m_pMapScene->EnterMap(SCENE_ID(1, 7), 0, 0));
+  m_Hooks.m_Bullets.clear();
+  m_pMapScene->UpdateFrame(0.1f);
+  ASSERT_TRUE(m_pMapScene->EnterMap(SCENE_ID(1, 0), 0, 0));
+  m_pMapScene->ResetScene();
+  m_pMapScene->UpdateFrame(0.1f);  // nothing is built: no bullets move
+  EXPECT_EQ(m_Hooks.m_Bullets, (std::vector<std::string>{"update 1/7", "clear 1/7", "clear 1/0"}));
+}
