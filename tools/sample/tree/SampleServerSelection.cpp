@@ -2,12 +2,15 @@
 
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleLoginLayout.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 using namespace sample;
+using sample::login::Button;
+using sample::login::Picture;
 
 namespace {
 
