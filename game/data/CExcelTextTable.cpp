@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,6 +46,34 @@ uint32_t ToUInt32(const char* text) {
   if (number.m_nMagnitude > UINT32_MAX) return UINT32_MAX;
   const uint32_t magnitude = static_cast<uint32_t>(number.m_nMagnitude);
   return number.m_bNegative ? 0u - magnitude : magnitude;
+}
+
+// atof's value as a float. Decimal numbers (the tables' own) go through
+// from_chars, which rounds exactly as strtod does; hexadecimal numbers,
+// infinities, NaNs and values beyond the double range take atof itself.
+float ToFloat(const char* text) {
+  const char* p = text;
+  while (IsSpace(*p)) ++p;
+  if (*p == '+' && p[1] != '+' && p[1] != '-') ++p;  // from_chars takes no plus sign
+  const char* digits = p + (*p == '-');
+  const bool decimal = (*digits >= '0' && *digits <= '9') || *digits == '.';
+  if (!decimal || (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))) {
+    return static_cast<float>(std::atof(text));
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(p, p + std::strlen(p), value);
+  if (error == std::errc::invalid_argument) return 0.0f;
+  if (error != std::errc()) return static_cast<float>(std::atof(text));
+  return static_cast<float>(value);
+}
+
+// 0x80 in each byte of word that is TAB, LF or CR, and 0 in every other byte.
+// Exact per byte: the sums never carry into the next byte.
+uint64_t DelimiterMask(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const auto zeroBytes = [](uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+  return zeroBytes(word ^ (kOnes * '\t')) | zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
 }
 
 template <class T, class Convert>
@@ -112,50 +141,48 @@ bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) 
     }
   };
 
-  size_t start = base;
-  for (;;) {
-    while (start != end && bytes[start] == '\n') ++start;  // the LF of a CR LF line end
-    size_t stop = start;
-    bool hasLf = false;
-    while (stop != end) {
-      if (end - stop >= 8) {
-        // Eight bytes at a time up to the first one below 14 (TAB, LF and CR among them).
-        uint64_t word;
-        std::memcpy(&word, bytes + stop, 8);
-        const uint64_t low = (word - 0x0E0E0E0E0E0E0E0Eull) & ~word & 0x8080808080808080ull;
-        if (!low) {
-          stop += 8;
-          continue;
-        }
-        stop += std::countr_zero(low) / 8;
+  // The delimiters (TAB, CR, LF) are found a word at a time as a bit mask,
+  // and the cells are walked from bit to bit: how long a cell is decides no
+  // branch of the scan.
+  size_t start = base;  // where the open cell begins
+  bool hasLf = false;
+  bool stopped = false;
+  for (size_t word = base; word < end && !stopped; word += 8) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, bytes + word, std::min<size_t>(8, end - word));  // zeros past the end
+    for (uint64_t found = DelimiterMask(bits); found; found &= found - 1) {
+      const size_t stop = word + std::countr_zero(found) / 8;
+      const char delimiter = bytes[stop];
+      if (delimiter == '\n') {
+        hasLf = true;
+        continue;
       }
-      const unsigned char c = bytes[stop];
-      if (c == '\t' || c == '\r') break;
-      hasLf |= c == '\n';
-      ++stop;
+      closeCell(cutCell(start, stop, hasLf).first);
+      start = stop + 1;
+      hasLf = false;
+      if (delimiter == '\t') {
+        ++column;
+        continue;
+      }
+      if (skip >= 1) {
+        --skip;
+      } else if (comment) {
+        comment = false;
+      } else {
+        ++line;
+      }
+      ++endedLines;
+      column = 0;
+      if (lastLine >= 0 && endedLines > lastLine) {
+        stopped = true;
+        break;
+      }
     }
-    const char delimiter = bytes[stop];
-    const auto [cell, length] = cutCell(start, stop, hasLf);
-    if (stop == end) {
-      if (length > 0) closeCell(cell);  // a last cell counts when it holds something
-      break;
-    }
-    closeCell(cell);
-    start = stop + 1;
-    if (delimiter == '\t') {
-      ++column;
-      continue;
-    }
-    if (skip >= 1) {
-      --skip;
-    } else if (comment) {
-      comment = false;
-    } else {
-      ++line;
-    }
-    ++endedLines;
-    column = 0;
-    if (lastLine >= 0 && endedLines > lastLine) break;
+  }
+  if (!stopped) {
+    // A last cell counts when it holds something.
+    const auto [cell, length] = cutCell(start, end, hasLf);
+    if (length > 0) closeCell(cell);
   }
   if (endedLines > 0 && m_Lines.size() > static_cast<size_t>(m_nMaxLn)) m_Lines.resize(m_nMaxLn);
   return true;
@@ -202,7 +229,7 @@ void CExcelTextTable::GetInt(int line, int column, int32_t* out, int32_t default
 }
 
 void CExcelTextTable::GetFloat(int line, int column, float* out, float defaultValue) const {
-  ReadCell(GetCell(line, column), out, defaultValue, [](const char* cell) { return std::atof(cell); });
+  ReadCell(GetCell(line, column), out, defaultValue, ToFloat);
 }
 
 void CExcelTextTable::GetULong(int line, int column, uint32_t* out, uint32_t defaultValue) const {

@@ -58,7 +58,8 @@ class CExcelTextTableMap : public CExcelTextTableClient {
       }
       Row row{};
       readColumns(line, row);
-      m_Map.insert_or_assign(key, std::move(row));
+      // Files list their ids in rising order: the end is where a row goes.
+      m_Map.insert_or_assign(m_Map.end(), key, std::move(row));
     }
   }
 

@@ -12,6 +12,7 @@
 #include "game/protocol/StoryRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/shell/NetMessageProcessor.h"
+#include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/state/GameData.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
@@ -39,6 +40,7 @@ CSmGameLayer::CSmGameLayer()
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
   GetLoginScreenHooks().m_pGame = this;
+  GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
 }
 
 CSmGameLayer::~CSmGameLayer() {
@@ -52,9 +54,14 @@ CSmGameLayer::~CSmGameLayer() {
   if (GetLoginScreenHooks().m_pGame == this) {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
+  GetReliveBoxHooks().m_PlayerPoint = nullptr;
   ReleasePreloadMap();
+  // The scene schedules itself when made: its cleanup lets the scheduler go
+  // of it, whether or not it was ever added to the layer.
   if (m_pScene->getParent() != nullptr) {
     m_pScene->removeFromParentAndCleanup(true);
+  } else {
+    m_pScene->cleanup();
   }
   m_pScene->release();
 }

@@ -6,17 +6,27 @@
 
 namespace {
 
+constexpr int kLogoZ = 0;
 constexpr int kUpdateZ = 10;
 constexpr int kRootZ = 1;
 
 }  // namespace
 
 CSmGameLayerUi::~CSmGameLayerUi() {
-  for (gx::GxNode* node : {static_cast<gx::GxNode*>(&m_UIUpdate), static_cast<gx::GxNode*>(&m_UIBase)}) {
+  for (gx::GxNode* node : {static_cast<gx::GxNode*>(&m_UILogo), static_cast<gx::GxNode*>(&m_UIUpdate),
+                           static_cast<gx::GxNode*>(&m_UIBase)}) {
     if (node->getParent() != nullptr) {
       node->removeFromParentAndCleanup(true);
     }
   }
+}
+
+void CSmGameLayerUi::StartLogo(gx::GxNode* layer) {
+  layer->addChild(&m_UILogo, kLogoZ);
+  m_UILogo.BuildDlg();
+  m_UILogo.setAnchorPoint(gx::GxPoint(0, 0));
+  m_UILogo.setPosition(g_ScreenOffset);
+  m_UILogo.ShowLogo(true);
 }
 
 void CSmGameLayerUi::StartUpdate(gx::GxNode* layer) {
@@ -30,6 +40,18 @@ void CSmGameLayerUi::AddUIRoot(gx::GxNode* layer) {
   m_UIBase.setAnchorPoint(gx::GxPoint(0, 0));
   m_UIBase.setPosition(g_ScreenOffset);
   layer->addChild(&m_UIBase, kRootZ);
+}
+
+void CSmGameLayerUi::ShowLoading(int progress) {
+  if (!m_UIBase.m_UILoading.isVisible()) {
+    m_UIBase.m_UILoading.setVisible(true);
+  }
+  m_UIBase.m_UILoading.SetProgress(progress);
+}
+
+void CSmGameLayerUi::ShowTip(const std::string& text) {
+  std::string gbk = UTF8ToGB18030(text);
+  m_UIBase.m_UIMessageTip.ShowTip(gbk);
 }
 
 void CSmGameLayerUi::ShowMessage(const std::string& text) {

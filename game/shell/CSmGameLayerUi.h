@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/dialogs/login/SmUIHttpUpdate.h"
+#include "game/dialogs/login/SmUILogo.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/ui/root/CSmUIBase.h"
 
-// The game layer's screens over the client's dialogs: the resource update
-// screen and the UI root with every dialog it holds, both owned here for the
-// life of the game layer.
+// The game layer's screens over the client's dialogs: the logo and resource
+// update screens and the UI root with every dialog it holds, owned here for
+// the life of the game layer.
 class CSmGameLayerUi : public CGameLayerUi {
  public:
   CSmGameLayerUi() = default;
@@ -15,6 +16,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   // Takes its screens off the layer.
   ~CSmGameLayerUi() override;
 
+  void StartLogo(gx::GxNode* layer) override;
+  void HideLogo() override { m_UILogo.ShowLogo(false); }
   void StartUpdate(gx::GxNode* layer) override;
   bool IsUpdateComplete() override { return m_UIUpdate.IsUpdateComplete(); }
   void SetUpdateStage(int stage) override { m_UIUpdate.SetState(stage); }
@@ -27,6 +30,16 @@ class CSmGameLayerUi : public CGameLayerUi {
   bool HasUIRoot() override { return true; }
   void ShowLogin() override { m_UIBase.ShowLoginDlg(); }
 
+  void StartPreload(int mode) override { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
+  bool UpdatePreload() override { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
+  void HidePreload() override { m_UIBase.m_UIPreloadDlg.ShowPreload(false); }
+
+  void ShowLoading(int progress) override;
+  void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
+  void HideLoading() override { m_UIBase.m_UILoading.setVisible(false); }
+  void ShowWaiting(bool show) override { m_UIBase.m_UIMessageWaiting.ShowWaiting(show); }
+  void ShowTip(const std::string& text) override;
+  void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }
   void ShowMessage(const std::string& text) override;
   void ShowReliveRefused(const std::string& text) override { ShowMessage(text); }
   void ShowQuitPrompt() override;
@@ -35,6 +48,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
  private:
+  CSmUILogo m_UILogo;
   CSmUIHttpUpdate m_UIUpdate;
   CSmUIBase m_UIBase;
 };

@@ -11,6 +11,7 @@ constexpr int kStateTags[] = {1, 2, 3};
 constexpr int kLabelTag = 100;
 
 void ForEachStateLabel(gx::GxNode* button, const std::function<void(CSmLabel*)>& change) {
+  if (button == nullptr) return;  // a dialog whose layout could not be built has no buttons
   for (int tag : kStateTags) {
     gx::GxNode* state = button->getChildByTag(tag);
     if (auto* label = state ? dynamic_cast<CSmLabel*>(state->getChildByTag(kLabelTag)) : nullptr) change(label);

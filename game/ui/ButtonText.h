@@ -9,8 +9,8 @@ class GxNode;
 }
 
 // The label (tag 100) of each state node (tags 1, 2, 3: normal, selected,
-// disabled) of a layout button; missing nodes or labels are passed over. The
-// button must not be null.
+// disabled) of a layout button; a null button and missing nodes or labels
+// are passed over.
 
 // The text, given in GBK.
 void SetButtonText(gx::GxNode* button, const std::string& text);

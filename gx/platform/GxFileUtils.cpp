@@ -6,12 +6,15 @@
 #include "gx/platform/GxPropertyList.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -95,20 +98,26 @@ void GxFileUtils::setPopupNotify(bool notify) { g_popupNotify = notify; }
 unsigned char* GxFileUtils::getFileData(const char* path, const char* mode, unsigned long* size) {
   *size = 0;
   if (!path || !mode) return nullptr;
-  FILE* file = std::fopen(path, mode);
-  if (!file) return nullptr;
+  // Read as the bytes stand whatever the mode (no text conversion here): one
+  // open, one size query and the reads, without a stdio stream.
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return nullptr;
   unsigned char* buffer = nullptr;
   struct stat info;
   // A folder opens on this platform but has no bytes to give.
-  if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
-      std::fseek(file, 0, SEEK_END) == 0) {
-    const long length = std::ftell(file);
-    if (length >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-      buffer = new (std::nothrow) unsigned char[static_cast<size_t>(length)];
-      if (buffer) *size = std::fread(buffer, 1, static_cast<size_t>(length), file);
+  if (fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
+    const size_t length = static_cast<size_t>(info.st_size);
+    buffer = new (std::nothrow) unsigned char[length];
+    size_t done = 0;
+    while (buffer && done < length) {
+      const ssize_t got = read(file, buffer + done, length - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;  // a file cut short while read gives what it had
+      done += static_cast<size_t>(got);
     }
+    if (buffer) *size = done;
   }
-  std::fclose(file);
+  close(file);
   return buffer;
 }
 

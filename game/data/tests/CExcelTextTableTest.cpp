@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,7 @@ TEST(CExcelTextTable, ParsesLinesAndCells) {
       {"empty last cell adds nothing", "1\t2\t", {{"1", "2"}}},
       {"last line comment", "1\r\n#x\ty", {{"1"}}},
       {"last line single comment cell", "1\r\n#x", {{"1"}}},
+      {"LF beside delimiters in one word", "1234567\n\t8\n\r\n\n9\n", {{"1234567", "8"}, {"9"}}},
       {"empty text", "", {}},
       {"only CR LF", "\r\n", {{}}},
       {"GBK bytes pass unchanged", "\xC4\xE3\t\xBA\xC3\r\n", {{"\xC4\xE3", "\xBA\xC3"}}},
@@ -138,6 +142,25 @@ TEST(CExcelTextTable, SetCellGrowsLinesAndCells) {
   ASSERT_TRUE(hinted.Parse("a\tb\r\n", -1, -1));
   EXPECT_EQ(hinted.GetNumLines(), 1);
   EXPECT_EQ(hinted.GetMaxCol(), 2);
+}
+
+// Every float cell reads bit for bit what atof gives, whatever the spelling.
+TEST(CExcelTextTable, FloatsReadAsAtofReadsThem) {
+  const char* const texts[] = {"0.1",     "-2.675",  "1e",    "1e+5x",     "+-1",  "-+1",    ".5",
+                               "5.",      ".",       "-0",    " \v\f+3.25e2z", "inf",  "-Infinity",
+                               "nan",     "nan(12)", "1e400", "-1e400",    "1e-400", "1e-40", "0x1p3",
+                               "-0X1A",   "+0x10",   "0x",    "123456789012345678901234567890",
+                               "3.14159265358979323846264338327950288"};
+  std::string line;
+  for (const char* text : texts) line += std::string(text) + "\t";
+  CExcelTextTable table(1, 1);
+  ASSERT_TRUE(table.Parse(line, -1, -1));
+  for (int column = 0; column < static_cast<int>(std::size(texts)); ++column) {
+    float read = 0;
+    table.GetFloat(0, column, &read, 0.25f);
+    const float expected = static_cast<float>(std::atof(texts[column]));
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << texts[column] << " read " << read;
+  }
 }
 
 TEST(CExcelTextTable, TypedReadersConvertOrFallBack) {

@@ -148,10 +148,10 @@ void CSmUILogin::LoadSettings() {
   const std::string serverName = settings->getStringForKey("ServerName");
   m_ServerList.SetSavedServer(serverId, serverName);
   if (!m_strUserName.empty()) {
-    SetButtonText(m_pAccountBtn, m_strUserName);
+    if (m_pAccountBtn != nullptr) SetButtonText(m_pAccountBtn, m_strUserName);
   }
   if (!serverName.empty() && serverId != -1) {
-    SetButtonText(m_pServerBtn, serverName);
+    if (m_pServerBtn != nullptr) SetButtonText(m_pServerBtn, serverName);
   } else {
     SelectDefaultServer();
   }
@@ -165,7 +165,7 @@ void CSmUILogin::SetAccount(const std::string& name, const std::string& password
     settings->setStringForKey("Password", GetSavedPassword().Seal(password));
     settings->flush();
   }
-  SetButtonText(m_pAccountBtn, m_strUserName);
+  if (m_pAccountBtn != nullptr) SetButtonText(m_pAccountBtn, m_strUserName);
 }
 
 void CSmUILogin::ShowLoginButtons(bool show) {
@@ -198,7 +198,9 @@ void CSmUILogin::OnServerListLoaded() { ChangeState(login_state_null, "login_sta
 
 void CSmUILogin::ShowMessageBox(const std::string& text) { ShowLoginMsg(text); }
 
-void CSmUILogin::SetServerButtonText(const std::string& name) { SetButtonText(m_pServerBtn, name); }
+void CSmUILogin::SetServerButtonText(const std::string& name) {
+  if (m_pServerBtn != nullptr) SetButtonText(m_pServerBtn, name);
+}
 
 void CSmUILogin::SetVersionText(const std::string& text) { SetLabelText(m_pVerLabel, "%s", text.c_str()); }
 

@@ -5,6 +5,7 @@
 #include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/dialogs/login/CSmUIRoleSelectDlg.h"
+#include "game/dialogs/login/SmUILogin_SelServer.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUILoading.h"
@@ -68,6 +69,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIListCharacterDlg m_UIListCharacterDlg;
   CSmUILogin_SelAccounts m_UILogin_SelAccounts;
   CSmUILogin_Register m_UILogin_Register;
+  CSmUILogin_SelServer m_UILogin_SelServer;
   CSmUIPlayerCreate m_UIPlayerCreate;
   CSmUILoading m_UILoading;
   CSmUICommonBgDlg m_UICommonBgDlg;

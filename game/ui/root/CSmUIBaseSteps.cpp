@@ -76,6 +76,7 @@ void CSmUIBase::BuildLoginDialogs() {
   AddBuilt(m_UILogin, 0);
   AddBuilt(m_UILogin_SelAccounts, 2);
   AddBuilt(m_UILogin_Register, 2);
+  AddBuilt(m_UILogin_SelServer, 2);
   AddBuilt(m_UIListCharacterDlg, 2);
 }
 

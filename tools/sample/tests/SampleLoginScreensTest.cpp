@@ -35,7 +35,10 @@ class SampleLoginScreens : public testing::Test {
     ASSERT_TRUE(m_pStage->isOpen());
     gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
     ASSERT_TRUE(WriteSampleTree(m_Tree.path(), SSamplePorts{}));
-    gx::gxSetDataFolder(m_Data.path());
+    // The settings file keeps its first place for the whole program: a
+    // folder that lives as long.
+    static TempFolder s_Data;
+    gx::gxSetDataFolder(s_Data.path());
     gx::GxUserDefault::purgeSharedUserDefault();
     gx::gxSetBundleFolder(m_Tree.file(kSampleResources));
     ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
@@ -55,7 +58,7 @@ class SampleLoginScreens : public testing::Test {
     dialog->release();
     return dialog;
   }
-  // The RGBA of the pixel at (x, y) in points from the top left.
+  // The RGBA of the pixel at (x, y) in points from the bottom left.
   static std::vector<int> Pixel(const std::vector<std::uint8_t>& pixels, int x, int y) {
     const std::uint8_t* p = &pixels[((640 - 1 - y) * 960 + x) * 4];
     return {p[0], p[1], p[2], p[3]};
@@ -68,13 +71,13 @@ class SampleLoginScreens : public testing::Test {
 
   std::unique_ptr<gx::GxTestStage> m_pStage;
   TempFolder m_Tree;
-  TempFolder m_Data;
   gx::GxScene* m_pRoot = nullptr;
 };
 
 TEST_F(SampleLoginScreens, LoginDialogShowsAccountServerAndStart) {
   CSmUILogin* login = Add(new CSmUILogin);
   ASSERT_TRUE(login->BuildDlg());
+  login->ShowDlg(true);
   login->SetAccount("orlyx", "orlyx");
   _HttpAsyncStruct reply;
   reply.m_strResponse = Gbk("1\t0\t本地一服\t0\t0\t127.0.0.1\t47181\t0\t30\r");
@@ -83,8 +86,8 @@ TEST_F(SampleLoginScreens, LoginDialogShowsAccountServerAndStart) {
   m_pStage->frames(30);
   const std::vector<std::uint8_t> pixels = m_pStage->pixels();
   WritePngIfAsked(pixels, "login.png");
-  EXPECT_EQ(Pixel(pixels, 480, 20), (std::vector<int>{28, 44, 92, 255}));  // the sky
-  const std::vector<int> start = Pixel(pixels, 420, 460);
+  EXPECT_EQ(Pixel(pixels, 480, 620), (std::vector<int>{28, 44, 92, 255}));  // the sky
+  const std::vector<int> start = Pixel(pixels, 550, 165);
   EXPECT_GT(start[0], start[2]);  // the red start button
 }
 
@@ -94,6 +97,7 @@ TEST_F(SampleLoginScreens, CharacterListShowsTwoCharactersAndAnEmptySlot) {
   Add(new CSmUIPlayerCreate);
   ASSERT_TRUE(login->BuildDlg() && list->BuildDlg());
   login->setVisible(false);
+  list->setVisible(true);
   SActCharacterInfoR characters;
   characters.m_Result = 2;
   const char* names[] = {"云中鹤", "花间月"};
@@ -111,8 +115,8 @@ TEST_F(SampleLoginScreens, CharacterListShowsTwoCharactersAndAnEmptySlot) {
   EXPECT_EQ(list->getSelectCharacterPos(), 0);
   const std::vector<std::uint8_t> pixels = m_pStage->pixels();
   WritePngIfAsked(pixels, "characters.png");
-  const std::vector<int> slot = Pixel(pixels, 220, 200);
-  EXPECT_GT(slot[2], slot[0]);  // the first slot's blue frame
+  const std::vector<int> mark = Pixel(pixels, 118, 300);
+  EXPECT_GT(mark[0], mark[2]);  // the first slot's yellow selection mark
 }
 
 }  // namespace

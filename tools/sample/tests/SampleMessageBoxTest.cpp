@@ -61,9 +61,10 @@ TEST(SampleMessageBox, ATwoButtonQuestionShowsFramedWithBothButtons) {
                                                 static_cast<std::streamsize>(png.size()));
   }
   // The panel spans x 240 to 720 from y 220 up; the buttons (160 × 48) lie
-  // on its row at y 40, spread with three equal gaps of 53 points.
-  const std::vector<int> ok = Pixel(pixels, 240 + 53 + 12, 220 + 40 + 24);
-  const std::vector<int> cancel = Pixel(pixels, 240 + 53 + 160 + 53 + 12, 220 + 40 + 24);
+  // on its row at y 40, spread with three equal gaps of 53 points; their
+  // captions start at their left edges.
+  const std::vector<int> ok = Pixel(pixels, 240 + 53 + 150, 220 + 40 + 24);
+  const std::vector<int> cancel = Pixel(pixels, 240 + 53 + 160 + 53 + 150, 220 + 40 + 24);
   for (const auto& button : {ok, cancel}) {
     EXPECT_GT(button[0], 150);  // the buttons' red
     EXPECT_LT(button[1], 80);

@@ -45,26 +45,24 @@ constexpr SAtlasImage kLogos[] = {
 // account and server buttons in their frames, the start and register
 // buttons and the version text.
 std::string LoginLayout() {
-  SWindow root{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {}};
-  std::vector<SWindow>& windows = root.m_Children;
+  std::vector<SWindow> windows;
   AddLoginBackdrop(windows);
   windows.push_back(Picture("pic_Corvalune", 456, 90, 504, 138, "corvalune"));
   SWindow frame0 = Frame("login_frame_0", 330, 330, 630, 390, Button("bt_server_0", 0, 0, 300, 60, "选择服务器"));
   frame0.m_Properties.emplace_back("Image", Image("frame"));
   windows.push_back(std::move(frame0));
-  windows.push_back(Frame("login_frame_1", 330, 250, 630, 310, Button("bt_server_1", 0, 0, 300, 60, "")));
+  windows.push_back(Frame("login_frame_1", 330, 250, 630, 310, Button("bt_server_1", 0, 0, 300, 60, "游戏帐号")));
   windows.push_back(Button("bt_start", 380, 430, 580, 490, "开始游戏"));
   windows.push_back(Button("bt_zhuce", 800, 580, 940, 624, "注册"));
   windows.push_back(Label("lab_ver", 10, 606, 310, 634, "Ver:0.6.23.1", "4_Small", "LeftAligned"));
-  return LayoutText(root);
+  return ScreenLayout("denglu_dlg", std::move(windows));
 }
 
 // The character list: three slots side by side, each a frame with its
 // selection mark, the figure's button, the empty-slot mark and two labels
 // (level, name); the action buttons below, the back button in the corner.
 std::string CharacterListLayout() {
-  SWindow root{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {}};
-  std::vector<SWindow>& windows = root.m_Children;
+  std::vector<SWindow> windows;
   windows.push_back(Picture("pic_JiaoSe_bg", 0, 0, 960, 640, "back"));
   SWindow top{"WindowsLook/StaticWindow", "jiaose_zi1_dlg", {0, 0, 960, 120}, {{"InheritsAlpha", "True"}}, {}};
   top.m_Children.push_back(Picture("pic_jiemianBK4", 456, 36, 504, 84, "corvalune"));
@@ -88,7 +86,7 @@ std::string CharacterListLayout() {
   actions.m_Children.push_back(Button("bt_anniu3", 420, 10, 600, 70, "创建角色"));
   windows.push_back(std::move(actions));
   windows.push_back(Button("bt_anniu", 20, 20, 140, 64, "返回"));
-  return LayoutText(root);
+  return ScreenLayout("list_character_dlg", std::move(windows));
 }
 
 }  // namespace

@@ -43,4 +43,9 @@ void AddLoginBackdrop(std::vector<SWindow>& windows) {
   windows.push_back(Picture("pic_XiaoHai_2", 790, 500, 838, 564, "xiaohai"));
 }
 
+std::string ScreenLayout(const std::string& name, std::vector<SWindow> windows) {
+  SWindow screen{"WindowsLook/StaticWindow", name, {0, 0, 960, 640}, {{"InheritsAlpha", "True"}}, std::move(windows)};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
 }  // namespace sample::login

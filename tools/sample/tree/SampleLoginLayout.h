@@ -19,5 +19,8 @@ SWindow EditBox(const std::string& name, int l, int t, int r, int b);
 // The login screens' backdrop: sky, five clouds (pic_Yun, pic_Yun_1 to 4),
 // hills and the two children, appended to windows.
 void AddLoginBackdrop(std::vector<SWindow>& windows);
+// The layout file of a dialog: the windows inside one plain window of the
+// screen's size (the dialog's root window, where it looks its windows up).
+std::string ScreenLayout(const std::string& name, std::vector<SWindow> windows);
 
 }  // namespace sample::login

@@ -9,8 +9,7 @@
 #include <vector>
 
 using namespace sample;
-using sample::login::Button;
-using sample::login::Picture;
+using namespace sample::login;
 
 namespace {
 

@@ -28,6 +28,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
        {{&ui.m_UILogin, 0},
         {&ui.m_UILogin_SelAccounts, 2},
         {&ui.m_UILogin_Register, 2},
+        {&ui.m_UILogin_SelServer, 2},
         {&ui.m_UIListCharacterDlg, 2}}},
       {3, {{&ui.m_UIMessageTip, 21}, {&ui.m_UIGongGaoDlg, 8}, {&ui.m_UIMessageWaiting, 30}}},
       {4, {{&ui.m_UILoading, 100}}},
@@ -160,7 +161,10 @@ TEST_F(UIRootTest, AtTheEndOfLoadingTheLoginDialogShowsUnlessATestLayoutIsNamed)
     ui->ShowLoginDlg();
     EXPECT_EQ(ui->m_UITest.isVisible() && ui->m_UITest.getParent(), testing);
     EXPECT_EQ(ui->m_UILogin.isVisible(), !testing);
-    EXPECT_EQ(ui->m_UILogin.GetLoginState() == CSmUILogin::login_state_get_server_list, !testing);
+    // The server list was asked for: with no download worker in the test it
+    // fails at once, and the message box says so.
+    EXPECT_EQ(ui->m_UIMessageBox.isVisible(), !testing);
+    m_Stage.frame();  // the frame's pool lets go of the dialogs' actions before they go
   }
   GetImagesetMng()->m_TestUIName.clear();
 }
