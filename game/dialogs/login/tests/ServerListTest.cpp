@@ -151,13 +151,17 @@ TEST_F(ServerListFetch, WithoutTheWorkerTheFetchEndsAtOnceAsOneWithoutReply) {
 
 TEST_F(ServerListFetch, TheNoticeIsAskedOnceEvenWhenTheFirstListRequestFails) {
   m_Road.m_Server.Put("/notice.txt", {500, "down"});
+  const auto noticeRequests = [this] {
+    int count = 0;
+    for (const auto& seen : m_Road.m_Server.Requests()) count += seen.path == "/notice.txt" ? 1 : 0;
+    return count;
+  };
   Fetch();
-  m_Road.m_Server.Put("/notice.txt", {200, "<title>\r\nlater\r\n"});
   Fetch();
-  int noticeRequests = 0;
-  for (const auto& seen : m_Road.m_Server.Requests()) noticeRequests += seen.path == "/notice.txt" ? 1 : 0;
-  EXPECT_EQ(noticeRequests, 1);
-  EXPECT_TRUE(m_Login.m_Notices.empty());
+  logintest::CHttpRoad::PumpUntil([&] { return noticeRequests() > 0; });
+  for (int i = 0; i < 20; ++i) DispatchHttpResult();
+  EXPECT_EQ(noticeRequests(), 1);
+  EXPECT_TRUE(m_Login.m_Notices.empty());  // a failed notice shows nothing
 }
 
 TEST_F(ServerListFetch, ChoosingTheChosenWorldKeepsTheConnectionAndAnotherClosesIt) {
