@@ -6,7 +6,7 @@
 #include "audio/AudioEngine.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtAttackMng.h"
-#include "game/scene/animation/CreateLayer.h"
+#include "game/ui/CreateLayer.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectFiles.h"
