@@ -25,6 +25,12 @@ std::string FileText(const std::string& path) {
 
 struct GameAccount : LoginTest {
   static std::string Data() { return TestDataFolder().path() + "/"; }
+  // The kit signs in only with the app key of the client's configuration.
+  void WriteKitAppKey() {
+    m_Folder.write("Images/client_cfg.xml",
+                   "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>VelnorAppKey</key>"
+                   "<string>Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw</string></dict></plist>");
+  }
 };
 
 TEST_F(GameAccount, PasswordIsSealedWithAKeyOfItsOwn) {
@@ -59,9 +65,7 @@ TEST_F(GameAccount, SettingsHoldTheNameAndOnlyTheSealedPassword) {
 }
 
 TEST_F(GameAccount, StartSignsInWithTheGameAccountThroughTheKit) {
-  m_Folder.write("Images/client_cfg.xml",
-                 "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>VelnorAppKey</key>"
-                 "<string>Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw</string></dict></plist>");
+  WriteKitAppKey();
   EXPECT_EQ(GetKitAppKey(), "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw");
   VnSDK_Init("");
   nettest::CLoginTestServer server(Script());
@@ -79,6 +83,7 @@ TEST_F(GameAccount, StartSignsInWithTheGameAccountThroughTheKit) {
 }
 
 TEST_F(GameAccount, WithoutASavedAccountTheSelectionOpensAndItsLoginStarts) {
+  WriteKitAppKey();
   VnSDK_Init("");
   nettest::CLoginTestServer server(Script());
   ListServer(server.Port());
