@@ -8,6 +8,7 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tests/SampleDataFolder.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -37,9 +38,8 @@ void ExpectReadable(const SmGUIWndBase& window, int& windows) {
 
 TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
   TempFolder tree;
-  TempFolder data;
   ASSERT_TRUE(WriteSampleTree(tree.path(), SSamplePorts{41011, 41012}));
-  gx::gxSetDataFolder(data.path());
+  gx::gxSetDataFolder(SampleDataFolder().path());
   ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
   gx::gxSetBundleFolder(tree.file(kSampleResources));
 

@@ -24,6 +24,7 @@
 #include "gx/testing/ImageFixtures.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/servers/WebFolder.h"
+#include "tools/sample/tests/SampleDataFolder.h"
 #include "tools/sample/tree/SampleTree.h"
 #include "tools/sample/tree/SampleWeb.h"
 
@@ -71,7 +72,7 @@ class SampleLoginRoad : public testing::Test {
     ASSERT_TRUE(WriteSampleTree(m_Tree.path(), ports));
     ASSERT_GT(ServeWebFolder(m_Server, m_Tree.file(kSampleWeb)), 3);
     gx::gxSetBundleFolder(m_Tree.file(kSampleResources));
-    gx::gxSetDataFolder(m_Writable.path());
+    gx::gxSetDataFolder(SampleDataFolder().path());
     gx::GxUserDefault::purgeSharedUserDefault();
     gx::GxMessageBoxes::closeAll();
     g_WritableRoot = m_Writable.path() + "Orlyx/";

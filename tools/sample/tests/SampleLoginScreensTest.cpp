@@ -23,6 +23,7 @@
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tests/ScreenPng.h"
+#include "tools/sample/tests/SampleDataFolder.h"
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -37,8 +38,7 @@ class SampleLoginScreens : public testing::Test {
     ASSERT_TRUE(WriteSampleTree(m_Tree.path(), SSamplePorts{}));
     // The settings file keeps its first place for the whole program: a
     // folder that lives as long.
-    static TempFolder s_Data;
-    gx::gxSetDataFolder(s_Data.path());
+    gx::gxSetDataFolder(SampleDataFolder().path());
     gx::GxUserDefault::purgeSharedUserDefault();
     gx::gxSetBundleFolder(m_Tree.file(kSampleResources));
     ASSERT_TRUE(GetImagesetMng()->LoadImagesets());

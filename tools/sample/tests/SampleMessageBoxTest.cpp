@@ -9,6 +9,7 @@
 #include "gx/testing/ImageFixtures.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/tests/SampleDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,8 @@ TEST(SampleMessageBox, ATwoButtonQuestionShowsFramedWithBothButtons) {
   ASSERT_TRUE(stage.isOpen());
   gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
   TempFolder tree;
-  TempFolder data;
   ASSERT_TRUE(WriteSampleTree(tree.path(), SSamplePorts{}));
-  gx::gxSetDataFolder(data.path());
+  gx::gxSetDataFolder(SampleDataFolder().path());
   ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
   gx::gxSetBundleFolder(tree.file(kSampleResources));
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());

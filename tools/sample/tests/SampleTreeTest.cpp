@@ -1,4 +1,5 @@
 #include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/tests/SampleDataFolder.h"
 
 #include "audio/AuAudioFileReader.h"
 #include "game/data/CBigHeroAttrTable.h"
@@ -86,7 +87,7 @@ class SampleTreeTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(WriteSampleTree(Tree().path(), kPorts));
-    gx::gxSetDataFolder(Data().path());
+    gx::gxSetDataFolder(SampleDataFolder().path());
     ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
     gx::gxSetBundleFolder(Tree().file(kSampleResources));
     LoadTableFiles(GetDataTableCatalogue(), kDataTableFolder);
@@ -95,10 +96,6 @@ class SampleTreeTest : public testing::Test {
   void TearDown() override { gx::GxPoolManager::sharedPoolManager()->pop(); }
 
   static TempFolder& Tree() {
-    static TempFolder folder;
-    return folder;
-  }
-  static TempFolder& Data() {
     static TempFolder folder;
     return folder;
   }
@@ -341,7 +338,7 @@ TEST_F(SampleTreeTest, TheVersionListOffersThePackageWithItsDigest) {
   EXPECT_TRUE(texts.FillTextTableInfo(1, text));  // the bundle's rows stay
   gx::GxFileUtils::closePak2ZipFiles();
   gx::GxUserDefault::purgeSharedUserDefault();
-  std::filesystem::remove(Data().file("UserDefault.xml"));
+  std::filesystem::remove(SampleDataFolder().file("UserDefault.xml"));
 }
 
 TEST(SampleTree, TwoRunsWriteTheSameBytes) {
