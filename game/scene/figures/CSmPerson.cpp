@@ -123,8 +123,17 @@ void CSmPerson::LayoutHeadLabels() {
   }
   m_pTitleLabel = static_cast<CSmLabel*>(getChildByTag(kTitleLabelTag));
   if (!m_pTitleLabel) m_pTitleLabel = MakeHeadLabel(m_strMonicker, m_tTitleColor, kTitleLabelTag);
-  float y = getContentSize().height + 20;
-  if (m_pNameLabel) m_pNameLabel->setPosition(gx::GxPoint(0, y));
+  // The name sits over the head, 24 points higher once the VIP mark has
+  // been made (and 35 to the right while the mark shows); the title always
+  // goes 30 over the name, so the two never overlap.
+  const bool markMade = m_pVipIcon != nullptr;
+  const bool markShown = markMade && m_pVipIcon->isVisible();
+  float y = getContentSize().height + 20 + (markMade ? 24 : 0);
+  if (m_pNameLabel) m_pNameLabel->setPosition(gx::GxPoint(markShown ? 35 : 0, y));
+  if (markShown) {
+    const float nameWidth = m_pNameLabel ? m_pNameLabel->getContentSize().width : 0;
+    m_pVipIcon->setPosition(gx::GxPoint(-(m_pVipIcon->getContentSize().width + nameWidth) / 2, y - 35));
+  }
   if (m_pTitleLabel && m_pTitleLabel->getString() && m_pTitleLabel->getString()[0]) {
     y += 30;
     m_pTitleLabel->setPosition(gx::GxPoint(0, y));
@@ -139,6 +148,7 @@ void CSmPerson::SetName(const std::string& name) {
   if (!m_pNameLabel) return;
   m_pNameLabel->setMultiQuad(true);
   m_pNameLabel->setString(name.c_str());
+  if (m_pVipIcon && m_pVipIcon->isVisible()) LayoutHeadLabels();  // the mark goes beside the new width
 }
 
 void CSmPerson::SetMonicker(const std::string& monicker) {
@@ -171,18 +181,8 @@ void CSmPerson::RefreshVipIcon(bool vip) {
     CSmUIXMLBase::create()->BuildWnd(this, wnd);
     m_pVipIcon = getChildByName(this, kVipMarkName);
   }
-  const float y = base.y + 24;
-  if (!m_pNameLabel) LayoutHeadLabels();
-  if (!vip) {
-    if (m_pNameLabel) m_pNameLabel->setPosition(gx::GxPoint(0, y));
-    if (m_pVipIcon) m_pVipIcon->setVisible(false);
-    return;
-  }
-  if (m_pNameLabel) m_pNameLabel->setPosition(gx::GxPoint(35, y));
-  if (!m_pVipIcon) return;
-  const float nameWidth = m_pNameLabel ? m_pNameLabel->getContentSize().width : 0;
-  m_pVipIcon->setPosition(gx::GxPoint(-(m_pVipIcon->getContentSize().width + nameWidth) / 2, y - 35));
-  m_pVipIcon->setVisible(true);
+  if (m_pVipIcon) m_pVipIcon->setVisible(vip);
+  LayoutHeadLabels();
 }
 
 void CSmPerson::SetMapPos(const gx::GxPoint& pos, bool clamp) {

@@ -51,6 +51,8 @@ class FakeScene : public CSmSceneOps, public CBattleBloodTipOps {
 // on; each action is 0.1 s a frame.
 class AttackStage : public EffectStage {
  protected:
+  using EffectStage::EffectStage;
+
   static constexpr const char* kAttackFolder = "Images/god_res/Attack/";
 
   void TearDown() override {

@@ -172,9 +172,20 @@ TEST_F(CSmPersonTest, HeadLabelsWithAndWithoutTitleAndVipMark) {
   EXPECT_FLOAT_EQ(name->getPositionY(), 144);
   EXPECT_FLOAT_EQ(mark->getPositionX(), -(70 + name->getContentSize().width) / 2);
   EXPECT_FLOAT_EQ(mark->getPositionY(), 109);
+  // A title goes over the raised name, whichever was set first; a new name
+  // moves the mark beside its own width.
+  figure->SetMonicker("Title");
+  EXPECT_FLOAT_EQ(name->getPositionY(), 144);
+  EXPECT_FLOAT_EQ(title->getPositionY(), 174);
+  EXPECT_FLOAT_EQ(figure->GetHeadPoint().y, 194);
+  figure->SetName("一个长一点的名字");
+  EXPECT_FLOAT_EQ(name->getPositionX(), 35);
+  EXPECT_FLOAT_EQ(mark->getPositionX(), -(70 + name->getContentSize().width) / 2);
   figure->UpDataVipState(false);
   EXPECT_FALSE(mark->isVisible());
   EXPECT_FLOAT_EQ(name->getPositionX(), 0);
+  EXPECT_FLOAT_EQ(name->getPositionY(), 144);
+  EXPECT_FLOAT_EQ(title->getPositionY(), 174);
   EXPECT_EQ(getChildByName(figure, "pic_VIP"), mark);  // made once
 }
 

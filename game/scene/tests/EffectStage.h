@@ -20,8 +20,11 @@ class EffectStage : public testing::Test {
  protected:
   static constexpr int kSize = 128;
 
+  // A fixture that needs a larger picture sets the stage's size in its constructor.
+  EffectStage(int width = kSize, int height = kSize) : m_nWidth(width), m_nHeight(height) {}
+
   void SetUp() override {
-    m_pStage = std::make_unique<gx::GxTestStage>(kSize, kSize);
+    m_pStage = std::make_unique<gx::GxTestStage>(m_nWidth, m_nHeight);
     ASSERT_TRUE(m_pStage->isOpen());
     gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
     gx::gxSetBundleFolder(m_Bundle.path());
@@ -58,6 +61,8 @@ class EffectStage : public testing::Test {
 
   void Frames(int count, double seconds = 1.0 / 60) { m_pStage->frames(count, seconds); }
 
+  const int m_nWidth;
+  const int m_nHeight;
   TempFolder m_Bundle;
   std::unique_ptr<gx::GxTestStage> m_pStage;
   gx::GxScene* m_pScene = nullptr;

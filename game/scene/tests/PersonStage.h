@@ -42,6 +42,8 @@ class CTestFigure : public CSmPerson {
 // shakes the scene. The shadow image and the VIP mark's imageset are written.
 class PersonStage : public AttackStage {
  protected:
+  using AttackStage::AttackStage;
+
   enum { kIdle = 1, kPeace = 2, kRun = 3, kHit = 4 };
 
   void SetUp() override {
