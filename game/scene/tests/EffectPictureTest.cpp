@@ -4,18 +4,10 @@
 #include "game/scene/tests/EffectStage.h"
 #include "gx/particles/GxParticleSystem.h"
 
-#include <fstream>
 
 namespace {
 
-class EffectPictureTest : public EffectStage {
- protected:
-  // The RGBA of the pixel at (x, y) in points from the bottom left.
-  std::vector<int> Pixel(const std::vector<std::uint8_t>& pixels, int x, int y) const {
-    const std::uint8_t* p = &pixels[((kSize - 1 - y) * kSize + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-  }
-};
+using EffectPictureTest = EffectStage;
 
 }  // namespace
 
@@ -49,12 +41,7 @@ TEST_F(EffectPictureTest, FramePartParticlePartAndMovingEffect) {
 
   Frames(1, 0);
   Frames(25, 0.02);  // half a second into the flight
-  const std::vector<std::uint8_t> pixels = m_pStage->pixels();
-  const gx::test::Bytes png = gx::test::pngFile(kSize, kSize, gx::test::Bytes(pixels.begin(), pixels.end()));
-  const std::string path = testing::TempDir() + "effect_stage.png";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                              static_cast<std::streamsize>(png.size()));
-  std::printf("picture: %s\n", path.c_str());
+  const std::vector<std::uint8_t> pixels = SavePicture("effect_stage.png");
 
   const std::vector<int> red = Pixel(pixels, 30, 90);
   EXPECT_GT(red[0], 150);

@@ -5,9 +5,13 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
+#include "gx/testing/ImageFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +64,23 @@ class EffectStage : public testing::Test {
   }
 
   void Frames(int count, double seconds = 1.0 / 60) { m_pStage->frames(count, seconds); }
+
+  // What the stage shows, also written as a PNG file of that name in the
+  // test's temporary folder for a person to look at.
+  std::vector<std::uint8_t> SavePicture(const std::string& name) const {
+    const std::vector<std::uint8_t> pixels = m_pStage->pixels();
+    const gx::test::Bytes png = gx::test::pngFile(m_nWidth, m_nHeight, gx::test::Bytes(pixels.begin(), pixels.end()));
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                static_cast<std::streamsize>(png.size()));
+    std::printf("picture: %s\n", path.c_str());
+    return pixels;
+  }
+  // The RGBA of the pixel at (x, y) in points from the bottom left.
+  std::vector<int> Pixel(const std::vector<std::uint8_t>& pixels, int x, int y) const {
+    const std::uint8_t* p = &pixels[((m_nHeight - 1 - y) * m_nWidth + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
 
   const int m_nWidth;
   const int m_nHeight;

@@ -3,8 +3,6 @@
 #include "game/ui/NodeLookup.h"
 #include "gx/sprites/GxSprite.h"
 
-#include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -88,13 +86,8 @@ class FigurePictureTest : public PersonStage {
     m_Bundle.write(kAttackFolder + base + ".plist", text);
   }
 
-  // The RGBA of the pixel at (x, y) in points from the bottom left.
-  static std::vector<int> Pixel(const std::vector<std::uint8_t>& pixels, int x, int y) {
-    const std::uint8_t* p = &pixels[((kHeight - 1 - y) * kWidth + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-  }
   // Pixels of the rectangle (x, y, w, h) that do not show the ground.
-  static int NotGround(const std::vector<std::uint8_t>& pixels, int x, int y, int w, int h) {
+  int NotGround(const std::vector<std::uint8_t>& pixels, int x, int y, int w, int h) const {
     int drawn = 0;
     for (int j = y; j < y + h; ++j)
       for (int i = x; i < x + w; ++i) drawn += Pixel(pixels, i, j) != kGround ? 1 : 0;
@@ -128,12 +121,7 @@ TEST_F(FigurePictureTest, ThreeFiguresWithHeadLabelsAndAFlash) {
   flashing->ShowHitFlash();  // red at once, back to white over one second
   Frames(5, 0.1);
 
-  const std::vector<std::uint8_t> pixels = m_pStage->pixels();
-  const gx::test::Bytes png = gx::test::pngFile(kWidth, kHeight, gx::test::Bytes(pixels.begin(), pixels.end()));
-  const std::string path = testing::TempDir() + "figures_stage.png";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                              static_cast<std::streamsize>(png.size()));
-  std::printf("picture: %s\n", path.c_str());
+  const std::vector<std::uint8_t> pixels = SavePicture("figures_stage.png");
 
   // Bodies: the player idles in its town pose (green); the monsters stand
   // (blue), the flashing one tinted half-way back from red.

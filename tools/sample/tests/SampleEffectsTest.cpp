@@ -5,14 +5,12 @@
 #include "game/scene/animation/FrameEffect.h"
 #include "game/scene/tests/EffectStage.h"
 #include "gx/sprites/GxSpriteFrameCache.h"
-#include "gx/testing/ImageFixtures.h"
 #include "tools/sample/tree/SampleEffects.h"
+#include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleTree.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 using namespace sample;
@@ -29,11 +27,6 @@ class SampleEffectsTest : public EffectStage {
     gx::gxSetBundleFolder(m_Bundle.file(kSampleResources));
   }
 
-  // The RGBA of the pixel at (x, y) in points from the bottom left.
-  std::vector<int> Pixel(const std::vector<std::uint8_t>& pixels, int x, int y) const {
-    const std::uint8_t* p = &pixels[((kSize - 1 - y) * kSize + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-  }
 };
 }  // namespace
 
@@ -44,7 +37,7 @@ TEST_F(SampleEffectsTest, FiguresNameSheetsWithFramesAndStoredEffects) {
   ASSERT_TRUE(attacks.Load());
   CAtEffectMng effects;
   ASSERT_TRUE(effects.Load());
-  for (int id : kFigureAttacks) {
+  for (int id : kFrameFigures) {
     SCOPED_TRACE(id);
     const SAtAttack* attack = attacks.GetAttack(id);
     ASSERT_NE(attack, nullptr);
@@ -116,12 +109,7 @@ TEST_F(SampleEffectsTest, EffectsDrawOnTheStage) {
   levelup->PlayEffect(kFrameEffects[0], 1);
 
   Frames(15);  // a quarter of a second
-  const std::vector<std::uint8_t> pixels = m_pStage->pixels();
-  const gx::test::Bytes png = gx::test::pngFile(kSize, kSize, gx::test::Bytes(pixels.begin(), pixels.end()));
-  const std::string path = testing::TempDir() + "sample_effects.png";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                              static_cast<std::streamsize>(png.size()));
-  std::printf("picture: %s\n", path.c_str());
+  const std::vector<std::uint8_t> pixels = SavePicture("sample_effects.png");
 
   // Lit pixels around each effect.
   const auto lit = [&](int left, int bottom, int right, int top) {

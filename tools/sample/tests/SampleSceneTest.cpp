@@ -2,6 +2,7 @@
 #include "game/data/CAtEffectMng.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtAttackMng.h"
+#include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/tests/PersonStage.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "gx/base/GxArray.h"
@@ -10,10 +11,9 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
-#include "gx/testing/ImageFixtures.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tests/ScreenPng.h"
-#include "tools/sample/tree/SampleEffects.h"
+#include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTips.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -114,31 +114,38 @@ TEST_F(SampleSceneTest, TheFirstMapBuildsWithItsBackgroundEffectAndTips) {
   EXPECT_GT(grass[1], grass[2]);
 }
 
-// Figures of the sample's figure sets on the first map, the own player among
-// them, with a damage number in flight, the kill counter and a tint.
+// Figures of the sample's figure sets on the first map: a player of each
+// profession (the first one the own player), a monster and the knight in its
+// golden armour, with a damage number in flight, the kill counter and a tint.
 TEST_F(SampleSceneTest, FiguresWithTipsOnTheFirstMap) {
-  // The shadow picture comes with the figures' own sample resources.
-  gx::test::Bytes shadow;
-  for (int i = 0; i < 40 * 10; ++i) shadow.insert(shadow.end(), {0, 0, 0, 110});
-  const gx::test::Bytes png = gx::test::pngFile(40, 10, shadow);
-  m_Tree.write(std::string(kSampleResources) + "Images/god_res/other/person_shadow.png", std::string(png.begin(), png.end()));
   ASSERT_TRUE(GetAtAttackMng()->Load());
   ASSERT_TRUE(m_pScene->EnterMap(SCENE_ID(kFirstMap, 0), 0, 0));
   std::vector<CTestFigure*> figures;
-  const float places[][2] = {{2.2f, 1.6f}, {3.4f, 1.2f}, {4.6f, 1.7f}, {5.5f, 0.9f}};
-  for (size_t i = 0; i < std::size(kFigureAttacks); ++i) {
-    CTestFigure* figure = CTestFigure::create(i == 0 ? PERSON_TYPE_GOOD_NPC : PERSON_TYPE_MONSTER);
+  const struct {
+    enum_person_type type;
+    int profession, shape;
+    const char* name;
+    float x, y;
+  } placed[] = {{PERSON_TYPE_PLAYER, 1, 0, "剑客", 2.2f, 1.6f},
+                {PERSON_TYPE_PLAYER, 2, 0, "法师", 3.4f, 1.2f},
+                {PERSON_TYPE_PLAYER, 3, 0, "弓手", 4.6f, 1.7f},
+                {PERSON_TYPE_MONSTER, 0, kMonsterShape, "山贼", 5.5f, 0.9f},
+                {PERSON_TYPE_GOOD_NPC, 0, kArmatureFigure, "村长", 6.5f, 1.5f}};
+  for (size_t i = 0; i < std::size(placed); ++i) {
+    const auto& p = placed[i];
+    CTestFigure* figure = CTestFigure::create(p.type, p.profession);
     figure->setTag(100 + static_cast<int>(i));
-    figure->SetShapeID(kFigureAttacks[i]);
+    if (p.shape) figure->SetShapeID(p.shape);
     m_pScene->GetPersonLayer()->addChild(figure);
     ASSERT_TRUE(figure->BuildPerson());
-    figure->SetName(i == 0 ? "村长" : "山贼");
-    figure->SetMapPos(gx::GxPoint(places[i][0], places[i][1]), false);
+    figure->SetName(p.name);
+    figure->SetMapPos(gx::GxPoint(p.x, p.y), false);
     figure->SetPersonDir(i == 0 ? 1 : 0);
     figures.push_back(figure);
   }
+  EXPECT_TRUE(figures[4]->GetAtAttackPlayer()->ChangeEquip(kArmatureEquip));
   m_pScene->AttachSelfPlayer(figures[0], -1);
-  figures[0]->SetMapPos(gx::GxPoint(places[0][0], places[0][1]), false);
+  figures[0]->SetMapPos(gx::GxPoint(placed[0].x, placed[0].y), false);
   m_pStage->frames(2);
 
   CSmBattleShowTip* tip = m_pScene->GetBattleShowTip();
@@ -148,7 +155,10 @@ TEST_F(SampleSceneTest, FiguresWithTipsOnTheFirstMap) {
   figures[2]->ShowDamageTip(false, 1234, false, figures[0]);
   figures[1]->ShowDamageTip(false, 0, false, figures[0]);
   m_pStage->frames(20);
-  for (CTestFigure* figure : figures) EXPECT_FLOAT_EQ(figure->getContentSize().width, 48);  // playing their idle
+  for (size_t i = 0; i < figures.size(); ++i) {  // playing their idle
+    EXPECT_EQ(figures[i]->GetCurActType(), OBJ_ACTION_IDLE) << i;
+    EXPECT_FLOAT_EQ(figures[i]->getContentSize().width, i == 4 ? 60 : 48) << i;
+  }
   EXPECT_EQ(m_pScene->GetBattleBloodTip()->GetLabelPool(CSmBattleBloodTip::kFirstStylePool).size(), 1u);
   EXPECT_EQ(m_pScene->GetBattleBloodTip()->GetDodgePool().size(), 1u);
   const std::vector<std::uint8_t> pixels = m_pStage->pixels();

@@ -1,11 +1,8 @@
 #include "tools/sample/tree/SampleEffects.h"
 
-#include "game/scene/animation/ActionType.h"
+#include "tools/sample/tree/SampleSheets.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,142 +10,6 @@
 using namespace sample;
 
 namespace {
-
-struct SColour {
-  uint8_t r, g, b, a;
-};
-
-// The colour of pixel (x, y), top left first, of frame i of a sheet.
-using Painter = std::function<SColour(int i, int x, int y)>;
-
-void PutFloat(std::string& out, float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  PutLittle32(out, bits);
-}
-
-void PutInt(std::string& out, int32_t value) { PutLittle32(out, static_cast<uint32_t>(value)); }
-
-// An id-to-file index: the count, then each id with its name NUL-padded to 256 bytes.
-std::string IndexFile(const std::vector<std::pair<int, std::string>>& entries) {
-  std::string bytes;
-  PutInt(bytes, static_cast<int32_t>(entries.size()));
-  for (const auto& [id, name] : entries) {
-    PutInt(bytes, id);
-    std::string padded = name;
-    padded.resize(256, '\0');
-    bytes += padded;
-  }
-  return bytes;
-}
-
-// Inside the ellipse centred at (cx, cy) with radii rx, ry.
-bool InEllipse(int x, int y, int cx, int cy, int rx, int ry) {
-  const int64_t dx = x - cx, dy = y - cy;
-  return dx * dx * ry * ry + dy * dy * rx * rx <= int64_t{rx} * rx * ry * ry;
-}
-
-// A sprite sheet "<folder><base>.plist" with its picture "<base>.png": count
-// frames of width × height side by side, named by the pattern from the base
-// name and the frame number.
-void WriteSheet(CSampleWriter& out, const std::string& folder, const std::string& base, int count, int width,
-                int height, const char* pattern, const Painter& paint) {
-  const int sheetWidth = width * count;
-  std::vector<uint8_t> rgba(static_cast<size_t>(sheetWidth) * height * 4, 0);
-  for (int i = 0; i < count; ++i)
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const SColour c = paint(i, x, y);
-        uint8_t* p = &rgba[(static_cast<size_t>(y) * sheetWidth + i * width + x) * 4];
-        p[0] = c.r;
-        p[1] = c.g;
-        p[2] = c.b;
-        p[3] = c.a;
-      }
-  out.WritePicture(folder + base + ".png", sheetWidth, height, rgba);
-
-  const std::string size = "{" + std::to_string(width) + "," + std::to_string(height) + "}";
-  std::string text =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n\t<key>frames</key>\n\t<dict>\n";
-  char name[300];
-  for (int i = 0; i < count; ++i) {
-    std::snprintf(name, sizeof name, pattern, base.c_str(), i);
-    text += std::string("\t\t<key>") + name + "</key>\n\t\t<dict>\n\t\t\t<key>frame</key><string>{{" +
-            std::to_string(i * width) + ",0}," + size + "}</string>\n\t\t\t<key>offset</key><string>{0,0}</string>\n" +
-            "\t\t\t<key>sourceSize</key><string>" + size + "</string>\n\t\t\t<key>rotated</key><false/>\n\t\t</dict>\n";
-  }
-  text += "\t</dict>\n\t<key>metadata</key>\n\t<dict>\n\t\t<key>format</key><integer>2</integer>\n\t</dict>\n"
-          "</dict>\n</plist>\n";
-  out.Write(folder + base + ".plist", text);
-}
-
-// ---- Frame figures ----
-
-constexpr int kFigureWidth = 48, kFigureHeight = 64, kFigureFrames = 4;
-constexpr SColour kFigureColours[] = {{200, 60, 50, 255}, {60, 110, 210, 255}, {70, 170, 80, 255}, {130, 100, 70, 255}};
-constexpr OBJ_ACTION_TYPE_ENUM kFigureActions[] = {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT};
-
-// A figure: a head over a body; running bobs it, hitting swings a blade out.
-SColour PaintFigure(SColour body, OBJ_ACTION_TYPE_ENUM action, int frame, int x, int y) {
-  const int bob = action == OBJ_ACTION_RUN ? (frame % 2) * 3 : (action == OBJ_ACTION_IDLE ? frame / 2 : 0);
-  if (action == OBJ_ACTION_HIT) {
-    const int reach = 28 + 5 * frame;
-    if (y >= 30 && y < 33 && x >= 28 && x < reach && x < kFigureWidth) return {230, 230, 240, 255};
-  }
-  if (InEllipse(x, y, 20, 14 + bob, 8, 8)) return {240, 200, 160, 255};
-  if (InEllipse(x, y, 20, 40 + bob, 12, 20)) return body;
-  return {0, 0, 0, 0};
-}
-
-std::string AttackFile(int32_t firstSheet) {
-  std::string bytes;
-  PutInt(bytes, 7);                 // version
-  PutInt(bytes, -1);                // frame figure
-  PutFloat(bytes, 1.0f);            // scale
-  PutInt(bytes, kFigureWidth);      // width
-  PutInt(bytes, kFigureHeight);     // height
-  PutInt(bytes, kFigureWidth / 2);  // head x
-  PutInt(bytes, 0);                 // flip
-  PutInt(bytes, static_cast<int32_t>(std::size(kFigureActions)));
-  for (size_t a = 0; a < std::size(kFigureActions); ++a) {
-    PutInt(bytes, kFigureActions[a]);
-    PutInt(bytes, 1);  // action version: events of thirteen values
-    PutInt(bytes, 0);  // reserved
-    PutInt(bytes, firstSheet + static_cast<int32_t>(a));
-    const bool hit = kFigureActions[a] == OBJ_ACTION_HIT;
-    PutInt(bytes, hit ? 1 : 0);
-    if (hit) {  // the slash at the third frame, before the figure
-      PutInt(bytes, 2);
-      PutInt(bytes, 1);  // show an effect
-      PutInt(bytes, kSlashEffect);
-      PutFloat(bytes, 30.0f);
-      PutFloat(bytes, 32.0f);
-      for (int p = 2; p < 10; ++p) PutFloat(bytes, 0.0f);
-    }
-  }
-  PutInt(bytes, 0);  // no equipment variants
-  return bytes;
-}
-
-void WriteFigures(CSampleWriter& out) {
-  std::vector<std::pair<int, std::string>> attacks, sheets;
-  int sheet = 1;
-  for (size_t f = 0; f < std::size(kFigureAttacks); ++f) {
-    const int id = kFigureAttacks[f];
-    const std::string file = "figure_" + std::to_string(id) + ".atk";
-    attacks.emplace_back(id, file);
-    out.Write(kAttackFolder + file, AttackFile(sheet));
-    for (OBJ_ACTION_TYPE_ENUM action : kFigureActions) {
-      const std::string base = "figure_" + std::to_string(id) + "_" + GetActStr(action);
-      sheets.emplace_back(sheet++, base + ".plist");
-      const SColour body = kFigureColours[f];
-      WriteSheet(out, kAttackFolder, base, kFigureFrames, kFigureWidth, kFigureHeight, "%s_%04d.png",
-                 [body, action](int i, int x, int y) { return PaintFigure(body, action, i, x, y); });
-    }
-  }
-  out.Write(std::string(kAttackFolder) + "AttackIndex.hash", IndexFile(attacks));
-  out.Write(std::string(kAttackFolder) + "PlistIndex.hash", IndexFile(sheets));
-}
 
 // ---- The effect store ----
 
@@ -267,7 +128,6 @@ void WriteFrameEffects(CSampleWriter& out) {
 }  // namespace
 
 void WriteSampleEffects(CSampleWriter& out) {
-  WriteFigures(out);
   WriteEffectStore(out);
   WriteFrameEffects(out);
 }

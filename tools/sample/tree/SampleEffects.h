@@ -2,14 +2,10 @@
 
 #include "tools/sample/tree/CSampleWriter.h"
 
-// Figures and effects of the sample world.
+// Effects of the sample world.
 namespace sample {
-inline constexpr char kAttackFolder[] = "Images/god_res/Attack/";
 inline constexpr char kEffectStoreFolder[] = "Images/god_res/new_Effect/";
 inline constexpr char kFrameEffectFolder[] = "Images/god_res/Effect/";
-// Frame figures by the ids of the role shapes (RoleShape.txt): one for each
-// profession and the monsters' one.
-inline constexpr int kFigureAttacks[] = {1, 2, 3, 1001};
 // The effect store's effects: a slash (frame part and sparks) shown by the
 // figures' hit action, and a rising glow with sparks.
 inline constexpr int kSlashEffect = 1;
@@ -22,7 +18,6 @@ inline constexpr int kLoadingLogoEffect = 296;
 inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading"};
 }  // namespace sample
 
-// The attack folder (indexes, one version-7 definition per figure with its
-// idle, run and hit sheets), the effect store (indexes, effect files, sheets
-// and a particle file) and the named frame effects' sheets.
+// The effect store (indexes, effect files, sheets and a particle file) and
+// the named frame effects' sheets.
 void WriteSampleEffects(CSampleWriter& out);

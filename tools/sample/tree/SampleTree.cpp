@@ -3,6 +3,7 @@
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
+#include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
@@ -26,6 +27,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleMainDialogs(resources);
   WriteSampleServerSelection(resources);
   WriteSampleEffects(resources);
+  WriteSampleFigures(resources);
   WriteSampleTips(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
