@@ -7,6 +7,7 @@ CSmActionCtrlForever* CSmActionCtrlForever::create(gx::GxActionInterval* action)
   if (!action) return nullptr;
   auto* control = new CSmActionCtrlForever();
   control->initWithAction(action);
+  control->m_pAnimate = dynamic_cast<gx::GxAnimate*>(action);
   control->autorelease();
   return control;
 }
@@ -31,6 +32,5 @@ void CSmActionCtrlForever::ResetAct() {
 }
 
 int CSmActionCtrlForever::GetCurFrame() const {
-  const auto* animate = dynamic_cast<const gx::GxAnimate*>(m_pInnerAction);
-  return animate ? animate->GetNextFrame() - 1 : -1;
+  return m_pAnimate ? m_pAnimate->GetNextFrame() - 1 : -1;
 }

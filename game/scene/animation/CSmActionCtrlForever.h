@@ -2,6 +2,10 @@
 
 #include "gx/actions/GxActionInterval.h"
 
+namespace gx {
+class GxAnimate;
+}
+
 // Repeats the frame animation of a figure's action. It stands still while its
 // sprite is hidden; after a pass it starts the next one when looping, or stays
 // on the last frame. It never finishes by itself.
@@ -28,4 +32,7 @@ class CSmActionCtrlForever : public gx::GxRepeatForever {
   bool m_bPlayedOnce = false;
   bool m_bLoop = true;
   unsigned m_nNewPasses = 0;
+  // The inner action when it is a frame animation (looked up once: the
+  // current frame is asked for every frame).
+  const gx::GxAnimate* m_pAnimate = nullptr;
 };
