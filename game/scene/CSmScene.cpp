@@ -297,6 +297,7 @@ bool CSmScene::ResetScene() {
   m_nBattleValues[0] = 0;
   m_nBattleValues[1] = -1;
   m_nBattleValues[2] = 0;
+  ClearDropPacks();
   m_nGodBattleShowMode = 0;
   if (m_BattleShowTip.getParent()) removeChild(&m_BattleShowTip, true);
   if (m_BattleBloodTip.getParent()) removeChild(&m_BattleBloodTip, true);

@@ -8,6 +8,7 @@
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ class GxTMXObjectGroup;
 class GxTMXTiledMap;
 }
 class CAtEffectPlayer;
+class CSmDropPack;
 class CSmPerson;
 struct SMapObject;
+struct SSimpleComMsg;
 
 // The layer that shows one map of the world: the tile map named by the scene
 // table with the layers and objects its file describes, the figures on its
@@ -89,6 +92,18 @@ class CSmScene : public gx::GxLayer {
   void UpdateFrame(float dt);
   void UpdateCamera(float dt);
 
+  // A drop pack the server announced on a built map: object id, presentation
+  // effect and item quality are unsigned longs 1 to 3, its place floats 1
+  // and 2 (map units), its name string 1; nothing when one is missing. A
+  // pack of the same id is replaced (and taken off the map).
+  void AddDropPack(const SSimpleComMsg& msg);
+  // Takes the pack of unsigned long 1 off the map.
+  void RemoveDropPack(const SSimpleComMsg& msg);
+  CSmDropPack* GetDropPack(uint32_t id) const;
+  // Of the packs lying inside the player move rectangle, the one nearest the
+  // map point, if its squared distance (map units) is below 100000; or null.
+  CSmDropPack* GetNearestDropPack(const gx::GxPoint& mapPoint) const;
+
   const gx::GxRect& GetPlayerMoveRect() const { return m_tMoveRect; }
   const gx::GxRect& GetPlayerMoveRectOrigin() const { return m_tMoveRectOrigin; }
   const std::string& GetBgMusicName() const { return m_strBgMusic; }
@@ -125,6 +140,8 @@ class CSmScene : public gx::GxLayer {
   // or the person layer. The figures are held while the walk runs, so a step
   // may take itself or another figure off the map; one that left is skipped.
   void WalkFigures(void (CSmPerson::*step)(float), float dt);
+  // Forgets every drop pack (their nodes go with the map).
+  void ClearDropPacks();
   // The figure of an "Npc", "Monster" or "Corpse" object.
   void BuildMapFigure(SMapObject& object, gx::GxNode* layer, bool personLayer, float tileWidth);
 
@@ -154,6 +171,8 @@ class CSmScene : public gx::GxLayer {
   CSmSceneTipOps m_TipOps;
   CSmSceneFigureOps m_FigureOps;
   std::vector<CSmPerson*> m_FigureWalk;
+  // The drop packs on the map by object id, each held until it leaves.
+  std::map<uint32_t, CSmDropPack*> m_DropPacks;
   // The own player between a reset for a mission change and its next map.
   CSmPerson* m_pKeptSelfPlayer = nullptr;
 };
