@@ -2,13 +2,13 @@
 // object groups and objects (layer kinds, the walking rectangle, effects,
 // tile pictures, corpses, figures) from whatever the map file says. The scene
 // table names "fuzz.tmx"; maps may use "tiles.png" beside it.
+#include "../FuzzBundle.h"
 #include "../FuzzFrame.h"
 #include "../gx/FuzzTiles.h"
 
 #include "audio/AudioEngine.h"
 #include "game/scene/CSmScene.h"
 #include "gx/platform/linux/GxGLSurface.h"
-#include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 
 #include <cstddef>
@@ -17,13 +17,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <system_error>
-
-#include <unistd.h>
 
 namespace {
 
-std::string g_Bundle;
 std::string g_SceneFolder;
 CSmScene* g_pScene = nullptr;
 
@@ -34,31 +30,21 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
   }
 }
 
-// At exit: the audio engine ends before the statics go; the scratch bundle goes.
-void AtExit() {
-  gxaudio::AudioEngine::end();
-  std::error_code error;
-  std::filesystem::remove_all(g_Bundle, error);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("LP_NUM_THREADS", "0", 0);  // llvmpipe draws in this thread
   setenv("ALSOFT_DRIVERS", "null", 0);
   if (!gx::GxGLSurface::open({32, 32, false, "fuzz"})) std::abort();
-  g_Bundle = "/tmp/orlyx-fuzz-" + std::to_string(getpid()) + "-scene/";
-  g_SceneFolder = g_Bundle + "Images/god_res/Scene/";
+  g_SceneFolder = MakeFuzzBundle("scene") + "Images/god_res/Scene/";
   std::filesystem::create_directories(g_SceneFolder);
   const std::string table =
       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>1</key><string>fuzz.tmx</string></dict></plist>";
   WriteFile(g_SceneFolder + "scene_cfg.xml", table.data(), table.size());
   WriteFile(g_SceneFolder + "tiles.png", kFuzzTilesPng, sizeof kFuzzTilesPng);
-  gx::gxSetBundleFolder(g_Bundle);
   g_pScene = new CSmScene();
   // The map's music starts the audio engine.
   gxaudio::AudioEngine::sharedEngine();
-  std::atexit(&AtExit);
   return 0;
 }
 

@@ -3,13 +3,13 @@
 // reads each record, applies it to its records, the game state and the scene
 // (a room entered preloads and builds the scene table's map), and hands the
 // rest to its systems; united packets come back through the dispatcher.
+#include "../FuzzBundle.h"
 #include "../FuzzFrame.h"
 
 #include "audio/AudioEngine.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "gx/platform/linux/GxGLSurface.h"
-#include "gx/platform/linux/GxPlatformFolders.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,22 +17,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
-std::string g_Bundle;
 CGameLayerUi g_Screens;  // no dialogs
 CSmGameLayer* g_pGame = nullptr;
-
-void AtExit() {
-  gxaudio::AudioEngine::end();
-  std::error_code error;
-  std::filesystem::remove_all(g_Bundle, error);
-}
 
 }  // namespace
 
@@ -40,8 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("LP_NUM_THREADS", "0", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
   if (!gx::GxGLSurface::open({32, 32, false, "fuzz"})) std::abort();
-  g_Bundle = "/tmp/orlyx-fuzz-" + std::to_string(getpid()) + "-dispatcher/";
-  const std::string scenes = g_Bundle + "Images/god_res/Scene/";
+  const std::string scenes = MakeFuzzBundle("dispatcher") + "Images/god_res/Scene/";
   std::filesystem::create_directories(scenes);
   if (FILE* file = std::fopen((scenes + "scene_cfg.xml").c_str(), "wb")) {
     std::fputs("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>1</key><string>none.tmx</string>"
@@ -49,11 +38,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                file);
     std::fclose(file);
   }
-  gx::gxSetBundleFolder(g_Bundle);
   g_pGame = new CSmGameLayer();
   g_pGame->SetUi(&g_Screens);
   gxaudio::AudioEngine::sharedEngine();
-  std::atexit(&AtExit);
   return 0;
 }
 
