@@ -519,7 +519,10 @@ void CSmScene::WalkFigures(void (CSmPerson::*step)(float), float dt) {
 
 void CSmScene::UpdateTimer(float /*dt*/) {}
 
-void CSmScene::OnBuildFinished() { GetSceneHooks().SetLoadingProgress(100, true); }
+void CSmScene::OnBuildFinished() {
+  GetSceneHooks().SetLoadingProgress(100, true);
+  GetSceneHooks().OnSceneBuilt();
+}
 
 void CSmScene::onEnter() { GxLayer::onEnter(); }
 

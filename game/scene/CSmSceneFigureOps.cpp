@@ -1,6 +1,7 @@
 #include "game/scene/CSmSceneFigureOps.h"
 
 #include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPerson.h"
 
 void CSmSceneFigureOps::ShakeScene(int level) { m_Scene.ShakeScene(level); }
@@ -10,6 +11,10 @@ gx::GxRect CSmSceneFigureOps::GetPlayerMoveRect() const { return m_Scene.GetPlay
 bool CSmSceneFigureOps::IsNeedSyncBattleInfo() const { return m_Scene.IsNeedSyncBattleInfo(); }
 
 CSmPerson* CSmSceneFigureOps::GetSelfPlayer() const { return m_Scene.GetSelfPlayer(); }
+
+void CSmSceneFigureOps::OnPersonMoveEnd(CSmPerson* person) {
+  if (person != nullptr && person == m_Scene.GetSelfPlayer()) GetSceneHooks().ClearAutoWalk();
+}
 
 void CSmSceneFigureOps::RemoveDeadPerson(CSmPerson* person) {
   if (person) person->removeFromParentAndCleanup(true);

@@ -17,8 +17,8 @@ class CSmSceneFigureOps : public CSmSceneOps, public CBattleBloodTipOps {
   bool IsNeedSyncBattleInfo() const override;
   CSmPerson* GetSelfPlayer() const override;
   CBattleBloodTipOps* GetBattleBloodTip() override { return this; }
-  // What follows the end of a move is the walking's business.
-  void OnPersonMoveEnd(CSmPerson* /*person*/) override {}
+  // The own player stopped: an automatic walk to an NPC has ended.
+  void OnPersonMoveEnd(CSmPerson* person) override;
   // The fallen figure leaves the map with clean-up.
   void RemoveDeadPerson(CSmPerson* person) override;
 

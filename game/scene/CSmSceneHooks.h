@@ -23,6 +23,10 @@ class CSmSceneHooks {
   virtual int GetMissionMode() { return 0; }
   virtual void LeaveMissionScene(int /*reason*/) {}
   virtual void RequestLeaveMission() {}
+  // The map is built and ready (a pending walk to an NPC resumes); the own
+  // player stopped next to the person it walked to (the walk ends).
+  virtual void OnSceneBuilt() {}
+  virtual void ClearAutoWalk() {}
 
   // The loading screen at the percentage; hidden when done.
   virtual void SetLoadingProgress(int /*percent*/, bool /*hide*/) {}

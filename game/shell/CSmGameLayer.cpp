@@ -6,11 +6,13 @@
 #include "game/data/DictionaryFile.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
+#include "game/dialogs/main/TutorialHooks.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/animation/DialogEffectHooks.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/state/GameData.h"
@@ -26,6 +28,7 @@ namespace {
 
 CSmGameLayer* g_pGame = nullptr;
 CGameMessageSystems g_NoSystems;
+CMissionSceneOps g_NoMissionScene;
 
 constexpr float kLoadingInterval = 0.02f;
 const char kBusinessConfig[] = "Images/business_cfg.xml";
@@ -34,7 +37,12 @@ const char kChannelLogo[] = "Images/ui_datafiles/imagesets/qudaologo_null.png";
 }  // namespace
 
 CSmGameLayer::CSmGameLayer()
-    : m_Poll(*this, g_NetMessageProcessor), m_pUi(&m_Screens), m_pSystems(&g_NoSystems) {
+    : m_Poll(*this, g_NetMessageProcessor),
+      m_pUi(&m_Screens),
+      m_pSystems(&g_NoSystems),
+      m_pMissionScene(&g_NoMissionScene) {
+  // The dialogs' effects (soul icons, button effects) are the scene's effect players.
+  InstallDialogEffectHooks();
   m_pScene = new CSmScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
@@ -72,6 +80,10 @@ void CSmGameLayer::SetUi(CGameLayerUi* ui) { m_pUi = ui != nullptr ? ui : &m_Scr
 
 void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
   m_pSystems = systems != nullptr ? systems : &g_NoSystems;
+}
+
+void CSmGameLayer::SetMissionSceneOps(CMissionSceneOps* ops) {
+  m_pMissionScene = ops != nullptr ? ops : &g_NoMissionScene;
 }
 
 std::string CSmGameLayer::GetAdverInfo() {
@@ -177,6 +189,7 @@ void CSmGameLayer::SendNewGutStepGoNext() {
   SCToSNewGutStepGoNext step;
   step.m_Step = m_nNewGutStep;
   SendMsgClientToGameServer(NMSG_C_GS_NewGutStepGoNext, step, false);
+  if (const auto& setStoryBusy = GetTutorialHooks().m_SetStoryBusy) setStoryBusy(false);
 }
 
 int CSmGameLayer::GetSelfBuddyExcelID() const {

@@ -11,6 +11,7 @@
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
+#include "game/shell/MissionSceneOps.h"
 #include "game/shell/NetPoll.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/scene/GxLayer.h"
@@ -47,6 +48,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // update screen and UI root) and the do-nothing feature systems.
   void SetUi(CGameLayerUi* ui);
   void SetMessageSystems(CGameMessageSystems* systems);
+  void SetMissionSceneOps(CMissionSceneOps* ops);
   CGameLayerUi& GetUi() { return *m_pUi; }
 
   void onEnter() override;
@@ -92,6 +94,15 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void SendNewGutStepGoNext();
   // The hero-table id of the player's own hero, by class.
   int GetSelfBuddyExcelID() const;
+
+  // The automatic walk of the own player to an NPC by its union id (map id
+  // × 10000 + NPC id): on the shown map (or map 0) at once, else after a map
+  // change, once the new scene is built; it waits while the tutorial task
+  // manager is busy with something else. -1 only clears a pending walk.
+  void AutoWalkToNpc(int npc);
+  int GetAutoWalkNpc() const { return m_nAutoWalkNpc; }
+  void OnSceneBuilt() override;
+  void ClearAutoWalk() override { m_nAutoWalkNpc = -1; }
 
   // Per-frame network poll and the start-up loading step.
   void UpdateNet(float delta);
@@ -167,6 +178,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   int m_nLeaveMissionID = -1;
   int m_nRunningMissionID = -1;  // the mission whose scene is shown
   uint8_t m_byMissionKind = 0;
+  int m_nAutoWalkNpc = -1;
   CGameConnection m_Connection;
   CNetPoll m_Poll;
   uint32_t m_nSeenConnection = 0;  // the game connection (by connect count) last entered
@@ -177,6 +189,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CSmGameLayerUi m_Screens;
   CGameLayerUi* m_pUi;
   CGameMessageSystems* m_pSystems;
+  CMissionSceneOps* m_pMissionScene;
 };
 
 // The layer registered by its constructor; null before and after it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/CTextTable.h"
+#include "game/dialogs/main/TutorialHooks.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
 #include "game/protocol/CookPillRecords.h"
@@ -27,6 +28,11 @@ constexpr uint8_t kVipPackages = 2;
 constexpr int kCommonTipsNotice = 2;
 constexpr float kStoryStepDelay = 1.1f;
 const char kIngotShort[] = "元宝不足！";
+
+// The tutorial task manager holds its tasks while a story step runs.
+void SetStoryBusy(bool busy) {
+  if (const auto& setStoryBusy = GetTutorialHooks().m_SetStoryBusy) setStoryBusy(busy);
+}
 
 size_t DigitRun(const std::string& text, size_t from) {
   size_t end = from;
@@ -164,6 +170,7 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
     }
     case 1:
       msg.GetInt(3, m_nNewGutStep);
+      SetStoryBusy(true);
       m_pUi->OnStoryStep(kind);
       EnterMission(kNewHandMissionID, 0, false);
       break;
@@ -172,6 +179,7 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
       msg.GetInt(2, person);
       msg.GetInt(3, m_nNewGutStep);
       if (m_pScene->GetPersonByTag(static_cast<uint32_t>(person)) != nullptr) {
+        SetStoryBusy(true);
         runAction(gx::GxSequence::create(gx::GxActionInterval::create(kStoryStepDelay),
                                          gx::GxCallFunc::create(this, gx::gxSelector(&CSmGameLayer::SendNewGutStepGoNext)),
                                          nullptr));

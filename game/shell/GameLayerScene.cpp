@@ -173,6 +173,9 @@ void CSmGameLayer::LeaveMissionScene(int code) {
     return;
   }
   m_pUi->HideMessageBox();
+  if (m_pMissionScene->IsDeadWar()) {
+    m_pMissionScene->ResetDeadWarWaves();
+  }
   m_sEnterRoom.m_SceneID = SCENE_ID(static_cast<uint16_t>(m_nSavedMapID), 0);
   m_nEnterMissionID = -1;
   m_nLeaveMissionID = m_nRunningMissionID;

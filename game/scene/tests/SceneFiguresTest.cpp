@@ -24,11 +24,14 @@ class CLoadingDouble : public CSmSceneHooks {
   void SetLoadingProgress(int percent, bool hide) override { m_Calls.push_back({percent, hide}); }
   void UpdateSkillBullets(SCENE_ID scene, float) override { m_Bullets.push_back("update " + Text(scene)); }
   void ClearSkillBullets(SCENE_ID scene) override { m_Bullets.push_back("clear " + Text(scene)); }
+  void OnSceneBuilt() override { m_Calls.push_back({-1, true}); }
+  void ClearAutoWalk() override { ++m_nWalksEnded; }
   static std::string Text(SCENE_ID scene) {
     return std::to_string(scene.m_MapID) + "/" + std::to_string(scene.m_CopyNumber);
   }
-  std::vector<std::pair<int, bool>> m_Calls;
+  std::vector<std::pair<int, bool>> m_Calls;  // loading progress; (-1, true) the build reported
   std::vector<std::string> m_Bullets;
+  int m_nWalksEnded = 0;
 };
 
 // A figure whose per-frame step runs the test's code.
@@ -115,10 +118,24 @@ TEST_F(SceneFiguresTest, BuildFinishesOnceOnTheFirstHalfSecondAfterTheOwnPlayerS
   Frames(20, 0.02);  // 0.4 s
   EXPECT_EQ(m_Hooks.m_Calls.size(), 1u);
   Frames(10, 0.02);
-  ASSERT_EQ(m_Hooks.m_Calls.size(), 2u);
+  // The loading screen goes, then the game layer learns that the map is ready.
+  ASSERT_EQ(m_Hooks.m_Calls.size(), 3u);
   EXPECT_EQ(m_Hooks.m_Calls[1], std::make_pair(100, true));
+  EXPECT_EQ(m_Hooks.m_Calls[2], std::make_pair(-1, true));
   Frames(100, 0.02);
-  EXPECT_EQ(m_Hooks.m_Calls.size(), 2u);
+  EXPECT_EQ(m_Hooks.m_Calls.size(), 3u);
+}
+
+TEST_F(SceneFiguresTest, OnlyTheOwnPlayersMoveEndEndsTheWalkToAnNpc) {
+  CTestFigure* self = CTestFigure::create(PERSON_TYPE_PLAYER);
+  self->setTag(900);
+  m_pMapScene->AttachSelfPlayer(self, 1);
+  CTestFigure* other = BuiltAt(31, 4, 2);
+  for (CTestFigure* figure : {other, self}) {
+    figure->SetMoveEndCount(1);
+    figure->CheckMoveEnd(0.5f);
+  }
+  EXPECT_EQ(m_Hooks.m_nWalksEnded, 1);
 }
 
 TEST_F(SceneFiguresTest, AFigureThatLeftTheMapIsNeverReturned) {

@@ -1,5 +1,8 @@
+#include "game/data/CMissionSelTable.h"
+#include "game/data/DataTableCatalogue.h"
 #include "game/state/GameData.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/ui/root/CSmUIBase.h"
 #include "gx/platform/GxUserDefault.h"
 
 namespace {
@@ -58,6 +61,24 @@ TEST_F(Loading, BuildStepsRunWithTheirProgressFiguresUntilTheRootIsBuilt) {
   EXPECT_EQ(std::vector<std::string>(events.end() - 4, events.end()),
             (std::vector<std::string>{"stage 0", "update hidden", "logo hidden", "login shown"}));
   EXPECT_TRUE(m_pGame->CanQuit());
+}
+
+TEST_F(Loading, HeadlessTheClientsOwnScreensLoadTheTablesAndBuildTheRootUpToTheLogin) {
+  // No client configuration: the update screen lets the loading go on at once.
+  m_Bundle.write(std::string(kDataTableFolder) + "MissionSel.tx_", "900\tfirst\r\n");
+  m_pGame->SetUi(nullptr);
+  m_pRoot->addChild(m_pGame);
+  for (int i = 0; i < 200 && !m_pGame->CanQuit(); ++i) m_pStage->frame(0.02);
+  ASSERT_TRUE(m_pGame->CanQuit());
+  CSmUIBase* root = GetUI();
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(root->IsBuild());
+  EXPECT_EQ(root->getParent(), m_pGame);
+  EXPECT_EQ(root->m_UILoading.getParent(), root);
+  EXPECT_TRUE(root->m_UILogin.isVisible());
+  SExcelMissionSel mission;
+  EXPECT_TRUE(GetMissionSel(900, mission));
+  GetMissionSelTable().Clear();
 }
 
 TEST_F(Loading, BackKeyOpensTheQuitPromptOnlyOnceLoadingIsDone) {

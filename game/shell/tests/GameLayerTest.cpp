@@ -2,9 +2,12 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
+#include "game/scene/animation/CSmEffectForever.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+#include "game/ui/DialogHooks.h"
+#include "game/ui/SoulIcon.h"
 
 namespace {
 
@@ -20,6 +23,20 @@ TEST_F(GameLayer, RegistersItselfAndItsConnectionForItsLifetime) {
   EXPECT_EQ(GetGame(), nullptr);
   EXPECT_EQ(GetGameConnection(), nullptr);
   m_pGame = new CSmGameLayer();
+}
+
+TEST_F(GameLayer, TheDialogsShowTheScenesEffectsOnceTheLayerExists) {
+  m_pGame->release();
+  GetDialogHooks() = SDialogHooks();
+  m_pGame = new CSmGameLayer();
+  m_pGame->SetUi(&ui);
+  EXPECT_TRUE(GetDialogHooks().m_CreateEffect);
+  EXPECT_TRUE(GetDialogHooks().m_StopEffect);
+  // A soul icon's looping effect is one of the scene's effect players.
+  gx::GxNode* icon = gx::GxNode::create();
+  icon->setContentSize(gx::GxSize(64, 64));
+  SetSoulEffect("soul_blue", icon);
+  EXPECT_NE(dynamic_cast<CSmEffectForever*>(icon->getChildByTag(100010)), nullptr);
 }
 
 TEST_F(GameLayer, ChannelIdComesFromTheBusinessConfiguration) {

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/ui/CSmGUIImagesetMng.h"
 
 namespace {
 
 CSmUIBase* g_pUIBase = nullptr;
+CUIRootFeatures g_NoFeatures;
 
 // The answers of a box asked with functions: the box keeps it alive until
 // it has answered.
@@ -42,7 +42,11 @@ void ShowLoginScreenMsg(const std::string& text, bool okCancel, std::function<vo
 
 CSmUIBase* GetUI() { return g_pUIBase; }
 
-CSmUIBase::CSmUIBase() {
+void CSmUIBase::SetFeatures(CUIRootFeatures* features) {
+  m_pFeatures = features != nullptr ? features : &g_NoFeatures;
+}
+
+CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   g_pUIBase = this;
   // The login road's screens are the root's dialogs.
   SLoginScreenHooks& hooks = GetLoginScreenHooks();
@@ -69,17 +73,3 @@ CSmUIBase::~CSmUIBase() {
 }
 
 bool CSmUIBase::gxTouchBegan(gx::GxTouch*, gx::GxEvent*) { return isVisible(); }
-
-void CSmUIBase::ShowLoginDlg() {
-  if (!GetImagesetMng()->m_TestUIName.empty()) {
-    m_UITest.setVisible(true);
-    return;
-  }
-  m_UILogin.LoadSettings();
-  m_UILogin.ShowDlg(true);
-  m_UILogin.RequestServerList();
-}
-
-bool CSmUIBase::IsAnyBgDlgVisible() {
-  return m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible();
-}

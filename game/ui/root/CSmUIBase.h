@@ -16,7 +16,10 @@
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
+#include "game/ui/root/UIRootFeatures.h"
 #include "gx/scene/GxLayer.h"
+
+#include <cstdint>
 
 // The UI root: the one layer under which every dialog of the game lives. It
 // holds each dialog by value, from its construction to the end of the
@@ -53,8 +56,20 @@ class CSmUIBase : public gx::GxLayer {
   // for the server list; or, when the imageset list names a test layout,
   // the test dialog instead.
   void ShowLoginDlg();
-  // A background that the tutorial's hints must not cover is up.
+  // A background that the tutorial's hints must not cover is up: the
+  // common or the first full-screen background, the dead war's, the arena
+  // or the battle screen.
   bool IsAnyBgDlgVisible();
+  // The dialog a tutorial step names by its type number, built or not;
+  // null for a number that names none.
+  CSmUIXMLBase* GetDlgByType(uint8_t type);
+  // Hides the dead war's dialogs, all but its background.
+  void HideDeadWarDlgs();
+  // The action of a helper guide entry's target (21 to 45); any other
+  // number does nothing.
+  void OpenHelperTarget(int target);
+  // The feature screens' dialogs and openers; null puts back none.
+  void SetFeatures(CUIRootFeatures* features);
 
   // The dialogs, in order of construction.
   CSmUITest m_UITest;
@@ -92,6 +107,7 @@ class CSmUIBase : public gx::GxLayer {
   void BuildBackgrounds();
 
   bool m_bIsBuild = false;
+  CUIRootFeatures* m_pFeatures;
 };
 
 // The one root; null before it is constructed and once its destruction began.

@@ -1,6 +1,7 @@
 // The loading steps of the UI root: which dialogs each step adds, at which
 // z-order, and how it builds them.
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/main/TutorialHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/root/CSmUIBase.h"
 
@@ -62,7 +63,10 @@ void CSmUIBase::BuildStep(int step) {
 }
 
 void CSmUIBase::BuildMessageBoxes() {
+  // The two game-wide services that run from loading to the end: the
+  // battle playback and the tutorial task manager's timer.
   g_BattlePresentMng.Init();
+  if (const auto& startTimer = GetTutorialHooks().m_StartTimer) startTimer();
   AddBuilt(m_UIMessageBox, 499);
   // The list stays shown: only its boxes hide between notices.
   addChild(&m_UIMessageBoxList, 10);

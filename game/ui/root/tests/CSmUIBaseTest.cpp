@@ -10,6 +10,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/ui/root/tests/MessageBoxFixture.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/TutorialHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxArray.h"
 #include "gx/input/GxTouchDispatcher.h"
@@ -236,6 +237,16 @@ TEST_F(UIRootTest, StepOneStartsTheBattlePlaybackAndLeavesOnlyTheListShown) {
   for (int i = 0; i < CSmUIMessageBoxList::kBoxCount; ++i) {
     EXPECT_FALSE(m_pUI->m_UIMessageBoxList.GetBox(i)->isVisible());
   }
+}
+
+TEST_F(UIRootTest, StepOneStartsTheTutorialTimerOnceForTheWholeLoading) {
+  int starts = 0;
+  GetTutorialHooks().m_StartTimer = [&] { ++starts; };
+  RunSteps(0, 1);
+  EXPECT_EQ(starts, 1);
+  RunSteps(2, 75);
+  EXPECT_EQ(starts, 1);
+  GetTutorialHooks().m_StartTimer = nullptr;
 }
 
 TEST_F(UIRootTest, AMissingLayoutLeavesAHiddenChildAndLoadingGoesOn) {

@@ -1,0 +1,34 @@
+// The automatic walk of the own player to an NPC, kept across a map change.
+#include "game/data/CommonFunctions.h"
+#include "game/dialogs/main/TutorialHooks.h"
+#include "game/scene/CSmScene.h"
+#include "game/shell/CSmGameLayer.h"
+#include "gx/platform/GxLog.h"
+
+void CSmGameLayer::AutoWalkToNpc(int npc) {
+  gx::GxLog("====AutoWalkToNpc<%d>", npc);
+  m_nAutoWalkNpc = npc;
+  if (npc == -1) {
+    return;
+  }
+  // The walk stays pending; the next built scene resumes it.
+  if (const auto& waiting = GetTutorialHooks().m_IsWaitOtherTask; waiting && waiting()) {
+    return;
+  }
+  const auto unionId = static_cast<uint32_t>(npc);
+  const auto mapId = static_cast<int>(GetMapID_ByUnionID(unionId));
+  if (mapId != 0 && mapId != m_pScene->GetMapID()) {
+    ChangeMap(mapId);
+    return;
+  }
+  m_pMissionScene->GoToNpc(static_cast<int>(GetNpcID_ByUnionID(unionId)));
+}
+
+void CSmGameLayer::OnSceneBuilt() {
+  // A cut of the game connection is handled once per connection by the
+  // network poll, so a re-entered game's next cut is handled again without
+  // anything to clear here.
+  if (m_nAutoWalkNpc != -1) {
+    m_pMissionScene->GoToNpc(static_cast<int>(GetNpcID_ByUnionID(static_cast<uint32_t>(m_nAutoWalkNpc))));
+  }
+}

@@ -1,0 +1,162 @@
+// The UI root's operations across several dialogs: the login display, the
+// dialog lookup of the tutorial, the dead war's hiding, the background query
+// and the helper guide's targets.
+#include <utility>
+
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/root/CSmUIBase.h"
+
+namespace {
+
+// The dialog type numbers of the tutorial's steps; every other number names
+// no dialog.
+constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
+    {7, ERootDlg::eUIMain},
+    {8, ERootDlg::eUIMainUp},
+    {11, ERootDlg::eUIRoleWnd},
+    {13, ERootDlg::eUIItemTip},
+    {14, ERootDlg::eUIEquipTip},
+    {17, ERootDlg::eUILineup},
+    {19, ERootDlg::eUIMissionSelDlg},
+    {20, ERootDlg::eUIMissionSucceed},
+    {21, ERootDlg::eUIMissionFail},
+    {24, ERootDlg::eUIFosterDlg},
+    {25, ERootDlg::eUIRefineDlg},
+    {28, ERootDlg::eUIGymkhana},
+    {30, ERootDlg::eUIZhaoCaiShenFuDlg},
+    {36, ERootDlg::eUIMingGeDlg},
+    {38, ERootDlg::eUIMingGeZhaoHun},
+    {39, ERootDlg::eUIBattle},
+    {50, ERootDlg::eUIJiangLi},
+    {51, ERootDlg::eUIFuLiDlg},
+    {52, ERootDlg::eUIActivitySelWnd},
+    {53, ERootDlg::eUIWishTreeDlg},
+    {54, ERootDlg::eUIWishSeedSelectDlg},
+    {62, ERootDlg::eMailDlg},
+    {63, ERootDlg::eSkillActivePage},
+    {64, ERootDlg::eUIEquipComposeDlg},
+    {65, ERootDlg::eUIEquipGetTipsDlg},
+    {67, ERootDlg::eUIEquipStrongDlg},
+    {200, ERootDlg::eUIDeadWar_ViewDlg},
+    {201, ERootDlg::eUIDeadWar_WinAttrAddDlg},
+    {202, ERootDlg::eUIDeadWar_SelGroupDlg},
+    {203, ERootDlg::eUIDeadWar_RandAward},
+    {207, ERootDlg::eEquipStrongRefine},
+    {208, ERootDlg::eEquipStrongCompose},
+    {209, ERootDlg::eEquipStrongGemCarve},
+    {210, ERootDlg::eEquipStrongAdorn},
+    {211, ERootDlg::eEquipStrongUpStar},
+    {212, ERootDlg::eRefineRoleEquip},
+    {213, ERootDlg::eUITeamEyptSel},
+    {217, ERootDlg::eBattleControlDlg_2},
+    {218, ERootDlg::eBattleControlDlg},
+    {219, ERootDlg::eUINewHandMessage},
+};
+
+// Hidden in this order; the dead war's background stays as it is.
+constexpr ERootDlg kDeadWarDlgs[] = {
+    ERootDlg::eUIDeadWar_BoardDlg,    ERootDlg::eUIDeadWar_LastAttrAddDlg, ERootDlg::eUIDeadWar_ResultDlg,
+    ERootDlg::eUIDeadWar_SelGroupDlg, ERootDlg::eUIDeadWar_ViewDlg,        ERootDlg::eUIDeadWar_WinAttrAddDlg,
+    ERootDlg::eUIDeadWar_RandAward,
+};
+
+// Besides the root's own common and first full-screen backgrounds.
+constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIBattle};
+
+// Helper targets that open the equipment strengthening frame on a tab, and
+// those that enter an activity of the activity window.
+constexpr std::pair<int, int> kEquipStrongTabs[] = {{21, 0}, {22, 5}, {24, 3}, {25, 4}, {26, 2}, {27, 6}};
+constexpr std::pair<int, int> kActivities[] = {{29, 10001}, {30, 10007}, {31, 10009}, {33, 10006},
+                                               {34, 10008}, {35, 10004}, {37, 10003}};
+
+}  // namespace
+
+void CSmUIBase::ShowLoginDlg() {
+  if (!GetImagesetMng()->m_TestUIName.empty()) {
+    m_UITest.setVisible(true);
+    return;
+  }
+  m_UILogin.LoadSettings();
+  m_UILogin.ShowDlg(true);
+  m_UILogin.RequestServerList();
+}
+
+CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
+  for (const auto& [number, dlg] : kDlgTypes) {
+    if (number == type) return m_pFeatures->GetDlg(dlg);
+  }
+  return nullptr;
+}
+
+void CSmUIBase::HideDeadWarDlgs() {
+  for (ERootDlg dlg : kDeadWarDlgs) {
+    if (CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg)) dialog->setVisible(false);
+  }
+}
+
+bool CSmUIBase::IsAnyBgDlgVisible() {
+  if (m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible()) return true;
+  for (ERootDlg dlg : kBackgroundDlgs) {
+    CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg);
+    if (dialog != nullptr && dialog->isVisible()) return true;
+  }
+  return false;
+}
+
+void CSmUIBase::OpenHelperTarget(int target) {
+  CUIRootFeatures& features = *m_pFeatures;
+  for (const auto& [number, tab] : kEquipStrongTabs) {
+    if (number == target) {
+      features.OpenEquipStrongDlg(tab);
+      return;
+    }
+  }
+  for (const auto& [number, activity] : kActivities) {
+    if (number == target) {
+      features.EnterActivity(activity);
+      return;
+    }
+  }
+  switch (target) {
+    case 23:
+      features.OpenSkillLearn(0);
+      break;
+    case 28:
+      features.OnZhaoCaiClicked();
+      break;
+    case 32:
+      features.OpenBigHeroTraining();
+      break;
+    case 36:
+      features.OpenMingGeZhaoHun();
+      break;
+    case 38:
+      features.ShowDayTaskDlg(true);
+      break;
+    case 39:
+      features.RequestMallGoods(0);
+      break;
+    case 40:
+      features.CloseAllDlgs();
+      features.ShowFuLiNewDlg();
+      break;
+    case 41:
+      features.OnBossClicked();
+      break;
+    case 42:
+      features.CloseAllDlgs();
+      features.ShowActivityRewardDlg(true);
+      break;
+    case 43:
+      features.RequestWishTreeInfo(1);
+      break;
+    case 44:
+      features.OnJingJiClicked();
+      break;
+    case 45:
+      features.ShowFosterPage();
+      break;
+    default:
+      break;
+  }
+}

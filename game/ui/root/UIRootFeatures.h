@@ -1,0 +1,90 @@
+#pragma once
+
+class CSmUIXMLBase;
+
+// The root's dialogs that the feature screens make (main screen, role and
+// equipment, missions, activities, rewards, battle, dead war, mail, skills,
+// tutorial), by the member each one is, with the sub-dialogs that the
+// lookups reach through their holders.
+enum class ERootDlg {
+  eUIMain,
+  eUIMainUp,
+  eUIRoleWnd,  // the player's own role window, never the one for another player
+  eUIItemTip,
+  eUIEquipTip,
+  eUILineup,
+  eUIMissionSelDlg,
+  eUIMissionSucceed,
+  eUIMissionFail,
+  eUIFosterDlg,
+  eUIRefineDlg,
+  eUIGymkhana,
+  eUIZhaoCaiShenFuDlg,
+  eUIMingGeDlg,
+  eUIMingGeZhaoHun,
+  eUIBattle,
+  eUIJiangLi,  // through the main screen's accessor
+  eUIFuLiDlg,
+  eUIActivitySelWnd,
+  eUIWishTreeDlg,
+  eUIWishSeedSelectDlg,
+  eMailDlg,
+  eSkillActivePage,  // the skill dialog's active-skill page
+  eUIEquipComposeDlg,
+  eUIEquipGetTipsDlg,
+  eUIEquipStrongDlg,
+  eEquipStrongRefine,  // the sub-dialogs of the equipment strengthening frame
+  eEquipStrongCompose,
+  eEquipStrongGemCarve,
+  eEquipStrongAdorn,
+  eEquipStrongUpStar,
+  eRefineRoleEquip,  // the role-equipment part of its refine sub-dialog
+  eUITeamEyptSel,
+  eBattleControlDlg,
+  eBattleControlDlg_2,
+  eUINewHandMessage,
+  eUIDeadWar_BgDlg,
+  eUIDeadWar_BoardDlg,
+  eUIDeadWar_LastAttrAddDlg,
+  eUIDeadWar_ResultDlg,
+  eUIDeadWar_SelGroupDlg,
+  eUIDeadWar_ViewDlg,
+  eUIDeadWar_WinAttrAddDlg,
+  eUIDeadWar_RandAward,
+};
+
+// What the root's lookups and the helper guide's targets reach in the
+// feature screens: their dialogs and the openers of the top bar, the main
+// screen, the activity window and the other feature dialogs. The features
+// install their implementation in the root; this one has no dialog and
+// opens nothing.
+class CUIRootFeatures {
+ public:
+  virtual ~CUIRootFeatures() = default;
+
+  // The dialog, built or not; null when no feature holds it.
+  virtual CSmUIXMLBase* GetDlg(ERootDlg /*dlg*/) { return nullptr; }
+
+  // Top bar: every feature dialog closed; the equipment strengthening frame
+  // on a tab; the skill dialog on a page (unless it is up); the big hero's
+  // training; the soul summoning.
+  virtual void CloseAllDlgs() {}
+  virtual void OpenEquipStrongDlg(int /*tab*/) {}
+  virtual void OpenSkillLearn(int /*page*/) {}
+  virtual void OpenBigHeroTraining() {}
+  virtual void OpenMingGeZhaoHun() {}
+  // Main screen: the fortune dialog, the world boss, the reward centre.
+  virtual void OnZhaoCaiClicked() {}
+  virtual void OnBossClicked() {}
+  virtual void OnJingJiClicked() {}
+  // Activity window: opens the activity of the id.
+  virtual void EnterActivity(int /*activityId*/) {}
+  // The daily tasks, the mall's goods, the new welfare dialog, the activity
+  // rewards, the wish tree's information and the role window's foster page.
+  virtual void ShowDayTaskDlg(bool /*show*/) {}
+  virtual void RequestMallGoods(int /*kind*/) {}
+  virtual void ShowFuLiNewDlg() {}
+  virtual void ShowActivityRewardDlg(bool /*show*/) {}
+  virtual void RequestWishTreeInfo(int /*kind*/) {}
+  virtual void ShowFosterPage() {}
+};

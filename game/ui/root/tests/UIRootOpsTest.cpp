@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ui/root/CSmUIBase.h"
+#include "game/ui/tests/DialogFixture.h"
+
+namespace root_test {
+namespace {
+
+using namespace dialog_test;
+using Log = std::vector<std::string>;
+
+// A feature dialog that logs each hide under its member's number.
+class CHideLogDlg : public CSmUIXMLBase {
+ public:
+  CHideLogDlg(Log* log, ERootDlg dlg) : m_pLog(log), m_eDlg(dlg) {}
+  void setVisible(bool visible) override {
+    if (!visible) m_pLog->push_back("hide " + std::to_string(static_cast<int>(m_eDlg)));
+    CSmUIXMLBase::setVisible(visible);
+  }
+
+ private:
+  Log* m_pLog;
+  ERootDlg m_eDlg;
+};
+
+// The feature screens as the root sees them: one unbuilt dialog per member,
+// made when first asked for, and a log of the openers called.
+class CRecordingFeatures : public CUIRootFeatures {
+ public:
+  ~CRecordingFeatures() override {
+    for (auto& [dlg, dialog] : m_Dialogs) dialog->release();
+  }
+  CSmUIXMLBase* GetDlg(ERootDlg dlg) override {
+    auto [it, made] = m_Dialogs.try_emplace(dlg, nullptr);
+    if (made) it->second = new CHideLogDlg(&m_Hides, dlg);
+    return it->second;
+  }
+  void CloseAllDlgs() override { m_Calls.push_back("CloseAllDlgs"); }
+  void OpenEquipStrongDlg(int tab) override { m_Calls.push_back("OpenEquipStrongDlg " + std::to_string(tab)); }
+  void OpenSkillLearn(int page) override { m_Calls.push_back("OpenSkillLearn " + std::to_string(page)); }
+  void OpenBigHeroTraining() override { m_Calls.push_back("OpenBigHeroTraining"); }
+  void OpenMingGeZhaoHun() override { m_Calls.push_back("OpenMingGeZhaoHun"); }
+  void OnZhaoCaiClicked() override { m_Calls.push_back("OnZhaoCaiClicked"); }
+  void OnBossClicked() override { m_Calls.push_back("OnBossClicked"); }
+  void OnJingJiClicked() override { m_Calls.push_back("OnJingJiClicked"); }
+  void EnterActivity(int id) override { m_Calls.push_back("EnterActivity " + std::to_string(id)); }
+  void ShowDayTaskDlg(bool show) override { m_Calls.push_back("ShowDayTaskDlg " + std::to_string(show)); }
+  void RequestMallGoods(int kind) override { m_Calls.push_back("RequestMallGoods " + std::to_string(kind)); }
+  void ShowFuLiNewDlg() override { m_Calls.push_back("ShowFuLiNewDlg"); }
+  void ShowActivityRewardDlg(bool show) override {
+    m_Calls.push_back("ShowActivityRewardDlg " + std::to_string(show));
+  }
+  void RequestWishTreeInfo(int kind) override { m_Calls.push_back("RequestWishTreeInfo " + std::to_string(kind)); }
+  void ShowFosterPage() override { m_Calls.push_back("ShowFosterPage"); }
+
+  std::map<ERootDlg, CHideLogDlg*> m_Dialogs;
+  Log m_Hides;
+  Log m_Calls;
+};
+
+class UIRootOpsTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    m_pUI = std::make_unique<CSmUIBase>();
+    m_pUI->SetFeatures(&m_Features);
+    // As the loading steps leave them.
+    m_pUI->m_UICommonBgDlg.setVisible(false);
+    m_pUI->m_UICommonFullBgDlg.setVisible(false);
+  }
+  void TearDown() override {
+    m_pUI.reset();
+    DialogTest::TearDown();
+  }
+
+  CRecordingFeatures m_Features;
+  std::unique_ptr<CSmUIBase> m_pUI;
+};
+
+TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
+  struct SCase {
+    int type;
+    ERootDlg dlg;
+  } cases[] = {{7, ERootDlg::eUIMain},
+               {11, ERootDlg::eUIRoleWnd},
+               {39, ERootDlg::eUIBattle},
+               {50, ERootDlg::eUIJiangLi},
+               {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
+               {63, ERootDlg::eSkillActivePage},
+               {67, ERootDlg::eUIEquipStrongDlg},
+               {200, ERootDlg::eUIDeadWar_ViewDlg},
+               {203, ERootDlg::eUIDeadWar_RandAward},
+               {207, ERootDlg::eEquipStrongRefine},
+               {212, ERootDlg::eRefineRoleEquip},
+               {217, ERootDlg::eBattleControlDlg_2},
+               {218, ERootDlg::eBattleControlDlg},
+               {219, ERootDlg::eUINewHandMessage}};
+  for (const SCase& c : cases) {
+    CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
+    EXPECT_EQ(dialog, m_Features.GetDlg(c.dlg)) << c.type;
+    EXPECT_FALSE(dialog->IsBuild()) << c.type;
+  }
+}
+
+TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
+  for (int type : {0, 1, 33, 199, 204, 206, 214, 220, 255}) {
+    EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryNumberNamesNoDialog) {
+  m_pUI->SetFeatures(nullptr);
+  for (int type = 0; type <= 255; ++type) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
+  m_pUI->HideDeadWarDlgs();
+  m_pUI->OpenHelperTarget(21);
+  EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
+  EXPECT_TRUE(m_Features.m_Calls.empty());
+}
+
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsInOrderAndLeavesItsBackground) {
+  CSmUIXMLBase* background = m_Features.GetDlg(ERootDlg::eUIDeadWar_BgDlg);
+  background->setVisible(true);
+  m_pUI->HideDeadWarDlgs();
+  const auto hide = [](ERootDlg dlg) { return "hide " + std::to_string(static_cast<int>(dlg)); };
+  EXPECT_EQ(m_Features.m_Hides,
+            (Log{hide(ERootDlg::eUIDeadWar_BoardDlg), hide(ERootDlg::eUIDeadWar_LastAttrAddDlg),
+                 hide(ERootDlg::eUIDeadWar_ResultDlg), hide(ERootDlg::eUIDeadWar_SelGroupDlg),
+                 hide(ERootDlg::eUIDeadWar_ViewDlg), hide(ERootDlg::eUIDeadWar_WinAttrAddDlg),
+                 hide(ERootDlg::eUIDeadWar_RandAward)}));
+  EXPECT_TRUE(background->isVisible());
+}
+
+TEST_F(UIRootOpsTest, TheDeadWarBackgroundTheArenaAndTheBattleScreenCountAsBackgrounds) {
+  for (ERootDlg dlg : {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIBattle, ERootDlg::eUIMain,
+                       ERootDlg::eUIDeadWar_BoardDlg}) {
+    m_Features.GetDlg(dlg)->setVisible(false);
+  }
+  EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
+  struct SCase {
+    ERootDlg shown;
+    bool background;
+  } cases[] = {{ERootDlg::eUIDeadWar_BgDlg, true},
+               {ERootDlg::eUIGymkhana, true},
+               {ERootDlg::eUIBattle, true},
+               {ERootDlg::eUIMain, false},
+               {ERootDlg::eUIDeadWar_BoardDlg, false}};
+  for (const SCase& c : cases) {
+    CSmUIXMLBase* dialog = m_Features.GetDlg(c.shown);
+    dialog->setVisible(true);
+    EXPECT_EQ(m_pUI->IsAnyBgDlgVisible(), c.background) << static_cast<int>(c.shown);
+    dialog->setVisible(false);
+  }
+}
+
+TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
+  const std::map<int, Log> actions = {
+      {21, {"OpenEquipStrongDlg 0"}},
+      {22, {"OpenEquipStrongDlg 5"}},
+      {23, {"OpenSkillLearn 0"}},
+      {24, {"OpenEquipStrongDlg 3"}},
+      {25, {"OpenEquipStrongDlg 4"}},
+      {26, {"OpenEquipStrongDlg 2"}},
+      {27, {"OpenEquipStrongDlg 6"}},
+      {28, {"OnZhaoCaiClicked"}},
+      {29, {"EnterActivity 10001"}},
+      {30, {"EnterActivity 10007"}},
+      {31, {"EnterActivity 10009"}},
+      {32, {"OpenBigHeroTraining"}},
+      {33, {"EnterActivity 10006"}},
+      {34, {"EnterActivity 10008"}},
+      {35, {"EnterActivity 10004"}},
+      {36, {"OpenMingGeZhaoHun"}},
+      {37, {"EnterActivity 10003"}},
+      {38, {"ShowDayTaskDlg 1"}},
+      {39, {"RequestMallGoods 0"}},
+      {40, {"CloseAllDlgs", "ShowFuLiNewDlg"}},
+      {41, {"OnBossClicked"}},
+      {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
+      {43, {"RequestWishTreeInfo 1"}},
+      {44, {"OnJingJiClicked"}},
+      {45, {"ShowFosterPage"}},
+  };
+  for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+                     42, 43, 44, 45, 46, 1000}) {
+    m_Features.m_Calls.clear();
+    m_pUI->OpenHelperTarget(target);
+    const auto found = actions.find(target);
+    EXPECT_EQ(m_Features.m_Calls, found == actions.end() ? Log{} : found->second) << target;
+  }
+}
+
+}  // namespace
+}  // namespace root_test
