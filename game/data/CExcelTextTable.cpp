@@ -48,9 +48,38 @@ uint32_t ToUInt32(const char* text) {
   return number.m_bNegative ? 0u - magnitude : magnitude;
 }
 
-// atof's value as a float. Decimal numbers (the tables' own) go through
-// from_chars, which rounds exactly as strtod does; hexadecimal numbers,
-// infinities, NaNs and values beyond the double range take atof itself.
+// A plain decimal "digits[.digits]" without exponent, of at most 15
+// significant digits and 22 decimals, as strtod reads it: the digits and the
+// power of ten are exact doubles, so one division rounds exactly as strtod
+// does. False, value untouched, for every other text.
+bool ReadShortDecimal(const char* digits, bool negative, double* value) {
+  constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  uint64_t mantissa = 0;
+  int significant = 0;
+  int decimals = 0;
+  const char* p = digits;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    significant += mantissa != 0;
+  }
+  const bool whole = p != digits;
+  if (*p == '.') {
+    for (++p; *p >= '0' && *p <= '9'; ++p, ++decimals) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+      significant += mantissa != 0;
+    }
+  }
+  if ((!whole && decimals == 0) || *p == 'e' || *p == 'E' || significant > 15 || decimals > 22) return false;
+  const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+  *value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// atof's value as a float. Decimal numbers (the tables' own) are read exactly
+// as strtod rounds them, short ones directly, others through from_chars;
+// hexadecimal numbers, infinities, NaNs and values beyond the double range
+// take atof itself.
 float ToFloat(const char* text) {
   const char* p = text;
   while (IsSpace(*p)) ++p;
@@ -60,6 +89,7 @@ float ToFloat(const char* text) {
   if (!decimal || (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))) {
     return static_cast<float>(std::atof(text));
   }
+  if (double value = 0; ReadShortDecimal(digits, *p == '-', &value)) return static_cast<float>(value);
   double value = 0;
   const auto [end, error] = std::from_chars(p, p + std::strlen(p), value);
   if (error == std::errc::invalid_argument) return 0.0f;
@@ -108,6 +138,7 @@ bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) 
   // The text is copied once; each cell is cut out of the copy in place: its
   // LF bytes are squeezed out and its delimiter becomes its terminating zero.
   const size_t base = m_Text.size();
+  m_Text.reserve(base + text.size() + 1);
   m_Text.append(text);
   m_Text.push_back('\0');
   char* const bytes = m_Text.data();
