@@ -12,54 +12,48 @@ static_assert(std::endian::native == std::endian::little, "the cell scan reads w
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The leading decimal number of text as strtoul reads it: white space, a sign,
-// digits.
-struct SDecimal {
-  bool m_bNegative = false;
-  uint64_t m_nMagnitude = 0;
-};
-
-SDecimal ReadDecimal(const char* text) {
-  while (IsSpace(*text)) ++text;
-  SDecimal number;
-  if (*text == '+' || *text == '-') number.m_bNegative = *text++ == '-';
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    // Past 2^40 the value is beyond every 32-bit limit: it stops growing there.
-    if (number.m_nMagnitude < (uint64_t{1} << 40)) number.m_nMagnitude = number.m_nMagnitude * 10 + (*text - '0');
+// A plain decimal "digits[.digits]" without exponent, of at most 15
+// significant digits and 22 decimals, as strtod reads it: the digits and the
+// power of ten are exact doubles, so one division rounds exactly as strtod
+// does. False, value untouched, for every other text.
+bool ReadShortDecimal(const char* digits, bool negative, double* value) {
+  constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  uint64_t mantissa = 0;
+  int significant = 0;
+  int decimals = 0;
+  const char* p = digits;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    significant += mantissa != 0;
   }
-  return number;
-}
-
-int32_t ToInt32(const char* text) {
-  const SDecimal number = ReadDecimal(text);
-  if (number.m_bNegative) {
-    return number.m_nMagnitude >= 0x80000000u ? INT32_MIN : -static_cast<int32_t>(number.m_nMagnitude);
+  const bool whole = p != digits;
+  if (*p == '.') {
+    for (++p; *p >= '0' && *p <= '9'; ++p, ++decimals) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+      significant += mantissa != 0;
+    }
   }
-  return number.m_nMagnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(number.m_nMagnitude);
+  if ((!whole && decimals == 0) || *p == 'e' || *p == 'E' || significant > 15 || decimals > 22) return false;
+  const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+  *value = negative ? -magnitude : magnitude;
+  return true;
 }
 
-// A minus sign negates modulo 2^32; a magnitude beyond 32 bits gives all bits set.
-uint32_t ToUInt32(const char* text) {
-  const SDecimal number = ReadDecimal(text);
-  if (number.m_nMagnitude > UINT32_MAX) return UINT32_MAX;
-  const uint32_t magnitude = static_cast<uint32_t>(number.m_nMagnitude);
-  return number.m_bNegative ? 0u - magnitude : magnitude;
-}
-
-// atof's value as a float. Decimal numbers (the tables' own) go through
-// from_chars, which rounds exactly as strtod does; hexadecimal numbers,
-// infinities, NaNs and values beyond the double range take atof itself.
+// atof's value as a float. Decimal numbers (the tables' own) are read exactly
+// as strtod rounds them, short ones directly, others through from_chars;
+// hexadecimal numbers, infinities, NaNs and values beyond the double range
+// take atof itself.
 float ToFloat(const char* text) {
   const char* p = text;
-  while (IsSpace(*p)) ++p;
+  while (IsCellSpace(*p)) ++p;
   if (*p == '+' && p[1] != '+' && p[1] != '-') ++p;  // from_chars takes no plus sign
   const char* digits = p + (*p == '-');
   const bool decimal = (*digits >= '0' && *digits <= '9') || *digits == '.';
   if (!decimal || (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))) {
     return static_cast<float>(std::atof(text));
   }
+  if (double value = 0; ReadShortDecimal(digits, *p == '-', &value)) return static_cast<float>(value);
   double value = 0;
   const auto [end, error] = std::from_chars(p, p + std::strlen(p), value);
   if (error == std::errc::invalid_argument) return 0.0f;
@@ -67,18 +61,30 @@ float ToFloat(const char* text) {
   return static_cast<float>(value);
 }
 
-// 0x80 in each byte of word that is TAB, LF or CR, and 0 in every other byte.
-// Exact per byte: the sums never carry into the next byte.
-uint64_t DelimiterMask(uint64_t word) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  const auto zeroBytes = [](uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
-  return zeroBytes(word ^ (kOnes * '\t')) | zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
-}
+// Sixteen bytes of text, compared all at once (GCC and Clang turn the vector
+// operations into the target's SIMD instructions).
+using TextBlock = char __attribute__((vector_size(16)));
 
-template <class T, class Convert>
-void ReadCell(const char* cell, T* out, T defaultValue, Convert convert) {
-  *out = *cell ? static_cast<T>(convert(cell)) : defaultValue;
+// The sixteen bytes at text (zeros past end) as two little-endian words, and
+// for each word 0x80 in every byte that is TAB, LF or CR and 0 in the others.
+struct SDelimiters {
+  uint64_t m_Words[2];
+  uint64_t m_Masks[2];
+};
+
+SDelimiters FindDelimiters(const char* text, const char* end) {
+  TextBlock block{};
+  if (end - text >= 16) {
+    std::memcpy(&block, text, sizeof block);
+  } else {
+    std::memcpy(&block, text, static_cast<size_t>(end - text));
+  }
+  const auto delimiters = (block == '\t') | (block == '\n') | (block == '\r');  // all bits set where found
+  SDelimiters found;
+  std::memcpy(found.m_Words, &block, sizeof found.m_Words);
+  std::memcpy(found.m_Masks, &delimiters, sizeof found.m_Masks);
+  for (uint64_t& mask : found.m_Masks) mask &= 0x8080808080808080ull;
+  return found;
 }
 
 }  // namespace
@@ -108,6 +114,7 @@ bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) 
   // The text is copied once; each cell is cut out of the copy in place: its
   // LF bytes are squeezed out and its delimiter becomes its terminating zero.
   const size_t base = m_Text.size();
+  m_Text.reserve(base + text.size() + 1);
   m_Text.append(text);
   m_Text.push_back('\0');
   char* const bytes = m_Text.data();
@@ -123,7 +130,17 @@ bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) 
     bytes[stop] = '\0';
     return std::pair(start, stop - start);
   };
+  // A line whose first cell was the last one stored and whose cell list holds
+  // only it takes its further cells appended at the end of the offsets: they
+  // are counted here and the count is stored when the line ends.
+  bool appending = false;
+  uint32_t appended = 0;
   const auto closeCell = [&](size_t start) {
+    if (appending) {
+      m_CellOffsets.push_back(static_cast<uint32_t>(start));
+      ++appended;
+      return;
+    }
     if (skip >= 1) return;
     if (column == 0 && bytes[start] == '#') {
       comment = true;
@@ -137,45 +154,60 @@ bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) 
         m_nMaxCol = std::max(m_nMaxCol, column + 1);
       } else {
         StoreCell(line, column, static_cast<uint32_t>(start));
+        const SLine& stored = m_Lines[line];
+        appending = column == 0 && stored.m_nCount == 1 && stored.m_nFirst + 1 == m_CellOffsets.size();
       }
     }
   };
+  const auto endLine = [&] {
+    if (!appending) return;
+    SLine& cells = m_Lines[line];
+    cells.m_nCount += appended;
+    m_nMaxCol = std::max(m_nMaxCol, static_cast<int>(cells.m_nCount));
+    appending = false;
+    appended = 0;
+  };
 
-  // The delimiters (TAB, CR, LF) are found a word at a time as a bit mask,
-  // and the cells are walked from bit to bit: how long a cell is decides no
-  // branch of the scan.
+  // The delimiters (TAB, CR, LF) are found sixteen bytes at a time as bit
+  // masks, and the cells are walked from bit to bit: how long a cell is
+  // decides no branch of the scan.
   size_t start = base;  // where the open cell begins
   bool hasLf = false;
   bool stopped = false;
-  for (size_t word = base; word < end && !stopped; word += 8) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, bytes + word, std::min<size_t>(8, end - word));  // zeros past the end
-    for (uint64_t found = DelimiterMask(bits); found; found &= found - 1) {
-      const size_t stop = word + std::countr_zero(found) / 8;
-      const char delimiter = bytes[stop];
-      if (delimiter == '\n') {
-        hasLf = true;
-        continue;
-      }
-      closeCell(cutCell(start, stop, hasLf).first);
-      start = stop + 1;
-      hasLf = false;
-      if (delimiter == '\t') {
-        ++column;
-        continue;
-      }
-      if (skip >= 1) {
-        --skip;
-      } else if (comment) {
-        comment = false;
-      } else {
-        ++line;
-      }
-      ++endedLines;
-      column = 0;
-      if (lastLine >= 0 && endedLines > lastLine) {
-        stopped = true;
-        break;
+  for (size_t block = base; block < end && !stopped; block += 16) {
+    const SDelimiters delimiters = FindDelimiters(bytes + block, bytes + end);
+    for (size_t half = 0; half < 2 && !stopped; ++half) {
+      const size_t word = block + 8 * half;
+      const uint64_t bits = delimiters.m_Words[half];
+      for (uint64_t found = delimiters.m_Masks[half]; found; found &= found - 1) {
+        const int bit = std::countr_zero(found);
+        const size_t stop = word + bit / 8;
+        const char delimiter = static_cast<char>(bits >> (bit & ~7));
+        if (delimiter == '\n') {
+          hasLf = true;
+          continue;
+        }
+        closeCell(cutCell(start, stop, hasLf).first);
+        start = stop + 1;
+        hasLf = false;
+        if (delimiter == '\t') {
+          ++column;
+          continue;
+        }
+        endLine();
+        if (skip >= 1) {
+          --skip;
+        } else if (comment) {
+          comment = false;
+        } else {
+          ++line;
+        }
+        ++endedLines;
+        column = 0;
+        if (lastLine >= 0 && endedLines > lastLine) {
+          stopped = true;
+          break;
+        }
       }
     }
   }
@@ -183,6 +215,7 @@ bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) 
     // A last cell counts when it holds something.
     const auto [cell, length] = cutCell(start, end, hasLf);
     if (length > 0) closeCell(cell);
+    endLine();
   }
   if (endedLines > 0 && m_Lines.size() > static_cast<size_t>(m_nMaxLn)) m_Lines.resize(m_nMaxLn);
   return true;
@@ -224,22 +257,7 @@ void CExcelTextTable::GetString(int line, int column, std::string* out, const ch
   *out = *cell ? cell : defaultText ? defaultText : "";
 }
 
-void CExcelTextTable::GetInt(int line, int column, int32_t* out, int32_t defaultValue) const {
-  ReadCell(GetCell(line, column), out, defaultValue, ToInt32);
-}
-
 void CExcelTextTable::GetFloat(int line, int column, float* out, float defaultValue) const {
-  ReadCell(GetCell(line, column), out, defaultValue, ToFloat);
-}
-
-void CExcelTextTable::GetULong(int line, int column, uint32_t* out, uint32_t defaultValue) const {
-  ReadCell(GetCell(line, column), out, defaultValue, ToUInt32);
-}
-
-void CExcelTextTable::GetUChar(int line, int column, uint8_t* out, uint8_t defaultValue) const {
-  ReadCell(GetCell(line, column), out, defaultValue, ToUInt32);
-}
-
-void CExcelTextTable::GetUShort(int line, int column, uint16_t* out, uint16_t defaultValue) const {
-  ReadCell(GetCell(line, column), out, defaultValue, ToUInt32);
+  const char* cell = GetCell(line, column);
+  *out = *cell ? ToFloat(cell) : defaultValue;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/CellDecimal.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,11 +58,23 @@ class CExcelTextTable {
   // GetUShort keep the low bits of the unsigned 32-bit value, so "-1" reads
   // all bits set.
   void GetString(int line, int column, std::string* out, const char* defaultText) const;
-  void GetInt(int line, int column, int32_t* out, int32_t defaultValue) const;
   void GetFloat(int line, int column, float* out, float defaultValue) const;
-  void GetULong(int line, int column, uint32_t* out, uint32_t defaultValue) const;
-  void GetUChar(int line, int column, uint8_t* out, uint8_t defaultValue) const;
-  void GetUShort(int line, int column, uint16_t* out, uint16_t defaultValue) const;
+  void GetInt(int line, int column, int32_t* out, int32_t defaultValue) const {
+    const char* cell = GetCell(line, column);
+    *out = *cell ? CellToInt32(cell) : defaultValue;
+  }
+  void GetULong(int line, int column, uint32_t* out, uint32_t defaultValue) const {
+    const char* cell = GetCell(line, column);
+    *out = *cell ? CellToUInt32(cell) : defaultValue;
+  }
+  void GetUChar(int line, int column, uint8_t* out, uint8_t defaultValue) const {
+    const char* cell = GetCell(line, column);
+    *out = *cell ? static_cast<uint8_t>(CellToUInt32(cell)) : defaultValue;
+  }
+  void GetUShort(int line, int column, uint16_t* out, uint16_t defaultValue) const {
+    const char* cell = GetCell(line, column);
+    *out = *cell ? static_cast<uint16_t>(CellToUInt32(cell)) : defaultValue;
+  }
 
  private:
   // A line's cells: offsets into m_Text, m_nCount of them from m_nFirst on in

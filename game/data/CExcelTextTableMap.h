@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/data/CExcelTextTableClient.h"
+#include "game/data/TableRows.h"
 
 #include <cstdint>
-#include <map>
 #include <type_traits>
 
 // The common shape of a data table: rows kept by value in m_Map under the
@@ -23,7 +23,7 @@ class CExcelTextTableMap : public CExcelTextTableClient {
                 "table keys are signed or unsigned 32-bit ids");
 
  public:
-  using RowMap = std::map<Key, Row>;
+  using RowMap = CTableRows<Key, Row>;
 
   // The key of a line whose column 0 is empty: -1, all bits set when unsigned.
   static constexpr Key kNoKey = static_cast<Key>(-1);
@@ -49,6 +49,7 @@ class CExcelTextTableMap : public CExcelTextTableClient {
   // replacing a row stored earlier under the same key.
   template <class ReadColumns>
   void ReadRows(ReadColumns readColumns) {
+    m_Map.reserve(static_cast<size_t>(m_Table.GetMaxLn()));
     for (int line = 0; line < m_Table.GetMaxLn(); ++line) {
       Key key;
       if constexpr (std::is_signed_v<Key>) {
@@ -56,11 +57,9 @@ class CExcelTextTableMap : public CExcelTextTableClient {
       } else {
         m_Table.GetULong(line, 0, &key, kNoKey);
       }
-      Row row{};
-      readColumns(line, row);
-      // Files list their ids in rising order: the end is where a row goes.
-      m_Map.insert_or_assign(m_Map.end(), key, std::move(row));
+      readColumns(line, m_Map.Append(key));
     }
+    m_Map.Order();
   }
 
   RowMap m_Map;

@@ -5,6 +5,7 @@
 namespace gx {
 class GxNode;
 }
+struct SActPlayerInfo;
 
 // What the map scene asks of the game layer and the UI root above it. The game
 // layer installs its implementation; this one does nothing, so a scene without
@@ -12,6 +13,9 @@ class GxNode;
 class CSmSceneHooks {
  public:
   virtual ~CSmSceneHooks() = default;
+
+  // The own player's record; null without a game layer.
+  virtual SActPlayerInfo* GetPlayerInfo() { return nullptr; }
 
   // The own player's map position saved when a mission was entered.
   virtual float GetBirthX() { return 0; }

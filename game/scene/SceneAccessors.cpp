@@ -1,8 +1,19 @@
 #include "game/scene/SceneAccessors.h"
 
+#include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/figures/CSmPerson.h"
+
+#include <cstdint>
 
 CSmPerson* GetMyPlayer() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? scene->GetSelfPlayer() : nullptr;
+}
+
+bool IsMyPlayer(const CSmPerson* person) {
+  if (person == nullptr || !person->IsPlayer()) return false;
+  const SActPlayerInfo* own = GetSceneHooks().GetPlayerInfo();
+  return own != nullptr && reinterpret_cast<uintptr_t>(person->getUserData()) == own->GetGID();
 }

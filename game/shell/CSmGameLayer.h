@@ -71,7 +71,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool CanQuit() const { return m_bCanQuit; }
 
   // The own player's record and those of others.
-  SActPlayerInfo* GetPlayerInfo() { return &m_PlayerInfo; }
+  SActPlayerInfo* GetPlayerInfo() override { return &m_PlayerInfo; }
   void SetPlayerInfo(const SActCharacterInfo& info) override { m_PlayerInfo.m_CharInfo = info; }
   // The own record for the own GID (even when the map holds that GID too),
   // else the other player's, else null.

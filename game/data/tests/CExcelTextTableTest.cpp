@@ -150,7 +150,12 @@ TEST(CExcelTextTable, FloatsReadAsAtofReadsThem) {
                                "5.",      ".",       "-0",    " \v\f+3.25e2z", "inf",  "-Infinity",
                                "nan",     "nan(12)", "1e400", "-1e400",    "1e-400", "1e-40", "0x1p3",
                                "-0X1A",   "+0x10",   "0x",    "123456789012345678901234567890",
-                               "3.14159265358979323846264338327950288"};
+                               "3.14159265358979323846264338327950288",
+                               // Around the limits of the short decimals read without from_chars:
+                               // 15 and 16 significant digits, 22 and 23 decimals, leading zeros.
+                               "-.5", "123456789012345", "1234567890123456", "999999999999999.5",
+                               "0.0000000000000000000001", "0.00000000000000000000001", "000000000000000000000012.75",
+                               "16777217", "0.30000000000000004", "2.5e1", "-7.25x"};
   std::string line;
   for (const char* text : texts) line += std::string(text) + "\t";
   CExcelTextTable table(1, 1);

@@ -1,0 +1,54 @@
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/scene/tests/PersonStage.h"
+
+#include <cstdint>
+
+namespace {
+
+// The game layer's side: the own player's record.
+class COwnRecordHooks : public CSmSceneHooks {
+ public:
+  SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
+  SActPlayerInfo m_Record;
+};
+
+class SceneAccessorsTest : public PersonStage {
+ protected:
+  void TearDown() override {
+    SetSceneHooks(nullptr);
+    PersonStage::TearDown();
+  }
+  // A figure of the type carrying the global id as its user data.
+  static CTestFigure* Figure(enum_person_type type, uint32_t gid) {
+    CTestFigure* figure = CTestFigure::create(type);
+    figure->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(gid)));
+    return figure;
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneAccessorsTest, OnlyAPlayerFigureOfTheOwnGlobalIdIsTheOwnPlayer) {
+  const struct {
+    enum_person_type type;
+    uint32_t gid;
+    bool own;
+  } cases[] = {
+      {PERSON_TYPE_PLAYER, 70001, true},        {PERSON_TYPE_PLAYER, 70002, false},
+      {PERSON_TYPE_MONSTER, 70001, false},      {PERSON_TYPE_NPC_SUMMON, 70001, false},
+      {PERSON_TYPE_GOOD_NPC, 70001, false},     {PERSON_TYPE_PLAYER, 0, false},
+  };
+  COwnRecordHooks game;
+  game.m_Record.m_CharInfo.m_GlobalID = 70001;
+  SetSceneHooks(&game);
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsMyPlayer(Figure(c.type, c.gid)), c.own) << c.type << " " << c.gid;
+  }
+  EXPECT_FALSE(IsMyPlayer(nullptr));
+
+  // Without a game layer there is no own record: no figure is the own player.
+  SetSceneHooks(nullptr);
+  EXPECT_FALSE(IsMyPlayer(Figure(PERSON_TYPE_PLAYER, 70001)));
+}
