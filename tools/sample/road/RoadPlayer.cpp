@@ -90,8 +90,9 @@ bool UpdateQuestionShows() {
 // other than the update question, or the game's message box.
 std::string UnexpectedMessage() {
   std::vector<gx::GxShownMessageBox> boxes;
-  if (const gx::GxShownMessageBox* box = NewestBox(boxes)) {
-    if (box->message.find(kUpdateQuestion) == std::string::npos) return box->title + ": " + box->message;
+  const gx::GxShownMessageBox* box = NewestBox(boxes);
+  if (box != nullptr && box->message.find(kUpdateQuestion) == std::string::npos) {
+    return box->title + ": " + box->message;
   }
   CSmUIBase* ui = GetUI();
   if (ui != nullptr && Shows(ui->m_UIMessageBox)) {
@@ -175,6 +176,11 @@ std::vector<CRoadPlayer::SStep> CRoadPlayer::MakeSteps() {
                    [] { return GetUI() != nullptr && Shows(GetUI()->m_UILogin_SelAccounts); }, always, [this] {
                      QueueTyping([] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_name"); }, kAccount);
                      QueueTyping([] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_psw"); }, kPassword);
+                     Queue([this] {
+                       if (road::IsKeyboardBusy()) return false;
+                       TakePicture("account typed");
+                       return true;
+                     });
                      QueueTap([] { return Button(GetUI()->m_UILogin_SelAccounts, nullptr, "bt_login"); });
                    }});
   steps.push_back({"character list",
@@ -223,6 +229,8 @@ void CRoadPlayer::Record(const std::string& name) {
   screen.m_dSeconds = std::chrono::duration<double>(Clock::now() - m_Start).count();
   screen.m_uFrame = m_uFrame;
   screen.m_Dialogs = VisibleDialogs();
+  std::vector<gx::GxShownMessageBox> boxes;
+  if (const gx::GxShownMessageBox* box = NewestBox(boxes)) screen.m_strMessage = box->title + ": " + box->message;
   m_Report.m_Screens.push_back(std::move(screen));
   m_uLastProgress = m_uFrame;
 }
@@ -257,6 +265,7 @@ void CRoadPlayer::Tick(float) {
     Record(m_Steps[i].m_pName);
     m_nNext = i + 1;
     m_bPlayed = false;
+    m_uReadyFrames = 0;
     break;
   }
   if (m_Report.Find("first map") != nullptr && !m_Report.m_bReachedMap) {
@@ -281,7 +290,9 @@ void CRoadPlayer::Tick(float) {
     const SStep& step = m_Steps[m_nNext - 1];
     if (step.m_Play == nullptr) {
       m_bPlayed = true;
-    } else if (step.m_Shown() && step.m_Ready()) {
+    } else if (!step.m_Shown() || !step.m_Ready()) {
+      m_uReadyFrames = 0;
+    } else if (++m_uReadyFrames > kSettleFrames) {
       m_bPlayed = true;
       TakePicture(step.m_pName);
       step.m_Play();

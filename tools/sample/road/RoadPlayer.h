@@ -16,6 +16,8 @@ struct SRoadScreen {
   unsigned m_uFrame = 0;  // frames since the launch
   // The client's dialogs visible on that frame, in a fixed order.
   std::vector<std::string> m_Dialogs;
+  // The newest platform message box of that frame ("title: text"), if any.
+  std::string m_strMessage;
 };
 
 // What the player saw on the road from the start of the client to the
@@ -49,12 +51,15 @@ class CRoadPlayer : public gx::GxObject {
   static constexpr const char* kPassword = "orlyx";
   static constexpr unsigned kStuckFrames = 900;
   static constexpr unsigned kMapFrames = 30;
+  // Frames a screen stays ready before the player acts, as a person would look first.
+  static constexpr unsigned kSettleFrames = 5;
 
   CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays);
 
   // Pictures of the screens the player acts on (the update question, the
-  // login dialog, the account selection, the character list) and of the
-  // first map when the run ends: "<folder><screen>.png", the frame drawn last.
+  // login dialog, the account selection before and after typing, the
+  // character list) and of the first map when the run ends:
+  // "<folder><screen>.png", the frame drawn last.
   void SetPictureFolder(const std::string& folder) { m_strPictures = folder; }
   // Looks (and plays) once a frame from now on; the scheduler keeps the player.
   void Start();
@@ -88,6 +93,7 @@ class CRoadPlayer : public gx::GxObject {
   std::vector<SStep> m_Steps;
   size_t m_nNext = 0;  // the first step not yet seen
   bool m_bPlayed = false;  // the player acted on the last step seen
+  unsigned m_uReadyFrames = 0;  // frames the last step seen has been ready
   unsigned m_uFrame = 0;
   unsigned m_uLastProgress = 0;
   unsigned m_uMapFrame = 0;
