@@ -21,6 +21,7 @@ int RunSampleRoad(CSampleRoadApp& app, const SClientOptions& options) {
   controller.SetHeadlessFrames(kRoadFrames);
   int status = controller.Run(options);
   app.GetReport().Print(stdout);
-  if (status == 0 && app.Plays() && !app.GetReport().m_bReachedMap) status = 1;
+  // A count of frames asked for ends the run wherever the road is.
+  if (status == 0 && app.Plays() && options.m_uFrames == 0 && !app.GetReport().m_bReachedMap) status = 1;
   return status;
 }

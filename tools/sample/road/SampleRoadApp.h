@@ -33,6 +33,6 @@ inline constexpr unsigned kRoadFrames = 3600;
 
 // Runs the client until the window closes or, off screen, the player ends
 // the run (at most kRoadFrames unless the options give a count), then prints
-// the road to stdout. The client's status; 1 when a playing player did not
-// reach the first map.
+// the road to stdout. The client's status; 1 when a playing player given no
+// frame count did not reach the first map.
 int RunSampleRoad(CSampleRoadApp& app, const SClientOptions& options);
