@@ -5,6 +5,13 @@
 // running side by side).
 #include <cstdlib>
 
+// The address sanitizer's tracking of dynamic TLS blocks (libraries loaded at
+// run time, as the GL driver's are) can record a garbage range, and the leak
+// check at exit then crashes reading it, depending only on the stack layout
+// (the length of the program's path). Heap, stack and static TLS are still
+// scanned for leaks.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace {
 
 const bool g_TestEnvironmentSet = [] {
