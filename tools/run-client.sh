@@ -2,7 +2,11 @@
 # Sets up the machine, builds the client and runs it; arguments go to the client.
 # Without --resources the client plays the sample world: the sample tree
 # (build/sample/, written when missing or older than its generator) and the
-# local servers on 127.0.0.1, which stop when the client ends.
+# local servers on 127.0.0.1, which stop when the client ends, with its own
+# writable folder (build/sample/data/) unless --writable is given. There it runs
+# beside the road's player (tools/sample/road), which off screen takes the
+# road from the start to the first map (in a window the person at it plays),
+# and the road's screens and the time to the login dialog are printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,12 +14,14 @@ bash tools/setup.sh
 export CCACHE_BASEDIR="$root"
 cmake -S . -B build/client -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORLYX_TESTS=OFF -DORLYX_BENCH=OFF >/dev/null
-cmake --build build/client -j "$(nproc)" --target orlyx orlyx_sample_tree orlyx_local_servers
+cmake --build build/client -j "$(nproc)" --target orlyx orlyx_sample_tree orlyx_local_servers orlyx_sample_road
 
+writable=yes
 for arg in "$@"; do
   if [[ $arg == --resources ]]; then
     exec build/client/app/orlyx "$@"
   fi
+  [[ $arg == --writable ]] && writable=
 done
 
 sample="$root/build/sample"
@@ -43,5 +49,12 @@ fi
 cat "$log"
 
 status=0
-build/client/app/orlyx --resources "$sample/resources" "$@" || status=$?
+# The sample world's settings and packages stay beside it (unless --writable
+# says otherwise), apart from those of other servers.
+data=()
+if [[ -n $writable ]]; then
+  mkdir -p "$sample/data"
+  data=(--writable "$sample/data")
+fi
+build/client/tools/sample/orlyx_sample_road --resources "$sample/resources" "${data[@]}" "$@" || status=$?
 exit "$status"

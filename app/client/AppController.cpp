@@ -1,9 +1,12 @@
 #include "app/client/AppController.h"
 
+#include <optional>
+
 #include "app/client/ClientOptions.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/platform/GxApplication.h"
 #include "gx/platform/GxLog.h"
+#include "gx/platform/GxTime.h"
 #include "gx/platform/linux/GxDirectorCaller.h"
 #include "gx/platform/linux/GxEGLView.h"
 #include "gx/platform/linux/GxGLSurface.h"
@@ -12,6 +15,7 @@
 #include "gx/scene/GxDirector.h"
 
 int AppController::Run(const SClientOptions& options) {
+  std::optional<gx::GxManualClock> frameClock;  // off screen, outlives the engine's end
   gx::GxApplication* application = gx::GxApplication::sharedApplication();
   if (!application) {
     gx::GxLog("no application object");
@@ -34,11 +38,14 @@ int AppController::Run(const SClientOptions& options) {
   view->setFrameSize(static_cast<float>(surface->getWidth()),
                      static_cast<float>(surface->getHeight()));
   surface->setKeepFrames(!options.m_strPngPath.empty());
+  if (!surface->isWindowed() && gx::GxTime::manualClock() == nullptr) {
+    frameClock.emplace();
+  }
 
   application->run();
   unsigned frames = options.m_uFrames;
   if (frames == 0 && !surface->isWindowed()) {
-    frames = kHeadlessDefaultFrames;  // nobody can close an off-screen surface
+    frames = m_uHeadlessFrames;  // nobody can close an off-screen surface
   }
   gx::GxDirectorCaller::runMainLoop(this, frames);
 

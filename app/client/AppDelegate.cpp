@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "account_kit/VelnorMainQueue.h"
+#include "app/device/SmJni.h"
 #include "audio/AudioEngine.h"
+#include "game/dialogs/login/SmUIHttpUpdate.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/state/GameData.h"
 #include "game/ui/ScreenFitting.h"
@@ -56,6 +58,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   g_ScreenSize = gx::GxSize(width, height);
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 30);
+  // The update screen's question names the network the download would use.
+  CSmUIHttpUpdate::SetNetworkStatusSource([] { return GetJni()->GetNetworkStatus(); });
 
   gx::GxScene* scene = gx::GxScene::create();
   auto* layer = new CSmGameLayer();

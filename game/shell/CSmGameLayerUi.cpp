@@ -2,6 +2,7 @@
 
 #include "game/data/TextConvert.h"
 #include "game/shell/CSmGameLayer.h"
+#include "game/shell/NetMessageProcessor.h"
 #include "game/ui/ScreenFitting.h"
 
 namespace {
@@ -13,6 +14,10 @@ constexpr int kRootZ = 1;
 }  // namespace
 
 CSmGameLayerUi::~CSmGameLayerUi() {
+  if (g_NetMessageProcessor.GetLoginDialog() == &m_UIBase.m_UILogin) {
+    g_NetMessageProcessor.SetLoginDialog(nullptr);
+    g_NetMessageProcessor.SetListCharacterDlg(nullptr);
+  }
   for (gx::GxNode* node : {static_cast<gx::GxNode*>(&m_UILogo), static_cast<gx::GxNode*>(&m_UIUpdate),
                            static_cast<gx::GxNode*>(&m_UIBase)}) {
     if (node->getParent() != nullptr) {
@@ -40,6 +45,9 @@ void CSmGameLayerUi::AddUIRoot(gx::GxNode* layer) {
   m_UIBase.setAnchorPoint(gx::GxPoint(0, 0));
   m_UIBase.setPosition(g_ScreenOffset);
   layer->addChild(&m_UIBase, kRootZ);
+  // The login server's replies reach the root's login screens.
+  g_NetMessageProcessor.SetLoginDialog(&m_UIBase.m_UILogin);
+  g_NetMessageProcessor.SetListCharacterDlg(&m_UIBase.m_UIListCharacterDlg);
 }
 
 void CSmGameLayerUi::ShowLoading(int progress) {

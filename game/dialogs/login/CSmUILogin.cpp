@@ -5,6 +5,8 @@
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/SavedPassword.h"
+#include "game/dialogs/login/SmUILogin_SelServer.h"
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/net/HttpAsync.h"
 #include "game/protocol/SendMsg.h"
@@ -73,6 +75,7 @@ bool CSmUILogin::BuildDlg() {
   }
   m_pStartBtn = GetMenuItem("bt_start");
   RegisterCallFunc("bt_server_1", static_cast<gx::SEL_CALLFUNC>(&CSmUILogin::OnNothing));
+  RegisterCallFunc("bt_server_0", static_cast<gx::SEL_CALLFUNC>(&CSmUILogin::OnServerButton));
   RegisterCallFunc("bt_start", static_cast<gx::SEL_CALLFUNC>(&CSmUILogin::OnStart));
   RegisterCallFunc("bt_zhuce", static_cast<gx::SEL_CALLFUNC>(&CSmUILogin::OnNothing));
   StartButtonPulse();
@@ -197,6 +200,26 @@ void CSmUILogin::HideWaiting() {
 void CSmUILogin::OnServerListLoaded() { ChangeState(login_state_null, "login_state_null"); }
 
 void CSmUILogin::ShowMessageBox(const std::string& text) { ShowLoginMsg(text); }
+
+void CSmUILogin::OnServerButton() {
+  if (CSmUILogin_SelServer* selection = GetSelServerDlg()) {
+    selection->ShowDlg(true);
+  }
+}
+
+void CSmUILogin::RefreshServerSelection() {
+  CSmUILogin_SelServer* selection = GetSelServerDlg();
+  if (selection != nullptr && selection->isVisible()) {
+    selection->RefreshList();
+  }
+}
+
+void CSmUILogin::SetNoticeText(const std::string& text) {
+  if (CSmUIGongGaoDlg* notice = GetGongGaoDlg()) {
+    notice->SetText(text);
+    notice->ParseNotices("");
+  }
+}
 
 void CSmUILogin::SetServerButtonText(const std::string& name) {
   if (m_pServerBtn != nullptr) SetButtonText(m_pServerBtn, name);

@@ -86,10 +86,10 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
   void ShowMessageBox(const std::string& text) override;
   void SetServerButtonText(const std::string& name) override;
   void SetVersionText(const std::string& text) override;
-  // The server selection and the notice dialog are not among the login
-  // screens built here: nothing to refresh, no notice to show.
-  void RefreshServerSelection() override {}
-  void SetNoticeText(const std::string&) override {}
+  // The server selection dialog's list, when it is visible.
+  void RefreshServerSelection() override;
+  // The notice dialog takes the notice text and parses it into its tabs.
+  void SetNoticeText(const std::string& text) override;
   void ShowLoginDialog() override { ShowDlg(true); }
 
   // The conversation with the login server (see CSmUILoginConversation.cpp).
@@ -113,6 +113,8 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
 
  private:
   void OnNothing() {}
+  // The server button: the server selection dialog.
+  void OnServerButton();
   void ChangeState(enum_login_state state, const char* name);
   void StartButtonPulse();
   // A silent retry after an "already logged in" result: the same sign-in, or

@@ -35,11 +35,17 @@ int IndexOf(const char* const (&names)[N], const std::string& name) {
   return -1;
 }
 
+CSmUILogin_SelServer* g_pSelServer = nullptr;
+
 }  // namespace
 
-CSmUILogin_SelServer::CSmUILogin_SelServer() = default;
+CSmUILogin_SelServer* GetSelServerDlg() { return g_pSelServer; }
 
-CSmUILogin_SelServer::~CSmUILogin_SelServer() = default;
+CSmUILogin_SelServer::CSmUILogin_SelServer() { g_pSelServer = this; }
+
+CSmUILogin_SelServer::~CSmUILogin_SelServer() {
+  if (g_pSelServer == this) g_pSelServer = nullptr;
+}
 
 bool CSmUILogin_SelServer::BuildDlg() {
   if (!BuildByXml(kLayout)) {

@@ -42,3 +42,6 @@ class CSmUILogin_SelServer : public CSmUIXMLBase {
 
   int m_RecentServer[kRecentCount] = {};
 };
+
+// The selection dialog registered by its constructor; null before and after it.
+CSmUILogin_SelServer* GetSelServerDlg();

@@ -14,9 +14,20 @@ CSmUIXMLBase* WindowIn(CSmUIXMLBase* parent, const std::string& name) {
   return dynamic_cast<CSmUIXMLBase*>(getChildByName(parent, name));
 }
 
+CSmUIGongGaoDlg* g_pGongGaoDlg = nullptr;
+
 }  // namespace
 
-CSmUIGongGaoDlg::CSmUIGongGaoDlg() { SetTouchEnable(true); }
+CSmUIGongGaoDlg* GetGongGaoDlg() { return g_pGongGaoDlg; }
+
+CSmUIGongGaoDlg::CSmUIGongGaoDlg() {
+  g_pGongGaoDlg = this;
+  SetTouchEnable(true);
+}
+
+CSmUIGongGaoDlg::~CSmUIGongGaoDlg() {
+  if (g_pGongGaoDlg == this) g_pGongGaoDlg = nullptr;
+}
 
 bool CSmUIGongGaoDlg::BuildDlg() {
   if (!BuildByXml("ui_GongGaoDlg.layout")) {

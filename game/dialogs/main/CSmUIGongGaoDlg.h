@@ -16,6 +16,7 @@ class CSmUIGongGaoDlg : public CSmUIXMLBase {
   static constexpr int kMaxNotices = 6;
 
   CSmUIGongGaoDlg();
+  ~CSmUIGongGaoDlg() override;
 
   // "ui_GongGaoDlg.layout" with its close buttons and tabs.
   bool BuildDlg();
@@ -52,3 +53,6 @@ class CSmUIGongGaoDlg : public CSmUIXMLBase {
   float m_fLowestY = 0;
   float m_fHighestY = 0;
 };
+
+// The notice dialog registered by its constructor; null before and after it.
+CSmUIGongGaoDlg* GetGongGaoDlg();

@@ -48,6 +48,8 @@ class GxGLSurface {
   virtual bool isTextInput() const = 0;
   // The player closed the window: the frame loop ends.
   bool isQuitRequested() const { return m_quitRequested; }
+  // Ends the frame loop after the current frame, as closing the window does.
+  void requestQuit() { m_quitRequested = true; }
 
   // The colour buffer as RGBA rows, top row first (width × height × 4 bytes).
   std::vector<std::uint8_t> readPixels() const;
@@ -63,7 +65,6 @@ class GxGLSurface {
     m_width = width;
     m_height = height;
   }
-  void requestQuit() { m_quitRequested = true; }
 
  private:
   int m_width;

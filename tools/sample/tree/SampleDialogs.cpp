@@ -24,7 +24,7 @@ constexpr SAtlasImage kAtlas[] = {
     {"back", 0, 0, 64, 64, SAtlasImage::kPanel, {28, 44, 92, 255}, {28, 44, 92, 255}},
     {"qianjing", 64, 0, 64, 64, SAtlasImage::kHills, {44, 96, 56, 255}, {30, 70, 40, 255}},
     {"cloud", 128, 0, 96, 40, SAtlasImage::kEllipse, {236, 240, 248, 200}, {236, 240, 248, 200}},
-    {"frame", 0, 64, 64, 64, SAtlasImage::kPanel, {60, 40, 24, 220}, {200, 160, 90, 255}},
+    {"frame", 0, 64, 64, 64, SAtlasImage::kPanel, {60, 40, 24, 255}, {200, 160, 90, 255}},
     {"bt_normal", 0, 128, 160, 48, SAtlasImage::kPanel, {170, 40, 30, 255}, {240, 200, 90, 255}},
     {"bt_pushed", 0, 176, 160, 48, SAtlasImage::kPanel, {120, 28, 20, 255}, {200, 160, 70, 255}},
     {"xiaohai", 160, 128, 48, 64, SAtlasImage::kEllipse, {230, 180, 140, 255}, {230, 180, 140, 255}},

@@ -7,6 +7,7 @@
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
+#include "tools/sample/tree/SampleRoadPictures.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSounds.h"
@@ -29,6 +30,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleEffects(resources);
   WriteSampleFigures(resources);
   WriteSampleTips(resources);
+  WriteSampleRoadPictures(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
   return resources.Ok() && web.Ok();

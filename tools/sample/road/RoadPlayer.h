@@ -1,0 +1,102 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gx/base/GxObject.h"
+
+// One screen of the road as the player met it.
+struct SRoadScreen {
+  std::string m_strName;
+  double m_dSeconds = 0;  // wall-clock time since the run started
+  unsigned m_uFrame = 0;  // frames since the launch
+  // The client's dialogs visible on that frame, in a fixed order.
+  std::vector<std::string> m_Dialogs;
+  // The newest platform message box of that frame ("title: text"), if any.
+  std::string m_strMessage;
+};
+
+// What the player saw on the road from the start of the client to the
+// first map.
+struct SRoadReport {
+  std::vector<SRoadScreen> m_Screens;
+  bool m_bReachedMap = false;
+  // Why a playing player gave up (a message box on the road, no progress).
+  std::string m_strStuck;
+
+  const SRoadScreen* Find(const std::string& name) const;
+  // One line a screen, then the time to the login dialog and the outcome.
+  void Print(std::FILE* out) const;
+};
+
+// The sample world's player: each frame it looks at the client's screens
+// and writes down every screen of the road when it first shows. A playing
+// player (off screen, where nobody else can) also takes the road: it agrees
+// to the update, presses the start button, types the sample account into the
+// account selection, picks the first character, enters the game and, a
+// second after the first map shows, ends the run. It gives up, ending the
+// run, on a message box the road does not expect or after 30 s of game time
+// without a new screen. It never reaches into the client's dialogs other
+// than by looking: touches and typing go through the platform's entries.
+class CRoadPlayer : public gx::GxObject {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Account and password the player types.
+  static constexpr const char* kAccount = "orlyx";
+  static constexpr const char* kPassword = "orlyx";
+  static constexpr unsigned kStuckFrames = 900;
+  static constexpr unsigned kMapFrames = 30;
+  // Frames a screen stays ready before the player acts, as a person would look first.
+  static constexpr unsigned kSettleFrames = 5;
+
+  CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays);
+
+  // Pictures of the screens the player acts on (the update question, the
+  // login dialog, the account selection before and after typing, the
+  // character list) and of the first map when the run ends:
+  // "<folder><screen>.png", the frame drawn last.
+  void SetPictureFolder(const std::string& folder) { m_strPictures = folder; }
+  // Looks (and plays) once a frame from now on; the scheduler keeps the player.
+  void Start();
+  void Tick(float);
+
+ private:
+  // A step of the road: its screen shows, then (when ready) the player acts.
+  struct SStep {
+    const char* m_pName;
+    std::function<bool()> m_Shown;
+    std::function<bool()> m_Ready;
+    std::function<void()> m_Play;
+  };
+  std::vector<SStep> MakeSteps();
+  void Record(const std::string& name);
+  // The frame drawn last, as "<folder><name>.png" (spaces become '_').
+  void TakePicture(const std::string& name);
+  void GiveUp(const std::string& why);
+  void End();
+
+  // Input queued for the coming frames; an entry returning false is tried
+  // again on the next frame.
+  void Queue(std::function<bool()> input) { m_Inputs.push_back(std::move(input)); }
+  void QueueTap(const std::function<gx::GxNode*()>& find);
+  void QueueTyping(const std::function<gx::GxNode*()>& field, const std::string& text);
+
+  SRoadReport& m_Report;
+  std::string m_strPictures;
+  Clock::time_point m_Start;
+  bool m_bPlays;
+  std::vector<SStep> m_Steps;
+  size_t m_nNext = 0;  // the first step not yet seen
+  bool m_bPlayed = false;  // the player acted on the last step seen
+  unsigned m_uReadyFrames = 0;  // frames the last step seen has been ready
+  unsigned m_uFrame = 0;
+  unsigned m_uLastProgress = 0;
+  unsigned m_uMapFrame = 0;
+  bool m_bEnded = false;
+  std::deque<std::function<bool()>> m_Inputs;
+};

@@ -1,0 +1,27 @@
+#include "tools/sample/road/SampleRoadApp.h"
+
+#include <cstdio>
+
+#include "app/client/AppController.h"
+#include "gx/platform/linux/GxGLSurface.h"
+
+bool CSampleRoadApp::applicationDidFinishLaunching() {
+  if (!AppDelegate::applicationDidFinishLaunching()) return false;
+  const gx::GxGLSurface* surface = gx::GxGLSurface::shared();
+  m_bPlays = surface != nullptr && !surface->isWindowed();
+  auto* player = new CRoadPlayer(m_Report, m_Start, m_bPlays);
+  player->SetPictureFolder(m_strPictures);
+  player->Start();
+  player->release();  // held by the scheduler from here on
+  return true;
+}
+
+int RunSampleRoad(CSampleRoadApp& app, const SClientOptions& options) {
+  AppController controller;
+  controller.SetHeadlessFrames(kRoadFrames);
+  int status = controller.Run(options);
+  app.GetReport().Print(stdout);
+  // A count of frames asked for ends the run wherever the road is.
+  if (status == 0 && app.Plays() && options.m_uFrames == 0 && !app.GetReport().m_bReachedMap) status = 1;
+  return status;
+}

@@ -1,0 +1,44 @@
+// The client on the sample world with the road's player (tools/sample/road):
+// the client's own options; off screen the player takes the road from the
+// start to the first map and ends the run, in a window the person at it plays.
+// Either way the road's screens and the time to the login dialog are printed.
+//
+//   orlyx_sample_road --resources DIR [--pictures DIR] [client options]
+// --pictures: the folder where an off-screen player writes the pictures of
+// the screens it acts on and of the first map.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/client/ClientOptions.h"
+#include "tools/sample/road/SampleRoadApp.h"
+
+namespace {
+// The one application object, built before main runs; the road's clock
+// starts with it.
+CSampleRoadApp g_App(CRoadPlayer::Clock::now());
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<const char*> clientArgs;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--pictures" && i + 1 < argc) {
+      std::string folder = argv[++i];
+      if (folder.back() != '/') folder += '/';
+      g_App.SetPictureFolder(folder);
+    } else {
+      clientArgs.push_back(argv[i]);
+    }
+  }
+  SClientOptions options;
+  std::string error;
+  if (!ParseClientOptions(static_cast<int>(clientArgs.size()), clientArgs.data(), &options, &error)) {
+    std::fprintf(stderr, "orlyx_sample_road: %s\n%s", error.c_str(), ClientUsage());
+    return 2;
+  }
+  if (options.m_bHelp) {
+    std::fputs(ClientUsage(), stdout);
+    return 0;
+  }
+  return RunSampleRoad(g_App, options);
+}
