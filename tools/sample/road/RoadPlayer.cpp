@@ -160,9 +160,8 @@ std::vector<CRoadPlayer::SStep> CRoadPlayer::MakeSteps() {
   std::vector<SStep> steps;
   steps.push_back({"logo", [] { return StartScreenShows<CSmUILogo>(); }, always, nullptr});
   steps.push_back({"update question", UpdateQuestionShows, always,
-                   [this] {
-                     Queue([] { return gx::GxMessageBoxes::pressNewest(gx::GxMessageBoxes::kLastButton); });
-                   }});
+                   // Return, as in a window: the newest box's last button.
+                   [this] { Queue([] { return gx::GxMessageBoxes::answerKey(true); }); }});
   // The start button counts once the server list is in and nothing is awaited.
   steps.push_back({"login dialog", [] { return GetUI() != nullptr && Shows(GetUI()->m_UILogin); },
                    [] {
