@@ -258,6 +258,5 @@ void CExcelTextTable::GetString(int line, int column, std::string* out, const ch
 }
 
 void CExcelTextTable::GetFloat(int line, int column, float* out, float defaultValue) const {
-  const char* cell = GetCell(line, column);
-  *out = *cell ? ToFloat(cell) : defaultValue;
+  ReadCell(line, column, out, defaultValue, ToFloat);
 }

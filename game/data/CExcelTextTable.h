@@ -60,23 +60,25 @@ class CExcelTextTable {
   void GetString(int line, int column, std::string* out, const char* defaultText) const;
   void GetFloat(int line, int column, float* out, float defaultValue) const;
   void GetInt(int line, int column, int32_t* out, int32_t defaultValue) const {
-    const char* cell = GetCell(line, column);
-    *out = *cell ? CellToInt32(cell) : defaultValue;
+    ReadCell(line, column, out, defaultValue, CellToInt32);
   }
   void GetULong(int line, int column, uint32_t* out, uint32_t defaultValue) const {
-    const char* cell = GetCell(line, column);
-    *out = *cell ? CellToUInt32(cell) : defaultValue;
+    ReadCell(line, column, out, defaultValue, CellToUInt32);
   }
   void GetUChar(int line, int column, uint8_t* out, uint8_t defaultValue) const {
-    const char* cell = GetCell(line, column);
-    *out = *cell ? static_cast<uint8_t>(CellToUInt32(cell)) : defaultValue;
+    ReadCell(line, column, out, defaultValue, CellToUInt32);
   }
   void GetUShort(int line, int column, uint16_t* out, uint16_t defaultValue) const {
-    const char* cell = GetCell(line, column);
-    *out = *cell ? static_cast<uint16_t>(CellToUInt32(cell)) : defaultValue;
+    ReadCell(line, column, out, defaultValue, CellToUInt32);
   }
 
  private:
+  // The converted cell, or the default for an empty or missing one.
+  template <class T, class Convert>
+  void ReadCell(int line, int column, T* out, T defaultValue, Convert convert) const {
+    const char* cell = GetCell(line, column);
+    *out = *cell ? static_cast<T>(convert(cell)) : defaultValue;
+  }
   // A line's cells: offsets into m_Text, m_nCount of them from m_nFirst on in
   // m_CellOffsets.
   struct SLine {

@@ -10,6 +10,12 @@ namespace {
 // Packs this far (squared, in map units) or farther are never the nearest.
 constexpr float kNearestDropPackSearch = 100000;
 
+// Takes a pack off the map and lets the scene's hold go.
+void TakeOff(CSmDropPack* pack) {
+  pack->removeFromParentAndCleanup(true);
+  pack->release();
+}
+
 }  // namespace
 
 void CSmScene::AddDropPack(const SSimpleComMsg& msg) {
@@ -33,8 +39,7 @@ void CSmScene::AddDropPack(const SSimpleComMsg& msg) {
   auto [entry, added] = m_DropPacks.emplace(id, pack);
   if (!added) {
     // The pack it replaces would otherwise stay on the map for good.
-    entry->second->removeFromParentAndCleanup(true);
-    entry->second->release();
+    TakeOff(entry->second);
     entry->second = pack;
   }
 }
@@ -44,8 +49,7 @@ void CSmScene::RemoveDropPack(const SSimpleComMsg& msg) {
   if (!m_bBuilt || !msg.GetULong(1, id)) return;
   const auto found = m_DropPacks.find(id);
   if (found == m_DropPacks.end()) return;
-  found->second->removeFromParentAndCleanup(true);
-  found->second->release();
+  TakeOff(found->second);
   m_DropPacks.erase(found);
 }
 

@@ -189,7 +189,7 @@ void CSmGameLayer::SendNewGutStepGoNext() {
   SCToSNewGutStepGoNext step;
   step.m_Step = m_nNewGutStep;
   SendMsgClientToGameServer(NMSG_C_GS_NewGutStepGoNext, step, false);
-  if (const auto& setStoryBusy = GetTutorialHooks().m_SetStoryBusy) setStoryBusy(false);
+  SetStoryBusy(false);
 }
 
 int CSmGameLayer::GetSelfBuddyExcelID() const {

@@ -5,6 +5,15 @@
 #include "game/shell/CSmGameLayer.h"
 #include "gx/platform/GxLog.h"
 
+namespace {
+
+// The walk to the NPC of a union id on the shown map.
+void GoToNpcOfUnion(CMissionSceneOps& scene, int npc) {
+  scene.GoToNpc(static_cast<int>(GetNpcID_ByUnionID(static_cast<uint32_t>(npc))));
+}
+
+}  // namespace
+
 void CSmGameLayer::AutoWalkToNpc(int npc) {
   gx::GxLog("====AutoWalkToNpc<%d>", npc);
   m_nAutoWalkNpc = npc;
@@ -15,13 +24,12 @@ void CSmGameLayer::AutoWalkToNpc(int npc) {
   if (const auto& waiting = GetTutorialHooks().m_IsWaitOtherTask; waiting && waiting()) {
     return;
   }
-  const auto unionId = static_cast<uint32_t>(npc);
-  const auto mapId = static_cast<int>(GetMapID_ByUnionID(unionId));
+  const auto mapId = static_cast<int>(GetMapID_ByUnionID(static_cast<uint32_t>(npc)));
   if (mapId != 0 && mapId != m_pScene->GetMapID()) {
     ChangeMap(mapId);
     return;
   }
-  m_pMissionScene->GoToNpc(static_cast<int>(GetNpcID_ByUnionID(unionId)));
+  GoToNpcOfUnion(*m_pMissionScene, npc);
 }
 
 void CSmGameLayer::OnSceneBuilt() {
@@ -29,6 +37,6 @@ void CSmGameLayer::OnSceneBuilt() {
   // network poll, so a re-entered game's next cut is handled again without
   // anything to clear here.
   if (m_nAutoWalkNpc != -1) {
-    m_pMissionScene->GoToNpc(static_cast<int>(GetNpcID_ByUnionID(static_cast<uint32_t>(m_nAutoWalkNpc))));
+    GoToNpcOfUnion(*m_pMissionScene, m_nAutoWalkNpc);
   }
 }

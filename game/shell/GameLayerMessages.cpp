@@ -29,11 +29,6 @@ constexpr int kCommonTipsNotice = 2;
 constexpr float kStoryStepDelay = 1.1f;
 const char kIngotShort[] = "元宝不足！";
 
-// The tutorial task manager holds its tasks while a story step runs.
-void SetStoryBusy(bool busy) {
-  if (const auto& setStoryBusy = GetTutorialHooks().m_SetStoryBusy) setStoryBusy(busy);
-}
-
 size_t DigitRun(const std::string& text, size_t from) {
   size_t end = from;
   while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {

@@ -4,3 +4,7 @@ STutorialHooks& GetTutorialHooks() {
   static STutorialHooks hooks;
   return hooks;
 }
+
+void SetStoryBusy(bool busy) {
+  if (const auto& setStoryBusy = GetTutorialHooks().m_SetStoryBusy) setStoryBusy(busy);
+}

@@ -19,3 +19,6 @@ struct STutorialHooks {
 };
 
 STutorialHooks& GetTutorialHooks();
+
+// Tells the manager a story step runs (true) or was reported done (false).
+void SetStoryBusy(bool busy);

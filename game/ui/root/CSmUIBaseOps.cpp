@@ -1,6 +1,7 @@
 // The UI root's operations across several dialogs: the login display, the
 // dialog lookup of the tutorial, the dead war's hiding, the background query
 // and the helper guide's targets.
+#include <cstddef>
 #include <utility>
 
 #include "game/ui/CSmGUIImagesetMng.h"
@@ -69,6 +70,15 @@ constexpr std::pair<int, int> kEquipStrongTabs[] = {{21, 0}, {22, 5}, {24, 3}, {
 constexpr std::pair<int, int> kActivities[] = {{29, 10001}, {30, 10007}, {31, 10009}, {33, 10006},
                                                {34, 10008}, {35, 10004}, {37, 10003}};
 
+// The value a table pairs with key, or null.
+template <class Key, class Value, size_t N>
+const Value* Lookup(const std::pair<Key, Value> (&table)[N], int key) {
+  for (const auto& [number, value] : table) {
+    if (number == key) return &value;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void CSmUIBase::ShowLoginDlg() {
@@ -82,10 +92,8 @@ void CSmUIBase::ShowLoginDlg() {
 }
 
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
-  for (const auto& [number, dlg] : kDlgTypes) {
-    if (number == type) return m_pFeatures->GetDlg(dlg);
-  }
-  return nullptr;
+  const ERootDlg* dlg = Lookup(kDlgTypes, type);
+  return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }
 
 void CSmUIBase::HideDeadWarDlgs() {
@@ -105,17 +113,13 @@ bool CSmUIBase::IsAnyBgDlgVisible() {
 
 void CSmUIBase::OpenHelperTarget(int target) {
   CUIRootFeatures& features = *m_pFeatures;
-  for (const auto& [number, tab] : kEquipStrongTabs) {
-    if (number == target) {
-      features.OpenEquipStrongDlg(tab);
-      return;
-    }
+  if (const int* tab = Lookup(kEquipStrongTabs, target)) {
+    features.OpenEquipStrongDlg(*tab);
+    return;
   }
-  for (const auto& [number, activity] : kActivities) {
-    if (number == target) {
-      features.EnterActivity(activity);
-      return;
-    }
+  if (const int* activity = Lookup(kActivities, target)) {
+    features.EnterActivity(*activity);
+    return;
   }
   switch (target) {
     case 23:
