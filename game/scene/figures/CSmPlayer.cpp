@@ -93,6 +93,9 @@ void CSmPlayer::ShowDressEffect() {
   addChild(effect);
   effect->Play(0, true, 1);
   effect->setPosition(gx::GxPoint(0, m_pAttackPlayer->GetHeadPosition().y / 2 + kDressEffectLift));
+  // The effect is a screen-sized layer: scaled about its middle it would
+  // drift by half a screen's growth, so it scales about its origin.
+  effect->setAnchorPoint(gx::GxPoint(0, 0));
   effect->setScale(kDressEffectScale);
 }
 

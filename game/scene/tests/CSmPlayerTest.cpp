@@ -187,7 +187,13 @@ TEST_F(CSmPlayerTest, FashionDresses) {
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(effect->IsPlay());
   EXPECT_FLOAT_EQ(effect->getScale(), 1.5f);
-  EXPECT_FLOAT_EQ(effect->getPositionY(), player->GetAtAttackPlayer()->GetHeadPosition().y / 2 + 50);
+  const float lift = player->GetAtAttackPlayer()->GetHeadPosition().y / 2 + 50;
+  EXPECT_FLOAT_EQ(effect->getPositionY(), lift);
+  // Scaled, its origin stays over the figure's foot point.
+  const gx::GxPoint origin = effect->convertToWorldSpace(gx::GxPoint(0, 0));
+  const gx::GxPoint expected = player->convertToWorldSpace(gx::GxPoint(0, lift));
+  EXPECT_NEAR(origin.x, expected.x, 0.01);
+  EXPECT_NEAR(origin.y, expected.y, 0.01);
   Frames(20, 0.1);  // played once, it leaves the figure
   EXPECT_EQ(DressEffect(player), nullptr);
 

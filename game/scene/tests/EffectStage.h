@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/data/CAtEffectMng.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/tests/EffectFiles.h"
+#include "gx/base/GxArray.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
@@ -61,6 +63,14 @@ class EffectStage : public testing::Test {
     part.m_fStartDelay = delay;
     part.m_fLifeTime = life;
     return part;
+  }
+
+  // The effect players among the node's children.
+  static std::vector<CAtEffectPlayer*> Effects(gx::GxNode* node) {
+    std::vector<CAtEffectPlayer*> effects;
+    for (gx::GxObject* child : *node->getChildren())
+      if (auto* effect = dynamic_cast<CAtEffectPlayer*>(child)) effects.push_back(effect);
+    return effects;
   }
 
   void Frames(int count, double seconds = 1.0 / 60) { m_pStage->frames(count, seconds); }

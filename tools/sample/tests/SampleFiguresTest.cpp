@@ -1,8 +1,14 @@
 #include "extensions/armature/GxArmatureDataManager.h"
 #include "game/scene/animation/CAtAttackMng.h"
+#include "game/data/CAtEffectMng.h"
+#include "game/data/CFashionDressTable.h"
+#include "game/data/DataTableCatalogue.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/EffectStage.h"
 #include "gx/render/GxTextureCache.h"
+#include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -81,4 +87,27 @@ TEST_F(SampleFiguresTest, TheKnightMovesAndWearsItsGoldenVariant) {
   const std::vector<int> gold = Pixel(pixels, 134, 30);
   EXPECT_GT(gold[0], 200);
   EXPECT_LT(gold[2], 100);
+}
+
+// Each profession's player figure wears its default dress from the dress
+// table and shines when it changes it; the three are written to
+// sample_players.png for a person to look at.
+TEST_F(SampleFiguresTest, PlayersWearTheirDefaultDressWithTheDressShine) {
+  m_pStore = std::make_unique<CAtEffectMng>();
+  ASSERT_TRUE(m_pStore->Load());
+  GetFashionDressTable().LoadTableFile((std::string(kDataTableFolder) + "FashionDress.txt").c_str());
+  for (int profession = 1; profession <= kProfessions; ++profession) {
+    CSmPlayer* player = CSmPlayer::create();
+    m_pScene->addChild(player);
+    ASSERT_TRUE(player->BuildPlayer(1, profession, "", 0, true)) << profession;
+    player->setPosition(gx::GxPoint(50.0f * profession, 10));
+    const SExcelFashionDress* dress = GetFashionDressTable().FindDefaultDress(profession);
+    ASSERT_NE(dress, nullptr);
+    EXPECT_EQ(player->GetFashionDressID(), dress->m_nID);
+    EXPECT_EQ(player->GetAtAttackPlayer()->GetAttackID(), kProfessionFigures[profession - 1]);
+    EXPECT_EQ(Effects(player).size(), 1u) << profession;
+  }
+  Frames(4, 0.1);
+  SavePicture("sample_players.png");
+  GetFashionDressTable().Clear();
 }

@@ -91,10 +91,14 @@ void WriteEffectStore(CSampleWriter& out) {
   out.Write(folder + "marker.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 0.8f, 1}}));
   out.Write(folder + "logo_shine.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 3.0f, 1},
                                                     {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
+  // A dress change: a glow that swells over the figure with rising sparks.
+  out.Write(folder + "dress_shine.eff", EffectFile({{kGlowSheet, 0, 0.8f, 0, 0, 0, 30, 0.1f, 0.3f, 1.0f, 1},
+                                                     {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.2f, 1}}));
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
                                                     {kLoadingEndMarkerEffect, "marker.eff"},
-                                                    {kLoadingLogoEffect, "logo_shine.eff"}}));
+                                                    {kLoadingLogoEffect, "logo_shine.eff"},
+                                                    {kDressEffect, "dress_shine.eff"}}));
 }
 
 // ---- Named frame effects ----

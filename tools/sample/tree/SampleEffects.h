@@ -14,6 +14,8 @@ inline constexpr int kGlowEffect = 2;
 // shine on its logo, both looping until the screen removes them.
 inline constexpr int kLoadingEndMarkerEffect = 4;
 inline constexpr int kLoadingLogoEffect = 296;
+// The shine over a player figure that changes its dress.
+inline constexpr int kDressEffect = 175;
 // Named frame effects; "JM_loading" spins in the waiting box.
 inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading"};
 }  // namespace sample
