@@ -57,18 +57,21 @@ void SSkillDataInfo_SwardSoul::Serialize(CSerializer& ar) {
 
 void SBattleUnitBuffer_SwordSoul::Clear() {
   m_BufferID = 0xFFFFFFFF;
-  m_fValue1 = 0;
-  m_Value2 = 0;
-  m_Byte = 0;
+  m_pEffectInfo = nullptr;
+  m_fElapsed = 0;
+  m_TickCount = 0;
+  m_Level = 0;
   m_Flag.Clear();
   m_FloatList.clear();
   m_IntList.clear();
-  m_FlaggedValue = 0xFFFFFFFF;
+  m_CasterID = 0xFFFFFFFF;
+  m_StoredValue = 0;
+  m_SkillID = 0xFFFFFFFF;
   m_ByteList.clear();
 }
 
 void SBattleUnitBuffer_SwordSoul::Serialize(CSerializer& ar) {
-  SerializeFields(ar, m_BufferID, m_fValue1, m_Value2, m_Byte);
+  SerializeFields(ar, m_BufferID, m_fElapsed, m_TickCount, m_Level);
   if (ar.IsStoring()) {
     WriteFlagBytes(ar, m_Flag.m_Flags[0]);
   } else {
@@ -90,7 +93,7 @@ void SBattleUnitBuffer_SwordSoul::Serialize(CSerializer& ar) {
     return;
   }
   if (m_Flag.IsHaveFlag(kFlagValue)) {
-    SerializeFields(ar, m_FlaggedValue);
+    SerializeFields(ar, m_CasterID);
   }
   if (m_Flag.IsHaveFlag(kFlagByteList)) {
     SerializeList<uint32_t>(ar, m_ByteList);

@@ -5,6 +5,8 @@
 
 #include "game/protocol/WireFields.h"
 
+struct SSkillEffectInfo;
+
 // One skill's data for message 35502 (alone), inside the battle-unit
 // create-info, and inside the player's whole skill manager (35501).
 constexpr uint16_t NMSG_GS_C_SKILL_SkillData = 35502;
@@ -38,19 +40,24 @@ struct SSkillDataInfo_SwardSoul {
   SSkillSerializeFlagInfo m_Flag;
 };
 
-// One buffer (timed status effect) on a unit, read from object command data.
+// One buffer (timed status effect) on a unit, read from object command data
+// or made by the skill effects. Its effect row, stored value and skill never
+// travel.
 struct SBattleUnitBuffer_SwordSoul {
   SBattleUnitBuffer_SwordSoul() { Clear(); }
   void Clear();
   void Serialize(CSerializer& ar);
 
-  uint32_t m_BufferID;
-  float m_fValue1;
-  uint32_t m_Value2;
-  uint8_t m_Byte;
+  uint32_t m_BufferID;                         // the skill-effect row's id
+  const SSkillEffectInfo* m_pEffectInfo;       // that row, or null
+  float m_fElapsed;                            // seconds run
+  uint32_t m_TickCount;
+  uint8_t m_Level;
+  uint32_t m_CasterID;                         // flag 2
+  int32_t m_StoredValue;                       // a caster's attribute kept for the effect
+  uint32_t m_SkillID;                          // the skill that applied it
   SBufferSerializeFlagInfo m_Flag;
   std::vector<float> m_FloatList;  // flag 0
   std::vector<int> m_IntList;      // flag 1
-  uint32_t m_FlaggedValue;         // flag 2
   std::vector<uint8_t> m_ByteList; // flag 3
 };

@@ -16,6 +16,8 @@ void CSmSceneFigureOps::OnPersonMoveEnd(CSmPerson* person) {
   if (person != nullptr && person == m_Scene.GetSelfPlayer()) GetSceneHooks().ClearAutoWalk();
 }
 
+CSmPerson* CSmSceneFigureOps::GetPersonByTag(uint32_t tag) const { return m_Scene.GetPersonByTag(tag); }
+
 void CSmSceneFigureOps::RemoveDeadPerson(CSmPerson* person) {
   if (person) person->removeFromParentAndCleanup(true);
 }

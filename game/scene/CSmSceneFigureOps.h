@@ -21,6 +21,7 @@ class CSmSceneFigureOps : public CSmSceneOps, public CBattleBloodTipOps {
   void OnPersonMoveEnd(CSmPerson* person) override;
   // The fallen figure leaves the map with clean-up.
   void RemoveDeadPerson(CSmPerson* person) override;
+  CSmPerson* GetPersonByTag(uint32_t tag) const override;
 
   void ShowDamageNumber(bool secondStyle, int value, CSmPerson* attacker, CSmPerson* target) override;
   void ShowCritNumber(bool secondStyle, int value, CSmPerson* target) override;

@@ -40,9 +40,9 @@ TEST(SkillDataRecords, SkillRecordWithAndWithoutTimer) {
 TEST(SkillDataRecords, BufferRecordFlaggedFields) {
   SBattleUnitBuffer_SwordSoul buffer;
   buffer.m_BufferID = 608700;
-  buffer.m_fValue1 = 0.5f;
-  buffer.m_Value2 = 9;
-  buffer.m_Byte = 1;
+  buffer.m_fElapsed = 0.5f;
+  buffer.m_TickCount = 9;
+  buffer.m_Level = 1;
   buffer.m_Flag.SetFlag(0);
   buffer.m_Flag.SetFlag(3);
   buffer.m_ByteList = {7, 8};
@@ -54,7 +54,7 @@ TEST(SkillDataRecords, BufferRecordFlaggedFields) {
   all.m_Flag.SetFlag(1);
   all.m_Flag.SetFlag(2);
   all.m_IntList = {-1};
-  all.m_FlaggedValue = 3;
+  all.m_CasterID = 3;
   ExpectGolden(all, CTagged().ULong(0xFFFFFFFF).Float(0).ULong(0).UChar(0).UChar(1).UChar(0x06).ULong(1).Int(-1).ULong(3));
 
   // More than one flag byte: all dropped, the flags kept, no flagged field read.

@@ -2,6 +2,8 @@
 
 #include "gx/base/GxGeometry.h"
 
+#include <cstdint>
+
 class CSmPerson;
 
 // The floating numbers and marks over hit figures (the scene's battle blood
@@ -38,6 +40,8 @@ class CSmSceneOps {
   virtual void OnPersonMoveEnd(CSmPerson* person) = 0;
   // A fallen figure leaves the map.
   virtual void RemoveDeadPerson(CSmPerson* person) = 0;
+  // The figure of that object id on the map, or null.
+  virtual CSmPerson* GetPersonByTag(uint32_t /*tag*/) const { return nullptr; }
 };
 
 // The scene in place, or null.

@@ -60,6 +60,14 @@ class CBattleUnitHooks {
   virtual void SetOccupiedPoint(uint32_t /*id*/, const gx::GxPoint& /*point*/) {}
   virtual void SetAutoFightMark(bool /*on*/) {}
 
+  // Buffers: adding under the stacking rules (the unit's AddBufferToList
+  // by default); hit resolution's work when a buffer goes and on each tick;
+  // the burst of skill bullets when a type-165 buffer ends.
+  virtual void AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer);
+  virtual void OnBufferRemoved(CSmBattleUnit& /*unit*/, const SBattleUnitBuffer_SwordSoul& /*buffer*/) {}
+  virtual void UpdateBufferTick(CSmBattleUnit& /*unit*/, const SBattleUnitBuffer_SwordSoul& /*buffer*/) {}
+  virtual void BurstBullets(CSmBattleUnit& /*unit*/, const SBattleUnitBuffer_SwordSoul& /*buffer*/) {}
+
   // Mission scene and battle playback, when a fallen unit has landed.
   virtual void OnUnitDead(CSmBattleUnit& /*unit*/) {}
   // A follow-up monster for the dead one's refresh row, at its place and

@@ -28,7 +28,9 @@ CSmBattleUnit::CSmBattleUnit() : m_tLastComboTime(std::time(nullptr)) {
   m_AttachFlags.Clear();
 }
 
-CSmBattleUnit::~CSmBattleUnit() = default;
+CSmBattleUnit::~CSmBattleUnit() {
+  for (auto& [id, effect] : m_BufferEffects) effect->release();
+}
 
 void CSmBattleUnit::UpdatePerson(float dt) {
   CBattleUnitHooks& hooks = GetBattleUnitHooks();
@@ -36,7 +38,9 @@ void CSmBattleUnit::UpdatePerson(float dt) {
   const CSmSceneOps* scene = GetSceneOps();
   if (scene && scene->GetSelfPlayer() == this) hooks.UpdatePlayerControls(*this, dt);
   UpdateIntonation(dt);
+  UpdatePosControl(dt);
   UpdatePathMove(dt);
+  UpdateBuffers(dt);
   UpdateBigState(dt);
   if (m_pAIControl) m_pAIControl->Update(dt);
   hooks.UpdateSkillMng(*this, dt);
@@ -360,10 +364,14 @@ int CSmBattleUnit::InitFromActiveObj(const SGS2CC_GSActiveObj& obj) {
   const uint32_t state = info->m_Value;
   SetRoleBigState(state >= BIG_STATE_NORMAL && state <= BIG_STATE_WIN ? static_cast<uint8_t>(state)
                                                                         : uint8_t{BIG_STATE_NORMAL});
+  RemoveAllBuffers();
   return 0;
 }
 
-void CSmBattleUnit::cleanup() { CSmPerson::cleanup(); }
+void CSmBattleUnit::cleanup() {
+  DropBufferEffects();
+  CSmPerson::cleanup();
+}
 
 void CSmBattleUnit::TurnTowards(float x) {
   if (x < m_tMapPos.x) {
@@ -382,13 +390,4 @@ bool CSmBattleUnit::GetMoveRectInMap(gx::GxRect& rect) const {
   rect = gx::GxRect(minX, minY, ScreenXtoMapX(static_cast<int>(screen.getMaxX())) - minX,
                     ScreenYtoMapY(static_cast<int>(screen.getMaxY())) - minY);
   return true;
-}
-
-void CSmBattleUnit::ClearPosControl() {
-  // The aim point and the target stay for the next control.
-  const SPosVector aim = m_PosControl.m_tAimPoint;
-  const int32_t target = m_PosControl.m_Ids[SPosControlMng::kTargetTag];
-  m_PosControl.Clear();
-  m_PosControl.m_tAimPoint = aim;
-  m_PosControl.m_Ids[SPosControlMng::kTargetTag] = target;
 }

@@ -128,7 +128,34 @@ class CSmBattleUnit : public CSmPerson {
   void DelAttachStateFlag(int flag) { m_AttachFlags.DelFlag(flag); }
   void ClearAttachStateFlag() { m_AttachFlags.Clear(); }
 
+  // Buffers.
+  BufferList& GetBufferList() { return m_Buffers; }
+  void AddBufferByID(uint32_t id);
+  void AddBufferToList(const SBattleUnitBuffer_SwordSoul& buffer, int = 0);
+  virtual bool ApplyBufferEffect(SBattleUnitBuffer_SwordSoul& buffer);
+  void RemoveBufferEffects(const SBattleUnitBuffer_SwordSoul& buffer, int = 0);
+  bool HasBuffer(uint32_t id) const;
+  int CountBuffer(uint32_t id) const;
+  void RemoveBufferByID(uint32_t id, int count);
+  void RemoveBufferByType(int category, int count);
+  void RemoveBuffersOnEvent();
+  void RemoveAllBuffers();
+  void UpdateBuffers(float dt);
+  void ShowBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer);
+  void HideBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer);
+  const std::map<int, CAtEffectPlayer*>& GetBufferEffects() const { return m_BufferEffects; }
+
+  // The attach-state flag a buffer type sets, or -1.
+  static int AttachFlagOfBufferType(int type);
+  // A point of the figure by kind: 0 the middle, 16 the head, 19-24 above
+  // and 25-29 below the middle in steps of 30, any other the foot.
+  gx::GxPoint GetAttachPoint(int kind) const;
+
   // Position control.
+  void StartPosControl(uint32_t ruleId, uint32_t curveId);
+  void UpdatePosControl(float dt);
+  void SetPosControlId(int index, int32_t value);
+  gx::GxPoint GetPosControlStep() const { return m_tPosControlStep; }
   void ClearPosControl();
   SPosControlMng& GetPosControl() { return m_PosControl; }
 
@@ -160,10 +187,19 @@ class CSmBattleUnit : public CSmPerson {
   void RunSkillChain();
   // Leaves the map after the death fade.
   void OnDeathFadeDone();
+  void BuildPosCurve();
+  void InitPosControl();
+  // The person the position control refers to, or null.
+  CSmPerson* GetPosControlTarget() const;
+  template <class Match>
+  void RemoveBuffersWhere(Match match, int count);
+  // Takes every buffer effect off the figure.
+  void DropBufferEffects();
   void TurnTowards(float x);
   // The scene's walking rectangle in map units; false without a scene.
   bool GetMoveRectInMap(gx::GxRect& rect) const;
 
+  BufferList m_Buffers;
   SRoleAttachStateFlagInfo m_AttachFlags;
   uint8_t m_nBigState = BIG_STATE_NORMAL;
   float m_fBigStateTime = 0;
@@ -179,6 +215,8 @@ class CSmBattleUnit : public CSmPerson {
   std::map<uint32_t, float> m_CastReadySkills;
   std::map<uint32_t, float> m_QueuedSkills;
   float m_fMoveDistance = 0;
+  gx::GxPoint m_tPosControlStep{-100, -100};
+  std::map<int, CAtEffectPlayer*> m_BufferEffects;  // each retained while shown
   int32_t m_nComboIndex = 0;
   std::time_t m_tLastComboTime;
   float m_fStartHeight = 0;

@@ -8,25 +8,7 @@
 
 namespace {
 
-// A battle unit of the tests: a monster unless said otherwise.
-class CTestUnit : public CSmBattleUnit {
- public:
-  static CTestUnit* create(enum_person_type type = PERSON_TYPE_MONSTER) {
-    CTestUnit* unit = CreateLayer<CTestUnit>();
-    unit->SetPersonType(type);
-    return unit;
-  }
-  using CSmBattleUnit::UpdateBigState;
-};
-
-class CSmBattleUnitTest : public UnitStage {
- protected:
-  CTestUnit* Built(enum_person_type type = PERSON_TYPE_MONSTER) {
-    CTestUnit* unit = OnStage(CTestUnit::create(type));
-    EXPECT_TRUE(unit->BuildPerson());
-    return unit;
-  }
-};
+using CSmBattleUnitTest = UnitStage;
 
 }  // namespace
 
@@ -53,7 +35,7 @@ TEST_F(CSmBattleUnitTest, AKnockUpStartsFromItsHeight) {
   } cases[] = {{BIG_STATE_KNOCKED, 250, 550}, {BIG_STATE_KNOCKED, 50, 1000}, {BIG_STATE_KNOCKED, 400, 100},
                {BIG_STATE_KNOCKED, 500, 100}, {BIG_STATE_KNOCKED, 100, 1000}, {BIG_STATE_DEAD, 250, 700}};
   for (const auto& c : cases) {
-    CTestUnit* unit = Built();
+    CTestUnit* unit = Unit();
     unit->SetPlayerYPosOffset(c.height);
     unit->SetRoleBigState(c.state);
     EXPECT_FLOAT_EQ(unit->GetLaunchSpeed(), c.launch) << c.height;
@@ -63,7 +45,7 @@ TEST_F(CSmBattleUnitTest, AKnockUpStartsFromItsHeight) {
 }
 
 TEST_F(CSmBattleUnitTest, FightingKeepsASkillsActionWhileItIntonates) {
-  CTestUnit* unit = Built();
+  CTestUnit* unit = Unit();
   unit->ChangeAction(OBJ_ACTION_HIT, false);
   unit->SetSkillAction(CSmBattleUnit::kPhaseIntonate, false, 0);
   unit->SetRoleBigState(BIG_STATE_FIGHT);
@@ -74,7 +56,7 @@ TEST_F(CSmBattleUnitTest, FightingKeepsASkillsActionWhileItIntonates) {
 }
 
 TEST_F(CSmBattleUnitTest, AStaggerHopsAndStandsAfterItsTime) {
-  CTestUnit* unit = Built();
+  CTestUnit* unit = Unit();
   unit->SetAIControl(std::make_unique<RecordingAI>(&m_Hooks.m_Calls));
   unit->SetRoleBigState(BIG_STATE_STAGGER);
   EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_BEHIT);
@@ -119,7 +101,7 @@ TEST_F(CSmBattleUnitTest, TheStrongestElementAttackWinsAndTiesKeepTheEarlier) {
 TEST_F(CSmBattleUnitTest, RevivalFillsHitPointsAndStandsUp) {
   WriteSheet("Images/god_res/new_Effect/", "glow", 0, 2);
   LoadEffects({{1, "glow.plist"}}, {{CSmBattleUnit::kReliveEffect, {Part(1, 0, 0.2f)}}});
-  CTestUnit* unit = Built();
+  CTestUnit* unit = Unit();
   unit->SetMaxHP(300);
   unit->SetHp(0);
   unit->SetRoleBigState(BIG_STATE_DEAD);

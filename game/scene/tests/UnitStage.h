@@ -61,6 +61,15 @@ class RecordingUnitHooks : public CBattleUnitHooks {
   }
   void SetOccupiedPoint(uint32_t id, const gx::GxPoint&) override { m_Calls.push_back("occupy " + std::to_string(id)); }
   void SetAutoFightMark(bool on) override { m_Calls.push_back(std::string("mark ") + (on ? "on" : "off")); }
+  void OnBufferRemoved(CSmBattleUnit&, const SBattleUnitBuffer_SwordSoul& buffer) override {
+    m_Calls.push_back("removed " + std::to_string(buffer.m_BufferID));
+  }
+  void UpdateBufferTick(CSmBattleUnit&, const SBattleUnitBuffer_SwordSoul& buffer) override {
+    m_Calls.push_back("tick " + std::to_string(buffer.m_BufferID) + " " + std::to_string(buffer.m_TickCount));
+  }
+  void BurstBullets(CSmBattleUnit&, const SBattleUnitBuffer_SwordSoul& buffer) override {
+    m_Calls.push_back("burst " + std::to_string(buffer.m_BufferID));
+  }
   void OnUnitDead(CSmBattleUnit&) override { m_Calls.push_back("dead"); }
   bool SpawnFollowUpMonster(CSmBattleUnit&) override {
     m_Calls.push_back("follow-up");
@@ -92,6 +101,17 @@ class RecordingUnitHooks : public CBattleUnitHooks {
   const SActBuddyInfo* m_pBuddy = nullptr;
 };
 
+// A battle unit of the tests: a monster unless said otherwise.
+class CTestUnit : public CSmBattleUnit {
+ public:
+  static CTestUnit* create(enum_person_type type = PERSON_TYPE_MONSTER) {
+    CTestUnit* unit = CreateLayer<CTestUnit>();
+    unit->SetPersonType(type);
+    return unit;
+  }
+  using CSmBattleUnit::UpdateBigState;
+};
+
 // The person stage with recording unit hooks installed and data tables
 // written by the tests.
 class UnitStage : public PersonStage {
@@ -121,6 +141,14 @@ class UnitStage : public PersonStage {
     m_pScene->addChild(figure);
     Frames(1, 0);
     return figure;
+  }
+
+  // A built unit on the stage, standing at a map position.
+  CTestUnit* Unit(enum_person_type type = PERSON_TYPE_MONSTER, gx::GxPoint at = gx::GxPoint(2, 1)) {
+    CTestUnit* unit = OnStage(CTestUnit::create(type));
+    EXPECT_TRUE(unit->BuildPerson());
+    unit->SetMapPos(at, false);
+    return unit;
   }
 
   RecordingUnitHooks m_Hooks;

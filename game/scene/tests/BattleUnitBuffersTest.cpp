@@ -1,0 +1,180 @@
+#include "game/data/CSkillEffectShapeTable.h"
+#include "game/data/CSkillEffectTable.h"
+#include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+#include "game/scene/tests/UnitStage.h"
+
+#include <algorithm>
+
+namespace {
+
+// Effect rows (ids of their own, the rows are kept for the program's life):
+// 7001 type 140 lasting 3 s with a tick every second; 7002 type 140 for ever;
+// 7003 without its display row; 7004 type 111; 7005 of category 5, removed
+// by events; 7006 type 165. Displays: 7101 shows effect 801 at the head,
+// 7102 the same effect with a colour flash and the win action.
+class BattleUnitBuffersTest : public UnitStage {
+ protected:
+  enum { kTicking = 7001, kLasting = 7002, kNoDisplay = 7003, kRoot = 7004, kOnEvent = 7005, kBurst = 7006 };
+
+  void SetUp() override {
+    UnitStage::SetUp();
+    WriteSheet("Images/god_res/new_Effect/", "aura", 0, 2);
+    LoadEffects({{1, "aura.plist"}}, {{801, {Part(1, 0, 0.3f)}}});
+    LoadTable(GetSkillEffectTable(), "EffectData.txt",
+              {Effect(kTicking, 7101, 0, 3, 1, 0, 140), Effect(kLasting, 7102, 0, 0, 0, 0, 140),
+               Effect(kNoDisplay, 7199, 0, 0, 0, 0, 140), Effect(kRoot, 7101, 0, 0, 0, 0, 111),
+               Effect(kOnEvent, 7101, 5, 0, 0, 1, 127), Effect(kBurst, 7101, 5, 0, 0, 0, 165)});
+    LoadTable(GetSkillEffectShapeTable(), "EffectDataShape.txt",
+              {Row(26, {{0, "7101"}, {7, "801"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {11, "16"}, {17, "-1"}, {21, "-1"}}),
+               Row(26, {{0, "7102"}, {7, "801"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "1"}, {21, "3"}})});
+  }
+  static std::string Effect(int id, int shape, int category, float duration, float interval, int onEvent, int type) {
+    return Row(45, {{0, std::to_string(id)},
+                    {4, std::to_string(shape)},
+                    {5, std::to_string(category)},
+                    {9, std::to_string(duration)},
+                    {10, std::to_string(interval)},
+                    {15, std::to_string(onEvent)},
+                    {24, std::to_string(type)}});
+  }
+  std::vector<std::string> Calls(const std::string& prefix) const {
+    std::vector<std::string> calls;
+    std::copy_if(m_Hooks.m_Calls.begin(), m_Hooks.m_Calls.end(), std::back_inserter(calls),
+                 [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+    return calls;
+  }
+};
+
+}  // namespace
+
+TEST_F(BattleUnitBuffersTest, ABufferTicksEachIntervalAndExpiresAfterItsDuration) {
+  CTestUnit* unit = Unit();
+  unit->AddBufferByID(kTicking);
+  ASSERT_EQ(unit->CountBuffer(kTicking), 1);
+  EXPECT_EQ(unit->GetBufferList().front().m_CasterID, unit->GetCRID());
+  EXPECT_EQ(unit->GetBufferList().front().m_Level, 1);
+  // Elapsed after each half-second frame: 0.5 … 3.5; ticks just above 1, 2
+  // and 3 s; the frame that starts above 3 s removes it.
+  std::vector<int> countAfter;
+  for (int frame = 0; frame < 8; ++frame) {
+    unit->UpdateBuffers(0.5f);
+    countAfter.push_back(unit->CountBuffer(kTicking));
+  }
+  EXPECT_EQ(Calls("tick"), (std::vector<std::string>{"tick 7001 0", "tick 7001 1", "tick 7001 2"}));
+  EXPECT_EQ(countAfter, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(Calls("removed"), std::vector<std::string>{"removed 7001"});
+  EXPECT_FALSE(unit->IsHaveAttachStateFlag(20));
+}
+
+TEST_F(BattleUnitBuffersTest, ALongFrameTicksOnceAndALastingBufferStays) {
+  CTestUnit* unit = Unit();
+  unit->AddBufferByID(kTicking);
+  unit->AddBufferByID(kLasting);
+  unit->UpdateBuffers(2.5f);
+  EXPECT_EQ(Calls("tick").size(), 1u);
+  for (int frame = 0; frame < 10; ++frame) unit->UpdateBuffers(1.0f);
+  EXPECT_EQ(unit->CountBuffer(kLasting), 1);
+  EXPECT_FALSE(unit->HasBuffer(kTicking));
+}
+
+TEST_F(BattleUnitBuffersTest, TwoBuffersOfOneTypeShareTheirFlagAndTheirEffect) {
+  CTestUnit* unit = Unit();
+  unit->AddBufferByID(kTicking);
+  unit->AddBufferByID(kLasting);
+  EXPECT_TRUE(unit->IsHaveAttachStateFlag(20));
+  ASSERT_EQ(unit->GetBufferEffects().size(), 1u);  // effect 801 shown once
+  CAtEffectPlayer* aura = unit->GetBufferEffects().at(801);
+  EXPECT_EQ(Effects(unit).size(), 1u);
+  EXPECT_FLOAT_EQ(aura->getPositionY(), unit->GetAtAttackPlayer()->GetHeadPosition().y);
+  EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_WIN);  // the second display's action
+  // A stopped looping effect is started again by the frame step.
+  aura->Stop();
+  unit->UpdateBuffers(0.1f);
+  EXPECT_TRUE(aura->IsPlay());
+
+  unit->RemoveBufferByID(kTicking, 1);
+  EXPECT_FALSE(unit->IsHaveAttachStateFlag(20));  // although the other remains
+  EXPECT_TRUE(unit->HasBuffer(kLasting));
+  EXPECT_TRUE(unit->GetBufferEffects().empty());
+  EXPECT_TRUE(Effects(unit).empty());
+}
+
+TEST_F(BattleUnitBuffersTest, RemovalByIdTakesFromTheFront) {
+  const struct {
+    int count, left;
+  } cases[] = {{0, 0}, {-3, 0}, {2, 1}, {5, 0}, {1, 2}};
+  for (const auto& c : cases) {
+    CTestUnit* unit = Unit();
+    for (int i = 0; i < 3; ++i) unit->AddBufferByID(kLasting);
+    unit->GetBufferList().back().m_SkillID = 42;  // marks the last
+    unit->RemoveBufferByID(kLasting, c.count);
+    EXPECT_EQ(unit->CountBuffer(kLasting), c.left) << c.count;
+    if (c.left == 1) EXPECT_EQ(unit->GetBufferList().front().m_SkillID, 42u);
+    unit->RemoveBufferByID(9999, 0);  // no such buffer: nothing
+    EXPECT_EQ(unit->CountBuffer(kLasting), c.left);
+  }
+}
+
+TEST_F(BattleUnitBuffersTest, RecordsThatCannotBeAddedChangeNothing) {
+  CTestUnit* unit = Unit();
+  for (uint32_t id : {UINT32_MAX, 7999u, static_cast<uint32_t>(kNoDisplay)}) unit->AddBufferByID(id);
+  EXPECT_TRUE(unit->GetBufferList().empty());
+  // A second rooting buffer is refused while the first holds.
+  unit->ChangeAction(OBJ_ACTION_RUN, true);
+  unit->GetQueuedSkills()[5] = 0;
+  unit->AddBufferByID(kRoot);
+  EXPECT_TRUE(unit->IsHaveAttachStateFlag(3));
+  EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_IDLE);
+  EXPECT_TRUE(unit->GetQueuedSkills().empty());
+  unit->AddBufferByID(kRoot);
+  EXPECT_EQ(unit->CountBuffer(kRoot), 1);
+  unit->RemoveBufferByID(kRoot, 0);
+  EXPECT_FALSE(unit->IsHaveAttachStateFlag(3));
+}
+
+TEST_F(BattleUnitBuffersTest, EventsCategoriesAndTheBurst) {
+  CTestUnit* unit = Unit();
+  unit->AddBufferByID(kOnEvent);
+  unit->AddBufferByID(kLasting);
+  unit->AddBufferByID(kBurst);
+  SBattleUnitBuffer_SwordSoul bare;  // without an effect row
+  bare.m_BufferID = 12;
+  unit->GetBufferList().push_back(bare);
+  EXPECT_TRUE(unit->IsHaveAttachStateFlag(28));
+  EXPECT_TRUE(unit->IsHaveAttachStateFlag(48));
+  unit->RemoveBuffersOnEvent();
+  EXPECT_FALSE(unit->HasBuffer(12));
+  EXPECT_FALSE(unit->HasBuffer(kOnEvent));
+  EXPECT_FALSE(unit->IsHaveAttachStateFlag(28));
+  EXPECT_EQ(unit->GetBufferList().size(), 2u);
+  unit->RemoveBufferByType(5, 0);  // the burst buffer's category
+  EXPECT_EQ(Calls("burst"), std::vector<std::string>{"burst 7006"});
+  EXPECT_FALSE(unit->IsHaveAttachStateFlag(48));
+  unit->RemoveAllBuffers();
+  EXPECT_TRUE(unit->GetBufferList().empty());
+  EXPECT_FALSE(unit->IsHaveAttachStateFlag(20));
+  EXPECT_EQ(Calls("removed"), (std::vector<std::string>{"removed 7005", "removed 7006", "removed 7002"}));
+}
+
+TEST_F(BattleUnitBuffersTest, EffectTypesSetTheirFlags) {
+  const struct {
+    int type, flag;
+  } cases[] = {{103, 24}, {106, 27}, {108, 0},   {110, 2},   {111, 3},   {112, 4},   {125, 17},  {126, -1},
+               {127, 28}, {130, 29}, {131, 23},  {132, 18},  {133, -1},  {134, 30},  {136, 31},  {137, 33},
+               {139, 19}, {142, 22}, {143, 34},  {146, 37},  {151, 43},  {152, 39},  {155, 42},  {156, 44},
+               {157, 45}, {159, 46}, {160, 47},  {165, 48},  {168, 51},  {172, 52},  {175, 55},  {176, 56},
+               {177, 57}, {200, -1}, {0, -1},    {-1, -1},   {107, -1},  {158, -1},  {178, -1}};
+  for (const auto& c : cases) EXPECT_EQ(CSmBattleUnit::AttachFlagOfBufferType(c.type), c.flag) << c.type;
+}
+
+TEST_F(BattleUnitBuffersTest, CleanupTakesTheBufferEffectsOff) {
+  CTestUnit* unit = Unit();
+  unit->AddBufferByID(kLasting);
+  ASSERT_EQ(Effects(unit).size(), 1u);
+  unit->retain();
+  unit->removeFromParentAndCleanup(true);
+  EXPECT_TRUE(unit->GetBufferEffects().empty());
+  unit->release();
+}
