@@ -2,6 +2,8 @@
 
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmSceneHooks.h"
 #include "game/scene/tests/UnitStage.h"
 
 #include <cmath>
@@ -9,6 +11,13 @@
 namespace {
 
 using CSmBattleUnitTest = UnitStage;
+
+// The game layer's side: the own player's record.
+class COwnRecordHooks : public CSmSceneHooks {
+ public:
+  SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
+  SActPlayerInfo m_Record;
+};
 
 }  // namespace
 
@@ -116,4 +125,147 @@ TEST_F(CSmBattleUnitTest, RevivalFillsHitPointsAndStandsUp) {
   ASSERT_EQ(Effects(unit).size(), 1u);
   EXPECT_EQ(Effects(unit)[0]->getZOrder(), 200);
   EXPECT_TRUE(Effects(unit)[0]->IsPlay());
+}
+
+namespace {
+
+// A dying or knocked unit on the fake scene, its fall driven frame by frame.
+class BattleUnitFallTest : public UnitStage {
+ protected:
+  void SetUp() override {
+    UnitStage::SetUp();
+    SetSceneOps(&m_Scene);
+    WriteSheet("Images/god_res/new_Effect/", "smoke", 0, 2);
+    LoadEffects({{1, "smoke.plist"}}, {{CSmBattleUnit::kDeathEffect, {Part(1, 0, 0.2f)}}});
+  }
+  // Frames of 0.05 s until the falling unit lands (at most four seconds).
+  static void Fall(CTestUnit* unit, uint8_t state) {
+    for (int frame = 0; frame < 80 && unit->GetRoleBigState() == state && !unit->IsHitDownOnFloor(); ++frame) {
+      unit->UpdateBigState(0.05f);
+    }
+    for (int frame = 0; frame < 80 && unit->GetRoleBigState() == state; ++frame) unit->UpdateBigState(0.05f);
+  }
+};
+
+}  // namespace
+
+TEST_F(BattleUnitFallTest, AKnockedUnitArcsDriftsBackAndStandsAfterLanding) {
+  CTestUnit* unit = Unit();  // facing right at x 2
+  unit->SetAIControl(std::make_unique<RecordingAI>(&m_Hooks.m_Calls));
+  unit->SetRoleBigState(BIG_STATE_KNOCKED);
+  unit->UpdateBigState(0.1f);  // rising: 1000 × 0.1 − 1000 × 0.01 = 90
+  EXPECT_NEAR(unit->GetPlayerYPosOffset(), 90, 1e-3);
+  EXPECT_FLOAT_EQ(unit->GetAtAttackPlayer()->getRotation(), 20);
+  EXPECT_NEAR(unit->GetMapPos().x, 1.9f, 1e-5);
+  Fall(unit, BIG_STATE_KNOCKED);
+  EXPECT_EQ(unit->GetRoleBigState(), BIG_STATE_NORMAL);
+  EXPECT_FLOAT_EQ(unit->GetPlayerYPosOffset(), 0);
+  EXPECT_FLOAT_EQ(unit->GetAtAttackPlayer()->getRotation(), 0);
+  EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"ai pause", "ai continue"}));
+}
+
+TEST_F(BattleUnitFallTest, ADeadMonsterGivesWayToItsFollowUpOrFadesOut) {
+  for (bool followUp : {true, false}) {
+    m_Scene.m_Calls.clear();
+    m_Hooks.m_Calls.clear();
+    m_Hooks.m_bFollowUp = followUp;
+    CTestUnit* unit = Unit();
+    unit->SetRoleBigState(BIG_STATE_DEAD);
+    Fall(unit, BIG_STATE_DEAD);
+    EXPECT_EQ(unit->GetRoleBigState(), BIG_STATE_DEAD);
+    EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"dead", "follow-up"}));
+    if (followUp) {
+      EXPECT_EQ(m_Scene.m_Calls, std::vector<std::string>{"remove"});
+      continue;
+    }
+    EXPECT_TRUE(m_Scene.m_Calls.empty());
+    EXPECT_EQ(unit->GetAtAttackPlayer()->GetFade(), 2);
+    ASSERT_EQ(Effects(unit).size(), 1u);
+    EXPECT_EQ(Effects(unit)[0]->getZOrder(), -100);
+    for (int frame = 0; frame < 40; ++frame) unit->UpdateBigState(0.05f);  // lands only once
+    EXPECT_EQ(m_Hooks.m_Calls.size(), 2u);
+    Frames(12, 0.1);  // the fade ends and removes the figure
+    EXPECT_EQ(m_Scene.m_Calls, std::vector<std::string>{"remove"});
+    EXPECT_EQ(m_Scene.m_pLast, unit);
+  }
+}
+
+TEST_F(BattleUnitFallTest, AFallenPlayerIsOfferedARevivalOrEndsTheMission) {
+  const struct {
+    const char* name;
+    bool own;
+    int missionType, battleKind, missionId;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"own, field", true, 0, 0, 7, {"dead", "hide controls", "offer"}},
+      {"own, special", true, 0, 0, 9, {"dead", "offer special"}},
+      {"own, arena kind", true, 2, 4, 7, {"dead", "hide controls", "offer"}},
+      {"own, story kind", true, 2, 5, 7, {"dead", "hide controls", "offer"}},
+      {"other, field", false, 0, 0, 7, {"dead"}},
+      {"own, mission", true, 2, 1, 7, {"dead", "abort"}},
+      {"other, mission", false, 2, 1, 7, {"dead", "finish"}},
+  };
+  COwnRecordHooks own;
+  own.m_Record.m_CharInfo.m_GlobalID = 500;
+  SetSceneHooks(&own);
+  for (const auto& c : cases) {
+    m_Hooks.m_Calls.clear();
+    m_Hooks.m_nMissionType = c.missionType;
+    m_Hooks.m_nBattleKind = c.battleKind;
+    m_Hooks.m_nMissionID = c.missionId;
+    CTestUnit* unit = Unit(PERSON_TYPE_PLAYER);
+    unit->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(c.own ? 500 : 501)));
+    unit->SetRoleBigState(BIG_STATE_DEAD);
+    Fall(unit, BIG_STATE_DEAD);
+    for (int frame = 0; frame < 40; ++frame) unit->UpdateBigState(0.05f);
+    EXPECT_EQ(m_Hooks.m_Calls, c.calls) << c.name;
+    EXPECT_EQ(unit->GetAtAttackPlayer()->GetFade(), 0) << c.name;
+  }
+  SetSceneHooks(nullptr);
+}
+
+TEST_F(BattleUnitFallTest, DyingStopsAutoFightAndTheMarkFollowsForTheOwnPlayer) {
+  CTestUnit* unit = Unit(PERSON_TYPE_PLAYER);
+  m_Scene.m_pSelf = unit;
+  unit->SetAIControl(std::make_unique<RecordingAI>(&m_Hooks.m_Calls));
+  unit->SetAutoFight(true);
+  unit->SetRoleBigState(BIG_STATE_DEAD);
+  EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"ai play", "mark on", "ai pause", "ai stop", "mark off"}));
+}
+
+TEST_F(BattleUnitFallTest, EachFrameRunsTheStepsInOrder) {
+  CTestUnit* unit = Unit(PERSON_TYPE_PLAYER);
+  unit->SetAIControl(std::make_unique<RecordingAI>(&m_Hooks.m_Calls));
+  unit->SetCurSkill(88);
+  unit->GetIntonatingSkills()[88] = 0.05f;
+  m_Hooks.m_nBeginResult = 2;
+  unit->UpdatePerson(0.1f);
+  EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"has skill 88", "begin 88", "ai update", "skills"}));
+  EXPECT_EQ(unit->GetCurSkill(), UINT32_MAX);
+  EXPECT_EQ(unit->GetCastReadySkills().count(88), 1u);
+  // The own player also runs the HUD and pads, first.
+  m_Scene.m_pSelf = unit;
+  m_Hooks.m_Calls.clear();
+  unit->UpdatePerson(0.1f);
+  EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"controls", "ai update", "skills"}));
+}
+
+TEST_F(BattleUnitFallTest, AFinishedAttackChainsTheQueuedSkillOrStands) {
+  CTestUnit* unit = Unit(PERSON_TYPE_PLAYER);
+  auto ai = std::make_unique<RecordingAI>(&m_Hooks.m_Calls);
+  ai->m_bPlay = true;
+  unit->SetAIControl(std::move(ai));
+  unit->SetRoleBigState(BIG_STATE_FIGHT);
+  unit->ChangeAction(OBJ_ACTION_HIT, false);
+  unit->GetCastReadySkills()[9071] = 0;
+  unit->GetQueuedSkills()[9072] = 0;
+  Frames(8, 0.1);  // the hit plays through once
+  ASSERT_TRUE(unit->GetAtAttackPlayer()->IsActionDoneOnce());
+  m_Hooks.m_Calls.clear();
+  unit->UpdateBigState(0.01f);
+  EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"combo 9071", "request 9072"}));
+  EXPECT_TRUE(unit->GetCastReadySkills().empty());
+  EXPECT_TRUE(unit->GetQueuedSkills().empty());
+  unit->UpdateBigState(0.01f);  // nothing queued now: it stands
+  EXPECT_EQ(unit->GetRoleBigState(), BIG_STATE_NORMAL);
 }
