@@ -12,12 +12,6 @@ namespace {
 
 using CSmBattleUnitTest = UnitStage;
 
-// The game layer's side: the own player's record.
-class COwnRecordHooks : public CSmSceneHooks {
- public:
-  SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
-  SActPlayerInfo m_Record;
-};
 
 }  // namespace
 

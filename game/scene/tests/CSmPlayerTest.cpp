@@ -1,7 +1,9 @@
 #include "game/scene/figures/CSmPlayer.h"
 
+#include "game/data/CDeadWarTable.h"
 #include "game/data/CFashionDressTable.h"
 #include "game/data/CMonsterAttrTable.h"
+#include "game/data/Random.h"
 #include "game/data/TextConvert.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
@@ -16,12 +18,6 @@
 
 namespace {
 
-// The game layer's side: the own player's record.
-class COwnRecordHooks : public CSmSceneHooks {
- public:
-  SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
-  SActPlayerInfo m_Record;
-};
 
 class CSmPlayerTest : public UnitStage {
  protected:
@@ -281,4 +277,97 @@ TEST_F(CSmPlayerTest, AnAutomaticFighterIsMadeOnce) {
   CSmPlayer* alone = OnStage(CSmPlayer::create());
   alone->CreateAIControl();
   EXPECT_EQ(alone->GetAIControl(), nullptr);
+}
+
+TEST_F(CSmPlayerTest, TheDeadWarBonusIsTakenOffBeforeTheNext) {
+  CSmPlayer* player = OnStage(CSmPlayer::create());
+  CSmRoleAttackData& role = player->GetRole();
+  role.SetMaxHP(1000);
+  role.SetHp(1000);
+  role.SetAttack(200);
+  role.SetDefence(50);
+  S_GS_C_DeadWar_SelGroup record;
+  const int first[] = {15, 10, -20};
+  std::copy(std::begin(first), std::end(first), record.m_Bonuses);
+  player->SetDeadWarSelGroup(record);
+  player->ApplyDeadWarBonus();
+  EXPECT_EQ(role.GetHP(), 1150);
+  EXPECT_EQ(role.GetMaxHP(), 1150);
+  EXPECT_EQ(role.GetAttack(), 220);
+  EXPECT_EQ(role.GetDefence(), 40);
+  EXPECT_EQ(player->GetDeadWarBonus(), (std::map<int, int>{{0, 150}, {1, 20}, {2, -10}}));
+  // Again with 10 %: 150 comes off first, then 10 % of 1000 goes on; the
+  // negative defence bonus is not taken off.
+  const int second[] = {10, 0, 0};
+  std::copy(std::begin(second), std::end(second), record.m_Bonuses);
+  player->SetDeadWarSelGroup(record);
+  player->ApplyDeadWarBonus();
+  EXPECT_EQ(role.GetHP(), 1100);
+  EXPECT_EQ(role.GetMaxHP(), 1100);
+  EXPECT_EQ(role.GetAttack(), 200);
+  EXPECT_EQ(role.GetDefence(), 40);
+  // Taking off never leaves less than 1.
+  role.SetHp(30);
+  player->ApplyDeadWarBonus();
+  EXPECT_EQ(role.GetHP(), 1 + 0);
+  EXPECT_EQ(role.GetMaxHP(), 1000);
+}
+
+TEST_F(CSmPlayerTest, TheDeadWarFactorGrowsWithTheGatesPassed) {
+  // Levels 10-19 and 20-29; group 1 uses columns 11 and 12.
+  LoadTable(GetDeadWarTable(), "DeadWar.txt",
+            {Row(15, {{0, "1"}, {1, "10"}, {2, "19"}, {9, "2"}, {10, "1"}, {11, "1.1"}, {12, "1.05"}}),
+             Row(15, {{0, "2"}, {1, "20"}, {2, "29"}, {9, "3"}, {10, "2"}, {11, "1.5"}, {12, "1"}})});
+  CSmPlayer* player = OnStage(CSmPlayer::create());
+  S_GS_C_DeadWar_SelGroup record;
+  record.m_GatesPassed = 3;
+  player->SetDeadWarSelGroup(record);
+  player->SetDeadWarGroup(1);
+  const struct {
+    int level;
+    float factor;
+  } cases[] = {{15, 1.1f * 1.05f * 1.05f * 1.05f}, {25, 1.5f}, {5, 1.5f}, {40, 1.5f}};
+  for (const auto& c : cases) {
+    SActBuddyInfo buddy;
+    buddy.m_Level = static_cast<unsigned short>(c.level);
+    player->InitFromBuddyInfo(buddy);
+    EXPECT_NEAR(player->GetDeadWarFactor(), c.factor, 1e-4) << c.level;
+  }
+  EXPECT_NEAR(player->GetDeadWarFactor(), 1.5f, 1e-4);
+  EXPECT_EQ(player->GetDeadWarSelGroup().m_ChosenGroup, 1);
+  player->SetDeadWarGroup(7);  // no such group: the monsters keep their strength
+  EXPECT_FLOAT_EQ(player->GetDeadWarFactor(), 1.0f);
+  LoadTable(GetDeadWarTable(), "DeadWar.txt", {Row(15, {{0, "1"}, {1, "0"}, {2, "99"}, {11, "3"}, {12, "3"}})});
+  player->SetDeadWarGroup(1);
+  EXPECT_FLOAT_EQ(player->GetDeadWarFactor(), 1.0f);  // a band from level 0 means no factor
+}
+
+TEST_F(CSmPlayerTest, OpponentsAreRolledForTheNextGateByGroup) {
+  // Gate 3 (two passed): kind 1 with one candidate of weight, kind 3 with
+  // the second candidate only; gate 2 and a kind 4 row are passed over.
+  LoadTable(GetDeadWarConfigTable(), "WarMonster.txt",
+            {Row(18, {{0, "1"}, {1, "3"}, {2, "1"}, {3, "11"}, {4, "12"}, {5, "100"}}),
+             Row(18, {{0, "2"}, {1, "3"}, {2, "3"}, {3, "31"}, {4, "32"}, {5, "0"}, {6, "33"}, {7, "34"}, {8, "5"}}),
+             Row(18, {{0, "3"}, {1, "2"}, {2, "2"}, {3, "21"}, {4, "22"}, {5, "100"}}),
+             Row(18, {{0, "4"}, {1, "3"}, {2, "4"}, {3, "41"}, {4, "42"}, {5, "100"}})});
+  SetRandSource([] { return 0; });
+  CSmPlayer* player = OnStage(CSmPlayer::create());
+  S_GS_C_DeadWar_SelGroup record;
+  record.m_GatesPassed = 2;
+  player->SetDeadWarSelGroup(record);
+  player->RollDeadWarConfig();
+  const struct {
+    int group, a, b;
+  } cases[] = {{0, 11, 12}, {1, 0, 0}, {2, 33, 34}, {5, 0, 0}};
+  for (const auto& c : cases) {
+    player->SetDeadWarGroup(c.group);
+    EXPECT_EQ(player->GetDeadWarRollA(), c.a) << c.group;
+    EXPECT_EQ(player->GetDeadWarRollB(), c.b) << c.group;
+  }
+  SetRandSource(nullptr);
+  EXPECT_EQ(CSmPlayer::GetDeadWarGroupImage(0), "set:GuanQia image:pic_pota");
+  EXPECT_EQ(CSmPlayer::GetDeadWarGroupImage(1), "set:GuanQia image:pic_jisha");
+  EXPECT_EQ(CSmPlayer::GetDeadWarGroupImage(2), "set:GuanQia image:pic_jiguan");
+  EXPECT_EQ(CSmPlayer::GetDeadWarGroupImage(3), "");
+  EXPECT_EQ(CSmPlayer::GetDeadWarGroupImage(-1), "");
 }

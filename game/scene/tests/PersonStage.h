@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/data/DataTableCatalogue.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CreateLayer.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/tests/AttackStage.h"
@@ -8,6 +10,13 @@
 #include "gx/testing/ImageFixtures.h"
 
 #include <vector>
+
+// The game layer's side: the own player's record.
+class COwnRecordHooks : public CSmSceneHooks {
+ public:
+  SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
+  SActPlayerInfo m_Record;
+};
 
 // A figure of the tests: hit points of its own and the moves it was asked for.
 class CTestFigure : public CSmPerson {

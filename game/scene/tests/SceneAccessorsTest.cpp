@@ -7,12 +7,6 @@
 
 namespace {
 
-// The game layer's side: the own player's record.
-class COwnRecordHooks : public CSmSceneHooks {
- public:
-  SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
-  SActPlayerInfo m_Record;
-};
 
 class SceneAccessorsTest : public PersonStage {
  protected:
