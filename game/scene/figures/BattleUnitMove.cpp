@@ -96,8 +96,9 @@ void CSmBattleUnit::UpdatePathMove(float dt) {
       if (CSmSceneOps* scene = GetSceneOps()) scene->OnPersonMoveEnd(this);
       SetRoleBigState(BIG_STATE_NORMAL);
     }
+    // A player holds the point it reached against other units' walks.
+    if (IsPlayer()) GetBattleUnitHooks().SetOccupiedPoint(GetCRID(), m_tMapPos);
   }
-  if (IsPlayer()) GetBattleUnitHooks().SetOccupiedPoint(GetCRID(), m_tMapPos);
 }
 
 void CSmBattleUnit::MoveToNextPathPoint(const std::vector<gx::GxPoint>& points) {
