@@ -5,6 +5,7 @@
 #include "game/protocol/SceneId.h"
 #include "game/scene/CSmSceneFigureOps.h"
 #include "game/scene/CSmSceneTipOps.h"
+#include "game/state/CSmBuddyMng.h"
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
@@ -120,6 +121,9 @@ class CSmScene : public gx::GxLayer {
   int GetBuildFinishedCountdown() const { return m_nBuildFinishedCountdown; }
   CSmBattleShowTip* GetBattleShowTip() { return &m_BattleShowTip; }
   CSmBattleBloodTip* GetBattleBloodTip() { return &m_BattleBloodTip; }
+  // The own player's companions, and those of a player being inspected.
+  CSmBuddyMng* GetMyBuddyMng() { return &m_MyBuddyMng; }
+  CSmBuddyMng* GetCheckBuddyMng() { return &m_CheckBuddyMng; }
 
   // Figures on the person layer by node tag (object id), or null; the own,
   // selected, talk and searched persons are kept as ids and found on use, so
@@ -166,6 +170,8 @@ class CSmScene : public gx::GxLayer {
   int m_nBuildFinishedCountdown = -1;
   CSmBattleShowTip m_BattleShowTip;
   CSmBattleBloodTip m_BattleBloodTip;
+  CSmBuddyMng m_MyBuddyMng;
+  CSmBuddyMng m_CheckBuddyMng;
   int m_nShakeLevel = 0;
   bool m_bNewSync = false;
   CSmSceneTipOps m_TipOps;

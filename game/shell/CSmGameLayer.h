@@ -11,6 +11,7 @@
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
+#include "game/shell/GameStateLink.h"
 #include "game/shell/MissionSceneOps.h"
 #include "game/shell/NetPoll.h"
 #include "game/ui/GameLayerOps.h"
@@ -165,6 +166,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length, const NFX30::MPackHeader& header);
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
+  // Companion lists, line-ups and the own hero's flag; false for another id.
+  bool DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& header);
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;
@@ -187,6 +190,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   std::map<uint32_t, SActPlayerInfo> m_OtherPlayerInfo;
   int m_nNewGutStep = 0;
   CSmGameLayerUi m_Screens;
+  CGameStateLink m_StateLink;
   CGameLayerUi* m_pUi;
   CGameMessageSystems* m_pSystems;
   CMissionSceneOps* m_pMissionScene;

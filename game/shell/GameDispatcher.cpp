@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "game/dialogs/main/CSmBulletinManage.h"
 #include "game/net/PacketUnite.h"
+#include "game/protocol/BulletinRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/DynamicActivityRecords.h"
@@ -18,6 +20,7 @@
 #include "game/protocol/WelfareRecords.h"
 #include "game/protocol/WorldBossRecords.h"
 #include "game/shell/CSmGameLayer.h"
+#include "game/shell/DispatchRead.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
@@ -25,13 +28,6 @@
 namespace {
 
 constexpr uint8_t kSoulBagPanel = 23;
-
-// Reads a record of the message into `record`; the label names it for the log.
-template <class T>
-bool Read(T& record, const NFX30::MPackHeader& header, const char* label, unsigned long line) {
-  return ReadFromSerializeBufferEx(record, header.GetMPackData(), header.GetMPackLength(), label, "SmGame_Net",
-                                   line);
-}
 
 }  // namespace
 
@@ -60,6 +56,7 @@ bool CSmGameLayer::DispatchNetMessage(uint16_t id, const uint8_t* payload, uint3
 
 bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length,
                                    const NFX30::MPackHeader& header) {
+  if (DispatchCompanionCase(id, header)) return true;
   switch (id) {
     case 35003: {
       SSToCNewGutStep step;
@@ -109,6 +106,13 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       SGS2CC_TxpReliveR answer;
       if (Read(answer, header, "sGS2CC_TxpReliveR", __LINE__)) {
         OnTxpRelive(answer);
+      }
+      return true;
+    }
+    case NMSG_GS_C_BULLETIN_FixTimeBulletinList: {
+      SGS2CCCBulletinListInfo bulletins;
+      if (Read(bulletins, header, "sFixTimeBulletinList", __LINE__)) {
+        CSmBulletinManage::SetFixTimeBulletinList(bulletins.m_List);
       }
       return true;
     }

@@ -55,6 +55,8 @@ class CGameLayerUi {
   virtual void ShowTip(const std::string& /*text*/) {}
   // A system notice of a kind on the main screen.
   virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
+  // The fate dialog's role card, after a companion list arrived.
+  virtual void RefreshMingGeRoleCard() {}
 
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}
