@@ -124,16 +124,11 @@ class Fixture {
     }
     for (int row = 0; row < kRowsPerFile; ++row) {
       const std::string name = "FightProcess_" + std::to_string(ProcessOfRow(row)) + ".txt";
-      if (processFiles) {
-        Write(name, ProcessText(ProcessOfRow(row)));
-      } else {
-        m_Names.push_back(kDataTableFolder + name);
-      }
+      if (processFiles) Write(name, ProcessText(ProcessOfRow(row)));
     }
   }
 
-  // Every name the load asks for (relative to the bundle), the full paths of
-  // the files that exist and their bytes.
+  // The files of the fixture: names relative to the bundle, full paths, bytes.
   std::vector<std::string> m_Names;
   std::vector<std::string> m_Paths;
   size_t m_Bytes = 0;
