@@ -348,7 +348,7 @@ bool CSmScene::EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId) {
   m_BattleShowTip.setPosition(win.width / 2 - getPositionX(), win.height / 2 - getPositionY());
   addChild(&m_BattleShowTip, 100000);
   m_bBuilt = true;
-  m_bNewSync = false;
+  ReplayPendingFigures();
   return true;
 }
 

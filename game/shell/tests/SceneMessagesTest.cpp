@@ -1,0 +1,102 @@
+#include "game/net/RecordBytes.h"
+#include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/VipRecords.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/ScenePendingFigures.h"
+#include "game/scene/figures/CSmDropPack.h"
+#include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+using namespace shelltest;
+
+// The game layer on a built field (map 7, a person layer over the whole
+// map); messages reach its dispatcher as the poll hands them on.
+struct SceneMessages : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    WriteTileMap(m_Bundle, "field.tmx", 40, 20,
+                 {{{{"PlayerLayer", "true"}},
+                   {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
+    ASSERT_TRUE(Scene().EnterMap(SCENE_ID(7, 0), 0, 0));
+    events.clear();
+  }
+  void TearDown() override {
+    GetPendingNewPlayers().clear();
+    GameLayerStage::TearDown();
+  }
+  CSmScene& Scene() { return *m_pGame->GetScene(); }
+  template <class T>
+  void Dispatch(uint16_t id, T record) {
+    const CMemoryBuffer bytes = WriteRecord(record);
+    Dispatch(id, nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()));
+  }
+  void Dispatch(uint16_t id, const nettest::Bytes& payload) {
+    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
+    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
+    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
+    std::copy(payload.begin(), payload.end(), header->GetMPackData());
+    EXPECT_TRUE(m_pGame->DispatchNetMessage(id, header->GetMPackData(), static_cast<uint32_t>(payload.size()), *header));
+  }
+  static SSimpleComMsg Pack(uint32_t id, bool complete = true) {
+    SSimpleComMsg msg;
+    msg.AddULong(id);
+    msg.AddULong(30);
+    if (complete) msg.AddULong(2);
+    msg.AddFloat(3);
+    msg.AddFloat(2);
+    msg.AddString("pack");
+    return msg;
+  }
+};
+
+}  // namespace
+
+// A pack message without its item quality makes no pack; a record that
+// cannot be read is dropped.
+TEST_F(SceneMessages, DropPackMessagesReachTheScenesPacks) {
+  Dispatch(37191, Pack(5));
+  Dispatch(37191, Pack(6, false));
+  Dispatch(37191, nettest::Bytes{1, 2, 3});
+  ASSERT_NE(Scene().GetDropPack(5), nullptr);
+  EXPECT_EQ(Scene().GetDropPack(5)->getParent(), Scene().GetPersonLayer());
+  EXPECT_EQ(Scene().GetDropPack(6), nullptr);
+  SSimpleComMsg gone;
+  gone.AddULong(5);
+  Dispatch(37192, gone);
+  EXPECT_EQ(Scene().GetDropPack(5), nullptr);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SceneMessages, FieldCombatClosesTheDialogsAndSwitchesTheMode) {
+  Dispatch(37187, nettest::Bytes{});
+  EXPECT_TRUE(Scene().IsNeedSyncBattleInfo());
+  EXPECT_EQ(events, (Events{"dialogs closed"}));
+}
+
+TEST_F(SceneMessages, PropertyUpdatesChangeNothing) {
+  SObjUpdatePropMsgInfo update;
+  update.m_ObjID = 5;
+  Dispatch(35172, update);
+  EXPECT_EQ(Scene().GetPersonLayer()->getChildrenCount(), 0u);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SceneMessages, NewPlayersOfAMapStillLoadingWait) {
+  Scene().ResetScene();
+  SRefreshNewPlayer player;
+  player.m_ObjID = 51;
+  Dispatch(37182, player);
+  ASSERT_EQ(GetPendingNewPlayers().size(), 1u);
+  EXPECT_EQ(GetPendingNewPlayers()[0].m_ObjID, 51u);
+}
+
+TEST_F(SceneMessages, TheVipRecordIsKept) {
+  SPlayerVIPInfo vip;
+  vip.m_VipLevel = 3;
+  Dispatch(37013, vip);
+  EXPECT_EQ(g_GameData.m_sVipInfo.m_VipLevel, 3);
+}
