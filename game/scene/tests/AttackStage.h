@@ -2,6 +2,7 @@
 
 #include "game/data/tests/ResourceFileBytes.h"
 #include "game/scene/animation/CAtAttackMng.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/SceneOps.h"
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectStage.h"
@@ -87,6 +88,13 @@ class AttackStage : public EffectStage {
     attack.m_nFlip = flip;
     for (const auto& [type, sheet] : sheetOfType) attack.m_Actions[type].m_nPlistID = sheet;
     return attack;
+  }
+  // The effect players among the node's children.
+  static std::vector<CAtEffectPlayer*> Effects(gx::GxNode* node) {
+    std::vector<CAtEffectPlayer*> effects;
+    for (gx::GxObject* child : *node->getChildren())
+      if (auto* effect = dynamic_cast<CAtEffectPlayer*>(child)) effects.push_back(effect);
+    return effects;
   }
   static SAtActionEventInfo Event(int frame, int type, int id = 0, float p0 = 0, float p1 = 0) {
     SAtActionEventInfo event;

@@ -79,12 +79,6 @@ class CAtAttackPlayerStatesTest : public AttackStage {
     EXPECT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, true));
     return player;
   }
-  static std::vector<CAtEffectPlayer*> Effects(gx::GxNode* node) {
-    std::vector<CAtEffectPlayer*> effects;
-    for (gx::GxObject* child : *node->getChildren())
-      if (auto* effect = dynamic_cast<CAtEffectPlayer*>(child)) effects.push_back(effect);
-    return effects;
-  }
 };
 
 }  // namespace

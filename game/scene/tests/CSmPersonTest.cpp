@@ -17,24 +17,7 @@
 
 namespace {
 
-class CSmPersonTest : public PersonStage {
- protected:
-  // A table line of that many cells, empty but for the given ones.
-  static std::string Row(int columns, const std::map<int, std::string>& cells) {
-    std::string line;
-    for (int c = 0; c < columns; ++c) {
-      if (c) line += "\t";
-      const auto found = cells.find(c);
-      if (found != cells.end()) line += found->second;
-    }
-    return line;
-  }
-  void WriteTable(const std::string& name, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    m_Bundle.write(std::string(kDataTableFolder) + name, text);
-  }
-};
+class CSmPersonTest : public PersonStage {};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/DataTableCatalogue.h"
 #include "game/ui/CreateLayer.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/tests/AttackStage.h"
@@ -69,6 +70,22 @@ class PersonStage : public AttackStage {
                 {{kIdle, "stand.plist"}, {kPeace, "calm.plist"}, {kRun, "run.plist"}, {kHit, "swing.plist"}});
   }
 
+  // A table line of that many cells, empty but for the given ones.
+  static std::string Row(int columns, const std::map<int, std::string>& cells) {
+    std::string line;
+    for (int c = 0; c < columns; ++c) {
+      if (c) line += "\t";
+      const auto found = cells.find(c);
+      if (found != cells.end()) line += found->second;
+    }
+    return line;
+  }
+  // Writes a data table of those lines into the bundle's table folder.
+  void WriteTable(const std::string& name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    m_Bundle.write(std::string(kDataTableFolder) + name, text);
+  }
   static SAtAttack Figure(const std::map<int, int>& sheets) {
     SAtAttack attack = FrameFigure(sheets);
     for (auto& [type, action] : attack.m_Actions) action.m_Events = {Event(0, 3)};

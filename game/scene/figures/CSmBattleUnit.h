@@ -1,0 +1,194 @@
+#pragma once
+
+#include "game/data/CMonsterAttrTable.h"
+#include "game/protocol/SkillDataRecords.h"
+#include "game/scene/figures/CSmPerson.h"
+#include "game/scene/figures/CSmRoleAttackData.h"
+#include "game/scene/figures/SPosControl.h"
+#include "game/scene/figures/SRoleAttachStateFlagInfo.h"
+
+#include <cstdint>
+#include <ctime>
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CAtEffectPlayer;
+class CBattleUnitAI;
+
+// Big states of a battle unit.
+enum EBattleUnitBigState : uint8_t {
+  BIG_STATE_NORMAL = 1,  // standing or walking
+  BIG_STATE_FIGHT = 2,
+  BIG_STATE_DEAD = 3,
+  BIG_STATE_KNOCKED = 4,  // in the air after a knock-up
+  BIG_STATE_STAGGER = 5,  // a short hop after a hit
+  BIG_STATE_WIN = 6,      // victory pose
+};
+
+// The fighting figure of field combat: a person with fighting attributes,
+// buffers and attach-state flags, a position control, skill queues, an
+// optional automatic fighter and a big state that says whether it stands,
+// fights, lies dead, flies after a knock-up, staggers or cheers. The skill
+// system, the AI and the mission scene are reached through the battle-unit
+// hooks.
+class CSmBattleUnit : public CSmPerson {
+ public:
+  using BufferList = std::list<SBattleUnitBuffer_SwordSoul>;
+
+  // Skill action phases.
+  static constexpr int kPhaseNone = 0;
+  static constexpr int kPhaseIntonate = 3;
+  static constexpr int kPhaseOrient = 4;
+  static constexpr int kPhaseDead = 9;  // the only phase a dead unit takes
+  // The skill that may walk while it intonates.
+  static constexpr uint32_t kWalkingSkill = 3062;
+  static constexpr int kReliveEffect = 160;
+  static constexpr int kReliveEffectZOrder = 200;
+  static constexpr int kDeathEffect = 44;
+
+  CSmBattleUnit();
+  ~CSmBattleUnit() override;
+
+  // The per-frame update: player controls (own player only), intonation,
+  // position control, path, buffers, big state, AI, skill manager, person.
+  void UpdatePerson(float dt) override;
+
+  // Walking (refused while dead, knocked down, staggered or held).
+  void MoveToPos(const gx::GxPoint& pos) override;
+  void UpdatePathMove(float dt);
+  void MoveToNextPathPoint(const std::vector<gx::GxPoint>& points);
+  void ComputeMoveDir();
+  // One direction-pad step at the angle (radians).
+  void MoveByAngle(float angle);
+  bool IsMoving() const { return m_bMoving; }
+
+  // Hit points live in the fighting attributes.
+  int GetHP() const override { return m_RoleData.GetHP(); }
+  void SetHp(int hp) override { m_RoleData.SetHp(hp); }
+  int GetMaxHP() const override { return m_RoleData.GetMaxHP(); }
+  void SetMaxHP(int hp) override { m_RoleData.SetMaxHP(hp); }
+  int GetBeforeHp() const { return m_RoleData.m_nBeforeHP; }
+
+  // Fills the unit from the server's record: 0, or -1 (nothing changed)
+  // when the record has no battle-unit part.
+  int InitFromActiveObj(const SGS2CC_GSActiveObj& obj) override;
+  void cleanup() override;
+
+  // Big states.
+  void SetRoleBigState(uint8_t state);
+  uint8_t GetRoleBigState() const { return m_nBigState; }
+  float GetBigStateTime() const { return m_fBigStateTime; }
+  bool IsInFightState() const { return m_nBigState == BIG_STATE_FIGHT; }
+  bool IsInDeathState() const { return m_nBigState == BIG_STATE_DEAD; }
+  // Clears the moving flag and stands, unless held (flags 48, 52) or down.
+  void ResetToNormalState();
+  bool IsHitDownOnFloor() const { return m_bHitDownOnFloor; }
+  float GetLaunchSpeed() const { return m_fLaunchSpeed; }
+  float GetStartHeight() const { return m_fStartHeight; }
+
+  // Auto fight through the AI control, and the AI's rate.
+  void SetAutoFight(bool on);
+  void SetAIRateCfg(float rate);
+  CBattleUnitAI* GetAIControl() const { return m_pAIControl.get(); }
+  void SetAIControl(std::unique_ptr<CBattleUnitAI> control);
+  void setNeedAI(bool need) { m_bNeedAI = need; }
+  bool IsNeedAI() const { return m_bNeedAI; }
+
+  // Full HP and standing; the revival effect; any effect on the unit.
+  void ReLive();
+  void PlayReLiveEffect();
+  void PlayEffectOnSelf(int effectId);
+
+  // The unit plays a hitting action (hit, hit2-hit8, skill1-skill10).
+  bool IsInAttackAction() const;
+
+  // Skill queues and phases.
+  virtual void ClearCurSkill() { m_nCurSkill = UINT32_MAX; }
+  uint32_t GetCurSkill() const { return m_nCurSkill; }
+  void SetCurSkill(uint32_t skill) { m_nCurSkill = skill; }
+  void ClearSkillQueues();
+  void SetSkillAction(int phase, bool withSubState, int subState);
+  void SetSkillSubState(int subState);
+  int GetSkillAction() const { return m_nSkillAction; }
+  int GetSkillSubState() const { return m_nSkillSubState; }
+  bool IsInIntonateAction() const { return m_nSkillAction == kPhaseIntonate; }
+  bool IsInOrientAction() const { return m_nSkillAction == kPhaseOrient; }
+  std::map<uint32_t, float>& GetIntonatingSkills() { return m_IntonateSkills; }
+  std::map<uint32_t, float>& GetCastReadySkills() { return m_CastReadySkills; }
+  std::map<uint32_t, float>& GetQueuedSkills() { return m_QueuedSkills; }
+  void UpdateIntonation(float dt);
+  int32_t GetTargetTag() const { return m_nTargetTag; }
+  void SetTargetTag(int32_t tag) { m_nTargetTag = tag; }
+
+  // Attach-state flags.
+  void SetAttachStateFlag(int flag) { m_AttachFlags.SetFlag(flag); }
+  bool IsHaveAttachStateFlag(int flag) const { return m_AttachFlags.IsHaveFlag(flag); }
+  void DelAttachStateFlag(int flag) { m_AttachFlags.DelFlag(flag); }
+  void ClearAttachStateFlag() { m_AttachFlags.Clear(); }
+
+  // Position control.
+  void ClearPosControl();
+  SPosControlMng& GetPosControl() { return m_PosControl; }
+
+  CSmRoleAttackData& GetRole() { return m_RoleData; }
+  const CSmRoleAttackData& GetRole() const { return m_RoleData; }
+  virtual int GetReservedValue() { return 0; }
+  virtual SMonsterAttr* GetMonsterAttr() { return &m_MonsterAttr; }
+  virtual void SetSeachEnemyLeftTime(float) {}
+  virtual void OnUseSkillFaild(int) {}
+  uint8_t GetPatrolType() const { return m_nPatrolType; }
+  void SetPatrolType(uint8_t type) { m_nPatrolType = type; }
+  uint8_t GetMonsterType() const { return m_nMonsterType; }
+  void SetMonsterType(uint8_t type) { m_nMonsterType = type; }
+  int GetComboIndex() const { return m_nComboIndex; }
+  float GetMoveDistance() const { return m_fMoveDistance; }
+
+ protected:
+  virtual void OnEnterBigState();
+  virtual void OnLeaveBigState();
+  virtual void OnLeaveSkillSubState() {}
+  virtual void OnEnterSkillSubState();
+
+  void UpdateBigState(float dt);
+  void UpdateFly(float dt);
+  void UpdateHitHop();
+  // The end of a fall: the mission's death handling, the figure's removal
+  // or fade, the revive offer or the mission's end.
+  void OnDeathLanded();
+  void RunSkillChain();
+  // Leaves the map after the death fade.
+  void OnDeathFadeDone();
+  void TurnTowards(float x);
+  // The scene's walking rectangle in map units; false without a scene.
+  bool GetMoveRectInMap(gx::GxRect& rect) const;
+
+  SRoleAttachStateFlagInfo m_AttachFlags;
+  uint8_t m_nBigState = BIG_STATE_NORMAL;
+  float m_fBigStateTime = 0;
+  SPosControlMng m_PosControl;
+  std::vector<gx::GxPoint> m_Path;
+  int32_t m_nSkillAction = kPhaseNone;
+  int32_t m_nSkillSubState = 0;
+  float m_fSubStateFloat = 0;
+  int32_t m_nSubStateInt = 0;
+  uint32_t m_nCurSkill = UINT32_MAX;
+  int32_t m_nTargetTag = -1;
+  std::map<uint32_t, float> m_IntonateSkills;
+  std::map<uint32_t, float> m_CastReadySkills;
+  std::map<uint32_t, float> m_QueuedSkills;
+  float m_fMoveDistance = 0;
+  int32_t m_nComboIndex = 0;
+  std::time_t m_tLastComboTime;
+  float m_fStartHeight = 0;
+  float m_fBounceTime = 0;
+  bool m_bHitDownOnFloor = false;
+  float m_fLaunchSpeed = 1000;
+  CSmRoleAttackData m_RoleData;
+  SMonsterAttr m_MonsterAttr;
+  uint8_t m_nPatrolType = 0xFF;
+  uint8_t m_nMonsterType = 0xFF;
+  std::unique_ptr<CBattleUnitAI> m_pAIControl;
+  bool m_bNeedAI = true;
+};
