@@ -46,6 +46,9 @@ class CSmScene : public gx::GxLayer {
   static constexpr uint32_t kNoPerson = 0xFFFFFFFFu;
   static constexpr int kShakeScaleTag = 332288;
   static constexpr int kShakeMoveTag = 332289;
+  // The map of the story's opening, where the own player stands alone in
+  // the middle of the walking rectangle.
+  static constexpr int kSoloMap = 10;
 
   CSmScene();
   ~CSmScene() override;
@@ -177,6 +180,8 @@ class CSmScene : public gx::GxLayer {
   void ClearDropPacks();
   // Creates the figures that waited for this map, players first.
   void ReplayPendingFigures();
+  // The middle of the walking rectangle (map units) on the solo map.
+  float SoloMapCentreX() const;
   // Takes a figure off the map with clean-up; the own player is forgotten.
   void TakeOffMap(CSmPerson* person);
   // The figure of an "Npc", "Monster" or "Corpse" object.

@@ -6,6 +6,7 @@ namespace gx {
 class GxNode;
 }
 class CSmPerson;
+struct SActBuddyInfo;
 struct SActPlayerInfo;
 struct SNewSync_UseSkill;
 
@@ -58,6 +59,9 @@ class CSmSceneHooks {
   // The own figure revived: the in-battle controls and the control pad
   // show, the revive question hides.
   virtual void OnSelfPlayerRelived() {}
+  // A player figure the server announced takes the skills of its companion
+  // record (learnt and put on), then its profession's starting skills.
+  virtual void AddPlayerSkills(CSmPerson* /*player*/, const SActBuddyInfo& /*record*/) {}
   // A unit starts the skill the server synchronised.
   virtual void StartSyncedSkill(CSmPerson* /*unit*/, const SNewSync_UseSkill& /*use*/) {}
   // A buffer of the skill-effect table (at a level) on a unit.

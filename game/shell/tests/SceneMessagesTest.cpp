@@ -1,4 +1,5 @@
 #include "game/net/RecordBytes.h"
+#include "game/protocol/BuddyInfo.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -6,6 +7,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/ScenePendingFigures.h"
 #include "game/scene/figures/CSmDropPack.h"
+#include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 
@@ -40,6 +42,13 @@ struct SceneMessages : GameLayerStage {
     header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
     std::copy(payload.begin(), payload.end(), header->GetMPackData());
     EXPECT_TRUE(m_pGame->DispatchNetMessage(id, header->GetMPackData(), static_cast<uint32_t>(payload.size()), *header));
+  }
+  static SGS2CC_GSActiveObj Activation(uint32_t id, uint32_t gid, unsigned short kind = eObjKind_Player) {
+    SGS2CC_GSActiveObj record;
+    record.m_ObjID = id;
+    record.NewCreateInfo(kind);
+    if (auto* soldier = record.GetInfoSoldier()) soldier->m_GID = gid;
+    return record;
   }
   static SSimpleComMsg Pack(uint32_t id, bool complete = true) {
     SSimpleComMsg msg;
@@ -99,4 +108,34 @@ TEST_F(SceneMessages, TheVipRecordIsKept) {
   vip.m_VipLevel = 3;
   Dispatch(37013, vip);
   EXPECT_EQ(g_GameData.m_sVipInfo.m_VipLevel, 3);
+}
+
+// Players come by activation and go by disabling or destruction; an
+// activation of kind 1112 changes nothing.
+TEST_F(SceneMessages, ObjectMessagesBringAndTakePlayers) {
+  Dispatch(35171, Activation(31, 7001));
+  Dispatch(35171, Activation(32, 7002, eObjKind_PlayerEx));
+  Dispatch(35171, Activation(33, 7003));
+  ASSERT_NE(Scene().GetPlayerByTag(31), nullptr);
+  EXPECT_EQ(Scene().GetPersonByTag(32), nullptr);
+  SGS2CC_GSDisableActiveObj disabled;
+  disabled.m_ObjID = 31;
+  Dispatch(35173, disabled);
+  SGS2CC_GSDestroyObj destroyed;
+  destroyed.m_ObjID = 33;
+  Dispatch(35174, destroyed);
+  EXPECT_EQ(Scene().GetPersonLayer()->getChildrenCount(), 0u);
+}
+
+TEST_F(SceneMessages, TheOwnFigureTakesItsNewAttributes) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
+  Dispatch(35171, Activation(900, 5001));
+  ASSERT_NE(Scene().GetSelfPlayer(), nullptr);
+  SRefreshNewPlayer attributes;
+  attributes.m_PlayerData.m_UpdateType = eBuddyInfo_Skills;
+  attributes.m_PlayerData.m_ExcelID = 1000;
+  attributes.m_PlayerData.m_Attr.m_Attr[0] = 640;  // maximum HP
+  Dispatch(37193, attributes);
+  EXPECT_EQ(Scene().GetSelfPlayer()->GetMaxHP(), 640);
+  EXPECT_EQ(Scene().GetSelfPlayer()->GetHP(), 640);
 }
