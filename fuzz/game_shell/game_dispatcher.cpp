@@ -7,7 +7,6 @@
 // map), so the scene's figures come and go as the messages say.
 #include "../FuzzBundle.h"
 #include "../FuzzFrame.h"
-#include "../gx/FuzzTiles.h"
 
 #include "audio/AudioEngine.h"
 #include "game/scene/CSmScene.h"
@@ -48,15 +47,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             "<key>2</key><string>none.tmx</string></dict></plist>");
   WriteFile(scenes + "field.tmx",
             "<?xml version=\"1.0\"?><map version=\"1.0\" orientation=\"orthogonal\" width=\"8\" height=\"4\" "
-            "tilewidth=\"2\" tileheight=\"2\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"2\" tileheight=\"2\">"
-            "<image source=\"tiles.png\" width=\"2\" height=\"2\"/></tileset><objectgroup name=\"person\">"
-            "<properties><property name=\"PlayerLayer\" value=\"true\"/></properties>"
+            "tilewidth=\"2\" tileheight=\"2\"><objectgroup name=\"person\"><properties>"
+            "<property name=\"PlayerLayer\" value=\"true\"/></properties>"
             "<object x=\"0\" y=\"0\" width=\"1280\" height=\"640\"><properties>"
             "<property name=\"NpcType\" value=\"PlayerRect\"/></properties></object></objectgroup></map>");
-  if (FILE* file = std::fopen((scenes + "tiles.png").c_str(), "wb")) {
-    std::fwrite(kFuzzTilesPng, 1, sizeof kFuzzTilesPng, file);
-    std::fclose(file);
-  }
   g_pGame = new CSmGameLayer();
   g_pGame->SetUi(&g_Screens);
   gxaudio::AudioEngine::sharedEngine();

@@ -9,10 +9,13 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/ScenePendingFigures.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/figures/CSmDropPack.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/MapSceneStage.h"
 #include "game/scene/tests/UnitStage.h"
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -358,4 +361,24 @@ TEST_F(SceneServerFiguresTest, DeathAndRevivalFollowTheServer) {
   EXPECT_EQ(m_Figures.m_Events, (std::vector<std::string>{"buffer 608700/1 on 31", "buffer 608700/1 on 900",
                                                           "self relived"}));
   EXPECT_EQ(monster->GetHP(), 100);
+}
+
+// Positions come from the server: a pack far above the map stays behind
+// every figure, one below it in front, one at no number where z is 0.
+TEST_F(SceneServerFiguresTest, PacksFarOffTheMapTakeTheOuterDepths) {
+  const struct {
+    float y;
+    int z;
+  } cases[] = {{1e12f, INT_MIN}, {-1e12f, INT_MAX}, {std::nanf(""), 0}, {2, -25600}};
+  uint32_t id = 1;
+  for (const auto& c : cases) {
+    SSimpleComMsg pack;
+    for (uint32_t value : {id, 30u, 2u}) pack.AddULong(value);
+    pack.AddFloat(3);
+    pack.AddFloat(c.y);
+    pack.AddString("pack");
+    m_pMapScene->AddDropPack(pack);
+    ASSERT_NE(m_pMapScene->GetDropPack(id), nullptr);
+    EXPECT_EQ(m_pMapScene->GetDropPack(id++)->getZOrder(), c.z) << c.y;
+  }
 }
