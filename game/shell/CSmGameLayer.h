@@ -149,6 +149,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void SetLoadingProgress(int percent, bool hide) override;
   void HideWaitingBox() override { m_pUi->ShowWaiting(false); }
   void ShowFieldCombatScreen() override { m_pUi->CloseAllDlgs(); }
+  void OnSelfPlayerRelived() override { m_pUi->HideReliveQuestion(); }
 
  protected:
   // The saved preload step and the free-space check of the file utilities.

@@ -63,6 +63,7 @@ class CRecordingUi : public CGameLayerUi {
   void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
   void OnReliveGranted() override { Add("relive granted"); }
+  void HideReliveQuestion() override { Add("relive question hidden"); }
   void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
   void ShowFactorBadges(const SPlayerCoff& factors) override {
     float factor = 0;

@@ -127,6 +127,22 @@ TEST_F(SceneMessages, ObjectMessagesBringAndTakePlayers) {
   EXPECT_EQ(Scene().GetPersonLayer()->getChildrenCount(), 0u);
 }
 
+// The own player's revival hides the paid-revive question; another's does not.
+TEST_F(SceneMessages, RevivalsReviveThePlayerOfTheirNumber) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
+  Dispatch(35171, Activation(900, 5001));
+  Dispatch(35171, Activation(31, 7001));
+  events.clear();
+  for (uint32_t id : {31u, 900u}) {
+    Scene().GetPersonByTag(id)->SetHp(0);
+    SSimpleComMsg relive;
+    relive.AddULong(id);
+    Dispatch(37190, relive);
+    EXPECT_EQ(Scene().GetPersonByTag(id)->GetHP(), Scene().GetPersonByTag(id)->GetMaxHP()) << id;
+  }
+  EXPECT_EQ(events, (Events{"relive question hidden"}));
+}
+
 TEST_F(SceneMessages, TheOwnFigureTakesItsNewAttributes) {
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
   Dispatch(35171, Activation(900, 5001));
