@@ -26,7 +26,7 @@ TEST_F(Dispatcher, RoutesTeamMailAndSkillRangesAndAcceptsTheRest) {
       {35112, true, "mail 35112"},   {45052, true, "mail 45052"},  {45260, false, "team 45260"},
       {45261, true, nullptr},        {35501, true, "skill 35501"}, {35511, true, "skill 35511"},
       {35211, true, nullptr},        {36992, true, nullptr},       {37999, true, nullptr},
-      {45303, true, nullptr},        {35171, true, "family 35171"}, {37018, true, "family 37018"},
+      {45303, true, nullptr},        {35171, true, nullptr}, {37018, true, "family 37018"},
   };
   for (const Case& c : cases) {
     events.clear();

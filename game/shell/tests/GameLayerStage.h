@@ -50,6 +50,7 @@ class CRecordingUi : public CGameLayerUi {
   void AddLoadingProgress(int points) override { Add("loading +" + std::to_string(points)); }
   void HideLoading() override { Add("loading hidden"); }
   void ShowWaiting(bool show) override { Add(show ? "waiting shown" : "waiting hidden"); }
+  void CloseAllDlgs() override { Add("dialogs closed"); }
   void ShowQuitPrompt() override { Add("quit prompt"); }
   void HideMessageBox() override { Add("message box hidden"); }
   void ShowTip(const std::string& text) override { Add("tip " + text); }
@@ -64,6 +65,7 @@ class CRecordingUi : public CGameLayerUi {
   void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
   void OnReliveGranted() override { Add("relive granted"); }
+  void HideReliveQuestion() override { Add("relive question hidden"); }
   void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
   void ShowFactorBadges(const SPlayerCoff& factors) override {
     float factor = 0;
