@@ -155,9 +155,10 @@ TEST_F(ServerSelection, RecentButtonsNameListedWorldsAndChooseThem) {
   EXPECT_EQ(Recent(), (std::vector<int>{4, 5, 6}));
   EXPECT_FALSE(m_pDialog->isVisible());
 
-  // Without saved ids a recent button looks for the world of id 0.
-  gx::GxUserDefault::purgeSharedUserDefault();
-  std::filesystem::remove(gx::gxDataFolder() + "UserDefault.xml");
+  // Without saved ids (an absent key reads as 0) a recent button looks for the
+  // world of id 0. The keys are cleared in the store itself: the settings file
+  // of this process need not be the one in the current data folder.
+  for (int i = 0; i < 3; ++i) settings->setIntegerForKey(("ServerId" + std::to_string(i)).c_str(), 0);
   m_pDialog->ShowDlg(true);
   Press("lastserver_dlg/bt_server_1");
   EXPECT_EQ(m_List.GetServerID(), 0);
