@@ -1,9 +1,13 @@
 // Start-up loading of every data table of the catalogue from a generated
 // fixture set of about 2 MB, beside a plain read and line split of the same
-// files. Catalogue files whose table class is not in the tree load into a
-// stand-in table that reads every column of its rows.
+// files. Argument process_files: 1 ships a fight-process file for every process
+// that "FightProcessCfg.txt" names, as the game does; 0 leaves them out, so the
+// load's last step is a failed look-up per configuration row. Catalogue files
+// whose table class is not in the tree load into a stand-in table that reads
+// every column of its rows.
 #include <benchmark/benchmark.h>
 
+#include "game/data/CExcelFightProcessTable.h"
 #include "game/data/CExcelTextTableMap.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/data/DataTableCatalogue.h"
@@ -12,6 +16,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +26,9 @@ namespace {
 
 constexpr int kIntColumns = 20;
 constexpr int kRowsPerFile = 300;
+// A fight-process file: an id, five numbers and six groups of five.
+constexpr int kProcessColumns = 36;
+constexpr int kRowsPerProcess = 6;
 
 struct SBenchRow {
   std::array<int32_t, kIntColumns> m_Values{};
@@ -66,65 +74,121 @@ std::string TableText(int fileIndex) {
   return text;
 }
 
+// The process number of a configuration row.
+int ProcessOfRow(int row) { return 1000 + row; }
+
+// "FightProcessCfg.txt": an id and a process number per row.
+std::string ProcessCfgText() {
+  std::string text = "#id\tprocess\r\n";
+  for (int row = 0; row < kRowsPerFile; ++row) {
+    text += std::to_string(row + 1) + '\t' + std::to_string(ProcessOfRow(row)) + "\r\n";
+  }
+  return text;
+}
+
+// "FightProcess_<n>.txt": rows of numbers.
+std::string ProcessText(int process) {
+  std::string text = "#id\tvalues\r\n";
+  for (int row = 0; row < kRowsPerProcess; ++row) {
+    text += std::to_string(row + 1);
+    for (int column = 1; column < kProcessColumns; ++column) {
+      text += '\t' + std::to_string((process * 7 + row * 31 + column * 13) % 2000 - 1);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+// The fight-process tables of one load. The start-up load keeps them for the
+// program's life; the benchmark drops each iteration's tables after it.
+std::unique_ptr<CHoleFightProcessData> g_ProcessTables;
+void LoadProcessTablesOfIteration(const char* folder) { LoadFightProcessTables(folder, *g_ProcessTables); }
+
 class Fixture {
  public:
-  Fixture() {
+  explicit Fixture(bool processFiles) {
     gx::CSmFileUtils::sharedSmFileUtils();
-    gx::gxSetBundleFolder(m_Bundle.path());
     int index = 0;
     for (const SDataTableFile& file : GetDataTableCatalogue()) {
-      const std::string text = TableText(index++);
-      std::string stored = file.m_szName;
-      stored.replace(stored.size() - 4, 4, ".tx_");
-      m_Paths.push_back(m_Bundle.write(kDataTableFolder + stored, text));
-      m_Bytes += text.size();
-      if (file.m_pfnTable) {
-        m_Bound.push_back(file);
-      } else {
+      const bool processCfg = std::strcmp(file.m_szName, "FightProcessCfg.txt") == 0;
+      Write(file.m_szName, processCfg ? ProcessCfgText() : TableText(index));
+      ++index;
+      if (!file.m_pfnTable) {
         m_StandIns.emplace_back(kDataTableFolder + std::string(file.m_szName), std::make_unique<CStandInTable>());
+        continue;
       }
+      m_Bound.push_back(file);
+      if (file.m_pfnAfterLoad == static_cast<void (*)(const char*)>(&LoadFightProcessTables)) {
+        m_Bound.back().m_pfnAfterLoad = LoadProcessTablesOfIteration;
+      }
+    }
+    for (int row = 0; row < kRowsPerFile; ++row) {
+      const std::string name = "FightProcess_" + std::to_string(ProcessOfRow(row)) + ".txt";
+      if (processFiles) Write(name, ProcessText(ProcessOfRow(row)));
     }
   }
 
-  TempFolder m_Bundle;
+  // The files of the fixture: names relative to the bundle, full paths, bytes.
+  std::vector<std::string> m_Names;
   std::vector<std::string> m_Paths;
+  size_t m_Bytes = 0;
+  TempFolder m_Bundle;
   std::vector<SDataTableFile> m_Bound;
   std::vector<std::pair<std::string, std::unique_ptr<CStandInTable>>> m_StandIns;
-  size_t m_Bytes = 0;
+
+ private:
+  // Stores the file as the file utilities find it (".txt" names as ".tx_").
+  void Write(const std::string& name, const std::string& text) {
+    std::string stored = name;
+    stored.replace(stored.size() - 4, 4, ".tx_");
+    m_Names.push_back(kDataTableFolder + name);
+    m_Paths.push_back(m_Bundle.write(kDataTableFolder + stored, text));
+    m_Bytes += text.size();
+  }
 };
 
-Fixture& fixture() {
-  static Fixture f;
+// The fixture of the argument, made the bundle.
+Fixture& UseFixture(const benchmark::State& state) {
+  static Fixture missing(false);
+  static Fixture shipped(true);
+  Fixture& f = state.range(0) ? shipped : missing;
+  gx::gxSetBundleFolder(f.m_Bundle.path());
   return f;
 }
 
+void SetBytes(benchmark::State& state, const Fixture& f) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.m_Bytes));
+  state.counters["fixture MB"] = static_cast<double>(f.m_Bytes) / 1e6;
+  state.counters["files"] = static_cast<double>(f.m_Paths.size());
+}
+
 void BM_LoadAllDataTables(benchmark::State& state) {
-  Fixture& f = fixture();
+  Fixture& f = UseFixture(state);
   for (auto _ : state) {
+    state.PauseTiming();
+    g_ProcessTables = std::make_unique<CHoleFightProcessData>();
+    state.ResumeTiming();
     LoadTableFiles(f.m_Bound, kDataTableFolder);
     for (auto& [name, table] : f.m_StandIns) table->LoadTableFile(name.c_str());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.m_Bytes));
+  SetBytes(state, f);
   state.counters["stand-ins"] = static_cast<double>(f.m_StandIns.size());
-  state.counters["fixture MB"] = static_cast<double>(f.m_Bytes) / 1e6;
 }
-BENCHMARK(BM_LoadAllDataTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAllDataTables)->ArgName("process_files")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same files parsed into lines of cells, without rows.
 void BM_ParseAllDataTables(benchmark::State& state) {
-  Fixture& f = fixture();
+  Fixture& f = UseFixture(state);
   CExcelTextTableClient table;
   for (auto _ : state) {
-    for (const SDataTableFile& file : GetDataTableCatalogue()) {
-      table.LoadTableFile((std::string(kDataTableFolder) + file.m_szName).c_str());
-    }
+    for (const std::string& name : f.m_Names) table.LoadTableFile(name.c_str());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.m_Bytes));
+  SetBytes(state, f);
 }
-BENCHMARK(BM_ParseAllDataTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAllDataTables)->ArgName("process_files")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndSplitLines(benchmark::State& state) {
-  Fixture& f = fixture();
+  Fixture& f = UseFixture(state);
   for (auto _ : state) {
     for (const std::string& path : f.m_Paths) {
       std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -141,8 +205,8 @@ void BM_ReadAndSplitLines(benchmark::State& state) {
       benchmark::DoNotOptimize(lines.data());
     }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.m_Bytes));
+  SetBytes(state, f);
 }
-BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndSplitLines)->ArgName("process_files")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,12 +36,12 @@ const CExcelFightProcessTable* CHoleFightProcessData::GetTable(uint32_t process)
   return found == m_Tables.end() ? nullptr : found->second;
 }
 
-void LoadFightProcessTables(const char* folder) {
+void LoadFightProcessTables(const char* folder, CHoleFightProcessData& registry) {
   for (const auto& [id, row] : g_FightProcessCfgTable.GetMap()) {
     auto table = std::make_unique<CExcelFightProcessTable>();
     const std::string name =
         FormatToString("%sFightProcess_%d.txt", folder, static_cast<int>(row.m_nProcess));
     table->LoadTableFile(name.c_str());
-    g_HoleFightProcessData.AddTable(row.m_nProcess, std::move(table));
+    registry.AddTable(row.m_nProcess, std::move(table));
   }
 }

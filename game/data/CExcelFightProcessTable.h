@@ -57,6 +57,8 @@ extern CExcelFightProcessCfgTable g_FightProcessCfgTable;
 extern CHoleFightProcessData g_HoleFightProcessData;
 
 // For every configuration row in key order: a new process table loaded from
-// folder + "FightProcess_<n>.txt", registered under n (a missing file gives an
-// empty table).
-void LoadFightProcessTables(const char* folder);
+// folder + "FightProcess_<n>.txt", registered in registry under n (a missing
+// file gives an empty table).
+void LoadFightProcessTables(const char* folder, CHoleFightProcessData& registry);
+// The start-up load's: into g_HoleFightProcessData.
+inline void LoadFightProcessTables(const char* folder) { LoadFightProcessTables(folder, g_HoleFightProcessData); }

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 static_assert(std::endian::native == std::endian::little, "the cell scan reads words little-endian");
 
@@ -17,8 +18,8 @@ namespace {
 // power of ten are exact doubles, so one division rounds exactly as strtod
 // does. False, value untouched, for every other text.
 bool ReadShortDecimal(const char* digits, bool negative, double* value) {
-  constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   uint64_t mantissa = 0;
   int significant = 0;
   int decimals = 0;
@@ -65,26 +66,30 @@ float ToFloat(const char* text) {
 // operations into the target's SIMD instructions).
 using TextBlock = char __attribute__((vector_size(16)));
 
-// The sixteen bytes at text (zeros past end) as two little-endian words, and
-// for each word 0x80 in every byte that is TAB, LF or CR and 0 in the others.
-struct SDelimiters {
-  uint64_t m_Words[2];
-  uint64_t m_Masks[2];
-};
+// The scan's stride: the bytes whose delimiters one mask shows.
+constexpr size_t kScanBytes = 64;
 
-SDelimiters FindDelimiters(const char* text, const char* end) {
-  TextBlock block{};
-  if (end - text >= 16) {
-    std::memcpy(&block, text, sizeof block);
+// Bit i set where text[i] is TAB, LF or CR, over the 64 bytes from text (none
+// past end).
+uint64_t FindDelimiters(const char* text, const char* end) {
+  TextBlock blocks[kScanBytes / 16] = {};
+  if (static_cast<size_t>(end - text) >= kScanBytes) {
+    std::memcpy(blocks, text, kScanBytes);
   } else {
-    std::memcpy(&block, text, static_cast<size_t>(end - text));
+    std::memcpy(blocks, text, static_cast<size_t>(end - text));
   }
-  const auto delimiters = (block == '\t') | (block == '\n') | (block == '\r');  // all bits set where found
-  SDelimiters found;
-  std::memcpy(found.m_Words, &block, sizeof found.m_Words);
-  std::memcpy(found.m_Masks, &delimiters, sizeof found.m_Masks);
-  for (uint64_t& mask : found.m_Masks) mask &= 0x8080808080808080ull;
-  return found;
+  uint64_t mask = 0;
+  for (size_t i = 0; i < std::size(blocks); ++i) {
+    const auto found = (blocks[i] == '\t') | (blocks[i] == '\n') | (blocks[i] == '\r');  // all bits set where found
+    uint64_t words[2];
+    std::memcpy(words, &found, sizeof words);
+    for (size_t half = 0; half < 2; ++half) {
+      // The top bit of each byte gathered into eight bits, byte k's into bit k.
+      const uint64_t bits = (words[half] & 0x8080808080808080ull) * 0x0002040810204081ull >> 56;
+      mask |= bits << (16 * i + 8 * half);
+    }
+  }
+  return mask;
 }
 
 }  // namespace
@@ -105,14 +110,9 @@ void CExcelTextTable::Clear() {
 bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) {
   if (firstLine >= 1 && lastLine >= 0 && lastLine < firstLine) return false;
   if (text.size() >= UINT32_MAX - m_Text.size()) return false;  // beyond the cell offsets
-  int line = m_nMaxLn;
-  int column = 0;
-  int endedLines = 0;
-  int skip = firstLine;  // below 1: nothing to skip
-  bool comment = false;
 
   // The text is copied once; each cell is cut out of the copy in place: its
-  // LF bytes are squeezed out and its delimiter becomes its terminating zero.
+  // delimiter becomes its terminating zero.
   const size_t base = m_Text.size();
   m_Text.reserve(base + text.size() + 1);
   m_Text.append(text);
@@ -120,102 +120,85 @@ bool CExcelTextTable::Parse(std::string_view text, int firstLine, int lastLine) 
   char* const bytes = m_Text.data();
   const size_t end = m_Text.size() - 1;
 
-  // Cuts the cell [start, stop) out of the copy; returns where its text starts
-  // and its length.
-  const auto cutCell = [bytes](size_t start, size_t stop, bool hasLf) {
+  // Lines from m_nMaxLn on hold no cells, so each stored line is new: its
+  // cells are appended to the offsets as they close and the line is recorded
+  // when it ends.
+  int line = m_nMaxLn;
+  int column = 0;
+  int endedLines = 0;
+  int skip = firstLine;  // below 1: nothing to skip
+  bool keep = false;     // the open line is stored: decided when its first cell closes
+  size_t lineCells = m_CellOffsets.size();  // where the open line's cells begin
+  size_t start = base;                      // where the open cell begins
+  bool hasLf = false;                       // an LF inside the open cell
+
+  // The open cell ends at stop: its LF bytes are squeezed out, it is cut to
+  // the cell limit and terminated; its length.
+  const auto cutCell = [&](size_t stop) {
     if (hasLf) stop = std::remove(bytes + start, bytes + stop, '\n') - bytes;
     if (stop - start > kMaxCellBytes) {
       stop = start + CutAtCharBoundary(std::string_view(bytes + start, stop - start), kMaxCellBytes);
     }
     bytes[stop] = '\0';
-    return std::pair(start, stop - start);
+    return stop - start;
   };
-  // A line whose first cell was the last one stored and whose cell list holds
-  // only it takes its further cells appended at the end of the offsets: they
-  // are counted here and the count is stored when the line ends.
-  bool appending = false;
-  uint32_t appended = 0;
-  const auto closeCell = [&](size_t start) {
-    if (appending) {
-      m_CellOffsets.push_back(static_cast<uint32_t>(start));
-      ++appended;
-      return;
-    }
-    if (skip >= 1) return;
-    if (column == 0 && bytes[start] == '#') {
-      comment = true;
-    } else if (!comment) {
-      // Cells after the first of a line end the cell list: appended in place.
-      SLine* cells = column > 0 ? &m_Lines[line] : nullptr;
-      if (cells && cells->m_nCount == static_cast<uint32_t>(column) &&
-          cells->m_nFirst + cells->m_nCount == m_CellOffsets.size()) {
-        m_CellOffsets.push_back(static_cast<uint32_t>(start));
-        ++cells->m_nCount;
-        m_nMaxCol = std::max(m_nMaxCol, column + 1);
-      } else {
-        StoreCell(line, column, static_cast<uint32_t>(start));
-        const SLine& stored = m_Lines[line];
-        appending = column == 0 && stored.m_nCount == 1 && stored.m_nFirst + 1 == m_CellOffsets.size();
-      }
-    }
+  // A line is stored unless it is skipped or its first cell begins with '#'.
+  const auto closeCell = [&] {
+    if (column == 0) keep = skip < 1 && bytes[start] != '#';
+    if (keep) m_CellOffsets.push_back(static_cast<uint32_t>(start));
   };
-  const auto endLine = [&] {
-    if (!appending) return;
-    SLine& cells = m_Lines[line];
-    cells.m_nCount += appended;
-    m_nMaxCol = std::max(m_nMaxCol, static_cast<int>(cells.m_nCount));
-    appending = false;
-    appended = 0;
+  const auto storeLine = [&] {
+    const auto count = static_cast<uint32_t>(m_CellOffsets.size() - lineCells);
+    if (static_cast<size_t>(line) >= m_Lines.size()) m_Lines.resize(std::max(line + 1, m_nInitLines));
+    m_Lines[line] = {static_cast<uint32_t>(lineCells), count};
+    m_nMaxLn = line + 1;
+    m_nMaxCol = std::max(m_nMaxCol, static_cast<int>(count));
   };
 
-  // The delimiters (TAB, CR, LF) are found sixteen bytes at a time as bit
-  // masks, and the cells are walked from bit to bit: how long a cell is
-  // decides no branch of the scan.
-  size_t start = base;  // where the open cell begins
-  bool hasLf = false;
+  // The delimiters (TAB, CR, LF) are found 64 bytes at a time as a bit mask,
+  // and the cells are walked from bit to bit: how long a cell is decides no
+  // branch of the scan.
   bool stopped = false;
-  for (size_t block = base; block < end && !stopped; block += 16) {
-    const SDelimiters delimiters = FindDelimiters(bytes + block, bytes + end);
-    for (size_t half = 0; half < 2 && !stopped; ++half) {
-      const size_t word = block + 8 * half;
-      const uint64_t bits = delimiters.m_Words[half];
-      for (uint64_t found = delimiters.m_Masks[half]; found; found &= found - 1) {
-        const int bit = std::countr_zero(found);
-        const size_t stop = word + bit / 8;
-        const char delimiter = static_cast<char>(bits >> (bit & ~7));
-        if (delimiter == '\n') {
-          hasLf = true;
-          continue;
-        }
-        closeCell(cutCell(start, stop, hasLf).first);
-        start = stop + 1;
-        hasLf = false;
-        if (delimiter == '\t') {
-          ++column;
-          continue;
-        }
-        endLine();
-        if (skip >= 1) {
-          --skip;
-        } else if (comment) {
-          comment = false;
+  for (size_t block = base; block < end && !stopped; block += kScanBytes) {
+    for (uint64_t found = FindDelimiters(bytes + block, bytes + end); found; found &= found - 1) {
+      const size_t stop = block + static_cast<size_t>(std::countr_zero(found));
+      const char delimiter = bytes[stop];
+      if (delimiter == '\n') {
+        // Dropped: at a cell's start (after CR in CR LF ends) by moving the start.
+        if (stop == start) {
+          ++start;
         } else {
-          ++line;
+          hasLf = true;
         }
-        ++endedLines;
-        column = 0;
-        if (lastLine >= 0 && endedLines > lastLine) {
-          stopped = true;
-          break;
-        }
+        continue;
+      }
+      cutCell(stop);
+      closeCell();
+      start = stop + 1;
+      hasLf = false;
+      if (delimiter == '\t') {
+        ++column;
+        continue;
+      }
+      if (skip >= 1) {
+        --skip;
+      } else if (keep) {
+        storeLine();
+        ++line;
+      }
+      column = 0;
+      lineCells = m_CellOffsets.size();
+      ++endedLines;
+      if (lastLine >= 0 && endedLines > lastLine) {
+        stopped = true;
+        break;
       }
     }
   }
   if (!stopped) {
     // A last cell counts when it holds something.
-    const auto [cell, length] = cutCell(start, end, hasLf);
-    if (length > 0) closeCell(cell);
-    endLine();
+    if (cutCell(end) > 0) closeCell();
+    if (keep && m_CellOffsets.size() > lineCells) storeLine();
   }
   if (endedLines > 0 && m_Lines.size() > static_cast<size_t>(m_nMaxLn)) m_Lines.resize(m_nMaxLn);
   return true;

@@ -18,8 +18,8 @@ class CExcelTextTable {
  public:
   static constexpr size_t kMaxCellBytes = 511;
 
-  // Hints of the lines and cells made at once when a line or cell is added;
-  // below 1 they are raised to 1.
+  // Hints of the lines made at once when a line is added and of the cells
+  // made at once when SetCell adds a cell; below 1 they are raised to 1.
   CExcelTextTable(int lineHint, int cellHint);
   virtual ~CExcelTextTable();
 

@@ -348,7 +348,7 @@ bool CSmScene::EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId) {
   m_BattleShowTip.setPosition(win.width / 2 - getPositionX(), win.height / 2 - getPositionY());
   addChild(&m_BattleShowTip, 100000);
   m_bBuilt = true;
-  m_bNewSync = false;
+  ReplayPendingFigures();
   return true;
 }
 
@@ -364,9 +364,8 @@ void CSmScene::AttachSelfPlayer(CSmPerson* player, int where) {
   if (!player || !layer) return;
   if (player->getParent() != layer) layer->addChild(player);
   GxPoint at;
-  if (m_nMapID == 10) {
-    at = GxPoint(ScreenXtoMapX(static_cast<int>((m_tMoveRect.getMaxX() - m_tMoveRect.getMinX()) / 2)),
-                 player->GetMapPos().y);
+  if (m_nMapID == kSoloMap) {
+    at = GxPoint(SoloMapCentreX(), player->GetMapPos().y);
   } else if (where < 0) {
     at = GxPoint(GetSceneHooks().GetBirthX(), GetSceneHooks().GetBirthY());
   } else {
@@ -380,6 +379,10 @@ void CSmScene::AttachSelfPlayer(CSmPerson* player, int where) {
   if (CAtAttackPlayer* animation = player->GetAtAttackPlayer()) animation->SetIsSelfPlayer(true);
   m_nBuildFinishedCountdown = 0;
   GetSceneHooks().SetLoadingProgress(100, false);
+}
+
+float CSmScene::SoloMapCentreX() const {
+  return ScreenXtoMapX(static_cast<int>((m_tMoveRect.getMaxX() - m_tMoveRect.getMinX()) / 2));
 }
 
 int CSmScene::GetPersonsInCircle(float x, float y, float radius, std::vector<CSmPerson*>& out) const {

@@ -5,6 +5,7 @@
 #include "game/protocol/SceneId.h"
 #include "game/scene/CSmSceneFigureOps.h"
 #include "game/scene/CSmSceneTipOps.h"
+#include "game/state/CSmBuddyMng.h"
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
@@ -20,7 +21,15 @@ class GxTMXTiledMap;
 class CAtEffectPlayer;
 class CSmDropPack;
 class CSmPerson;
+struct SGS2CC_GSActiveObj;
 struct SMapObject;
+struct SNewSync_Move;
+struct SNewSync_UseSkill;
+struct SReceiveCommandMsgInfo;
+struct SRefreshNewNpcObj;
+struct SRefreshNewObjAttr;
+struct SRefreshNewPlayer;
+struct SRefreshObjState;
 struct SSimpleComMsg;
 
 // The layer that shows one map of the world: the tile map named by the scene
@@ -38,6 +47,9 @@ class CSmScene : public gx::GxLayer {
   static constexpr uint32_t kNoPerson = 0xFFFFFFFFu;
   static constexpr int kShakeScaleTag = 332288;
   static constexpr int kShakeMoveTag = 332289;
+  // The map of the story's opening, where the own player stands alone in
+  // the middle of the walking rectangle.
+  static constexpr int kSoloMap = 10;
 
   CSmScene();
   ~CSmScene() override;
@@ -92,6 +104,31 @@ class CSmScene : public gx::GxLayer {
   void UpdateFrame(float dt);
   void UpdateCamera(float dt);
 
+  // Figures of the game server. The older object messages: an activation
+  // creates a player (kind 1100) or gives a map NPC its object id (kind
+  // 1111); the removal takes a player off the map and only hides any other
+  // figure; a command goes to the figure of its object id, except that the
+  // own player ignores the server's moves (kind 7): the client alone moves it.
+  void OnActiveObj(const SGS2CC_GSActiveObj& record);
+  bool AddActivePlayer(const SGS2CC_GSActiveObj& record);
+  bool RemovePersonByTag(uint32_t tag);
+  void OnObjectCommand(const SReceiveCommandMsgInfo& record);
+  // The new-sync messages of field combat. New players and monsters that
+  // arrive while no map is built wait for the next build.
+  void AddNewPlayer(const SRefreshNewPlayer& record);
+  void AddNewMonster(const SRefreshNewNpcObj& record);
+  void OnObjState(const SRefreshObjState& record);
+  void OnObjAttr(const SRefreshNewObjAttr& record);
+  void OnSyncUseSkill(const SNewSync_UseSkill& record);
+  void OnSyncMove(const SNewSync_Move& record);
+  // Field combat begins: figures follow the new-sync messages and the
+  // screen switches to the fight (also before a map is built).
+  void EnterSyncBattleMode();
+  // The figure of unsigned long 1 leaves the map.
+  void RemoveNewPlayer(const SSimpleComMsg& msg);
+  void RemoveNewNpc(const SSimpleComMsg& msg);
+  void OnPlayerRelive(const SSimpleComMsg& msg);
+
   // A drop pack the server announced on a built map: object id, presentation
   // effect and item quality are unsigned longs 1 to 3, its place floats 1
   // and 2 (map units), its name string 1; nothing when one is missing. A
@@ -120,6 +157,9 @@ class CSmScene : public gx::GxLayer {
   int GetBuildFinishedCountdown() const { return m_nBuildFinishedCountdown; }
   CSmBattleShowTip* GetBattleShowTip() { return &m_BattleShowTip; }
   CSmBattleBloodTip* GetBattleBloodTip() { return &m_BattleBloodTip; }
+  // The own player's companions, and those of a player being inspected.
+  CSmBuddyMng* GetMyBuddyMng() { return &m_MyBuddyMng; }
+  CSmBuddyMng* GetCheckBuddyMng() { return &m_CheckBuddyMng; }
 
   // Figures on the person layer by node tag (object id), or null; the own,
   // selected, talk and searched persons are kept as ids and found on use, so
@@ -142,6 +182,12 @@ class CSmScene : public gx::GxLayer {
   void WalkFigures(void (CSmPerson::*step)(float), float dt);
   // Forgets every drop pack (their nodes go with the map).
   void ClearDropPacks();
+  // Creates the figures that waited for this map, players first.
+  void ReplayPendingFigures();
+  // The middle of the walking rectangle (map units) on the solo map.
+  float SoloMapCentreX() const;
+  // Takes a figure off the map with clean-up; the own player is forgotten.
+  void TakeOffMap(CSmPerson* person);
   // The figure of an "Npc", "Monster" or "Corpse" object.
   void BuildMapFigure(SMapObject& object, gx::GxNode* layer, bool personLayer, float tileWidth);
 
@@ -166,6 +212,8 @@ class CSmScene : public gx::GxLayer {
   int m_nBuildFinishedCountdown = -1;
   CSmBattleShowTip m_BattleShowTip;
   CSmBattleBloodTip m_BattleBloodTip;
+  CSmBuddyMng m_MyBuddyMng;
+  CSmBuddyMng m_CheckBuddyMng;
   int m_nShakeLevel = 0;
   bool m_bNewSync = false;
   CSmSceneTipOps m_TipOps;

@@ -5,7 +5,10 @@
 namespace gx {
 class GxNode;
 }
+class CSmPerson;
+struct SActBuddyInfo;
 struct SActPlayerInfo;
+struct SNewSync_UseSkill;
 
 // What the map scene asks of the game layer and the UI root above it. The game
 // layer installs its implementation; this one does nothing, so a scene without
@@ -46,6 +49,23 @@ class CSmSceneHooks {
   // A node shown above every dialog (screen effects), and its removal.
   virtual void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) {}
   virtual void OpenArenaDlg() {}
+  // Field combat began: every feature dialog closes; the stage, activity,
+  // elite and arena dialogs, the main screen, its top menu, the story
+  // dialogue and the chat input hide; the centre notice and message bars show.
+  virtual void ShowFieldCombatScreen() {}
+  // A figure's HP changed: the in-battle controls redraw their target's bar
+  // when the figure is their target.
+  virtual void OnPersonHpChanged(CSmPerson* /*person*/) {}
+  // The own figure revived: the in-battle controls and the control pad
+  // show, the revive question hides.
+  virtual void OnSelfPlayerRelived() {}
+  // A player figure the server announced takes the skills of its companion
+  // record (learnt and put on), then its profession's starting skills.
+  virtual void AddPlayerSkills(CSmPerson* /*player*/, const SActBuddyInfo& /*record*/) {}
+  // A unit starts the skill the server synchronised.
+  virtual void StartSyncedSkill(CSmPerson* /*unit*/, const SNewSync_UseSkill& /*use*/) {}
+  // A buffer of the skill-effect table (at a level) on a unit.
+  virtual void AddBuffer(CSmPerson* /*unit*/, int /*effectId*/, int /*level*/) {}
   // The skill bullets kept per scene id (the full id, copy number included):
   // advanced every frame of a built map, dropped when the map is reset.
   virtual void UpdateSkillBullets(SCENE_ID /*scene*/, float /*dt*/) {}

@@ -12,6 +12,16 @@ CSmPerson* GetMyPlayer() {
   return scene != nullptr ? scene->GetSelfPlayer() : nullptr;
 }
 
+CSmBuddyMng* GetMyBuddyMng() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? scene->GetMyBuddyMng() : nullptr;
+}
+
+CSmBuddyMng* GetCheckBuddyMng() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? scene->GetCheckBuddyMng() : nullptr;
+}
+
 bool IsMyPlayer(const CSmPerson* person) {
   if (person == nullptr || !person->IsPlayer()) return false;
   const SActPlayerInfo* own = GetSceneHooks().GetPlayerInfo();

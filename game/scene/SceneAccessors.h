@@ -1,5 +1,6 @@
 #pragma once
 
+class CSmBuddyMng;
 class CSmPerson;
 
 // The own player's figure on the one scene; null before the scene exists and
@@ -10,3 +11,8 @@ CSmPerson* GetMyPlayer();
 // carries as its node's user data, is the own player record's; false for null
 // and without a game layer.
 bool IsMyPlayer(const CSmPerson* person);
+
+// The scene's companion managers: the own player's and an inspected
+// player's; null before the scene exists.
+CSmBuddyMng* GetMyBuddyMng();
+CSmBuddyMng* GetCheckBuddyMng();

@@ -6,6 +6,7 @@
 #include "game/data/DictionaryFile.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
@@ -49,6 +50,10 @@ CSmGameLayer::CSmGameLayer()
   SetSceneHooks(this);
   GetLoginScreenHooks().m_pGame = this;
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
+  GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
+    m_pUi->AddSystemNotice(text, kind);
+  };
+  SetGameStateHooks(&m_StateLink);
 }
 
 CSmGameLayer::~CSmGameLayer() {
@@ -63,6 +68,8 @@ CSmGameLayer::~CSmGameLayer() {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
   GetReliveBoxHooks().m_PlayerPoint = nullptr;
+  GetMainScreenHooks().m_AddSystemNotice = nullptr;
+  if (&GetGameStateHooks() == &m_StateLink) SetGameStateHooks(nullptr);
   ReleasePreloadMap();
   // The scene schedules itself when made: its cleanup lets the scheduler go
   // of it, whether or not it was ever added to the layer.

@@ -11,6 +11,7 @@
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
+#include "game/shell/GameStateLink.h"
 #include "game/shell/MissionSceneOps.h"
 #include "game/shell/NetPoll.h"
 #include "game/ui/GameLayerOps.h"
@@ -148,6 +149,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ShowWaiting(bool show) override { m_pUi->ShowWaiting(show); }
   void SetLoadingProgress(int percent, bool hide) override;
   void HideWaitingBox() override { m_pUi->ShowWaiting(false); }
+  void ShowFieldCombatScreen() override { m_pUi->CloseAllDlgs(); }
+  void OnSelfPlayerRelived() override { m_pUi->HideReliveQuestion(); }
 
  protected:
   // The saved preload step and the free-space check of the file utilities.
@@ -163,8 +166,12 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ReleasePreloadMap();
   // The cases the layer runs itself; false for those of a feature's family.
   bool DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length, const NFX30::MPackHeader& header);
+  // Messages about the map scene's figures; false for another id.
+  bool DispatchSceneCase(uint16_t id, const NFX30::MPackHeader& header);
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
+  // Companion lists, line-ups and the own hero's flag; false for another id.
+  bool DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& header);
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;
@@ -187,6 +194,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   std::map<uint32_t, SActPlayerInfo> m_OtherPlayerInfo;
   int m_nNewGutStep = 0;
   CSmGameLayerUi m_Screens;
+  CGameStateLink m_StateLink;
   CGameLayerUi* m_pUi;
   CGameMessageSystems* m_pSystems;
   CMissionSceneOps* m_pMissionScene;

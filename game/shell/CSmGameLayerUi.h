@@ -42,6 +42,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }
   void ShowMessage(const std::string& text) override;
   void ShowReliveRefused(const std::string& text) override { ShowMessage(text); }
+  void HideReliveQuestion() override { m_UIBase.m_UIMessageBoxAskRelive.setVisible(false); }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
 

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "game/dialogs/main/CSmBulletinManage.h"
 #include "game/net/PacketUnite.h"
+#include "game/protocol/BulletinRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/DynamicActivityRecords.h"
@@ -18,6 +20,7 @@
 #include "game/protocol/WelfareRecords.h"
 #include "game/protocol/WorldBossRecords.h"
 #include "game/shell/CSmGameLayer.h"
+#include "game/shell/DispatchRead.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
@@ -25,13 +28,6 @@
 namespace {
 
 constexpr uint8_t kSoulBagPanel = 23;
-
-// Reads a record of the message into `record`; the label names it for the log.
-template <class T>
-bool Read(T& record, const NFX30::MPackHeader& header, const char* label, unsigned long line) {
-  return ReadFromSerializeBufferEx(record, header.GetMPackData(), header.GetMPackLength(), label, "SmGame_Net",
-                                   line);
-}
 
 }  // namespace
 
@@ -60,6 +56,7 @@ bool CSmGameLayer::DispatchNetMessage(uint16_t id, const uint8_t* payload, uint3
 
 bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length,
                                    const NFX30::MPackHeader& header) {
+  if (DispatchCompanionCase(id, header)) return true;
   switch (id) {
     case 35003: {
       SSToCNewGutStep step;
@@ -112,6 +109,13 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       }
       return true;
     }
+    case NMSG_GS_C_BULLETIN_FixTimeBulletinList: {
+      SGS2CCCBulletinListInfo bulletins;
+      if (Read(bulletins, header, "sFixTimeBulletinList", __LINE__)) {
+        CSmBulletinManage::SetFixTimeBulletinList(bulletins.m_List);
+      }
+      return true;
+    }
     case 37130: {
       SSimpleComMsg msg;
       if (Read(msg, header, "sMsg", __LINE__)) {
@@ -132,6 +136,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       }
       return true;
     default:
+      if (DispatchSceneCase(id, header)) return true;
       break;
   }
   // Messages whose record the game state keeps; the feature's family then
@@ -167,9 +172,6 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
     }
     case 36024:
       Read(data.m_sCurSceneRule, header, "g_GameData.m_sCurSceneRule", __LINE__);
-      break;
-    case 37013:
-      Read(data.m_sVipInfo, header, "g_GameData.m_sVipInfo", __LINE__);
       break;
     case 37015:
       if (SGS2CC_VipTypeInitInfo info; Read(info, header, "g_GameData.m_sVipTypeInitInfo", __LINE__)) {

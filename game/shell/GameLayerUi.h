@@ -55,6 +55,8 @@ class CGameLayerUi {
   virtual void ShowTip(const std::string& /*text*/) {}
   // A system notice of a kind on the main screen.
   virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
+  // The fate dialog's role card, after a companion list arrived.
+  virtual void RefreshMingGeRoleCard() {}
 
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}
@@ -73,6 +75,8 @@ class CGameLayerUi {
   // revived with its effect and buffer, battle controls shown).
   virtual void ShowReliveRefused(const std::string& /*text*/) {}
   virtual void OnReliveGranted() {}
+  // The paid-revive question hidden (the own figure revived in field combat).
+  virtual void HideReliveQuestion() {}
   // The story dialogue's part of a story-step message of a kind: 2 (camp
   // chosen: prepared), 1 (guide mission: hidden), 0 (walk to a person: the
   // dialogue, the main screen and its top bar hidden).

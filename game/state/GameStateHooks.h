@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/protocol/BuddyInfo.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/LineupRecords.h"
 
@@ -71,6 +72,32 @@ class CGameStateHooks {
   virtual void HeChengRemoveSoul(unsigned long long itemID) { (void)itemID; }
   virtual void HeChengShowExpGain(const std::string& text) { (void)text; }
   virtual void HeChengShowLevelUp(const std::string& text) { (void)text; }
+
+  // Companions. A merged record: a level change for the level-up dialog and
+  // the system chat line, the role window's foster page after a foster
+  // update, and the own hero's record (the table id the game layer names)
+  // for the own figure, when the scene has one.
+  virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) { (void)info; }
+  virtual void AddSystemChatMsg(const std::string& text) { (void)text; }
+  virtual void UpdateFosterInfo() {}
+  virtual uint32_t GetSelfBuddyExcelID() { return SActBuddyInfo::kNoBuddy; }
+  virtual void UpdateOwnFigureByBuddy(const SActBuddyInfo& buddy) { (void)buddy; }
+  // After a companion message: the role windows (the own one, or the one
+  // inspecting another player) take their attribute index again, the
+  // line-up dialog is shown again to redraw, the main screen's experience
+  // bar. After a whole list or a line-up: the role selection's refresh. The
+  // top bar's count of free line-up places.
+  virtual bool IsRoleWndVisible(bool inspecting) {
+    (void)inspecting;
+    return false;
+  }
+  virtual void RoleWndUpdateAttrIndex(bool inspecting) { (void)inspecting; }
+  virtual bool IsLineupVisible() { return false; }
+  virtual void ShowLineup() {}
+  virtual void RefreshExpBar() {}
+  virtual bool IsRoleSelectVisible() { return false; }
+  virtual void RoleSelectRefresh() {}
+  virtual void SetLineupFreeNum(uint8_t count) { (void)count; }
 };
 
 // The installed hooks (a do-nothing set when none is installed); null restores

@@ -54,6 +54,7 @@ TEST(CExcelTextTable, ParsesLinesAndCells) {
       {"last line comment", "1\r\n#x\ty", {{"1"}}},
       {"last line single comment cell", "1\r\n#x", {{"1"}}},
       {"LF beside delimiters in one word", "1234567\n\t8\n\r\n\n9\n", {{"1234567", "8"}, {"9"}}},
+      {"LF bytes at a cell's start and inside it", "\n\n1\n2\t\n\n\r\n\n#\n3\r", {{"12"}}},
       {"empty text", "", {}},
       {"only CR LF", "\r\n", {{}}},
       {"GBK bytes pass unchanged", "\xC4\xE3\t\xBA\xC3\r\n", {{"\xC4\xE3", "\xBA\xC3"}}},

@@ -6,7 +6,7 @@
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/net/HttpAsync.h"
 #include "game/protocol/SendMsg.h"
-#include "game/scene/figures/CSmPerson.h"
+#include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/LabelText.h"
@@ -145,7 +145,6 @@ void CSmUIListCharacterDlg::ShowModels() {
   for (gx::GxNode* mark : m_pWndSelect) {
     if (mark != nullptr) mark->setVisible(false);
   }
-  SLoginScreenHooks& hooks = GetLoginScreenHooks();
   for (int i = 0; i < kSlots; ++i) {
     if (m_pWndSlot[i] != nullptr) {
       // A hidden picture stands still: the frame fades in from transparent.
@@ -163,10 +162,12 @@ void CSmUIListCharacterDlg::ShowModels() {
       continue;
     }
     const SActCharacterInfo& entry = m_CharacterInfo.m_Characters[i];
-    CSmPerson* figure = hooks.m_CreatePlayerFigure ? hooks.m_CreatePlayerFigure(entry.m_ZhiYe, entry.m_ModelValue)
-                                                   : nullptr;
+    CSmPlayer* figure = CSmPlayer::create();
     if (figure == nullptr) {
       break;
+    }
+    if (!figure->BuildPlayer(0, entry.m_ZhiYe, "", entry.m_ModelValue, false)) {
+      continue;
     }
     if (entry.m_ZhiYe == 3) {
       figure->SetPlayerYPosOffset(20);

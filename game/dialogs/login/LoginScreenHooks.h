@@ -4,12 +4,11 @@
 #include <string>
 
 class CGameLayerOps;
-class CSmPerson;
 
 // What the login screens ask of parts built beside them: the game layer, the
-// common message box, the loading screen, the preload dialog and the player
-// figures of the world scene. Each part installs its entry when it starts; an
-// empty entry is skipped (a message box without its box is written to the log).
+// common message box, the loading screen and the preload dialog. Each part
+// installs its entry when it starts; an empty entry is skipped (a message box
+// without its box is written to the log).
 struct SLoginScreenHooks {
   // The game layer; null before it exists.
   CGameLayerOps* m_pGame = nullptr;
@@ -25,9 +24,6 @@ struct SLoginScreenHooks {
   std::function<void(bool noAutoProgress)> m_SetNoAutoProgress;
   // The preload dialog started in a mode.
   std::function<void(int mode)> m_StartPreload;
-  // A new player figure (autoreleased) built for a profession and fashion
-  // dress, or null when none can be made.
-  std::function<CSmPerson*(int profession, int fashionDress)> m_CreatePlayerFigure;
 };
 
 SLoginScreenHooks& GetLoginScreenHooks();

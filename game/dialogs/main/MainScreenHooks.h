@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // What the common dialogs ask of main-screen parts that live elsewhere: the
-// top menu bar and the field-combat HUD. Each owner installs its entry; an
+// top menu bar, the field-combat HUD and the main screen's notices. Each owner installs its entry; an
 // empty entry is skipped.
 struct SMainScreenHooks {
   // Hides the top bar (true) or asks it back (false); with check set, a show
@@ -12,6 +13,8 @@ struct SMainScreenHooks {
   std::function<void(bool hide, bool check)> m_SetBarHidden;
   // Hides the field-combat HUD when it is visible.
   std::function<void()> m_HideFightHud;
+  // A system notice of a kind on the main screen (2: the centre bar only).
+  std::function<void(const std::string& text, int kind)> m_AddSystemNotice;
 };
 
 SMainScreenHooks& GetMainScreenHooks();

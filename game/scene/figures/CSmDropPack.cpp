@@ -6,6 +6,7 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/CSmPerson.h"
+#include "game/scene/figures/FigureZOrder.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CreateLayer.h"
 #include "game/ui/ItemQuality.h"
@@ -48,7 +49,7 @@ bool CSmDropPack::ShowDrop() {
   runAction(gx::GxSequence::createWithTwoActions(
       gx::GxMoveTo::create(kFallTime, place),
       gx::GxCallFunc::create(this, static_cast<gx::SEL_CALLFUNC>(&CSmDropPack::OnLanded))));
-  if (getParent()) getParent()->reorderChild(this, static_cast<int>(place.y * -100));
+  if (getParent()) getParent()->reorderChild(this, FigureZOrder(place.y));
   setAnchorPoint(gx::GxPoint(0.5f, 0));
   return true;
 }

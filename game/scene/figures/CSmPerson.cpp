@@ -8,6 +8,7 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/CPersonChatBubble.h"
+#include "game/scene/figures/FigureZOrder.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/NodeLookup.h"
@@ -202,7 +203,7 @@ void CSmPerson::SetMapPos(const gx::GxPoint& pos, bool clamp) {
   m_tMapPos = p;
   const int screenY = MapYtoScreenY(p.y);
   setPosition(gx::GxPoint(MapXtoScreenX(p.x), screenY));
-  if (getParent()) getParent()->reorderChild(this, static_cast<int>(screenY * -100.0f));
+  if (getParent()) getParent()->reorderChild(this, FigureZOrder(static_cast<float>(screenY)));
 }
 
 void CSmPerson::SetPlayerYPosOffset(float offset) {

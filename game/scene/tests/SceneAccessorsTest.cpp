@@ -1,4 +1,5 @@
 #include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/tests/PersonStage.h"
@@ -45,4 +46,21 @@ TEST_F(SceneAccessorsTest, OnlyAPlayerFigureOfTheOwnGlobalIdIsTheOwnPlayer) {
   // Without a game layer there is no own record: no figure is the own player.
   SetSceneHooks(nullptr);
   EXPECT_FALSE(IsMyPlayer(Figure(PERSON_TYPE_PLAYER, 70001)));
+}
+
+TEST_F(SceneAccessorsTest, TheCompanionManagersAreTheScenesOwnAndNullWithoutIt) {
+  ASSERT_EQ(GetScene(), nullptr);
+  EXPECT_EQ(GetMyBuddyMng(), nullptr);
+  EXPECT_EQ(GetCheckBuddyMng(), nullptr);
+  EXPECT_EQ(GetMyPlayer(), nullptr);
+
+  auto* scene = new CSmScene();
+  EXPECT_EQ(GetMyBuddyMng(), scene->GetMyBuddyMng());
+  EXPECT_EQ(GetCheckBuddyMng(), scene->GetCheckBuddyMng());
+  EXPECT_NE(GetMyBuddyMng(), GetCheckBuddyMng());
+  // The scene schedules itself when made: its cleanup lets the scheduler go.
+  scene->cleanup();
+  scene->release();
+  EXPECT_EQ(GetMyBuddyMng(), nullptr);
+  EXPECT_EQ(GetCheckBuddyMng(), nullptr);
 }

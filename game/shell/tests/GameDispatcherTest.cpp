@@ -12,16 +12,7 @@ using namespace shelltest;
 using nettest::Bytes;
 using nettest::CTagged;
 
-struct Dispatcher : GameLayerStage {
-  // Dispatches one message as the poll would: header and payload in one buffer.
-  bool Dispatch(uint16_t id, const Bytes& payload = {}) {
-    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
-    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
-    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
-    std::copy(payload.begin(), payload.end(), header->GetMPackData());
-    return m_pGame->DispatchNetMessage(id, header->GetMPackData(), static_cast<uint32_t>(payload.size()), *header);
-  }
-};
+struct Dispatcher : GameLayerStage {};
 
 TEST_F(Dispatcher, RoutesTeamMailAndSkillRangesAndAcceptsTheRest) {
   struct Case {
@@ -35,7 +26,7 @@ TEST_F(Dispatcher, RoutesTeamMailAndSkillRangesAndAcceptsTheRest) {
       {35112, true, "mail 35112"},   {45052, true, "mail 45052"},  {45260, false, "team 45260"},
       {45261, true, nullptr},        {35501, true, "skill 35501"}, {35511, true, "skill 35511"},
       {35211, true, nullptr},        {36992, true, nullptr},       {37999, true, nullptr},
-      {45303, true, nullptr},        {35171, true, "family 35171"}, {37018, true, "family 37018"},
+      {45303, true, nullptr},        {35171, true, nullptr}, {37018, true, "family 37018"},
   };
   for (const Case& c : cases) {
     events.clear();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -49,12 +50,14 @@ class CRecordingUi : public CGameLayerUi {
   void AddLoadingProgress(int points) override { Add("loading +" + std::to_string(points)); }
   void HideLoading() override { Add("loading hidden"); }
   void ShowWaiting(bool show) override { Add(show ? "waiting shown" : "waiting hidden"); }
+  void CloseAllDlgs() override { Add("dialogs closed"); }
   void ShowQuitPrompt() override { Add("quit prompt"); }
   void HideMessageBox() override { Add("message box hidden"); }
   void ShowTip(const std::string& text) override { Add("tip " + text); }
   void AddSystemNotice(const std::string& text, int kind) override {
     Add("notice " + std::to_string(kind) + " " + text);
   }
+  void RefreshMingGeRoleCard() override { Add("role card"); }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
   void ShowAnnouncement() override { Add("announcement"); }
   void RequestTaskList() override { Add("task list"); }
@@ -62,6 +65,7 @@ class CRecordingUi : public CGameLayerUi {
   void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
   void OnReliveGranted() override { Add("relive granted"); }
+  void HideReliveQuestion() override { Add("relive question hidden"); }
   void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
   void ShowFactorBadges(const SPlayerCoff& factors) override {
     float factor = 0;
@@ -146,6 +150,14 @@ struct GameLayerStage : testing::Test {
     std::vector<uint16_t> ids;
     for (const nettest::SClientMsg& msg : conn->Messages()) ids.push_back(msg.id);
     return ids;
+  }
+  // Dispatches one message as the poll would: header and payload in one buffer.
+  bool Dispatch(uint16_t id, const std::vector<uint8_t>& payload = {}) {
+    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
+    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
+    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
+    std::copy(payload.begin(), payload.end(), header->GetMPackData());
+    return m_pGame->DispatchNetMessage(id, header->GetMPackData(), static_cast<uint32_t>(payload.size()), *header);
   }
   bool Has(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();

@@ -50,6 +50,24 @@ class CRecordingHooks : public CGameStateHooks {
   void HeChengRemoveSoul(unsigned long long itemID) override { Note("HeCheng remove " + std::to_string(itemID)); }
   void HeChengShowExpGain(const std::string& text) override { Note(text); }
   void HeChengShowLevelUp(const std::string& text) override { Note(text); }
+  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
+    Note("level-up " + std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + ">" +
+         std::to_string(info.m_NewLevel));
+  }
+  void AddSystemChatMsg(const std::string& text) override { Note("chat " + text); }
+  void UpdateFosterInfo() override { Note("foster page"); }
+  uint32_t GetSelfBuddyExcelID() override { return m_SelfBuddyID; }
+  void UpdateOwnFigureByBuddy(const SActBuddyInfo& buddy) override {
+    Note("own figure level " + std::to_string(buddy.m_Level));
+  }
+  bool IsRoleWndVisible(bool) override { return m_bRoleWndVisible; }
+  void RoleWndUpdateAttrIndex(bool inspecting) override { Note(inspecting ? "inspect window" : "role window"); }
+  bool IsLineupVisible() override { return m_bLineupVisible; }
+  void ShowLineup() override { Note("line-up shown"); }
+  void RefreshExpBar() override { Note("exp bar"); }
+  bool IsRoleSelectVisible() override { return m_bRoleSelectVisible; }
+  void RoleSelectRefresh() override { Note("role select"); }
+  void SetLineupFreeNum(uint8_t count) override { Note("free places " + std::to_string(count)); }
 
   bool m_bHasFigure = true;
   uint32_t m_Profession = 1;
@@ -57,6 +75,10 @@ class CRecordingHooks : public CGameStateHooks {
   SGodLineupSInfo m_Lineup;
   bool m_bTipsVisible = false;
   bool m_bDialogsVisible = false;
+  uint32_t m_SelfBuddyID = 0xFFFFFFFF;
+  bool m_bRoleWndVisible = false;  // both role windows
+  bool m_bLineupVisible = false;
+  bool m_bRoleSelectVisible = false;
   std::vector<std::string> m_Notes;
 
  private:

@@ -42,6 +42,8 @@ void ShowLoginScreenMsg(const std::string& text, bool okCancel, std::function<vo
 
 CSmUIBase* GetUI() { return g_pUIBase; }
 
+CSmBulletinManage* GetClientBulletinSystem() { return g_pUIBase != nullptr ? &g_pUIBase->m_BulletinManage : nullptr; }
+
 void CSmUIBase::SetFeatures(CUIRootFeatures* features) {
   m_pFeatures = features != nullptr ? features : &g_NoFeatures;
 }

@@ -6,6 +6,7 @@
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/dialogs/login/CSmUIRoleSelectDlg.h"
 #include "game/dialogs/login/SmUILogin_SelServer.h"
+#include "game/dialogs/main/CSmBulletinManage.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUILoading.h"
@@ -93,6 +94,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUICommonFullBgDlg m_UICommonFullBgDlg2;
   CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
+  CSmBulletinManage m_BulletinManage;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -112,3 +114,5 @@ class CSmUIBase : public gx::GxLayer {
 
 // The one root; null before it is constructed and once its destruction began.
 CSmUIBase* GetUI();
+// The root's bulletin scheduler; null without a root.
+CSmBulletinManage* GetClientBulletinSystem();

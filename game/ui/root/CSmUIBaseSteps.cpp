@@ -57,6 +57,11 @@ void CSmUIBase::BuildStep(int step) {
     case 12:
       AddBuilt(m_UIRoleSelectDlg, 1);
       break;
+    case 34:
+      // No layout and never hidden: only its one-second tick.
+      addChild(&m_BulletinManage, 1);
+      m_BulletinManage.BuildDlg();
+      break;
     default:
       break;
   }

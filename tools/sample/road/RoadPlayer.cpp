@@ -102,10 +102,12 @@ std::string UnexpectedMessage() {
   return "";
 }
 
-// The game layer's scene holds a built map.
+// The game layer's scene holds a built map with the own player's figure on
+// it, and the loading screen is gone.
 bool MapShows() {
   CSmGameLayer* game = GetGame();
-  return game != nullptr && game->GetScene()->IsBuild() && game->GetScene()->GetMapID() >= 0;
+  return game != nullptr && game->GetScene()->IsBuild() && game->GetScene()->GetMapID() >= 0 &&
+         game->GetScene()->GetSelfPlayer() != nullptr && GetUI() != nullptr && !Shows(GetUI()->m_UILoading);
 }
 
 gx::GxNode* Button(CSmUIXMLBase& dialog, const char* window, const char* name) {
@@ -195,7 +197,11 @@ std::vector<CRoadPlayer::SStep> CRoadPlayer::MakeSteps() {
                    }});
   steps.push_back({"loading", [] { return GetUI() != nullptr && Shows(GetUI()->m_UILoading); }, always,
                    nullptr});
-  steps.push_back({"first map", MapShows, always, nullptr});
+  steps.push_back({"first map", MapShows, always, [this] {
+                     if (Shows(GetUI()->m_UIGongGaoDlg)) {
+                       QueueTap([] { return Button(GetUI()->m_UIGongGaoDlg, nullptr, "close_bt2"); });
+                     }
+                   }});
   return steps;
 }
 
@@ -275,15 +281,15 @@ void CRoadPlayer::Tick(float) {
   if (m_Report.m_bReachedMap) {
     if (m_uFrame - m_uMapFrame >= kMapFrames) {
       TakePicture("first map");
-      End();
+      return End();
     }
-    return;
-  }
-  const std::string message = UnexpectedMessage();
-  if (!message.empty()) return GiveUp(message);
-  if (m_uFrame - m_uLastProgress > kStuckFrames) {
-    return GiveUp("no new screen for " + std::to_string(kStuckFrames) + " frames after " +
-                  (m_Report.m_Screens.empty() ? std::string("the start") : m_Report.m_Screens.back().m_strName));
+  } else {
+    const std::string message = UnexpectedMessage();
+    if (!message.empty()) return GiveUp(message);
+    if (m_uFrame - m_uLastProgress > kStuckFrames) {
+      return GiveUp("no new screen for " + std::to_string(kStuckFrames) + " frames after " +
+                    (m_Report.m_Screens.empty() ? std::string("the start") : m_Report.m_Screens.back().m_strName));
+    }
   }
   if (m_nNext > 0 && !m_bPlayed) {
     const SStep& step = m_Steps[m_nNext - 1];

@@ -37,8 +37,9 @@ struct SRoadReport {
 // and writes down every screen of the road when it first shows. A playing
 // player (off screen, where nobody else can) also takes the road: it agrees
 // to the update, presses the start button, types the sample account into the
-// account selection, picks the first character, enters the game and, a
-// second after the first map shows, ends the run. It gives up, ending the
+// account selection, picks the first character, enters the game, closes the
+// announcement once the own figure stands on the first map (the loading
+// screen gone) and, a second after that, ends the run. It gives up, ending the
 // run, on a message box the road does not expect or after 30 s of game time
 // without a new screen. It never reaches into the client's dialogs other
 // than by looking: touches and typing go through the platform's entries.

@@ -53,6 +53,25 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   EXPECT_EQ(player.GetGID(), login.accounts.front().characters.front().globalID);
   const auto room = Read<SGS2CC_EnterRoom>(*got.back());
   EXPECT_EQ(room.m_SceneID.m_MapID, sample::kFirstMap);
+
+  // Once the map is built, the own figure and the second character's stand on it.
+  S_C_GS_ClientSceneLoadOK loaded;
+  loaded.m_SceneID = room.m_SceneID;
+  ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, false));
+  got.clear();
+  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 2, got));
+  std::vector<uint32_t> gids;
+  for (const auto& packet : got) {
+    ASSERT_EQ(packet->GetMPack()->GetMsgID(), NMSG_GS_C_SCENE_ActiveObj);
+    const auto active = Read<SGS2CC_GSActiveObj>(*packet);
+    ASSERT_NE(active.GetInfoSoldier(), nullptr);
+    EXPECT_EQ(active.m_ObjKind, eObjKind_Player);
+    gids.push_back(active.GetInfoSoldier()->m_GID);
+  }
+  EXPECT_EQ(gids, (std::vector<uint32_t>{5001, 5002}));
+  const auto self = Read<SGS2CC_GSActiveObj>(*got.front());
+  EXPECT_EQ(self.m_ObjID, kSampleSelfObject);
+  EXPECT_FLOAT_EQ(self.GetInfoSoldier()->m_PosX, 3.75f);  // the middle of the 7.5 units wide map
 }
 
 }  // namespace

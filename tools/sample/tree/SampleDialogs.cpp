@@ -60,7 +60,8 @@ std::string LoginLayout() {
 
 // The character list: three slots side by side, each a frame with its
 // selection mark, the figure's button, the empty-slot mark and two labels
-// (level, name); the action buttons below, the back button in the corner.
+// (level, name) under it; the action buttons below, the back button in the
+// corner.
 std::string CharacterListLayout() {
   std::vector<SWindow> windows;
   windows.push_back(Picture("pic_JiaoSe_bg", 0, 0, 960, 640, "back"));
@@ -72,18 +73,19 @@ std::string CharacterListLayout() {
     const std::string n = std::to_string(i + 1);
     windows.push_back(Picture("pic_lan" + n, left, 140, left + 200, 460, "slot"));
     windows.push_back(Picture("pic_huang" + n, left - 6, 134, left + 206, 466, "select"));
-    SWindow figure = Button("bt_ren" + n, left + 40, 180, left + 160, 400, "");
+    // The figure's button covers the frame, whose place it slides into.
+    SWindow figure = Button("bt_ren" + n, left, 140, left + 200, 460, "");
     figure.m_Properties = {{"NormalImage", Image("slot")}, {"PushedImage", Image("select")}};
     windows.push_back(std::move(figure));
     windows.push_back(Picture("pic_Character_Create_Pos" + n, left + 76, 266, left + 124, 314, "create_pos"));
     const std::string level = i == 0 ? "text_wenben" : "text_wenben" + std::to_string(i);
-    windows.push_back(Label(level, left, 404, left + 200, 428, ""));
-    windows.push_back(Label("text_wenben" + std::to_string(i + 3), left, 430, left + 200, 454, ""));
+    windows.push_back(Label(level, left, 472, left + 200, 498, ""));
+    windows.push_back(Label("text_wenben" + std::to_string(i + 3), left, 500, left + 200, 526, ""));
   }
-  SWindow actions{"WindowsLook/StaticWindow", "jiaose_zi2_dlg", {180, 500, 780, 580}, {{"InheritsAlpha", "True"}}, {}};
-  actions.m_Children.push_back(Button("bt_anniu1", 0, 10, 180, 70, "进入游戏"));
-  actions.m_Children.push_back(Button("bt_anniu2", 210, 10, 390, 70, "删除角色"));
-  actions.m_Children.push_back(Button("bt_anniu3", 420, 10, 600, 70, "创建角色"));
+  SWindow actions{"WindowsLook/StaticWindow", "jiaose_zi2_dlg", {180, 540, 780, 620}, {{"InheritsAlpha", "True"}}, {}};
+  actions.m_Children.push_back(Button("bt_anniu1", 0, 10, 180, 66, "进入游戏"));
+  actions.m_Children.push_back(Button("bt_anniu2", 210, 10, 390, 66, "删除角色"));
+  actions.m_Children.push_back(Button("bt_anniu3", 420, 10, 600, 66, "创建角色"));
   windows.push_back(std::move(actions));
   windows.push_back(Button("bt_anniu", 20, 20, 140, 64, "返回"));
   return ScreenLayout("list_character_dlg", std::move(windows));

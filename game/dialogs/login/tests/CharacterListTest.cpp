@@ -3,6 +3,7 @@
 // creation and deletion replies.
 
 #include "game/dialogs/login/tests/LoginFixture.h"
+#include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmEditBox.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -59,6 +60,27 @@ TEST_F(CharacterList, DefaultSelection) {
     if (c.creationShown) {
       EXPECT_EQ(create->GetSlot(), 1);
     }
+  }
+}
+
+// Each character's figure, of its profession, stands on its slot's button;
+// an empty slot has none.
+TEST_F(CharacterList, EachCharacterShowsItsProfessionsFigure) {
+  SActCharacterInfoR characters = ListOf({{0, "A"}, {2, "C"}});
+  characters.m_Characters[2].m_ZhiYe = 3;
+  list->OnCharacterList(characters);
+  FadeIn();
+  const int professions[] = {1, 0, 3};
+  for (int slot = 0; slot < 3; ++slot) {
+    gx::GxNode* button = list->GetMenuItem(("bt_ren" + std::to_string(slot + 1)).c_str());
+    ASSERT_NE(button, nullptr);
+    auto* figure = dynamic_cast<CSmPlayer*>(button->getChildByTag(CSmUIListCharacterDlg::kFigureTag));
+    ASSERT_EQ(figure != nullptr, professions[slot] != 0) << slot;
+    if (!figure) continue;
+    EXPECT_EQ(figure->GetProfession(), professions[slot]);
+    EXPECT_EQ(figure->GetName(), "");
+    // The third profession's figures stand 20 points higher.
+    EXPECT_FLOAT_EQ(figure->GetPlayerYPosOffset(), professions[slot] == 3 ? 20 : 0);
   }
 }
 

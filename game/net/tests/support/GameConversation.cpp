@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint16_t kEnterGame = 30151;
 constexpr uint16_t kGoMap = 30141;
+constexpr uint16_t kSceneLoaded = 30923;
 constexpr uint16_t kPlayerInfo = 35153;
 constexpr uint16_t kFormulaPara = 35154;
 constexpr uint16_t kEnterRoom = 35158;
@@ -42,6 +43,11 @@ Bytes CGameConversation::Answer(const SClientMsg& msg) {
       uint32_t scene = 0;
       in >> scene;
       return in.IsFailed() ? Bytes() : EnterRoom(static_cast<uint16_t>(scene & 0xFFFF));
+    }
+    case kSceneLoaded: {
+      std::vector<Bytes> packets;
+      for (const auto& [id, payload] : m_Script.sceneMessages) packets.push_back(LPack({MPack(id, payload)}));
+      return Concat(packets);
     }
     default:
       return {};

@@ -7,11 +7,14 @@
 //   30151 enter the game (the key from the login server) -> 35153 the own
 //         player's record, 35154 the formula parameters, 35158 the first map
 //   30141 go to a map                                    -> 35158 that map
+//   30923 the map is built                               -> the script's scene messages
 // A 30151 with another key is recorded and left unanswered, like any other id.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/net/tests/support/LoginConversation.h"
 #include "game/net/tests/support/LoopbackServer.h"
@@ -27,6 +30,9 @@ struct SGameScript {
   uint16_t firstMap = 1;
   float birthX = 10;
   float birthY = 10;
+  // Sent (id, payload) whenever the client reports a built map: the
+  // figures that stand on it.
+  std::vector<std::pair<uint16_t, Bytes>> sceneMessages;
 };
 
 class CGameConversation {

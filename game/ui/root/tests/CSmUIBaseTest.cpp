@@ -10,7 +10,9 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/ui/root/tests/MessageBoxFixture.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
+#include "game/protocol/BulletinRecords.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxArray.h"
 #include "gx/input/GxTouchDispatcher.h"
@@ -41,6 +43,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UICommonFullBgDlg2, 6},
         {&ui.m_UICommonBgFullNoneDlg, 1}}},
       {12, {{&ui.m_UIRoleSelectDlg, 1}}},
+      {34, {{&ui.m_BulletinManage, 1}}},
   };
 }
 
@@ -143,7 +146,8 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowT
   RunSteps(0, 75);
   for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
     for (const auto& [dialog, zOrder] : dialogs) {
-      EXPECT_EQ(dialog->isVisible(), dialog == &m_pUI->m_UIMessageBoxList) << step;
+      const bool neverHidden = dialog == &m_pUI->m_UIMessageBoxList || dialog == &m_pUI->m_BulletinManage;
+      EXPECT_EQ(dialog->isVisible(), neverHidden) << step;
     }
   }
   EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
@@ -271,6 +275,34 @@ TEST_F(UIRootTest, AQuestionOpenAtTheEndLetsItsTargetGoWhileGetUIIsAlreadyNull) 
   m_pUI.reset();
   EXPECT_EQ(m_Log, Log{"asker gone"});
   EXPECT_TRUE(rootGoneFirst);
+}
+
+TEST_F(UIRootTest, TheBulletinSchedulerIsTheRootsAndTicksFromItsStep) {
+  EXPECT_EQ(GetClientBulletinSystem(), &m_pUI->m_BulletinManage);
+  EXPECT_EQ(GetBulletinPlatFormDlg(), &m_pUI->m_BulletinManage);
+  std::vector<std::string> notices;
+  GetMainScreenHooks().m_AddSystemNotice = [&](const std::string& text, int kind) {
+    notices.push_back(std::to_string(kind) + " " + text);
+  };
+  SGS2CCCBulletinInfo entry;
+  entry.m_Kind = 1;
+  entry.m_Value2 = 5;  // minutes
+  entry.m_strText = "hello";
+  CSmBulletinManage::SetFixTimeBulletinList({entry});
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_Stage.frames(90);
+  EXPECT_TRUE(notices.empty()) << "no tick before step 34";
+
+  RunSteps(0, 34);
+  m_Stage.frames(61);
+  EXPECT_EQ(notices, std::vector<std::string>{"2 hello"});
+  GetMainScreenHooks().m_AddSystemNotice = nullptr;
+
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+  EXPECT_EQ(GetClientBulletinSystem(), nullptr);
+  EXPECT_EQ(GetBulletinPlatFormDlg(), nullptr);
 }
 
 }  // namespace

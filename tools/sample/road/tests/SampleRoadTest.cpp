@@ -96,9 +96,9 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
       {"account selection", {"login", "account selection"}},
       {"character list", {"character list"}},
       {"loading", {"loading"}},
-      // The notice dialog opened with the formula parameters; the loading
-      // screen stays until the own player's figure joins the map.
-      {"first map", {"loading", "notice"}},
+      // The own figure stands on the map: the loading screen went; the
+      // notice dialog opened with the formula parameters.
+      {"first map", {"notice"}},
   };
   ASSERT_EQ(report.m_Screens.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -122,16 +122,25 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
     EXPECT_NE(std::find(gameIds.begin(), gameIds.end(), reported), gameIds.end()) << reported;
   }
 
-  // The last frame: the loading screen over the built map, its sky beside
-  // the logo and its bar begun (the sample's colours).
+  // The last frame: the map itself, the loading screen and the notice gone,
+  // the own figure (profession 1, red) in the middle where the server placed
+  // it and the second character's (profession 2, blue) to its right (the
+  // sample's colours).
   int width = 0;
   int height = 0;
   const std::vector<unsigned char> last = ReadPng(options.m_strPngPath, &width, &height);
   ASSERT_FALSE(last.empty());
   EXPECT_EQ(width, 960);
   EXPECT_EQ(height, 640);
-  EXPECT_EQ(Pixel(last, width, 300, 150), (std::vector<int>{24, 34, 70, 255}));
-  EXPECT_EQ(Pixel(last, width, 160, 575), (std::vector<int>{70, 190, 80, 255}));
+  const struct {
+    int x, y;
+    std::vector<int> rgba;
+  } pixels[] = {
+      {300, 30, {130, 177, 235, 255}},  // the sky above the far hills
+      {476, 462, {200, 60, 50, 255}},   // the own figure's body
+      {716, 430, {60, 110, 210, 255}},  // the second character's body
+  };
+  for (const auto& p : pixels) EXPECT_EQ(Pixel(last, width, p.x, p.y), p.rgba) << p.x << "," << p.y;
 }
 
 }  // namespace
