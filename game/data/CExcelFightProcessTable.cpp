@@ -26,14 +26,12 @@ void CExcelFightProcessTable::ReadDataFromMemery() {
 }
 
 void CHoleFightProcessData::AddTable(uint32_t process, std::unique_ptr<CExcelFightProcessTable> table) {
-  if (!table) return;
-  m_Tables[process] = table.get();
-  m_Owned.push_back(std::move(table));
+  if (table) m_Tables[process] = std::move(table);
 }
 
 const CExcelFightProcessTable* CHoleFightProcessData::GetTable(uint32_t process) const {
   const auto found = m_Tables.find(process);
-  return found == m_Tables.end() ? nullptr : found->second;
+  return found == m_Tables.end() ? nullptr : found->second.get();
 }
 
 void LoadFightProcessTables(const char* folder, CHoleFightProcessData& registry) {

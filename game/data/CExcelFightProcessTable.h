@@ -43,14 +43,14 @@ class CExcelFightProcessTable : public CExcelTextTableMap<uint32_t, SExcelFightP
 // the process's life; a second table under one number takes the number over.
 class CHoleFightProcessData {
  public:
-  // A null table changes nothing.
+  // A null table changes nothing; a table registered again under its number
+  // replaces (and frees) the one before, so a reload does not pile tables up.
   void AddTable(uint32_t process, std::unique_ptr<CExcelFightProcessTable> table);
   // The table of the number, or null.
   const CExcelFightProcessTable* GetTable(uint32_t process) const;
 
  private:
-  std::map<uint32_t, CExcelFightProcessTable*> m_Tables;
-  std::vector<std::unique_ptr<CExcelFightProcessTable>> m_Owned;
+  std::map<uint32_t, std::unique_ptr<CExcelFightProcessTable>> m_Tables;
 };
 
 extern CExcelFightProcessCfgTable g_FightProcessCfgTable;

@@ -1,5 +1,6 @@
 #include "tools/sample/tree/SampleDialogs.h"
 
+#include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleLayout.h"
 #include "tools/sample/tree/SampleLoginLayout.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
@@ -96,9 +97,10 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "2"},
+            PropertyList({{"ImageSetsNumber", "3"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
+                         {"ImageSet2", kCommonImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

@@ -1,6 +1,7 @@
 #include "tools/sample/tree/SampleTree.h"
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
@@ -26,6 +27,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleMessageBoxes(resources);
   WriteSampleLoginDialogs(resources);
   WriteSampleMainDialogs(resources);
+  WriteSampleCommonImages(resources);
   WriteSampleServerSelection(resources);
   WriteSampleEffects(resources);
   WriteSampleFigures(resources);

@@ -1,0 +1,26 @@
+#include "tools/sample/tree/SampleCommonImages.h"
+
+#include <iterator>
+#include <string>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr int kAtlasSize = 64;
+constexpr char kAtlasImage[] = "NewCommon_01.png";
+
+constexpr SAtlasImage kAtlas[] = {
+    {"pic_VIP", 0, 0, 36, 18, SAtlasImage::kPanel, {230, 170, 30, 255}, {255, 240, 150, 255}},
+};
+
+}  // namespace
+
+void WriteSampleCommonImages(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kCommonImagesetFile, ImagesetText("NewCommon_01", kAtlasImage, kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+}
