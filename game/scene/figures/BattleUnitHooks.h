@@ -7,7 +7,6 @@
 #include <vector>
 
 class CSmBattleUnit;
-struct SActBuddyInfo;
 struct SBattleUnitBuffer_SwordSoul;
 struct SSkillDataInfo_SwardSoul;
 
@@ -31,7 +30,7 @@ class CBattleUnitAI {
 
 // What a battle unit asks of the systems around it: the skill system, the
 // AI, the buffer rules and hit resolution, the mission scene and battle
-// playback, the tutorial, the battle screens and the companion manager.
+// playback, the tutorial and the battle screens.
 // The installed set does nothing (and a buffer is appended as it comes), so
 // a unit without those systems stands, walks, falls and revives alone.
 class CBattleUnitHooks {
@@ -89,9 +88,6 @@ class CBattleUnitHooks {
   virtual int GetTutorialOperator() { return 0; }
   // The scene's move request for the own player.
   virtual void SendSelfMove(const gx::GxPoint& /*target*/) {}
-
-  // The own companion at a line-up position, or null.
-  virtual const SActBuddyInfo* GetOwnBuddyByPos(int /*pos*/) { return nullptr; }
 };
 
 // The installed hooks; a do-nothing set until another is installed.

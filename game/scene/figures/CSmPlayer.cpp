@@ -7,7 +7,9 @@
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
+#include "game/state/CSmBuddyMng.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/BattleUnitHooks.h"
@@ -122,7 +124,8 @@ int CSmPlayer::InitFromActiveObj(const SGS2CC_GSActiveObj& obj) {
   CSmBattleUnit::InitFromActiveObj(obj);
   const SActPlayerInfo* own = GetSceneHooks().GetPlayerInfo();
   if (own && own->GetGID() == m_nGID) {
-    if (const SActBuddyInfo* first = GetBattleUnitHooks().GetOwnBuddyByPos(0)) InitFromBuddyInfo(*first);
+    CSmBuddyMng* buddies = GetMyBuddyMng();
+    if (const SActBuddyInfo* first = buddies ? buddies->GetBuddyInfoByPos(0) : nullptr) InitFromBuddyInfo(*first);
   }
   return 1;
 }

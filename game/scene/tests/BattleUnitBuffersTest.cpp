@@ -1,5 +1,6 @@
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
+#include "game/protocol/SceneObjectRecords.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBattleUnit.h"
@@ -177,4 +178,19 @@ TEST_F(BattleUnitBuffersTest, CleanupTakesTheBufferEffectsOff) {
   unit->removeFromParentAndCleanup(true);
   EXPECT_TRUE(unit->GetBufferEffects().empty());
   unit->release();
+}
+
+TEST_F(BattleUnitBuffersTest, TheServersRecordStartsTheUnitWithoutBuffers) {
+  CTestUnit* unit = Unit();
+  unit->AddBufferByID(kLasting);
+  SGS2CC_GSActiveObj plain;  // no battle-unit part: nothing changes
+  EXPECT_EQ(unit->InitFromActiveObj(plain), -1);
+  EXPECT_TRUE(unit->HasBuffer(kLasting));
+  SGS2CC_GSActiveObj npc;
+  npc.NewCreateInfo(eObjKind_Npc);
+  EXPECT_EQ(unit->InitFromActiveObj(npc), 0);
+  EXPECT_TRUE(unit->GetBufferList().empty());
+  EXPECT_FALSE(unit->IsHaveAttachStateFlag(20));
+  EXPECT_TRUE(Effects(unit).empty());
+  EXPECT_EQ(unit->GetRoleBigState(), BIG_STATE_NORMAL);  // the record's state value 0 is no state
 }

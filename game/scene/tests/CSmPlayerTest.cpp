@@ -11,6 +11,7 @@
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
@@ -141,10 +142,15 @@ TEST_F(CSmPlayerTest, TheOwnPlayerTakesItsFirstCompanionsAttributes) {
   COwnRecordHooks own;
   own.m_Record.m_CharInfo.m_GlobalID = 9001;
   SetSceneHooks(&own);
+  // The scene's own companion manager with a companion in the first place.
+  auto* scene = new CSmScene();
   SActBuddyInfo buddy;
+  buddy.m_ExcelID = 77;
   buddy.m_Attr.m_Attr[0] = 777;  // maximum HP
   buddy.m_Level = 30;
-  m_Hooks.m_pBuddy = &buddy;
+  scene->GetMyBuddyMng()->AddOrUpdateBuddy(buddy);
+  scene->GetMyBuddyMng()->GetLineupInfoW().m_Count = 1;
+  scene->GetMyBuddyMng()->SetBuddy(0, 77);
   const struct {
     uint32_t gid;
     int maxHp;
@@ -154,6 +160,8 @@ TEST_F(CSmPlayerTest, TheOwnPlayerTakesItsFirstCompanionsAttributes) {
     ASSERT_TRUE(player->BuildFromActiveObj(PlayerRecord(1, c.gid)));
     EXPECT_EQ(player->GetRole().GetMaxHP(), c.maxHp) << c.gid;
   }
+  scene->cleanup();
+  scene->release();
 }
 
 TEST_F(CSmPlayerTest, DialogFiguresAndCopies) {

@@ -86,7 +86,6 @@ class RecordingUnitHooks : public CBattleUnitHooks {
   bool IsTutorialStepCut() override { return m_bTutorialCut; }
   int GetTutorialOperator() override { return m_nTutorialOperator; }
   void SendSelfMove(const gx::GxPoint&) override { m_Calls.push_back("send move"); }
-  const SActBuddyInfo* GetOwnBuddyByPos(int pos) override { return pos == 0 ? m_pBuddy : nullptr; }
 
   std::vector<std::string> m_Calls;
   bool m_bHasSkillData = true;
@@ -98,7 +97,6 @@ class RecordingUnitHooks : public CBattleUnitHooks {
   int m_nBattleKind = 0;
   bool m_bTutorialCut = false;
   int m_nTutorialOperator = 0;
-  const SActBuddyInfo* m_pBuddy = nullptr;
 };
 
 // A battle unit of the tests: a monster unless said otherwise.
