@@ -6,6 +6,7 @@
 // input starts on a freshly built field (map 1, a person layer over the whole
 // map), so the scene's figures come and go as the messages say.
 #include "../FuzzBundle.h"
+#include "../FuzzFonts.h"
 #include "../FuzzFrame.h"
 
 #include "audio/AudioEngine.h"
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_pGame = new CSmGameLayer();
   g_pGame->SetUi(&g_Screens);
   gxaudio::AudioEngine::sharedEngine();
+  SetUpFontsOutsideTheLeakCheck();
   return 0;
 }
 

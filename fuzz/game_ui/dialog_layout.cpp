@@ -1,15 +1,14 @@
 // Layout files from downloaded packages, built into dialogs: every window
 // kind with whatever rectangles, pictures, frames, animations and fonts the
 // file names, against a small imageset of real pictures.
+#include "../FuzzFonts.h"
 #include "../FuzzFrame.h"
 
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/CSmUIXMLBase.h"
-#include "gx/labels/GxLabelTTF.h"
 #include "gx/platform/linux/GxGLSurface.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 
-#include <sanitizer/lsan_interface.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -67,15 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             "<key>ImageSet0</key><string>t.imageset</string></dict></plist>");
   gx::gxSetBundleFolder(g_Folder);
   if (!GetImagesetMng()->LoadImagesets()) std::abort();
-  // The font system sets itself up, for good, on the first text drawn;
-  // fontconfig keeps that set-up where the leak checker cannot see it until
-  // the process ends.
-  __lsan_disable();
-  {
-    const FuzzFrame frame;
-    gx::GxLabelTTF::create("A \xe4\xb8\xad", "", 12);
-  }
-  __lsan_enable();
+  SetUpFontsOutsideTheLeakCheck();
   return 0;
 }
 

@@ -52,12 +52,13 @@ bool GxImage::initWithString(const char* text, int width, int height, int alignm
   if (!font.open(fontName, fontSize)) return false;
   std::vector<GxTextRecord> records;
   const GxTextBlock block = layOut(font, text, width, height, alignment, &records);
-  const int imageWidth = static_cast<int>(block.areaWidth);
-  const int imageHeight = static_cast<int>(block.areaHeight);
-  if (imageWidth <= 0 || imageHeight <= 0 || imageWidth > kMaxTextImageSide ||
-      imageHeight > kMaxTextImageSide) {
+  // Compared as floats first: a box too large for an int has no pixels anyway.
+  if (!(block.areaWidth >= 1 && block.areaWidth <= kMaxTextImageSide && block.areaHeight >= 1 &&
+        block.areaHeight <= kMaxTextImageSide)) {
     return false;
   }
+  const int imageWidth = static_cast<int>(block.areaWidth);
+  const int imageHeight = static_cast<int>(block.areaHeight);
   const unsigned long bytes = static_cast<unsigned long>(imageWidth) * imageHeight * 4;
   if (bytes > kMaxTextImageBytes) return false;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gx/platform/GxImage.h"
 #include "gx/testing/GLFixture.h"
 
@@ -38,6 +40,22 @@ TEST_F(GxTexture2DTextTest, NothingToDrawIsNoTexture) {
   EXPECT_FALSE(texture->initWithString("abc", GxSize(0, 0), 0, 0, "Arial", 0));
   EXPECT_EQ(texture->getName(), 0u);
   texture->release();
+}
+
+TEST_F(GxTexture2DTextTest, AnAreaOrSizeBeyondAnyPictureIsNoTexture) {
+  // Layouts from packages may give any number; none is cut into an int.
+  const float huge = 3.0e9f;
+  const float nan = std::nanf("");
+  struct SCase {
+    GxSize area;
+    float size;
+  } cases[] = {{GxSize(huge, 50), 20}, {GxSize(100, huge), 20},
+               {GxSize(nan, nan), huge}, {GxSize(70000, 10), 20}};
+  for (const SCase& c : cases) {
+    auto* texture = new GxTexture2D();
+    EXPECT_FALSE(texture->initWithString("abc", c.area, 0, 0, "Arial", c.size)) << c.area.width;
+    texture->release();
+  }
 }
 
 }  // namespace
