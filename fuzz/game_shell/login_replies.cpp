@@ -13,12 +13,17 @@
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/net/NetPack.h"
 #include "game/shell/NetMessageProcessor.h"
+#include "gx/scene/GxDirector.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) {
     return 0;
   }
   FuzzFrame frame;
+  // The director's scheduler, which the screens' retries are put on, as in the
+  // client (no frame runs them here).
+  static gx::GxDirector* director = gx::GxDirector::sharedDirector();
+  (void)director;
   static CSmUILogin* login = new CSmUILogin;
   static CSmUIListCharacterDlg* list = new CSmUIListCharacterDlg;
   static CSmUIPlayerCreate* create = new CSmUIPlayerCreate;
