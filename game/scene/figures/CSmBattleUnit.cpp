@@ -9,6 +9,7 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr float kHopTime = 0.35f;
 constexpr float kLandedMark = 1000000.0f;
 constexpr float kDeathFadeTime = 1.0f;
 constexpr int kDeathEffectZOrder = -100;
-constexpr float kPi = 3.1415927f;
+constexpr float kPi = std::numbers::pi_v<float>;
 // Attach-state flags the unit tests itself.
 constexpr int kFlagHeld = 48;
 constexpr int kFlagFrozen = 52;

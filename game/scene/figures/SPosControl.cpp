@@ -4,10 +4,11 @@
 #include "game/data/CGFuncTable.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 float Radians(float degrees) { return degrees * kPi / 180.0f; }
 
