@@ -64,3 +64,24 @@ TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersT
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameConversationReplies, AReplyByIdAnswersItsRequestAndMayChangeTheScript) {
+  nettest::SGameScript script;
+  script.replies[30160] = [](nettest::SGameScript& s, const nettest::SClientMsg& msg) {
+    s.birthX += 1;
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{35002, msg.payload}, {35003, {}}};
+  };
+  nettest::CGameConversation session(script);
+  nettest::SClientMsg msg;
+  msg.id = 30160;
+  msg.payload = {1, 2, 3};
+  EXPECT_EQ(session.Answer(msg), nettest::Concat({nettest::LPack({nettest::MPack(35002, {1, 2, 3})}),
+                                                  nettest::LPack({nettest::MPack(35003, {})})}));
+  EXPECT_EQ(script.birthX, 11);
+  msg.id = 30161;
+  EXPECT_TRUE(session.Answer(msg).empty());
+}
+
+}  // namespace

@@ -49,8 +49,13 @@ Bytes CGameConversation::Answer(const SClientMsg& msg) {
       for (const auto& [id, payload] : m_Script.sceneMessages) packets.push_back(LPack({MPack(id, payload)}));
       return Concat(packets);
     }
-    default:
-      return {};
+    default: {
+      const auto reply = m_Script.replies.find(msg.id);
+      if (reply == m_Script.replies.end()) return {};
+      std::vector<Bytes> packets;
+      for (const auto& [id, payload] : reply->second(m_Script, msg)) packets.push_back(LPack({MPack(id, payload)}));
+      return Concat(packets);
+    }
   }
 }
 

@@ -8,10 +8,13 @@
 //         player's record, 35154 the formula parameters, 35158 the first map
 //   30141 go to a map                                    -> 35158 that map
 //   30923 the map is built                               -> the script's scene messages
+//   any id with a reply in the script                    -> what that reply gives
 // A 30151 with another key is recorded and left unanswered, like any other id.
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +36,11 @@ struct SGameScript {
   // Sent (id, payload) whenever the client reports a built map: the
   // figures that stand on it.
   std::vector<std::pair<uint16_t, Bytes>> sceneMessages;
+  // Replies by request id: the messages (id, payload) to send back for one
+  // client message, each in a packet of its own. They run on the server's
+  // thread and may change the script (what later replies or sessions see).
+  using Reply = std::function<std::vector<std::pair<uint16_t, Bytes>>(SGameScript& script, const SClientMsg& msg)>;
+  std::map<uint16_t, Reply> replies;
 };
 
 class CGameConversation {
