@@ -97,37 +97,38 @@ void CopySprites(gx::GxNode* node, gx::GxNode* into) {
   }
 }
 
-void BM_BattleScreenFrame(benchmark::State& state) {
+// The stage with its fixtures, or null (the benchmark skipped) without GL.
+dialogkit::CDialogStage* OpenStage(benchmark::State& state) {
   SStage& stage = Stage();
-  if (!stage.stage.IsOpen()) {
-    state.SkipWithError("no off-screen GL surface");
-    return;
-  }
-  CSmUIBattle* screen = FightingScreen(stage.stage.Scene());
-  stage.stage.Stage().frames(2);
-  for (auto _ : state) stage.stage.Stage().frame(1.0 / 60);
-  screen->removeFromParentAndCleanup(true);
-  stage.stage.Stage().frame();
+  if (stage.stage.IsOpen()) return &stage.stage;
+  state.SkipWithError("no off-screen GL surface");
+  return nullptr;
+}
+
+// Times frames of the scene holding the node, which goes afterwards.
+void TimeFrames(benchmark::State& state, dialogkit::CDialogStage& stage, gx::GxNode* node) {
+  stage.Stage().frames(2);
+  for (auto _ : state) stage.Stage().frame(1.0 / 60);
+  node->removeFromParentAndCleanup(true);
+  stage.Stage().frame();
+}
+
+void BM_BattleScreenFrame(benchmark::State& state) {
+  if (dialogkit::CDialogStage* stage = OpenStage(state)) TimeFrames(state, *stage, FightingScreen(stage->Scene()));
 }
 BENCHMARK(BM_BattleScreenFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleScreenSpritesBare(benchmark::State& state) {
-  SStage& stage = Stage();
-  if (!stage.stage.IsOpen()) {
-    state.SkipWithError("no off-screen GL surface");
-    return;
-  }
-  CSmUIBattle* screen = FightingScreen(stage.stage.Scene());
-  stage.stage.Stage().frames(2);
+  dialogkit::CDialogStage* stage = OpenStage(state);
+  if (!stage) return;
+  CSmUIBattle* screen = FightingScreen(stage->Scene());
+  stage->Stage().frames(2);
   gx::GxNode* bare = gx::GxNode::create();
   CopySprites(screen, bare);
   state.counters["sprites"] = bare->getChildrenCount();
   screen->removeFromParentAndCleanup(true);
-  stage.stage.Scene()->addChild(bare);
-  stage.stage.Stage().frames(2);
-  for (auto _ : state) stage.stage.Stage().frame(1.0 / 60);
-  bare->removeFromParentAndCleanup(true);
-  stage.stage.Stage().frame();
+  stage->Scene()->addChild(bare);
+  TimeFrames(state, *stage, bare);
 }
 BENCHMARK(BM_BattleScreenSpritesBare)->Unit(benchmark::kMicrosecond);
 
