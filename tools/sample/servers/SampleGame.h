@@ -2,6 +2,7 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/net/tests/support/LoginConversation.h"
+#include "tools/sample/servers/SampleGameBattle.h"
 
 // The object id of the player's own figure in the sample world.
 inline constexpr uint32_t kSampleSelfObject = 1001;
