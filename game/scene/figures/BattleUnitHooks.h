@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class CGLSkillDataMng_SwardSoul;
 class CSmBattleUnit;
 struct SBattleUnitBuffer_SwordSoul;
 struct SSkillDataInfo_SwardSoul;
@@ -52,6 +53,9 @@ class CBattleUnitHooks {
   virtual void ChainComboAttack(CSmBattleUnit& /*unit*/, uint32_t /*readySkill*/) {}
   // The learnt skills of a server record, entered into the unit's manager.
   virtual void AddSkills(CSmBattleUnit& /*unit*/, const std::vector<SSkillDataInfo_SwardSoul>& /*skills*/) {}
+  // The own player's skill manager, which the skill system keeps; null
+  // leaves the own player with the manager of its figure.
+  virtual CGLSkillDataMng_SwardSoul* GetPlayerSkillMng() { return nullptr; }
 
   // AI: a new control for the unit (null without the AI system); the
   // program-wide occupied point of a unit; the auto-fight mark.
