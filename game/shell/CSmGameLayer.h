@@ -151,6 +151,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void HideWaitingBox() override { m_pUi->ShowWaiting(false); }
   void ShowFieldCombatScreen() override { m_pUi->CloseAllDlgs(); }
   void OnSelfPlayerRelived() override { m_pUi->HideReliveQuestion(); }
+  void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) override;
 
  protected:
   // The saved preload step and the free-space check of the file utilities.
