@@ -14,6 +14,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/ScenePendingFigures.h"
 #include "game/scene/figures/CSmDropPack.h"
+#include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
@@ -321,4 +322,20 @@ TEST_F(SceneNpcMessages, TheServersFiguresReachTheSceneThroughTheConnectionAndTh
   const std::vector<nettest::SClientMsg> requests = game.Requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].id, NMSG_C_GS_SCENE_ObjectCmd);
+}
+
+// The game layer's walk to an NPC walks the own figure there and reports the
+// move; the pads' moves of the own figure are reported by the scene too.
+TEST_F(SceneNpcMessages, TheWalkToAnNpcAndThePadsMovesReachTheServer) {
+  Connect();
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
+  Dispatch(35171, Activation(900, 5001));
+  Dispatch(35171, MapNpc(3012, 12, 2001));
+  auto* self = dynamic_cast<CSmBattleUnit*>(Scene().GetSelfPlayer());
+  ASSERT_NE(self, nullptr);
+  m_pGame->AutoWalkToNpc(2001);  // on the shown map (map 0 of the union id)
+  EXPECT_EQ(Scene().GetSelectPerson(), Scene().GetPersonByTag(3012));
+  EXPECT_TRUE(self->IsMoving());
+  GetBattleUnitHooks().SendSelfMove(gx::GxPoint(2, 1));
+  EXPECT_EQ(SentIds(2), (std::vector<uint16_t>{NMSG_C_GS_SCENE_ObjectCmd, NMSG_C_GS_SCENE_ObjectCmd}));
 }
