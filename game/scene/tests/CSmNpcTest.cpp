@@ -5,6 +5,7 @@
 #include "game/scene/figures/CPersonChatBubble.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/tests/UnitStage.h"
+#include "game/ui/CSmLabel.h"
 #include "gx/render/GxTexture2D.h"
 #include "gx/sprites/GxSprite.h"
 
@@ -305,6 +306,12 @@ TEST_F(NpcTest, HeadSignsAndTheWorkName) {
   npc->SetHeadSign(7);
   EXPECT_FALSE(sign->isVisible());
   EXPECT_EQ(npc->GetWorkName(), "铁匠");
+  // A title is text, never a format.
+  CSmNpc* other = Npc(PERSON_TYPE_GOOD_NPC, {700, 256}, 51);
+  other->SetWorkName("%s%n");
+  auto* title = static_cast<CSmLabel*>(other->getChildByTag(CSmNpc::kWorkNameTag));
+  ASSERT_NE(title, nullptr);
+  EXPECT_STREQ(title->getString(), "%s%n");
 }
 
 TEST_F(NpcTest, ASignWhosePictureCannotBeLoadedLeavesNone) {
