@@ -298,7 +298,7 @@ TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndAsksForItsTalk) {
       {300, 30, {130, 177, 235}},  // the sky above the far hills
       {203, 420, {200, 60, 50}},   // the own figure's body
       {186, 400, {150, 80, 170}},  // the chief's body beside it
-      {760, 316, {110, 40, 40}},   // the bandit's body
+      {700, 316, {110, 40, 40}},   // the bandit's body
       {716, 430, {60, 110, 210}},  // the second character's body
   };
   for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
@@ -333,7 +333,7 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
       {716, 430, {60, 110, 210}},  // the second character's body
   };
   for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
-  EXPECT_FALSE(IsShadeOf(run.At(760, 316), {110, 40, 40}));
+  EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
 // Each stop's file registers it under its name; a name is taken once.
