@@ -64,7 +64,9 @@ TEST(ResourceName, EveryReaderKeepsThePlainNames) {
     // A name with a zero byte ends there in its record ("a", kept).
     if (c.name.find('\0') != std::string::npos) continue;
     EXPECT_EQ(info != nullptr, c.kept);
-    if (info != nullptr) EXPECT_EQ(info->name, c.name);
+    if (info != nullptr) {
+      EXPECT_EQ(info->name, c.name);
+    }
   }
   testing::internal::GetCapturedStdout();
   gx::gxSetBundleFolder("");
