@@ -129,6 +129,8 @@ TEST_F(ChatMessages, UnreadableRecordsAreDropped) {
                             NMSG_GS_C_COMMON_SystemMsg}) {
     EXPECT_TRUE(Dispatch(id, {1, 2, 3})) << id;
   }
+  // An empty notice runs past its payload too: no notice with the defaults.
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_COMMON_SystemMsg, {}));
   EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 0);
   EXPECT_EQ(CVoiceChatCache::GetInstance()->GetCount(), 0u);
   EXPECT_EQ(chat.GetGMLevel(), 0);
