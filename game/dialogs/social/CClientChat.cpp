@@ -1,5 +1,6 @@
 #include "game/dialogs/social/CClientChat.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -141,21 +142,18 @@ void CClientChat::AddChat(SCS2CC_ChanelChat& record) {
   if (!voice) source += info.m_strText;
   const SChatLines lines = BuildChatLines(GB18030ToUTF8(source), *m_pMeasurer, [this] { return NextLinkId(); });
 
-  std::vector<int> lineIDs;
-  for (const std::string& text : lines.m_Rows) {
+  for (size_t r = 0; r < lines.m_Rows.size(); ++r) {
     SListChat row;
-    row.m_strText = text;
+    row.m_strText = lines.m_Rows[r];
     row.m_Color = GetChannelColor(channel);
     row.m_SenderID = info.m_SenderID;
     row.m_dVoiceTime = voice ? info.m_dVoiceTime : 0;
     row.m_VoiceID = voice ? info.m_VoiceID : kNoVoice;
     row.m_nLineID = NextLineId();
-    lineIDs.push_back(row.m_nLineID);
     for (size_t i = 0; i < lines.m_Links.size(); ++i) {
-      if (lines.m_LinkRows[i] == lineIDs.size() - 1) {
-        m_Expressions[lines.m_Links[i].m_nID] = lines.m_Links[i];
-        m_RowLinks[row.m_nLineID].m_LinkIDs.push_back(lines.m_Links[i].m_nID);
-      }
+      if (lines.m_LinkRows[i] != r) continue;
+      m_Expressions[lines.m_Links[i].m_nID] = lines.m_Links[i];
+      m_RowLinks[row.m_nLineID].m_LinkIDs.push_back(lines.m_Links[i].m_nID);
     }
     PushRow(channel, row);
     if (channel != kTeam) PushRow(kAllList, row);
@@ -170,8 +168,13 @@ void CClientChat::TrimLists(int channel) {
     PopOldest(channel);
     m_pWindow->RemoveLineControl(lineID);
   }
+  // World rows past the strip's newest ones lose the strip's nodes; rows
+  // handed over before (lower line ids) are not handed over again.
   const std::deque<SListChat>& world = m_ChatList[kWorld];
-  for (size_t i = kStripRows; i < world.size(); ++i) m_pMainScreen->RemoveChatControl(world[i].m_nLineID);
+  for (size_t i = kStripRows; i < world.size() && world[i].m_nLineID >= m_nStripKeptFrom; ++i) {
+    m_pMainScreen->RemoveChatControl(world[i].m_nLineID);
+  }
+  if (world.size() > kStripRows) m_nStripKeptFrom = std::max(m_nStripKeptFrom, world[kStripRows].m_nLineID + 1);
   if (m_ChatList[kAllList].size() > kAllRowLimit) PopOldest(kAllList);
 }
 

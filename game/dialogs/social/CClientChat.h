@@ -144,6 +144,7 @@ class CClientChat {
   std::set<uint32_t> m_RequestedVoices;
   int m_nLineID = 0;
   int m_nLinkID = 0;
+  int m_nStripKeptFrom = 0;  // world rows from this line id on may still have a strip node
   CChatWindowOps* m_pWindow;
   CMainScreenChatOps* m_pMainScreen;
   CChatTextMeasurer* m_pMeasurer;
