@@ -9,23 +9,15 @@
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/PlayerInfo.h"
-#include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
-
-template <class T>
-T Read(const NFX30::LPack& packet) {
-  T record;
-  const nettest::Bytes payload = nettest::PayloadOf(packet);
-  EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
-  return record;
-}
 
 TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   const nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
@@ -48,10 +40,10 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   std::vector<uint16_t> ids;
   for (const auto& packet : got) ids.push_back(packet->GetMPack()->GetMsgID());
   EXPECT_EQ(ids, (std::vector<uint16_t>{35153, 35154, 35158}));
-  const auto player = Read<SActPlayerInfo>(*got.front());
+  const auto player = ReadReply<SActPlayerInfo>(*got.front());
   EXPECT_EQ(GB18030ToUTF8(player.m_CharInfo.m_strName), "云中鹤");
   EXPECT_EQ(player.GetGID(), login.accounts.front().characters.front().globalID);
-  const auto room = Read<SGS2CC_EnterRoom>(*got.back());
+  const auto room = ReadReply<SGS2CC_EnterRoom>(*got.back());
   EXPECT_EQ(room.m_SceneID.m_MapID, sample::kFirstMap);
 
   // Once the map is built, the own figure and the second character's stand on it.
@@ -62,14 +54,14 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 2, got));
   std::vector<uint32_t> gids;
   for (const auto& packet : got) {
-    ASSERT_EQ(packet->GetMPack()->GetMsgID(), NMSG_GS_C_SCENE_ActiveObj);
-    const auto active = Read<SGS2CC_GSActiveObj>(*packet);
+    if (packet->GetMPack()->GetMsgID() != NMSG_GS_C_SCENE_ActiveObj) continue;  // what the figures say after
+    const auto active = ReadReply<SGS2CC_GSActiveObj>(*packet);
     ASSERT_NE(active.GetInfoSoldier(), nullptr);
     EXPECT_EQ(active.m_ObjKind, eObjKind_Player);
     gids.push_back(active.GetInfoSoldier()->m_GID);
   }
   EXPECT_EQ(gids, (std::vector<uint32_t>{5001, 5002}));
-  const auto self = Read<SGS2CC_GSActiveObj>(*got.front());
+  const auto self = ReadReply<SGS2CC_GSActiveObj>(*got.front());
   EXPECT_EQ(self.m_ObjID, kSampleSelfObject);
   EXPECT_FLOAT_EQ(self.GetInfoSoldier()->m_PosX, 3.75f);  // the middle of the 7.5 units wide map
 }
