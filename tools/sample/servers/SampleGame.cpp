@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGame.h"
 
+#include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/tree/SampleScene.h"
 
@@ -24,5 +25,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
                                                   : login.accounts.front().characters;
   StandSampleFigures(script, characters.size() > 1 ? &characters[1] : nullptr);
   ShareEnteringCharacter(login, script);
+  AddSampleChat(script, login);
   return script;
 }

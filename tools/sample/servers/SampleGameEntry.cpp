@@ -1,6 +1,5 @@
 #include "tools/sample/servers/SampleGameEntry.h"
 
-#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -46,7 +45,8 @@ struct SEntering {
   std::mutex mutex;
   bool known = false;
   nettest::SLoginCharacter character;
-  std::vector<nettest::SLoginCharacter> others;  // the rest of its account
+  bool hasBeside = false;
+  nettest::SLoginCharacter beside;
 };
 
 }  // namespace
@@ -71,17 +71,17 @@ void ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& 
     std::lock_guard lock(entering->mutex);
     entering->known = true;
     entering->character = character;
-    entering->others.clear();
-    for (const nettest::SLoginCharacter& other : account.characters) {
-      if (other.slot != character.slot) entering->others.push_back(other);
-    }
-    std::sort(entering->others.begin(), entering->others.end(),
-              [](const auto& a, const auto& b) { return a.slot < b.slot; });
+    // Beside it the account's second character (the one that speaks), or
+    // the first when the second is the one entering.
+    const auto& all = account.characters;
+    const size_t beside = all.size() > 1 && all[1].slot != character.slot ? 1 : 0;
+    entering->hasBeside = beside < all.size() && all[beside].slot != character.slot;
+    if (entering->hasBeside) entering->beside = all[beside];
   };
   game.onEnter = [entering](nettest::SGameScript& script) {
     std::lock_guard lock(entering->mutex);
     if (!entering->known) return;
     script.character = entering->character;
-    StandSampleFigures(script, entering->others.empty() ? nullptr : &entering->others.front());
+    StandSampleFigures(script, entering->hasBeside ? &entering->beside : nullptr);
   };
 }

@@ -13,25 +13,17 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/PlayerInfo.h"
-#include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/SampleWorld.h"
+#include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
-
-template <class T>
-T Read(const NFX30::LPack& packet) {
-  T record;
-  const nettest::Bytes payload = nettest::PayloadOf(packet);
-  EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
-  return record;
-}
 
 // The enter-game request with the key the sample login server hands out.
 S_C_GS_EnterGame EnterWithKey(const nettest::SLoginScript& login) {
@@ -60,10 +52,10 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   std::vector<uint16_t> ids;
   for (const auto& packet : got) ids.push_back(packet->GetMPack()->GetMsgID());
   EXPECT_EQ(ids, (std::vector<uint16_t>{35153, 35154, 35158}));
-  const auto player = Read<SActPlayerInfo>(*got.front());
+  const auto player = ReadReply<SActPlayerInfo>(*got.front());
   EXPECT_EQ(GB18030ToUTF8(player.m_CharInfo.m_strName), "云中鹤");
   EXPECT_EQ(player.GetGID(), login.accounts.front().characters.front().globalID);
-  const auto room = Read<SGS2CC_EnterRoom>(*got.back());
+  const auto room = ReadReply<SGS2CC_EnterRoom>(*got.back());
   EXPECT_EQ(room.m_SceneID.m_MapID, sample::kFirstMap);
 
   // Once the map is built, the own figure and the second character's stand on it.
@@ -74,14 +66,14 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 2, got));
   std::vector<uint32_t> gids;
   for (const auto& packet : got) {
-    ASSERT_EQ(packet->GetMPack()->GetMsgID(), NMSG_GS_C_SCENE_ActiveObj);
-    const auto active = Read<SGS2CC_GSActiveObj>(*packet);
+    if (packet->GetMPack()->GetMsgID() != NMSG_GS_C_SCENE_ActiveObj) continue;  // what the figures say after
+    const auto active = ReadReply<SGS2CC_GSActiveObj>(*packet);
     ASSERT_NE(active.GetInfoSoldier(), nullptr);
     EXPECT_EQ(active.m_ObjKind, eObjKind_Player);
     gids.push_back(active.GetInfoSoldier()->m_GID);
   }
   EXPECT_EQ(gids, (std::vector<uint32_t>{5001, 5002}));
-  const auto self = Read<SGS2CC_GSActiveObj>(*got.front());
+  const auto self = ReadReply<SGS2CC_GSActiveObj>(*got.front());
   EXPECT_EQ(self.m_ObjID, kSampleSelfObject);
   EXPECT_FLOAT_EQ(self.GetInfoSoldier()->m_PosX, 3.75f);  // the middle of the 7.5 units wide map
 }
@@ -101,7 +93,7 @@ class CLoginSession {
   T Next() {
     NFX30::LPackList got;
     EXPECT_TRUE(nettest::WaitRecv(m_Login.GetLoginNet(), 1, got));
-    return got.empty() ? T() : Read<T>(*got.front());
+    return got.empty() ? T() : ReadReply<T>(*got.front());
   }
   SActCharacterInfoR List() {
     SActListCharacter ask;
@@ -114,7 +106,7 @@ class CLoginSession {
 };
 
 // A character created at the login server is listed in later sessions, and
-// entering with it stands it on the map with the account's first character
+// entering with it stands it on the map with the account's second character
 // beside it; a deleted one is listed no more.
 TEST(SampleGameServer, ACreatedCharacterEntersAndADeletedOneIsGone) {
   CSampleWorld world;
@@ -150,22 +142,27 @@ TEST(SampleGameServer, ACreatedCharacterEntersAndADeletedOneIsGone) {
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_EnterGame, enter, false));
   NFX30::LPackList got;
   ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 3, got));
-  const auto player = Read<SActPlayerInfo>(*got.front());
+  const auto player = ReadReply<SActPlayerInfo>(*got.front());
   EXPECT_EQ(GB18030ToUTF8(player.m_CharInfo.m_strName), "新来者");
   EXPECT_EQ(player.GetGID(), list.m_Characters[2].m_GlobalID);
   S_C_GS_ClientSceneLoadOK loaded;
-  loaded.m_SceneID = Read<SGS2CC_EnterRoom>(*got.back()).m_SceneID;
+  loaded.m_SceneID = ReadReply<SGS2CC_EnterRoom>(*got.back()).m_SceneID;
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, false));
   got.clear();
   ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 2, got));
-  const auto self = Read<SGS2CC_GSActiveObj>(*got.front());
-  EXPECT_EQ(self.m_ObjID, kSampleSelfObject);
-  ASSERT_NE(self.GetInfoSoldier(), nullptr);
-  EXPECT_EQ(self.GetInfoSoldier()->m_GID, list.m_Characters[2].m_GlobalID);
-  EXPECT_EQ(self.GetInfoSoldier()->m_Profession, 2);
-  const auto beside = Read<SGS2CC_GSActiveObj>(*got.back());
-  ASSERT_NE(beside.GetInfoSoldier(), nullptr);
-  EXPECT_EQ(beside.GetInfoSoldier()->m_GID, 5001u);
+  std::vector<SGS2CC_GSActiveObj> figures;
+  for (const auto& packet : got) {
+    if (packet->GetMPack()->GetMsgID() == NMSG_GS_C_SCENE_ActiveObj) {
+      figures.push_back(ReadReply<SGS2CC_GSActiveObj>(*packet));
+    }
+  }
+  ASSERT_EQ(figures.size(), 2u);
+  ASSERT_NE(figures[0].GetInfoSoldier(), nullptr);
+  EXPECT_EQ(figures[0].m_ObjID, kSampleSelfObject);
+  EXPECT_EQ(figures[0].GetInfoSoldier()->m_GID, list.m_Characters[2].m_GlobalID);
+  EXPECT_EQ(figures[0].GetInfoSoldier()->m_Profession, 2);
+  ASSERT_NE(figures[1].GetInfoSoldier(), nullptr);
+  EXPECT_EQ(figures[1].GetInfoSoldier()->m_GID, 5002u);
 
   {
     CLoginSession session(loginServer.Port());

@@ -10,6 +10,7 @@
 //   30141 go to a map                                    -> 35158 that map
 //   30923 the map is built                               -> the script's scene messages
 //   any id with a reply in the script                    -> what that reply gives
+// A message too long for one packet goes out as a big message.
 // A 30151 with another key is recorded and left unanswered, like any other id.
 
 #include <array>
@@ -58,8 +59,11 @@ class CGameConversation {
  private:
   Bytes OnEnterGame(const Bytes& payload);
   Bytes EnterRoom(uint16_t map) const;
+  // One packet a message; big-message pieces for a long one.
+  Bytes Packets(const std::vector<std::pair<uint16_t, Bytes>>& messages);
 
   SGameScript& m_Script;
+  uint32_t m_nNextSendID = 1;
 };
 
 }  // namespace nettest

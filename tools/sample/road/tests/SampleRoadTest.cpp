@@ -16,11 +16,15 @@
 #include "app/client/ClientOptions.h"
 #include "app/device/NetworkStatus.h"
 #include "game/data/CSmFileUtils.h"
+#include "game/dialogs/social/CClientChat.h"
+#include "game/net/tests/support/GameTestServer.h"
+#include "game/net/tests/support/LoginTestServer.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/SampleRoadApp.h"
+#include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -108,6 +112,22 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
   for (const uint16_t reported : {NMSG_C_GS_SCENE_ClientSceneLoadOK, NMSG_C_GS_SCENE_EnterRoomReturn}) {
     EXPECT_NE(std::find(gameIds.begin(), gameIds.end(), reported), gameIds.end()) << reported;
   }
+
+  // The second character's words are in the chat: two world lines, the
+  // second with its item link, and a voice line.
+  CClientChat& chat = *GetClientChatSystem();
+  ASSERT_EQ(chat.GetChatCount(CClientChat::kWorld), 3);
+  SListChat voice;
+  SListChat link;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 0, voice));
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 1, link));
+  EXPECT_EQ(voice.m_VoiceID, kSampleVoiceID);
+  const std::string shown = "[精钢剑]{~";
+  const size_t marker = link.m_strText.find(shown);
+  ASSERT_NE(marker, std::string::npos) << link.m_strText;
+  const SExpressionInfo* item = chat.FindExpression(std::stoi(link.m_strText.substr(marker + shown.size())));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->m_nValue, 5001);
 
   // The last frame: the map itself, the loading screen and the notice gone,
   // the own figure (profession 1, red) in the middle where the server placed

@@ -45,8 +45,8 @@ constexpr SPoint kCreateCharacter{480, 590};  // 创建角色
 constexpr SPoint kNoticeClose{480, 560};    // the notice on the first map: 关闭
 
 // The pixels of the own figure (the new mage: green) in the middle of the
-// map, of the account's first character (a warrior: red) to its right, and
-// of the sky.
+// map, of the account's second character (an assassin: blue) to its right,
+// and of the sky.
 constexpr SPoint kOwnFigure{476, 462};
 constexpr SPoint kBesideFigure{716, 430};
 constexpr SPoint kSky{300, 30};
@@ -129,7 +129,7 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
   ASSERT_TRUE(Click(kNoticeClose));
 
   // The display shows the map with the new mage in its middle and the
-  // account's warrior beside it, once the notice has gone.
+  // account's assassin beside it, once the notice has gone.
   int width = 0;
   int height = 0;
   std::vector<uint8_t> shot;
@@ -146,7 +146,7 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
     gx::GxPngWriter::write(std::string(pictures) + "/window_first_map.png", width, height, shot);
   }
   EXPECT_EQ(Pixel(shot, width, kOwnFigure), green);
-  EXPECT_EQ(Pixel(shot, width, kBesideFigure), (std::vector<int>{200, 60, 50}));
+  EXPECT_EQ(Pixel(shot, width, kBesideFigure), (std::vector<int>{60, 110, 210}));
   EXPECT_EQ(Pixel(shot, width, kSky), (std::vector<int>{130, 177, 235}));
 
   // The client ends on SIGTERM with its road printed; every line came whole.
