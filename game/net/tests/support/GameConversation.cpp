@@ -94,6 +94,7 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   if (!keyMatches) {
     return {};
   }
+  if (m_Script.onEnter) m_Script.onEnter(m_Script);
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
   return Concat({LPack({MPack(kPlayerInfo, player.Get())}), LPack({MPack(kFormulaPara, FormulaPara())}),

@@ -6,6 +6,7 @@
 //
 //   30151 enter the game (the key from the login server) -> 35153 the own
 //         player's record, 35154 the formula parameters, 35158 the first map
+//         (after the script's entry hook, which may change the character)
 //   30141 go to a map                                    -> 35158 that map
 //   30923 the map is built                               -> the script's scene messages
 //   any id with a reply in the script                    -> what that reply gives
@@ -42,6 +43,10 @@ struct SGameScript {
   // thread and may change the script (what later replies or sessions see).
   using Reply = std::function<std::vector<std::pair<uint16_t, Bytes>>(SGameScript& script, const SClientMsg& msg)>;
   std::map<uint16_t, Reply> replies;
+  // Run on the server's thread when a client enters with the right key,
+  // before the answer is written: it may change the script (which character
+  // enters, what stands on the map).
+  std::function<void(SGameScript& script)> onEnter;
 };
 
 class CGameConversation {

@@ -18,17 +18,14 @@
 #include "game/data/CSmFileUtils.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/net/tests/support/GameTestServer.h"
-#include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/SampleRoadApp.h"
-#include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameChat.h"
-#include "tools/sample/servers/SampleLogin.h"
-#include "tools/sample/servers/WebFolder.h"
+#include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -60,25 +57,17 @@ std::vector<uint16_t> Ids(const std::vector<nettest::SClientMsg>& messages) {
 }
 
 TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
-  // The game server's port goes into the login script, whose keys the game
-  // server checks: the keys do not depend on the port.
-  nettest::CGameTestServer game(SampleGameScript(SampleLoginScript(0)));
-  nettest::CLoginTestServer login(SampleLoginScript(game.Port()));
-  nettest::CHttpTestServer web;
-  TempFolder tree;
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  nettest::CLoginTestServer& login = world.Login();
+  nettest::CGameTestServer& game = world.Game();
   TempFolder writable;
-  SSamplePorts ports;
-  ports.m_nHttp = web.Port();
-  ports.m_nLogin = login.Port();
-  ports.m_nGame = game.Port();
-  ASSERT_TRUE(WriteSampleTree(tree.path(), ports));
-  ASSERT_GT(ServeWebFolder(web, tree.file(kSampleWeb)), 3);
 
   CSampleRoadApp app(CRoadPlayer::Clock::now());
   const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
   if (pictures != nullptr && *pictures != '\0') app.SetPictureFolder(std::string(pictures) + "/");
   SClientOptions options;
-  options.m_strResourceRoot = tree.file(kSampleResources);
+  options.m_strResourceRoot = world.Resources();
   options.m_strWritableFolder = writable.path();
   options.m_bWindowed = false;
   options.m_strPngPath = writable.file("last_frame.png");
