@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -39,6 +40,29 @@ std::string normalPath(const std::string& path) {
   return std::filesystem::path(path).lexically_normal().string();
 }
 
+// The number as the shortest decimal text of at most six decimals, within the
+// int range (NaN reads as 0): whole numbers have no decimal point.
+std::string decimalText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6f",
+                value == value ? std::clamp<double>(value, INT_MIN, INT_MAX) : 0.0);
+  std::string result = text;
+  result.erase(result.find_last_not_of('0') + 1);
+  if (result.back() == '.') result.pop_back();
+  return result == "-0" ? "0" : result;
+}
+
+// A colour written as six hexadecimal digits, with or without "#".
+bool parseColour(std::string text, _gxColor3B* colour) {
+  if (!text.empty() && text[0] == '#') text.erase(0, 1);
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return false;
+  const unsigned long value = std::strtoul(text.c_str(), nullptr, 16);
+  *colour = {static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 8),
+             static_cast<unsigned char>(value)};
+  return true;
+}
+
 }  // namespace
 
 // The attributes of one element; a missing attribute reads as "" and so as 0.
@@ -53,6 +77,7 @@ class GxTMXMapInfo::Attributes {
   }
   bool has(const char* name) const { return *text(name) != '\0'; }
   float number(const char* name) const { return std::strtof(text(name), nullptr); }
+  double exact(const char* name) const { return std::strtod(text(name), nullptr); }
   int integer(const char* name) const {
     const long long value = std::strtoll(text(name), nullptr, 10);
     return clampToInt(static_cast<double>(value));
@@ -104,6 +129,8 @@ bool GxTMXMapInfo::initWithTMXFile(const char* tmxFile) {
   m_nParentElement = kGxTMXPropertyNone;
   m_bFailed = false;
   m_bInTile = false;
+  m_nTilesetDepth = 0;
+  m_nSkipDepth = 0;
   if (!parseXMLFile(m_sTMXFileName.c_str())) {
     fail("cannot be read or is not well-formed XML", "");
     return false;
@@ -163,6 +190,17 @@ void GxTMXMapInfo::checkLayerTilesets() {
         break;
       }
     }
+    const auto* tileset = static_cast<const GxTMXTilesetInfo*>(first);
+    // Invisible layers are never drawn.
+    if (!tileset || m_bFailed || !layer->m_bVisible) continue;
+    std::string refusal = tileset->m_sRefusal;
+    if (refusal.empty() && tileset->m_sSourceImage.empty())
+      refusal = "tileset has no image: " + tileset->m_sName;
+    if (!refusal.empty()) {
+      GxLog("TMX %s: %s (used by layer %s)", m_sTMXFileName.c_str(), refusal.c_str(),
+            layer->m_sName.c_str());
+      m_bFailed = true;
+    }
   }
 }
 
@@ -175,8 +213,13 @@ std::string GxTMXMapInfo::pathNextToFile(const std::string& name) const {
 
 void GxTMXMapInfo::startElement(void*, const char* name, const char** atts) {
   if (m_bFailed) return;
-  const Attributes attributes(atts);
   const std::string element = name;
+  if (m_nSkipDepth > 0 || (element == "objectgroup" && m_bInTile)) {
+    // A tile's collision shapes are no objects of the map.
+    ++m_nSkipDepth;
+    return;
+  }
+  const Attributes attributes(atts);
   if (element == "chunk") fail("infinite maps (layer data in chunks) are not read", "");
   else if (element == "imagelayer") fail("image layers are not drawn:", attributes.text("name"));
   else if (element == "map") startMap(attributes);
@@ -188,6 +231,7 @@ void GxTMXMapInfo::startElement(void*, const char* name, const char** atts) {
   else if (element == "data") startData(attributes);
   else if (element == "object") startObject(attributes);
   else if (element == "property") startProperty(attributes);
+  else if (element == "tileoffset") startTileOffset(attributes);
 }
 
 void GxTMXMapInfo::startMap(const Attributes& attributes) {
@@ -201,9 +245,23 @@ void GxTMXMapInfo::startMap(const Attributes& attributes) {
   m_tMapSize = attributes.size("width", "height");
   m_tTileSize = attributes.size("tilewidth", "tileheight");
   m_nParentElement = kGxTMXPropertyMap;
+  if (m_nOrientation != kGxTMXOrientationHex || !attributes.has("staggeraxis")) return;
+  const std::string axis = attributes.text("staggeraxis");
+  const std::string index = attributes.text("staggerindex");
+  if ((axis != "x" && axis != "y") || (!index.empty() && index != "odd" && index != "even")) {
+    fail("hexagonal stagger is not drawn:", axis + " " + index);
+    return;
+  }
+  m_tHexLayout.named = true;
+  m_tHexLayout.staggerX = axis == "x";
+  m_tHexLayout.staggerEven = index == "even";
+  m_tHexLayout.sideLength = attributes.integer("hexsidelength");
 }
 
 void GxTMXMapInfo::startTileset(const Attributes& attributes) {
+  // Properties inside a tileset are neither the map's nor a tile's.
+  if (m_nTilesetDepth++ == 0) m_nParentBeforeTileset = m_nParentElement;
+  m_nParentElement = kGxTMXPropertyNone;
   if (attributes.has("source")) {
     const std::string path =
         GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(
@@ -269,35 +327,52 @@ void GxTMXMapInfo::startLayer(const Attributes& attributes) {
         static_cast<unsigned char>(std::clamp(clampToInt(255.0 * attributes.number("opacity")),
                                               0, 255));
   layer->m_tOffset = GxPoint(attributes.number("x"), attributes.number("y"));
+  layer->m_tPixelOffset = GxPoint(attributes.number("offsetx"), attributes.number("offsety"));
   m_nParentElement = kGxTMXPropertyLayer;
 }
 
 void GxTMXMapInfo::startObjectGroup(const Attributes& attributes) {
   auto* group = new GxTMXObjectGroup();
   group->setGroupName(attributes.text("name"));
-  group->setPositionOffset(GxPoint(attributes.number("x") * m_tTileSize.width,
-                                   attributes.number("y") * m_tTileSize.height));
+  // Tiles ("x", "y") and pixels ("offsetx", "offsety").
+  group->setPositionOffset(
+      GxPoint(attributes.number("x") * m_tTileSize.width + attributes.number("offsetx"),
+              attributes.number("y") * m_tTileSize.height + attributes.number("offsety")));
   m_pObjectGroups->addObject(group);
   group->release();
   m_nParentElement = kGxTMXPropertyObjectGroup;
 }
 
 void GxTMXMapInfo::startImage(const Attributes& attributes) {
+  auto* tileset = m_nTilesetDepth > 0 ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
+  if (!tileset) return;
+  // The first reason found is the one a layer using the tileset reports.
+  const auto refuse = [tileset](const std::string& reason) {
+    if (tileset->m_sRefusal.empty()) tileset->m_sRefusal = reason;
+  };
   if (m_bInTile) {
-    fail("tilesets of single-tile images are not drawn:", attributes.text("source"));
+    refuse(std::string("tilesets of single-tile images are not drawn: ") + attributes.text("source"));
     return;
   }
-  auto* tileset = lastOf<GxTMXTilesetInfo>(m_pTilesets);
-  if (!tileset) return;
   if (!attributes.has("source")) {
-    fail("tileset image has no source:", tileset->m_sName);
+    refuse("tileset image has no source: " + tileset->m_sName);
     return;
   }
   tileset->m_sSourceImage = pathNextToFile(attributes.text("source"));
+  if (attributes.has("trans")) {
+    tileset->m_bHasColourKey = parseColour(attributes.text("trans"), &tileset->m_tColourKey);
+    if (!tileset->m_bHasColourKey)
+      refuse(std::string("tileset image colour key is not a colour: ") + attributes.text("trans"));
+  }
   // The tile layers load the image through the same lookup.
   GxFileUtils* files = GxFileUtils::sharedFileUtils();
   const std::string full = files->fullPathFromRelativePath(tileset->m_sSourceImage.c_str());
-  if (!files->hasFile(full.c_str())) fail("tileset image is missing:", full);
+  if (!files->hasFile(full.c_str())) refuse("tileset image is missing: " + full);
+}
+
+void GxTMXMapInfo::startTileOffset(const Attributes& attributes) {
+  auto* tileset = m_nTilesetDepth > 0 ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
+  if (tileset) tileset->m_tTileOffset = GxPoint(attributes.number("x"), attributes.number("y"));
 }
 
 void GxTMXMapInfo::startData(const Attributes& attributes) {
@@ -324,19 +399,26 @@ void GxTMXMapInfo::startObject(const Attributes& attributes) {
     m_nParentElement = kGxTMXPropertyNone;
     return;
   }
+  if (attributes.has("template")) {
+    // Its name, size and tile would be in the template file.
+    fail("objects made from templates are not read:", attributes.text("template"));
+    return;
+  }
   auto* object = new GxDictionary();
   for (const char* key : {"name", "type", "width", "height", "gid"})
     object->setObject(GxString::create(attributes.text(key)), key);
   const GxPoint& offset = group->getPositionOffset();
-  const long long x = static_cast<long long>(attributes.integer("x")) + clampToInt(offset.x);
+  const double x = attributes.exact("x") + offset.x;
   // Tiled measures y down from the top; the engine measures the object's
-  // bottom edge up from the bottom of the map.
-  const long long y = static_cast<long long>(clampToInt(static_cast<double>(m_tMapSize.height) *
-                                                        m_tTileSize.height)) -
-                      (static_cast<long long>(attributes.integer("y")) + clampToInt(offset.y)) -
-                      attributes.integer("height");
-  object->setObject(GxString::create(std::to_string(x)), "x");
-  object->setObject(GxString::create(std::to_string(y)), "y");
+  // bottom edge up from the bottom of the map. A tile object's y already is
+  // its bottom edge, any other object's its top edge.
+  const bool tileObject = (attributes.unsignedInteger("gid") & kGxTMXTileNumberMask) != 0;
+  const double y = static_cast<double>(clampToInt(static_cast<double>(m_tMapSize.height) *
+                                                  m_tTileSize.height)) -
+                   (attributes.exact("y") + offset.y) -
+                   (tileObject ? 0.0 : attributes.exact("height"));
+  object->setObject(GxString::create(decimalText(x)), "x");
+  object->setObject(GxString::create(decimalText(y)), "y");
   group->getObjects()->addObject(object);
   object->release();
   m_nParentElement = kGxTMXPropertyObject;
@@ -371,6 +453,10 @@ void GxTMXMapInfo::startProperty(const Attributes& attributes) {
 
 void GxTMXMapInfo::endElement(void*, const char* name) {
   if (m_bFailed) return;
+  if (m_nSkipDepth > 0) {
+    --m_nSkipDepth;
+    return;
+  }
   const std::string element = name;
   if (element == "data") {
     if (m_nLayerAttribs & kGxTMXLayerAttribBase64) endData();
@@ -380,6 +466,9 @@ void GxTMXMapInfo::endElement(void*, const char* name) {
     m_nParentElement = kGxTMXPropertyNone;
   } else if (element == "tile") {
     m_bInTile = false;
+    if (m_nTilesetDepth > 0) m_nParentElement = kGxTMXPropertyNone;
+  } else if (element == "tileset" && m_nTilesetDepth > 0) {
+    if (--m_nTilesetDepth == 0) m_nParentElement = m_nParentBeforeTileset;
   }
 }
 

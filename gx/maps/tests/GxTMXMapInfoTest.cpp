@@ -313,6 +313,8 @@ TEST_F(TMXMapInfoTest, RefusesWhatItDoesNotDrawWithOneLogLine) {
   const std::string second =
       "<tileset firstgid=\"10\" name=\"b\" tilewidth=\"32\" tileheight=\"32\">"
       "<image source=\"t.png\"/></tileset>\n";
+  // A layer drawing from the first tileset.
+  const std::string usesFirst = layerOpen + dataElement({1, 0, 0, 0, 0, 0}, "") + "</layer>";
   const struct {
     const char* what;
     std::string tmx;
@@ -344,15 +346,31 @@ TEST_F(TMXMapInfoTest, RefusesWhatItDoesNotDrawWithOneLogLine) {
        "image layers are not drawn: sky"},
       {"tileset of single images",
        mapFile("<tileset firstgid=\"1\" name=\"c\" tilewidth=\"32\" tileheight=\"32\">"
-               "<tile id=\"0\"><image source=\"t.png\"/></tile></tileset>"),
-       "tilesets of single-tile images are not drawn: t.png"},
+               "<tile id=\"0\"><image source=\"t.png\"/></tile></tileset>" + usesFirst),
+       "tilesets of single-tile images are not drawn: t.png (used by layer l)"},
       {"missing tileset file", mapFile("<tileset firstgid=\"1\" source=\"none.tsx\"/>"),
        "tileset file cannot be read or parsed: " + m_folder.file("none.tsx")},
-      {"missing tileset image", mapFile("<tileset firstgid=\"1\" source=\"outside.tsx\"/>"),
-       "tileset image is missing: " + m_folder.file("gone.png")},
+      {"missing tileset image",
+       mapFile("<tileset firstgid=\"1\" source=\"outside.tsx\"/>" + usesFirst),
+       "tileset image is missing: " + m_folder.file("gone.png") + " (used by layer l)"},
       {"tileset image without source",
-       mapFile("<tileset firstgid=\"1\" name=\"n\"><image width=\"8\"/></tileset>"),
-       "tileset image has no source: n"},
+       mapFile("<tileset firstgid=\"1\" name=\"n\"><image width=\"8\"/></tileset>" + usesFirst),
+       "tileset image has no source: n (used by layer l)"},
+      {"tileset without image",
+       mapFile("<tileset firstgid=\"1\" name=\"bare\"/>" + usesFirst),
+       "tileset has no image: bare (used by layer l)"},
+      {"colour key that is no colour",
+       mapFile("<tileset firstgid=\"1\" name=\"k\"><image source=\"t.png\" trans=\"pink\"/>"
+               "</tileset>" + usesFirst),
+       "tileset image colour key is not a colour: pink (used by layer l)"},
+      {"object from a template",
+       mapFile("<objectgroup name=\"g\"><object template=\"hero.tx\" x=\"1\" y=\"2\"/>"
+               "</objectgroup>"),
+       "objects made from templates are not read: hero.tx"},
+      {"unknown stagger axis",
+       "<map orientation=\"hexagonal\" width=\"3\" height=\"2\" tilewidth=\"32\" "
+       "tileheight=\"32\" staggeraxis=\"z\" staggerindex=\"odd\"></map>",
+       "hexagonal stagger is not drawn: z odd"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
