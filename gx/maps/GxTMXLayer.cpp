@@ -115,13 +115,21 @@ void GxTMXLayer::setupTiles() {
 
   const auto width = static_cast<uint32_t>(m_tLayerSize.width);
   const auto height = static_cast<uint32_t>(m_tLayerSize.height);
+  // Tiles overlap where they are larger than their cells: the ones higher up
+  // are drawn first. With staggered columns, each row's upper columns come
+  // before its pushed-down ones.
+  const bool staggeredColumns = isNamedHex() && m_tHexLayout.staggerX;
+  const GxTMXHexGrid grid = hexGrid();
   for (uint32_t y = 0; y < height; ++y) {
-    for (uint32_t x = 0; x < width; ++x) {
-      const uint32_t gid = m_pTiles[x + width * y];
-      if (gid == 0) continue;
-      appendTile(gid, x, y);
-      m_uMinGID = std::min(gid, m_uMinGID);
-      m_uMaxGID = std::max(gid, m_uMaxGID);
+    for (int pass = 0; pass < (staggeredColumns ? 2 : 1); ++pass) {
+      for (uint32_t x = 0; x < width; ++x) {
+        if (staggeredColumns && grid.isStaggered(x, y) != (pass == 1)) continue;
+        const uint32_t gid = m_pTiles[x + width * y];
+        if (gid == 0) continue;
+        appendTile(gid, x, y);
+        m_uMinGID = std::min(gid, m_uMinGID);
+        m_uMaxGID = std::max(gid, m_uMaxGID);
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "gx/base/GxRetainAssign.h"
 #include "gx/base/GxString.h"
 #include "gx/maps/GxTMXLayerInfo.h"
+#include "gx/maps/GxTMXMapAttributes.h"
 #include "gx/maps/GxTMXObjectGroup.h"
 #include "gx/maps/GxTMXTilesetInfo.h"
 #include "gx/platform/GxCompressedData.h"
@@ -23,34 +24,12 @@
 namespace gx {
 namespace {
 
+using tmx::clampToInt;
+using tmx::lastOf;
+using tmx::normalPath;
+
 // Deepest chain of tileset files one map may pull in.
 constexpr size_t kMaxNestedFiles = 8;
-
-int clampToInt(double value) {
-  if (!(value > INT_MIN)) return value != value ? 0 : INT_MIN;  // NaN reads as 0
-  return value < INT_MAX ? static_cast<int>(value) : INT_MAX;
-}
-
-template <class T>
-T* lastOf(GxArray* array) {
-  return array ? static_cast<T*>(array->lastObject()) : nullptr;
-}
-
-std::string normalPath(const std::string& path) {
-  return std::filesystem::path(path).lexically_normal().string();
-}
-
-// The number as the shortest decimal text of at most six decimals, within the
-// int range (NaN reads as 0): whole numbers have no decimal point.
-std::string decimalText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6f",
-                value == value ? std::clamp<double>(value, INT_MIN, INT_MAX) : 0.0);
-  std::string result = text;
-  result.erase(result.find_last_not_of('0') + 1);
-  if (result.back() == '.') result.pop_back();
-  return result == "-0" ? "0" : result;
-}
 
 // A colour written as six hexadecimal digits, with or without "#".
 bool parseColour(std::string text, _gxColor3B* colour) {
@@ -64,35 +43,6 @@ bool parseColour(std::string text, _gxColor3B* colour) {
 }
 
 }  // namespace
-
-// The attributes of one element; a missing attribute reads as "" and so as 0.
-class GxTMXMapInfo::Attributes {
- public:
-  explicit Attributes(const char** atts) : m_atts(atts) {}
-
-  const char* text(const char* name) const {
-    for (const char** a = m_atts; a && a[0] && a[1]; a += 2)
-      if (std::strcmp(a[0], name) == 0) return a[1];
-    return "";
-  }
-  bool has(const char* name) const { return *text(name) != '\0'; }
-  float number(const char* name) const { return std::strtof(text(name), nullptr); }
-  double exact(const char* name) const { return std::strtod(text(name), nullptr); }
-  int integer(const char* name) const {
-    const long long value = std::strtoll(text(name), nullptr, 10);
-    return clampToInt(static_cast<double>(value));
-  }
-  // Negative numbers wrap, as a C conversion of the integer would.
-  uint32_t unsignedInteger(const char* name) const {
-    return static_cast<uint32_t>(integer(name));
-  }
-  GxSize size(const char* width, const char* height) const {
-    return GxSize(number(width), number(height));
-  }
-
- private:
-  const char** m_atts;
-};
 
 GxTMXMapInfo* GxTMXMapInfo::formatWithTMXFile(const char* tmxFile) {
   auto* info = new GxTMXMapInfo();
@@ -279,6 +229,7 @@ void GxTMXMapInfo::startTileset(const Attributes& attributes) {
     m_vPendingFirstGid.push_back(attributes.unsignedInteger("firstgid"));
     if (!parseXMLFile(path.c_str())) fail("tileset file cannot be read or parsed:", path);
     m_vPendingFirstGid.pop_back();
+    m_vTilesetFiles.emplace_back(normalPath(path), attributes.unsignedInteger("firstgid"));
     return;
   }
   auto* tileset = new GxTMXTilesetInfo();
@@ -331,18 +282,6 @@ void GxTMXMapInfo::startLayer(const Attributes& attributes) {
   m_nParentElement = kGxTMXPropertyLayer;
 }
 
-void GxTMXMapInfo::startObjectGroup(const Attributes& attributes) {
-  auto* group = new GxTMXObjectGroup();
-  group->setGroupName(attributes.text("name"));
-  // Tiles ("x", "y") and pixels ("offsetx", "offsety").
-  group->setPositionOffset(
-      GxPoint(attributes.number("x") * m_tTileSize.width + attributes.number("offsetx"),
-              attributes.number("y") * m_tTileSize.height + attributes.number("offsety")));
-  m_pObjectGroups->addObject(group);
-  group->release();
-  m_nParentElement = kGxTMXPropertyObjectGroup;
-}
-
 void GxTMXMapInfo::startImage(const Attributes& attributes) {
   auto* tileset = m_nTilesetDepth > 0 ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
   if (!tileset) return;
@@ -391,37 +330,6 @@ void GxTMXMapInfo::startData(const Attributes& attributes) {
   if (compression == "gzip") m_nLayerAttribs |= kGxTMXLayerAttribGzip;
   else if (compression == "zlib") m_nLayerAttribs |= kGxTMXLayerAttribZlib;
   else if (!compression.empty()) fail("layer data compression is not read:", compression);
-}
-
-void GxTMXMapInfo::startObject(const Attributes& attributes) {
-  auto* group = lastOf<GxTMXObjectGroup>(m_pObjectGroups);
-  if (!group || !group->getObjects()) {
-    m_nParentElement = kGxTMXPropertyNone;
-    return;
-  }
-  if (attributes.has("template")) {
-    // Its name, size and tile would be in the template file.
-    fail("objects made from templates are not read:", attributes.text("template"));
-    return;
-  }
-  auto* object = new GxDictionary();
-  for (const char* key : {"name", "type", "width", "height", "gid"})
-    object->setObject(GxString::create(attributes.text(key)), key);
-  const GxPoint& offset = group->getPositionOffset();
-  const double x = attributes.exact("x") + offset.x;
-  // Tiled measures y down from the top; the engine measures the object's
-  // bottom edge up from the bottom of the map. A tile object's y already is
-  // its bottom edge, any other object's its top edge.
-  const bool tileObject = (attributes.unsignedInteger("gid") & kGxTMXTileNumberMask) != 0;
-  const double y = static_cast<double>(clampToInt(static_cast<double>(m_tMapSize.height) *
-                                                  m_tTileSize.height)) -
-                   (attributes.exact("y") + offset.y) -
-                   (tileObject ? 0.0 : attributes.exact("height"));
-  object->setObject(GxString::create(decimalText(x)), "x");
-  object->setObject(GxString::create(decimalText(y)), "y");
-  group->getObjects()->addObject(object);
-  object->release();
-  m_nParentElement = kGxTMXPropertyObject;
 }
 
 void GxTMXMapInfo::startProperty(const Attributes& attributes) {
