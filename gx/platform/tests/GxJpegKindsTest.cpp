@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -41,40 +40,14 @@ std::array<int, 4> inksOf(const Rgb& colour) {
 // A four-colour JPEG stored as CMYK or YCCK, with Adobe's marker (and its
 // inverted inks) or without.
 Bytes fourColourJpeg(J_COLOR_SPACE stored, bool adobe) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = kWidth;
-  info.image_height = kHeight;
-  info.input_components = 4;
-  info.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&info);
-  jpeg_set_colorspace(&info, stored);
-  info.write_Adobe_marker = adobe ? TRUE : FALSE;
-  for (int c = 0; c < info.num_components; ++c) {
-    info.comp_info[c].h_samp_factor = 1;
-    info.comp_info[c].v_samp_factor = 1;
-  }
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(kWidth * 4);
-  while (info.next_scanline < kHeight) {
+  Bytes samples;
+  for (unsigned y = 0; y < kHeight; ++y) {
     for (unsigned x = 0; x < kWidth; ++x) {
-      const std::array<int, 4> inks = inksOf(colourAt(x, info.next_scanline));
-      for (int c = 0; c < 4; ++c) row[x * 4 + c] = static_cast<unsigned char>(adobe ? 255 - inks[c] : inks[c]);
+      for (int ink : inksOf(colourAt(x, y)))
+        samples.push_back(static_cast<unsigned char>(adobe ? 255 - ink : ink));
     }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
   }
-  jpeg_finish_compress(&info);
-  Bytes file(out, out + size);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return file;
+  return gx::test::jpegOfSamples(kWidth, kHeight, samples, JCS_CMYK, stored, adobe);
 }
 
 // The file with its baseline frame marker (SOF0) turned into another frame
