@@ -27,6 +27,10 @@ class CBattleUnitAI {
   virtual void Continue() = 0;
   virtual bool IsPlay() const = 0;
   virtual void Update(float dt) = 0;
+  // The machine switched to a state by its id; whether it waits to die
+  // (state 10).
+  virtual void SetCurStateByID(int state) = 0;
+  virtual bool IsWaitDie() const = 0;
 };
 
 // What a battle unit asks of the systems around it: the skill system, the
@@ -56,6 +60,8 @@ class CBattleUnitHooks {
   // The own player's skill manager, which the skill system keeps; null
   // leaves the own player with the manager of its figure.
   virtual CGLSkillDataMng_SwardSoul* GetPlayerSkillMng() { return nullptr; }
+  // The general normal attack of the formula parameters; -1 without them.
+  virtual uint32_t GetDefaultAttackSkill() { return UINT32_MAX; }
 
   // AI: a new control for the unit (null without the AI system); the
   // program-wide occupied point of a unit; the auto-fight mark.
