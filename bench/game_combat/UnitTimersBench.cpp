@@ -8,6 +8,7 @@
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillTemplateTable.h"
+#include "game/data/CSmFileUtils.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/CreateLayer.h"
@@ -42,6 +43,8 @@ struct SUnitTimers {
   SUnitTimers() {
     gx::gxSetBundleFolder(m_Bundle.path());
     gx::gxSetDataFolder(m_Data.path());
+    // The client's file utilities read the bundle's table files.
+    gx::CSmFileUtils::sharedSmFileUtils();
     std::string templates;
     for (uint32_t s = 0; s < kSkillsPerUnit; ++s) {
       templates += Line(39, {{0, std::to_string(kFirstSkill + s)}, {27, "1"}});
@@ -54,15 +57,18 @@ struct SUnitTimers {
     for (int u = 0; u < kUnits; ++u) {
       auto* unit = CreateLayer<CSmBattleUnit>();
       unit->retain();
+      m_Units.push_back(unit);
       CGLSkillDataMng_SwardSoul* mng = unit->GetSkillDataMng();
       for (uint32_t s = 0; s < kSkillsPerUnit; ++s) {
-        mng->AddSkillByID(kFirstSkill + s, 1);
+        if (mng->AddSkillByID(kFirstSkill + s, 1) != 1) return;
         mng->GetSkillData(kFirstSkill + s)->StartCoolDown(1);
       }
-      m_Units.push_back(unit);
     }
     for (int b = 0; b < kBuffers; ++b) m_Units[b % kUnits]->AddBufferByID(kBuffer);
     m_Plain.assign(kUnits * kSkillsPerUnit + kBuffers, 1000000.0f);
+    size_t buffers = 0;
+    for (CSmBattleUnit* unit : m_Units) buffers += unit->GetBufferList().size();
+    m_bReady = buffers == kBuffers;
   }
   ~SUnitTimers() {
     for (CSmBattleUnit* unit : m_Units) unit->release();
@@ -77,6 +83,7 @@ struct SUnitTimers {
   TempFolder m_Data;
   std::vector<CSmBattleUnit*> m_Units;
   std::vector<float> m_Plain;
+  bool m_bReady = false;  // every skill learnt and every buffer added
 };
 
 SUnitTimers& Timers() {
@@ -86,6 +93,10 @@ SUnitTimers& Timers() {
 
 void BM_UnitSkillsAndBuffers(benchmark::State& state) {
   SUnitTimers& timers = Timers();
+  if (!timers.m_bReady) {
+    state.SkipWithError("the skill and effect tables did not load");
+    return;
+  }
   CCombatUnitHooks hooks;
   for (auto _ : state) {
     for (CSmBattleUnit* unit : timers.m_Units) {
