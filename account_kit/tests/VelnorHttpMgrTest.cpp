@@ -166,7 +166,11 @@ TEST_F(VelnorHttpMgrTest, PhoneCodesBindingsAndPasswords) {
   EXPECT_EQ(m_server.PhoneOf("player_01"), "13955556666");
   EXPECT_EQ(m_server.EmailOf("player_01"), "new@mail.test");
   EXPECT_TRUE(Await([&] { http().velnorSDK_PhoneRevisePass("player_01", "Secret_88", "Better_99", &m_delegate); }).success);
-  EXPECT_TRUE(Await([&] { http().velnorSDK_PhoneNewpassword("player_01", "Third_777", "123456", &m_delegate); }).success);
+  // The reset carries the code the service handed back with the accepted text-message code.
+  const std::string passCode = VelnorJson::text(validate.info, "passValidateCode");
+  EXPECT_FALSE(passCode.empty());
+  EXPECT_FALSE(Await([&] { http().velnorSDK_PhoneNewpassword("player_01", "Third_777", "123456", &m_delegate); }).success);
+  EXPECT_TRUE(Await([&] { http().velnorSDK_PhoneNewpassword("player_01", "Third_777", passCode, &m_delegate); }).success);
   EXPECT_TRUE(Await([&] { http().velnorSDK_PhoneLogin("player_01", "Third_777", &m_delegate); }).success);
   for (const auto& request : m_server.Requests()) EXPECT_TRUE(request.signatureOk) << request.target;
 }
