@@ -280,4 +280,15 @@ TEST_F(VelnorHttpMgrTest, NoSecretInTheLog) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
+// A receiver destroyed while its request is under way hears nothing.
+TEST_F(VelnorHttpMgrTest, AReplyNeverReachesAReceiverThatIsGone) {
+  Handshake();
+  auto gone = std::make_unique<CRecordingHttpDelegate>();
+  http().velnorSDK_PhoneLogin("player_01", "Secret_88", gone.get());
+  gone.reset();
+  ASSERT_TRUE(m_server.WaitForRequests("login", 1));
+  Settle();
+  EXPECT_EQ(VelnorUtil::getCurrentAccountName(), "player_01");  // the reply itself was taken in
+}
+
 }  // namespace
