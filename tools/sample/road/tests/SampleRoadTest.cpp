@@ -16,17 +16,16 @@
 #include "app/client/ClientOptions.h"
 #include "app/device/NetworkStatus.h"
 #include "game/data/CSmFileUtils.h"
+#include "game/dialogs/social/CClientChat.h"
 #include "game/net/tests/support/GameTestServer.h"
-#include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/SampleRoadApp.h"
-#include "tools/sample/servers/SampleGame.h"
-#include "tools/sample/servers/SampleLogin.h"
-#include "tools/sample/servers/WebFolder.h"
+#include "tools/sample/servers/SampleGameChat.h"
+#include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -58,25 +57,17 @@ std::vector<uint16_t> Ids(const std::vector<nettest::SClientMsg>& messages) {
 }
 
 TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
-  // The game server's port goes into the login script, whose keys the game
-  // server checks: the keys do not depend on the port.
-  nettest::CGameTestServer game(SampleGameScript(SampleLoginScript(0)));
-  nettest::CLoginTestServer login(SampleLoginScript(game.Port()));
-  nettest::CHttpTestServer web;
-  TempFolder tree;
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  nettest::CLoginTestServer& login = world.Login();
+  nettest::CGameTestServer& game = world.Game();
   TempFolder writable;
-  SSamplePorts ports;
-  ports.m_nHttp = web.Port();
-  ports.m_nLogin = login.Port();
-  ports.m_nGame = game.Port();
-  ASSERT_TRUE(WriteSampleTree(tree.path(), ports));
-  ASSERT_GT(ServeWebFolder(web, tree.file(kSampleWeb)), 3);
 
   CSampleRoadApp app(CRoadPlayer::Clock::now());
   const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
   if (pictures != nullptr && *pictures != '\0') app.SetPictureFolder(std::string(pictures) + "/");
   SClientOptions options;
-  options.m_strResourceRoot = tree.file(kSampleResources);
+  options.m_strResourceRoot = world.Resources();
   options.m_strWritableFolder = writable.path();
   options.m_bWindowed = false;
   options.m_strPngPath = writable.file("last_frame.png");
@@ -121,6 +112,22 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
   for (const uint16_t reported : {NMSG_C_GS_SCENE_ClientSceneLoadOK, NMSG_C_GS_SCENE_EnterRoomReturn}) {
     EXPECT_NE(std::find(gameIds.begin(), gameIds.end(), reported), gameIds.end()) << reported;
   }
+
+  // The second character's words are in the chat: two world lines, the
+  // second with its item link, and a voice line.
+  CClientChat& chat = *GetClientChatSystem();
+  ASSERT_EQ(chat.GetChatCount(CClientChat::kWorld), 3);
+  SListChat voice;
+  SListChat link;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 0, voice));
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 1, link));
+  EXPECT_EQ(voice.m_VoiceID, kSampleVoiceID);
+  const std::string shown = "[精钢剑]{~";
+  const size_t marker = link.m_strText.find(shown);
+  ASSERT_NE(marker, std::string::npos) << link.m_strText;
+  const SExpressionInfo* item = chat.FindExpression(std::stoi(link.m_strText.substr(marker + shown.size())));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->m_nValue, 5001);
 
   // The last frame: the map itself, the loading screen and the notice gone,
   // the own figure (profession 1, red) in the middle where the server placed
