@@ -19,6 +19,7 @@
 #include "account_kit/VelnorPresenter.h"
 #include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/screens/VelnorNavigationController.h"
+#include "account_kit/tests/support/KitSettle.h"
 #include "gx/testing/TempFolder.h"
 
 // The device as the tests see it: a fixed clock, random draw and address.
@@ -182,11 +183,7 @@ class KitFixture : public testing::Test {
   }
 
   void TearDown() override {
-    // Stacks a test left on view go, with their screens.
-    while (!VelnorNavigationController::presented().empty())
-      VelnorNavigationController::presented().back()->dismissViewControllerAnimated(false);
-    VelnorHttpClient::shared().waitForRequests();
-    VelnorMainQueue::shared().pump();
+    kittest::SettleKit();
     VelnorPresenter::setShared(nullptr);
     VelnorSdkConfig::defaultSdkConfig().environment = std::make_shared<VelnorEnvironment>();
   }
