@@ -2,6 +2,7 @@
 
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
+#include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <vector>
@@ -26,5 +27,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   StandSampleFigures(script, characters.size() > 1 ? &characters[1] : nullptr);
   ShareEnteringCharacter(login, script);
   AddSampleChat(script, login);
+  AddSampleMapFigures(script);
   return script;
 }

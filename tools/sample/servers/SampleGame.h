@@ -11,7 +11,8 @@ inline constexpr uint32_t kSampleSelfObject = 1001;
 // server hands out and enters the player into the sample tree's first map;
 // once the map is built, the player's figure stands in its middle with
 // another character of the account beside it, the account's second one
-// unless that one plays, who then speaks (SampleGameChat.h). The player is
+// unless that one plays, who then speaks (SampleGameChat.h), and the map's
+// NPCs and monster come alive (SampleGameNpcs.h). The player is
 // the character that entered through the login server with `login` (linked
 // to the game script here), or the login script's first character before any
 // has.
