@@ -78,7 +78,7 @@ std::string KitLoginLayout() {
   windows.push_back(Picture("pic_kit_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_psw", {350, 275, 650, 315}, {{"Font", "3_Mid"}}, {}});
   windows.push_back(Button("bt_kit_auto", 300, 340, 332, 372, "velnorSDK_login_gou_yes", ""));
-  windows.push_back(Label("lab_kit_auto", 340, 340, 460, 372, "自动登录", "3_Mid", "LeftAligned"));
+  windows.push_back(Label("lab_kit_auto", 340, 340, 560, 372, "自动登录", "3_Mid", "LeftAligned"));
   windows.push_back(Button("bt_kit_login", 390, 410, 570, 466, "velnorSDK_login_loginbg", "登录"));
   std::vector<SWindow> rows;
   for (int i = 0; i < 5; ++i) {
