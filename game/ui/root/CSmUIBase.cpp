@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   hooks.m_SetLoadingProgress = [this](int progress) { m_UILoading.SetProgress(progress); };
   hooks.m_SetNoAutoProgress = [this](bool noAuto) { m_UILoading.setNoAutoProgress(noAuto); };
   hooks.m_StartPreload = [this](int mode) { m_UIPreloadDlg.StartPreload(mode); };
+  // The feature dialogs' background and tip bar are the root's.
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowBg = [this](bool show, bool large) { m_UICommonBgDlg.ShowBg(show, large); };
+  features.m_ShowTip = [this](const std::string& text) {
+    std::string shown = text;
+    m_UIMessageTip.ShowTip(shown);
+  };
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -67,6 +75,8 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_SetLoadingProgress = nullptr;
   hooks.m_SetNoAutoProgress = nullptr;
   hooks.m_StartPreload = nullptr;
+  GetFeatureDlgHooks().m_ShowBg = nullptr;
+  GetFeatureDlgHooks().m_ShowTip = nullptr;
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -14,6 +14,7 @@
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
@@ -95,6 +96,9 @@ class CSmUIBase : public gx::GxLayer {
   CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
+  // The player's own role window, and the one that inspects another player.
+  CSmUIRoleWnd m_UIRoleWnd;
+  CSmUIRoleWnd m_UICheckRoleWnd;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -107,6 +111,7 @@ class CSmUIBase : public gx::GxLayer {
   void BuildLoginDialogs();
   void BuildCommonDialogs();
   void BuildBackgrounds();
+  void BuildRoleWindows();
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;

@@ -14,7 +14,6 @@ namespace {
 constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {7, ERootDlg::eUIMain},
     {8, ERootDlg::eUIMainUp},
-    {11, ERootDlg::eUIRoleWnd},
     {13, ERootDlg::eUIItemTip},
     {14, ERootDlg::eUIEquipTip},
     {17, ERootDlg::eUILineup},
@@ -54,6 +53,9 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {219, ERootDlg::eUINewHandMessage},
 };
 
+// The tutorial's type number of the own role window, a member of the root.
+constexpr uint8_t kRoleWndType = 11;
+
 // Hidden in this order; the dead war's background stays as it is.
 constexpr ERootDlg kDeadWarDlgs[] = {
     ERootDlg::eUIDeadWar_BoardDlg,    ERootDlg::eUIDeadWar_LastAttrAddDlg, ERootDlg::eUIDeadWar_ResultDlg,
@@ -92,6 +94,7 @@ void CSmUIBase::ShowLoginDlg() {
 }
 
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
+  if (type == kRoleWndType) return &m_UIRoleWnd;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }
@@ -158,7 +161,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       features.OnJingJiClicked();
       break;
     case 45:
-      features.ShowFosterPage();
+      m_UIRoleWnd.ShowFosterPage();
       break;
     default:
       break;

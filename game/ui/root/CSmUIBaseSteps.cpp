@@ -53,6 +53,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 11:
       BuildBackgrounds();
+      BuildRoleWindows();
       break;
     case 12:
       AddBuilt(m_UIRoleSelectDlg, 1);
@@ -101,4 +102,10 @@ void CSmUIBase::BuildBackgrounds() {
   AddBuilt(m_UICommonFullBgDlg, 1);
   AddBuilt(m_UICommonFullBgDlg2, 6);
   AddBuilt(m_UICommonBgFullNoneDlg, 1);
+}
+
+void CSmUIBase::BuildRoleWindows() {
+  AddBuilt(m_UIRoleWnd, 2);
+  AddBuilt(m_UICheckRoleWnd, 2);
+  m_UICheckRoleWnd.SetCheckRoleInfo(1);
 }

@@ -3,6 +3,7 @@
 #include "game/net/RecordBytes.h"
 #include "game/protocol/CreateInfoRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <string>
@@ -52,5 +53,6 @@ nettest::SGameScript SampleGameScript(const nettest::SLoginScript& login) {
                                     ActivePlayer(kSampleSelfObject + 1, login.accounts.front().characters[1],
                                                  width * 0.75f / kMapUnit, height * 0.3f / kMapUnit)});
   }
+  AddSampleRoleWorld(script);
   return script;
 }

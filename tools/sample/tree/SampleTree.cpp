@@ -9,6 +9,7 @@
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleRoadPictures.h"
+#include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSounds.h"
@@ -33,6 +34,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleFigures(resources);
   WriteSampleTips(resources);
   WriteSampleRoadPictures(resources);
+  WriteSampleRoleDialogs(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
   return resources.Ok() && web.Ok();

@@ -1,0 +1,145 @@
+#include "tools/sample/servers/SampleGameRole.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/net/MemoryBuffer.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/BuddyRecords.h"
+#include "game/protocol/FosterRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/LineupRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "tools/sample/tree/SampleRoleDialogs.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr uint8_t kEquipPanel = 5;
+constexpr uint16_t kPlayerInfo = 35153;
+constexpr uint16_t kApplyPanel = 35302;
+
+// The hero's foster values as saved, and the last result offered.
+struct SFosterState {
+  int m_Values[3] = {kHeroFoster[0], kHeroFoster[1], kHeroFoster[2]};
+  int m_Pending[3] = {};
+};
+
+template <class T>
+nettest::Bytes Payload(T record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+}
+
+SActBuddyInfo Companion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life) {
+  SActBuddyInfo buddy;
+  buddy.m_UpdateType = eBuddyInfo_Full;
+  buddy.m_ExcelID = id;
+  buddy.m_strTexts = {"head_" + std::to_string(id), UTF8ToGB18030(nameUtf8), ""};
+  buddy.m_Level = level;
+  buddy.m_Exp = 250;
+  buddy.m_MaxExp = 1000;
+  for (unsigned long attr = 0; attr < kRoleAttrCount; ++attr) buddy.m_Attr.m_Attr[attr] = 40 + static_cast<int>(attr) * 3;
+  buddy.m_Attr.m_Attr[0] = life;
+  return buddy;
+}
+
+// The hero's foster record (both parts) with the values given.
+void SetFoster(SActBuddyInfo& hero, const int (&values)[3]) {
+  hero.m_Foster.m_Kind = 0;
+  for (int i = 0; i < 3; ++i) {
+    hero.m_Foster.m_First[i] = values[i];
+    hero.m_Foster.m_Second[i] = kHeroFosterMax[i];
+  }
+}
+
+// The player's honour and fight power with its parts.
+nettest::Bytes PlayerStanding(uint32_t gid) {
+  SActPlayerInfo update;
+  update.m_UpdateType = ePlayerInfo_Fields;
+  update.m_CharInfo.m_GlobalID = gid;
+  update.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
+  update.m_UpdateFlags.SetFlag(ePlayerField_CreditBoard);
+  update.m_CharInfo.m_XiuZhen = kSampleHonour;
+  update.m_CharInfo.m_CreditBoard.m_Value4 = kSampleFightPower;
+  update.m_CharInfo.m_CreditBoard.m_Values5To8 = {0, 900, 700, 0};
+  return Payload(update);
+}
+
+SGLItemInfo Worn(unsigned long long id, uint16_t slot, uint8_t quality, const std::string& nameUtf8, int icon) {
+  SGLItemInfo item;
+  item.m_ItemID = id;
+  item.m_ExcelID = 30000 + static_cast<uint32_t>(id);
+  item.m_Kind = 1;
+  item.m_Panel = kEquipPanel;
+  item.m_Pos = slot;
+  item.m_EquipSlot = static_cast<uint8_t>(slot);
+  item.m_Quality = quality;
+  item.m_strName = UTF8ToGB18030(nameUtf8);
+  item.m_Icon = static_cast<uint32_t>(icon);
+  return item;
+}
+
+}  // namespace
+
+uint32_t SampleHeroID(const nettest::SGameScript& script) {
+  const uint8_t type = script.character.profession;
+  return type >= 2 && type <= 4 ? 999u + type : 1000u;
+}
+
+void AddSampleRoleWorld(nettest::SGameScript& script) {
+  const uint32_t heroID = SampleHeroID(script);
+  auto foster = std::make_shared<SFosterState>();
+  SActBuddyInfo hero = Companion(heroID, "", script.character.level, 1500);
+  hero.m_strTexts[1] = script.character.name;
+  SetFoster(hero, foster->m_Values);
+
+  S_GS_C_Buddy all;
+  all.m_Operation = eBuddyOp_All;
+  all.m_Buddies = {hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200)};
+  SGodLineupSInfo lineup;
+  lineup.m_Count = 3;
+  lineup.m_IDs[0] = heroID;
+  lineup.m_IDs[1] = kFirstCompanion;
+  lineup.m_IDs[2] = kSecondCompanion;
+  SGS2CC_ApplyPanelItemReturn worn;
+  worn.m_PanelInfo.m_Panel = kEquipPanel;
+  worn.m_PanelInfo.m_BaseSize = 8;
+  worn.m_PanelInfo.m_SubIndex = lineup.m_Pos[0];
+  worn.m_Items = {Worn(1, 0, 3, "青锋剑", kSwordIcon), Worn(2, 1, 2, "皮盔", kHelmetIcon),
+                  Worn(3, 2, 4, "锦袍", kCoatIcon)};
+  S_GS_C_RequestFosterConsume costs;
+  costs.m_Costs[0] = 10;
+  costs.m_Costs[1] = 20;
+  costs.m_Costs[2] = 30;
+  script.sceneMessages.insert(script.sceneMessages.end(),
+                              {{kPlayerInfo, PlayerStanding(script.character.globalID)},
+                               {NMSG_GS_C_Buddy1, Payload(all)},
+                               {NMSG_GS_C_GodLineup, Payload(lineup)},
+                               {kApplyPanel, Payload(worn)},
+                               {NMSG_GS_C_RequestFosterConsume, Payload(costs)}});
+
+  script.replies[NMSG_C_GS_RoleFoster] = [heroID, foster](nettest::SGameScript&, const nettest::SClientMsg&) {
+    S_GS_C_RoleFosterAttr result;
+    std::copy(std::begin(kFosterResult), std::end(kFosterResult), result.m_Attributes);
+    std::copy(std::begin(kFosterResult), std::end(kFosterResult), foster->m_Pending);
+    result.m_BuddyTableID = heroID;
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_RoleFosterAttr, Payload(result)}};
+  };
+  script.replies[NMSG_C_GS_RoleFosterSave] = [hero, foster](nettest::SGameScript&, const nettest::SClientMsg&) {
+    for (int i = 0; i < 3; ++i) {
+      foster->m_Values[i] = std::clamp(foster->m_Values[i] + foster->m_Pending[i], 0, kHeroFosterMax[i]);
+      foster->m_Pending[i] = 0;
+    }
+    S_GS_C_Buddy saved;
+    saved.m_Operation = eBuddyOp_Add;
+    saved.m_Buddy = hero;
+    saved.m_Buddy.m_UpdateType = eBuddyInfo_Attr;
+    SetFoster(saved.m_Buddy, foster->m_Values);
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_Buddy1, Payload(saved)}};
+  };
+}
