@@ -29,7 +29,6 @@ namespace {
 
 CSmGameLayer* g_pGame = nullptr;
 CGameMessageSystems g_NoSystems;
-CMissionSceneOps g_NoMissionScene;
 
 constexpr float kLoadingInterval = 0.02f;
 const char kBusinessConfig[] = "Images/business_cfg.xml";
@@ -41,13 +40,14 @@ CSmGameLayer::CSmGameLayer()
     : m_Poll(*this, g_NetMessageProcessor),
       m_pUi(&m_Screens),
       m_pSystems(&g_NoSystems),
-      m_pMissionScene(&g_NoMissionScene) {
+      m_pMissionScene(&m_MissionScene) {
   // The dialogs' effects (soul icons, button effects) are the scene's effect players.
   InstallDialogEffectHooks();
   m_pScene = new CSmScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
+  SetBattleUnitHooks(&m_UnitHooks);
   GetLoginScreenHooks().m_pGame = this;
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
@@ -59,6 +59,9 @@ CSmGameLayer::CSmGameLayer()
 CSmGameLayer::~CSmGameLayer() {
   if (&GetSceneHooks() == this) {
     SetSceneHooks(nullptr);
+  }
+  if (&GetBattleUnitHooks() == &m_UnitHooks) {
+    SetBattleUnitHooks(nullptr);
   }
   if (g_pGame == this) {
     g_pGame = nullptr;
@@ -90,7 +93,7 @@ void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
 }
 
 void CSmGameLayer::SetMissionSceneOps(CMissionSceneOps* ops) {
-  m_pMissionScene = ops != nullptr ? ops : &g_NoMissionScene;
+  m_pMissionScene = ops != nullptr ? ops : &m_MissionScene;
 }
 
 std::string CSmGameLayer::GetAdverInfo() {

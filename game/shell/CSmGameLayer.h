@@ -11,6 +11,7 @@
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
+#include "game/shell/GameSceneOps.h"
 #include "game/shell/GameStateLink.h"
 #include "game/shell/MissionSceneOps.h"
 #include "game/shell/NetPoll.h"
@@ -47,7 +48,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   ~CSmGameLayer() override;
 
   // The installed parts; null puts back the client's screens (its own
-  // update screen and UI root) and the do-nothing feature systems.
+  // update screen and UI root), the do-nothing feature systems and the
+  // client's mission scene.
   void SetUi(CGameLayerUi* ui);
   void SetMessageSystems(CGameMessageSystems* systems);
   void SetMissionSceneOps(CMissionSceneOps* ops);
@@ -150,6 +152,16 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ShowWaiting(bool show) override { m_pUi->ShowWaiting(show); }
   void SetLoadingProgress(int percent, bool hide) override;
   void HideWaitingBox() override { m_pUi->ShowWaiting(false); }
+  void ShowWaitingBox() override { m_pUi->ShowWaiting(true); }
+  bool IsWaitingBoxVisible() override { return m_pUi->IsWaitingShown(); }
+  void ShowMessage(const std::string& text) override { m_pUi->ShowMessage(text); }
+  void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override {
+    m_pUi->AskQuestion(text, target, onOk);
+  }
+  bool IsTutorialStepCut() override { return m_pUi->IsTutorialStepCut(); }
+  void EndTutorialGuide() override { m_pUi->EndTutorialGuide(); }
+  bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToAccept(mapId, npcAttrId); }
+  bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToHandIn(mapId, npcAttrId); }
   void ShowFieldCombatScreen() override { m_pUi->CloseAllDlgs(); }
   void OnSelfPlayerRelived() override { m_pUi->HideReliveQuestion(); }
 
@@ -202,6 +214,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CGameLayerUi* m_pUi;
   CGameMessageSystems* m_pSystems;
   CMissionSceneOps* m_pMissionScene;
+  CGameMissionSceneOps m_MissionScene;
+  CGameUnitHooks m_UnitHooks;
 };
 
 // The layer registered by its constructor; null before and after it.

@@ -165,9 +165,6 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
       OnMingGeItemChange(update);
       break;
     }
-    case 36024:
-      Read(data.m_sCurSceneRule, header, "g_GameData.m_sCurSceneRule", __LINE__);
-      break;
     case 37015:
       if (SGS2CC_VipTypeInitInfo info; Read(info, header, "g_GameData.m_sVipTypeInitInfo", __LINE__)) {
         data.ApplyVipTypeInitInfo(info);

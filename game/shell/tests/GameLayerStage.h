@@ -75,6 +75,9 @@ class CRecordingUi : public CGameLayerUi {
   void OnReliveGranted() override { Add("relive granted"); }
   void HideReliveQuestion() override { Add("relive question hidden"); }
   void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
+  void StartBossWaitTime() override { Add("boss wait"); }
+  void ShowTeamHeader(bool show) override { Add(show ? "team header shown" : "team header hidden"); }
+  void HideBossInner() override { Add("boss inner hidden"); }
   void ShowFactorBadges(const SPlayerCoff& factors) override {
     float factor = 0;
     std::string shown = "badges";

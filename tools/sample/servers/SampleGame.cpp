@@ -3,6 +3,7 @@
 #include "game/net/RecordBytes.h"
 #include "game/protocol/CreateInfoRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
+#include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/tree/SampleScene.h"
 
@@ -53,6 +54,7 @@ nettest::SGameScript SampleGameScript(const nettest::SLoginScript& login) {
                                     ActivePlayer(kSampleSelfObject + 1, login.accounts.front().characters[1],
                                                  width * 0.75f / kMapUnit, height * 0.3f / kMapUnit)});
   }
+  AddSampleMapFigures(script);
   AddSampleRoleWorld(script);
   return script;
 }

@@ -7,11 +7,14 @@
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/LoopbackServer.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/ObjectCommand.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SendMsg.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tree/SampleScene.h"
@@ -54,24 +57,84 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   const auto room = Read<SGS2CC_EnterRoom>(*got.back());
   EXPECT_EQ(room.m_SceneID.m_MapID, sample::kFirstMap);
 
-  // Once the map is built, the own figure and the second character's stand on it.
+  // Once the map is built, the own figure and the second character's stand on
+  // it, and the map's figures come alive: object ids for their refresh ids,
+  // with their attribute rows.
   S_C_GS_ClientSceneLoadOK loaded;
   loaded.m_SceneID = room.m_SceneID;
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, false));
   got.clear();
-  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 2, got));
+  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 2 + std::size(sample::kMapFigures), got));
   std::vector<uint32_t> gids;
+  std::vector<std::vector<uint32_t>> figures;
   for (const auto& packet : got) {
     ASSERT_EQ(packet->GetMPack()->GetMsgID(), NMSG_GS_C_SCENE_ActiveObj);
     const auto active = Read<SGS2CC_GSActiveObj>(*packet);
-    ASSERT_NE(active.GetInfoSoldier(), nullptr);
-    EXPECT_EQ(active.m_ObjKind, eObjKind_Player);
-    gids.push_back(active.GetInfoSoldier()->m_GID);
+    if (active.m_ObjKind == eObjKind_Player) {
+      ASSERT_NE(active.GetInfoSoldier(), nullptr);
+      gids.push_back(active.GetInfoSoldier()->m_GID);
+    } else {
+      EXPECT_EQ(active.m_ObjKind, eObjKind_Npc);
+      ASSERT_NE(active.GetInfoNpc(), nullptr);
+      figures.push_back({active.m_ObjID, active.m_SecondID, active.GetInfoNpc()->m_AttrExcelID});
+    }
   }
   EXPECT_EQ(gids, (std::vector<uint32_t>{5001, 5002}));
+  std::vector<std::vector<uint32_t>> expected;
+  for (const sample::SMapFigure& figure : sample::kMapFigures) {
+    const auto refresh = static_cast<uint32_t>(figure.m_nRefreshID);
+    expected.push_back({sample::kMapFigureObject + refresh, refresh, static_cast<uint32_t>(figure.m_nAttrID)});
+  }
+  EXPECT_EQ(figures, expected);
   const auto self = Read<SGS2CC_GSActiveObj>(*got.front());
   EXPECT_EQ(self.m_ObjID, kSampleSelfObject);
   EXPECT_FLOAT_EQ(self.GetInfoSoldier()->m_PosX, 3.75f);  // the middle of the 7.5 units wide map
+}
+
+// The object commands the server hears: a move is remembered; a talk with
+// the bandit starts the encounter by the place the player last walked to; a
+// talk with an NPC, or any other command, has no answer.
+TEST(SampleGameServer, TheBanditsTalkStartsTheEncounterWhereThePlayerWalked) {
+  nettest::CGameTestServer server(SampleGameScript(SampleLoginScript(SSamplePorts().m_nGame)));
+  CGameConnection game;
+  ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.Port()));
+  const auto send = [](int code, uint32_t word0, uint32_t word1 = 0) {
+    SDefaultCommand command;
+    command.m_nCmd = code;
+    command.m_ActObjID = kSampleSelfObject;
+    if (code == kObjCmd_Move) {
+      command.SetParamFloat(0, static_cast<float>(word0));
+      command.SetParamFloat(1, static_cast<float>(word1));
+    } else {
+      command.SetParamWord(0, word0);
+    }
+    SCC2GS_GSObjectCmd message;
+    ASSERT_TRUE(message.PackCommand(command));
+    ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ObjectCmd, message, false));
+  };
+  const uint32_t bandit = sample::kMapFigureObject + sample::kBanditFigure.m_nRefreshID;
+  send(kObjCmd_Move, 6, 2);
+  send(kObjCmd_TalkToNpc, sample::kMapFigureObject + sample::kHunterFigure.m_nRefreshID);
+  send(32, bandit);
+  send(kObjCmd_TalkToNpc, bandit);
+  NFX30::LPackList got;
+  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 4, got));
+  std::vector<uint16_t> ids;
+  for (const auto& packet : got) ids.push_back(packet->GetMPack()->GetMsgID());
+  EXPECT_EQ(ids, (std::vector<uint16_t>{NMSG_GS_C_SYNC_EnterSyncBattleMode, NMSG_GS_C_SCENE_DisableActiveObj,
+                                        NMSG_GS_C_SYNC_NewNpcObj, NMSG_GS_C_SYNC_NewNpcObj}));
+  auto it = got.begin();
+  EXPECT_EQ(Read<SGS2CC_GSDisableActiveObj>(**++it).m_ObjID, bandit);
+  const auto first = Read<SRefreshNewNpcObj>(**++it);
+  const auto second = Read<SRefreshNewNpcObj>(**++it);
+  EXPECT_EQ(std::vector<uint32_t>({first.m_ObjID, first.m_MonsterID, second.m_ObjID, second.m_MonsterID}),
+            std::vector<uint32_t>({sample::kEncounterObject, static_cast<uint32_t>(sample::kMonsters[0]),
+                                   sample::kEncounterObject + 1, static_cast<uint32_t>(sample::kMonsters[1])}));
+  // Beside where the player walked to, (6, 2).
+  EXPECT_NEAR(first.m_PosX, 5.1f, 1e-4);
+  EXPECT_NEAR(second.m_PosX, 5.1f, 1e-4);
+  EXPECT_NEAR(first.m_PosY, 2.3f, 1e-4);
+  EXPECT_NEAR(second.m_PosY, 1.5f, 1e-4);
 }
 
 }  // namespace
