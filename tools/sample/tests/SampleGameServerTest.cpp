@@ -64,11 +64,12 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   loaded.m_SceneID = room.m_SceneID;
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, false));
   got.clear();
-  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 2 + std::size(sample::kMapFigures), got));
+  // The figures, then the role window's world (SampleGameRole.h).
+  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 2 + std::size(sample::kMapFigures) + 5, got));
   std::vector<uint32_t> gids;
   std::vector<std::vector<uint32_t>> figures;
   for (const auto& packet : got) {
-    ASSERT_EQ(packet->GetMPack()->GetMsgID(), NMSG_GS_C_SCENE_ActiveObj);
+    if (packet->GetMPack()->GetMsgID() != NMSG_GS_C_SCENE_ActiveObj) continue;
     const auto active = Read<SGS2CC_GSActiveObj>(*packet);
     if (active.m_ObjKind == eObjKind_Player) {
       ASSERT_NE(active.GetInfoSoldier(), nullptr);

@@ -337,8 +337,30 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
 }
 
 // Each stop's file registers it under its name; a name is taken once.
+// Stop "role": the own role window opens on its role page over the small
+// background, with the server's hero: its figure above its circle, its name,
+// level and fight power, and the three items it wears in their slots.
+TEST(SampleRoad, Role) {
+  SRoadRun run("role");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"role button", {}}, {"role", {"background", "role"}}}));
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    EXPECT_TRUE(msg.id != 31882 && msg.id != 31883) << "looking refines nothing";
+  }
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {kRoleFigureX, kRoleFigureY, {200, 60, 50}},  // the hero's figure
+      {kSlotNameX, kSlotNameY, {0, 222, 255}},      // a stroke of the sword's name, in quality 3's blue
+  };
+  for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
+}
+
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter"}) {
+  for (const char* name : {"npc", "encounter", "role"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
