@@ -66,30 +66,30 @@ void CSmUIRoleWnd::SetCheckRoleInfo(int check) {
   }
 }
 
+template <class Page>
+bool CSmUIRoleWnd::AddSubWnd(Page& page, const char* failText) {
+  if (!page.BuildDlg()) {
+    gx::GxLog("%s", failText);
+    return false;
+  }
+  // Both pages stand where the layout's right frame is.
+  const gx::GxNode* right = FindWnd("right_BianKuang");
+  GetRootWnd()->addChild(&page, kSubWndZ);
+  page.setPosition(right != nullptr ? right->getPosition() : gx::GxPoint(0, 0));
+  page.setAnchorPoint(gx::GxPoint(0, 0));
+  page.setVisible(false);
+  return true;
+}
+
 bool CSmUIRoleWnd::BuildDlg() {
   if (!BuildByXml("ui_role_dlg.layout")) {
     gx::GxLog("BuildByXml failed!");
     return false;
   }
-  gx::GxNode* root = GetRootWnd();
-  const gx::GxNode* right = FindWnd("right_BianKuang");
-  const gx::GxPoint subWndPos = right != nullptr ? right->getPosition() : gx::GxPoint(0, 0);
-  if (!m_cRoleSubWndAttr.BuildDlg()) {
-    gx::GxLog("BuildByXml CSmUIRoleWnd m_cRoleSubWndAttr failed!");
+  if (!AddSubWnd(m_cRoleSubWndAttr, "BuildByXml CSmUIRoleWnd m_cRoleSubWndAttr failed!") ||
+      !AddSubWnd(m_cRoleSubWndFoster, "BuildByXml CSmUIRoleWnd m_cRoleSubWndFoster failed!")) {
     return false;
   }
-  root->addChild(&m_cRoleSubWndAttr, kSubWndZ);
-  m_cRoleSubWndAttr.setPosition(subWndPos);
-  m_cRoleSubWndAttr.setAnchorPoint(gx::GxPoint(0, 0));
-  m_cRoleSubWndAttr.setVisible(false);
-  if (!m_cRoleSubWndFoster.BuildDlg()) {
-    gx::GxLog("BuildByXml CSmUIRoleWnd m_cRoleSubWndFoster failed!");
-    return false;
-  }
-  root->addChild(&m_cRoleSubWndFoster, kSubWndZ);
-  m_cRoleSubWndFoster.setPosition(subWndPos);
-  m_cRoleSubWndFoster.setAnchorPoint(gx::GxPoint(0, 0));
-  m_cRoleSubWndFoster.setVisible(false);
 
   RegisterCallFunc("close_bt", gx::gxSelector(&CSmUIRoleWnd::OnCloseClicked));
   RegisterCallFuncRange("equip_grid_", gx::gxSelector(&CSmUIRoleWnd::OnEquipGridClicked), 0, kSlotCount);

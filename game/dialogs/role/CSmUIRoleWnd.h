@@ -113,6 +113,10 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
     bool operator==(const SFigureLook&) const = default;
   };
 
+  // A page built, added beside the role area and hidden; false (with the
+  // log line) when its layout fails.
+  template <class Page>
+  bool AddSubWnd(Page& page, const char* failText);
   // The role area's parts, each for the role index.
   void RefreshRoleFigures();
   bool RefreshRoleInfo(int index, const SActBuddyInfo* buddy);
