@@ -11,6 +11,7 @@
 #include "game/ui/ItemIcon.h"
 #include "game/ui/NodeEffect.h"
 #include "game/ui/WndKind.h"
+#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 

@@ -108,7 +108,7 @@ bool CSmUIRoleWnd::ShowRoleFigure(int place, gx::GxNode* picture) {
   SFigureLook& shown = m_FigureLooks[picture];
   if (figure == nullptr || !(shown == wanted)) {
     shown = wanted;
-    picture->removeChildByTag(kFigureTag, true);
+    if (gx::GxNode* old = picture->getChildByTag(kFigureTag)) picture->removeChild(old, true);
     figure = CSmPlayer::create();
     figure->BuildPlayer(look.m_Sex, look.m_ZhiYe, look.m_strName, look.m_ModelValue, false);
     picture->addChild(figure, 1, kFigureTag);

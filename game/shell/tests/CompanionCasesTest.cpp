@@ -9,6 +9,7 @@
 #include "game/data/TextConvert.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/BuddyRecords.h"
 #include "game/protocol/BuddySpermRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/FosterRecords.h"

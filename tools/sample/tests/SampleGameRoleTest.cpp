@@ -70,7 +70,8 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroTwoCompanionsTheirLineupAndWhatTheH
 TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues) {
   nettest::SGameScript script = SampleGameScript(SampleLoginScript(SSamplePorts().m_nGame));
   const uint32_t hero = SampleHeroID(script);
-  const nettest::SClientMsg refine{NMSG_C_GS_RoleFoster, {}};
+  nettest::SClientMsg refine;
+  refine.id = NMSG_C_GS_RoleFoster;
   const auto answer = script.replies.at(NMSG_C_GS_RoleFoster)(script, refine);
   ASSERT_EQ(answer.size(), 1u);
   EXPECT_EQ(answer[0].first, NMSG_GS_C_RoleFosterAttr);
@@ -78,7 +79,8 @@ TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues)
   EXPECT_EQ(result.m_BuddyTableID, hero);
   EXPECT_TRUE(std::equal(std::begin(sample::kFosterResult), std::end(sample::kFosterResult), result.m_Attributes));
 
-  const nettest::SClientMsg save{NMSG_C_GS_RoleFosterSave, {}};
+  nettest::SClientMsg save;
+  save.id = NMSG_C_GS_RoleFosterSave;
   const auto saved = script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].first, NMSG_GS_C_Buddy1);

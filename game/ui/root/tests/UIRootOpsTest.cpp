@@ -122,7 +122,9 @@ TEST_F(UIRootOpsTest, TheOwnRoleWindowIsTheRootsOwnWithOrWithoutFeatureScreens) 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 11) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
+    if (type != 11) {
+      EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
+    }
   }
   m_pUI->HideDeadWarDlgs();
   m_pUI->OpenHelperTarget(21);

@@ -14,7 +14,7 @@ namespace {
 
 // The companions, the line-up and the hero's equipment have arrived.
 bool RoleWorldArrived() {
-  const CSmBuddyMng* own = GetMyBuddyMng();
+  CSmBuddyMng* own = GetMyBuddyMng();
   return own != nullptr && own->GetMaxLineupNum() > 0 && own->GetBuddyInfoList().size() >= own->GetMaxLineupNum() &&
          !GetItemCenter()->GetItemList(kItemPanel_Equip, 0).empty();
 }

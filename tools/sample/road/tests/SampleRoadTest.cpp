@@ -353,8 +353,8 @@ TEST(SampleRoad, Role) {
     int x, y;
     std::vector<int> rgb;
   } pixels[] = {
-      {kRoleFigureX, kRoleFigureY, {200, 60, 50}},  // the hero's figure
-      {kSlotNameX, kSlotNameY, {0, 222, 255}},      // a stroke of the sword's name, in quality 3's blue
+      {230, 330, {200, 60, 50}},  // the hero's figure
+      {60, 166, {0, 222, 255}},   // a stroke of the sword's name, in quality 3's blue
   };
   for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
 }
