@@ -57,7 +57,7 @@ TEST_F(CompanionCases, PillsHideTheWaitingBoxAndStoreOnlyASuccess) {
     cmd.m_Result = c.result;
     cmd.m_ElementValues[2] = 42;
     Bytes payload = Payload(cmd);
-    if (!c.whole) payload.resize(payload.size() - 3);
+    if (!c.whole) payload.erase(payload.end() - 3, payload.end());
     EXPECT_TRUE(Dispatch(NMSG_GS_C_5XingDan, payload));
     EXPECT_EQ(events, Events{"waiting hidden"}) << int(c.kind) << " " << c.result;
     EXPECT_EQ(g_GameData.m_5XingDanValues[2], c.stored ? 42 : -1) << int(c.kind) << " " << c.result;

@@ -30,7 +30,7 @@ class RoleWndTest : public RoleTest {
   gx::GxNode* Figure(CSmUIXMLBase* page) { return page->GetImage("pic_role")->getChildByTag(CSmUIRoleWnd::kFigureTag); }
   void Tap(int s, double afterSeconds = 0) {
     m_Stage.Clock().advance(afterSeconds);
-    Press(m_pWnd->GetWndAttr(), Slot(s));
+    Press(m_pWnd, Slot(s));
   }
 
   CSmUIRoleWnd* m_pWnd = nullptr;
@@ -202,14 +202,14 @@ TEST_F(RoleWndTest, TheFashionSlotOpensTheDressDialogAndTheLastSlotTellsItIsComi
 
 TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
   const struct {
-    void (CSmUIRoleWnd::*show)();
+    std::function<void(CSmUIRoleWnd*)> show;
     bool ren, bao, package, attr, foster;
-  } cases[] = {{&CSmUIRoleWnd::ShowRolePage, true, false, false, true, false},
-               {&CSmUIRoleWnd::ShowBagPage, false, true, true, false, false},
-               {&CSmUIRoleWnd::ShowFosterPage, true, false, false, false, true}};
+  } cases[] = {{[](CSmUIRoleWnd* wnd) { wnd->ShowRolePage(); }, true, false, false, true, false},
+               {[](CSmUIRoleWnd* wnd) { wnd->ShowBagPage(); }, false, true, true, false, false},
+               {[](CSmUIRoleWnd* wnd) { wnd->ShowFosterPage(); }, true, false, false, false, true}};
   for (const auto& c : cases) {
     m_Log.clear();
-    (m_pWnd->*c.show)();
+    c.show(m_pWnd);
     EXPECT_TRUE(m_pWnd->isVisible());
     EXPECT_EQ(m_pWnd->GetImage("pic_Ren")->isVisible(), c.ren);
     EXPECT_EQ(m_pWnd->GetImage("pic_Bao")->isVisible(), c.bao);
@@ -264,8 +264,8 @@ TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
   EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden checked"}));
   // The fashion slot is an ordinary slot here, and tips are view only.
   m_Log.clear();
-  Press(m_pCheck->GetWndAttr(), m_pCheck->GetEquipGrid(0));
-  Press(m_pCheck->GetWndAttr(), m_pCheck->GetEquipGrid(6));
+  Press(m_pCheck, m_pCheck->GetEquipGrid(0));
+  Press(m_pCheck, m_pCheck->GetEquipGrid(6));
   EXPECT_EQ(Lines(m_Log, "tip of"), (Log{"tip of 11 view"}));
   EXPECT_TRUE(Lines(m_Log, "dress").empty());
 }
