@@ -13,6 +13,7 @@
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LineupRecords.h"
 #include "game/protocol/PlayerInfo.h"
+#include "game/protocol/WireFields.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 
 using namespace sample;
@@ -84,6 +85,31 @@ SGLItemInfo Worn(unsigned long long id, uint16_t slot, uint8_t quality, const st
   return item;
 }
 
+// What the hero wears as the server sends a panel: the header, the count and
+// each equipment item in the server's full form, which the client's own
+// writer (the short form of linked items) leaves out.
+struct SWornPanel {
+  void Serialize(CSerializer& ar) {
+    m_PanelInfo.Serialize(ar);
+    unsigned short count = static_cast<unsigned short>(m_Items.size());
+    ar << count;
+    for (SGLItemInfo& item : m_Items) {
+      uint8_t noAttrs = 0, noExtra = 0, noGems = 0, noCarves = 0;
+      SerializeFields(ar, item.m_Kind, item.m_SubKind, item.m_Panel, item.m_Pos, item.m_ExcelID, item.m_Value1,
+                      item.m_ItemID, item.m_Byte1, item.m_Byte2, item.m_Level, item.m_strName, item.m_strDesc,
+                      item.m_strText3, item.m_strText4, item.m_Icon, item.m_Priced, item.m_Sellable, item.m_Profession,
+                      item.m_NeedLevel);
+      SerializeFields(ar, item.m_EquipSlot, item.m_StrengthenLevel, item.m_Factor, item.m_Quality, item.m_Value2,
+                      noAttrs, noExtra, item.m_ComposeIDs[0], item.m_Value3, noGems, noCarves, item.m_StarLevel,
+                      item.m_StarValue1, item.m_StarValue2, item.m_StarByte, item.m_StarValue3, item.m_Identified,
+                      item.m_CarveElement);
+    }
+  }
+
+  SGLItemPanelInfo m_PanelInfo;
+  std::vector<SGLItemInfo> m_Items;
+};
+
 }  // namespace
 
 uint32_t SampleHeroID(const nettest::SGameScript& script) {
@@ -106,7 +132,7 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
   lineup.m_IDs[0] = heroID;
   lineup.m_IDs[1] = kFirstCompanion;
   lineup.m_IDs[2] = kSecondCompanion;
-  SGS2CC_ApplyPanelItemReturn worn;
+  SWornPanel worn;
   worn.m_PanelInfo.m_Panel = kEquipPanel;
   worn.m_PanelInfo.m_BaseSize = 8;
   worn.m_PanelInfo.m_SubIndex = lineup.m_Pos[0];

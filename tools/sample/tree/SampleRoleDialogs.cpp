@@ -12,22 +12,24 @@ using namespace sample;
 
 namespace {
 
-constexpr int kAtlasSize = 256;
+// Bars are drawn at their pictures' size: 240 points wide.
+constexpr int kAtlasWidth = 256;
+constexpr int kAtlasHeight = 320;
 constexpr char kImageset[] = "NewCommon_17";
 constexpr char kBarImageset[] = "UI_New_GuanQia_30";
 constexpr char kItemIconFolder[] = "Images/god_res/item_icon/";
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kAtlas[] = {
-    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 44, 240}, {200, 160, 90, 255}},
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 44, 255}, {200, 160, 90, 255}},
     {"board", 72, 0, 64, 64, SAtlasImage::kPanel, {28, 36, 56, 230}, {110, 130, 170, 255}},
     {"slot", 144, 0, 48, 48, SAtlasImage::kPanel, {60, 50, 40, 255}, {170, 140, 90, 255}},
     {"slot_on", 200, 0, 48, 48, SAtlasImage::kPanel, {90, 75, 50, 255}, {240, 210, 120, 255}},
     {"kong", 0, 72, 24, 24, SAtlasImage::kEllipse, {120, 110, 100, 120}, {120, 110, 100, 120}},
-    {"pic_hong", 32, 72, 64, 16, SAtlasImage::kPanel, {210, 50, 40, 255}, {150, 30, 25, 255}},
-    {"pic_lan", 104, 72, 64, 16, SAtlasImage::kPanel, {50, 110, 220, 255}, {30, 70, 160, 255}},
-    {"pic_lv", 176, 72, 64, 16, SAtlasImage::kPanel, {60, 190, 70, 255}, {35, 130, 45, 255}},
-    {"bar_back", 32, 96, 64, 16, SAtlasImage::kPanel, {20, 20, 24, 230}, {90, 90, 100, 255}},
+    {"pic_hong", 0, 232, 240, 16, SAtlasImage::kPanel, {210, 50, 40, 255}, {150, 30, 25, 255}},
+    {"pic_lan", 0, 256, 240, 16, SAtlasImage::kPanel, {50, 110, 220, 255}, {30, 70, 160, 255}},
+    {"pic_lv", 0, 280, 240, 16, SAtlasImage::kPanel, {60, 190, 70, 255}, {35, 130, 45, 255}},
+    {"bar_back", 0, 304, 240, 16, SAtlasImage::kPanel, {20, 20, 24, 230}, {90, 90, 100, 255}},
     {"yuandi", 104, 96, 96, 32, SAtlasImage::kEllipse, {90, 70, 140, 200}, {90, 70, 140, 200}},
     {"coin_gold", 208, 96, 24, 24, SAtlasImage::kEllipse, {240, 200, 50, 255}, {240, 200, 50, 255}},
     {"coin_silver", 0, 136, 24, 24, SAtlasImage::kEllipse, {200, 205, 215, 255}, {200, 205, 215, 255}},
@@ -42,9 +44,9 @@ constexpr SAtlasImage kAtlas[] = {
 };
 
 constexpr SAtlasImage kBarAtlas[] = {
-    {"pic_changtiao2", 0, 0, 64, 16, SAtlasImage::kPanel, {230, 140, 40, 255}, {170, 90, 20, 255}},
-    {"pic_changtiao3", 0, 24, 64, 16, SAtlasImage::kPanel, {170, 80, 200, 255}, {110, 50, 140, 255}},
-    {"pic_changtiao4", 0, 48, 64, 16, SAtlasImage::kPanel, {60, 190, 200, 255}, {30, 120, 130, 255}},
+    {"pic_changtiao2", 0, 0, 240, 16, SAtlasImage::kPanel, {230, 140, 40, 255}, {170, 90, 20, 255}},
+    {"pic_changtiao3", 0, 24, 240, 16, SAtlasImage::kPanel, {170, 80, 200, 255}, {110, 50, 140, 255}},
+    {"pic_changtiao4", 0, 48, 240, 16, SAtlasImage::kPanel, {60, 190, 200, 255}, {30, 120, 130, 255}},
 };
 
 // The worn items' pictures: a sword, a helmet and a coat on a dark plate.
@@ -59,9 +61,12 @@ constexpr SAtlasImage kItemIcons[][2] = {
 
 std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
 
+// A dialog of width × height: its root window stands at the lower left of
+// the screen-sized layout root, so that the dialog's origin is the window's
+// lower left corner wherever the dialog is placed.
 SWindow Root(const std::string& name, int width, int height, std::vector<SWindow> children) {
   return {"DefaultWindow", "Root", {0, 0, 960, 640}, {},
-          {{"WindowsLook/StaticWindow", name, {0, 0, width, height}, {{"InheritsAlpha", "True"}}, std::move(children)}}};
+          {{"WindowsLook/StaticWindow", name, {0, 640 - height, width, 640}, {{"InheritsAlpha", "True"}}, std::move(children)}}};
 }
 
 SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
@@ -128,9 +133,9 @@ std::string RolePicLayout() {
 // A bar's dark back, its placeholder (the bar itself is made over it) and its text.
 void AddBar(std::vector<SWindow>& windows, const char* caption, const char* place, const char* text, int top) {
   windows.push_back(Label(std::string(place) + "_name", 10, top, 80, top + 24, caption, "3_Mid", "LeftAligned"));
-  windows.push_back(Picture(std::string(place) + "_di", 80, top, 390, top + 24, "bar_back"));
-  windows.push_back(Picture(place, 80, top, 390, top + 24, place));
-  windows.push_back(Label(text, 80, top, 390, top + 24, ""));
+  windows.push_back(Picture(std::string(place) + "_di", 80, top + 4, 320, top + 20, "bar_back"));
+  windows.push_back(Picture(place, 80, top + 4, 320, top + 20, place));
+  windows.push_back(Label(text, 80, top, 320, top + 24, ""));
 }
 
 std::string AttrLayout() {
@@ -138,8 +143,8 @@ std::string AttrLayout() {
   AddBar(windows, "生命", "pic_hong", "lab_shengming", 16);
   AddBar(windows, "荣誉", "pic_lan", "lab_xiuzhen", 50);
   AddBar(windows, "经验", "pic_lv", "lab_jingyan", 84);
-  windows.push_back(Label("lab_zhanli", 10, 120, 100, 150, "战斗力", "3_Mid", "LeftAligned"));
-  windows.push_back(Digits("lab_zi10", 100, 118, 280, 150));
+  windows.push_back(Label("lab_zhanli", 10, 120, 130, 150, "战斗力", "3_Mid", "LeftAligned"));
+  windows.push_back(Digits("lab_zi10", 130, 118, 310, 150));
   windows.push_back(Label("lab_zi11", 10, 154, 130, 178, "", "4_Small"));
   windows.push_back(Label("lab_zi12", 140, 154, 260, 178, "", "4_Small"));
   windows.push_back(Label("lab_zi13", 270, 154, 390, 178, "", "4_Small"));
@@ -166,10 +171,10 @@ std::string FosterLayout() {
   for (int i = 0; i < 3; ++i) {
     const int top = 54 + i * 40;
     const std::string n = std::to_string(i);
-    children.push_back(Picture("pic_liangdi" + n, 20, top, 300, top + 26, "bar_back"));
-    children.push_back(Picture("pic_liang" + n, 20, top, 300, top + 26, "clear"));
-    children.push_back(Label("lab_txt" + std::to_string(2 + i), 20, top, 300, top + 26, ""));
-    children.push_back(Digits("lab_txt" + std::to_string(5 + i), 310, top - 2, 390, top + 28));
+    children.push_back(Picture("pic_liangdi" + n, 20, top + 5, 260, top + 21, "bar_back"));
+    children.push_back(Picture("pic_liang" + n, 20, top + 5, 260, top + 21, "clear"));
+    children.push_back(Label("lab_txt" + std::to_string(2 + i), 20, top, 260, top + 26, ""));
+    children.push_back(Digits("lab_txt" + std::to_string(5 + i), 280, top - 2, 390, top + 28));
   }
   children.push_back(Label("lab_txt8", 20, 184, 140, 212, "", "3_Mid", "LeftAligned"));
   children.push_back(Label("lab_txt9", 140, 184, 260, 212, "", "3_Mid", "LeftAligned"));
@@ -196,11 +201,12 @@ std::string FosterLayout() {
 void WriteSampleRoleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + kRoleImagesetFile, ImagesetText(kImageset, "NewCommon_17.png", kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + "NewCommon_17.png", kAtlasSize, kAtlasSize,
-                   Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + "NewCommon_17.png", kAtlasWidth, kAtlasHeight,
+                   Pixels(kAtlasWidth, kAtlasHeight, kAtlas, std::size(kAtlas)));
   out.Write(imagesets + kRoleBarImagesetFile,
             ImagesetText(kBarImageset, "UI_New_GuanQia_30.png", kBarAtlas, std::size(kBarAtlas)));
-  out.WritePicture(imagesets + "UI_New_GuanQia_30.png", 64, 64, Pixels(64, 64, kBarAtlas, std::size(kBarAtlas)));
+  out.WritePicture(imagesets + "UI_New_GuanQia_30.png", kAtlasWidth, 64,
+                   Pixels(kAtlasWidth, 64, kBarAtlas, std::size(kBarAtlas)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_role_dlg.layout", RoleWndLayout());
   out.Write(layouts + "ui_rolePic_dlg.layout", RolePicLayout());

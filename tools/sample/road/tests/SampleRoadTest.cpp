@@ -353,10 +353,16 @@ TEST(SampleRoad, Role) {
     int x, y;
     std::vector<int> rgb;
   } pixels[] = {
-      {230, 330, {200, 60, 50}},  // the hero's figure
-      {60, 166, {0, 222, 255}},   // a stroke of the sword's name, in quality 3's blue
+      {227, 345, {200, 60, 50}},   // the hero's figure over its circle
+      {780, 104, {210, 50, 40}},   // the end of the full life bar
+      {780, 137, {50, 110, 220}},  // the end of the full honour bar
+      {590, 176, {60, 190, 70}},   // a quarter of the experience bar
   };
   for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
+  EXPECT_FALSE(IsShadeOf(run.At(700, 176), {60, 190, 70})) << "the experience bar stops at a quarter";
+  // A stroke of the sword's name, in quality 3's blue (no red to scale by).
+  const std::vector<int> name = run.At(70, 165);
+  EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
 }
 
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
