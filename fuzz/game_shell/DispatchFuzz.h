@@ -1,8 +1,10 @@
 #pragma once
 
-// What the dispatcher's fuzz targets share: a field map (map 1, a person
-// layer over the whole map) in the bundle, and one input dispatched as the
-// poll would, followed by the map loading it may have started.
+// What the dispatcher's fuzz targets share: a field in the bundle (map 1, a
+// person layer over the whole map with a friendly NPC of refresh id 12 and a
+// searching monster of refresh id 13, monster 2001 of the monster table), and
+// one input dispatched as the poll would, followed by the map loading it may
+// have started.
 
 #include <algorithm>
 #include <cstddef>
@@ -12,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CMonsterAttrTable.h"
+#include "game/data/DataTableCatalogue.h"
 #include "game/scene/CSmScene.h"
 #include "game/shell/CSmGameLayer.h"
+#include "gx/testing/ImageFixtures.h"
 
 inline void WriteFuzzFile(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -25,15 +30,29 @@ inline void WriteFuzzFile(const std::string& path, const std::string& text) {
 
 inline void WriteFieldMap(const std::string& bundle) {
   const std::string scenes = bundle + "Images/god_res/Scene/";
+  // The client's files read a ".png" request from the ".pvr" file.
+  const gx::test::Bytes tile = gx::test::pvrFile(0x12, 2, 2, gx::test::Bytes(2 * 2 * 4, 200), 0xFF000000u);
+  WriteFuzzFile(scenes + "tile.pvr", std::string(tile.begin(), tile.end()));
   WriteFuzzFile(scenes + "scene_cfg.xml",
                 "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>1</key><string>field.tmx</string>"
                 "<key>2</key><string>none.tmx</string></dict></plist>");
   WriteFuzzFile(scenes + "field.tmx",
                 "<?xml version=\"1.0\"?><map version=\"1.0\" orientation=\"orthogonal\" width=\"8\" height=\"4\" "
-                "tilewidth=\"2\" tileheight=\"2\"><objectgroup name=\"person\"><properties>"
+                "tilewidth=\"2\" tileheight=\"2\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"2\" "
+                "tileheight=\"2\"><image source=\"tile.png\" width=\"2\" height=\"2\"/></tileset>"
+                "<objectgroup name=\"person\"><properties>"
                 "<property name=\"PlayerLayer\" value=\"true\"/></properties>"
                 "<object x=\"0\" y=\"0\" width=\"1280\" height=\"640\"><properties>"
-                "<property name=\"NpcType\" value=\"PlayerRect\"/></properties></object></objectgroup></map>");
+                "<property name=\"NpcType\" value=\"PlayerRect\"/></properties></object>"
+                "<object gid=\"1\" x=\"200\" y=\"300\"><properties><property name=\"NpcType\" value=\"Npc\"/>"
+                "<property name=\"NpcID\" value=\"12\"/><property name=\"name\" value=\"npc\"/></properties></object>"
+                "<object gid=\"1\" x=\"600\" y=\"300\"><properties><property name=\"NpcType\" value=\"Monster\"/>"
+                "<property name=\"NpcID\" value=\"13\"/><property name=\"Search_Length\" value=\"200\"/>"
+                "<property name=\"Search_ChaseLength\" value=\"400\"/></properties></object>"
+                "</objectgroup></map>");
+  const std::string tables = bundle + kDataTableFolder;
+  WriteFuzzFile(tables + "MonsterAttr.tx_", "2001\t1001\tbandit\t\t\t3\t0\t0\t101\t102\t-1\t0\t3\t1\t0\t1\r\n");
+  GetMonsterAttrTable().LoadTableFile((std::string(kDataTableFolder) + "MonsterAttr.txt").c_str());
 }
 
 // False for an input too short or too long to be a message.

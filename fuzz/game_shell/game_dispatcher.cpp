@@ -4,7 +4,9 @@
 // (a room entered preloads and builds the scene table's map), and hands the
 // rest to its systems; united packets come back through the dispatcher. Each
 // input starts on a freshly built field (map 1, a person layer over the whole
-// map), so the scene's figures come and go as the messages say.
+// map with a friendly NPC of refresh id 12 and a searching monster of refresh
+// id 13), so the scene's figures come and go as the messages say; monster 2001
+// of the monster table is the one the server may announce.
 #include "../FuzzBundle.h"
 #include "../FuzzFonts.h"
 #include "../FuzzFrame.h"

@@ -8,6 +8,7 @@
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/social/CClientChat.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -193,6 +194,7 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
 void CSmGameLayer::OnEnterGameServer() {
   m_OtherPlayerInfo.clear();
   g_GameData.m_sVipInfo = SPlayerVIPInfo();
+  GetClientChatSystem()->Reset();
 }
 
 void CSmGameLayer::SendNewGutStepGoNext() {

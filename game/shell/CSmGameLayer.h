@@ -84,8 +84,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // a new one; false (nothing stored) for GID -1.
   bool StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received);
   size_t GetOtherPlayerCount() const { return m_OtherPlayerInfo.size(); }
-  // A new game connection: the other players' records and the VIP counters
-  // of the last visit are dropped.
+  // A new game connection: the other players' records, the VIP counters and
+  // the chat of the last visit are dropped.
   void OnEnterGameServer();
 
   float GetBirthX() override { return m_sEnterRoom.m_BirthX; }
@@ -181,6 +181,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length, const NFX30::MPackHeader& header);
   // Messages about the map scene's figures; false for another id.
   bool DispatchSceneCase(uint16_t id, const NFX30::MPackHeader& header);
+  // Chat, notice and message-box messages; false for another id.
+  bool DispatchChatCase(uint16_t id, const NFX30::MPackHeader& header);
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
   // Companion lists, line-ups, the own hero's flag, pills, blood essence,

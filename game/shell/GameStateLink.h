@@ -4,9 +4,10 @@
 
 // What the game state asks of the game layer and its scene: the own line-up
 // is the own companion manager's, the own hero's table id the game layer's,
-// and the role windows are reached through the game layer's screens. The
-// game layer installs it for its life; the other questions keep the answers
-// of a client without the dialogs that will answer them.
+// and the role windows are reached through the game layer's screens. System
+// lines go to the chat manager. The game layer installs it for its life; the
+// other questions keep the answers of a client without the dialogs that will
+// answer them.
 class CGameStateLink : public CGameStateHooks {
  public:
   SGodLineupSInfo GetOwnLineup() override;
@@ -16,4 +17,5 @@ class CGameStateLink : public CGameStateHooks {
   void RoleWndUpdateAttrIndex(bool inspecting) override;
   void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override;
   void UpdateFosterInfo() override;
+  void AddSystemChatMsg(const std::string& text) override;
 };

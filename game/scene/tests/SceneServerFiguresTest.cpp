@@ -539,3 +539,30 @@ TEST_F(SceneServerNpcsTest, PlayerEntriesAndAutoFightOfAllOtherFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fight's start banner has ended: the controls show and, outside the
+// guide mission, every other figure's automatic fighter starts.
+TEST_F(SceneServerNpcsTest, TheFightStartsEveryOtherFighterButInTheGuideMission) {
+  struct CMissionHooks : CFigureHooks {
+    int GetMissionID() override { return m_nMission; }
+    void ShowBattleKnow() override { m_Events.push_back("battle know"); }
+    int m_nMission = 7;
+  } hooks;
+  SetSceneHooks(&hooks);
+  m_pMapScene->AddNewMonster(Monster(61));
+  auto* monster = dynamic_cast<CSmNpc*>(m_pMapScene->GetPersonByTag(61));
+  monster->SetAIControl(std::make_unique<RecordingAI>(&m_Unit.m_Calls));
+  m_pMapScene->StartFight();
+  EXPECT_TRUE(monster->GetAIControl()->IsPlay());
+  EXPECT_EQ(hooks.m_Events, (std::vector<std::string>{"controls shown"}));
+  monster->SetAutoFight(false);
+  hooks.m_nMission = 100;
+  m_pMapScene->StartFight();
+  EXPECT_FALSE(monster->GetAIControl()->IsPlay());
+  EXPECT_EQ(hooks.m_Events, (std::vector<std::string>{"controls shown", "controls shown", "battle know"}));
+  SetSceneHooks(&m_Figures);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 
@@ -75,6 +76,7 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_SetLoadingProgress = nullptr;
   hooks.m_SetNoAutoProgress = nullptr;
   hooks.m_StartPreload = nullptr;
+  g_BattlePresentMng.SetHooks(nullptr);
   GetFeatureDlgHooks().m_ShowBg = nullptr;
   GetFeatureDlgHooks().m_ShowTip = nullptr;
   // The dialogs are members: they leave the node tree (and the touch

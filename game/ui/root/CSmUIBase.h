@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
@@ -96,6 +97,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
+  CSmUIBattle m_UIBattle;
   // The player's own role window, and the one that inspects another player.
   CSmUIRoleWnd m_UIRoleWnd;
   CSmUIRoleWnd m_UICheckRoleWnd;
@@ -111,6 +113,8 @@ class CSmUIBase : public gx::GxLayer {
   void BuildLoginDialogs();
   void BuildCommonDialogs();
   void BuildBackgrounds();
+  // The battle screen, draggable, with the playback's hooks installed.
+  void BuildBattleScreen();
   void BuildRoleWindows();
 
   bool m_bIsBuild = false;

@@ -40,13 +40,15 @@ const SRoadScreen* SRoadReport::Find(const std::string& name) const {
   return nullptr;
 }
 
+void SRoadScreen::Print(std::FILE* out) const {
+  std::string dialogs;
+  for (const std::string& name : m_Dialogs) dialogs += (dialogs.empty() ? "" : ", ") + name;
+  std::fprintf(out, "road: %-18s %6.2f s  frame %4u  [%s]\n", m_strName.c_str(), m_dSeconds, m_uFrame,
+               dialogs.c_str());
+  std::fflush(out);
+}
+
 void SRoadReport::Print(std::FILE* out) const {
-  for (const SRoadScreen& screen : m_Screens) {
-    std::string dialogs;
-    for (const std::string& name : screen.m_Dialogs) dialogs += (dialogs.empty() ? "" : ", ") + name;
-    std::fprintf(out, "road: %-18s %6.2f s  frame %4u  [%s]\n", screen.m_strName.c_str(), screen.m_dSeconds,
-                 screen.m_uFrame, dialogs.c_str());
-  }
   if (const SRoadScreen* login = Find("login dialog")) {
     std::fprintf(out, "road: from start to the login dialog %.2f s (frame %u)\n", login->m_dSeconds, login->m_uFrame);
   }
@@ -124,6 +126,9 @@ std::vector<SRoadStep> CRoadPlayer::MakeSteps() {
                      player.QueueTap(
                          [] { return Button(GetUI()->m_UIListCharacterDlg, "jiaose_zi2_dlg", "bt_anniu1"); });
                    }});
+  // Only a person in a window creates a character; the player waits for them.
+  steps.push_back({"character creation", [] { return GetUI() != nullptr && Shows(GetUI()->m_UIPlayerCreate); },
+                   [] { return !WaitingShows(); }, [](CRoadPlayer&) {}});
   steps.push_back({"loading", [] { return GetUI() != nullptr && Shows(GetUI()->m_UILoading); }, always,
                    nullptr});
   steps.push_back({"first map", MapShows, always, [](CRoadPlayer& player) {
@@ -165,6 +170,7 @@ void CRoadPlayer::Record(const std::string& name) {
   screen.m_Dialogs = VisibleDialogs();
   std::vector<gx::GxShownMessageBox> boxes;
   if (const gx::GxShownMessageBox* box = NewestBox(boxes)) screen.m_strMessage = box->title + ": " + box->message;
+  screen.Print(stdout);
   m_Report.m_Screens.push_back(std::move(screen));
   m_uLastProgress = m_uFrame;
 }
@@ -192,6 +198,12 @@ void CRoadPlayer::End() {
 void CRoadPlayer::Tick(float) {
   ++m_uFrame;
   if (m_bEnded) return;
+  // Typing waits for the keyboard, in a window as off screen.
+  if (gx::GxTextField::isKeyboardShown() != m_bKeyboard) {
+    m_bKeyboard = !m_bKeyboard;
+    std::printf("road: keyboard %s\n", m_bKeyboard ? "shown" : "hidden");
+    std::fflush(stdout);
+  }
   // The furthest step showing now; the steps passed over are recorded only
   // when they show.
   for (size_t i = m_Steps.size(); i-- > m_nNext;) {
@@ -207,14 +219,13 @@ void CRoadPlayer::Tick(float) {
     m_Report.m_bReachedEnd = true;
     m_uEndFrame = m_uFrame;
   }
-  if (!m_bPlays) return;
   // The last screen is looked at a while after the player acted on it.
-  if (m_Report.m_bReachedEnd && m_bPlayed && m_Inputs.empty()) {
+  if (m_bPlays && m_Report.m_bReachedEnd && m_bPlayed && m_Inputs.empty()) {
     if (m_uFrame - m_uEndFrame >= (m_Report.m_strStop.empty() ? kMapFrames : kStopEndFrames)) {
       TakePicture(m_Steps.back().m_pName);
       return End();
     }
-  } else if (!m_Report.m_bReachedEnd) {
+  } else if (m_bPlays && !m_Report.m_bReachedEnd) {
     const std::string message = UnexpectedMessage();
     if (!message.empty()) return GiveUp(message);
     if (m_uFrame - m_uLastProgress > kStuckFrames) {
@@ -230,8 +241,14 @@ void CRoadPlayer::Tick(float) {
       m_uReadyFrames = 0;
     } else if (++m_uReadyFrames > kSettleFrames) {
       m_bPlayed = true;
-      TakePicture(step.m_pName);
-      step.m_Play(*this);
+      if (m_bPlays) {
+        TakePicture(step.m_pName);
+        step.m_Play(*this);
+      } else {
+        // In a window the person at it acts: tell them the screen waits.
+        std::printf("road: %s ready\n", step.m_pName);
+        std::fflush(stdout);
+      }
     }
   }
   if (!m_Inputs.empty() && m_Inputs.front()()) m_Inputs.pop_front();

@@ -21,6 +21,9 @@ struct SRoadScreen {
   std::vector<std::string> m_Dialogs;
   // The newest platform message box of that frame ("title: text"), if any.
   std::string m_strMessage;
+
+  // One line: "road: <screen> <seconds> s  frame <n>  [<dialogs>]", flushed.
+  void Print(std::FILE* out) const;
 };
 
 // What the player saw on the road from the start of the client to the
@@ -36,12 +39,16 @@ struct SRoadReport {
   std::string m_strStuck;
 
   const SRoadScreen* Find(const std::string& name) const;
-  // One line a screen, then the time to the login dialog and the outcome.
+  // The time to the login dialog and the outcome (the screens' lines are
+  // printed as they show).
   void Print(std::FILE* out) const;
 };
 
 // The sample world's player: each frame it looks at the client's screens
-// and writes down every screen of the road when it first shows. A playing
+// and writes down every screen of the road when it first shows, printing its
+// line at once; in a window, where the person at it plays, it also prints
+// "road: <screen> ready" once a screen that waits for them has settled, and
+// "road: keyboard shown" / "hidden" as the text keyboard comes and goes. A playing
 // player (off screen, where nobody else can) also takes the road: it agrees
 // to the update, presses the start button, types the sample account into the
 // account selection, picks the first character, enters the game, closes the
@@ -107,5 +114,6 @@ class CRoadPlayer : public gx::GxObject {
   unsigned m_uLastProgress = 0;
   unsigned m_uEndFrame = 0;  // the frame the last step showed
   bool m_bEnded = false;
+  bool m_bKeyboard = false;  // the text keyboard showed on the last frame
   std::deque<std::function<bool()>> m_Inputs;
 };

@@ -24,10 +24,14 @@ constexpr uint8_t kEquipPanel = 5;
 constexpr uint16_t kPlayerInfo = 35153;
 constexpr uint16_t kApplyPanel = 35302;
 
-// The hero's foster values as saved, and the last result offered.
-struct SFosterState {
+// The role world of the entering character: the hero's record, its foster
+// values as saved and the last result offered, and the scene messages last
+// put into the script.
+struct SRoleWorld {
+  SActBuddyInfo m_Hero;
   int m_Values[3] = {kHeroFoster[0], kHeroFoster[1], kHeroFoster[2]};
   int m_Pending[3] = {};
+  std::vector<std::pair<uint16_t, nettest::Bytes>> m_Sent;
 };
 
 template <class T>
@@ -117,16 +121,24 @@ uint32_t SampleHeroID(const nettest::SGameScript& script) {
   return type >= 2 && type <= 4 ? 999u + type : 1000u;
 }
 
-void AddSampleRoleWorld(nettest::SGameScript& script) {
+namespace {
+
+// Puts the entering character's role world into the script's scene
+// messages, in place of the one put there before.
+void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
+  auto& messages = script.sceneMessages;
+  for (const auto& sent : world.m_Sent) {
+    auto found = std::find(messages.begin(), messages.end(), sent);
+    if (found != messages.end()) messages.erase(found);
+  }
   const uint32_t heroID = SampleHeroID(script);
-  auto foster = std::make_shared<SFosterState>();
-  SActBuddyInfo hero = Companion(heroID, "", script.character.level, 1500);
-  hero.m_strTexts[1] = script.character.name;
-  SetFoster(hero, foster->m_Values);
+  world.m_Hero = Companion(heroID, "", script.character.level, 1500);
+  world.m_Hero.m_strTexts[1] = script.character.name;
+  SetFoster(world.m_Hero, world.m_Values);
 
   S_GS_C_Buddy all;
   all.m_Operation = eBuddyOp_All;
-  all.m_Buddies = {hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200)};
+  all.m_Buddies = {world.m_Hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200)};
   SGodLineupSInfo lineup;
   lineup.m_Count = 3;
   lineup.m_IDs[0] = heroID;
@@ -142,30 +154,41 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
   costs.m_Costs[0] = 10;
   costs.m_Costs[1] = 20;
   costs.m_Costs[2] = 30;
-  script.sceneMessages.insert(script.sceneMessages.end(),
-                              {{kPlayerInfo, PlayerStanding(script.character.globalID)},
-                               {NMSG_GS_C_Buddy1, Payload(all)},
-                               {NMSG_GS_C_GodLineup, Payload(lineup)},
-                               {kApplyPanel, Payload(worn)},
-                               {NMSG_GS_C_RequestFosterConsume, Payload(costs)}});
+  world.m_Sent = {{kPlayerInfo, PlayerStanding(script.character.globalID)},
+                  {NMSG_GS_C_Buddy1, Payload(all)},
+                  {NMSG_GS_C_GodLineup, Payload(lineup)},
+                  {kApplyPanel, Payload(worn)},
+                  {NMSG_GS_C_RequestFosterConsume, Payload(costs)}};
+  messages.insert(messages.end(), world.m_Sent.begin(), world.m_Sent.end());
+}
 
-  script.replies[NMSG_C_GS_RoleFoster] = [heroID, foster](nettest::SGameScript&, const nettest::SClientMsg&) {
+}  // namespace
+
+void AddSampleRoleWorld(nettest::SGameScript& script) {
+  auto world = std::make_shared<SRoleWorld>();
+  PutRoleWorld(script, *world);
+  // The character that enters may be another than the first.
+  script.onEnter = [previous = script.onEnter, world](nettest::SGameScript& entered) {
+    if (previous) previous(entered);
+    PutRoleWorld(entered, *world);
+  };
+  script.replies[NMSG_C_GS_RoleFoster] = [world](nettest::SGameScript&, const nettest::SClientMsg&) {
     S_GS_C_RoleFosterAttr result;
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), result.m_Attributes);
-    std::copy(std::begin(kFosterResult), std::end(kFosterResult), foster->m_Pending);
-    result.m_BuddyTableID = heroID;
+    std::copy(std::begin(kFosterResult), std::end(kFosterResult), world->m_Pending);
+    result.m_BuddyTableID = world->m_Hero.m_ExcelID;
     return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_RoleFosterAttr, Payload(result)}};
   };
-  script.replies[NMSG_C_GS_RoleFosterSave] = [hero, foster](nettest::SGameScript&, const nettest::SClientMsg&) {
+  script.replies[NMSG_C_GS_RoleFosterSave] = [world](nettest::SGameScript&, const nettest::SClientMsg&) {
     for (int i = 0; i < 3; ++i) {
-      foster->m_Values[i] = std::clamp(foster->m_Values[i] + foster->m_Pending[i], 0, kHeroFosterMax[i]);
-      foster->m_Pending[i] = 0;
+      world->m_Values[i] = std::clamp(world->m_Values[i] + world->m_Pending[i], 0, kHeroFosterMax[i]);
+      world->m_Pending[i] = 0;
     }
     S_GS_C_Buddy saved;
     saved.m_Operation = eBuddyOp_Add;
-    saved.m_Buddy = hero;
+    saved.m_Buddy = world->m_Hero;
     saved.m_Buddy.m_UpdateType = eBuddyInfo_Attr;
-    SetFoster(saved.m_Buddy, foster->m_Values);
+    SetFoster(saved.m_Buddy, world->m_Values);
     return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_Buddy1, Payload(saved)}};
   };
 }

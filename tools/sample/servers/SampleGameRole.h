@@ -5,9 +5,9 @@
 #include "game/net/tests/support/GameConversation.h"
 
 // The role window's part of the sample world, as the sample game server
-// keeps it. Once the map is built the server sends the player's honour and
-// fight power, the own hero and two companions, a line-up of the three,
-// what the hero wears and the foster costs; it answers a fashion refining
+// keeps it. Once the map is built the server sends the entering character's
+// honour and fight power, its hero and two companions, a line-up of the
+// three, what the hero wears and the foster costs; it answers a fashion refining
 // (31882) with a result for the hero and a save (31883) with the hero's new
 // foster values.
 namespace sample {

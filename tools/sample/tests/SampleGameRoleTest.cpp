@@ -34,7 +34,8 @@ const nettest::Bytes* SceneMessage(const nettest::SGameScript& script, uint16_t 
 }
 
 TEST(SampleGameRole, TheBuiltMapBringsTheHeroTwoCompanionsTheirLineupAndWhatTheHeroWears) {
-  nettest::SGameScript script = SampleGameScript(SampleLoginScript(SSamplePorts().m_nGame));
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
   const uint32_t hero = SampleHeroID(script);
   EXPECT_EQ(hero, 1000u + (script.character.profession >= 2 && script.character.profession <= 4
                                ? script.character.profession - 1u : 0u));
@@ -67,8 +68,25 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroTwoCompanionsTheirLineupAndWhatTheH
   EXPECT_EQ(costs.m_Costs[2], 30u);
 }
 
+TEST(SampleGameRole, AnotherEnteringCharacterBringsItsOwnHeroOnce) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const size_t messages = script.sceneMessages.size();
+  ASSERT_GE(login.accounts.front().characters.size(), 2u);
+  nettest::SLoginCharacter other = login.accounts.front().characters[1];
+  other.profession = 3;
+  login.onEnter(login.accounts.front(), other);
+  script.onEnter(script);
+  EXPECT_EQ(script.sceneMessages.size(), messages) << "the world is put in place of the first one";
+  EXPECT_EQ(SampleHeroID(script), 1002u);
+  const auto buddies = Read<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
+  EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, 1002u);
+  EXPECT_EQ(buddies.m_Buddies[0].m_strTexts[1], other.name);
+}
+
 TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues) {
-  nettest::SGameScript script = SampleGameScript(SampleLoginScript(SSamplePorts().m_nGame));
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
   const uint32_t hero = SampleHeroID(script);
   nettest::SClientMsg refine;
   refine.id = NMSG_C_GS_RoleFoster;

@@ -35,7 +35,7 @@ struct SMapFigure {
 // The village chief left of the birth point, a bandit right of it and the
 // hunter beyond the bandit.
 inline constexpr SMapFigure kVillageChiefFigure{"Npc", "村长", 11, kVillageChief, kVillageChiefShape, 200, 220, 0, 0};
-inline constexpr SMapFigure kBanditFigure{"Monster", "山贼", 12, kMonsters[0], 0, 760, 300, 200, 400};
+inline constexpr SMapFigure kBanditFigure{"Monster", "山贼", 12, kMonsters[0], 0, 700, 300, 200, 400};
 inline constexpr SMapFigure kHunterFigure{"Npc", "猎户", 13, kHunter, kHunterShape, 880, 260, 0, 0};
 inline constexpr SMapFigure kMapFigures[] = {kVillageChiefFigure, kBanditFigure, kHunterFigure};
 // Object ids the sample game server gives them: a map figure takes

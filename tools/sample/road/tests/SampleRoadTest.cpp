@@ -28,8 +28,8 @@
 #include "app/client/ClientOptions.h"
 #include "app/device/NetworkStatus.h"
 #include "game/data/CSmFileUtils.h"
+#include "game/dialogs/social/CClientChat.h"
 #include "game/net/tests/support/GameTestServer.h"
-#include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
@@ -39,8 +39,8 @@
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
 #include "tools/sample/servers/SampleGame.h"
-#include "tools/sample/servers/SampleLogin.h"
-#include "tools/sample/servers/WebFolder.h"
+#include "tools/sample/servers/SampleGameChat.h"
+#include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -101,23 +101,15 @@ std::string FileText(const std::string& path) {
 // starts it with --stop (the engine's settings folder is fixed for a process
 // once used, so one process plays one road).
 struct SRoadRun {
-  explicit SRoadRun(const std::string& stop = "")
-      : game(SampleGameScript(SampleLoginScript(0))), login(SampleLoginScript(game.Port())) {
-    // The game server's port goes into the login script, whose keys the game
-    // server checks: the keys do not depend on the port.
-    SSamplePorts ports;
-    ports.m_nHttp = web.Port();
-    ports.m_nLogin = login.Port();
-    ports.m_nGame = game.Port();
-    EXPECT_TRUE(WriteSampleTree(tree.path(), ports));
-    EXPECT_GT(ServeWebFolder(web, tree.file(kSampleWeb)), 3);
+  explicit SRoadRun(const std::string& stop = "") : game(world.Game()), login(world.Login()) {
+    EXPECT_TRUE(world.Ready());
     const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
     const std::string folder = pictures != nullptr && *pictures != '\0' ? std::string(pictures) + "/" : "";
     const std::string png = writable.file("last_frame.png");
     if (stop.empty()) {
       app.SetPictureFolder(folder);
       SClientOptions options;
-      options.m_strResourceRoot = tree.file(kSampleResources);
+      options.m_strResourceRoot = world.Resources();
       options.m_strWritableFolder = writable.path();
       options.m_bWindowed = false;
       options.m_strPngPath = png;
@@ -125,7 +117,7 @@ struct SRoadRun {
       for (const SRoadScreen& screen : app.GetReport().m_Screens) screens.emplace_back(screen.m_strName, screen.m_Dialogs);
       reached = app.GetReport().m_bReachedEnd;
     } else {
-      std::vector<std::string> args = {ORLYX_SAMPLE_ROAD, "--resources", tree.file(kSampleResources),
+      std::vector<std::string> args = {ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(),
                                        "--writable", writable.path(), "--headless", "--png", png, "--stop", stop};
       if (!folder.empty()) args.insert(args.end(), {"--pictures", folder});
       status = Spawn(args, writable.file("road.out"), writable.file("road.err"));
@@ -158,10 +150,9 @@ struct SRoadRun {
   }
   std::vector<int> At(int x, int y) const { return Pixel(last, width, x, y); }
 
-  nettest::CGameTestServer game;
-  nettest::CLoginTestServer login;
-  nettest::CHttpTestServer web;
-  TempFolder tree;
+  CSampleWorld world;
+  nettest::CGameTestServer& game;
+  nettest::CLoginTestServer& login;
   TempFolder writable;
   CSampleRoadApp app{CRoadPlayer::Clock::now()};
   int status = -1;
@@ -213,6 +204,22 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
   for (const uint16_t reported : {NMSG_C_GS_SCENE_ClientSceneLoadOK, NMSG_C_GS_SCENE_EnterRoomReturn}) {
     EXPECT_NE(std::find(gameIds.begin(), gameIds.end(), reported), gameIds.end()) << reported;
   }
+
+  // The second character's words are in the chat: two world lines, the
+  // second with its item link, and a voice line.
+  CClientChat& chat = *GetClientChatSystem();
+  ASSERT_EQ(chat.GetChatCount(CClientChat::kWorld), 3);
+  SListChat voice;
+  SListChat link;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 0, voice));
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 1, link));
+  EXPECT_EQ(voice.m_VoiceID, kSampleVoiceID);
+  const std::string shown = "[精钢剑]{~";
+  const size_t marker = link.m_strText.find(shown);
+  ASSERT_NE(marker, std::string::npos) << link.m_strText;
+  const SExpressionInfo* item = chat.FindExpression(std::stoi(link.m_strText.substr(marker + shown.size())));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->m_nValue, 5001);
 
   // The last frame: the map itself, the loading screen and the notice gone,
   // the own figure (profession 1, red) in the middle where the server placed
@@ -298,7 +305,7 @@ TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndAsksForItsTalk) {
       {300, 30, {130, 177, 235}},  // the sky above the far hills
       {203, 420, {200, 60, 50}},   // the own figure's body
       {186, 400, {150, 80, 170}},  // the chief's body beside it
-      {760, 316, {110, 40, 40}},   // the bandit's body
+      {700, 316, {110, 40, 40}},   // the bandit's body
       {716, 430, {60, 110, 210}},  // the second character's body
   };
   for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
@@ -333,7 +340,7 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
       {716, 430, {60, 110, 210}},  // the second character's body
   };
   for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
-  EXPECT_FALSE(IsShadeOf(run.At(760, 316), {110, 40, 40}));
+  EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
 // Each stop's file registers it under its name; a name is taken once.
