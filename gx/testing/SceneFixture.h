@@ -4,6 +4,7 @@
 #include "gx/render/GxMat4.h"
 #include "gx/render/GxMatrixStack.h"
 #include "gx/scene/GxActionManager.h"
+#include "gx/scene/GxDirector.h"
 #include "gx/scene/GxNodeRGBA.h"
 #include "gx/scene/GxScheduler.h"
 
@@ -29,8 +30,11 @@ class SceneFixture : public testing::Test {
 
   void TearDown() override {
     GxPoolManager::sharedPoolManager()->pop();
-    GxNode::setSharedScheduler(nullptr);
-    GxNode::setSharedActionManager(nullptr);
+    // Nodes made later share the director's again, when one lives on.
+    const bool director = GxDirector::hasSharedDirector();
+    GxNode::setSharedScheduler(director ? GxDirector::sharedDirector()->getScheduler() : nullptr);
+    GxNode::setSharedActionManager(director ? GxDirector::sharedDirector()->getActionManager()
+                                            : nullptr);
     m_pScheduler->unscheduleAll();
     m_pScheduler->release();
     m_pActionManager->release();
