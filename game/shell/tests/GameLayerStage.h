@@ -60,7 +60,6 @@ class CRecordingUi : public CGameLayerUi {
     Add("notice " + std::to_string(kind) + " " + text);
   }
   void RefreshMingGeRoleCard() override { Add("role card"); }
-  void ShowMessage(const std::string& text) override { Add("message " + text); }
   bool IsRoleWndVisible(bool inspecting) override { return inspecting ? m_bCheckRoleWndShown : m_bRoleWndShown; }
   void RoleWndUpdateAttrIndex(bool inspecting) override { Add(inspecting ? "inspect role index" : "role index"); }
   void UpdateFosterInfo() override { Add("foster info"); }
