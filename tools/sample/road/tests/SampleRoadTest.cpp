@@ -343,7 +343,6 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
-// Each stop's file registers it under its name; a name is taken once.
 // Stop "role": the own role window opens on its role page over the small
 // background, with the server's hero: its figure above its circle, its name,
 // level and fight power, and the three items it wears in their slots.
@@ -372,6 +371,7 @@ TEST(SampleRoad, Role) {
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
 }
 
+// Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "role"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
