@@ -42,14 +42,7 @@ class CShownWindow : public CGameStateHooks {
 struct SStage {
   SStage() {
     gx::gxSetBundleFolder(folder.path());
-    dialog_test::WriteTestImageset(folder);
-    const std::string layouts = "Images/ui_datafiles/layouts/";
-    folder.write(layouts + "ui_role_dlg.layout", dialog_test::LayoutXml(roletest::RoleWndLayout()));
-    folder.write(layouts + "ui_rolePic_dlg.layout", dialog_test::LayoutXml(roletest::RolePicLayout()));
-    folder.write(layouts + "ui_role1_dlg.layout", dialog_test::LayoutXml(roletest::AttrLayout()));
-    folder.write(layouts + "ui_JiChu.layout", dialog_test::LayoutXml(roletest::AttrPageLayout("jichu")));
-    folder.write(layouts + "ui_YuanSu.layout", dialog_test::LayoutXml(roletest::AttrPageLayout("yuansu")));
-    folder.write(layouts + "ui_ShiZhuangPeiYang.layout", dialog_test::LayoutXml(roletest::FosterLayout()));
+    roletest::WriteRoleFixtures(folder);
     GetImagesetMng()->LoadImagesets();
     scene = gx::GxScene::create();
     stage.director()->runWithScene(scene);
