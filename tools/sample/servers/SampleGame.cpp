@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/tree/SampleScene.h"
 
@@ -30,5 +31,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleChat(script, login);
   AddSampleMapFigures(script);
   AddSampleSkills(script);
+  AddSampleRoleWorld(script);
   return script;
 }
