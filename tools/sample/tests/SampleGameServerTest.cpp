@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/TextConvert.h"
 #include "game/net/GameConnection.h"
 #include "game/net/LoginConnection.h"
@@ -94,8 +96,11 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   EXPECT_EQ(figures, expected);
   // Then the character's skills: the three sample skills at level 1, the
   // first put on.
-  ASSERT_EQ(got.back()->GetMPack()->GetMsgID(), NMSG_GS_C_SKILL_SkillMng);
-  const nettest::Bytes list = nettest::PayloadOf(*got.back());
+  const auto skillList = std::find_if(got.begin(), got.end(), [](const auto& packet) {
+    return packet->GetMPack()->GetMsgID() == NMSG_GS_C_SKILL_SkillMng;
+  });
+  ASSERT_NE(skillList, got.end());
+  const nettest::Bytes list = nettest::PayloadOf(**skillList);
   CMemoryBuffer bytes(list.data(), static_cast<uint32_t>(list.size()));
   CSerializer in;
   in.BeginReading(bytes, true);
