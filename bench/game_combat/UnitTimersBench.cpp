@@ -3,7 +3,7 @@
 // own steps; beside a plain loop over the same 310 timers.
 #include <benchmark/benchmark.h>
 
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CSkillLgcInfoDataTable.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/ReadMsg.h"

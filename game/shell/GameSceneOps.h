@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
 #include "game/shell/MissionSceneOps.h"
 
 // What the client's battle units ask of the systems around them: the skill

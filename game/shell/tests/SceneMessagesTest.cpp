@@ -1,4 +1,4 @@
-#include "game/combat/skill/CClientSkillSystem.h"
+#include "game/battle/combat/skill/CClientSkillSystem.h"
 #include "game/data/CMonsterAttrTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"

@@ -1,8 +1,8 @@
-#include "game/combat/skill/CClientSkillSystem.h"
+#include "game/battle/combat/skill/CClientSkillSystem.h"
 
 #include <gtest/gtest.h>
 
-#include "game/combat/tests/CombatStage.h"
+#include "game/battle/combat/tests/CombatStage.h"
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/net/tests/support/TaggedWriter.h"

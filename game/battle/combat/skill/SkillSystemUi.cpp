@@ -1,4 +1,4 @@
-#include "game/combat/skill/SkillSystemUi.h"
+#include "game/battle/combat/skill/SkillSystemUi.h"
 
 namespace {
 CSkillSystemUi g_NoSkillSystemUi;

@@ -1,8 +1,8 @@
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
 
 #include <gtest/gtest.h>
 
-#include "game/combat/tests/CombatStage.h"
+#include "game/battle/combat/tests/CombatStage.h"
 #include "game/protocol/BuddyInfo.h"
 
 namespace {

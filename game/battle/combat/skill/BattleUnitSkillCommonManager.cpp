@@ -1,4 +1,4 @@
-#include "game/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
 
 BattleUnitSkillCommonManager& GetBattleUnitSkillCommonManager() {
   static BattleUnitSkillCommonManager engine;

@@ -1,6 +1,6 @@
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
 
-#include "game/combat/skill/CClientSkillSystem.h"
+#include "game/battle/combat/skill/CClientSkillSystem.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 

@@ -1,7 +1,7 @@
-#include "game/combat/skill/CBattleFormula.h"
+#include "game/battle/combat/skill/CBattleFormula.h"
 
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
-#include "game/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillTemplateTable.h"

@@ -6,10 +6,10 @@
 // dialog and battle HUD. The client skill system starts and ends empty.
 
 #include "game/battle/tests/SkillTablesFixture.h"
-#include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/CCombatUnitHooks.h"
-#include "game/combat/skill/CClientSkillSystem.h"
-#include "game/combat/skill/SkillSystemUi.h"
+#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/battle/combat/skill/SkillSystemUi.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/protocol/PlayerInfo.h"

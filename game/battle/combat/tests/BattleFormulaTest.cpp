@@ -1,8 +1,8 @@
-#include "game/combat/skill/CBattleFormula.h"
+#include "game/battle/combat/skill/CBattleFormula.h"
 
 #include <gtest/gtest.h>
 
-#include "game/combat/tests/CombatStage.h"
+#include "game/battle/combat/tests/CombatStage.h"
 #include "game/data/tests/ScriptedRandom.h"
 #include "game/protocol/FormulaPara.h"
 

@@ -1,7 +1,7 @@
-#include "game/combat/skill/CClientSkillSystem.h"
+#include "game/battle/combat/skill/CClientSkillSystem.h"
 
 #include "audio/sound_mng/SmSoundMng.h"
-#include "game/combat/skill/SkillSystemUi.h"
+#include "game/battle/combat/skill/SkillSystemUi.h"
 #include "game/data/CSkillProficiencyConfigTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/net/MemoryBuffer.h"
