@@ -57,6 +57,11 @@ class SkillEngineStage : public MapSceneStage {
       m_Bundle.write(kMapFolder + name + ".pvr", std::string(pvr.begin(), pvr.end()));
     }
     MapSceneStage::SetUp();
+    // The projectile effect of the flying skill.
+    WriteSheet("Images/god_res/new_Effect/", "spark", 0, 2);
+    const gx::test::Bytes sheet = gx::test::pvrFile(0x12, 32, 16, gx::test::Bytes(32 * 16 * 4, 200), 0xFF000000u);
+    m_Bundle.write("Images/god_res/new_Effect/spark.pvr", std::string(sheet.begin(), sheet.end()));
+    LoadEffects({{1, "spark.plist"}}, {{kProjectileEffect, {Part(1)}}});
     skilltest::LoadSkillTables(m_Bundle);
     ASSERT_NE(FindSkillTemplate(skilltest::kArea), nullptr);
     SetBattleUnitHooks(&m_UnitHooks);
@@ -70,6 +75,7 @@ class SkillEngineStage : public MapSceneStage {
     skilltest::ClearSkillTables();
     MapSceneStage::TearDown();
   }
+  static constexpr int kProjectileEffect = 5;
   static SCENE_ID Scene() { return SCENE_ID(1, 0); }
   static BattleUnitSkillCommonManager& Engine() { return GetBattleUnitSkillCommonManager(); }
   static CSkillBulletMng::BulletList& Bullets() { return GetSkillBulletMng().GetBullets(Scene()); }
