@@ -4,6 +4,7 @@
 #include "gx/render/GxMat4.h"
 #include "gx/render/GxMatrixStack.h"
 #include "gx/scene/GxActionManager.h"
+#include "gx/scene/GxDirector.h"
 #include "gx/scene/GxNodeRGBA.h"
 #include "gx/scene/GxScheduler.h"
 
@@ -16,7 +17,8 @@ namespace gx::test {
 
 // Plays the director's part: one scheduler and one action manager that new
 // nodes share, the manager stepped first on every tick. Objects autoreleased
-// by a test are released when it ends.
+// by a test are released when it ends; then new nodes share the director's
+// scheduler and action manager again, if there is a director.
 class SceneFixture : public testing::Test {
  protected:
   void SetUp() override {
@@ -29,8 +31,9 @@ class SceneFixture : public testing::Test {
 
   void TearDown() override {
     GxPoolManager::sharedPoolManager()->pop();
-    GxNode::setSharedScheduler(nullptr);
-    GxNode::setSharedActionManager(nullptr);
+    GxDirector* director = GxDirector::hasSharedDirector() ? GxDirector::sharedDirector() : nullptr;
+    GxNode::setSharedScheduler(director ? director->getScheduler() : nullptr);
+    GxNode::setSharedActionManager(director ? director->getActionManager() : nullptr);
     m_pScheduler->unscheduleAll();
     m_pScheduler->release();
     m_pActionManager->release();
