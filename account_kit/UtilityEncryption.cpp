@@ -108,6 +108,25 @@ std::optional<std::string> UtilityEncryption::aesDecrypt(const std::string& base
   return plain;
 }
 
+std::optional<std::string> UtilityEncryption::AES128EncryptWithKey(const std::string& data, const std::string& key,
+                                                                     const std::string& iv) {
+  return AES128Operation(kEncrypt, data, key, iv);
+}
+
+std::optional<std::string> UtilityEncryption::AES128DecryptWithKey(const std::string& data, const std::string& key,
+                                                                     const std::string& iv) {
+  return AES128Operation(kDecrypt, data, key, iv);
+}
+
+std::optional<std::string> UtilityEncryption::AES128Operation(int encryptOrDecrypt, const std::string& data,
+                                                                const std::string& key, const std::string& iv) {
+  const std::string keyBytes = block16(key);
+  const std::string ivBytes = block16(iv);
+  return runCipher(EVP_aes_128_cbc(), encryptOrDecrypt == kEncrypt, true,
+                   reinterpret_cast<const unsigned char*>(keyBytes.data()),
+                   reinterpret_cast<const unsigned char*>(ivBytes.data()), data);
+}
+
 std::string UtilityEncryption::md5(const std::string& text) {
   return digestHex(EVP_md5(), text, true);
 }

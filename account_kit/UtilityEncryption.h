@@ -27,6 +27,17 @@ class UtilityEncryption {
   static std::optional<std::string> aesDecrypt(const std::string& base64, const std::string& key,
                                                const std::string& iv);
 
+  // AES-128, CBC, PKCS#7 padding, on bytes. The key and the IV are the first
+  // 16 bytes of their texts, filled up with zero bytes. Nothing when the
+  // cipher refuses the input (a decryption of bad length or bad padding).
+  // The results are never written to the log.
+  static std::optional<std::string> AES128EncryptWithKey(const std::string& data, const std::string& key,
+                                                         const std::string& iv);
+  static std::optional<std::string> AES128DecryptWithKey(const std::string& data, const std::string& key,
+                                                         const std::string& iv);
+  static std::optional<std::string> AES128Operation(int encryptOrDecrypt, const std::string& data,
+                                                    const std::string& key, const std::string& iv);
+
   // MD5 as 32 uppercase hexadecimal digits; SHA-1 as 40 lowercase ones.
   static std::string md5(const std::string& text);
   static std::string sha1(const std::string& text);

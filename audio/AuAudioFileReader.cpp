@@ -8,6 +8,7 @@
 #include <iterator>
 #include <strings.h>
 
+#include "audio/AuSoundRefusal.h"
 #include "gx/platform/GxLog.h"
 
 namespace gxaudio {
@@ -44,11 +45,7 @@ std::optional<AuAudioData> AuAudioDataFromFile(const std::string& path) {
   // What the plain reader refuses (ADPCM, 24 or 32 bits, float, µ-law, GSM,
   // big-endian) goes to the converting reader, as on the device.
   if (!data) data = AuConvertedFileData(path);
-  if (!data) {
-    gx::GxLog("sound %s: %s", path.c_str(),
-              std::ifstream(path) ? "not a sound of at most 2 channels that libsndfile decodes"
-                                  : "cannot be read");
-  }
+  if (!data) gx::GxLog("sound %s: %s", path.c_str(), AuSoundRefusal(path).c_str());
   return data;
 }
 

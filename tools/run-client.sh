@@ -6,7 +6,8 @@
 # writable folder (build/sample/data/) unless --writable is given. There it runs
 # beside the road's player (tools/sample/road), which off screen takes the
 # road from the start to the first map (in a window the person at it plays),
-# and the road's screens and the time to the login dialog are printed.
+# and on to a named stop with --stop NAME (tools/sample/road/stops/), and the
+# road's screens and the time to the login dialog are printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

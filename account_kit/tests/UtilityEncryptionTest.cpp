@@ -59,6 +59,37 @@ TEST(UtilityEncryption, AesDecryptRefusesWhatIsNotWholeBlocksOfText) {
   EXPECT_FALSE(UtilityEncryption::aesDecrypt(kCipherReply, "Wrong_key_123456", kIv));
 }
 
+TEST(UtilityEncryption, PaddedAesVectorsAndRoundTrip) {
+  const struct {
+    const char* plain;
+    const char* key;
+    const char* cipherHex;
+  } cases[] = {
+      {"hello", "short", "3f3698837253748c195fbdb35ee0b4b6"},  // key and IV filled with zero bytes
+      {"hello", "0123456789abcdefXYZ", "81a9efbb4c59e3198693aca89cc0d77d"},  // the first 16 key bytes
+      {"0123456789abcdef", "short",  // a whole block gains a block of padding
+       "8d4a30e4aaa019812013ed9af4baa1e1c47932828562d0e1319c809a184e2d4d"},
+  };
+  testing::internal::CaptureStdout();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto cipher = UtilityEncryption::AES128EncryptWithKey(c.plain, c.key, "iv");
+    ASSERT_TRUE(cipher);
+    EXPECT_EQ(UtilityEncryption::hexStringfromData(*cipher), c.cipherHex);
+    EXPECT_EQ(UtilityEncryption::AES128DecryptWithKey(*cipher, c.key, "iv"), c.plain);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no cipher bytes in the log
+}
+
+TEST(UtilityEncryption, PaddedAesDecryptRefusesBadInput) {
+  const auto cipher = UtilityEncryption::AES128EncryptWithKey("hello", "short", "iv");
+  ASSERT_TRUE(cipher);
+  EXPECT_FALSE(UtilityEncryption::AES128DecryptWithKey("", "short", "iv"));
+  EXPECT_FALSE(UtilityEncryption::AES128DecryptWithKey(cipher->substr(0, 15), "short", "iv"));
+  // Under another key the padding does not come out right.
+  EXPECT_NE(UtilityEncryption::AES128DecryptWithKey(*cipher, "other", "iv"), "hello");
+}
+
 TEST(UtilityEncryption, HexTexts) {
   EXPECT_EQ(UtilityEncryption::textToHex("A+"), "412b");
   EXPECT_EQ(UtilityEncryption::textToHex("qhbKR9KcbzY="), "7168624b52394b63627a593d");

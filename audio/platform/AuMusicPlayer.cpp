@@ -1,5 +1,6 @@
 #include "audio/platform/AuMusicPlayer.h"
 
+#include "audio/AuSoundRefusal.h"
 #include "audio/platform/AuThreadContext.h"
 
 #include <AL/al.h>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <string>
 
 #include "gx/platform/GxLog.h"
 
@@ -23,6 +25,20 @@ void initDecoderLibrary() {
   (void)once;
 }
 
+// Why the decoder could not start on the file, naming what the file is when
+// it is another kind of sound.
+std::string musicRefusal(const std::string& path, mpg123_handle* decoder, int channels) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot be read";
+  if (channels > 2) return std::to_string(channels) + " channels; 1 or 2 are played";
+  uint8_t head[16] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  const std::string kind = AuSoundFileKind(head, size_t(in.gcount()));
+  const std::string what =
+      kind.empty() || kind == "MP3" ? "not MP3 data libmpg123 decodes" : kind + " file, not MP3";
+  return what + " (" + mpg123_strerror(decoder) + ")";
+}
+
 }  // namespace
 
 std::unique_ptr<AuMusicPlayer> AuMusicPlayer::create(const std::string& path, ALCcontext_struct* context) {
@@ -36,10 +52,9 @@ std::unique_ptr<AuMusicPlayer> AuMusicPlayer::create(const std::string& path, AL
   if (mpg123_open(decoder, path.c_str()) != MPG123_OK ||
       mpg123_getformat(decoder, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 ||
       (channels != 1 && channels != 2)) {
+    const std::string reason = musicRefusal(path, decoder, channels);
     mpg123_delete(decoder);
-    gx::GxLog("music %s: %s", path.c_str(),
-              std::ifstream(path) ? "not an MP3 of 1 or 2 channels that libmpg123 decodes"
-                                  : "cannot be read");
+    gx::GxLog("music %s: %s", path.c_str(), reason.c_str());
     return nullptr;
   }
   // Keep the file's rate and channels, always as 16-bit samples.

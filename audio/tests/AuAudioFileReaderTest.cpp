@@ -125,16 +125,48 @@ TEST(AuAudioDataFromFile, ReadsCompressedAndWideWavFiles) {
   }
 }
 
-TEST(AuAudioDataFromFile, RefusesWithALogLineNamingTheFile) {
+// A sound neither reader takes is refused with one line naming the file and
+// the format found in it.
+TEST(AuAudioDataFromFile, RefusesWithALogLineNamingTheFormatFound) {
   audiotest::ScratchDir dir;
-  const std::string junk = dir.write("junk.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'});
-  const std::string missing = dir.path("missing.wav");
-  testing::internal::CaptureStdout();
-  EXPECT_FALSE(AuAudioDataFromFile(junk));
-  EXPECT_FALSE(AuAudioDataFromFile(missing));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Gx: sound " + junk + ": not a sound of at most 2 channels that libsndfile decodes\n"
-            "Gx: sound " + missing + ": cannot be read\n");
+  const std::vector<uint8_t> pcm(64, 0);
+  std::vector<uint8_t> noData = wavImage(1, 1, 8000, 16, {});
+  noData.resize(noData.size() - 8);
+  // A three-channel FLAC, which libsndfile reads but is not played.
+  SF_INFO info{};
+  info.samplerate = 8000;
+  info.channels = 3;
+  info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  SNDFILE* flac = sf_open(dir.path("three.flac").c_str(), SFM_WRITE, &info);
+  ASSERT_NE(flac, nullptr) << sf_strerror(nullptr);
+  const std::vector<int16_t> frames(3 * 800, 1000);
+  sf_writef_short(flac, frames.data(), 800);
+  sf_close(flac);
+  const struct {
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {dir.write("mp3.wav", wavImage(0x55, 1, 22050, 0, pcm)),
+       "MP3 in a WAV container (format tag 0x0055)"},
+      {dir.write("odd.wav", wavImage(0x1234, 1, 22050, 16, pcm)),
+       "unsupported sample format: unknown samples of 16 bits in a WAV container "
+       "(format tag 0x1234)"},
+      {dir.write("six.wav", wavImage(1, 6, 8000, 16, pcm)), "6 channels; 1 or 2 are played"},
+      {dir.write("nodata.wav", noData), "WAV container without a data chunk"},
+      {dir.path("three.flac"), "FLAC of 3 channels; 1 or 2 are played"},
+      {dir.write("fake.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}),
+       "Ogg file that libsndfile does not decode (File contains data in an unimplemented format.)"},
+      {dir.write("junk.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}),
+       "no sound format libsndfile knows (Format not recognised.)"},
+      {dir.write("empty.wav", {}), "empty file"},
+      {dir.path("missing.wav"), "cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(AuAudioDataFromFile(c.file));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gx: sound " + c.file + ": " + c.reason + "\n");
+  }
 }
 
 TEST(AuAudioDataFromFile, ConvertsCompressedFilesToSixteenBitSamples) {

@@ -84,15 +84,23 @@ TEST_F(AuMusicTest, PlayingTheLoadedPathAgainRestartsTheSamePlayer) {
   EXPECT_EQ(manager->backgroundMusic()->audioSourceFilePath(), dir.path("other.mp3"));
 }
 
-TEST_F(AuMusicTest, MusicThatCannotBePlayedIsLoggedWithItsFile) {
-  const std::string junk = dir.write("junk.mp3", {'n', 'o', 't', ' ', 'm', 'u', 's', 'i', 'c'});
-  const std::string missing = dir.path("missing.mp3");
-  testing::internal::CaptureStdout();
-  manager->playBackgroundMusic(junk, false);
-  manager->playBackgroundMusic(missing, false);
-  const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("Gx: music " + junk + ": not an MP3 of 1 or 2 channels that libmpg123 decodes\n"),
-            std::string::npos) << log;
-  EXPECT_NE(log.find("Gx: music " + missing + ": cannot be read\n"), std::string::npos) << log;
-  EXPECT_FALSE(manager->isBackgroundMusicPlaying());
+TEST_F(AuMusicTest, MusicThatCannotBePlayedIsLoggedWithItsFileAndKind) {
+  const struct {
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {dir.write("junk.mp3", {'n', 'o', 't', ' ', 'm', 'u', 's', 'i', 'c'}),
+       "not MP3 data libmpg123 decodes ("},
+      {dir.write("tone.mp3", audiotest::wavImage(1, 1, 8000, 16, std::vector<uint8_t>(64, 0))),
+       "WAV file, not MP3 ("},
+      {dir.path("missing.mp3"), "cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::internal::CaptureStdout();
+    manager->playBackgroundMusic(c.file, false);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Gx: music " + c.file + ": " + c.reason), std::string::npos) << log;
+    EXPECT_FALSE(manager->isBackgroundMusicPlaying());
+  }
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // Shared by the protocol record fuzz targets: a read from raw bytes, the check
-// that a record which reads whole writes bytes that read back into a record
-// writing the same bytes, and a plain read and write for records whose written
-// form differs from the read one (those holding items, which the client writes
-// in short form).
+// that a record which reads whole writes bytes that read back, as a handler
+// reads them (through the read template), into a record writing the same
+// bytes, and a plain read and write for records whose written form differs
+// from the read one (those holding items, which the client writes in short
+// form).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/net/RecordBytes.h"
+#include "game/protocol/ReadMsg.h"
 
 template <class T>
 bool ReadRecord(const uint8_t* data, size_t size, T& record) {
@@ -33,7 +35,7 @@ void Check(const uint8_t* data, size_t size) {
   }
   const CMemoryBuffer first = WriteRecord(record);
   T again;
-  if (!ReadRecord(first.GetData(), first.GetLength(), again)) {
+  if (!ReadFromSerializeBufferEx(again, first.GetData(), first.GetLength(), "round trip", __FILE__, __LINE__)) {
     std::abort();
   }
   const CMemoryBuffer second = WriteRecord(again);

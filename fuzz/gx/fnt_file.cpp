@@ -1,6 +1,8 @@
 // Feeds arbitrary text to the bitmap-font description reader, at the two
-// content scale factors the game runs with, and looks up what it defined.
+// content scale factors the game runs with, and looks up what it defined;
+// then reads it as a font file (its form and atlas page checked).
 #include "../FuzzFrame.h"
+#include "FuzzFile.h"
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,5 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (unsigned id : {0u, 32u, 48u, 65u}) config.getCharacterDefinition(id);
     config.getKerningAmount(48, 49);
   }
+  gx::GxBMFontConfiguration::create(writeFuzzFile(".fnt", data, size).c_str());
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "game/data/CSkillDescTable.h"
 
 #include "game/data/CAttrGrowthTable.h"
+#include "game/data/CommonFunctions.h"
 
 #include <cmath>
 
@@ -8,15 +9,6 @@ namespace {
 
 const CAttrGrowthTable* CurveOf(const SexcelSegment& segment) {
   return GetAttrGrowthTableByType(static_cast<int32_t>(segment.m_nGrowthType));
-}
-
-// Truncates toward zero; a value beyond the int range (a hostile factor) is
-// held at the range's end, and a value that is not a number gives 0.
-int TruncateToInt(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483648.0f) return INT32_MAX;
-  if (value <= -2147483648.0f) return INT32_MIN;
-  return static_cast<int>(value);
 }
 
 }  // namespace

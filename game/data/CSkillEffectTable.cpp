@@ -16,6 +16,7 @@ void SSkillEffectInfo::Clear() {
   m_fValue23 = -1.0f;
   m_nEffectKind = -1;
   for (SSkillEffectFuncParaInfo& func : m_Funcs) func.Clear();
+  m_nTailValue = 0;
 }
 
 void CSkillEffectTable::ReadDataFromMemery() {

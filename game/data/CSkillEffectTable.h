@@ -22,7 +22,7 @@ struct SSkillEffectInfo {
 
   SSkillEffectInfo() { Clear(); }
   // Integers and ids -1 (all bits set when unsigned), the three float values
-  // -1, functions (-1, 0).
+  // -1, functions (-1, 0), the value after them 0.
   void Clear();
 
   int32_t m_nID;                // column 0, the key
@@ -47,6 +47,7 @@ struct SSkillEffectInfo {
   float m_fValue23;             // 23
   int32_t m_nEffectKind;        // 24: 5 summons the unit named by the second function id
   SSkillEffectFuncParaInfo m_Funcs[kFuncCount];  // function 25 + 2k, parameter 26 + 2k
+  int32_t m_nTailValue;         // not in the file: always 0
 };
 
 // "EffectData.txt".

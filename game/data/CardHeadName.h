@@ -3,11 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Card heads of fighters live in "Images/god_res/Person/CardHead/". A name
-// from a battle record names a file there only when it is plain: letters,
-// digits and '_', nothing else.
-bool IsCardHeadName(std::string_view name);
-
-// The full path of the card head's file with the extension (".plist",
-// ".png"); "" with one log line for a name that is not plain.
+// The full path of a fighter's card-head file in
+// "Images/god_res/Person/CardHead/" with the extension (".plist", ".png");
+// "" with one log line when the name from the battle record is not a plain
+// file name (ResourceName.h).
 std::string CardHeadPath(std::string_view name, std::string_view extension);

@@ -4,16 +4,12 @@
 #include <cmath>
 #include <iterator>
 
-namespace {
-
 int TruncateToInt(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483648.0) return INT_MAX;
   if (value <= -2147483649.0) return INT_MIN;
   return static_cast<int>(value);
 }
-
-}  // namespace
 
 int MapXtoScreenX(float mapX) { return TruncateToInt(mapX * 128.0); }
 int MapYtoScreenY(float mapY) { return TruncateToInt(mapY * 128.0); }

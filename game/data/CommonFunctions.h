@@ -19,6 +19,7 @@ inline bool IsFloatEqual(float a, float b, float tolerance) {
 
 // Conversions of floats to ints below truncate toward zero; beyond the int
 // range they give the nearest limit, and a value that is not a number gives 0.
+int TruncateToInt(double value);
 
 // One map unit is 128 screen pixels.
 inline float ScreenXtoMapX(int pixels) { return pixels / 128.0f; }

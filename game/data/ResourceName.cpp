@@ -6,11 +6,9 @@
 #include <algorithm>
 
 bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
-  if (name == ".") return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-' || c == '.';
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
   });
 }
 

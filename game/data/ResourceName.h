@@ -4,8 +4,10 @@
 #include <string_view>
 
 // Index files and data tables arrive in downloaded packages and name files in
-// a resource folder. Only plain names are opened: letters, digits, '_', '-'
-// and '.', without ".." (so no separator and no way out of the folder).
+// a resource folder. Only plain names are opened: names that cannot leave the
+// folder. A plain name is not empty, not "." or "..", and holds no slash, no
+// backslash and no control byte (below 0x20); any other byte is allowed, so
+// GBK and UTF-8 names, spaces and brackets open.
 bool IsPlainFileName(std::string_view name);
 
 // A relative path of plain names separated by '/' (no empty part, none

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <string>
 
 // printf-style formatting into one shared 1024-byte buffer. Output beyond 1023
@@ -10,3 +11,5 @@
 char* FormatToBuffer(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The same, returned as a copy.
 std::string FormatToString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same from an argument list, without touching the shared buffer.
+std::string FormatToStringV(const char* format, va_list args);

@@ -26,27 +26,40 @@ void putLe16(uint8_t* p, uint16_t v) {
   p[1] = uint8_t(v >> 8);
 }
 
-// Decodes every frame of a clip (magic checked) into 16-bit samples; returns
-// the frame count, 0 when no first frame can be read.
-int decodeFrames(const std::vector<uint8_t>& clip, std::vector<uint8_t>& samples) {
+// Walks the frames of a clip (magic checked) as the decoder reads them: the
+// first frame, then each later one with its header byte. Returns the count,
+// 0 when no first frame can be read.
+template <class OnFrame>
+int walkFrames(const std::vector<uint8_t>& clip, OnFrame onFrame) {
   const uint8_t* data = clip.data();
   const size_t length = clip.size();
   size_t offset = kAmrMagicSize;
   const int size = ReadFirstAmrFrame(data, offset, length);
   if (size == 0) return 0;
-  void* decoder = Decoder_Interface_init();
   const uint8_t header = data[offset];
-  int16_t pcm[kPcmFrameSamples];
   int frames = 0;
   size_t consumed = size_t(size);
   do {
-    Decoder_Interface_Decode(decoder, data + offset + consumed - size_t(size), pcm, 0);
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pcm);
-    samples.insert(samples.end(), bytes, bytes + kPcmFrameBytes);
+    onFrame(data + offset + consumed - size_t(size));
     ++frames;
     offset += consumed;
     consumed = ReadNextAmrFrame(data, offset, length, size, header);
   } while (consumed != 0);
+  return frames;
+}
+
+// Decodes every frame of a clip (magic checked) into 16-bit samples; returns
+// the frame count, 0 when no first frame can be read.
+int decodeFrames(const std::vector<uint8_t>& clip, std::vector<uint8_t>& samples) {
+  void* decoder = nullptr;
+  int16_t pcm[kPcmFrameSamples];
+  const int frames = walkFrames(clip, [&](const uint8_t* frame) {
+    if (decoder == nullptr) decoder = Decoder_Interface_init();
+    Decoder_Interface_Decode(decoder, frame, pcm, 0);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pcm);
+    samples.insert(samples.end(), bytes, bytes + kPcmFrameBytes);
+  });
+  if (decoder == nullptr) return 0;
   gx::GxLog("frame = %d", frames);
   Decoder_Interface_exit(decoder);
   return frames;
@@ -151,6 +164,11 @@ std::vector<uint8_t> DecodeAmrToPcm(const std::vector<uint8_t>& data) {
   std::vector<uint8_t> samples;
   if (!clip.empty()) decodeFrames(clip, samples);
   return samples;
+}
+
+int CountAmrFrames(const std::vector<uint8_t>& data) {
+  const std::vector<uint8_t> clip = clipOf(data);
+  return clip.empty() ? 0 : walkFrames(clip, [](const uint8_t*) {});
 }
 
 std::vector<uint8_t> ExtractAmrFromContainer(const std::vector<uint8_t>& data) {

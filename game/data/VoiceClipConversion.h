@@ -38,6 +38,10 @@ std::vector<uint8_t> DecodeAmrToWave(const std::vector<uint8_t>& data);
 // The decoded samples alone; nothing when the data is no clip or no frame decodes.
 std::vector<uint8_t> DecodeAmrToPcm(const std::vector<uint8_t>& data);
 
+// The frames (20 ms each) the decoder would decode; 0 when the data is no
+// clip or no frame can be read.
+int CountAmrFrames(const std::vector<uint8_t>& data);
+
 // The raw clip inside an Android 3GP container; other data unchanged.
 std::vector<uint8_t> ExtractAmrFromContainer(const std::vector<uint8_t>& data);
 // Bytes of a frame, header byte included, from its header byte.

@@ -31,14 +31,15 @@ struct SActBuddyInfo {
 
   SActBuddyInfo() = default;
   SActBuddyInfo(const SActBuddyInfo&) = default;
+  SActBuddyInfo(SActBuddyInfo&&) noexcept = default;
   // Copies every member; the foster record by its own rule (only the parts
   // the source's kind names).
   SActBuddyInfo& operator=(const SActBuddyInfo& other);
+  // Takes every member whole, the foster record too: a record just read
+  // replaces the one it was read for.
+  SActBuddyInfo& operator=(SActBuddyInfo&&) noexcept = default;
 
-  void Clear() {
-    *this = SActBuddyInfo();
-    m_Foster.Clear();
-  }
+  void Clear() { *this = SActBuddyInfo(); }
   void Serialize(CSerializer& ar);
   // Merges a received record by its kind. A level change of a kind-6 record
   // adds the record as it was, with the old and new level, to `levelUps`.

@@ -36,8 +36,12 @@ struct SActRoleAttrInfo {
 struct SGodRoleAttrFoster {
   SGodRoleAttrFoster() = default;
   SGodRoleAttrFoster(const SGodRoleAttrFoster&) = default;
-  // Copies only the parts that the source's kind names.
+  SGodRoleAttrFoster(SGodRoleAttrFoster&&) noexcept = default;
+  // Merges: copies only the parts that the source's kind names.
   SGodRoleAttrFoster& operator=(const SGodRoleAttrFoster& other);
+  // Takes the whole record, kind and all: a record just read replaces the one
+  // it was read for.
+  SGodRoleAttrFoster& operator=(SGodRoleAttrFoster&&) noexcept = default;
   void Clear();
   void Serialize(CSerializer& ar);
 

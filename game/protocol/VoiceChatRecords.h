@@ -23,7 +23,7 @@ void SerializeVoiceClip(CSerializer& ar, std::vector<uint8_t>& clip, uint32_t le
 
 struct S_C_GS_GetVoiceChatData {
   void Serialize(CSerializer& ar);
-  uint32_t m_VoiceID = 0xFFFFFFFF;
+  uint32_t m_VoiceID = 0;
   std::string m_strText;  // left empty
 };
 

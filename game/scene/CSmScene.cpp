@@ -355,7 +355,12 @@ bool CSmScene::EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId) {
 void CSmScene::StartFight() {
   CSmSceneHooks& hooks = GetSceneHooks();
   hooks.ShowBattleControls(true);
-  if (hooks.GetMissionID() == hooks.GetGuideMissionID()) hooks.ShowBattleKnow();
+  // The guide mission's fight waits for the player's first step.
+  if (hooks.GetMissionID() == hooks.GetGuideMissionID()) {
+    hooks.ShowBattleKnow();
+  } else {
+    SetAllAutoFight(true);
+  }
   if (CSmPerson* self = GetSelfPlayer()) self->SetEnableMove(true);
 }
 

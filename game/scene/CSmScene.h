@@ -21,6 +21,7 @@ class GxTMXTiledMap;
 class CAtEffectPlayer;
 class CSmDropPack;
 class CSmPerson;
+struct SDefaultCommand;
 struct SGS2CC_GSActiveObj;
 struct SMapObject;
 struct SNewSync_Move;
@@ -31,6 +32,15 @@ struct SRefreshNewObjAttr;
 struct SRefreshNewPlayer;
 struct SRefreshObjState;
 struct SSimpleComMsg;
+
+// What the scene tells of a player figure on the map.
+struct SScenePlayerInfo {
+  uint32_t m_nGID = 0xFFFFFFFF;
+  int m_nSex = 0;
+  int m_nProfession = 0;
+  std::string m_strName;
+  int m_nLevel = 0;
+};
 
 // The layer that shows one map of the world: the tile map named by the scene
 // table with the layers and objects its file describes, the figures on its
@@ -90,6 +100,9 @@ class CSmScene : public gx::GxLayer {
   virtual void UpdateScene(float dt);
   virtual void UpdateTimer(float dt);
   virtual void OnBuildFinished();
+  // The own player stands on, or talks to, a transfer point: nothing on a
+  // plain map.
+  virtual void OnChuanSongDian(CSmPerson* npc);
   void onEnter() override;
   void registerWithTouchDispatcher() override;
 
@@ -99,7 +112,62 @@ class CSmScene : public gx::GxLayer {
   // The player figure with the global id, or the NPC with the refresh id.
   CSmPerson* FindPlayerByTag(uint64_t gid) const;
   CSmPerson* FindNpcByRefreshID(uint32_t id) const;
+  // The first NPC of the attribute-table id.
+  CSmPerson* FindNpcByAttrID(uint32_t id) const;
   CSmPerson* GetPlayerByTag(uint32_t tag) const;
+  // The entry of each player figure's global id: id, sex, profession, name
+  // and level.
+  void CollectPlayerInfos(std::map<uint32_t, SScenePlayerInfo>& out) const;
+  // The automatic fighters of the monsters and of the players other than
+  // the own one.
+  void SetAllAutoFight(bool on);
+
+  // Touches: the scene takes a touch (and swallows it) only while it shows
+  // a map outside the story's opening, runs no battle mission, is not in
+  // field combat and no tutorial step cuts the input. A touch selects the
+  // friendly NPC or corpse under it (the last of the layer's order); its end
+  // walks the own player there.
+  bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void gxTouchMoved(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void gxTouchCancelled(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void HitTestPersons(const gx::GxPoint& mapPoint);
+  const gx::GxPoint& GetTouchPoint() const { return m_tTouchPoint; }
+  bool IsTouchDown() const { return m_bTouchDown; }
+
+  // Walking: the own player walks 20 points below the person at once and
+  // the move is reported (not in a battle mission). True when reported.
+  bool WalkToPerson(CSmPerson* person);
+  // Selects the first NPC of the attribute-table (or refresh) id and walks there.
+  void GoToNpc(int attrId);
+  void SelectNpcByRefreshID(uint32_t refreshId);
+  // Reports a figure's move to a map point: as a new-sync move in field
+  // combat, else as object command 112 (leaving a talk when the point is 120
+  // points or more from the talk person).
+  bool RequestMove(CSmPerson* person, const gx::GxPoint& mapPos);
+  // Sends an object command (30160); false when nothing was sent (no
+  // command, code 0, no acting figure, a code without a form).
+  bool SendGameCommand(const SDefaultCommand* command);
+
+  // Interaction once the own player stops: the selected person next to it
+  // (an NPC talks, a fallen player may be robbed), then a searched NPC next
+  // to it, and without a selection the first NPC next to it.
+  void OnPersonMoveEnd(CSmPerson* person);
+  // A visible friendly NPC talks; a transfer point first transfers, and
+  // talks 0.1 s later.
+  void TalkToNpc(CSmPerson* npc);
+  // Asks the server for the NPC's talk (command 177) with the waiting box;
+  // nothing while the tutorial holds the step or for the formula map's
+  // special NPC. True unless nothing could be asked.
+  bool OpenNpcTalk(CSmPerson* npc);
+  // The question whether to rob a fallen player, then the request (30217).
+  void AskRobPlayer(CSmPerson* player);
+  void OnRobConfirmed();
+  // The task sign over an NPC: 1 a task to accept, 2 one to hand in; with
+  // the effect the screen shows it too. All visible friendly NPCs, without.
+  void UpdateNpcTaskSign(CSmPerson* npc, bool playEffect);
+  void UpdateAllNpcTaskSigns();
+  virtual bool IsBattleMission() const { return false; }
 
   void UpdateFrame(float dt);
   void UpdateCamera(float dt);
@@ -111,6 +179,9 @@ class CSmScene : public gx::GxLayer {
   // own player ignores the server's moves (kind 7): the client alone moves it.
   void OnActiveObj(const SGS2CC_GSActiveObj& record);
   bool AddActivePlayer(const SGS2CC_GSActiveObj& record);
+  // A map NPC (by its refresh id) takes its object id, green name and
+  // attribute-table id; false when none has the refresh id.
+  bool ActivateMapNpc(const SGS2CC_GSActiveObj& record);
   bool RemovePersonByTag(uint32_t tag);
   void OnObjectCommand(const SReceiveCommandMsgInfo& record);
   // The new-sync messages of field combat. New players and monsters that
@@ -190,6 +261,10 @@ class CSmScene : public gx::GxLayer {
   void TakeOffMap(CSmPerson* person);
   // The figure of an "Npc", "Monster" or "Corpse" object.
   void BuildMapFigure(SMapObject& object, gx::GxNode* layer, bool personLayer, float tileWidth);
+  // The talk person's talk once the transfer's short move is done.
+  void OnTransferMoveDone();
+  // The first visible NPC figure next to the own player on the layer.
+  CSmPerson* FindNpcNear(gx::GxNode* layer, const CSmPerson* self) const;
 
   gx::GxRect m_tMoveRectOrigin;
   gx::GxRect m_tMoveRect;
@@ -223,6 +298,8 @@ class CSmScene : public gx::GxLayer {
   std::map<uint32_t, CSmDropPack*> m_DropPacks;
   // The own player between a reset for a mission change and its next map.
   CSmPerson* m_pKeptSelfPlayer = nullptr;
+  // The fallen player a robbery question is about; -1 none.
+  uint32_t m_uRobGID = 0xFFFFFFFF;
 };
 
 // The one scene, or null before it is made.

@@ -12,9 +12,21 @@ bool CSmSceneFigureOps::IsNeedSyncBattleInfo() const { return m_Scene.IsNeedSync
 
 CSmPerson* CSmSceneFigureOps::GetSelfPlayer() const { return m_Scene.GetSelfPlayer(); }
 
-void CSmSceneFigureOps::OnPersonMoveEnd(CSmPerson* person) {
-  if (person != nullptr && person == m_Scene.GetSelfPlayer()) GetSceneHooks().ClearAutoWalk();
-}
+bool CSmSceneFigureOps::IsBattleMission() const { return m_Scene.IsBattleMission(); }
+
+void CSmSceneFigureOps::OnPersonMoveEnd(CSmPerson* person) { m_Scene.OnPersonMoveEnd(person); }
+
+bool CSmSceneFigureOps::IsBattleState() const { return m_Scene.IsBattleState(); }
+
+bool CSmSceneFigureOps::IsWaitingBoxVisible() const { return GetSceneHooks().IsWaitingBoxVisible(); }
+
+void CSmSceneFigureOps::SetSearchedNpc(CSmPerson* npc) { m_Scene.SetSearchedNpc(npc); }
+
+void CSmSceneFigureOps::ClearSearchedNpc(CSmPerson* npc) { m_Scene.ClearSearchedNpc(npc); }
+
+void CSmSceneFigureOps::OnChuanSongDian(CSmPerson* npc) { m_Scene.OnChuanSongDian(npc); }
+
+bool CSmSceneFigureOps::OpenNpcTalk(CSmPerson* npc) { return m_Scene.OpenNpcTalk(npc); }
 
 CSmPerson* CSmSceneFigureOps::GetPersonByTag(uint32_t tag) const { return m_Scene.GetPersonByTag(tag); }
 

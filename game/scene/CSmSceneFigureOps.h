@@ -12,16 +12,22 @@ class CSmSceneFigureOps : public CSmSceneOps, public CBattleBloodTipOps {
 
   void ShakeScene(int level) override;
   gx::GxRect GetPlayerMoveRect() const override;
-  // A plain map runs no battle mission.
-  bool IsBattleMission() const override { return false; }
+  bool IsBattleMission() const override;
   bool IsNeedSyncBattleInfo() const override;
   CSmPerson* GetSelfPlayer() const override;
   CBattleBloodTipOps* GetBattleBloodTip() override { return this; }
-  // The own player stopped: an automatic walk to an NPC has ended.
+  // The own player stopped: an automatic walk to an NPC has ended, and what
+  // it stopped next to talks.
   void OnPersonMoveEnd(CSmPerson* person) override;
   // The fallen figure leaves the map with clean-up.
   void RemoveDeadPerson(CSmPerson* person) override;
   CSmPerson* GetPersonByTag(uint32_t tag) const override;
+  bool IsBattleState() const override;
+  bool IsWaitingBoxVisible() const override;
+  void SetSearchedNpc(CSmPerson* npc) override;
+  void ClearSearchedNpc(CSmPerson* npc) override;
+  void OnChuanSongDian(CSmPerson* npc) override;
+  bool OpenNpcTalk(CSmPerson* npc) override;
 
   void ShowDamageNumber(bool secondStyle, int value, CSmPerson* attacker, CSmPerson* target) override;
   void ShowCritNumber(bool secondStyle, int value, CSmPerson* target) override;

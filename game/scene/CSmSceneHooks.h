@@ -2,6 +2,11 @@
 
 #include "game/protocol/SceneId.h"
 
+#include "gx/base/GxObject.h"
+
+#include <cstdint>
+#include <string>
+
 namespace gx {
 class GxNode;
 }
@@ -37,7 +42,22 @@ class CSmSceneHooks {
 
   // The loading screen at the percentage; hidden when done.
   virtual void SetLoadingProgress(int /*percent*/, bool /*hide*/) {}
+  // The waiting box while the server is asked (an NPC talk, a robbery).
+  virtual void ShowWaitingBox() {}
   virtual void HideWaitingBox() {}
+  virtual bool IsWaitingBoxVisible() { return false; }
+  // The common message box: a notice, or a question whose OK calls the
+  // target's callback (texts in UTF-8).
+  virtual void ShowMessage(const std::string& /*text*/) {}
+  virtual void AskQuestion(const std::string& /*text*/, gx::GxObject* /*target*/, gx::SEL_CALLFUNC /*onOk*/) {}
+  // The tutorial: its current step cuts the player's input; its guide ends
+  // when the player talks to an NPC.
+  virtual bool IsTutorialStepCut() { return false; }
+  virtual void EndTutorialGuide() {}
+  // The task dialog's tests of an NPC (map id, attribute-table id): a task
+  // to accept, a task to hand in. No sign until the task tracker answers.
+  virtual bool HasTaskToAccept(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }
+  virtual bool HasTaskToHandIn(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }
   // The main screen learns whether the built scene is a copy.
   virtual void SetSceneIsEctype(bool /*ectype*/) {}
   // The in-battle controls: prepared and shown, or hidden.

@@ -31,8 +31,8 @@ struct SMapObject {
 };
 
 // Builds the figure of an "Npc" or "Monster" object (x already moved to the
-// middle of its tile), adds it to the layer at the z order and places it. The
-// figures install it; until then such objects are skipped.
+// middle of its tile), adds it to the layer at the z order and places it.
+// The NPC figure's builder unless another is set; null sets it back.
 using MapFigureBuilder = void (*)(const SMapObject& object, gx::GxNode* layer, int z);
 MapFigureBuilder GetMapFigureBuilder();
 void SetMapFigureBuilder(MapFigureBuilder builder);

@@ -1,5 +1,8 @@
 // The map scene's figures as the game server announces, changes, commands
 // and removes them.
+#include "game/battle/fighters/CGodBattleMng.h"
+#include "game/battle/fighters/SRoleAttrData.h"
+#include "game/data/CMonsterAttrTable.h"
 #include "game/data/TextConvert.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
@@ -13,11 +16,15 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/ScenePendingFigures.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+#include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "gx/platform/GxLog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,6 +37,22 @@ constexpr float kPlayerSpeed = 2.2f;
 constexpr uint8_t kDeadState = 1;
 // The buffer a revived player wears for a while, at level 1.
 constexpr int kReliveBuffer = 608700;
+// A map NPC the server activated, and a monster it announced.
+constexpr gx::_gxColor3B kActiveNpcNameColor{0, 255, 0};
+constexpr gx::_gxColor3B kMonsterNameColor{220, 110, 35};
+// Records kept while no map is built, per list: the server never announces
+// this many figures for one map, so a longer list is a flood.
+constexpr size_t kMaxPendingFigures = 512;
+
+// Keeps a record for the next map unless the list is full.
+template <class T>
+void KeepPending(std::vector<T>& list, const T& record, const char* what) {
+  if (list.size() >= kMaxPendingFigures) {
+    gx::GxLog("pending %s list full: <%u> dropped", what, static_cast<unsigned>(record.m_ObjID));
+    return;
+  }
+  list.push_back(record);
+}
 
 bool IsOwnGID(uint32_t gid) {
   const SActPlayerInfo* own = GetSceneHooks().GetPlayerInfo();
@@ -41,7 +64,25 @@ void* GIDData(uint32_t gid) { return reinterpret_cast<void*>(static_cast<uintptr
 }  // namespace
 
 void CSmScene::OnActiveObj(const SGS2CC_GSActiveObj& record) {
-  if (record.m_ObjKind == eObjKind_Player) AddActivePlayer(record);
+  if (record.m_ObjKind == eObjKind_Player) {
+    AddActivePlayer(record);
+  } else if (record.m_ObjKind == eObjKind_Npc) {
+    ActivateMapNpc(record);
+  }
+}
+
+bool CSmScene::ActivateMapNpc(const SGS2CC_GSActiveObj& record) {
+  if (!m_bBuilt) return false;
+  auto* npc = dynamic_cast<CSmNpc*>(FindNpcByRefreshID(record.m_SecondID));
+  if (!npc) return false;
+  npc->setTag(static_cast<int>(record.m_ObjID));
+  npc->SetNameColor(kActiveNpcNameColor);
+  const SGSCreateInfoNpc* info = record.GetInfoNpc();
+  const uint32_t attrId = info ? info->m_AttrExcelID : UINT32_MAX;
+  const bool changed = attrId != npc->GetAttrExcelID();
+  npc->SetAttrExcelID(attrId);
+  if (changed) UpdateNpcTaskSign(npc, true);
+  return true;
 }
 
 bool CSmScene::AddActivePlayer(const SGS2CC_GSActiveObj& record) {
@@ -76,7 +117,7 @@ bool CSmScene::AddActivePlayer(const SGS2CC_GSActiveObj& record) {
 
 void CSmScene::AddNewPlayer(const SRefreshNewPlayer& record) {
   if (!m_bBuilt) {
-    GetPendingNewPlayers().push_back(record);
+    KeepPending(GetPendingNewPlayers(), record, "player");
     return;
   }
   gx::GxNode* layer = GetPersonLayer();
@@ -157,13 +198,59 @@ void CSmScene::OnObjectCommand(const SReceiveCommandMsgInfo& record) {
 }
 
 void CSmScene::AddNewMonster(const SRefreshNewNpcObj& record) {
-  if (!m_bBuilt) GetPendingNewNpcs().push_back(record);
+  if (!m_bBuilt) {
+    KeepPending(GetPendingNewNpcs(), record, "monster");
+    return;
+  }
+  SMonsterAttr row;
+  if (!GetMonsterAttr(static_cast<int32_t>(record.m_MonsterID), row)) {
+    gx::GxLog("AddNewMonster: unknown monster <%u>", static_cast<unsigned>(record.m_MonsterID));
+    return;
+  }
+  gx::GxNode* layer = GetPersonLayer();
+  if (!layer) return;
+  // A second figure under an id would hide the first from every lookup.
+  if (record.m_ObjID == kNoPerson || GetPersonByTag(record.m_ObjID)) {
+    gx::GxLog("AddNewMonster: <%u> already stands on the map", static_cast<unsigned>(record.m_ObjID));
+    return;
+  }
+  CSmNpc* monster = CSmNpc::create();
+  monster->setNeedAI(false);
+  monster->setTag(static_cast<int>(record.m_ObjID));
+  monster->SetAlias(row.m_strTitle);
+  monster->SetPersonType(PERSON_TYPE_MONSTER);
+  monster->SetAttrExcelID(row.m_nID);
+  monster->SetPersonDir(record.m_Dir);
+  monster->BuildNpc();
+  monster->SetRefreshExcelID(UINT32_MAX);
+  monster->setVisible(true);
+  monster->setAnchorPoint(gx::GxPoint(0, 0));
+  layer->addChild(monster);
+  monster->SetMapPos(gx::GxPoint(record.m_PosX, record.m_PosY), true);
+  monster->FinishBuild();
+  // The fighting data whatever the build gives: a failed build leaves the
+  // fresh record's values.
+  SRoleAttrData data;
+  if (CGodBattleMng* fighters = GetGodBattleMng())
+    fighters->__BuildTempObjDataByMonsterID(static_cast<int>(record.m_MonsterID), data, 0, nullptr, record.m_AttrParam);
+  monster->InitFromTempObjData(data);
+  std::vector<SSkillDataInfo_SwardSoul> skills;
+  for (uint32_t skill : row.m_nSkillIDs) {
+    if (skill == UINT32_MAX) continue;
+    SSkillDataInfo_SwardSoul entry;
+    entry.m_SkillID = skill;
+    entry.m_Level = 1;
+    skills.push_back(entry);
+  }
+  if (!skills.empty()) GetBattleUnitHooks().AddSkills(*monster, skills);
+  monster->SetName(GB18030ToUTF8(row.m_strName));
+  monster->SetNameColor(kMonsterNameColor);
 }
 
 void CSmScene::OnObjAttr(const SRefreshNewObjAttr& record) {
   CSmPerson* person = GetPersonByTag(record.m_ObjID);
   if (!person || record.m_AttrNum != kHpAttribute) return;
-  person->SetHp(record.m_Value);
+  person->SetHp(std::clamp(record.m_Value, 0, std::max(person->GetMaxHP(), 0)));
   GetSceneHooks().OnPersonHpChanged(person);
 }
 

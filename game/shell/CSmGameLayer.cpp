@@ -8,6 +8,7 @@
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/social/CClientChat.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -29,7 +30,6 @@ namespace {
 
 CSmGameLayer* g_pGame = nullptr;
 CGameMessageSystems g_NoSystems;
-CMissionSceneOps g_NoMissionScene;
 
 constexpr float kLoadingInterval = 0.02f;
 const char kBusinessConfig[] = "Images/business_cfg.xml";
@@ -41,13 +41,14 @@ CSmGameLayer::CSmGameLayer()
     : m_Poll(*this, g_NetMessageProcessor),
       m_pUi(&m_Screens),
       m_pSystems(&g_NoSystems),
-      m_pMissionScene(&g_NoMissionScene) {
+      m_pMissionScene(&m_MissionScene) {
   // The dialogs' effects (soul icons, button effects) are the scene's effect players.
   InstallDialogEffectHooks();
   m_pScene = new CSmScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
+  SetBattleUnitHooks(&m_UnitHooks);
   GetLoginScreenHooks().m_pGame = this;
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
@@ -59,6 +60,9 @@ CSmGameLayer::CSmGameLayer()
 CSmGameLayer::~CSmGameLayer() {
   if (&GetSceneHooks() == this) {
     SetSceneHooks(nullptr);
+  }
+  if (&GetBattleUnitHooks() == &m_UnitHooks) {
+    SetBattleUnitHooks(nullptr);
   }
   if (g_pGame == this) {
     g_pGame = nullptr;
@@ -90,7 +94,7 @@ void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
 }
 
 void CSmGameLayer::SetMissionSceneOps(CMissionSceneOps* ops) {
-  m_pMissionScene = ops != nullptr ? ops : &g_NoMissionScene;
+  m_pMissionScene = ops != nullptr ? ops : &m_MissionScene;
 }
 
 std::string CSmGameLayer::GetAdverInfo() {
@@ -190,6 +194,7 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
 void CSmGameLayer::OnEnterGameServer() {
   m_OtherPlayerInfo.clear();
   g_GameData.m_sVipInfo = SPlayerVIPInfo();
+  GetClientChatSystem()->Reset();
 }
 
 void CSmGameLayer::SendNewGutStepGoNext() {

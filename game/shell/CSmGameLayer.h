@@ -11,6 +11,7 @@
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
+#include "game/shell/GameSceneOps.h"
 #include "game/shell/GameStateLink.h"
 #include "game/shell/MissionSceneOps.h"
 #include "game/shell/NetPoll.h"
@@ -46,7 +47,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   ~CSmGameLayer() override;
 
   // The installed parts; null puts back the client's screens (its own
-  // update screen and UI root) and the do-nothing feature systems.
+  // update screen and UI root), the do-nothing feature systems and the
+  // client's mission scene.
   void SetUi(CGameLayerUi* ui);
   void SetMessageSystems(CGameMessageSystems* systems);
   void SetMissionSceneOps(CMissionSceneOps* ops);
@@ -81,8 +83,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // a new one; false (nothing stored) for GID -1.
   bool StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received);
   size_t GetOtherPlayerCount() const { return m_OtherPlayerInfo.size(); }
-  // A new game connection: the other players' records and the VIP counters
-  // of the last visit are dropped.
+  // A new game connection: the other players' records, the VIP counters and
+  // the chat of the last visit are dropped.
   void OnEnterGameServer();
 
   float GetBirthX() override { return m_sEnterRoom.m_BirthX; }
@@ -149,6 +151,16 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ShowWaiting(bool show) override { m_pUi->ShowWaiting(show); }
   void SetLoadingProgress(int percent, bool hide) override;
   void HideWaitingBox() override { m_pUi->ShowWaiting(false); }
+  void ShowWaitingBox() override { m_pUi->ShowWaiting(true); }
+  bool IsWaitingBoxVisible() override { return m_pUi->IsWaitingShown(); }
+  void ShowMessage(const std::string& text) override { m_pUi->ShowMessage(text); }
+  void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override {
+    m_pUi->AskQuestion(text, target, onOk);
+  }
+  bool IsTutorialStepCut() override { return m_pUi->IsTutorialStepCut(); }
+  void EndTutorialGuide() override { m_pUi->EndTutorialGuide(); }
+  bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToAccept(mapId, npcAttrId); }
+  bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToHandIn(mapId, npcAttrId); }
   void ShowFieldCombatScreen() override { m_pUi->CloseAllDlgs(); }
   void OnSelfPlayerRelived() override { m_pUi->HideReliveQuestion(); }
 
@@ -168,6 +180,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length, const NFX30::MPackHeader& header);
   // Messages about the map scene's figures; false for another id.
   bool DispatchSceneCase(uint16_t id, const NFX30::MPackHeader& header);
+  // Chat, notice and message-box messages; false for another id.
+  bool DispatchChatCase(uint16_t id, const NFX30::MPackHeader& header);
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
   // Companion lists, line-ups and the own hero's flag; false for another id.
@@ -198,6 +212,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CGameLayerUi* m_pUi;
   CGameMessageSystems* m_pSystems;
   CMissionSceneOps* m_pMissionScene;
+  CGameMissionSceneOps m_MissionScene;
+  CGameUnitHooks m_UnitHooks;
 };
 
 // The layer registered by its constructor; null before and after it.

@@ -38,9 +38,11 @@ class CSmGameLayerUi : public CGameLayerUi {
   void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
   void HideLoading() override { m_UIBase.m_UILoading.setVisible(false); }
   void ShowWaiting(bool show) override { m_UIBase.m_UIMessageWaiting.ShowWaiting(show); }
+  bool IsWaitingShown() override;
   void ShowTip(const std::string& text) override;
   void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }
   void ShowMessage(const std::string& text) override;
+  void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override;
   void ShowReliveRefused(const std::string& text) override { ShowMessage(text); }
   void HideReliveQuestion() override { m_UIBase.m_UIMessageBoxAskRelive.setVisible(false); }
   void ShowQuitPrompt() override;

@@ -137,6 +137,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       return true;
     default:
       if (DispatchSceneCase(id, header)) return true;
+      if (DispatchChatCase(id, header)) return true;
       break;
   }
   // Messages whose record the game state keeps; the feature's family then
@@ -170,9 +171,6 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
       OnMingGeItemChange(update);
       break;
     }
-    case 36024:
-      Read(data.m_sCurSceneRule, header, "g_GameData.m_sCurSceneRule", __LINE__);
-      break;
     case 37015:
       if (SGS2CC_VipTypeInitInfo info; Read(info, header, "g_GameData.m_sVipTypeInitInfo", __LINE__)) {
         data.ApplyVipTypeInitInfo(info);

@@ -1,5 +1,6 @@
-// The game-server messages about the map scene's figures: each record read
-// goes to one operation of the scene; a record that cannot be read is dropped.
+// The game-server messages about the map scene's figures and its rule: each
+// record read goes to one operation of the scene or of the screens; a record
+// that cannot be read is dropped.
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -12,38 +13,71 @@
 
 namespace {
 
-using Handler = void (*)(const NFX30::MPackHeader& header, const char* label, CSmScene& scene);
+constexpr uint8_t kBossSceneRule = 4;
+constexpr uint8_t kTeamSceneRule = 5;
+
+using Handler = void (*)(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game);
 
 // Reads the message's record and hands it to the scene's operation.
 template <class T, void (CSmScene::*Operation)(const T&)>
-void Route(const NFX30::MPackHeader& header, const char* label, CSmScene& scene) {
+void Route(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game) {
   T record;
-  if (Read(record, header, label, __LINE__)) (scene.*Operation)(record);
+  if (Read(record, header, label, __LINE__)) (game.GetScene()->*Operation)(record);
 }
 
 // Disabled and destroyed objects leave by their object id.
 template <class T>
-void Remove(const NFX30::MPackHeader& header, const char* label, CSmScene& scene) {
+void Remove(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game) {
   T record;
-  if (Read(record, header, label, __LINE__)) scene.RemovePersonByTag(record.m_ObjID);
+  if (Read(record, header, label, __LINE__)) game.GetScene()->RemovePersonByTag(record.m_ObjID);
 }
 
-void EnterSyncBattleMode(const NFX30::MPackHeader&, const char*, CSmScene& scene) { scene.EnterSyncBattleMode(); }
+// Records read (a failed read is logged) and then dropped: the client acts
+// on none of them.
+template <class T>
+void Drop(const NFX30::MPackHeader& header, const char* label, CSmGameLayer&) {
+  T record;
+  Read(record, header, label, __LINE__);
+}
 
-// Property updates change nothing on the client.
-void Ignore(const NFX30::MPackHeader&, const char*, CSmScene&) {}
+void EnterSyncBattleMode(const NFX30::MPackHeader&, const char*, CSmGameLayer& game) {
+  game.GetScene()->EnterSyncBattleMode();
+}
 
 // The VIP state is kept, and the own figure shows it.
-void KeepVipInfo(const NFX30::MPackHeader& header, const char* label, CSmScene& scene) {
+void KeepVipInfo(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game) {
   if (!Read(g_GameData.m_sVipInfo, header, label, __LINE__)) return;
-  if (CSmPerson* self = scene.GetSelfPlayer()) self->UpDataVipState(g_GameData.m_sVipInfo.m_VipLevel > 0);
+  if (CSmPerson* self = game.GetScene()->GetSelfPlayer()) self->UpDataVipState(g_GameData.m_sVipInfo.m_VipLevel > 0);
 }
 
 // The own figure's fighting attributes from its companion record.
-void RefreshOwnAttributes(const NFX30::MPackHeader& header, const char* label, CSmScene& scene) {
+void RefreshOwnAttributes(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game) {
   SRefreshNewPlayer record;
   if (!Read(record, header, label, __LINE__)) return;
-  if (auto* self = dynamic_cast<CSmPlayer*>(scene.GetSelfPlayer())) self->InitFromBuddyInfo(record.m_PlayerData);
+  if (auto* self = dynamic_cast<CSmPlayer*>(game.GetScene()->GetSelfPlayer()))
+    self->InitFromBuddyInfo(record.m_PlayerData);
+}
+
+// The map's rule, kept once read whole; by its kind the world boss's wait
+// starts (4), the party's header shows (5), or the boss's inner dialog and
+// the party's header hide (any other).
+void KeepSceneRule(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game) {
+  S_GS_C_DynamicSceneShowRule rule;
+  if (!Read(rule, header, label, __LINE__)) return;
+  g_GameData.m_sCurSceneRule = rule;
+  CGameLayerUi& ui = game.GetUi();
+  switch (rule.m_RuleKind) {
+    case kBossSceneRule:
+      ui.StartBossWaitTime();
+      break;
+    case kTeamSceneRule:
+      ui.ShowTeamHeader(true);
+      break;
+    default:
+      ui.HideBossInner();
+      ui.ShowTeamHeader(false);
+      break;
+  }
 }
 
 struct SSceneRoute {
@@ -54,7 +88,10 @@ struct SSceneRoute {
 
 const SSceneRoute kSceneRoutes[] = {
     {NMSG_GS_C_SCENE_ActiveObj, "sGSActiveObj", &Route<SGS2CC_GSActiveObj, &CSmScene::OnActiveObj>},
-    {NMSG_GS_C_SCENE_UpdateObjProp, "sGSUpdateInfo", &Ignore},
+    {NMSG_GS_C_SCENE_UpdateObjProp, "sGSUpdateInfo", &Drop<SObjUpdatePropMsgInfo>},
+    {NMSG_GS_C_SCENE_UpdateObjPropIgnored, "sGSUpdateInfo", &Drop<SObjUpdatePropMsgInfo>},
+    {NMSG_GS_C_SCENE_DynamicSceneShowRule, "g_GameData.m_sCurSceneRule", &KeepSceneRule},
+    {NMSG_GS_C_SCENE_ChgEctypePingState, "sGS_C_Chg_Ectype_Ping_State", &Drop<S_GS_C_Chg_Ectype_Ping_State>},
     {NMSG_GS_C_SCENE_DisableActiveObj, "sGSDisActiveObj", &Remove<SGS2CC_GSDisableActiveObj>},
     {NMSG_GS_C_SCENE_DestroyObj, "sGSDestroyObj", &Remove<SGS2CC_GSDestroyObj>},
     {NMSG_GS_C_SCENE_ReceiveCommand, "sMsgInfo", &Route<SReceiveCommandMsgInfo, &CSmScene::OnObjectCommand>},
@@ -79,7 +116,7 @@ const SSceneRoute kSceneRoutes[] = {
 bool CSmGameLayer::DispatchSceneCase(uint16_t id, const NFX30::MPackHeader& header) {
   for (const SSceneRoute& route : kSceneRoutes) {
     if (route.m_uId != id) continue;
-    route.m_pHandler(header, route.m_pLabel, *m_pScene);
+    route.m_pHandler(header, route.m_pLabel, *this);
     return true;
   }
   return false;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "gx/base/GxObject.h"
 
 namespace gx {
 class GxNode;
@@ -46,10 +49,13 @@ class CGameLayerUi {
   virtual void AddLoadingProgress(int /*points*/) {}
   virtual void HideLoading() {}
   virtual void ShowWaiting(bool /*show*/) {}
+  virtual bool IsWaitingShown() { return false; }
   virtual void CloseAllDlgs() {}
   // The common message box with OK only, its OK running `onOk` when set;
   // the quit prompt with OK and cancel.
   virtual void ShowMessage(const std::string& /*text*/) {}
+  // A question with OK and cancel whose OK calls the target's callback.
+  virtual void AskQuestion(const std::string& /*text*/, gx::GxObject* /*target*/, gx::SEL_CALLFUNC /*onOk*/) {}
   virtual void ShowQuitPrompt() {}
   virtual void HideMessageBox() {}
   virtual void ShowTip(const std::string& /*text*/) {}
@@ -85,4 +91,17 @@ class CGameLayerUi {
   // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others stay as
   // they are; then the refine, soul-summoning and silver-exchange costs.
   virtual void ShowFactorBadges(const SPlayerCoff& /*factors*/) {}
+
+  // The tutorial: its current step cuts the player's input; its guide ends.
+  virtual bool IsTutorialStepCut() { return false; }
+  virtual void EndTutorialGuide() {}
+  // The task dialog's tests of an NPC by map and attribute-table id.
+  virtual bool HasTaskToAccept(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }
+  virtual bool HasTaskToHandIn(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }
+  // The scene rule of the map (36024): the world-boss dialog's wait for the
+  // boss (kind 4); the party's header shown (kind 5); the boss's inner
+  // dialog and the party's header hidden (other kinds).
+  virtual void StartBossWaitTime() {}
+  virtual void ShowTeamHeader(bool /*show*/) {}
+  virtual void HideBossInner() {}
 };

@@ -1,5 +1,6 @@
 #include "game/shell/GameStateLink.h"
 
+#include "game/dialogs/social/CClientChat.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/state/CSmBuddyMng.h"
@@ -13,3 +14,5 @@ uint32_t CGameStateLink::GetSelfBuddyExcelID() {
   const CSmGameLayer* game = GetGame();
   return game != nullptr ? static_cast<uint32_t>(game->GetSelfBuddyExcelID()) : SActBuddyInfo::kNoBuddy;
 }
+
+void CGameStateLink::AddSystemChatMsg(const std::string& text) { GetClientChatSystem()->AddSystemMsg("%s", text.c_str()); }

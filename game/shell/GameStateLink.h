@@ -4,10 +4,12 @@
 
 // What the game state asks of the game layer and its scene: the own line-up
 // is the own companion manager's, the own hero's table id the game layer's.
-// The game layer installs it for its life; the other questions keep the
-// answers of a client without the dialogs that will answer them.
+// System lines go to the chat manager. The game layer installs it for its
+// life; the other questions keep the answers of a client without the dialogs
+// that will answer them.
 class CGameStateLink : public CGameStateHooks {
  public:
   SGodLineupSInfo GetOwnLineup() override;
   uint32_t GetSelfBuddyExcelID() override;
+  void AddSystemChatMsg(const std::string& text) override;
 };

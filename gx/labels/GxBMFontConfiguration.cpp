@@ -72,6 +72,18 @@ bool startsWith(std::string_view line, std::string_view prefix) {
   return line.substr(0, prefix.size()) == prefix;
 }
 
+// Why the file is a bitmap-font description in a form other than text (the
+// font tools also write XML, binary and JSON); empty for text.
+std::string otherFormOf(std::string_view file) {
+  if (startsWith(file, "BMF")) return "binary font description; only the text form is read";
+  if (startsWith(file, "\xEF\xBB\xBF")) file.remove_prefix(3);
+  const size_t first = file.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  if (file[first] == '<') return "XML font description; only the text form is read";
+  if (file[first] == '{') return "JSON font description; only the text form is read";
+  return {};
+}
+
 // Configurations by the file name their users gave.
 GxDictionary* g_pConfigurations = nullptr;
 
@@ -122,11 +134,16 @@ bool GxBMFontConfiguration::initWithFNTfile(const char* fntFile) {
   const float scale = GxDirector::hasSharedDirector()
                           ? GxDirector::sharedDirector()->getContentScaleFactor()
                           : 1.0f;
-  const bool parsed =
-      parseConfigText(std::string_view(reinterpret_cast<const char*>(data), size), fntFile, scale);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string refusal = otherFormOf(text);
+  if (refusal.empty() && !parseConfigText(text, fntFile, scale))
+    refusal = "uses more than one atlas page; a label draws from one";
   delete[] data;
-  if (!parsed) GxLog("font %s: uses more than one atlas page; a label draws from one", path.c_str());
-  return parsed;
+  if (refusal.empty() && m_sAtlasName.empty()) refusal = "names no atlas page";
+  if (refusal.empty() && !files->hasFile(files->fullPathFromRelativePath(m_sAtlasName.c_str())))
+    refusal = "atlas page picture is missing: " + m_sAtlasName;
+  if (!refusal.empty()) GxLog("font %s: %s", path.c_str(), refusal.c_str());
+  return refusal.empty();
 }
 
 GxBMFontConfiguration::~GxBMFontConfiguration() { purge(); }

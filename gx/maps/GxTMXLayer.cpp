@@ -42,9 +42,12 @@ bool GxTMXLayer::initWithTilesetInfo(GxTMXTilesetInfo* tileset, GxTMXLayerInfo* 
   if (!layerInfo || !mapInfo) return false;
   const uint64_t cells = layerInfo->cellCount();
   if (cells > GxTMXLayerInfo::kMaxTiles) return false;
-  GxTexture2D* texture =
-      tileset ? GxTextureCache::sharedTextureCache()->addImage(tileset->m_sSourceImage.c_str())
-              : nullptr;
+  GxTextureCache* textures = GxTextureCache::sharedTextureCache();
+  GxTexture2D* texture = nullptr;
+  if (tileset && tileset->m_bHasColourKey)
+    texture = textures->addImageWithColourKey(tileset->m_sSourceImage.c_str(), tileset->m_tColourKey);
+  else if (tileset)
+    texture = textures->addImage(tileset->m_sSourceImage.c_str());
   const auto capacity = static_cast<unsigned>(static_cast<float>(cells) * 0.35f + 1);
   if (!GxSpriteBatchNode::initWithTexture(texture, capacity)) return false;
 
@@ -65,20 +68,27 @@ bool GxTMXLayer::initWithTilesetInfo(GxTMXTilesetInfo* tileset, GxTMXLayerInfo* 
   setTileSet(tileset);
   m_tMapTileSize = mapInfo->getTileSize();
   m_uLayerOrientation = static_cast<uint32_t>(mapInfo->getOrientation());
+  m_tHexLayout = mapInfo->getHexLayout();
 
+  // The offset in tiles moves the layer by the orientation's axes, the one in
+  // pixels straight across the screen (the file's y runs down).
   const GxPoint& offset = layerInfo->m_tOffset;
   const float tileWidth = m_tMapTileSize.width;
   const float tileHeight = m_tMapTileSize.height;
+  GxPoint position;
   if (m_uLayerOrientation == kGxTMXOrientationOrtho)
-    setPosition(offset.x * tileWidth, -offset.y * tileHeight);
+    position = GxPoint(offset.x * tileWidth, -offset.y * tileHeight);
   else if (m_uLayerOrientation == kGxTMXOrientationIso)
-    setPosition(tileWidth / 2 * (offset.x - offset.y), tileHeight / 2 * (-offset.x - offset.y));
-  else
-    setPosition(0, 0);
+    position = GxPoint(tileWidth / 2 * (offset.x - offset.y), tileHeight / 2 * (-offset.x - offset.y));
+  setPosition(position + GxPoint(layerInfo->m_tPixelOffset.x, -layerInfo->m_tPixelOffset.y));
 
   m_vAtlasIndexArray.clear();
   m_vAtlasIndexArray.reserve(cells);
-  setContentSize(GxSize(m_tLayerSize.width * tileWidth, m_tLayerSize.height * tileHeight));
+  if (isNamedHex())
+    setContentSize(hexGrid().mapSize(static_cast<uint32_t>(m_tLayerSize.width),
+                                     static_cast<uint32_t>(m_tLayerSize.height)));
+  else
+    setContentSize(GxSize(m_tLayerSize.width * tileWidth, m_tLayerSize.height * tileHeight));
   m_nVertexZvalue = 0;
   m_bUseAutomaticVertexZ = false;
   return true;
@@ -105,13 +115,21 @@ void GxTMXLayer::setupTiles() {
 
   const auto width = static_cast<uint32_t>(m_tLayerSize.width);
   const auto height = static_cast<uint32_t>(m_tLayerSize.height);
+  // Tiles overlap where they are larger than their cells: the ones higher up
+  // are drawn first. With staggered columns, each row's upper columns come
+  // before its pushed-down ones.
+  const bool staggeredColumns = isNamedHex() && m_tHexLayout.staggerX;
+  const GxTMXHexGrid grid = hexGrid();
   for (uint32_t y = 0; y < height; ++y) {
-    for (uint32_t x = 0; x < width; ++x) {
-      const uint32_t gid = m_pTiles[x + width * y];
-      if (gid == 0) continue;
-      appendTile(gid, x, y);
-      m_uMinGID = std::min(gid, m_uMinGID);
-      m_uMaxGID = std::max(gid, m_uMaxGID);
+    for (int pass = 0; pass < (staggeredColumns ? 2 : 1); ++pass) {
+      for (uint32_t x = 0; x < width; ++x) {
+        if (staggeredColumns && grid.isStaggered(x, y) != (pass == 1)) continue;
+        const uint32_t gid = m_pTiles[x + width * y];
+        if (gid == 0) continue;
+        appendTile(gid, x, y);
+        m_uMinGID = std::min(gid, m_uMinGID);
+        m_uMaxGID = std::max(gid, m_uMaxGID);
+      }
     }
   }
 }
@@ -144,6 +162,14 @@ GxPoint GxTMXLayer::positionAt(const GxPoint& cell) const {
       return GxPoint(w / 2 * (layerWidth + cell.x - cell.y - 1),
                      h / 2 * (layerHeight * 2 - cell.x - cell.y - 2));
     case kGxTMXOrientationHex: {
+      if (isNamedHex()) {
+        // Laid out from the top as the map editor does, standing on the cell's
+        // bottom edge, the whole map above the layer's origin.
+        const GxTMXHexGrid grid = hexGrid();
+        const GxPoint origin =
+            grid.cellOrigin(static_cast<uint32_t>(cell.x), static_cast<uint32_t>(cell.y));
+        return GxPoint(origin.x, getContentSize().height - origin.y - grid.cellHeight());
+      }
       const float down = static_cast<long long>(cell.x) % 2 == 1 ? h / 2 : 0;
       return GxPoint(cell.x * w * 3 / 4, (layerHeight - cell.y - 1) * h - down);
     }
@@ -175,7 +201,8 @@ void GxTMXLayer::appendTile(uint32_t gid, uint32_t x, uint32_t y) {
 
   const GxPoint cell(static_cast<float>(x), static_cast<float>(y));
   GxSprite* tile = m_pReusedTile;
-  tile->setPosition(positionAt(cell));
+  const GxPoint& tileOffset = m_pTileSet->m_tTileOffset;
+  tile->setPosition(positionAt(cell) + GxPoint(tileOffset.x, -tileOffset.y));
   tile->setVertexZ(vertexZForPos(cell));
   tile->setAnchorPoint(GxPointZero);
   tile->setOpacity(m_cOpacity);
@@ -206,6 +233,12 @@ void GxTMXLayer::appendTile(uint32_t gid, uint32_t x, uint32_t y) {
   insertQuadFromSprite(tile, getTextureAtlas()->getTotalQuads());
   m_vAtlasIndexArray.push_back(x + y * static_cast<uint32_t>(m_tLayerSize.width));
 }
+
+bool GxTMXLayer::isNamedHex() const {
+  return m_uLayerOrientation == kGxTMXOrientationHex && m_tHexLayout.named;
+}
+
+GxTMXHexGrid GxTMXLayer::hexGrid() const { return GxTMXHexGrid(m_tHexLayout, m_tMapTileSize); }
 
 void GxTMXLayer::addChild(GxNode*, int, int) {}
 

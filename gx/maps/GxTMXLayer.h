@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gx/maps/GxTMXHexLayout.h"
 #include "gx/sprites/GxSpriteBatchNode.h"
 
 namespace gx {
@@ -67,7 +68,8 @@ class GxTMXLayer : public GxSpriteBatchNode {
   // For each atlas slot, the cell index x + y × width of its tile.
   const std::vector<uint32_t>& getAtlasIndexArray() const { return m_vAtlasIndexArray; }
 
-  // Where the tile of cell (x, y) sits in the layer, in points.
+  // Where the tile of cell (x, y) sits in the layer, in points: the bottom-left
+  // corner of its cell, before the tileset's tile offset.
   GxPoint positionAt(const GxPoint& cell) const;
 
  private:
@@ -75,6 +77,9 @@ class GxTMXLayer : public GxSpriteBatchNode {
   void parseInternalProperties();
   void appendTile(uint32_t gid, uint32_t x, uint32_t y);
   float vertexZForPos(const GxPoint& cell) const;
+  // A hexagonal map that names its stagger, and its grid.
+  bool isNamedHex() const;
+  GxTMXHexGrid hexGrid() const;
 
   GxSize m_tLayerSize;
   GxSize m_tMapTileSize;
@@ -88,6 +93,7 @@ class GxTMXLayer : public GxSpriteBatchNode {
   uint32_t m_uMaxGID = 0;
   int m_nVertexZvalue = 0;
   bool m_bUseAutomaticVertexZ = false;
+  GxTMXHexLayout m_tHexLayout;
   // One sprite re-made for every tile to build its quad.
   GxSprite* m_pReusedTile = nullptr;
   std::vector<uint32_t> m_vAtlasIndexArray;

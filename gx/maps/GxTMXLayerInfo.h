@@ -41,7 +41,8 @@ class GxTMXLayerInfo : public GxObject {
   bool m_bOwnTiles = true;
   uint32_t m_uMinGID = 100000;
   uint32_t m_uMaxGID = 0;
-  GxPoint m_tOffset;
+  GxPoint m_tOffset;       // in tiles ("x", "y")
+  GxPoint m_tPixelOffset;  // in pixels, y down ("offsetx", "offsety")
 
  private:
   GxDictionary* m_pProperties;

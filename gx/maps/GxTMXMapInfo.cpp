@@ -6,6 +6,7 @@
 #include "gx/base/GxRetainAssign.h"
 #include "gx/base/GxString.h"
 #include "gx/maps/GxTMXLayerInfo.h"
+#include "gx/maps/GxTMXMapAttributes.h"
 #include "gx/maps/GxTMXObjectGroup.h"
 #include "gx/maps/GxTMXTilesetInfo.h"
 #include "gx/platform/GxCompressedData.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,52 +24,25 @@
 namespace gx {
 namespace {
 
+using tmx::clampToInt;
+using tmx::lastOf;
+using tmx::normalPath;
+
 // Deepest chain of tileset files one map may pull in.
 constexpr size_t kMaxNestedFiles = 8;
 
-int clampToInt(double value) {
-  if (!(value > INT_MIN)) return value != value ? 0 : INT_MIN;  // NaN reads as 0
-  return value < INT_MAX ? static_cast<int>(value) : INT_MAX;
-}
-
-template <class T>
-T* lastOf(GxArray* array) {
-  return array ? static_cast<T*>(array->lastObject()) : nullptr;
-}
-
-std::string normalPath(const std::string& path) {
-  return std::filesystem::path(path).lexically_normal().string();
+// A colour written as six hexadecimal digits, with or without "#".
+bool parseColour(std::string text, _gxColor3B* colour) {
+  if (!text.empty() && text[0] == '#') text.erase(0, 1);
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return false;
+  const unsigned long value = std::strtoul(text.c_str(), nullptr, 16);
+  *colour = {static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 8),
+             static_cast<unsigned char>(value)};
+  return true;
 }
 
 }  // namespace
-
-// The attributes of one element; a missing attribute reads as "" and so as 0.
-class GxTMXMapInfo::Attributes {
- public:
-  explicit Attributes(const char** atts) : m_atts(atts) {}
-
-  const char* text(const char* name) const {
-    for (const char** a = m_atts; a && a[0] && a[1]; a += 2)
-      if (std::strcmp(a[0], name) == 0) return a[1];
-    return "";
-  }
-  bool has(const char* name) const { return *text(name) != '\0'; }
-  float number(const char* name) const { return std::strtof(text(name), nullptr); }
-  int integer(const char* name) const {
-    const long long value = std::strtoll(text(name), nullptr, 10);
-    return clampToInt(static_cast<double>(value));
-  }
-  // Negative numbers wrap, as a C conversion of the integer would.
-  uint32_t unsignedInteger(const char* name) const {
-    return static_cast<uint32_t>(integer(name));
-  }
-  GxSize size(const char* width, const char* height) const {
-    return GxSize(number(width), number(height));
-  }
-
- private:
-  const char** m_atts;
-};
 
 GxTMXMapInfo* GxTMXMapInfo::formatWithTMXFile(const char* tmxFile) {
   auto* info = new GxTMXMapInfo();
@@ -104,6 +79,8 @@ bool GxTMXMapInfo::initWithTMXFile(const char* tmxFile) {
   m_nParentElement = kGxTMXPropertyNone;
   m_bFailed = false;
   m_bInTile = false;
+  m_nTilesetDepth = 0;
+  m_nSkipDepth = 0;
   if (!parseXMLFile(m_sTMXFileName.c_str())) {
     fail("cannot be read or is not well-formed XML", "");
     return false;
@@ -163,6 +140,17 @@ void GxTMXMapInfo::checkLayerTilesets() {
         break;
       }
     }
+    const auto* tileset = static_cast<const GxTMXTilesetInfo*>(first);
+    // Invisible layers are never drawn.
+    if (!tileset || m_bFailed || !layer->m_bVisible) continue;
+    std::string refusal = tileset->m_sRefusal;
+    if (refusal.empty() && tileset->m_sSourceImage.empty())
+      refusal = "tileset has no image: " + tileset->m_sName;
+    if (!refusal.empty()) {
+      GxLog("TMX %s: %s (used by layer %s)", m_sTMXFileName.c_str(), refusal.c_str(),
+            layer->m_sName.c_str());
+      m_bFailed = true;
+    }
   }
 }
 
@@ -175,8 +163,13 @@ std::string GxTMXMapInfo::pathNextToFile(const std::string& name) const {
 
 void GxTMXMapInfo::startElement(void*, const char* name, const char** atts) {
   if (m_bFailed) return;
-  const Attributes attributes(atts);
   const std::string element = name;
+  if (m_nSkipDepth > 0 || (element == "objectgroup" && m_bInTile)) {
+    // A tile's collision shapes are no objects of the map.
+    ++m_nSkipDepth;
+    return;
+  }
+  const Attributes attributes(atts);
   if (element == "chunk") fail("infinite maps (layer data in chunks) are not read", "");
   else if (element == "imagelayer") fail("image layers are not drawn:", attributes.text("name"));
   else if (element == "map") startMap(attributes);
@@ -188,6 +181,7 @@ void GxTMXMapInfo::startElement(void*, const char* name, const char** atts) {
   else if (element == "data") startData(attributes);
   else if (element == "object") startObject(attributes);
   else if (element == "property") startProperty(attributes);
+  else if (element == "tileoffset") startTileOffset(attributes);
 }
 
 void GxTMXMapInfo::startMap(const Attributes& attributes) {
@@ -201,9 +195,23 @@ void GxTMXMapInfo::startMap(const Attributes& attributes) {
   m_tMapSize = attributes.size("width", "height");
   m_tTileSize = attributes.size("tilewidth", "tileheight");
   m_nParentElement = kGxTMXPropertyMap;
+  if (m_nOrientation != kGxTMXOrientationHex || !attributes.has("staggeraxis")) return;
+  const std::string axis = attributes.text("staggeraxis");
+  const std::string index = attributes.text("staggerindex");
+  if ((axis != "x" && axis != "y") || (!index.empty() && index != "odd" && index != "even")) {
+    fail("hexagonal stagger is not drawn:", axis + " " + index);
+    return;
+  }
+  m_tHexLayout.named = true;
+  m_tHexLayout.staggerX = axis == "x";
+  m_tHexLayout.staggerEven = index == "even";
+  m_tHexLayout.sideLength = attributes.integer("hexsidelength");
 }
 
 void GxTMXMapInfo::startTileset(const Attributes& attributes) {
+  // Properties inside a tileset are neither the map's nor a tile's.
+  if (m_nTilesetDepth++ == 0) m_nParentBeforeTileset = m_nParentElement;
+  m_nParentElement = kGxTMXPropertyNone;
   if (attributes.has("source")) {
     const std::string path =
         GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(
@@ -221,6 +229,7 @@ void GxTMXMapInfo::startTileset(const Attributes& attributes) {
     m_vPendingFirstGid.push_back(attributes.unsignedInteger("firstgid"));
     if (!parseXMLFile(path.c_str())) fail("tileset file cannot be read or parsed:", path);
     m_vPendingFirstGid.pop_back();
+    m_vTilesetFiles.emplace_back(normalPath(path), attributes.unsignedInteger("firstgid"));
     return;
   }
   auto* tileset = new GxTMXTilesetInfo();
@@ -269,35 +278,40 @@ void GxTMXMapInfo::startLayer(const Attributes& attributes) {
         static_cast<unsigned char>(std::clamp(clampToInt(255.0 * attributes.number("opacity")),
                                               0, 255));
   layer->m_tOffset = GxPoint(attributes.number("x"), attributes.number("y"));
+  layer->m_tPixelOffset = GxPoint(attributes.number("offsetx"), attributes.number("offsety"));
   m_nParentElement = kGxTMXPropertyLayer;
 }
 
-void GxTMXMapInfo::startObjectGroup(const Attributes& attributes) {
-  auto* group = new GxTMXObjectGroup();
-  group->setGroupName(attributes.text("name"));
-  group->setPositionOffset(GxPoint(attributes.number("x") * m_tTileSize.width,
-                                   attributes.number("y") * m_tTileSize.height));
-  m_pObjectGroups->addObject(group);
-  group->release();
-  m_nParentElement = kGxTMXPropertyObjectGroup;
-}
-
 void GxTMXMapInfo::startImage(const Attributes& attributes) {
+  auto* tileset = m_nTilesetDepth > 0 ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
+  if (!tileset) return;
+  // The first reason found is the one a layer using the tileset reports.
+  const auto refuse = [tileset](const std::string& reason) {
+    if (tileset->m_sRefusal.empty()) tileset->m_sRefusal = reason;
+  };
   if (m_bInTile) {
-    fail("tilesets of single-tile images are not drawn:", attributes.text("source"));
+    refuse(std::string("tilesets of single-tile images are not drawn: ") + attributes.text("source"));
     return;
   }
-  auto* tileset = lastOf<GxTMXTilesetInfo>(m_pTilesets);
-  if (!tileset) return;
   if (!attributes.has("source")) {
-    fail("tileset image has no source:", tileset->m_sName);
+    refuse("tileset image has no source: " + tileset->m_sName);
     return;
   }
   tileset->m_sSourceImage = pathNextToFile(attributes.text("source"));
+  if (attributes.has("trans")) {
+    tileset->m_bHasColourKey = parseColour(attributes.text("trans"), &tileset->m_tColourKey);
+    if (!tileset->m_bHasColourKey)
+      refuse(std::string("tileset image colour key is not a colour: ") + attributes.text("trans"));
+  }
   // The tile layers load the image through the same lookup.
   GxFileUtils* files = GxFileUtils::sharedFileUtils();
   const std::string full = files->fullPathFromRelativePath(tileset->m_sSourceImage.c_str());
-  if (!files->hasFile(full.c_str())) fail("tileset image is missing:", full);
+  if (!files->hasFile(full.c_str())) refuse("tileset image is missing: " + full);
+}
+
+void GxTMXMapInfo::startTileOffset(const Attributes& attributes) {
+  auto* tileset = m_nTilesetDepth > 0 ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
+  if (tileset) tileset->m_tTileOffset = GxPoint(attributes.number("x"), attributes.number("y"));
 }
 
 void GxTMXMapInfo::startData(const Attributes& attributes) {
@@ -316,30 +330,6 @@ void GxTMXMapInfo::startData(const Attributes& attributes) {
   if (compression == "gzip") m_nLayerAttribs |= kGxTMXLayerAttribGzip;
   else if (compression == "zlib") m_nLayerAttribs |= kGxTMXLayerAttribZlib;
   else if (!compression.empty()) fail("layer data compression is not read:", compression);
-}
-
-void GxTMXMapInfo::startObject(const Attributes& attributes) {
-  auto* group = lastOf<GxTMXObjectGroup>(m_pObjectGroups);
-  if (!group || !group->getObjects()) {
-    m_nParentElement = kGxTMXPropertyNone;
-    return;
-  }
-  auto* object = new GxDictionary();
-  for (const char* key : {"name", "type", "width", "height", "gid"})
-    object->setObject(GxString::create(attributes.text(key)), key);
-  const GxPoint& offset = group->getPositionOffset();
-  const long long x = static_cast<long long>(attributes.integer("x")) + clampToInt(offset.x);
-  // Tiled measures y down from the top; the engine measures the object's
-  // bottom edge up from the bottom of the map.
-  const long long y = static_cast<long long>(clampToInt(static_cast<double>(m_tMapSize.height) *
-                                                        m_tTileSize.height)) -
-                      (static_cast<long long>(attributes.integer("y")) + clampToInt(offset.y)) -
-                      attributes.integer("height");
-  object->setObject(GxString::create(std::to_string(x)), "x");
-  object->setObject(GxString::create(std::to_string(y)), "y");
-  group->getObjects()->addObject(object);
-  object->release();
-  m_nParentElement = kGxTMXPropertyObject;
 }
 
 void GxTMXMapInfo::startProperty(const Attributes& attributes) {
@@ -371,6 +361,10 @@ void GxTMXMapInfo::startProperty(const Attributes& attributes) {
 
 void GxTMXMapInfo::endElement(void*, const char* name) {
   if (m_bFailed) return;
+  if (m_nSkipDepth > 0) {
+    --m_nSkipDepth;
+    return;
+  }
   const std::string element = name;
   if (element == "data") {
     if (m_nLayerAttribs & kGxTMXLayerAttribBase64) endData();
@@ -380,6 +374,9 @@ void GxTMXMapInfo::endElement(void*, const char* name) {
     m_nParentElement = kGxTMXPropertyNone;
   } else if (element == "tile") {
     m_bInTile = false;
+    if (m_nTilesetDepth > 0) m_nParentElement = kGxTMXPropertyNone;
+  } else if (element == "tileset" && m_nTilesetDepth > 0) {
+    if (--m_nTilesetDepth == 0) m_nParentElement = m_nParentBeforeTileset;
   }
 }
 

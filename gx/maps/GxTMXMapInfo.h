@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gx/base/GxGeometry.h"
 #include "gx/base/GxObject.h"
+#include "gx/maps/GxTMXHexLayout.h"
+#include "gx/maps/GxTMXObjectTemplate.h"
 #include "gx/platform/GxSAXParser.h"
 
 namespace gx {
@@ -45,8 +49,11 @@ enum GxTMXLayerAttrib {
 // What it does not read or draw, it refuses with one log line naming the file
 // and the reason: other layer encodings (CSV, XML tile elements) or
 // compressions (zstd), infinite maps, orientations other than orthogonal,
-// isometric and hexagonal, image layers, tilesets of single-tile images, a
-// layer with tiles of two tilesets, and a missing tileset file or image.
+// isometric and hexagonal, image layers, a missing tileset file or object
+// template, and a layer with tiles of two tilesets. A tileset that
+// cannot be drawn (single-tile images, no image, a missing image, a colour
+// key that is no colour) is refused only when a tile layer uses it: maps of
+// objects alone keep their objects.
 class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
  public:
   // Autoreleased; null (with a log line) when the file cannot be read or
@@ -89,6 +96,9 @@ class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
   virtual GxDictionary* getProperties() const { return m_pProperties; }
   virtual void setProperties(GxDictionary* properties);
 
+  // How a hexagonal map staggers its cells.
+  const GxTMXHexLayout& getHexLayout() const { return m_tHexLayout; }
+
   void startElement(void* ctx, const char* name, const char** atts) override;
   void endElement(void* ctx, const char* name) override;
   void textHandler(void* ctx, const char* s, int len) override;
@@ -110,11 +120,19 @@ class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
   void startData(const Attributes& attributes);
   void startObject(const Attributes& attributes);
   void startProperty(const Attributes& attributes);
+  void startTileOffset(const Attributes& attributes);
   void endData();
   // The path of a file named in the file being read, relative to its folder.
   std::string pathNextToFile(const std::string& name) const;
   void fail(const char* what, const std::string& detail);
-  // Fails when a layer's tiles come from more than one tileset.
+  // The template file named in the file being read, read once; null (failed
+  // with a log line) when it cannot be read.
+  const GxTMXObjectTemplate* objectTemplate(const std::string& name);
+  // A template object's GID in the map's numbering: the same tile of the same
+  // tileset file. 0 (failed with a log line) when the map lacks that tileset.
+  uint32_t templateGid(const GxTMXObjectTemplate& objectTemplate, uint32_t gid);
+  // Fails when a layer's tiles come from more than one tileset, or from a
+  // tileset that cannot be drawn.
   void checkLayerTilesets();
 
   int m_nOrientation = kGxTMXOrientationOrtho;
@@ -139,6 +157,17 @@ class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
   bool m_bFailed = false;
   // Inside a "tile" element.
   bool m_bInTile = false;
+  // Depth of "tileset" elements (a tileset file's own inside the map's
+  // reference), and the parent element to go back to after them.
+  int m_nTilesetDepth = 0;
+  int m_nParentBeforeTileset = kGxTMXPropertyNone;
+  // Elements inside one that is skipped whole (a tile's collision shapes).
+  int m_nSkipDepth = 0;
+  GxTMXHexLayout m_tHexLayout;
+  // The tileset files the map names (normal full paths), with their first GIDs.
+  std::vector<std::pair<std::string, uint32_t>> m_vTilesetFiles;
+  // Object templates read, by normal full path.
+  std::map<std::string, GxTMXObjectTemplate> m_mTemplates;
 };
 
 }  // namespace gx

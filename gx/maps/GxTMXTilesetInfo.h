@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gx/base/GxColor.h"
 #include "gx/base/GxGeometry.h"
 #include "gx/base/GxObject.h"
 
@@ -29,6 +30,13 @@ class GxTMXTilesetInfo : public GxObject {
   uint32_t m_uMargin = 0;
   std::string m_sSourceImage;  // the image's path
   GxSize m_tImageSize;         // set by the tile layer from its texture
+  // Where tiles are drawn from their cell's corner, in pixels (y down).
+  GxPoint m_tTileOffset;
+  // Pixels of this colour in the image are drawn transparent.
+  bool m_bHasColourKey = false;
+  _gxColor3B m_tColourKey{};
+  // Why a layer cannot draw from this tileset; empty when it can.
+  std::string m_sRefusal;
 };
 
 }  // namespace gx

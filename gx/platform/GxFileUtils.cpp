@@ -72,6 +72,26 @@ std::string pak2Key(const char* path) {
   return images ? std::string(images) : std::string();
 }
 
+// Why an entry cannot be read, from its directory record; empty when it can.
+// The zip reader inflates stored and deflated entries without a password.
+std::string pak2EntryRefusal(const unz_file_info& info) {
+  if (info.flag & 1) return "encrypted";
+  if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) {
+    const char* method = info.compression_method == 12   ? "bzip2"
+                         : info.compression_method == 14 ? "LZMA"
+                         : info.compression_method == 93 ? "Zstandard"
+                         : info.compression_method == 95 ? "XZ"
+                         : info.compression_method == 99 ? "AES encryption"
+                                                         : "an unknown method";
+    return std::string("compressed with ") + method + " (method " +
+           std::to_string(info.compression_method) + "); only stored and deflated entries are read";
+  }
+  if (info.uncompressed_size > GxFileUtils::kMaxPackageEntryBytes)
+    return std::to_string(info.uncompressed_size) + " bytes, more than the " +
+           std::to_string(GxFileUtils::kMaxPackageEntryBytes >> 20) + " MiB an entry may have";
+  return {};
+}
+
 bool isAbsolute(const char* path) { return path[0] == '/'; }
 
 bool exists(const std::string& path) {
@@ -234,11 +254,18 @@ unsigned char* GxFileUtils::getFileDataFromPak2(const char* path, const char* mo
   unz_file_pos position = entry->second.position;
   char name[kZipNameBuffer] = {};
   unz_file_info info;
+  const auto refuse = [&](const std::string& why) -> unsigned char* {
+    GxLog("package %s: entry %s: %s", zip->second.path.c_str(),
+          name[0] ? name : entry->second.key.c_str(), why.c_str());
+    return nullptr;
+  };
   if (unzGoToFilePos(handle, &position) != UNZ_OK ||
       unzGetCurrentFileInfo(handle, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
-          UNZ_OK ||
-      info.uncompressed_size > kMaxPackageEntryBytes || unzOpenCurrentFile(handle) != UNZ_OK)
-    return nullptr;
+          UNZ_OK)
+    return refuse("cannot be found in the zip directory");
+  const std::string unreadable = pak2EntryRefusal(info);
+  if (!unreadable.empty()) return refuse(unreadable);
+  if (unzOpenCurrentFile(handle) != UNZ_OK) return refuse("its data cannot be opened");
 
   const unsigned long length = info.uncompressed_size;
   auto* buffer = new (std::nothrow) unsigned char[length];
@@ -252,7 +279,11 @@ unsigned char* GxFileUtils::getFileDataFromPak2(const char* path, const char* mo
   const bool intact = unzCloseCurrentFile(handle) == UNZ_OK;
   if (!buffer || done != length || !intact) {
     delete[] buffer;
-    return nullptr;
+    if (!buffer) return refuse("no memory for " + std::to_string(length) + " bytes");
+    if (done != length)
+      return refuse("damaged: " + std::to_string(done) + " of " + std::to_string(length) +
+                    " bytes could be inflated");
+    return refuse("damaged: its checksum does not match");
   }
   *size = length;
   return buffer;

@@ -17,6 +17,21 @@ void GxImage::setMaxSide(int side) {
   if (side > 0) gxSetMaxImageSide(static_cast<unsigned>(side));
 }
 
+unsigned GxImage::clearColour(unsigned char red, unsigned char green, unsigned char blue) {
+  if (!m_pData) return 0;
+  unsigned cleared = 0;
+  unsigned char* end = m_pData + static_cast<std::size_t>(m_nWidth) * m_nHeight * 4;
+  for (unsigned char* p = m_pData; p < end; p += 4) {
+    if (p[3] != 255 || p[0] != red || p[1] != green || p[2] != blue) continue;
+    std::memset(p, 0, 4);
+    ++cleared;
+  }
+  // Transparent black reads the same whether premultiplied or not, and the
+  // opaque pixels are unchanged either way.
+  if (cleared > 0) m_bPremultipliedAlpha = true;
+  return cleared;
+}
+
 bool GxImage::initWithImageData(const void* data, int length, int format, int width, int height,
                                 int bitsPerComponent) {
   if (!data || length <= 0) {

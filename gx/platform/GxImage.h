@@ -58,6 +58,11 @@ class GxImage : public GxObject {
   // Why initWithImageData failed, for the caller's log line naming the file.
   const std::string& getRefusal() const { return m_sRefusal; }
 
+  // Makes every opaque pixel of exactly this colour transparent, as a colour
+  // key does; the image then counts as premultiplied (its other pixels are
+  // unchanged). Returns the number of pixels changed.
+  unsigned clearColour(unsigned char red, unsigned char green, unsigned char blue);
+
   // Null until an initialiser succeeds.
   const unsigned char* getData() const { return m_pData; }
   bool hasAlpha() const { return m_bHasAlpha; }

@@ -11,8 +11,16 @@ void GxLog(const char* format, ...) {
   va_start(args, format);
   vsnprintf(line, sizeof line, format, args);
   va_end(args);
-  // One call per line keeps lines from different threads whole.
-  std::printf("Gx: %s\n", line);
+  // The line is written whole under the stream's lock, so lines from
+  // different threads never mix, and flushed at once, so a reader at the
+  // other end of a pipe sees it while the program runs and none is lost
+  // when the program is killed.
+  flockfile(stdout);
+  std::fputs("Gx: ", stdout);
+  std::fputs(line, stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+  funlockfile(stdout);
 }
 
 }  // namespace gx

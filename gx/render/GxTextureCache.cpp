@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,6 +78,22 @@ ImageRef decodeImage(const unsigned char* data, unsigned long size, Kind kind, c
   return image;
 }
 
+// The decoded picture of the file; null, with a log line, when it cannot be
+// read or decoded.
+ImageRef readImage(const std::string& fullPath, Kind kind) {
+  unsigned long size = 0;
+  unsigned char* data = GxFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
+  if (!data) {
+    GxLog("texture %s: cannot be read", fullPath.c_str());
+    return nullptr;
+  }
+  // GL's maximum texture size bounds the pictures decoded.
+  GxConfiguration::sharedConfiguration();
+  ImageRef image = decodeImage(data, size, kind, fullPath.c_str());
+  delete[] data;
+  return image;
+}
+
 }  // namespace
 
 GxTextureCache* GxTextureCache::sharedTextureCache() {
@@ -104,18 +121,28 @@ GxTexture2D* GxTextureCache::addImage(const char* path) {
   }
   const Kind kind = kindOfFile(fullPath);
   if (kind.kind == FileKind::PVR) return addPVRImage(fullPath.c_str());
+  ImageRef image = readImage(fullPath, kind);
+  return image ? addTextureOfImage(image.get(), fullPath.c_str()) : nullptr;
+}
 
-  unsigned long size = 0;
-  unsigned char* data = GxFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
-  if (!data) {
-    GxLog("texture %s: cannot be read", fullPath.c_str());
+GxTexture2D* GxTextureCache::addImageWithColourKey(const char* path, const _gxColor3B& key) {
+  if (!path) return nullptr;
+  const std::string fullPath = GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%02x%02x%02x", key.r, key.g, key.b);
+  const std::string cacheKey = fullPath + colour;
+  if (auto* cached = static_cast<GxTexture2D*>(m_pTextures->objectForKey(cacheKey))) {
+    return cached;
+  }
+  const Kind kind = kindOfFile(fullPath);
+  if (kind.kind == FileKind::PVR) {
+    GxLog("texture %s: a colour key (%s) is not applied to PVR pictures", fullPath.c_str(), colour);
     return nullptr;
   }
-  // GL's maximum texture size bounds the pictures decoded.
-  GxConfiguration::sharedConfiguration();
-  ImageRef image = decodeImage(data, size, kind, fullPath.c_str());
-  delete[] data;
-  return image ? addTextureOfImage(image.get(), fullPath.c_str()) : nullptr;
+  ImageRef image = readImage(fullPath, kind);
+  if (!image) return nullptr;
+  image->clearColour(key.r, key.g, key.b);
+  return addTextureOfImage(image.get(), cacheKey.c_str());
 }
 
 GxTexture2D* GxTextureCache::addPVRImage(const char* path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gx/base/GxColor.h"
 #include "gx/base/GxObject.h"
 
 namespace gx {
@@ -24,6 +25,10 @@ class GxTextureCache : public GxObject {
   // cannot be read or decoded, or is larger than the GL allows (nothing is
   // cached then, so a later call tries again).
   GxTexture2D* addImage(const char* path);
+  // The texture of the picture file with every opaque pixel of the key colour
+  // made transparent, cached apart from the plain one. Null when addImage
+  // would give null, and for PVR files (their pixels are not decoded here).
+  GxTexture2D* addImageWithColourKey(const char* path, const _gxColor3B& key);
   // The same for a PVR file, cached under the path as given.
   GxTexture2D* addPVRImage(const char* path);
   // A texture of an already decoded image. With a key it is cached under the

@@ -42,9 +42,12 @@ inline Bytes pngFile(unsigned width, unsigned height, const Bytes& rgba, bool wi
   return file;
 }
 
-// A JPEG of one colour at the best quality.
-inline Bytes jpegFile(unsigned width, unsigned height, unsigned char r, unsigned char g,
-                      unsigned char b) {
+// A JPEG of the samples (width × height pixels of as many bytes as the input
+// colour space has components, top row first) at the best quality, every
+// component at full resolution; stored in the given colour space, with or
+// without Adobe's marker.
+inline Bytes jpegOfSamples(unsigned width, unsigned height, const Bytes& samples,
+                           J_COLOR_SPACE input, J_COLOR_SPACE stored, bool adobeMarker) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
@@ -54,19 +57,20 @@ inline Bytes jpegFile(unsigned width, unsigned height, unsigned char r, unsigned
   jpeg_mem_dest(&info, &out, &size);
   info.image_width = width;
   info.image_height = height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = input == JCS_CMYK ? 4 : 3;
+  info.in_color_space = input;
   jpeg_set_defaults(&info);
+  jpeg_set_colorspace(&info, stored);
+  info.write_Adobe_marker = adobeMarker ? TRUE : FALSE;
+  for (int c = 0; c < info.num_components; ++c) {
+    info.comp_info[c].h_samp_factor = 1;
+    info.comp_info[c].v_samp_factor = 1;
+  }
   jpeg_set_quality(&info, 100, TRUE);
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(width * 3);
-  for (unsigned x = 0; x < width; ++x) {
-    row[x * 3] = r;
-    row[x * 3 + 1] = g;
-    row[x * 3 + 2] = b;
-  }
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * info.input_components;
   while (info.next_scanline < height) {
-    JSAMPROW rows[] = {row.data()};
+    JSAMPROW rows[] = {const_cast<unsigned char*>(&samples[info.next_scanline * rowBytes])};
     jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);
@@ -74,6 +78,14 @@ inline Bytes jpegFile(unsigned width, unsigned height, unsigned char r, unsigned
   jpeg_destroy_compress(&info);
   std::free(out);
   return file;
+}
+
+// A JPEG of one colour at the best quality.
+inline Bytes jpegFile(unsigned width, unsigned height, unsigned char r, unsigned char g,
+                      unsigned char b) {
+  Bytes samples;
+  for (unsigned i = 0; i < width * height; ++i) samples.insert(samples.end(), {r, g, b});
+  return jpegOfSamples(width, height, samples, JCS_RGB, JCS_YCbCr, false);
 }
 
 // An uncompressed TIFF of RGBA (unassociated alpha) or RGB pixels.

@@ -17,8 +17,7 @@ namespace gx::test {
 
 // Plays the director's part: one scheduler and one action manager that new
 // nodes share, the manager stepped first on every tick. Objects autoreleased
-// by a test are released when it ends; then new nodes share the director's
-// scheduler and action manager again, if there is a director.
+// by a test are released when it ends.
 class SceneFixture : public testing::Test {
  protected:
   void SetUp() override {
@@ -31,9 +30,11 @@ class SceneFixture : public testing::Test {
 
   void TearDown() override {
     GxPoolManager::sharedPoolManager()->pop();
-    GxDirector* director = GxDirector::hasSharedDirector() ? GxDirector::sharedDirector() : nullptr;
-    GxNode::setSharedScheduler(director ? director->getScheduler() : nullptr);
-    GxNode::setSharedActionManager(director ? director->getActionManager() : nullptr);
+    // Nodes made later share the director's again, when one lives on.
+    const bool director = GxDirector::hasSharedDirector();
+    GxNode::setSharedScheduler(director ? GxDirector::sharedDirector()->getScheduler() : nullptr);
+    GxNode::setSharedActionManager(director ? GxDirector::sharedDirector()->getActionManager()
+                                            : nullptr);
     m_pScheduler->unscheduleAll();
     m_pScheduler->release();
     m_pActionManager->release();

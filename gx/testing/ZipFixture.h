@@ -51,6 +51,28 @@ inline void patchUncompressedSizes(const std::string& path, uint32_t size) {
   writeBytes(path, bytes);
 }
 
+// Sets the compression method and general-purpose flags recorded for every
+// entry, in the local headers and the central directory alike: a stored entry
+// then claims to be, say, bzip2-compressed (method 12) or encrypted (flag 1).
+inline void patchMethodAndFlags(const std::string& path, uint16_t method, uint16_t flags) {
+  std::string bytes = readBytes(path);
+  const auto put = [&](size_t at, uint16_t value) {
+    bytes[at] = static_cast<char>(value);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+  };
+  for (size_t at = bytes.find("PK\x03\x04"); at != std::string::npos;
+       at = bytes.find("PK\x03\x04", at + 4)) {
+    put(at + 6, flags);
+    put(at + 8, method);
+  }
+  for (size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+       at = bytes.find("PK\x01\x02", at + 4)) {
+    put(at + 8, flags);
+    put(at + 10, method);
+  }
+  writeBytes(path, bytes);
+}
+
 // Flips one byte of the first occurrence of `data` in the file (a stored
 // entry's bytes), so its CRC no longer matches.
 inline void corruptData(const std::string& path, const std::string& data) {

@@ -3,8 +3,9 @@
 //   orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N]
 // The web server hands out the files of WEB_FOLDER (server list, notice,
 // version list, packages) by name; the login server plays the sample
-// account's login conversation and names the game server, which enters the
-// player into the first map.
+// account's login conversation (characters created and deleted are kept while
+// it runs) and names the game server, which enters the character chosen at
+// the login server into the first map.
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
@@ -63,9 +64,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<nettest::CGameTestServer> game;
   try {
     web = std::make_unique<nettest::CHttpTestServer>(static_cast<uint16_t>(port));
-    const nettest::SLoginScript script = SampleLoginScript(static_cast<uint16_t>(gamePort));
-    login = std::make_unique<nettest::CLoginTestServer>(script, static_cast<uint16_t>(loginPort));
+    // The game script links itself to the login script: the game server
+    // enters whichever character entered through the login server.
+    nettest::SLoginScript script = SampleLoginScript(static_cast<uint16_t>(gamePort));
     game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script), static_cast<uint16_t>(gamePort));
+    login = std::make_unique<nettest::CLoginTestServer>(script, static_cast<uint16_t>(loginPort));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "local servers: %s\n", error.what());
     return 1;

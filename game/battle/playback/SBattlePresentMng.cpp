@@ -1,7 +1,6 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 
 #include "game/battle/playback/CBattlePresentHooks.h"
-#include "game/data/CardHeadName.h"
 #include "game/data/ResourceName.h"
 #include "game/data/TextConvert.h"
 #include "game/protocol/ReadMsg.h"
@@ -33,7 +32,7 @@ void FillFighters(const std::vector<SActBuddyInfo>& buddies, std::vector<STempFi
     fighter.m_CurHP = fighter.m_MaxHP = buddy.m_Attr.GetAttr(0);
     fighter.m_strName = GB18030ToUTF8(buddy.m_strTexts[1]);
     fighter.m_strCardHead = buddy.m_strTexts[0];
-    if (!fighter.m_strCardHead.empty() && !IsCardHeadName(fighter.m_strCardHead)) {
+    if (!fighter.m_strCardHead.empty() && !IsPlainFileName(fighter.m_strCardHead)) {
       gx::GxLog("battle fighter: card head \"%s\" is not a plain name, not shown",
                 LoggableName(fighter.m_strCardHead).c_str());
       fighter.m_strCardHead.clear();

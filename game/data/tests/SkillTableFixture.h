@@ -128,7 +128,8 @@ inline std::map<std::string, std::string> SkillFixtureFiles() {
        kSkillTemplateRow.Line() +
            Cells({{0, "1"}, {3, "1"}, {15, "77"}, {26, "10"}, {27, "20"}, {29, "21"}, {30, "-1"}, {31, "99"}}) +
            Cells({{0, "2"}, {3, "2"}, {15, "77"}, {26, "-1"}})},
-      {"EffectData", kEffectDataRow.Line() + Cells({{0, "30"}, {24, "5"}, {27, "4001"}}) + "31\r\n"},
+      {"EffectData", kEffectDataRow.Line() + Cells({{0, "30"}, {24, "5"}, {27, "4001"}}) + "31\r\n" +
+                         Cells({{0, "32"}, {45, "7"}})},
       {"EffectDataShape", kEffectDataShapeRow.Line()},
       {"SkillPresent", kSkillPresentRow.Line() + "5\r\n"},
       {"HunPoPresent", kHunPoPresentRow.Line() + "7\tsoul_fire\r\n"},

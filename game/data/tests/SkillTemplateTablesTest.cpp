@@ -67,6 +67,16 @@ TEST_F(SkillTemplateTablesTest, EmptyEffectCellsReadZeroWhereClearSaysMinusOne) 
   EXPECT_EQ(loaded.m_Funcs[9].m_nFuncID, -1);
 }
 
+TEST_F(SkillTemplateTablesTest, TheValueAfterTheFunctionsIsNeverRead) {
+  EXPECT_EQ(SSkillEffectInfo().m_nTailValue, 0);
+  for (uint32_t id : {900u, 32u}) {  // a full row; a row with a cell past the last column
+    SSkillEffectInfo loaded;
+    loaded.m_nTailValue = 5;
+    ASSERT_TRUE(GetSkillEffectInfo(id, loaded));
+    EXPECT_EQ(loaded.m_nTailValue, 0) << id;
+  }
+}
+
 TEST_F(SkillTemplateTablesTest, TemplateColumnsLandInTheirFields) {
   SSkillTemplate r;
   ASSERT_TRUE(GetSkillTemplate(900, r));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 
 // Data-table files written into a bundle folder of the test's own, in the
@@ -42,5 +43,16 @@ inline std::string Cells(std::initializer_list<std::string> cells) {
 inline std::string Numbered(int first, int count) {
   std::string line = std::to_string(first);
   for (int i = 1; i < count; ++i) line += "\t" + std::to_string(first + i);
+  return line;
+}
+
+// A line of that many cells, empty but for the given ones (by column).
+inline std::string TableRow(int columns, const std::map<int, std::string>& cells) {
+  std::string line;
+  for (int c = 0; c < columns; ++c) {
+    if (c) line += "\t";
+    const auto found = cells.find(c);
+    if (found != cells.end()) line += found->second;
+  }
   return line;
 }

@@ -34,6 +34,7 @@ TEST(VoiceClipConversion, OneSecondMakesFiftyFramesAndDecodesWhole) {
 
   const std::vector<uint8_t> wave = DecodeAmrToWave(amr);
   ASSERT_EQ(wave.size(), 48u + 50 * 320);  // the last frame ends at the last byte
+  EXPECT_EQ(CountAmrFrames(amr), 50);
   EXPECT_EQ(std::vector<uint8_t>(wave.begin(), wave.begin() + 48), WriteWaveHeader(50));
 
   const std::vector<uint8_t> pcm = VoiceConverter::amrToPcm(amr);
@@ -118,6 +119,7 @@ TEST(VoiceClipConversion, DataThatIsNoClipDecodesToNothing) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DecodeAmrToWave(c.data), c.wave);
     EXPECT_TRUE(VoiceConverter::amrToPcm(c.data).empty());
+    EXPECT_EQ(CountAmrFrames(c.data), 0);
   }
 }
 
@@ -129,6 +131,7 @@ TEST(VoiceClipConversion, FramesOfAnotherModeAreSkipped) {
   other[0] = 0x04;
   amr.insert(amr.begin() + 6 + 32, other.begin(), other.end());
   EXPECT_EQ(VoiceConverter::amrToPcm(amr).size(), 3u * 320);
+  EXPECT_EQ(CountAmrFrames(amr), 3);
 }
 
 TEST(VoiceClipConversion, UnwrapsAnAndroidContainer) {

@@ -73,6 +73,55 @@ TEST(BuddyInfo, FormsByKind) {
   ExpectGolden(none, B(CTagged().UChar(1).ULong(0xFFFFFFFF)));
 }
 
+// Companion records whose foster record is not of kind 0 keep it as sent
+// when read as a handler reads them.
+TEST(BuddyInfo, ReadAsReceivedKeepsTheFosterAsSent) {
+  const CTagged firstPart = CTagged().UChar(1).Int(1).Int(2).Int(3).Int(4).Int(5);
+  const CTagged secondPart = CTagged().UChar(2).UChar(4).UShort(6).Int(6).Int(7).Int(8).Int(9).Int(10);
+  const CTagged both = CTagged().UChar(0).UChar(3).UShort(2).Int(1).Int(6).Int(2).Int(7).Int(3).Int(8).Int(4).Int(9)
+                           .Int(5).Int(10);
+  const struct {
+    uint8_t kind;
+    uint8_t fosterKind;
+    Bytes bytes;
+  } cases[] = {
+      {1, 1, B(CTagged().UChar(1).ULong(20).Str("a").Str("Hero").Str("c").UShort(4).LongLong(50).LongLong(90)
+                   .Add(Attr(300)).Add(firstPart).UChar(1).UChar(2).Int(1).Int(2).Int(3).Int(4).Int(5).Int(7))},
+      {2, 2, B(CTagged().UChar(2).ULong(20).Str("a").Str("Hero").Str("c").UShort(4).UShort(6).UChar(2).Add(Attr(300))
+                   .Add(secondPart))},
+      {5, 0, B(CTagged().UChar(5).ULong(20).Add(Attr(300)).Add(both))},
+      {5, 1, B(CTagged().UChar(5).ULong(20).Add(Attr(300)).Add(firstPart))},
+      {7, 255, B(CTagged().UChar(7).ULong(20).Str("a").Str("Hero").UChar(255).UShort(4).UChar(1).UChar(2)
+                     .Add(Attr(300)).UChar(255).ULong(0).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF)
+                     .ULong(0xFFFFFFFF))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.kind) << "/" << int(c.fosterKind));
+    SActBuddyInfo read;
+    ASSERT_TRUE(ReadAsReceived(c.bytes, read));
+    EXPECT_EQ(read.m_UpdateType, c.kind);
+    EXPECT_EQ(read.m_Foster.m_Kind, c.fosterKind);
+    EXPECT_EQ(Write(read), c.bytes);
+  }
+}
+
+// A kind-5 update with only the first foster part changes that part and
+// leaves the second as the companion held it.
+TEST(BuddyInfo, AttrUpdateMergesOnlyTheFosterPartSent) {
+  SActBuddyInfo held = Sample(1);
+  held.m_Foster.m_Kind = 0;
+  held.m_Foster.m_First.fill(7);
+  held.m_Foster.m_Second.fill(8);
+  SActBuddyInfo received;
+  ASSERT_TRUE(ReadAsReceived(B(CTagged().UChar(5).ULong(20).Add(Attr(500)).UChar(1).Int(9).Int(9).Int(9).Int(9)
+                                   .Int(9)),
+                             received));
+  held.UpdateFrom(received);
+  EXPECT_EQ(held.m_Attr.GetAttr(0), 500);
+  EXPECT_EQ(held.m_Foster.m_First, (std::array<int, 5>{9, 9, 9, 9, 9}));
+  EXPECT_EQ(held.m_Foster.m_Second, (std::array<int, 5>{8, 8, 8, 8, 8}));
+}
+
 TEST(BuddyInfo, SkillMapIsReplacedOnRead) {
   SActBuddyInfo b;
   b.m_SkillMap[1] = SSkillDataInfo_SwardSoul();
@@ -180,6 +229,16 @@ TEST(BuddyInfo, LootResultCarriesACompanion) {
   loot.m_List = {7, 8};
   ExpectGolden(loot, B(CTagged().ULong(1).ULong(0).Int(0).Int(0).Int(0).Bool(false).UChar(0).UChar(3).ULong(20)
                            .LongLong(5).ULong(2).ULong(7).ULong(8).Int(0).Int(0).Int(0).Int(0).Int(0)));
+  // A companion of kind 5 with the second foster part alone.
+  loot.m_Buddy.m_UpdateType = 5;
+  loot.m_Buddy.m_Attr.m_Attr[0] = 300;
+  loot.m_Buddy.m_Foster.m_Kind = 2;
+  loot.m_Buddy.m_Foster.m_ByteA = 4;
+  loot.m_Buddy.m_Foster.m_ValueB = 6;
+  loot.m_Buddy.m_Foster.m_Second = {6, 7, 8, 9, 10};
+  ExpectGolden(loot, B(CTagged().ULong(1).ULong(0).Int(0).Int(0).Int(0).Bool(false).UChar(0).UChar(5).ULong(20)
+                           .Add(Attr(300)).UChar(2).UChar(4).UShort(6).Int(6).Int(7).Int(8).Int(9).Int(10)
+                           .ULong(2).ULong(7).ULong(8).Int(0).Int(0).Int(0).Int(0).Int(0)));
 }
 
 }  // namespace

@@ -265,6 +265,7 @@ TEST(GmRecords, ConsoleAndGmRecords) {
 
 TEST(VoiceChatRecords, ClipTravelsOnlyWhenPresent) {
   S_C_GS_GetVoiceChatData ask;
+  ExpectGolden(ask, CTagged().ULong(0).Str(""));  // the request starts at voice 0, the reply at -1
   ask.m_VoiceID = 12;
   ExpectGolden(ask, CTagged().ULong(12).Str(""));
   S_GS_C_GetVoiceChatData none;

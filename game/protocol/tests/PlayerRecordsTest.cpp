@@ -120,6 +120,36 @@ TEST(PlayerRecords, FosterByKind) {
   EXPECT_EQ(stored.m_Second[0], 8);
 }
 
+TEST(PlayerRecords, FosterReadAsReceivedIsTheRecordOnTheWire) {
+  const struct {
+    const char* name;
+    CTagged bytes;
+    uint8_t kind;
+    uint8_t byteA;
+    unsigned short valueB;
+    int first;
+    int second;
+  } cases[] = {
+      {"both parts", CTagged().UChar(0).UChar(4).UShort(6).Int(1).Int(-1).Int(2).Int(0).Int(3).Int(0).Int(4).Int(0)
+                         .Int(5).Int(9),
+       0, 4, 6, 5, 9},
+      {"first part", CTagged().UChar(1).Int(1).Int(2).Int(3).Int(4).Int(5), 1, 0, 0, 5, 0},
+      {"kind 3", CTagged().UChar(3), 3, 0, 0, 0, 0},
+      {"kind 255", CTagged().UChar(255), 255, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SGodRoleAttrFoster read;
+    ASSERT_TRUE(ReadAsReceived(B(c.bytes), read));
+    EXPECT_EQ(read.m_Kind, c.kind);
+    EXPECT_EQ(read.m_ByteA, c.byteA);
+    EXPECT_EQ(read.m_ValueB, c.valueB);
+    EXPECT_EQ(read.m_First[4], c.first);
+    EXPECT_EQ(read.m_Second[4], c.second);
+    EXPECT_EQ(Write(read), B(c.bytes));
+  }
+}
+
 TEST(PlayerRecords, SwardPointCountIsOneByte) {
   SActiveSwardPointInfo info;
   info.m_Points.resize(300);

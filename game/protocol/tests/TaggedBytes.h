@@ -13,6 +13,7 @@
 #include "game/net/MemoryBuffer.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/ReadMsg.h"
 
 namespace prototest {
 
@@ -36,13 +37,23 @@ bool Read(const Bytes& bytes, T& record) {
   return !ar.IsFailed();
 }
 
-// Reading the golden bytes succeeds, and writing the record gives them back.
+// Reads `bytes` as a handler does, through the read template.
+template <class T>
+bool ReadAsReceived(const Bytes& bytes, T& record) {
+  return ReadFromSerializeBufferEx(record, bytes.data(), bytes.size(), "golden", __FILE__, __LINE__);
+}
+
+// Reading the golden bytes succeeds, straight and through the read template,
+// and writing the record gives them back.
 template <class T>
 void ExpectGolden(T& record, const Bytes& golden) {
   EXPECT_EQ(Write(record), golden);
   T read;
   ASSERT_TRUE(Read(golden, read));
   EXPECT_EQ(Write(read), golden);
+  T received;
+  ASSERT_TRUE(ReadAsReceived(golden, received));
+  EXPECT_EQ(Write(received), golden);
 }
 
 }  // namespace prototest

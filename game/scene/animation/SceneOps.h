@@ -42,6 +42,17 @@ class CSmSceneOps {
   virtual void RemoveDeadPerson(CSmPerson* person) = 0;
   // The figure of that object id on the map, or null.
   virtual CSmPerson* GetPersonByTag(uint32_t /*tag*/) const { return nullptr; }
+
+  // What the NPC and monster figures ask: the battle state and the waiting
+  // box (a monster's contact waits for both to end); the search of a figure
+  // that found the own player; a transfer point the own player stands on; a
+  // talk asked of the server.
+  virtual bool IsBattleState() const { return false; }
+  virtual bool IsWaitingBoxVisible() const { return false; }
+  virtual void SetSearchedNpc(CSmPerson* /*npc*/) {}
+  virtual void ClearSearchedNpc(CSmPerson* /*npc*/) {}
+  virtual void OnChuanSongDian(CSmPerson* /*npc*/) {}
+  virtual bool OpenNpcTalk(CSmPerson* /*npc*/) { return false; }
 };
 
 // The scene in place, or null.

@@ -26,6 +26,10 @@ class CBattleUnitAI {
   virtual void Continue() = 0;
   virtual bool IsPlay() const = 0;
   virtual void Update(float dt) = 0;
+  // The machine switched to a state by its id; whether it waits to die
+  // (state 10).
+  virtual void SetCurStateByID(int state) = 0;
+  virtual bool IsWaitDie() const = 0;
 };
 
 // What a battle unit asks of the systems around it: the skill system, the
@@ -52,6 +56,8 @@ class CBattleUnitHooks {
   virtual void ChainComboAttack(CSmBattleUnit& /*unit*/, uint32_t /*readySkill*/) {}
   // The learnt skills of a server record, entered into the unit's manager.
   virtual void AddSkills(CSmBattleUnit& /*unit*/, const std::vector<SSkillDataInfo_SwardSoul>& /*skills*/) {}
+  // The general normal attack of the formula parameters; -1 without them.
+  virtual uint32_t GetDefaultAttackSkill() { return UINT32_MAX; }
 
   // AI: a new control for the unit (null without the AI system); the
   // program-wide occupied point of a unit; the auto-fight mark.

@@ -58,6 +58,7 @@ class CSmPerson : public gx::GxLayer {
   void SetMonicker(const std::string& monicker);
   void SetAlias(const std::string& alias) { m_strAlias = alias; }
   void SetNameColor(const gx::_gxColor3B& color);
+  const gx::_gxColor3B& GetNameColor() const { return m_tNameColor; }
   // Creates the missing head labels and places name, title and bubble.
   void LayoutHeadLabels();
   void UpDataVipState(bool vip);

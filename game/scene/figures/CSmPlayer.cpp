@@ -131,23 +131,7 @@ int CSmPlayer::InitFromActiveObj(const SGS2CC_GSActiveObj& obj) {
 }
 
 bool CSmPlayer::InitFromBuddyInfo(const SActBuddyInfo& info) {
-  // Value n of the record (1-37): its attribute array, then the array after it.
-  const auto value = [&info](int n) {
-    return n <= static_cast<int>(kRoleAttrCount) ? info.m_Attr.m_Attr[n - 1] : info.m_Attr.m_Extra[n - 1 - kRoleAttrCount];
-  };
-  const auto copy = [&](int firstValue, int lastValue, int firstAttr) {
-    for (int n = firstValue; n <= lastValue; ++n) m_RoleData.Attr(firstAttr + n - firstValue) = value(n);
-  };
-  copy(1, 11, 1);
-  copy(12, 17, 29);
-  copy(18, 18, 37);
-  copy(19, 23, 23);
-  copy(24, 24, 28);
-  copy(25, 26, 35);
-  m_RoleData.RefreshElementAttack();
-  copy(27, 31, 12);
-  copy(32, 32, 17);
-  copy(33, 37, 18);
+  m_RoleData.FillFromAttrBlock(info.m_Attr);
   m_RoleData.SetHp(m_RoleData.GetMaxHP());
   m_RoleData.m_nObjID = GetCRID();
   m_nLevel = info.m_Level;

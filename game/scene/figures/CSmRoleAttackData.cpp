@@ -1,5 +1,7 @@
 #include "game/scene/figures/CSmRoleAttackData.h"
 
+#include "game/protocol/RoleAttrRecords.h"
+
 #include <algorithm>
 
 void CSmRoleAttackData::Clear() {
@@ -40,6 +42,25 @@ int32_t& CSmRoleAttackData::Attr(int n) {
   if (n >= 29 && n <= 34) return m_nElemAttack[n - 29];
   m_nSpare = 0;
   return m_nSpare;
+}
+
+void CSmRoleAttackData::FillFromAttrBlock(const SActRoleAttrBlock& block) {
+  const auto value = [&block](int n) {
+    return n <= static_cast<int>(kRoleAttrCount) ? block.m_Attr[n - 1] : block.m_Extra[n - 1 - kRoleAttrCount];
+  };
+  const auto copy = [&](int firstValue, int lastValue, int firstAttr) {
+    for (int n = firstValue; n <= lastValue; ++n) Attr(firstAttr + n - firstValue) = value(n);
+  };
+  copy(1, 11, 1);
+  copy(12, 17, 29);
+  copy(18, 18, 37);
+  copy(19, 23, 23);
+  copy(24, 24, 28);
+  copy(25, 26, 35);
+  RefreshElementAttack();
+  copy(27, 31, 12);
+  copy(32, 32, 17);
+  copy(33, 37, 18);
 }
 
 namespace {

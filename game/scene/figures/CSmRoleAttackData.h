@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 
+struct SActRoleAttrBlock;
+
 // The fighting attributes of a battle unit. Attributes are also reached by
 // number, counted from the maximum HP as 1 in declaration order (1 maximum
 // HP ... 9 dodge rate, 10-22 the thirteen further values, 23-28 the
@@ -30,6 +32,12 @@ class CSmRoleAttackData {
 
   // Attribute number n (1 to 37); a spare slot for any other number.
   int32_t& Attr(int n);
+  // Values 1 to 37 of a record's attribute block (its first array, then the
+  // second) in the order companion and fighter records carry them: 1-11 the
+  // attributes 1-11, 12-17 the element attacks, 18 the element attack, 19-24
+  // the resistances, 25-26 element strike and defence (the strongest element
+  // attack is then found anew), 27-37 the further values 12-22.
+  void FillFromAttrBlock(const SActRoleAttrBlock& block);
   // The strongest element attack and its element (light, dark, fire,
   // thunder, wind, water; ties keep the earlier); true when either changed.
   bool RefreshElementAttack();

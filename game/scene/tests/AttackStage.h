@@ -3,6 +3,7 @@
 #include "game/data/tests/ResourceFileBytes.h"
 #include "game/scene/animation/CAtAttackMng.h"
 #include "game/scene/animation/SceneOps.h"
+#include "game/scene/figures/CSmPerson.h"
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectStage.h"
 #include "gx/base/GxArray.h"
@@ -35,6 +36,15 @@ class FakeScene : public CSmSceneOps, public CBattleBloodTipOps {
     m_Calls.push_back("dodge");
     m_pLast = target;
   }
+  bool IsBattleState() const override { return m_bBattleState; }
+  bool IsWaitingBoxVisible() const override { return m_bWaiting; }
+  void SetSearchedNpc(CSmPerson* npc) override { m_Calls.push_back("searched " + std::to_string(npc->getTag())); }
+  void ClearSearchedNpc(CSmPerson* npc) override { m_Calls.push_back("cleared " + std::to_string(npc->getTag())); }
+  void OnChuanSongDian(CSmPerson* npc) override { m_Calls.push_back("transfer " + std::to_string(npc->getTag())); }
+  bool OpenNpcTalk(CSmPerson* npc) override {
+    m_Calls.push_back("talk " + std::to_string(npc->getTag()));
+    return true;
+  }
 
   std::vector<int> m_Shakes;
   std::vector<std::string> m_Calls;
@@ -43,6 +53,8 @@ class FakeScene : public CSmSceneOps, public CBattleBloodTipOps {
   bool m_bBattleMission = false;
   bool m_bNewSync = false;
   bool m_bHasTip = true;
+  bool m_bBattleState = false;
+  bool m_bWaiting = false;
   CSmPerson* m_pSelf = nullptr;
 };
 

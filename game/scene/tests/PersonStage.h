@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/DataTableCatalogue.h"
+#include "game/data/tests/TableFileTest.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CreateLayer.h"
@@ -56,6 +57,10 @@ class PersonStage : public AttackStage {
 
   enum { kIdle = 1, kPeace = 2, kRun = 3, kHit = 4 };
 
+  void TearDown() override {
+    for (CExcelTextTableClient* table : m_LoadedTables) table->Clear();
+    AttackStage::TearDown();
+  }
   void SetUp() override {
     AttackStage::SetUp();
     WriteFrames("stand", 4, {{90, 90, 200, 255}});
@@ -80,20 +85,20 @@ class PersonStage : public AttackStage {
   }
 
   // A table line of that many cells, empty but for the given ones.
-  static std::string Row(int columns, const std::map<int, std::string>& cells) {
-    std::string line;
-    for (int c = 0; c < columns; ++c) {
-      if (c) line += "\t";
-      const auto found = cells.find(c);
-      if (found != cells.end()) line += found->second;
-    }
-    return line;
-  }
+  static std::string Row(int columns, const std::map<int, std::string>& cells) { return TableRow(columns, cells); }
   // Writes a data table of those lines into the bundle's table folder.
   void WriteTable(const std::string& name, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     m_Bundle.write(std::string(kDataTableFolder) + name, text);
+  }
+  // Writes a data table and loads it into its table, emptied again when the
+  // test ends.
+  template <class Table>
+  void LoadTable(Table& table, const std::string& name, const std::vector<std::string>& lines) {
+    WriteTable(name, lines);
+    table.LoadTableFile((std::string(kDataTableFolder) + name).c_str());
+    m_LoadedTables.push_back(&table);
   }
   static SAtAttack Figure(const std::map<int, int>& sheets) {
     SAtAttack attack = FrameFigure(sheets);
@@ -114,4 +119,6 @@ class PersonStage : public AttackStage {
     Frames(1, 0);  // a new schedule starts on the next frame
     return figure;
   }
+
+  std::vector<CExcelTextTableClient*> m_LoadedTables;
 };

@@ -4,18 +4,24 @@
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/data/CMonsterAttrTable.h"
+#include "game/data/CRoleAttrTables.h"
 #include "game/data/TextConvert.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/ScenePendingFigures.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/protocol/CreateInfoRecords.h"
 #include "game/scene/figures/CSmDropPack.h"
+#include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/MapSceneStage.h"
 #include "game/scene/tests/UnitStage.h"
 
 #include <climits>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -382,3 +388,181 @@ TEST_F(SceneServerFiguresTest, PacksFarOffTheMapTakeTheOuterDepths) {
     EXPECT_EQ(m_pMapScene->GetDropPack(id++)->getZOrder(), c.z) << c.y;
   }
 }
+
+namespace {
+
+// Monsters and map NPCs of the server, with the tables a monster's fighter
+// data comes from.
+class SceneServerNpcsTest : public SceneServerFiguresTest {
+ protected:
+  void SetUp() override {
+    SceneServerFiguresTest::SetUp();
+    // Monster 2001: template 1001, level 2, skills 101 and 102.
+    LoadTable(GetMonsterAttrTable(), "MonsterAttr.txt",
+         {Row(17, {{0, "2001"}, {1, "1001"}, {2, UTF8ToGB18030("山贼")}, {3, "bandit"}, {5, "2"}, {8, "101"},
+                   {9, "102"}, {10, "-1"}, {12, "3"}})});
+    LoadTable(GetRoleAttrBaseTable(), "RoleAttrBase.txt",
+         {Row(11, {{0, "1001"}, {1, "300"}, {2, "40"}, {3, "0"}, {4, "20"}})});
+    LoadTable(GetRoleAttrAddTable(), "RoleAttrAdd.txt", {Row(16, {{0, "1001"}, {2, "10"}, {4, "2"}})});
+  }
+  static SRefreshNewNpcObj Monster(uint32_t id, uint32_t monster = 2001) {
+    SRefreshNewNpcObj record;
+    record.m_ObjID = id;
+    record.m_MonsterID = monster;
+    record.m_PosX = 5;
+    record.m_PosY = 1;
+    record.m_Dir = 0;
+    record.m_AttrParam = 0;
+    return record;
+  }
+};
+
+TEST_F(SceneServerNpcsTest, ANewMonsterStandsWithItsNameColourFighterDataAndSkills) {
+  m_pMapScene->AddNewMonster(Monster(61));
+  auto* monster = dynamic_cast<CSmNpc*>(m_pMapScene->GetPersonByTag(61));
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->GetPersonType(), PERSON_TYPE_MONSTER);
+  EXPECT_EQ(monster->GetAttrExcelID(), 2001u);
+  EXPECT_EQ(monster->GetRefreshExcelID(), UINT32_MAX);
+  EXPECT_EQ(monster->GetAlias(), "bandit");
+  EXPECT_EQ(monster->GetName(), "山贼");
+  const gx::_gxColor3B colour = monster->GetNameColor();
+  EXPECT_EQ(std::vector<int>({colour.r, colour.g, colour.b}), std::vector<int>({220, 110, 35}));
+  EXPECT_FLOAT_EQ(monster->GetMapPos().x, 5);
+  // Without growth rows the attributes are the base values: HP 300, attack 40.
+  EXPECT_EQ(monster->GetMaxHP(), 300);
+  EXPECT_EQ(monster->GetHP(), 300);
+  EXPECT_EQ(monster->GetRole().GetAttack(), 40);
+  EXPECT_EQ(monster->GetLevel(), 2);
+  EXPECT_EQ(monster->GetAIControl(), nullptr);  // made without AI
+  EXPECT_EQ(m_Unit.m_Calls, (std::vector<std::string>{"add skills 2"}));
+}
+
+// A second monster under an id on the map, or a monster the table lacks,
+// makes nothing (with a log line).
+TEST_F(SceneServerNpcsTest, TakenIdsAndUnknownMonstersMakeNothing) {
+  m_pMapScene->AddNewMonster(Monster(61));
+  const struct {
+    uint32_t id, monster;
+    const char* log;
+  } cases[] = {{61, 2001, "AddNewMonster: <61> already stands on the map"},
+               {62, 2999, "AddNewMonster: unknown monster <2999>"},
+               {0xFFFFFFFF, 2001, "already stands on the map"}};
+  for (const auto& c : cases) {
+    testing::internal::CaptureStdout();
+    m_pMapScene->AddNewMonster(Monster(c.id, c.monster));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(c.log), std::string::npos) << c.log;
+  }
+  EXPECT_EQ(m_pMapScene->GetPersonLayer()->getChildrenCount(), 1u);
+}
+
+// The HP the server sets stays between 0 and the figure's maximum.
+TEST_F(SceneServerNpcsTest, TheServersHpIsHeldBetweenZeroAndTheMaximum) {
+  m_pMapScene->AddNewMonster(Monster(61));
+  CSmPerson* monster = m_pMapScene->GetPersonByTag(61);
+  ASSERT_NE(monster, nullptr);
+  const struct {
+    int sent, kept;
+  } cases[] = {{-5, 0}, {37, 37}, {300, 300}, {9999, 300}, {INT_MIN, 0}, {INT_MAX, 300}};
+  for (const auto& c : cases) {
+    SRefreshNewObjAttr hp;
+    hp.m_ObjID = 61;
+    hp.m_Value = c.sent;
+    m_pMapScene->OnObjAttr(hp);
+    EXPECT_EQ(monster->GetHP(), c.kept) << c.sent;
+  }
+}
+
+TEST_F(SceneServerNpcsTest, ThePendingListsAreCapped) {
+  m_pMapScene->ResetScene();
+  testing::internal::CaptureStdout();
+  for (uint32_t id = 1; id <= 600; ++id) {
+    SRefreshNewPlayer player;
+    player.m_ObjID = id;
+    m_pMapScene->AddNewPlayer(player);
+    m_pMapScene->AddNewMonster(Monster(1000 + id));
+  }
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(GetPendingNewPlayers().size(), 512u);
+  EXPECT_EQ(GetPendingNewNpcs().size(), 512u);
+  EXPECT_EQ(GetPendingNewPlayers().back().m_ObjID, 512u);
+  EXPECT_NE(log.find("pending monster list full: <1513> dropped"), std::string::npos);
+}
+
+// A map NPC comes alive by its refresh id: object id, green name and
+// attribute-table id; an unknown refresh id or an unbuilt map changes nothing.
+TEST_F(SceneServerNpcsTest, TheServerActivatesTheMapsNpcsByTheirRefreshIds) {
+  CSmNpc* npc = CSmNpc::create();
+  npc->BuildNpc();
+  npc->SetRefreshExcelID(12);
+  m_pMapScene->GetPersonLayer()->addChild(npc);
+  SGS2CC_GSActiveObj record;
+  record.m_ObjID = 3012;
+  record.m_SecondID = 12;
+  record.m_ObjKind = eObjKind_Npc;
+  static_cast<SGSCreateInfoNpc*>(record.NewCreateInfo(eObjKind_Npc))->m_AttrExcelID = 2101;
+  m_pMapScene->OnActiveObj(record);
+  EXPECT_EQ(npc->getTag(), 3012);
+  EXPECT_EQ(npc->GetAttrExcelID(), 2101u);
+  EXPECT_EQ(m_pMapScene->FindNpcByAttrID(2101), npc);
+  const gx::_gxColor3B colour = npc->GetNameColor();
+  EXPECT_EQ(std::vector<int>({colour.r, colour.g, colour.b}), std::vector<int>({0, 255, 0}));
+  record.m_SecondID = 13;
+  EXPECT_FALSE(m_pMapScene->ActivateMapNpc(record));
+  record.m_SecondID = 12;
+  m_pMapScene->ResetScene();
+  EXPECT_FALSE(m_pMapScene->ActivateMapNpc(record));
+}
+
+// The scene's views of its figures: the players' entries by global id and
+// the automatic fighters of every figure but the own player.
+TEST_F(SceneServerNpcsTest, PlayerEntriesAndAutoFightOfAllOtherFigures) {
+  m_pMapScene->OnActiveObj(Activation(kSelf, kOwnGID, 3, 2));
+  m_pMapScene->OnActiveObj(Activation(31, 7001, 4, 2));
+  m_pMapScene->AddNewMonster(Monster(61));
+  std::map<uint32_t, SScenePlayerInfo> players;
+  m_pMapScene->CollectPlayerInfos(players);
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[7001].m_nGID, 7001u);
+  EXPECT_EQ(players[7001].m_nProfession, 1);
+  EXPECT_EQ(players[7001].m_strName, PlayerOf(31)->GetName());
+  EXPECT_EQ(players.count(kOwnGID), 1u);
+
+  auto* monster = dynamic_cast<CSmNpc*>(m_pMapScene->GetPersonByTag(61));
+  monster->SetAIControl(std::make_unique<RecordingAI>(&m_Unit.m_Calls));
+  m_Unit.m_Calls.clear();
+  m_pMapScene->SetAllAutoFight(true);
+  // The other player and the monster play; the own player is left alone.
+  EXPECT_EQ(m_Unit.m_Calls, (std::vector<std::string>{"ai play", "ai play"}));
+  EXPECT_TRUE(PlayerOf(31)->GetAIControl()->IsPlay());
+  EXPECT_FALSE(PlayerOf(kSelf)->GetAIControl()->IsPlay());
+}
+
+}  // namespace
+
+namespace {
+
+// The fight's start banner has ended: the controls show and, outside the
+// guide mission, every other figure's automatic fighter starts.
+TEST_F(SceneServerNpcsTest, TheFightStartsEveryOtherFighterButInTheGuideMission) {
+  struct CMissionHooks : CFigureHooks {
+    int GetMissionID() override { return m_nMission; }
+    void ShowBattleKnow() override { m_Events.push_back("battle know"); }
+    int m_nMission = 7;
+  } hooks;
+  SetSceneHooks(&hooks);
+  m_pMapScene->AddNewMonster(Monster(61));
+  auto* monster = dynamic_cast<CSmNpc*>(m_pMapScene->GetPersonByTag(61));
+  monster->SetAIControl(std::make_unique<RecordingAI>(&m_Unit.m_Calls));
+  m_pMapScene->StartFight();
+  EXPECT_TRUE(monster->GetAIControl()->IsPlay());
+  EXPECT_EQ(hooks.m_Events, (std::vector<std::string>{"controls shown"}));
+  monster->SetAutoFight(false);
+  hooks.m_nMission = 100;
+  m_pMapScene->StartFight();
+  EXPECT_FALSE(monster->GetAIControl()->IsPlay());
+  EXPECT_EQ(hooks.m_Events, (std::vector<std::string>{"controls shown", "controls shown", "battle know"}));
+  SetSceneHooks(&m_Figures);
+}
+
+}  // namespace

@@ -29,9 +29,15 @@ class RecordingAI : public CBattleUnitAI {
   void Continue() override { m_pCalls->push_back("ai continue"); }
   bool IsPlay() const override { return m_bPlay; }
   void Update(float) override { m_pCalls->push_back("ai update"); }
+  void SetCurStateByID(int state) override {
+    m_nState = state;
+    m_pCalls->push_back("ai state " + std::to_string(state));
+  }
+  bool IsWaitDie() const override { return m_nState == 10; }
 
   std::vector<std::string>* m_pCalls;
   bool m_bPlay = false;
+  int m_nState = 0;
 };
 
 // The systems around a unit, written down; answers set by the test.
@@ -121,18 +127,10 @@ class UnitStage : public PersonStage {
     SetBattleUnitHooks(&m_Hooks);
   }
   void TearDown() override {
-    for (CExcelTextTableClient* table : m_LoadedTables) table->Clear();
     SetBattleUnitHooks(nullptr);
     PersonStage::TearDown();
   }
 
-  // Writes a data table and loads it into its table.
-  template <class Table>
-  void LoadTable(Table& table, const std::string& name, const std::vector<std::string>& lines) {
-    WriteTable(name, lines);
-    table.LoadTableFile((std::string(kDataTableFolder) + name).c_str());
-    m_LoadedTables.push_back(&table);
-  }
   // Keeps a new figure on the scene and lets its schedule start.
   template <class Figure>
   Figure* OnStage(Figure* figure) {
@@ -150,5 +148,4 @@ class UnitStage : public PersonStage {
   }
 
   RecordingUnitHooks m_Hooks;
-  std::vector<CExcelTextTableClient*> m_LoadedTables;
 };

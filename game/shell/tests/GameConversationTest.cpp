@@ -84,4 +84,20 @@ TEST(GameConversationReplies, AReplyByIdAnswersItsRequestAndMayChangeTheScript) 
   EXPECT_TRUE(session.Answer(msg).empty());
 }
 
+// A reply too long for one of the client's packets goes out as a big
+// message, its pieces in packets of their own.
+TEST(GameConversationReplies, ALongReplyTravelsAsABigMessage) {
+  const nettest::Bytes payload = nettest::Filled(1000);
+  nettest::SGameScript script;
+  script.replies[32250] = [&payload](nettest::SGameScript&, const nettest::SClientMsg&) {
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{37170, payload}};
+  };
+  nettest::CGameConversation session(script);
+  nettest::SClientMsg msg;
+  msg.id = 32250;
+  std::vector<nettest::Bytes> packets;
+  for (const nettest::Bytes& piece : nettest::BigPieces(37170, payload, 1)) packets.push_back(nettest::LPack({piece}));
+  EXPECT_EQ(session.Answer(msg), nettest::Concat(packets));
+}
+
 }  // namespace

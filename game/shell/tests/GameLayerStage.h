@@ -51,6 +51,7 @@ class CRecordingUi : public CGameLayerUi {
   void HideLoading() override { Add("loading hidden"); }
   void ShowWaiting(bool show) override { Add(show ? "waiting shown" : "waiting hidden"); }
   void CloseAllDlgs() override { Add("dialogs closed"); }
+  void ShowMessage(const std::string& text) override { Add("message " + text); }
   void ShowQuitPrompt() override { Add("quit prompt"); }
   void HideMessageBox() override { Add("message box hidden"); }
   void ShowTip(const std::string& text) override { Add("tip " + text); }
@@ -67,6 +68,9 @@ class CRecordingUi : public CGameLayerUi {
   void OnReliveGranted() override { Add("relive granted"); }
   void HideReliveQuestion() override { Add("relive question hidden"); }
   void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
+  void StartBossWaitTime() override { Add("boss wait"); }
+  void ShowTeamHeader(bool show) override { Add(show ? "team header shown" : "team header hidden"); }
+  void HideBossInner() override { Add("boss inner hidden"); }
   void ShowFactorBadges(const SPlayerCoff& factors) override {
     float factor = 0;
     std::string shown = "badges";

@@ -1,4 +1,11 @@
+#include "game/data/CMonsterAttrTable.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/data/TextConvert.h"
 #include "game/net/RecordBytes.h"
+#include "game/net/tests/support/GameTestServer.h"
+#include "game/protocol/CreateInfoRecords.h"
+#include "game/protocol/ObjectCommand.h"
+#include "game/protocol/SendMsg.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -7,9 +14,15 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/ScenePendingFigures.h"
 #include "game/scene/figures/CSmDropPack.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+#include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -154,4 +167,175 @@ TEST_F(SceneMessages, TheOwnFigureTakesItsNewAttributes) {
   Dispatch(37193, attributes);
   EXPECT_EQ(Scene().GetSelfPlayer()->GetMaxHP(), 640);
   EXPECT_EQ(Scene().GetSelfPlayer()->GetHP(), 640);
+}
+
+// The map's rule is kept once read whole; its kind starts the world boss's
+// wait (4), shows the party's header (5) or hides the boss's inner dialog and
+// the party's header (any other kind).
+TEST_F(SceneMessages, TheSceneRuleIsKeptAndItsKindChoosesTheDialogs) {
+  const S_GS_C_DynamicSceneShowRule saved = g_GameData.m_sCurSceneRule;
+  for (int kind = 0; kind <= 255; ++kind) {
+    events.clear();
+    S_GS_C_DynamicSceneShowRule rule;
+    rule.m_RuleKind = static_cast<uint8_t>(kind);
+    rule.m_Value = 900 + static_cast<uint32_t>(kind);
+    Dispatch(36024, rule);
+    const Events expected = kind == 4   ? Events{"boss wait"}
+                            : kind == 5 ? Events{"team header shown"}
+                                        : Events{"boss inner hidden", "team header hidden"};
+    EXPECT_EQ(events, expected) << kind;
+    EXPECT_EQ(g_GameData.m_sCurSceneRule.m_Value, 900u + kind);
+  }
+  // A rule that cannot be read whole changes nothing.
+  events.clear();
+  Dispatch(36024, nettest::Bytes{1, 4});
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(g_GameData.m_sCurSceneRule.m_RuleKind, 255);
+  EXPECT_EQ(g_GameData.m_sCurSceneRule.m_Value, 900u + 255);
+  g_GameData.m_sCurSceneRule = saved;
+}
+
+// The ignored property update and the copy's ping state are read and
+// dropped: nothing changes, and no feature hears them.
+TEST_F(SceneMessages, IgnoredUpdatesAndPingStatesAreReadAndDropped) {
+  Dispatch(35171, Activation(31, 7001));
+  SObjUpdatePropMsgInfo update;
+  update.m_ObjID = 31;
+  Dispatch(35178, update);
+  Dispatch(35178, nettest::Bytes{9});
+  S_GS_C_Chg_Ectype_Ping_State ping;
+  ping.m_Values = {1, 2, 3, 4, 5, 6};
+  Dispatch(36025, ping);
+  EXPECT_NE(Scene().GetPlayerByTag(31), nullptr);
+  EXPECT_EQ(Scene().GetPersonLayer()->getChildrenCount(), 1u);
+  EXPECT_TRUE(events.empty());
+}
+
+namespace {
+
+// The field with a map NPC (refresh id 12) and a monster table: the
+// server's monsters and map NPCs reach the scene, from the dispatcher or
+// from the loopback game server through the connection and the poll.
+struct SceneNpcMessages : SceneMessages {
+  void SetUp() override {
+    SceneMessages::SetUp();
+    WriteTileMap(m_Bundle, "field.tmx", 40, 20,
+                 {{{{"PlayerLayer", "true"}},
+                   {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}},
+                    {{{"gid", "1"}, {"x", "300"}, {"y", "500"}},
+                     {{"NpcType", "Monster"}, {"NpcID", "12"}, {"name", "bandit"}}}}}});
+    ASSERT_TRUE(Scene().EnterMap(SCENE_ID(7, 0), 0, 0));
+    const std::string table = std::string(kDataTableFolder) + "MonsterAttr.tx_";
+    m_Bundle.write(table, "2001\t1001\t" + UTF8ToGB18030("山贼头目") + "\t\t\t3\t0\t0\t101\t-1\t-1\t0\t3\r\n");
+    GetMonsterAttrTable().LoadTableFile((std::string(kDataTableFolder) + "MonsterAttr.txt").c_str());
+    events.clear();
+  }
+  void TearDown() override {
+    GetMonsterAttrTable().Clear();
+    SceneMessages::TearDown();
+  }
+  static SRefreshNewNpcObj NewMonster(uint32_t id) {
+    SRefreshNewNpcObj record;
+    record.m_ObjID = id;
+    record.m_MonsterID = 2001;
+    record.m_PosX = 3;
+    record.m_PosY = 1;
+    return record;
+  }
+  static nettest::Bytes Bytes(CMemoryBuffer buffer) {
+    return nettest::Bytes(buffer.GetData(), buffer.GetData() + buffer.GetLength());
+  }
+  static SGS2CC_GSActiveObj MapNpc(uint32_t id, uint32_t refresh, uint32_t attr) {
+    SGS2CC_GSActiveObj record;
+    record.m_ObjID = id;
+    record.m_SecondID = refresh;
+    static_cast<SGSCreateInfoNpc*>(record.NewCreateInfo(eObjKind_Npc))->m_AttrExcelID = attr;
+    return record;
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneNpcMessages, ANewMonsterStandsWithItsTagNameColourAndFighterData) {
+  Dispatch(37181, NewMonster(61));
+  auto* monster = dynamic_cast<CSmNpc*>(Scene().GetPersonByTag(61));
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->GetPersonType(), PERSON_TYPE_MONSTER);
+  EXPECT_EQ(monster->GetName(), "山贼头目");
+  const gx::_gxColor3B colour = monster->GetNameColor();
+  EXPECT_EQ(std::vector<int>({colour.r, colour.g, colour.b}), std::vector<int>({220, 110, 35}));
+  // The fighter build needs the role tables this field lacks: the fresh
+  // record's values, at the monster's table row.
+  EXPECT_EQ(monster->GetMaxHP(), 0);
+  EXPECT_EQ(monster->GetAttrExcelID(), 2001u);
+  // The HP the server sets is held to the maximum.
+  SRefreshNewObjAttr hp;
+  hp.m_ObjID = 61;
+  hp.m_Value = 50;
+  Dispatch(37184, hp);
+  EXPECT_EQ(monster->GetHP(), 0);
+}
+
+// The loopback game server brings the map's monster alive once the map is
+// reported built; the monster's touch asks for its talk (177), and the
+// server's answer starts field combat: the map's monster hides and a new one
+// stands by the player.
+TEST_F(SceneNpcMessages, TheServersFiguresReachTheSceneThroughTheConnectionAndThePoll) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
+  Dispatch(35171, Activation(900, 5001));
+  nettest::SGameScript script;
+  SGS2CC_GSActiveObj activation = MapNpc(3012, 12, 2001);
+  script.sceneMessages.push_back({NMSG_GS_C_SCENE_ActiveObj, Bytes(WriteRecord(activation))});
+  script.replies[NMSG_C_GS_SCENE_ObjectCmd] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
+    SGS2CC_GSDisableActiveObj hidden;
+    hidden.m_ObjID = 3012;
+    SRefreshNewNpcObj monster = NewMonster(4001);
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{
+        {NMSG_GS_C_SYNC_EnterSyncBattleMode, {}},
+        {NMSG_GS_C_SCENE_DisableActiveObj, Bytes(WriteRecord(hidden))},
+        {NMSG_GS_C_SYNC_NewNpcObj, Bytes(WriteRecord(monster))}};
+  };
+  nettest::CGameTestServer game(script);
+  ASSERT_TRUE(m_pGame->GetNet().Connect("127.0.0.1", game.Port()));
+  const auto poll = [&](const std::function<bool()>& until) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!until() && std::chrono::steady_clock::now() < deadline) {
+      m_pGame->UpdateNet(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  S_C_GS_ClientSceneLoadOK loaded;
+  ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, false));
+  poll([&] { return Scene().GetPersonByTag(3012) != nullptr; });
+  auto* bandit = dynamic_cast<CSmNpc*>(Scene().GetPersonByTag(3012));
+  ASSERT_NE(bandit, nullptr);
+  EXPECT_EQ(bandit->GetAttrExcelID(), 2001u);
+  EXPECT_EQ(bandit->GetName(), "bandit");
+
+  ASSERT_TRUE(Scene().OpenNpcTalk(bandit));
+  poll([&] { return Scene().GetPersonByTag(4001) != nullptr; });
+  EXPECT_TRUE(Scene().IsNeedSyncBattleInfo());
+  EXPECT_FALSE(bandit->isVisible());
+  ASSERT_NE(Scene().GetPersonByTag(4001), nullptr);
+  EXPECT_EQ(Scene().GetPersonByTag(4001)->GetName(), "山贼头目");
+  EXPECT_TRUE(Has("waiting shown"));
+  const std::vector<nettest::SClientMsg> requests = game.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].id, NMSG_C_GS_SCENE_ObjectCmd);
+}
+
+// The game layer's walk to an NPC walks the own figure there and reports the
+// move; the pads' moves of the own figure are reported by the scene too.
+TEST_F(SceneNpcMessages, TheWalkToAnNpcAndThePadsMovesReachTheServer) {
+  Connect();
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
+  Dispatch(35171, Activation(900, 5001));
+  Dispatch(35171, MapNpc(3012, 12, 2001));
+  auto* self = dynamic_cast<CSmBattleUnit*>(Scene().GetSelfPlayer());
+  ASSERT_NE(self, nullptr);
+  m_pGame->AutoWalkToNpc(2001);  // on the shown map (map 0 of the union id)
+  EXPECT_EQ(Scene().GetSelectPerson(), Scene().GetPersonByTag(3012));
+  EXPECT_TRUE(self->IsMoving());
+  GetBattleUnitHooks().SendSelfMove(gx::GxPoint(2, 1));
+  EXPECT_EQ(SentIds(2), (std::vector<uint16_t>{NMSG_C_GS_SCENE_ObjectCmd, NMSG_C_GS_SCENE_ObjectCmd}));
 }

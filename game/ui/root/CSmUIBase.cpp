@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 
 namespace {
@@ -67,6 +68,7 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_SetLoadingProgress = nullptr;
   hooks.m_SetNoAutoProgress = nullptr;
   hooks.m_StartPreload = nullptr;
+  g_BattlePresentMng.SetHooks(nullptr);
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
@@ -95,6 +96,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
+  CSmUIBattle m_UIBattle;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -107,6 +109,8 @@ class CSmUIBase : public gx::GxLayer {
   void BuildLoginDialogs();
   void BuildCommonDialogs();
   void BuildBackgrounds();
+  // The battle screen, draggable, with the playback's hooks installed.
+  void BuildBattleScreen();
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;

@@ -27,7 +27,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {30, ERootDlg::eUIZhaoCaiShenFuDlg},
     {36, ERootDlg::eUIMingGeDlg},
     {38, ERootDlg::eUIMingGeZhaoHun},
-    {39, ERootDlg::eUIBattle},
     {50, ERootDlg::eUIJiangLi},
     {51, ERootDlg::eUIFuLiDlg},
     {52, ERootDlg::eUIActivitySelWnd},
@@ -61,8 +60,12 @@ constexpr ERootDlg kDeadWarDlgs[] = {
     ERootDlg::eUIDeadWar_RandAward,
 };
 
-// Besides the root's own common and first full-screen backgrounds.
-constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIBattle};
+// Besides the root's own common and first full-screen backgrounds and the
+// battle screen.
+constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana};
+
+// The tutorial's type number of the battle screen, a member of the root.
+constexpr uint8_t kBattleDlgType = 39;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -92,6 +95,7 @@ void CSmUIBase::ShowLoginDlg() {
 }
 
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
+  if (type == kBattleDlgType) return &m_UIBattle;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }
@@ -103,7 +107,7 @@ void CSmUIBase::HideDeadWarDlgs() {
 }
 
 bool CSmUIBase::IsAnyBgDlgVisible() {
-  if (m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible()) return true;
+  if (m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible() || m_UIBattle.isVisible()) return true;
   for (ERootDlg dlg : kBackgroundDlgs) {
     CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg);
     if (dialog != nullptr && dialog->isVisible()) return true;

@@ -62,6 +62,9 @@ void CSmUIBase::BuildStep(int step) {
       addChild(&m_BulletinManage, 1);
       m_BulletinManage.BuildDlg();
       break;
+    case 39:
+      BuildBattleScreen();
+      break;
     default:
       break;
   }
@@ -101,4 +104,14 @@ void CSmUIBase::BuildBackgrounds() {
   AddBuilt(m_UICommonFullBgDlg, 1);
   AddBuilt(m_UICommonFullBgDlg2, 6);
   AddBuilt(m_UICommonBgFullNoneDlg, 1);
+}
+
+void CSmUIBase::BuildBattleScreen() {
+  addChild(&m_UIBattle, 2);
+  m_UIBattle.BuildDlg();
+  m_UIBattle.setPosition(gx::GxPoint(0, 0));
+  m_UIBattle.setAnchorPoint(gx::GxPoint(0, 0));
+  m_UIBattle.SetCanDrag(true);
+  m_UIBattle.setVisible(false);
+  g_BattlePresentMng.SetHooks(&m_UIBattle.GetPresentHooks());
 }

@@ -22,7 +22,6 @@ enum class ERootDlg {
   eUIZhaoCaiShenFuDlg,
   eUIMingGeDlg,
   eUIMingGeZhaoHun,
-  eUIBattle,
   eUIJiangLi,  // through the main screen's accessor
   eUIFuLiDlg,
   eUIActivitySelWnd,

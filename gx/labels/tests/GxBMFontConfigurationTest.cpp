@@ -94,6 +94,7 @@ TEST(GxBMFontConfiguration, MissingOddAndRepeatedValues) {
 TEST(GxBMFontConfiguration, CacheKeepsOneConfigurationPerFileName) {
   TempFolder folder;
   const std::string path = folder.write("fonts/digits.fnt", kFont);
+  folder.write("fonts/digits.png", "");
   GxBMFontConfiguration* first = gx::FNTConfigLoadFile(path.c_str());
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getAtlasName(), folder.file("fonts/digits.png"));
@@ -145,6 +146,45 @@ TEST(GxBMFontConfiguration, RefusesFontsOfSeveralPagesAndUnreadableFiles) {
   EXPECT_EQ(GxBMFontConfiguration::create(folder.file("missing.fnt").c_str()), nullptr);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Gx: font " + folder.file("missing.fnt") + ": cannot be read\n");
+  gx::GxPoolManager::sharedPoolManager()->pop();
+}
+
+// The font tools write XML, binary and JSON descriptions too: those, and text
+// descriptions whose atlas page is not there, are refused with one line naming
+// the file and the reason, and nothing is cached (a second load tries again).
+TEST(GxBMFontConfiguration, RefusesFontsItCannotDrawAndCachesNothing) {
+  TempFolder folder;
+  folder.write("digits.png", "");
+  const std::string binary = std::string("BMF\3\1\x0f\0\0\0", 9) + std::string(15, '\0');
+  const struct {
+    const char* what;
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {"XML",
+       "<?xml version=\"1.0\"?>\n<font>\n  <common lineHeight=\"32\" pages=\"1\"/>\n"
+       "  <pages><page id=\"0\" file=\"digits.png\"/></pages>\n</font>\n",
+       "XML font description; only the text form is read"},
+      {"XML after a byte-order mark", "\xEF\xBB\xBF<font></font>",
+       "XML font description; only the text form is read"},
+      {"binary", binary, "binary font description; only the text form is read"},
+      {"JSON", "{\"pages\": [\"digits.png\"], \"chars\": []}",
+       "JSON font description; only the text form is read"},
+      {"no page line", "common lineHeight=32 pages=1\nchar id=48 x=0 y=0 width=8 height=8\n",
+       "names no atlas page"},
+      {"missing page picture", "common lineHeight=32 pages=1\npage id=0 file=\"gone.png\"\n",
+       "atlas page picture is missing: " + folder.file("gone.png")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.write("font.fnt", c.file);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gx::FNTConfigLoadFile(path.c_str()), nullptr);
+    EXPECT_EQ(gx::FNTConfigLoadFile(path.c_str()), nullptr);
+    const std::string line = "Gx: font " + path + ": " + c.reason + "\n";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line + line);
+  }
+  gx::FNTConfigRemoveCache();
   gx::GxPoolManager::sharedPoolManager()->pop();
 }
 

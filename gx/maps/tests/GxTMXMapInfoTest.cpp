@@ -163,12 +163,14 @@ TEST_F(TMXMapInfoTest, ReadsLayerVisibilityOpacityAndOffset) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attributes);
-    GxTMXMapInfo* map = parse(mapFile("<layer name=\"l\" width=\"3\" height=\"2\" x=\"2\" y=\"-1\"" +
+    GxTMXMapInfo* map = parse(mapFile("<layer name=\"l\" width=\"3\" height=\"2\" x=\"2\" y=\"-1\" "
+                                      "offsetx=\"4.5\" offsety=\"-3\"" +
                                       std::string(c.attributes) + "/>\n"));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(layer(map, 0)->m_bVisible, c.visible);
     EXPECT_EQ(layer(map, 0)->m_cOpacity, c.opacity);
     EXPECT_TRUE(layer(map, 0)->m_tOffset.equals(gx::GxPoint(2, -1)));
+    EXPECT_TRUE(layer(map, 0)->m_tPixelOffset.equals(gx::GxPoint(4.5f, -3)));
     EXPECT_EQ(layer(map, 0)->m_pTiles, nullptr);  // no data: an empty layer
   }
 }
@@ -218,6 +220,74 @@ TEST_F(TMXMapInfoTest, ObjectYWithoutGroupOffsetIsItsBottomEdgeFromTheMapBottom)
   EXPECT_EQ(text(object, "y"), "330");
 }
 
+// A tile object's y is its bottom edge already; any other object's is its top
+// edge, so its height comes off. Fractions are kept.
+TEST_F(TMXMapInfoTest, PlacesTileObjectsOnTheirYAndKeepsFractions) {
+  const struct {
+    const char* attributes;
+    const char* x;
+    const char* y;
+  } cases[] = {
+      {"x=\"10\" y=\"100\" height=\"50\"", "15.5", "328"},                // 480 − (100 + 2) − 50
+      {"gid=\"1\" x=\"10\" y=\"100\" height=\"50\"", "15.5", "378"},      // 480 − (100 + 2)
+      {"gid=\"2147483649\" x=\"0\" y=\"480\" height=\"8\"", "5.5", "-2"},  // flipped tile 1
+      {"gid=\"1\" x=\"-16.2424\" y=\"452.394\" height=\"128\"", "-10.7424", "25.606"},
+      {"x=\"10.25\" y=\"100.5\" height=\"20.25\"", "15.75", "357.25"},
+      {"x=\"1e300\" y=\"nan\"", "2147483647", "0"},  // kept within the int range
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    GxTMXMapInfo* map = parse(mapFile(kTileset + "<objectgroup name=\"g\" offsetx=\"5.5\" offsety=\"2\">"
+                                      "<object " + std::string(c.attributes) + "/></objectgroup>\n",
+                                      "orthogonal", 20, 15));
+    ASSERT_NE(map, nullptr);
+    auto* group = static_cast<GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
+    auto* object = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(0));
+    EXPECT_EQ(text(object, "x"), c.x);
+    EXPECT_EQ(text(object, "y"), c.y);
+  }
+}
+
+// An object made from a template takes what it does not give itself from the
+// template; the template's tile is renumbered into the map's tileset.
+TEST_F(TMXMapInfoTest, ObjectsTakeWhatTheyLackFromTheirTemplate) {
+  m_folder.write("sets/rocks.tsx", "<tileset name=\"rocks\" tilewidth=\"16\" tileheight=\"16\">"
+                                   "<image source=\"ground.png\"/></tileset>");
+  m_folder.write("templates/stone.tx",
+                 "<template><tileset firstgid=\"1\" source=\"../sets/rocks.tsx\"/>"
+                 "<object name=\"stone\" type=\"prop\" gid=\"2\" width=\"16\" height=\"24\">"
+                 "<properties><property name=\"weight\" value=\"3\"/>"
+                 "<property name=\"colour\" value=\"grey\"/></properties></object></template>");
+  GxTMXMapInfo* map = parse(mapFile(
+      kTileset + "<tileset firstgid=\"50\" source=\"sets/rocks.tsx\"/>\n"
+      "<objectgroup name=\"g\">\n"
+      " <object template=\"templates/stone.tx\" x=\"4\" y=\"40\"/>\n"
+      " <object template=\"templates/stone.tx\" name=\"big\" gid=\"7\" x=\"8\" y=\"60.5\" height=\"48\">\n"
+      "  <properties><property name=\"colour\" value=\"red\"/></properties>\n"
+      " </object>\n"
+      "</objectgroup>\n",
+      "orthogonal", 20, 15));
+  ASSERT_NE(map, nullptr);
+  auto* group = static_cast<GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
+  ASSERT_EQ(group->getObjects()->count(), 2u);
+  auto* plain = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(0));
+  EXPECT_EQ(text(plain, "name"), "stone");
+  EXPECT_EQ(text(plain, "type"), "prop");
+  EXPECT_EQ(text(plain, "gid"), "51");  // the rocks' second tile
+  EXPECT_EQ(text(plain, "height"), "24");
+  EXPECT_EQ(text(plain, "x"), "4");
+  EXPECT_EQ(text(plain, "y"), "440");   // a tile object: 480 − 40
+  EXPECT_EQ(text(plain, "weight"), "3");
+  EXPECT_EQ(text(plain, "colour"), "grey");
+  auto* big = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(1));
+  EXPECT_EQ(text(big, "name"), "big");
+  EXPECT_EQ(text(big, "gid"), "7");     // its own, in the map's numbering
+  EXPECT_EQ(text(big, "height"), "48");
+  EXPECT_EQ(text(big, "y"), "419.5");
+  EXPECT_EQ(text(big, "weight"), "3");
+  EXPECT_EQ(text(big, "colour"), "red");
+}
+
 TEST_F(TMXMapInfoTest, StoresPropertiesWhereTheyBelong) {
   GxTMXMapInfo* map = parse(mapFile(
       "<properties><property name=\"music\" value=\"town.mp3\"/></properties>\n"
@@ -235,6 +305,40 @@ TEST_F(TMXMapInfoTest, StoresPropertiesWhereTheyBelong) {
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(text(tile, "block"), "1");
   EXPECT_EQ(map->getProperties()->count(), 1u);
+}
+
+// A tileset's own properties, its terrain sets' and its tiles' collision
+// shapes belong to no map element; the map's properties around it stay the
+// map's.
+TEST_F(TMXMapInfoTest, TilesetPropertiesAndCollisionShapesStayOutOfTheMap) {
+  m_folder.write("sets/props.tsx",
+                 "<tileset name=\"p\" tilewidth=\"32\" tileheight=\"32\">"
+                 "<properties><property name=\"from-file\" value=\"1\"/></properties>"
+                 "<image source=\"ground.png\"/></tileset>");
+  GxTMXMapInfo* map = parse(
+      "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"32\" tileheight=\"32\">\n"
+      "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"32\">\n"
+      " <properties><property name=\"season\" value=\"winter\"/></properties>\n"
+      " <image source=\"t.png\"/>\n"
+      " <tile id=\"0\">\n"
+      "  <properties><property name=\"block\" value=\"1\"/></properties>\n"
+      "  <objectgroup draworder=\"index\"><object id=\"1\" x=\"0\" y=\"0\" width=\"32\" height=\"8\">"
+      "<properties><property name=\"solid\" value=\"1\"/></properties></object></objectgroup>\n"
+      " </tile>\n"
+      " <wangsets><wangset name=\"w\" type=\"corner\" tile=\"-1\">"
+      "<properties><property name=\"edge\" value=\"soft\"/></properties></wangset></wangsets>\n"
+      "</tileset>\n"
+      "<tileset firstgid=\"10\" source=\"sets/props.tsx\"/>\n"
+      "<properties><property name=\"music\" value=\"town.mp3\"/></properties>\n"
+      "</map>\n");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(text(map->getProperties(), "music"), "town.mp3");
+  EXPECT_EQ(map->getProperties()->count(), 1u);
+  EXPECT_EQ(map->getObjectGroups()->count(), 0u);
+  auto* tile = dynamic_cast<gx::GxDictionary*>(map->getTileProperties()->objectForKey(intptr_t{1}));
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(text(tile, "block"), "1");
+  EXPECT_EQ(tile->count(), 1u);
 }
 
 TEST(TMXTilesetInfo, RectForGIDCutsTheImageRowByRow) {
@@ -307,12 +411,16 @@ TEST_F(TMXMapInfoTest, MalformedFilesFailCleanly) {
 // What the engine does not read or draw fails the whole map with one log line
 // naming the file and the reason, instead of a map that draws wrong or nothing.
 TEST_F(TMXMapInfoTest, RefusesWhatItDoesNotDrawWithOneLogLine) {
+  m_folder.write("stone.tx", "<template><tileset firstgid=\"1\" source=\"rocks.tsx\"/>"
+                             "<object gid=\"2\" width=\"8\" height=\"8\"/></template>");
   m_folder.write("outside.tsx", "<tileset name=\"o\" tilewidth=\"32\" tileheight=\"32\">"
                                 "<image source=\"gone.png\"/></tileset>");
   const std::string layerOpen = "<layer name=\"l\" width=\"3\" height=\"2\">";
   const std::string second =
       "<tileset firstgid=\"10\" name=\"b\" tilewidth=\"32\" tileheight=\"32\">"
       "<image source=\"t.png\"/></tileset>\n";
+  // A layer drawing from the first tileset.
+  const std::string usesFirst = layerOpen + dataElement({1, 0, 0, 0, 0, 0}, "") + "</layer>";
   const struct {
     const char* what;
     std::string tmx;
@@ -344,15 +452,35 @@ TEST_F(TMXMapInfoTest, RefusesWhatItDoesNotDrawWithOneLogLine) {
        "image layers are not drawn: sky"},
       {"tileset of single images",
        mapFile("<tileset firstgid=\"1\" name=\"c\" tilewidth=\"32\" tileheight=\"32\">"
-               "<tile id=\"0\"><image source=\"t.png\"/></tile></tileset>"),
-       "tilesets of single-tile images are not drawn: t.png"},
+               "<tile id=\"0\"><image source=\"t.png\"/></tile></tileset>" + usesFirst),
+       "tilesets of single-tile images are not drawn: t.png (used by layer l)"},
       {"missing tileset file", mapFile("<tileset firstgid=\"1\" source=\"none.tsx\"/>"),
        "tileset file cannot be read or parsed: " + m_folder.file("none.tsx")},
-      {"missing tileset image", mapFile("<tileset firstgid=\"1\" source=\"outside.tsx\"/>"),
-       "tileset image is missing: " + m_folder.file("gone.png")},
+      {"missing tileset image",
+       mapFile("<tileset firstgid=\"1\" source=\"outside.tsx\"/>" + usesFirst),
+       "tileset image is missing: " + m_folder.file("gone.png") + " (used by layer l)"},
       {"tileset image without source",
-       mapFile("<tileset firstgid=\"1\" name=\"n\"><image width=\"8\"/></tileset>"),
-       "tileset image has no source: n"},
+       mapFile("<tileset firstgid=\"1\" name=\"n\"><image width=\"8\"/></tileset>" + usesFirst),
+       "tileset image has no source: n (used by layer l)"},
+      {"tileset without image",
+       mapFile("<tileset firstgid=\"1\" name=\"bare\"/>" + usesFirst),
+       "tileset has no image: bare (used by layer l)"},
+      {"colour key that is no colour",
+       mapFile("<tileset firstgid=\"1\" name=\"k\"><image source=\"t.png\" trans=\"pink\"/>"
+               "</tileset>" + usesFirst),
+       "tileset image colour key is not a colour: pink (used by layer l)"},
+      {"missing object template",
+       mapFile("<objectgroup name=\"g\"><object template=\"hero.tx\" x=\"1\" y=\"2\"/>"
+               "</objectgroup>"),
+       "object template cannot be read: " + m_folder.file("hero.tx")},
+      {"template of a tileset the map lacks",
+       mapFile(kTileset + "<objectgroup name=\"g\"><object template=\"stone.tx\" x=\"1\"/>"
+               "</objectgroup>"),
+       "object template's tileset is not one of the map's: " + m_folder.file("rocks.tsx")},
+      {"unknown stagger axis",
+       "<map orientation=\"hexagonal\" width=\"3\" height=\"2\" tilewidth=\"32\" "
+       "tileheight=\"32\" staggeraxis=\"z\" staggerindex=\"odd\"></map>",
+       "hexagonal stagger is not drawn: z odd"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -83,6 +83,9 @@ class GxMenuTest : public testing::Test {
     menu = GxMenu::create(a, b, nullptr);
     scene->addChild(menu);
   }
+  // The view outlives the stage: a touch left down would swallow the next
+  // test's first touch of the same id.
+  void TearDown() override { touch('c', kOff); }
 
   void touch(char phase, float x, float y = kRow) {
     gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();

@@ -139,21 +139,46 @@ TEST_F(FileUtilsTest, KnowsWhichFilesCanBeReadWithoutReadingThem) {
   EXPECT_FALSE(packMode.hasFile(folder.file("Images/b.pvr").c_str()));
 }
 
-TEST_F(FileUtilsTest, DamagedEntriesAreNeverReturned) {
+// An entry that cannot be read whole and intact is never returned, and one
+// line names the package, the entry and why.
+TEST_F(FileUtilsTest, UnreadableEntriesAreNeverReturnedAndLogged) {
   const std::string data(3000, 'q');
-  const std::string crc = writeZip(folder.file("crc.zip"), {{"Images/a.pvr", data}}, 0);
+  const auto stored = [&](const char* name) {
+    return writeZip(folder.file(name), {{"Images/a.pvr", data}}, 0);
+  };
+  const std::string crc = stored("crc.zip");
   corruptData(crc, data);
-  const std::string shortRead = writeZip(folder.file("short.zip"), {{"Images/a.pvr", data}}, 0);
+  const std::string shortRead = stored("short.zip");
   patchUncompressedSizes(shortRead, 3100);
   const std::string huge = writeZip(folder.file("huge.zip"), {{"Images/a.pvr", data}});
   patchUncompressedSizes(huge, 0xFFFFFF00u);
-
-  for (const std::string& zip : {crc, shortRead, huge}) {
+  const std::string bzip2 = stored("bzip2.zip");
+  patchMethodAndFlags(bzip2, 12, 0);
+  const std::string lzma = stored("lzma.zip");
+  patchMethodAndFlags(lzma, 14, 0);
+  const std::string encrypted = stored("encrypted.zip");
+  patchMethodAndFlags(encrypted, 0, 1);
+  const struct {
+    std::string zip;
+    std::string reason;
+  } cases[] = {
+      {bzip2, "compressed with bzip2 (method 12); only stored and deflated entries are read"},
+      {lzma, "compressed with LZMA (method 14); only stored and deflated entries are read"},
+      {encrypted, "encrypted"},
+      {crc, "damaged: its checksum does not match"},
+      {shortRead, "damaged: 3000 of 3100 bytes could be inflated"},
+      {huge, "4294967040 bytes, more than the 128 MiB an entry may have"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zip);
     gx::GxFileUtils::closePak2ZipFiles();
-    utils.addPak2ZipFile(1, zip);
+    utils.addPak2ZipFile(1, c.zip);
     utils.buildPak2ResIndex();
+    testing::internal::CaptureStdout();
     const Read read = readPackage(utils, "Images/a.pvr");
-    EXPECT_EQ(read.bytes, nullptr) << zip;
-    EXPECT_EQ(read.size, 0u) << zip;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Gx: package " + c.zip + ": entry Images/a.pvr: " + c.reason + "\n");
+    EXPECT_EQ(read.bytes, nullptr);
+    EXPECT_EQ(read.size, 0u);
   }
 }

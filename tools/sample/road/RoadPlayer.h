@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "gx/base/GxObject.h"
+#include "tools/sample/road/RoadStep.h"
+
+struct SRoadStop;
 
 // One screen of the road as the player met it.
 struct SRoadScreen {
@@ -18,31 +21,44 @@ struct SRoadScreen {
   std::vector<std::string> m_Dialogs;
   // The newest platform message box of that frame ("title: text"), if any.
   std::string m_strMessage;
+
+  // One line: "road: <screen> <seconds> s  frame <n>  [<dialogs>]", flushed.
+  void Print(std::FILE* out) const;
 };
 
 // What the player saw on the road from the start of the client to the
-// first map.
+// first map, and on to the stop when one was asked for.
 struct SRoadReport {
   std::vector<SRoadScreen> m_Screens;
   bool m_bReachedMap = false;
+  // The stop asked for (empty: the first map) and whether its last screen
+  // showed (without a stop: the first map).
+  std::string m_strStop;
+  bool m_bReachedEnd = false;
   // Why a playing player gave up (a message box on the road, no progress).
   std::string m_strStuck;
 
   const SRoadScreen* Find(const std::string& name) const;
-  // One line a screen, then the time to the login dialog and the outcome.
+  // The time to the login dialog and the outcome (the screens' lines are
+  // printed as they show).
   void Print(std::FILE* out) const;
 };
 
 // The sample world's player: each frame it looks at the client's screens
-// and writes down every screen of the road when it first shows. A playing
+// and writes down every screen of the road when it first shows, printing its
+// line at once; in a window, where the person at it plays, it also prints
+// "road: <screen> ready" once a screen that waits for them has settled, and
+// "road: keyboard shown" / "hidden" as the text keyboard comes and goes. A playing
 // player (off screen, where nobody else can) also takes the road: it agrees
 // to the update, presses the start button, types the sample account into the
 // account selection, picks the first character, enters the game, closes the
 // announcement once the own figure stands on the first map (the loading
-// screen gone) and, a second after that, ends the run. It gives up, ending the
-// run, on a message box the road does not expect or after 30 s of game time
-// without a new screen. It never reaches into the client's dialogs other
-// than by looking: touches and typing go through the platform's entries.
+// screen gone), goes on to the stop when one was asked for and, half a
+// second after the first map (a second and a half after a stop's last
+// screen), ends the run. It gives up, ending the run, on a
+// message box the road does not expect or after 30 s of game time without a
+// new screen. It never reaches into the client's dialogs other than by
+// looking: touches and typing go through the platform's entries.
 class CRoadPlayer : public gx::GxObject {
  public:
   using Clock = std::chrono::steady_clock;
@@ -52,10 +68,14 @@ class CRoadPlayer : public gx::GxObject {
   static constexpr const char* kPassword = "orlyx";
   static constexpr unsigned kStuckFrames = 900;
   static constexpr unsigned kMapFrames = 30;
+  // Frames a stop's last screen is looked at: a waiting box's panel shows
+  // after a second.
+  static constexpr unsigned kStopEndFrames = 90;
   // Frames a screen stays ready before the player acts, as a person would look first.
   static constexpr unsigned kSettleFrames = 5;
 
-  CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays);
+  // stop: the stop's steps follow the first map's (null: none).
+  CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays, const SRoadStop* stop = nullptr);
 
   // Pictures of the screens the player acts on (the update question, the
   // login dialog, the account selection before and after typing, the
@@ -66,38 +86,34 @@ class CRoadPlayer : public gx::GxObject {
   void Start();
   void Tick(float);
 
- private:
-  // A step of the road: its screen shows, then (when ready) the player acts.
-  struct SStep {
-    const char* m_pName;
-    std::function<bool()> m_Shown;
-    std::function<bool()> m_Ready;
-    std::function<void()> m_Play;
-  };
-  std::vector<SStep> MakeSteps();
-  void Record(const std::string& name);
-  // The frame drawn last, as "<folder><name>.png" (spaces become '_').
-  void TakePicture(const std::string& name);
-  void GiveUp(const std::string& why);
-  void End();
-
-  // Input queued for the coming frames; an entry returning false is tried
-  // again on the next frame.
+  // The player's hands: input queued for the coming frames; an entry
+  // returning false is tried again on the next frame. A tap waits for its
+  // node (and a free keyboard), then touches its middle down and up.
   void Queue(std::function<bool()> input) { m_Inputs.push_back(std::move(input)); }
   void QueueTap(const std::function<gx::GxNode*()>& find);
   void QueueTyping(const std::function<gx::GxNode*()>& field, const std::string& text);
+  // The frame drawn last, as "<folder><name>.png" (spaces become '_').
+  void TakePicture(const std::string& name);
+
+ private:
+  std::vector<SRoadStep> MakeSteps();
+  void Record(const std::string& name);
+  void GiveUp(const std::string& why);
+  void End();
 
   SRoadReport& m_Report;
   std::string m_strPictures;
   Clock::time_point m_Start;
   bool m_bPlays;
-  std::vector<SStep> m_Steps;
+  std::vector<SRoadStep> m_Steps;
+  size_t m_nFirstMapStep = 0;
   size_t m_nNext = 0;  // the first step not yet seen
   bool m_bPlayed = false;  // the player acted on the last step seen
   unsigned m_uReadyFrames = 0;  // frames the last step seen has been ready
   unsigned m_uFrame = 0;
   unsigned m_uLastProgress = 0;
-  unsigned m_uMapFrame = 0;
+  unsigned m_uEndFrame = 0;  // the frame the last step showed
   bool m_bEnded = false;
+  bool m_bKeyboard = false;  // the text keyboard showed on the last frame
   std::deque<std::function<bool()>> m_Inputs;
 };

@@ -9,7 +9,7 @@ bool CSampleRoadApp::applicationDidFinishLaunching() {
   if (!AppDelegate::applicationDidFinishLaunching()) return false;
   const gx::GxGLSurface* surface = gx::GxGLSurface::shared();
   m_bPlays = surface != nullptr && !surface->isWindowed();
-  auto* player = new CRoadPlayer(m_Report, m_Start, m_bPlays);
+  auto* player = new CRoadPlayer(m_Report, m_Start, m_bPlays, m_pStop);
   player->SetPictureFolder(m_strPictures);
   player->Start();
   player->release();  // held by the scheduler from here on
@@ -22,6 +22,6 @@ int RunSampleRoad(CSampleRoadApp& app, const SClientOptions& options) {
   int status = controller.Run(options);
   app.GetReport().Print(stdout);
   // A count of frames asked for ends the run wherever the road is.
-  if (status == 0 && app.Plays() && options.m_uFrames == 0 && !app.GetReport().m_bReachedMap) status = 1;
+  if (status == 0 && app.Plays() && options.m_uFrames == 0 && !app.GetReport().m_bReachedEnd) status = 1;
   return status;
 }

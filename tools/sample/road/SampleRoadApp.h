@@ -6,6 +6,7 @@
 #include "tools/sample/road/RoadPlayer.h"
 
 struct SClientOptions;
+struct SRoadStop;
 
 // The client's application object with the road's player beside it: after
 // the client's own launch the player starts, playing only off screen (in a
@@ -17,6 +18,8 @@ class CSampleRoadApp : public AppDelegate {
   bool applicationDidFinishLaunching() override;
   // Where the player writes the pictures of the road's screens (ending in "/").
   void SetPictureFolder(const std::string& folder) { m_strPictures = folder; }
+  // The stop the player goes on to from the first map (null: none).
+  void SetStop(const SRoadStop* stop) { m_pStop = stop; }
 
   const SRoadReport& GetReport() const { return m_Report; }
   bool Plays() const { return m_bPlays; }
@@ -25,6 +28,7 @@ class CSampleRoadApp : public AppDelegate {
   CRoadPlayer::Clock::time_point m_Start;
   SRoadReport m_Report;
   std::string m_strPictures;
+  const SRoadStop* m_pStop = nullptr;
   bool m_bPlays = false;
 };
 
@@ -34,5 +38,5 @@ inline constexpr unsigned kRoadFrames = 3600;
 // Runs the client until the window closes or, off screen, the player ends
 // the run (at most kRoadFrames unless the options give a count), then prints
 // the road to stdout. The client's status; 1 when a playing player given no
-// frame count did not reach the first map.
+// frame count did not reach the first map, or the stop asked for.
 int RunSampleRoad(CSampleRoadApp& app, const SClientOptions& options);

@@ -2,12 +2,18 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/net/tests/support/LoginConversation.h"
+#include "tools/sample/servers/SampleGameBattle.h"
 
 // The object id of the player's own figure in the sample world.
 inline constexpr uint32_t kSampleSelfObject = 1001;
 
 // The game server of the sample world: it takes the key the sample login
-// server hands out and enters the player, the login script's first character,
-// into the sample tree's first map; once the map is built, the player's figure
-// stands in its middle with the account's second character beside it.
-nettest::SGameScript SampleGameScript(const nettest::SLoginScript& login);
+// server hands out and enters the player into the sample tree's first map;
+// once the map is built, the player's figure stands in its middle with
+// another character of the account beside it, the account's second one
+// unless that one plays, who then speaks (SampleGameChat.h), and the map's
+// NPCs and monster come alive (SampleGameNpcs.h). The player is
+// the character that entered through the login server with `login` (linked
+// to the game script here), or the login script's first character before any
+// has.
+nettest::SGameScript SampleGameScript(nettest::SLoginScript& login);

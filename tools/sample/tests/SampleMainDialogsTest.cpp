@@ -3,7 +3,6 @@
 // a 960 × 640 off-screen stage. With ORLYX_SAMPLE_DIALOGS_PNG naming a folder,
 // each picture is written there (waiting.png, loading.png, notice.png) to be
 // looked at.
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleWeb.h"
+#include "tools/sample/tests/ScreenPng.h"
 #include "tools/sample/tree/SampleTree.h"
 
 using namespace sample;
@@ -44,16 +44,10 @@ class SampleMainDialogsTest : public testing::Test {
     g_GameData.m_LoadingTipRange = SLoadingTipRange{};
   }
 
-  // The RGBA of the pixel at (x, y), from the top left as in the layouts.
-  std::vector<int> Pixel(int x, int y) {
-    const std::vector<std::uint8_t> pixels = m_Stage.Stage().pixels();
-    const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * 960 + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
+  // The RGB of the pixel at (x, y), from the top left as in the layouts.
+  std::vector<int> Pixel(int x, int y) { return sampletest::StagePixel(m_Stage.Stage().pixels(), x, y); }
   void WritePng(const char* name) {
-    const char* folder = std::getenv("ORLYX_SAMPLE_DIALOGS_PNG");
-    const std::string path = folder && *folder ? std::string(folder) + "/" + name : m_Stage.Resources().file(name);
-    EXPECT_TRUE(m_Stage.WritePng(path));
+    EXPECT_TRUE(m_Stage.WritePng(sampletest::DialogPngPath(m_Stage.Resources().path(), name)));
   }
 
   dialogkit::CDialogStage m_Stage;

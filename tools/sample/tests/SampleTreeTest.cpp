@@ -30,6 +30,7 @@
 #include "game/data/CTextTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/DictionaryFile.h"
+#include "game/data/TextConvert.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
 #include "gx/base/GxArray.h"
@@ -47,6 +48,7 @@
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
+#include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -54,8 +56,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -183,6 +187,16 @@ TEST_F(SampleTreeTest, MonstersMissionsAndActivitiesResolve) {
   };
   for (int id : kMonsters) checkMonster(id);
   checkMonster(kBigHero);
+  // The first map's figures: the server's attribute rows, with their names,
+  // and the figures they are drawn with.
+  for (const SMapFigure& figure : kMapFigures) {
+    SCOPED_TRACE(figure.m_pName);
+    SMonsterAttr row;
+    ASSERT_TRUE(GetMonsterAttr(figure.m_nAttrID, row));
+    EXPECT_EQ(GB18030ToUTF8(row.m_strName), figure.m_pName);
+    const int shape = figure.m_nShape != 0 ? figure.m_nShape : kMapMonsterShape;
+    EXPECT_NE(std::find(std::begin(kFrameFigures), std::end(kFrameFigures), shape), std::end(kFrameFigures));
+  }
   SBigHeroAttriInfo hero;
   ASSERT_TRUE(GetBigHeroAttr(kBigHero, hero));
 
@@ -262,7 +276,7 @@ TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
     for (uint64_t cell = 0; cell < layer->cellCount(); ++cell) ASSERT_LE(layer->m_pTiles[cell], tiles);
   }
   // The hills behind, then the person layer with its walking area, a glow
-  // effect and a corpse mark.
+  // effect, a corpse mark and the map's figures.
   ASSERT_EQ(map->getObjectGroups()->count(), 2u);
   auto* back = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
   EXPECT_EQ(Text(back->getProperties(), "Back"), "0.5");
@@ -271,12 +285,17 @@ TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
             std::to_string(kHillsGid));
   auto* group = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(1));
   EXPECT_EQ(Text(group->getProperties(), "PlayerLayer"), "true");
-  ASSERT_EQ(group->getObjects()->count(), 3u);
-  const char* kinds[] = {"PlayerRect", "Effect", "Corpse"};
-  for (unsigned i = 0; i < 3; ++i)
+  ASSERT_EQ(group->getObjects()->count(), 6u);
+  const char* kinds[] = {"PlayerRect", "Effect", "Corpse", "Npc", "Monster", "Npc"};
+  for (unsigned i = 0; i < 6; ++i)
     EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(i)), "NpcType"), kinds[i]);
   EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(1)), "NpcID"),
             std::to_string(kGlowEffect));
+  for (unsigned i = 0; i < std::size(kMapFigures); ++i) {
+    auto* object = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(3 + i));
+    EXPECT_EQ(Text(object, "name"), kMapFigures[i].m_pName);
+    EXPECT_EQ(Text(object, "NpcID"), std::to_string(kMapFigures[i].m_nRefreshID));
+  }
 }
 
 TEST_F(SampleTreeTest, SoundsOpenAsPcm) {

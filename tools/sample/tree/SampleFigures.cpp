@@ -92,8 +92,13 @@ const SEffectEvent kSlash{2, kSlashEffect, 30.0f, 32.0f};
 // ---- Frame figures ----
 
 constexpr int kFigureWidth = 48, kFigureHeight = 64, kFigureFrames = 4;
-// Bodies by figure: red, blue and green for the professions, brown for monsters.
-constexpr SColour kFigureColours[] = {{200, 60, 50, 255}, {60, 110, 210, 255}, {70, 170, 80, 255}, {130, 100, 70, 255}};
+// Bodies by figure: red, blue and green for the professions, brown for
+// monsters, purple for the village chief, yellow for the hunter, dark red for
+// the map's bandit.
+constexpr SColour kFigureColours[] = {{200, 60, 50, 255},  {60, 110, 210, 255}, {70, 170, 80, 255},
+                                      {130, 100, 70, 255}, {150, 80, 170, 255}, {220, 180, 40, 255},
+                                      {110, 40, 40, 255}};
+static_assert(std::size(kFigureColours) == std::size(kFrameFigures));
 constexpr OBJ_ACTION_TYPE_ENUM kFigureActions[] = {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT};
 
 // A figure: a head over a body; running bobs it, hitting swings a blade out.

@@ -10,8 +10,11 @@ inline constexpr char kParticleFolder[] = "Images/god_res/Particles/";
 inline constexpr char kShadowPicture[] = "Images/god_res/other/person_shadow.png";
 // The frame figures players are drawn with, by profession 1 to 3.
 inline constexpr int kProfessionFigures[kProfessions] = {65, 51, 71};
-// Every frame figure: the professions' and the monsters' one.
-inline constexpr int kFrameFigures[] = {65, 51, 71, kMonsterShape};
+// The figure of a monster that a map places (its default shape).
+inline constexpr int kMapMonsterShape = 3;
+// Every frame figure: the professions', the monsters', the first map's NPCs'
+// and its bandit's.
+inline constexpr int kFrameFigures[] = {65, 51, 71, kMonsterShape, kVillageChiefShape, kHunterShape, kMapMonsterShape};
 // An armature figure (a knight of body, head and sword arm) and its one
 // equipment variant: golden armour with a light running along the sword.
 inline constexpr int kArmatureFigure = 2001;

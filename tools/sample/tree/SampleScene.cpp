@@ -98,7 +98,20 @@ std::string Layer(const char* name, const std::vector<uint32_t>& gids) {
          std::to_string(kMapHeight) + "\">\n   " + LayerData(gids) + "\n  </layer>\n";
 }
 
+// A figure's object: x at its tile's left edge (the scene stands it in the
+// middle), y at its foot measured from the top of the map.
+std::string FigureObject(const SMapFigure& figure) {
+  std::string properties = Property("NpcType", figure.m_pKind) + Property("name", figure.m_pName) +
+                           Property("NpcID", std::to_string(figure.m_nRefreshID));
+  if (figure.m_nShape != 0) properties += Property("ShapeId", std::to_string(figure.m_nShape));
+  if (figure.m_nSearch != 0) properties += Property("Search_Length", std::to_string(figure.m_nSearch));
+  if (figure.m_nChase != 0) properties += Property("Search_ChaseLength", std::to_string(figure.m_nChase));
+  return TileObject(1, figure.m_nX - kTileSize / 2, kMapHeight * kTileSize - figure.m_nY, properties);
+}
+
 std::string MapText() {
+  std::string figures;
+  for (const SMapFigure& figure : kMapFigures) figures += FigureObject(figure);
   // Ground: grass with darker patches; the road layer: a road across the map
   // and a pond, empty elsewhere.
   std::vector<uint32_t> ground(kMapWidth * kMapHeight), road(kMapWidth * kMapHeight);
@@ -148,7 +161,7 @@ std::string MapText() {
          TileObject(1, 20 * kTileSize, 14 * kTileSize,
                     Property("NpcType", "Effect") + Property("NpcID", std::to_string(kGlowEffect))) +
          TileObject(1, 8 * kTileSize, 12 * kTileSize, Property("NpcType", "Corpse") + Property("NpcID", "1")) +
-         " </objectgroup>\n"
+         figures + " </objectgroup>\n"
          "</map>\n";
 }
 

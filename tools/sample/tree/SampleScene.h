@@ -1,6 +1,9 @@
 #pragma once
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleTables.h"
+
+#include <cstdint>
 
 namespace sample {
 // The one map of the scene table: its id, file and size.
@@ -16,10 +19,34 @@ inline constexpr char kHillsImage[] = "map_1_hills.png";
 inline constexpr int kHillsGid = 9;
 inline constexpr int kHillsWidth = 640;
 inline constexpr int kHillsHeight = 200;
+
+// A figure the first map places: its object's kind, name, refresh id (NpcID),
+// the attribute-table row the server gives it, its figure, where its foot
+// stands (points from the map's bottom left) and its search and chase.
+struct SMapFigure {
+  const char* m_pKind;
+  const char* m_pName;
+  int m_nRefreshID;
+  int m_nAttrID;
+  int m_nShape;
+  int m_nX, m_nY;
+  int m_nSearch, m_nChase;
+};
+// The village chief left of the birth point, a bandit right of it and the
+// hunter beyond the bandit.
+inline constexpr SMapFigure kVillageChiefFigure{"Npc", "村长", 11, kVillageChief, kVillageChiefShape, 200, 220, 0, 0};
+inline constexpr SMapFigure kBanditFigure{"Monster", "山贼", 12, kMonsters[0], 0, 700, 300, 200, 400};
+inline constexpr SMapFigure kHunterFigure{"Npc", "猎户", 13, kHunter, kHunterShape, 880, 260, 0, 0};
+inline constexpr SMapFigure kMapFigures[] = {kVillageChiefFigure, kBanditFigure, kHunterFigure};
+// Object ids the sample game server gives them: a map figure takes
+// kMapFigureObject + its refresh id; the two monsters of the bandit's
+// encounter (the bandit and its chief) kEncounterObject and the next.
+inline constexpr uint32_t kMapFigureObject = 3000;
+inline constexpr uint32_t kEncounterObject = 4001;
 }  // namespace sample
 
 // The scene table "scene_cfg.xml" naming one small map, the map (orthogonal,
 // two tile layers in base64 zlib, a background group of far hills scrolling
-// at half speed, the figures' layer with the walking area, a glowing effect
-// and a corpse mark) and its two tileset pictures.
+// at half speed, the figures' layer with the walking area, a glowing effect,
+// a corpse mark and the map's figures) and its two tileset pictures.
 void WriteSampleScene(CSampleWriter& out);

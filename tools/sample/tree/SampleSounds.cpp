@@ -63,4 +63,19 @@ void WriteSampleSounds(CSampleWriter& out) {
   for (size_t i = 0; i < std::size(kSounds); ++i) {
     out.Write(std::string(kSoundFolder) + kSounds[i], Wave(Tone(kTones[i].startHz, kTones[i].endHz, kTones[i].milliseconds)));
   }
+  static constexpr STone kIndexedTones[] = {{520, 780, 300}, {780, 1170, 300}, {660, 990, 300}};
+  static_assert(std::size(kIndexedTones) == std::size(kIndexedSounds));
+  // The index: a count, then per sound its id and its name padded with zero
+  // bytes to 256.
+  std::string index;
+  PutLittle32(index, static_cast<uint32_t>(std::size(kIndexedSounds)));
+  for (size_t i = 0; i < std::size(kIndexedSounds); ++i) {
+    const STone& tone = kIndexedTones[i];
+    out.Write(std::string(kSoundFolder) + kIndexedSounds[i].name, Wave(Tone(tone.startHz, tone.endHz, tone.milliseconds)));
+    PutLittle32(index, static_cast<uint32_t>(kIndexedSounds[i].id));
+    std::string name = kIndexedSounds[i].name;
+    name.resize(256, '\0');
+    index += name;
+  }
+  out.Write(std::string(kSoundFolder) + "SoundIndex.hash", index);
 }

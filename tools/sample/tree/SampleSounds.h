@@ -7,7 +7,16 @@ inline constexpr char kSoundFolder[] = "Images/god_res/sound/";
 // The sound effects the game plays by name: the button click and the battle's
 // hits, projectile and chant.
 inline constexpr const char* kSounds[] = {"anniu.wav", "pugong.wav", "baoji.wav", "bullet.wav", "intonate.wav"};
+// The interface sounds the game plays by id through "SoundIndex.hash": the
+// creation dialog's class choices (warrior, assassin, mage).
+struct SIndexedSound {
+  int id;
+  const char* name;
+};
+inline constexpr SIndexedSound kIndexedSounds[] = {
+    {19, "xuanze_zhanshi.wav"}, {20, "xuanze_cike.wav"}, {18, "xuanze_fashi.wav"}};
 }  // namespace sample
 
-// Short generated effects (16-bit mono PCM WAV, 22,050 Hz) under the sound folder.
+// Short generated effects (16-bit mono PCM WAV, 22,050 Hz) under the sound
+// folder, and the sound index naming the interface sounds.
 void WriteSampleSounds(CSampleWriter& out);

@@ -175,14 +175,16 @@ void WriteWorld(CSampleWriter& out) {
   Table(out, "RoleAttrAdd.txt", add);
   Table(out, "RoleShape.txt", shapes);
 
-  const auto monster = [](int id, const char* name, int level, int skill) {
+  const auto monster = [](int id, const char* name, int level, int skill, int shape = kMonsterShape) {
     return RowOf(17, {{0, N(id)}, {1, N(kMonsterAttr)}, {2, name}, {3, ""}, {4, ""}, {5, N(level)}, {6, "0"},
-                      {7, "0"}, {8, N(skill)}, {11, "0"}, {12, N(kMonsterShape)}, {13, "0"}, {14, "0"},
+                      {7, "0"}, {8, N(skill)}, {11, "0"}, {12, N(shape)}, {13, "0"}, {14, "0"},
                       {15, "0"}, {16, "0"}});
   };
   Table(out, "MonsterAttr.txt", {monster(kMonsters[0], "山贼", 1, kSkills[0]),
                                  monster(kMonsters[1], "山贼头目", 3, kSkills[2]),
-                                 monster(kBigHero, "剑圣", 10, kSkills[2])});
+                                 monster(kBigHero, "剑圣", 10, kSkills[2]),
+                                 monster(kVillageChief, "村长", 20, kSkills[1], kVillageChiefShape),
+                                 monster(kHunter, "猎户", 12, kSkills[0], kHunterShape)});
   Table(out, "BigHeroInfo.txt", {"3001\t第一章\t1\t隐居山林的剑术大师。"});
   Table(out, "BirthPoint.txt", {"1\t320\t240", "2\t480\t320", "3\t640\t400"});
   Table(out, "MissionZhang.txt", {"1\t第一章 初入江湖", "2\t第二章 风起云涌"});

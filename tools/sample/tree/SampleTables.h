@@ -19,6 +19,11 @@ inline constexpr int kMonsters[] = {2001, 2002};    // MonsterAttr.txt
 inline constexpr int kBigHero = 3001;               // MonsterAttr.txt and BigHeroInfo.txt
 inline constexpr int kMonsterAttr = 1001;           // RoleAttrBase.txt, RoleAttrAdd.txt
 inline constexpr int kMonsterShape = 1001;          // RoleShape.txt
+// The first map's NPCs in MonsterAttr.txt, with their figures.
+inline constexpr int kVillageChief = 2101;          // 村长
+inline constexpr int kHunter = 2102;                // 猎户
+inline constexpr int kVillageChiefShape = 1002;
+inline constexpr int kHunterShape = 1003;
 inline constexpr int kGuideMission = 100;           // MissionSel.txt
 inline constexpr int kPlacementFile = 1;            // "Mission_1.txt"
 inline constexpr int kPlacementKey = 10005;         // the key of a mission's own placement file

@@ -1,6 +1,7 @@
 #include "tools/sample/tree/SampleTree.h"
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
@@ -33,6 +34,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleFigures(resources);
   WriteSampleTips(resources);
   WriteSampleRoadPictures(resources);
+  WriteSampleBattleScreen(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
   return resources.Ok() && web.Ok();

@@ -15,6 +15,9 @@ constexpr uint16_t kPlayerInfo = 35153;
 constexpr uint16_t kFormulaPara = 35154;
 constexpr uint16_t kEnterRoom = 35158;
 constexpr uint8_t kCharacterRecord = 2;
+// The longest payload that fits one packet of the client's (512 bytes with
+// both headers); longer ones travel as big messages.
+constexpr size_t kMaxPlainPayload = 439;
 
 // The formula parameters with the client's own defaults.
 Bytes FormulaPara() {
@@ -44,19 +47,27 @@ Bytes CGameConversation::Answer(const SClientMsg& msg) {
       in >> scene;
       return in.IsFailed() ? Bytes() : EnterRoom(static_cast<uint16_t>(scene & 0xFFFF));
     }
-    case kSceneLoaded: {
-      std::vector<Bytes> packets;
-      for (const auto& [id, payload] : m_Script.sceneMessages) packets.push_back(LPack({MPack(id, payload)}));
-      return Concat(packets);
-    }
+    case kSceneLoaded:
+      return Packets(m_Script.sceneMessages);
     default: {
       const auto reply = m_Script.replies.find(msg.id);
       if (reply == m_Script.replies.end()) return {};
-      std::vector<Bytes> packets;
-      for (const auto& [id, payload] : reply->second(m_Script, msg)) packets.push_back(LPack({MPack(id, payload)}));
-      return Concat(packets);
+      return Packets(reply->second(m_Script, msg));
     }
   }
+}
+
+Bytes CGameConversation::Packets(const std::vector<std::pair<uint16_t, Bytes>>& messages) {
+  std::vector<Bytes> packets;
+  for (const auto& [id, payload] : messages) {
+    if (payload.size() <= kMaxPlainPayload) {
+      packets.push_back(LPack({MPack(id, payload)}));
+      continue;
+    }
+    // Too long for one packet: a big message, one piece a packet.
+    for (const Bytes& piece : BigPieces(id, payload, m_nNextSendID++)) packets.push_back(LPack({piece}));
+  }
+  return Concat(packets);
 }
 
 Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
@@ -83,6 +94,7 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   if (!keyMatches) {
     return {};
   }
+  if (m_Script.onEnter) m_Script.onEnter(m_Script);
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
   return Concat({LPack({MPack(kPlayerInfo, player.Get())}), LPack({MPack(kFormulaPara, FormulaPara())}),

@@ -6,9 +6,11 @@
 //
 //   30151 enter the game (the key from the login server) -> 35153 the own
 //         player's record, 35154 the formula parameters, 35158 the first map
+//         (after the script's entry hook, which may change the character)
 //   30141 go to a map                                    -> 35158 that map
 //   30923 the map is built                               -> the script's scene messages
 //   any id with a reply in the script                    -> what that reply gives
+// A message too long for one packet goes out as a big message.
 // A 30151 with another key is recorded and left unanswered, like any other id.
 
 #include <array>
@@ -41,6 +43,10 @@ struct SGameScript {
   // thread and may change the script (what later replies or sessions see).
   using Reply = std::function<std::vector<std::pair<uint16_t, Bytes>>(SGameScript& script, const SClientMsg& msg)>;
   std::map<uint16_t, Reply> replies;
+  // Run on the server's thread when a client enters with the right key,
+  // before the answer is written: it may change the script (which character
+  // enters, what stands on the map).
+  std::function<void(SGameScript& script)> onEnter;
 };
 
 class CGameConversation {
@@ -53,8 +59,11 @@ class CGameConversation {
  private:
   Bytes OnEnterGame(const Bytes& payload);
   Bytes EnterRoom(uint16_t map) const;
+  // One packet a message; big-message pieces for a long one.
+  Bytes Packets(const std::vector<std::pair<uint16_t, Bytes>>& messages);
 
   SGameScript& m_Script;
+  uint32_t m_nNextSendID = 1;
 };
 
 }  // namespace nettest

@@ -268,15 +268,17 @@ Bytes CLoginConversation::OnEnter(const Bytes& payload) {
   uint8_t slot = kEmptySlot;
   uint32_t id = 0;
   in >> slot >> id;
-  bool known = false;
+  const SLoginCharacter* entering = nullptr;
   if (in.Ok() && Account() != nullptr) {
     for (const SLoginCharacter& c : Account()->characters) {
-      known = known || (c.slot == slot && c.id == id);
+      if (c.slot == slot && c.id == id) entering = &c;
     }
   }
+  const bool known = entering != nullptr;
   if (known && m_Script.resumeEntered) {
     m_Script.checkCodeAccount = Account()->name;
   }
+  if (known && m_Script.onEnter) m_Script.onEnter(*Account(), *entering);
   const auto& k = m_Script.gameKey;
   CTagged t;
   t.UShort(known ? 1 : m_Script.enterFailure)

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct SLoginScript {
   uint32_t keyA = 0;
   uint32_t keyB = 0;
   uint16_t enterFailure = 301;    // 61004 result for a character not in the list
+  // Told, on the server's thread, of each character that enters the game,
+  // with its account as it stands then.
+  std::function<void(const SLoginAccount& account, const SLoginCharacter& character)> onEnter;
 };
 
 // Answers the requests of one client, as one login session: the signed-in

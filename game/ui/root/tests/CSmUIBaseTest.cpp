@@ -44,6 +44,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UICommonBgFullNoneDlg, 1}}},
       {12, {{&ui.m_UIRoleSelectDlg, 1}}},
       {34, {{&ui.m_BulletinManage, 1}}},
+      {39, {{&ui.m_UIBattle, 2}}},
   };
 }
 
@@ -174,14 +175,15 @@ TEST_F(UIRootTest, AtTheEndOfLoadingTheLoginDialogShowsUnlessATestLayoutIsNamed)
   GetImagesetMng()->m_TestUIName.clear();
 }
 
-TEST_F(UIRootTest, OnlyTheCommonAndTheFirstFullScreenBackgroundCountAsBackgrounds) {
-  RunSteps(0, 11);
+TEST_F(UIRootTest, OfTheRootsOwnDialogsTheCommonTheFirstFullScreenAndTheBattleScreenCountAsBackgrounds) {
+  RunSteps(0, 39);
   struct SCase {
     CSmUIXMLBase* shown;
     bool background;
   } cases[] = {{nullptr, false},
                {&m_pUI->m_UICommonBgDlg, true},
                {&m_pUI->m_UICommonFullBgDlg, true},
+               {&m_pUI->m_UIBattle, true},
                {&m_pUI->m_UICommonFullBgDlg2, false},
                {&m_pUI->m_UICommonBgFullDlg, false},
                {&m_pUI->m_UICommonBgFullNoneDlg, false}};
@@ -241,6 +243,21 @@ TEST_F(UIRootTest, StepOneStartsTheBattlePlaybackAndLeavesOnlyTheListShown) {
   for (int i = 0; i < CSmUIMessageBoxList::kBoxCount; ++i) {
     EXPECT_FALSE(m_pUI->m_UIMessageBoxList.GetBox(i)->isVisible());
   }
+}
+
+TEST_F(UIRootTest, TheBattleScreenCanBeDraggedAndPlaysTheBattlesWhileTheRootLives) {
+  m_pUI->BuildStep(39);
+  EXPECT_TRUE(m_pUI->m_UIBattle.IsCanDrag());
+  EXPECT_FALSE(m_pUI->m_UIBattle.isVisible());
+  // The playback's fighters open the root's screen.
+  g_BattlePresentMng.OnBattleBegin();
+  EXPECT_TRUE(m_pUI->m_UIBattle.isVisible());
+  EXPECT_EQ(m_pUI->m_UIBattle.GetFightState(), CSmUIBattle::kFighting);
+  m_pUI->m_UIBattle.setVisible(false);
+  m_pUI.reset();
+  // The playback no longer reaches the screen that went with the root.
+  g_BattlePresentMng.OnBattleBegin();
+  g_BattlePresentMng.FinishBattle();
 }
 
 TEST_F(UIRootTest, StepOneStartsTheTutorialTimerOnceForTheWholeLoading) {

@@ -72,6 +72,7 @@ class UIRootOpsTest : public DialogTest {
     // As the loading steps leave them.
     m_pUI->m_UICommonBgDlg.setVisible(false);
     m_pUI->m_UICommonFullBgDlg.setVisible(false);
+    m_pUI->m_UIBattle.setVisible(false);
   }
   void TearDown() override {
     m_pUI.reset();
@@ -88,7 +89,6 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
     ERootDlg dlg;
   } cases[] = {{7, ERootDlg::eUIMain},
                {11, ERootDlg::eUIRoleWnd},
-               {39, ERootDlg::eUIBattle},
                {50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
                {63, ERootDlg::eSkillActivePage},
@@ -114,9 +114,21 @@ TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
-TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryNumberNamesNoDialog) {
+TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
   m_pUI->SetFeatures(nullptr);
-  for (int type = 0; type <= 255; ++type) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
+  EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
+  m_pUI->m_UIBattle.setVisible(true);
+  EXPECT_TRUE(m_pUI->IsAnyBgDlgVisible());
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
+  m_pUI->SetFeatures(nullptr);
+  for (int type = 0; type <= 255; ++type) {
+    if (type != 39) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
+  }
   m_pUI->HideDeadWarDlgs();
   m_pUI->OpenHelperTarget(21);
   EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
@@ -136,8 +148,8 @@ TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsInOrderAndLeavesItsBac
   EXPECT_TRUE(background->isVisible());
 }
 
-TEST_F(UIRootOpsTest, TheDeadWarBackgroundTheArenaAndTheBattleScreenCountAsBackgrounds) {
-  for (ERootDlg dlg : {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIBattle, ERootDlg::eUIMain,
+TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
+  for (ERootDlg dlg : {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIMain,
                        ERootDlg::eUIDeadWar_BoardDlg}) {
     m_Features.GetDlg(dlg)->setVisible(false);
   }
@@ -147,7 +159,6 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundTheArenaAndTheBattleScreenCountAsBackg
     bool background;
   } cases[] = {{ERootDlg::eUIDeadWar_BgDlg, true},
                {ERootDlg::eUIGymkhana, true},
-               {ERootDlg::eUIBattle, true},
                {ERootDlg::eUIMain, false},
                {ERootDlg::eUIDeadWar_BoardDlg, false}};
   for (const SCase& c : cases) {

@@ -8,25 +8,40 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "app/client/ClientOptions.h"
 #include "app/device/NetworkStatus.h"
 #include "game/data/CSmFileUtils.h"
+#include "game/dialogs/social/CClientChat.h"
 #include "game/net/tests/support/GameTestServer.h"
-#include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
+#include "game/protocol/ObjectCommand.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "gx/testing/TempFolder.h"
+#include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
 #include "tools/sample/servers/SampleGame.h"
-#include "tools/sample/servers/SampleLogin.h"
-#include "tools/sample/servers/WebFolder.h"
+#include "tools/sample/servers/SampleGameChat.h"
+#include "tools/sample/servers/SampleWorld.h"
+#include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -57,54 +72,122 @@ std::vector<uint16_t> Ids(const std::vector<nettest::SClientMsg>& messages) {
   return ids;
 }
 
-TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
-  // The game server's port goes into the login script, whose keys the game
-  // server checks: the keys do not depend on the port.
-  nettest::CGameTestServer game(SampleGameScript(SampleLoginScript(0)));
-  nettest::CLoginTestServer login(SampleLoginScript(game.Port()));
-  nettest::CHttpTestServer web;
-  TempFolder tree;
+// The road's report lines as the player prints them: "road: <screen> <time>
+// s  frame <n>  [<dialogs>]".
+std::vector<std::pair<std::string, Names>> ScreensOfPrintout(const std::string& text) {
+  static const std::regex kLine(R"(road: (.+?) +[0-9.]+ s  frame +[0-9]+  \[(.*)\])");
+  std::vector<std::pair<std::string, Names>> screens;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (!std::regex_match(line, match, kLine)) continue;
+    Names dialogs;
+    std::istringstream names(match[2].str());
+    for (std::string name; std::getline(names, name, ',');) dialogs.push_back(name.substr(name[0] == ' ' ? 1 : 0));
+    screens.emplace_back(match[1].str(), dialogs);
+  }
+  return screens;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One run of the road off screen, as the README's command plays it: the
+// sample tree and the local servers on ports of their own, the client with the
+// road's player, the last frame's picture. Without a stop the client runs in
+// this process; a stop's run is the road program itself, as run-client.sh
+// starts it with --stop (the engine's settings folder is fixed for a process
+// once used, so one process plays one road).
+struct SRoadRun {
+  explicit SRoadRun(const std::string& stop = "") : game(world.Game()), login(world.Login()) {
+    EXPECT_TRUE(world.Ready());
+    const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
+    const std::string folder = pictures != nullptr && *pictures != '\0' ? std::string(pictures) + "/" : "";
+    const std::string png = writable.file("last_frame.png");
+    if (stop.empty()) {
+      app.SetPictureFolder(folder);
+      SClientOptions options;
+      options.m_strResourceRoot = world.Resources();
+      options.m_strWritableFolder = writable.path();
+      options.m_bWindowed = false;
+      options.m_strPngPath = png;
+      status = RunSampleRoad(app, options);
+      for (const SRoadScreen& screen : app.GetReport().m_Screens) screens.emplace_back(screen.m_strName, screen.m_Dialogs);
+      reached = app.GetReport().m_bReachedEnd;
+    } else {
+      std::vector<std::string> args = {ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(),
+                                       "--writable", writable.path(), "--headless", "--png", png, "--stop", stop};
+      if (!folder.empty()) args.insert(args.end(), {"--pictures", folder});
+      status = Spawn(args, writable.file("road.out"), writable.file("road.err"));
+      const std::string printed = FileText(writable.file("road.out"));
+      screens = ScreensOfPrintout(printed);
+      reached = printed.find("road: the stop " + stop + " was reached") != std::string::npos;
+      if (status != 0) ADD_FAILURE() << FileText(writable.file("road.err")).substr(0, 4000);
+    }
+    last = ReadPng(png, &width, &height);
+  }
+  // Runs the program with its output in files; its exit status, or -1.
+  static int Spawn(const std::vector<std::string>& args, const std::string& out, const std::string& err) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // The road program under the address sanitizer needs what this test
+    // program sets for itself (tools/testing/TestEnvironment.cpp).
+    setenv("ASAN_OPTIONS", "intercept_tls_get_addr=0", 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return -1;
+    int wstatus = 0;
+    if (waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return -1;
+    return WEXITSTATUS(wstatus);
+  }
+  std::vector<int> At(int x, int y) const { return Pixel(last, width, x, y); }
+
+  CSampleWorld world;
+  nettest::CGameTestServer& game;
+  nettest::CLoginTestServer& login;
   TempFolder writable;
-  SSamplePorts ports;
-  ports.m_nHttp = web.Port();
-  ports.m_nLogin = login.Port();
-  ports.m_nGame = game.Port();
-  ASSERT_TRUE(WriteSampleTree(tree.path(), ports));
-  ASSERT_GT(ServeWebFolder(web, tree.file(kSampleWeb)), 3);
+  CSampleRoadApp app{CRoadPlayer::Clock::now()};
+  int status = -1;
+  bool reached = false;
+  std::vector<std::pair<std::string, Names>> screens;
+  std::vector<unsigned char> last;
+  int width = 0;
+  int height = 0;
+};
 
-  CSampleRoadApp app(CRoadPlayer::Clock::now());
-  const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
-  if (pictures != nullptr && *pictures != '\0') app.SetPictureFolder(std::string(pictures) + "/");
-  SClientOptions options;
-  options.m_strResourceRoot = tree.file(kSampleResources);
-  options.m_strWritableFolder = writable.path();
-  options.m_bWindowed = false;
-  options.m_strPngPath = writable.file("last_frame.png");
-  ASSERT_EQ(RunSampleRoad(app, options), 0);
+// The road's screens from the start to the first map, by the dialogs each showed.
+const std::vector<std::pair<std::string, Names>> kToTheFirstMap = {
+    {"logo", {"logo", "update"}},
+    {"update question", {"logo", "update"}},
+    {"login dialog", {"login", "waiting"}},  // asking for the server list
+    {"account selection", {"login", "account selection"}},
+    {"character list", {"character list"}},
+    {"loading", {"loading"}},
+    // The own figure stands on the map: the loading screen went; the
+    // notice dialog opened with the formula parameters.
+    {"first map", {"notice"}},
+};
 
+TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
+  SRoadRun run;
+  ASSERT_EQ(run.status, 0);
+  const CSampleRoadApp& app = run.app;
+  const nettest::CLoginTestServer& login = run.login;
+  const nettest::CGameTestServer& game = run.game;
   // Each screen of the road, in order, by the dialogs it showed.
   const SRoadReport& report = app.GetReport();
   EXPECT_TRUE(report.m_bReachedMap);
+  EXPECT_TRUE(report.m_bReachedEnd);
   EXPECT_EQ(report.m_strStuck, "");
-  const struct {
-    const char* screen;
-    Names dialogs;
-  } expected[] = {
-      {"logo", {"logo", "update"}},
-      {"update question", {"logo", "update"}},
-      {"login dialog", {"login", "waiting"}},  // asking for the server list
-      {"account selection", {"login", "account selection"}},
-      {"character list", {"character list"}},
-      {"loading", {"loading"}},
-      // The own figure stands on the map: the loading screen went; the
-      // notice dialog opened with the formula parameters.
-      {"first map", {"notice"}},
-  };
-  ASSERT_EQ(report.m_Screens.size(), std::size(expected));
-  for (size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(report.m_Screens[i].m_strName, expected[i].screen);
-    EXPECT_EQ(report.m_Screens[i].m_Dialogs, expected[i].dialogs) << expected[i].screen;
-  }
+  EXPECT_EQ(run.screens, kToTheFirstMap);
   // The question names the network of this host.
   const std::string size = "此次更新包大小1KB，是否现在更新?";
   const bool wifi = ClassifyNetworkStatus(ReadHostInterfaces()) == kNetworkWifi;
@@ -122,13 +205,29 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
     EXPECT_NE(std::find(gameIds.begin(), gameIds.end(), reported), gameIds.end()) << reported;
   }
 
+  // The second character's words are in the chat: two world lines, the
+  // second with its item link, and a voice line.
+  CClientChat& chat = *GetClientChatSystem();
+  ASSERT_EQ(chat.GetChatCount(CClientChat::kWorld), 3);
+  SListChat voice;
+  SListChat link;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 0, voice));
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 1, link));
+  EXPECT_EQ(voice.m_VoiceID, kSampleVoiceID);
+  const std::string shown = "[精钢剑]{~";
+  const size_t marker = link.m_strText.find(shown);
+  ASSERT_NE(marker, std::string::npos) << link.m_strText;
+  const SExpressionInfo* item = chat.FindExpression(std::stoi(link.m_strText.substr(marker + shown.size())));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->m_nValue, 5001);
+
   // The last frame: the map itself, the loading screen and the notice gone,
   // the own figure (profession 1, red) in the middle where the server placed
   // it and the second character's (profession 2, blue) to its right (the
   // sample's colours).
-  int width = 0;
-  int height = 0;
-  const std::vector<unsigned char> last = ReadPng(options.m_strPngPath, &width, &height);
+  const int width = run.width;
+  const int height = run.height;
+  const std::vector<unsigned char>& last = run.last;
   ASSERT_FALSE(last.empty());
   EXPECT_EQ(width, 960);
   EXPECT_EQ(height, 640);
@@ -141,6 +240,120 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
       {716, 430, {60, 110, 210, 255}},  // the second character's body
   };
   for (const auto& p : pixels) EXPECT_EQ(Pixel(last, width, p.x, p.y), p.rgba) << p.x << "," << p.y;
+}
+
+// The object commands (30160) the game server heard: code, acting object,
+// then the parameter words, as bytes.
+std::vector<nettest::Bytes> ObjectCommands(const nettest::CGameTestServer& game) {
+  std::vector<nettest::Bytes> commands;
+  for (const nettest::SClientMsg& msg : game.Requests()) {
+    if (msg.id != NMSG_C_GS_SCENE_ObjectCmd) continue;
+    CMemoryBuffer buffer(msg.payload.data(), static_cast<uint32_t>(msg.payload.size()));
+    CSerializer in;
+    in.BeginReading(buffer, true);
+    SCC2GS_GSObjectCmd command;
+    command.Serialize(in);
+    commands.emplace_back(command.m_CmdData.GetData(), command.m_CmdData.GetData() + command.m_CmdData.GetLength());
+  }
+  return commands;
+}
+
+nettest::Bytes Command(uint8_t code, std::initializer_list<uint32_t> words) {
+  nettest::Bytes bytes = {code};
+  for (uint32_t word : words)
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(word >> (8 * i)));
+  return bytes;
+}
+
+// Whether the pixel is the colour darkened by one factor (each channel within
+// 3 of it): under the waiting box's shade the scene shows so.
+bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour) {
+  const double factor = static_cast<double>(pixel[0]) / colour[0];
+  for (int c = 0; c < 3; ++c) {
+    if (std::abs(pixel[c] - colour[c] * factor) > 3) return false;
+  }
+  return factor > 0.2;
+}
+
+std::vector<std::pair<std::string, Names>> ToTheFirstMapAnd(std::vector<std::pair<std::string, Names>> stop) {
+  std::vector<std::pair<std::string, Names>> screens = kToTheFirstMap;
+  screens.insert(screens.end(), stop.begin(), stop.end());
+  return screens;
+}
+
+// Stop "npc": the player taps the village chief; the figure walks to 20
+// points below its foot, (200, 200) or 1.5625 map units each way, which the
+// move's position word packs as 31 (x, high half) and 31 (y, low half); next
+// to the chief the talk is asked for with the chief's object id, and the
+// waiting box shows.
+TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndAsksForItsTalk) {
+  SRoadRun run("npc");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"village chief", {}}, {"npc talk", {"waiting"}}}));
+  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
+  EXPECT_EQ(ObjectCommands(run.game), (std::vector<nettest::Bytes>{Command(112, {kSampleSelfObject, 31u << 16 | 31u, 0}),
+                                                                   Command(177, {kSampleSelfObject, chief})}));
+  // The last frame, under the waiting box's shade (the sample's colours):
+  // the own figure (red) in front of the village chief (purple), the bandit
+  // (dark red) and the second character (blue) where they stood.
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {300, 30, {130, 177, 235}},  // the sky above the far hills
+      {203, 420, {200, 60, 50}},   // the own figure's body
+      {186, 400, {150, 80, 170}},  // the chief's body beside it
+      {700, 316, {110, 40, 40}},   // the bandit's body
+      {716, 430, {60, 110, 210}},  // the second character's body
+  };
+  for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
+  EXPECT_LT(run.At(300, 30)[2], 200);  // the shade is up
+}
+
+// Stop "encounter": the player taps the hunter; on the way the bandit finds
+// the figure, chases it and touches it, which asks for the bandit's talk; the
+// server's answer switches to field combat, hides the map's bandit and
+// places the bandit and its chief by the player.
+TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
+  SRoadRun run("encounter");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}}, {"encounter", {"waiting"}}}));
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_GE(commands.size(), 2u);
+  EXPECT_EQ(commands[0][0], 112);
+  const uint32_t bandit = sample::kMapFigureObject + sample::kBanditFigure.m_nRefreshID;
+  EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, bandit}));
+  // The last frame, under the waiting box's shade: the bandit (brown) and
+  // its chief by the hunter, the chief's name in orange; the map's bandit
+  // has gone from its place.
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {770, 340, {130, 100, 70}},  // the bandit's body
+      {770, 440, {130, 100, 70}},  // its chief's body
+      {725, 366, {220, 110, 35}},  // a stroke of the chief's name
+      {716, 430, {60, 110, 210}},  // the second character's body
+  };
+  for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
+  EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
+}
+
+// Each stop's file registers it under its name; a name is taken once.
+TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
+  for (const char* name : {"npc", "encounter"}) {
+    ASSERT_NE(FindRoadStop(name), nullptr) << name;
+    EXPECT_EQ(FindRoadStop(name)->m_strName, name);
+  }
+  for (const SRoadStop& stop : RoadStops()) {
+    EXPECT_FALSE(stop.m_strPurpose.empty()) << stop.m_strName;
+    EXPECT_FALSE(RegisterRoadStop({stop.m_strName, "again", nullptr})) << stop.m_strName;
+  }
+  EXPECT_EQ(FindRoadStop("nowhere"), nullptr);
 }
 
 }  // namespace

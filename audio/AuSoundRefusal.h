@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace gxaudio {
+
+// The kind of sound file its first bytes show ("WAV", "MP3", "Ogg", "FLAC",
+// "AIFF", "CAF", "AMR"); empty when they show none of these.
+std::string AuSoundFileKind(const uint8_t* bytes, size_t size);
+
+// Why a sound effect file that neither reader takes cannot be played, naming
+// the format found in it: "cannot be read", "MP3 in a WAV container", an
+// unsupported sample format, too many channels, no samples, or the kind of
+// file with libsndfile's own reason.
+std::string AuSoundRefusal(const std::string& path);
+
+}  // namespace gxaudio

@@ -1,0 +1,23 @@
+#include "game/dialogs/battle/CBattleScreenHooks.h"
+
+#include "game/dialogs/battle/CSmUIBattle.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/ui/GameLayerOps.h"
+#include "gx/labels/GxLabelBMFont.h"
+
+void CBattleScreenHooks::ShowBattleScreen() {
+  m_Screen.SetFightState(CSmUIBattle::kFighting);
+  m_Screen.setVisible(true);
+  m_Screen.ShowFighterSlots(false);
+}
+
+gx::GxLabelProtocol* CBattleScreenHooks::GetNumberLabel(int side, int slot) {
+  if (side != 0 && side != 1) return nullptr;
+  return m_Screen.GetNumberLabel(static_cast<uint8_t>(side), slot);
+}
+
+void CBattleScreenHooks::HideWaitingBox() {
+  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(false);
+}
+
+void CBattleScreenHooks::ShowQuickEndButton() { m_Screen.SetCanQuickEndVisible(); }

@@ -1,0 +1,147 @@
+// What the chat manager sends: chat and voice lines, GM commands, voice clip
+// requests; and how it plays the clips that come back.
+#include <cstring>
+
+#include "game/data/TextConvert.h"
+#include "game/data/VoiceClipConversion.h"
+#include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/social/CVoiceChatCache.h"
+#include "game/dialogs/social/ChatWindowOps.h"
+#include "game/protocol/ChatRecords.h"
+#include "game/protocol/GmRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/VoiceChatRecords.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+#include "gx/platform/GxLog.h"
+
+namespace {
+
+constexpr char kGMPrefix[] = "..gm ";
+constexpr char kGMRightsPrefix[] = "..gm rights ";
+constexpr char kGMCloseWindowPrefix[] = "..gmc ";
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// A line from the own player: sender name and GID; false without a player record.
+bool FillSender(SCC2CS_ChanelChat& line, int channel) {
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  if (player == nullptr) return false;
+  line.m_Channel = CClientChat::ToServerChannel(channel);
+  line.m_strSenderName = player->m_CharInfo.m_strName;
+  line.m_SenderID = player->GetGID();
+  return true;
+}
+
+#ifndef NDEBUG
+// The commands the debug build runs itself; false for any other.
+bool RunLocalCommand(const std::string& command, CChatWindowOps& window) {
+  CBattleUnitHooks& mission = GetBattleUnitHooks();
+  const bool inMission = GetSceneHooks().GetMissionID() >= 0;
+  if (command == " Mission0" || command == " Mission1") {
+    if (inMission) {
+      if (command == " Mission0") {
+        mission.AbortMission();
+      } else {
+        mission.FinishMission();
+      }
+    }
+    window.ShowDlg(false);
+    return true;
+  }
+  if (command == " ShowBB0" || command == " ShowBB1") {
+    if (CSmScene* scene = GetScene()) {
+      const bool show = command == " ShowBB1";
+      scene->GetBattleBloodTip()->SetShowPersonMarkers(show);
+      scene->GetBattleBloodTip()->SetShowHitRanges(show);
+    }
+    return true;
+  }
+  return false;
+}
+#endif
+
+}  // namespace
+
+void CClientChat::SendChat(int channel, const std::string& text) {
+  if (channel == kGM || StartsWith(text, kGMPrefix) || StartsWith(text, kGMCloseWindowPrefix)) {
+    DoGMCommand(text);
+    return;
+  }
+  SCC2CS_ChanelChat line;
+  if (!FillSender(line, channel)) return;
+  line.m_strText = UTF8ToGB18030(text);
+  SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
+}
+
+void CClientChat::SendVoice(int channel, const std::vector<uint8_t>& clip) {
+  if (clip.empty()) return;
+  SCC2CS_ChanelChat line;
+  if (!FillSender(line, channel)) return;
+  line.m_strText = UTF8ToGB18030("voice");
+  line.m_bVoice = true;
+  line.m_Voice = clip;
+  gx::GxLog("Send Voice Size: %d", static_cast<int>(clip.size()));
+  SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
+}
+
+bool CClientChat::DoGMCommand(const std::string& text) {
+  if (StartsWith(text, kGMRightsPrefix)) {
+    SActActiveGMRightInfo request;
+    const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+    request.m_PlayerID = player != nullptr ? player->GetGID() : request.m_PlayerID;
+    // The rights key travels as typed.
+    request.m_strText = text.substr(std::strlen(kGMRightsPrefix) - 1);
+    request.m_Value = 0;
+    SendMsgClientToCenterServer(NMSG_C_CS_GM_ActiveGMRight, request, false);
+    m_bGMRightAsked = 1;
+  } else if (StartsWith(text, kGMPrefix)) {
+    SendGMCommand(text.substr(std::strlen(kGMPrefix) - 1));
+  } else if (StartsWith(text, kGMCloseWindowPrefix) && text.size() > std::strlen(kGMCloseWindowPrefix)) {
+    m_pWindow->ShowDlg(false);
+  }
+  return true;
+}
+
+void CClientChat::SendGMCommand(const std::string& command) {
+#ifndef NDEBUG
+  if (RunLocalCommand(command, *m_pWindow)) return;
+#endif
+  if (command.find("Team") != std::string::npos) return;
+  if (m_nGMLevel <= 0) {
+    gx::GxLog("GM command not sent: no GM rights");
+    return;
+  }
+  SCC2GS_GMCmd cmd;
+  cmd.m_strCmd = UTF8ToGB18030(command);
+  SendMsgClientToGameServer(NMSG_C_GS_GM_GMCmd, cmd, false);
+}
+
+bool CClientChat::IsHaveVoiceData(uint32_t voiceID) const {
+  return CVoiceChatCache::GetInstance()->IsHaveVoiceData(voiceID);
+}
+
+void CClientChat::RequestVoiceData(uint32_t voiceID) {
+  S_C_GS_GetVoiceChatData request;
+  request.m_VoiceID = voiceID;
+  if (SendMsgClientToGameServer(NMSG_C_GS_CHAT_GetVoiceChatData, request, false)) m_RequestedVoices.insert(voiceID);
+}
+
+void CClientChat::PlayVoice(uint32_t voiceID) {
+  const uint8_t* data = nullptr;
+  int length = 0;
+  if (CVoiceChatCache::GetInstance()->GetVoiceData(voiceID, data, length)) m_pWindow->PlayVoice(data, length);
+}
+
+void CClientChat::OnVoiceData(uint32_t voiceID, const std::vector<uint8_t>& clip) {
+  if (CountAmrFrames(clip) > kMaxVoiceClipFrames) {
+    gx::GxLog("voice clip %u refused: longer than a recording", voiceID);
+    m_RequestedVoices.erase(voiceID);
+    return;
+  }
+  CVoiceChatCache::GetInstance()->AddVoiceData(voiceID, clip);
+  // Only the player's own request plays a clip: a pushed one waits in the cache.
+  if (m_RequestedVoices.erase(voiceID) != 0) m_pWindow->PlayVoice(clip.data(), static_cast<int>(clip.size()));
+}

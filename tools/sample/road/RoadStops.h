@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/sample/road/RoadStep.h"
+
+// A named stop of the road (`--stop NAME`): the steps the player takes on
+// from the first map, once the announcement is closed, to the screen the
+// stop is about. Each stop registers itself from a file of its own under
+// stops/ (every file there is linked, this registry's too):
+//
+//   const bool kRegistered = RegisterRoadStop({"npc", "walks to the village chief", &NpcSteps});
+struct SRoadStop {
+  std::string m_strName;
+  std::string m_strPurpose;  // one line for the usage
+  std::vector<SRoadStep> (*m_pSteps)();
+};
+
+// True, so that a file registers its stop in a static initialiser; a second
+// stop of the same name is refused (false).
+bool RegisterRoadStop(const SRoadStop& stop);
+// The stop of that name, or null.
+const SRoadStop* FindRoadStop(const std::string& name);
+// Every stop, by name.
+std::vector<SRoadStop> RoadStops();

@@ -1,0 +1,80 @@
+#include "tools/sample/road/RoadView.h"
+
+#include "game/dialogs/login/SmUIHttpUpdate.h"
+#include "game/dialogs/login/SmUILogo.h"
+#include "game/scene/CSmScene.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/root/CSmUIBase.h"
+
+namespace road {
+namespace {
+
+// The update screen's question before the download.
+constexpr char kUpdateQuestion[] = "是否现在更新?";
+
+}  // namespace
+
+bool Shows(const gx::GxNode& node) { return node.getParent() != nullptr && node.isVisible(); }
+
+std::vector<std::string> VisibleDialogs() {
+  std::vector<std::string> names;
+  if (StartScreenShows<CSmUILogo>()) names.emplace_back("logo");
+  if (StartScreenShows<CSmUIHttpUpdate>()) names.emplace_back("update");
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return names;
+  const std::pair<const char*, const gx::GxNode*> dialogs[] = {
+      {"login", &ui->m_UILogin},
+      {"account selection", &ui->m_UILogin_SelAccounts},
+      {"registration", &ui->m_UILogin_Register},
+      {"server selection", &ui->m_UILogin_SelServer},
+      {"character list", &ui->m_UIListCharacterDlg},
+      {"character creation", &ui->m_UIPlayerCreate},
+      {"role selection", &ui->m_UIRoleSelectDlg},
+      {"loading", &ui->m_UILoading},
+      {"waiting", &ui->m_UIMessageWaiting},
+      {"message box", &ui->m_UIMessageBox},
+      {"notice", &ui->m_UIGongGaoDlg},
+      {"preload", &ui->m_UIPreloadDlg},
+  };
+  for (const auto& [name, node] : dialogs) {
+    if (Shows(*node)) names.emplace_back(name);
+  }
+  return names;
+}
+
+bool WaitingShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIMessageWaiting); }
+
+bool NoticeShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIGongGaoDlg); }
+
+const gx::GxShownMessageBox* NewestBox(std::vector<gx::GxShownMessageBox>& boxes) {
+  boxes = gx::GxMessageBoxes::shown();
+  return boxes.empty() ? nullptr : &boxes.back();
+}
+
+bool UpdateQuestionShows() {
+  std::vector<gx::GxShownMessageBox> boxes;
+  const gx::GxShownMessageBox* box = NewestBox(boxes);
+  return box != nullptr && box->message.find(kUpdateQuestion) != std::string::npos;
+}
+
+std::string UnexpectedMessage() {
+  std::vector<gx::GxShownMessageBox> boxes;
+  const gx::GxShownMessageBox* box = NewestBox(boxes);
+  if (box != nullptr && box->message.find(kUpdateQuestion) == std::string::npos) {
+    return box->title + ": " + box->message;
+  }
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && Shows(ui->m_UIMessageBox)) {
+    CSmLabel* label = ui->m_UIMessageBox.GetLabel("label_text");
+    return "message box: " + (label != nullptr ? label->getString() : std::string());
+  }
+  return "";
+}
+
+bool MapShows() {
+  CSmGameLayer* game = GetGame();
+  return game != nullptr && game->GetScene()->IsBuild() && game->GetScene()->GetMapID() >= 0 &&
+         game->GetScene()->GetSelfPlayer() != nullptr && GetUI() != nullptr && !Shows(GetUI()->m_UILoading);
+}
+
+}  // namespace road

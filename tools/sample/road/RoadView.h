@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/shell/CSmGameLayer.h"
+#include "gx/base/GxArray.h"
+#include "gx/platform/linux/GxMessageBoxes.h"
+
+// What the road's player sees of the client: only by looking at its screens.
+namespace road {
+
+bool Shows(const gx::GxNode& node);
+
+// The game layer's child of that class (the start-up screens), or null.
+template <class T>
+T* StartScreen() {
+  CSmGameLayer* game = GetGame();
+  gx::GxArray* children = game != nullptr ? game->getChildren() : nullptr;
+  for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+    if (auto* screen = dynamic_cast<T*>(children->objectAtIndex(i))) return screen;
+  }
+  return nullptr;
+}
+
+template <class T>
+bool StartScreenShows() {
+  T* screen = StartScreen<T>();
+  return screen != nullptr && screen->isVisible();
+}
+
+// The client's dialogs visible now, in a fixed order.
+std::vector<std::string> VisibleDialogs();
+bool WaitingShows();
+bool NoticeShows();
+// The newest platform message box, when one is up (boxes holds them).
+const gx::GxShownMessageBox* NewestBox(std::vector<gx::GxShownMessageBox>& boxes);
+bool UpdateQuestionShows();
+// A message on the road that the player does not answer: a platform box
+// other than the update question, or the game's message box; empty when none.
+std::string UnexpectedMessage();
+// The game layer's scene holds a built map with the own player's figure on
+// it, and the loading screen is gone.
+bool MapShows();
+
+}  // namespace road

@@ -1,0 +1,29 @@
+// Stop "npc": on the first map the player taps the village chief; its figure
+// walks there, and next to the chief the client asks the server for the
+// talk, with the waiting box up.
+#include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmPerson.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/tree/SampleTables.h"
+
+namespace {
+
+// The village chief's figure once the server has brought it alive.
+gx::GxNode* VillageChief() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? scene->FindNpcByAttrID(sample::kVillageChief) : nullptr;
+}
+
+std::vector<SRoadStep> NpcSteps() {
+  return {
+      {"village chief", [] { return road::MapShows() && !road::NoticeShows() && VillageChief() != nullptr; },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
+      {"npc talk", road::WaitingShows, [] { return true; }, nullptr},
+  };
+}
+
+const bool kRegistered = RegisterRoadStop({"npc", "taps the village chief and waits for the talk", &NpcSteps});
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/net/tests/support/GameConversation.h"
+#include "game/net/tests/support/LoginConversation.h"
+
+// The voice id of the sample world's voice line.
+inline constexpr uint32_t kSampleVoiceID = 1;
+
+// A GM command of the sample game server: the messages it pushes for the
+// text after the command's word (GB18030, leading blank dropped).
+using SampleGmCommand =
+    std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>(nettest::SGameScript& script, const std::string& argument)>;
+
+// The GM commands the sample server runs, by their first word:
+//   "say <text>"      a world line of the text from "GM"
+//   "console <text>"  the text as a console message
+std::map<std::string, SampleGmCommand> SampleGmCommands();
+
+// The sample game server's chat: it relays the player's lines to the
+// centre's chat id (voice clips kept under new voice ids), answers a GM
+// rights request with level 1 and, after it, runs GM commands; it hands out
+// the clips it keeps; and once a map is built the account's second
+// character says two world lines (one with an item link) and a voice line.
+void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/net/tests/support/GameConversation.h"
+
+// The first map's NPCs and monster on the sample game server: once the map is
+// built they are activated (35171, kind 1111) with their object ids and
+// attribute rows. The server hears the figure's object commands (30160): it
+// keeps where the own player last walked to (code 112), and a talk (code 177)
+// with the bandit, which the bandit asks for when it touches the player,
+// starts the encounter: field combat (37187), the map's bandit hidden (35173)
+// and the bandit with its chief placed by the player (37181).
+void AddSampleMapFigures(nettest::SGameScript& script);

@@ -1,0 +1,22 @@
+#include "tools/sample/servers/SampleWorld.h"
+
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/servers/WebFolder.h"
+#include "tools/sample/tree/SampleTree.h"
+
+CSampleWorld::CSampleWorld() {
+  // The game server's port goes into the login script, whose keys the game
+  // server checks: the keys do not depend on the port.
+  nettest::SLoginScript login = SampleLoginScript(0);
+  m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login));
+  login.gamePort = m_pGame->Port();
+  m_pLogin = std::make_unique<nettest::CLoginTestServer>(login);
+  SSamplePorts ports;
+  ports.m_nHttp = m_Web.Port();
+  ports.m_nLogin = m_pLogin->Port();
+  ports.m_nGame = m_pGame->Port();
+  m_bReady = WriteSampleTree(m_Tree.path(), ports) && ServeWebFolder(m_Web, m_Tree.file(kSampleWeb)) > 3;
+}
+
+std::string CSampleWorld::Resources() const { return m_Tree.file(kSampleResources); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/net/tests/support/GameTestServer.h"
+#include "game/net/tests/support/HttpTestServer.h"
+#include "game/net/tests/support/LoginTestServer.h"
+#include "gx/testing/TempFolder.h"
+
+// The sample world for a test, on ports of its own: the local web, login and
+// game servers (linked as the local servers program links them) and the
+// sample tree written for those ports into a temporary folder.
+class CSampleWorld {
+ public:
+  CSampleWorld();
+
+  // The tree was written and the web server serves its files.
+  bool Ready() const { return m_bReady; }
+  // The client's resource root.
+  std::string Resources() const;
+
+  nettest::CHttpTestServer& Web() { return m_Web; }
+  nettest::CLoginTestServer& Login() { return *m_pLogin; }
+  nettest::CGameTestServer& Game() { return *m_pGame; }
+
+ private:
+  nettest::CHttpTestServer m_Web;
+  std::unique_ptr<nettest::CGameTestServer> m_pGame;
+  std::unique_ptr<nettest::CLoginTestServer> m_pLogin;
+  TempFolder m_Tree;
+  bool m_bReady = false;
+};

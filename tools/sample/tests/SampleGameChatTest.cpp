@@ -1,0 +1,117 @@
+// The sample game server's chat: what the second character says on the map,
+// the relay of the player's lines, voice clips, GM rights and commands.
+#include <gtest/gtest.h>
+
+#include "game/data/TextConvert.h"
+#include "game/data/VoiceClipConversion.h"
+#include "game/net/GameConnection.h"
+#include "game/net/tests/support/GameTestServer.h"
+#include "game/net/tests/support/LoopbackServer.h"
+#include "game/protocol/ChatRecords.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/GmRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/VoiceChatRecords.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameChat.h"
+#include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tests/SampleReplies.h"
+#include "tools/sample/tree/SampleTree.h"
+
+namespace {
+
+struct SampleChat : testing::Test {
+  void SetUp() override { ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.Port())); }
+  void TearDown() override { game.GetNet().Disconnect(); }
+  // Sends the request and waits for `count` answers.
+  template <class T>
+  NFX30::LPackList Ask(uint16_t id, T record, size_t count) {
+    EXPECT_TRUE(id >= 40000 ? SendMsgClientToCenterServer(ENUM_NMSG_C_CS_TYPE{id}, record, false)
+                            : SendMsgClientToGameServer(id, record, false));
+    NFX30::LPackList got;
+    if (count > 0) {
+      EXPECT_TRUE(nettest::WaitRecv(game.GetNet(), count, got)) << id;
+    }
+    return got;
+  }
+
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::CGameTestServer server{SampleGameScript(login)};
+  CGameConnection game;
+};
+
+// Once the map is built the second character says two world lines, one
+// with an item link, and a voice line whose clip the server hands out.
+TEST_F(SampleChat, TheSecondCharacterSpeaksOnTheMap) {
+  S_C_GS_ClientSceneLoadOK loaded;
+  NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, 5);
+  std::vector<SCS2CC_ChanelChat> lines;
+  for (const auto& packet : got) {
+    if (packet->GetMPack()->GetMsgID() == NMSG_CS_C_CHAT_ChanelChat) lines.push_back(ReadReply<SCS2CC_ChanelChat>(*packet));
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  const nettest::SLoginCharacter& other = login.accounts.front().characters[1];
+  for (const SCS2CC_ChanelChat& line : lines) {
+    EXPECT_EQ(line.m_Info.m_SenderID, other.globalID);
+    EXPECT_EQ(line.m_Info.m_strSenderName, other.name);
+    EXPECT_EQ(line.m_Info.m_Channel, 6);
+  }
+  EXPECT_NE(GB18030ToUTF8(lines[1].m_Info.m_strText).find("^5001@3|]"), std::string::npos);
+  EXPECT_NE(lines[2].m_Info.m_nVoice, 0);
+  EXPECT_EQ(lines[2].m_Info.m_VoiceID, kSampleVoiceID);
+  EXPECT_DOUBLE_EQ(lines[2].m_Info.m_dVoiceTime, 1000);  // 50 frames of 20 ms
+
+  S_C_GS_GetVoiceChatData request;
+  request.m_VoiceID = kSampleVoiceID;
+  got = Ask(NMSG_C_GS_CHAT_GetVoiceChatData, request, 1);
+  const auto clip = ReadReply<S_GS_C_GetVoiceChatData>(*got.front());
+  EXPECT_EQ(clip.m_VoiceID, kSampleVoiceID);
+  EXPECT_EQ(CountAmrFrames(clip.m_Voice), 50);
+}
+
+// The player's voice line comes back under a new voice id, whose clip is the one sent.
+TEST_F(SampleChat, LinesAreRelayedAndTheirClipsKept) {
+  SCC2CS_ChanelChat line;
+  line.m_Channel = 3;
+  line.m_SenderID = 5001;
+  line.m_strText = "voice";
+  line.m_bVoice = true;
+  line.m_Voice = {'#', '!', 'A', 'M', 'R', '\n', 0x3C};
+  line.m_Voice.resize(6 + 32);  // one frame
+  NFX30::LPackList got = Ask(NMSG_C_CS_CHAT_ChanelChat, line, 1);
+  ASSERT_EQ(got.front()->GetMPack()->GetMsgID(), NMSG_CS_C_CHAT_ChanelChat);
+  const auto relayed = ReadReply<SCS2CC_ChanelChat>(*got.front());
+  EXPECT_EQ(relayed.m_Info.m_Channel, 3);
+  EXPECT_EQ(relayed.m_Info.m_SenderID, 5001u);
+  EXPECT_EQ(relayed.m_Info.m_strText, "voice");
+  EXPECT_NE(relayed.m_Info.m_VoiceID, kSampleVoiceID);
+
+  S_C_GS_GetVoiceChatData request;
+  request.m_VoiceID = relayed.m_Info.m_VoiceID;
+  got = Ask(NMSG_C_GS_CHAT_GetVoiceChatData, request, 1);
+  EXPECT_EQ(ReadReply<S_GS_C_GetVoiceChatData>(*got.front()).m_Voice, line.m_Voice);
+}
+
+// GM commands run only after a rights request was answered with level 1.
+TEST_F(SampleChat, GMCommandsRunAfterTheRightsRequest) {
+  SCC2GS_GMCmd say;
+  say.m_strCmd = " say hello";
+  Ask(NMSG_C_GS_GM_GMCmd, say, 0);
+  SActActiveGMRightInfo rights;
+  rights.m_strText = " key";
+  NFX30::LPackList got = Ask(NMSG_C_CS_GM_ActiveGMRight, rights, 1);
+  ASSERT_EQ(got.front()->GetMPack()->GetMsgID(), NMSG_GS_C_GM_ActiveGmRightReturn);
+  EXPECT_EQ(ReadReply<SGS2CC_ActiveGmRightReturn>(*got.front()).m_GmLevel, 1);
+  SCC2GS_GMCmd console;
+  console.m_strCmd = " console two words";
+  got = Ask(NMSG_C_GS_GM_GMCmd, console, 1);
+  // The "say" before the rights came to nothing: the console text is next.
+  ASSERT_EQ(got.front()->GetMPack()->GetMsgID(), NMSG_GS_C_CHAT_ConsoleMsg);
+  EXPECT_EQ(ReadReply<SGS2CC_ConsoleMsg>(*got.front()).m_strText, "two words");
+  got = Ask(NMSG_C_GS_GM_GMCmd, say, 1);
+  ASSERT_EQ(got.front()->GetMPack()->GetMsgID(), NMSG_CS_C_CHAT_ChanelChat);
+  EXPECT_EQ(ReadReply<SCS2CC_ChanelChat>(*got.front()).m_Info.m_strText, "hello");
+}
+
+}  // namespace

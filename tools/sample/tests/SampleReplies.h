@@ -1,0 +1,15 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/net/tests/support/LoopbackServer.h"
+#include "game/protocol/ReadMsg.h"
+
+// The record a sample server's reply carries (the read is expected to work).
+template <class T>
+T ReadReply(const NFX30::LPack& packet) {
+  T record;
+  const nettest::Bytes payload = nettest::PayloadOf(packet);
+  EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
+  return record;
+}

@@ -1,0 +1,168 @@
+// The road as a player meets it in a window: the client
+// (orlyx_sample_road, as the README's command runs it) in an SDL2 window on
+// a virtual display, clicked and typed through with xdotool from the login
+// dialog to the first map with a character created on the way. The client's
+// log is read line by line as it comes; the map is checked on a screenshot
+// of the display. With ORLYX_ROAD_PICTURES set to a folder, the screenshot
+// is written there as "window_first_map.png".
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/protocol/LoginRecords.h"
+#include "gx/platform/linux/GxPngWriter.h"
+#include "gx/testing/TempFolder.h"
+#include "tools/sample/servers/SampleWorld.h"
+#include "tools/sample/window/tests/ChildProcess.h"
+#include "tools/sample/window/tests/VirtualDisplay.h"
+
+namespace {
+
+using std::chrono::seconds;
+
+// Long enough for a loaded machine; a working road takes a few seconds.
+constexpr seconds kScreenLimit{60};
+
+// Points of the sample screens (960 × 640, from the top left) a player
+// touches: the middles of the sample layouts' windows.
+struct SPoint {
+  int x, y;
+};
+constexpr SPoint kStart{480, 460};          // login dialog: 开始游戏
+constexpr SPoint kAccountName{480, 235};    // account selection: name box
+constexpr SPoint kAccountPassword{480, 315};  // password box
+constexpr SPoint kAccountLogin{375, 450};   // 登录
+constexpr SPoint kThirdSlot{740, 300};      // character list: the empty third slot
+constexpr SPoint kCreate{690, 578};         // 创建角色
+constexpr SPoint kMage{840, 410};           // character creation: 法师
+constexpr SPoint kCreateCharacter{480, 590};  // 创建角色
+constexpr SPoint kNoticeClose{480, 560};    // the notice on the first map: 关闭
+
+// The pixels of the own figure (the new mage: green) in the middle of the
+// map, of the account's second character (an assassin: blue) to its right,
+// and of the sky.
+constexpr SPoint kOwnFigure{476, 462};
+constexpr SPoint kBesideFigure{716, 430};
+constexpr SPoint kSky{300, 30};
+
+std::vector<int> Pixel(const std::vector<uint8_t>& rgba, int width, SPoint p) {
+  const uint8_t* at = &rgba[(static_cast<size_t>(p.y) * width + p.x) * 4];
+  return {at[0], at[1], at[2]};
+}
+
+class SampleWindowRoadTest : public testing::Test {
+ protected:
+  // xdotool on the virtual display; true when it succeeded.
+  bool XDo(std::vector<std::string> args, std::string* output = nullptr) {
+    args.insert(args.begin(), "xdotool");
+    return CChildProcess::Run(args, {"DISPLAY=" + m_Display.Name()}, output);
+  }
+  // The client's window, once it is mapped.
+  bool FindWindow() {
+    for (int i = 0; i < 300 && m_strWindow.empty(); ++i) {
+      std::string found;
+      if (XDo({"search", "--onlyvisible", "--name", "^Orlyx$"}, &found) && !found.empty()) {
+        m_strWindow = found.substr(0, found.find('\n'));
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    }
+    return !m_strWindow.empty() && XDo({"windowfocus", "--sync", m_strWindow});
+  }
+  // A press and a release over a point of the window, as a mouse click.
+  bool Click(SPoint p) {
+    return XDo({"mousemove", "--window", m_strWindow, "--sync", std::to_string(p.x), std::to_string(p.y),
+                "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+  }
+  // Text typed into the box under the point, ended with Return.
+  bool TypeInto(CChildProcess& client, SPoint box, const std::string& text) {
+    return Click(box) && client.WaitForLine("road: keyboard shown", kScreenLimit) &&
+           XDo({"type", "--delay", "20", text}) && XDo({"key", "Return"}) &&
+           client.WaitForLine("road: keyboard hidden", kScreenLimit);
+  }
+
+  CVirtualDisplay m_Display;
+  std::string m_strWindow;
+};
+
+TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
+  ASSERT_TRUE(m_Display.Ready()) << "no virtual display: Xvfb is installed by tools/setup.sh";
+
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  TempFolder writable;
+
+  // SDL's window brings in D-Bus, whose memory lives to the end of the
+  // program and whose stacks the leak check cannot follow: the client's own
+  // leaks are checked on the off-screen road (sample_road_tests).
+  CChildProcess client({ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(), "--writable",
+                        writable.path()},
+                       {"DISPLAY=" + m_Display.Name(), "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_TRUE(client.Started());
+  ASSERT_TRUE(client.WaitForLine("road: logo", kScreenLimit));
+  ASSERT_TRUE(FindWindow()) << "xdotool is installed by tools/setup.sh";
+
+  // The update question takes Return; the login dialog its start button.
+  ASSERT_TRUE(client.WaitForLine("road: update question ready", kScreenLimit));
+  ASSERT_TRUE(XDo({"key", "Return"}));
+  ASSERT_TRUE(client.WaitForLine("road: login dialog ready", kScreenLimit));
+  ASSERT_TRUE(Click(kStart));
+  ASSERT_TRUE(client.WaitForLine("road: account selection ready", kScreenLimit));
+  ASSERT_TRUE(TypeInto(client, kAccountName, "orlyx"));
+  ASSERT_TRUE(TypeInto(client, kAccountPassword, "orlyx"));
+  ASSERT_TRUE(Click(kAccountLogin));
+  // An empty slot, then create: a mage with the name the dialog drew.
+  ASSERT_TRUE(client.WaitForLine("road: character list ready", kScreenLimit));
+  ASSERT_TRUE(Click(kThirdSlot));
+  ASSERT_TRUE(Click(kCreate));
+  ASSERT_TRUE(client.WaitForLine("road: character creation ready", kScreenLimit));
+  ASSERT_TRUE(Click(kMage));
+  ASSERT_TRUE(Click(kCreateCharacter));
+  ASSERT_TRUE(client.WaitForLine("road: loading", kScreenLimit));
+  ASSERT_TRUE(client.WaitForLine("road: first map ready", kScreenLimit));
+  ASSERT_TRUE(Click(kNoticeClose));
+
+  // The display shows the map with the new mage in its middle and the
+  // account's assassin beside it, once the notice has gone.
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> shot;
+  const std::vector<int> green{70, 170, 80};
+  for (int i = 0; i < 300; ++i) {
+    shot = m_Display.Screenshot(std::stoul(m_strWindow), &width, &height);
+    if (!shot.empty() && Pixel(shot, width, kOwnFigure) == green) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(width, 960);
+  ASSERT_EQ(height, 640);
+  const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
+  if (pictures != nullptr && *pictures != '\0') {
+    gx::GxPngWriter::write(std::string(pictures) + "/window_first_map.png", width, height, shot);
+  }
+  EXPECT_EQ(Pixel(shot, width, kOwnFigure), green);
+  EXPECT_EQ(Pixel(shot, width, kBesideFigure), (std::vector<int>{60, 110, 210}));
+  EXPECT_EQ(Pixel(shot, width, kSky), (std::vector<int>{130, 177, 235}));
+
+  // The client ends on SIGTERM with its road printed; every line came whole.
+  const int status = client.Stop(seconds(30));
+  const std::vector<std::string>& lines = client.Lines();
+  std::string log;
+  for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) log += lines[i] + "\n";
+  EXPECT_EQ(status, 0) << log;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "road: the first map was reached"), lines.end());
+  // The new character was created at the login server and entered.
+  std::vector<uint16_t> ids;
+  for (const nettest::SClientMsg& request : world.Login().Requests()) ids.push_back(request.id);
+  EXPECT_NE(std::find(ids.begin(), ids.end(), NMSG_C_LS_CreateCharacter), ids.end());
+  const nettest::SLoginScript after = world.Login().Script();
+  ASSERT_EQ(after.accounts.front().characters.size(), 3u);
+  EXPECT_EQ(after.accounts.front().characters.back().profession, 3);
+}
+
+}  // namespace
