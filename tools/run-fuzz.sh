@@ -23,9 +23,10 @@ cores=$(nproc)
 mapfile -t exes < <(find "$build" -maxdepth 3 -type f -name 'fuzz_*' -perm -u+x | sort)
 if [[ ${#exes[@]} -eq 0 ]]; then echo "no fuzz targets"; exit 0; fi
 if [[ -n $budget ]]; then
-  # The targets run in waves of one per core; each wave gets its share.
+  # The targets run in waves of one per core; each wave gets its share, less
+  # the two seconds or so a run takes to start and read its corpus.
   waves=$(( (${#exes[@]} + cores - 1) / cores ))
-  seconds=$(( budget / waves ))
+  seconds=$(( budget / waves - 2 ))
   (( seconds >= 1 )) || seconds=1
   echo "fuzz: ${#exes[@]} targets, $cores at once, $seconds s each (budget $budget s)"
 fi

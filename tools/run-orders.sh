@@ -4,7 +4,8 @@
 # process, then shuffled with each seed of ORLYX_SEEDS (default "1 2"), as many
 # at once as the machine has cores, and names every run that failed. A test
 # must pass in any order beside the others: CTest's shards run a program's
-# tests in slices, one process a slice.
+# tests in slices, one process a slice. The suites that have a process of their
+# own (names ending in OwnProcess or DeathTest) are left out here.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
@@ -22,9 +23,12 @@ rm -rf "$out" && mkdir -p "$out"
 
 run_one() {
   local program=$1 order=$2 out=$3
-  local log="$out/${program##*/}.$order.log" args=()
-  [[ $order == whole ]] || args=(--gtest_shuffle "--gtest_random_seed=$order")
-  if "$program" "${args[@]}" >"$log" 2>&1; then
+  local log="$out/${program##*/}.$order.log"
+  local args=(--gtest_filter=-*OwnProcess.*:*OwnProcess/*:*DeathTest.*:*DeathTest/*)
+  [[ $order == whole ]] || args+=(--gtest_shuffle "--gtest_random_seed=$order")
+  # In the scratch folder, as CTest runs them in the build's: files a test
+  # writes where it runs stay out of the source tree.
+  if (cd "$out" && "$program" "${args[@]}") >"$log" 2>&1; then
     echo "${program##*/} ($order): ok"
   else
     echo "${program##*/} ($order): FAILED, see $log"

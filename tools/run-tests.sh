@@ -25,16 +25,18 @@ clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 # CPU time of every process it ran.
 summary=()
 cpu_file=$(mktemp)
-cpu_seconds() {  # user + system of this shell's finished children, in seconds
-  times >"$cpu_file"
-  tail -n 1 "$cpu_file" | awk '{ t = 0; for (i = 1; i <= 2; ++i) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] } print t }'
+cpu=0
+note_cpu() {  # cpu = user + system of this shell's finished children, in seconds
+  times >"$cpu_file"  # in this shell: a subshell would report its own
+  cpu=$(tail -n 1 "$cpu_file" | awk '{ t = 0; for (i = 1; i <= 2; ++i) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] } print t }')
 }
 phase() {
   local label=$1; shift
   local wall0=$EPOCHREALTIME cpu0 rc=0
-  cpu0=$(cpu_seconds)
+  note_cpu; cpu0=$cpu
   "$@" || rc=$?
-  summary+=("$(awk -v l="$label" -v w0="$wall0" -v w1="$EPOCHREALTIME" -v c0="$cpu0" -v c1="$(cpu_seconds)" \
+  note_cpu
+  summary+=("$(awk -v l="$label" -v w0="$wall0" -v w1="$EPOCHREALTIME" -v c0="$cpu0" -v c1="$cpu" \
     -v rc="$rc" 'BEGIN { printf "%-34s %7.0f s wall %8.0f s CPU%s", l, w1 - w0, c1 - c0, rc ? "  FAILED" : "" }')")
   [[ $rc -eq 0 ]] || exit "$rc"
 }

@@ -6,6 +6,7 @@
 #include "game/ui/CSmGUIParser.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/testing/GxTestStage.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tests/SampleDataFolder.h"
@@ -34,9 +35,21 @@ void ExpectReadable(const SmGUIWndBase& window, int& windows) {
   for (const SmGUIWndBase& child : window.m_ChildList) ExpectReadable(child, windows);
 }
 
+// The parser scales the layouts' areas by the director's content scale, and so
+// makes a director: it ends with the test, or a later test's stage would find
+// one without a view.
+class SampleDialogReaders : public testing::Test {
+ protected:
+  void TearDown() override {
+    gx::gxSetBundleFolder("");
+    gx::GxPoolManager::sharedPoolManager()->pop();
+    gx::GxTestStage::endDirector();
+  }
+};
+
 }  // namespace
 
-TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
+TEST_F(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
   TempFolder tree;
   ASSERT_TRUE(WriteSampleTree(tree.path(), SSamplePorts{41011, 41012}));
   gx::gxSetDataFolder(SampleDataFolder().path());
@@ -53,6 +66,4 @@ TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
     ExpectReadable(parser->GetRootWnd(), windows);
     EXPECT_GT(windows, 10);
   }
-  gx::gxSetBundleFolder("");
-  gx::GxPoolManager::sharedPoolManager()->pop();
 }
