@@ -36,6 +36,7 @@ struct VelnorHttpMgr::SRequest {
   int action = 0;
   std::string url;
   VelnorHttpMgrDelegate* delegate = nullptr;
+  std::weak_ptr<const void> delegateLife;  // expired: the delegate is gone
   VelnorSdkDelegate* sdkDelegate = nullptr;
   std::string replyKey;  // AES key of the encrypted reply
   std::string replyIv;
@@ -60,8 +61,8 @@ void VelnorHttpMgr::velnorSDK_PhoneLogin(const std::string& account, const std::
 void VelnorHttpMgr::velnorSDK_QuickRegister(const std::string& account, const std::string& password,
                                             VelnorHttpMgrDelegate* delegate) {
   const VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
-  VelnorLoger::log("%s, acc=%s, gameMark=%s, remark=%s", __func__, account.c_str(),
-                   config.gameMark.c_str(), config.remark.c_str());
+  VelnorLoger::log("%s, gameMark=%s, remark=%s", __func__, config.gameMark.c_str(),
+                   config.remark.c_str());
   httpRequest(VelnorUtil::buildQuickRegisterUrl(account, password, config.gameMark, config.remark),
               kQuickRegister, delegate);
 }
@@ -161,6 +162,7 @@ void VelnorHttpMgr::httpRequest(const std::string& url, int actionType,
   request->action = actionType;
   request->url = url;
   request->delegate = delegate;
+  if (delegate) request->delegateLife = delegate->lifeToken();
   request->sdkDelegate = sdkDelegate;
   const VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
   request->replyKey = actionType == kPhoneInit ? config.appKey : VelnorUtil::getSecretKey();
@@ -187,13 +189,10 @@ void VelnorHttpMgr::send(std::shared_ptr<SRequest> request) {
 void VelnorHttpMgr::process(std::shared_ptr<SRequest> request, const SVelnorHttpResult& reply) {
   const int action = request->action;
   if (!reply.transportOk) VelnorLoger::log("error:\n%s", reply.error.c_str());
-  // Successful replies carry keys and account data: only their size is logged.
-  if (reply.status == 200)
-    VelnorLoger::log("actionType=%d,statusCode=%ld, 服务器返回:(%zu bytes)", action, reply.status,
-                     reply.body.size());
-  else
-    VelnorLoger::log("actionType=%d,statusCode=%ld, 服务器返回:%.512s", action, reply.status,
-                     reply.body.c_str());
+  // Replies carry keys, account data and what the player typed: only their
+  // size is logged.
+  VelnorLoger::log("actionType=%d,statusCode=%ld, 服务器返回:(%zu bytes)", action, reply.status,
+                   reply.body.size());
 
   if (action == kPhoneUpdate) {
     const bool ok = reply.transportOk && reply.status == 200;
@@ -274,7 +273,7 @@ void VelnorHttpMgr::deliver(std::shared_ptr<SRequest> request, bool success, std
                             VelnorInfo info, int advertEvent) {
   VelnorMainQueue::shared().post([this, request, success, result = std::move(result),
                                   info = std::move(info), advertEvent] {
-    if (request->delegate)
+    if (request->delegate && !request->delegateLife.expired())
       request->delegate->velnorSDK_HttpRequestFinish(request->action, success, result, info);
     if (success && advertEvent) velnorSDK_PhoneAdvert(advertEvent, false);
   });

@@ -1,5 +1,7 @@
 #include "account_kit/VelnorPresenter.h"
 
+#include "account_kit/screens/VelnorAnimationController.h"
+#include "account_kit/screens/VelnorLoginScreens.h"
 #include "gx/base/GxObject.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
@@ -57,11 +59,18 @@ bool VelnorPresenter::openUrl(const std::string& url) {
   return gx::GxFileUtils::sharedFileUtils()->openURL(url);
 }
 
-bool VelnorPresenter::presentLogin(const SVelnorLoginScreen&) { return false; }
+bool VelnorPresenter::presentScreens(VelnorNavigationController&, bool) { return false; }
+void VelnorPresenter::dismissScreens(VelnorNavigationController&, bool) {}
+
+bool VelnorPresenter::presentLogin(const SVelnorLoginScreen& screen) {
+  return VelnorLoginScreens::present(screen);
+}
 bool VelnorPresenter::presentRegister(VelnorSdkDelegate*, bool) { return false; }
 bool VelnorPresenter::presentPay(VelnorSdkDelegate*, const std::string&) { return false; }
 bool VelnorPresenter::presentWeb(VelnorSdkDelegate*, const std::string&) { return false; }
-bool VelnorPresenter::playLogoAnimation(VelnorSdkDelegate*) { return false; }
+bool VelnorPresenter::playLogoAnimation(VelnorSdkDelegate* delegate) {
+  return VelnorAnimationController::present(delegate);
+}
 bool VelnorPresenter::presentShareEditPage(const std::string&, const std::string&, bool,
                                            const std::string&) {
   return false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class VelnorNavigationController;
 class VelnorSdkDelegate;
 
 // The key window as the kit's floating menu sees it: its size in points, the
@@ -49,6 +50,8 @@ struct SVelnorLoginScreen {
   bool isShowBack = false;
   bool isPlayAni = false;
   bool isAutoClose = false;
+  std::string logoImage;  // empty: the kit's own
+  std::string bgImage;
 };
 
 // The screens, alerts and indicators of the kit, shown by the host's user
@@ -74,8 +77,16 @@ class VelnorPresenter {
   // Opens an address with the system's opener; false when it is not opened.
   virtual bool openUrl(const std::string& url);
 
+  // A stack of the kit's screens over the game, its top screen on view
+  // (VelnorNavigationController::presented lists them), and its end. The
+  // default shows none (false).
+  virtual bool presentScreens(VelnorNavigationController& screens, bool animated);
+  virtual void dismissScreens(VelnorNavigationController& screens, bool animated);
+
   // Kit screens: each returns false when it cannot be shown here. A login
   // screen ends with velnorSDK_LoginBack or velnorSDK_BackGame to its delegate.
+  // The default login and logo animation are the kit's own screens, shown
+  // through presentScreens.
   virtual bool presentLogin(const SVelnorLoginScreen& screen);
   virtual bool presentRegister(VelnorSdkDelegate* delegate, bool isAutoClose);
   virtual bool presentPay(VelnorSdkDelegate* delegate, const std::string& url);

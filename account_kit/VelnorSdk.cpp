@@ -112,6 +112,8 @@ void VelnorSdk::showLoginScreen() {
   screen.isShowBack = m_isShowBack;
   screen.isPlayAni = m_isPlayAni;
   screen.isAutoClose = m_isAutoClose;
+  screen.logoImage = m_logoImage;
+  screen.bgImage = m_bgImage;
   if (presenter().presentLogin(screen)) return;
   // No login screen here: the game hears that the login failed and goes on.
   if (m_delegate) m_delegate->velnorSDK_LoginBack(false, "", "", "", nullptr);

@@ -57,11 +57,15 @@ std::string passwordKey(bool create) {
 
 void VelnorUtil::saveIsSavePassword(bool save) {
   defaults().setBool(kIsSavePassword, save);
-  if (!save) defaults().removeObjectForKey(kLoginPassword);
+  if (!keepsPassword()) defaults().removeObjectForKey(kLoginPassword);
 }
 bool VelnorUtil::getIsSavePassword() { return defaults().boolForKey(kIsSavePassword); }
-void VelnorUtil::saveIsAutoLogin(bool autoLogin) { defaults().setBool(kIsAutoLogin, autoLogin); }
+void VelnorUtil::saveIsAutoLogin(bool autoLogin) {
+  defaults().setBool(kIsAutoLogin, autoLogin);
+  if (!keepsPassword()) defaults().removeObjectForKey(kLoginPassword);
+}
 bool VelnorUtil::getIsAutoLogin() { return defaults().boolForKey(kIsAutoLogin); }
+bool VelnorUtil::keepsPassword() { return getIsSavePassword() || getIsAutoLogin(); }
 void VelnorUtil::saveOpenAdMonitor(bool open) { defaults().setBool(kOpenAdMonitor, open); }
 bool VelnorUtil::getIsOpenAdMonitor() { return defaults().boolForKey(kOpenAdMonitor); }
 void VelnorUtil::loginTimesPlus() { defaults().setInteger(kLoginTimes, getLoginTimes() + 1); }
@@ -72,7 +76,7 @@ void VelnorUtil::saveLoginAccount(const std::string& account) {
 std::string VelnorUtil::getLoginAccount() { return defaults().stringForKey(kLoginAccount); }
 
 void VelnorUtil::savePassword(const std::string& password) {
-  const std::string stored = getIsSavePassword() ? encryptPassword(password) : std::string();
+  const std::string stored = keepsPassword() ? encryptPassword(password) : std::string();
   if (stored.empty())
     defaults().removeObjectForKey(kLoginPassword);
   else
@@ -110,7 +114,7 @@ bool VelnorUtil::hasHandshakeKeys() {
 
 void VelnorUtil::saveCurrentAccount(const SVelnorAccount& entry) {
   SVelnorAccount fresh = entry;
-  if (!getIsSavePassword()) fresh.password.clear();
+  if (!keepsPassword()) fresh.password.clear();
   std::vector<SVelnorAccount> accounts = getAllAccount();
   bool replaced = false;
   for (SVelnorAccount& stored : accounts) {

@@ -17,18 +17,22 @@
 class VelnorUtil {
  public:
   // ---- stored values ----
-  static void saveIsSavePassword(bool save);  // off also forgets the remembered password
+  // A password is kept only while the remember-password or the auto-login
+  // switch is on: turning the last of them off forgets it.
+  static void saveIsSavePassword(bool save);
   static bool getIsSavePassword();
   static void saveIsAutoLogin(bool autoLogin);
   static bool getIsAutoLogin();
+  // True while a password is kept (either switch on).
+  static bool keepsPassword();
   static void saveOpenAdMonitor(bool open);
   static bool getIsOpenAdMonitor();
   static void loginTimesPlus();
   static long long getLoginTimes();
   static void saveLoginAccount(const std::string& account);
   static std::string getLoginAccount();
-  // Kept only while the remember-password switch is on, encrypted under this
-  // install's own key; otherwise the stored password is removed.
+  // Kept only while a switch keeps passwords, encrypted under this install's
+  // own key; otherwise the stored password is removed.
   static void savePassword(const std::string& password);
   // Empty when none is remembered or it cannot be decrypted.
   static std::string getPassword();
@@ -49,7 +53,7 @@ class VelnorUtil {
   // True when both handshake keys are at least 2 characters long.
   static bool hasHandshakeKeys();
   // Replaces the entry of the same name in place (fresh list time) or appends
-  // the new one. Its password stays only while the remember switch is on.
+  // the new one. Its password stays only while a switch keeps passwords.
   static void saveCurrentAccount(const SVelnorAccount& entry);
   static std::vector<SVelnorAccount> getAllAccount();
   // Auto-login and remember-password off; token, bound phone and e-mail,

@@ -18,6 +18,8 @@
 #include "account_kit/VelnorMainQueue.h"
 #include "account_kit/VelnorPresenter.h"
 #include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/screens/VelnorNavigationController.h"
+#include "account_kit/tests/support/KitSettle.h"
 #include "gx/testing/TempFolder.h"
 
 // The device as the tests see it: a fixed clock, random draw and address.
@@ -49,6 +51,16 @@ class CRecordingPresenter : public VelnorPresenter {
   bool openUrl(const std::string& url) override {
     opened.push_back(url);
     return true;
+  }
+  // Kit screens show; each stack's coming and going is written down by the
+  // class name of its root screen.
+  bool presentScreens(VelnorNavigationController& screens, bool) override {
+    if (!hasScreens) return false;
+    events.push_back("present " + screens.viewControllers().front()->className());
+    return true;
+  }
+  void dismissScreens(VelnorNavigationController& screens, bool) override {
+    events.push_back("dismiss " + screens.viewControllers().front()->className());
   }
   bool presentLogin(const SVelnorLoginScreen& screen) override {
     logins.push_back(screen);
@@ -108,7 +120,16 @@ class CRecordingPresenter : public VelnorPresenter {
   std::map<int, bool> hidden;
   std::vector<SMove> moves;
 
+  // The texts of the alerts shown, in order.
+  std::vector<std::string> alertTexts() const {
+    std::vector<std::string> texts;
+    for (const SAlert& alert : alerts) texts.push_back(alert.message);
+    return texts;
+  }
+
   std::vector<SAlert> alerts;
+  std::vector<std::string> events;
+  bool hasScreens = true;
   std::vector<std::string> loadings;
   std::vector<std::string> opened;
   std::vector<SVelnorLoginScreen> logins;
@@ -162,8 +183,7 @@ class KitFixture : public testing::Test {
   }
 
   void TearDown() override {
-    VelnorHttpClient::shared().waitForRequests();
-    VelnorMainQueue::shared().pump();
+    kittest::SettleKit();
     VelnorPresenter::setShared(nullptr);
     VelnorSdkConfig::defaultSdkConfig().environment = std::make_shared<VelnorEnvironment>();
   }

@@ -166,7 +166,11 @@ TEST_F(VelnorHttpMgrTest, PhoneCodesBindingsAndPasswords) {
   EXPECT_EQ(m_server.PhoneOf("player_01"), "13955556666");
   EXPECT_EQ(m_server.EmailOf("player_01"), "new@mail.test");
   EXPECT_TRUE(Await([&] { http().velnorSDK_PhoneRevisePass("player_01", "Secret_88", "Better_99", &m_delegate); }).success);
-  EXPECT_TRUE(Await([&] { http().velnorSDK_PhoneNewpassword("player_01", "Third_777", "123456", &m_delegate); }).success);
+  // The reset carries the code the service handed back with the accepted text-message code.
+  const std::string passCode = VelnorJson::text(validate.info, "passValidateCode");
+  EXPECT_FALSE(passCode.empty());
+  EXPECT_FALSE(Await([&] { http().velnorSDK_PhoneNewpassword("player_01", "Third_777", "123456", &m_delegate); }).success);
+  EXPECT_TRUE(Await([&] { http().velnorSDK_PhoneNewpassword("player_01", "Third_777", passCode, &m_delegate); }).success);
   EXPECT_TRUE(Await([&] { http().velnorSDK_PhoneLogin("player_01", "Third_777", &m_delegate); }).success);
   for (const auto& request : m_server.Requests()) EXPECT_TRUE(request.signatureOk) << request.target;
 }
@@ -274,6 +278,17 @@ TEST_F(VelnorHttpMgrTest, NoSecretInTheLog) {
         UtilityEncryption::sha1("Secret_88"), m_server.LastSecretKey(), std::string(kAppKey),
         m_server.TokenOf("player_01"), std::string("secret_key")})
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+// A receiver destroyed while its request is under way hears nothing.
+TEST_F(VelnorHttpMgrTest, AReplyNeverReachesAReceiverThatIsGone) {
+  Handshake();
+  auto gone = std::make_unique<CRecordingHttpDelegate>();
+  http().velnorSDK_PhoneLogin("player_01", "Secret_88", gone.get());
+  gone.reset();
+  ASSERT_TRUE(m_server.WaitForRequests("login", 1));
+  Settle();
+  EXPECT_EQ(VelnorUtil::getCurrentAccountName(), "player_01");  // the reply itself was taken in
 }
 
 }  // namespace

@@ -65,6 +65,15 @@ TEST_F(VelnorUtilStore, PasswordIsKeptOnlyWhenThePlayerAsks) {
   EXPECT_EQ(VelnorUtil::getPassword(), "Secret_88");
   VelnorUtil::saveIsSavePassword(false);
   EXPECT_EQ(VelnorUtil::getPassword(), "");
+
+  // Auto-login needs the password: it keeps it too, until it goes off as well.
+  VelnorUtil::saveIsAutoLogin(true);
+  VelnorUtil::savePassword("Secret_88");
+  VelnorUtil::saveIsSavePassword(true);
+  VelnorUtil::saveIsSavePassword(false);
+  EXPECT_EQ(VelnorUtil::getPassword(), "Secret_88");
+  VelnorUtil::saveIsAutoLogin(false);
+  EXPECT_EQ(VelnorUtil::getPassword(), "");
 }
 
 TEST_F(VelnorUtilStore, SavingAnAccountReplacesInPlaceOrAppends) {

@@ -1,15 +1,17 @@
 // The local servers of the sample world, on 127.0.0.1 only, until SIGINT or
 // SIGTERM:
-//   orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N]
+//   orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N] [--kit-port N]
 // The web server hands out the files of WEB_FOLDER (server list, notice,
 // version list, packages) by name; the login server plays the sample
 // account's login conversation (characters created and deleted are kept while
 // it runs) and names the game server, which enters the character chosen at
-// the login server into the first map.
+// the login server into the first map. The account kit's service knows the
+// sample's kit account, and the login server takes the tokens it issued.
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleKitService.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/WebFolder.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -24,7 +26,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N]\n");
+  std::fprintf(stderr,
+               "usage: orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N] "
+               "[--kit-port N]\n");
   return 2;
 }
 
@@ -36,11 +40,16 @@ int main(int argc, char** argv) {
   long port = ports.m_nHttp;
   long loginPort = ports.m_nLogin;
   long gamePort = ports.m_nGame;
+  long kitPort = ports.m_nKit;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if ((option == "--http-port" || option == "--login-port" || option == "--game-port") && i + 1 < argc) {
+    if ((option == "--http-port" || option == "--login-port" || option == "--game-port" || option == "--kit-port") &&
+        i + 1 < argc) {
       char* end = nullptr;
-      long& chosen = option == "--http-port" ? port : option == "--login-port" ? loginPort : gamePort;
+      long& chosen = option == "--http-port"    ? port
+                     : option == "--login-port" ? loginPort
+                     : option == "--game-port"  ? gamePort
+                                                : kitPort;
       chosen = std::strtol(argv[++i], &end, 10);
       if (*end || chosen < 1 || chosen > 65535) return Usage();
     } else if (folder.empty() && !option.empty() && option[0] != '-') {
@@ -62,11 +71,14 @@ int main(int argc, char** argv) {
   std::unique_ptr<nettest::CHttpTestServer> web;
   std::unique_ptr<nettest::CLoginTestServer> login;
   std::unique_ptr<nettest::CGameTestServer> game;
+  std::unique_ptr<kittest::CKitTestServer> kit;
   try {
     web = std::make_unique<nettest::CHttpTestServer>(static_cast<uint16_t>(port));
+    kit = SampleKitService(static_cast<uint16_t>(kitPort));
     // The game script links itself to the login script: the game server
     // enters whichever character entered through the login server.
     nettest::SLoginScript script = SampleLoginScript(static_cast<uint16_t>(gamePort));
+    script.issuedToken = [service = kit.get()](const std::string& name) { return service->TokenOf(name); };
     game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script), static_cast<uint16_t>(gamePort));
     login = std::make_unique<nettest::CLoginTestServer>(script, static_cast<uint16_t>(loginPort));
   } catch (const std::exception& error) {
@@ -75,8 +87,9 @@ int main(int argc, char** argv) {
   }
   const int files = ServeWebFolder(*web, folder);
   if (files < 0) return 1;
-  std::printf("local servers: web %s (%d files), login 127.0.0.1:%d, game 127.0.0.1:%d\n", web->Url("/").c_str(),
-              files, static_cast<int>(login->Port()), static_cast<int>(game->Port()));
+  std::printf("local servers: web %s (%d files), login 127.0.0.1:%d, game 127.0.0.1:%d, account kit %s\n",
+              web->Url("/").c_str(), files, static_cast<int>(login->Port()), static_cast<int>(game->Port()),
+              kit->BaseUrl().c_str());
   std::fflush(stdout);
 
   int signal = 0;

@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
 
 #include "account_kit/UtilityEncryption.h"
 
@@ -63,16 +65,23 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-CKitTestServer::CKitTestServer(SKitSettings settings) : m_settings(std::move(settings)) {
+CKitTestServer::CKitTestServer(SKitSettings settings, uint16_t port) : m_settings(std::move(settings)) {
   m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int reuse = 1;
+  ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  address.sin_port = htons(port);
+  if (::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(m_listen, 16) != 0) {
+    const std::string why = std::strerror(errno);
+    ::close(m_listen);
+    throw std::runtime_error("kit service on port " + std::to_string(port) + ": " + why);
+  }
   socklen_t size = sizeof address;
   ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &size);
   m_port = ntohs(address.sin_port);
-  ::listen(m_listen, 16);
   m_acceptor = std::thread([this] { Serve(); });
 }
 
@@ -242,16 +251,20 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
       return {402, Error(402, "验证码错误")};
     if (known) return {401, Error(401, "用户名已存在")};
     m_accounts[name] = {std::to_string(2000 + m_accounts.size()), params["MD5"], params["SHA1"],
-                        params["type"] == "1" ? name : "", params["type"] == "2" ? name : "", ""};
+                        params["type"] == "1" ? name : "", params["type"] == "2" ? name : "", "", ""};
     return Encrypted(ok, signingKey);
   }
   if (action == "phonevalidate") {
     if (!known || params["validatecode"] != "123456") return {402, Error(402, "验证码错误")};
-    return Encrypted("{\"status\":200,\"name\":\"" + name + "\",\"phone\":\"" + params["phone"] + "\"}",
+    account->second.passCode = std::to_string(700000 + m_issued++);
+    return Encrypted("{\"status\":200,\"name\":\"" + name + "\",\"phone\":\"" + params["phone"] +
+                         "\",\"passValidateCode\":\"" + account->second.passCode + "\"}",
                      signingKey);
   }
   if (action == "phonenewpassword") {
-    if (!known || params["passValidateCode"] != "123456") return {402, Error(402, "验证码错误")};
+    if (!known || account->second.passCode.empty() || params["passValidateCode"] != account->second.passCode)
+      return {402, Error(402, "验证码错误")};
+    account->second.passCode.clear();
     account->second.md5 = params["MD5"];
     account->second.sha1 = params["SHA1"];
     return Encrypted(ok, signingKey);
@@ -288,7 +301,7 @@ CKitTestServer::SAnswer CKitTestServer::QuickRegister(const std::string& rest,
       Lower(UtilityEncryption::md5(signText + m_settings.registerSignKey)) == fields[7];
   if (!logged.signatureOk) return {403, Error(403, "签名错误")};
   if (m_accounts.count(fields[0])) return {301, Error(301, "用户名已存在")};
-  m_accounts[fields[0]] = {std::to_string(2000 + m_accounts.size()), fields[1], "", "", "", ""};
+  m_accounts[fields[0]] = {std::to_string(2000 + m_accounts.size()), fields[1], "", "", "", "", ""};
   return Encrypted("{\"status\":200}", m_settings.appKey);
 }
 
@@ -311,7 +324,7 @@ void CKitTestServer::AddAccount(const std::string& name, const std::string& pass
                                 const std::string& phone, const std::string& email) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_accounts[name] = {std::to_string(1000 + m_accounts.size()), UtilityEncryption::md5(password),
-                      UtilityEncryption::sha1(password), phone, email, ""};
+                      UtilityEncryption::sha1(password), phone, email, "", ""};
 }
 
 void CKitTestServer::ExpireKeys() {

@@ -6,7 +6,9 @@
 // checks every signature, keeps keys, accounts, tokens and bindings (the text
 // message code is always "123456"), answers in the services' forms (AES replies
 // under the app key or the issued secret key, plain-JSON errors, version and
-// configuration replies) and logs every request. Tests script failures per path.
+// configuration replies) and logs every request. An accepted text-message
+// code is answered with a pass-validate code of its own, which the password
+// reset must carry. Tests script failures per path.
 
 #include <condition_variable>
 #include <cstdint>
@@ -44,13 +46,15 @@ struct SKitSettings {
 
 class CKitTestServer {
  public:
-  explicit CKitTestServer(SKitSettings settings);
+  // port 0: an ephemeral port. Throws std::runtime_error when the port cannot be had.
+  explicit CKitTestServer(SKitSettings settings, uint16_t port = 0);
   ~CKitTestServer();
   CKitTestServer(const CKitTestServer&) = delete;
   CKitTestServer& operator=(const CKitTestServer&) = delete;
 
   // "http://127.0.0.1:<port>/"
   std::string BaseUrl() const;
+  uint16_t Port() const { return m_port; }
 
   void Script(const std::string& path, SKitReply reply);
   void SetUpdateReply(std::string json);
@@ -74,6 +78,7 @@ class CKitTestServer {
  private:
   struct SAccount {
     std::string id, md5, sha1, phone, email, token;
+    std::string passCode;  // issued with the last accepted text-message code
   };
   struct SAnswer {
     int status = 200;

@@ -1,10 +1,14 @@
 #include "game/dialogs/login/VnSDKBridge.h"
 
+#include <iterator>
 #include <memory>
 
 #include "account_kit/VelnorSdk.h"
+#include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/screens/VelnorNavigationController.h"
 #include "game/data/DictionaryFile.h"
 #include "game/data/TextConvert.h"
+#include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "gx/base/GxDictionary.h"
@@ -18,6 +22,7 @@ std::unique_ptr<VnSDKImplement> g_pVnSDKImplement;
 CSmKitLoginPresenter g_KitLoginPresenter;
 
 constexpr const char* kGameId = "964";
+constexpr const char* kClientConfig = "Images/client_cfg.xml";
 constexpr const char* kGameMark = "xq";
 
 }  // namespace
@@ -38,6 +43,9 @@ void VnSDKImplement::velnorSDK_LoginBack(bool success, const std::string& passId
 void VnSDKImplement::velnorSDK_BackGame(bool) { gx::GxDirector::sharedDirector()->startAnimation(); }
 
 bool CSmKitLoginPresenter::presentLogin(const SVelnorLoginScreen& screen) {
+  if (!VelnorSdkConfig::defaultSdkConfig().accountServiceUrl.empty()) {
+    return VelnorPresenter::presentLogin(screen);
+  }
   CSmUILogin* login = GetUILogin();
   if (login == nullptr || screen.delegate == nullptr) {
     return false;
@@ -57,14 +65,46 @@ bool CSmKitLoginPresenter::presentLogin(const SVelnorLoginScreen& screen) {
   return true;
 }
 
+bool CSmKitLoginPresenter::presentScreens(VelnorNavigationController& screens, bool) {
+  CSmUIKitLogin* view = GetKitLoginDlg();
+  if (view == nullptr || !view->ShowScreens(screens.shared_from_this())) {
+    return false;
+  }
+  // The kit's screen is drawn by the engine: the frame loop runs again.
+  gx::GxDirector::sharedDirector()->startAnimation();
+  return true;
+}
+
+void CSmKitLoginPresenter::dismissScreens(VelnorNavigationController& screens, bool) {
+  if (CSmUIKitLogin* view = GetKitLoginDlg()) {
+    view->HideScreens(screens);
+  }
+}
+
 std::string GetKitAppKey() {
-  gx::GxDictionary* config = LoadDictionaryFromFile("Images/client_cfg.xml");
+  gx::GxDictionary* config = LoadDictionaryFromFile(kClientConfig);
   gx::GxString* key = config != nullptr ? config->valueForKey("VelnorAppKey") : nullptr;
   return key != nullptr ? key->getCString() : std::string();
 }
 
+void ReadKitDeployment() {
+  VelnorSdkConfig& kit = VelnorSdkConfig::defaultSdkConfig();
+  std::string* const values[] = {&kit.accountServiceUrl, &kit.registerServiceUrl, &kit.payServiceUrl,
+                                 &kit.configServiceUrl,  &kit.registerSignKey,    &kit.registerPlatformKey,
+                                 &kit.tripleDesKey,      &kit.aesIv};
+  const char* const keys[] = {"VelnorAccountUrl", "VelnorRegisterUrl",     "VelnorPayUrl",
+                              "VelnorConfigUrl",  "VelnorRegisterSignKey", "VelnorRegisterPlatformKey",
+                              "VelnorTripleDesKey", "VelnorAesIv"};
+  gx::GxDictionary* config = LoadDictionaryFromFile(kClientConfig);
+  for (size_t i = 0; i < std::size(keys); ++i) {
+    gx::GxString* value = config != nullptr ? config->valueForKey(keys[i]) : nullptr;
+    *values[i] = value != nullptr ? value->getCString() : std::string();
+  }
+}
+
 void VnSDK_Init(const char* channel) {
   VelnorPresenter::setShared(&g_KitLoginPresenter);
+  ReadKitDeployment();
   VelnorSdk& kit = VelnorSdk::shareVelnorSdk();
   kit.velnorSDK_Init(kGameId, GetKitAppKey(), channel != nullptr ? channel : "", kGameMark, "0");
   kit.velnorSDK_SetDebugMode(true);

@@ -19,16 +19,26 @@ class VnSDKImplement : public VelnorSdkDelegate {
   void velnorSDK_PayFinish() override {}
 };
 
-// Where the kit has no sign-in screen of its own, the game account stands in
-// for it: a saved account signs in at once; without one the account selection
-// opens, and its login brings the player back here with the account saved.
+// The kit's screens in the client. Where the deployment names an account
+// service, the kit's full-screen login shows in the engine-drawn kit view
+// (CSmUIKitLogin) with the frame loop running. Without one the game account
+// stands in for the kit: a saved account signs in at once; without one the
+// account selection opens, and its login brings the player back here with the
+// account saved.
 class CSmKitLoginPresenter : public VelnorPresenter {
  public:
   bool presentLogin(const SVelnorLoginScreen& screen) override;
+  bool presentScreens(VelnorNavigationController& screens, bool animated) override;
+  void dismissScreens(VelnorNavigationController& screens, bool animated) override;
 };
 
 // The app key, read from "Images/client_cfg.xml" (key "VelnorAppKey").
 std::string GetKitAppKey();
+// The kit's deployment beside the app key in "Images/client_cfg.xml" (the
+// service addresses, the quick registration's keys, the replies' IV) into
+// the kit's configuration. Keys that are missing leave their values empty:
+// without "VelnorAccountUrl" the client names no account service.
+void ReadKitDeployment();
 void VnSDK_Init(const char* channel);
 void VnSDK_SetScreenStatus(int status);
 void VnSDK_Login();

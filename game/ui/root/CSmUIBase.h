@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/dialogs/battle/CSmUIBattle.h"
+#include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
@@ -87,6 +88,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUILogin_SelAccounts m_UILogin_SelAccounts;
   CSmUILogin_Register m_UILogin_Register;
   CSmUILogin_SelServer m_UILogin_SelServer;
+  // The account kit's full-screen login, over the login dialogs.
+  CSmUIKitLogin m_UIKitLogin;
   CSmUIPlayerCreate m_UIPlayerCreate;
   CSmUILoading m_UILoading;
   CSmUICommonBgDlg m_UICommonBgDlg;

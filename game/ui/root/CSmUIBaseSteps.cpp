@@ -90,6 +90,7 @@ void CSmUIBase::BuildLoginDialogs() {
   AddBuilt(m_UILogin_Register, 2);
   AddBuilt(m_UILogin_SelServer, 2);
   AddBuilt(m_UIListCharacterDlg, 2);
+  AddBuilt(m_UIKitLogin, 3);
 }
 
 void CSmUIBase::BuildCommonDialogs() {

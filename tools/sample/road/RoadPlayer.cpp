@@ -67,6 +67,13 @@ CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool play
   m_nFirstMapStep = m_Steps.size() - 1;
   if (stop == nullptr) return;
   m_Report.m_strStop = stop->m_strName;
+  if (stop->m_pSignIn != nullptr) {
+    const auto after = std::find_if(m_Steps.begin(), m_Steps.end(),
+                                    [](const SRoadStep& step) { return std::string(step.m_pName) == "login dialog"; });
+    const std::vector<SRoadStep> signIn = stop->m_pSignIn();
+    m_Steps.insert(after + 1, signIn.begin(), signIn.end());
+    m_nFirstMapStep = m_Steps.size() - 1;
+  }
   // A stop's screens count only once the first map was reached: the waiting
   // box of the login is not the stop's.
   for (SRoadStep step : stop->m_pSteps()) {

@@ -11,10 +11,16 @@
 // stops/ (every file there is linked, this registry's too):
 //
 //   const bool kRegistered = RegisterRoadStop({"npc", "walks to the village chief", &NpcSteps});
+//
+// A stop about the sign-in also names the sample tree's resource folder the
+// client starts on instead of the one given (a sibling of it) and the steps
+// of its sign-in, which take the account selection's place.
 struct SRoadStop {
   std::string m_strName;
   std::string m_strPurpose;  // one line for the usage
   std::vector<SRoadStep> (*m_pSteps)();
+  std::string m_strResources;  // empty: the resource folder given
+  std::vector<SRoadStep> (*m_pSignIn)() = nullptr;
 };
 
 // True, so that a file registers its stop in a static initialiser; a second

@@ -25,6 +25,7 @@ std::vector<std::string> VisibleDialogs() {
   const std::pair<const char*, const gx::GxNode*> dialogs[] = {
       {"login", &ui->m_UILogin},
       {"account selection", &ui->m_UILogin_SelAccounts},
+      {"kit login", &ui->m_UIKitLogin},
       {"registration", &ui->m_UILogin_Register},
       {"server selection", &ui->m_UILogin_SelServer},
       {"character list", &ui->m_UIListCharacterDlg},

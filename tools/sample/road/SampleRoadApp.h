@@ -20,6 +20,7 @@ class CSampleRoadApp : public AppDelegate {
   void SetPictureFolder(const std::string& folder) { m_strPictures = folder; }
   // The stop the player goes on to from the first map (null: none).
   void SetStop(const SRoadStop* stop) { m_pStop = stop; }
+  const SRoadStop* GetStop() const { return m_pStop; }
 
   const SRoadReport& GetReport() const { return m_Report; }
   bool Plays() const { return m_bPlays; }

@@ -1,6 +1,7 @@
 #include "tools/sample/servers/SampleWorld.h"
 
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleKitService.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/WebFolder.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -11,11 +12,14 @@ CSampleWorld::CSampleWorld() {
   nettest::SLoginScript login = SampleLoginScript(0);
   m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login));
   login.gamePort = m_pGame->Port();
+  m_pKit = SampleKitService(0);
+  login.issuedToken = [kit = m_pKit.get()](const std::string& name) { return kit->TokenOf(name); };
   m_pLogin = std::make_unique<nettest::CLoginTestServer>(login);
   SSamplePorts ports;
   ports.m_nHttp = m_Web.Port();
   ports.m_nLogin = m_pLogin->Port();
   ports.m_nGame = m_pGame->Port();
+  ports.m_nKit = m_pKit->Port();
   m_bReady = WriteSampleTree(m_Tree.path(), ports) && ServeWebFolder(m_Web, m_Tree.file(kSampleWeb)) > 3;
 }
 

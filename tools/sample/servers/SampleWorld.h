@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "account_kit/tests/support/KitTestServer.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "gx/testing/TempFolder.h"
 
-// The sample world for a test, on ports of its own: the local web, login and
-// game servers (linked as the local servers program links them) and the
-// sample tree written for those ports into a temporary folder.
+// The sample world for a test, on ports of its own: the local web, login,
+// game and account kit servers (linked as the local servers program links
+// them) and the sample tree written for those ports into a temporary folder.
 class CSampleWorld {
  public:
   CSampleWorld();
@@ -23,9 +24,11 @@ class CSampleWorld {
   nettest::CHttpTestServer& Web() { return m_Web; }
   nettest::CLoginTestServer& Login() { return *m_pLogin; }
   nettest::CGameTestServer& Game() { return *m_pGame; }
+  kittest::CKitTestServer& Kit() { return *m_pKit; }
 
  private:
   nettest::CHttpTestServer m_Web;
+  std::unique_ptr<kittest::CKitTestServer> m_pKit;
   std::unique_ptr<nettest::CGameTestServer> m_pGame;
   std::unique_ptr<nettest::CLoginTestServer> m_pLogin;
   TempFolder m_Tree;

@@ -71,6 +71,10 @@ void PutLittle32(std::string& out, uint32_t value) {
 }
 
 std::string PropertyList(std::initializer_list<std::pair<const char*, std::string>> entries) {
+  return PropertyList(std::vector<std::pair<const char*, std::string>>(entries));
+}
+
+std::string PropertyList(const std::vector<std::pair<const char*, std::string>>& entries) {
   std::string text =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"

@@ -33,6 +33,7 @@ std::string Gbk(const std::string& utf8);
 
 // An XML property list of string values, in the order given.
 std::string PropertyList(std::initializer_list<std::pair<const char*, std::string>> entries);
+std::string PropertyList(const std::vector<std::pair<const char*, std::string>>& entries);
 
 // Appends the value as 4 little-endian bytes.
 void PutLittle32(std::string& out, uint32_t value);

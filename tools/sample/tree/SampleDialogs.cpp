@@ -2,6 +2,7 @@
 
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleCommonImages.h"
+#include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLayout.h"
 #include "tools/sample/tree/SampleLoginLayout.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
@@ -98,12 +99,13 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "5"},
+            PropertyList({{"ImageSetsNumber", "6"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
                          {"ImageSet3", kSceneFightImagesetFile},
                          {"ImageSet4", kCommon102ImagesetFile},
+                         {"ImageSet5", sample::kit::kImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

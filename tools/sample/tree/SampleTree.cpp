@@ -6,6 +6,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
+#include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
@@ -35,7 +36,8 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleTips(resources);
   WriteSampleRoadPictures(resources);
   WriteSampleBattleScreen(resources);
+  WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
-  return resources.Ok() && web.Ok();
+  return resources.Ok() && web.Ok() && WriteSampleKitResources(root, ports);
 }

@@ -24,6 +24,7 @@ struct SSamplePorts {
   uint16_t m_nHttp = 47180;
   uint16_t m_nLogin = 47181;
   uint16_t m_nGame = 47182;
+  uint16_t m_nKit = 47183;  // the account kit's service
 };
 
 // Writes the tree under folder (created when missing, ending in "/"): the same

@@ -3,6 +3,7 @@
 #include "game/data/CMD5Checksum.h"
 #include "game/data/DataTableCatalogue.h"
 #include "gx/testing/ZipFixture.h"
+#include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleTables.h"
 
 #include <cstdio>
@@ -18,15 +19,19 @@ std::string HttpBase(const SSamplePorts& ports) { return "http://127.0.0.1:" + s
 
 }  // namespace
 
-void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {
+std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSamplePorts& ports) {
   const std::string base = HttpBase(ports);
-  resources.Write("Images/client_cfg.xml", PropertyList({{"ServerListUrl", base + kServerListFile},
-                                                         {"VersionUrl", base + kVersionFile},
-                                                         {"DownloadUrl", base},
-                                                         {"GongGaoUrl", base + kNoticeFile},
-                                                         {"DownloadPageUrl", base + "download.html"},
-                                                         {"SupportGroup", "10000"},
-                                                         {"VelnorAppKey", "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw"}}));
+  return {{"ServerListUrl", base + kServerListFile},
+          {"VersionUrl", base + kVersionFile},
+          {"DownloadUrl", base},
+          {"GongGaoUrl", base + kNoticeFile},
+          {"DownloadPageUrl", base + "download.html"},
+          {"SupportGroup", "10000"},
+          {"VelnorAppKey", sample::kit::kAppKey}};
+}
+
+void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {
+  resources.Write("Images/client_cfg.xml", PropertyList(SampleClientConfig(ports)));
   resources.Write("Images/business_cfg.xml", PropertyList({{"CurAdverID", "1"}, {"Adverinfo_1", "local"}}));
   resources.Write("Images/Ver.tx_", std::to_string(kSampleBaseVersion));
 }

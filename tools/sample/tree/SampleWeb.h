@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -12,9 +16,12 @@ inline constexpr char kVersionFile[] = "version.txt";
 inline constexpr int kPackageTextId = 100;
 }  // namespace sample
 
-// The client's configuration: "Images/client_cfg.xml" with the addresses of
-// the local web server, "Images/business_cfg.xml" with the channel, and the
-// shipped resource version "Images/Ver.tx_".
+// The entries of the client's configuration: the addresses of the local web
+// server and the account kit's app key. It names no account service.
+std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSamplePorts& ports);
+// The client's configuration: "Images/client_cfg.xml" of those entries,
+// "Images/business_cfg.xml" with the channel, and the shipped resource
+// version "Images/Ver.tx_".
 void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports);
 
 // The web server's files: the server list (one world on the local login

@@ -162,7 +162,8 @@ Bytes CLoginConversation::OnSignIn(const Bytes& payload) {
   SLoginAccount* found = nullptr;
   if (in.Ok() && mask == 4 && count == 2) {
     for (SLoginAccount& a : m_Script.accounts) {
-      if (a.name == name && a.token == token) {
+      const bool issued = m_Script.issuedToken && !token.empty() && m_Script.issuedToken(name) == token;
+      if (a.name == name && (a.token == token || issued)) {
         found = &a;
       }
     }

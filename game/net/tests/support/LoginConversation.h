@@ -55,6 +55,10 @@ struct SLoginScript {
   // code alone.
   bool resumeEntered = false;
   uint16_t signInFailure = 2;     // 61002 result for an unknown account or a wrong token
+  // The token an account service issued to a name (empty: none): a sign-in
+  // (60016) of a listed account with that token is taken as well. Unset: no
+  // account service.
+  std::function<std::string(const std::string& name)> issuedToken;
   // The game server named by 61004.
   std::string gameAddress = "127.0.0.1";
   uint16_t gamePort = 0;

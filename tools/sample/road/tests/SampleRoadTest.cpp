@@ -34,13 +34,16 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/ObjectCommand.h"
+#include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleWorld.h"
+#include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -101,10 +104,12 @@ std::string FileText(const std::string& path) {
 // starts it with --stop (the engine's settings folder is fixed for a process
 // once used, so one process plays one road).
 struct SRoadRun {
-  explicit SRoadRun(const std::string& stop = "") : game(world.Game()), login(world.Login()) {
+  // pictures: where the player's pictures go when ORLYX_ROAD_PICTURES names no folder.
+  explicit SRoadRun(const std::string& stop = "", const std::string& pictures = "")
+      : game(world.Game()), login(world.Login()) {
     EXPECT_TRUE(world.Ready());
-    const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
-    const std::string folder = pictures != nullptr && *pictures != '\0' ? std::string(pictures) + "/" : "";
+    const char* named = std::getenv("ORLYX_ROAD_PICTURES");
+    folder = named != nullptr && *named != '\0' ? std::string(named) + "/" : pictures;
     const std::string png = writable.file("last_frame.png");
     if (stop.empty()) {
       app.SetPictureFolder(folder);
@@ -124,6 +129,7 @@ struct SRoadRun {
       const std::string printed = FileText(writable.file("road.out"));
       screens = ScreensOfPrintout(printed);
       reached = printed.find("road: the stop " + stop + " was reached") != std::string::npos;
+      output = printed + FileText(writable.file("road.err"));
       if (status != 0) ADD_FAILURE() << FileText(writable.file("road.err")).substr(0, 4000);
     }
     last = ReadPng(png, &width, &height);
@@ -154,6 +160,8 @@ struct SRoadRun {
   nettest::CGameTestServer& game;
   nettest::CLoginTestServer& login;
   TempFolder writable;
+  std::string folder;  // where the player's pictures went (empty: none taken)
+  std::string output;  // what a stop's run printed, on stdout and stderr
   CSampleRoadApp app{CRoadPlayer::Clock::now()};
   int status = -1;
   bool reached = false;
@@ -343,9 +351,73 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
+// Stop "kit login": the client starts on the kit's resources; after the
+// start button the kit's own login shows, the player types the kit account
+// and taps 登录; the kit service hears the handshake and the login, and the
+// login server the sign-in with the token the service issued.
+TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
+  TempFolder pictures;
+  SRoadRun run("kit login", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  std::vector<std::pair<std::string, Names>> screens = kToTheFirstMap;
+  screens[3] = {"kit login", {"login", "kit login"}};
+  EXPECT_EQ(run.screens, screens);
+
+  std::vector<std::string> paths;
+  for (const kittest::SKitRequest& request : run.world.Kit().Requests()) {
+    EXPECT_TRUE(request.signatureOk) << request.target;
+    if (request.path != "phoneAdvert") paths.push_back(request.path);
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"handshake", "login"}));
+  const std::string token = run.world.Kit().TokenOf(sample::kit::kAccount);
+  ASSERT_FALSE(token.empty());
+  std::vector<std::vector<std::string>> signIns;
+  for (const nettest::SClientMsg& message : run.login.Requests()) {
+    if (message.id != NMSG_C_LS_KitSignIn) continue;
+    SSimpleComMsg signIn;
+    ASSERT_TRUE(ReadFromSerializeBufferEx(signIn, message.payload.data(), message.payload.size(), "sign in",
+                                          __FILE__, __LINE__));
+    signIns.push_back(signIn.m_StringList);
+  }
+  EXPECT_EQ(signIns, (std::vector<std::vector<std::string>>{{sample::kit::kAccount, token}}));
+  // The client's log lines hold neither the password typed nor the token.
+  EXPECT_NE(run.output.find("road: kit login"), std::string::npos);
+  for (const std::string& secret : {std::string(sample::kit::kPassword), token}) {
+    EXPECT_EQ(run.output.find(secret), std::string::npos) << secret;
+  }
+
+  // The kit's screen as the player saw it with the account typed: the
+  // sample's kit colours on the background, the fields, the set tick and the
+  // login button; the password masked.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> typed = ReadPng(run.folder + "kit_account_typed.png", &width, &height);
+  ASSERT_FALSE(typed.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } kit[] = {
+      {100, 600, {18, 58, 74}},    // the background
+      {480, 112, {230, 120, 30}},  // the logo
+      {316, 356, {60, 180, 80}},   // the auto-login tick, set before the first login
+      {540, 438, {240, 140, 20}},   // the login button, right of its text
+      {605, 212, {240, 244, 248}},  // the account field's frame by the drop-down button
+      {380, 316, {120, 150, 170}},  // the password field's lower edge, clear of the tick's label
+      // The password shows as dots: white centres, the field's colour between them.
+      {362, 296, {255, 255, 255}},
+      {375, 296, {48, 36, 28}},
+      {388, 296, {255, 255, 255}},
+      {401, 296, {48, 36, 28}},
+  };
+  for (const auto& p : kit) {
+    EXPECT_EQ(Pixel(typed, width, p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255})) << p.x << "," << p.y;
+  }
+}
+
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter"}) {
+  for (const char* name : {"npc", "encounter", "kit login"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

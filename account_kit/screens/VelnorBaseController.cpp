@@ -1,0 +1,138 @@
+#include "account_kit/screens/VelnorBaseController.h"
+
+#include "account_kit/VelnorHttpMgr.h"
+#include "account_kit/VelnorPresenter.h"
+#include "account_kit/VelnorSdk.h"
+#include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/VelnorSdkDelegate.h"
+#include "account_kit/VelnorTimer.h"
+#include "account_kit/VelnorUtil.h"
+#include "account_kit/screens/VelnorNavigationController.h"
+
+VelnorBaseController::VelnorBaseController(std::string className) : m_className(std::move(className)) {}
+
+VelnorBaseController::~VelnorBaseController() {
+  if (m_infoTimer) m_infoTimer->invalidate();
+}
+
+std::string VelnorBaseController::bundle(const std::string& name) { return "VelnorSdkRes.bundle/" + name; }
+
+void VelnorBaseController::appear() {
+  if (!m_loaded) {
+    m_loaded = true;
+    viewDidLoad();
+  }
+  viewWillAppear();
+}
+
+void VelnorBaseController::rotateToSize(float width, float height) {
+  if (width == m_viewWidth && height == m_viewHeight) return;
+  willRotate();
+  m_viewWidth = width;
+  m_viewHeight = height;
+  willAnimateRotation();
+  didRotate();
+}
+
+void VelnorBaseController::willRotate() {
+  showNavgationBarBg();
+  layoutForRotation();
+}
+
+void VelnorBaseController::willAnimateRotation() {
+  showNavgationBarBg();
+  layoutForRotation();
+}
+
+void VelnorBaseController::didRotate() {
+  showNavgationBarBg();
+  showBackButton(true);
+  layoutForRotation();
+}
+
+void VelnorBaseController::showBackButton(bool show) {
+  if (!show) return;
+  const bool wide = m_viewWidth > 320;
+  m_backButton = {true, wide ? 72.0f : 74.0f, wide ? 30.0f : 38.0f, bundle("velnorSDK_game_center_back")};
+}
+
+void VelnorBaseController::backAction(bool value) {
+  if (m_navigation) m_navigation->dismissViewControllerAnimated(false);
+  if (delegate) delegate->velnorSDK_BackGame(value);
+  showMenu();
+}
+
+void VelnorBaseController::showMenu() {
+  const VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
+  if (!config.showMenu) return;
+  VelnorSdk::shareVelnorSdk().velnorSDK_ShowMenu(config.account, config.menuLocation, config.areaId,
+                                                 config.payRemark, delegate);
+}
+
+void VelnorBaseController::showAlert(const std::string& text) {
+  VelnorPresenter::shared().showAlert("", text, {"确定"}, nullptr);
+}
+
+void VelnorBaseController::showLoading(const std::string& text) {
+  m_loadingShown = true;
+  m_loadingText = text;
+}
+
+void VelnorBaseController::hiddenLoading() {
+  m_loadingShown = false;
+  m_loadingText.clear();
+}
+
+void VelnorBaseController::showLoadingInWindow() { m_windowLoadingShown = true; }
+
+void VelnorBaseController::hiddenLoadingInWindow() { m_windowLoadingShown = false; }
+
+void VelnorBaseController::showCustomLoading(const std::string& text) {
+  m_infoShown = true;
+  m_infoText = text;
+  if (m_infoTimer) m_infoTimer->invalidate();
+  m_infoTimer = VelnorTimer::scheduledTimer(kInfoSeconds, false, [this] { m_infoShown = false; });
+}
+
+void VelnorBaseController::beginRequest(const std::string& text) {
+  showLoading(text);
+  userInteractionEnabled = false;
+  isRequesting = true;
+  m_keysRenewed = false;
+}
+
+void VelnorBaseController::endRequest() {
+  hiddenLoading();
+  userInteractionEnabled = true;
+  isRequesting = false;
+}
+
+bool VelnorBaseController::endRequestFailed(int action, bool success, const std::string& result,
+                                            const VelnorInfo& info, EFailureShown shown) {
+  endRequest();
+  if (success) return false;
+  if (shown == kFailureAlert)
+    showAlert(result);
+  else
+    showCustomLoading(result);
+  renewKeysAfter(action, info);
+  return true;
+}
+
+void VelnorBaseController::handshakeIfNeeded() {
+  if (VelnorUtil::hasHandshakeKeys() || isRequesting) return;
+  showLoading("初始化...");
+  userInteractionEnabled = false;
+  isRequesting = true;
+  VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(this);
+}
+
+bool VelnorBaseController::renewKeysAfter(int action, const VelnorInfo& info) {
+  if (action == VelnorHttpMgr::kPhoneInit || m_keysRenewed) return false;
+  // A 417 reply has already replaced the keys; keys that are missing for any
+  // other reason are fetched as well.
+  if (VelnorJson::text(info, "status") != "417" && VelnorUtil::hasHandshakeKeys()) return false;
+  m_keysRenewed = true;
+  handshakeIfNeeded();
+  return true;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "account_kit/VelnorHttpMgrDelegate.h"
+
+class VelnorNavigationController;
+class VelnorSdkDelegate;
+class VelnorTimer;
+
+// The base of every kit screen, as a model its view draws: the back button,
+// the progress indicators and the text box, alerts, touches on or off, and
+// the hand-back to the game and to the floating menu. A screen lives in a
+// VelnorNavigationController, which calls viewDidLoad before its first
+// appearance and viewWillAppear at each. Main thread only.
+class VelnorBaseController : public VelnorHttpMgrDelegate {
+ public:
+  // The back button as it is shown (an item of the navigation bar).
+  struct SBackButton {
+    bool shown = false;
+    float width = 0;
+    float height = 0;
+    std::string image;
+  };
+
+  // className names the screen's layout ("VelnorSdkRes.bundle/<className>").
+  explicit VelnorBaseController(std::string className);
+  ~VelnorBaseController() override;
+  VelnorBaseController(const VelnorBaseController&) = delete;
+  VelnorBaseController& operator=(const VelnorBaseController&) = delete;
+
+  // The bundle's name of an image or layout: "VelnorSdkRes.bundle/" + name.
+  static std::string bundle(const std::string& name);
+  const std::string& className() const { return m_className; }
+  std::string nibName() const { return bundle(m_className); }
+
+  VelnorNavigationController* navigationController() const { return m_navigation; }
+
+  // Called by the navigation controller.
+  void appear();
+  // The view's size in points; the three rotation steps run when it changes.
+  void rotateToSize(float width, float height);
+  float viewWidth() const { return m_viewWidth; }
+  float viewHeight() const { return m_viewHeight; }
+
+  // Screens that send requests hear their replies here.
+  void velnorSDK_HttpRequestFinish(int, bool, const std::string&, const VelnorInfo&) override {}
+
+  virtual void viewDidLoad() {}
+  virtual void viewWillAppear() { showNavgationBarBg(); }
+  // The three rotation steps, each of which also lays the screen out again.
+  void willRotate();
+  void willAnimateRotation();
+  void didRotate();
+  // Subclasses draw the navigation bar's background.
+  virtual void showNavgationBarBg() {}
+  // Subclasses place what depends on the view's size.
+  virtual void layoutForRotation() {}
+
+  // A 74 × 38 button with the back image (72 × 30 on a view wider than 320
+  // points) as the bar's left item, calling backAction.
+  void showBackButton(bool show);
+  const SBackButton& backButton() const { return m_backButton; }
+
+  // Dismisses the navigation controller without animation, tells the game
+  // velnorSDK_BackGame(value) and brings the floating menu back.
+  virtual void backAction() { backAction(false); }
+  void backAction(bool value);
+  // The floating menu, when the game asked for it, with this screen's delegate.
+  void showMenu();
+  // A plain alert with the text and "确定".
+  void showAlert(const std::string& text);
+
+  // The progress indicator over the screen's view, with an optional message.
+  void showLoading() { showLoading(""); }
+  void showLoading(const std::string& text);
+  void hiddenLoading();
+  bool isLoadingShown() const { return m_loadingShown; }
+  const std::string& loadingText() const { return m_loadingText; }
+  // The window-wide indicator "请稍后...".
+  void showLoadingInWindow();
+  void hiddenLoadingInWindow();
+  bool isLoadingInWindowShown() const { return m_windowLoadingShown; }
+  // The text box: shown at once with the text, hidden 2 s later (a newer text
+  // takes the same box and starts its 2 s again).
+  void showCustomLoading(const std::string& text);
+  bool isInfoShown() const { return m_infoShown; }
+  const std::string& infoText() const { return m_infoText; }
+
+  static constexpr double kInfoSeconds = 2.0;
+
+  VelnorSdkDelegate* delegate = nullptr;
+  // Touches reach the screen's controls only while this is on.
+  bool userInteractionEnabled = true;
+  // A request of the screen is under way.
+  bool isRequesting = false;
+
+ protected:
+  // Starts a request the player asked for: the loading box with the text, input blocked.
+  void beginRequest(const std::string& text);
+  // A reply arrived: the loading box goes, input comes back.
+  void endRequest();
+  // How a screen shows a failed reply's text.
+  enum EFailureShown { kFailureAlert, kFailureTextBox };
+  // Ends the request; a failure shows the reply's result text and fetches
+  // expired keys (renewKeysAfter). True when the request failed.
+  bool endRequestFailed(int action, bool success, const std::string& result, const VelnorInfo& info,
+                        EFailureShown shown);
+  // The key handshake when a key is missing and no request runs, under the
+  // loading box "初始化..." with input blocked until it answers.
+  void handshakeIfNeeded();
+  // After a failed reply: when the service said the keys expired (417) and
+  // the player's request has not renewed them yet, sends the handshake once
+  // (true). A 417 answering that handshake renews nothing: no loop.
+  bool renewKeysAfter(int action, const VelnorInfo& info);
+
+ private:
+  friend class VelnorNavigationController;
+
+  std::string m_className;
+  VelnorNavigationController* m_navigation = nullptr;
+  bool m_loaded = false;
+  float m_viewWidth = 0;  // no view yet: the host gives its size
+  float m_viewHeight = 0;
+  SBackButton m_backButton;
+  bool m_loadingShown = false;
+  std::string m_loadingText;
+  bool m_windowLoadingShown = false;
+  bool m_infoShown = false;
+  std::string m_infoText;
+  std::shared_ptr<VelnorTimer> m_infoTimer;
+  bool m_keysRenewed = false;
+};

@@ -1,0 +1,53 @@
+#include "account_kit/screens/VelnorChangePasswordController.h"
+
+#include "account_kit/VelnorHttpMgr.h"
+#include "account_kit/VelnorUtil.h"
+#include "account_kit/VelnorValidateUtil.h"
+#include "account_kit/screens/VelnorLoginInput.h"
+#include "account_kit/screens/VelnorNavigationController.h"
+
+VelnorChangePasswordController::VelnorChangePasswordController()
+    : VelnorBaseController("VelnorChangePasswordController") {
+  oldPasswordTF.secureTextEntry = !showPassword;
+  mynewPasswordTF.secureTextEntry = !showPassword;
+}
+
+void VelnorChangePasswordController::backAction() {
+  if (navigationController()) navigationController()->popViewControllerAnimated(true);
+}
+
+void VelnorChangePasswordController::nextOnKeyboard(VelnorTextField& field) {
+  field.resignFirstResponder();
+  if (&field == &oldPasswordTF) mynewPasswordTF.becomeFirstResponder();
+}
+
+void VelnorChangePasswordController::showPasswordAction() {
+  m_showPasswordImage = bundle(showPassword ? "velnorSDK_gou" : "velnorSDK_gou_s");
+  showPassword = !showPassword;
+  oldPasswordTF.secureTextEntry = !showPassword;
+  mynewPasswordTF.secureTextEntry = !showPassword;
+}
+
+void VelnorChangePasswordController::changePasswordAction() {
+  if (!VelnorValidateUtil::validatePassword(oldPasswordTF.text)) {
+    showAlert(std::string("请输入正确的旧密码,") + VelnorLoginInput::kBadPassword);
+    return;
+  }
+  if (!VelnorValidateUtil::validatePassword(mynewPasswordTF.text)) {
+    showAlert(std::string("请输入正确的新密码,") + VelnorLoginInput::kBadPassword);
+    return;
+  }
+  oldPasswordTF.resignFirstResponder();
+  mynewPasswordTF.resignFirstResponder();
+  beginRequest("");
+  VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneRevisePass(
+      VelnorUtil::getCurrentAccountName(), oldPasswordTF.text, mynewPasswordTF.text, this);
+}
+
+void VelnorChangePasswordController::velnorSDK_HttpRequestFinish(int action, bool success,
+                                                                 const std::string& result,
+                                                                 const VelnorInfo& info) {
+  if (!endRequestFailed(action, success, result, info, kFailureAlert) &&
+      action == VelnorHttpMgr::kPhoneRevisePass)
+    showAlert(kDone);
+}

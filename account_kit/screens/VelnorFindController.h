@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "account_kit/SVelnorAccount.h"
+#include "account_kit/screens/VelnorRecoveryController.h"
+
+// Password recovery reached from the alert login (presented in a stack of its
+// own) and from the full-screen login (pushed): a phone tab (account, phone,
+// text-message code) and an account tab listing the accounts used on this
+// device, newest first. Its code button stays usable.
+class VelnorFindController : public VelnorRecoveryController {
+ public:
+  static constexpr char kAccountsHeader[] = "曾在本机登录过的账号：";
+  static constexpr float kHeaderHeight = 44;
+  static constexpr float kRowHeight = 60;
+
+  VelnorFindController();
+
+  void backAction() override;
+  void phoneAction();
+  void accountAction();
+  void forgetAction() { accountAction(); }
+  void valicodeAction();
+  void commitAction();
+
+  // The tabs: the selected one shows its "_yes" image and a white title.
+  bool accountTabSelected() const { return !tableHidden; }
+  std::string phoneTabImage() const;
+  std::string accountTabImage() const;
+  // The account table's rows: "账号：<name>" and "最近登录时间：<time>".
+  int numberOfRows() const { return static_cast<int>(list.size()); }
+  std::string rowTitle(int row) const;
+  std::string rowSubtitle(int row) const;
+
+  bool fromAlertLogin = false;
+  std::string tempName;
+  std::vector<SVelnorAccount> list;
+  VelnorTextField valicodeTF;
+  bool tableHidden = true;
+
+ protected:
+  void viewDidLoad() override;
+  void viewWillAppear() override;
+  bool resetDismisses() const override { return fromAlertLogin; }
+};

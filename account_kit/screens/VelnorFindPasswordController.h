@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "account_kit/screens/VelnorRecoveryController.h"
+
+class VelnorTimer;
+
+// The second password-recovery screen ("找回密码"), reached from the login
+// view (presented as the root of its own stack) and from the older
+// full-screen login (pushed). Once a code is sent its code button counts down
+// from 60 seconds, disabled until the count ends.
+class VelnorFindPasswordController : public VelnorRecoveryController {
+ public:
+  static constexpr char kTitle[] = "找回密码";
+  static constexpr char kCodeTitle[] = "获取验证码";
+
+  VelnorFindPasswordController();
+  ~VelnorFindPasswordController() override;
+
+  void backAction() override;
+  void getValicationAction();
+  void okAction();
+  // Return: account → phone → code; in the code field the keyboard closes.
+  void nextOnKeyboard(VelnorTextField& field);
+  // One second of the countdown.
+  void timerAction();
+
+  const std::string& getValicationTitle() const { return m_codeTitle; }
+  bool getValicationEnabled() const { return m_codeEnabled; }
+
+  bool isPresent = false;
+  VelnorTextField valicationTF;
+
+ protected:
+  void codeSent() override;
+
+ private:
+  std::shared_ptr<VelnorTimer> m_timer;
+  int m_seconds = 0;
+  std::string m_codeTitle = kCodeTitle;
+  bool m_codeEnabled = true;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "account_kit/VelnorJson.h"
+
+class VelnorHttpMgrDelegate;
+class VelnorSdkDelegate;
+
+// What a login screen typed and chose, kept once the service accepted it.
+struct SVelnorLoginRecord {
+  std::string account;
+  std::string password;
+  bool isAutoLogin = false;
+  // The remember-password tick, on the screens that have one (their saved
+  // entry carries it instead of the auto-login flag).
+  std::optional<bool> isSavePassword;
+};
+
+// The input checks and the stored login shared by every login screen.
+class VelnorLoginInput {
+ public:
+  static constexpr char kEmpty[] = "账号或密码不能为空";
+  static constexpr char kBadAccount[] =
+      "账号由4-32位字母，数字，下划线组成，首位为字母或数字，也支持邮箱格式";
+  static constexpr char kBadPassword[] = "密码由6-32位字母，数字，下划线组成，字母区分大小写";
+
+  // The alert text for what was typed; empty when it may be sent.
+  static std::string check(const std::string& account, const std::string& password);
+  // Written only after a successful login: the account as the last one, the
+  // switches, the password (kept only while a switch keeps passwords), the
+  // account's saved entry (name, time, flags and that same password) and one
+  // more login on this device.
+  static void store(const SVelnorLoginRecord& record);
+};
+
+// A login a screen sends: what was typed is kept for the store after the
+// service accepted it.
+class VelnorLoginRequest {
+ public:
+  // Checks what was typed (a plain alert names what is wrong; nothing is
+  // sent) and sends the login to the receiver. False when nothing was sent.
+  bool send(const std::string& account, const std::string& password, VelnorHttpMgrDelegate* receiver);
+  // The login was accepted: VelnorLoginInput::store with the screen's ticks.
+  void store(bool isAutoLogin, std::optional<bool> isSavePassword);
+  // Tells the game: velnorSDK_LoginBack(YES, the reply's id, name and token, from).
+  static void report(VelnorSdkDelegate* game, const VelnorInfo& reply, void* from);
+
+ private:
+  std::string m_account;
+  std::string m_password;
+};

@@ -1,0 +1,87 @@
+#include "account_kit/screens/VelnorAlertLoginController.h"
+
+#include <gtest/gtest.h>
+
+#include "account_kit/screens/VelnorFindController.h"
+#include "account_kit/screens/VelnorLoginScreens.h"
+#include "account_kit/screens/tests/ScreenFixture.h"
+
+namespace {
+
+class AlertLogin : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    Handshake();
+    m_alert = std::make_shared<VelnorAlertLoginController>();
+    Show(m_alert, VelnorNavigationController::kPopup);
+  }
+  std::shared_ptr<VelnorAlertLoginController> m_alert;
+};
+
+TEST_F(AlertLogin, TheKitEntryOpensItAsAPopUpCard) {
+  m_alert->closeAction();
+  m_presenter.events.clear();
+  SVelnorLoginScreen screen;
+  screen.isAlertLogin = true;
+  screen.delegate = &m_game;
+  screen.isAutoClose = true;
+  ASSERT_TRUE(VelnorLoginScreens::present(screen));
+  const auto& stack = VelnorNavigationController::presented().back();
+  EXPECT_EQ(stack->style(), VelnorNavigationController::kPopup);
+  auto* alert = dynamic_cast<VelnorAlertLoginController*>(stack->topViewController());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->delegate, &m_game);
+  EXPECT_TRUE(alert->isAutoClose);
+}
+
+TEST_F(AlertLogin, CloseHandsTheGameBackAndTakesTheCardAway) {
+  m_alert->closeAction();
+  EXPECT_EQ(m_game.backs, (std::vector<bool>{false}));
+  EXPECT_EQ(m_presenter.events,
+            (std::vector<std::string>{"present VelnorAlertLoginController", "BackGame",
+                                      "dismiss VelnorAlertLoginController"}));
+}
+
+TEST_F(AlertLogin, ASuccessfulLoginReportsThenClosesTheCard) {
+  m_alert->nameTF.text = "player_01";
+  m_alert->passwordTF.text = "Secret_88";
+  m_alert->loginAction();
+  ASSERT_TRUE(PumpUntil([&] { return !m_game.logins.empty(); }));
+  EXPECT_EQ(m_presenter.events,
+            (std::vector<std::string>{"present VelnorAlertLoginController", "LoginBack",
+                                      "dismiss VelnorAlertLoginController"}));
+}
+
+TEST_F(AlertLogin, RecoveryOpensOverTheGameWithTheTypedAccount) {
+  Type(*m_alert, m_alert->nameTF, "player_01");
+  m_alert->findAction();
+  ASSERT_EQ(VelnorNavigationController::presented().size(), 2u);
+  auto* find = dynamic_cast<VelnorFindController*>(VelnorNavigationController::presented()[1]->topViewController());
+  ASSERT_NE(find, nullptr);
+  EXPECT_TRUE(find->fromAlertLogin);
+  EXPECT_EQ(find->accountTF.text, "player_01");
+  EXPECT_EQ(find->delegate, &m_game);
+  // The card stays underneath.
+  EXPECT_TRUE(VelnorNavigationController::presented()[0]->isPresented());
+}
+
+TEST_F(AlertLogin, RegistrationOpensOverTheGameWhenItsScreenIsThere) {
+  m_alert->registAction();
+  EXPECT_EQ(VelnorNavigationController::presented().size(), 1u);  // no registration screen yet
+
+  VelnorRegistrationScreens::setRegist2Maker(
+      [](const SVelnorRegistration& args) { return std::make_shared<CStandInScreen>(args); });
+  m_alert->isAutoClose = true;
+  m_alert->bgImage = "game_bg";
+  m_alert->registAction();
+  ASSERT_EQ(VelnorNavigationController::presented().size(), 2u);
+  auto* regist = dynamic_cast<CStandInScreen*>(VelnorNavigationController::presented()[1]->topViewController());
+  ASSERT_NE(regist, nullptr);
+  EXPECT_TRUE(regist->args.fromAlertLogin);
+  EXPECT_TRUE(regist->args.isAutoClose);
+  EXPECT_EQ(regist->args.bgImage, "game_bg");
+  EXPECT_EQ(regist->args.delegate, &m_game);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// What the alert login and the full-screen login share: the handshake on
+// appearing, the input checks, the login and what it stores, the drop-down
+// and the keyboard.
+#include <gtest/gtest.h>
+
+#include "account_kit/screens/VelnorAlertLoginController.h"
+#include "account_kit/screens/VelnorLogin2Controller.h"
+#include "account_kit/screens/VelnorLoginInput.h"
+#include "account_kit/screens/tests/ScreenFixture.h"
+
+namespace {
+
+enum EForm { kAlert, kFullScreen };
+
+class LoginForm : public ScreenFixture, public testing::WithParamInterface<EForm> {
+ protected:
+  std::shared_ptr<VelnorLoginFormController> Open() {
+    std::shared_ptr<VelnorLoginFormController> form;
+    if (GetParam() == kAlert)
+      form = std::make_shared<VelnorAlertLoginController>();
+    else
+      form = std::make_shared<VelnorLogin2Controller>();
+    Show(form, GetParam() == kAlert ? VelnorNavigationController::kPopup
+                                    : VelnorNavigationController::kFullScreen);
+    return form;
+  }
+  bool AwaitLogin() {
+    return PumpUntil([&] { return !m_game.logins.empty(); });
+  }
+  void LogsIn(bool autoTick);
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoginForm, testing::Values(kAlert, kFullScreen),
+                         [](const auto& info) { return info.param == kAlert ? "Alert" : "FullScreen"; });
+
+TEST_P(LoginForm, MissingKeysBlockInputUntilTheHandshakeAnswers) {
+  auto form = Open();
+  EXPECT_TRUE(form->isLoadingShown());
+  EXPECT_EQ(form->loadingText(), "初始化...");
+  EXPECT_FALSE(form->userInteractionEnabled);
+  EXPECT_TRUE(form->isRequesting);
+  ASSERT_TRUE(PumpUntil([&] { return !form->isRequesting; }));
+  EXPECT_TRUE(VelnorUtil::hasHandshakeKeys());
+  EXPECT_TRUE(form->userInteractionEnabled);
+  EXPECT_FALSE(form->isLoadingShown());
+  EXPECT_TRUE(m_presenter.alerts.empty());
+  // With the keys at hand a screen asks for none.
+  Open();
+  Settle();
+  EXPECT_EQ(Sent("handshake"), 1u);
+}
+
+TEST_P(LoginForm, EachInputCheckShowsItsTextAndNothingIsSentOrStored) {
+  Handshake();
+  struct SCase {
+    const char* account;
+    const char* password;
+    const char* text;
+  };
+  const SCase cases[] = {
+      {"", "Secret_88", VelnorLoginInput::kEmpty},
+      {"player_01", "", VelnorLoginInput::kEmpty},
+      {"Player_01", "Secret_88", VelnorLoginInput::kBadAccount},
+      {"pl1", "Secret_88", VelnorLoginInput::kBadAccount},
+      {"player_01", "Sec_8", VelnorLoginInput::kBadPassword},
+      {"player_01", "Secret 88", VelnorLoginInput::kBadPassword},
+  };
+  auto form = Open();
+  for (const SCase& c : cases) {
+    m_presenter.alerts.clear();
+    form->nameTF.text = c.account;
+    form->passwordTF.text = c.password;
+    form->loginAction();
+    EXPECT_EQ(m_presenter.alertTexts(), std::vector<std::string>{c.text}) << c.account << " " << c.password;
+    EXPECT_FALSE(form->isRequesting);
+  }
+  Settle();
+  EXPECT_EQ(Sent("login"), 0u);
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
+  EXPECT_TRUE(VelnorUtil::getAllAccount().empty());
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 0);
+}
+
+// The login reaches the game on the pumped main queue; only then are the
+// account, its entry and the count stored, the password only while the
+// auto-login tick keeps it.
+void LoginForm::LogsIn(bool autoTick) {
+  Handshake();
+  auto form = Open();
+  ASSERT_TRUE(form->isAutoLogin);  // no login on this device yet
+  if (!autoTick) form->autoAction();  // stored at once
+  form->nameTF.text = "player_01";
+  form->passwordTF.text = "Secret_88";
+  form->loginAction();
+  EXPECT_EQ(form->loadingText(), "登录中...");
+  EXPECT_FALSE(form->userInteractionEnabled);
+  ASSERT_TRUE(m_server.WaitForRequests("login", 1));
+  Settle();
+  ASSERT_EQ(m_game.logins.size(), 1u);
+
+  const CRecordingGame::SLogin& login = m_game.logins[0];
+  EXPECT_TRUE(login.success);
+  EXPECT_EQ(login.passId, "1000");
+  EXPECT_EQ(login.accountName, "player_01");
+  EXPECT_EQ(login.token, m_server.TokenOf("player_01"));
+  EXPECT_EQ(login.from, form.get());
+  EXPECT_FALSE(form->isRequesting);
+  EXPECT_FALSE(form->isLoadingShown());
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");
+  EXPECT_EQ(VelnorUtil::getIsAutoLogin(), autoTick);
+  EXPECT_FALSE(VelnorUtil::getIsSavePassword());  // this form has no such tick
+  EXPECT_EQ(VelnorUtil::getPassword(), autoTick ? "Secret_88" : "");
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 1);
+  const auto accounts = VelnorUtil::getAllAccount();
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(accounts[0].name, "player_01");
+  EXPECT_EQ(accounts[0].listTime, 1700000000.0);
+  EXPECT_EQ(accounts[0].isAutoLogin, autoTick);
+  EXPECT_EQ(VelnorUtil::decryptPassword(accounts[0].password), autoTick ? "Secret_88" : "");
+}
+
+TEST_P(LoginForm, ASuccessfulLoginWithTheAutoTickKeepsThePassword) { LogsIn(true); }
+
+TEST_P(LoginForm, ASuccessfulLoginWithoutTheAutoTickKeepsNoPassword) { LogsIn(false); }
+
+// Until the reply is in, nothing reaches the game and nothing is stored.
+TEST_P(LoginForm, TheLoginWaitsForThePumpedReply) {
+  Handshake();
+  m_server.Script("login", {0, "", 200});
+  auto form = Open();
+  form->nameTF.text = "player_01";
+  form->passwordTF.text = "Secret_88";
+  form->loginAction();
+  ASSERT_TRUE(m_server.WaitForRequests("login", 1));
+  VelnorHttpClient::shared().waitForRequests();
+  EXPECT_TRUE(m_game.logins.empty());
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
+  EXPECT_TRUE(form->isRequesting);
+  VelnorMainQueue::shared().pump();
+  EXPECT_EQ(m_game.logins.size(), 1u);
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");
+}
+
+TEST_P(LoginForm, AFailedLoginShowsTheReasonForTwoSecondsAndStoresNothing) {
+  Handshake();
+  auto form = Open();
+  form->nameTF.text = "player_01";
+  form->passwordTF.text = "Wrong_pass";
+  form->loginAction();
+  ASSERT_TRUE(PumpUntil([&] { return !form->isRequesting; }));
+  EXPECT_TRUE(form->isInfoShown());
+  EXPECT_EQ(form->infoText(), "403");
+  EXPECT_TRUE(form->userInteractionEnabled);
+  EXPECT_EQ(form->nameTF.text, "player_01");
+  Advance(2.0);
+  EXPECT_FALSE(form->isInfoShown());
+  EXPECT_TRUE(m_game.logins.empty());
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
+  EXPECT_TRUE(VelnorUtil::getAllAccount().empty());
+}
+
+// Expired keys: the failure shows and the keys are fetched once; a 417 that
+// answers that handshake only shows its failure.
+TEST_P(LoginForm, ExpiredKeysAreFetchedOnceWithoutALoop) {
+  Handshake();
+  auto form = Open();
+  m_server.ExpireKeys();
+  form->nameTF.text = "player_01";
+  form->passwordTF.text = "Secret_88";
+  form->loginAction();
+  ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == 2 && !form->isRequesting; }));
+  EXPECT_EQ(form->infoText(), "密钥已过期，请退出重新登陆");
+  EXPECT_TRUE(VelnorUtil::hasHandshakeKeys());
+
+  m_server.ExpireKeys();
+  m_server.Script("handshake", {417, "{\"status\":417,\"msg\":\"握手失败\"}"});
+  form->loginAction();
+  ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == 3 && !form->isRequesting; }));
+  Settle();
+  EXPECT_EQ(form->infoText(), "握手失败，请退出重新登陆");
+  EXPECT_EQ(Sent("handshake"), 3u);
+  EXPECT_EQ(Sent("login"), 2u);
+  EXPECT_TRUE(m_game.logins.empty());
+}
+
+TEST_P(LoginForm, TheDropDownListsTheSavedAccountsAndAPickFillsTheForm) {
+  Handshake();
+  auto form = Open();
+  form->downAction();
+  EXPECT_TRUE(form->ddList.hidden);  // nothing saved: nothing to list
+
+  VelnorUtil::saveIsAutoLogin(true);
+  SaveAccount("older_01", 100, true, "Older_pass");
+  VelnorUtil::saveIsAutoLogin(false);
+  SaveAccount("newer_01", 200, false, "Newer_pass");
+  form->downAction();
+  ASSERT_FALSE(form->ddList.hidden);
+  EXPECT_EQ(form->ddList.frame.height, 180);
+  EXPECT_EQ(form->ddList.frame.x, form->nameTF.frame.x + 10);
+  EXPECT_EQ(form->ddList.rowText(0), "newer_01");
+  Type(*form, form->passwordTF, "x");
+  EXPECT_TRUE(form->ddList.hidden);  // any typing hides it
+
+  form->downAction();
+  form->ddList.didSelectRow(1);
+  EXPECT_TRUE(form->ddList.hidden);
+  EXPECT_EQ(form->nameTF.text, "older_01");
+  EXPECT_EQ(form->passwordTF.text, "Older_pass");
+  EXPECT_TRUE(form->isAutoLogin);
+  EXPECT_EQ(form->autoButtonImage(), "VelnorSdkRes.bundle/velnorSDK_login_gou_yes");
+  form->downAction();
+  form->ddList.didSelectRow(0);
+  EXPECT_EQ(form->nameTF.text, "newer_01");
+  EXPECT_EQ(form->passwordTF.text, "");  // its password was not kept
+  EXPECT_FALSE(form->isAutoLogin);
+  EXPECT_EQ(form->autoButtonImage(), "VelnorSdkRes.bundle/velnorSDK_login_gou_no");
+}
+
+TEST_P(LoginForm, ReturnGoesToThePasswordAndThereLogsIn) {
+  Handshake();
+  auto form = Open();
+  Type(*form, form->nameTF, "player_01");
+  form->nextOnKeyboard(form->nameTF);
+  EXPECT_TRUE(form->passwordTF.isFirstResponder);
+  EXPECT_FALSE(form->nameTF.isFirstResponder);
+  Type(*form, form->passwordTF, "Secret_88");
+  form->nextOnKeyboard(form->passwordTF);
+  EXPECT_TRUE(form->isRequesting);
+  ASSERT_TRUE(AwaitLogin());
+}
+
+TEST_P(LoginForm, TheAutoTickFollowsTheStoredSwitchOnceSomeoneLoggedIn) {
+  Handshake();
+  VelnorUtil::loginTimesPlus();
+  EXPECT_FALSE(Open()->isAutoLogin);
+  VelnorUtil::saveIsAutoLogin(true);
+  EXPECT_TRUE(Open()->isAutoLogin);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "account_kit/screens/VelnorNavigationController.h"
+
+#include <gtest/gtest.h>
+
+#include "account_kit/VelnorSdk.h"
+#include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/screens/tests/ScreenFixture.h"
+
+namespace {
+
+// A screen that counts its life-cycle calls.
+class CCountingScreen : public VelnorBaseController {
+ public:
+  explicit CCountingScreen(std::string name = "CCountingScreen") : VelnorBaseController(std::move(name)) {}
+  ~CCountingScreen() override {
+    if (destroyed) *destroyed = true;
+  }
+  void viewDidLoad() override { ++loads; }
+  void viewWillAppear() override {
+    VelnorBaseController::viewWillAppear();
+    ++appearances;
+  }
+  int loads = 0;
+  int appearances = 0;
+  bool* destroyed = nullptr;
+};
+
+using Navigation = ScreenFixture;
+
+TEST_F(Navigation, ScreensLoadOnceAndAppearEachTimeTheyComeOnTop) {
+  auto root = std::make_shared<CCountingScreen>("Root");
+  auto second = std::make_shared<CCountingScreen>();
+  auto third = std::make_shared<CCountingScreen>();
+  auto navigation = Show(root);
+  EXPECT_EQ(m_presenter.events, (std::vector<std::string>{"present Root"}));
+  navigation->pushViewController(second, true);
+  navigation->pushViewController(third, true);
+  EXPECT_EQ(navigation->topViewController(), third.get());
+  EXPECT_EQ(third->navigationController(), navigation.get());
+
+  navigation->popToViewController(root.get(), true);
+  EXPECT_EQ(navigation->viewControllers().size(), 1u);
+  EXPECT_EQ(root->loads, 1);
+  EXPECT_EQ(root->appearances, 2);
+  EXPECT_EQ(second->appearances, 1);
+  EXPECT_FALSE(navigation->popViewControllerAnimated(true));  // the root stays
+  // Popping to a screen that is not in the stack changes nothing.
+  navigation->pushViewController(second, true);
+  navigation->popToViewController(third.get(), true);
+  EXPECT_EQ(navigation->topViewController(), second.get());
+}
+
+// A screen may pop or dismiss its own stack and go on with what it was doing:
+// it lives until the main queue is pumped.
+TEST_F(Navigation, PoppedAndDismissedScreensLiveUntilTheNextPump) {
+  bool poppedGone = false;
+  bool rootGone = false;
+  {
+    auto root = std::make_shared<CCountingScreen>("Root");
+    root->destroyed = &rootGone;
+    auto pushed = std::make_shared<CCountingScreen>();
+    pushed->destroyed = &poppedGone;
+    auto navigation = Show(root);
+    navigation->pushViewController(pushed, true);
+    navigation->popViewControllerAnimated(true);
+    navigation->dismissViewControllerAnimated(false);
+    EXPECT_FALSE(navigation->isPresented());
+    EXPECT_TRUE(VelnorNavigationController::presented().empty());
+  }
+  EXPECT_FALSE(poppedGone);
+  EXPECT_FALSE(rootGone);
+  VelnorMainQueue::shared().pump();
+  EXPECT_TRUE(poppedGone);
+  EXPECT_TRUE(rootGone);
+  EXPECT_EQ(m_presenter.events, (std::vector<std::string>{"present Root", "dismiss Root"}));
+}
+
+TEST_F(Navigation, AHostWithoutKitScreensKeepsNothing) {
+  m_presenter.hasScreens = false;
+  auto navigation = std::make_shared<VelnorNavigationController>(std::make_shared<CCountingScreen>());
+  EXPECT_FALSE(VelnorNavigationController::present(navigation, true));
+  EXPECT_TRUE(VelnorNavigationController::presented().empty());
+}
+
+TEST_F(Navigation, RotationAnswersFollowTheScreenStatus) {
+  using N = VelnorNavigationController;
+  struct SCase {
+    int status;
+    bool rotates;
+    std::vector<int> accepted;
+  };
+  const SCase cases[] = {
+      {1, false, {N::kPortrait}},
+      {2, true, {N::kLandscapeRight, N::kLandscapeLeft}},
+      {0, true, {N::kPortrait, N::kPortraitUpsideDown, N::kLandscapeRight, N::kLandscapeLeft}},
+  };
+  for (const SCase& c : cases) {
+    VelnorSdkConfig::defaultSdkConfig().screenStatus = c.status;
+    EXPECT_EQ(N::shouldAutorotate(), c.rotates) << c.status;
+    std::vector<int> accepted;
+    for (int o = 0; o <= 5; ++o)
+      if (N::shouldAutorotateToInterfaceOrientation(o)) accepted.push_back(o);
+    EXPECT_EQ(accepted, c.accepted) << c.status;
+  }
+}
+
+TEST_F(Navigation, TheBackButtonIsSmallerOnAWideView) {
+  struct SCase {
+    float width;
+    float buttonWidth, buttonHeight;
+  };
+  for (const SCase c : {SCase{480, 72, 30}, SCase{320, 74, 38}, SCase{1024, 72, 30}}) {
+    auto screen = std::make_shared<CCountingScreen>();
+    auto navigation = Show(screen);
+    navigation->setViewSize(c.width, c.width == 320 ? 480 : 320);
+    EXPECT_TRUE(screen->backButton().shown);
+    EXPECT_EQ(screen->backButton().width, c.buttonWidth) << c.width;
+    EXPECT_EQ(screen->backButton().height, c.buttonHeight) << c.width;
+    EXPECT_EQ(screen->backButton().image, "VelnorSdkRes.bundle/velnorSDK_game_center_back");
+    navigation->dismissViewControllerAnimated(false);
+  }
+}
+
+TEST_F(Navigation, BackClosesTheStackAndHandsTheGameBackWithTheMenuOnlyWhenAskedFor) {
+  m_presenter.window = {true, 480, 320, 0, 3};
+  auto screen = std::make_shared<CCountingScreen>("Root");
+  Show(screen)->pushViewController(std::make_shared<CCountingScreen>(), true);
+  screen->backAction();
+  EXPECT_TRUE(VelnorNavigationController::presented().empty());
+  EXPECT_EQ(m_game.backs, (std::vector<bool>{false}));
+  EXPECT_TRUE(m_presenter.views.empty());  // the floating menu was never asked for
+
+  VelnorSdk::shareVelnorSdk().velnorSDK_ShowMenu("player_01", 1, "", "", &m_game);
+  VelnorSdk::shareVelnorSdk().velnorSDK_HiddenMenu();
+  auto again = std::make_shared<CCountingScreen>("Root");
+  Show(again);
+  again->backAction(true);
+  EXPECT_EQ(m_game.backs, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(m_presenter.hidden[201]);  // the menu button is back
+  VelnorSdkConfig::defaultSdkConfig().showMenu = false;
+}
+
+TEST_F(Navigation, TheTextBoxShowsTwoSecondsAndANewerTextTakesTheSameBox) {
+  auto screen = std::make_shared<CCountingScreen>();
+  Show(screen);
+  screen->showCustomLoading("first");
+  Advance(1.5);
+  EXPECT_TRUE(screen->isInfoShown());
+  screen->showCustomLoading("second");
+  EXPECT_EQ(screen->infoText(), "second");
+  Advance(1.5);
+  EXPECT_TRUE(screen->isInfoShown());  // the newer text has its own 2 s
+  Advance(0.5);
+  EXPECT_FALSE(screen->isInfoShown());
+}
+
+TEST_F(Navigation, LoadingBoxesComeAndGo) {
+  auto screen = std::make_shared<CCountingScreen>();
+  Show(screen);
+  screen->showLoading("请稍候");
+  EXPECT_TRUE(screen->isLoadingShown());
+  EXPECT_EQ(screen->loadingText(), "请稍候");
+  screen->hiddenLoading();
+  EXPECT_FALSE(screen->isLoadingShown());
+  screen->showLoadingInWindow();
+  EXPECT_TRUE(screen->isLoadingInWindowShown());
+  screen->hiddenLoadingInWindow();
+  EXPECT_FALSE(screen->isLoadingInWindowShown());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Stop "kit login": the client starts on the sample's kit resources, whose
+// configuration names the local account kit service. After the start button
+// the kit's own full-screen login shows; once its key handshake is answered
+// the player types the kit account, taps 登录 and plays on to the first map,
+// signed in at the login server with the token the kit service issued.
+#include "game/dialogs/login/CSmUIKitLogin.h"
+#include "game/ui/CSmEditBox.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadInput.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/tree/SampleKit.h"
+
+namespace {
+
+CSmUIKitLogin* KitView() { return GetUI() != nullptr ? &GetUI()->m_UIKitLogin : nullptr; }
+
+gx::GxNode* Field(const char* name) {
+  CSmEditBox* box = KitView() != nullptr ? KitView()->GetTextInput(name) : nullptr;
+  return box != nullptr ? box->GetEdit() : nullptr;
+}
+
+gx::GxNode* LoginButton() { return KitView() != nullptr ? KitView()->GetMenuItem("bt_kit_login") : nullptr; }
+
+// The kit view with its loading box gone: the handshake was answered.
+bool KitViewReady() {
+  CSmUIXMLBase* loading = KitView()->GetWindow("kit_loading");
+  return loading != nullptr && !loading->isVisible() && !road::WaitingShows();
+}
+
+std::vector<SRoadStep> SignIn() {
+  return {{"kit login", [] { return KitView() != nullptr && road::Shows(*KitView()); }, KitViewReady,
+           [](CRoadPlayer& player) {
+             player.QueueTyping([] { return Field("edit_kit_name"); }, sample::kit::kAccount);
+             player.QueueTyping([] { return Field("edit_kit_psw"); }, sample::kit::kPassword);
+             player.Queue([&player] {
+               if (road::IsKeyboardBusy()) return false;
+               player.TakePicture("kit account typed");
+               return true;
+             });
+             player.QueueTap(LoginButton);
+           }}};
+}
+
+// The stop ends on the first map.
+std::vector<SRoadStep> NoFurtherSteps() { return {}; }
+
+const bool kRegistered = RegisterRoadStop({"kit login", "signs in on the account kit's own login screen",
+                                           &NoFurtherSteps, sample::kit::kResources, &SignIn});
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "tools/sample/servers/SampleKitService.h"
+
+#include "tools/sample/tree/SampleKit.h"
+
+std::unique_ptr<kittest::CKitTestServer> SampleKitService(uint16_t port) {
+  using namespace sample::kit;
+  auto service = std::make_unique<kittest::CKitTestServer>(
+      kittest::SKitSettings{kAppKey, kGameId, kRemark, kAesIv, kSignKey}, port);
+  service->AddAccount(kAccount, kPassword);
+  return service;
+}

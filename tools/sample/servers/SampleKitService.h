@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "account_kit/tests/support/KitTestServer.h"
+
+// The account kit's service of the sample world on 127.0.0.1:port (0: an
+// ephemeral port), with the sample deployment's keys and the kit account
+// "orlyx" / "orlyx1". Throws std::runtime_error when the port cannot be had.
+std::unique_ptr<kittest::CKitTestServer> SampleKitService(uint16_t port);

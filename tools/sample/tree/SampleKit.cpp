@@ -1,0 +1,148 @@
+#include "tools/sample/tree/SampleKit.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleWeb.h"
+
+using namespace sample;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAtlasSize = 256;
+constexpr char kAtlasImage[] = "ui_kit.png";
+constexpr char kImageset[] = "ui_kit_set";
+constexpr char kLayout[] = "ui_kit_login.layout";
+
+// The kit's pictures under their own names, and two of the view's: a row of
+// the drop-down and the panel of the loading and text boxes.
+constexpr SAtlasImage kAtlas[] = {
+    {"velnorSDK_login_bg", 0, 0, 64, 64, SAtlasImage::kPanel, {18, 58, 74, 255}, {24, 70, 88, 255}},
+    {"velnorSDK_login_logo", 64, 0, 128, 48, SAtlasImage::kPanel, {230, 120, 30, 255}, {255, 230, 160, 255}},
+    {"velnorSDK_login_tf_bg", 0, 64, 64, 32, SAtlasImage::kPanel, {240, 244, 248, 255}, {120, 150, 170, 255}},
+    {"velnorSDK_login_name", 64, 64, 32, 32, SAtlasImage::kEllipse, {70, 130, 200, 255}, {70, 130, 200, 255}},
+    {"velnorSDK_login_password", 96, 64, 32, 32, SAtlasImage::kEllipse, {200, 90, 70, 255}, {200, 90, 70, 255}},
+    {"velnorSDK_login_down", 128, 64, 32, 32, SAtlasImage::kPanel, {90, 100, 110, 255}, {200, 210, 220, 255}},
+    {"velnorSDK_login_gou_yes", 160, 64, 32, 32, SAtlasImage::kPanel, {60, 180, 80, 255}, {240, 250, 240, 255}},
+    {"velnorSDK_login_gou_no", 192, 64, 32, 32, SAtlasImage::kPanel, {40, 60, 70, 255}, {240, 250, 240, 255}},
+    {"velnorSDK_login_loginbg", 0, 96, 96, 32, SAtlasImage::kPanel, {240, 140, 20, 255}, {255, 220, 150, 255}},
+    {"velnorSDK_login_back", 96, 96, 48, 32, SAtlasImage::kPanel, {60, 70, 80, 255}, {200, 210, 220, 255}},
+    {"kit_row", 0, 128, 160, 30, SAtlasImage::kPanel, {250, 250, 250, 255}, {0, 0, 0, 255}},
+    {"kit_box", 160, 128, 64, 64, SAtlasImage::kPanel, {20, 20, 24, 220}, {200, 200, 200, 255}},
+};
+
+std::string Image(const char* name) { return "set:" + std::string(kImageset) + " image:" + name; }
+
+SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Image(image)}}, {}};
+}
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const char* image, const std::string& text) {
+  return {"WindowsLook/ImageButton",
+          name,
+          {l, t, r, b},
+          {{"NormalImage", Image(image)},
+           {"PushedImage", Image(image)},
+           {"Text", text},
+           {"Font", "2_Big"},
+           {"NormalTextColour", "FFFFFFFF"},
+           {"PushedTextColour", "FFFFF0C0"}},
+          {}};
+}
+
+SWindow Panel(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
+  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}, {"Image", Image("kit_box")}},
+          std::move(children)};
+}
+
+// The full-screen login: background, logo, back button, the account field
+// with its icon and drop-down button, the password field, the auto-login
+// tick, the login button, the drop-down's five rows under the account field
+// and the loading and text boxes over everything.
+std::string KitLoginLayout() {
+  std::vector<SWindow> windows;
+  windows.push_back(Picture("pic_kit_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
+  windows.push_back(Picture("pic_kit_logo", 352, 64, 608, 160, "velnorSDK_login_logo"));
+  windows.push_back(Button("bt_kit_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
+  windows.push_back(Picture("pic_kit_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
+  windows.push_back(Picture("pic_kit_name", 308, 209, 340, 241, "velnorSDK_login_name"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_name", {350, 205, 600, 245}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(Button("bt_kit_down", 616, 209, 648, 241, "velnorSDK_login_down", ""));
+  windows.push_back(Picture("pic_kit_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
+  windows.push_back(Picture("pic_kit_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_psw", {350, 275, 650, 315}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(Button("bt_kit_auto", 300, 340, 332, 372, "velnorSDK_login_gou_yes", ""));
+  windows.push_back(Label("lab_kit_auto", 340, 340, 560, 372, "自动登录", "3_Mid", "LeftAligned"));
+  windows.push_back(Button("bt_kit_login", 390, 410, 570, 466, "velnorSDK_login_loginbg", "登录"));
+  std::vector<SWindow> rows;
+  for (int i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i);
+    rows.push_back(Button("bt_kit_row" + n, 0, 30 * i, 160, 30 * i + 30, "kit_row", ""));
+    SWindow text = Label("lab_kit_row" + n, 8, 30 * i, 160, 30 * i + 30, "", "3_Mid", "LeftAligned");
+    text.m_Properties.back().second = "tl:FF000000 tr:FF000000 bl:FF000000 br:FF000000";
+    rows.push_back(std::move(text));
+  }
+  windows.push_back({"WindowsLook/StaticWindow", "kit_list", {360, 245, 520, 425}, {{"InheritsAlpha", "True"}},
+                     std::move(rows)});
+  windows.push_back(Panel("kit_loading", 330, 250, 630, 370, {Label("lab_kit_loading", 0, 40, 300, 80, "")}));
+  windows.push_back(Panel("kit_info", 230, 500, 730, 560, {Label("lab_kit_info", 0, 10, 500, 50, "")}));
+  SWindow screen{"WindowsLook/StaticWindow", "kit_login_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 std::move(windows)};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
+}  // namespace
+
+std::string sample::kit::ServiceUrl(const SSamplePorts& ports) {
+  return "http://127.0.0.1:" + std::to_string(ports.m_nKit) + "/";
+}
+
+void WriteSampleKitView(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kit::kImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(std::string(kLayoutFolder) + kLayout, KitLoginLayout());
+}
+
+bool WriteSampleKitResources(const std::string& root, const SSamplePorts& ports) {
+  const fs::path from = fs::path(root) / kSampleResources;
+  const fs::path to = fs::path(root) / kit::kResources;
+  const fs::path config = "Images/client_cfg.xml";
+  std::error_code error;
+  fs::remove_all(to, error);
+  for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    const fs::path relative = it->path().lexically_relative(from);
+    if (it->is_directory()) {
+      fs::create_directories(to / relative, error);
+    } else if (relative != config) {
+      // Linked where the file system allows it, else copied.
+      fs::create_hard_link(it->path(), to / relative, error);
+      if (error) fs::copy_file(it->path(), to / relative, error);
+    }
+    if (error) break;
+  }
+  if (error) {
+    std::fprintf(stderr, "sample tree: cannot write %s: %s\n", to.c_str(), error.message().c_str());
+    return false;
+  }
+  const std::string service = kit::ServiceUrl(ports);
+  std::vector<std::pair<const char*, std::string>> entries = SampleClientConfig(ports);
+  entries.insert(entries.end(), {{"VelnorAccountUrl", service + "api/"},
+                                 {"VelnorRegisterUrl", service + "reg"},
+                                 {"VelnorPayUrl", service + "pay/"},
+                                 {"VelnorConfigUrl", service + "cfg"},
+                                 {"VelnorRegisterSignKey", kit::kSignKey},
+                                 {"VelnorRegisterPlatformKey", kit::kPlatformKey},
+                                 {"VelnorTripleDesKey", kit::kTripleDesKey},
+                                 {"VelnorAesIv", kit::kAesIv}});
+  CSampleWriter resources(to.string() + "/");
+  resources.Write(config.string(), PropertyList(entries));
+  return resources.Ok();
+}
