@@ -35,21 +35,11 @@ void ExpectReadable(const SmGUIWndBase& window, int& windows) {
   for (const SmGUIWndBase& child : window.m_ChildList) ExpectReadable(child, windows);
 }
 
-// The parser scales the layouts' areas by the director's content scale, and so
-// makes a director: it ends with the test, or a later test's stage would find
-// one without a view.
-class SampleDialogReaders : public testing::Test {
- protected:
-  void TearDown() override {
-    gx::gxSetBundleFolder("");
-    gx::GxPoolManager::sharedPoolManager()->pop();
-    gx::GxTestStage::endDirector();
-  }
-};
-
 }  // namespace
 
-TEST_F(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
+TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
+  gx::GxTestStage stage(960, 640);  // pictures load into a live context, as the other tests' do
+  ASSERT_TRUE(stage.isOpen());
   TempFolder tree;
   ASSERT_TRUE(WriteSampleTree(tree.path(), SSamplePorts{41011, 41012}));
   gx::gxSetDataFolder(SampleDataFolder().path());
@@ -66,4 +56,6 @@ TEST_F(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
     ExpectReadable(parser->GetRootWnd(), windows);
     EXPECT_GT(windows, 10);
   }
+  gx::gxSetBundleFolder("");
+  gx::GxPoolManager::sharedPoolManager()->pop();
 }
