@@ -28,8 +28,15 @@ class CFixedEnvironment : public VelnorEnvironment {
   std::int64_t now() override { return 1700000000; }
   int random(int, int) override { return draw; }
   std::string ipAddress() override { return ip; }
+  // The bytes seed, seed + 1, … (wrapping).
+  std::string randomBytes(int count) override {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(byteSeed + i));
+    return bytes;
+  }
 
   int draw = 7;
+  int byteSeed = 0;
   std::string ip = "192.0.2.7";
 };
 
