@@ -2,6 +2,9 @@
 
 #include "account_kit/screens/VelnorAnimationController.h"
 #include "account_kit/screens/VelnorLoginScreens.h"
+#include "account_kit/screens/VelnorNavigationController.h"
+#include "account_kit/screens/VelnorPayController.h"
+#include "account_kit/screens/VelnorRegistrationScreens.h"
 #include "gx/base/GxObject.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
@@ -65,8 +68,16 @@ void VelnorPresenter::dismissScreens(VelnorNavigationController&, bool) {}
 bool VelnorPresenter::presentLogin(const SVelnorLoginScreen& screen) {
   return VelnorLoginScreens::present(screen);
 }
-bool VelnorPresenter::presentRegister(VelnorSdkDelegate*, bool) { return false; }
-bool VelnorPresenter::presentPay(VelnorSdkDelegate*, const std::string&) { return false; }
+bool VelnorPresenter::presentRegister(VelnorSdkDelegate* delegate, bool isAutoClose) {
+  SVelnorRegistration args;
+  args.delegate = delegate;
+  args.isAutoClose = isAutoClose;
+  return VelnorNavigationController::present(
+      std::make_shared<VelnorNavigationController>(VelnorRegistrationScreens::makeRegist(args)), true);
+}
+bool VelnorPresenter::presentPay(VelnorSdkDelegate* delegate, const std::string& url) {
+  return VelnorPayController::present(delegate, url);
+}
 bool VelnorPresenter::presentWeb(VelnorSdkDelegate*, const std::string&) { return false; }
 bool VelnorPresenter::playLogoAnimation(VelnorSdkDelegate* delegate) {
   return VelnorAnimationController::present(delegate);
