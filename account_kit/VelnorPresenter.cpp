@@ -5,6 +5,7 @@
 #include "account_kit/screens/VelnorNavigationController.h"
 #include "account_kit/screens/VelnorPayController.h"
 #include "account_kit/screens/VelnorRegistrationScreens.h"
+#include "account_kit/screens/VelnorUserCentre.h"
 #include "gx/base/GxObject.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
@@ -86,7 +87,9 @@ bool VelnorPresenter::presentShareEditPage(const std::string&, const std::string
                                            const std::string&) {
   return false;
 }
-bool VelnorPresenter::presentUserCentre(VelnorSdkDelegate*, int, const std::string&) { return false; }
+bool VelnorPresenter::presentUserCentre(VelnorSdkDelegate* delegate, int tab, const std::string& payUrl) {
+  return VelnorUserCentre::present(delegate, tab, payUrl);
+}
 
 void VelnorPresenter::showActionSheet(const std::string& title, const std::string&,
                                       const std::vector<std::string>&, int,

@@ -85,8 +85,8 @@ class VelnorPresenter {
 
   // Kit screens: each returns false when it cannot be shown here. A login
   // screen ends with velnorSDK_LoginBack or velnorSDK_BackGame to its delegate.
-  // The default login, registration, payment page and logo animation are the
-  // kit's own screens, shown through presentScreens.
+  // The default login, registration, payment page, user centre and logo
+  // animation are the kit's own screens, shown through presentScreens.
   virtual bool presentLogin(const SVelnorLoginScreen& screen);
   virtual bool presentRegister(VelnorSdkDelegate* delegate, bool isAutoClose);
   virtual bool presentPay(VelnorSdkDelegate* delegate, const std::string& url);

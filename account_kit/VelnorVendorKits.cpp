@@ -33,6 +33,10 @@ void VelnorVendorKits::presentMessageComposer(const std::string&,
   if (done) done(kComposeFailed);
 }
 
+void VelnorVendorKits::presentMailComposer(const std::string&, std::function<void(EMailResult)> done) {
+  if (done) done(kMailFailed);
+}
+
 void VelnorVendorKits::authenticateGameCenter(
     std::function<void(const std::string&, const SVelnorLocalPlayer&)> done) {
   if (done) done("Game Center is not available on this platform", {});

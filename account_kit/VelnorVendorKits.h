@@ -51,6 +51,12 @@ class VelnorVendorKits {
   virtual void presentMessageComposer(const std::string& body,
                                       std::function<void(EComposerResult)> done);
 
+  // The mail composer: whether it exists and can send, and the composer with
+  // one recipient; done gets how it ended.
+  enum EMailResult { kMailCancelled, kMailSaved, kMailSent, kMailFailed };
+  virtual bool canSendMail() { return false; }
+  virtual void presentMailComposer(const std::string& recipient, std::function<void(EMailResult)> done);
+
   virtual bool gameCenterAvailable() { return false; }
   // Authenticates the local player; done gets an error text (empty on success).
   virtual void authenticateGameCenter(

@@ -23,8 +23,8 @@ class VelnorPayController : public VelnorBaseController {
 
   // The host's "返回": closes the page, velnorSDK_PayFinish, the floating menu.
   void leftBackAction();
-  void goBack() { webView.goBack(); }
-  void refresh();
+  void goBack() override { webView.goBack(); }
+  void refresh() override;
 
   // The web view's reports.
   void webViewDidStartLoad() { showLoading(); }

@@ -15,8 +15,8 @@ class VelnorWebController : public VelnorBaseController {
   VelnorWebController() : VelnorBaseController("VelnorWebController") {}
 
   void backAction() override;
-  void goBack() { webView.goBack(); }
-  void refresh() { webView.refresh(); }
+  void goBack() override { webView.goBack(); }
+  void refresh() override { webView.refresh(); }
 
   std::string url;
   VelnorWebView webView;
