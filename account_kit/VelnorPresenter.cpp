@@ -5,6 +5,7 @@
 #include "account_kit/screens/VelnorNavigationController.h"
 #include "account_kit/screens/VelnorPayController.h"
 #include "account_kit/screens/VelnorRegistrationScreens.h"
+#include "account_kit/screens/VelnorShareController.h"
 #include "account_kit/screens/VelnorUserCentre.h"
 #include "gx/base/GxObject.h"
 #include "gx/platform/GxFileUtils.h"
@@ -83,9 +84,17 @@ bool VelnorPresenter::presentWeb(VelnorSdkDelegate*, const std::string&) { retur
 bool VelnorPresenter::playLogoAnimation(VelnorSdkDelegate* delegate) {
   return VelnorAnimationController::present(delegate);
 }
-bool VelnorPresenter::presentShareEditPage(const std::string&, const std::string&, bool,
-                                           const std::string&) {
-  return false;
+bool VelnorPresenter::presentShareEditPage(const std::string& text, const std::string& image,
+                                           bool showImage, const std::string& background,
+                                           VelnorQQWeiboDelegate* delegate) {
+  return VelnorShareController::present(text, image, showImage, background, delegate);
+}
+
+void VelnorPresenter::showInputAlert(const std::string& title, const std::string&,
+                                     const std::vector<std::string>&,
+                                     std::function<void(int, const std::string&)> answer) {
+  gx::GxLog("account kit: no input alert on this platform (%s)", title.c_str());
+  if (answer) answer(0, "");
 }
 bool VelnorPresenter::presentUserCentre(VelnorSdkDelegate* delegate, int tab, const std::string& payUrl) {
   return VelnorUserCentre::present(delegate, tab, payUrl);

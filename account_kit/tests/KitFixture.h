@@ -54,6 +54,17 @@ class CRecordingPresenter : public VelnorPresenter {
     alerts.push_back({title, message, buttons, std::move(answer)});
   }
   void showCustomLoading(const std::string& text) override { loadings.push_back(text); }
+  struct SInputAlert {
+    std::string title, text;
+    std::vector<std::string> buttons;
+    std::function<void(int, const std::string&)> answer;
+  };
+  void showInputAlert(const std::string& title, const std::string& text,
+                      const std::vector<std::string>& buttons,
+                      std::function<void(int, const std::string&)> answer) override {
+    inputAlerts.push_back({title, text, buttons, std::move(answer)});
+  }
+  std::vector<SInputAlert> inputAlerts;
   void setStatusBarHidden(bool hidden) override { statusBarHidden = hidden; }
   bool openUrl(const std::string& url) override {
     opened.push_back(url);
