@@ -45,7 +45,8 @@ struct SampleChat : testing::Test {
 // with an item link, and a voice line whose clip the server hands out.
 TEST_F(SampleChat, TheSecondCharacterSpeaksOnTheMap) {
   S_C_GS_ClientSceneLoadOK loaded;
-  NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, 5);
+  // Every scene message, so that none is left to be taken for the clip's reply.
+  NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, server.Script().sceneMessages.size());
   std::vector<SCS2CC_ChanelChat> lines;
   for (const auto& packet : got) {
     if (packet->GetMPack()->GetMsgID() == NMSG_CS_C_CHAT_ChanelChat) lines.push_back(ReadReply<SCS2CC_ChanelChat>(*packet));
