@@ -10,15 +10,16 @@ constexpr const char* kYi = "\xD2\xDA";   // 亿 in GBK
 }  // namespace
 
 const char* GetCurrencyText(long long amount) {
-  const int tenThousands = static_cast<int>(amount / 10000);
+  // Amounts are 64-bit: no part of them is cut to 32 bits.
+  const long long tenThousands = amount / 10000;
   if (tenThousands < 2) {
-    return FormatToBuffer("%d", static_cast<int>(amount));
+    return FormatToBuffer("%lld", amount);
   }
-  const int hundredMillions = tenThousands / 10000;
+  const long long hundredMillions = tenThousands / 10000;
   if (hundredMillions < 1) {
-    return FormatToBuffer("%d%s", tenThousands, kWan);
+    return FormatToBuffer("%lld%s", tenThousands, kWan);
   }
-  return FormatToBuffer("%d%s", hundredMillions, kYi);
+  return FormatToBuffer("%lld%s", hundredMillions, kYi);
 }
 
 const char* GetPlayerCurrencyText(int kind, const SActPlayerInfo& player) {

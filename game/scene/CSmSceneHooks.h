@@ -24,6 +24,9 @@ class CSmSceneHooks {
 
   // The own player's record; null without a game layer.
   virtual SActPlayerInfo* GetPlayerInfo() { return nullptr; }
+  // The record of a player by global id: the own one for the own id, else
+  // the one kept for that other player; null when there is none.
+  virtual SActPlayerInfo* GetPlayerInfoByGID(uint32_t /*gid*/) { return nullptr; }
 
   // The own player's map position saved when a mission was entered.
   virtual float GetBirthX() { return 0; }

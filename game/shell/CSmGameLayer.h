@@ -24,6 +24,7 @@ class GxSprite;
 class GxTMXMapInfo;
 }
 class CSmScene;
+struct SBuddySpermCmd;
 struct SCommonTipsInfo;
 struct SDynamicActivityToClientGroup;
 struct SGS2CC_TxpReliveR;
@@ -78,7 +79,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void SetPlayerInfo(const SActCharacterInfo& info) override { m_PlayerInfo.m_CharInfo = info; }
   // The own record for the own GID (even when the map holds that GID too),
   // else the other player's, else null.
-  SActPlayerInfo* GetPlayerInfoByGID(uint32_t gid);
+  SActPlayerInfo* GetPlayerInfoByGID(uint32_t gid) override;
   // Merges a received record by its kind into the own record, a held one or
   // a new one; false (nothing stored) for GID -1.
   bool StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received);
@@ -184,8 +185,11 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool DispatchChatCase(uint16_t id, const NFX30::MPackHeader& header);
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
-  // Companion lists, line-ups and the own hero's flag; false for another id.
+  // Companion lists, line-ups, the own hero's flag, pills, blood essence,
+  // dice and fostering; false for another id.
   bool DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& header);
+  // 35183: a rebirth or recruiting result of one essence entry, or the list.
+  void OnBuddySperm(const SBuddySpermCmd& cmd);
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;

@@ -47,10 +47,22 @@ class CSmGameLayerUi : public CGameLayerUi {
   void HideReliveQuestion() override { m_UIBase.m_UIMessageBoxAskRelive.setVisible(false); }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
+  bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
+  void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndex(); }
+  int GetRoleAttrIndex() override { return m_UIBase.m_UIRoleWnd.GetRoleAttrIndex(); }
+  void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override {
+    m_UIBase.m_UIRoleWnd.UpdateEquipSlot(item, lineupPos, removed);
+  }
+  void UpdateFosterInfo() override { m_UIBase.m_UIRoleWnd.GetFosterPage().UpdateFosterInfo(); }
+  void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
+    m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
+  }
 
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
  private:
+  CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
+
   CSmUILogo m_UILogo;
   CSmUIHttpUpdate m_UIUpdate;
   CSmUIBase m_UIBase;

@@ -149,11 +149,6 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
 void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header) {
   SGameData& data = g_GameData;
   switch (id) {
-    case 35182: {
-      S5XingDanCmd cmd;
-      if (Read(cmd, header, "sDanCmd", __LINE__)) data.Apply5XingDan(cmd);
-      break;
-    }
     case 35302: {
       SGS2CC_ApplyPanelItemReturn panel;
       if (!Read(panel, header, "applyPanelItemReturn", __LINE__)) break;

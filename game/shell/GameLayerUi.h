@@ -8,7 +8,9 @@
 namespace gx {
 class GxNode;
 }
+struct SGLItemInfo;
 struct SPlayerCoff;
+struct S_GS_C_RoleFosterAttr;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -63,6 +65,17 @@ class CGameLayerUi {
   virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
   // The fate dialog's role card, after a companion list arrived.
   virtual void RefreshMingGeRoleCard() {}
+  // The role windows (the own one, or the one inspecting another player):
+  // shown or not, and taking their role index again; the own window's role
+  // index and one equipment slot of the role at a line-up position.
+  virtual bool IsRoleWndVisible(bool /*inspecting*/) { return false; }
+  virtual void RoleWndUpdateAttrIndex(bool /*inspecting*/) {}
+  virtual int GetRoleAttrIndex() { return 0; }
+  virtual void UpdateEquipSlot(const SGLItemInfo& /*item*/, int /*lineupPos*/, bool /*removed*/) {}
+  // The own role window's fashion-refining page: its values and costs
+  // redrawn, and a refining result offered.
+  virtual void UpdateFosterInfo() {}
+  virtual void OnFosterResult(const S_GS_C_RoleFosterAttr& /*result*/) {}
 
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}

@@ -16,3 +16,35 @@ uint32_t CGameStateLink::GetSelfBuddyExcelID() {
 }
 
 void CGameStateLink::AddSystemChatMsg(const std::string& text) { GetClientChatSystem()->AddSystemMsg("%s", text.c_str()); }
+
+namespace {
+
+// The game layer's screens; null without a game layer.
+CGameLayerUi* Screens() {
+  CSmGameLayer* game = GetGame();
+  return game != nullptr ? &game->GetUi() : nullptr;
+}
+
+}  // namespace
+
+int CGameStateLink::GetRoleAttrIndex() {
+  CGameLayerUi* ui = Screens();
+  return ui != nullptr ? ui->GetRoleAttrIndex() : 0;
+}
+
+bool CGameStateLink::IsRoleWndVisible(bool inspecting) {
+  CGameLayerUi* ui = Screens();
+  return ui != nullptr && ui->IsRoleWndVisible(inspecting);
+}
+
+void CGameStateLink::RoleWndUpdateAttrIndex(bool inspecting) {
+  if (CGameLayerUi* ui = Screens()) ui->RoleWndUpdateAttrIndex(inspecting);
+}
+
+void CGameStateLink::UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) {
+  if (CGameLayerUi* ui = Screens()) ui->UpdateEquipSlot(item, lineupPos, removed);
+}
+
+void CGameStateLink::UpdateFosterInfo() {
+  if (CGameLayerUi* ui = Screens()) ui->UpdateFosterInfo();
+}

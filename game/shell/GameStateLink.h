@@ -3,13 +3,19 @@
 #include "game/state/GameStateHooks.h"
 
 // What the game state asks of the game layer and its scene: the own line-up
-// is the own companion manager's, the own hero's table id the game layer's.
-// System lines go to the chat manager. The game layer installs it for its
-// life; the other questions keep the answers of a client without the dialogs
-// that will answer them.
+// is the own companion manager's, the own hero's table id the game layer's,
+// and the role windows are reached through the game layer's screens. System
+// lines go to the chat manager. The game layer installs it for its life; the
+// other questions keep the answers of a client without the dialogs that will
+// answer them.
 class CGameStateLink : public CGameStateHooks {
  public:
   SGodLineupSInfo GetOwnLineup() override;
   uint32_t GetSelfBuddyExcelID() override;
+  int GetRoleAttrIndex() override;
+  bool IsRoleWndVisible(bool inspecting) override;
+  void RoleWndUpdateAttrIndex(bool inspecting) override;
+  void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override;
+  void UpdateFosterInfo() override;
   void AddSystemChatMsg(const std::string& text) override;
 };

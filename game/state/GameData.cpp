@@ -112,7 +112,7 @@ bool SGameData::RemoveDynamicActivity(const SSimpleComMsg& msg) {
 }
 
 void SGameData::Apply5XingDan(const S5XingDanCmd& cmd) {
-  if (cmd.m_Result != 1 || cmd.m_ElementValues[0] != 0) return;
+  if (cmd.m_Kind != 1 || cmd.m_Result != 0) return;
   for (int i = 1; i <= 5; ++i) m_5XingDanValues[i] = static_cast<int>(cmd.m_ElementValues[i]);
 }
 

@@ -74,7 +74,8 @@ struct SGameData {
   void ApplyVipTypeInitInfo(const SGS2CC_VipTypeInitInfo& info);
   // 37143: removes the activity named by int 1; false when there is none.
   bool RemoveDynamicActivity(const SSimpleComMsg& msg);
-  // 35182: a successful result copies the five element values.
+  // 35182: a successful result (kind 1, result 0) copies element values 1
+  // to 5; value 0 is not kept.
   void Apply5XingDan(const S5XingDanCmd& cmd);
   // 37093: the sign-in record, whose flags become the current ones.
   void ApplyQianDao(const SGodQianDaoAtrr& qianDao);

@@ -30,14 +30,16 @@ class CGameStateHooks {
   virtual int GetRoleAttrIndex() { return 0; }
   virtual void PlayUISound(int soundID) { (void)soundID; }
 
-  // Role window: the bag grid, one bag cell, one equipment slot.
+  // Role window: the bag grid, one bag cell, one equipment slot of the role
+  // at a line-up position.
   virtual void RefreshItemPanel() {}
   virtual void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) {
     (void)item;
     (void)removed;
   }
-  virtual void UpdateEquipSlot(const SGLItemInfo& item, bool removed) {
+  virtual void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) {
     (void)item;
+    (void)lineupPos;
     (void)removed;
   }
   // The item-obtained display.

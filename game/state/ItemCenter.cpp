@@ -139,7 +139,7 @@ bool CCItemCenter::AddEquipItem(const SGLItemInfo& item, int lineupPos) {
   std::vector<SGLItemInfo>& list = GetItemList(kItemPanel_Equip, lineupPos);
   if (FindByItemID(list, item.m_ItemID) != list.end()) return false;
   CGameStateHooks& hooks = GetGameStateHooks();
-  hooks.UpdateEquipSlot(item, false);
+  hooks.UpdateEquipSlot(item, lineupPos, false);
   list.push_back(item);
   hooks.PlayUISound(gFormulaPara_Orlyx.m_SoundIDs2[kSoundEquip]);
   return true;
@@ -149,7 +149,7 @@ bool CCItemCenter::RemoveEquipItem(unsigned long long itemID, int lineupPos) {
   std::vector<SGLItemInfo>& list = GetItemList(kItemPanel_Equip, lineupPos);
   auto it = FindByItemID(list, itemID);
   if (it == list.end()) return false;
-  GetGameStateHooks().UpdateEquipSlot(*it, true);
+  GetGameStateHooks().UpdateEquipSlot(*it, lineupPos, true);
   list.erase(it);
   return true;
 }

@@ -11,6 +11,8 @@ struct SMainScreenHooks {
   // is ignored while the battle screen or the first full-screen background
   // is up.
   std::function<void(bool hide, bool check)> m_SetBarHidden;
+  // The top bar's toggle becomes its Close button: a dialog is open under it.
+  std::function<void()> m_ShowCloseButton;
   // Hides the field-combat HUD when it is visible.
   std::function<void()> m_HideFightHud;
   // A system notice of a kind on the main screen (2: the centre bar only).

@@ -15,6 +15,7 @@
 #include "audio/AudioEngine.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/scene/tests/MapFiles.h"
+#include "game/protocol/FosterRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
@@ -59,6 +60,12 @@ class CRecordingUi : public CGameLayerUi {
     Add("notice " + std::to_string(kind) + " " + text);
   }
   void RefreshMingGeRoleCard() override { Add("role card"); }
+  bool IsRoleWndVisible(bool inspecting) override { return inspecting ? m_bCheckRoleWndShown : m_bRoleWndShown; }
+  void RoleWndUpdateAttrIndex(bool inspecting) override { Add(inspecting ? "inspect role index" : "role index"); }
+  void UpdateFosterInfo() override { Add("foster info"); }
+  void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
+    Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
+  }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
   void ShowAnnouncement() override { Add("announcement"); }
   void RequestTaskList() override { Add("task list"); }
@@ -83,6 +90,8 @@ class CRecordingUi : public CGameLayerUi {
   void Add(const std::string& event) { m_Events.push_back(event); }
 
   bool m_bUpdateComplete = true;
+  bool m_bRoleWndShown = false;
+  bool m_bCheckRoleWndShown = false;
   int m_nBuiltAfter = 75;   // the root counts as built after this step
   int m_nPreloadSlices = 1;
   std::vector<int> m_Progress;

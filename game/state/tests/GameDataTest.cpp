@@ -264,20 +264,23 @@ TEST_F(GameDataTest, DynamicActivityRemoval) {
   EXPECT_TRUE(g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities.empty());
 }
 
-TEST_F(GameDataTest, FiveElementPillValues) {
+TEST_F(GameDataTest, FiveElementPillValuesArriveOnlyWithKindOneAndResultZero) {
   S5XingDanCmd cmd;
-  for (int i = 0; i < 6; ++i) cmd.m_ElementValues[i] = static_cast<uint32_t>(i * 10);
-  cmd.m_Result = 0;
-  g_GameData.Apply5XingDan(cmd);
-  EXPECT_EQ(g_GameData.m_5XingDanValues[3], 0);
-  cmd.m_Result = 1;
-  g_GameData.Apply5XingDan(cmd);
-  EXPECT_EQ(g_GameData.m_5XingDanValues[0], 0);
-  EXPECT_EQ(g_GameData.m_5XingDanValues[5], 50);
-  cmd.m_ElementValues[0] = 1;
-  cmd.m_ElementValues[5] = 99;
-  g_GameData.Apply5XingDan(cmd);
-  EXPECT_EQ(g_GameData.m_5XingDanValues[5], 50);
+  for (int i = 0; i < 6; ++i) cmd.m_ElementValues[i] = static_cast<uint32_t>(i * 10 + 5);
+  const struct {
+    uint8_t kind;
+    uint16_t result;
+    bool stored;
+  } cases[] = {{0, 0, false}, {1, 3, false}, {2, 0, false}, {1, 0, true}};
+  for (const auto& c : cases) {
+    g_GameData.m_5XingDanValues[5] = -1;
+    cmd.m_Kind = c.kind;
+    cmd.m_Result = c.result;
+    g_GameData.Apply5XingDan(cmd);
+    EXPECT_EQ(g_GameData.m_5XingDanValues[5], c.stored ? 55 : -1) << int(c.kind) << " " << c.result;
+  }
+  EXPECT_EQ(g_GameData.m_5XingDanValues[1], 15);
+  EXPECT_EQ(g_GameData.m_5XingDanValues[0], 0) << "value 0 is not kept";
 }
 
 TEST_F(GameDataTest, SignInRecordBringsItsFlags) {

@@ -167,7 +167,7 @@ TEST_F(ItemCenterTest, EquipmentGoesToTheListOfTheLineupPosition) {
   m_Hooks.m_Lineup.m_Pos[2] = 1;
   m_Hooks.m_Lineup.m_Count = 3;
   m_Store.OnUpdatePanelItem(Update(kItemChange_Add, kItemPanel_Equip, MakeEquip(1, 3, 50), 2));
-  EXPECT_EQ(m_Hooks.m_Notes, (Notes{"slot 3", "sound 111"}));
+  EXPECT_EQ(m_Hooks.m_Notes, (Notes{"slot 3 of 0", "sound 111"}));
   EXPECT_NE(m_Store.FindItem(1, kItemPanel_Equip, 2), nullptr);  // stored by companion slot
   ASSERT_EQ(m_Store.GetItemList(kItemPanel_Equip, 0).size(), 1u);  // read by line-up position
   EXPECT_TRUE(m_Store.GetItemList(kItemPanel_Equip, 1).empty());
@@ -175,7 +175,7 @@ TEST_F(ItemCenterTest, EquipmentGoesToTheListOfTheLineupPosition) {
   SGLItemInfo changed = MakeEquip(1, 3, 70);
   m_Hooks.m_Notes.clear();
   m_Store.OnUpdatePanelItem(Update(kItemChange_Update, kItemPanel_Equip, changed, 2));
-  EXPECT_EQ(m_Hooks.m_Notes, (Notes{"slot 3 removed", "slot 3", "sound 111"}));
+  EXPECT_EQ(m_Hooks.m_Notes, (Notes{"slot 3 of 0 removed", "slot 3 of 0", "sound 111"}));
   EXPECT_EQ(m_Store.GetItemList(kItemPanel_Equip, 0)[0].m_AttrValue[0], 70);
 
   m_Store.OnUpdatePanelItem(Update(kItemChange_Remove, kItemPanel_Equip, changed, 2));

@@ -23,8 +23,8 @@ class CRecordingHooks : public CGameStateHooks {
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
     Note("cell " + std::to_string(item.m_Pos) + (removed ? " removed" : ""));
   }
-  void UpdateEquipSlot(const SGLItemInfo& item, bool removed) override {
-    Note("slot " + std::to_string(item.m_EquipSlot) + (removed ? " removed" : ""));
+  void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override {
+    Note("slot " + std::to_string(item.m_EquipSlot) + " of " + std::to_string(lineupPos) + (removed ? " removed" : ""));
   }
   void AddShowItemInfo(const SGLItemInfo& item) override { Note("show " + std::to_string(item.m_ItemID)); }
   bool IsEquipGetTipsVisible() override { return m_bTipsVisible; }

@@ -6,6 +6,7 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   hooks.m_SetLoadingProgress = [this](int progress) { m_UILoading.SetProgress(progress); };
   hooks.m_SetNoAutoProgress = [this](bool noAuto) { m_UILoading.setNoAutoProgress(noAuto); };
   hooks.m_StartPreload = [this](int mode) { m_UIPreloadDlg.StartPreload(mode); };
+  // The feature dialogs' background and tip bar are the root's.
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowBg = [this](bool show, bool large) { m_UICommonBgDlg.ShowBg(show, large); };
+  features.m_ShowTip = [this](const std::string& text) {
+    std::string shown = text;
+    m_UIMessageTip.ShowTip(shown);
+  };
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -69,6 +77,8 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_SetNoAutoProgress = nullptr;
   hooks.m_StartPreload = nullptr;
   g_BattlePresentMng.SetHooks(nullptr);
+  GetFeatureDlgHooks().m_ShowBg = nullptr;
+  GetFeatureDlgHooks().m_ShowTip = nullptr;
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -16,6 +16,7 @@
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
@@ -100,6 +101,9 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
   CSmUIBattle m_UIBattle;
+  // The player's own role window, and the one that inspects another player.
+  CSmUIRoleWnd m_UIRoleWnd;
+  CSmUIRoleWnd m_UICheckRoleWnd;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -114,6 +118,7 @@ class CSmUIBase : public gx::GxLayer {
   void BuildBackgrounds();
   // The battle screen, draggable, with the playback's hooks installed.
   void BuildBattleScreen();
+  void BuildRoleWindows();
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;

@@ -14,7 +14,6 @@ namespace {
 constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {7, ERootDlg::eUIMain},
     {8, ERootDlg::eUIMainUp},
-    {11, ERootDlg::eUIRoleWnd},
     {13, ERootDlg::eUIItemTip},
     {14, ERootDlg::eUIEquipTip},
     {17, ERootDlg::eUILineup},
@@ -64,8 +63,10 @@ constexpr ERootDlg kDeadWarDlgs[] = {
 // battle screen.
 constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana};
 
-// The tutorial's type number of the battle screen, a member of the root.
+// The tutorial's type numbers of the root's own members: the battle screen
+// and the own role window.
 constexpr uint8_t kBattleDlgType = 39;
+constexpr uint8_t kRoleWndType = 11;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -96,6 +97,7 @@ void CSmUIBase::ShowLoginDlg() {
 
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kBattleDlgType) return &m_UIBattle;
+  if (type == kRoleWndType) return &m_UIRoleWnd;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }
@@ -162,7 +164,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       features.OnJingJiClicked();
       break;
     case 45:
-      features.ShowFosterPage();
+      m_UIRoleWnd.ShowFosterPage();
       break;
     default:
       break;

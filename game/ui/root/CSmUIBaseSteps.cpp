@@ -53,6 +53,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 11:
       BuildBackgrounds();
+      BuildRoleWindows();
       break;
     case 12:
       AddBuilt(m_UIRoleSelectDlg, 1);
@@ -115,4 +116,10 @@ void CSmUIBase::BuildBattleScreen() {
   m_UIBattle.SetCanDrag(true);
   m_UIBattle.setVisible(false);
   g_BattlePresentMng.SetHooks(&m_UIBattle.GetPresentHooks());
+}
+
+void CSmUIBase::BuildRoleWindows() {
+  AddBuilt(m_UIRoleWnd, 2);
+  AddBuilt(m_UICheckRoleWnd, 2);
+  m_UICheckRoleWnd.SetCheckRoleInfo(1);
 }

@@ -9,7 +9,6 @@ class CSmUIXMLBase;
 enum class ERootDlg {
   eUIMain,
   eUIMainUp,
-  eUIRoleWnd,  // the player's own role window, never the one for another player
   eUIItemTip,
   eUIEquipTip,
   eUILineup,
@@ -79,11 +78,10 @@ class CUIRootFeatures {
   // Activity window: opens the activity of the id.
   virtual void EnterActivity(int /*activityId*/) {}
   // The daily tasks, the mall's goods, the new welfare dialog, the activity
-  // rewards, the wish tree's information and the role window's foster page.
+  // rewards and the wish tree's information.
   virtual void ShowDayTaskDlg(bool /*show*/) {}
   virtual void RequestMallGoods(int /*kind*/) {}
   virtual void ShowFuLiNewDlg() {}
   virtual void ShowActivityRewardDlg(bool /*show*/) {}
   virtual void RequestWishTreeInfo(int /*kind*/) {}
-  virtual void ShowFosterPage() {}
 };

@@ -36,6 +36,9 @@ std::vector<std::string> VisibleDialogs() {
       {"message box", &ui->m_UIMessageBox},
       {"notice", &ui->m_UIGongGaoDlg},
       {"preload", &ui->m_UIPreloadDlg},
+      {"background", &ui->m_UICommonBgDlg},
+      {"role", &ui->m_UIRoleWnd},
+      {"inspect role", &ui->m_UICheckRoleWnd},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

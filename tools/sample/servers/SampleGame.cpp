@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <vector>
@@ -28,5 +29,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   ShareEnteringCharacter(login, script);
   AddSampleChat(script, login);
   AddSampleMapFigures(script);
+  AddSampleRoleWorld(script);
   return script;
 }

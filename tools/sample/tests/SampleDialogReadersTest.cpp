@@ -6,6 +6,7 @@
 #include "game/ui/CSmGUIParser.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/testing/GxTestStage.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tests/SampleDataFolder.h"
@@ -37,6 +38,8 @@ void ExpectReadable(const SmGUIWndBase& window, int& windows) {
 }  // namespace
 
 TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
+  gx::GxTestStage stage(960, 640);  // pictures load into a live context, as the other tests' do
+  ASSERT_TRUE(stage.isOpen());
   TempFolder tree;
   ASSERT_TRUE(WriteSampleTree(tree.path(), SSamplePorts{41011, 41012}));
   gx::gxSetDataFolder(SampleDataFolder().path());

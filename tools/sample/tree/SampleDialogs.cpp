@@ -6,6 +6,7 @@
 #include "tools/sample/tree/SampleLayout.h"
 #include "tools/sample/tree/SampleLoginLayout.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleRoleDialogs.h"
 
 #include <cstdint>
 #include <iterator>
@@ -99,13 +100,15 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "6"},
+            PropertyList({{"ImageSetsNumber", "8"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
                          {"ImageSet3", kSceneFightImagesetFile},
                          {"ImageSet4", kCommon102ImagesetFile},
                          {"ImageSet5", sample::kit::kImagesetFile},
+                         {"ImageSet6", kRoleImagesetFile},
+                         {"ImageSet7", kRoleBarImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

@@ -94,11 +94,20 @@ void WriteEffectStore(CSampleWriter& out) {
   // A dress change: a glow that swells over the figure with rising sparks.
   out.Write(folder + "dress_shine.eff", EffectFile({{kGlowSheet, 0, 0.8f, 0, 0, 0, 30, 0.1f, 0.3f, 1.0f, 1},
                                                      {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.2f, 1}}));
+  // The role window's quiet looping glows.
+  out.Write(folder + "role_circle.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 1.6f, 1}}));
+  out.Write(folder + "role_money.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.4f, 1}}));
+  out.Write(folder + "role_power.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.9f, 1}}));
+  out.Write(folder + "role_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.7f, 1}}));
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
                                                     {kLoadingEndMarkerEffect, "marker.eff"},
                                                     {kLoadingLogoEffect, "logo_shine.eff"},
-                                                    {kDressEffect, "dress_shine.eff"}}));
+                                                    {kDressEffect, "dress_shine.eff"},
+                                                    {kRoleCircleEffect, "role_circle.eff"},
+                                                    {kRoleMoneyEffect, "role_money.eff"},
+                                                    {kRoleFightPowerEffect, "role_power.eff"},
+                                                    {kRoleSlotEffect, "role_slot.eff"}}));
 }
 
 // ---- Named frame effects ----

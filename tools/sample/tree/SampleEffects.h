@@ -16,6 +16,12 @@ inline constexpr int kLoadingEndMarkerEffect = 4;
 inline constexpr int kLoadingLogoEffect = 296;
 // The shine over a player figure that changes its dress.
 inline constexpr int kDressEffect = 175;
+// The role window's looping glows: under the figure, over the fight power,
+// on the two money marks and on the fashion and artifact slots.
+inline constexpr int kRoleCircleEffect = 285;
+inline constexpr int kRoleMoneyEffect = 288;
+inline constexpr int kRoleFightPowerEffect = 289;
+inline constexpr int kRoleSlotEffect = 293;
 // Named frame effects; "JM_loading" spins in the waiting box.
 inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading"};
 }  // namespace sample

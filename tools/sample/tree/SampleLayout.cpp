@@ -47,6 +47,17 @@ void WindowText(const SWindow& window, const std::string& indent, std::string& o
 
 }  // namespace
 
+SWindow PlainWindow(const char* imageset, const std::string& name, int l, int t, int r, int b,
+                    std::vector<SWindow> children, const char* image) {
+  SWindow window{"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
+  if (image) window.m_Properties.emplace_back("Image", std::string("set:") + imageset + " image:" + image);
+  return window;
+}
+
+SWindow PictureWindow(const char* imageset, const std::string& name, int l, int t, int r, int b, const char* image) {
+  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", std::string("set:") + imageset + " image:" + image}}, {}};
+}
+
 // A picture of width × height holding the images at their places.
 std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, size_t count) {
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);

@@ -41,6 +41,11 @@ struct SWindow {
 // A white text, centred unless told otherwise.
 SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
               const char* font = "3_Mid", const char* format = "HorzCentred");
+// Windows on one imageset's pictures ("set:<imageset> image:<image>"): a
+// plain window, with its stretched picture when one is named, and a picture.
+SWindow PlainWindow(const char* imageset, const std::string& name, int l, int t, int r, int b,
+                    std::vector<SWindow> children, const char* image = nullptr);
+SWindow PictureWindow(const char* imageset, const std::string& name, int l, int t, int r, int b, const char* image);
 // The layout file of the window tree.
 std::string LayoutText(const SWindow& root);
 

@@ -39,13 +39,11 @@ SWindow Root(std::vector<SWindow> children) {
 
 SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
                const char* image = nullptr) {
-  SWindow window{"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
-  if (image) window.m_Properties.emplace_back("Image", Address(image));
-  return window;
+  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
 }
 
 SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Address(image)}}, {}};
+  return PictureWindow(kImageset, name, l, t, r, b, image);
 }
 
 SWindow Bar(const std::string& name, int l, int t, int r, int b) {

@@ -186,3 +186,7 @@ void WriteSampleTips(CSampleWriter& out) {
     out.WritePicture(std::string(kTipPictureFolder) + kTipPictures[i], pictures[i].Width(), pictures[i].Height(),
                      pictures[i].Pixels());
 }
+
+void WriteDigitFont(CSampleWriter& out, const std::string& name, uint8_t r, uint8_t g, uint8_t b) {
+  WriteFont(out, name, {r, g, b});
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "tools/sample/tree/CSampleWriter.h"
 
 namespace sample {
@@ -16,3 +19,5 @@ inline constexpr const char* kTipPictures[] = {"Go.png", "gombo.png", "jisha.png
 // one page each) and pictures (the go-on arrow, the combo, kill, critical and
 // dodge marks).
 void WriteSampleTips(CSampleWriter& out);
+// One more font of the tips' digits and marks, in the ink given.
+void WriteDigitFont(CSampleWriter& out, const std::string& name, uint8_t r, uint8_t g, uint8_t b);

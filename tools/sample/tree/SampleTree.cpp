@@ -11,6 +11,7 @@
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleRoadPictures.h"
+#include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSounds.h"
@@ -36,6 +37,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleTips(resources);
   WriteSampleRoadPictures(resources);
   WriteSampleBattleScreen(resources);
+  WriteSampleRoleDialogs(resources);
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);

@@ -12,6 +12,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxArray.h"
@@ -32,7 +33,8 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UILogin_SelAccounts, 2},
         {&ui.m_UILogin_Register, 2},
         {&ui.m_UILogin_SelServer, 2},
-        {&ui.m_UIListCharacterDlg, 2}}},
+        {&ui.m_UIListCharacterDlg, 2},
+        {&ui.m_UIKitLogin, 3}}},
       {3, {{&ui.m_UIMessageTip, 21}, {&ui.m_UIGongGaoDlg, 8}, {&ui.m_UIMessageWaiting, 30}}},
       {4, {{&ui.m_UILoading, 100}}},
       {5, {{&ui.m_UIPlayerCreate, 2}}},
@@ -41,7 +43,9 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UICommonBgFullDlg, 1},
         {&ui.m_UICommonFullBgDlg, 1},
         {&ui.m_UICommonFullBgDlg2, 6},
-        {&ui.m_UICommonBgFullNoneDlg, 1}}},
+        {&ui.m_UICommonBgFullNoneDlg, 1},
+        {&ui.m_UIRoleWnd, 2},
+        {&ui.m_UICheckRoleWnd, 2}}},
       {12, {{&ui.m_UIRoleSelectDlg, 1}}},
       {34, {{&ui.m_BulletinManage, 1}}},
       {39, {{&ui.m_UIBattle, 2}}},
@@ -152,6 +156,31 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowT
     }
   }
   EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
+}
+
+TEST_F(UIRootTest, StepElevenBuildsBothRoleWindowsAndMarksOnlyTheSecondForInspecting) {
+  roletest::WriteRoleFixtures(m_Folder);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  m_pScene->addChild(m_pUI.get(), 1);
+  RunSteps(0, 11);
+  EXPECT_TRUE(m_pUI->m_UIRoleWnd.IsBuild());
+  EXPECT_TRUE(m_pUI->m_UICheckRoleWnd.IsBuild());
+  EXPECT_EQ(m_pUI->m_UIRoleWnd.IsCheckRoleInfo(), 0);
+  EXPECT_EQ(m_pUI->m_UICheckRoleWnd.IsCheckRoleInfo(), 1);
+  EXPECT_EQ(GetCheckRoleWnd(), &m_pUI->m_UICheckRoleWnd);
+  // The helper guide's target 45 opens the own window on its foster page,
+  // over the root's common background.
+  m_pUI->OpenHelperTarget(45);
+  EXPECT_TRUE(m_pUI->m_UIRoleWnd.isVisible());
+  EXPECT_TRUE(m_pUI->m_UIRoleWnd.GetFosterPage().isVisible());
+  EXPECT_FALSE(m_pUI->m_UICheckRoleWnd.isVisible());
+  EXPECT_TRUE(m_pUI->m_UICommonBgDlg.isVisible());
+  m_pUI->m_UIRoleWnd.CloseDlg();
+  EXPECT_FALSE(m_pUI->m_UICommonBgDlg.isVisible());
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+  EXPECT_EQ(GetCheckRoleWnd(), nullptr);
 }
 
 TEST_F(UIRootTest, AtTheEndOfLoadingTheLoginDialogShowsUnlessATestLayoutIsNamed) {

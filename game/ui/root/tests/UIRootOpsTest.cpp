@@ -56,7 +56,6 @@ class CRecordingFeatures : public CUIRootFeatures {
     m_Calls.push_back("ShowActivityRewardDlg " + std::to_string(show));
   }
   void RequestWishTreeInfo(int kind) override { m_Calls.push_back("RequestWishTreeInfo " + std::to_string(kind)); }
-  void ShowFosterPage() override { m_Calls.push_back("ShowFosterPage"); }
 
   std::map<ERootDlg, CHideLogDlg*> m_Dialogs;
   Log m_Hides;
@@ -88,7 +87,6 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
     int type;
     ERootDlg dlg;
   } cases[] = {{7, ERootDlg::eUIMain},
-               {11, ERootDlg::eUIRoleWnd},
                {50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
                {63, ERootDlg::eSkillActivePage},
@@ -114,6 +112,13 @@ TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+TEST_F(UIRootOpsTest, TheOwnRoleWindowIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  EXPECT_EQ(m_pUI->GetDlgByType(11), &m_pUI->m_UIRoleWnd);
+  m_pUI->SetFeatures(nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(11), &m_pUI->m_UIRoleWnd);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
 TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
   m_pUI->SetFeatures(nullptr);
@@ -127,7 +132,9 @@ TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 39) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
+    if (type != 11 && type != 39) {
+      EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
+    }
   }
   m_pUI->HideDeadWarDlgs();
   m_pUI->OpenHelperTarget(21);
@@ -195,7 +202,6 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
       {43, {"RequestWishTreeInfo 1"}},
       {44, {"OnJingJiClicked"}},
-      {45, {"ShowFosterPage"}},
   };
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                      42, 43, 44, 45, 46, 1000}) {

@@ -351,6 +351,34 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
+// Stop "role": the own role window opens on its role page over the small
+// background, with the server's hero: its figure above its circle, its name,
+// level and fight power, and the three items it wears in their slots.
+TEST(SampleRoad, Role) {
+  SRoadRun run("role");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"role button", {}}, {"role", {"background", "role"}}}));
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    EXPECT_TRUE(msg.id != 31882 && msg.id != 31883) << "looking refines nothing";
+  }
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {227, 345, {200, 60, 50}},   // the hero's figure over its circle
+      {780, 104, {210, 50, 40}},   // the end of the full life bar
+      {780, 137, {50, 110, 220}},  // the end of the full honour bar
+      {590, 176, {60, 190, 70}},   // a quarter of the experience bar
+  };
+  for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
+  EXPECT_FALSE(IsShadeOf(run.At(700, 176), {60, 190, 70})) << "the experience bar stops at a quarter";
+  // A stroke of the sword's name, in quality 3's blue (no red to scale by).
+  const std::vector<int> name = run.At(70, 165);
+  EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
+}
+
 // Stop "kit login": the client starts on the kit's resources; after the
 // start button the kit's own login shows, the player types the kit account
 // and taps 登录; the kit service hears the handshake and the login, and the
@@ -417,7 +445,7 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "kit login"}) {
+  for (const char* name : {"npc", "encounter", "role", "kit login"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

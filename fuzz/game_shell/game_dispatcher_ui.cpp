@@ -1,0 +1,84 @@
+// Game-server messages as the main game layer dispatches them with the
+// client's own screens: the UI root built, both role windows shown (the own
+// one on its role page, the inspect one on its foster page), so that the
+// companion and foster messages reach the windows they refresh. The first
+// two bytes are the message id (little-endian), the rest the payload. Each
+// input starts on a freshly built field with empty companion managers.
+#include "../FuzzBundle.h"
+#include "../FuzzFonts.h"
+#include "../FuzzFrame.h"
+#include "DispatchFuzz.h"
+
+#include "audio/AudioEngine.h"
+#include "game/dialogs/role/tests/RoleLayouts.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/shell/CSmGameLayerUi.h"
+#include "game/state/CSmBuddyMng.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "gx/platform/linux/GxGLSurface.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The role windows' layouts and the imagesets their bars name (pictures
+// without textures draw nothing, which the windows do not mind).
+void WriteRoleResources(const std::string& bundle) {
+  const std::string imagesets = bundle + "Images/ui_datafiles/imagesets/";
+  WriteFuzzFile(imagesets + "t.imageset", roletest::CutsXml("T", {"blue", "green", "white"}));
+  WriteFuzzFile(imagesets + "newcommon_17.imageset", roletest::CutsXml("NewCommon_17", {"pic_hong", "pic_lan", "pic_lv"}));
+  WriteFuzzFile(imagesets + "guanqia_30.imageset",
+            roletest::CutsXml("UI_New_GuanQia_30", {"pic_changtiao2", "pic_changtiao3", "pic_changtiao4"}));
+  WriteFuzzFile(imagesets + "imagesets.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+            "<key>ImageSetsNumber</key><string>3</string><key>ImageSet0</key><string>t.imageset</string>"
+            "<key>ImageSet1</key><string>newcommon_17.imageset</string>"
+            "<key>ImageSet2</key><string>guanqia_30.imageset</string></dict></plist>");
+  const std::string layouts = bundle + "Images/ui_datafiles/layouts/";
+  WriteFuzzFile(layouts + "ui_role_dlg.layout", dialog_test::LayoutXml(roletest::RoleWndLayout()));
+  WriteFuzzFile(layouts + "ui_rolePic_dlg.layout", dialog_test::LayoutXml(roletest::RolePicLayout()));
+  WriteFuzzFile(layouts + "ui_role1_dlg.layout", dialog_test::LayoutXml(roletest::AttrLayout()));
+  WriteFuzzFile(layouts + "ui_JiChu.layout", dialog_test::LayoutXml(roletest::AttrPageLayout("jichu")));
+  WriteFuzzFile(layouts + "ui_YuanSu.layout", dialog_test::LayoutXml(roletest::AttrPageLayout("yuansu")));
+  WriteFuzzFile(layouts + "ui_ShiZhuangPeiYang.layout", dialog_test::LayoutXml(roletest::FosterLayout()));
+}
+
+CSmGameLayer* g_pGame = nullptr;
+CSmUIBase* g_pRoot = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("LP_NUM_THREADS", "0", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  if (!gx::GxGLSurface::open({32, 32, false, "fuzz"})) std::abort();
+  const std::string bundle = MakeFuzzBundle("dispatcher_ui");
+  WriteFieldMap(bundle);
+  WriteRoleResources(bundle);
+  GetImagesetMng()->LoadImagesets();
+  gxaudio::AudioEngine::sharedEngine();
+  SetUpFontsOutsideTheLeakCheck();
+  g_pGame = new CSmGameLayer();  // its own screens
+  auto& screens = static_cast<CSmGameLayerUi&>(g_pGame->GetUi());
+  screens.AddUIRoot(g_pGame);
+  for (int step = 0; !screens.IsUIRootBuilt(); ++step) screens.BuildUIRootStep(step);
+  g_pRoot = &screens.GetUIBase();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!IsFuzzMessage(size)) return 0;
+  const FuzzFrame frame;
+  g_pGame->GetScene()->EnterMap(SCENE_ID(1, 0), 0, 0);
+  for (CSmBuddyMng* buddies : {GetMyBuddyMng(), GetCheckBuddyMng()}) {
+    buddies->GetBuddyInfoList().clear();
+    buddies->GetLineupInfoW() = SGodLineupSInfo();
+  }
+  g_pRoot->m_UIRoleWnd.ShowRolePage();
+  g_pRoot->m_UICheckRoleWnd.ShowFosterPage();
+  DispatchFuzzMessage(g_pGame, data, size);
+  return 0;
+}

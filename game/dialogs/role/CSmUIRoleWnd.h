@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/dialogs/role/SmUIRoleSubWndAttr.h"
+#include "game/dialogs/role/SmUIRoleSubWndFoster.h"
+#include "game/ui/CSmUIThreeScrollWnd.h"
+#include "game/ui/CSmUIXMLBase.h"
+#include "gx/platform/GxTime.h"
+
+namespace gx {
+class GxMenuItem;
+}
+class CSmBuddyMng;
+class CSmLabel;
+struct SActBuddyInfo;
+struct SActPlayerInfo;
+struct SGLItemInfo;
+
+// The role window ("ui_role_dlg.layout"): one role of a player's line-up
+// (a line-up place, the role index) with its figure, name, level, fight
+// power and the eight slots of what it wears, beside the role page, the bag
+// page or the fashion-refining page. The UI root holds two: the own window,
+// and the inspect window, which shows another player's roles read only
+// (its inspect flag picks that player's companions, record and equipment
+// panel, view-only tips, the close button and the hidden top bar).
+//
+// A role index outside 0 … line-up count − 1 (−1 once the line-up is
+// empty) is no role: nothing is drawn or looked up for it.
+class CSmUIRoleWnd : public CSmUIXMLBase {
+ public:
+  static constexpr int kSlotCount = 8;
+  static constexpr int kSubWndZ = 20;
+  static constexpr int kFigureStripZ = 3000;
+  static constexpr int kFigureTag = 100005;
+  static constexpr int kEffectTag = 100024;
+  static constexpr int kEmptyMarkTag = 1;
+  static constexpr int kDoubleTapMs = 700;
+  static constexpr uint8_t kOwnPanel = 5;
+  static constexpr uint8_t kCheckPanel = 25;
+
+  CSmUIRoleWnd();
+  ~CSmUIRoleWnd() override;
+
+  bool BuildDlg();
+  // Shows or hides the window with its background, the top bar's state and,
+  // on hiding, the ranking board or arena that opened the inspect window.
+  void setVisible(bool visible) override;
+  // Hides the item tips, then the window.
+  void CloseDlg();
+  // Page switches; each shows the window. Nothing before the window is built.
+  void ShowRolePage();
+  void ShowBagPage();
+  void ShowFosterPage();
+
+  // Redraws the role area (figures, name, level, fight power, slots) for
+  // the role index.
+  void RefreshEquipPanel();
+  void UpdateAttrIndex() { SetAttrIndex(m_nAttrIndex); }
+  // Clamps the index to the line-up, stores it and redraws.
+  void SetAttrIndex(int index);
+  int GetRoleAttrIndex() const { return m_nAttrIndex; }
+  // The equipment grid of the line-up place shown; 255 for no role.
+  uint8_t GetRoleGridIndex();
+  // One slot of the role shown: the item, or empty when removed. Another
+  // role's change draws nothing.
+  void UpdateEquipSlot(const SGLItemInfo& item, int roleIndex, bool removed);
+
+  // Set on the inspect window; any role window's hiding reads that one's
+  // return flags.
+  void SetCheckRoleInfo(int check);
+  int IsCheckRoleInfo() const { return m_nCheckRoleInfo; }
+  void SetCheckPlayerID(uint32_t gid) { m_dwCheckPlayerID = gid; }
+  uint32_t GetCheckPlayerID() const { return m_dwCheckPlayerID; }
+  CSmBuddyMng* GetCurBuddyMng() const;
+  uint8_t GetCurPanel() const { return m_nCheckRoleInfo != 0 ? kCheckPanel : kOwnPanel; }
+  void SetNeedBackBoardWnd(bool back) { m_bNeedBackBoardWnd = back; }
+  bool IsNeedBackBoardWnd() const { return m_bNeedBackBoardWnd; }
+  void SetNeedBackGymkhanaWnd(bool back) { m_bNeedBackGymkhanaWnd = back; }
+  bool IsNeedBackGymkhanaWnd() const { return m_bNeedBackGymkhanaWnd; }
+
+  // The companion at a place (the role index when none is given): its id
+  // (-1 when none stands there) and a copy of its name (empty when none).
+  int GetBuddyExcelID(int place) const;
+  int GetBuddyExcelID() const { return GetBuddyExcelID(m_nAttrIndex); }
+  std::string GetBuddyName() const;
+  // The own equipment (panel 5) of the role index.
+  std::vector<SGLItemInfo>& GetEquipPanel_ItemList();
+  SGLItemInfo* GetItemByPos_EquipPanel(uint16_t slot);
+  SGLItemInfo* GetItemByID_EquipPanel(unsigned long long itemID, uint32_t roleIndex);
+  bool AddItem_EquipPanel(const SGLItemInfo& item);
+  bool DelItem_EquipPanel(unsigned long long itemID);
+  std::vector<SGLItemInfo>& GetMingGePanel_ItemList(int place);
+  uint8_t GetBuddyNumWhoNeedRefine();
+  void AutoEquipBuddy();
+
+  CUIRoleSubWndAttr& GetAttrPage() { return m_cRoleSubWndAttr; }
+  CUIRoleSubWndFoster& GetFosterPage() { return m_cRoleSubWndFoster; }
+  CSmUIThreeScrollWnd& GetFigureStrip() { return m_cRolePicWnd; }
+  gx::GxMenuItem* GetEquipGrid(int slot) const { return m_pEquipGrid[slot]; }
+  CSmLabel* GetEquipName(int slot) const { return m_pEquipName[slot]; }
+  CSmUIXMLBase* GetWndAttr() const { return m_pWndAttr; }
+
+ private:
+  // What a figure was built from: sex, profession and fashion dress.
+  struct SFigureLook {
+    int m_nSex = -1;
+    int m_nProfession = -1;
+    int m_nDress = -1;
+    bool operator==(const SFigureLook&) const = default;
+  };
+
+  // A page built, added beside the role area and hidden; false (with the
+  // log line) when its layout fails.
+  template <class Page>
+  bool AddSubWnd(Page& page, const char* failText);
+  // The role area's parts, each for the role index.
+  void RefreshRoleFigures();
+  bool RefreshRoleInfo(int index, const SActBuddyInfo* buddy);
+  bool ShowRoleFigure(int place, gx::GxNode* picture);
+  bool DrawEquipSlot(SGLItemInfo* item, int slot, uint8_t quality);
+  void ClearEquipSlots();
+  void OnCloseClicked() { CloseDlg(); }
+  void OnEquipGridClicked(gx::GxObject* sender);
+  // Which pages and marks a page switch shows.
+  void ShowPage(bool bag, bool attr, bool foster);
+  // The player whose roles are shown: the own record, or the inspected one.
+  SActPlayerInfo* GetShownPlayer() const;
+  // The role index names a place of the line-up in use.
+  bool HasRole() const;
+
+  CSmUIXMLBase* m_pWndAttr = nullptr;
+  gx::GxNode* m_p3DRole = nullptr;
+  CSmUIThreeScrollWnd m_cRolePicWnd;
+  int m_nAttrIndex = 0;
+  gx::GxTimeValue m_tEquipTapTime;
+  gx::GxNode* m_pEquipTapNode = nullptr;
+  gx::GxMenuItem* m_pEquipGrid[kSlotCount] = {};
+  CSmLabel* m_pEquipName[kSlotCount] = {};
+  int m_nCheckRoleInfo = 0;
+  uint32_t m_dwCheckPlayerID = 0xFFFFFFFF;
+  bool m_bNeedBackBoardWnd = false;
+  bool m_bNeedBackGymkhanaWnd = false;
+  CUIRoleSubWndAttr m_cRoleSubWndAttr;
+  gx::GxNode* m_pWndPackage = nullptr;
+  CUIRoleSubWndFoster m_cRoleSubWndFoster;
+  // The look of the figure on each page's picture.
+  std::map<gx::GxNode*, SFigureLook> m_FigureLooks;
+};
+
+// The inspect window, whose return flags any role window's hiding reads;
+// null until a window with the inspect flag set exists.
+CSmUIRoleWnd* GetCheckRoleWnd();

@@ -1,0 +1,208 @@
+#pragma once
+
+// The role window's tests: a dialog stage with the role fixtures, a scene
+// that holds the two companion managers, the own and inspected players'
+// records, the game state's answers (own hero, own line-up), the game
+// layer's connection for the send front end, and every hook the window
+// calls recorded as one log of lines.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/tests/RoleLayouts.h"
+#include "game/dialogs/tests/support/DialogStage.h"
+#include "game/net/GameConnection.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/ItemRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/state/CSmBuddyMng.h"
+#include "game/state/GameData.h"
+#include "game/state/GameStateHooks.h"
+#include "game/state/ItemCenter.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/ui/LabelText.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace roletest {
+
+using Log = std::vector<std::string>;
+
+// The own player's record and other players' by global id.
+class CPlayers : public CSmSceneHooks {
+ public:
+  SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
+  SActPlayerInfo* GetPlayerInfoByGID(uint32_t gid) override {
+    if (gid == m_Own.GetGID()) return &m_Own;
+    auto found = m_Others.find(gid);
+    return found != m_Others.end() ? &found->second : nullptr;
+  }
+  SActPlayerInfo m_Own;
+  std::map<uint32_t, SActPlayerInfo> m_Others;
+};
+
+// The own hero's id and the own line-up, as the game layer answers them.
+class COwnState : public CGameStateHooks {
+ public:
+  SGodLineupSInfo GetOwnLineup() override { return GetMyBuddyMng()->GetLineupInfo(); }
+  uint32_t GetSelfBuddyExcelID() override { return m_HeroID; }
+  uint32_t m_HeroID = SActBuddyInfo::kNoBuddy;
+};
+
+// The game layer as the pages see it: the waiting box and the connection.
+class CWaitingGame : public CGameLayerOps {
+ public:
+  explicit CWaitingGame(Log& log) : m_Log(log) {}
+  CSmNet& GetNet() override { return m_Connection.GetNet(); }
+  bool DispatchNetMessage(uint16_t, const uint8_t*, uint32_t, const NFX30::MPackHeader&) override { return true; }
+  bool UpdateMapLoading() override { return true; }
+  bool IsMapLoading() const override { return false; }
+  void ShowLoading(int) override {}
+  void CloseAllDlgs() override {}
+  void ShowWaiting(bool show) override { m_Log.push_back(show ? "waiting shown" : "waiting hidden"); }
+  void SetPlayerInfo(const SActCharacterInfo&) override {}
+
+  CGameConnection m_Connection;
+
+ private:
+  Log& m_Log;
+};
+
+class RoleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_Stage.IsOpen());
+    g_GameData.m_sSettings.m_nSoundEffectOn = 0;
+    m_SavedFormula = gFormulaPara_Orlyx;
+    CUIRoleSubWndFoster::ForgetLastPress();
+    WriteRoleFixtures(m_Stage.Resources());
+    ASSERT_TRUE(m_Stage.LoadImagesets());
+    m_Players.m_Own.m_CharInfo.m_GlobalID = 7;
+    SetSceneHooks(&m_Players);
+    SetGameStateHooks(&m_State);
+    m_pScene = new CSmScene();
+    InstallHooks();
+  }
+  void TearDown() override {
+    for (CSmBuddyMng* mng : {GetMyBuddyMng(), GetCheckBuddyMng()}) {
+      mng->GetLineupInfoW() = SGodLineupSInfo();
+      mng->GetBuddyInfoList().clear();
+    }
+    for (int place = 0; place < SGodLineupSInfo::kSlotCount; ++place) {
+      GetItemCenter()->GetItemList(kItemPanel_Equip, place).clear();
+    }
+    GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).clear();
+    m_pScene->cleanup();
+    m_pScene->release();
+    GetLoginScreenHooks() = SLoginScreenHooks();
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
+    GetMainScreenHooks().m_SetBarHidden = nullptr;
+    GetMainScreenHooks().m_ShowCloseButton = nullptr;
+    SetGameStateHooks(nullptr);
+    SetSceneHooks(nullptr);
+    gFormulaPara_Orlyx = m_SavedFormula;
+    CUIRoleSubWndFoster::ForgetLastPress();
+  }
+
+  // A built window in the running scene, hidden as the UI root leaves it.
+  CSmUIRoleWnd* NewWindow(bool inspect = false) {
+    auto* wnd = m_Stage.Add<CSmUIRoleWnd>(2);
+    EXPECT_TRUE(wnd->BuildDlg());
+    wnd->setVisible(false);
+    if (inspect) wnd->SetCheckRoleInfo(1);
+    m_Log.clear();
+    return wnd;
+  }
+  // A companion of the manager, standing in the line-up in the order given.
+  static SActBuddyInfo& AddBuddy(CSmBuddyMng* mng, uint32_t id, const std::string& nameGbk, unsigned short level) {
+    SActBuddyInfo buddy;
+    buddy.m_ExcelID = id;
+    buddy.m_strTexts = {"head" + std::to_string(id), nameGbk, ""};
+    buddy.m_Level = level;
+    mng->GetBuddyInfoList().push_back(buddy);
+    SGodLineupSInfo& lineup = mng->GetLineupInfoW();
+    lineup.m_IDs[lineup.m_Count++] = id;
+    return mng->GetBuddyInfoList().back();
+  }
+  static SGLItemInfo Equip(unsigned long long id, uint16_t slot, uint8_t quality, const std::string& nameGbk) {
+    SGLItemInfo item;
+    item.m_ItemID = id;
+    item.m_Kind = 1;
+    item.m_Panel = kItemPanel_Equip;
+    item.m_Pos = slot;
+    item.m_EquipSlot = static_cast<uint8_t>(slot);
+    item.m_Quality = quality;
+    item.m_strName = nameGbk;
+    item.m_Icon = 1;
+    return item;
+  }
+  static void Press(CSmUIXMLBase* dialog, gx::GxNode* button) {
+    ASSERT_NE(button, nullptr);
+    dialog->menuCallback(button);
+  }
+  static std::string TextOf(CSmLabel* label) { return label != nullptr ? label->getString() : "<none>"; }
+  static std::string TextOf(gx::GxLabelBMFont* label) { return label != nullptr ? label->getString() : "<none>"; }
+
+  dialogkit::CDialogStage m_Stage;
+  CPlayers m_Players;
+  COwnState m_State;
+  Log m_Log;
+  CWaitingGame m_Game{m_Log};
+  CSmScene* m_pScene = nullptr;
+  SFormulaPara_Orlyx m_SavedFormula;
+
+ private:
+  void InstallHooks() {
+    SLoginScreenHooks& login = GetLoginScreenHooks();
+    login.m_pGame = &m_Game;
+    login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
+      m_Log.push_back("message " + GB18030ToUTF8(text));
+    };
+    SFeatureDlgHooks& features = GetFeatureDlgHooks();
+    features.m_ShowBg = [this](bool show, bool large) {
+      m_Log.push_back(std::string("background ") + (show ? "shown" : "hidden") + (large ? " large" : ""));
+    };
+    features.m_ShowTip = [this](const std::string& text) { m_Log.push_back("tip " + GB18030ToUTF8(text)); };
+    features.m_ShowCreditBoard = [this] { m_Log.push_back("board"); };
+    features.m_ShowGymkhana = [this](bool show) { m_Log.push_back(show ? "arena shown" : "arena hidden"); };
+    features.m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
+    features.m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
+    features.m_HideItemTips = [this] { m_Log.push_back("tips hidden"); };
+    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly) {
+      m_Log.push_back("tip of " + std::to_string(item.m_ItemID) + (viewOnly ? " view" : ""));
+    };
+    features.m_TakeOffEquip = [this](const SGLItemInfo& item) { m_Log.push_back("take off " + std::to_string(item.m_ItemID)); };
+    features.m_UpdateRoleEquipGrid = [this](const SGLItemInfo* item, int slot) {
+      m_Log.push_back("frame slot " + std::to_string(slot) + (item ? " " + std::to_string(item->m_ItemID) : " empty"));
+    };
+    SMainScreenHooks& main = GetMainScreenHooks();
+    main.m_SetBarHidden = [this](bool hide, bool check) {
+      m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
+    };
+    main.m_ShowCloseButton = [this] { m_Log.push_back("close button"); };
+  }
+};
+
+// The lines of the log that start with the prefix.
+inline Log Lines(const Log& log, const std::string& prefix) {
+  Log lines;
+  for (const std::string& line : log) {
+    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace roletest

@@ -1,0 +1,303 @@
+// The role window: its role index, figures, summary and slots, the slot
+// taps, the page switches and the inspect window.
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/data/TextConvert.h"
+#include "game/dialogs/role/tests/RoleFixture.h"
+#include "game/ui/ItemQuality.h"
+
+namespace roletest {
+namespace {
+
+class RoleWndTest : public RoleTest {
+ protected:
+  void SetUp() override {
+    RoleTest::SetUp();
+    m_pWnd = NewWindow();
+  }
+  // Three companions in the own line-up: 10 "Ah" level 5, 20 "Bo" level 12, 30 "Cy" level 30.
+  void LineupOfThree() {
+    AddBuddy(GetMyBuddyMng(), 10, "Ah", 5);
+    AddBuddy(GetMyBuddyMng(), 20, "Bo", 12);
+    AddBuddy(GetMyBuddyMng(), 30, "Cy", 30);
+  }
+  gx::GxNode* Slot(int s) { return m_pWnd->GetEquipGrid(s); }
+  bool EmptyMarkShown(int s) { return Slot(s)->getChildByTag(CSmUIRoleWnd::kEmptyMarkTag)->isVisible(); }
+  gx::GxNode* Figure(CSmUIXMLBase* page) { return page->GetImage("pic_role")->getChildByTag(CSmUIRoleWnd::kFigureTag); }
+  void Tap(int s, double afterSeconds = 0) {
+    m_Stage.Clock().advance(afterSeconds);
+    Press(m_pWnd, Slot(s));
+  }
+
+  CSmUIRoleWnd* m_pWnd = nullptr;
+};
+
+TEST_F(RoleWndTest, ALineupOfThreeShowsEachRoleWithItsNeighboursFigures) {
+  LineupOfThree();
+  m_Players.m_Own.m_CharInfo.m_CreditBoard.m_Value4 = 4321;
+  CSmUIThreeScrollWnd& strip = m_pWnd->GetFigureStrip();
+  const struct {
+    int index;
+    const char* name;
+    const char* level;
+    bool previous;
+    bool next;
+  } cases[] = {{0, "Ah", "5级", false, true}, {1, "Bo", "12级", true, true}, {2, "Cy", "30级", true, false}};
+  for (const auto& c : cases) {
+    m_pWnd->SetAttrIndex(c.index);
+    EXPECT_EQ(TextOf(m_pWnd->GetLabel("lab_ren_mingche")), c.name) << c.index;
+    EXPECT_EQ(TextOf(m_pWnd->GetLabel("lab_dengji")), c.level) << c.index;
+    EXPECT_EQ(TextOf(m_pWnd->GetWndAttr()->GetLabelBMFont("lab_shuzi")), "4321");
+    EXPECT_EQ(strip.GetPreShowWnd()->isVisible(), c.previous) << c.index;
+    EXPECT_EQ(strip.GetNextShowWnd()->isVisible(), c.next) << c.index;
+    gx::GxNode* figure = Figure(strip.GetCurShowWnd());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getName(), "head" + std::to_string((c.index + 1) * 10)) << "named by the card head";
+  }
+  EXPECT_EQ(m_pWnd->GetBuddyExcelID(), 30);
+  EXPECT_EQ(m_pWnd->GetBuddyExcelID(0), 10);
+  EXPECT_EQ(m_pWnd->GetBuddyName(), "Cy");
+}
+
+TEST_F(RoleWndTest, TheFigureIsBuiltAgainOnlyForANewSexProfessionOrDress) {
+  LineupOfThree();
+  m_pWnd->SetAttrIndex(0);
+  SActCharacterInfo& look = m_Players.m_Own.m_CharInfo;
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    bool rebuilt;
+  } cases[] = {{"nothing", [] {}, false},
+               {"the level", [&] { look.m_Level = 30; }, false},
+               {"the sex", [&] { look.m_Sex = 2; }, true},
+               {"the profession", [&] { look.m_ZhiYe = 3; }, true},
+               {"the dress", [&] { look.m_ModelValue = 5; }, true}};
+  for (const auto& c : cases) {
+    // A kept figure keeps the mark; a new one comes unmarked.
+    Figure(m_pWnd->GetFigureStrip().GetCurShowWnd())->setScale(0.5f);
+    c.apply();
+    m_pWnd->RefreshEquipPanel();
+    EXPECT_EQ(Figure(m_pWnd->GetFigureStrip().GetCurShowWnd())->getScale() == 1.0f, c.rebuilt) << c.change;
+  }
+}
+
+TEST_F(RoleWndTest, TheRoleIndexIsClampedToTheLineupAndAnEmptyLineupIsNoRole) {
+  for (uint32_t id = 1; id <= 6; ++id) AddBuddy(GetMyBuddyMng(), id, "x", 1);
+  const struct {
+    int given;
+    int stored;
+  } cases[] = {{9, 5}, {-3, 0}, {2, 2}, {5, 5}};
+  for (const auto& c : cases) {
+    m_pWnd->SetAttrIndex(c.given);
+    EXPECT_EQ(m_pWnd->GetRoleAttrIndex(), c.stored) << c.given;
+  }
+  m_pWnd->SetAttrIndex(1);
+  SetLabelText(m_pWnd->GetLabel("lab_ren_mingche"), "%s", "kept");
+  GetMyBuddyMng()->GetLineupInfoW().m_Count = 0;
+  m_pWnd->SetAttrIndex(3);
+  EXPECT_EQ(m_pWnd->GetRoleAttrIndex(), -1);
+  EXPECT_EQ(TextOf(m_pWnd->GetLabel("lab_ren_mingche")), "kept") << "nothing drawn";
+  EXPECT_EQ(m_pWnd->GetRoleGridIndex(), SGodLineupSInfo::kNone);
+  EXPECT_EQ(m_pWnd->GetBuddyExcelID(), -1);
+  EXPECT_EQ(m_pWnd->GetBuddyName(), "");
+  EXPECT_EQ(m_pWnd->GetItemByPos_EquipPanel(0), nullptr);
+  // The line-up comes back: the old -1 is still no role until the index is taken again.
+  GetMyBuddyMng()->GetLineupInfoW().m_Count = 2;
+  m_pWnd->RefreshEquipPanel();
+  EXPECT_EQ(TextOf(m_pWnd->GetLabel("lab_ren_mingche")), "kept");
+  m_pWnd->UpdateAttrIndex();
+  EXPECT_EQ(m_pWnd->GetRoleAttrIndex(), 0);
+  EXPECT_EQ(TextOf(m_pWnd->GetLabel("lab_ren_mingche")), "x");
+}
+
+TEST_F(RoleWndTest, SlotsShowTheWornItemsInTheirQualityColoursAndMarkTheEmptyOnes) {
+  LineupOfThree();
+  std::vector<SGLItemInfo>& worn = GetItemCenter()->GetItemList(kItemPanel_Equip, 0);
+  worn.push_back(Equip(1, 0, 2, "Sword"));
+  worn.push_back(Equip(2, 3, 5, "Ring"));
+  worn.back().m_BetterThanEquipped = true;
+  worn.push_back(Equip(3, 5, 4, ""));
+  worn.push_back(Equip(4, 3, 6, "Later"));  // the same slot: the later one stays
+  m_pWnd->RefreshEquipPanel();
+  EXPECT_EQ(TextOf(m_pWnd->GetEquipName(0)), "Sword");
+  EXPECT_EQ(TextOf(m_pWnd->GetEquipName(3)), "Later");
+  EXPECT_EQ(TextOf(m_pWnd->GetEquipName(5)), "") << "an item without a name";
+  EXPECT_EQ(TextOf(m_pWnd->GetEquipName(1)), "");
+  const gx::_gxColor3B sword = m_pWnd->GetEquipName(0)->getColor();
+  const gx::_gxColor3B green = GetQualityColor(2);
+  EXPECT_EQ(std::tie(sword.r, sword.g, sword.b), std::tie(green.r, green.g, green.b));
+  EXPECT_FALSE(worn[1].m_BetterThanEquipped) << "the mark is cleared once drawn";
+  for (int s = 0; s < CSmUIRoleWnd::kSlotCount; ++s) {
+    EXPECT_EQ(EmptyMarkShown(s), s != 0 && s != 3 && s != 5) << s;
+  }
+  // The strengthening frame's panels draw the same slots.
+  EXPECT_EQ(Lines(m_Log, "frame slot 3"), (Log{"frame slot 3 empty", "frame slot 3 2", "frame slot 3 4"}));
+}
+
+TEST_F(RoleWndTest, AnEquipmentChangeRedrawsOnlyTheShownRolesSlot) {
+  LineupOfThree();
+  m_pWnd->SetAttrIndex(1);
+  const SGLItemInfo helmet = Equip(8, 1, 3, "Helm");
+  m_Log.clear();
+  m_pWnd->UpdateEquipSlot(helmet, 0, false);
+  m_pWnd->UpdateEquipSlot(helmet, 2, false);
+  EXPECT_TRUE(m_Log.empty());
+  EXPECT_EQ(TextOf(m_pWnd->GetEquipName(1)), "");
+  m_pWnd->UpdateEquipSlot(helmet, 1, false);
+  EXPECT_EQ(TextOf(m_pWnd->GetEquipName(1)), "Helm");
+  EXPECT_FALSE(EmptyMarkShown(1));
+  EXPECT_EQ(m_Log, (Log{"frame slot 1 8"}));
+  m_pWnd->UpdateEquipSlot(helmet, 1, true);
+  EXPECT_EQ(TextOf(m_pWnd->GetEquipName(1)), "");
+  EXPECT_TRUE(EmptyMarkShown(1));
+}
+
+TEST_F(RoleWndTest, ASecondTapWithin700MsTakesTheItemOff) {
+  LineupOfThree();
+  GetItemCenter()->GetItemList(kItemPanel_Equip, 0).push_back(Equip(5, 2, 3, "Coat"));
+  GetItemCenter()->GetItemList(kItemPanel_Equip, 0).push_back(Equip(6, 4, 3, "Chain"));
+  m_pWnd->SetAttrIndex(0);
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, double>> taps;  // slot, seconds after the last tap
+    Log tips;
+  } cases[] = {
+      {"699 ms", {{2, 0}, {2, 0.699}}, {"tip of 5", "take off 5"}},
+      {"700 ms", {{2, 0}, {2, 0.700}}, {"tip of 5", "tip of 5"}},
+      {"another slot between", {{2, 0}, {4, 0.1}, {2, 0.1}}, {"tip of 5", "tip of 6", "tip of 5"}},
+      {"after a double tap", {{2, 0}, {2, 0.1}, {2, 0.1}}, {"tip of 5", "take off 5", "tip of 5"}},
+      {"an empty slot starts the timer", {{1, 0}, {1, 0.2}}, {}},
+  };
+  for (const auto& c : cases) {
+    m_Stage.Clock().advance(5);  // apart from the case before
+    m_Log.clear();
+    for (const auto& [slot, after] : c.taps) Tap(slot, after);
+    Log shown;
+    for (const std::string& line : m_Log) {
+      if (line.rfind("tip of ", 0) == 0 || line.rfind("take off", 0) == 0) shown.push_back(line);
+    }
+    EXPECT_EQ(shown, c.tips) << c.what;
+  }
+}
+
+TEST_F(RoleWndTest, TheFashionSlotOpensTheDressDialogAndTheLastSlotTellsItIsComing) {
+  LineupOfThree();
+  m_pWnd->ShowRolePage();
+  m_Log.clear();
+  Tap(6);
+  EXPECT_EQ(Lines(m_Log, "dress"), (Log{"dress back 0", "dress shown"}));
+  EXPECT_FALSE(m_pWnd->isVisible());
+  m_pWnd->ShowBagPage();
+  m_Log.clear();
+  Tap(6);
+  EXPECT_EQ(Lines(m_Log, "dress"), (Log{"dress back 1", "dress shown"}));
+  m_Log.clear();
+  Tap(7);
+  EXPECT_EQ(m_Log, (Log{"tip 神器系统即将来袭，要一起奋战呦！"}));
+}
+
+TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
+  const struct {
+    std::function<void(CSmUIRoleWnd*)> show;
+    bool ren, bao, package, attr, foster;
+  } cases[] = {{[](CSmUIRoleWnd* wnd) { wnd->ShowRolePage(); }, true, false, false, true, false},
+               {[](CSmUIRoleWnd* wnd) { wnd->ShowBagPage(); }, false, true, true, false, false},
+               {[](CSmUIRoleWnd* wnd) { wnd->ShowFosterPage(); }, true, false, false, false, true}};
+  for (const auto& c : cases) {
+    m_Log.clear();
+    c.show(m_pWnd);
+    EXPECT_TRUE(m_pWnd->isVisible());
+    EXPECT_EQ(m_pWnd->GetImage("pic_Ren")->isVisible(), c.ren);
+    EXPECT_EQ(m_pWnd->GetImage("pic_Bao")->isVisible(), c.bao);
+    EXPECT_TRUE(m_pWnd->GetWndAttr()->isVisible());
+    EXPECT_EQ(m_pWnd->FindWnd("wnd_package")->isVisible(), c.package);
+    EXPECT_EQ(m_pWnd->GetAttrPage().isVisible(), c.attr);
+    EXPECT_EQ(m_pWnd->GetFosterPage().isVisible(), c.foster);
+    EXPECT_FALSE(m_pWnd->GetMenuItem("close_bt")->isVisible());
+    EXPECT_EQ(Lines(m_Log, "b"), (Log{"background shown"})) << "no bar change for the own window";
+    EXPECT_EQ(Lines(m_Log, "close"), (Log{"close button"}));
+  }
+  m_Log.clear();
+  m_pWnd->CloseDlg();
+  EXPECT_FALSE(m_pWnd->isVisible());
+  EXPECT_EQ(m_Log, (Log{"tips hidden", "background hidden"}));
+}
+
+TEST_F(RoleWndTest, AnUnbuiltWindowSwitchesNoPage) {
+  auto* unbuilt = m_Stage.Add<CSmUIRoleWnd>(2);
+  unbuilt->setVisible(false);
+  unbuilt->ShowRolePage();
+  unbuilt->ShowFosterPage();
+  EXPECT_FALSE(unbuilt->isVisible());
+}
+
+class InspectWndTest : public RoleWndTest {
+ protected:
+  void SetUp() override {
+    RoleWndTest::SetUp();
+    m_pCheck = NewWindow(true);
+    SActPlayerInfo& other = m_Players.m_Others[99];
+    other.m_CharInfo.m_GlobalID = 99;
+    other.m_CharInfo.m_CreditBoard.m_Value4 = 777;
+    AddBuddy(GetCheckBuddyMng(), 40, "Other", 40);
+    m_pCheck->SetCheckPlayerID(99);
+  }
+  CSmUIRoleWnd* m_pCheck = nullptr;
+};
+
+TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
+  GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).push_back(Equip(11, 0, 3, "Axe"));
+  GetItemCenter()->GetItemList(kItemPanel_Equip, 0).push_back(Equip(12, 0, 3, "Mine"));
+  AddBuddy(GetMyBuddyMng(), 10, "Ah", 5);
+  EXPECT_EQ(m_pCheck->GetCurPanel(), 25);
+  EXPECT_EQ(m_pCheck->GetCurBuddyMng(), GetCheckBuddyMng());
+  m_pCheck->ShowRolePage();
+  m_pCheck->RefreshEquipPanel();
+  EXPECT_EQ(TextOf(m_pCheck->GetLabel("lab_ren_mingche")), "Other");
+  EXPECT_EQ(TextOf(m_pCheck->GetWndAttr()->GetLabelBMFont("lab_shuzi")), "777");
+  EXPECT_EQ(TextOf(m_pCheck->GetEquipName(0)), "Axe");
+  EXPECT_TRUE(m_pCheck->GetMenuItem("close_bt")->isVisible());
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden checked"}));
+  // The fashion slot is an ordinary slot here, and tips are view only.
+  m_Log.clear();
+  Press(m_pCheck, m_pCheck->GetEquipGrid(0));
+  Press(m_pCheck, m_pCheck->GetEquipGrid(6));
+  EXPECT_EQ(Lines(m_Log, "tip of"), (Log{"tip of 11 view"}));
+  EXPECT_TRUE(Lines(m_Log, "dress").empty());
+}
+
+TEST_F(InspectWndTest, WithoutTheInspectedRecordNothingIsDrawn) {
+  m_pCheck->SetCheckPlayerID(5);
+  SetLabelText(m_pCheck->GetLabel("lab_ren_mingche"), "%s", "kept");
+  m_pCheck->RefreshEquipPanel();
+  EXPECT_EQ(TextOf(m_pCheck->GetLabel("lab_ren_mingche")), "kept");
+}
+
+TEST_F(InspectWndTest, HidingEitherWindowReopensTheBoardOrArenaThatOpenedTheInspection) {
+  const struct {
+    bool board, arena;
+    bool hideOwn;
+    Log reopened;
+  } cases[] = {{true, false, true, {"board"}},
+               {false, true, false, {"arena shown"}},
+               {true, true, false, {"board", "arena shown"}},
+               {false, false, true, {}}};
+  for (const auto& c : cases) {
+    m_pCheck->SetNeedBackBoardWnd(c.board);
+    m_pCheck->SetNeedBackGymkhanaWnd(c.arena);
+    m_Log.clear();
+    (c.hideOwn ? m_pWnd : m_pCheck)->setVisible(false);
+    Log reopened = Lines(m_Log, "board");
+    for (const std::string& line : Lines(m_Log, "arena")) reopened.push_back(line);
+    EXPECT_EQ(reopened, c.reopened);
+    EXPECT_FALSE(m_pCheck->IsNeedBackBoardWnd());
+    EXPECT_FALSE(m_pCheck->IsNeedBackGymkhanaWnd());
+  }
+}
+
+}  // namespace
+}  // namespace roletest

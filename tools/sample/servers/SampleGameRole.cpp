@@ -1,0 +1,194 @@
+#include "tools/sample/servers/SampleGameRole.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/net/MemoryBuffer.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/BuddyRecords.h"
+#include "game/protocol/FosterRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/LineupRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/WireFields.h"
+#include "tools/sample/tree/SampleRoleDialogs.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr uint8_t kEquipPanel = 5;
+constexpr uint16_t kPlayerInfo = 35153;
+constexpr uint16_t kApplyPanel = 35302;
+
+// The role world of the entering character: the hero's record, its foster
+// values as saved and the last result offered, and the scene messages last
+// put into the script.
+struct SRoleWorld {
+  SActBuddyInfo m_Hero;
+  int m_Values[3] = {kHeroFoster[0], kHeroFoster[1], kHeroFoster[2]};
+  int m_Pending[3] = {};
+  std::vector<std::pair<uint16_t, nettest::Bytes>> m_Sent;
+};
+
+template <class T>
+nettest::Bytes Payload(T record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+}
+
+SActBuddyInfo Companion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life) {
+  SActBuddyInfo buddy;
+  buddy.m_UpdateType = eBuddyInfo_Full;
+  buddy.m_ExcelID = id;
+  buddy.m_strTexts = {"head_" + std::to_string(id), UTF8ToGB18030(nameUtf8), ""};
+  buddy.m_Level = level;
+  buddy.m_Exp = 250;
+  buddy.m_MaxExp = 1000;
+  for (unsigned long attr = 0; attr < kRoleAttrCount; ++attr) buddy.m_Attr.m_Attr[attr] = 40 + static_cast<int>(attr) * 3;
+  buddy.m_Attr.m_Attr[0] = life;
+  return buddy;
+}
+
+// The hero's foster record (both parts) with the values given.
+void SetFoster(SActBuddyInfo& hero, const int (&values)[3]) {
+  hero.m_Foster.m_Kind = 0;
+  for (int i = 0; i < 3; ++i) {
+    hero.m_Foster.m_First[i] = values[i];
+    hero.m_Foster.m_Second[i] = kHeroFosterMax[i];
+  }
+}
+
+// The player's honour and fight power with its parts.
+nettest::Bytes PlayerStanding(uint32_t gid) {
+  SActPlayerInfo update;
+  update.m_UpdateType = ePlayerInfo_Fields;
+  update.m_CharInfo.m_GlobalID = gid;
+  update.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
+  update.m_UpdateFlags.SetFlag(ePlayerField_CreditBoard);
+  update.m_CharInfo.m_XiuZhen = kSampleHonour;
+  update.m_CharInfo.m_CreditBoard.m_Value4 = kSampleFightPower;
+  update.m_CharInfo.m_CreditBoard.m_Values5To8 = {0, 900, 700, 0};
+  return Payload(update);
+}
+
+SGLItemInfo Worn(unsigned long long id, uint16_t slot, uint8_t quality, const std::string& nameUtf8, int icon) {
+  SGLItemInfo item;
+  item.m_ItemID = id;
+  item.m_ExcelID = 30000 + static_cast<uint32_t>(id);
+  item.m_Kind = 1;
+  item.m_Panel = kEquipPanel;
+  item.m_Pos = slot;
+  item.m_EquipSlot = static_cast<uint8_t>(slot);
+  item.m_Quality = quality;
+  item.m_strName = UTF8ToGB18030(nameUtf8);
+  item.m_Icon = static_cast<uint32_t>(icon);
+  return item;
+}
+
+// What the hero wears as the server sends a panel: the header, the count and
+// each equipment item in the server's full form, which the client's own
+// writer (the short form of linked items) leaves out.
+struct SWornPanel {
+  void Serialize(CSerializer& ar) {
+    m_PanelInfo.Serialize(ar);
+    unsigned short count = static_cast<unsigned short>(m_Items.size());
+    ar << count;
+    for (SGLItemInfo& item : m_Items) {
+      uint8_t noAttrs = 0, noExtra = 0, noGems = 0, noCarves = 0;
+      SerializeFields(ar, item.m_Kind, item.m_SubKind, item.m_Panel, item.m_Pos, item.m_ExcelID, item.m_Value1,
+                      item.m_ItemID, item.m_Byte1, item.m_Byte2, item.m_Level, item.m_strName, item.m_strDesc,
+                      item.m_strText3, item.m_strText4, item.m_Icon, item.m_Priced, item.m_Sellable, item.m_Profession,
+                      item.m_NeedLevel);
+      SerializeFields(ar, item.m_EquipSlot, item.m_StrengthenLevel, item.m_Factor, item.m_Quality, item.m_Value2,
+                      noAttrs, noExtra, item.m_ComposeIDs[0], item.m_Value3, noGems, noCarves, item.m_StarLevel,
+                      item.m_StarValue1, item.m_StarValue2, item.m_StarByte, item.m_StarValue3, item.m_Identified,
+                      item.m_CarveElement);
+    }
+  }
+
+  SGLItemPanelInfo m_PanelInfo;
+  std::vector<SGLItemInfo> m_Items;
+};
+
+}  // namespace
+
+uint32_t SampleHeroID(const nettest::SGameScript& script) {
+  const uint8_t type = script.character.profession;
+  return type >= 2 && type <= 4 ? 999u + type : 1000u;
+}
+
+namespace {
+
+// Puts the entering character's role world into the script's scene
+// messages, in place of the one put there before.
+void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
+  auto& messages = script.sceneMessages;
+  for (const auto& sent : world.m_Sent) {
+    auto found = std::find(messages.begin(), messages.end(), sent);
+    if (found != messages.end()) messages.erase(found);
+  }
+  const uint32_t heroID = SampleHeroID(script);
+  world.m_Hero = Companion(heroID, "", script.character.level, 1500);
+  world.m_Hero.m_strTexts[1] = script.character.name;
+  SetFoster(world.m_Hero, world.m_Values);
+
+  S_GS_C_Buddy all;
+  all.m_Operation = eBuddyOp_All;
+  all.m_Buddies = {world.m_Hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200)};
+  SGodLineupSInfo lineup;
+  lineup.m_Count = 3;
+  lineup.m_IDs[0] = heroID;
+  lineup.m_IDs[1] = kFirstCompanion;
+  lineup.m_IDs[2] = kSecondCompanion;
+  SWornPanel worn;
+  worn.m_PanelInfo.m_Panel = kEquipPanel;
+  worn.m_PanelInfo.m_BaseSize = 8;
+  worn.m_PanelInfo.m_SubIndex = lineup.m_Pos[0];
+  worn.m_Items = {Worn(1, 0, 3, "青锋剑", kSwordIcon), Worn(2, 1, 2, "皮盔", kHelmetIcon),
+                  Worn(3, 2, 4, "锦袍", kCoatIcon)};
+  S_GS_C_RequestFosterConsume costs;
+  costs.m_Costs[0] = 10;
+  costs.m_Costs[1] = 20;
+  costs.m_Costs[2] = 30;
+  world.m_Sent = {{kPlayerInfo, PlayerStanding(script.character.globalID)},
+                  {NMSG_GS_C_Buddy1, Payload(all)},
+                  {NMSG_GS_C_GodLineup, Payload(lineup)},
+                  {kApplyPanel, Payload(worn)},
+                  {NMSG_GS_C_RequestFosterConsume, Payload(costs)}};
+  messages.insert(messages.end(), world.m_Sent.begin(), world.m_Sent.end());
+}
+
+}  // namespace
+
+void AddSampleRoleWorld(nettest::SGameScript& script) {
+  auto world = std::make_shared<SRoleWorld>();
+  PutRoleWorld(script, *world);
+  // The character that enters may be another than the first.
+  script.onEnter = [previous = script.onEnter, world](nettest::SGameScript& entered) {
+    if (previous) previous(entered);
+    PutRoleWorld(entered, *world);
+  };
+  script.replies[NMSG_C_GS_RoleFoster] = [world](nettest::SGameScript&, const nettest::SClientMsg&) {
+    S_GS_C_RoleFosterAttr result;
+    std::copy(std::begin(kFosterResult), std::end(kFosterResult), result.m_Attributes);
+    std::copy(std::begin(kFosterResult), std::end(kFosterResult), world->m_Pending);
+    result.m_BuddyTableID = world->m_Hero.m_ExcelID;
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_RoleFosterAttr, Payload(result)}};
+  };
+  script.replies[NMSG_C_GS_RoleFosterSave] = [world](nettest::SGameScript&, const nettest::SClientMsg&) {
+    for (int i = 0; i < 3; ++i) {
+      world->m_Values[i] = std::clamp(world->m_Values[i] + world->m_Pending[i], 0, kHeroFosterMax[i]);
+      world->m_Pending[i] = 0;
+    }
+    S_GS_C_Buddy saved;
+    saved.m_Operation = eBuddyOp_Add;
+    saved.m_Buddy = world->m_Hero;
+    saved.m_Buddy.m_UpdateType = eBuddyInfo_Attr;
+    SetFoster(saved.m_Buddy, world->m_Values);
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_Buddy1, Payload(saved)}};
+  };
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/net/tests/support/GameConversation.h"
+
+// The role window's part of the sample world, as the sample game server
+// keeps it. Once the map is built the server sends the entering character's
+// honour and fight power, its hero and two companions, a line-up of the
+// three, what the hero wears and the foster costs; it answers a fashion refining
+// (31882) with a result for the hero and a save (31883) with the hero's new
+// foster values.
+namespace sample {
+inline constexpr uint32_t kFirstCompanion = 2001;
+inline constexpr uint32_t kSecondCompanion = 2002;
+inline constexpr int kSampleHonour = 37;
+inline constexpr uint32_t kSampleFightPower = 2760;
+// The hero's foster values and their maxima, and the result of a refining.
+inline constexpr int kHeroFoster[3] = {12, 8, 5};
+inline constexpr int kHeroFosterMax[3] = {100, 100, 100};
+inline constexpr int kFosterResult[3] = {3, 0, -2};
+}  // namespace sample
+
+// The hero's table id, which the formula parameters give the character's profession.
+uint32_t SampleHeroID(const nettest::SGameScript& script);
+void AddSampleRoleWorld(nettest::SGameScript& script);

@@ -1,0 +1,116 @@
+// The sample game server's role world: what it sends once the map is built
+// and how it answers a fashion refining and its save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/BuddyRecords.h"
+#include "game/protocol/FosterRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/LineupRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/ReadMsg.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tree/SampleTree.h"
+
+namespace {
+
+template <class T>
+T Read(const nettest::Bytes& payload) {
+  T record;
+  EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
+  return record;
+}
+
+// The payload of the first scene message of the id.
+const nettest::Bytes* SceneMessage(const nettest::SGameScript& script, uint16_t id) {
+  for (const auto& [messageId, payload] : script.sceneMessages) {
+    if (messageId == id) return &payload;
+  }
+  return nullptr;
+}
+
+TEST(SampleGameRole, TheBuiltMapBringsTheHeroTwoCompanionsTheirLineupAndWhatTheHeroWears) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const uint32_t hero = SampleHeroID(script);
+  EXPECT_EQ(hero, 1000u + (script.character.profession >= 2 && script.character.profession <= 4
+                               ? script.character.profession - 1u : 0u));
+  ASSERT_NE(SceneMessage(script, 35153), nullptr);
+  const auto standing = Read<SActPlayerInfo>(*SceneMessage(script, 35153));
+  EXPECT_EQ(standing.m_CharInfo.m_XiuZhen, sample::kSampleHonour);
+  EXPECT_EQ(standing.m_CharInfo.m_CreditBoard.m_Value4, sample::kSampleFightPower);
+
+  ASSERT_NE(SceneMessage(script, NMSG_GS_C_Buddy1), nullptr);
+  const auto buddies = Read<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
+  EXPECT_EQ(buddies.m_Operation, eBuddyOp_All);
+  ASSERT_EQ(buddies.m_Buddies.size(), 3u);
+  EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, hero);
+  EXPECT_EQ(buddies.m_Buddies[0].m_strTexts[1], script.character.name);
+  EXPECT_EQ(buddies.m_Buddies[0].m_Foster.m_First[0], sample::kHeroFoster[0]);
+  EXPECT_EQ(GB18030ToUTF8(buddies.m_Buddies[1].m_strTexts[1]), "青衣");
+
+  const auto lineup = Read<SGodLineupSInfo>(*SceneMessage(script, NMSG_GS_C_GodLineup));
+  EXPECT_EQ(lineup.m_Count, 3);
+  EXPECT_EQ(std::vector<uint32_t>(lineup.m_IDs, lineup.m_IDs + 3),
+            (std::vector<uint32_t>{hero, sample::kFirstCompanion, sample::kSecondCompanion}));
+
+  const auto worn = Read<SGS2CC_ApplyPanelItemReturn>(*SceneMessage(script, 35302));
+  EXPECT_EQ(worn.m_PanelInfo.m_Panel, 5);
+  EXPECT_EQ(worn.m_PanelInfo.m_SubIndex, 0);
+  ASSERT_EQ(worn.m_Items.size(), 3u);
+  EXPECT_EQ(GB18030ToUTF8(worn.m_Items[0].m_strName), "青锋剑");
+  EXPECT_EQ(worn.m_Items[2].m_Pos, 2);
+  const auto costs = Read<S_GS_C_RequestFosterConsume>(*SceneMessage(script, NMSG_GS_C_RequestFosterConsume));
+  EXPECT_EQ(costs.m_Costs[2], 30u);
+}
+
+TEST(SampleGameRole, AnotherEnteringCharacterBringsItsOwnHeroOnce) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const size_t messages = script.sceneMessages.size();
+  ASSERT_GE(login.accounts.front().characters.size(), 2u);
+  nettest::SLoginCharacter other = login.accounts.front().characters[1];
+  other.profession = 3;
+  login.onEnter(login.accounts.front(), other);
+  script.onEnter(script);
+  EXPECT_EQ(script.sceneMessages.size(), messages) << "the world is put in place of the first one";
+  EXPECT_EQ(SampleHeroID(script), 1002u);
+  const auto buddies = Read<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
+  EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, 1002u);
+  EXPECT_EQ(buddies.m_Buddies[0].m_strTexts[1], other.name);
+}
+
+TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const uint32_t hero = SampleHeroID(script);
+  nettest::SClientMsg refine;
+  refine.id = NMSG_C_GS_RoleFoster;
+  const auto answer = script.replies.at(NMSG_C_GS_RoleFoster)(script, refine);
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_EQ(answer[0].first, NMSG_GS_C_RoleFosterAttr);
+  const auto result = Read<S_GS_C_RoleFosterAttr>(answer[0].second);
+  EXPECT_EQ(result.m_BuddyTableID, hero);
+  EXPECT_TRUE(std::equal(std::begin(sample::kFosterResult), std::end(sample::kFosterResult), result.m_Attributes));
+
+  nettest::SClientMsg save;
+  save.id = NMSG_C_GS_RoleFosterSave;
+  const auto saved = script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].first, NMSG_GS_C_Buddy1);
+  const auto update = Read<S_GS_C_Buddy>(saved[0].second);
+  EXPECT_EQ(update.m_Operation, eBuddyOp_Add);
+  EXPECT_EQ(update.m_Buddy.m_ExcelID, hero);
+  EXPECT_EQ(update.m_Buddy.m_UpdateType, eBuddyInfo_Attr);
+  // 12 + 3, 8 + 0, 5 - 2; a second save without a refining keeps them.
+  EXPECT_EQ(std::vector<int>(update.m_Buddy.m_Foster.m_First.begin(), update.m_Buddy.m_Foster.m_First.begin() + 3),
+            (std::vector<int>{15, 8, 3}));
+  const auto again = Read<S_GS_C_Buddy>(script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save)[0].second);
+  EXPECT_EQ(again.m_Buddy.m_Foster.m_First[2], 3);
+}
+
+}  // namespace

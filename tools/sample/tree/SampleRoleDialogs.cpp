@@ -1,0 +1,228 @@
+#include "tools/sample/tree/SampleRoleDialogs.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTips.h"
+
+using namespace sample;
+
+namespace {
+
+// Bars are drawn at their pictures' size: 240 points wide.
+constexpr int kAtlasWidth = 256;
+constexpr int kAtlasHeight = 320;
+constexpr char kImageset[] = "NewCommon_17";
+constexpr char kBarImageset[] = "UI_New_GuanQia_30";
+constexpr char kItemIconFolder[] = "Images/god_res/item_icon/";
+
+// Images lie 8 points apart, so that stretching one never samples its neighbour.
+constexpr SAtlasImage kAtlas[] = {
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 44, 255}, {200, 160, 90, 255}},
+    {"board", 72, 0, 64, 64, SAtlasImage::kPanel, {28, 36, 56, 230}, {110, 130, 170, 255}},
+    {"slot", 144, 0, 48, 48, SAtlasImage::kPanel, {60, 50, 40, 255}, {170, 140, 90, 255}},
+    {"slot_on", 200, 0, 48, 48, SAtlasImage::kPanel, {90, 75, 50, 255}, {240, 210, 120, 255}},
+    {"kong", 0, 72, 24, 24, SAtlasImage::kEllipse, {120, 110, 100, 120}, {120, 110, 100, 120}},
+    {"pic_hong", 0, 232, 240, 16, SAtlasImage::kPanel, {210, 50, 40, 255}, {150, 30, 25, 255}},
+    {"pic_lan", 0, 256, 240, 16, SAtlasImage::kPanel, {50, 110, 220, 255}, {30, 70, 160, 255}},
+    {"pic_lv", 0, 280, 240, 16, SAtlasImage::kPanel, {60, 190, 70, 255}, {35, 130, 45, 255}},
+    {"bar_back", 0, 304, 240, 16, SAtlasImage::kPanel, {20, 20, 24, 230}, {90, 90, 100, 255}},
+    {"yuandi", 104, 96, 96, 32, SAtlasImage::kEllipse, {90, 70, 140, 200}, {90, 70, 140, 200}},
+    {"coin_gold", 208, 96, 24, 24, SAtlasImage::kEllipse, {240, 200, 50, 255}, {240, 200, 50, 255}},
+    {"coin_silver", 0, 136, 24, 24, SAtlasImage::kEllipse, {200, 205, 215, 255}, {200, 205, 215, 255}},
+    {"tab_ren", 32, 136, 48, 40, SAtlasImage::kPanel, {150, 110, 40, 255}, {250, 220, 120, 255}},
+    {"tab_bao", 88, 136, 48, 40, SAtlasImage::kPanel, {40, 70, 120, 255}, {120, 170, 230, 255}},
+    {"close", 144, 136, 32, 32, SAtlasImage::kEllipse, {190, 50, 40, 255}, {190, 50, 40, 255}},
+    {"button", 0, 184, 96, 32, SAtlasImage::kPanel, {170, 40, 30, 255}, {240, 200, 90, 255}},
+    {"button_on", 104, 184, 96, 32, SAtlasImage::kPanel, {120, 28, 20, 255}, {200, 160, 70, 255}},
+    {"icon", 208, 184, 40, 40, SAtlasImage::kPanel, {50, 80, 60, 255}, {140, 200, 150, 255}},
+    {"icon_on", 208, 136, 40, 40, SAtlasImage::kPanel, {120, 100, 30, 255}, {250, 220, 90, 255}},
+    {"clear", 184, 136, 16, 16, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
+};
+
+constexpr SAtlasImage kBarAtlas[] = {
+    {"pic_changtiao2", 0, 0, 240, 16, SAtlasImage::kPanel, {230, 140, 40, 255}, {170, 90, 20, 255}},
+    {"pic_changtiao3", 0, 24, 240, 16, SAtlasImage::kPanel, {170, 80, 200, 255}, {110, 50, 140, 255}},
+    {"pic_changtiao4", 0, 48, 240, 16, SAtlasImage::kPanel, {60, 190, 200, 255}, {30, 120, 130, 255}},
+};
+
+// The worn items' pictures: a sword, a helmet and a coat on a dark plate.
+constexpr SAtlasImage kItemIcons[][2] = {
+    {{"plate", 0, 0, 87, 87, SAtlasImage::kPanel, {40, 40, 48, 255}, {150, 150, 160, 255}},
+     {"sword", 38, 8, 12, 70, SAtlasImage::kPanel, {210, 215, 230, 255}, {120, 120, 140, 255}}},
+    {{"plate", 0, 0, 87, 87, SAtlasImage::kPanel, {40, 40, 48, 255}, {150, 150, 160, 255}},
+     {"helmet", 14, 18, 60, 50, SAtlasImage::kPanel, {180, 140, 60, 255}, {120, 90, 30, 255}}},
+    {{"plate", 0, 0, 87, 87, SAtlasImage::kPanel, {40, 40, 48, 255}, {150, 150, 160, 255}},
+     {"coat", 18, 12, 52, 64, SAtlasImage::kPanel, {60, 120, 90, 255}, {30, 80, 60, 255}}},
+};
+
+std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+
+// A dialog of width × height: its root window stands at the lower left of
+// the screen-sized layout root, so that the dialog's origin is the window's
+// lower left corner wherever the dialog is placed.
+SWindow Root(const std::string& name, int width, int height, std::vector<SWindow> children) {
+  return {"DefaultWindow", "Root", {0, 0, 960, 640}, {},
+          {{"WindowsLook/StaticWindow", name, {0, 640 - height, width, 640}, {{"InheritsAlpha", "True"}}, std::move(children)}}};
+}
+
+SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
+               const char* image = nullptr) {
+  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
+}
+
+SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return PictureWindow(kImageset, name, l, t, r, b, image);
+}
+
+SWindow Digits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}}, {}};
+}
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* normal = "button",
+               const char* pushed = "button_on", std::vector<SWindow> children = {}) {
+  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b},
+                 {{"NormalImage", Address(normal)}, {"PushedImage", Address(pushed)}, {"DisabledImage", Address(pushed)}},
+                 std::move(children)};
+  if (!text.empty()) {
+    button.m_Properties.insert(button.m_Properties.end(),
+                               {{"Text", text}, {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}});
+  }
+  return button;
+}
+
+// The role area: the figure stands in the middle over its circle, the fight
+// power below; four slots on each side, each with its empty mark and name.
+SWindow RoleArea() {
+  std::vector<SWindow> children = {Picture("pic_yuandi", 120, 300, 300, 352, "yuandi"),
+                                   Picture("3d_role", 120, 40, 300, 330, "clear"),
+                                   Label("zhandouli", 70, 430, 170, 462, "战斗力"),
+                                   Digits("lab_shuzi", 170, 430, 350, 462)};
+  for (int s = 0; s < 8; ++s) {
+    const std::string n = std::to_string(s);
+    const int x = s < 4 ? 10 : 330;
+    const int y = 10 + (s % 4) * 120;
+    children.push_back(Button("equip_grid_" + n, x, y, x + 80, y + 80, "", "slot", "slot_on",
+                              {Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}));
+    children.push_back(Label("lab_EquipName" + n, x - 10, y + 84, x + 90, y + 108, "", "4_Small"));
+  }
+  return Window("wnd_attr", 20, 60, 440, 560, std::move(children));
+}
+
+std::string RoleWndLayout() {
+  return LayoutText(Root("role_dlg", 960, 640,
+                         {Window("role_frame", 40, 30, 920, 610,
+                                 {}, "frame"),
+                          RoleArea(), Window("right_BianKuang", 480, 80, 880, 580, {}, "board"),
+                          Picture("pic_Ren", 490, 36, 538, 76, "tab_ren"), Picture("pic_Bao", 546, 36, 594, 76, "tab_bao"),
+                          Picture("pic_jinzi", 620, 42, 644, 66, "coin_gold"), Digits("lab_qian1", 648, 38, 740, 70),
+                          Picture("pic_yinzi", 750, 42, 774, 66, "coin_silver"), Digits("lab_qian2", 778, 38, 870, 70),
+                          Label("lab_ren_mingche", 60, 40, 260, 72, "", "2_Big", "LeftAligned"),
+                          Label("lab_dengji", 270, 40, 370, 72, "", "3_Mid", "LeftAligned"),
+                          Button("close_bt", 876, 34, 916, 74, "", "close", "close"),
+                          Window("wnd_package", 480, 80, 880, 580, {})}));
+}
+
+std::string RolePicLayout() {
+  return LayoutText(Root("rolePic", 180, 290, {Picture("pic_role", 0, 0, 180, 290, "clear")}));
+}
+
+// A bar's dark back, its placeholder (the bar itself is made over it) and its text.
+void AddBar(std::vector<SWindow>& windows, const char* caption, const char* place, const char* text, int top) {
+  windows.push_back(Label(std::string(place) + "_name", 10, top, 80, top + 24, caption, "3_Mid", "LeftAligned"));
+  windows.push_back(Picture(std::string(place) + "_di", 80, top + 4, 320, top + 20, "bar_back"));
+  windows.push_back(Picture(place, 80, top + 4, 320, top + 20, place));
+  windows.push_back(Label(text, 80, top, 320, top + 24, ""));
+}
+
+std::string AttrLayout() {
+  std::vector<SWindow> windows;
+  AddBar(windows, "生命", "pic_hong", "lab_shengming", 16);
+  AddBar(windows, "荣誉", "pic_lan", "lab_xiuzhen", 50);
+  AddBar(windows, "经验", "pic_lv", "lab_jingyan", 84);
+  windows.push_back(Label("lab_zhanli", 10, 120, 130, 150, "战斗力", "3_Mid", "LeftAligned"));
+  windows.push_back(Digits("lab_zi10", 130, 118, 310, 150));
+  windows.push_back(Label("lab_zi11", 10, 154, 130, 178, "", "4_Small"));
+  windows.push_back(Label("lab_zi12", 140, 154, 260, 178, "", "4_Small"));
+  windows.push_back(Label("lab_zi13", 270, 154, 390, 178, "", "4_Small"));
+  windows.push_back(Button("bt_jichu", 10, 186, 130, 218, "基础"));
+  windows.push_back(Button("bt_yuansu", 140, 186, 260, 218, "元素"));
+  windows.push_back(Label("lab_DingWei", 10, 230, 390, 490, ""));
+  return LayoutText(Root("role1", 400, 500, std::move(windows)));
+}
+
+// An attribute page: the captions and values in two columns.
+std::string AttrPageLayout(const char* name, const std::vector<std::pair<const char*, const char*>>& lines) {
+  std::vector<SWindow> labels;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int x = i % 2 == 0 ? 0 : 190;
+    const int y = static_cast<int>(i / 2) * 40 + 10;
+    labels.push_back(Label(std::string(lines[i].second) + "_name", x, y, x + 80, y + 30, lines[i].first, "3_Mid", "LeftAligned"));
+    labels.push_back(Label(lines[i].second, x + 80, y, x + 180, y + 30, "", "3_Mid", "LeftAligned"));
+  }
+  return LayoutText(Root(name, 380, 250, {Window("wnd_attr", 0, 0, 380, 250, std::move(labels))}));
+}
+
+std::string FosterLayout() {
+  std::vector<SWindow> children = {Label("lab_txt1", 10, 12, 390, 40, "")};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 54 + i * 40;
+    const std::string n = std::to_string(i);
+    children.push_back(Picture("pic_liangdi" + n, 20, top + 5, 260, top + 21, "bar_back"));
+    children.push_back(Picture("pic_liang" + n, 20, top + 5, 260, top + 21, "clear"));
+    children.push_back(Label("lab_txt" + std::to_string(2 + i), 20, top, 260, top + 26, ""));
+    children.push_back(Digits("lab_txt" + std::to_string(5 + i), 280, top - 2, 390, top + 28));
+  }
+  children.push_back(Label("lab_txt8", 20, 184, 140, 212, "", "3_Mid", "LeftAligned"));
+  children.push_back(Label("lab_txt9", 140, 184, 260, 212, "", "3_Mid", "LeftAligned"));
+  children.push_back(Label("lab_txt10", 20, 218, 140, 246, "", "3_Mid", "LeftAligned"));
+  children.push_back(Digits("lab_txt11", 140, 216, 260, 248));
+  const char* captions[] = {"lab_txt12", "lab_txt13", "lab_txt14", "lab_txt15"};
+  const int icons[] = {0, 1, 2, 3};
+  for (int i = 0; i < 4; ++i) {
+    const int x = i % 2 == 0 ? 20 : 210;
+    const int y = 262 + (i / 2) * 56;
+    children.push_back(Button("pic_gemicon" + std::to_string(icons[i]), x, y, x + 44, y + 44, "", "icon", "icon_on"));
+    children.push_back(Label(captions[i], x + 50, y + 8, x + 170, y + 36, "", "4_Small", "LeftAligned"));
+  }
+  children.push_back(Label("lab_txt16", 20, 378, 100, 400, "", "4_Small", "LeftAligned"));
+  children.push_back(Label("lab_txt17", 210, 378, 290, 400, "", "4_Small", "LeftAligned"));
+  children.push_back(Button("bt_peiyang", 140, 420, 260, 464, "精炼"));
+  children.push_back(Button("bt_baocun", 60, 420, 180, 464, "保存"));
+  children.push_back(Button("bt_fangqi", 220, 420, 340, 464, "放弃"));
+  return LayoutText(Root("peiyang", 400, 500, {Window("you_dlg", 0, 0, 400, 500, std::move(children))}));
+}
+
+}  // namespace
+
+void WriteSampleRoleDialogs(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kRoleImagesetFile, ImagesetText(kImageset, "NewCommon_17.png", kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + "NewCommon_17.png", kAtlasWidth, kAtlasHeight,
+                   Pixels(kAtlasWidth, kAtlasHeight, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kRoleBarImagesetFile,
+            ImagesetText(kBarImageset, "UI_New_GuanQia_30.png", kBarAtlas, std::size(kBarAtlas)));
+  out.WritePicture(imagesets + "UI_New_GuanQia_30.png", kAtlasWidth, 64,
+                   Pixels(kAtlasWidth, 64, kBarAtlas, std::size(kBarAtlas)));
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "ui_role_dlg.layout", RoleWndLayout());
+  out.Write(layouts + "ui_rolePic_dlg.layout", RolePicLayout());
+  out.Write(layouts + "ui_role1_dlg.layout", AttrLayout());
+  out.Write(layouts + "ui_JiChu.layout",
+            AttrPageLayout("jichu", {{"生命", "lab_zi1"}, {"攻击", "lab_zi2"}, {"命中", "lab_zi4"}, {"暴击", "lab_zi"},
+                                     {"防御", "lab_zi8"}, {"闪避", "lab_zi9"}, {"韧性", "lab_zi10"}}));
+  out.Write(layouts + "ui_YuanSu.layout",
+            AttrPageLayout("yuansu", {{"金", "lab_zi"}, {"木", "lab_zi1"}, {"水", "lab_zi2"}, {"火", "lab_zi4"},
+                                      {"土", "lab_zi5"}, {"金抗", "lab_zi6"}, {"木抗", "lab_zi7"}, {"水抗", "lab_zi8"},
+                                      {"火抗", "lab_zi9"}, {"土抗", "lab_zi10"}}));
+  out.Write(layouts + "ui_ShiZhuangPeiYang.layout", FosterLayout());
+  WriteDigitFont(out, "Orlyx_ArialBlack_Green.fnt", 60, 210, 80);
+  const int icons[] = {kSwordIcon, kHelmetIcon, kCoatIcon};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = std::string(kItemIconFolder) + "item_00" + std::to_string(icons[i]) + ".png";
+    out.WritePicture(name, 87, 87, Pixels(87, 87, kItemIcons[i], 2));
+  }
+}
