@@ -35,6 +35,7 @@ constexpr int kSweepLogic = 7215;   // an area bullet: radius 1, band 1, at most
 // Presentation rows.
 constexpr int kHitPresent = 7301;  // hits at once; wind-up 0.25 s
 constexpr int kFlyPresent = 7302;  // a flying bullet at speed 8, effect 5 leaving position kind 21
+constexpr int kSwingPresent = 7303;  // the hit action played once; wind-up 0.25 s
 
 // Skill templates.
 constexpr uint32_t kStrike = 7101;   // stage 1 kStrikeLogic, stage 2 kQuickLogic; level 30 and silver cost 2 to learn
@@ -50,6 +51,7 @@ constexpr uint32_t kSector = 7202;   // target kind -1, kSectorLogic, kHitPresen
 constexpr uint32_t kWind = 7203;     // kWindLogic, kHitPresent
 constexpr uint32_t kFly = 7204;      // kFlyLogic, kFlyPresent
 constexpr uint32_t kSweep = 7205;    // kSweepLogic
+constexpr uint32_t kSwing = 7206;    // kWindLogic, kSwingPresent
 
 constexpr int kLearnLevel = 30;
 constexpr long long kLearnSilver = 5000;  // cost 2 of the silver row of level 1
@@ -100,7 +102,8 @@ inline std::string SkillDataText() {
 
 inline std::string SkillShapeText() {
   return Line(45, {{0, N(kHitPresent)}, {2, "0"}, {3, "0.25"}}) +
-         Line(45, {{0, N(kFlyPresent)}, {2, "1"}, {4, "8"}, {6, "5"}, {7, "21"}});
+         Line(45, {{0, N(kFlyPresent)}, {2, "1"}, {4, "8"}, {6, "5"}, {7, "21"}}) +
+         Line(45, {{0, N(kSwingPresent)}, {2, "0"}, {3, "0.25"}, {5, "5"}});
 }
 
 inline std::string SkillTemplateText() {
@@ -117,6 +120,7 @@ inline std::string SkillTemplateText() {
   text += Line(39, {{0, N(kWind)}, {9, "0"}, {25, "0"}, {26, N(kHitPresent)}, {27, N(kWindLogic)}});
   text += Line(39, {{0, N(kFly)}, {9, "0"}, {25, "0"}, {26, N(kFlyPresent)}, {27, N(kFlyLogic)}});
   text += Line(39, {{0, N(kSweep)}, {9, "0"}, {25, "0"}, {27, N(kSweepLogic)}});
+  text += Line(39, {{0, N(kSwing)}, {9, "0"}, {25, "0"}, {26, N(kSwingPresent)}, {27, N(kWindLogic)}});
   for (const auto& [profession, skills] : kComboSkills) {
     for (uint32_t skill : skills) text += Line(39, {{0, N(skill)}, {27, N(kStrikeLogic)}});
   }
