@@ -143,7 +143,7 @@ inline std::string SkillTemplateText() {
     text += Line(39, {{0, N(skill)}, {9, "0"}, {column, value}, {27, N(kSureLogic)}});
   }
   for (const auto& [profession, skills] : kComboSkills) {
-    for (uint32_t skill : skills) text += Line(39, {{0, N(skill)}, {27, N(kStrikeLogic)}});
+    for (uint32_t skill : skills) text += Line(39, {{0, N(skill)}, {9, "0"}, {27, N(kStrikeLogic)}});
   }
   return text;
 }

@@ -1,13 +1,13 @@
 #include "game/battle/combat/tests/SkillEngineStage.h"
-#include "game/data/tests/ScriptedRandom.h"
 #include "game/data/CommonFunctions.h"
+#include "game/data/tests/ScriptedRandom.h"
 #include "game/scene/animation/ActionType.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBullet.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
