@@ -106,6 +106,10 @@ TEST_F(EquipTipTest, TextsOfTheSections) {
   EXPECT_FALSE(Label("lab_shuxing")->isVisible()) << "two gems: no carving line";
   EXPECT_TRUE(Label("lab_baoshi")->isVisible());
   EXPECT_EQ(TextOf(Label("label_EquipName")), "Sword");
+  // A server's name is text, never colour markup.
+  sword.m_strName = "[color=ff0000ff]Red[/color]";
+  m_pEquipTip->ShowItemTip(sword, ITEM_TIP_OWN);
+  EXPECT_EQ(TextOf(Label("label_EquipName")), "[color=ff0000ff]Red[/color]");
   sword.m_StrengthenLevel = 0;
   m_pEquipTip->ShowItemTip(sword, ITEM_TIP_OWN);
   EXPECT_EQ(TextOf(Label("label_equip_attr_0")), "攻击 130");
