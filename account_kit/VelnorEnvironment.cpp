@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <openssl/rand.h>
 
 #include <ctime>
 #include <random>
@@ -12,6 +13,12 @@ std::int64_t VelnorEnvironment::now() { return static_cast<std::int64_t>(std::ti
 int VelnorEnvironment::random(int from, int to) {
   static thread_local std::mt19937 generator{std::random_device{}()};
   return std::uniform_int_distribution<int>(from, to)(generator);
+}
+
+std::string VelnorEnvironment::randomBytes(int count) {
+  std::string bytes(static_cast<size_t>(count), '\0');
+  if (count <= 0 || RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1) return {};
+  return bytes;
 }
 
 std::string VelnorEnvironment::ipAddress() {

@@ -2,6 +2,11 @@
 
 #include "account_kit/screens/VelnorAnimationController.h"
 #include "account_kit/screens/VelnorLoginScreens.h"
+#include "account_kit/screens/VelnorNavigationController.h"
+#include "account_kit/screens/VelnorPayController.h"
+#include "account_kit/screens/VelnorRegistrationScreens.h"
+#include "account_kit/screens/VelnorShareController.h"
+#include "account_kit/screens/VelnorUserCentre.h"
 #include "gx/base/GxObject.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
@@ -65,17 +70,35 @@ void VelnorPresenter::dismissScreens(VelnorNavigationController&, bool) {}
 bool VelnorPresenter::presentLogin(const SVelnorLoginScreen& screen) {
   return VelnorLoginScreens::present(screen);
 }
-bool VelnorPresenter::presentRegister(VelnorSdkDelegate*, bool) { return false; }
-bool VelnorPresenter::presentPay(VelnorSdkDelegate*, const std::string&) { return false; }
+bool VelnorPresenter::presentRegister(VelnorSdkDelegate* delegate, bool isAutoClose) {
+  SVelnorRegistration args;
+  args.delegate = delegate;
+  args.isAutoClose = isAutoClose;
+  return VelnorNavigationController::present(
+      std::make_shared<VelnorNavigationController>(VelnorRegistrationScreens::makeRegist(args)), true);
+}
+bool VelnorPresenter::presentPay(VelnorSdkDelegate* delegate, const std::string& url) {
+  return VelnorPayController::present(delegate, url);
+}
 bool VelnorPresenter::presentWeb(VelnorSdkDelegate*, const std::string&) { return false; }
 bool VelnorPresenter::playLogoAnimation(VelnorSdkDelegate* delegate) {
   return VelnorAnimationController::present(delegate);
 }
-bool VelnorPresenter::presentShareEditPage(const std::string&, const std::string&, bool,
-                                           const std::string&) {
-  return false;
+bool VelnorPresenter::presentShareEditPage(const std::string& text, const std::string& image,
+                                           bool showImage, const std::string& background,
+                                           VelnorQQWeiboDelegate* delegate) {
+  return VelnorShareController::present(text, image, showImage, background, delegate);
 }
-bool VelnorPresenter::presentUserCentre(VelnorSdkDelegate*, int, const std::string&) { return false; }
+
+void VelnorPresenter::showInputAlert(const std::string& title, const std::string&,
+                                     const std::vector<std::string>&,
+                                     std::function<void(int, const std::string&)> answer) {
+  gx::GxLog("account kit: no input alert on this platform (%s)", title.c_str());
+  if (answer) answer(0, "");
+}
+bool VelnorPresenter::presentUserCentre(VelnorSdkDelegate* delegate, int tab, const std::string& payUrl) {
+  return VelnorUserCentre::present(delegate, tab, payUrl);
+}
 
 void VelnorPresenter::showActionSheet(const std::string& title, const std::string&,
                                       const std::vector<std::string>&, int,

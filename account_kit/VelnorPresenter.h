@@ -5,6 +5,7 @@
 #include <vector>
 
 class VelnorNavigationController;
+class VelnorQQWeiboDelegate;
 class VelnorSdkDelegate;
 
 // The key window as the kit's floating menu sees it: its size in points, the
@@ -85,8 +86,8 @@ class VelnorPresenter {
 
   // Kit screens: each returns false when it cannot be shown here. A login
   // screen ends with velnorSDK_LoginBack or velnorSDK_BackGame to its delegate.
-  // The default login and logo animation are the kit's own screens, shown
-  // through presentScreens.
+  // The default login, registration, payment page, user centre and logo
+  // animation are the kit's own screens, shown through presentScreens.
   virtual bool presentLogin(const SVelnorLoginScreen& screen);
   virtual bool presentRegister(VelnorSdkDelegate* delegate, bool isAutoClose);
   virtual bool presentPay(VelnorSdkDelegate* delegate, const std::string& url);
@@ -95,7 +96,14 @@ class VelnorPresenter {
   virtual bool playLogoAnimation(VelnorSdkDelegate* delegate);
   // The page on which the player edits a Tencent Weibo post before sending it.
   virtual bool presentShareEditPage(const std::string& text, const std::string& image,
-                                    bool showImage, const std::string& background);
+                                    bool showImage, const std::string& background,
+                                    VelnorQQWeiboDelegate* delegate);
+  // An alert with one text field filled with `text`; answer gets the index of
+  // the button pressed and the field's text. The default shows none and
+  // answers with the first button.
+  virtual void showInputAlert(const std::string& title, const std::string& text,
+                              const std::vector<std::string>& buttons,
+                              std::function<void(int, const std::string&)> answer);
   // The user centre opened at a tab; payUrl is empty when its fourth tab is
   // the about page.
   virtual bool presentUserCentre(VelnorSdkDelegate* delegate, int tab, const std::string& payUrl);

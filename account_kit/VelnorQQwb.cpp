@@ -24,11 +24,19 @@ void VelnorQQwb::velnorSDK_Login(VelnorQQWeiboDelegate* receiver) {
   }
 }
 
+void VelnorQQwb::velnorSDK_Logout(VelnorQQWeiboDelegate* receiver) {
+  delegate = receiver;
+  const auto answer = [this](bool success) {
+    if (delegate) delegate->velnorSDK_TXLogoutFinish(success);
+  };
+  if (!VelnorVendorKits::shared().tencentWeiboLogout(answer)) answer(false);
+}
+
 void VelnorQQwb::velnorSDK_TXWeiboShare(const std::string& text, const std::string& image, bool showImage,
                                         bool showEditPage, const std::string& background,
                                         VelnorQQWeiboDelegate* receiver) {
   if (showEditPage) {
-    if (!VelnorPresenter::shared().presentShareEditPage(text, image, showImage, background) && receiver)
+    if (!VelnorPresenter::shared().presentShareEditPage(text, image, showImage, background, receiver) && receiver)
       receiver->velnorSDK_TXShareFinish(false, 2);
     return;
   }

@@ -12,6 +12,8 @@ class VelnorQQwb {
   // Signs in (at once when already signed in); the delegate hears
   // velnorSDK_TXLoginFinish: code 1 for the engine's error 101, else 2.
   void velnorSDK_Login(VelnorQQWeiboDelegate* delegate);
+  // The engine's log-out; the delegate hears velnorSDK_TXLogoutFinish.
+  void velnorSDK_Logout(VelnorQQWeiboDelegate* delegate);
   // Posts the text and image. With showEditPage the editing page opens
   // instead; without a valid sign-in the sign-in runs and nothing is posted.
   void velnorSDK_TXWeiboShare(const std::string& text, const std::string& image, bool showImage,

@@ -51,12 +51,14 @@ VelnorSdkConfig& VelnorSdkConfig::defaultSdkConfig() {
 void VelnorSdkConfig::requestGameCenterInfo(VelnorSdkConfigDelegate* receiver) {
   delegate = receiver;
   const std::string url = VelnorUtil::buildGameCenterInfoUrl();
-  VelnorHttpClient::shared().get(url, kDefaultTimeoutSeconds, [this, receiver](SVelnorHttpResult reply) {
+  std::weak_ptr<const void> alive;
+  if (receiver) alive = receiver->configLifeToken();
+  VelnorHttpClient::shared().get(url, kDefaultTimeoutSeconds, [this, receiver, alive](SVelnorHttpResult reply) {
     if (!reply.transportOk) VelnorLoger::log("error:\n%s", reply.error.c_str());
     VelnorLoger::log("statusCode=%ld, 服务器返回:%s", reply.status, reply.body.c_str());
     const bool updated = storeConfiguration(*this, reply);
-    VelnorMainQueue::shared().post([receiver, updated] {
-      if (receiver) receiver->velnorSDK_RequestConfigFinish(updated);
+    VelnorMainQueue::shared().post([receiver, alive, updated] {
+      if (receiver && !alive.expired()) receiver->velnorSDK_RequestConfigFinish(updated);
     });
   });
 }

@@ -37,6 +37,9 @@ class VelnorSdkConfig {
   std::string registerServiceUrl; // base of the quick registration, no "/" at the end
   std::string payServiceUrl;       // base of the payment site, ending in "/"
   std::string configServiceUrl;    // base of the centre configuration, no "/" at the end
+  std::string mobileWebUrl;        // the publisher's mobile web site (service agreement), ending in "/"
+  std::string forumUrl;            // the publisher's forum page, when the configuration names none
+  std::string serviceEmail;        // the publisher's service mailbox, when the configuration names none
   std::string registerSignKey;     // 32 characters: quick-registration signature
   std::string registerPlatformKey; // 32 characters: quick-registration platform key
   std::string tripleDesKey;        // 24 characters: quick-registration advertising field

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Receivers of the sharing wrappers' results, on the main thread. Result codes:
 // 0 success, 1 cancelled by the player, 2 failed (Sina Weibo: the vendor's
 // status, 0 success). Every operation is optional: the defaults do nothing.
@@ -12,13 +14,17 @@ class VelnorWeixinDelegate {
 class VelnorSinaWeiboDelegate {
  public:
   virtual ~VelnorSinaWeiboDelegate() = default;
+  virtual void velnorSDK_SinaLoginFinish(bool /*success*/, int /*resultCode*/) {}
+  virtual void velnorSDK_SinaLogoutFinish(bool /*success*/) {}
   virtual void velnorSDK_SinaShareFinish(bool /*success*/, int /*resultCode*/) {}
+  virtual void velnorSDK_SinaInviteFriendFinish(bool /*success*/, const std::string& /*msg*/) {}
 };
 
 class VelnorQQWeiboDelegate {
  public:
   virtual ~VelnorQQWeiboDelegate() = default;
   virtual void velnorSDK_TXLoginFinish(bool /*success*/, int /*resultCode*/) {}
+  virtual void velnorSDK_TXLogoutFinish(bool /*success*/) {}
   virtual void velnorSDK_TXShareFinish(bool /*success*/, int /*resultCode*/) {}
 };
 

@@ -17,6 +17,26 @@ void VelnorVendorKits::weixinSendText(const std::string&, bool, std::function<vo
   if (done) done(-1);
 }
 
+void VelnorVendorKits::weixinSendMessage(const SVelnorWeixinMessage&, bool, std::function<void(int)> done) {
+  if (done) done(-1);
+}
+
+bool VelnorVendorKits::sinaWeiboAuthorize(const std::string&, const std::string&,
+                                          std::function<void(const SVelnorSinaAuth&)>) {
+  return false;
+}
+
+bool VelnorVendorKits::sinaWeiboLogout(const std::string&, std::function<void(bool, const std::string&)>) {
+  return false;
+}
+
+bool VelnorVendorKits::sinaWeiboInvite(const std::string&, const std::string&, const std::string&,
+                                       std::function<void(bool, const std::string&)>) {
+  return false;
+}
+
+bool VelnorVendorKits::tencentWeiboLogout(std::function<void(bool)>) { return false; }
+
 bool VelnorVendorKits::sinaWeiboPost(const std::string&, const std::string&, std::function<void(int)>) {
   return false;
 }
@@ -31,6 +51,10 @@ bool VelnorVendorKits::tencentWeiboPost(const std::string&, const std::string&,
 void VelnorVendorKits::presentMessageComposer(const std::string&,
                                               std::function<void(EComposerResult)> done) {
   if (done) done(kComposeFailed);
+}
+
+void VelnorVendorKits::presentMailComposer(const std::string&, std::function<void(EMailResult)> done) {
+  if (done) done(kMailFailed);
 }
 
 void VelnorVendorKits::authenticateGameCenter(

@@ -4,6 +4,28 @@
 #include <string>
 
 // The local player Game Center signed in.
+// One WeChat message other than plain text: its kind, the texts and thumbnail
+// every kind has, and the kind's object (an address and/or bytes).
+struct SVelnorWeixinMessage {
+  enum EKind { kApp, kImage, kNews, kMusic, kVideo, kEmoticon };
+  EKind kind = kNews;
+  std::string title;
+  std::string description;
+  std::string thumbImage;
+  std::string url;      // the page, music, video or app address
+  std::string dataUrl;  // the music's data address
+  std::string data;     // image or emoticon bytes, the app's file
+  std::string extInfo;  // the app's extra info
+};
+
+// What a Sina Weibo authorisation brought back (status 0: success).
+struct SVelnorSinaAuth {
+  int status = -1;
+  std::string accessToken;
+  std::string userId;
+  long long expiresIn = 0;  // seconds
+};
+
 struct SVelnorLocalPlayer {
   std::string alias;
   std::string playerID;
@@ -35,6 +57,26 @@ class VelnorVendorKits {
   virtual void weixinSendText(const std::string& text, bool toFriendCircle,
                               std::function<void(int errorCode)> done);
 
+  virtual void weixinRegisterApp(const std::string& appId) { (void)appId; }
+  // Sends any other message; done gets WeChat's error code as for text.
+  virtual void weixinSendMessage(const SVelnorWeixinMessage& message, bool toFriendCircle,
+                                 std::function<void(int errorCode)> done);
+  virtual bool weixinHandleOpenURL(const std::string&) { return false; }
+
+  virtual void sinaWeiboRegisterApp(const std::string& appKey) { (void)appKey; }
+  // An authorisation request (scope "all") with the request information.
+  // False when the kit is not available.
+  virtual bool sinaWeiboAuthorize(const std::string& redirectUri, const std::string& requestInfo,
+                                  std::function<void(const SVelnorSinaAuth&)> done);
+  // The two requests made with the token: the log-out, and the invitation of
+  // the user with the text. done gets whether the answer arrived and its JSON.
+  virtual bool sinaWeiboLogout(const std::string& accessToken,
+                               std::function<void(bool transportOk, const std::string& json)> done);
+  virtual bool sinaWeiboInvite(const std::string& text, const std::string& userId,
+                               const std::string& accessToken,
+                               std::function<void(bool transportOk, const std::string& json)> done);
+  virtual bool sinaWeiboHandleOpenURL(const std::string&) { return false; }
+
   // Posts on Sina Weibo; done gets the vendor's status (0 success). False
   // when the kit is not available.
   virtual bool sinaWeiboPost(const std::string& text, const std::string& image,
@@ -44,12 +86,19 @@ class VelnorVendorKits {
   // Signs in to Tencent Weibo; done gets 0 or the engine's error code. False
   // when the kit is not available.
   virtual bool tencentWeiboLogin(std::function<void(int errorCode)> done);
+  virtual bool tencentWeiboLogout(std::function<void(bool success)> done);
   virtual bool tencentWeiboPost(const std::string& text, const std::string& image,
                                 std::function<void(bool success)> done);
 
   virtual EComposer messageComposer() { return kNoComposer; }
   virtual void presentMessageComposer(const std::string& body,
                                       std::function<void(EComposerResult)> done);
+
+  // The mail composer: whether it exists and can send, and the composer with
+  // one recipient; done gets how it ended.
+  enum EMailResult { kMailCancelled, kMailSaved, kMailSent, kMailFailed };
+  virtual bool canSendMail() { return false; }
+  virtual void presentMailComposer(const std::string& recipient, std::function<void(EMailResult)> done);
 
   virtual bool gameCenterAvailable() { return false; }
   // Authenticates the local player; done gets an error text (empty on success).

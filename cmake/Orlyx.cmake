@@ -4,20 +4,52 @@ find_package(PkgConfig REQUIRED)
 
 set(ORLYX_WARNINGS -Wall -Wextra)
 set(ORLYX_SAN_FLAGS)
-if(ORLYX_SANITIZE)
+if(ORLYX_SANITIZE OR ORLYX_FUZZ)
   set(ORLYX_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 elseif(ORLYX_TSAN)
   set(ORLYX_SAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 endif()
-if(ORLYX_FUZZ)
-  set(ORLYX_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+if(ORLYX_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "ORLYX_FUZZ needs clang (-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)")
+endif()
+if(ORLYX_SAN_FLAGS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT ORLYX_TSAN)
+  # Third-party code that trips a check on its own, whichever file it is built in.
+  list(APPEND ORLYX_SAN_FLAGS -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignorelist.txt)
 endif()
 if(ORLYX_SAN_FLAGS)
   add_compile_options(${ORLYX_SAN_FLAGS} -O1 -g)
   add_link_options(${ORLYX_SAN_FLAGS})
+  # The code under test is optimised a little so that the sanitized tests run
+  # at a useful speed; the tests' own files are not, which halves their compile
+  # time and loses no check.
+  set(ORLYX_TEST_OPT -O0)
+endif()
+# With ORLYX_FUZZ the libraries (and the fuzz targets) carry libFuzzer's
+# coverage instrumentation, so one build serves both the tests and the fuzz
+# targets.
+set(ORLYX_LIB_FLAGS)
+if(ORLYX_FUZZ)
+  set(ORLYX_LIB_FLAGS -fsanitize=fuzzer-no-link)
 endif()
 
-if(ORLYX_TESTS AND NOT ORLYX_FUZZ)
+# lld links the large sanitized programs in a third of ld.bfd's time.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# With ORLYX_PCH (clang) every library and test program precompiles the
+# standard library's most used headers, which are most of what each file here
+# compiles. A file that lacks one of their includes still compiles there, so
+# CI also builds every library without them (its ThreadSanitizer build).
+set(ORLYX_STD_PCH)
+if(ORLYX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  foreach(header algorithm array cmath cstdint cstdio cstdlib cstring functional map memory set
+                 string string_view unordered_map utility vector)
+    list(APPEND ORLYX_STD_PCH "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
+  endforeach()
+endif()
+
+if(ORLYX_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
@@ -43,16 +75,25 @@ function(orlyx_library name)
   endforeach()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS})
+  target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS} ${ORLYX_LIB_FLAGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  if(ORLYX_STD_PCH)
+    target_precompile_headers(${name} PRIVATE ${ORLYX_STD_PCH})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ORLYX_LIBRARIES ${name})
 endfunction()
 
 # orlyx_tests(<name> DIRS <dir>... DEPS <target>...)
-# One GoogleTest program of every .cpp file in the given folders; each test
-# runs as its own CTest test (fixtures are written by the tests themselves).
+# One GoogleTest program of every .cpp file in the given folders. CTest runs it
+# in a few processes, the shards <name>/1 … <name>/N (one per
+# ORLYX_TEST_FILES_PER_SHARD source files), each running its slice of the
+# tests one after another: a test leaves the process as it found it. A test of
+# a suite whose name ends in "OwnProcess" or "DeathTest" runs instead in a
+# process of its own, as the CTest test <name>/<Suite>.<Test>.
+set(ORLYX_TEST_FILES_PER_SHARD 6 CACHE STRING "Test source files per CTest shard of a test program")
 function(orlyx_tests name)
   cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
-  if(NOT ORLYX_TESTS OR ORLYX_FUZZ)
+  if(NOT ORLYX_TESTS)
     return()
   endif()
   set(srcs)
@@ -64,7 +105,44 @@ function(orlyx_tests name)
     return()
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tools/testing/TestEnvironment.cpp)
-  target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS})
+  target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS} ${ORLYX_TEST_OPT})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # Every test file includes gtest.h; clang reads it once a program (gcc's
+  # much larger precompiled headers cost more than they save).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${ORLYX_STD_PCH})
+  endif()
+  orlyx_test_processes(${name} "${srcs}")
+endfunction()
+
+# Registers the CTest tests of the test program <name> made of <srcs>.
+function(orlyx_test_processes name srcs)
+  set(alone "*OwnProcess.*:*OwnProcess/*:*DeathTest.*:*DeathTest/*")
+  set(marked FALSE)
+  foreach(src IN LISTS srcs)
+    file(STRINGS ${src} hits REGEX "(OwnProcess|DeathTest)[ \t]*,")
+    if(hits)
+      set(marked TRUE)
+    endif()
+  endforeach()
+  list(LENGTH srcs files)
+  math(EXPR shards "(${files} + ${ORLYX_TEST_FILES_PER_SHARD} - 1) / ${ORLYX_TEST_FILES_PER_SHARD}")
+  set(args)
+  if(marked)
+    set(args --gtest_filter=-${alone})
+  endif()
+  foreach(i RANGE 1 ${shards})
+    math(EXPR index "${i} - 1")
+    add_test(NAME ${name}/${i} COMMAND ${name} ${args})
+    # COST lets a parallel ctest start the larger programs' shards first.
+    math(EXPR cost "${files} * 100 / ${shards}")
+    set_tests_properties(${name}/${i} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      COST ${cost} TIMEOUT 1500 LABELS shard)
+  endforeach()
+  if(marked)
+    gtest_discover_tests(${name} TEST_PREFIX ${name}/ TEST_FILTER ${alone}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS own-process)
+  endif()
 endfunction()

@@ -13,8 +13,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash tools/setup.sh
 export CCACHE_BASEDIR="$root"
+# clang, as CI builds and tests the tree with clang.
 cmake -S . -B build/client -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORLYX_TESTS=OFF -DORLYX_BENCH=OFF >/dev/null
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORLYX_TESTS=OFF -DORLYX_BENCH=OFF >/dev/null
 cmake --build build/client -j "$(nproc)" --target orlyx orlyx_sample_tree orlyx_local_servers orlyx_sample_road
 
 writable=yes

@@ -1,13 +1,35 @@
 #!/usr/bin/env bash
-# run-fuzz.sh <fuzz build folder> <seconds per target>
-# Runs every fuzz_* program of the build for the given time, in parallel, on a
-# scratch copy of its seed corpus (fuzz/corpus/<name>/). Fails on any crash.
+# run-fuzz.sh <build folder> <seconds per target>
+# run-fuzz.sh --budget <wall seconds> <build folder>
+# Runs every fuzz_* program of the build on a scratch copy of its seed corpus
+# (fuzz/corpus/<name>/), as many at once as the machine has cores: either each
+# for the given time (deep runs), or all of them within about the given wall
+# time, which is shared out over the targets and the cores (CI). Fails on any
+# crash.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "$1" && pwd)
-seconds=$2
+budget=
+if [[ ${1:-} == --budget ]]; then
+  budget=$2
+  build=$(cd "$3" && pwd)
+else
+  build=$(cd "$1" && pwd)
+  seconds=$2
+fi
 out="$build/fuzz-runs"
 rm -rf "$out" && mkdir -p "$out"
+cores=$(nproc)
+
+mapfile -t exes < <(find "$build" -maxdepth 3 -type f -name 'fuzz_*' -perm -u+x | sort)
+if [[ ${#exes[@]} -eq 0 ]]; then echo "no fuzz targets"; exit 0; fi
+if [[ -n $budget ]]; then
+  # The targets run in waves of one per core; each wave gets its share, less
+  # the two seconds or so a run takes to start and read its corpus.
+  waves=$(( (${#exes[@]} + cores - 1) / cores ))
+  seconds=$(( budget / waves - 2 ))
+  (( seconds >= 1 )) || seconds=1
+  echo "fuzz: ${#exes[@]} targets, $cores at once, $seconds s each (budget $budget s)"
+fi
 
 run_one() {
   local exe=$1 seconds=$2 root=$3 out=$4
@@ -25,6 +47,4 @@ run_one() {
 }
 export -f run_one
 
-mapfile -t exes < <(find "$build" -maxdepth 3 -type f -name 'fuzz_*' -perm -u+x | sort)
-if [[ ${#exes[@]} -eq 0 ]]; then echo "no fuzz targets"; exit 0; fi
-printf '%s\n' "${exes[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$root" "$out"
+printf '%s\n' "${exes[@]}" | xargs -P "$cores" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$root" "$out"

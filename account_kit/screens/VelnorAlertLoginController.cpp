@@ -17,6 +17,7 @@ void VelnorAlertLoginController::registAction() {
   args.delegate = delegate;
   args.bgImage = bgImage;
   args.fromAlertLogin = true;
+  if (navigationController()) args.alertLogin = navigationController()->weak_from_this();
   args.isAutoClose = isAutoClose;
   if (auto screen = VelnorRegistrationScreens::makeRegist2(args))
     VelnorNavigationController::present(std::make_shared<VelnorNavigationController>(screen), true);

@@ -67,6 +67,9 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   // velnorSDK_BackGame(value) and brings the floating menu back.
   virtual void backAction() { backAction(false); }
   void backAction(bool value);
+  // A page of the user centre: its bar's back and refresh buttons act on it.
+  virtual void goBack() {}
+  virtual void refresh() {}
   // The floating menu, when the game asked for it, with this screen's delegate.
   void showMenu();
   // A plain alert with the text and "确定".

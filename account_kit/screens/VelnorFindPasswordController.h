@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "account_kit/screens/VelnorCodeCountdown.h"
 #include "account_kit/screens/VelnorRecoveryController.h"
-
-class VelnorTimer;
 
 // The second password-recovery screen ("找回密码"), reached from the login
 // view (presented as the root of its own stack) and from the older
@@ -17,7 +15,6 @@ class VelnorFindPasswordController : public VelnorRecoveryController {
   static constexpr char kCodeTitle[] = "获取验证码";
 
   VelnorFindPasswordController();
-  ~VelnorFindPasswordController() override;
 
   void backAction() override;
   void getValicationAction();
@@ -25,10 +22,10 @@ class VelnorFindPasswordController : public VelnorRecoveryController {
   // Return: account → phone → code; in the code field the keyboard closes.
   void nextOnKeyboard(VelnorTextField& field);
   // One second of the countdown.
-  void timerAction();
+  void timerAction() { m_countdown.timerAction(); }
 
-  const std::string& getValicationTitle() const { return m_codeTitle; }
-  bool getValicationEnabled() const { return m_codeEnabled; }
+  const std::string& getValicationTitle() const { return m_countdown.title(); }
+  bool getValicationEnabled() const { return m_countdown.enabled(); }
 
   bool isPresent = false;
   VelnorTextField valicationTF;
@@ -37,8 +34,5 @@ class VelnorFindPasswordController : public VelnorRecoveryController {
   void codeSent() override;
 
  private:
-  std::shared_ptr<VelnorTimer> m_timer;
-  int m_seconds = 0;
-  std::string m_codeTitle = kCodeTitle;
-  bool m_codeEnabled = true;
+  VelnorCodeCountdown m_countdown;
 };

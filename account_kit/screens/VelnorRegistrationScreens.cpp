@@ -1,7 +1,7 @@
 #include "account_kit/screens/VelnorRegistrationScreens.h"
 
-#include "account_kit/VelnorLoger.h"
-#include "account_kit/screens/VelnorBaseController.h"
+#include "account_kit/screens/VelnorRegist2Controller.h"
+#include "account_kit/screens/VelnorRegistController.h"
 
 namespace {
 
@@ -15,13 +15,6 @@ VelnorRegistrationScreens::Maker& registMaker() {
   return *maker;
 }
 
-std::shared_ptr<VelnorBaseController> make(const VelnorRegistrationScreens::Maker& maker,
-                                           const char* screen, const SVelnorRegistration& args) {
-  if (maker) return maker(args);
-  VelnorLoger::log("%s is not available", screen);
-  return nullptr;
-}
-
 }  // namespace
 
 void VelnorRegistrationScreens::setRegist2Maker(Maker maker) { regist2Maker() = std::move(maker); }
@@ -30,10 +23,12 @@ void VelnorRegistrationScreens::setRegistMaker(Maker maker) { registMaker() = st
 
 std::shared_ptr<VelnorBaseController> VelnorRegistrationScreens::makeRegist2(
     const SVelnorRegistration& args) {
-  return make(regist2Maker(), "VelnorRegist2Controller", args);
+  if (regist2Maker()) return regist2Maker()(args);
+  return std::make_shared<VelnorRegist2Controller>(args);
 }
 
 std::shared_ptr<VelnorBaseController> VelnorRegistrationScreens::makeRegist(
     const SVelnorRegistration& args) {
-  return make(registMaker(), "VelnorRegistController", args);
+  if (registMaker()) return registMaker()(args);
+  return std::make_shared<VelnorRegistController>(args);
 }

@@ -28,8 +28,15 @@ class CFixedEnvironment : public VelnorEnvironment {
   std::int64_t now() override { return 1700000000; }
   int random(int, int) override { return draw; }
   std::string ipAddress() override { return ip; }
+  // The bytes seed, seed + 1, … (wrapping).
+  std::string randomBytes(int count) override {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(byteSeed + i));
+    return bytes;
+  }
 
   int draw = 7;
+  int byteSeed = 0;
   std::string ip = "192.0.2.7";
 };
 
@@ -47,6 +54,17 @@ class CRecordingPresenter : public VelnorPresenter {
     alerts.push_back({title, message, buttons, std::move(answer)});
   }
   void showCustomLoading(const std::string& text) override { loadings.push_back(text); }
+  struct SInputAlert {
+    std::string title, text;
+    std::vector<std::string> buttons;
+    std::function<void(int, const std::string&)> answer;
+  };
+  void showInputAlert(const std::string& title, const std::string& text,
+                      const std::vector<std::string>& buttons,
+                      std::function<void(int, const std::string&)> answer) override {
+    inputAlerts.push_back({title, text, buttons, std::move(answer)});
+  }
+  std::vector<SInputAlert> inputAlerts;
   void setStatusBarHidden(bool hidden) override { statusBarHidden = hidden; }
   bool openUrl(const std::string& url) override {
     opened.push_back(url);

@@ -246,8 +246,9 @@ TEST_F(VelnorSdkTest, LoginWithoutADelegateKeepsTheGames) {
 
 TEST_F(VelnorSdkTest, PaymentAndRegistrationEntries) {
   VelnorSdk& sdk = VelnorSdk::shareVelnorSdk();
+  m_presenter.hasScreens = false;
   sdk.velnorSDK_Pay("player_01", "3", "r1", &m_bridge);
-  EXPECT_EQ(m_bridge.payFinished, 1);  // no payment page here: it is closed at once
+  EXPECT_EQ(m_bridge.payFinished, 1);  // no kit screens here: the page is closed at once
   VelnorSdkConfig::defaultSdkConfig().gameId = "0";
   sdk.velnorSDK_Pay("player_01", "3", "r1", &m_bridge);
   ASSERT_EQ(m_presenter.alerts.size(), 1u);

@@ -1,79 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "account_kit/VelnorDefaults.h"
 #include "account_kit/VelnorGCHelper.h"
 #include "account_kit/VelnorSdk.h"
 #include "account_kit/VelnorShareDelegates.h"
 #include "account_kit/VelnorSinawb.h"
 #include "account_kit/VelnorVendorKits.h"
+#include "account_kit/VelnorWeixin.h"
 #include "account_kit/tests/KitFixture.h"
+#include "account_kit/tests/ShareFakes.h"
 
 namespace {
-
-// Vendor kits whose answers a test sets.
-class CScriptedKits : public VelnorVendorKits {
- public:
-  EWeixin weixinState() override { return weixin; }
-  std::string weixinInstallUrl() override { return "https://weixin.test/install"; }
-  void weixinSendText(const std::string& text, bool toFriendCircle, std::function<void(int)> done) override {
-    sent.push_back(text);
-    friendCircle = toFriendCircle;
-    done(weixinError);
-  }
-  bool sinaWeiboPost(const std::string& text, const std::string&, std::function<void(int)> done) override {
-    if (!hasSina) return false;
-    sent.push_back(text);
-    done(sinaStatus);
-    return true;
-  }
-  bool tencentWeiboLoggedIn() override { return txLoggedIn; }
-  bool tencentWeiboLogin(std::function<void(int)> done) override {
-    done(txLoginError);
-    return true;
-  }
-  bool tencentWeiboPost(const std::string& text, const std::string&, std::function<void(bool)> done) override {
-    sent.push_back(text);
-    done(true);
-    return true;
-  }
-  EComposer messageComposer() override { return composer; }
-  void presentMessageComposer(const std::string& body, std::function<void(EComposerResult)> done) override {
-    sent.push_back(body);
-    done(composeResult);
-  }
-  bool gameCenterAvailable() override { return true; }
-  void authenticateGameCenter(
-      std::function<void(const std::string&, const SVelnorLocalPlayer&)> done) override {
-    done("", SVelnorLocalPlayer{"Ayla", "G:42", true, false, false});
-  }
-
-  EWeixin weixin = kWeixinReady;
-  int weixinError = 0;
-  bool friendCircle = false;
-  bool hasSina = true;
-  int sinaStatus = 0;
-  bool txLoggedIn = true;
-  int txLoginError = 0;
-  EComposer composer = kComposerReady;
-  EComposerResult composeResult = kComposeSent;
-  std::vector<std::string> sent;
-};
-
-// The game screen a share starts from.
-class CShareSource : public VelnorShareSource {
- public:
-  void velnorSDK_weixinShareFinish(bool success, int code) override { results.push_back({"weixin", success, code}); }
-  void velnorSDK_SinaShareFinish(bool success, int code) override { results.push_back({"sina", success, code}); }
-  void velnorSDK_TXLoginFinish(bool success, int code) override { results.push_back({"txlogin", success, code}); }
-  void velnorSDK_TXShareFinish(bool success, int code) override { results.push_back({"txshare", success, code}); }
-
-  struct SResult {
-    std::string what;
-    bool success;
-    int code;
-    bool operator==(const SResult&) const = default;
-  };
-  std::vector<SResult> results;
-};
 
 class VelnorShareTest : public KitFixture {
  protected:
@@ -135,7 +72,7 @@ TEST_F(VelnorShareTest, EachServiceReportsItsResult) {
        {{"txlogin", false, 1}}, ""},
       {"tencent login other", [](CScriptedKits& k) { k.txLoggedIn = false; k.txLoginError = 7; }, 3, false,
        {{"txlogin", false, 2}}, ""},
-      {"tencent without edit page", [](CScriptedKits&) {}, 3, true, {{"txshare", false, 2}}, ""},
+      {"tencent edit page", [](CScriptedKits&) {}, 3, true, {}, ""},  // the page reports later
       {"sms sent", [](CScriptedKits&) {}, 4, false, {}, "短信发送成功"},
       {"sms cancelled", [](CScriptedKits& k) { k.composeResult = VelnorVendorKits::kComposeCancelled; }, 4,
        false, {}, "短信发送取消"},
@@ -155,6 +92,9 @@ TEST_F(VelnorShareTest, EachServiceReportsItsResult) {
     m_presenter.alerts.clear();
     ShareAndTap(c.index, c.editPage);
     EXPECT_EQ(m_source.results, c.expected);
+    EXPECT_EQ(VelnorNavigationController::presented().size(), c.editPage ? 1u : 0u);
+    while (!VelnorNavigationController::presented().empty())
+      VelnorNavigationController::presented().back()->dismissViewControllerAnimated(false);
     if (*c.alert) {
       ASSERT_EQ(m_presenter.alerts.size(), 1u);
       EXPECT_EQ(m_presenter.alerts[0].message, c.alert);
@@ -218,6 +158,77 @@ TEST_F(VelnorShareTest, GameCenterSignInReportsAndLogsBothWays) {
   EXPECT_NE(log.find("登录失败：Game Center is not available on this platform"), std::string::npos);
   EXPECT_NE(log.find("登录成功：alias=Ayla, authenticated=1,isFriend=0, playerId=G:42, underage=0"),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VelnorShareTest, WeixinsOtherContentsAreCheckedLikeText) {
+  VelnorVendorKits::setShared(&m_kits);
+  VelnorWeixin& weixin = VelnorWeixin::sharedVelnorWeixin();
+  m_kits.weixin = VelnorVendorKits::kWeixinMissing;
+  weixin.velnorSDK_SendNewsContent("t", "d", "thumb.png", "https://news.test/", true, &m_source);
+  weixin.velnorSDK_SendGifContent("thumb.png", "GIF89a", false, &m_source);
+  EXPECT_TRUE(m_kits.messages.empty());
+  EXPECT_EQ(m_source.results, (std::vector<CShareSource::SResult>{{"weixin", false, 2}, {"weixin", false, 2}}));
+
+  m_source.results.clear();
+  m_kits.weixin = VelnorVendorKits::kWeixinReady;
+  m_kits.weixinError = -2;  // the player cancelled
+  weixin.velnorSDK_SendAppContent("t", "d", "icon.png", "https://app.test/", false, &m_source);
+  ASSERT_EQ(m_kits.messages.size(), 1u);
+  EXPECT_EQ(m_kits.messages[0].kind, SVelnorWeixinMessage::kApp);
+  EXPECT_EQ(m_kits.messages[0].data, std::string(VelnorWeixin::kAppFileBytes, '\0'));
+  EXPECT_EQ(m_kits.messages[0].url, "https://app.test/");
+  EXPECT_EQ(m_source.results, (std::vector<CShareSource::SResult>{{"weixin", false, 1}}));
+  m_kits.weixinError = 0;
+  weixin.velnorSDK_SendMusicContent("t", "d", "th", "https://m.test/p", "https://m.test/d", true, &m_source);
+  EXPECT_EQ(m_kits.messages.back().dataUrl, "https://m.test/d");
+  EXPECT_TRUE(m_kits.friendCircle);
+  EXPECT_EQ(m_source.results.back(), (CShareSource::SResult{"weixin", true, 0}));
+}
+
+TEST_F(VelnorShareTest, SinaInvitationNeedsASignInAndCanBeCancelled) {
+  VelnorVendorKits::setShared(&m_kits);
+  VelnorSinawb& sina = VelnorSinawb::sharedVelnorSinawb();
+  sina.velnorSDK_Init("key", "secret", "https://redirect.test/");
+  sina.velnorSDK_Logout(nullptr);
+  sina.velnorSDK_SinaInviteFriend("来玩", "u7", &m_source);
+  EXPECT_TRUE(m_presenter.inputAlerts.empty());
+
+  sina.velnorSDK_Login(&m_source);
+  EXPECT_EQ(sina.velnorSDK_SinaAccessToken(), "sina-token-1");
+  EXPECT_EQ(sina.velnorSDK_SinaExpirationDate(), 1700000000 + 3600);
+  // Stored encrypted only, and read back at the next start.
+  EXPECT_EQ(VelnorDefaults::shared().stringForKey("velnorsdk_sinaweibo_accessToken").find("sina-token"),
+            std::string::npos);
+  sina.accessToken.clear();
+  sina.velnorSDK_Init("key", "secret", "https://redirect.test/");
+  EXPECT_EQ(sina.velnorSDK_SinaAccessToken(), "sina-token-1");
+
+  sina.velnorSDK_SinaInviteFriend("来玩", "u7", &m_source);
+  ASSERT_EQ(m_presenter.inputAlerts.size(), 1u);
+  EXPECT_EQ(m_presenter.inputAlerts[0].title, VelnorSinawb::kInviteTitle);
+  EXPECT_EQ(m_presenter.inputAlerts[0].text, "u7");
+  m_presenter.inputAlerts[0].answer(0, "u7");
+  sina.velnorSDK_SinaInviteFriend("来玩", "u7", &m_source);
+  m_kits.inviteAnswer = "{\"errmsg\":\"用户不存在\"}";
+  m_presenter.inputAlerts[1].answer(1, "u8");
+  m_kits.inviteAnswer = "{}";
+  sina.velnorSDK_SinaInviteFriend("来玩", "u7", &m_source);
+  m_presenter.inputAlerts[2].answer(1, "u9");
+  EXPECT_EQ(m_source.invites, (std::vector<std::pair<std::string, bool>>{{VelnorSinawb::kInviteNeedsLogin, false},
+                                                                        {VelnorSinawb::kInviteCancelled, false},
+                                                                        {"用户不存在", false},
+                                                                        {"", true}}));
+  EXPECT_EQ(m_kits.invites.back(), (std::vector<std::string>{"来玩", "u9", "sina-token-1"}));
+  EXPECT_EQ(sina.step, VelnorSinawb::kStepNone);
+
+  sina.velnorSDK_Logout(nullptr);
+  EXPECT_EQ(m_kits.loggedOutTokens.back(), "sina-token-1");
+  EXPECT_EQ(sina.velnorSDK_SinaAccessToken(), "");
+  EXPECT_EQ(VelnorDefaults::shared().stringForKey("velnorsdk_sinaweibo_accessToken"), "");
 }
 
 }  // namespace

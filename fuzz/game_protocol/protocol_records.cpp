@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as one of the scene-object, field-combat, skill-data,
-// generic, tip, bulletin, system-message and centre-server records; the first
+// battle-unit command, generic, tip, bulletin, system-message and
+// centre-server records; the first
 // byte picks the record. A record that reads whole must write bytes that read
 // back into a record writing the same bytes, except records whose links may
 // hold items, which must only write.
@@ -8,6 +9,7 @@
 
 #include "fuzz/game_protocol/RecordRoundTrip.h"
 #include "game/net/RecordBytes.h"
+#include "game/protocol/BattleUnitRecords.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
@@ -83,6 +85,12 @@ constexpr RecordChecker kCheckers[] = {
     Check<SCS2CC_ReturnTeamTerraceInfo_ZhaoMu>,
     Check<SCS2C_PayWo_Request_OrderNumRt>,
     Check<SRefreshNewPlayer>,
+    Check<SAttackDataInfo>,
+    Check<SDamageDataInfo>,
+    Check<SSkillBulletData>,
+    Check<SRoleBigStateChange>,
+    Check<SBeginIntonate>,
+    Check<SEffectBufferInfo>,
 };
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "game/data/CSkillProficiencyConfigTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/CTextTable.h"
+#include "game/data/SActFormulaPara.h"
 
 #include <string>
 
@@ -68,7 +69,7 @@ const SDataTableFile kCatalogue[] = {
     {"SkillLearn.txt", TableByAccessor<GetSkillLearnTable>, nullptr},
     {"EffectData.txt", TableByAccessor<GetSkillEffectTable>, nullptr},
     {"EffectDataShape.txt", TableByAccessor<GetSkillEffectShapeTable>, nullptr},
-    {"RuleRelativePos.txt", TableByAccessor<GetRuleRelativePosTable>, nullptr},
+    {"RuleRelativePos.txt", TableByAccessor<GetRuleRelativePosTable>, LoadFormulaBattlePara},
     {"ProficiencyConfig.txt", TableByAccessor<GetSkillProficiencyConfigTable>, nullptr},
     {"ProficiencyConfig_Money.txt", TableByAccessor<GetSkillProficiencyConfigTable_Money>, nullptr},
     {"GFunc.txt", TableByAccessor<GetGFuncTable>, nullptr},

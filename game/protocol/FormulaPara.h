@@ -47,11 +47,11 @@ struct SFormulaPara_Orlyx {
   std::array<int, 3> m_Ints{};
   uint32_t m_AfterRelive = 0;
   int m_Value5 = 5;
-  std::array<int, 2> m_SoundIDs1{96, 97};
+  std::array<int, 2> m_LearnEffectIDs{96, 97};  // screen effects of a learnt skill and a refusal; never sent
   uint32_t m_BetweenSounds = 0;
   std::array<int, 12> m_SoundIDs2{113, 97, 103, 90, 101, 111, 110, 105, 96, 119, 123, 127};
   uint32_t m_Value20 = 20;
-  std::array<float, 3> m_Coefficients{1.5f, 1.0f, 0.05f};
+  std::array<float, 3> m_Coefficients{1.5f, 1.0f, 0.05f};  // critical multiplier, -, damage spread
 };
 
 extern SFormulaPara_Orlyx gFormulaPara_Orlyx;

@@ -1,12 +1,12 @@
 #include "game/protocol/SkillDataRecords.h"
 
 namespace {
-constexpr uint16_t kFlagTimer = 0;
+constexpr uint16_t kFlagCoolDown = 0;
 constexpr uint16_t kFlagFloatList = 0;
 constexpr uint16_t kFlagIntList = 1;
 constexpr uint16_t kFlagValue = 2;
 constexpr uint16_t kFlagByteList = 3;
-constexpr uint8_t kStateTimed = 3;
+constexpr uint8_t kStateCooling = 3;
 }  // namespace
 
 void WriteFlagBytes(CSerializer& ar, uint8_t flags) { ar << static_cast<uint8_t>(1) << flags; }
@@ -28,17 +28,17 @@ bool ReadFlagBytes(CSerializer& ar, uint8_t& count, uint8_t& first) {
 
 void SSkillDataInfo_SwardSoul::Clear() {
   m_SkillID = 0xFFFFFFFF;
-  m_Level = 0;
-  m_Value16 = 0;
-  m_Value = 0;
+  m_Stage = 0;
+  m_SkillLevel = 0;
+  m_Extra = 0;
   m_State = 0;
-  m_fValue = -1.0f;
-  m_fTimer = -1.0f;
+  m_fIntonateLeft = -1.0f;
+  m_fCoolDownLeft = -1.0f;
   m_Flag.Clear();
 }
 
 void SSkillDataInfo_SwardSoul::Serialize(CSerializer& ar) {
-  SerializeFields(ar, m_SkillID, m_Level, m_Value16, m_Value);
+  SerializeFields(ar, m_SkillID, m_Stage, m_SkillLevel, m_Extra);
   if (ar.IsStoring()) {
     WriteFlagBytes(ar, m_Flag.m_Flags[0]);
   } else {
@@ -47,10 +47,10 @@ void SSkillDataInfo_SwardSoul::Serialize(CSerializer& ar) {
       return;
     }
   }
-  if (m_Flag.IsHaveFlag(kFlagTimer)) {
-    SerializeFields(ar, m_fTimer);
+  if (m_Flag.IsHaveFlag(kFlagCoolDown)) {
+    SerializeFields(ar, m_fCoolDownLeft);
     if (ar.IsLoading()) {
-      m_State = kStateTimed;
+      m_State = kStateCooling;
     }
   }
 }

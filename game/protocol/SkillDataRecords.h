@@ -9,9 +9,10 @@ struct SSkillEffectInfo;
 
 // One skill's data for message 35502 (alone), inside the battle-unit
 // create-info, and inside the player's whole skill manager (35501).
+constexpr uint16_t NMSG_GS_C_SKILL_SkillMng = 35501;
 constexpr uint16_t NMSG_GS_C_SKILL_SkillData = 35502;
 
-// The optional fields of a skill record (flag 0: the timer value).
+// The optional fields of a skill record (flag 0: the cool-down value).
 struct SSkillSerializeFlagInfo : SSerializeFlagBits<1> {};
 // The optional fields of a buffer record (flags 0 to 3: float list, int list,
 // flagged value, byte list).
@@ -24,20 +25,21 @@ void WriteFlagBytes(CSerializer& ar, uint8_t flags);
 // `first` receive the count and the first byte (unchanged when the count is 0).
 bool ReadFlagBytes(CSerializer& ar, uint8_t& count, uint8_t& first);
 
-// One learnt sword-soul skill.
+// One learnt sword-soul skill. A record read with a cool-down is cooling
+// (state 3).
 struct SSkillDataInfo_SwardSoul {
   SSkillDataInfo_SwardSoul() { Clear(); }
   void Clear();
   void Serialize(CSerializer& ar);
 
   uint32_t m_SkillID;
-  uint8_t m_Level;           // 1 to 10; 0 for none
-  unsigned short m_Value16;
-  uint32_t m_Value;
-  uint8_t m_State;           // 3 while the skill runs its timed phase
-  float m_fValue;            // not on the wire
-  float m_fTimer;            // the running time value, sent with flag 0
-  SSkillSerializeFlagInfo m_Flag;
+  uint8_t m_Stage;           // picks the logic row: 1 the first, 2 to 10 the further ones; else none
+  uint16_t m_SkillLevel;     // 0 makes the skill unusable
+  uint32_t m_Extra;          // carried and sent back
+  uint8_t m_State;           // 0 ready, 3 cooling down
+  float m_fIntonateLeft;     // seconds of intonation left; not on the wire
+  float m_fCoolDownLeft;     // seconds of cool-down left, sent with flag 0
+  SSkillSerializeFlagInfo m_Flag;  // flag 0: a cool-down runs; flag 1: the skill is blocked
 };
 
 // One buffer (timed status effect) on a unit, read from object command data

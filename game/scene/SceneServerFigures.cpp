@@ -239,7 +239,8 @@ void CSmScene::AddNewMonster(const SRefreshNewNpcObj& record) {
     if (skill == UINT32_MAX) continue;
     SSkillDataInfo_SwardSoul entry;
     entry.m_SkillID = skill;
-    entry.m_Level = 1;
+    entry.m_Stage = 1;
+    entry.m_SkillLevel = 1;
     skills.push_back(entry);
   }
   if (!skills.empty()) GetBattleUnitHooks().AddSkills(*monster, skills);

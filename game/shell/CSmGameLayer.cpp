@@ -15,6 +15,7 @@
 #include "game/protocol/StoryRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/DialogEffectHooks.h"
+#include "game/shell/GameShellSystems.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/state/GameData.h"
@@ -29,7 +30,7 @@
 namespace {
 
 CSmGameLayer* g_pGame = nullptr;
-CGameMessageSystems g_NoSystems;
+CGameShellSystems g_ShellSystems;
 
 constexpr float kLoadingInterval = 0.02f;
 const char kBusinessConfig[] = "Images/business_cfg.xml";
@@ -40,7 +41,7 @@ const char kChannelLogo[] = "Images/ui_datafiles/imagesets/qudaologo_null.png";
 CSmGameLayer::CSmGameLayer()
     : m_Poll(*this, g_NetMessageProcessor),
       m_pUi(&m_Screens),
-      m_pSystems(&g_NoSystems),
+      m_pSystems(&g_ShellSystems),
       m_pMissionScene(&m_MissionScene) {
   // The dialogs' effects (soul icons, button effects) are the scene's effect players.
   InstallDialogEffectHooks();
@@ -90,7 +91,7 @@ CSmGameLayer* GetGame() { return g_pGame; }
 void CSmGameLayer::SetUi(CGameLayerUi* ui) { m_pUi = ui != nullptr ? ui : &m_Screens; }
 
 void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
-  m_pSystems = systems != nullptr ? systems : &g_NoSystems;
+  m_pSystems = systems != nullptr ? systems : &g_ShellSystems;
 }
 
 void CSmGameLayer::SetMissionSceneOps(CMissionSceneOps* ops) {

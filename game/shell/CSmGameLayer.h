@@ -164,6 +164,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToHandIn(mapId, npcAttrId); }
   void ShowFieldCombatScreen() override { m_pUi->CloseAllDlgs(); }
   void OnSelfPlayerRelived() override { m_pUi->HideReliveQuestion(); }
+  void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) override;
 
  protected:
   // The saved preload step and the free-space check of the file utilities.

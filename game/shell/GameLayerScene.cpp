@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/ReadMsg.h"
@@ -192,3 +193,5 @@ void CSmGameLayer::RequestLeaveMission() {
 }
 
 int CSmGameLayer::GetMissionMode() { return g_GameData.m_byMissionMode; }
+
+void CSmGameLayer::AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) { ::AddPlayerSkills(player, record); }

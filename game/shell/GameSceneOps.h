@@ -1,11 +1,12 @@
 #pragma once
 
-#include "game/scene/figures/BattleUnitHooks.h"
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
 #include "game/shell/MissionSceneOps.h"
 
-// What the client's battle units ask of the map scene: the own player's
-// moves by the direction pads are reported by the scene.
-class CGameUnitHooks : public CBattleUnitHooks {
+// What the client's battle units ask of the systems around them: the skill
+// system's managers, and the own player's moves by the direction pads, which
+// the scene reports.
+class CGameUnitHooks : public CCombatUnitHooks {
  public:
   void SendSelfMove(const gx::GxPoint& target) override;
 };

@@ -26,11 +26,14 @@ struct TouchSet {
 
 GxEGLViewProtocol::GxEGLViewProtocol() = default;
 
-GxEGLViewProtocol::~GxEGLViewProtocol() {
+GxEGLViewProtocol::~GxEGLViewProtocol() { releaseTouches(); }
+
+void GxEGLViewProtocol::releaseTouches() {
   for (TouchSlot& slot : m_touches) {
     if (slot.touch) {
       slot.touch->release();
     }
+    slot = TouchSlot{};
   }
 }
 

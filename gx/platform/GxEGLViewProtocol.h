@@ -75,6 +75,8 @@ class GxEGLViewProtocol {
  protected:
   void handleTouchesEndOrCancel(bool cancel, int count, const std::int64_t ids[],
                                 const float xs[], const float ys[]);
+  // Forgets every touch that is down, unreported.
+  void releaseTouches();
   // The slot of a platform touch id that is down, or -1.
   int slotOf(std::int64_t id) const;
   void setTouchPoint(int slot, float x, float y);

@@ -182,9 +182,10 @@ bool GxFileUtils::removeFile(std::string path) {
 }
 
 bool GxFileUtils::openURL(std::string url) {
-  // Only web addresses go to the browser, handed over as one argument (no shell),
-  // so an address can neither run a command nor pass an option.
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+  // Only web and mail addresses go to the system's opener, handed over as one
+  // argument (no shell), so an address can neither run a command nor pass an option.
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0 && url.rfind("mailto:", 0) != 0)
+    return false;
   char program[] = "xdg-open";
   char* argv[] = {program, url.data(), nullptr};
   pid_t pid;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace gx {
 namespace {
@@ -21,10 +22,9 @@ constexpr const char* kRootName = "userDefaultRoot";
 
 GxUserDefault* g_userDefault = nullptr;
 
-const std::string& filePath() {
-  static const std::string path =
-      GxFileUtils::sharedFileUtils()->getWriteablePath() + "UserDefault.xml";
-  return path;
+// The settings file in the writable folder as it is set now.
+std::string currentFilePath() {
+  return GxFileUtils::sharedFileUtils()->getWriteablePath() + "UserDefault.xml";
 }
 
 const xmlChar* xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
@@ -92,8 +92,8 @@ bool createEmptyFile(const std::string& path) {
 
 }  // namespace
 
-GxUserDefault::GxUserDefault() {
-  m_document = xmlReadFile(filePath().c_str(), "utf-8", XML_PARSE_RECOVER | gxXmlReadOptions());
+GxUserDefault::GxUserDefault(std::string path) : m_path(std::move(path)) {
+  m_document = xmlReadFile(m_path.c_str(), "utf-8", XML_PARSE_RECOVER | gxXmlReadOptions());
 }
 
 GxUserDefault::~GxUserDefault() {
@@ -104,9 +104,9 @@ GxUserDefault::~GxUserDefault() {
 
 GxUserDefault* GxUserDefault::sharedUserDefault() {
   gxXmlLibraryInit();
-  const std::string& path = filePath();
+  const std::string path = g_userDefault ? g_userDefault->m_path : currentFilePath();
   if (access(path.c_str(), F_OK) != 0 && !createEmptyFile(path)) return nullptr;
-  if (!g_userDefault) g_userDefault = new GxUserDefault();
+  if (!g_userDefault) g_userDefault = new GxUserDefault(path);
   return g_userDefault;
 }
 
@@ -171,7 +171,7 @@ void GxUserDefault::setStringForKey(const char* key, const std::string& value) {
 void GxUserDefault::flush() {
   if (!m_document) return;
   sharedUserDefault();
-  if (!saveDocument(m_document, filePath())) GxLog("GxUserDefault: cannot write %s", filePath().c_str());
+  if (!saveDocument(m_document, m_path)) GxLog("GxUserDefault: cannot write %s", m_path.c_str());
 }
 
 }  // namespace gx

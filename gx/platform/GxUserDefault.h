@@ -8,7 +8,9 @@ namespace gx {
 
 // The persistent settings: a small XML document ("userDefaultRoot" with one
 // element per key) kept in memory and written to "UserDefault.xml" in the
-// writable folder (mode 0600) by flush or purge. Main thread only.
+// writable folder (mode 0600) by flush or purge. The store keeps the file of
+// the writable folder it was made in; after a purge the next store follows
+// the folder as it is then. Main thread only.
 class GxUserDefault {
  public:
   ~GxUserDefault();
@@ -37,9 +39,10 @@ class GxUserDefault {
   void flush();
 
  private:
-  GxUserDefault();
+  explicit GxUserDefault(std::string path);
   bool valueForKey(const char* key, std::string* value) const;
 
+  std::string m_path;
   _xmlDoc* m_document = nullptr;
 };
 

@@ -10,11 +10,13 @@
 #include "gx/render/GxGLStateCache.h"
 #include "gx/render/GxShaderCache.h"
 #include "gx/render/GxTextureCache.h"
+#include "gx/testing/GxTestStage.h"
 
 namespace gx::test {
 
 // Tests that need a real GL context: an off-screen surface of 64 × 64 pixels
 // for the whole suite, a fresh state cache and zeroed GL counters per test.
+// A director that a test made (for its content scale, say) ends with it.
 class GLFixture : public testing::Test {
  protected:
   static constexpr int kSurfaceSize = 64;
@@ -27,6 +29,7 @@ class GLFixture : public testing::Test {
     GxGL::resetCounts();
   }
   void TearDown() override {
+    GxTestStage::endDirector();
     GxTextureCache::purgeSharedTextureCache();
     GxShaderCache::purgeSharedShaderCache();
   }

@@ -30,15 +30,21 @@ class GxTestStage {
     director->setGLDefaultValues();
   }
   ~GxTestStage() {
+    endDirector();
+    GxGLSurface::close();
+  }
+  GxTestStage(const GxTestStage&) = delete;
+  GxTestStage& operator=(const GxTestStage&) = delete;
+
+  // Ends and purges the director, if one was made, with the shared caches it
+  // empties: a test leaves no director behind for the next.
+  static void endDirector() {
     if (GxDirector::hasSharedDirector()) {
       GxDirector* director = GxDirector::sharedDirector();
       director->end();
       director->mainLoop();  // purges
     }
-    GxGLSurface::close();
   }
-  GxTestStage(const GxTestStage&) = delete;
-  GxTestStage& operator=(const GxTestStage&) = delete;
 
   // False when no GL context could be made.
   bool isOpen() const { return m_open; }

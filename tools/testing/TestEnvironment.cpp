@@ -12,6 +12,11 @@
 // scanned for leaks.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
+// OpenAL Soft is not built with ThreadSanitizer: its mixer thread and the
+// context's teardown hand over through atomics that ThreadSanitizer cannot see,
+// so it reports their copies of the mixing buffers as races.
+extern "C" const char* __tsan_default_suppressions() { return "race:libopenal.so.1\n"; }
+
 namespace {
 
 const bool g_TestEnvironmentSet = [] {

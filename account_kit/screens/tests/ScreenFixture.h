@@ -42,14 +42,6 @@ class CRecordingGame : public VelnorSdkDelegate {
   std::vector<std::string>& m_events;
 };
 
-// A screen that stands in for a registration screen.
-class CStandInScreen : public VelnorBaseController {
- public:
-  explicit CStandInScreen(SVelnorRegistration args)
-      : VelnorBaseController("VelnorRegist2Controller"), args(std::move(args)) {}
-  SVelnorRegistration args;
-};
-
 // The kit's screens against the local kit test server (the account
 // "player_01" / "Secret_88"), with the engine clock standing still until a
 // test moves it. Every stack a test presents is dismissed after it.

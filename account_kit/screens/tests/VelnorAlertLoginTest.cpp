@@ -4,6 +4,7 @@
 
 #include "account_kit/screens/VelnorFindController.h"
 #include "account_kit/screens/VelnorLoginScreens.h"
+#include "account_kit/screens/VelnorRegist2Controller.h"
 #include "account_kit/screens/tests/ScreenFixture.h"
 
 namespace {
@@ -66,19 +67,16 @@ TEST_F(AlertLogin, RecoveryOpensOverTheGameWithTheTypedAccount) {
   EXPECT_TRUE(VelnorNavigationController::presented()[0]->isPresented());
 }
 
-TEST_F(AlertLogin, RegistrationOpensOverTheGameWhenItsScreenIsThere) {
-  m_alert->registAction();
-  EXPECT_EQ(VelnorNavigationController::presented().size(), 1u);  // no registration screen yet
-
-  VelnorRegistrationScreens::setRegist2Maker(
-      [](const SVelnorRegistration& args) { return std::make_shared<CStandInScreen>(args); });
+TEST_F(AlertLogin, TheQuickRegistrationOpensOverTheGame) {
   m_alert->isAutoClose = true;
   m_alert->bgImage = "game_bg";
   m_alert->registAction();
   ASSERT_EQ(VelnorNavigationController::presented().size(), 2u);
-  auto* regist = dynamic_cast<CStandInScreen*>(VelnorNavigationController::presented()[1]->topViewController());
+  auto* regist =
+      dynamic_cast<VelnorRegist2Controller*>(VelnorNavigationController::presented()[1]->topViewController());
   ASSERT_NE(regist, nullptr);
   EXPECT_TRUE(regist->args.fromAlertLogin);
+  EXPECT_EQ(regist->args.alertLogin.lock(), VelnorNavigationController::presented()[0]);
   EXPECT_TRUE(regist->args.isAutoClose);
   EXPECT_EQ(regist->args.bgImage, "game_bg");
   EXPECT_EQ(regist->args.delegate, &m_game);

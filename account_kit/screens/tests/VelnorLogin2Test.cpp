@@ -4,6 +4,7 @@
 
 #include "account_kit/screens/VelnorFindController.h"
 #include "account_kit/screens/VelnorLoginScreens.h"
+#include "account_kit/screens/VelnorRegist2Controller.h"
 #include "account_kit/screens/tests/ScreenFixture.h"
 
 namespace {
@@ -107,11 +108,7 @@ TEST_F(Login2, RecoveryAndRegistrationArePushedOnItsStack) {
   EXPECT_EQ(m_navigation->topViewController(), login.get());
 
   login->registerAction();
-  EXPECT_EQ(m_navigation->viewControllers().size(), 1u);  // no registration screen yet
-  VelnorRegistrationScreens::setRegist2Maker(
-      [](const SVelnorRegistration& args) { return std::make_shared<CStandInScreen>(args); });
-  login->registerAction();
-  auto* regist = dynamic_cast<CStandInScreen*>(m_navigation->topViewController());
+  auto* regist = dynamic_cast<VelnorRegist2Controller*>(m_navigation->topViewController());
   ASSERT_NE(regist, nullptr);
   EXPECT_FALSE(regist->args.fromAlertLogin);
   EXPECT_TRUE(regist->args.isAutoClose);

@@ -4,6 +4,7 @@
 #include "game/data/CRuleFFuncTable.h"
 #include "game/data/CRuleRelativePosTable.h"
 #include "game/data/CRuleTTable.h"
+#include "game/data/SActFormulaPara.h"
 #include "game/data/tests/SkillTableFixture.h"
 
 namespace {
@@ -104,5 +105,31 @@ TEST_F(FormulaTablesTest, BattleParametersFillTheFormulaRows) {
   EXPECT_EQ(rows[1].m_nID, 2);
   EXPECT_EQ(rows[2].m_nID, 1);  // no row 3: element 2 keeps its content
   EXPECT_FLOAT_EQ(rows[2].m_fValues[7], 0.5f);
+  GetBattleParaTable().Clear();
+}
+
+TEST_F(FormulaTablesTest, TheFormulaRowOfALevel) {
+  // No valid row (the client never sets the count): the built-in factors.
+  SActFormulaPara para;
+  for (int level : {-3, 0, 1, 57, 250}) {
+    EXPECT_FLOAT_EQ(para.GetBattleParaOfLevel(level).m_fValues[7], 0.0038f) << level;
+    EXPECT_FLOAT_EQ(para.GetBattleParaOfLevel(level).m_fValues[2], 10.0f) << level;
+  }
+  para.m_nBattleParaCount = 3;
+  for (int row = 0; row < 3; ++row) para.m_BattleParas[row].m_fValues[8] = static_cast<float>(row + 1);
+  const struct {
+    int level;
+    float toughness;
+  } cases[] = {{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {250, 3}};
+  for (const auto& c : cases) EXPECT_EQ(para.GetBattleParaOfLevel(c.level).m_fValues[8], c.toughness) << c.level;
+
+  // The start-up load copies rows only up to the count, which is 0.
+  LoadTable(GetBattleParaTable(), "BattlePara", "1\t2\r\n");
+  LoadFormulaBattlePara("");
+  EXPECT_FLOAT_EQ(g_ActFormulaPara.m_BattleParas[0].m_fValues[0], 1.0f);
+  g_ActFormulaPara.m_nBattleParaCount = 1;
+  LoadFormulaBattlePara("");
+  EXPECT_FLOAT_EQ(g_ActFormulaPara.m_BattleParas[0].m_fValues[0], 2.0f);
+  g_ActFormulaPara = SActFormulaPara();
   GetBattleParaTable().Clear();
 }

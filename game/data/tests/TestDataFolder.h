@@ -10,9 +10,8 @@
 
 #include <cstdio>
 
-// The data folder (settings, downloaded packages) of the whole test program:
-// its place is fixed for the process once the settings are first used, so
-// every suite that needs it shares this one.
+// The data folder (settings, downloaded packages) of the whole test program,
+// which every suite that needs it shares.
 inline TempFolder& dataFolder() {
   static TempFolder folder;
   return folder;

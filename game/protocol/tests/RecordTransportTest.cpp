@@ -201,7 +201,7 @@ std::vector<SCase> ServerMessages() {
   S_GS_C_Chg_Ectype_Ping_State ping;
   SSkillDataInfo_SwardSoul skill;
   skill.m_Flag.SetFlag(0);
-  skill.m_fTimer = 3;
+  skill.m_fCoolDownLeft = 3;
   SGS2CC_LearnSkillRT learnRt;
   learnRt.m_Result = 0;
   SGS2CC_PracticeSkillRT practiceRt;

@@ -27,7 +27,7 @@ void FillBattleUnit(SGSCreateInfoBattleUnit& unit) {
   unit.m_BattleValue12 = -7;
   SSkillDataInfo_SwardSoul skill;
   skill.m_SkillID = 600101;
-  skill.m_Level = 3;
+  skill.m_Stage = 3;
   unit.m_Skills.push_back(skill);
 }
 

@@ -12,25 +12,25 @@ using namespace prototest;
 TEST(SkillDataRecords, SkillRecordWithAndWithoutTimer) {
   SSkillDataInfo_SwardSoul skill;
   skill.m_SkillID = 6001;
-  skill.m_Level = 2;
-  skill.m_Value16 = 3;
-  skill.m_Value = 4;
+  skill.m_Stage = 2;
+  skill.m_SkillLevel = 3;
+  skill.m_Extra = 4;
   ExpectGolden(skill, CTagged().ULong(6001).UChar(2).UShort(3).ULong(4).UChar(1).UChar(0));
 
   skill.m_Flag.SetFlag(0);
-  skill.m_fTimer = 1.25f;
+  skill.m_fCoolDownLeft = 1.25f;
   const Bytes timed = CTagged().ULong(6001).UChar(2).UShort(3).ULong(4).UChar(1).UChar(1).Float(1.25f);
   ExpectGolden(skill, timed);
   SSkillDataInfo_SwardSoul read;
   ASSERT_TRUE(Read(timed, read));
   EXPECT_EQ(read.m_State, 3);
-  EXPECT_EQ(read.m_fTimer, 1.25f);
+  EXPECT_EQ(read.m_fCoolDownLeft, 1.25f);
 
   // Two flag bytes: the first is kept, the second dropped.
   SSkillDataInfo_SwardSoul two;
   ASSERT_TRUE(Read(CTagged().ULong(1).UChar(1).UShort(0).ULong(0).UChar(2).UChar(1).UChar(0xFF).Float(2.0f), two));
   EXPECT_EQ(two.m_Flag.m_Flags[0], 1);
-  EXPECT_EQ(two.m_fTimer, 2.0f);
+  EXPECT_EQ(two.m_fCoolDownLeft, 2.0f);
   EXPECT_EQ(two.m_State, 3);
 
   skill.m_Flag.DelFlag(0);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class CGLSkillDataMng_SwardSoul;
 class CSmBattleUnit;
 struct SBattleUnitBuffer_SwordSoul;
 struct SSkillDataInfo_SwardSoul;
@@ -56,6 +57,9 @@ class CBattleUnitHooks {
   virtual void ChainComboAttack(CSmBattleUnit& /*unit*/, uint32_t /*readySkill*/) {}
   // The learnt skills of a server record, entered into the unit's manager.
   virtual void AddSkills(CSmBattleUnit& /*unit*/, const std::vector<SSkillDataInfo_SwardSoul>& /*skills*/) {}
+  // The own player's skill manager, which the skill system keeps; null
+  // leaves the own player with the manager of its figure.
+  virtual CGLSkillDataMng_SwardSoul* GetPlayerSkillMng() { return nullptr; }
   // The general normal attack of the formula parameters; -1 without them.
   virtual uint32_t GetDefaultAttackSkill() { return UINT32_MAX; }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
 #include "game/data/CMonsterAttrTable.h"
+#include "game/protocol/BattleUnitRecords.h"
 #include "game/protocol/SkillDataRecords.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/figures/CSmRoleAttackData.h"
@@ -55,6 +57,11 @@ class CSmBattleUnit : public CSmPerson {
   // position control, path, buffers, big state, AI, skill manager, person.
   void UpdatePerson(float dt) override;
 
+  // A command of the server for this figure: the unit answers codes 3, 4,
+  // 11, 22 to 25, 28 and 34 and hands the others to the person. A payload
+  // that cannot be read whole changes nothing.
+  void ProcessCommand(uint8_t code, CSerializer& ar) override;
+
   // Walking (refused while dead, knocked down, staggered or held).
   void MoveToPos(const gx::GxPoint& pos) override;
   void UpdatePathMove(float dt);
@@ -104,6 +111,17 @@ class CSmBattleUnit : public CSmPerson {
   // The unit plays a hitting action (hit, hit2-hit8, skill1-skill10).
   bool IsInAttackAction() const;
 
+  // The skill use being shown and the last bullet received.
+  SAttackDataInfo& GetAttackData() { return m_AttackData; }
+  SSkillBulletData& GetBulletData() { return m_BulletData; }
+
+  // The unit's skills: the client skill system's for the own player, the
+  // unit's own for every other unit.
+  CGLSkillDataMng_SwardSoul* GetSkillDataMng();
+  // Keeps a copy of a skill under its id (replacing one of that id) for the
+  // unit's summons and bullets; null, nothing kept, for skill id -1.
+  CGLSkillData_SwardSoul* StoreSkillData(const CGLSkillData_SwardSoul& skill);
+
   // Skill queues and phases.
   virtual void ClearCurSkill() { m_nCurSkill = UINT32_MAX; }
   uint32_t GetCurSkill() const { return m_nCurSkill; }
@@ -133,6 +151,8 @@ class CSmBattleUnit : public CSmPerson {
   void AddBufferByID(uint32_t id);
   void AddBufferToList(const SBattleUnitBuffer_SwordSoul& buffer, int = 0);
   virtual bool ApplyBufferEffect(SBattleUnitBuffer_SwordSoul& buffer);
+  // Undoes a buffer the caller has taken out of the list: its flag unless a
+  // buffer left sets it, its hit-resolution work, its display.
   void RemoveBufferEffects(const SBattleUnitBuffer_SwordSoul& buffer, int = 0);
   bool HasBuffer(uint32_t id) const;
   int CountBuffer(uint32_t id) const;
@@ -142,6 +162,8 @@ class CSmBattleUnit : public CSmPerson {
   void RemoveAllBuffers();
   void UpdateBuffers(float dt);
   void ShowBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer);
+  // Takes off the buffer's effects and colour flash, except what a buffer of
+  // the list still shows.
   void HideBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer);
   const std::map<int, CAtEffectPlayer*>& GetBufferEffects() const { return m_BufferEffects; }
 
@@ -178,6 +200,12 @@ class CSmBattleUnit : public CSmPerson {
   virtual void OnLeaveSkillSubState() {}
   virtual void OnEnterSkillSubState();
 
+  // Around a change of the skill action phase; nothing to do here.
+  void OnEndOldAction() {}
+  void OnStartNewAction() {}
+  // Code 4: the damage tip, the turn to the own player and the hit reaction.
+  void OnDamageCommand(const SDamageDataInfo& damage);
+
   void UpdateBigState(float dt);
   void UpdateFly(float dt);
   void UpdateHitHop();
@@ -193,16 +221,22 @@ class CSmBattleUnit : public CSmPerson {
   CSmPerson* GetPosControlTarget() const;
   template <class Match>
   void RemoveBuffersWhere(Match match, int count);
+  // Whether a buffer of the list matches.
+  template <class Match>
+  bool AnyBuffer(Match match) const;
   // Takes every buffer effect off the figure.
   void DropBufferEffects();
   void TurnTowards(float x);
   // The scene's walking rectangle in map units; false without a scene.
   bool GetMoveRectInMap(gx::GxRect& rect) const;
 
+  SAttackDataInfo m_AttackData;
+  SSkillBulletData m_BulletData;
   BufferList m_Buffers;
   SRoleAttachStateFlagInfo m_AttachFlags;
   uint8_t m_nBigState = BIG_STATE_NORMAL;
   float m_fBigStateTime = 0;
+  CGLSkillDataMng_SwardSoul m_SkillMng;
   SPosControlMng m_PosControl;
   std::vector<gx::GxPoint> m_Path;
   int32_t m_nSkillAction = kPhaseNone;
@@ -216,6 +250,7 @@ class CSmBattleUnit : public CSmPerson {
   std::map<uint32_t, float> m_QueuedSkills;
   float m_fMoveDistance = 0;
   gx::GxPoint m_tPosControlStep{-100, -100};
+  std::map<uint32_t, CGLSkillData_SwardSoul> m_StoredSkills;
   std::map<int, CAtEffectPlayer*> m_BufferEffects;  // each retained while shown
   int32_t m_nComboIndex = 0;
   std::time_t m_tLastComboTime;

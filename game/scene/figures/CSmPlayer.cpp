@@ -102,22 +102,22 @@ void CSmPlayer::ShowDressEffect() {
 }
 
 void CSmPlayer::ProcessCommand(uint8_t code, CSerializer& ar) {
-  if (ar.IsLoading()) {
-    if (code == kBigHeroCommand) {
-      uint32_t monsterId = 0;
-      uint16_t level = 0;
-      ar >> monsterId >> level;
-      if (!ar.IsFailed()) {
-        BigHeroSkillOf(static_cast<int32_t>(monsterId), m_nBigHeroSkillID);
-        m_nBigHeroSkillLevel = level;
-      }
-    } else if (code == kDressCommand) {
-      int32_t dressId = 0;
-      ar >> dressId;
-      if (!ar.IsFailed()) ChangeFashionDress(dressId, true);
+  if (!ar.IsLoading()) return;
+  if (code == kBigHeroCommand) {
+    uint32_t monsterId = 0;
+    uint16_t level = 0;
+    ar >> monsterId >> level;
+    if (!ar.IsFailed()) {
+      BigHeroSkillOf(static_cast<int32_t>(monsterId), m_nBigHeroSkillID);
+      m_nBigHeroSkillLevel = level;
     }
+  } else if (code == kDressCommand) {
+    int32_t dressId = 0;
+    ar >> dressId;
+    if (!ar.IsFailed()) ChangeFashionDress(dressId, true);
+  } else {
+    CSmBattleUnit::ProcessCommand(code, ar);
   }
-  CSmBattleUnit::ProcessCommand(code, ar);
 }
 
 int CSmPlayer::InitFromActiveObj(const SGS2CC_GSActiveObj& obj) {

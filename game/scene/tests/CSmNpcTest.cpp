@@ -1,5 +1,7 @@
 #include "game/battle/fighters/SRoleAttrData.h"
 #include "game/data/CMonsterAttrTable.h"
+#include "game/net/ArchiveNet.h"
+#include "game/net/MemoryBuffer.h"
 #include "game/scene/SMapObject.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/figures/CPersonChatBubble.h"
@@ -367,3 +369,18 @@ TEST_F(NpcTest, MapObjectsBecomeFigures) {
 }
 
 }  // namespace
+
+// The server's commands reach an NPC as a battle unit: a big-state change.
+TEST_F(NpcTest, TheBattleUnitsCommandsReachAnNpc) {
+  CSmNpc* npc = Npc(PERSON_TYPE_MONSTER, gx::GxPoint(300, 200));
+  CMemoryBuffer written;
+  CSerializer out;
+  out.BeginWriting(written, true);
+  out << uint8_t{5};
+  out.EndWriting();
+  CMemoryBuffer buffer(written.GetData(), written.GetLength());
+  CSerializer in;
+  in.BeginReading(buffer, true);
+  npc->ProcessCommand(22, in);
+  EXPECT_EQ(npc->GetRoleBigState(), 5);
+}

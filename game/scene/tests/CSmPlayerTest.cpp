@@ -8,6 +8,7 @@
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/net/MsgPos.h"
+#include "game/protocol/BattleUnitRecords.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -247,6 +248,16 @@ TEST_F(CSmPlayerTest, CommandsChangeTheBigHeroSkillAndTheDress) {
     SerializeMsgPos(to, ar);
   });
   EXPECT_TRUE(player->IsMoving());
+  // The battle unit's codes reach the unit: a big-state change (22) and a
+  // bullet (11).
+  Command(player, 22, [](CSerializer& ar) { ar << uint8_t{6}; });
+  EXPECT_EQ(player->GetRoleBigState(), 6);
+  Command(player, 11, [](CSerializer& ar) {
+    SSkillBulletData bullet;
+    bullet.m_SkillID = 77;
+    bullet.Serialize(ar);
+  });
+  EXPECT_EQ(player->GetBulletData().m_SkillID, 77u);
 }
 
 TEST_F(CSmPlayerTest, ACompanionRecordFillsTheAttributesByItsTable) {

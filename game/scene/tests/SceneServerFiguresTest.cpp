@@ -436,6 +436,10 @@ TEST_F(SceneServerNpcsTest, ANewMonsterStandsWithItsNameColourFighterDataAndSkil
   EXPECT_EQ(monster->GetLevel(), 2);
   EXPECT_EQ(monster->GetAIControl(), nullptr);  // made without AI
   EXPECT_EQ(m_Unit.m_Calls, (std::vector<std::string>{"add skills 2"}));
+  for (const SSkillDataInfo_SwardSoul& skill : m_Unit.m_AddedSkills) {  // learnt at stage 1, level 1
+    EXPECT_EQ(skill.m_Stage, 1);
+    EXPECT_EQ(skill.m_SkillLevel, 1);
+  }
 }
 
 // A second monster under an id on the map, or a monster the table lacks,

@@ -60,6 +60,7 @@ class RecordingUnitHooks : public CBattleUnitHooks {
   void ChainComboAttack(CSmBattleUnit&, uint32_t skill) override { m_Calls.push_back("combo " + std::to_string(skill)); }
   void AddSkills(CSmBattleUnit&, const std::vector<SSkillDataInfo_SwardSoul>& skills) override {
     m_Calls.push_back("add skills " + std::to_string(skills.size()));
+    m_AddedSkills.insert(m_AddedSkills.end(), skills.begin(), skills.end());
   }
   std::unique_ptr<CBattleUnitAI> CreateAIControl(CSmBattleUnit&) override {
     m_Calls.push_back("create ai");
@@ -94,6 +95,7 @@ class RecordingUnitHooks : public CBattleUnitHooks {
   void SendSelfMove(const gx::GxPoint&) override { m_Calls.push_back("send move"); }
 
   std::vector<std::string> m_Calls;
+  std::vector<SSkillDataInfo_SwardSoul> m_AddedSkills;
   bool m_bHasSkillData = true;
   int m_nBeginResult = 0;
   bool m_bFollowUp = false;

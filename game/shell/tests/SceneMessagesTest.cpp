@@ -1,3 +1,4 @@
+#include "game/battle/combat/skill/CClientSkillSystem.h"
 #include "game/data/CMonsterAttrTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
@@ -325,7 +326,8 @@ TEST_F(SceneNpcMessages, TheServersFiguresReachTheSceneThroughTheConnectionAndTh
 }
 
 // The game layer's walk to an NPC walks the own figure there and reports the
-// move; the pads' moves of the own figure are reported by the scene too.
+// move; the pads' moves of the own figure are reported by the scene too;
+// the own figure takes its skills from the skill system.
 TEST_F(SceneNpcMessages, TheWalkToAnNpcAndThePadsMovesReachTheServer) {
   Connect();
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
@@ -338,4 +340,9 @@ TEST_F(SceneNpcMessages, TheWalkToAnNpcAndThePadsMovesReachTheServer) {
   EXPECT_TRUE(self->IsMoving());
   GetBattleUnitHooks().SendSelfMove(gx::GxPoint(2, 1));
   EXPECT_EQ(SentIds(2), (std::vector<uint16_t>{NMSG_C_GS_SCENE_ObjectCmd, NMSG_C_GS_SCENE_ObjectCmd}));
+  // The own figure's skills are the skill system's; the NPC keeps its own.
+  EXPECT_EQ(self->GetSkillDataMng(), &GetClientSkillSystem().GetSkillMng_SwardSoul());
+  auto* npc = dynamic_cast<CSmBattleUnit*>(Scene().GetPersonByTag(3012));
+  ASSERT_NE(npc, nullptr);
+  EXPECT_NE(npc->GetSkillDataMng(), self->GetSkillDataMng());
 }

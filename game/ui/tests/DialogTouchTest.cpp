@@ -12,6 +12,7 @@
 #include "gx/input/GxTouch.h"
 #include "gx/platform/linux/GxPngWriter.h"
 #include "gx/testing/GxTouchDriver.h"
+#include "gx/testing/TempFolder.h"
 
 namespace {
 
@@ -197,7 +198,8 @@ TEST_F(DialogTouchTest, RendersADialogToAPicture) {
   dialog->setVisible(true);
   m_Stage.frame();
   EXPECT_EQ(Pixel(250, 430), kRed);
-  ASSERT_TRUE(gx::GxPngWriter::write("dialog.png", 960, 640, m_Stage.pixels()));
+  TempFolder pictures;  // not the folder the program runs in
+  ASSERT_TRUE(gx::GxPngWriter::write(pictures.file("dialog.png"), 960, 640, m_Stage.pixels()));
 }
 
 }  // namespace

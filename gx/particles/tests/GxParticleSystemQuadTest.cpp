@@ -34,7 +34,6 @@ void expectCorner(const gxQuadVertex& vertex, Corner expected, const char* name)
 class ParticleSystemQuadTest : public GLFixture {
  protected:
   void TearDown() override {
-    GxDirector::sharedDirector()->setContentScaleFactor(1);
     GxPoolManager::sharedPoolManager()->pop();
     GLFixture::TearDown();
   }

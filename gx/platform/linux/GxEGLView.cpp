@@ -18,6 +18,10 @@ GxEGLView::GxEGLView() {
 }
 
 void GxEGLView::end() {
+  // The touch delegate is the ending director's dispatcher; a touch still down
+  // belongs to the scene that ends with it.
+  setTouchDelegate(nullptr);
+  releaseTouches();
   GxDirectorCaller::destroy();
   GxGLSurface::close();
 }

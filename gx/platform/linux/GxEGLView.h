@@ -11,7 +11,8 @@ class GxEGLView : public GxEGLViewProtocol {
   // The single view, made on first use with the open surface's size.
   static GxEGLView* sharedOpenGLView();
 
-  // Ends the frame timer and closes the surface.
+  // Ends the frame timer, forgets the touch delegate and the touches that are
+  // down, and closes the surface.
   void end() override;
   bool isOpenGLReady() override;
   void swapBuffers() override;

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The settings file's place is fixed for the whole process on first use.
+// The writable folder of the suite's settings.
 TempFolder& dataFolder() {
   static TempFolder folder;
   return folder;
@@ -22,6 +22,7 @@ class UserDefaultTest : public testing::Test {
   static void SetUpTestSuite() { gx::gxSetDataFolder(dataFolder().path()); }
   void TearDown() override {
     gx::GxUserDefault::purgeSharedUserDefault();
+    gx::gxSetDataFolder(dataFolder().path());
     std::remove(path().c_str());
   }
 
@@ -131,4 +132,19 @@ TEST_F(UserDefaultTest, ADeletedFileIsRecreatedAndRefilledOnFlush) {
   EXPECT_EQ(store()->getIntegerForKey("PreloadStep"), 3);
   store()->flush();
   EXPECT_NE(fileText().find("<PreloadStep>3</PreloadStep>"), std::string::npos);
+}
+
+TEST_F(UserDefaultTest, AfterAPurgeTheStoreFollowsTheWritableFolder) {
+  store()->setStringForKey("UserName", "first");
+  TempFolder moved;
+  gx::gxSetDataFolder(moved.path());
+  store()->setStringForKey("ServerID", "7");  // the open store keeps its file
+  gx::GxUserDefault::purgeSharedUserDefault();
+  EXPECT_NE(fileText().find("<ServerID>7</ServerID>"), std::string::npos);
+
+  store()->setStringForKey("UserName", "second");
+  gx::GxUserDefault::purgeSharedUserDefault();
+  EXPECT_NE(moved.read("UserDefault.xml").find("<UserName>second</UserName>"), std::string::npos);
+  EXPECT_EQ(moved.read("UserDefault.xml").find("ServerID"), std::string::npos);
+  EXPECT_NE(fileText().find("<UserName>first</UserName>"), std::string::npos);
 }

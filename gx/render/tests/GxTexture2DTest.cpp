@@ -20,13 +20,7 @@ using gx::GxImage;
 using gx::GxTexture2D;
 using gx::test::Bytes;
 
-class GxTexture2DTest : public gx::test::GLFixture {
- protected:
-  void TearDown() override {
-    gx::GxDirector::sharedDirector()->setContentScaleFactor(1.0f);
-    GLFixture::TearDown();
-  }
-};
+class GxTexture2DTest : public gx::test::GLFixture {};
 
 GxImage* rawImage(int width, int height, unsigned char value = 0) {
   const Bytes pixels(static_cast<std::size_t>(width) * height * 4, value);

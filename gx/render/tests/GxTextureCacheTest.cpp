@@ -58,10 +58,6 @@ Bytes gzipFile(const Bytes& content) {
 
 class GxTextureCacheTest : public gx::test::GLFixture {
  protected:
-  void TearDown() override {
-    gx::GxDirector::sharedDirector()->setContentScaleFactor(1.0f);
-    GLFixture::TearDown();
-  }
   GxTextureCache* cache() { return GxTextureCache::sharedTextureCache(); }
   TempFolder m_folder;
 };

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "gx/base/GxTypeInfo.h"
+#include "gx/input/EGLTouchDelegate.h"
 #include "gx/input/GxTouch.h"
 #include "gx/labels/GxBMFontConfiguration.h"
+#include "gx/platform/linux/GxEGLView.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxTextureCache.h"
 #include "gx/scene/GxScene.h"
@@ -201,6 +204,34 @@ TEST_F(GxDirectorTest, EndPurgesAtTheNextLoop) {
   EXPECT_EQ(textures->retainCount(), 1u);
   textures->release();
   EXPECT_EQ(gx::GxGLSurface::shared(), nullptr);
+}
+
+// Counts the touches the view reports as begun.
+struct BeganCounter : gx::EGLTouchDelegate {
+  int began = 0;
+  void touchesBegan(gx::GxSet*, gx::GxEvent*) override { ++began; }
+  void touchesMoved(gx::GxSet*, gx::GxEvent*) override {}
+  void touchesEnded(gx::GxSet*, gx::GxEvent*) override {}
+  void touchesCancelled(gx::GxSet*, gx::GxEvent*) override {}
+};
+
+TEST_F(GxDirectorTest, EndLetsGoOfTheTouchesThatAreDown) {
+  stage.director()->runWithScene(GxScene::create());
+  stage.frame();
+  gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();
+  const std::int64_t id = 7;
+  float x = 100, y = 100;
+  view->handleTouchesBegin(1, &id, &x, &y);
+  stage.director()->end();
+  stage.director()->mainLoop();
+  view->handleTouchesEnd(1, &id, &x, &y);  // the dispatcher died with the director
+  // The same finger down again is a new touch for whoever listens now.
+  BeganCounter counter;
+  view->setTouchDelegate(&counter);
+  view->handleTouchesBegin(1, &id, &x, &y);
+  EXPECT_EQ(counter.began, 1);
+  view->handleTouchesCancel(1, &id, &x, &y);
+  view->setTouchDelegate(nullptr);
 }
 
 TEST_F(GxDirectorTest, EndEmptiesTheCachesAboveItThatWereMade) {

@@ -4,6 +4,7 @@
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <vector>
@@ -29,6 +30,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   ShareEnteringCharacter(login, script);
   AddSampleChat(script, login);
   AddSampleMapFigures(script);
+  AddSampleSkills(script);
   AddSampleRoleWorld(script);
   return script;
 }

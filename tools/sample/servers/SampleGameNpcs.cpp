@@ -6,6 +6,7 @@
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <memory>
@@ -107,6 +108,7 @@ void AddSampleMapFigures(nettest::SGameScript& script) {
                                               walk->m_fY + 0.3f)},
         {NMSG_GS_C_SYNC_NewNpcObj, NewMonster(sample::kEncounterObject + 1, sample::kMonsters[1],
                                               walk->m_fX - 0.9f, walk->m_fY - 0.5f)},
+        SampleAuraCommand(sample::kEncounterObject + 1),
     };
   };
 }

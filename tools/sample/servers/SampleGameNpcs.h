@@ -8,5 +8,6 @@
 // keeps where the own player last walked to (code 112), and a talk (code 177)
 // with the bandit, which the bandit asks for when it touches the player,
 // starts the encounter: field combat (37187), the map's bandit hidden (35173)
-// and the bandit with its chief placed by the player (37181).
+// and the bandit with its chief placed by the player (37181), the chief
+// with an aura (35177 code 24).
 void AddSampleMapFigures(nettest::SGameScript& script);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/TextConvert.h"
 #include "game/net/GameConnection.h"
 #include "game/net/LoginConnection.h"
@@ -18,11 +20,14 @@
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/SkillDataRecords.h"
+#include "game/protocol/SkillPutonSystem.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -89,6 +94,32 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
     expected.push_back({sample::kMapFigureObject + refresh, refresh, static_cast<uint32_t>(figure.m_nAttrID)});
   }
   EXPECT_EQ(figures, expected);
+  // Then the character's skills: the three sample skills at level 1, the
+  // first put on.
+  const auto skillList = std::find_if(got.begin(), got.end(), [](const auto& packet) {
+    return packet->GetMPack()->GetMsgID() == NMSG_GS_C_SKILL_SkillMng;
+  });
+  ASSERT_NE(skillList, got.end());
+  const nettest::Bytes list = nettest::PayloadOf(**skillList);
+  CMemoryBuffer bytes(list.data(), static_cast<uint32_t>(list.size()));
+  CSerializer in;
+  in.BeginReading(bytes, true);
+  CSkillPutonSystem puton;
+  puton.Serialize(in);
+  uint16_t count = 0;
+  in >> count;
+  std::vector<uint32_t> skills;
+  for (uint16_t i = 0; i < count; ++i) {
+    SSkillDataInfo_SwardSoul skill;
+    skill.Serialize(in);
+    EXPECT_EQ(skill.m_SkillLevel, 1);
+    EXPECT_EQ(skill.m_Stage, 1);
+    skills.push_back(skill.m_SkillID);
+  }
+  ASSERT_FALSE(in.IsFailed());
+  EXPECT_EQ(skills, std::vector<uint32_t>(std::begin(sample::kSkills), std::end(sample::kSkills)));
+  EXPECT_EQ(puton.GetSkillOfSlot(0), static_cast<unsigned long>(sample::kSkills[0]));
+  EXPECT_EQ(puton.GetFirstEmptySlot(), 1);
   const auto self = ReadReply<SGS2CC_GSActiveObj>(*got.front());
   EXPECT_EQ(self.m_ObjID, kSampleSelfObject);
   EXPECT_FLOAT_EQ(self.GetInfoSoldier()->m_PosX, 3.75f);  // the middle of the 7.5 units wide map
@@ -221,11 +252,23 @@ TEST(SampleGameServer, TheBanditsTalkStartsTheEncounterWhereThePlayerWalked) {
   send(32, bandit);
   send(kObjCmd_TalkToNpc, bandit);
   NFX30::LPackList got;
-  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 4, got));
+  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), 5, got));
   std::vector<uint16_t> ids;
   for (const auto& packet : got) ids.push_back(packet->GetMPack()->GetMsgID());
   EXPECT_EQ(ids, (std::vector<uint16_t>{NMSG_GS_C_SYNC_EnterSyncBattleMode, NMSG_GS_C_SCENE_DisableActiveObj,
-                                        NMSG_GS_C_SYNC_NewNpcObj, NMSG_GS_C_SYNC_NewNpcObj}));
+                                        NMSG_GS_C_SYNC_NewNpcObj, NMSG_GS_C_SYNC_NewNpcObj,
+                                        NMSG_GS_C_SCENE_ReceiveCommand}));
+  // The chief gets the aura buffer (code 24).
+  const auto aura = ReadReply<SReceiveCommandMsgInfo>(*got.back());
+  EXPECT_EQ(aura.m_ObjID, sample::kEncounterObject + 1);
+  EXPECT_EQ(aura.m_CmdCode, 24);
+  CMemoryBuffer command(aura.m_CmdData);
+  CSerializer in;
+  in.BeginReading(command, true);
+  SBattleUnitBuffer_SwordSoul buffer;
+  buffer.Serialize(in);
+  EXPECT_FALSE(in.IsFailed());
+  EXPECT_EQ(buffer.m_BufferID, static_cast<uint32_t>(sample::kAuraBuffer));
   auto it = got.begin();
   EXPECT_EQ(ReadReply<SGS2CC_GSDisableActiveObj>(**++it).m_ObjID, bandit);
   const auto first = ReadReply<SRefreshNewNpcObj>(**++it);

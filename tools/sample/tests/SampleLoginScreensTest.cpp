@@ -36,8 +36,7 @@ class SampleLoginScreens : public testing::Test {
     ASSERT_TRUE(m_pStage->isOpen());
     gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
     ASSERT_TRUE(WriteSampleTree(m_Tree.path(), SSamplePorts{}));
-    // The settings file keeps its first place for the whole program: a
-    // folder that lives as long.
+    // The program's settings folder, which every sample test shares.
     gx::gxSetDataFolder(SampleDataFolder().path());
     gx::GxUserDefault::purgeSharedUserDefault();
     gx::gxSetBundleFolder(m_Tree.file(kSampleResources));

@@ -1,5 +1,6 @@
 #include "tools/sample/tree/SampleTables.h"
 
+#include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 
 #include "game/data/DataTableCatalogue.h"
@@ -106,13 +107,17 @@ void WriteSkills(CSampleWriter& out) {
   Table(out, "SkillShape.txt", shapes);
   Table(out, "SkillPresent.txt", presents);
   Table(out, "SkillData.txt", logic);
+  effects.push_back(RowOf(45, {{0, N(kAuraBuffer)}, {4, N(kAuraShape)}, {5, "2"}, {9, "0"}, {10, "0"}, {15, "0"},
+                               {24, "133"}}));
   Table(out, "EffectData.txt", effects);
   Table(out, "SkillDes.txt", descs);
   Table(out, "HunPoPresent.txt", {"1\thunpo_1", "2\thunpo_2"});
 
   std::vector<std::pair<int, std::string>> cells = {{0, N(kEffectShape)}};
   Fill(cells, 1, 25, 0, 1);
-  Table(out, "EffectDataShape.txt", {RowOf(26, cells)});
+  const std::string aura = RowOf(26, {{0, N(kAuraShape)}, {7, N(kGlowEffect)}, {8, "-1"}, {9, "-1"}, {10, "-1"},
+                                      {11, "0"}, {17, "-1"}, {21, "-1"}});
+  Table(out, "EffectDataShape.txt", {RowOf(26, cells), aura});
 
   Table(out, "RuleFFunc.txt", {RowOf(9, {{0, N(kMotionRule)}, {1, N(kComposedFunc)}, {5, "0.2"}})});
   Table(out, "FFunc.txt", {RowOf(9, {{0, N(kComposedFunc)}, {1, "1"}, {2, "0"}, {3, N(kGrowthFuncs[0])},

@@ -13,6 +13,10 @@ inline constexpr int kFirstSkillData = 301;         // SkillData.txt
 inline constexpr int kMotionRule = 401;             // RuleFFunc.txt
 inline constexpr int kFirstEffect = 501;            // EffectData.txt
 inline constexpr int kEffectShape = 601;            // EffectDataShape.txt
+// A lasting aura buffer (effect type 133, no attach flag) and its display: the
+// effect store's glow on the figure.
+inline constexpr int kAuraBuffer = 510;             // EffectData.txt
+inline constexpr int kAuraShape = 602;              // EffectDataShape.txt
 inline constexpr int kComposedFunc = 701;           // FFunc.txt
 inline constexpr int kGrowthFuncs[] = {801, 802};   // GFunc.txt
 inline constexpr int kMonsters[] = {2001, 2002};    // MonsterAttr.txt

@@ -62,7 +62,7 @@ class ServerSelection : public dialog_test::DialogTest {
     const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 128, 128, rgba);
     m_Folder.write("Images/ui_datafiles/imagesets/t.pvr", std::string(pvr.begin(), pvr.end()));
     DialogTest::SetUp();
-    static TempFolder s_Data;  // the settings file keeps its first path for the process
+    static TempFolder s_Data;  // the suite's own settings folder
     gx::gxSetDataFolder(s_Data.path());
     gx::GxUserDefault::purgeSharedUserDefault();
     std::filesystem::remove(s_Data.file("UserDefault.xml"));

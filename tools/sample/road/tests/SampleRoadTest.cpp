@@ -323,7 +323,8 @@ TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndAsksForItsTalk) {
 // Stop "encounter": the player taps the hunter; on the way the bandit finds
 // the figure, chases it and touches it, which asks for the bandit's talk; the
 // server's answer switches to field combat, hides the map's bandit and
-// places the bandit and its chief by the player.
+// places the bandit and its chief by the player, the chief with an aura
+// whose glow the stop waits for.
 TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   SRoadRun run("encounter");
   ASSERT_EQ(run.status, 0);
@@ -345,6 +346,7 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
       {770, 340, {130, 100, 70}},  // the bandit's body
       {770, 440, {130, 100, 70}},  // its chief's body
       {725, 366, {220, 110, 35}},  // a stroke of the chief's name
+      {772, 420, {255, 255, 255}}, // the white heart of the chief's aura
       {716, 430, {60, 110, 210}},  // the second character's body
   };
   for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;

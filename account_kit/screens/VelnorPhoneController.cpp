@@ -1,0 +1,104 @@
+#include "account_kit/screens/VelnorPhoneController.h"
+
+#include "account_kit/VelnorHttpMgr.h"
+#include "account_kit/VelnorUtil.h"
+#include "account_kit/VelnorValidateUtil.h"
+#include "account_kit/screens/VelnorNavigationController.h"
+
+namespace {
+
+void popPage(VelnorBaseController& page) {
+  if (page.navigationController()) page.navigationController()->popViewControllerAnimated(true);
+}
+
+std::string greeting() { return "您好，" + VelnorUtil::getCurrentAccountName(); }
+
+std::string bindingTitle(bool bound) { return bound ? VelnorBinding::kRebind : VelnorBinding::kBind; }
+
+}  // namespace
+
+void VelnorPhoneController::viewDidLoad() {
+  nameLabel = greeting();
+  bindingButtonTitle = bindingTitle(!VelnorUtil::getAccountBindingPhone().empty());
+  phoneTF.returnKey = VelnorTextField::kReturnNext;
+  codeTF.returnKey = VelnorTextField::kReturnDone;
+}
+
+void VelnorPhoneController::backAction() { popPage(*this); }
+
+void VelnorPhoneController::nextOnKeyboard(VelnorTextField& field) {
+  field.resignFirstResponder();
+  if (&field == &phoneTF) codeTF.becomeFirstResponder();
+}
+
+// Both the code and the binding name the account that is logged in, the one
+// whose token goes with them.
+void VelnorPhoneController::codeAction() {
+  if (!VelnorValidateUtil::isMobileNumber(phoneTF.text)) {
+    showAlert(VelnorBinding::kBadPhone);
+    return;
+  }
+  phoneTF.resignFirstResponder();
+  beginRequest("");
+  VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingValidate(
+      VelnorUtil::getCurrentAccountName(), phoneTF.text, this);
+}
+
+void VelnorPhoneController::bindingAction() {
+  if (!VelnorValidateUtil::isMobileNumber(phoneTF.text)) {
+    showAlert(VelnorBinding::kBadPhone);
+    return;
+  }
+  if (codeTF.text.empty()) {
+    showAlert(VelnorBinding::kNoCode);
+    return;
+  }
+  phoneTF.resignFirstResponder();
+  codeTF.resignFirstResponder();
+  m_sentPhone = phoneTF.text;
+  beginRequest("");
+  VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingPhone(
+      VelnorUtil::getCurrentAccountName(), phoneTF.text, codeTF.text, this);
+}
+
+void VelnorPhoneController::velnorSDK_HttpRequestFinish(int action, bool success,
+                                                        const std::string& result,
+                                                        const VelnorInfo& info) {
+  if (endRequestFailed(action, success, result, info, kFailureAlert)) return;
+  if (action == VelnorHttpMgr::kPhoneBingdingValidate) {
+    showAlert(VelnorBinding::kCodeSent);
+    m_countdown.start();
+  } else if (action == VelnorHttpMgr::kPhoneBingdingPhone) {
+    showAlert(VelnorBinding::kPhoneBound);
+    VelnorUtil::saveAccountBindingPhone(m_sentPhone);
+  }
+}
+
+void VelnorEmailController::viewDidLoad() {
+  nameLabel = greeting();
+  bindingButtonTitle = bindingTitle(!VelnorUtil::getAccountBindingEmail().empty());
+  emailTF.returnKey = VelnorTextField::kReturnDone;
+}
+
+void VelnorEmailController::backAction() { popPage(*this); }
+
+void VelnorEmailController::bindingAction() {
+  if (!VelnorValidateUtil::isEmail(emailTF.text)) {
+    showAlert(VelnorBinding::kBadEmail);
+    return;
+  }
+  emailTF.resignFirstResponder();
+  m_sentEmail = emailTF.text;
+  beginRequest("");
+  VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingEmail(VelnorUtil::getCurrentAccountName(),
+                                                                    emailTF.text, this);
+}
+
+void VelnorEmailController::velnorSDK_HttpRequestFinish(int action, bool success,
+                                                        const std::string& result,
+                                                        const VelnorInfo& info) {
+  if (endRequestFailed(action, success, result, info, kFailureAlert)) return;
+  if (action != VelnorHttpMgr::kPhoneBingdingEmail) return;
+  showAlert(VelnorBinding::kEmailBound);
+  VelnorUtil::saveAccountBindingEmail(m_sentEmail);
+}

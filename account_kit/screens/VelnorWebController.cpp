@@ -1,0 +1,14 @@
+#include "account_kit/screens/VelnorWebController.h"
+
+#include "account_kit/VelnorSdkDelegate.h"
+#include "account_kit/screens/VelnorNavigationController.h"
+
+void VelnorWebController::viewWillAppear() {
+  VelnorBaseController::viewWillAppear();
+  if (navigationController()) navigationController()->navigationBarHidden = false;
+}
+
+void VelnorWebController::backAction() {
+  if (navigationController()) navigationController()->popViewControllerAnimated(true);
+  if (delegate) delegate->velnorSDK_OpenUrlFinish();
+}

@@ -1,0 +1,31 @@
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
+
+#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/protocol/BuddyInfo.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+
+bool CCombatUnitHooks::HasSkillData(CSmBattleUnit& unit, uint32_t skill) {
+  const CGLSkillData_SwardSoul* data = unit.GetSkillDataMng()->GetSkillData(skill);
+  return data && data->GetSkillExcelData();
+}
+
+void CCombatUnitHooks::UpdateSkillMng(CSmBattleUnit& unit, float dt) { unit.GetSkillDataMng()->Update(dt); }
+
+void CCombatUnitHooks::AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) {
+  CGLSkillDataMng_SwardSoul* mng = unit.GetSkillDataMng();
+  for (const SSkillDataInfo_SwardSoul& skill : skills) mng->AddSkillData(skill);
+}
+
+CGLSkillDataMng_SwardSoul* CCombatUnitHooks::GetPlayerSkillMng() {
+  return &GetClientSkillSystem().GetSkillMng_SwardSoul();
+}
+
+void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) {
+  auto* unit = dynamic_cast<CSmBattleUnit*>(player);
+  if (!unit) return;
+  CGLSkillDataMng_SwardSoul* mng = unit->GetSkillDataMng();
+  mng->InitSkills(record.m_SkillMap, record.m_PutonSkills);
+  // The figure's own manager, so that another player's skills never reach
+  // the own player's.
+  CClientSkillSystem::AddProfessionSkills(unit->GetProfession(), *mng);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/scene/figures/BattleUnitHooks.h"
+
+class CSmPerson;
+struct SActBuddyInfo;
+
+// The battle units' side of the skill system: whether a unit has a skill, its
+// skill manager's frame step, the skills of a server record, and the own
+// player's manager, which the client skill system keeps. The game layer's
+// unit hooks build on it; tests install it as it is.
+class CCombatUnitHooks : public CBattleUnitHooks {
+ public:
+  bool HasSkillData(CSmBattleUnit& unit, uint32_t skill) override;
+  void UpdateSkillMng(CSmBattleUnit& unit, float dt) override;
+  // Each record whose skill the unit's manager lacks becomes a skill of it.
+  void AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) override;
+  CGLSkillDataMng_SwardSoul* GetPlayerSkillMng() override;
+};
+
+// A player figure the server announced takes the learnt and put-on skills of
+// its companion record, then its profession's combo skills; nothing for a
+// figure that is no battle unit.
+void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record);

@@ -1,0 +1,140 @@
+#include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
+
+#include "game/data/CSkillLgcInfoDataTable.h"
+#include "game/net/ArchiveNet.h"
+
+#include <optional>
+
+namespace {
+
+constexpr uint8_t kStateCooling = 3;
+constexpr int kChannelled = 1;
+
+std::optional<uint32_t> IdOf(const CGLSkillData_SwardSoul* skill) {
+  return skill ? std::optional<uint32_t>(skill->GetSkillID()) : std::nullopt;
+}
+
+}  // namespace
+
+CGLSkillData_SwardSoul* CGLSkillDataMng_SwardSoul::GetSkillData(uint32_t id) const {
+  const auto found = m_Skills.find(id);
+  return found != m_Skills.end() ? found->second.get() : nullptr;
+}
+
+int CGLSkillDataMng_SwardSoul::AddSkillByID(uint32_t id, uint16_t level) {
+  if (id == 0xFFFFFFFF || m_Skills.count(id)) return -1;
+  SSkillDataInfo_SwardSoul info;
+  info.m_SkillID = id;
+  info.m_Stage = 1;
+  info.m_SkillLevel = level;
+  info.m_Extra = 0;
+  std::unique_ptr<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Create(info);
+  if (!skill) return -2;
+  Enter(std::move(skill));
+  return 1;
+}
+
+bool CGLSkillDataMng_SwardSoul::AddSkillData(const SSkillDataInfo_SwardSoul& info) {
+  if (m_Skills.count(info.m_SkillID)) return false;
+  std::unique_ptr<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Create(info);
+  if (!skill) return false;
+  Enter(std::move(skill));
+  return true;
+}
+
+void CGLSkillDataMng_SwardSoul::InitSkills(const RecordMap& records, const CSkillPutonSystem& puton) {
+  std::vector<SSkillDataInfo_SwardSoul> list;
+  for (const auto& [id, record] : records) list.push_back(record);
+  ReplaceSkills(list);
+  m_Puton = puton;
+}
+
+void CGLSkillDataMng_SwardSoul::Serialize(CSerializer& ar) {
+  if (ar.IsStoring()) {
+    m_Puton.Serialize(ar);
+    ar << static_cast<unsigned short>(m_Skills.size());
+    for (auto& [id, skill] : m_Skills) skill->GetSkillDataInfo().Serialize(ar);
+    return;
+  }
+  CSkillPutonSystem puton;
+  puton.Serialize(ar);
+  unsigned short count = 0;
+  ar >> count;
+  if (!ar.CheckCount(count, 0xFFFF)) return;
+  std::vector<SSkillDataInfo_SwardSoul> records(count);
+  for (SSkillDataInfo_SwardSoul& record : records) {
+    record.Serialize(ar);
+    if (ar.IsFailed()) return;
+  }
+  if (ar.IsFailed()) return;
+  m_Puton = puton;
+  ReplaceSkills(records);
+}
+
+void CGLSkillDataMng_SwardSoul::Update(float dt) {
+  for (auto it = m_Cooling.begin(); it != m_Cooling.end();) {
+    CGLSkillData_SwardSoul* skill = it->second;
+    SSkillDataInfo_SwardSoul& info = skill->GetSkillDataInfo();
+    if (info.m_State != kStateCooling) {
+      ++it;
+      continue;
+    }
+    info.m_fCoolDownLeft -= dt;
+    if (info.m_fCoolDownLeft < 0) {
+      skill->ResetCoolDown();
+      it = m_Cooling.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (m_fShareCD > 0) m_fShareCD -= dt;
+}
+
+bool CGLSkillDataMng_SwardSoul::StartChannel(CGLSkillData_SwardSoul* skill) {
+  if (!skill) return false;
+  m_pCurOrient = skill;
+  const SSkillLgcDataInfo* logic = skill->GetSkillExcelData() ? skill->GetLgcData() : nullptr;
+  if (!logic || logic->m_nChannelled != kChannelled) return false;
+  m_fChannelElapsed = 0;
+  m_fChannelRemain = logic->m_fChannelTime;
+  return true;
+}
+
+void CGLSkillDataMng_SwardSoul::SetCurrentIntonateSkill(CGLSkillData_SwardSoul* skill) {
+  if (skill) m_pCurIntonate = skill;
+}
+
+void CGLSkillDataMng_SwardSoul::AddCoolingSkill(CGLSkillData_SwardSoul* skill) {
+  if (skill) m_Cooling[skill->GetSkillID()] = skill;
+}
+
+void CGLSkillDataMng_SwardSoul::Enter(std::unique_ptr<CGLSkillData_SwardSoul> skill) {
+  const uint32_t id = skill->GetSkillID();
+  skill->SetOwnMng(this);
+  std::unique_ptr<CGLSkillData_SwardSoul>& slot = m_Skills[id];
+  if (CGLSkillData_SwardSoul* old = slot.get()) {
+    // Nothing may go on naming the skill object being replaced.
+    if (const auto cooling = m_Cooling.find(id); cooling != m_Cooling.end() && cooling->second == old) {
+      m_Cooling.erase(cooling);
+    }
+    if (m_pCurIntonate == old) m_pCurIntonate = skill.get();
+    if (m_pCurOrient == old) m_pCurOrient = skill.get();
+  }
+  const bool cooling = skill->GetSkillDataInfo().m_State == kStateCooling;
+  slot = std::move(skill);
+  if (cooling) m_Cooling[id] = slot.get();
+}
+
+void CGLSkillDataMng_SwardSoul::ReplaceSkills(const std::vector<SSkillDataInfo_SwardSoul>& records) {
+  const std::optional<uint32_t> intonating = IdOf(m_pCurIntonate);
+  const std::optional<uint32_t> channelled = IdOf(m_pCurOrient);
+  m_pCurIntonate = nullptr;
+  m_pCurOrient = nullptr;
+  m_Cooling.clear();
+  m_Skills.clear();
+  for (const SSkillDataInfo_SwardSoul& record : records) {
+    if (std::unique_ptr<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Create(record)) Enter(std::move(skill));
+  }
+  if (intonating) m_pCurIntonate = GetSkillData(*intonating);
+  if (channelled) m_pCurOrient = GetSkillData(*channelled);
+}

@@ -1,0 +1,18 @@
+#include "game/data/SActFormulaPara.h"
+
+#include <algorithm>
+#include <span>
+
+SActFormulaPara g_ActFormulaPara;
+
+const SBattlePara& SActFormulaPara::GetBattleParaOfLevel(int level) const {
+  static const SBattlePara kBuiltIn;
+  const int count = std::min<int>(m_nBattleParaCount, kBattleParaRows);
+  if (count < 1) return kBuiltIn;
+  return m_BattleParas[static_cast<size_t>(std::clamp(level, 1, count) - 1)];
+}
+
+void LoadFormulaBattlePara(const char*) {
+  const size_t count = std::min<size_t>(g_ActFormulaPara.m_nBattleParaCount, SActFormulaPara::kBattleParaRows);
+  FillFormulaBattlePara(std::span<SBattlePara>(g_ActFormulaPara.m_BattleParas.data(), count));
+}
