@@ -1,5 +1,7 @@
 #include "game/dialogs/login/CSmUIKitPay.h"
 
+#include <string>
+
 #include "account_kit/screens/VelnorPayController.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
@@ -8,6 +10,13 @@
 namespace {
 
 CSmUIKitPay* g_pKitPay = nullptr;
+
+// An address on two lines, its query on the second: a web address has no
+// spaces at which the label could break it.
+std::string Lines(const std::string& url) {
+  const std::size_t query = url.find('?');
+  return query == std::string::npos ? url : url.substr(0, query) + "\n" + url.substr(query);
+}
 
 }  // namespace
 
@@ -24,8 +33,9 @@ bool CSmUIKitPay::BuildDlg() {
     gx::GxLog("BuildByXml failed!");
     return false;
   }
+  m_pFrame = GetWindow("kit_pay_frame");
   RegisterCallFunc("bt_kit_pay_back", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitPay::OnBack));
-  return true;
+  return m_pFrame != nullptr;
 }
 
 bool CSmUIKitPay::Draws(VelnorBaseController* top) const {
@@ -36,9 +46,11 @@ VelnorPayController* CSmUIKitPay::GetScreen() const { return static_cast<VelnorP
 
 void CSmUIKitPay::Draw() {
   const VelnorPayController* screen = GetScreen();
-  if (CSmLabel* title = GetLabel("lab_kit_pay_title")) title->setString(VelnorPayController::kTitle);
-  if (CSmLabel* address = GetLabel("lab_kit_pay_url")) address->setString(screen->webView.url().c_str());
-  if (gx::GxMenuItem* back = GetMenuItem("bt_kit_pay_back")) back->setVisible(!screen->leftButtonTitle().empty());
+  if (CSmLabel* title = m_pFrame->GetLabel("lab_kit_pay_title")) title->setString(VelnorPayController::kTitle);
+  if (CSmLabel* address = m_pFrame->GetLabel("lab_kit_pay_url"))
+    address->setString(Lines(screen->webView.url()).c_str());
+  if (gx::GxMenuItem* back = m_pFrame->GetMenuItem("bt_kit_pay_back"))
+    back->setVisible(!screen->leftButtonTitle().empty());
 }
 
 void CSmUIKitPay::OnBack() {

@@ -130,14 +130,19 @@ std::string KitRegistLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
-// The payment page's frame: its bar with 返回 and the title, and the address
-// handed to the system's opener.
+// The payment page's frame: its bar with 返回 and the title over the page,
+// which shows the address handed to the system's opener.
 std::string KitPayLayout() {
-  SWindow frame = Panel("kit_pay_frame", 60, 100, 900, 540,
-                        {Picture("pic_kit_pay_bar", 0, 0, 840, 60, "velnorSDK_login_bg"),
-                         Button("bt_kit_pay_back", 10, 12, 100, 48, "velnorSDK_login_back", "返回"),
-                         Label("lab_kit_pay_title", 220, 10, 620, 50, "", "2_Big"),
-                         Label("lab_kit_pay_url", 20, 200, 820, 240, "")});
+  SWindow address = Label("lab_kit_pay_url", 20, 180, 820, 260, "", "4_Small");
+  address.m_Properties.back().second = "tl:FF000000 tr:FF000000 bl:FF000000 br:FF000000";
+  SWindow frame{"WindowsLook/StaticWindow",
+                "kit_pay_frame",
+                {60, 100, 900, 540},
+                {{"InheritsAlpha", "True"}},
+                {Picture("pic_kit_pay_page", 0, 0, 840, 440, "velnorSDK_login_tf_bg"),
+                 Picture("pic_kit_pay_bar", 0, 0, 840, 60, "velnorSDK_login_bg"),
+                 Button("bt_kit_pay_back", 10, 12, 110, 48, "velnorSDK_login_back", "返回"),
+                 Label("lab_kit_pay_title", 220, 10, 620, 50, "", "2_Big"), std::move(address)}};
   SWindow screen{"WindowsLook/StaticWindow", "kit_pay_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
                  {std::move(frame)}};
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
