@@ -67,6 +67,9 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   // velnorSDK_BackGame(value) and brings the floating menu back.
   virtual void backAction() { backAction(false); }
   void backAction(bool value);
+  // Leaves the screen, animated: closes its whole stack when dismiss is set
+  // (the screen opened the stack), else pops it off the stack.
+  void popOrDismiss(bool dismiss);
   // A page of the user centre: its bar's back and refresh buttons act on it.
   virtual void goBack() {}
   virtual void refresh() {}

@@ -4,7 +4,6 @@
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/VelnorValidateUtil.h"
 #include "account_kit/screens/VelnorLoginInput.h"
-#include "account_kit/screens/VelnorNavigationController.h"
 
 VelnorChangePasswordController::VelnorChangePasswordController()
     : VelnorBaseController("VelnorChangePasswordController") {
@@ -12,9 +11,7 @@ VelnorChangePasswordController::VelnorChangePasswordController()
   mynewPasswordTF.secureTextEntry = !showPassword;
 }
 
-void VelnorChangePasswordController::backAction() {
-  if (navigationController()) navigationController()->popViewControllerAnimated(true);
-}
+void VelnorChangePasswordController::backAction() { popOrDismiss(false); }
 
 void VelnorChangePasswordController::nextOnKeyboard(VelnorTextField& field) {
   field.resignFirstResponder();

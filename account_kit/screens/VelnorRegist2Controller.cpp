@@ -33,13 +33,7 @@ void VelnorRegist2Controller::viewWillAppear() {
   if (navigationController()) navigationController()->navigationBarHidden = true;
 }
 
-void VelnorRegist2Controller::backAction() {
-  if (!navigationController()) return;
-  if (args.fromAlertLogin)
-    navigationController()->dismissViewControllerAnimated(true);
-  else
-    navigationController()->popViewControllerAnimated(true);
-}
+void VelnorRegist2Controller::backAction() { popOrDismiss(args.fromAlertLogin); }
 
 void VelnorRegist2Controller::textFieldDidBeginEditing(VelnorTextField& field) {
   nameTF.resignFirstResponder();

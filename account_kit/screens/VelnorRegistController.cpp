@@ -47,11 +47,7 @@ SVelnorRect VelnorRegistController::pageFrame(int page) const {
 }
 
 void VelnorRegistController::backAction() {
-  if (isRequesting || !navigationController()) return;
-  if (args.fromLogin)
-    navigationController()->popViewControllerAnimated(true);
-  else
-    navigationController()->dismissViewControllerAnimated(true);
+  if (!isRequesting) popOrDismiss(!args.fromLogin);
 }
 
 void VelnorRegistController::readAction(int page) {

@@ -9,6 +9,6 @@ void VelnorWebController::viewWillAppear() {
 }
 
 void VelnorWebController::backAction() {
-  if (navigationController()) navigationController()->popViewControllerAnimated(true);
+  popOrDismiss(false);
   if (delegate) delegate->velnorSDK_OpenUrlFinish();
 }
