@@ -70,12 +70,7 @@ void VelnorRegist2Controller::goGameAction() {
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_NormalRegister(nameTF.text, passwordTF.text, this);
 }
 
-void VelnorRegist2Controller::agreementAction() {
-  auto page = std::make_shared<VelnorWebController>();
-  page->delegate = delegate;
-  page->url = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl + "protocol.html";
-  if (navigationController()) navigationController()->pushViewController(page, true);
-}
+void VelnorRegist2Controller::agreementAction() { VelnorWebController::pushAgreement(*this); }
 
 void VelnorRegist2Controller::velnorSDK_HttpRequestFinish(int action, bool success,
                                                           const std::string& result,

@@ -60,12 +60,7 @@ void VelnorRegistController::showPasswordAction(int page) {
   pagePassword(page).secureTextEntry = !shown;
 }
 
-void VelnorRegistController::readAgreementAction() {
-  auto page = std::make_shared<VelnorWebController>();
-  page->delegate = delegate;
-  page->url = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl + "protocol.html";
-  if (navigationController()) navigationController()->pushViewController(page, true);
-}
+void VelnorRegistController::readAgreementAction() { VelnorWebController::pushAgreement(*this); }
 
 void VelnorRegistController::scrollViewDidEndDecelerating(float offsetX) {
   if (viewWidth() > 0) segment = static_cast<int>(offsetX / viewWidth());
