@@ -2,7 +2,6 @@
 
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorPresenter.h"
-#include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/VelnorSdkDelegate.h"
 #include "account_kit/VelnorTimer.h"
 #include "account_kit/VelnorUtil.h"
@@ -87,10 +86,7 @@ void VelnorRegist2Controller::velnorSDK_HttpRequestFinish(int action, bool succe
     VelnorUtil::saveIsSavePassword(true);
     VelnorUtil::saveIsAutoLogin(true);
     VelnorUtil::savePassword(passwordTF.text);
-    SVelnorAccount entry;
-    entry.name = nameTF.text;
-    entry.password = VelnorUtil::encryptPassword(passwordTF.text);
-    entry.listTime = static_cast<double>(VelnorSdkConfig::defaultSdkConfig().environment->now());
+    SVelnorAccount entry = VelnorLoginInput::savedEntry(nameTF.text, passwordTF.text);
     entry.isAutoLogin = true;
     VelnorUtil::saveCurrentAccount(entry);
     loginLater();

@@ -1,7 +1,6 @@
 #include "account_kit/screens/VelnorRegistController.h"
 
 #include "account_kit/VelnorHttpMgr.h"
-#include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/VelnorSdkDelegate.h"
 #include "account_kit/VelnorTimer.h"
 #include "account_kit/VelnorUtil.h"
@@ -187,10 +186,7 @@ void VelnorRegistController::registered() {
   VelnorUtil::saveLoginAccount(currentName);
   VelnorUtil::saveIsSavePassword(true);
   VelnorUtil::savePassword(m_currentPassword);
-  SVelnorAccount entry;
-  entry.name = currentName;
-  entry.password = VelnorUtil::encryptPassword(m_currentPassword);
-  entry.listTime = static_cast<double>(VelnorSdkConfig::defaultSdkConfig().environment->now());
+  SVelnorAccount entry = VelnorLoginInput::savedEntry(currentName, m_currentPassword);
   entry.isSavePassword = true;
   VelnorUtil::saveCurrentAccount(entry);
   setRequesting(true, kLoggingIn);
