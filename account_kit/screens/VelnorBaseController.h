@@ -32,6 +32,8 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
 
   // The bundle's name of an image or layout: "VelnorSdkRes.bundle/" + name.
   static std::string bundle(const std::string& name);
+  // A tick box's picture: "velnorSDK_gou_s" when set, "velnorSDK_gou" when not.
+  static std::string tickImage(bool set) { return bundle(set ? "velnorSDK_gou_s" : "velnorSDK_gou"); }
   const std::string& className() const { return m_className; }
   std::string nibName() const { return bundle(m_className); }
 

@@ -19,7 +19,6 @@ void VelnorChangePasswordController::nextOnKeyboard(VelnorTextField& field) {
 }
 
 void VelnorChangePasswordController::showPasswordAction() {
-  m_showPasswordImage = bundle(showPassword ? "velnorSDK_gou" : "velnorSDK_gou_s");
   showPassword = !showPassword;
   oldPasswordTF.secureTextEntry = !showPassword;
   mynewPasswordTF.secureTextEntry = !showPassword;
