@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -106,8 +105,9 @@ bool isPlainMailLink(const std::string& url) {
   if (at == 0 || at == std::string_view::npos || at + 1 == address.size() ||
       address.find('@', at + 1) != std::string_view::npos)
     return false;
+  // ASCII letters and digits only, whatever the locale says is a letter.
   return std::all_of(address.begin(), address.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) ||
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            std::string_view("._~+-@").find(c) != std::string_view::npos;
   });
 }

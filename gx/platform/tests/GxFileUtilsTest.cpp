@@ -91,7 +91,8 @@ TEST_F(FileUtilsTest, OpensOnlyWebAddressesAndPlainMailLinks) {
                           "HTTP//x", "sh -c id", "mailto:", "mailto:help@", "mailto:@game.test",
                           "mailto:x@y.test?attach=/etc/passwd", "mailto:x@y.test?body=z",
                           "mailto:a@b.test,c@d.test", "mailto:a@b@c.test", "mailto:a%40b@c.test",
-                          "mailto:a b@c.test", "mailto:a@b.test#x", "MAILTO:a@b.test"})
+                          "mailto:a b@c.test", "mailto:a@b.test#x", "MAILTO:a@b.test",
+                          "mailto:\xE9@b.test"})
     EXPECT_FALSE(utils.openURL(url)) << url;
   EXPECT_FALSE(utils.openURL(std::string("mailto:a@b.test\0?attach=x", 25)));
 }
