@@ -2,6 +2,8 @@
 
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
+#include "game/dialogs/login/CSmUIKitPay.h"
+#include "game/dialogs/login/CSmUIKitRegist.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
@@ -16,7 +18,11 @@
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIGemTip.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/ItemTips.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
@@ -91,6 +97,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUILogin_SelServer m_UILogin_SelServer;
   // The account kit's full-screen login, over the login dialogs.
   CSmUIKitLogin m_UIKitLogin;
+  CSmUIKitRegist m_UIKitRegist;
+  CSmUIKitPay m_UIKitPay;
   CSmUIPlayerCreate m_UIPlayerCreate;
   CSmUILoading m_UILoading;
   CSmUICommonBgDlg m_UICommonBgDlg;
@@ -104,6 +112,11 @@ class CSmUIBase : public gx::GxLayer {
   // The player's own role window, and the one that inspects another player.
   CSmUIRoleWnd m_UIRoleWnd;
   CSmUIRoleWnd m_UICheckRoleWnd;
+  // The item, equipment and gem tips, which the role window and the other
+  // dialogs open by the item's type.
+  CSmUIItemTip m_UIItemTip;
+  CSmUIEquipTip m_UIEquipTip;
+  CSmUIGemTip m_UIGemTip;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -122,6 +135,8 @@ class CSmUIBase : public gx::GxLayer {
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;
+  // The tips as the feature dialogs reach them.
+  CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
 };
 
 // The one root; null before it is constructed and once its destruction began.

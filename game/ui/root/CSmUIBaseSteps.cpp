@@ -58,6 +58,13 @@ void CSmUIBase::BuildStep(int step) {
     case 12:
       AddBuilt(m_UIRoleSelectDlg, 1);
       break;
+    case 13:
+      AddBuilt(m_UIItemTip, 500);
+      break;
+    case 14:
+      AddBuilt(m_UIEquipTip, 500);
+      AddBuilt(m_UIGemTip, 500);
+      break;
     case 34:
       // No layout and never hidden: only its one-second tick.
       addChild(&m_BulletinManage, 1);
@@ -92,6 +99,8 @@ void CSmUIBase::BuildLoginDialogs() {
   AddBuilt(m_UILogin_SelServer, 2);
   AddBuilt(m_UIListCharacterDlg, 2);
   AddBuilt(m_UIKitLogin, 3);
+  AddBuilt(m_UIKitRegist, 3);
+  AddBuilt(m_UIKitPay, 3);
 }
 
 void CSmUIBase::BuildCommonDialogs() {
