@@ -89,7 +89,7 @@ void CGLSkillDataMng_SwardSoul::Update(float dt) {
 bool CGLSkillDataMng_SwardSoul::StartChannel(CGLSkillData_SwardSoul* skill) {
   if (!skill) return false;
   m_pCurOrient = skill;
-  const SSkillLgcDataInfo* logic = skill->GetSkillExcelData() ? skill->GetLgcData() : nullptr;
+  const SSkillLgcDataInfo* logic = skill->GetLgcData();  // none without template
   if (!logic || logic->m_nChannelled != kChannelled) return false;
   m_fChannelElapsed = 0;
   m_fChannelRemain = logic->m_fChannelTime;
