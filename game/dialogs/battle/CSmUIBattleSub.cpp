@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kCardHeadTag = 100005;
-constexpr int kPictureTag = 151;
 // The card-head frame a slot shows.
 constexpr unsigned char kSlotHeadFrame = 2;
 constexpr char kLivingFrame[] = "set:SceneFight image:pic_bottom";
@@ -48,7 +46,7 @@ bool CSmUIBattleSub::BuildDlg() {
     // The back of a slot that may be dragged pulses.
     m_pBigBack->setRotation(-90);
     SetNodeZOrder(m_pBigBack, 2);
-    if (gx::GxNode* picture = m_pBigBack->getChildByTag(kPictureTag)) {
+    if (gx::GxSprite* picture = GetWindowSprite(m_pBigBack)) {
       picture->runAction(CSmRepeatForever::create(static_cast<gx::GxActionInterval*>(
           gx::GxSequence::create(gx::GxFadeIn::create(0.8f), gx::GxFadeOut::create(0.8f)))));
     }
@@ -60,9 +58,7 @@ bool CSmUIBattleSub::BuildDlg() {
   return true;
 }
 
-gx::GxSprite* CSmUIBattleSub::GetCardHead() const {
-  return m_pHeadHolder ? dynamic_cast<gx::GxSprite*>(m_pHeadHolder->getChildByTag(kCardHeadTag)) : nullptr;
-}
+gx::GxSprite* CSmUIBattleSub::GetCardHead() const { return FindCardHead(m_pHeadHolder); }
 
 void CSmUIBattleSub::ResetShow() {
   for (gx::GxNode* mark : {m_pShowSelf, m_pShowKe, m_pKeSign, m_pKeUnderlay}) SetShown(mark, false);
