@@ -35,10 +35,6 @@ void SetOpacity(gx::GxSprite* sprite, unsigned char opacity) {
   if (sprite) sprite->setOpacity(opacity);
 }
 
-void Hide(gx::GxNode* node) {
-  if (node) node->setVisible(false);
-}
-
 // Each of the big skill show's pictures above the one before, in the
 // parent's order too.
 void ResetShowPicture(gx::GxNode* picture, int zOrder) {
@@ -179,7 +175,7 @@ void CSmUIBattle::BuildSlots(int i) {
     row.slot = slot;
   }
   if (gx::GxNode* frame = m_LowerSlots[i]->GetFightObj()) RegisterDragNode(frame);
-  Hide(m_UpperSlots[i]->GetBigBack());
+  SetNodeShown(m_UpperSlots[i]->GetBigBack(), false);
 }
 
 void CSmUIBattle::setVisible(bool visible) {
@@ -206,11 +202,11 @@ void CSmUIBattle::StopFightShow() {
 
 void CSmUIBattle::ResetFightShow() {
   for (int i = 0; i < kSlotsPerSide; ++i) {
-    Hide(m_InfoPanelsA[i]);
-    Hide(m_InfoPanelsB[i]);
+    SetNodeShown(m_InfoPanelsA[i], false);
+    SetNodeShown(m_InfoPanelsB[i], false);
     if (CSmUIBattleSub* lower = m_LowerSlots[i]) {
       lower->setVisible(false);
-      Hide(lower->GetFightObj());
+      SetNodeShown(lower->GetFightObj(), false);
       lower->setRotation(0);
     }
     if (CSmUIBattleSub* upper = m_UpperSlots[i]) {
