@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/dialogs/battle/BattleControlDlg_2.h"
+#include "game/dialogs/battle/BattleHudSkillUi.h"
+#include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/dialogs/battle/CSmInnerWnd.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
@@ -104,6 +108,10 @@ class CSmUIBase : public gx::GxLayer {
   // The player's own role window, and the one that inspects another player.
   CSmUIRoleWnd m_UIRoleWnd;
   CSmUIRoleWnd m_UICheckRoleWnd;
+  // Field combat: the HUD, its direction pad and the auto-fight banner.
+  CBattleControlDlg m_BattleControlDlg;
+  BattleControlDlg_2 m_BattleControlDlg_2;
+  CSmInnerWnd m_InnerWnd;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -119,9 +127,12 @@ class CSmUIBase : public gx::GxLayer {
   // The battle screen, draggable, with the playback's hooks installed.
   void BuildBattleScreen();
   void BuildRoleWindows();
+  // The field-combat HUD, pad and banner; the skill system reaches the HUD.
+  void BuildFieldCombatHud();
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;
+  CBattleHudSkillUi m_HudSkillUi{m_BattleControlDlg};
 };
 
 // The one root; null before it is constructed and once its destruction began.

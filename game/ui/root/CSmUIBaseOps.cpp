@@ -47,8 +47,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {211, ERootDlg::eEquipStrongUpStar},
     {212, ERootDlg::eRefineRoleEquip},
     {213, ERootDlg::eUITeamEyptSel},
-    {217, ERootDlg::eBattleControlDlg_2},
-    {218, ERootDlg::eBattleControlDlg},
     {219, ERootDlg::eUINewHandMessage},
 };
 
@@ -67,6 +65,8 @@ constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eU
 // and the own role window.
 constexpr uint8_t kBattleDlgType = 39;
 constexpr uint8_t kRoleWndType = 11;
+constexpr uint8_t kPadType = 217;
+constexpr uint8_t kHudType = 218;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -98,6 +98,8 @@ void CSmUIBase::ShowLoginDlg() {
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kBattleDlgType) return &m_UIBattle;
   if (type == kRoleWndType) return &m_UIRoleWnd;
+  if (type == kHudType) return &m_BattleControlDlg;
+  if (type == kPadType) return &m_BattleControlDlg_2;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }
