@@ -1,5 +1,6 @@
 #include "tools/sample/tree/SampleDialogs.h"
 
+#include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -100,7 +101,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "8"},
+            PropertyList({{"ImageSetsNumber", "9"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -109,6 +110,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet5", sample::kit::kImagesetFile},
                          {"ImageSet6", kRoleImagesetFile},
                          {"ImageSet7", kRoleBarImagesetFile},
+                         {"ImageSet8", kBattleHudImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
