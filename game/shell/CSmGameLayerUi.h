@@ -55,6 +55,10 @@ class CSmGameLayerUi : public CGameLayerUi {
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
   void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndex(); }
   int GetRoleAttrIndex() override { return m_UIBase.m_UIRoleWnd.GetRoleAttrIndex(); }
+  void RefreshItemPanel() override { m_UIBase.m_UIRoleWnd.RefreshItemPanel(); }
+  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
+    m_UIBase.m_UIRoleWnd.UpdateItemPanelCell(item, removed);
+  }
   void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override {
     m_UIBase.m_UIRoleWnd.UpdateEquipSlot(item, lineupPos, removed);
   }

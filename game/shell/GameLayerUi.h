@@ -75,6 +75,9 @@ class CGameLayerUi {
   virtual void RoleWndUpdateAttrIndex(bool /*inspecting*/) {}
   virtual int GetRoleAttrIndex() { return 0; }
   virtual void UpdateEquipSlot(const SGLItemInfo& /*item*/, int /*lineupPos*/, bool /*removed*/) {}
+  // The own role window's bag page redrawn whole, or one bag item's cell.
+  virtual void RefreshItemPanel() {}
+  virtual void UpdateItemPanelCell(const SGLItemInfo& /*item*/, bool /*removed*/) {}
   // The own role window's fashion-refining page: its values and costs
   // redrawn, and a refining result offered.
   virtual void UpdateFosterInfo() {}

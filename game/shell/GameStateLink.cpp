@@ -2,8 +2,17 @@
 
 #include "game/dialogs/social/CClientChat.h"
 #include "game/scene/SceneAccessors.h"
+#include "game/scene/figures/CSmPerson.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/state/CSmBuddyMng.h"
+
+bool CGameStateLink::GetOwnFigure(uint32_t& profession, int& level) {
+  const CSmPerson* me = GetMyPlayer();
+  if (me == nullptr) return false;
+  profession = static_cast<uint32_t>(me->GetProfession());
+  level = me->GetLevel();
+  return true;
+}
 
 SGodLineupSInfo CGameStateLink::GetOwnLineup() {
   const CSmBuddyMng* own = GetMyBuddyMng();
@@ -47,4 +56,12 @@ void CGameStateLink::UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, boo
 
 void CGameStateLink::UpdateFosterInfo() {
   if (CGameLayerUi* ui = Screens()) ui->UpdateFosterInfo();
+}
+
+void CGameStateLink::RefreshItemPanel() {
+  if (CGameLayerUi* ui = Screens()) ui->RefreshItemPanel();
+}
+
+void CGameStateLink::UpdateItemPanelCell(const SGLItemInfo& item, bool removed) {
+  if (CGameLayerUi* ui = Screens()) ui->UpdateItemPanelCell(item, removed);
 }

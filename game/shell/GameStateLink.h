@@ -7,15 +7,19 @@
 // and the role windows are reached through the game layer's screens. System
 // lines go to the chat manager. The game layer installs it for its life; the
 // other questions keep the answers of a client without the dialogs that will
-// answer them.
+// answer them. The own role window's bag page redraws what the item store
+// changes.
 class CGameStateLink : public CGameStateHooks {
  public:
+  bool GetOwnFigure(uint32_t& profession, int& level) override;
   SGodLineupSInfo GetOwnLineup() override;
   uint32_t GetSelfBuddyExcelID() override;
   int GetRoleAttrIndex() override;
   bool IsRoleWndVisible(bool inspecting) override;
   void RoleWndUpdateAttrIndex(bool inspecting) override;
   void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override;
+  void RefreshItemPanel() override;
+  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override;
   void UpdateFosterInfo() override;
   void AddSystemChatMsg(const std::string& text) override;
 };

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace skilltest {
@@ -31,10 +32,12 @@ constexpr int kSectorLogic = 7212;  // as kAreaLogic with a half-angle of 45 deg
 constexpr int kWindLogic = 7213;    // range -1, intonation 0.5 s, cool-down -1
 constexpr int kFlyLogic = 7214;     // range 4, 2 hits
 constexpr int kSweepLogic = 7215;   // an area bullet: radius 1, band 1, at most 3 units a frame
+constexpr int kNarrowLogic = 7216;  // as kAreaLogic with a half-angle of 5 degrees
 
 // Presentation rows.
 constexpr int kHitPresent = 7301;  // hits at once; wind-up 0.25 s
 constexpr int kFlyPresent = 7302;  // a flying bullet at speed 8, effect 5 leaving position kind 21
+constexpr int kSwingPresent = 7303;  // the hit action played once; wind-up 0.25 s
 
 // Skill templates.
 constexpr uint32_t kStrike = 7101;   // stage 1 kStrikeLogic, stage 2 kQuickLogic; level 30 and silver cost 2 to learn
@@ -50,6 +53,17 @@ constexpr uint32_t kSector = 7202;   // target kind -1, kSectorLogic, kHitPresen
 constexpr uint32_t kWind = 7203;     // kWindLogic, kHitPresent
 constexpr uint32_t kFly = 7204;      // kFlyLogic, kFlyPresent
 constexpr uint32_t kSweep = 7205;    // kSweepLogic
+constexpr uint32_t kSwing = 7206;    // kWindLogic, kSwingPresent
+constexpr uint32_t kNarrow = 7207;   // target kind -1, kNarrowLogic
+constexpr uint32_t kAtTarget = 7208;  // target kind 2, kAreaLogic
+// Target rules of the template's digit columns, each on kSureLogic (harmless).
+constexpr uint32_t kPlayersNotSelf = 7221;  // column 16 = 1001: players, no NPCs, never the caster
+constexpr uint32_t kFirstProfession = 7222;  // column 23 = 10000: players of profession 1
+constexpr uint32_t kSelfOnly = 7223;         // column 17 = 1: relation 1, the caster itself
+constexpr uint32_t kBetweenPlayers = 7224;   // column 18 = 0: caster and target player figures
+constexpr uint32_t kNeedsMark = 7225;        // column 20 = 7: the target carries a buffer of category 7
+constexpr uint32_t kForbidsMark = 7226;      // column 21 = 7: the target carries none of category 7
+constexpr uint32_t kFromBehind = 7227;       // column 22 = 0: not at a target facing the caster's way
 
 constexpr int kLearnLevel = 30;
 constexpr long long kLearnSilver = 5000;  // cost 2 of the silver row of level 1
@@ -95,12 +109,14 @@ inline std::string SkillDataText() {
          Line(44, {{0, N(kSectorLogic)}, {5, "-1"}, {14, "3"}, {15, "45"}, {16, "1"}, {26, "1"}}) +
          Line(44, {{0, N(kWindLogic)}, {5, "-1"}, {12, "0.5"}, {13, "-1"}}) +
          Line(44, {{0, N(kFlyLogic)}, {5, "4"}, {28, "2"}}) +
-         Line(44, {{0, N(kSweepLogic)}, {14, "1"}, {16, "1"}, {26, "1"}, {27, "1"}, {29, "3"}});
+         Line(44, {{0, N(kSweepLogic)}, {14, "1"}, {16, "1"}, {26, "1"}, {27, "1"}, {29, "3"}}) +
+         Line(44, {{0, N(kNarrowLogic)}, {5, "-1"}, {14, "3"}, {15, "5"}, {16, "1"}, {26, "1"}});
 }
 
 inline std::string SkillShapeText() {
   return Line(45, {{0, N(kHitPresent)}, {2, "0"}, {3, "0.25"}}) +
-         Line(45, {{0, N(kFlyPresent)}, {2, "1"}, {4, "8"}, {6, "5"}, {7, "21"}});
+         Line(45, {{0, N(kFlyPresent)}, {2, "1"}, {4, "8"}, {6, "5"}, {7, "21"}}) +
+         Line(45, {{0, N(kSwingPresent)}, {2, "0"}, {3, "0.25"}, {5, "5"}});
 }
 
 inline std::string SkillTemplateText() {
@@ -117,8 +133,17 @@ inline std::string SkillTemplateText() {
   text += Line(39, {{0, N(kWind)}, {9, "0"}, {25, "0"}, {26, N(kHitPresent)}, {27, N(kWindLogic)}});
   text += Line(39, {{0, N(kFly)}, {9, "0"}, {25, "0"}, {26, N(kFlyPresent)}, {27, N(kFlyLogic)}});
   text += Line(39, {{0, N(kSweep)}, {9, "0"}, {25, "0"}, {27, N(kSweepLogic)}});
+  text += Line(39, {{0, N(kSwing)}, {9, "0"}, {25, "0"}, {26, N(kSwingPresent)}, {27, N(kWindLogic)}});
+  text += Line(39, {{0, N(kNarrow)}, {9, "0"}, {25, "0"}, {15, "-1"}, {26, N(kHitPresent)}, {27, N(kNarrowLogic)}});
+  text += Line(39, {{0, N(kAtTarget)}, {9, "0"}, {25, "0"}, {15, "2"}, {26, N(kHitPresent)}, {27, N(kAreaLogic)}});
+  for (const auto& [skill, column, value] : {std::tuple{kPlayersNotSelf, 16, "1001"}, std::tuple{kFirstProfession, 23, "10000"},
+                                             std::tuple{kSelfOnly, 17, "1"}, std::tuple{kBetweenPlayers, 18, "0"},
+                                             std::tuple{kNeedsMark, 20, "7"}, std::tuple{kForbidsMark, 21, "7"},
+                                             std::tuple{kFromBehind, 22, "0"}}) {
+    text += Line(39, {{0, N(skill)}, {9, "0"}, {column, value}, {27, N(kSureLogic)}});
+  }
   for (const auto& [profession, skills] : kComboSkills) {
-    for (uint32_t skill : skills) text += Line(39, {{0, N(skill)}, {27, N(kStrikeLogic)}});
+    for (uint32_t skill : skills) text += Line(39, {{0, N(skill)}, {9, "0"}, {27, N(kStrikeLogic)}});
   }
   return text;
 }

@@ -28,11 +28,17 @@ struct SFeatureDlgHooks {
   std::function<void()> m_RefreshFosterInfo;
   // The strengthening frame's role equipment panels draw one slot (null: empty).
   std::function<void(const SGLItemInfo* item, int slot)> m_UpdateRoleEquipGrid;
-  // The item tips: both hidden; the tip of an item by its type (view only
-  // when inspecting another player); the equipment tip's take-off of an item.
+  // The item tips: the equipment and item tips hidden; the tip of an item by
+  // its type (view only when inspecting another player), placed beside the
+  // bag for bag items that are not equipment; the equipment tip's take-off
+  // of a worn item; a bag item's own action at once (equipment put on,
+  // usable items used, nothing for the rest).
   std::function<void()> m_HideItemTips;
   std::function<void(const SGLItemInfo& item, bool viewOnly)> m_ShowItemTipAt;
   std::function<void(const SGLItemInfo& item)> m_TakeOffEquip;
+  std::function<void(const SGLItemInfo& item)> m_ActOnBagItem;
+  // The NPC shop sells one unit of a bag item.
+  std::function<void(unsigned long long itemID)> m_SellItem;
 };
 
 SFeatureDlgHooks& GetFeatureDlgHooks();

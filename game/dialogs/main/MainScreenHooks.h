@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@ struct SMainScreenHooks {
   std::function<void()> m_HideFightHud;
   // A system notice of a kind on the main screen (2: the centre bar only).
   std::function<void(const std::string& text, int kind)> m_AddSystemNotice;
+  // The top bar's role menu badge: the number of worn items to strengthen.
+  std::function<void(uint8_t count)> m_SetMenuBadge;
 };
 
 SMainScreenHooks& GetMainScreenHooks();

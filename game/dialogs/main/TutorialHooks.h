@@ -16,6 +16,9 @@ struct STutorialHooks {
   // A story step is running (true) or has been reported done (false).
   // Empty: nobody is told.
   std::function<void(bool busy)> m_SetStoryBusy;
+  // The current tutorial step cuts the player's other input: a tap outside
+  // a tip leaves it open. Empty: false.
+  std::function<bool()> m_IsCurStepCut;
 };
 
 STutorialHooks& GetTutorialHooks();

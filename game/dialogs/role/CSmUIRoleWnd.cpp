@@ -18,6 +18,7 @@
 namespace {
 
 CSmUIRoleWnd* g_pCheckRoleWnd = nullptr;
+CSmUIRoleWnd* g_pOwnRoleWnd = nullptr;
 
 constexpr int kEffectZ = 10;
 constexpr int kCircleEffect = 285;
@@ -46,11 +47,16 @@ void SetShown(gx::GxNode* node, bool shown) {
 }  // namespace
 
 CSmUIRoleWnd* GetCheckRoleWnd() { return g_pCheckRoleWnd; }
+CSmUIRoleWnd* GetOwnRoleWnd() { return g_pOwnRoleWnd; }
 
-CSmUIRoleWnd::CSmUIRoleWnd() { SetTouchEnable(true); }
+CSmUIRoleWnd::CSmUIRoleWnd() {
+  SetTouchEnable(true);
+  if (g_pOwnRoleWnd == nullptr) g_pOwnRoleWnd = this;
+}
 
 CSmUIRoleWnd::~CSmUIRoleWnd() {
   if (g_pCheckRoleWnd == this) g_pCheckRoleWnd = nullptr;
+  if (g_pOwnRoleWnd == this) g_pOwnRoleWnd = nullptr;
   // The members leave the node tree before they go.
   for (gx::GxNode* member : {static_cast<gx::GxNode*>(&m_cRoleSubWndFoster),
                              static_cast<gx::GxNode*>(&m_cRoleSubWndAttr), static_cast<gx::GxNode*>(&m_cRolePicWnd)}) {
@@ -62,6 +68,7 @@ void CSmUIRoleWnd::SetCheckRoleInfo(int check) {
   m_nCheckRoleInfo = check;
   if (check != 0) {
     g_pCheckRoleWnd = this;
+    if (g_pOwnRoleWnd == this) g_pOwnRoleWnd = nullptr;
   } else if (g_pCheckRoleWnd == this) {
     g_pCheckRoleWnd = nullptr;
   }
@@ -112,7 +119,7 @@ bool CSmUIRoleWnd::BuildDlg() {
     m_pEquipName[slot] = m_pWndAttr->GetLabel("lab_EquipName" + std::to_string(slot));
     TagEmptyHint(m_pEquipGrid[slot]);
   }
-  m_pWndPackage = FindWnd("wnd_package");
+  BuildBagPage();
 
   ResetNodeEffect(m_pWndAttr->GetImage("pic_yuandi"), kCircleEffect, kEffectZ, kEffectTag);
   ResetNodeEffect(m_pWndAttr->GetLabel("zhandouli"), kFightPowerEffect, kEffectZ, kEffectTag);
@@ -148,7 +155,7 @@ void CSmUIRoleWnd::setVisible(bool visible) {
 }
 
 void CSmUIRoleWnd::CloseDlg() {
-  if (const auto& hide = GetFeatureDlgHooks().m_HideItemTips) hide();
+  HideItemTips();
   setVisible(false);
 }
 

@@ -12,6 +12,7 @@
 #include "gx/platform/GxTime.h"
 
 namespace gx {
+class GxLabelBMFont;
 class GxMenuItem;
 }
 class CSmBuddyMng;
@@ -41,6 +42,8 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   static constexpr int kDoubleTapMs = 700;
   static constexpr uint8_t kOwnPanel = 5;
   static constexpr uint8_t kCheckPanel = 25;
+  static constexpr int kBagCells = 16;
+  static constexpr uint16_t kNoBagPos = 0xFFFF;
 
   CSmUIRoleWnd();
   ~CSmUIRoleWnd() override;
@@ -97,6 +100,44 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   uint8_t GetBuddyNumWhoNeedRefine();
   void AutoEquipBuddy();
 
+  // The bag page: pages of 16 cells counted from 1, clamped to the largest
+  // bag size on every redraw; locked cells beyond the capacity show the
+  // role and VIP levels that open them.
+  void RefreshItemPanel();
+  void SetItemPage(int page);
+  void RefreshItemPage() { SetItemPage(m_nItemPage); }
+  int GetItemPage() const { return m_nItemPage; }
+  // One bag item's cell, when it lies on the page shown.
+  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed);
+  // One cell (null: empty); false for a cell that is not there.
+  bool DrawItemCell(SGLItemInfo* item, int cell, uint8_t quality);
+  void SetItemCellCount(uint8_t cell, uint8_t count);
+  void ClearItemCells();
+  void RefreshItemLocks();
+  bool IsOnCurItemPage(uint16_t pos) const { return m_nItemPage == pos / kBagCells + 1; }
+  // The equipment and item tips hidden (the gem tip stays).
+  void HideItemTips();
+  // The tip of an item by its type, view only in the inspect window; bag
+  // items other than equipment put it beside the bag.
+  void ShowItemTipAt(const SGLItemInfo& item);
+  // The bag (panel 0) as the item store holds it.
+  std::vector<SGLItemInfo>& GetItemPanel_ItemList();
+  SGLItemInfo* GetItemByID_ItemPanel(unsigned long long itemID);
+  // The item in a cell of the page shown.
+  SGLItemInfo* GetItemByPos_ItemPanel(uint16_t cell);
+  uint16_t GetFreePos_ItemPanel();
+  // The first free bag position; kNoBagPos when the bag is full.
+  uint16_t GetNullPos_ItemPanel();
+  bool AddItem_ItemPanel(const SGLItemInfo& item);
+  bool DelItem_ItemPanel(unsigned long long itemID);
+  int GetItemNumByExcelID(uint32_t excelID);
+  std::string GetConsumeStrByItemExcelID(uint32_t excelID, uint32_t amount);
+  gx::GxMenuItem* GetPackGrid(int cell) const { return m_pPackGrid[cell]; }
+  CSmLabel* GetPackCount(int cell) const { return m_pPackCount[cell]; }
+  gx::GxNode* GetLockTips(int cell) const { return m_pLockTips[cell]; }
+  gx::GxLabelBMFont* GetLockOpenLv(int cell) const { return m_pLockOpenLv[cell]; }
+  gx::GxLabelBMFont* GetLockOpenVipLv(int cell) const { return m_pLockOpenVipLv[cell]; }
+
   CUIRoleSubWndAttr& GetAttrPage() { return m_cRoleSubWndAttr; }
   CUIRoleSubWndFoster& GetFosterPage() { return m_cRoleSubWndFoster; }
   CSmUIThreeScrollWnd& GetFigureStrip() { return m_cRolePicWnd; }
@@ -129,6 +170,14 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   void ShowPage(bool bag, bool attr, bool foster);
   // The player whose roles are shown: the own record, or the inspected one.
   SActPlayerInfo* GetShownPlayer() const;
+  // The bag page's lookups and buttons.
+  void BuildBagPage();
+  void OnPackGridClicked(gx::GxObject* sender);
+  void OnPackTrimClicked();
+  void OnPackLastClicked();
+  void OnPackNextClicked();
+  // Marks bag equipment that would beat what the role shown wears there.
+  void MarkIfBetter(SGLItemInfo& item);
   // The role index names a place of the line-up in use.
   bool HasRole() const;
 
@@ -145,12 +194,23 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   bool m_bNeedBackBoardWnd = false;
   bool m_bNeedBackGymkhanaWnd = false;
   CUIRoleSubWndAttr m_cRoleSubWndAttr;
+  gx::GxMenuItem* m_pPackGrid[kBagCells] = {};
+  gx::GxLabelBMFont* m_pLockOpenLv[kBagCells] = {};
+  gx::GxLabelBMFont* m_pLockOpenVipLv[kBagCells] = {};
+  gx::GxNode* m_pLockTips[kBagCells] = {};
+  CSmLabel* m_pPackCount[kBagCells] = {};
+  gx::GxTimeValue m_tPackTapTime;
+  gx::GxNode* m_pPackTapNode = nullptr;
   gx::GxNode* m_pWndPackage = nullptr;
+  int m_nItemPage = 1;
   CUIRoleSubWndFoster m_cRoleSubWndFoster;
   // The look of the figure on each page's picture.
   std::map<gx::GxNode*, SFigureLook> m_FigureLooks;
 };
 
+// The own role window: the first one made that does not inspect; the tips
+// and the equipment dialogs read the bag and the role shown through it.
+CSmUIRoleWnd* GetOwnRoleWnd();
 // The inspect window, whose return flags any role window's hiding reads;
 // null until a window with the inspect flag set exists.
 CSmUIRoleWnd* GetCheckRoleWnd();

@@ -42,6 +42,10 @@ void CSmUIRoleWnd::SetAttrIndex(int index) {
   const int count = buddies != nullptr ? buddies->GetMaxLineupNum() : 0;
   if (index < 0) index = 0;
   if (index >= count) index = count - 1;
+  // The bag's better-than-worn marks compared with the role shown before.
+  if (index != m_nAttrIndex) {
+    for (SGLItemInfo& item : GetItemPanel_ItemList()) item.m_BetterThanEquipped = false;
+  }
   m_nAttrIndex = index;
   RefreshEquipPanel();
 }
@@ -166,21 +170,25 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
   SGLItemInfo* item = HasRole() ? GetItemCenter()->GetItemByPos(slot, 1, GetCurPanel(), m_nAttrIndex) : nullptr;
   const bool secondTap =
       slotNode == m_pEquipTapNode && gx::GxTime::elapsedMilliseconds(&m_tEquipTapTime, &now) < kDoubleTapMs;
-  if (features.m_HideItemTips) features.m_HideItemTips();
+  HideItemTips();
   if (secondTap) {
-    if (item != nullptr) {
-      // The take-off may change the list the item lies in.
-      const SGLItemInfo chosen = *item;
-      if (features.m_TakeOffEquip) features.m_TakeOffEquip(chosen);
-      if (features.m_HideItemTips) features.m_HideItemTips();
-    }
     m_pEquipTapNode = nullptr;
+    if (item == nullptr) return;
+    // Another player's item is only described: nothing names it in a request.
+    if (m_nCheckRoleInfo != 0) {
+      ShowItemTipAt(*item);
+      return;
+    }
+    // The take-off may change the list the item lies in.
+    const SGLItemInfo chosen = *item;
+    if (features.m_TakeOffEquip) features.m_TakeOffEquip(chosen);
+    HideItemTips();
     return;
   }
   m_pEquipTapNode = slotNode;
   m_tEquipTapTime = now;
   if (item != nullptr) {
-    if (features.m_ShowItemTipAt) features.m_ShowItemTipAt(*item, m_nCheckRoleInfo != 0);
+    ShowItemTipAt(*item);
     SetShown(slotNode->getChildByTag(kEmptyMarkTag), false);
   }
 }

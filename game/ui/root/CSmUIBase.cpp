@@ -69,6 +69,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
     std::string shown = text;
     m_UIMessageTip.ShowTip(shown);
   };
+  m_ItemTips.Install();
 }
 
 CSmUIBase::~CSmUIBase() {

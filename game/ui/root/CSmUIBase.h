@@ -20,7 +20,11 @@
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIGemTip.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/ItemTips.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
@@ -108,6 +112,11 @@ class CSmUIBase : public gx::GxLayer {
   // The player's own role window, and the one that inspects another player.
   CSmUIRoleWnd m_UIRoleWnd;
   CSmUIRoleWnd m_UICheckRoleWnd;
+  // The item, equipment and gem tips, which the role window and the other
+  // dialogs open by the item's type.
+  CSmUIItemTip m_UIItemTip;
+  CSmUIEquipTip m_UIEquipTip;
+  CSmUIGemTip m_UIGemTip;
   // Field combat: the HUD, its direction pad and the auto-fight banner.
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;
@@ -132,6 +141,8 @@ class CSmUIBase : public gx::GxLayer {
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;
+  // The tips as the feature dialogs reach them.
+  CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CBattleHudSkillUi m_HudSkillUi{m_BattleControlDlg};
 };
 

@@ -14,8 +14,6 @@ namespace {
 constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {7, ERootDlg::eUIMain},
     {8, ERootDlg::eUIMainUp},
-    {13, ERootDlg::eUIItemTip},
-    {14, ERootDlg::eUIEquipTip},
     {17, ERootDlg::eUILineup},
     {19, ERootDlg::eUIMissionSelDlg},
     {20, ERootDlg::eUIMissionSucceed},
@@ -61,10 +59,12 @@ constexpr ERootDlg kDeadWarDlgs[] = {
 // battle screen.
 constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana};
 
-// The tutorial's type numbers of the root's own members: the battle screen
-// and the own role window.
+// The tutorial's type numbers of the root's own members: the battle screen,
+// the own role window and the item and equipment tips.
 constexpr uint8_t kBattleDlgType = 39;
 constexpr uint8_t kRoleWndType = 11;
+constexpr uint8_t kItemTipType = 13;
+constexpr uint8_t kEquipTipType = 14;
 constexpr uint8_t kPadType = 217;
 constexpr uint8_t kHudType = 218;
 
@@ -98,6 +98,8 @@ void CSmUIBase::ShowLoginDlg() {
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kBattleDlgType) return &m_UIBattle;
   if (type == kRoleWndType) return &m_UIRoleWnd;
+  if (type == kItemTipType) return &m_UIItemTip;
+  if (type == kEquipTipType) return &m_UIEquipTip;
   if (type == kHudType) return &m_BattleControlDlg;
   if (type == kPadType) return &m_BattleControlDlg_2;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);

@@ -58,6 +58,13 @@ void CSmUIBase::BuildStep(int step) {
     case 12:
       AddBuilt(m_UIRoleSelectDlg, 1);
       break;
+    case 13:
+      AddBuilt(m_UIItemTip, 500);
+      break;
+    case 14:
+      AddBuilt(m_UIEquipTip, 500);
+      AddBuilt(m_UIGemTip, 500);
+      break;
     case 34:
       // No layout and never hidden: only its one-second tick.
       addChild(&m_BulletinManage, 1);

@@ -9,8 +9,6 @@ class CSmUIXMLBase;
 enum class ERootDlg {
   eUIMain,
   eUIMainUp,
-  eUIItemTip,
-  eUIEquipTip,
   eUILineup,
   eUIMissionSelDlg,
   eUIMissionSucceed,

@@ -39,6 +39,9 @@ std::vector<std::string> VisibleDialogs() {
       {"background", &ui->m_UICommonBgDlg},
       {"role", &ui->m_UIRoleWnd},
       {"inspect role", &ui->m_UICheckRoleWnd},
+      {"item tip", &ui->m_UIItemTip},
+      {"equipment tip", &ui->m_UIEquipTip},
+      {"gem tip", &ui->m_UIGemTip},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

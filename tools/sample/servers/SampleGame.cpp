@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGame.h"
 
+#include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
@@ -32,5 +33,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleMapFigures(script);
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
+  AddSampleBag(script);
   return script;
 }

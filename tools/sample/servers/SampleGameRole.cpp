@@ -14,6 +14,7 @@
 #include "game/protocol/LineupRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/WireFields.h"
+#include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 
 using namespace sample;
@@ -33,12 +34,6 @@ struct SRoleWorld {
   int m_Pending[3] = {};
   std::vector<std::pair<uint16_t, nettest::Bytes>> m_Sent;
 };
-
-template <class T>
-nettest::Bytes Payload(T record) {
-  const CMemoryBuffer bytes = WriteRecord(record);
-  return nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
-}
 
 SActBuddyInfo Companion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life) {
   SActBuddyInfo buddy;
@@ -72,10 +67,11 @@ nettest::Bytes PlayerStanding(uint32_t gid) {
   update.m_CharInfo.m_XiuZhen = kSampleHonour;
   update.m_CharInfo.m_CreditBoard.m_Value4 = kSampleFightPower;
   update.m_CharInfo.m_CreditBoard.m_Values5To8 = {0, 900, 700, 0};
-  return Payload(update);
+  return ServerPayload(update);
 }
 
-SGLItemInfo Worn(unsigned long long id, uint16_t slot, uint8_t quality, const std::string& nameUtf8, int icon) {
+SGLItemInfo Worn(unsigned long long id, uint16_t slot, uint8_t quality, const std::string& nameUtf8, int icon,
+                 uint32_t profession) {
   SGLItemInfo item;
   item.m_ItemID = id;
   item.m_ExcelID = 30000 + static_cast<uint32_t>(id);
@@ -86,35 +82,20 @@ SGLItemInfo Worn(unsigned long long id, uint16_t slot, uint8_t quality, const st
   item.m_Quality = quality;
   item.m_strName = UTF8ToGB18030(nameUtf8);
   item.m_Icon = static_cast<uint32_t>(icon);
+  item.m_Profession = profession;
   return item;
 }
 
-// What the hero wears as the server sends a panel: the header, the count and
-// each equipment item in the server's full form, which the client's own
-// writer (the short form of linked items) leaves out.
-struct SWornPanel {
-  void Serialize(CSerializer& ar) {
-    m_PanelInfo.Serialize(ar);
-    unsigned short count = static_cast<unsigned short>(m_Items.size());
-    ar << count;
-    for (SGLItemInfo& item : m_Items) {
-      uint8_t noAttrs = 0, noExtra = 0, noGems = 0, noCarves = 0;
-      SerializeFields(ar, item.m_Kind, item.m_SubKind, item.m_Panel, item.m_Pos, item.m_ExcelID, item.m_Value1,
-                      item.m_ItemID, item.m_Byte1, item.m_Byte2, item.m_Level, item.m_strName, item.m_strDesc,
-                      item.m_strText3, item.m_strText4, item.m_Icon, item.m_Priced, item.m_Sellable, item.m_Profession,
-                      item.m_NeedLevel);
-      SerializeFields(ar, item.m_EquipSlot, item.m_StrengthenLevel, item.m_Factor, item.m_Quality, item.m_Value2,
-                      noAttrs, noExtra, item.m_ComposeIDs[0], item.m_Value3, noGems, noCarves, item.m_StarLevel,
-                      item.m_StarValue1, item.m_StarValue2, item.m_StarByte, item.m_StarValue3, item.m_Identified,
-                      item.m_CarveElement);
-    }
-  }
-
-  SGLItemPanelInfo m_PanelInfo;
-  std::vector<SGLItemInfo> m_Items;
-};
-
 }  // namespace
+
+std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script) {
+  const uint32_t profession = script.character.profession;
+  SGLItemInfo sword = Worn(kWornSwordID, 0, 3, "青锋剑", kSwordIcon, profession);
+  sword.m_AttrID[0] = kSampleAttack;
+  sword.m_AttrValue[0] = kWornSwordAttack;
+  sword.m_AttrGrow[0] = 10;
+  return {sword, Worn(2, 1, 2, "皮盔", kHelmetIcon, profession), Worn(3, 2, 4, "锦袍", kCoatIcon, profession)};
+}
 
 uint32_t SampleHeroID(const nettest::SGameScript& script) {
   const uint8_t type = script.character.profession;
@@ -144,21 +125,20 @@ void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
   lineup.m_IDs[0] = heroID;
   lineup.m_IDs[1] = kFirstCompanion;
   lineup.m_IDs[2] = kSecondCompanion;
-  SWornPanel worn;
+  SServerPanel worn;
   worn.m_PanelInfo.m_Panel = kEquipPanel;
   worn.m_PanelInfo.m_BaseSize = 8;
   worn.m_PanelInfo.m_SubIndex = lineup.m_Pos[0];
-  worn.m_Items = {Worn(1, 0, 3, "青锋剑", kSwordIcon), Worn(2, 1, 2, "皮盔", kHelmetIcon),
-                  Worn(3, 2, 4, "锦袍", kCoatIcon)};
+  worn.m_Items = SampleWornItems(script);
   S_GS_C_RequestFosterConsume costs;
   costs.m_Costs[0] = 10;
   costs.m_Costs[1] = 20;
   costs.m_Costs[2] = 30;
   world.m_Sent = {{kPlayerInfo, PlayerStanding(script.character.globalID)},
-                  {NMSG_GS_C_Buddy1, Payload(all)},
-                  {NMSG_GS_C_GodLineup, Payload(lineup)},
-                  {kApplyPanel, Payload(worn)},
-                  {NMSG_GS_C_RequestFosterConsume, Payload(costs)}};
+                  {NMSG_GS_C_Buddy1, ServerPayload(all)},
+                  {NMSG_GS_C_GodLineup, ServerPayload(lineup)},
+                  {kApplyPanel, ServerPayload(worn)},
+                  {NMSG_GS_C_RequestFosterConsume, ServerPayload(costs)}};
   messages.insert(messages.end(), world.m_Sent.begin(), world.m_Sent.end());
 }
 
@@ -177,7 +157,7 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), result.m_Attributes);
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), world->m_Pending);
     result.m_BuddyTableID = world->m_Hero.m_ExcelID;
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_RoleFosterAttr, Payload(result)}};
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_RoleFosterAttr, ServerPayload(result)}};
   };
   script.replies[NMSG_C_GS_RoleFosterSave] = [world](nettest::SGameScript&, const nettest::SClientMsg&) {
     for (int i = 0; i < 3; ++i) {
@@ -189,6 +169,6 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
     saved.m_Buddy = world->m_Hero;
     saved.m_Buddy.m_UpdateType = eBuddyInfo_Attr;
     SetFoster(saved.m_Buddy, world->m_Values);
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_Buddy1, Payload(saved)}};
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_Buddy1, ServerPayload(saved)}};
   };
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/net/tests/support/GameConversation.h"
+#include "game/protocol/ItemRecords.h"
 
 // The role window's part of the sample world, as the sample game server
 // keeps it. Once the map is built the server sends the entering character's
@@ -19,8 +21,16 @@ inline constexpr uint32_t kSampleFightPower = 2760;
 inline constexpr int kHeroFoster[3] = {12, 8, 5};
 inline constexpr int kHeroFosterMax[3] = {100, 100, 100};
 inline constexpr int kFosterResult[3] = {3, 0, -2};
+// The hero's sword: its id and its attack (attribute 1), which the bag's
+// better broadsword beats.
+inline constexpr unsigned long long kWornSwordID = 1;
+inline constexpr uint8_t kSampleAttack = 1;
+inline constexpr int kWornSwordAttack = 100;
 }  // namespace sample
 
 // The hero's table id, which the formula parameters give the character's profession.
 uint32_t SampleHeroID(const nettest::SGameScript& script);
+// What the hero wears, in its slots (panel 5): a sword, a helmet and a coat
+// for the entering character's profession.
+std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script);
 void AddSampleRoleWorld(nettest::SGameScript& script);

@@ -3,6 +3,7 @@
 #include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleCommonImages.h"
+#include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLayout.h"
 #include "tools/sample/tree/SampleLoginLayout.h"
@@ -101,7 +102,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "9"},
+            PropertyList({{"ImageSetsNumber", "12"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -110,7 +111,10 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet5", sample::kit::kImagesetFile},
                          {"ImageSet6", kRoleImagesetFile},
                          {"ImageSet7", kRoleBarImagesetFile},
-                         {"ImageSet8", kBattleHudImagesetFile},
+                         {"ImageSet8", kTipImagesetFile},
+                         {"ImageSet9", kElementImagesetFile},
+                         {"ImageSet10", kBagImagesetFile},
+                         {"ImageSet11", kBattleHudImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

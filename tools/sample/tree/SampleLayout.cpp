@@ -100,6 +100,14 @@ SWindow Label(const std::string& name, int l, int t, int r, int b, const std::st
           {}};
 }
 
+SWindow DialogRoot(const std::string& name, int width, int height, std::vector<SWindow> children,
+                   const std::string& image) {
+  SWindow window{"WindowsLook/StaticWindow", name, {0, 640 - height, width, 640}, {{"InheritsAlpha", "True"}},
+                 std::move(children)};
+  if (!image.empty()) window.m_Properties.emplace_back("Image", image);
+  return {"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}};
+}
+
 std::string LayoutText(const SWindow& root) {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GUILayout>\n";
   WindowText(root, " ", text);

@@ -46,6 +46,11 @@ SWindow Label(const std::string& name, int l, int t, int r, int b, const std::st
 SWindow PlainWindow(const char* imageset, const std::string& name, int l, int t, int r, int b,
                     std::vector<SWindow> children, const char* image = nullptr);
 SWindow PictureWindow(const char* imageset, const std::string& name, int l, int t, int r, int b, const char* image);
+// A dialog of width × height: its window stands at the lower left of the
+// screen-sized layout root, so that the dialog's origin is the window's lower
+// left corner wherever the dialog is placed.
+SWindow DialogRoot(const std::string& name, int width, int height, std::vector<SWindow> children,
+                   const std::string& image = "");
 // The layout file of the window tree.
 std::string LayoutText(const SWindow& root);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
 #include "tools/sample/tree/SampleTips.h"
 
@@ -61,14 +62,6 @@ constexpr SAtlasImage kItemIcons[][2] = {
 
 std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
 
-// A dialog of width × height: its root window stands at the lower left of
-// the screen-sized layout root, so that the dialog's origin is the window's
-// lower left corner wherever the dialog is placed.
-SWindow Root(const std::string& name, int width, int height, std::vector<SWindow> children) {
-  return {"DefaultWindow", "Root", {0, 0, 960, 640}, {},
-          {{"WindowsLook/StaticWindow", name, {0, 640 - height, width, 640}, {{"InheritsAlpha", "True"}}, std::move(children)}}};
-}
-
 SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
                const char* image = nullptr) {
   return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
@@ -112,8 +105,28 @@ SWindow RoleArea() {
   return Window("wnd_attr", 20, 60, 440, 560, std::move(children));
 }
 
+// The bag page: four rows of four cells, each with its stack count, the
+// lock picture and the role and VIP levels that open a locked cell; the sort
+// button and the two page buttons below.
+SWindow BagPage() {
+  std::vector<SWindow> children = {Button("packet_trim", 20, 420, 140, 468, "整理"),
+                                   Button("bt_package_last", 180, 420, 280, 468, "上页"),
+                                   Button("bt_package_next", 290, 420, 390, 468, "下页")};
+  for (int c = 0; c < 16; ++c) {
+    const std::string n = std::to_string(c);
+    const int x = 14 + (c % 4) * 96;
+    const int y = 14 + (c / 4) * 96;
+    children.push_back(Button("package_grid_" + n, x, y, x + 88, y + 88, "", "slot", "slot_on",
+                              {Label("package_MaxNum_0" + n, 40, 56, 86, 86, "", "4_Small", "RightAligned"),
+                               PictureWindow(kBagImageset, "pic_lock_tips_" + n, 28, 26, 60, 62, "pic_suo"),
+                               Digits("lbl_lock_open_lv_" + n, 2, 2, 46, 30),
+                               Digits("lbl_lock_open_viplv_" + n, 42, 58, 86, 86)}));
+  }
+  return Window("wnd_package", 480, 80, 880, 580, std::move(children));
+}
+
 std::string RoleWndLayout() {
-  return LayoutText(Root("role_dlg", 960, 640,
+  return LayoutText(DialogRoot("role_dlg", 960, 640,
                          {Window("role_frame", 40, 30, 920, 610,
                                  {}, "frame"),
                           RoleArea(), Window("right_BianKuang", 480, 80, 880, 580, {}, "board"),
@@ -123,11 +136,11 @@ std::string RoleWndLayout() {
                           Label("lab_ren_mingche", 60, 40, 260, 72, "", "2_Big", "LeftAligned"),
                           Label("lab_dengji", 270, 40, 370, 72, "", "3_Mid", "LeftAligned"),
                           Button("close_bt", 876, 34, 916, 74, "", "close", "close"),
-                          Window("wnd_package", 480, 80, 880, 580, {})}));
+                          BagPage()}));
 }
 
 std::string RolePicLayout() {
-  return LayoutText(Root("rolePic", 180, 290, {Picture("pic_role", 0, 0, 180, 290, "clear")}));
+  return LayoutText(DialogRoot("rolePic", 180, 290, {Picture("pic_role", 0, 0, 180, 290, "clear")}));
 }
 
 // A bar's dark back, its placeholder (the bar itself is made over it) and its text.
@@ -151,7 +164,7 @@ std::string AttrLayout() {
   windows.push_back(Button("bt_jichu", 10, 186, 130, 218, "基础"));
   windows.push_back(Button("bt_yuansu", 140, 186, 260, 218, "元素"));
   windows.push_back(Label("lab_DingWei", 10, 230, 390, 490, ""));
-  return LayoutText(Root("role1", 400, 500, std::move(windows)));
+  return LayoutText(DialogRoot("role1", 400, 500, std::move(windows)));
 }
 
 // An attribute page: the captions and values in two columns.
@@ -163,7 +176,7 @@ std::string AttrPageLayout(const char* name, const std::vector<std::pair<const c
     labels.push_back(Label(std::string(lines[i].second) + "_name", x, y, x + 80, y + 30, lines[i].first, "3_Mid", "LeftAligned"));
     labels.push_back(Label(lines[i].second, x + 80, y, x + 180, y + 30, "", "3_Mid", "LeftAligned"));
   }
-  return LayoutText(Root(name, 380, 250, {Window("wnd_attr", 0, 0, 380, 250, std::move(labels))}));
+  return LayoutText(DialogRoot(name, 380, 250, {Window("wnd_attr", 0, 0, 380, 250, std::move(labels))}));
 }
 
 std::string FosterLayout() {
@@ -193,7 +206,7 @@ std::string FosterLayout() {
   children.push_back(Button("bt_peiyang", 140, 420, 260, 464, "精炼"));
   children.push_back(Button("bt_baocun", 60, 420, 180, 464, "保存"));
   children.push_back(Button("bt_fangqi", 220, 420, 340, 464, "放弃"));
-  return LayoutText(Root("peiyang", 400, 500, {Window("you_dlg", 0, 0, 400, 500, std::move(children))}));
+  return LayoutText(DialogRoot("peiyang", 400, 500, {Window("you_dlg", 0, 0, 400, 500, std::move(children))}));
 }
 
 }  // namespace

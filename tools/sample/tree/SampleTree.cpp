@@ -7,6 +7,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
+#include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
@@ -40,6 +41,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleBattleScreen(resources);
   WriteSampleBattleHud(resources);
   WriteSampleRoleDialogs(resources);
+  WriteSampleItemTips(resources);
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);

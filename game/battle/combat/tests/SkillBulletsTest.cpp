@@ -1,8 +1,13 @@
 #include "game/battle/combat/tests/SkillEngineStage.h"
+#include "game/data/CommonFunctions.h"
 #include "game/data/tests/ScriptedRandom.h"
+#include "game/scene/animation/ActionType.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBullet.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -148,4 +153,84 @@ TEST_F(SkillBulletsTest, AFlyingCastMakesOneBulletWithItsProjectile) {
   EXPECT_EQ(bullet.m_pFigure.get()->GetOwnerID(), 1u);
   GetSkillBulletMng().ClearSkillBullets(Scene());
   EXPECT_TRUE(Bullets().empty());
+}
+
+// A figure 120 high whose head stands 10 to the right of its middle.
+class BulletFigureTest : public SkillBulletsTest {
+ protected:
+  void SetUp() override {
+    SkillBulletsTest::SetUp();
+    SAtAttack tall = Figure({{OBJ_ACTION_IDLE, kIdle}, {OBJ_ACTION_HIT, kHit}});
+    tall.m_nHeight = 120;
+    tall.m_nHeadX = 10;
+    LoadAttacks({{3, tall}}, {{kIdle, "stand.plist"}, {kHit, "swing.plist"}});
+  }
+  enginetest::CUnit* Owner(int direction) {
+    enginetest::CUnit* owner = Unit(1, PERSON_TYPE_MONSTER, 2, 2, {skilltest::kFly});
+    EXPECT_TRUE(owner->BuildPerson());
+    owner->SetPersonDir(direction);
+    return owner;
+  }
+  static SSkillBulletData Record(uint32_t owner, uint32_t skill) {
+    SSkillBulletData record;
+    record.m_SkillID = skill;
+    record.m_OwnerID = owner;
+    record.m_fDuration = 0.5f;
+    record.m_fStartX = 3;
+    record.m_fStartY = 2;
+    return record;
+  }
+};
+
+TEST_F(BulletFigureTest, AttachPointsFollowThePositionKindMirroredForAnOwnerFacingLeft) {
+  struct Case {
+    int kind;
+    gx::GxPoint right;
+  };
+  const Case cases[] = {{0, {0, 60}}, {16, {10, 120}}, {18, {0, 0}},  {19, {0, 90}},
+                        {21, {0, 150}}, {24, {0, 240}}, {25, {0, 30}}, {27, {0, -30}},
+                        {29, {0, -90}}, {30, {0, 0}},  {17, {0, 0}}};
+  for (int direction : {1, 0}) {
+    enginetest::CUnit* owner = Owner(direction);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.kind) + " facing " + std::to_string(direction));
+      const gx::GxPoint at = owner->GetAttachPoint(c.kind);
+      EXPECT_FLOAT_EQ(at.x, direction == 1 ? c.right.x : -c.right.x);
+      EXPECT_FLOAT_EQ(at.y, c.right.y);
+    }
+    owner->removeFromParentAndCleanup(true);
+  }
+}
+
+TEST_F(BulletFigureTest, AProjectileLeavesItsOwnerMovesAndLeavesTheMap) {
+  Owner(0);
+  CSmBullet* bullet = CSmBullet::create();
+  ASSERT_TRUE(bullet->Init(Record(1, skilltest::kFly)));
+  m_pMapScene->GetPersonLayer()->addChild(bullet);
+  EXPECT_EQ(bullet->getName(), "CSmBullet");
+  EXPECT_EQ(bullet->GetOwnerID(), 1u);
+  EXPECT_FLOAT_EQ(bullet->GetDuration(), 0.5f);
+  EXPECT_FLOAT_EQ(bullet->getPosition().x, static_cast<float>(MapXtoScreenX(3)));
+  EXPECT_FLOAT_EQ(bullet->getPosition().y, static_cast<float>(MapYtoScreenY(2)));
+  // Position kind 21 of an owner 120 high facing left.
+  ASSERT_NE(bullet->GetEffect(), nullptr);
+  EXPECT_FLOAT_EQ(bullet->GetEffect()->getPosition().x, 0);
+  EXPECT_FLOAT_EQ(bullet->GetEffect()->getPosition().y, 150);
+
+  bullet->SetBulletPos(4.5f, 1.5f);
+  EXPECT_FLOAT_EQ(bullet->getPosition().x, static_cast<float>(MapXtoScreenX(4.5f)));
+  EXPECT_FLOAT_EQ(bullet->getPosition().y, static_cast<float>(MapYtoScreenY(1.5f)));
+  EXPECT_EQ(bullet->getZOrder(), MapYtoScreenY(1.5f * -100));
+  bullet->RemoveSelf();
+  EXPECT_EQ(bullet->getParent(), nullptr);
+}
+
+TEST_F(BulletFigureTest, AProjectileWithoutItsOwnerOrPresentationIsRefused) {
+  Owner(1);
+  for (const SSkillBulletData& record : {Record(9, skilltest::kFly), Record(1, skilltest::kSweep),
+                                         Record(1, skilltest::kUnknown)}) {
+    SCOPED_TRACE(record.m_OwnerID * 10000 + record.m_SkillID);
+    CSmBullet* bullet = CSmBullet::create();
+    EXPECT_FALSE(bullet->Init(record));
+  }
 }

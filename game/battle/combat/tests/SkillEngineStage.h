@@ -14,6 +14,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace enginetest {
@@ -59,8 +60,14 @@ class SkillEngineStage : public MapSceneStage {
     MapSceneStage::SetUp();
     // The projectile effect of the flying skill.
     WriteSheet("Images/god_res/new_Effect/", "spark", 0, 2);
-    const gx::test::Bytes sheet = gx::test::pvrFile(0x12, 32, 16, gx::test::Bytes(32 * 16 * 4, 200), 0xFF000000u);
-    m_Bundle.write("Images/god_res/new_Effect/spark.pvr", std::string(sheet.begin(), sheet.end()));
+    WritePvr("Images/god_res/new_Effect/spark", 32, 16);
+    // The figures' action sheets, so that their strikes play and end, and
+    // their shadow.
+    for (const auto& [name, frames] : {std::pair{"stand", 4}, std::pair{"calm", 4}, std::pair{"run", 4},
+                                       std::pair{"swing", 3}}) {
+      WritePvr(std::string(kAttackFolder) + name, 16 * frames, 16);
+    }
+    WritePvr("Images/god_res/other/person_shadow", 40, 10);
     LoadEffects({{1, "spark.plist"}}, {{kProjectileEffect, {Part(1)}}});
     skilltest::LoadSkillTables(m_Bundle);
     ASSERT_NE(FindSkillTemplate(skilltest::kArea), nullptr);
@@ -74,6 +81,12 @@ class SkillEngineStage : public MapSceneStage {
     SetBattleUnitHooks(nullptr);
     skilltest::ClearSkillTables();
     MapSceneStage::TearDown();
+  }
+  // The ".pvr" form of a picture.
+  void WritePvr(const std::string& path, int width, int height) {
+    const gx::test::Bytes pvr = gx::test::pvrFile(
+        0x12, width, height, gx::test::Bytes(static_cast<size_t>(width * height * 4), 200), 0xFF000000u);
+    m_Bundle.write(path + ".pvr", std::string(pvr.begin(), pvr.end()));
   }
   static constexpr int kProjectileEffect = 5;
   static SCENE_ID Scene() { return SCENE_ID(1, 0); }

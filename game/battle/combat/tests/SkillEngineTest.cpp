@@ -146,3 +146,112 @@ TEST_F(SkillEngineStage, ASectorOfFortyFiveDegreesTakesWhatStandsWithinItsAngle)
   ASSERT_EQ(targets.size(), 1u);
   EXPECT_EQ(targets.front()->GetCRID(), 12u);
 }
+
+TEST_F(SkillEngineStage, TargetRulesRefuseWithTheirOwnCodes) {
+  SSkillEffectInfo mark;
+  mark.m_nCategory = 7;
+  struct Case {
+    const char* name;
+    uint32_t skill;
+    bool self;
+    enum_person_type type;
+    int profession;
+    int flag;     // set on the target; 0 none
+    bool marked;  // the target carries a buffer of category 7
+    int facing;   // the target's direction; the caster faces 1
+    int result;
+  };
+  const Case cases[] = {
+      {"an NPC for players only", skilltest::kPlayersNotSelf, false, PERSON_TYPE_MONSTER, 1, 0, false, 1, -846},
+      {"a player for players only", skilltest::kPlayersNotSelf, false, PERSON_TYPE_PLAYER, 1, 0, false, 1, 1},
+      {"the caster where it is barred", skilltest::kPlayersNotSelf, true, PERSON_TYPE_PLAYER, 1, 0, false, 1, -846},
+      {"another profession", skilltest::kFirstProfession, false, PERSON_TYPE_PLAYER, 2, 0, false, 1, -846},
+      {"the first profession", skilltest::kFirstProfession, false, PERSON_TYPE_PLAYER, 1, 0, false, 1, 1},
+      {"another for the caster only", skilltest::kSelfOnly, false, PERSON_TYPE_PLAYER, 1, 0, false, 1, -849},
+      {"the caster itself", skilltest::kSelfOnly, true, PERSON_TYPE_PLAYER, 1, 0, false, 1, 1},
+      {"figures that are no players", skilltest::kBetweenPlayers, false, PERSON_TYPE_PLAYER, 1, 0, false, 1, -844},
+      {"the caster between players", skilltest::kBetweenPlayers, true, PERSON_TYPE_PLAYER, 1, 0, false, 1, 1},
+      {"without the needed mark", skilltest::kNeedsMark, false, PERSON_TYPE_MONSTER, 1, 0, false, 1, -847},
+      {"with the needed mark", skilltest::kNeedsMark, false, PERSON_TYPE_MONSTER, 1, 0, true, 1, 1},
+      {"with a forbidden mark", skilltest::kForbidsMark, false, PERSON_TYPE_MONSTER, 1, 0, true, 1, -843},
+      {"an immune target", skilltest::kSure, false, PERSON_TYPE_MONSTER, 1, 35, false, 1, -848},
+      {"no help for a harmless skill", skilltest::kSure, false, PERSON_TYPE_MONSTER, 1, 41, false, 1, -848},
+      {"no harm for a harmless skill", skilltest::kSure, false, PERSON_TYPE_MONSTER, 1, 42, false, 1, 1},
+      {"no harm for a harmful skill", skilltest::kArea, false, PERSON_TYPE_MONSTER, 1, 42, false, 1, -848},
+      {"a target facing the same way", skilltest::kFromBehind, false, PERSON_TYPE_MONSTER, 1, 0, false, 1, -845},
+      {"a target facing the other way", skilltest::kFromBehind, false, PERSON_TYPE_MONSTER, 1, 0, false, 0, 1},
+  };
+  int tag = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enginetest::CUnit* caster = Unit(tag++, PERSON_TYPE_PLAYER, 2, 3, {c.skill});
+    enginetest::CUnit* target = c.self ? caster : Unit(tag++, c.type, 3, 3);
+    target->m_nProfession = c.profession;
+    target->SetPersonDir(c.facing);
+    if (c.flag) target->SetAttachStateFlag(c.flag);
+    if (c.marked) {
+      SBattleUnitBuffer_SwordSoul buffer;
+      buffer.m_pEffectInfo = &mark;
+      target->GetBufferList().push_back(buffer);
+    }
+    EXPECT_EQ(Engine().CheckTargetRule(caster, Skill(caster, c.skill), target), c.result);
+    target->GetBufferList().clear();
+  }
+}
+
+TEST_F(SkillEngineStage, ASkillAimedAtATargetNeedsOneToBeInRange) {
+  enginetest::CUnit* monster = Unit(10, PERSON_TYPE_MONSTER, 2, 3, {skilltest::kAtTarget});
+  EXPECT_EQ(Engine().CanUseSkill(monster, skilltest::kAtTarget, nullptr, false, false), -998);
+  Unit(11, PERSON_TYPE_PLAYER, 3, 3);
+  monster->SetTargetTag(11);
+  EXPECT_EQ(Engine().CanUseSkill(monster, skilltest::kAtTarget, nullptr, false, false), 1);
+  // Players are never held back by range.
+  enginetest::CUnit* player = Unit(12, PERSON_TYPE_PLAYER, 2, 3, {skilltest::kAtTarget});
+  EXPECT_EQ(Engine().CanUseSkill(player, skilltest::kAtTarget, nullptr, false, false), 1);
+}
+
+namespace {
+
+std::vector<uint32_t> SortedIds(const BattleUnitSkillCommonManager::UnitList& units) {
+  std::vector<uint32_t> ids;
+  for (const CSmBattleUnit* unit : units) ids.push_back(unit->GetCRID());
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+}  // namespace
+
+TEST_F(SkillEngineStage, AnAreaAimedAtATargetCentresOnItAndOnTheCasterWithoutOne) {
+  enginetest::CUnit* caster = Unit(10, PERSON_TYPE_PLAYER, 2, 3, {skilltest::kAtTarget});
+  Unit(11, PERSON_TYPE_MONSTER, 8, 3);
+  Unit(12, PERSON_TYPE_MONSTER, 9, 3.5f);
+  Unit(13, PERSON_TYPE_MONSTER, 3, 3);
+  CGLSkillData_SwardSoul* skill = Skill(caster, skilltest::kAtTarget);
+  struct Case {
+    int targetTag;
+    float centreX;
+    std::vector<uint32_t> hit;
+  };
+  for (const Case& c : {Case{11, 8.6f, {11, 12}}, Case{-1, 2.6f, {13}}}) {
+    SCOPED_TRACE(c.targetTag);
+    caster->SetTargetTag(c.targetTag);
+    gx::GxPoint centre(0, 0);
+    Engine().GetSkillCentre(caster, skill, centre);
+    BattleUnitSkillCommonManager::UnitList targets;
+    Engine().CollectAreaTargets(caster, skill, centre, targets);
+    EXPECT_FLOAT_EQ(centre.x, c.centreX);
+    EXPECT_FLOAT_EQ(centre.y, 3);
+    EXPECT_EQ(SortedIds(targets), c.hit);
+  }
+}
+
+TEST_F(SkillEngineStage, ANarrowSectorTakesWhatStandsInFrontOfTheCaster) {
+  enginetest::CUnit* caster = Unit(10, PERSON_TYPE_PLAYER, 5, 3, {skilltest::kNarrow});
+  Unit(11, PERSON_TYPE_MONSTER, 6, 3.9f);  // in front, 42 degrees off the facing
+  Unit(12, PERSON_TYPE_MONSTER, 5, 3.9f);  // square to the facing
+  Unit(13, PERSON_TYPE_MONSTER, 4, 3);     // behind
+  gx::GxPoint centre = caster->GetMapPos();
+  BattleUnitSkillCommonManager::UnitList targets;
+  Engine().CollectAreaTargets(caster, Skill(caster, skilltest::kNarrow), centre, targets);
+  EXPECT_EQ(SortedIds(targets), (std::vector<uint32_t>{11, 12}));
+}

@@ -59,7 +59,14 @@ class COwnState : public CGameStateHooks {
  public:
   SGodLineupSInfo GetOwnLineup() override { return GetMyBuddyMng()->GetLineupInfo(); }
   uint32_t GetSelfBuddyExcelID() override { return m_HeroID; }
+  bool GetOwnFigure(uint32_t& profession, int& level) override {
+    profession = m_Profession;
+    level = m_Level;
+    return m_Profession != 0;
+  }
   uint32_t m_HeroID = SActBuddyInfo::kNoBuddy;
+  uint32_t m_Profession = 0;  // 0: no own figure
+  int m_Level = 1;
 };
 
 // The game layer as the pages see it: the waiting box and the connection.

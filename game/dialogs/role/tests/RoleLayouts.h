@@ -46,6 +46,23 @@ inline SWnd RoleArea() {
   return Plain("wnd_attr", 20, 60, 480, 620, children);
 }
 
+// The bag page: sixteen cells, each with its count and three lock marks,
+// the sort button and the two page buttons.
+inline SWnd BagPage() {
+  std::vector<SWnd> children = {Button("packet_trim", 20, 500, 120, 540), Button("bt_package_last", 200, 500, 260, 540),
+                                Button("bt_package_next", 300, 500, 360, 540)};
+  for (int c = 0; c < 16; ++c) {
+    const std::string n = std::to_string(c);
+    const int x = 10 + (c % 4) * 105;
+    const int y = 10 + (c / 4) * 105;
+    children.push_back(Button("package_grid_" + n, x, y, x + 100, y + 100,
+                              {Text("package_MaxNum_0" + n, 50, 70, 98, 98), Digits("lbl_lock_open_lv_" + n, 4, 4, 60, 30),
+                               Digits("lbl_lock_open_viplv_" + n, 4, 34, 60, 60),
+                               Image("pic_lock_tips_" + n, 60, 4, 96, 40, "set:T image:red")}));
+  }
+  return Plain("wnd_package", 500, 60, 940, 620, children);
+}
+
 inline std::vector<SWnd> RoleWndLayout() {
   return {Plain("role_dlg", 0, 0, 960, 640,
                 {Button("close_bt", 900, 4, 950, 54), RoleArea(), Plain("right_BianKuang", 500, 60, 940, 620),
@@ -53,7 +70,7 @@ inline std::vector<SWnd> RoleWndLayout() {
                  Image("pic_jinzi", 620, 10, 650, 40), Image("pic_yinzi", 760, 10, 790, 40),
                  Digits("lab_qian1", 655, 10, 750, 40), Digits("lab_qian2", 795, 10, 890, 40),
                  Text("lab_ren_mingche", 20, 10, 220, 40), Text("lab_dengji", 230, 10, 330, 40),
-                 Plain("wnd_package", 500, 60, 940, 620)})};
+                 BagPage()})};
 }
 
 inline std::vector<SWnd> RolePicLayout() { return {Plain("rolePic", 0, 0, 200, 300, {Image("pic_role", 0, 0, 200, 300)})}; }

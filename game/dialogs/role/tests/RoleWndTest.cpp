@@ -270,6 +270,18 @@ TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
   EXPECT_TRUE(Lines(m_Log, "dress").empty());
 }
 
+TEST_F(InspectWndTest, ADoubleTapOnAnInspectedSlotOnlyDescribesTheItem) {
+  GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).push_back(Equip(11, 0, 3, "Axe"));
+  m_pCheck->ShowRolePage();
+  m_Log.clear();
+  Press(m_pCheck, m_pCheck->GetEquipGrid(0));
+  m_Stage.Clock().advance(0.1);
+  Press(m_pCheck, m_pCheck->GetEquipGrid(0));
+  EXPECT_EQ(Lines(m_Log, "take off"), Log{});
+  EXPECT_EQ(Lines(m_Log, "tip of"), (Log{"tip of 11 view", "tip of 11 view"}));
+  EXPECT_EQ(GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).size(), 1u);
+}
+
 TEST_F(InspectWndTest, WithoutTheInspectedRecordNothingIsDrawn) {
   m_pCheck->SetCheckPlayerID(5);
   SetLabelText(m_pCheck->GetLabel("lab_ren_mingche"), "%s", "kept");

@@ -48,6 +48,8 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UIRoleWnd, 2},
         {&ui.m_UICheckRoleWnd, 2}}},
       {12, {{&ui.m_UIRoleSelectDlg, 1}}},
+      {13, {{&ui.m_UIItemTip, 500}}},
+      {14, {{&ui.m_UIEquipTip, 500}, {&ui.m_UIGemTip, 500}}},
       {34, {{&ui.m_BulletinManage, 1}}},
       {39, {{&ui.m_UIBattle, 2}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},

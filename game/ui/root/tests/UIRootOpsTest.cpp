@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "game/ui/tests/DialogFixture.h"
 
@@ -136,10 +137,22 @@ TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
+  m_pUI->SetFeatures(nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(13), &m_pUI->m_UIItemTip);
+  EXPECT_EQ(m_pUI->GetDlgByType(14), &m_pUI->m_UIEquipTip);
+  // They are the role window's tips while the root lives.
+  EXPECT_TRUE(GetFeatureDlgHooks().m_ShowItemTipAt);
+  EXPECT_TRUE(GetFeatureDlgHooks().m_ActOnBagItem);
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowItemTipAt);
+  EXPECT_FALSE(GetFeatureDlgHooks().m_HideItemTips);
+}
+
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 11 && type != 39 && type != 217 && type != 218) {
+    if (type != 11 && type != 13 && type != 14 && type != 39 && type != 217 && type != 218) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }

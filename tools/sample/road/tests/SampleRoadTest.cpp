@@ -32,6 +32,7 @@
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
@@ -41,7 +42,9 @@
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleScene.h"
@@ -381,6 +384,75 @@ TEST(SampleRoad, Role) {
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
 }
 
+// Stop "bag": the bag page shows the server's bag; the broadsword's
+// equipment tip, long enough to fill the screen's height, offers to equip
+// it; its equip button swaps it with the worn sword at the server; the red
+// gem's tip shows beside the bag. Every tip's layout was read.
+TEST(SampleRoad, Bag) {
+  TempFolder pictures;
+  SRoadRun run("bag", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  const Names role = {"background", "role"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"bag button", {}},
+                                           {"bag", role},
+                                           {"equipment tip", {"background", "role", "equipment tip"}},
+                                           {"equipped", role},
+                                           {"gem tip", {"background", "role", "gem tip"}}}));
+  // One swap: the broadsword from the first bag cell into the hero's weapon
+  // slot, the worn sword back into its cell.
+  std::vector<SItemChangePosInfo> swaps;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    EXPECT_NE(msg.id, NMSG_C_GS_Item_MovePos);
+    SCC2GS_Item_ChangePos swap;
+    if (msg.id == NMSG_C_GS_Item_ChangePos &&
+        ReadFromSerializeBufferEx(swap, msg.payload.data(), msg.payload.size(), "swap", __FILE__, __LINE__)) {
+      swaps.push_back(swap.m_Info);
+    }
+  }
+  ASSERT_EQ(swaps.size(), 1u);
+  EXPECT_EQ(swaps[0].m_ItemID1, sample::kBroadswordID);
+  EXPECT_EQ(swaps[0].m_ItemID2, sample::kWornSwordID);
+  EXPECT_EQ(std::vector<int>({swaps[0].m_Panel1, swaps[0].m_Pos1, swaps[0].m_Panel2, swaps[0].m_Pos2, swaps[0].m_RoleGridIndex}),
+            std::vector<int>({0, 0, 5, 0, 0}));
+
+  struct SPixel {
+    int x, y;
+    std::vector<int> rgb;
+    const char* what;
+  };
+  const auto check = [](const std::string& png, const std::vector<SPixel>& expected) {
+    int width = 0;
+    int height = 0;
+    const std::vector<unsigned char> frame = ReadPng(png, &width, &height);
+    ASSERT_FALSE(frame.empty()) << png;
+    for (const SPixel& p : expected) {
+      const std::vector<int> got = Pixel(frame, width, p.x, p.y);
+      EXPECT_TRUE(IsShadeOf(got, p.rgb)) << png << ": " << p.what << " at " << p.x << "," << p.y << " is " << got[0]
+                                         << "," << got[1] << "," << got[2];
+    }
+  };
+  check(run.folder + "bag.png", {
+                                      {538, 138, {245, 205, 80}, "the broadsword's blade in the first cell"},
+                                      {562, 162, {60, 220, 80}, "its mark: better than the worn sword"},
+                                      {538, 234, {200, 60, 120}, "the potions in the fifth cell"},
+                                      {730, 138, {220, 40, 50}, "the red gem in the third cell"},
+                                  });
+  check(run.folder + "equipment_tip.png", {
+                                                {26, 357, {80, 210, 90}, "the first of three grade-2 stars"},
+                                                {130, 357, {55, 55, 65}, "an empty star socket"},
+                                                {146, 453, {230, 70, 40}, "the fire gem's circle"},
+                                            });
+  check(run.folder + "gem_tip.png",
+        {
+            {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},
+            {562, 162, {40, 40, 48}, "the sword's plate: no better mark"},
+            {66, 90, {245, 205, 80}, "the broadsword in the weapon slot"},
+            {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
+        });
+}
+
 // Stop "kit login": the client starts on the kit's resources; after the
 // start button the kit's own login shows, the player types the kit account
 // and taps 登录; the kit service hears the handshake and the login, and the
@@ -447,7 +519,7 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "role", "kit login"}) {
+  for (const char* name : {"npc", "encounter", "role", "bag", "kit login"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

@@ -1,0 +1,165 @@
+// The equipment tip's actions (identify, equip, take off, discard, sell),
+// the identification's answer and the dragging of its text window.
+#include <string>
+
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/CSmScene.h"
+#include "game/state/GameStateHooks.h"
+#include "game/state/ItemCenter.h"
+#include "gx/input/GxTouch.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+void UpdateMenuBadge(CSmUIRoleWnd& role) {
+  if (const auto& badge = GetMainScreenHooks().m_SetMenuBadge) badge(role.GetBuddyNumWhoNeedRefine());
+}
+
+}  // namespace
+
+void CSmUIEquipTip::OnEquipClicked() {
+  if (!IsShownNode(GetMenuItem("bt_equip"))) {
+    Hide();
+    return;
+  }
+  if (IsUnidentified()) {
+    // The tip stays up for the answer.
+    SCC2GS_DoJudgeObj request;
+    request.m_ItemID = m_ItemInfo.m_ItemID;
+    SendMsgClientToGameServer(NMSG_C_GS_DoJudgeObj, request, false);
+    return;
+  }
+  CSmUIRoleWnd* role = GetOwnRoleWnd();
+  // Equipping acts on the own bag only.
+  if (role == nullptr || m_ItemInfo.m_Panel != kItemPanel_Bag) {
+    Hide();
+    return;
+  }
+  // The own figure decides, also when a companion's equipment is shown.
+  uint32_t profession = 0;
+  int level = 0;
+  const bool hasFigure = GetGameStateHooks().GetOwnFigure(profession, level);
+  if (!hasFigure || m_ItemInfo.m_Profession != profession) {
+    ShowLoginMsg(LoginText("对不起，职业不符，无法装备！"));
+    Hide();
+    return;
+  }
+  if (level < m_ItemInfo.m_NeedLevel) {
+    ShowLoginMsg(LoginText("对不起，等级不足，无法装备！"));
+    Hide();
+    return;
+  }
+  const uint16_t bagPos = m_ItemInfo.m_Pos;
+  const uint16_t slot = m_ItemInfo.m_EquipSlot;
+  const SGLItemInfo* worn = role->GetItemByPos_EquipPanel(slot);
+  if (worn == nullptr) {
+    SCC2GS_Item_MovePos request;
+    request.m_Info = {m_ItemInfo.m_ItemID, kItemPanel_Bag, bagPos, kItemPanel_Equip, slot, role->GetRoleGridIndex()};
+    SendMsgClientToGameServer(NMSG_C_GS_Item_MovePos, request, false);
+    m_ItemInfo.m_Panel = kItemPanel_Equip;
+    m_ItemInfo.m_Pos = slot;
+    role->DelItem_ItemPanel(m_ItemInfo.m_ItemID);
+    role->AddItem_EquipPanel(m_ItemInfo);
+  } else {
+    SGLItemInfo taken = *worn;
+    SCC2GS_Item_ChangePos request;
+    request.m_Info = {m_ItemInfo.m_ItemID, taken.m_ItemID, kItemPanel_Bag, bagPos,
+                      kItemPanel_Equip,    slot,           role->GetRoleGridIndex()};
+    SendMsgClientToGameServer(NMSG_C_GS_Item_ChangePos, request, false);
+    taken.m_Panel = kItemPanel_Bag;
+    taken.m_Pos = bagPos;
+    m_ItemInfo.m_Panel = kItemPanel_Equip;
+    m_ItemInfo.m_Pos = slot;
+    role->DelItem_EquipPanel(taken.m_ItemID);
+    role->DelItem_ItemPanel(m_ItemInfo.m_ItemID);
+    role->AddItem_ItemPanel(taken);
+    role->AddItem_EquipPanel(m_ItemInfo);
+  }
+  UpdateMenuBadge(*role);
+  Hide();
+}
+
+void CSmUIEquipTip::OnUnequipClicked() {
+  CSmUIRoleWnd* role = GetOwnRoleWnd();
+  // Taking off acts on the own worn equipment only, shown in own mode.
+  if (role == nullptr || m_ItemInfo.m_Panel != kItemPanel_Equip || !IsShownNode(GetMenuItem("bt_unequip"))) {
+    Hide();
+    return;
+  }
+  const uint16_t free = role->GetNullPos_ItemPanel();
+  if (free == CSmUIRoleWnd::kNoBagPos) {
+    ShowLoginMsg(LoginText("背包已满，无法卸下装备！"));
+    return;
+  }
+  SCC2GS_Item_MovePos request;
+  request.m_Info = {m_ItemInfo.m_ItemID, kItemPanel_Equip, m_ItemInfo.m_Pos, kItemPanel_Bag, free,
+                    role->GetRoleGridIndex()};
+  SendMsgClientToGameServer(NMSG_C_GS_Item_MovePos, request, false);
+  m_ItemInfo.m_Panel = kItemPanel_Bag;
+  m_ItemInfo.m_Pos = free;
+  role->DelItem_EquipPanel(m_ItemInfo.m_ItemID);
+  role->AddItem_ItemPanel(m_ItemInfo);
+  UpdateMenuBadge(*role);
+  Hide();
+}
+
+void CSmUIEquipTip::OnDropClicked() {
+  Hide();
+  if (!IsShownNode(GetMenuItem("bt_drop"))) return;
+  ShowLoginMsg(LoginText("确实要丢弃该装备？"), true, [this] { OnDropConfirmed(); });
+}
+
+void CSmUIEquipTip::OnDropConfirmed() {
+  // Only a bag item is discarded.
+  if (m_ItemInfo.m_Panel != kItemPanel_Bag) return;
+  SCC2GS_Item_Destroy request;
+  request.m_Info = {m_ItemInfo.m_ItemID, kItemPanel_Bag, m_ItemInfo.m_Pos};
+  SendMsgClientToGameServer(NMSG_C_GS_Item_Destroy, request, false);
+  if (CSmUIRoleWnd* role = GetOwnRoleWnd()) role->DelItem_ItemPanel(m_ItemInfo.m_ItemID);
+}
+
+void CSmUIEquipTip::OnSellClicked() {
+  Hide();
+  if (!IsShownNode(GetMenuItem("bt_sell"))) return;
+  ShowLoginMsg(LoginText("确实要出售该道具？"), true, [this] { OnSellConfirmed(); });
+}
+
+void CSmUIEquipTip::OnSellConfirmed() {
+  if (const auto& sell = GetFeatureDlgHooks().m_SellItem) sell(m_ItemInfo.m_ItemID);
+}
+
+void CSmUIEquipTip::OnJudgeResult(uint8_t result, const SGLItemInfo& item) {
+  if (result == kJudgeOk) {
+    ShowItemTip(item, ITEM_TIP_OWN);
+    if (CSmScene* scene = GetScene()) scene->PlayScreenEffect(kIdentifiedEffect);
+  } else if (result == kJudgeNoScroll) {
+    ShowLoginMsg(LoginText("鉴定卷轴不足，鉴定失败！"));
+  }
+}
+
+bool CSmUIEquipTip::gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) {
+  if (!isVisible()) return false;
+  const gx::GxPoint at = touch->getLocation();
+  const gx::GxPoint window = m_pWndCut != nullptr ? m_pWndCut->getPosition() : gx::GxPoint(0, 0);
+  m_DragOffset = gx::GxPoint(at.x - window.x, at.y - window.y);
+  return true;
+}
+
+void CSmUIEquipTip::gxTouchMoved(gx::GxTouch* touch, gx::GxEvent*) {
+  if (m_pWndCut == nullptr) return;
+  float y = touch->getLocation().y - m_DragOffset.y;
+  if (y > m_MaxY) y = m_MaxY;
+  // The lower bound wins when the text is shorter than the window.
+  if (y < m_MinY) y = m_MinY;
+  m_pWndCut->setPosition(gx::GxPoint(0, y));
+}
+
+void CSmUIEquipTip::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
+  if (!IsTouchInRootWnd(touch->getLocation())) Hide();
+}

@@ -1,0 +1,60 @@
+#include "game/dialogs/role/ItemTips.h"
+
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIGemTip.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/state/ItemCenter.h"
+
+void CItemTips::Install() {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  hooks.m_HideItemTips = [this] { HideItemTips(); };
+  hooks.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly) { ShowItemTipAt(item, viewOnly); };
+  hooks.m_TakeOffEquip = [this](const SGLItemInfo& item) { TakeOffEquip(item); };
+  hooks.m_ActOnBagItem = [this](const SGLItemInfo& item) { ActOnBagItem(item); };
+  m_bInstalled = true;
+}
+
+void CItemTips::Uninstall() {
+  if (!m_bInstalled) return;
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  hooks.m_HideItemTips = nullptr;
+  hooks.m_ShowItemTipAt = nullptr;
+  hooks.m_TakeOffEquip = nullptr;
+  hooks.m_ActOnBagItem = nullptr;
+  m_bInstalled = false;
+}
+
+CSmUIItemTip& CItemTips::TipFor(uint8_t type) {
+  if (type == kItemKind_Equip) return m_EquipTip;
+  if (type == kItemKind_Gem) return m_GemTip;
+  return m_ItemTip;
+}
+
+void CItemTips::HideItemTips() {
+  m_EquipTip.setVisible(false);
+  m_ItemTip.setVisible(false);
+}
+
+void CItemTips::ShowItemTipAt(const SGLItemInfo& item, bool viewOnly) {
+  CSmUIItemTip& tip = TipFor(item.m_Kind);
+  tip.ShowItemTip(item, viewOnly ? ITEM_TIP_VIEW : ITEM_TIP_OWN);
+  if (item.m_Panel != kItemPanel_Equip && item.m_Kind != kItemKind_Equip) {
+    tip.setPosition(gx::GxPoint(g_TipPosLeftTop.x, g_TipPosLeftTop.y - tip.getContentSize().height));
+  }
+}
+
+void CItemTips::TakeOffEquip(const SGLItemInfo& item) {
+  m_EquipTip.ShowItemTip(item, ITEM_TIP_OWN);
+  m_EquipTip.OnUnequipClicked();
+}
+
+void CItemTips::ActOnBagItem(const SGLItemInfo& item) {
+  if (item.m_Kind == kItemKind_Equip) {
+    m_EquipTip.ShowItemTip(item, ITEM_TIP_OWN);
+    m_EquipTip.OnEquipClicked();
+    return;
+  }
+  m_ItemTip.ShowItemTip(item, ITEM_TIP_OWN);
+  if (item.m_Kind == kItemKind_Goods) m_ItemTip.OnUseClicked();
+}

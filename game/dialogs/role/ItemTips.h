@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/protocol/ItemRecords.h"
+
+class CSmUIItemTip;
+class CSmUIEquipTip;
+class CSmUIGemTip;
+
+// The three tips the role window opens, chosen by the item's type (1 the
+// equipment tip, 3 the gem tip, any other the item tip). Install makes them
+// the receivers of the feature dialogs' tip entries, for the life of the
+// holder (Uninstall, or the destructor, clears them).
+class CItemTips {
+ public:
+  CItemTips(CSmUIItemTip& itemTip, CSmUIEquipTip& equipTip, CSmUIGemTip& gemTip)
+      : m_ItemTip(itemTip), m_EquipTip(equipTip), m_GemTip(gemTip) {}
+  ~CItemTips() { Uninstall(); }
+  CItemTips(const CItemTips&) = delete;
+  CItemTips& operator=(const CItemTips&) = delete;
+
+  void Install();
+  void Uninstall();
+
+  // The equipment and item tips hidden; the gem tip stays.
+  void HideItemTips();
+  // The tip of the item's type, view only or own; tips of bag items that
+  // are not equipment stand beside the bag.
+  void ShowItemTipAt(const SGLItemInfo& item, bool viewOnly);
+  // The equipment tip takes a worn item off.
+  void TakeOffEquip(const SGLItemInfo& item);
+  // A bag item's action at once: equipment put on, usable items used.
+  void ActOnBagItem(const SGLItemInfo& item);
+  // The tip an item of that type opens.
+  CSmUIItemTip& TipFor(uint8_t type);
+
+ private:
+  CSmUIItemTip& m_ItemTip;
+  CSmUIEquipTip& m_EquipTip;
+  CSmUIGemTip& m_GemTip;
+  bool m_bInstalled = false;
+};

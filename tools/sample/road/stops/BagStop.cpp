@@ -1,0 +1,71 @@
+// Stop "bag": on the first map, once the server has sent the hero's line-up,
+// what it wears, the bag and the VIP table of bag sizes, the player opens the
+// own role window on its bag page, as the top bar's bag button does (its
+// call: the equipment redrawn, then the bag page shown). It taps the
+// broadsword in the first cell, whose equipment tip shows, and the tip's
+// equip button, which swaps it with the worn sword; then it taps the red gem,
+// whose gem tip shows.
+#include "game/scene/SceneAccessors.h"
+#include "game/state/CSmBuddyMng.h"
+#include "game/state/GameData.h"
+#include "game/state/ItemCenter.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/servers/SampleGameBag.h"
+
+namespace {
+
+constexpr int kBroadswordCell = 0;
+constexpr int kRedGemCell = 2;
+
+// The line-up, the worn items, the bag and the VIP table have arrived.
+bool BagWorldArrived() {
+  CSmBuddyMng* own = GetMyBuddyMng();
+  CCItemCenter* items = GetItemCenter();
+  return own != nullptr && own->GetMaxLineupNum() > 0 && !items->GetItemList(kItemPanel_Equip, 0).empty() &&
+         !items->GetItemList(kItemPanel_Bag, 0).empty() && g_GameData.m_HighestVipTypeValue > 0;
+}
+
+CSmUIRoleWnd& Role() { return GetUI()->m_UIRoleWnd; }
+
+bool BagPageShows() {
+  return GetUI() != nullptr && road::Shows(Role()) && Role().GetPackGrid(0) != nullptr &&
+         road::Shows(*Role().GetPackGrid(0));
+}
+
+bool TipShows(const gx::GxNode& tip) { return GetUI() != nullptr && road::Shows(tip); }
+
+// The hero's weapon slot holds the broadsword.
+bool BroadswordWorn() {
+  for (const SGLItemInfo& worn : GetItemCenter()->GetItemList(kItemPanel_Equip, 0)) {
+    if (worn.m_EquipSlot == 0 && worn.m_ItemID == sample::kBroadswordID) return true;
+  }
+  return false;
+}
+
+std::vector<SRoadStep> BagSteps() {
+  return {
+      {"bag button", [] { return road::MapShows() && !road::NoticeShows() && BagWorldArrived(); }, [] { return true; },
+       [](CRoadPlayer&) {
+         Role().RefreshEquipPanel();
+         Role().ShowBagPage();
+       }},
+      {"bag", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && !BroadswordWorn(); },
+       [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kBroadswordCell); }); }},
+      {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIEquipTip.GetMenuItem("bt_equip"); }); }},
+      {"equipped", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
+       [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
+      {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; }, nullptr},
+  };
+}
+
+const bool kRegistered =
+    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword from its tip and taps a gem", &BagSteps});
+
+}  // namespace

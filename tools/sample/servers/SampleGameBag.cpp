@@ -1,0 +1,308 @@
+#include "tools/sample/servers/SampleGameBag.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/ReadMsg.h"
+#include "game/protocol/VipRecords.h"
+#include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/tree/SampleItemTips.h"
+
+using namespace sample;
+
+namespace {
+
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+constexpr uint8_t kBagPanel = 0;
+constexpr uint8_t kEquipPanel = 5;
+constexpr uint8_t kGemInlaid = 2;
+constexpr uint8_t kJudgeDone = 1;
+
+// The bag and what the hero wears, as the server keeps them, and the scene
+// messages last put into the script.
+struct SBagWorld {
+  std::vector<SGLItemInfo> m_Bag;
+  std::vector<SGLItemInfo> m_Worn;
+  Messages m_Sent;
+};
+
+SGLItemInfo BagItem(unsigned long long id, uint8_t kind, const std::string& nameUtf8, int icon, uint32_t price) {
+  SGLItemInfo item;
+  item.m_ItemID = id;
+  item.m_ExcelID = 30000 + static_cast<uint32_t>(id);
+  item.m_Kind = kind;
+  item.m_Panel = kBagPanel;
+  item.m_Pos = static_cast<uint16_t>(id - kBroadswordID);
+  item.m_strName = UTF8ToGB18030(nameUtf8);
+  item.m_Icon = static_cast<uint32_t>(icon);
+  item.m_Priced = 1;
+  item.m_BasePrice = price;
+  item.m_SalePrice = price / 2;
+  return item;
+}
+
+SGLEquipGemInfo Gem(uint32_t gemID, uint8_t element, uint8_t attr, uint32_t value) {
+  SGLEquipGemInfo gem;
+  gem.m_GemID = gemID;
+  gem.m_Byte2 = kGemInlaid;
+  gem.m_TextKey = element;
+  gem.m_AttrID = attr;
+  gem.m_AttrValue = value;
+  return gem;
+}
+
+SGLEquipAttrInfo Attr(uint8_t id, int value) {
+  SGLEquipAttrInfo attr;
+  attr.m_AttrID = id;
+  attr.m_Value = value;
+  return attr;
+}
+
+// The broadsword: strengthened twice, its attack beyond the worn sword's,
+// three gems of three elements, star level 20, identified with two attributes.
+SGLItemInfo Broadsword(uint32_t profession) {
+  SGLItemInfo item = BagItem(kBroadswordID, kItemKind_Equip, "玄铁重剑", kBroadswordIcon, 800);
+  item.m_strDesc = UTF8ToGB18030("玄铁所铸，挥动时风声如雷。");
+  item.m_EquipSlot = 0;
+  item.m_Quality = 4;
+  item.m_Profession = profession;
+  // The own figure's level is 0 on the sample map: the hero's record, which
+  // would give it one, arrives after the figure.
+  item.m_NeedLevel = 0;
+  item.m_StrengthenLevel = 2;
+  item.m_AttrID = {kSampleAttack, 0, kEmptyAttrID, kEmptyAttrID};
+  item.m_AttrValue = {kBroadswordAttack, 240, 0, 0};
+  item.m_AttrGrow = {12, 20, 0, 0};
+  item.m_Gems = {Gem(10101, 1, kSampleAttack, 15), Gem(10201, 2, 0, 60), Gem(10301, 3, 3, 12)};
+  item.m_CarveAttrs = {Attr(kSampleAttack, 25)};
+  item.m_StarLevel = 20;
+  item.m_StarValue1 = 18;
+  item.m_Identified = 1;
+  item.m_IdentifyByte = 1;
+  item.m_IdentifiedAttrs = {Attr(7, 30), Attr(5, 12)};
+  return item;
+}
+
+SGLItemInfo Ring(uint32_t profession) {
+  SGLItemInfo item = BagItem(kRingID, kItemKind_Equip, "古朴戒指", kRingIcon, 300);
+  item.m_strDesc = UTF8ToGB18030("蒙尘的戒指，鉴定后方知其妙。");
+  item.m_EquipSlot = 5;
+  item.m_Quality = 3;
+  item.m_Profession = profession;
+  item.m_NeedLevel = 5;
+  item.m_AttrID[0] = 3;
+  item.m_AttrValue[0] = 40;
+  item.m_Identified = 1;
+  item.m_IdentifyScrollCount = 1;
+  return item;
+}
+
+SGLItemInfo BagGem(unsigned long long id, const std::string& nameUtf8, int icon, uint32_t price, uint8_t level,
+                   uint8_t element, const std::string& attrUtf8, uint8_t stack) {
+  SGLItemInfo item = BagItem(id, kItemKind_Gem, nameUtf8, icon, price);
+  item.m_strDesc = UTF8ToGB18030(attrUtf8);
+  item.m_strText3 = UTF8ToGB18030("镶嵌于装备的孔中，提升其属性。");
+  item.m_Level = level;
+  item.m_Grade = static_cast<uint8_t>(level + 1);
+  item.m_Quality = static_cast<uint8_t>(level + 2);
+  item.m_CarveElement = element;
+  item.m_StackCount = stack;
+  return item;
+}
+
+SGLItemInfo Potion() {
+  SGLItemInfo item = BagItem(kPotionID, kItemKind_Goods, "金疮药", kPotionIcon, 10);
+  item.m_SubKind = 1;
+  item.m_strDesc = UTF8ToGB18030("敷于伤处，恢复少量生命。");
+  item.m_Level = 2;
+  item.m_Sellable = 1;
+  item.m_StackCount = kPotionStack;
+  return item;
+}
+
+SGLItemInfo Amulet(uint32_t profession) {
+  SGLItemInfo item = BagItem(kAmuletID, kItemKind_Equip, "护身符", kAmuletIcon, 500);
+  item.m_strDesc = UTF8ToGB18030("高僧开光的护身符。");
+  item.m_EquipSlot = 4;
+  item.m_Quality = 5;
+  item.m_Profession = profession;
+  item.m_NeedLevel = 8;
+  item.m_AttrID[0] = 3;
+  item.m_AttrValue[0] = 50;
+  item.m_StarLevel = 75;
+  item.m_StarValue1 = 40;
+  return item;
+}
+
+Messages PanelList(uint8_t panel, uint8_t subIndex, unsigned size, std::vector<SGLItemInfo> items) {
+  SServerPanel list;
+  list.m_PanelInfo.m_Panel = panel;
+  list.m_PanelInfo.m_BaseSize = static_cast<unsigned short>(size);
+  list.m_PanelInfo.m_SubIndex = subIndex;
+  list.m_Items = std::move(items);
+  return {{NMSG_GS_C_ApplyPanelItemReturn, ServerPayload(std::move(list))}};
+}
+
+std::pair<uint16_t, nettest::Bytes> Update(uint8_t change, uint8_t subIndex, const SGLItemInfo& item) {
+  SServerItemUpdate update;
+  update.m_Change = change;
+  update.m_PanelInfo.m_Panel = item.m_Panel;
+  update.m_PanelInfo.m_SubIndex = subIndex;
+  update.m_Item = item;
+  return {NMSG_GS_C_UpdatePanelItem, ServerPayload(std::move(update))};
+}
+
+nettest::Bytes VipTable() {
+  SGS2CC_VipTypeInitInfo table;
+  for (uint32_t level = 0; level < std::size(kVipBagSizes); ++level) {
+    table.m_Levels[level] = {level * 100, kVipBagSizes[level], kVipOpenLevels[level]};
+  }
+  return ServerPayload(table);
+}
+
+// Takes the item of that id out of the list; false when it is not there.
+bool Take(std::vector<SGLItemInfo>& list, unsigned long long id, SGLItemInfo& taken) {
+  const auto found = std::find_if(list.begin(), list.end(), [id](const SGLItemInfo& item) { return item.m_ItemID == id; });
+  if (found == list.end()) return false;
+  taken = *found;
+  list.erase(found);
+  return true;
+}
+
+// Puts an item into a panel at a position: the list gets it, the client its update.
+void Put(std::vector<SGLItemInfo>& list, SGLItemInfo item, uint8_t panel, uint16_t pos, uint8_t subIndex,
+         Messages& replies) {
+  item.m_Panel = panel;
+  item.m_Pos = pos;
+  list.push_back(item);
+  replies.push_back(Update(kItemChange_Add, subIndex, item));
+}
+
+// Puts the entering character's bag into the script's scene messages, in
+// place of the one put there before.
+void PutBag(nettest::SGameScript& script, SBagWorld& world) {
+  auto& messages = script.sceneMessages;
+  for (const auto& sent : world.m_Sent) {
+    auto found = std::find(messages.begin(), messages.end(), sent);
+    if (found != messages.end()) messages.erase(found);
+  }
+  const uint32_t profession = script.character.profession;
+  world.m_Bag = {Broadsword(profession),
+                 Ring(profession),
+                 BagGem(kRedGemID, "红宝石", kRedGemIcon, 7, 1, 1, "攻击 +10", kRedGemStack),
+                 BagGem(kBlueGemID, "蓝宝石", kBlueGemIcon, 20, 0, 2, "生命 +50", 1),
+                 Potion(),
+                 Amulet(profession)};
+  world.m_Worn = SampleWornItems(script);
+  world.m_Sent = {{NMSG_GS_C_VipTypeInitInfo, VipTable()}};
+  const Messages bag = PanelList(kBagPanel, 0, kSampleBagSize, world.m_Bag);
+  world.m_Sent.insert(world.m_Sent.end(), bag.begin(), bag.end());
+  messages.insert(messages.end(), world.m_Sent.begin(), world.m_Sent.end());
+}
+
+template <class T>
+bool ReadRequest(T& record, const nettest::SClientMsg& msg) {
+  return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "sample bag", __FILE__, __LINE__);
+}
+
+// 30304: a bag item into an empty slot, or a worn item into the bag.
+Messages OnMove(SBagWorld& world, const nettest::SClientMsg& msg) {
+  SCC2GS_Item_MovePos request;
+  if (!ReadRequest(request, msg)) return {};
+  const SItemMovePosInfo& move = request.m_Info;
+  const uint8_t role = move.m_RoleGridIndex;
+  const bool equip = move.m_SrcPanel == kBagPanel && move.m_DstPanel == kEquipPanel;
+  const bool unequip = move.m_SrcPanel == kEquipPanel && move.m_DstPanel == kBagPanel;
+  std::vector<SGLItemInfo>& from = equip ? world.m_Bag : world.m_Worn;
+  std::vector<SGLItemInfo>& to = equip ? world.m_Worn : world.m_Bag;
+  SGLItemInfo item;
+  if (!(equip || unequip) || !Take(from, move.m_ItemID, item)) return {};
+  Messages replies = {Update(kItemChange_Remove, role, item)};
+  Put(to, item, move.m_DstPanel, move.m_DstPos, role, replies);
+  return replies;
+}
+
+// 30303: a bag item swapped with the worn item of its slot.
+Messages OnSwap(SBagWorld& world, const nettest::SClientMsg& msg) {
+  SCC2GS_Item_ChangePos request;
+  if (!ReadRequest(request, msg)) return {};
+  const SItemChangePosInfo& swap = request.m_Info;
+  const uint8_t role = swap.m_RoleGridIndex;
+  SGLItemInfo fromBag;
+  SGLItemInfo worn;
+  if (swap.m_Panel1 != kBagPanel || swap.m_Panel2 != kEquipPanel || !Take(world.m_Bag, swap.m_ItemID1, fromBag)) {
+    return {};
+  }
+  if (!Take(world.m_Worn, swap.m_ItemID2, worn)) {
+    world.m_Bag.push_back(fromBag);
+    return {};
+  }
+  Messages replies = {Update(kItemChange_Remove, 0, fromBag), Update(kItemChange_Remove, role, worn)};
+  Put(world.m_Worn, fromBag, kEquipPanel, swap.m_Pos2, role, replies);
+  Put(world.m_Bag, worn, kBagPanel, swap.m_Pos1, 0, replies);
+  return replies;
+}
+
+// 30306: a bag item thrown away.
+Messages OnDestroy(SBagWorld& world, const nettest::SClientMsg& msg) {
+  SCC2GS_Item_Destroy request;
+  SGLItemInfo item;
+  if (!ReadRequest(request, msg) || request.m_Info.m_Panel != kBagPanel || !Take(world.m_Bag, request.m_Info.m_ItemID, item)) {
+    return {};
+  }
+  return {Update(kItemChange_Remove, 0, item)};
+}
+
+// 30317: the bag sorted by kind, then item-table id, into the first positions.
+Messages OnSort(SBagWorld& world, const nettest::SClientMsg& msg) {
+  SCC2GS_Item_PanelSort request;
+  if (!ReadRequest(request, msg) || request.m_Panel != kBagPanel) return {};
+  std::stable_sort(world.m_Bag.begin(), world.m_Bag.end(), [](const SGLItemInfo& a, const SGLItemInfo& b) {
+    return a.m_Kind != b.m_Kind ? a.m_Kind < b.m_Kind : a.m_ExcelID < b.m_ExcelID;
+  });
+  for (size_t i = 0; i < world.m_Bag.size(); ++i) world.m_Bag[i].m_Pos = static_cast<uint16_t>(i);
+  return PanelList(kBagPanel, 0, kSampleBagSize, world.m_Bag);
+}
+
+// 30963: an unidentified bag item identified; it gains one attribute.
+Messages OnIdentify(SBagWorld& world, const nettest::SClientMsg& msg) {
+  SCC2GS_DoJudgeObj request;
+  if (!ReadRequest(request, msg)) return {};
+  auto found = std::find_if(world.m_Bag.begin(), world.m_Bag.end(),
+                            [&](const SGLItemInfo& item) { return item.m_ItemID == request.m_ItemID; });
+  if (found == world.m_Bag.end() || found->m_Identified == 0 || found->m_IdentifyByte != 0) return {};
+  found->m_IdentifyByte = 1;
+  found->m_IdentifiedAttrs = {Attr(8, 20)};
+  SServerJudgeResult result;
+  result.m_Result = kJudgeDone;
+  result.m_Item = *found;
+  return {{NMSG_GS_C_DoJudgeObjRt, ServerPayload(std::move(result))}, Update(kItemChange_Update, 0, *found)};
+}
+
+}  // namespace
+
+void AddSampleBag(nettest::SGameScript& script) {
+  auto world = std::make_shared<SBagWorld>();
+  PutBag(script, *world);
+  // The character that enters may be another than the first.
+  script.onEnter = [previous = script.onEnter, world](nettest::SGameScript& entered) {
+    if (previous) previous(entered);
+    PutBag(entered, *world);
+  };
+  const std::pair<uint16_t, Messages (*)(SBagWorld&, const nettest::SClientMsg&)> handlers[] = {
+      {NMSG_C_GS_Item_MovePos, &OnMove},   {NMSG_C_GS_Item_ChangePos, &OnSwap}, {NMSG_C_GS_Item_Destroy, &OnDestroy},
+      {NMSG_C_GS_Item_PanelSort, &OnSort}, {NMSG_C_GS_DoJudgeObj, &OnIdentify},
+  };
+  for (const auto& [id, handler] : handlers) {
+    script.replies[id] = [world, handler](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+      return handler(*world, msg);
+    };
+  }
+}

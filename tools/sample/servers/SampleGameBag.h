@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/net/tests/support/GameConversation.h"
+
+// The bag of the sample world, as the sample game server keeps it. Once the
+// map is built the server sends the VIP table of bag sizes (37015) and the
+// entering character's bag (35302, panel 0): a broadsword better than the
+// worn sword (identified, three gems, stars, strengthened), an unidentified
+// ring, two gems (one a stack), a stack of potions and an amulet of the
+// highest star grade. It answers the bag's requests and keeps what they
+// change: an equip, unequip or swap (30304, 30303) and a discard (30306) with
+// the item updates (35303) of both panels, a sort (30317) with the sorted bag
+// (35302), an identify (30963) with its result (36063) and the item's update.
+namespace sample {
+inline constexpr unsigned kSampleBagSize = 24;
+// The bag's items by id, at the positions of the same number minus 101.
+inline constexpr unsigned long long kBroadswordID = 101;
+inline constexpr unsigned long long kRingID = 102;
+inline constexpr unsigned long long kRedGemID = 103;
+inline constexpr unsigned long long kBlueGemID = 104;
+inline constexpr unsigned long long kPotionID = 105;
+inline constexpr unsigned long long kAmuletID = 106;
+inline constexpr int kBroadswordAttack = 130;
+inline constexpr uint8_t kRedGemStack = 3;
+inline constexpr uint8_t kPotionStack = 5;
+// The VIP levels' bag sizes and the role levels that open them.
+inline constexpr unsigned kVipBagSizes[3] = {24, 32, 40};
+inline constexpr unsigned kVipOpenLevels[3] = {1, 30, 40};
+}  // namespace sample
+
+void AddSampleBag(nettest::SGameScript& script);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/net/MemoryBuffer.h"
+#include "game/net/RecordBytes.h"
+#include "game/net/tests/support/LoopbackServer.h"
+#include "game/protocol/ItemRecords.h"
+
+// Items as the sample game server sends them: the full form (attributes,
+// gems, carving, stars and identification of equipment), which the client's
+// own writer (the short form of linked items) leaves out.
+
+// One item in the full form; only written.
+void WriteServerItem(CSerializer& ar, SGLItemInfo& item);
+
+// An item panel's list (35302): the header, the count and each item.
+struct SServerPanel {
+  void Serialize(CSerializer& ar);
+
+  SGLItemPanelInfo m_PanelInfo;
+  std::vector<SGLItemInfo> m_Items;
+};
+
+// One item added, replaced or removed in a panel (35303); a removal carries
+// only the item's id and position.
+struct SServerItemUpdate {
+  void Serialize(CSerializer& ar);
+
+  uint8_t m_Change = 0;
+  SGLItemPanelInfo m_PanelInfo;
+  SGLItemInfo m_Item;
+};
+
+// The identify reply (36063): the result and the item as it is now.
+struct SServerJudgeResult {
+  void Serialize(CSerializer& ar);
+
+  uint8_t m_Result = 0;
+  SGLItemInfo m_Item;
+};
+
+// The bytes of a record the server sends.
+template <class T>
+nettest::Bytes ServerPayload(T record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+}

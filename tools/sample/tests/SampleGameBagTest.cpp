@@ -1,0 +1,164 @@
+// The sample game server's bag: what it sends once the map is built, read
+// with the client's own readers, and how its answers to the bag's requests
+// change what it keeps.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/net/MemoryBuffer.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/ReadMsg.h"
+#include "game/protocol/VipRecords.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tree/SampleTree.h"
+
+namespace {
+
+using namespace sample;
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+template <class T>
+T Read(const nettest::Bytes& payload) {
+  T record;
+  EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
+  return record;
+}
+
+template <class T>
+nettest::SClientMsg Request(uint16_t id, T record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return {id, 0, 0, nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()), {}, 0};
+}
+
+struct SBagServer {
+  SBagServer() : login(SampleLoginScript(SSamplePorts().m_nGame)), script(SampleGameScript(login)) {}
+  Messages Answer(const nettest::SClientMsg& msg) { return script.replies.at(msg.id)(script, msg); }
+  // The bag list among the scene messages (the worn panel is the other 35302).
+  SGS2CC_ApplyPanelItemReturn Bag() const {
+    for (const auto& [id, payload] : script.sceneMessages) {
+      if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
+      auto list = Read<SGS2CC_ApplyPanelItemReturn>(payload);
+      if (list.m_PanelInfo.m_Panel == 0) return list;
+    }
+    return {};
+  }
+
+  nettest::SLoginScript login;
+  nettest::SGameScript script;
+};
+
+// (change, panel, item id, position) of each item update of an answer.
+std::vector<std::vector<unsigned long long>> Updates(const Messages& answer) {
+  std::vector<std::vector<unsigned long long>> updates;
+  for (const auto& [id, payload] : answer) {
+    EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
+    const auto update = Read<SGS2CC_UpdatePanelItem>(payload);
+    updates.push_back({update.m_Change, update.m_PanelInfo.m_Panel, update.m_Item.m_ItemID, update.m_Item.m_Pos});
+  }
+  return updates;
+}
+
+SCC2GS_Item_ChangePos Swap(unsigned long long fromBag, unsigned long long worn) {
+  SCC2GS_Item_ChangePos swap;
+  swap.m_Info = {fromBag, worn, 0, 0, 5, 0, 0};
+  return swap;
+}
+
+TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm) {
+  SBagServer server;
+  SGS2CC_VipTypeInitInfo vip;
+  for (const auto& [id, payload] : server.script.sceneMessages) {
+    if (id == NMSG_GS_C_VipTypeInitInfo) vip = Read<SGS2CC_VipTypeInitInfo>(payload);
+  }
+  ASSERT_EQ(vip.m_Levels.size(), 3u);
+  EXPECT_EQ(vip.m_Levels[1].m_SecondValue, kVipBagSizes[1]);
+  EXPECT_EQ(vip.m_Levels[2].m_ThirdValue, kVipOpenLevels[2]);
+
+  const SGS2CC_ApplyPanelItemReturn bag = server.Bag();
+  EXPECT_EQ(bag.m_PanelInfo.m_BaseSize, kSampleBagSize);
+  ASSERT_EQ(bag.m_Items.size(), 6u);
+  const SGLItemInfo& sword = bag.m_Items[0];
+  EXPECT_EQ(GB18030ToUTF8(sword.m_strName), "玄铁重剑");
+  EXPECT_EQ(sword.m_Profession, server.script.character.profession);
+  EXPECT_EQ(sword.m_AttrValue[0], kBroadswordAttack);
+  EXPECT_EQ(sword.m_StrengthenLevel, 2);
+  EXPECT_EQ(sword.m_Gems.size(), 3u);
+  EXPECT_EQ(sword.m_CarveAttrs.size(), 1u);
+  EXPECT_EQ(sword.m_StarLevel, 20);
+  EXPECT_EQ(sword.m_IdentifiedAttrs.size(), 2u);
+  EXPECT_EQ(std::vector<int>({bag.m_Items[1].m_Identified, bag.m_Items[1].m_IdentifyByte}), std::vector<int>({1, 0}))
+      << "the ring waits for its identification";
+  EXPECT_EQ(bag.m_Items[2].m_StackCount, kRedGemStack);
+  EXPECT_EQ(bag.m_Items[2].m_BasePrice, 7u);
+  EXPECT_EQ(bag.m_Items[4].m_StackCount, kPotionStack);
+  EXPECT_EQ(bag.m_Items[5].m_StarLevel, 75);
+  // The worn sword's first attack is below the broadsword's.
+  EXPECT_LT(SampleWornItems(server.script)[0].m_AttrValue[0], kBroadswordAttack);
+}
+
+TEST(SampleGameBag, ASwapMovesBothItemsAndTheServerKeepsWhereTheyAre) {
+  SBagServer server;
+  // The broadsword leaves cell 0 for the weapon slot; the sword takes the cell.
+  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)))),
+            (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kBroadswordID, 0},
+                                                          {kItemChange_Remove, 5, kWornSwordID, 0},
+                                                          {kItemChange_Add, 5, kBroadswordID, 0},
+                                                          {kItemChange_Add, 0, kWornSwordID, 0}}));
+  // The broadsword is no longer in the bag: the same swap changes nothing.
+  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID))).empty());
+  // Taken off into cell 10; a second take-off finds nothing worn.
+  SCC2GS_Item_MovePos off;
+  off.m_Info = {kBroadswordID, 5, 0, 0, 10, 0};
+  const std::vector<std::vector<unsigned long long>> offUpdates = {{kItemChange_Remove, 5, kBroadswordID, 0},
+                                                                   {kItemChange_Add, 0, kBroadswordID, 10}};
+  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_MovePos, off))), offUpdates);
+  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_MovePos, off)).empty());
+}
+
+TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) {
+  SBagServer server;
+  SCC2GS_Item_Destroy discard;
+  discard.m_Info = {kRingID, 0, 1};
+  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_Destroy, discard))),
+            (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kRingID, 1}}));
+  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_Destroy, discard)).empty());
+
+  SCC2GS_Item_PanelSort sort;
+  sort.m_Panel = 0;
+  const Messages sorted = server.Answer(Request(NMSG_C_GS_Item_PanelSort, sort));
+  ASSERT_EQ(sorted.size(), 1u);
+  EXPECT_EQ(sorted[0].first, NMSG_GS_C_ApplyPanelItemReturn);
+  const auto list = Read<SGS2CC_ApplyPanelItemReturn>(sorted[0].second);
+  std::vector<unsigned long long> ids;
+  for (size_t i = 0; i < list.m_Items.size(); ++i) {
+    EXPECT_EQ(list.m_Items[i].m_Pos, i);
+    ids.push_back(list.m_Items[i].m_ItemID);
+  }
+  // Equipment, then goods, then gems.
+  EXPECT_EQ(ids, (std::vector<unsigned long long>{kBroadswordID, kAmuletID, kPotionID, kRedGemID, kBlueGemID}));
+}
+
+TEST(SampleGameBag, TheRingIsIdentifiedOnce) {
+  SBagServer server;
+  SCC2GS_DoJudgeObj identify;
+  identify.m_ItemID = kRingID;
+  const Messages answer = server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify));
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(answer[0].first, NMSG_GS_C_DoJudgeObjRt);
+  const auto result = Read<SGS2CC_DoJudgeObjRt>(answer[0].second);
+  EXPECT_EQ(result.m_Result, 1);
+  EXPECT_EQ(result.m_Item.m_ItemID, kRingID);
+  EXPECT_EQ(result.m_Item.m_IdentifyByte, 1);
+  EXPECT_EQ(result.m_Item.m_IdentifiedAttrs.size(), 1u);
+  EXPECT_EQ(Updates({answer[1]}), (std::vector<std::vector<unsigned long long>>{{kItemChange_Update, 0, kRingID, 1}}));
+  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify)).empty());
+  identify.m_ItemID = kBroadswordID;
+  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify)).empty()) << "already identified";
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "tools/sample/tree/SampleItemTips.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTips.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr char kImageset[] = "NewCommon_02";
+constexpr char kElementImageset[] = "UI_YL_ZhenFa";
+constexpr char kItemIconFolder[] = "Images/god_res/item_icon/";
+
+// The five star grades' colours: white, green, blue, purple, orange.
+constexpr SColour kGradeInk[] = {
+    {235, 235, 235, 255}, {80, 210, 90, 255}, {70, 150, 240, 255}, {190, 80, 230, 255}, {250, 150, 40, 255}};
+constexpr SColour kSocket = {55, 55, 65, 255};
+constexpr SColour kSocketRim = {120, 120, 130, 255};
+
+// Images lie 8 points apart, so that stretching one never samples its neighbour.
+constexpr SAtlasImage kFixedImages[] = {
+    {"tip_frame", 0, 0, 64, 64, SAtlasImage::kPanel, {24, 28, 40, 240}, {200, 170, 100, 255}},
+    {"tip_bar", 72, 0, 64, 4, SAtlasImage::kPanel, {150, 130, 90, 255}, {150, 130, 90, 255}},
+    {"tip_button", 72, 8, 96, 32, SAtlasImage::kPanel, {60, 90, 150, 255}, {170, 200, 240, 255}},
+    {"tip_button_on", 72, 48, 96, 32, SAtlasImage::kPanel, {40, 60, 110, 255}, {130, 160, 210, 255}},
+    {"close", 176, 8, 32, 32, SAtlasImage::kEllipse, {190, 50, 40, 255}, {190, 50, 40, 255}},
+    {"clear", 216, 8, 8, 8, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"pic_wenhao", 232, 8, 20, 20, SAtlasImage::kEllipse, {240, 220, 60, 255}, {240, 220, 60, 255}},
+};
+constexpr int kAtlasWidth = 256;
+constexpr int kAtlasHeight = 168;
+constexpr int kStarSize = 20;
+constexpr int kStarRows[] = {88, 116, 144};  // full, half, background
+
+// The star pictures of a grade: (full, half, background) names.
+constexpr const char* kStarNames[][3] = {
+    {"pic_starup_all_bai", "pic_starup_half_bai", "pic_starup_baidi"},
+    {"pic_starup_all", "pic_starup_half", "pic_starback_2"},
+    {"pic_starup_all_lan", "pic_starup_half_lan", "pic_starup_landi"},
+    {"pic_starup_all_zi", "pic_starup_half_zi", "pic_starup_zidi"},
+    {"pic_starup_all_cheng", "pic_starup_half_cheng", "pic_starup_chengdi"},
+};
+
+std::vector<SAtlasImage> TipImages() {
+  std::vector<SAtlasImage> images(std::begin(kFixedImages), std::end(kFixedImages));
+  for (int grade = 0; grade < 5; ++grade) {
+    const int x = grade * (kStarSize + 8);
+    const SColour ink = kGradeInk[grade];
+    images.push_back({kStarNames[grade][0], x, kStarRows[0], kStarSize, kStarSize, SAtlasImage::kEllipse, ink, ink});
+    images.push_back({kStarNames[grade][1], x, kStarRows[1], kStarSize / 2, kStarSize, SAtlasImage::kPanel, ink, ink});
+    images.push_back({kStarNames[grade][2], x, kStarRows[2], kStarSize, kStarSize, SAtlasImage::kPanel, kSocket,
+                      kSocketRim});
+  }
+  return images;
+}
+
+// The carving elements' circles: metal, earth, wood, water, fire.
+constexpr SAtlasImage kElementImages[] = {
+    {"pic_quan1", 0, 0, 24, 24, SAtlasImage::kEllipse, {230, 200, 60, 255}, {230, 200, 60, 255}},
+    {"pic_quan2", 32, 0, 24, 24, SAtlasImage::kEllipse, {170, 120, 60, 255}, {170, 120, 60, 255}},
+    {"pic_quan3", 64, 0, 24, 24, SAtlasImage::kEllipse, {70, 180, 70, 255}, {70, 180, 70, 255}},
+    {"pic_quan4", 96, 0, 24, 24, SAtlasImage::kEllipse, {60, 130, 230, 255}, {60, 130, 230, 255}},
+    {"pic_quan5", 128, 0, 24, 24, SAtlasImage::kEllipse, {230, 70, 40, 255}, {230, 70, 40, 255}},
+};
+
+// The bag's marks: the green better-than-worn arrow and the grey lock.
+constexpr SAtlasImage kBagImages[] = {
+    {"pic_equip_up", 0, 0, 16, 22, SAtlasImage::kPanel, {60, 220, 80, 255}, {20, 120, 40, 255}},
+    {"pic_suo", 24, 0, 32, 36, SAtlasImage::kPanel, {120, 120, 130, 255}, {60, 60, 70, 255}},
+};
+
+// The bag items' pictures, each a shape on the dark plate of the worn ones.
+constexpr SAtlasImage kPlate = {"plate", 0, 0, 87, 87, SAtlasImage::kPanel, {40, 40, 48, 255}, {150, 150, 160, 255}};
+struct SItemPicture {
+  int m_nIcon;
+  SAtlasImage m_Shape;
+};
+constexpr SItemPicture kItemPictures[] = {
+    {kBroadswordIcon, {"broadsword", 33, 6, 20, 75, SAtlasImage::kPanel, {245, 205, 80, 255}, {170, 120, 30, 255}}},
+    {kRingIcon, {"ring", 18, 18, 50, 50, SAtlasImage::kEllipse, {230, 200, 60, 255}, {230, 200, 60, 255}}},
+    {kRedGemIcon, {"red gem", 21, 15, 44, 56, SAtlasImage::kEllipse, {220, 40, 50, 255}, {220, 40, 50, 255}}},
+    {kBlueGemIcon, {"blue gem", 21, 15, 44, 56, SAtlasImage::kEllipse, {50, 90, 230, 255}, {50, 90, 230, 255}}},
+    {kPotionIcon, {"potion", 23, 22, 40, 56, SAtlasImage::kPanel, {200, 60, 120, 255}, {120, 30, 70, 255}}},
+    {kAmuletIcon, {"amulet", 23, 23, 40, 40, SAtlasImage::kEllipse, {120, 220, 210, 255}, {120, 220, 210, 255}}},
+};
+
+std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+
+SWindow Text(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
+             const char* font = "5_Smallest") {
+  return Label(name, l, t, r, b, text, font, "LeftAligned");
+}
+
+SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return PictureWindow(kImageset, name, l, t, r, b, image);
+}
+
+SWindow Bar(const std::string& name) { return Picture(name, 16, 0, 444, 4, "tip_bar"); }
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+               const char* normal = "tip_button", const char* pushed = "tip_button_on") {
+  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b},
+                 {{"NormalImage", Address(normal)}, {"PushedImage", Address(pushed)}, {"DisabledImage", Address(pushed)}},
+                 {}};
+  if (!text.empty()) {
+    button.m_Properties.insert(button.m_Properties.end(),
+                               {{"Text", text}, {"Font", "4_Small"}, {"NormalTextColour", "FFFFF0C0"}});
+  }
+  return button;
+}
+
+std::string ItemTipLayout() {
+  return LayoutText(DialogRoot("itemtip", 340, 400,
+                               {Button("bt_close", 300, 8, 332, 40, "", "close", "close"),
+                                Button("bt_use", 40, 340, 150, 384, "使用"), Button("bt_drop", 190, 340, 300, 384, "出售"),
+                                Button("bt_sell", 190, 290, 300, 334, "出售"), Text("label_price", 16, 250, 324, 280),
+                                Text("label_description", 16, 200, 324, 230), Text("label_name", 16, 20, 324, 54, "", "3_Mid")},
+                               Address("tip_frame")));
+}
+
+// The equipment tip's text window: every line the tip places, at the x it
+// keeps (the tip sets the heights).
+SWindow EquipTextWindow() {
+  std::vector<SWindow> lines = {Text("label_price", 16, 0, 444, 30), Text("label_equip_DescriptionText", 16, 0, 444, 30),
+                                Text("lab_shuxing", 16, 0, 136, 30), Text("lab_shuxing_txt", 136, 0, 444, 30),
+                                Text("lab_baoshi", 16, 0, 136, 30), Text("lab_xingpin", 16, 0, 136, 30),
+                                Text("lab_pinjie", 136, 0, 196, 30), Text("lab_wugong", 196, 0, 444, 30),
+                                Text("label_equip_limit_1", 16, 0, 136, 30), Text("label_equip_limit_2", 16, 0, 136, 30, "鉴定消耗："),
+                                Text("label_equip_BaseText", 16, 0, 136, 30, "基础属性："),
+                                Text("label_equip_AppendText", 16, 0, 136, 30, "附加属性："),
+                                Text("label_equip_level", 16, 0, 300, 30), Text("label_equip_pos", 16, 0, 380, 30),
+                                Text("label_equip_levelneed", 16, 0, 380, 30), Text("label_equip_zhiye", 16, 0, 300, 30),
+                                Text("label_EquipName", 16, 0, 300, 34, "", "3_Mid"),
+                                Button("bt_equipshow", 386, 0, 446, 60, "", "clear", "clear"),
+                                Picture("pic_pinjie", 320, 0, 340, 20, "clear"),
+                                Button("bt_close", 420, 0, 452, 32, "", "close", "close")};
+  for (const char* bar : {"bar_1", "bar_2", "bar_3", "bar_4", "bar_5", "bar_11", "bar_21"}) lines.push_back(Bar(bar));
+  for (int k = 0; k < 3; ++k) {
+    const std::string n = std::to_string(k);
+    lines.push_back(Text("lab_gem_" + n, 164, 0, 444, 30));
+    lines.push_back(Picture("pic_gem_" + n, 136, 0, 158, 22, "clear"));
+  }
+  for (int j = 0; j < 7; ++j) {
+    const std::string n = std::to_string(j);
+    const int x = 16 + j * 26;
+    lines.push_back(Picture("pic_star_back" + n, x, 0, x + 22, 22, "clear"));
+    lines.push_back(Picture("pic_star_" + n, x, 0, x + 22, 22, "clear"));
+  }
+  for (int k = 0; k < 5; ++k) {
+    lines.push_back(Picture("Window_WeiLi_" + std::to_string(k), 120, 0, 130, 10, "clear"));
+    lines.push_back(Text("label_equip_FaBao_0" + std::to_string(k), 136, 0, 444, 30));
+  }
+  for (int i = 0; i < 4; ++i) lines.push_back(Text("label_equip_attr_" + std::to_string(i), 136, 0, 444, 30));
+  return PlainWindow(kImageset, "wnd_cut", 0, 0, 460, 540, std::move(lines));
+}
+
+std::string EquipTipLayout() {
+  return LayoutText(DialogRoot("equiptip", 460, 600,
+                               {PlainWindow(kImageset, "wnd_show", 0, 0, 460, 540, {EquipTextWindow()}),
+                                Button("bt_equip", 20, 548, 130, 592, "装备"), Button("bt_unequip", 20, 548, 130, 592, "卸下"),
+                                Button("bt_drop", 330, 548, 440, 592, "丢弃"), Button("bt_sell", 330, 548, 440, 592, "出售")},
+                               Address("tip_frame")));
+}
+
+std::string GemTipLayout() {
+  std::vector<SWindow> children = {Button("bt_diuqi", 115, 370, 225, 414, "出售"), Button("bt_shiyong", 230, 370, 330, 414, "使用"),
+                                   Button("bt_equip", 316, 4, 324, 12, "", "clear", "clear"),
+                                   Button("bt_unequip", 326, 4, 334, 12, "", "clear", "clear"),
+                                   Button("bt_compose", 306, 4, 314, 12, "", "clear", "clear"),
+                                   Button("bt_gold", 16, 100, 104, 188, "", "clear", "clear"),
+                                   Text("lab_txt_1", 16, 20, 324, 54, "", "3_Mid"), Text("lab_txt_2", 16, 60, 324, 90)};
+  // Rows 0 and 1 (grade, level) stand beside the icon; the others span the tip.
+  for (int row = 0; row < 5; ++row) {
+    const int x = row < 2 ? 112 : 16;
+    children.push_back(Text("lab_txt_" + std::to_string(10 + 2 * row), x, 0, x + 70, 30));
+    children.push_back(Text("lab_txt_" + std::to_string(11 + 2 * row), x + 70, 0, 324, 30));
+  }
+  for (int i = 1; i <= 4; ++i) children.push_back(PictureWindow(kImageset, "bar_" + std::to_string(i), 16, 0, 324, 4, "tip_bar"));
+  return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), Address("tip_frame")));
+}
+
+void WriteAtlas(CSampleWriter& out, const char* imageset, const std::string& file, int width, int height,
+                const SAtlasImage* images, size_t count) {
+  const std::string folder = kImagesetFolder;
+  const std::string picture = std::string(imageset) + ".png";
+  out.Write(folder + file, ImagesetText(imageset, picture, images, count));
+  out.WritePicture(folder + picture, width, height, Pixels(width, height, images, count));
+}
+
+}  // namespace
+
+void WriteSampleItemTips(CSampleWriter& out) {
+  const std::vector<SAtlasImage> tipImages = TipImages();
+  WriteAtlas(out, kImageset, kTipImagesetFile, kAtlasWidth, kAtlasHeight, tipImages.data(), tipImages.size());
+  WriteAtlas(out, kElementImageset, kElementImagesetFile, 160, 32, kElementImages, std::size(kElementImages));
+  WriteAtlas(out, kBagImageset, kBagImagesetFile, 64, 40, kBagImages, std::size(kBagImages));
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "ui_ItemTip.layout", ItemTipLayout());
+  out.Write(layouts + "ui_EquipTip.layout", EquipTipLayout());
+  out.Write(layouts + "ui_BaoShiTips.layout", GemTipLayout());
+  WriteDigitFont(out, "Orlyx_ArialBlack_Yellow.fnt", 240, 210, 60);
+  for (const SItemPicture& picture : kItemPictures) {
+    const SAtlasImage shapes[] = {kPlate, picture.m_Shape};
+    char name[16];
+    std::snprintf(name, sizeof name, "item_%03d.png", picture.m_nIcon);
+    out.WritePicture(std::string(kItemIconFolder) + name, 87, 87, Pixels(87, 87, shapes, 2));
+  }
+}
