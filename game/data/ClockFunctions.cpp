@@ -1,11 +1,12 @@
 #include "game/data/ClockFunctions.h"
 
-#include <ctime>
+#include "gx/platform/GxTime.h"
 
 uint32_t GetCurrentMillisecond() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return (uint32_t(now.tv_sec) & 0xFFFFFFu) * 1000u + uint32_t(now.tv_nsec / 1000000);
+  // The engine clock (the monotonic clock, or a test's manual clock).
+  const int64_t now = gx::GxTime::nowMicroseconds();
+  const auto seconds = static_cast<uint32_t>(now / 1000000);
+  return (seconds & 0xFFFFFFu) * 1000u + static_cast<uint32_t>(now % 1000000 / 1000);
 }
 
 namespace {

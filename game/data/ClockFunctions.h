@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // Millisecond counter for intervals: the low 24 bits of the seconds times
-// 1000 plus the milliseconds, wrapping in 32 bits. Only differences of two
-// readings mean anything; it never steps back with the wall clock.
+// 1000 plus the milliseconds of the engine clock, wrapping in 32 bits. Only
+// differences of two readings mean anything; it never steps back with the
+// wall clock.
 uint32_t GetCurrentMillisecond();
 
 // Day numbers (the dates of mail records): days since 1899-12-30 00:00 at

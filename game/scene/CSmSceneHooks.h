@@ -79,6 +79,9 @@ class CSmSceneHooks {
   // A figure's HP changed: the in-battle controls redraw their target's bar
   // when the figure is their target.
   virtual void OnPersonHpChanged(CSmPerson* /*person*/) {}
+  // The mission scene's half-second step: the in-battle controls hide their
+  // target panel 4 s after it was last shown.
+  virtual void CheckTargetPanelTimeout() {}
   // The own figure revived: the in-battle controls and the control pad
   // show, the revive question hides.
   virtual void OnSelfPlayerRelived() {}

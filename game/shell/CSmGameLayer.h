@@ -162,8 +162,14 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void EndTutorialGuide() override { m_pUi->EndTutorialGuide(); }
   bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToAccept(mapId, npcAttrId); }
   bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToHandIn(mapId, npcAttrId); }
-  void ShowFieldCombatScreen() override { m_pUi->CloseAllDlgs(); }
-  void OnSelfPlayerRelived() override { m_pUi->HideReliveQuestion(); }
+  // The field-combat HUD and its pad: prepared for the mission and shown,
+  // or hidden; shown again when field combat starts or the own figure
+  // revives. A figure's HP change redraws the bars of the HUD.
+  void ShowBattleControls(bool show) override;
+  void ShowFieldCombatScreen() override;
+  void OnSelfPlayerRelived() override;
+  void OnPersonHpChanged(CSmPerson* person) override;
+  void CheckTargetPanelTimeout() override;
   void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) override;
   void StartSyncedSkill(CSmPerson* unit, const SNewSync_UseSkill& use) override;
   void UpdateSkillBullets(SCENE_ID scene, float dt) override;

@@ -85,3 +85,7 @@ void CSmGameLayerUi::HideMessageBox() {
     m_UIBase.m_UIMessageBox.setVisible(false);
   }
 }
+
+void CSmGameLayerUi::OnReliveGranted() {
+  if (m_UIBase.m_BattleControlDlg.IsBuild()) m_UIBase.m_BattleControlDlg.setVisible(true);
+}

@@ -45,6 +45,11 @@ class CSmGameLayerUi : public CGameLayerUi {
   void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override;
   void ShowReliveRefused(const std::string& text) override { ShowMessage(text); }
   void HideReliveQuestion() override { m_UIBase.m_UIMessageBoxAskRelive.setVisible(false); }
+  // The own figure fights again: the HUD and its pad show.
+  void OnReliveGranted() override;
+  CBattleControlDlg* GetBattleHud() override { return &m_UIBase.m_BattleControlDlg; }
+  BattleControlDlg_2* GetBattlePad() override { return &m_UIBase.m_BattleControlDlg_2; }
+  CSmInnerWnd* GetAutoFightBanner() override { return &m_UIBase.m_InnerWnd; }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }

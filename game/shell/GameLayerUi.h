@@ -8,6 +8,9 @@
 namespace gx {
 class GxNode;
 }
+class BattleControlDlg_2;
+class CBattleControlDlg;
+class CSmInnerWnd;
 struct SGLItemInfo;
 struct SPlayerCoff;
 struct S_GS_C_RoleFosterAttr;
@@ -97,6 +100,11 @@ class CGameLayerUi {
   // revived with its effect and buffer, battle controls shown).
   virtual void ShowReliveRefused(const std::string& /*text*/) {}
   virtual void OnReliveGranted() {}
+  // The field-combat HUD (which shows and hides its direction pad with
+  // itself), the pad and the auto-fight banner; null without them.
+  virtual CBattleControlDlg* GetBattleHud() { return nullptr; }
+  virtual BattleControlDlg_2* GetBattlePad() { return nullptr; }
+  virtual CSmInnerWnd* GetAutoFightBanner() { return nullptr; }
   // The paid-revive question hidden (the own figure revived in field combat).
   virtual void HideReliveQuestion() {}
   // The story dialogue's part of a story-step message of a kind: 2 (camp

@@ -9,6 +9,12 @@
 class CGameUnitHooks : public CCombatUnitHooks {
  public:
   void SendSelfMove(const gx::GxPoint& target) override;
+  // The held attack of the HUD and the pad's walk, each while it shows.
+  void UpdatePlayerControls(CSmBattleUnit& self, float dt) override;
+  // The auto-fight banner with its auto-fight picture.
+  void SetAutoFightMark(bool on) override;
+  // The HUD and its pad hide.
+  void HideBattleControls() override;
 };
 
 // The client's mission scene as the game layer drives it: the walk to an NPC

@@ -7,6 +7,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   hooks.m_SetLoadingProgress = [this](int progress) { m_UILoading.SetProgress(progress); };
   hooks.m_SetNoAutoProgress = [this](bool noAuto) { m_UILoading.setNoAutoProgress(noAuto); };
   hooks.m_StartPreload = [this](int mode) { m_UIPreloadDlg.StartPreload(mode); };
+  // The loading screen hides the field-combat HUD (and its pad).
+  GetMainScreenHooks().m_HideFightHud = [this] { m_BattleControlDlg.setVisible(false); };
   // The feature dialogs' background and tip bar are the root's.
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_ShowBg = [this](bool show, bool large) { m_UICommonBgDlg.ShowBg(show, large); };
@@ -78,6 +81,8 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_SetNoAutoProgress = nullptr;
   hooks.m_StartPreload = nullptr;
   g_BattlePresentMng.SetHooks(nullptr);
+  if (&GetSkillSystemUi() == &m_HudSkillUi) SetSkillSystemUi(nullptr);
+  GetMainScreenHooks().m_HideFightHud = nullptr;
   GetFeatureDlgHooks().m_ShowBg = nullptr;
   GetFeatureDlgHooks().m_ShowTip = nullptr;
   // The dialogs are members: they leave the node tree (and the touch

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/dialogs/battle/BattleControlDlg_2.h"
+#include "game/dialogs/battle/BattleHudSkillUi.h"
+#include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/dialogs/battle/CSmInnerWnd.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
@@ -117,6 +121,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIItemTip m_UIItemTip;
   CSmUIEquipTip m_UIEquipTip;
   CSmUIGemTip m_UIGemTip;
+  // Field combat: the HUD, its direction pad and the auto-fight banner.
+  CBattleControlDlg m_BattleControlDlg;
+  BattleControlDlg_2 m_BattleControlDlg_2;
+  CSmInnerWnd m_InnerWnd;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -132,11 +140,14 @@ class CSmUIBase : public gx::GxLayer {
   // The battle screen, draggable, with the playback's hooks installed.
   void BuildBattleScreen();
   void BuildRoleWindows();
+  // The field-combat HUD, pad and banner; the skill system reaches the HUD.
+  void BuildFieldCombatHud();
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;
   // The tips as the feature dialogs reach them.
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
+  CBattleHudSkillUi m_HudSkillUi{m_BattleControlDlg};
 };
 
 // The one root; null before it is constructed and once its destruction began.

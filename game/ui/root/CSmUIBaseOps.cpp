@@ -45,8 +45,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {211, ERootDlg::eEquipStrongUpStar},
     {212, ERootDlg::eRefineRoleEquip},
     {213, ERootDlg::eUITeamEyptSel},
-    {217, ERootDlg::eBattleControlDlg_2},
-    {218, ERootDlg::eBattleControlDlg},
     {219, ERootDlg::eUINewHandMessage},
 };
 
@@ -67,6 +65,8 @@ constexpr uint8_t kBattleDlgType = 39;
 constexpr uint8_t kRoleWndType = 11;
 constexpr uint8_t kItemTipType = 13;
 constexpr uint8_t kEquipTipType = 14;
+constexpr uint8_t kPadType = 217;
+constexpr uint8_t kHudType = 218;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -100,6 +100,8 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kRoleWndType) return &m_UIRoleWnd;
   if (type == kItemTipType) return &m_UIItemTip;
   if (type == kEquipTipType) return &m_UIEquipTip;
+  if (type == kHudType) return &m_BattleControlDlg;
+  if (type == kPadType) return &m_BattleControlDlg_2;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }

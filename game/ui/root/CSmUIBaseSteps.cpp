@@ -73,6 +73,9 @@ void CSmUIBase::BuildStep(int step) {
     case 39:
       BuildBattleScreen();
       break;
+    case 61:
+      BuildFieldCombatHud();
+      break;
     default:
       break;
   }
@@ -131,4 +134,12 @@ void CSmUIBase::BuildRoleWindows() {
   AddBuilt(m_UIRoleWnd, 2);
   AddBuilt(m_UICheckRoleWnd, 2);
   m_UICheckRoleWnd.SetCheckRoleInfo(1);
+}
+
+void CSmUIBase::BuildFieldCombatHud() {
+  AddBuilt(m_BattleControlDlg, 6);
+  AddBuilt(m_BattleControlDlg_2, 6);
+  AddBuilt(m_InnerWnd, 10);
+  m_BattleControlDlg.SetPad(&m_BattleControlDlg_2);
+  SetSkillSystemUi(&m_HudSkillUi);
 }

@@ -36,8 +36,6 @@ enum class ERootDlg {
   eEquipStrongUpStar,
   eRefineRoleEquip,  // the role-equipment part of its refine sub-dialog
   eUITeamEyptSel,
-  eBattleControlDlg,
-  eBattleControlDlg_2,
   eUINewHandMessage,
   eUIDeadWar_BgDlg,
   eUIDeadWar_BoardDlg,

@@ -1,5 +1,6 @@
 #include "tools/sample/tree/SampleDialogs.h"
 
+#include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleItemTips.h"
@@ -101,7 +102,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "11"},
+            PropertyList({{"ImageSetsNumber", "12"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -113,6 +114,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet8", kTipImagesetFile},
                          {"ImageSet9", kElementImagesetFile},
                          {"ImageSet10", kBagImagesetFile},
+                         {"ImageSet11", kBattleHudImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

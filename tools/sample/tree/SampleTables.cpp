@@ -1,5 +1,7 @@
 #include "tools/sample/tree/SampleTables.h"
 
+#include "tools/sample/tree/SampleBattleHud.h"
+
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 
@@ -180,13 +182,15 @@ void WriteWorld(CSampleWriter& out) {
   Table(out, "RoleAttrAdd.txt", add);
   Table(out, "RoleShape.txt", shapes);
 
-  const auto monster = [](int id, const char* name, int level, int skill, int shape = kMonsterShape) {
-    return RowOf(17, {{0, N(id)}, {1, N(kMonsterAttr)}, {2, name}, {3, ""}, {4, ""}, {5, N(level)}, {6, "0"},
+  // A monster's title names its head picture in the field-combat HUD.
+  const auto monster = [](int id, const char* name, int level, int skill, int shape = kMonsterShape,
+                          const char* head = "") {
+    return RowOf(17, {{0, N(id)}, {1, N(kMonsterAttr)}, {2, name}, {3, head}, {4, ""}, {5, N(level)}, {6, "0"},
                       {7, "0"}, {8, N(skill)}, {11, "0"}, {12, N(shape)}, {13, "0"}, {14, "0"},
                       {15, "0"}, {16, "0"}});
   };
-  Table(out, "MonsterAttr.txt", {monster(kMonsters[0], "山贼", 1, kSkills[0]),
-                                 monster(kMonsters[1], "山贼头目", 3, kSkills[2]),
+  Table(out, "MonsterAttr.txt", {monster(kMonsters[0], "山贼", 1, kSkills[0], kMonsterShape, kMonsterHeads[0]),
+                                 monster(kMonsters[1], "山贼头目", 3, kSkills[2], kMonsterShape, kMonsterHeads[1]),
                                  monster(kBigHero, "剑圣", 10, kSkills[2]),
                                  monster(kVillageChief, "村长", 20, kSkills[1], kVillageChiefShape),
                                  monster(kHunter, "猎户", 12, kSkills[0], kHunterShape)});

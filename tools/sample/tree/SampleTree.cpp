@@ -1,6 +1,7 @@
 #include "tools/sample/tree/SampleTree.h"
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleDialogs.h"
@@ -38,6 +39,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleTips(resources);
   WriteSampleRoadPictures(resources);
   WriteSampleBattleScreen(resources);
+  WriteSampleBattleHud(resources);
   WriteSampleRoleDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleKitView(resources);

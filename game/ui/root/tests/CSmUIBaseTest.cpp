@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/combat/skill/SkillSystemUi.h"
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/ui/root/tests/MessageBoxFixture.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
@@ -53,6 +54,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {14, {{&ui.m_UIEquipTip, 500}, {&ui.m_UIGemTip, 500}}},
       {34, {{&ui.m_BulletinManage, 1}}},
       {39, {{&ui.m_UIBattle, 2}}},
+      {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
   };
 }
 
@@ -291,6 +293,24 @@ TEST_F(UIRootTest, TheBattleScreenCanBeDraggedAndPlaysTheBattlesWhileTheRootLive
   // The playback no longer reaches the screen that went with the root.
   g_BattlePresentMng.OnBattleBegin();
   g_BattlePresentMng.FinishBattle();
+}
+
+TEST_F(UIRootTest, TheFieldCombatHudShowsItsPadAndAnswersTheSkillSystemAndTheLoadingScreenWhileTheRootLives) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(61);
+  m_pUI->m_BattleControlDlg.setVisible(true);
+  EXPECT_TRUE(m_pUI->m_BattleControlDlg_2.isVisible());
+  EXPECT_TRUE(GetSkillSystemUi().IsBattleHudVisible());
+  GetMainScreenHooks().m_HideFightHud();
+  EXPECT_FALSE(m_pUI->m_BattleControlDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_BattleControlDlg_2.isVisible());
+  EXPECT_FALSE(GetSkillSystemUi().IsBattleHudVisible());
+  m_pUI->m_BattleControlDlg.setVisible(true);
+  m_pUI->removeFromParentAndCleanup(true);
+  m_pUI.reset();
+  // The skill system and the loading screen no longer reach the gone HUD.
+  EXPECT_FALSE(GetSkillSystemUi().IsBattleHudVisible());
+  EXPECT_FALSE(GetMainScreenHooks().m_HideFightHud);
 }
 
 TEST_F(UIRootTest, StepOneStartsTheTutorialTimerOnceForTheWholeLoading) {

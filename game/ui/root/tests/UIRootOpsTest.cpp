@@ -96,8 +96,6 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
                {203, ERootDlg::eUIDeadWar_RandAward},
                {207, ERootDlg::eEquipStrongRefine},
                {212, ERootDlg::eRefineRoleEquip},
-               {217, ERootDlg::eBattleControlDlg_2},
-               {218, ERootDlg::eBattleControlDlg},
                {219, ERootDlg::eUINewHandMessage}};
   for (const SCase& c : cases) {
     CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
@@ -117,6 +115,15 @@ TEST_F(UIRootOpsTest, TheOwnRoleWindowIsTheRootsOwnWithOrWithoutFeatureScreens) 
   EXPECT_EQ(m_pUI->GetDlgByType(11), &m_pUI->m_UIRoleWnd);
   m_pUI->SetFeatures(nullptr);
   EXPECT_EQ(m_pUI->GetDlgByType(11), &m_pUI->m_UIRoleWnd);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheFieldCombatHudAndPadAreTheRootsOwnWithOrWithoutFeatureScreens) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(218), &m_pUI->m_BattleControlDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(217), &m_pUI->m_BattleControlDlg_2);
+  }
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
@@ -145,7 +152,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 11 && type != 13 && type != 14 && type != 39) {
+    if (type != 11 && type != 13 && type != 14 && type != 39 && type != 217 && type != 218) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }

@@ -1,0 +1,136 @@
+// The field-combat HUD's target panel: the unit last hit with its HP bars,
+// level and head, and the own portrait drawn the same way.
+#include <algorithm>
+
+#include "game/data/ClockFunctions.h"
+#include "game/data/ResourceName.h"
+#include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/protocol/BuddyInfo.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+#include "game/state/CSmBuddyMng.h"
+#include "game/ui/LabelText.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/sprites/GxProgressFromTo.h"
+#include "gx/sprites/GxProgressTimer.h"
+#include "gx/sprites/GxSprite.h"
+
+namespace {
+
+constexpr int kWindowSpriteTag = 151;
+constexpr int kHeadTag = 100010;
+constexpr float kTargetBackTime = 0.4f;
+// A bar that keeps a sliver when the unit is untouched, so the action runs.
+constexpr float kLeastCut = 0.0000001f;
+const char kMonsterHeadFolder[] = "Images/god_res/Person/MonsterHead/";
+
+// Shown and hidden with the target panel.
+const char* const kTargetPanelWindows[] = {"pic_zhandou_you", "pic_y_xuecao", "pix_tx_biankuang1", "pic_tx_guaiwu",
+                                           "pic_y_xuecao5",   "pic_XueTiao_1", "pic_y_xuecao6",    "pic_Lv_2",
+                                           "lab_levelup_1",   "lab_monsterbloodtxt"};
+
+// The share of a unit's bar that is cut away (the bars of the target panel
+// shrink towards the right).
+float CutShare(float hp, float max) { return 100 * (1 - SafeRatio(hp, max)); }
+
+// The head picture of a plain name on an image window: the window's own
+// sprite hides and a head sprite (made once, then re-read) takes its place.
+void PutHead(gx::GxNode* window, const std::string& name) {
+  if (!window) return;
+  if (gx::GxNode* own = window->getChildByTag(kWindowSpriteTag)) own->setVisible(false);
+  const std::string path = ResourcePathInFolder(kMonsterHeadFolder, name + ".png");
+  if (path.empty()) return;
+  auto* head = dynamic_cast<gx::GxSprite*>(window->getChildByTag(kHeadTag));
+  if (!head) {
+    head = gx::GxSprite::create(path.c_str());
+    if (!head) return;
+    window->addChild(head, 1, kHeadTag);
+  } else if (!head->initWithFile(path.c_str())) {
+    return;
+  }
+  head->setAnchorPoint(gx::GxPoint(0, 0));
+  head->setScale(1.0f);
+}
+
+}  // namespace
+
+void CBattleControlDlg::ShowTargetPanel(bool show) {
+  for (const char* name : kTargetPanelWindows) {
+    if (gx::GxNode* window = FindWnd(name)) window->setVisible(show);
+  }
+  for (gx::GxProgressTimer* bar : {m_pTargetBarFront, m_pTargetBarBack}) {
+    if (!bar) continue;
+    if (!show) bar->stopAllActions();
+    bar->setVisible(show);
+  }
+  if (show) m_nTargetShowTime = GetCurrentMillisecond();
+}
+
+bool CBattleControlDlg::IsTargetPanelShown() {
+  gx::GxNode* panel = FindWnd("pic_y_xuecao");
+  return panel && panel->isVisible();
+}
+
+CSmBattleUnit* CBattleControlDlg::FindTarget(uint32_t id) { return GetBattleHudHooks().GetUnit(id); }
+
+void CBattleControlDlg::RunTargetBars(float from, float to) {
+  if (m_pTargetBarFront) m_pTargetBarFront->runAction(gx::GxProgressFromTo::create(0, from, to));
+  if (m_pTargetBarBack) m_pTargetBarBack->runAction(gx::GxProgressFromTo::create(kTargetBackTime, from, to));
+}
+
+void CBattleControlDlg::SetTarget(uint32_t id) {
+  CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit();
+  if (!self || id == self->GetCRID()) return;
+  CSmBattleUnit* unit = FindTarget(id);
+  if (!unit) {
+    ShowTargetPanel(false);
+    return;
+  }
+  ShowTargetPanel(true);
+  const auto max = static_cast<float>(unit->GetMaxHP());
+  const float now = CutShare(static_cast<float>(unit->GetHP()), max);
+  const float before = CutShare(static_cast<float>(unit->GetBeforeHp()), max);
+  if (!m_bHasTarget || id != m_nTargetID) {
+    for (gx::GxProgressTimer* bar : {m_pTargetBarFront, m_pTargetBarBack}) {
+      if (!bar) continue;
+      bar->stopAllActions();
+      bar->setPercentage(before);
+    }
+  }
+  RunTargetBars(before, std::max(now, kLeastCut));
+  SetLabelBMFontText(GetLabelBMFont("lab_levelup_1"), "%d", static_cast<int>(unit->GetLevel() & 0xFFFF));
+  SetTargetHead(unit->GetAlias());
+  if (m_pTargetHpText) m_pTargetHpText->setString("");
+  m_nTargetID = id;
+  m_bHasTarget = true;
+}
+
+void CBattleControlDlg::SetTargetIfNone(uint32_t id) {
+  if (!IsTargetPanelShown()) SetTarget(id);
+}
+
+void CBattleControlDlg::RefreshTargetHp(uint32_t id) {
+  if (!m_bHasTarget || id != m_nTargetID) return;
+  CSmBattleUnit* unit = FindTarget(id);
+  if (!unit) {
+    ShowTargetPanel(false);
+    return;
+  }
+  ShowTargetPanel(true);
+  const float cut = CutShare(static_cast<float>(unit->GetHP()), static_cast<float>(unit->GetMaxHP()));
+  RunTargetBars(cut, cut);
+  if (m_pTargetHpText) m_pTargetHpText->setString("");
+}
+
+void CBattleControlDlg::CheckTargetPanelTimeout() {
+  if (GetCurrentMillisecond() - m_nTargetShowTime > kTargetPanelMs && IsTargetPanelShown()) ShowTargetPanel(false);
+}
+
+void CBattleControlDlg::SetTargetHead(const std::string& name) { PutHead(FindWnd("pic_tx_guaiwu"), name); }
+
+void CBattleControlDlg::SetPlayerHead() {
+  CSmBuddyMng* buddies = GetMyBuddyMng();
+  const SActBuddyInfo* first = buddies ? buddies->GetBuddyInfoByPos(0) : nullptr;
+  if (first) PutHead(FindWnd("pic_tx_zhanshi"), first->m_strTexts[0]);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gx/base/GxGeometry.h"
+
+// A point of a direction stick held inside the stick's circle: a point
+// farther than the radius from the centre moves onto the circle along the
+// same direction (radius × d / |d|, d the vector from the centre), in every
+// direction, straight above and below included; the result is cut to whole
+// numbers. A point within the circle is returned itself.
+gx::GxPoint ClampToCircle(const gx::GxPoint& centre, float radius, const gx::GxPoint& point);

@@ -1,0 +1,190 @@
+// The HUD's target panel, its arrangement by mission and the exit button.
+#include "game/dialogs/battle/tests/HudFixture.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/sprites/GxSprite.h"
+
+namespace hudtest {
+namespace {
+
+constexpr int kHeadTag = 100010;
+
+TEST_F(HudTest, AMonsterThatHitsTheOwnPlayerShowsInAHiddenPanel) {
+  m_pHud->ShowTargetPanel(false);
+  m_pHud->SetTargetIfNone(kMonsterId);
+  ASSERT_TRUE(m_pHud->IsTargetPanelShown());
+  EXPECT_EQ(m_pHud->GetTargetID(), kMonsterId);
+  EXPECT_EQ(m_pHud->GetLabelBMFont("lab_levelup_1")->getString(), std::string("12"));
+  gx::GxNode* head = Wnd("pic_tx_guaiwu")->getChildByTag(kHeadTag);
+  ASSERT_NE(head, nullptr);
+  EXPECT_FALSE(Wnd("pic_tx_guaiwu")->getChildByTag(151)->isVisible());
+  Frames(31);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarFront()), 75);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 75);
+  // A shown panel keeps its unit for an attacker.
+  m_pHud->SetTargetIfNone(kOtherId);
+  EXPECT_EQ(m_pHud->GetTargetID(), kMonsterId);
+}
+
+TEST_F(HudTest, TheUnitLastDamagedTakesThePanelWithBarsFromItsHpBeforeTheDamage) {
+  m_pHud->SetTarget(kMonsterId);
+  Frames(31);
+  m_pOther->Damage(50);
+  m_pHud->SetTarget(kOtherId);
+  EXPECT_EQ(m_pHud->GetTargetID(), kOtherId);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 100);
+  Frames(2);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarFront()), 50);
+  EXPECT_GT(Shown(m_pHud->GetTargetBarBack()), 90);
+  Frames(25);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 50);
+  // Damaged again while shown: the bars go on from the HP before this damage.
+  m_pOther->Damage(25);
+  m_pHud->SetTarget(kOtherId);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 50);
+  Frames(31);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarFront()), 25);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 25);
+}
+
+TEST_F(HudTest, ANegativeHpShowsAnEmptyTargetBar) {
+  m_pMonster->SetHp(-30);
+  m_pHud->SetTarget(kMonsterId);
+  Frames(31);
+  EXPECT_NEAR(Shown(m_pHud->GetTargetBarFront()), 0, 0.001);
+}
+
+TEST_F(HudTest, TheOwnPlayerAndAUnitThatIsNoneAreNoTargets) {
+  m_pHud->ShowTargetPanel(true);
+  m_pHud->SetTarget(kSelfId);
+  EXPECT_TRUE(m_pHud->IsTargetPanelShown());
+  m_pHud->SetTarget(999);
+  EXPECT_FALSE(m_pHud->IsTargetPanelShown());
+}
+
+TEST_F(HudTest, AServerHpChangeSetsTheShownTargetsBarsAtOnceAndNoOtherUnits) {
+  m_pHud->SetTarget(kMonsterId);
+  Frames(31);
+  m_pMonster->SetHp(100);
+  m_pHud->RefreshTargetHp(kOtherId);
+  Frames(31);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarFront()), 75);
+  m_pHud->RefreshTargetHp(kMonsterId);
+  Frames(2);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarFront()), 25);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 25);
+}
+
+TEST_F(HudTest, ThePanelHidesFourSecondsAfterItWasLastShownAcrossTheMillisecondWrap) {
+  for (double start : {10.0, 4294966.5}) {
+    SCOPED_TRACE(start);
+    m_Stage.Clock().advance(start - gx::GxTime::nowMicroseconds() / 1e6);
+    m_pHud->SetTarget(kMonsterId);
+    Step(3.9f);
+    m_pHud->CheckTargetPanelTimeout();
+    EXPECT_TRUE(m_pHud->IsTargetPanelShown());
+    Step(0.2f);
+    m_pHud->CheckTargetPanelTimeout();
+    EXPECT_FALSE(m_pHud->IsTargetPanelShown());
+    EXPECT_FALSE(m_pHud->GetTargetBarFront()->isVisible());
+  }
+}
+
+TEST_F(HudTest, AHeadNameThatIsNoPlainFileNameKeepsThePreviousHead) {
+  m_pHud->SetTarget(kMonsterId);
+  gx::GxNode* head = Wnd("pic_tx_guaiwu")->getChildByTag(kHeadTag);
+  ASSERT_NE(head, nullptr);
+  for (const char* alias : {"../bandit", "MonsterHead/bandit", "missing"}) {
+    m_pOther->SetAlias(alias);
+    m_pHud->SetTarget(kOtherId);
+    m_pHud->SetTarget(kMonsterId);
+    m_pHud->SetTarget(kOtherId);
+    EXPECT_EQ(Wnd("pic_tx_guaiwu")->getChildByTag(kHeadTag), head) << alias;
+  }
+}
+
+TEST_F(HudTest, ShowingArrangesTheTargetPanelByMissionKind) {
+  const struct {
+    bool monster, deadWar;
+    std::vector<uint32_t> players;
+    bool before, shown;
+    uint32_t target;
+  } cases[] = {
+      {true, false, {kOtherId, kMonsterId}, true, false, 0},       // a monster mission hides it
+      {false, true, {kOtherId}, false, false, 0},                   // a dead war leaves it as it is
+      {false, true, {kOtherId}, true, true, 0},
+      {false, false, {}, false, true, 0},                           // otherwise it shows
+      {false, false, {kOtherId, kMonsterId}, false, true, kMonsterId},  // with the first player
+  };
+  for (const auto& c : cases) {
+    m_pHud->SetTarget(kSelfId);  // no target change
+    m_Hooks.m_bMonsterMission = c.monster;
+    m_Hooks.m_bDeadWar = c.deadWar;
+    m_Hooks.m_Players = c.players;
+    m_pHud->ShowTargetPanel(c.before);
+    m_pHud->setVisible(true);
+    EXPECT_EQ(m_pHud->IsTargetPanelShown(), c.shown) << c.monster << c.deadWar << c.players.size();
+    if (c.target) EXPECT_EQ(m_pHud->GetTargetID(), c.target);
+    m_pHud->setVisible(false);
+  }
+}
+
+TEST_F(HudTest, ExitAsksByTheSceneRuleKind) {
+  const struct {
+    uint8_t kind;
+    const char* text;
+  } cases[] = {
+      {0, "是否退出?退出副本将扣除消耗！"},
+      {4, "是否退出?世界BOSS副本进入有冷却时间，可能无法立即再进入副本"},
+      {5, "是否退出组队副本?"},
+      {1, nullptr},
+      {3, nullptr},
+      {6, nullptr},
+  };
+  for (const auto& c : cases) {
+    m_Scene.m_Questions.clear();
+    g_GameData.m_sCurSceneRule.m_RuleKind = c.kind;
+    Press("bt_YuiChu_0");
+    EXPECT_EQ(m_Scene.m_Questions, c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{})
+        << int(c.kind);
+  }
+}
+
+TEST_F(HudTest, OkLeavesAnOrdinaryDungeonAbortsAPvpMissionAndAsksToLeaveATeamDungeon) {
+  m_pHud->setVisible(true);
+  g_GameData.m_sCurSceneRule.m_RuleKind = 0;
+  Press("bt_YuiChu_0");
+  m_Scene.Answer();
+  EXPECT_EQ(m_Scene.m_Calls, (std::vector<std::string>{"leave 11"}));
+  EXPECT_FALSE(m_pHud->isVisible());
+
+  m_Hooks.m_bPVP = true;
+  m_Scene.m_Calls.clear();
+  Press("bt_YuiChu_0");
+  m_Scene.Answer();
+  EXPECT_TRUE(m_Scene.m_Calls.empty());
+  EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"abort"}));
+
+  g_GameData.m_sCurSceneRule.m_RuleKind = 5;
+  Press("bt_YuiChu_0");
+  m_Scene.Answer();
+  EXPECT_EQ(m_Scene.m_Calls, (std::vector<std::string>{"request leave"}));
+}
+
+TEST_F(HudTest, TheOpeningMissionHasNoExitButton) {
+  for (auto [mission, shown] : {std::pair{100, false}, {7, true}, {-1, true}}) {
+    m_Scene.m_nMission = mission;
+    m_pHud->setVisible(true);
+    EXPECT_EQ(m_pHud->GetMenuItem("bt_YuiChu_0")->isVisible(), shown) << mission;
+  }
+}
+
+TEST_F(HudTest, TheChatButtonTogglesTheChatWindow) {
+  m_pHud->OnChat();
+  EXPECT_TRUE(m_Hooks.m_bChat);
+  m_pHud->OnChat();
+  EXPECT_FALSE(m_Hooks.m_bChat);
+  EXPECT_FALSE(m_pHud->GetMenuItem("bt_skill_8")->isVisible());
+}
+
+}  // namespace
+}  // namespace hudtest

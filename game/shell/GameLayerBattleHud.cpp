@@ -1,0 +1,84 @@
+// The game layer's side of the field-combat HUD, its direction pad and the
+// auto-fight banner: what the scene and the battle units ask of them.
+#include "game/dialogs/battle/BattleControlDlg_2.h"
+#include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/dialogs/battle/CSmInnerWnd.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmPerson.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/shell/GameSceneOps.h"
+
+namespace {
+
+// The HUD when it is built.
+CBattleControlDlg* BuiltHud(CGameLayerUi& ui) {
+  CBattleControlDlg* hud = ui.GetBattleHud();
+  return hud && hud->IsBuild() ? hud : nullptr;
+}
+
+}  // namespace
+
+void CSmGameLayer::ShowBattleControls(bool show) {
+  CBattleControlDlg* hud = BuiltHud(*m_pUi);
+  if (!hud) return;
+  if (!show) {
+    hud->setVisible(false);
+    return;
+  }
+  hud->InitSummonNpcButtonState();
+  hud->setVisible(true);
+  hud->InitBigHeroSkill();
+}
+
+void CSmGameLayer::ShowFieldCombatScreen() {
+  m_pUi->CloseAllDlgs();
+  if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->setVisible(true);
+}
+
+void CSmGameLayer::OnSelfPlayerRelived() {
+  m_pUi->HideReliveQuestion();
+  if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->setVisible(true);
+}
+
+// In new-sync mode the game server works out every hit, so a server HP
+// change is the only damage the client learns of: the damaged unit becomes
+// the target as a hit on the map makes it. Otherwise only the target's bars
+// follow the server's value. The own HP redraws the own bars.
+void CSmGameLayer::OnPersonHpChanged(CSmPerson* person) {
+  CBattleControlDlg* hud = BuiltHud(*m_pUi);
+  if (!hud || !person) return;
+  if (person == m_pScene->GetSelfPlayer()) {
+    hud->RefreshPlayerInfo();
+  } else if (m_pScene->IsNeedSyncBattleInfo() && person->GetCRID() != hud->GetTargetID()) {
+    hud->SetTarget(person->GetCRID());
+  } else {
+    hud->RefreshTargetHp(person->GetCRID());
+  }
+}
+
+void CSmGameLayer::CheckTargetPanelTimeout() {
+  if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->CheckTargetPanelTimeout();
+}
+
+void CGameUnitHooks::UpdatePlayerControls(CSmBattleUnit&, float) {
+  CSmGameLayer* game = GetGame();
+  if (!game) return;
+  CGameLayerUi& ui = game->GetUi();
+  CBattleControlDlg* hud = ui.GetBattleHud();
+  if (hud && hud->isVisible()) hud->UpdateAttackHold();
+  BattleControlDlg_2* pad = ui.GetBattlePad();
+  if (pad && pad->isVisible()) pad->UpdateMove();
+}
+
+void CGameUnitHooks::SetAutoFightMark(bool on) {
+  CSmGameLayer* game = GetGame();
+  CSmInnerWnd* banner = game ? game->GetUi().GetAutoFightBanner() : nullptr;
+  if (banner && banner->IsBuild()) banner->SetAutoFightMark(on, 0);
+}
+
+void CGameUnitHooks::HideBattleControls() {
+  CSmGameLayer* game = GetGame();
+  if (!game) return;
+  if (CBattleControlDlg* hud = game->GetUi().GetBattleHud()) hud->setVisible(false);
+  if (BattleControlDlg_2* pad = game->GetUi().GetBattlePad()) pad->setVisible(false);
+}

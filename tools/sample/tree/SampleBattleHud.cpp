@@ -1,0 +1,127 @@
+#include "tools/sample/tree/SampleBattleHud.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr int kAtlasSize = 256;
+constexpr char kImageset[] = "BattleHud";
+constexpr char kAtlasImage[] = "BattleHud.png";
+constexpr char kDigits[] = "Orlyx_ArialBlack_Red.fnt";
+
+// Images lie 8 points apart, so that stretching one never samples its neighbour.
+constexpr SAtlasImage kAtlas[] = {
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {30, 26, 40, 210}, {200, 170, 90, 255}},
+    {"bar_back", 72, 0, 64, 16, SAtlasImage::kPanel, {40, 20, 20, 255}, {40, 20, 20, 255}},
+    {"bar_red", 72, 24, 64, 16, SAtlasImage::kPanel, {214, 40, 36, 255}, {214, 40, 36, 255}},
+    {"bar_white", 72, 48, 64, 16, SAtlasImage::kPanel, {240, 236, 220, 255}, {240, 236, 220, 255}},
+    {"bar_green", 144, 0, 64, 16, SAtlasImage::kPanel, {60, 190, 80, 255}, {60, 190, 80, 255}},
+    {"bar_gold", 144, 24, 64, 16, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
+    {"round", 0, 72, 64, 64, SAtlasImage::kEllipse, {150, 44, 32, 230}, {250, 210, 110, 255}},
+    {"round_pushed", 72, 72, 64, 64, SAtlasImage::kEllipse, {100, 30, 22, 230}, {210, 170, 80, 255}},
+    {"slot", 144, 72, 56, 56, SAtlasImage::kEllipse, {40, 60, 110, 230}, {170, 200, 250, 255}},
+    {"ring", 0, 144, 96, 96, SAtlasImage::kEllipse, {255, 255, 255, 60}, {230, 230, 230, 160}},
+    {"knob", 104, 144, 48, 48, SAtlasImage::kEllipse, {230, 230, 240, 230}, {120, 130, 160, 255}},
+    {"head", 160, 144, 48, 48, SAtlasImage::kPanel, {70, 50, 40, 255}, {200, 170, 90, 255}},
+    {"gua", 104, 200, 64, 24, SAtlasImage::kPanel, {40, 120, 60, 220}, {160, 240, 170, 255}},
+    {"xun", 176, 200, 64, 24, SAtlasImage::kPanel, {40, 80, 150, 220}, {160, 200, 250, 255}},
+    {"mark", 216, 144, 12, 12, SAtlasImage::kEllipse, {250, 240, 200, 255}, {250, 240, 200, 255}},
+};
+
+std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+
+SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
+  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
+}
+SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Address(image)}}, {}};
+}
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
+               const char* image = "round") {
+  return {"WindowsLook/ImageButton",
+          name,
+          {l, t, r, b},
+          {{"NormalImage", Address(image)}, {"PushedImage", Address(image == std::string("round") ? "round_pushed" : image)},
+           {"Text", text}, {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}},
+          {}};
+}
+SWindow Digits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kDigits}}, {}};
+}
+
+std::string Screen(const std::string& name, std::vector<SWindow> windows) {
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {Window(name, 0, 0, 960, 640, std::move(windows))}});
+}
+
+// The own portrait and bars at the top left, the target panel at the top
+// right, the exit at the corner, the attack button with the four skill
+// slots around it at the bottom right, the summon skill above them.
+std::string HudLayout() {
+  return Screen(
+      "wnd_zhandou",
+      {Picture("pic_tx_zhanshi", 12, 12, 92, 92, "head"), Picture("pic_XueTiao_0", 100, 24, 320, 40, "bar_white"),
+       Picture("pic_z_xuecao2", 100, 24, 320, 40, "bar_red"), Picture("pic_z_xuecao4", 100, 46, 320, 54, "bar_gold"),
+       Digits("lab_playerbloodtxt", 100, 20, 320, 44), Digits("lab_levelup_0", 50, 70, 100, 100),
+       Picture("pic_zhandou_you", 560, 12, 890, 100, "frame"), Picture("pic_y_xuecao", 580, 24, 800, 40, "bar_back"),
+       Picture("pic_y_xuecao5", 580, 24, 800, 40, "bar_back"), Picture("pic_XueTiao_1", 580, 24, 800, 40, "bar_white"),
+       Picture("pic_y_xuecao6", 580, 24, 800, 40, "bar_red"), Picture("pix_tx_biankuang1", 808, 12, 888, 92, "frame"),
+       Picture("pic_tx_guaiwu", 812, 16, 884, 88, "head"), Picture("pic_Lv_2", 700, 50, 740, 80, "bar_back"),
+       Digits("lab_levelup_1", 700, 48, 760, 82), Digits("lab_monsterbloodtxt", 580, 20, 800, 44),
+       Button("bt_YuiChu_0", 900, 110, 950, 160, "退"), Button("bt_zidongzhandou", 880, 330, 944, 394, "自动"),
+       Button("bt_Mengban", 0, 0, 1, 1, "", "frame"), Button("bt_skill_8", 20, 330, 76, 386, "聊"),
+       Button("bt_gongji_aniu", 830, 520, 930, 620, "攻击"),
+       Button("bt_skill_4", 740, 560, 796, 616, "", "slot"), Picture("pic_skill_1", 740, 560, 796, 616, "slot"),
+       Button("bt_skill_6", 740, 490, 796, 546, "", "slot"), Picture("pic_skill_2", 740, 490, 796, 546, "slot"),
+       Button("bt_skill_5", 790, 430, 846, 486, "", "slot"), Picture("pic_skill_0", 790, 430, 846, 486, "slot"),
+       Button("bt_skill_7", 860, 410, 916, 466, "", "slot"), Picture("pic_skill_3", 860, 410, 916, 466, "slot"),
+       Button("bt_skill_51", 660, 560, 716, 616, "", "slot"), Picture("pic_skill_21", 660, 560, 716, 616, "slot"),
+       Picture("pic_xuetiao_an", 660, 620, 716, 630, "bar_back"), Picture("pic_xuetiao_liang", 660, 620, 716, 630, "bar_green")});
+}
+
+// The stick's area at the lower left with its ring round the centre
+// (136, 125 from the bottom) and the knob on it.
+std::string PadLayout() {
+  return Screen("wnd_control", {Picture("pic_control_ring", 86, 465, 186, 565, "ring"),
+                                Button("bt_control_direction", 0, 380, 272, 640, "", "frame"),
+                                Button("bt_control_direction_child", 0, 380, 272, 640, "", "frame"),
+                                Button("bt_show_control_pos", 111, 490, 161, 540, "", "knob")});
+}
+
+std::string BannerLayout() {
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {},
+                            {Window("wnd_guaji", 400, 140, 560, 172,
+                                    {Picture("pic_gua", 0, 4, 96, 28, "gua"), Picture("pic_xun", 0, 4, 96, 28, "xun"),
+                                     Picture("pic_fuhao", 104, 12, 116, 24, "mark"),
+                                     Picture("pic_fuhao1", 122, 12, 134, 24, "mark"),
+                                     Picture("pic_fuhao2", 140, 12, 152, 24, "mark")})}});
+}
+
+// A square head of one colour with a lighter face.
+std::vector<uint8_t> Head(uint8_t r, uint8_t g, uint8_t b) {
+  const SAtlasImage head = {"", 0, 0, 72, 72, SAtlasImage::kEllipse, {r, g, b, 255}, {255, 230, 200, 255}};
+  return Pixels(72, 72, &head, 1);
+}
+
+}  // namespace
+
+void WriteSampleBattleHud(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kBattleHudImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "zhandouJM.layout", HudLayout());
+  out.Write(layouts + "zhandouJM_1.layout", PadLayout());
+  out.Write(layouts + "ui_GuaJiZhong.layout", BannerLayout());
+  // The sweep's mask: a dark disc the size of a skill icon.
+  const SAtlasImage mask = {"", 0, 0, 56, 56, SAtlasImage::kEllipse, {0, 0, 0, 150}, {0, 0, 0, 150}};
+  out.WritePicture("Images/god_res/skill_icon/skill_000.png", 56, 56, Pixels(56, 56, &mask, 1));
+  out.WritePicture("Images/god_res/Person/MonsterHead/shanzei.png", 72, 72, Head(130, 100, 70));
+  out.WritePicture("Images/god_res/Person/MonsterHead/shanzei_toumu.png", 72, 72, Head(150, 60, 40));
+}
