@@ -7,6 +7,8 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/ui/DialogHooks.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
     m_UIMessageTip.ShowTip(shown);
   };
   m_ItemTips.Install();
+  InstallTopBar();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -80,6 +83,11 @@ CSmUIBase::~CSmUIBase() {
   g_BattlePresentMng.SetHooks(nullptr);
   GetFeatureDlgHooks().m_ShowBg = nullptr;
   GetFeatureDlgHooks().m_ShowTip = nullptr;
+  SMainScreenHooks& main = GetMainScreenHooks();
+  main.m_SetBarHidden = nullptr;
+  main.m_ShowCloseButton = nullptr;
+  main.m_SetMenuBadge = nullptr;
+  GetDialogHooks().m_IsInsertMenuGif = nullptr;
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

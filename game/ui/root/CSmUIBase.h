@@ -12,6 +12,7 @@
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUILoading.h"
+#include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/CSmUIMessageTip.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
@@ -28,6 +29,8 @@
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 // The UI root: the one layer under which every dialog of the game lives. It
 // holds each dialog by value, from its construction to the end of the
@@ -105,6 +108,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
   CSmUIBattle m_UIBattle;
+  // The top menu bar over the main screen.
+  CSmUIMainUp m_UIMainUp;
   // The player's own role window, and the one that inspects another player.
   CSmUIRoleWnd m_UIRoleWnd;
   CSmUIRoleWnd m_UICheckRoleWnd;
@@ -128,6 +133,12 @@ class CSmUIBase : public gx::GxLayer {
   // The battle screen, draggable, with the playback's hooks installed.
   void BuildBattleScreen();
   void BuildRoleWindows();
+  // The top bar: what it hides under, opens and closes, and the hooks
+  // through which the other dialogs reach it; then its build step.
+  void InstallTopBar();
+  void BuildTopBar();
+  // The close steps of the top bar over the root's feature dialogs, in order.
+  std::vector<std::function<void()>> CloseSteps();
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;
