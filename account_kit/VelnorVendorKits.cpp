@@ -48,6 +48,15 @@ bool VelnorVendorKits::tencentWeiboPost(const std::string&, const std::string&,
   return false;
 }
 
+bool VelnorVendorKits::qqAuthorize(const std::vector<std::string>&,
+                                   std::function<void(EVelnorQQLogin, const SVelnorQQSession&)>) {
+  return false;
+}
+
+bool VelnorVendorKits::qqLogout(std::function<void()>) { return false; }
+
+bool VelnorVendorKits::qqGetUserInfo(std::function<void(int, const std::string&)>) { return false; }
+
 void VelnorVendorKits::presentMessageComposer(const std::string&,
                                               std::function<void(EComposerResult)> done) {
   if (done) done(kComposeFailed);

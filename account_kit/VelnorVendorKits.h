@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The local player Game Center signed in.
 // One WeChat message other than plain text: its kind, the texts and thumbnail
@@ -26,6 +27,16 @@ struct SVelnorSinaAuth {
   long long expiresIn = 0;  // seconds
 };
 
+// The QQ sign-in object's values (the Tencent open platform).
+struct SVelnorQQSession {
+  std::string accessToken;
+  std::string openId;
+  double expirationDate = 0;  // seconds since 1970
+};
+
+// How a QQ sign-in ended.
+enum class EVelnorQQLogin { kDone, kCancelled, kFailed, kNoNetwork };
+
 struct SVelnorLocalPlayer {
   std::string alias;
   std::string playerID;
@@ -35,7 +46,7 @@ struct SVelnorLocalPlayer {
 };
 
 // The vendors' kits the kit's sharing and Game Center sign-in rely on (WeChat,
-// Sina Weibo, Tencent Weibo, Game Center) and the system's text-message
+// Sina Weibo, Tencent Weibo, QQ through the Tencent open platform, Game Center) and the system's text-message
 // composer. This platform offers none of them: the default answers "not
 // available" to every question; a host that has them installs its own.
 class VelnorVendorKits {
@@ -89,6 +100,17 @@ class VelnorVendorKits {
   virtual bool tencentWeiboLogout(std::function<void(bool success)> done);
   virtual bool tencentWeiboPost(const std::string& text, const std::string& image,
                                 std::function<void(bool success)> done);
+
+  // QQ: the sign-in object for the app id; authorising with the permissions
+  // (not in the browser), done gets how it ended and the session; the
+  // log-out; the profile request, done gets the answer's code and JSON.
+  // False when the kit is not available (or the request cannot start).
+  virtual bool qqCreateOAuth(const std::string& appId) { (void)appId; return false; }
+  virtual bool qqAuthorize(const std::vector<std::string>& permissions,
+                           std::function<void(EVelnorQQLogin, const SVelnorQQSession&)> done);
+  virtual bool qqLogout(std::function<void()> done);
+  virtual bool qqGetUserInfo(std::function<void(int code, const std::string& json)> done);
+  virtual bool qqHandleOpenURL(const std::string&) { return false; }
 
   virtual EComposer messageComposer() { return kNoComposer; }
   virtual void presentMessageComposer(const std::string& body,

@@ -8,17 +8,12 @@
 #include <iterator>
 #include <strings.h>
 
+#include "audio/AuLittleEndian.h"
 #include "audio/AuSoundRefusal.h"
 #include "gx/platform/GxLog.h"
 
 namespace gxaudio {
 namespace {
-
-uint32_t readLe32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint16_t readLe16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 int32_t alFormatFor(unsigned channels, unsigned bits) {
   if (bits == 8) return channels == 2 ? AL_FORMAT_STEREO8 : AL_FORMAT_MONO8;

@@ -7,18 +7,14 @@
 #include <fstream>
 #include <vector>
 
+#include "audio/AuLittleEndian.h"
+
 namespace gxaudio {
 namespace {
 
 // The head of a file read to tell its format: WAV headers put their format
 // chunk well within it.
 constexpr size_t kHeadBytes = 1 << 16;
-
-uint32_t readLe32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint16_t readLe16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 const char* formatTagName(uint16_t tag) {
   switch (tag) {

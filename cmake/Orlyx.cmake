@@ -39,8 +39,10 @@ endif()
 
 # With ORLYX_PCH (clang) every library and test program precompiles the
 # standard library's most used headers, which are most of what each file here
-# compiles. A file that lacks one of their includes still compiles there, so
-# CI also builds every library without them (its ThreadSanitizer build).
+# compiles: one precompiled header serves every library, another (with gtest.h,
+# at the tests' optimisation level) every test program. A file that lacks one
+# of their includes still compiles there, so CI also builds every library
+# without them (its ThreadSanitizer build).
 set(ORLYX_STD_PCH)
 if(ORLYX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   foreach(header algorithm array cmath cstdint cstdio cstdlib cstring functional map memory set
@@ -48,11 +50,32 @@ if(ORLYX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     list(APPEND ORLYX_STD_PCH "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
   endforeach()
 endif()
+# orlyx_pch_host(<name> <header>...): a target of one empty file that builds
+# the precompiled header the others reuse (with REUSE_FROM <name>); it has the
+# compile options of those that reuse it (clang rejects a precompiled header
+# built at another optimisation level).
+function(orlyx_pch_host name)
+  set(src ${CMAKE_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${src} CONTENT "")
+  add_library(${name} OBJECT ${src})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+if(ORLYX_STD_PCH)
+  orlyx_pch_host(orlyx_pch_libraries ${ORLYX_STD_PCH})
+  target_compile_options(orlyx_pch_libraries PRIVATE ${ORLYX_WARNINGS} ${ORLYX_LIB_FLAGS})
+endif()
 
 if(ORLYX_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # Every test file includes gtest.h; with clang the test programs precompile
+  # it (gcc's much larger precompiled headers cost more than they save).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    orlyx_pch_host(orlyx_pch_tests <gtest/gtest.h> ${ORLYX_STD_PCH})
+    target_compile_options(orlyx_pch_tests PRIVATE ${ORLYX_WARNINGS} ${ORLYX_TEST_OPT})
+    target_link_libraries(orlyx_pch_tests PRIVATE GTest::gtest GTest::gmock)
+  endif()
 endif()
 
 # orlyx_pkg(<Name> <pkg-config module>...) makes the imported target PkgConfig::<Name> once.
@@ -78,7 +101,7 @@ function(orlyx_library name)
   target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS} ${ORLYX_LIB_FLAGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   if(ORLYX_STD_PCH)
-    target_precompile_headers(${name} PRIVATE ${ORLYX_STD_PCH})
+    target_precompile_headers(${name} REUSE_FROM orlyx_pch_libraries)
   endif()
   set_property(GLOBAL APPEND PROPERTY ORLYX_LIBRARIES ${name})
 endfunction()
@@ -107,10 +130,8 @@ function(orlyx_tests name)
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tools/testing/TestEnvironment.cpp)
   target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS} ${ORLYX_TEST_OPT})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # Every test file includes gtest.h; clang reads it once a program (gcc's
-  # much larger precompiled headers cost more than they save).
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${ORLYX_STD_PCH})
+  if(TARGET orlyx_pch_tests)
+    target_precompile_headers(${name} REUSE_FROM orlyx_pch_tests)
   endif()
   orlyx_test_processes(${name} "${srcs}")
 endfunction()

@@ -22,7 +22,8 @@ jobs=$(nproc)
 clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 
 # phase <label> <command>...: runs the command and notes its wall time and the
-# CPU time of every process it ran.
+# CPU time of every process it ran. errexit is off inside a function run so:
+# the build_* functions join their steps with &&.
 summary=()
 cpu_file=$(mktemp)
 cpu=0
@@ -51,20 +52,27 @@ trap report EXIT
 
 phase "set-up" bash tools/setup.sh
 
-phase "build: ASan+UBSan, fuzz targets" bash -c '
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug "${@:2}" -DORLYX_FUZZ=ON -DORLYX_PCH=ON >/dev/null
-  cmake --build build/test -j "$1"' _ "$jobs" "${clang[@]}"
+build_asan() {
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_FUZZ=ON -DORLYX_PCH=ON >/dev/null &&
+    cmake --build build/test -j "$jobs"
+}
+phase "build: ASan+UBSan, fuzz targets" build_asan
 phase "tests: ASan+UBSan" \
   ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 
 # The threaded code again under ThreadSanitizer: each connection runs a send
 # and a receive thread beside the main thread (the shell's poll drains them),
 # each account-kit request a thread of its own, the local servers theirs.
+# Every library is compiled here without precompiled headers: that is also
+# the check that each file has its own includes (it costs less than a
+# separate pass, which would parse every file again).
 tsan_programs=(game_net_tests game_shell_tests account_kit_tests sample_tests)
-phase "build: TSan" bash -c '
-  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${@:3}" -DORLYX_TSAN=ON -DORLYX_PCH=OFF \
-    -DORLYX_BENCH=OFF >/dev/null
-  cmake --build build/tsan -j "$1" --target orlyx_libraries $2' _ "$jobs" "${tsan_programs[*]}" "${clang[@]}"
+build_tsan() {
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=OFF \
+    -DORLYX_BENCH=OFF >/dev/null &&
+    cmake --build build/tsan -j "$jobs" --target orlyx_libraries "${tsan_programs[@]}"
+}
+phase "build: TSan" build_tsan
 phase "tests: TSan" env TSAN_OPTIONS=halt_on_error=1 \
   ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 300 \
   -R "^($(IFS='|'; echo "${tsan_programs[*]}"))/"

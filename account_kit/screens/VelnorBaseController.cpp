@@ -62,6 +62,14 @@ void VelnorBaseController::backAction(bool value) {
   showMenu();
 }
 
+void VelnorBaseController::popOrDismiss(bool dismiss) {
+  if (!m_navigation) return;
+  if (dismiss)
+    m_navigation->dismissViewControllerAnimated(true);
+  else
+    m_navigation->popViewControllerAnimated(true);
+}
+
 void VelnorBaseController::showMenu() {
   const VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
   if (!config.showMenu) return;

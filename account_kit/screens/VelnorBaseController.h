@@ -32,6 +32,8 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
 
   // The bundle's name of an image or layout: "VelnorSdkRes.bundle/" + name.
   static std::string bundle(const std::string& name);
+  // A tick box's picture: "velnorSDK_gou_s" when set, "velnorSDK_gou" when not.
+  static std::string tickImage(bool set) { return bundle(set ? "velnorSDK_gou_s" : "velnorSDK_gou"); }
   const std::string& className() const { return m_className; }
   std::string nibName() const { return bundle(m_className); }
 
@@ -67,6 +69,9 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   // velnorSDK_BackGame(value) and brings the floating menu back.
   virtual void backAction() { backAction(false); }
   void backAction(bool value);
+  // Leaves the screen, animated: closes its whole stack when dismiss is set
+  // (the screen opened the stack), else pops it off the stack.
+  void popOrDismiss(bool dismiss);
   // A page of the user centre: its bar's back and refresh buttons act on it.
   virtual void goBack() {}
   virtual void refresh() {}

@@ -3,7 +3,6 @@
 #include "account_kit/VelnorLoger.h"
 #include "account_kit/VelnorPresenter.h"
 #include "account_kit/VelnorSdkConfig.h"
-#include "account_kit/VelnorValidateUtil.h"
 #include "account_kit/VelnorVendorKits.h"
 
 namespace {
@@ -79,10 +78,7 @@ void VelnorServiceController::kefuAction() {
     });
     return;
   }
-  // Only a plain address becomes a mail link.
-  if (!VelnorValidateUtil::isEmailValue(address)) {
-    VelnorLoger::log("no service mail address to write to");
-    return;
-  }
-  VelnorPresenter::shared().openUrl("mailto:" + address);
+  // The system's opener takes a mail link to one plain address only.
+  if (!VelnorPresenter::shared().openUrl("mailto:" + address))
+    VelnorLoger::log("no mail link opened to the service address");
 }

@@ -4,7 +4,6 @@
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/VelnorValidateUtil.h"
 #include "account_kit/screens/VelnorLoginInput.h"
-#include "account_kit/screens/VelnorNavigationController.h"
 
 VelnorChangePasswordController::VelnorChangePasswordController()
     : VelnorBaseController("VelnorChangePasswordController") {
@@ -12,9 +11,7 @@ VelnorChangePasswordController::VelnorChangePasswordController()
   mynewPasswordTF.secureTextEntry = !showPassword;
 }
 
-void VelnorChangePasswordController::backAction() {
-  if (navigationController()) navigationController()->popViewControllerAnimated(true);
-}
+void VelnorChangePasswordController::backAction() { popOrDismiss(false); }
 
 void VelnorChangePasswordController::nextOnKeyboard(VelnorTextField& field) {
   field.resignFirstResponder();
@@ -22,7 +19,6 @@ void VelnorChangePasswordController::nextOnKeyboard(VelnorTextField& field) {
 }
 
 void VelnorChangePasswordController::showPasswordAction() {
-  m_showPasswordImage = bundle(showPassword ? "velnorSDK_gou" : "velnorSDK_gou_s");
   showPassword = !showPassword;
   oldPasswordTF.secureTextEntry = !showPassword;
   mynewPasswordTF.secureTextEntry = !showPassword;

@@ -24,12 +24,9 @@ class VelnorChangePasswordController : public VelnorBaseController {
   void velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,
                                    const VelnorInfo& info) override;
 
-  std::string showPasswordImage() const { return m_showPasswordImage; }
+  std::string showPasswordImage() const { return tickImage(showPassword); }
 
   bool showPassword = true;
   VelnorTextField oldPasswordTF;
   VelnorTextField mynewPasswordTF;
-
- private:
-  std::string m_showPasswordImage = bundle("velnorSDK_gou_s");
 };

@@ -35,13 +35,7 @@ void VelnorFindController::viewWillAppear() {
   if (navigationController()) navigationController()->navigationBarHidden = true;
 }
 
-void VelnorFindController::backAction() {
-  if (!navigationController()) return;
-  if (fromAlertLogin)
-    navigationController()->dismissViewControllerAnimated(true);
-  else
-    navigationController()->popViewControllerAnimated(true);
-}
+void VelnorFindController::backAction() { popOrDismiss(fromAlertLogin); }
 
 void VelnorFindController::phoneAction() { tableHidden = true; }
 

@@ -1,20 +1,12 @@
 #include "account_kit/screens/VelnorFindPasswordController.h"
 
-#include "account_kit/screens/VelnorNavigationController.h"
-
 VelnorFindPasswordController::VelnorFindPasswordController()
     : VelnorRecoveryController("VelnorFindPasswordController") {
   accountTF.returnKey = VelnorTextField::kReturnNext;
   phoneTF.returnKey = VelnorTextField::kReturnNext;
 }
 
-void VelnorFindPasswordController::backAction() {
-  if (!navigationController()) return;
-  if (isPresent)
-    navigationController()->dismissViewControllerAnimated(true);
-  else
-    navigationController()->popViewControllerAnimated(true);
-}
+void VelnorFindPasswordController::backAction() { popOrDismiss(isPresent); }
 
 void VelnorFindPasswordController::nextOnKeyboard(VelnorTextField& field) {
   field.resignFirstResponder();

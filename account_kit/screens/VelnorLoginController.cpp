@@ -100,11 +100,11 @@ void VelnorLoginController::passValue(const std::string& name, const std::string
 }
 
 std::string VelnorLoginController::savePasswordImage() const {
-  return bundle(isSavePassword ? "velnorSDK_gou_s" : "velnorSDK_gou");
+  return tickImage(isSavePassword);
 }
 
 std::string VelnorLoginController::autoLoginImage() const {
-  return bundle(isAutoLogin ? "velnorSDK_gou_s" : "velnorSDK_gou");
+  return tickImage(isAutoLogin);
 }
 
 void VelnorLoginController::savePasswordAction() {

@@ -19,16 +19,21 @@ void VelnorLoginInput::store(const SVelnorLoginRecord& record) {
   if (record.isSavePassword) VelnorUtil::saveIsSavePassword(*record.isSavePassword);
   VelnorUtil::saveIsAutoLogin(record.isAutoLogin);
   VelnorUtil::savePassword(record.password);
-  SVelnorAccount entry;
-  entry.name = record.account;
-  if (VelnorUtil::keepsPassword()) entry.password = VelnorUtil::encryptPassword(record.password);
-  entry.listTime = static_cast<double>(VelnorSdkConfig::defaultSdkConfig().environment->now());
+  SVelnorAccount entry = savedEntry(record.account, record.password);
   if (record.isSavePassword)
     entry.isSavePassword = *record.isSavePassword;
   else
     entry.isAutoLogin = record.isAutoLogin;
   VelnorUtil::saveCurrentAccount(entry);
   VelnorUtil::loginTimesPlus();
+}
+
+SVelnorAccount VelnorLoginInput::savedEntry(const std::string& account, const std::string& password) {
+  SVelnorAccount entry;
+  entry.name = account;
+  if (VelnorUtil::keepsPassword()) entry.password = VelnorUtil::encryptPassword(password);
+  entry.listTime = static_cast<double>(VelnorSdkConfig::defaultSdkConfig().environment->now());
+  return entry;
 }
 
 bool VelnorLoginRequest::send(const std::string& account, const std::string& password,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "account_kit/SVelnorAccount.h"
 #include "account_kit/VelnorJson.h"
 
 class VelnorHttpMgrDelegate;
@@ -33,6 +34,10 @@ class VelnorLoginInput {
   // account's saved entry (name, time, flags and that same password) and one
   // more login on this device.
   static void store(const SVelnorLoginRecord& record);
+  // The saved entry of an account the service just accepted, its flags unset:
+  // this moment as its list time and, while a switch keeps passwords, the
+  // password encrypted.
+  static SVelnorAccount savedEntry(const std::string& account, const std::string& password);
 };
 
 // A login a screen sends: what was typed is kept for the store after the

@@ -15,8 +15,6 @@ namespace {
 // The game's delegate handed to showIn, for every panel.
 VelnorSdkDelegate* g_sdkDelegate = nullptr;
 
-std::string image(const char* name) { return VelnorBaseController::bundle(name); }
-
 }  // namespace
 
 std::shared_ptr<VelnorLoginView> VelnorLoginView::showInView(const SVelnorHostView& host,
@@ -101,11 +99,11 @@ void VelnorLoginView::executeCompletionBlock(int senderTag) {
 }
 
 std::string VelnorLoginView::rememberPasswordImage() const {
-  return image(isRememberPassword ? "velnorSDK_gou_s" : "velnorSDK_gou");
+  return VelnorBaseController::tickImage(isRememberPassword);
 }
 
 std::string VelnorLoginView::autoLoginImage() const {
-  return image(isAutoLogin ? "velnorSDK_gou_s" : "velnorSDK_gou");
+  return VelnorBaseController::tickImage(isAutoLogin);
 }
 
 void VelnorLoginView::rememberPasswordAction() {

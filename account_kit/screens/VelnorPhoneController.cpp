@@ -3,13 +3,8 @@
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/VelnorValidateUtil.h"
-#include "account_kit/screens/VelnorNavigationController.h"
 
 namespace {
-
-void popPage(VelnorBaseController& page) {
-  if (page.navigationController()) page.navigationController()->popViewControllerAnimated(true);
-}
 
 std::string greeting() { return "您好，" + VelnorUtil::getCurrentAccountName(); }
 
@@ -24,7 +19,7 @@ void VelnorPhoneController::viewDidLoad() {
   codeTF.returnKey = VelnorTextField::kReturnDone;
 }
 
-void VelnorPhoneController::backAction() { popPage(*this); }
+void VelnorPhoneController::backAction() { popOrDismiss(false); }
 
 void VelnorPhoneController::nextOnKeyboard(VelnorTextField& field) {
   field.resignFirstResponder();
@@ -80,7 +75,7 @@ void VelnorEmailController::viewDidLoad() {
   emailTF.returnKey = VelnorTextField::kReturnDone;
 }
 
-void VelnorEmailController::backAction() { popPage(*this); }
+void VelnorEmailController::backAction() { popOrDismiss(false); }
 
 void VelnorEmailController::bindingAction() {
   if (!VelnorValidateUtil::isEmail(emailTF.text)) {

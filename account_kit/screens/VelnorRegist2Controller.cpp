@@ -2,7 +2,6 @@
 
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorPresenter.h"
-#include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/VelnorSdkDelegate.h"
 #include "account_kit/VelnorTimer.h"
 #include "account_kit/VelnorUtil.h"
@@ -33,13 +32,7 @@ void VelnorRegist2Controller::viewWillAppear() {
   if (navigationController()) navigationController()->navigationBarHidden = true;
 }
 
-void VelnorRegist2Controller::backAction() {
-  if (!navigationController()) return;
-  if (args.fromAlertLogin)
-    navigationController()->dismissViewControllerAnimated(true);
-  else
-    navigationController()->popViewControllerAnimated(true);
-}
+void VelnorRegist2Controller::backAction() { popOrDismiss(args.fromAlertLogin); }
 
 void VelnorRegist2Controller::textFieldDidBeginEditing(VelnorTextField& field) {
   nameTF.resignFirstResponder();
@@ -76,12 +69,7 @@ void VelnorRegist2Controller::goGameAction() {
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_NormalRegister(nameTF.text, passwordTF.text, this);
 }
 
-void VelnorRegist2Controller::agreementAction() {
-  auto page = std::make_shared<VelnorWebController>();
-  page->delegate = delegate;
-  page->url = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl + "protocol.html";
-  if (navigationController()) navigationController()->pushViewController(page, true);
-}
+void VelnorRegist2Controller::agreementAction() { VelnorWebController::pushAgreement(*this); }
 
 void VelnorRegist2Controller::velnorSDK_HttpRequestFinish(int action, bool success,
                                                           const std::string& result,
@@ -98,10 +86,7 @@ void VelnorRegist2Controller::velnorSDK_HttpRequestFinish(int action, bool succe
     VelnorUtil::saveIsSavePassword(true);
     VelnorUtil::saveIsAutoLogin(true);
     VelnorUtil::savePassword(passwordTF.text);
-    SVelnorAccount entry;
-    entry.name = nameTF.text;
-    entry.password = VelnorUtil::encryptPassword(passwordTF.text);
-    entry.listTime = static_cast<double>(VelnorSdkConfig::defaultSdkConfig().environment->now());
+    SVelnorAccount entry = VelnorLoginInput::savedEntry(nameTF.text, passwordTF.text);
     entry.isAutoLogin = true;
     VelnorUtil::saveCurrentAccount(entry);
     loginLater();

@@ -1,7 +1,6 @@
 #include "account_kit/screens/VelnorRegistController.h"
 
 #include "account_kit/VelnorHttpMgr.h"
-#include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/VelnorSdkDelegate.h"
 #include "account_kit/VelnorTimer.h"
 #include "account_kit/VelnorUtil.h"
@@ -47,11 +46,7 @@ SVelnorRect VelnorRegistController::pageFrame(int page) const {
 }
 
 void VelnorRegistController::backAction() {
-  if (isRequesting || !navigationController()) return;
-  if (args.fromLogin)
-    navigationController()->popViewControllerAnimated(true);
-  else
-    navigationController()->dismissViewControllerAnimated(true);
+  if (!isRequesting) popOrDismiss(!args.fromLogin);
 }
 
 void VelnorRegistController::readAction(int page) {
@@ -64,12 +59,7 @@ void VelnorRegistController::showPasswordAction(int page) {
   pagePassword(page).secureTextEntry = !shown;
 }
 
-void VelnorRegistController::readAgreementAction() {
-  auto page = std::make_shared<VelnorWebController>();
-  page->delegate = delegate;
-  page->url = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl + "protocol.html";
-  if (navigationController()) navigationController()->pushViewController(page, true);
-}
+void VelnorRegistController::readAgreementAction() { VelnorWebController::pushAgreement(*this); }
 
 void VelnorRegistController::scrollViewDidEndDecelerating(float offsetX) {
   if (viewWidth() > 0) segment = static_cast<int>(offsetX / viewWidth());
@@ -196,10 +186,7 @@ void VelnorRegistController::registered() {
   VelnorUtil::saveLoginAccount(currentName);
   VelnorUtil::saveIsSavePassword(true);
   VelnorUtil::savePassword(m_currentPassword);
-  SVelnorAccount entry;
-  entry.name = currentName;
-  entry.password = VelnorUtil::encryptPassword(m_currentPassword);
-  entry.listTime = static_cast<double>(VelnorSdkConfig::defaultSdkConfig().environment->now());
+  SVelnorAccount entry = VelnorLoginInput::savedEntry(currentName, m_currentPassword);
   entry.isSavePassword = true;
   VelnorUtil::saveCurrentAccount(entry);
   setRequesting(true, kLoggingIn);

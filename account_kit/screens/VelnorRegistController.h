@@ -53,7 +53,6 @@ class VelnorRegistController : public VelnorBaseController {
                                    const VelnorInfo& info) override;
 
   // What the view shows.
-  static std::string tickImage(bool set) { return bundle(set ? "velnorSDK_gou_s" : "velnorSDK_gou"); }
   static std::string registerButtonImage() { return bundle("velnorSDK_button_bg_blue2"); }
   const std::string& codeButtonTitle() const { return m_countdown.title(); }
   bool codeButtonEnabled() const { return m_countdown.enabled(); }

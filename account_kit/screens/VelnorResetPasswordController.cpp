@@ -17,9 +17,7 @@ void VelnorResetPasswordController::viewWillAppear() {
   if (navigationController()) navigationController()->navigationBarHidden = false;
 }
 
-void VelnorResetPasswordController::backAction() {
-  if (navigationController()) navigationController()->popViewControllerAnimated(true);
-}
+void VelnorResetPasswordController::backAction() { popOrDismiss(false); }
 
 void VelnorResetPasswordController::okAction() {
   passwordTF.resignFirstResponder();

@@ -14,6 +14,10 @@ class VelnorWebController : public VelnorBaseController {
 
   VelnorWebController() : VelnorBaseController("VelnorWebController") {}
 
+  // The service's user agreement ("protocol.html" of the mobile site),
+  // pushed on the screen's stack for the screen's delegate.
+  static void pushAgreement(VelnorBaseController& over);
+
   void backAction() override;
   void goBack() override { webView.goBack(); }
   void refresh() override { webView.refresh(); }

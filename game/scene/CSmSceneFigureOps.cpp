@@ -30,6 +30,8 @@ bool CSmSceneFigureOps::OpenNpcTalk(CSmPerson* npc) { return m_Scene.OpenNpcTalk
 
 CSmPerson* CSmSceneFigureOps::GetPersonByTag(uint32_t tag) const { return m_Scene.GetPersonByTag(tag); }
 
+gx::GxNode* CSmSceneFigureOps::GetPersonLayer() const { return m_Scene.GetPersonLayer(); }
+
 void CSmSceneFigureOps::RemoveDeadPerson(CSmPerson* person) {
   if (person) person->removeFromParentAndCleanup(true);
 }

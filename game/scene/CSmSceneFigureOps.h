@@ -22,6 +22,7 @@ class CSmSceneFigureOps : public CSmSceneOps, public CBattleBloodTipOps {
   // The fallen figure leaves the map with clean-up.
   void RemoveDeadPerson(CSmPerson* person) override;
   CSmPerson* GetPersonByTag(uint32_t tag) const override;
+  gx::GxNode* GetPersonLayer() const override;
   bool IsBattleState() const override;
   bool IsWaitingBoxVisible() const override;
   void SetSearchedNpc(CSmPerson* npc) override;

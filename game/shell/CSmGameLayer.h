@@ -165,6 +165,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ShowFieldCombatScreen() override { m_pUi->CloseAllDlgs(); }
   void OnSelfPlayerRelived() override { m_pUi->HideReliveQuestion(); }
   void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) override;
+  void StartSyncedSkill(CSmPerson* unit, const SNewSync_UseSkill& use) override;
+  void UpdateSkillBullets(SCENE_ID scene, float dt) override;
+  void ClearSkillBullets(SCENE_ID scene) override;
 
  protected:
   // The saved preload step and the free-space check of the file utilities.

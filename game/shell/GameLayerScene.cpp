@@ -1,12 +1,15 @@
 #include <string>
 
 #include "game/battle/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CSkillBulletMng.h"
+#include "game/battle/combat/skill/UnitSkillUse.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/state/GameData.h"
@@ -195,3 +198,11 @@ void CSmGameLayer::RequestLeaveMission() {
 int CSmGameLayer::GetMissionMode() { return g_GameData.m_byMissionMode; }
 
 void CSmGameLayer::AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) { ::AddPlayerSkills(player, record); }
+
+void CSmGameLayer::StartSyncedSkill(CSmPerson* unit, const SNewSync_UseSkill& use) {
+  if (auto* battleUnit = dynamic_cast<CSmBattleUnit*>(unit)) ::StartSyncedSkill(*battleUnit, use);
+}
+
+void CSmGameLayer::UpdateSkillBullets(SCENE_ID scene, float dt) { GetSkillBulletMng().UpdateSkillBullets(scene, dt); }
+
+void CSmGameLayer::ClearSkillBullets(SCENE_ID scene) { GetSkillBulletMng().ClearSkillBullets(scene); }

@@ -9,11 +9,11 @@ namespace {
 
 constexpr int kImageSpriteTag = 151;
 
-gx::GxSprite* WindowSprite(gx::GxNode* window) {
+}  // namespace
+
+gx::GxSprite* GetWindowSprite(gx::GxNode* window) {
   return window ? dynamic_cast<gx::GxSprite*>(window->getChildByTag(kImageSpriteTag)) : nullptr;
 }
-
-}  // namespace
 
 gx::GxSpriteFrame* GetGUIImageFrame(const std::string& address) {
   SmGUIImage* image = GetImagesetMng()->GetImage(address);
@@ -35,7 +35,7 @@ gx::GxSprite* SetSpriteGUIImage(gx::GxSprite* sprite, const std::string& address
 }
 
 void SetNodeGUIImage(gx::GxNode* window, const std::string& address, int, int margin) {
-  gx::GxSprite* sprite = WindowSprite(window);
+  gx::GxSprite* sprite = GetWindowSprite(window);
   if (!sprite || !SetSpriteGUIImage(sprite, address)) return;
   const gx::GxSize& size = window->getContentSize();
   const gx::GxSize& own = sprite->getContentSize();
@@ -46,7 +46,7 @@ void SetNodeGUIImage(gx::GxNode* window, const std::string& address, int, int ma
 }
 
 void SetNodeGUIImageFit(gx::GxNode* window, const std::string& address, int) {
-  gx::GxSprite* sprite = WindowSprite(window);
+  gx::GxSprite* sprite = GetWindowSprite(window);
   if (!sprite || !SetSpriteGUIImage(sprite, address)) return;
   window->setContentSize(sprite->getContentSize());
   sprite->setVisible(true);

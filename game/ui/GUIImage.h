@@ -14,6 +14,8 @@ class GxSpriteFrame;
 // in an image window's sprite (its child with tag 151), or as a child at a
 // place. A missing picture or texture changes nothing (or gives null).
 
+// The image window's sprite (its child with tag 151), or null.
+gx::GxSprite* GetWindowSprite(gx::GxNode* window);
 // The picture's rectangle of its texture as a sprite frame, or null.
 gx::GxSpriteFrame* GetGUIImageFrame(const std::string& address);
 // The node's child sprite with the tag, showing the picture: made and added

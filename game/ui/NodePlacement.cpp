@@ -2,6 +2,10 @@
 
 #include "gx/scene/GxNode.h"
 
+void SetNodeShown(gx::GxNode* node, bool shown) {
+  if (node) node->setVisible(shown);
+}
+
 void ScaleNodeFromCenter(gx::GxNode* node, float scale) {
   if (!node) return;
   const gx::GxSize& size = node->getContentSize();

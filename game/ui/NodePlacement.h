@@ -6,6 +6,8 @@ namespace gx {
 class GxNode;
 }
 
+// Shows or hides the node; nothing for null.
+void SetNodeShown(gx::GxNode* node, bool shown);
 // Scales a node on both axes and moves it so that the centre of its content
 // stays where it was at scale 1 (for a node anchored at its lower left corner).
 void ScaleNodeFromCenter(gx::GxNode* node, float scale);

@@ -48,10 +48,14 @@ void SetSkillIcon(int icon, gx::GxNode* node, bool scale) {
   sprite->setVisible(true);
 }
 
+gx::GxSprite* FindCardHead(gx::GxNode* node) {
+  return node ? dynamic_cast<gx::GxSprite*>(node->getChildByTag(kCardHeadTag)) : nullptr;
+}
+
 gx::GxSprite* SetCardHead(const std::string& name, unsigned char frameIndex, gx::GxNode* node, int margin,
                           int zOrder, bool scale) {
   if (!node) return nullptr;
-  auto* sprite = dynamic_cast<gx::GxSprite*>(node->getChildByTag(kCardHeadTag));
+  gx::GxSprite* sprite = FindCardHead(node);
   if (name.empty()) {
     if (sprite) sprite->setVisible(false);
     return nullptr;

@@ -20,6 +20,8 @@ void SetSkillIcon(int icon, gx::GxNode* node, bool scale);
 // card-head folder. The sprite, or null (an existing card head then stays).
 gx::GxSprite* SetCardHead(const std::string& name, unsigned char frameIndex, gx::GxNode* node, int margin,
                           int zOrder, bool scale);
+// The card head that SetCardHead put on the node, or null.
+gx::GxSprite* FindCardHead(gx::GxNode* node);
 // A companion's icon: the line-up frame of the kind (0 plain, 1 red, 2
 // yellow) in the image window, the companion's card head (none for null) and
 // the count when above 1.

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <new>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -90,6 +92,24 @@ std::string pak2EntryRefusal(const unz_file_info& info) {
     return std::to_string(info.uncompressed_size) + " bytes, more than the " +
            std::to_string(GxFileUtils::kMaxPackageEntryBytes >> 20) + " MiB an entry may have";
   return {};
+}
+
+// "mailto:" and one address of letters, digits and "._~+-" around a single
+// "@": a link that can set no header (subject, body, an attached file), name
+// no second recipient and hide no escaped text.
+bool isPlainMailLink(const std::string& url) {
+  constexpr std::string_view kScheme = "mailto:";
+  if (url.rfind(kScheme, 0) != 0) return false;
+  const std::string_view address = std::string_view(url).substr(kScheme.size());
+  const size_t at = address.find('@');
+  if (at == 0 || at == std::string_view::npos || at + 1 == address.size() ||
+      address.find('@', at + 1) != std::string_view::npos)
+    return false;
+  // ASCII letters and digits only, whatever the locale says is a letter.
+  return std::all_of(address.begin(), address.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("._~+-@").find(c) != std::string_view::npos;
+  });
 }
 
 bool isAbsolute(const char* path) { return path[0] == '/'; }
@@ -182,9 +202,10 @@ bool GxFileUtils::removeFile(std::string path) {
 }
 
 bool GxFileUtils::openURL(std::string url) {
-  // Only web and mail addresses go to the system's opener, handed over as one
-  // argument (no shell), so an address can neither run a command nor pass an option.
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0 && url.rfind("mailto:", 0) != 0)
+  // Only web addresses and plain mail links go to the system's opener, handed
+  // over as one argument (no shell), so an address can neither run a command
+  // nor pass an option.
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0 && !isPlainMailLink(url))
     return false;
   char program[] = "xdg-open";
   char* argv[] = {program, url.data(), nullptr};

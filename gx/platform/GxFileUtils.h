@@ -47,7 +47,8 @@ class GxFileUtils {
   bool isFileExist(std::string path);
   // Removes a file or a whole folder; false when nothing was removed.
   bool removeFile(std::string path);
-  // Opens an http(s) address in the browser or a "mailto:" address in the mail
+  // Opens an http(s) address in the browser or a "mailto:" link to one plain
+  // address (no header fields, no second recipient, no escapes) in the mail
   // program; false when the address is refused or no opener could be started.
   bool openURL(std::string url);
   // Creates base + name with its missing parents; true when the folder exists.

@@ -161,9 +161,11 @@ TEST_F(Regist2, AFinishedBindingFromTheAlertLoginClosesEverythingThenReportsOnce
   EXPECT_TRUE(regist->coverHidden);
   EXPECT_FALSE(regist->isShowingBinding);
   // Both requests named the account that had just logged in.
-  for (const kittest::SKitRequest& request : m_server.Requests())
-    if (request.path.rfind("phonebin", 0) == 0)
+  for (const kittest::SKitRequest& request : m_server.Requests()) {
+    if (request.path.rfind("phonebin", 0) == 0) {
       EXPECT_NE(request.target.find("name=vn00000007&"), std::string::npos) << request.path;
+    }
+  }
   EXPECT_TRUE(VelnorNavigationController::presented().empty());
   EXPECT_EQ(m_game.logins.size(), 1u);
 }

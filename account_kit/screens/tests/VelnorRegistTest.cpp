@@ -2,9 +2,11 @@
 // code "123456").
 #include <gtest/gtest.h>
 
+#include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/screens/VelnorLoginController.h"
 #include "account_kit/screens/VelnorLoginInput.h"
 #include "account_kit/screens/VelnorRegistController.h"
+#include "account_kit/screens/VelnorWebController.h"
 #include "account_kit/screens/tests/ScreenFixture.h"
 
 namespace {
@@ -39,6 +41,23 @@ TEST_F(Regist, TheAgreementTickEnablesOnlyItsPagesButton) {
   m_regist->showPasswordAction(1);
   EXPECT_TRUE(m_regist->passwordTF24.secureTextEntry);
   EXPECT_FALSE(m_regist->passwordTF.secureTextEntry);
+}
+
+// The agreement is a web page pushed on the registration's stack for the
+// game; its back returns to the registration.
+TEST_F(Regist, TheAgreementOpensOnTheRegistrationsStack) {
+  std::string& site = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl;
+  const std::string kept = site;
+  site = "https://m.publisher.test/";
+  m_regist->readAgreementAction();
+  site = kept;
+  auto* page = dynamic_cast<VelnorWebController*>(m_stack->topViewController());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->url, "https://m.publisher.test/protocol.html");
+  EXPECT_EQ(page->delegate, &m_game);
+  EXPECT_EQ(m_presenter.opened, std::vector<std::string>{"https://m.publisher.test/protocol.html"});
+  page->backAction();
+  EXPECT_EQ(m_stack->topViewController(), m_regist.get());
 }
 
 TEST_F(Regist, EachPageChecksItsOwnFieldsInOrder) {

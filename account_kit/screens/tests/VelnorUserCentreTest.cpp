@@ -182,10 +182,12 @@ TEST_F(UserCentre, TheServiceMailGoesToTheComposerOrElseToAMailLink) {
   EXPECT_EQ(kits.recipients, std::vector<std::string>{"kf@game.test"});
   EXPECT_EQ(m_presenter.alertTexts(), std::vector<std::string>{"邮件发送成功"});
   VelnorVendorKits::setShared(nullptr);
-  // An address that is not plain opens nothing.
+  // The link names the address as it is; the system's opener refuses one
+  // that is not a plain address.
   config.saveGameKFEmail("x@y.test?body=z");
   service.kefuAction();
-  EXPECT_EQ(m_presenter.opened.size(), 1u);
+  EXPECT_EQ(m_presenter.opened.back(), "mailto:x@y.test?body=z");
+  EXPECT_FALSE(VelnorPresenter().openUrl(m_presenter.opened.back()));
 }
 
 }  // namespace

@@ -28,10 +28,7 @@ int CGLSkillDataMng_SwardSoul::AddSkillByID(uint32_t id, uint16_t level) {
   info.m_Stage = 1;
   info.m_SkillLevel = level;
   info.m_Extra = 0;
-  std::unique_ptr<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Create(info);
-  if (!skill) return -2;
-  Enter(std::move(skill));
-  return 1;
+  return AddSkillData(info) ? 1 : -2;
 }
 
 bool CGLSkillDataMng_SwardSoul::AddSkillData(const SSkillDataInfo_SwardSoul& info) {
@@ -66,7 +63,6 @@ void CGLSkillDataMng_SwardSoul::Serialize(CSerializer& ar) {
     record.Serialize(ar);
     if (ar.IsFailed()) return;
   }
-  if (ar.IsFailed()) return;
   m_Puton = puton;
   ReplaceSkills(records);
 }
@@ -93,7 +89,7 @@ void CGLSkillDataMng_SwardSoul::Update(float dt) {
 bool CGLSkillDataMng_SwardSoul::StartChannel(CGLSkillData_SwardSoul* skill) {
   if (!skill) return false;
   m_pCurOrient = skill;
-  const SSkillLgcDataInfo* logic = skill->GetSkillExcelData() ? skill->GetLgcData() : nullptr;
+  const SSkillLgcDataInfo* logic = skill->GetLgcData();  // none without template
   if (!logic || logic->m_nChannelled != kChannelled) return false;
   m_fChannelElapsed = 0;
   m_fChannelRemain = logic->m_fChannelTime;
@@ -111,18 +107,13 @@ void CGLSkillDataMng_SwardSoul::AddCoolingSkill(CGLSkillData_SwardSoul* skill) {
 void CGLSkillDataMng_SwardSoul::Enter(std::unique_ptr<CGLSkillData_SwardSoul> skill) {
   const uint32_t id = skill->GetSkillID();
   skill->SetOwnMng(this);
-  std::unique_ptr<CGLSkillData_SwardSoul>& slot = m_Skills[id];
-  if (CGLSkillData_SwardSoul* old = slot.get()) {
-    // Nothing may go on naming the skill object being replaced.
-    if (const auto cooling = m_Cooling.find(id); cooling != m_Cooling.end() && cooling->second == old) {
-      m_Cooling.erase(cooling);
-    }
-    if (m_pCurIntonate == old) m_pCurIntonate = skill.get();
-    if (m_pCurOrient == old) m_pCurOrient = skill.get();
+  // A cooling entry of a replaced object of the id goes with it.
+  if (skill->GetSkillDataInfo().m_State == kStateCooling) {
+    m_Cooling[id] = skill.get();
+  } else {
+    m_Cooling.erase(id);
   }
-  const bool cooling = skill->GetSkillDataInfo().m_State == kStateCooling;
-  slot = std::move(skill);
-  if (cooling) m_Cooling[id] = slot.get();
+  m_Skills[id] = std::move(skill);
 }
 
 void CGLSkillDataMng_SwardSoul::ReplaceSkills(const std::vector<SSkillDataInfo_SwardSoul>& records) {

@@ -66,7 +66,8 @@ class CGLSkillDataMng_SwardSoul {
  private:
   static constexpr float kShareCDTime = 1.0f;
 
-  // Takes the skill in (replacing one of its id), owned by this manager.
+  // Takes the skill in, owned by this manager. Only a list being replaced
+  // repeats an id, and then nothing else names the object it replaces.
   void Enter(std::unique_ptr<CGLSkillData_SwardSoul> skill);
   // Every skill replaced by those of the records, in order; the intonating
   // and channelled skills follow the new skill of their id, or none.

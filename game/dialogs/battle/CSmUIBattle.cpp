@@ -11,6 +11,7 @@
 #include "game/ui/NodeLookup.h"
 #include "game/ui/NodePlacement.h"
 #include "game/ui/ScreenFitting.h"
+#include "game/ui/SkillIcon.h"
 #include "gx/actions/GxActionColor.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-constexpr int kPictureTag = 151;
-constexpr int kCardHeadTag = 100005;
 constexpr char kNumberFont[] = "Images/ui_datafiles/fonts/ui_fight_fu.fnt";
-constexpr char kCritMark[] = "set:NewCommon_102 image:label_BaoJi";
 constexpr int kNumberZA = 2100;
 constexpr int kNumberZB = 2101;
 constexpr int kMarkZ = 30;
@@ -33,12 +31,8 @@ constexpr float kIntroDuration = 10.7f;
 
 std::string Numbered(const char* pattern, int i) { return pattern + std::to_string(i); }
 
-void SetOpacity(gx::GxNode* node, unsigned char opacity) {
-  if (auto* sprite = dynamic_cast<gx::GxSprite*>(node)) sprite->setOpacity(opacity);
-}
-
-void Hide(gx::GxNode* node) {
-  if (node) node->setVisible(false);
+void SetOpacity(gx::GxSprite* sprite, unsigned char opacity) {
+  if (sprite) sprite->setOpacity(opacity);
 }
 
 // Each of the big skill show's pictures above the one before, in the
@@ -94,7 +88,7 @@ bool CSmUIBattle::BuildDlg() {
   RegisterCallFunc("bt_test_end", static_cast<gx::SEL_CALLFUNC>(&CSmUIBattle::OnTestEnd));
   if (gx::GxNode* desc = GetImage("pic_Normal_Skill_Desc")) {
     SetNodeZOrder(desc, 110);
-    SetOpacity(desc->getChildByTag(kPictureTag), 0);
+    SetOpacity(GetWindowSprite(desc), 0);
   }
   if (m_pHintLabel) {
     SetNodeZOrder(m_pHintLabel, 300);
@@ -181,7 +175,7 @@ void CSmUIBattle::BuildSlots(int i) {
     row.slot = slot;
   }
   if (gx::GxNode* frame = m_LowerSlots[i]->GetFightObj()) RegisterDragNode(frame);
-  Hide(m_UpperSlots[i]->GetBigBack());
+  SetNodeShown(m_UpperSlots[i]->GetBigBack(), false);
 }
 
 void CSmUIBattle::setVisible(bool visible) {
@@ -208,11 +202,11 @@ void CSmUIBattle::StopFightShow() {
 
 void CSmUIBattle::ResetFightShow() {
   for (int i = 0; i < kSlotsPerSide; ++i) {
-    Hide(m_InfoPanelsA[i]);
-    Hide(m_InfoPanelsB[i]);
+    SetNodeShown(m_InfoPanelsA[i], false);
+    SetNodeShown(m_InfoPanelsB[i], false);
     if (CSmUIBattleSub* lower = m_LowerSlots[i]) {
       lower->setVisible(false);
-      Hide(lower->GetFightObj());
+      SetNodeShown(lower->GetFightObj(), false);
       lower->setRotation(0);
     }
     if (CSmUIBattleSub* upper = m_UpperSlots[i]) {
@@ -220,10 +214,10 @@ void CSmUIBattle::ResetFightShow() {
       upper->setRotation(0);
     }
     for (gx::GxNode* image : {m_InfoImagesA[i], m_InfoImagesB[i]}) {
-      if (image) SetOpacity(image->getChildByTag(kCardHeadTag), 255);
+      SetOpacity(FindCardHead(image), 255);
     }
   }
-  if (gx::GxNode* desc = GetImage("pic_Normal_Skill_Desc")) SetOpacity(desc->getChildByTag(kPictureTag), 0);
+  if (gx::GxNode* desc = GetImage("pic_Normal_Skill_Desc")) SetOpacity(GetWindowSprite(desc), 0);
   ResetShowPicture(GetImage("pic_BigSkillHeadShow"), 40000);
   ResetShowPicture(GetImage("pic_Big_Skill_Desc"), 35000);
   for (int n = 1; n <= 5; ++n) {

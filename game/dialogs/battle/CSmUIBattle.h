@@ -99,6 +99,9 @@ class CSmUIBattle : public CSmUIXMLBase {
 
   // Slots stand this far apart.
   static constexpr int kSlotStep = 160;
+  // The pictures of the hit marks; a mark starts with the crit one.
+  static constexpr char kCritMark[] = "set:NewCommon_102 image:label_BaoJi";
+  static constexpr char kDodgeMark[] = "set:NewCommon_102 image:label_ShanBi";
 
   // Shows or hides a window or button of the layout, when it exists.
   void ShowWnd(const char* name, bool show);

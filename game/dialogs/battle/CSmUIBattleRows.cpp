@@ -64,9 +64,7 @@ gx::GxLabelBMFont* CSmUIBattle::GetNumberLabel(uint8_t side, int index) const {
 }
 
 gx::GxSprite* CSmUIBattle::GetHitMark(uint8_t side, int index, uint8_t kind) const {
-  const char* image = kind == 1 ? "set:NewCommon_102 image:label_BaoJi"
-                      : kind == 0 ? "set:NewCommon_102 image:label_ShanBi"
-                                  : nullptr;
+  const char* image = kind == 1 ? kCritMark : kind == 0 ? kDodgeMark : nullptr;
   if (!image || !IsValid(side, index)) return nullptr;
   gx::GxSprite* mark = side == 0 ? m_HitMarksA[index] : m_HitMarksB[index];
   gx::GxSpriteFrame* frame = GetGUIImageFrame(image);

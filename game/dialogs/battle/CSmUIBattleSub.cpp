@@ -6,6 +6,7 @@
 #include "game/ui/CSmUIImageZoom.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/NodeLookup.h"
+#include "game/ui/NodePlacement.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/actions/GxActionColor.h"
 #include "gx/platform/GxLog.h"
@@ -13,17 +14,11 @@
 
 namespace {
 
-constexpr int kCardHeadTag = 100005;
-constexpr int kPictureTag = 151;
 // The card-head frame a slot shows.
 constexpr unsigned char kSlotHeadFrame = 2;
 constexpr char kLivingFrame[] = "set:SceneFight image:pic_bottom";
 constexpr char kDeadFrame[] = "set:SceneFight image:pic_Dead";
 constexpr char kRestraintEffect[] = "JM_WuXing_001";
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -48,7 +43,7 @@ bool CSmUIBattleSub::BuildDlg() {
     // The back of a slot that may be dragged pulses.
     m_pBigBack->setRotation(-90);
     SetNodeZOrder(m_pBigBack, 2);
-    if (gx::GxNode* picture = m_pBigBack->getChildByTag(kPictureTag)) {
+    if (gx::GxSprite* picture = GetWindowSprite(m_pBigBack)) {
       picture->runAction(CSmRepeatForever::create(static_cast<gx::GxActionInterval*>(
           gx::GxSequence::create(gx::GxFadeIn::create(0.8f), gx::GxFadeOut::create(0.8f)))));
     }
@@ -60,26 +55,24 @@ bool CSmUIBattleSub::BuildDlg() {
   return true;
 }
 
-gx::GxSprite* CSmUIBattleSub::GetCardHead() const {
-  return m_pHeadHolder ? dynamic_cast<gx::GxSprite*>(m_pHeadHolder->getChildByTag(kCardHeadTag)) : nullptr;
-}
+gx::GxSprite* CSmUIBattleSub::GetCardHead() const { return FindCardHead(m_pHeadHolder); }
 
 void CSmUIBattleSub::ResetShow() {
-  for (gx::GxNode* mark : {m_pShowSelf, m_pShowKe, m_pKeSign, m_pKeUnderlay}) SetShown(mark, false);
+  for (gx::GxNode* mark : {m_pShowSelf, m_pShowKe, m_pKeSign, m_pKeUnderlay}) SetNodeShown(mark, false);
   if (gx::GxSprite* head = GetCardHead()) {
     // A fade of an earlier death must not take the new fighter's head away.
     head->stopAllActions();
     head->setOpacity(255);
   }
   SetNodeGUIImage(GetFightObj(), kLivingFrame, 5, 0);
-  for (gx::GxNode* frame : {m_pQuality, m_pWuXingFrame, m_pWuXingMark}) SetShown(frame, true);
+  for (gx::GxNode* frame : {m_pQuality, m_pWuXingFrame, m_pWuXingMark}) SetNodeShown(frame, true);
   setSkewX(0);
 }
 
 void CSmUIBattleSub::SetDead() {
   if (gx::GxSprite* head = GetCardHead()) head->runAction(gx::GxFadeOut::create(0.4f));
   SetNodeGUIImage(GetFightObj(), kDeadFrame, 5, 0);
-  for (gx::GxNode* frame : {m_pQuality, m_pWuXingFrame, m_pWuXingMark}) SetShown(frame, false);
+  for (gx::GxNode* frame : {m_pQuality, m_pWuXingFrame, m_pWuXingMark}) SetNodeShown(frame, false);
 }
 
 void CSmUIBattleSub::SetBuddyHead(const std::string& name) {
@@ -105,7 +98,7 @@ void CSmUIBattleSub::BringWuXingToFront(uint8_t) { SetNodeZOrder(m_pWuXingFrame,
 
 void CSmUIBattleSub::ShowRestraintMarks() {
   if (m_WuXing == 0) return;
-  for (gx::GxNode* mark : {m_pShowKe, m_pKeSign, m_pKeUnderlay}) SetShown(mark, true);
+  for (gx::GxNode* mark : {m_pShowKe, m_pKeSign, m_pKeUnderlay}) SetNodeShown(mark, true);
   const std::string self = GetWuXingImage(m_WuXing);
   if (self.empty()) return;
   SetNodeGUIImage(m_pShowSelf, self, 5, 0);

@@ -1,9 +1,6 @@
 #include "game/dialogs/login/CSmUIKitLogin.h"
 
 #include "account_kit/screens/VelnorLogin2Controller.h"
-#include "account_kit/screens/VelnorNavigationController.h"
-#include "extensions/gui/GxEditBox.h"
-#include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -11,7 +8,6 @@
 namespace {
 
 CSmUIKitLogin* g_pKitLogin = nullptr;
-constexpr int kFieldLength = 32;
 
 void ShowNode(gx::GxNode* node, bool shown) {
   if (node != nullptr) node->setVisible(shown);
@@ -28,10 +24,8 @@ CSmUIKitLogin* GetKitLoginDlg() { return g_pKitLogin; }
 CSmUIKitLogin::CSmUIKitLogin() { g_pKitLogin = this; }
 
 CSmUIKitLogin::~CSmUIKitLogin() {
-  for (CSmEditBox* box : {m_pNameEdit, m_pPswEdit}) {
-    if (box != nullptr && box->GetEdit() != nullptr && box->GetEdit()->getDelegate() == this)
-      box->GetEdit()->setDelegate(box);
-  }
+  m_Name.Release(this);
+  m_Password.Release(this);
   if (g_pKitLogin == this) g_pKitLogin = nullptr;
 }
 
@@ -49,69 +43,40 @@ bool CSmUIKitLogin::BuildDlg() {
   m_pList = GetWindow("kit_list");
   m_pLoading = GetWindow("kit_loading");
   m_pInfo = GetWindow("kit_info");
-  m_pNameEdit = GetTextInput("edit_kit_name");
-  m_pPswEdit = GetTextInput("edit_kit_psw");
+  m_Name.box = GetTextInput("edit_kit_name");
+  m_Password.box = GetTextInput("edit_kit_psw");
   RegisterCallFunc("bt_kit_back", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnBack));
   RegisterCallFunc("bt_kit_down", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnDown));
   RegisterCallFunc("bt_kit_auto", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnAuto));
   RegisterCallFunc("bt_kit_login", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnLogin));
+  RegisterCallFunc("bt_kit_register", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnRegister));
   RegisterCallFuncRange("bt_kit_row", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIKitLogin::OnRow), 0, kRows);
   return true;
 }
 
-// The edit boxes exist once the dialog entered the scene: their events come here.
-void CSmUIKitLogin::TakeEditBoxes() {
-  for (CSmEditBox* box : {m_pNameEdit, m_pPswEdit}) {
-    if (box == nullptr || box->GetEdit() == nullptr) continue;
-    box->GetEdit()->setMaxLength(kFieldLength);
-    box->GetEdit()->setDelegate(this);
-  }
-  if (m_pPswEdit != nullptr && m_pPswEdit->GetEdit() != nullptr)
-    m_pPswEdit->GetEdit()->setInputFlag(gx::extension::kGxEditBoxInputFlagPassword);
+bool CSmUIKitLogin::Draws(VelnorBaseController* top) const {
+  return dynamic_cast<VelnorLogin2Controller*>(top) != nullptr;
 }
 
-bool CSmUIKitLogin::ShowScreens(std::shared_ptr<VelnorNavigationController> screens) {
-  if (!IsBuild() || dynamic_cast<VelnorLogin2Controller*>(screens->topViewController()) == nullptr)
-    return false;
-  m_pScreens = std::move(screens);
-  m_strShownName.clear();
-  m_strShownPassword.clear();
+void CSmUIKitLogin::Shown() {
   m_strShownTick.clear();
   m_bResync = true;
-  TakeEditBoxes();
-  setVisible(true);
-  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIKitLogin::Refresh));
-  return true;
+  m_Name.Take(this, false);
+  m_Password.Take(this, true);
 }
 
-void CSmUIKitLogin::HideScreens(const VelnorNavigationController& screens) {
-  if (m_pScreens.get() != &screens) return;
-  unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIKitLogin::Refresh));
-  setVisible(false);
-  m_pScreens.reset();
-}
-
-VelnorLogin2Controller* CSmUIKitLogin::GetScreen() const {
-  return m_pScreens ? dynamic_cast<VelnorLogin2Controller*>(m_pScreens->topViewController()) : nullptr;
-}
+VelnorLogin2Controller* CSmUIKitLogin::GetScreen() const { return static_cast<VelnorLogin2Controller*>(Top()); }
 
 VelnorLogin2Controller* CSmUIKitLogin::Ready() const {
   VelnorLogin2Controller* screen = GetScreen();
   return screen != nullptr && screen->userInteractionEnabled ? screen : nullptr;
 }
 
-void CSmUIKitLogin::Refresh(float) {
+void CSmUIKitLogin::Draw() {
   const VelnorLogin2Controller* screen = GetScreen();
-  if (screen == nullptr) return;
   // A field the screen filled (its stored account, a pick) shows its text.
-  if ((m_bResync || screen->nameTF.text != m_strShownName) && m_pNameEdit != nullptr) {
-    m_strShownName = screen->nameTF.text;
-    m_pNameEdit->SetText(m_strShownName.c_str());
-  }
-  if ((m_bResync || screen->passwordTF.text != m_strShownPassword) && m_pPswEdit != nullptr) {
-    m_strShownPassword = screen->passwordTF.text;
-    m_pPswEdit->SetText(m_strShownPassword.c_str());
-  }
+  m_Name.Show(screen->nameTF, m_bResync);
+  m_Password.Show(screen->passwordTF, m_bResync);
   m_bResync = false;
   gx::GxMenuItem* tick = GetMenuItem("bt_kit_auto");
   if (tick != nullptr && screen->autoButtonImage() != m_strShownTick) {
@@ -152,6 +117,11 @@ void CSmUIKitLogin::OnLogin() {
   Refresh();
 }
 
+void CSmUIKitLogin::OnRegister() {
+  if (VelnorLogin2Controller* screen = Ready()) screen->registerAction();
+  Refresh();
+}
+
 void CSmUIKitLogin::OnRow(gx::GxObject* sender) {
   VelnorLogin2Controller* screen = Ready();
   if (screen != nullptr && sender != nullptr)
@@ -162,10 +132,7 @@ void CSmUIKitLogin::OnRow(gx::GxObject* sender) {
 void CSmUIKitLogin::editBoxEditingDidBegin(gx::extension::GxEditBox* editBox) {
   VelnorLogin2Controller* screen = Ready();
   if (screen == nullptr) return;
-  if (m_pNameEdit != nullptr && editBox == m_pNameEdit->GetEdit())
-    screen->textFieldDidBeginEditing(screen->nameTF);
-  else
-    screen->textFieldDidBeginEditing(screen->passwordTF);
+  screen->textFieldDidBeginEditing(m_Name.Is(editBox) ? screen->nameTF : screen->passwordTF);
 }
 
 void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const std::string& text) {
@@ -174,10 +141,9 @@ void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const 
     m_bResync = true;
     return;
   }
-  const bool name = m_pNameEdit != nullptr && editBox == m_pNameEdit->GetEdit();
+  const bool name = m_Name.Is(editBox);
   VelnorTextField& field = name ? screen->nameTF : screen->passwordTF;
-  (name ? m_strShownName : m_strShownPassword) = text;
-  field.text = text;
+  (name ? m_Name : m_Password).Typed(field, text);
   screen->textFieldDidChange(field);
 }
 
@@ -188,7 +154,7 @@ void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const 
 void CSmUIKitLogin::editBoxReturn(gx::extension::GxEditBox* editBox) {
   VelnorLogin2Controller* screen = Ready();
   if (screen == nullptr) return;
-  if (m_pNameEdit != nullptr && editBox == m_pNameEdit->GetEdit())
+  if (m_Name.Is(editBox))
     screen->nextOnKeyboard(screen->nameTF);
   else
     screen->passwordTF.resignFirstResponder();

@@ -5,10 +5,13 @@
 
 #include "account_kit/VelnorSdk.h"
 #include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/VelnorUtil.h"
 #include "account_kit/screens/VelnorNavigationController.h"
 #include "game/data/DictionaryFile.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
+#include "game/dialogs/login/CSmUIKitPay.h"
+#include "game/dialogs/login/CSmUIKitRegist.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "gx/base/GxDictionary.h"
@@ -20,6 +23,7 @@ namespace {
 
 std::unique_ptr<VnSDKImplement> g_pVnSDKImplement;
 CSmKitLoginPresenter g_KitLoginPresenter;
+std::function<bool(const std::string&)> g_UrlOpener;
 
 constexpr const char* kGameId = "964";
 constexpr const char* kClientConfig = "Images/client_cfg.xml";
@@ -66,8 +70,12 @@ bool CSmKitLoginPresenter::presentLogin(const SVelnorLoginScreen& screen) {
 }
 
 bool CSmKitLoginPresenter::presentScreens(VelnorNavigationController& screens, bool) {
-  CSmUIKitLogin* view = GetKitLoginDlg();
-  if (view == nullptr || !view->ShowScreens(screens.shared_from_this())) {
+  const std::shared_ptr<VelnorNavigationController> stack = screens.shared_from_this();
+  CSmUIKitLogin* login = GetKitLoginDlg();
+  CSmUIKitRegist* regist = GetKitRegistDlg();
+  CSmUIKitPay* pay = GetKitPayDlg();
+  if (!(login != nullptr && login->ShowScreens(stack)) && !(regist != nullptr && regist->ShowScreens(stack)) &&
+      !(pay != nullptr && pay->ShowScreens(stack))) {
     return false;
   }
   // The kit's screen is drawn by the engine: the frame loop runs again.
@@ -76,10 +84,16 @@ bool CSmKitLoginPresenter::presentScreens(VelnorNavigationController& screens, b
 }
 
 void CSmKitLoginPresenter::dismissScreens(VelnorNavigationController& screens, bool) {
-  if (CSmUIKitLogin* view = GetKitLoginDlg()) {
-    view->HideScreens(screens);
-  }
+  if (CSmUIKitLogin* view = GetKitLoginDlg()) view->HideScreens(screens);
+  if (CSmUIKitRegist* view = GetKitRegistDlg()) view->HideScreens(screens);
+  if (CSmUIKitPay* view = GetKitPayDlg()) view->HideScreens(screens);
 }
+
+bool CSmKitLoginPresenter::openUrl(const std::string& url) {
+  return g_UrlOpener ? g_UrlOpener(url) : VelnorPresenter::openUrl(url);
+}
+
+void VnSDK_SetUrlOpener(std::function<bool(const std::string& url)> opener) { g_UrlOpener = std::move(opener); }
 
 std::string GetKitAppKey() {
   gx::GxDictionary* config = LoadDictionaryFromFile(kClientConfig);
@@ -90,11 +104,14 @@ std::string GetKitAppKey() {
 void ReadKitDeployment() {
   VelnorSdkConfig& kit = VelnorSdkConfig::defaultSdkConfig();
   std::string* const values[] = {&kit.accountServiceUrl, &kit.registerServiceUrl, &kit.payServiceUrl,
-                                 &kit.configServiceUrl,  &kit.registerSignKey,    &kit.registerPlatformKey,
+                                 &kit.configServiceUrl,  &kit.mobileWebUrl,       &kit.forumUrl,
+                                 &kit.serviceEmail,      &kit.registerSignKey,    &kit.registerPlatformKey,
                                  &kit.tripleDesKey,      &kit.aesIv};
-  const char* const keys[] = {"VelnorAccountUrl", "VelnorRegisterUrl",     "VelnorPayUrl",
-                              "VelnorConfigUrl",  "VelnorRegisterSignKey", "VelnorRegisterPlatformKey",
-                              "VelnorTripleDesKey", "VelnorAesIv"};
+  const char* const keys[] = {"VelnorAccountUrl",      "VelnorRegisterUrl",         "VelnorPayUrl",
+                              "VelnorConfigUrl",       "VelnorMobileWebUrl",        "VelnorForumUrl",
+                              "VelnorServiceEmail",    "VelnorRegisterSignKey",     "VelnorRegisterPlatformKey",
+                              "VelnorTripleDesKey",    "VelnorAesIv"};
+  static_assert(std::size(values) == std::size(keys));
   gx::GxDictionary* config = LoadDictionaryFromFile(kClientConfig);
   for (size_t i = 0; i < std::size(keys); ++i) {
     gx::GxString* value = config != nullptr ? config->valueForKey(keys[i]) : nullptr;
@@ -116,10 +133,15 @@ void VnSDK_SetScreenStatus(int status) {
   VelnorSdk::shareVelnorSdk().velnorSDK_SetScreenStatus(status == 0 || status == 1 ? status : 2, true);
 }
 
-void VnSDK_Login() {
+static VnSDKImplement& Implement() {
   if (!g_pVnSDKImplement) {
     g_pVnSDKImplement = std::make_unique<VnSDKImplement>();
   }
+  return *g_pVnSDKImplement;
+}
+
+void VnSDK_Login() {
+  Implement();
   gx::GxDirector::sharedDirector()->stopAnimation();
   VelnorSdk::shareVelnorSdk().velnorSDK_Login(g_pVnSDKImplement.get(), false, "", "", false, true, true, false);
 }
@@ -133,4 +155,8 @@ void VnSDK_OnKitLogin(const char* account, const char* token) {
   if (CSmUILogin* login = GetUILogin()) {
     login->SignInWithKit(account != nullptr ? account : "", token != nullptr ? token : "");
   }
+}
+
+void VnSDK_Pay(const std::string& areaId, const std::string& remark) {
+  VelnorSdk::shareVelnorSdk().velnorSDK_Pay(VelnorUtil::getLoginAccount(), areaId, remark, &Implement());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "account_kit/VelnorPresenter.h"
@@ -24,18 +25,27 @@ class VnSDKImplement : public VelnorSdkDelegate {
 // (CSmUIKitLogin) with the frame loop running. Without one the game account
 // stands in for the kit: a saved account signs in at once; without one the
 // account selection opens, and its login brings the player back here with the
-// account saved.
+// account saved. The kit's screens show in the engine-drawn views that draw
+// them: the full-screen login (CSmUIKitLogin), the quick registration
+// (CSmUIKitRegist) and the payment page (CSmUIKitPay); others do not show.
+// Addresses go to the system's opener, or to the one the host installed.
 class CSmKitLoginPresenter : public VelnorPresenter {
  public:
   bool presentLogin(const SVelnorLoginScreen& screen) override;
   bool presentScreens(VelnorNavigationController& screens, bool animated) override;
   void dismissScreens(VelnorNavigationController& screens, bool animated) override;
+  bool openUrl(const std::string& url) override;
 };
+
+// Where the kit's pages send their addresses instead of the system's opener
+// (null: the system's opener again); it returns whether the address opened.
+void VnSDK_SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
 // The app key, read from "Images/client_cfg.xml" (key "VelnorAppKey").
 std::string GetKitAppKey();
 // The kit's deployment beside the app key in "Images/client_cfg.xml" (the
-// service addresses, the quick registration's keys, the replies' IV) into
+// service addresses, the mobile web site, forum page and service mailbox, the
+// quick registration's keys, the replies' IV) into
 // the kit's configuration. Keys that are missing leave their values empty:
 // without "VelnorAccountUrl" the client names no account service.
 void ReadKitDeployment();
@@ -44,5 +54,8 @@ void VnSDK_SetScreenStatus(int status);
 void VnSDK_Login();
 void VnSDK_Logout();
 void VnSDK_OnKitLogin(const char* account, const char* token);
+// The publisher's payment page for the kit's signed-in account, the game
+// area and the remark; the game hears velnorSDK_PayFinish when it closes.
+void VnSDK_Pay(const std::string& areaId, const std::string& remark);
 // The bridge object while a login is open or done; null after a logout.
 VnSDKImplement* GetVnSDKImplement();

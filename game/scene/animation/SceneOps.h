@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace gx {
+class GxNode;
+}
+
 class CSmPerson;
 
 // The floating numbers and marks over hit figures (the scene's battle blood
@@ -42,6 +46,8 @@ class CSmSceneOps {
   virtual void RemoveDeadPerson(CSmPerson* person) = 0;
   // The figure of that object id on the map, or null.
   virtual CSmPerson* GetPersonByTag(uint32_t /*tag*/) const { return nullptr; }
+  // The layer the figures stand on, or null.
+  virtual gx::GxNode* GetPersonLayer() const { return nullptr; }
 
   // What the NPC and monster figures ask: the battle state and the waiting
   // box (a monster's contact waits for both to end); the search of a figure

@@ -7,6 +7,8 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 
+#include <algorithm>
+
 namespace {
 
 enum EUnitCommand : uint8_t {
@@ -21,15 +23,11 @@ enum EUnitCommand : uint8_t {
   kCmdBufferTime = 34,
 };
 
-// Reads a command's record into a copy of `start`; true, with the copy in
-// `out`, only when the whole record was read.
+// Reads a command's record; false when it could not be read whole.
 template <class T>
-bool ReadCommand(CSerializer& ar, const T& start, T& out) {
-  T read = start;
-  read.Serialize(ar);
-  if (ar.IsFailed()) return false;
-  out = std::move(read);
-  return true;
+bool ReadCommand(CSerializer& ar, T& record) {
+  record.Serialize(ar);
+  return !ar.IsFailed();
 }
 
 }  // namespace
@@ -38,26 +36,28 @@ void CSmBattleUnit::ProcessCommand(uint8_t code, CSerializer& ar) {
   if (!ar.IsLoading()) return;
   switch (code) {
     case kCmdAttack: {
-      SAttackDataInfo start = m_AttackData;
-      start.Clear();
-      ReadCommand(ar, start, m_AttackData);
+      // Clearing keeps the targets: a record without them keeps the last.
+      SAttackDataInfo attack = m_AttackData;
+      attack.Clear();
+      if (ReadCommand(ar, attack)) m_AttackData = std::move(attack);
       return;
     }
     case kCmdDamage: {
       SDamageDataInfo damage;
-      if (ReadCommand(ar, SDamageDataInfo(), damage)) OnDamageCommand(damage);
+      if (ReadCommand(ar, damage)) OnDamageCommand(damage);
       return;
     }
     case kCmdBullet: {
-      SSkillBulletData start = m_BulletData;
-      start.Clear();
-      ReadCommand(ar, start, m_BulletData);
+      // Clearing keeps the owner, which is never sent.
+      SSkillBulletData bullet = m_BulletData;
+      bullet.Clear();
+      if (ReadCommand(ar, bullet)) m_BulletData = bullet;
       return;
     }
     case kCmdBigState: {
       SRoleBigStateChange change;
       // A value that is no big state changes nothing.
-      if (ReadCommand(ar, SRoleBigStateChange(), change) && change.m_State >= BIG_STATE_NORMAL &&
+      if (ReadCommand(ar, change) && change.m_State >= BIG_STATE_NORMAL &&
           change.m_State <= BIG_STATE_WIN) {
         SetRoleBigState(change.m_State);
       }
@@ -65,34 +65,32 @@ void CSmBattleUnit::ProcessCommand(uint8_t code, CSerializer& ar) {
     }
     case kCmdIntonate: {
       SBeginIntonate intonate;
-      ReadCommand(ar, SBeginIntonate(), intonate);
+      ReadCommand(ar, intonate);
       return;
     }
     case kCmdAddBuffer: {
       SBattleUnitBuffer_SwordSoul buffer;
-      if (ReadCommand(ar, SBattleUnitBuffer_SwordSoul(), buffer)) AddBufferToList(buffer, 0);
+      if (ReadCommand(ar, buffer)) AddBufferToList(buffer, 0);
       return;
     }
     case kCmdRemoveBuffer: {
       // The first buffer of the id goes with its effects, so its flag and
       // display go too.
       SEffectBufferInfo ref;
-      if (ReadCommand(ar, SEffectBufferInfo(), ref)) RemoveBufferByID(ref.m_BufferID, 1);
+      if (ReadCommand(ar, ref)) RemoveBufferByID(ref.m_BufferID, 1);
       return;
     }
     case kCmdBufferRef: {
       SEffectBufferInfo ref;
-      ReadCommand(ar, SEffectBufferInfo(), ref);
+      ReadCommand(ar, ref);
       return;
     }
     case kCmdBufferTime: {
       SBattleUnitBuffer_SwordSoul buffer;
-      if (!ReadCommand(ar, SBattleUnitBuffer_SwordSoul(), buffer)) return;
-      for (SBattleUnitBuffer_SwordSoul& held : m_Buffers) {
-        if (held.m_BufferID != buffer.m_BufferID) continue;
-        held.m_fElapsed = buffer.m_fElapsed;
-        return;
-      }
+      if (!ReadCommand(ar, buffer)) return;
+      const auto held = std::find_if(m_Buffers.begin(), m_Buffers.end(),
+                                     [&buffer](const auto& b) { return b.m_BufferID == buffer.m_BufferID; });
+      if (held != m_Buffers.end()) held->m_fElapsed = buffer.m_fElapsed;
       return;
     }
     default:

@@ -119,7 +119,12 @@ void CSmBattleUnit::UpdatePosControl(float dt) {
   const SRuleRelativePos* row = FindRuleRelativePos(static_cast<uint32_t>(m_PosControl.m_Ids[SPosControlMng::kRuleId]));
   if (!row) return;
   const SRelativeRule rule(*row);
-  if (rule.active == 0 || rule.active == -1) return;
+  // A switched-off rule never moves the unit: the control closes, since an
+  // open one holds back every skill request.
+  if (rule.active == 0 || rule.active == -1) {
+    m_PosControl.Clear();
+    return;
+  }
   // The move follows its target.
   if (const CSmPerson* target = GetPosControlTarget(); target && (rule.endMode == 1 || rule.follow == 1)) {
     m_PosControl.m_Curve.m_tEnd = MapVector(target->GetMapPos());

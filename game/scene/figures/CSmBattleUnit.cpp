@@ -7,6 +7,7 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/BattleUnitHooks.h"
+#include "gx/platform/GxTime.h"
 
 #include <cmath>
 #include <numbers>
@@ -24,7 +25,7 @@ constexpr int kFlagFrozen = 52;
 
 }  // namespace
 
-CSmBattleUnit::CSmBattleUnit() : m_tLastComboTime(std::time(nullptr)) {
+CSmBattleUnit::CSmBattleUnit() : m_tLastComboTime(gx::GxTime::nowMicroseconds()) {
   m_RoleData.Clear();
   m_AttachFlags.Clear();
 }

@@ -10,7 +10,6 @@
 #include "game/scene/figures/SRoleAttachStateFlagInfo.h"
 
 #include <cstdint>
-#include <ctime>
 #include <list>
 #include <map>
 #include <memory>
@@ -18,6 +17,8 @@
 
 class CAtEffectPlayer;
 class CBattleUnitAI;
+class CSmBullet;
+struct SSkillPresentInfo;
 
 // Big states of a battle unit.
 enum EBattleUnitBigState : uint8_t {
@@ -139,6 +140,25 @@ class CSmBattleUnit : public CSmPerson {
   void UpdateIntonation(float dt);
   int32_t GetTargetTag() const { return m_nTargetTag; }
   void SetTargetTag(int32_t tag) { m_nTargetTag = tag; }
+  // The battle unit of the target tag on the map, or null.
+  CSmBattleUnit* GetTargetUnit() const;
+  // Whether the person is an enemy, by both person types and, between
+  // players and summons, by camp.
+  bool IsEnemy(const CSmPerson* person) const;
+  // The projectile of a flying skill, made from the record (which takes the
+  // unit's id as its owner) and put on the map's person layer; null without
+  // the skill's row, for a skill that does not fly, or when it cannot start.
+  CSmBullet* CreateBulletFigure(const SSkillTemplate* skill, SSkillBulletData& record);
+  // The attack data's skill shown: its presentation's action and, when its
+  // logic row names a relative-position rule, the position control.
+  void PlaySkillPresent();
+  void PlayPresentAction(const SSkillPresentInfo& present);
+  // Plain attacks run as combos of fixed skills per profession (0 for a
+  // profession without one); idle for more than a second restarts them.
+  uint32_t GetComboSkill(int profession);
+  bool IsComboOver(int profession) const;
+  void AdvanceCombo() { ++m_nComboIndex; }
+  void ResetCombo() { m_nComboIndex = 0; }
 
   // Attach-state flags.
   void SetAttachStateFlag(int flag) { m_AttachFlags.SetFlag(flag); }
@@ -253,7 +273,7 @@ class CSmBattleUnit : public CSmPerson {
   std::map<uint32_t, CGLSkillData_SwardSoul> m_StoredSkills;
   std::map<int, CAtEffectPlayer*> m_BufferEffects;  // each retained while shown
   int32_t m_nComboIndex = 0;
-  std::time_t m_tLastComboTime;
+  int64_t m_tLastComboTime;  // engine clock, microseconds
   float m_fStartHeight = 0;
   float m_fBounceTime = 0;
   bool m_bHitDownOnFloor = false;

@@ -85,7 +85,7 @@ TEST_F(BattleUnitPosControlTest, TheUnitMovesAlongTheCurveAndTheControlCloses) {
   EXPECT_FALSE(unit->GetPosControl().IsOpen(0));
 }
 
-TEST_F(BattleUnitPosControlTest, ControlsThatMayNotStartOrNeverAdvance) {
+TEST_F(BattleUnitPosControlTest, ControlsThatMayNotStartOrCloseAtTheirFirstStep) {
   CTestUnit* unit = Unit();
   unit->StartPosControl(UINT32_MAX, 9202);
   unit->StartPosControl(9401, UINT32_MAX);
@@ -95,12 +95,16 @@ TEST_F(BattleUnitPosControlTest, ControlsThatMayNotStartOrNeverAdvance) {
     unit->DelAttachStateFlag(flag);
   }
   EXPECT_FALSE(unit->GetPosControl().IsOpen(0));
-  // Switched off: open for ever, never moving.
+  // Switched off: closed at its first step, never moving.
   unit->StartPosControl(9402, 9202);
-  for (int frame = 0; frame < 5; ++frame) unit->UpdatePosControl(0.5f);
   EXPECT_TRUE(unit->GetPosControl().IsOpen(0));
+  unit->UpdatePosControl(0.5f);
+  EXPECT_FALSE(unit->GetPosControl().IsOpen(0));
   EXPECT_FLOAT_EQ(unit->GetMapPos().x, 2);
-  // Entering a fall clears it, keeping the aim point and the target.
+  // Entering a fall clears an open control, keeping the aim point and the
+  // target.
+  unit->StartPosControl(9402, 9202);
+  ASSERT_TRUE(unit->GetPosControl().IsOpen(0));
   unit->GetPosControl().m_tAimPoint = SPosVector{4, 0, 2};
   unit->SetPosControlId(SPosControlMng::kTargetTag, 77);
   unit->SetRoleBigState(BIG_STATE_KNOCKED);

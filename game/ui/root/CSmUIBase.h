@@ -2,6 +2,8 @@
 
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
+#include "game/dialogs/login/CSmUIKitPay.h"
+#include "game/dialogs/login/CSmUIKitRegist.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
@@ -98,6 +100,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUILogin_SelServer m_UILogin_SelServer;
   // The account kit's full-screen login, over the login dialogs.
   CSmUIKitLogin m_UIKitLogin;
+  CSmUIKitRegist m_UIKitRegist;
+  CSmUIKitPay m_UIKitPay;
   CSmUIPlayerCreate m_UIPlayerCreate;
   CSmUILoading m_UILoading;
   CSmUICommonBgDlg m_UICommonBgDlg;

@@ -105,6 +105,8 @@ void CSmUIBase::BuildLoginDialogs() {
   AddBuilt(m_UILogin_SelServer, 2);
   AddBuilt(m_UIListCharacterDlg, 2);
   AddBuilt(m_UIKitLogin, 3);
+  AddBuilt(m_UIKitRegist, 3);
+  AddBuilt(m_UIKitPay, 3);
 }
 
 void CSmUIBase::BuildCommonDialogs() {

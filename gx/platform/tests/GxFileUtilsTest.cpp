@@ -84,10 +84,17 @@ TEST_F(FileUtilsTest, CreatesFindsAndRemovesFolders) {
   EXPECT_FALSE(utils.removeFile(folder.file("Orlyx")));
 }
 
-TEST_F(FileUtilsTest, OpensOnlyWebAddresses) {
+// A mail link that could set a header (an attached file, a body), name a
+// second recipient or hide escaped text is refused like any other scheme.
+TEST_F(FileUtilsTest, OpensOnlyWebAddressesAndPlainMailLinks) {
   for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "-h", "ftp://a/b",
-                          "HTTP//x", "sh -c id"})
+                          "HTTP//x", "sh -c id", "mailto:", "mailto:help@", "mailto:@game.test",
+                          "mailto:x@y.test?attach=/etc/passwd", "mailto:x@y.test?body=z",
+                          "mailto:a@b.test,c@d.test", "mailto:a@b@c.test", "mailto:a%40b@c.test",
+                          "mailto:a b@c.test", "mailto:a@b.test#x", "MAILTO:a@b.test",
+                          "mailto:\xE9@b.test"})
     EXPECT_FALSE(utils.openURL(url)) << url;
+  EXPECT_FALSE(utils.openURL(std::string("mailto:a@b.test\0?attach=x", 25)));
 }
 
 TEST_F(FileUtilsTest, LaterPackagesWinByKey) {

@@ -1,5 +1,6 @@
 #include "tools/sample/road/RoadView.h"
 
+#include "account_kit/screens/VelnorRegist2Controller.h"
 #include "game/dialogs/login/SmUIHttpUpdate.h"
 #include "game/dialogs/login/SmUILogo.h"
 #include "game/scene/CSmScene.h"
@@ -26,6 +27,8 @@ std::vector<std::string> VisibleDialogs() {
       {"login", &ui->m_UILogin},
       {"account selection", &ui->m_UILogin_SelAccounts},
       {"kit login", &ui->m_UIKitLogin},
+      {"kit registration", &ui->m_UIKitRegist},
+      {"kit payment", &ui->m_UIKitPay},
       {"registration", &ui->m_UILogin_Register},
       {"server selection", &ui->m_UILogin_SelServer},
       {"character list", &ui->m_UIListCharacterDlg},
@@ -64,10 +67,16 @@ bool UpdateQuestionShows() {
   return box != nullptr && box->message.find(kUpdateQuestion) != std::string::npos;
 }
 
+bool BindQuestionShows() {
+  std::vector<gx::GxShownMessageBox> boxes;
+  const gx::GxShownMessageBox* box = NewestBox(boxes);
+  return box != nullptr && box->title == VelnorRegist2Controller::kBindQuestion;
+}
+
 std::string UnexpectedMessage() {
   std::vector<gx::GxShownMessageBox> boxes;
   const gx::GxShownMessageBox* box = NewestBox(boxes);
-  if (box != nullptr && box->message.find(kUpdateQuestion) == std::string::npos) {
+  if (box != nullptr && box->message.find(kUpdateQuestion) == std::string::npos && !BindQuestionShows()) {
     return box->title + ": " + box->message;
   }
   CSmUIBase* ui = GetUI();

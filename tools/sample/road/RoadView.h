@@ -36,8 +36,11 @@ bool NoticeShows();
 // The newest platform message box, when one is up (boxes holds them).
 const gx::GxShownMessageBox* NewestBox(std::vector<gx::GxShownMessageBox>& boxes);
 bool UpdateQuestionShows();
+// The kit's question after a quick registration, whether to bind a phone.
+bool BindQuestionShows();
 // A message on the road that the player does not answer: a platform box
-// other than the update question, or the game's message box; empty when none.
+// other than the update and binding questions, or the game's message box;
+// empty when none.
 std::string UnexpectedMessage();
 // The game layer's scene holds a built map with the own player's figure on
 // it, and the loading screen is gone.

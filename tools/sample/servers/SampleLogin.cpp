@@ -5,10 +5,11 @@
 nettest::SLoginScript SampleLoginScript(uint16_t gamePort) {
   nettest::SLoginScript script;
   // slot, entry value, global id, name (GBK), sex, profession, level
-  script.accounts.push_back({"orlyx",
-                             "orlyx",
-                             {{0, 1001, 5001, UTF8ToGB18030("云中鹤"), 1, 1, 12},
-                              {1, 1002, 5002, UTF8ToGB18030("花间月"), 2, 2, 8}}});
+  const std::vector<nettest::SLoginCharacter> characters = {{0, 1001, 5001, UTF8ToGB18030("云中鹤"), 1, 1, 12},
+                                                            {1, 1002, 5002, UTF8ToGB18030("花间月"), 2, 2, 8}};
+  script.accounts.push_back({"orlyx", "orlyx", characters});
+  // An account registered at the kit service plays the sample account's two.
+  script.newKitAccount = characters;
   script.generated = {"guest", "guest", {}};
   script.resumeEntered = true;
   script.gameAddress = "127.0.0.1";

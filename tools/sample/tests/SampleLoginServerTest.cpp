@@ -1,6 +1,6 @@
 // The sample world's login server: the account "orlyx" signs in with its
 // password, lists its two characters and is sent to the game server at
-// 127.0.0.1:47182.
+// 127.0.0.1:47182; an account new at the kit service plays the same two.
 
 #include <gtest/gtest.h>
 
@@ -28,29 +28,34 @@ T NextReply(CSmNet& net, uint16_t id) {
   return record;
 }
 
+int SignIn(CLoginConnection& login, const std::string& name, const std::string& token) {
+  SSimpleComMsg signIn;
+  signIn.AddString(name);
+  signIn.AddString(token);
+  EXPECT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_KitSignIn, signIn, false));
+  return NextReply<SActLoginInfoReturn>(login.GetLoginNet(), 61002).m_Result;
+}
+
+// The signed-in account's list: the sample's two characters and an empty slot.
+SActCharacterInfoR ListsTheSampleCharacters(CLoginConnection& login) {
+  SActListCharacter ask;
+  EXPECT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_ListCharacter, ask, false));
+  const auto list = NextReply<SActCharacterInfoR>(login.GetLoginNet(), 61003);
+  EXPECT_EQ(GB18030ToUTF8(list.m_Characters[0].m_strName), "云中鹤");
+  EXPECT_EQ(GB18030ToUTF8(list.m_Characters[1].m_strName), "花间月");
+  EXPECT_FALSE(list.m_Characters[2].IsValid());
+  return list;
+}
+
 TEST(SampleLoginServer, SignsInListsAndNamesTheGameServer) {
   nettest::CLoginTestServer server(SampleLoginScript(SSamplePorts().m_nGame));
   CLoginConnection login;
   ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.Port()));
 
-  SSimpleComMsg wrong;
-  wrong.AddString("orlyx");
-  wrong.AddString("nope");
-  ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_KitSignIn, wrong, false));
-  EXPECT_NE(NextReply<SActLoginInfoReturn>(login.GetLoginNet(), 61002).m_Result, 1);
+  EXPECT_NE(SignIn(login, "orlyx", "nope"), 1);
+  EXPECT_EQ(SignIn(login, "orlyx", "orlyx"), 1);
 
-  SSimpleComMsg signIn;
-  signIn.AddString("orlyx");
-  signIn.AddString("orlyx");
-  ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_KitSignIn, signIn, false));
-  EXPECT_EQ(NextReply<SActLoginInfoReturn>(login.GetLoginNet(), 61002).m_Result, 1);
-
-  SActListCharacter ask;
-  ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_ListCharacter, ask, false));
-  const auto list = NextReply<SActCharacterInfoR>(login.GetLoginNet(), 61003);
-  EXPECT_EQ(GB18030ToUTF8(list.m_Characters[0].m_strName), "云中鹤");
-  EXPECT_EQ(GB18030ToUTF8(list.m_Characters[1].m_strName), "花间月");
-  EXPECT_FALSE(list.m_Characters[2].IsValid());
+  const SActCharacterInfoR list = ListsTheSampleCharacters(login);
 
   S_C_LS_EnterGame enter;
   enter.m_Slot = 1;
@@ -60,6 +65,22 @@ TEST(SampleLoginServer, SignsInListsAndNamesTheGameServer) {
   EXPECT_EQ(entered.m_Result, 1);
   EXPECT_EQ(entered.GetServerAddress(), "127.0.0.1");
   EXPECT_EQ(entered.m_ServerPort, 47182);
+}
+
+TEST(SampleLoginServer, AnAccountNewAtTheKitServicePlaysTheSampleCharacters) {
+  nettest::SLoginScript script = SampleLoginScript(SSamplePorts().m_nGame);
+  script.issuedToken = [](const std::string& name) { return name == "vn00000007" ? "T7" : ""; };
+  nettest::CLoginTestServer server(script);
+  CLoginConnection login;
+  ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.Port()));
+  // Names the service issued nothing to, or a token it did not issue, stay out.
+  EXPECT_NE(SignIn(login, "vn00000008", "T7"), 1);
+  EXPECT_NE(SignIn(login, "vn00000007", "T8"), 1);
+  EXPECT_NE(SignIn(login, "vn00000007", ""), 1);
+  // Signed in twice: one account, with the sample account's characters.
+  EXPECT_EQ(SignIn(login, "vn00000007", "T7"), 1);
+  EXPECT_EQ(SignIn(login, "vn00000007", "T7"), 1);
+  ListsTheSampleCharacters(login);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr int kAtlasSize = 256;
 constexpr char kAtlasImage[] = "ui_kit.png";
 constexpr char kImageset[] = "ui_kit_set";
 constexpr char kLayout[] = "ui_kit_login.layout";
+constexpr char kRegistLayout[] = "ui_kit_regist.layout";
+constexpr char kPayLayout[] = "ui_kit_pay.layout";
 
 // The kit's pictures under their own names, and two of the view's: a row of
 // the drop-down and the panel of the loading and text boxes.
@@ -33,6 +35,11 @@ constexpr SAtlasImage kAtlas[] = {
     {"velnorSDK_login_gou_no", 192, 64, 32, 32, SAtlasImage::kPanel, {40, 60, 70, 255}, {240, 250, 240, 255}},
     {"velnorSDK_login_loginbg", 0, 96, 96, 32, SAtlasImage::kPanel, {240, 140, 20, 255}, {255, 220, 150, 255}},
     {"velnorSDK_login_back", 96, 96, 48, 32, SAtlasImage::kPanel, {60, 70, 80, 255}, {200, 210, 220, 255}},
+    {"velnorSDK_login_registerbg", 144, 96, 96, 32, SAtlasImage::kPanel, {40, 150, 210, 255}, {190, 230, 250, 255}},
+    {"velnorSDK_regist_logo", 128, 192, 128, 48, SAtlasImage::kPanel, {90, 170, 60, 255}, {220, 250, 200, 255}},
+    {"velnorSDK_regist_go_game", 0, 192, 128, 40, SAtlasImage::kPanel, {220, 60, 90, 255}, {255, 200, 210, 255}},
+    {"velnorSDK_regist_modify_bg", 192, 0, 64, 32, SAtlasImage::kPanel, {110, 80, 170, 255}, {220, 200, 250, 255}},
+    {"velnorSDK_regist_line", 192, 32, 64, 8, SAtlasImage::kPanel, {200, 170, 60, 255}, {200, 170, 60, 255}},
     {"kit_row", 0, 128, 160, 30, SAtlasImage::kPanel, {250, 250, 250, 255}, {0, 0, 0, 255}},
     {"kit_box", 160, 128, 64, 64, SAtlasImage::kPanel, {20, 20, 24, 220}, {200, 200, 200, 255}},
 };
@@ -80,6 +87,7 @@ std::string KitLoginLayout() {
   windows.push_back(Button("bt_kit_auto", 300, 340, 332, 372, "velnorSDK_login_gou_yes", ""));
   windows.push_back(Label("lab_kit_auto", 340, 340, 560, 372, "自动登录", "3_Mid", "LeftAligned"));
   windows.push_back(Button("bt_kit_login", 390, 410, 570, 466, "velnorSDK_login_loginbg", "登录"));
+  windows.push_back(Button("bt_kit_register", 240, 410, 370, 466, "velnorSDK_login_registerbg", "注册"));
   std::vector<SWindow> rows;
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i);
@@ -97,6 +105,49 @@ std::string KitLoginLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
+// The quick registration: background, back button, logo over a line, the
+// account field, the password field with 修改 beside it, the note on the made-up
+// account, 进入游戏, and the loading and text boxes over everything.
+std::string KitRegistLayout() {
+  std::vector<SWindow> windows;
+  windows.push_back(Picture("pic_kit_reg_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
+  windows.push_back(Button("bt_kit_reg_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
+  windows.push_back(Picture("pic_kit_reg_logo", 352, 40, 608, 136, "velnorSDK_regist_logo"));
+  windows.push_back(Picture("pic_kit_reg_line", 200, 160, 760, 168, "velnorSDK_regist_line"));
+  windows.push_back(Picture("pic_kit_reg_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
+  windows.push_back(Picture("pic_kit_reg_name", 308, 209, 340, 241, "velnorSDK_login_name"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_reg_name", {350, 205, 650, 245}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(Picture("pic_kit_reg_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
+  windows.push_back(Picture("pic_kit_reg_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_reg_psw", {350, 275, 650, 315}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(Button("bt_kit_reg_modify", 676, 272, 776, 318, "velnorSDK_regist_modify_bg", "修改"));
+  windows.push_back(Label("lab_kit_reg_random", 180, 334, 780, 366, "已为您生成账号和密码，请牢记"));
+  windows.push_back(Button("bt_kit_reg_go", 390, 400, 570, 456, "velnorSDK_regist_go_game", "进入游戏"));
+  windows.push_back(Panel("kit_reg_loading", 330, 250, 630, 370, {Label("lab_kit_reg_loading", 0, 40, 300, 80, "")}));
+  windows.push_back(Panel("kit_reg_info", 230, 500, 730, 560, {Label("lab_kit_reg_info", 0, 10, 500, 50, "")}));
+  SWindow screen{"WindowsLook/StaticWindow", "kit_regist_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 std::move(windows)};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
+// The payment page's frame: its bar with 返回 and the title over the page,
+// which shows the address handed to the system's opener.
+std::string KitPayLayout() {
+  SWindow address = Label("lab_kit_pay_url", 20, 180, 820, 260, "", "4_Small");
+  address.m_Properties.back().second = "tl:FF000000 tr:FF000000 bl:FF000000 br:FF000000";
+  SWindow frame{"WindowsLook/StaticWindow",
+                "kit_pay_frame",
+                {60, 100, 900, 540},
+                {{"InheritsAlpha", "True"}},
+                {Picture("pic_kit_pay_page", 0, 0, 840, 440, "velnorSDK_login_tf_bg"),
+                 Picture("pic_kit_pay_bar", 0, 0, 840, 60, "velnorSDK_login_bg"),
+                 Button("bt_kit_pay_back", 10, 12, 110, 48, "velnorSDK_login_back", "返回"),
+                 Label("lab_kit_pay_title", 220, 10, 620, 50, "", "2_Big"), std::move(address)}};
+  SWindow screen{"WindowsLook/StaticWindow", "kit_pay_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 {std::move(frame)}};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
 }  // namespace
 
 std::string sample::kit::ServiceUrl(const SSamplePorts& ports) {
@@ -108,6 +159,8 @@ void WriteSampleKitView(CSampleWriter& out) {
   out.Write(imagesets + kit::kImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
   out.Write(std::string(kLayoutFolder) + kLayout, KitLoginLayout());
+  out.Write(std::string(kLayoutFolder) + kRegistLayout, KitRegistLayout());
+  out.Write(std::string(kLayoutFolder) + kPayLayout, KitPayLayout());
 }
 
 bool WriteSampleKitResources(const std::string& root, const SSamplePorts& ports) {
@@ -138,6 +191,9 @@ bool WriteSampleKitResources(const std::string& root, const SSamplePorts& ports)
                                  {"VelnorRegisterUrl", service + "reg"},
                                  {"VelnorPayUrl", service + "pay/"},
                                  {"VelnorConfigUrl", service + "cfg"},
+                                 {"VelnorMobileWebUrl", service + "m/"},
+                                 {"VelnorForumUrl", service + "m/forum.html"},
+                                 {"VelnorServiceEmail", kit::kServiceEmail},
                                  {"VelnorRegisterSignKey", kit::kSignKey},
                                  {"VelnorRegisterPlatformKey", kit::kPlatformKey},
                                  {"VelnorTripleDesKey", kit::kTripleDesKey},

@@ -24,13 +24,16 @@ inline constexpr char kAesIv[] = "Vq3Hs8Jd2Kf6Lp1Z";
 inline constexpr char kTripleDesKey[] = "Kx7Pq2Lm9Nz4Rt6Wv8Yb3Dc5";
 inline constexpr char kSignKey[] = "Qa1Ws2Ed3Rf4Tg5Yh6Uj7Ik8Ol9Pz0Xc";
 inline constexpr char kPlatformKey[] = "Lm3Nb5Vc7Xz9As2Df4Gh6Jk8Qw1Er3Ty";
+inline constexpr char kServiceEmail[] = "service@orlyx.test";
 
 // The kit service's base address ("http://127.0.0.1:<kit port>/").
 std::string ServiceUrl(const SSamplePorts& ports);
 }  // namespace sample::kit
 
-// The kit view's layout ("ui_kit_login.layout") and its imageset of the kit's
-// pictures (background, logo, field, icons, drop-down, ticks, buttons, boxes).
+// The kit views' layouts (the login "ui_kit_login.layout", the quick
+// registration "ui_kit_regist.layout", the payment page "ui_kit_pay.layout")
+// and their imageset of the kit's pictures (backgrounds, logos, fields, icons,
+// drop-down, ticks, buttons, boxes).
 void WriteSampleKitView(CSampleWriter& resources);
 // The second resource folder under root (ending in "/"): the files of the
 // resources already written there, linked, and a configuration of its own

@@ -4,7 +4,6 @@
 #include "game/battle/combat/skill/SkillSystemUi.h"
 #include "game/data/CSkillProficiencyConfigTable.h"
 #include "game/data/CSkillTemplateTable.h"
-#include "game/net/MemoryBuffer.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
@@ -42,25 +41,6 @@ void PlayScreenEffect(int effectId) {
   if (CSmScene* scene = GetScene()) scene->PlayScreenEffect(effectId);
 }
 
-// Reads the skill manager in place: its own read changes it only when the
-// whole record was read.
-bool ReadSkillMng(CGLSkillDataMng_SwardSoul& mng, const uint8_t* payload, uint32_t length) {
-  CMemoryBuffer buffer(payload, length);
-  CSerializer ar;
-  ar.BeginReading(buffer, true);
-  if (length > CMemoryBuffer::kMaxCopyLength) ar.SetFailed();
-  mng.Serialize(ar);
-  const bool ok = !ar.IsFailed();
-  ar.EndReading();
-  if (!ok) LogReadFailure("sSkillMng", kReader, __LINE__);
-  return ok;
-}
-
-template <class T>
-bool ReadRecord(T& record, const uint8_t* payload, uint32_t length, const char* label) {
-  return ReadFromSerializeBufferEx(record, payload, length, label, kReader, __LINE__);
-}
-
 }  // namespace
 
 CClientSkillSystem& GetClientSkillSystem() {
@@ -72,13 +52,14 @@ int CClientSkillSystem::HandleSkillMessage(uint16_t id, const uint8_t* payload, 
   CSkillSystemUi& ui = GetSkillSystemUi();
   switch (id) {
     case NMSG_GS_C_SKILL_SkillMng:
-      ReadSkillMng(m_SkillMng, payload, length);
+      // The manager changes only when the whole list reads.
+      ReadSerializeBufferInPlace(m_SkillMng, payload, length, "sSkillMng", kReader, __LINE__);
       // The combo skills are there whatever the list held.
       AddProfessionSkills(GetPlayerProfession());
       return 0;
     case NMSG_GS_C_SKILL_SkillData: {
       SSkillDataInfo_SwardSoul record;
-      if (!ReadRecord(record, payload, length, "sSkillData")) return 0;
+      if (!ReadFromSerializeBufferEx(record, payload, length, "sSkillData", kReader, __LINE__)) return 0;
       if (CGLSkillData_SwardSoul* skill = m_SkillMng.GetSkillData(record.m_SkillID)) {
         skill->update_skill_data_info(record);
         if (ui.IsSkillDlgVisible()) ui.RefreshSkillDlgPage();
@@ -87,19 +68,19 @@ int CClientSkillSystem::HandleSkillMessage(uint16_t id, const uint8_t* payload, 
     }
     case NMSG_GS_C_SKILL_LearnSkillRT: {
       SGS2CC_LearnSkillRT answer;
-      if (!ReadRecord(answer, payload, length, "sLearnSkillRT")) return 0;
+      if (!ReadFromSerializeBufferEx(answer, payload, length, "sLearnSkillRT", kReader, __LINE__)) return 0;
       OnLearnResult(answer.m_Result, answer.m_SkillID);
       return answer.m_Result == 0 ? 1 : 0;
     }
     case NMSG_GS_C_SKILL_PracticeSkillRT: {
       SGS2CC_PracticeSkillRT answer;
-      if (!ReadRecord(answer, payload, length, "sPracticeSkillRT")) return 0;
+      if (!ReadFromSerializeBufferEx(answer, payload, length, "sPracticeSkillRT", kReader, __LINE__)) return 0;
       PlayScreenEffect(gFormulaPara_Orlyx.m_LearnEffectIDs[answer.m_Result == 0 ? 0 : 1]);
       return 0;
     }
     case NMSG_GS_C_SKILL_PutonRT: {
       SGS2CC_Puton_rt answer;
-      if (!ReadRecord(answer, payload, length, "sPutonRT")) return 0;
+      if (!ReadFromSerializeBufferEx(answer, payload, length, "sPutonRT", kReader, __LINE__)) return 0;
       if (answer.m_Result == 0) {
         CSkillPutonSystem::Skills slots;
         for (size_t slot = 0; slot < slots.size(); ++slot) slots[slot] = answer.m_SlotSkills[slot];

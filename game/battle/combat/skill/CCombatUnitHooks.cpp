@@ -1,12 +1,25 @@
 #include "game/battle/combat/skill/CCombatUnitHooks.h"
 
+#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/battle/combat/skill/UnitSkillUse.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 
 bool CCombatUnitHooks::HasSkillData(CSmBattleUnit& unit, uint32_t skill) {
   const CGLSkillData_SwardSoul* data = unit.GetSkillDataMng()->GetSkillData(skill);
   return data && data->GetSkillExcelData();
+}
+
+int CCombatUnitHooks::BeginUseSkill(CSmBattleUnit& unit, uint32_t skill) {
+  CGLSkillData_SwardSoul* current = unit.GetSkillDataMng()->GetSkillData(unit.GetCurSkill());
+  return GetBattleUnitSkillCommonManager().BeginUseSkill(&unit, skill, current);
+}
+
+bool CCombatUnitHooks::RequestUseSkill(CSmBattleUnit& unit, uint32_t skill) { return ::RequestUseSkill(unit, skill); }
+
+void CCombatUnitHooks::ChainComboAttack(CSmBattleUnit& unit, uint32_t readySkill) {
+  ::ChainComboAttack(unit, readySkill);
 }
 
 void CCombatUnitHooks::UpdateSkillMng(CSmBattleUnit& unit, float dt) { unit.GetSkillDataMng()->Update(dt); }

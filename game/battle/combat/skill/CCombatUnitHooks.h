@@ -12,6 +12,10 @@ struct SActBuddyInfo;
 class CCombatUnitHooks : public CBattleUnitHooks {
  public:
   bool HasSkillData(CSmBattleUnit& unit, uint32_t skill) override;
+  // The skill engine starts the current skill whose wind-up ran out.
+  int BeginUseSkill(CSmBattleUnit& unit, uint32_t skill) override;
+  bool RequestUseSkill(CSmBattleUnit& unit, uint32_t skill) override;
+  void ChainComboAttack(CSmBattleUnit& unit, uint32_t readySkill) override;
   void UpdateSkillMng(CSmBattleUnit& unit, float dt) override;
   // Each record whose skill the unit's manager lacks becomes a skill of it.
   void AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) override;

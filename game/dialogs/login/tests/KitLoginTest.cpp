@@ -1,7 +1,8 @@
 // The account kit's login in the client: the deployment read from the
 // client's configuration, the kit view drawing the kit's full-screen login,
-// and its sign-in carried on to the login server with the issued token;
-// without an account service the game account stands in.
+// and its sign-in carried on to the login server with the issued token; the
+// quick registration reached with 注册 in a view of its own; without an
+// account service the game account stands in.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,12 @@
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/screens/VelnorLogin2Controller.h"
 #include "account_kit/screens/VelnorNavigationController.h"
+#include "account_kit/screens/VelnorRegist2Controller.h"
 #include "account_kit/tests/support/KitSettle.h"
 #include "account_kit/tests/support/KitTestServer.h"
 #include "extensions/gui/GxEditBox.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
+#include "game/dialogs/login/CSmUIKitRegist.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/login/tests/LoginFixture.h"
 #include "game/protocol/ReadMsg.h"
@@ -22,6 +25,7 @@
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/platform/linux/GxMessageBoxes.h"
 #include "gx/testing/TempFolder.h"
 
 namespace {
@@ -35,6 +39,7 @@ struct KitLogin : LoginTest {
   kittest::CKitTestServer kit{{kAppKey, "964", "0", kAesIv, "Qa1Ws2Ed3Rf4Tg5Yh6Uj7Ik8Ol9Pz0Xc"}};
   TempFolder store;
   CSmUIKitLogin* view = nullptr;
+  CSmUIKitRegist* regist = nullptr;
 
   void SetUp() override {
     LoginTest::SetUp();
@@ -49,14 +54,25 @@ struct KitLogin : LoginTest {
                 {Plain("main", 0, 0, 960, 640,
                        {Button("bt_kit_back", 20, 20), Edit("edit_kit_name", 350, 205), Button("bt_kit_down", 616, 209),
                         Edit("edit_kit_psw", 350, 275), Button("bt_kit_auto", 300, 340),
-                        Button("bt_kit_login", 390, 410), Plain("kit_list", 360, 245, 520, 425, rows),
+                        Button("bt_kit_login", 390, 410), Button("bt_kit_register", 240, 410),
+                        Plain("kit_list", 360, 245, 520, 425, rows),
                         Plain("kit_loading", 330, 250, 630, 370, {Text("lab_kit_loading", 0, 40)}),
                         Plain("kit_info", 230, 500, 730, 560, {Text("lab_kit_info", 0, 10)})})});
+    WriteLayout(CSmUIKitRegist::kLayout,
+                {Plain("main", 0, 0, 960, 640,
+                       {Button("bt_kit_reg_back", 20, 20), Edit("edit_kit_reg_name", 350, 205),
+                        Edit("edit_kit_reg_psw", 350, 275), Button("bt_kit_reg_modify", 580, 279),
+                        Text("lab_kit_reg_random", 300, 330), Button("bt_kit_reg_go", 390, 400),
+                        Plain("kit_reg_loading", 330, 250, 630, 370, {Text("lab_kit_reg_loading", 0, 40)}),
+                        Plain("kit_reg_info", 230, 500, 730, 560, {Text("lab_kit_reg_info", 0, 10)})})});
     view = Add(new CSmUIKitLogin);
-    ASSERT_TRUE(view->BuildDlg());
+    regist = Add(new CSmUIKitRegist);
+    ASSERT_TRUE(view->BuildDlg() && regist->BuildDlg());
     view->setVisible(false);
+    regist->setVisible(false);
   }
   void TearDown() override {
+    gx::GxMessageBoxes::closeAll();
     kittest::SettleKit();
     VelnorPresenter::setShared(nullptr);
     VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
@@ -84,7 +100,8 @@ struct KitLogin : LoginTest {
   bool PumpKitUntil(const std::function<bool()>& done) {
     return PollUntil([&] {
       VelnorMainQueue::shared().pump();
-      view->Refresh();
+      if (view->isVisible()) view->Refresh();
+      if (regist->isVisible()) regist->Refresh();
       return done();
     });
   }
@@ -97,6 +114,18 @@ struct KitLogin : LoginTest {
   bool Shows(const char* window) {
     gx::GxNode* node = view->GetWindow(window);
     return node != nullptr && node->isVisible();
+  }
+  // The kit sign-ins (60016) the login server heard: name and token each.
+  static std::vector<std::vector<std::string>> SignIns(const nettest::CLoginTestServer& server) {
+    std::vector<std::vector<std::string>> signIns;
+    for (const nettest::SClientMsg& message : server.Requests()) {
+      if (message.id != 60016) continue;
+      SSimpleComMsg signIn;
+      EXPECT_TRUE(ReadFromSerializeBufferEx(signIn, message.payload.data(), message.payload.size(), "sign in",
+                                            __FILE__, __LINE__));
+      signIns.push_back(signIn.m_StringList);
+    }
+    return signIns;
   }
   // The player types into one of the view's boxes.
   void Type(const char* box, const std::string& text) {
@@ -114,18 +143,25 @@ TEST_F(KitLogin, TheDeploymentComesFromTheClientsConfiguration) {
                          {"VelnorRegisterUrl", "http://r"},
                          {"VelnorPayUrl", "https://p/"},
                          {"VelnorConfigUrl", "http://c"},
+                         {"VelnorMobileWebUrl", "https://m/"},
+                         {"VelnorForumUrl", "https://f/bbs"},
+                         {"VelnorServiceEmail", "help@publisher.test"},
                          {"VelnorRegisterSignKey", "S"},
                          {"VelnorRegisterPlatformKey", "P"},
                          {"VelnorTripleDesKey", "T"},
                          {"VelnorAesIv", "I"}});
   const VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
   EXPECT_EQ((std::vector<std::string>{config.accountServiceUrl, config.registerServiceUrl, config.payServiceUrl,
-                                      config.configServiceUrl, config.registerSignKey, config.registerPlatformKey,
+                                      config.configServiceUrl, config.mobileWebUrl, config.forumUrl,
+                                      config.serviceEmail, config.registerSignKey, config.registerPlatformKey,
                                       config.tripleDesKey, config.aesIv}),
-            (std::vector<std::string>{"http://a/api/", "http://r", "https://p/", "http://c", "S", "P", "T", "I"}));
+            (std::vector<std::string>{"http://a/api/", "http://r", "https://p/", "http://c", "https://m/",
+                                      "https://f/bbs", "help@publisher.test", "S", "P", "T", "I"}));
+  // Nothing is built in: a missing key leaves its value empty.
   ReadKitDeploymentFrom({});
-  EXPECT_EQ(config.accountServiceUrl, "");
-  EXPECT_EQ(config.aesIv, "");
+  for (const std::string* value : {&config.accountServiceUrl, &config.mobileWebUrl, &config.forumUrl,
+                                   &config.serviceEmail, &config.aesIv})
+    EXPECT_EQ(*value, "");
 }
 
 // The kit's login shows in the kit view with the frame loop running; its
@@ -158,16 +194,7 @@ TEST_F(KitLogin, TheKitsLoginSignsInToTheLoginServerWithTheIssuedToken) {
   ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
 
   EXPECT_EQ(kit.CountRequests("login"), 1u);
-  bool signedIn = false;
-  for (const nettest::SClientMsg& message : server.Requests()) {
-    if (message.id != 60016) continue;
-    SSimpleComMsg signIn;
-    ASSERT_TRUE(ReadFromSerializeBufferEx(signIn, message.payload.data(), message.payload.size(), "sign in",
-                                          __FILE__, __LINE__));
-    EXPECT_EQ(signIn.m_StringList, (std::vector<std::string>{"orlyx", kit.TokenOf("orlyx")}));
-    signedIn = true;
-  }
-  EXPECT_TRUE(signedIn);
+  EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{"orlyx", kit.TokenOf("orlyx")}}));
   EXPECT_EQ(VelnorUtil::getLoginAccount(), "orlyx");
   EXPECT_TRUE(messages.empty());
 }
@@ -197,6 +224,61 @@ TEST_F(KitLogin, TheViewShowsTheSavedAccountsAndTheServicesAnswer) {
   view->OnBack();
   EXPECT_FALSE(view->isVisible());
   EXPECT_TRUE(dynamic_cast<gx::GxDisplayLinkDirector*>(gx::GxDirector::sharedDirector())->isAnimating());
+  EXPECT_TRUE(VelnorNavigationController::presented().empty());
+}
+
+// 注册 on the kit's login: the quick registration shows in its view with the
+// proposed account; back returns to the login. 进入游戏 registers, the login
+// follows 5 s later, the binding question is the platform's box, and 取消
+// signs the new account in at the login server with its issued token.
+TEST_F(KitLogin, TheQuickRegistrationSignsTheNewAccountIn) {
+  nettest::SLoginScript script = Script();
+  script.issuedToken = [this](const std::string& name) { return kit.TokenOf(name); };
+  script.newKitAccount = std::vector<nettest::SLoginCharacter>{};
+  nettest::CLoginTestServer server(script);
+  ListServer(server.Port());
+  OpenKit();
+  ASSERT_TRUE(PumpKitUntil([&] { return !view->GetScreen()->isRequesting; }));
+  view->OnRegister();
+  EXPECT_FALSE(view->isVisible());
+  ASSERT_TRUE(regist->isVisible());
+  ASSERT_NE(regist->GetScreen(), nullptr);
+  regist->Refresh();
+  const std::string account = regist->GetTextInput("edit_kit_reg_name")->GetText();
+  EXPECT_TRUE(account.size() == 10 && account.rfind("vn", 0) == 0) << account;
+  EXPECT_STREQ(regist->GetTextInput("edit_kit_reg_psw")->GetText(), regist->GetScreen()->passwordTF.text.c_str());
+  EXPECT_TRUE(regist->GetLabel("lab_kit_reg_random")->isVisible());
+  regist->OnModify();
+  EXPECT_FALSE(regist->GetLabel("lab_kit_reg_random")->isVisible());
+  EXPECT_STREQ(regist->GetTextInput("edit_kit_reg_psw")->GetText(), "");
+  // Back: the login takes the stack again.
+  regist->OnBack();
+  regist->Refresh();
+  EXPECT_FALSE(regist->isVisible());
+  EXPECT_TRUE(view->isVisible());
+  ASSERT_NE(view->GetScreen(), nullptr);
+
+  view->OnRegister();
+  ASSERT_TRUE(regist->isVisible());
+  const std::string name = regist->GetScreen()->nameTF.text;
+  regist->OnGoGame();
+  regist->Refresh();
+  EXPECT_TRUE(regist->GetWindow("kit_reg_loading")->isVisible());
+  ASSERT_TRUE(PumpKitUntil([&] { return kit.HasAccount(name); }));
+  ASSERT_TRUE(PumpKitUntil([&] { return regist->GetScreen()->loadingText() == "登录中..."; }));
+  m_Stage.clock().advance(4.9);
+  VelnorMainQueue::shared().pump();
+  EXPECT_EQ(kit.CountRequests("login"), 0u);
+  regist->OnGoGame();  // the loading box takes no taps
+  m_Stage.clock().advance(0.2);
+  ASSERT_TRUE(PumpKitUntil([&] { return !gx::GxMessageBoxes::shown().empty(); }));
+  EXPECT_EQ(kit.CountRequests("login"), 1u);
+  EXPECT_EQ(kit.CountRequests("phoneregist"), 1u);
+  EXPECT_EQ(gx::GxMessageBoxes::shown().back().title, "是否绑定手机号？");
+  ASSERT_TRUE(gx::GxMessageBoxes::pressNewest(0));
+  EXPECT_FALSE(regist->isVisible());
+  ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
+  EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{name, kit.TokenOf(name)}}));
   EXPECT_TRUE(VelnorNavigationController::presented().empty());
 }
 

@@ -161,11 +161,17 @@ Bytes CLoginConversation::OnSignIn(const Bytes& payload) {
   in >> mask >> count >> name >> token;
   SLoginAccount* found = nullptr;
   if (in.Ok() && mask == 4 && count == 2) {
+    const bool issued = m_Script.issuedToken && !token.empty() && m_Script.issuedToken(name) == token;
+    bool listed = false;
     for (SLoginAccount& a : m_Script.accounts) {
-      const bool issued = m_Script.issuedToken && !token.empty() && m_Script.issuedToken(name) == token;
+      listed = listed || a.name == name;
       if (a.name == name && (a.token == token || issued)) {
         found = &a;
       }
+    }
+    if (!listed && issued && m_Script.newKitAccount) {
+      m_Script.accounts.push_back({name, token, *m_Script.newKitAccount});
+      found = &m_Script.accounts.back();
     }
   }
   return SignedIn(found);

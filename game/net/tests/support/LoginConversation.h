@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct SLoginScript {
   // (60016) of a listed account with that token is taken as well. Unset: no
   // account service.
   std::function<std::string(const std::string& name)> issuedToken;
+  // Set: a name that is not listed but signs in with the token the account
+  // service issued to it (an account registered there) is listed from then
+  // on, with these characters.
+  std::optional<std::vector<SLoginCharacter>> newKitAccount;
   // The game server named by 61004.
   std::string gameAddress = "127.0.0.1";
   uint16_t gamePort = 0;

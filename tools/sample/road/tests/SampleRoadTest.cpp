@@ -453,6 +453,19 @@ TEST(SampleRoad, Bag) {
         });
 }
 
+// The kit sign-ins the login server heard: name and token each.
+std::vector<std::vector<std::string>> KitSignIns(const nettest::CLoginTestServer& login) {
+  std::vector<std::vector<std::string>> signIns;
+  for (const nettest::SClientMsg& message : login.Requests()) {
+    if (message.id != NMSG_C_LS_KitSignIn) continue;
+    SSimpleComMsg signIn;
+    EXPECT_TRUE(ReadFromSerializeBufferEx(signIn, message.payload.data(), message.payload.size(), "sign in",
+                                          __FILE__, __LINE__));
+    signIns.push_back(signIn.m_StringList);
+  }
+  return signIns;
+}
+
 // Stop "kit login": the client starts on the kit's resources; after the
 // start button the kit's own login shows, the player types the kit account
 // and taps 登录; the kit service hears the handshake and the login, and the
@@ -474,15 +487,7 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   EXPECT_EQ(paths, (std::vector<std::string>{"handshake", "login"}));
   const std::string token = run.world.Kit().TokenOf(sample::kit::kAccount);
   ASSERT_FALSE(token.empty());
-  std::vector<std::vector<std::string>> signIns;
-  for (const nettest::SClientMsg& message : run.login.Requests()) {
-    if (message.id != NMSG_C_LS_KitSignIn) continue;
-    SSimpleComMsg signIn;
-    ASSERT_TRUE(ReadFromSerializeBufferEx(signIn, message.payload.data(), message.payload.size(), "sign in",
-                                          __FILE__, __LINE__));
-    signIns.push_back(signIn.m_StringList);
-  }
-  EXPECT_EQ(signIns, (std::vector<std::vector<std::string>>{{sample::kit::kAccount, token}}));
+  EXPECT_EQ(KitSignIns(run.login), (std::vector<std::vector<std::string>>{{sample::kit::kAccount, token}}));
   // The client's log lines hold neither the password typed nor the token.
   EXPECT_NE(run.output.find("road: kit login"), std::string::npos);
   for (const std::string& secret : {std::string(sample::kit::kPassword), token}) {
@@ -517,9 +522,72 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
+// Stop "register": on the kit's login the player taps 注册, keeps the
+// proposed account, taps 进入游戏 and answers the binding question with 取消;
+// the kit service hears the registration and, 5 s later, the login; the new
+// account signs in at the login server with its token and plays the
+// sample's characters on to the first map.
+TEST(SampleRoad, Register) {
+  TempFolder pictures;
+  SRoadRun run("register", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  std::vector<std::pair<std::string, Names>> screens = kToTheFirstMap;
+  screens[3] = {"kit login", {"login", "kit login"}};
+  screens.insert(screens.begin() + 4, {{"quick registration", {"login", "kit registration"}},
+                                       {"bind question", {"login", "kit registration"}}});
+  EXPECT_EQ(run.screens, screens);
+
+  std::vector<std::string> paths;
+  for (const kittest::SKitRequest& request : run.world.Kit().Requests()) {
+    EXPECT_TRUE(request.signatureOk) << request.target;
+    if (request.path != "phoneAdvert") paths.push_back(request.path);
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"handshake", "phoneregist", "login"}));
+  const std::vector<std::vector<std::string>> signIns = KitSignIns(run.login);
+  ASSERT_EQ(signIns.size(), 1u);
+  ASSERT_EQ(signIns[0].size(), 2u);
+  const std::string account = signIns[0][0];
+  EXPECT_TRUE(std::regex_match(account, std::regex("vn[0-9]{8,9}"))) << account;
+  EXPECT_TRUE(run.world.Kit().HasAccount(account));
+  EXPECT_EQ(signIns[0][1], run.world.Kit().TokenOf(account));
+  EXPECT_EQ(Ids(run.login.Requests()), (std::vector<uint16_t>{NMSG_C_LS_CheckCode, NMSG_C_LS_KitSignIn,
+                                                              NMSG_C_LS_ListCharacter, NMSG_C_LS_EnterGame}));
+  // The question as the platform's box showed it; the log holds no token.
+  EXPECT_NE(run.output.find("是否绑定手机号？"), std::string::npos);
+  EXPECT_EQ(run.output.find(signIns[0][1]), std::string::npos);
+
+  // The quick registration as the player saw it: the sample's kit colours on
+  // the background, the logo, the line, the fields, 修改 and 进入游戏.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> shown = ReadPng(run.folder + "quick_registration.png", &width, &height);
+  ASSERT_FALSE(shown.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } kit[] = {
+      {100, 600, {18, 58, 74}},     // the background
+      {480, 60, {90, 170, 60}},     // the registration's logo
+      {300, 164, {200, 170, 60}},   // the line under it
+      {345, 212, {240, 244, 248}},  // the account field's frame between its icon and box
+      {765, 295, {110, 80, 170}},   // 修改, right of its text
+      {400, 448, {220, 60, 90}},    // 进入游戏, below its text
+  };
+  // The stretched pictures' colours, within the filtering's rounding.
+  for (const auto& p : kit) {
+    const std::vector<int> pixel = Pixel(shown, width, p.x, p.y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], p.rgb[c], 2) << p.x << "," << p.y;
+  }
+  // The last frame: the first map with the own figure where the server placed it.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.At(300, 30), (std::vector<int>{130, 177, 235, 255}));
+  EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
+}
+
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "role", "bag", "kit login"}) {
+  for (const char* name : {"npc", "encounter", "role", "bag", "kit login", "register"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

@@ -1,0 +1,58 @@
+#include "game/dialogs/login/CSmUIKitPay.h"
+
+#include <string>
+
+#include "account_kit/screens/VelnorPayController.h"
+#include "game/ui/CSmLabel.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/platform/GxLog.h"
+
+namespace {
+
+CSmUIKitPay* g_pKitPay = nullptr;
+
+// An address on two lines, its query on the second: a web address has no
+// spaces at which the label could break it.
+std::string Lines(const std::string& url) {
+  const std::size_t query = url.find('?');
+  return query == std::string::npos ? url : url.substr(0, query) + "\n" + url.substr(query);
+}
+
+}  // namespace
+
+CSmUIKitPay* GetKitPayDlg() { return g_pKitPay; }
+
+CSmUIKitPay::CSmUIKitPay() { g_pKitPay = this; }
+
+CSmUIKitPay::~CSmUIKitPay() {
+  if (g_pKitPay == this) g_pKitPay = nullptr;
+}
+
+bool CSmUIKitPay::BuildDlg() {
+  if (!BuildByXml(kLayout)) {
+    gx::GxLog("BuildByXml failed!");
+    return false;
+  }
+  m_pFrame = GetWindow("kit_pay_frame");
+  RegisterCallFunc("bt_kit_pay_back", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitPay::OnBack));
+  return m_pFrame != nullptr;
+}
+
+bool CSmUIKitPay::Draws(VelnorBaseController* top) const {
+  return dynamic_cast<VelnorPayController*>(top) != nullptr;
+}
+
+VelnorPayController* CSmUIKitPay::GetScreen() const { return static_cast<VelnorPayController*>(Top()); }
+
+void CSmUIKitPay::Draw() {
+  const VelnorPayController* screen = GetScreen();
+  if (CSmLabel* title = m_pFrame->GetLabel("lab_kit_pay_title")) title->setString(VelnorPayController::kTitle);
+  if (CSmLabel* address = m_pFrame->GetLabel("lab_kit_pay_url"))
+    address->setString(Lines(screen->webView.url()).c_str());
+  if (gx::GxMenuItem* back = m_pFrame->GetMenuItem("bt_kit_pay_back"))
+    back->setVisible(!screen->leftButtonTitle().empty());
+}
+
+void CSmUIKitPay::OnBack() {
+  if (VelnorPayController* screen = GetScreen()) screen->leftBackAction();
+}

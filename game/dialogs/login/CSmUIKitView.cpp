@@ -1,0 +1,34 @@
+#include "game/dialogs/login/CSmUIKitView.h"
+
+#include "account_kit/VelnorPresenter.h"
+#include "account_kit/screens/VelnorNavigationController.h"
+
+bool CSmUIKitView::ShowScreens(std::shared_ptr<VelnorNavigationController> screens) {
+  if (!IsBuild() || screens->viewControllers().empty() || !Draws(screens->topViewController())) return false;
+  m_pScreens = std::move(screens);
+  Shown();
+  setVisible(true);
+  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIKitView::Refresh));
+  return true;
+}
+
+void CSmUIKitView::HideScreens(const VelnorNavigationController& screens) {
+  if (m_pScreens.get() != &screens) return;
+  unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIKitView::Refresh));
+  setVisible(false);
+  m_pScreens.reset();
+}
+
+VelnorBaseController* CSmUIKitView::Top() const {
+  VelnorBaseController* top =
+      m_pScreens && !m_pScreens->viewControllers().empty() ? m_pScreens->topViewController() : nullptr;
+  return top != nullptr && Draws(top) ? top : nullptr;
+}
+
+void CSmUIKitView::Refresh(float) {
+  if (Top() != nullptr) return Draw();
+  if (std::shared_ptr<VelnorNavigationController> screens = m_pScreens) {
+    HideScreens(*screens);
+    if (!screens->viewControllers().empty()) VelnorPresenter::shared().presentScreens(*screens, false);
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "game/ui/CSmUIXMLBase.h"
+
+class VelnorBaseController;
+class VelnorNavigationController;
+
+// An engine-drawn view of the account kit's stack of screens: it shows the
+// stack while the top screen is of the kind it draws, and each frame draws
+// that screen. When another screen comes on top (a push, a pop), it hides and
+// hands the stack back to the kit's presenter, which shows it in the view
+// that draws it.
+class CSmUIKitView : public CSmUIXMLBase {
+ public:
+  // Shows the stack when this view draws its top screen; false, showing
+  // nothing, for any other.
+  bool ShowScreens(std::shared_ptr<VelnorNavigationController> screens);
+  // The stack went: the view hides (nothing for another stack).
+  void HideScreens(const VelnorNavigationController& screens);
+  // Scheduled while shown: draws the top screen, or hands the stack on.
+  void Refresh(float = 0);
+
+ protected:
+  virtual bool Draws(VelnorBaseController* top) const = 0;
+  // The stack was just taken (the top screen may not have appeared yet).
+  virtual void Shown() {}
+  virtual void Draw() = 0;
+  // The top screen while this view draws it, else null.
+  VelnorBaseController* Top() const;
+
+ private:
+  std::shared_ptr<VelnorNavigationController> m_pScreens;
+};

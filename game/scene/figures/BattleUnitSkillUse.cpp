@@ -1,0 +1,99 @@
+// A battle unit's target, who its enemies are, and the projectiles it fires.
+#include "game/battle/skill/CGLSkillData_SwardSoul.h"
+#include "game/data/CSkillLgcInfoDataTable.h"
+#include "game/data/CSkillPresentTable.h"
+#include "game/data/CSkillTemplateTable.h"
+#include "game/scene/animation/SceneOps.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+#include "game/scene/figures/CSmBullet.h"
+#include "gx/platform/GxTime.h"
+
+#include <vector>
+
+CSmBattleUnit* CSmBattleUnit::GetTargetUnit() const {
+  const CSmSceneOps* scene = GetSceneOps();
+  if (!scene || m_nTargetTag == -1) return nullptr;
+  return dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag)));
+}
+
+bool CSmBattleUnit::IsEnemy(const CSmPerson* person) const {
+  if (!person) return false;
+  // Type 2 is a figure kind of its own that fights monsters only.
+  constexpr int kTypeTwo = 2;
+  const int other = person->GetPersonType();
+  switch (static_cast<int>(m_nPersonType)) {
+    case PERSON_TYPE_NONE:
+    case kTypeTwo:
+      return other == PERSON_TYPE_MONSTER;
+    case PERSON_TYPE_PLAYER:
+    case PERSON_TYPE_NPC_SUMMON:
+      return other == PERSON_TYPE_MONSTER || (other == PERSON_TYPE_PLAYER && person->GetGodCamp() != GetGodCamp());
+    case PERSON_TYPE_MONSTER:
+      return other == PERSON_TYPE_NONE || other == PERSON_TYPE_PLAYER || other == kTypeTwo;
+    default:
+      return false;
+  }
+}
+
+CSmBullet* CSmBattleUnit::CreateBulletFigure(const SSkillTemplate* skill, SSkillBulletData& record) {
+  const SSkillPresentInfo* present = skill ? skill->GetPresentInfo() : nullptr;
+  if (!present || present->m_nBulletKind != 1) return nullptr;
+  const CSmSceneOps* scene = GetSceneOps();
+  gx::GxNode* layer = scene ? scene->GetPersonLayer() : nullptr;
+  if (!layer) return nullptr;
+  CSmBullet* bullet = CSmBullet::create();
+  record.m_OwnerID = GetCRID();
+  if (!bullet->Init(record)) return nullptr;
+  layer->addChild(bullet);
+  return bullet;
+}
+
+void CSmBattleUnit::PlaySkillPresent() {
+  const SSkillTemplate* row = FindSkillTemplate(m_AttackData.m_SkillID);
+  const SSkillPresentInfo* present = row ? row->GetPresentInfo() : nullptr;
+  if (!present) return;
+  PlayPresentAction(*present);
+  const CGLSkillData_SwardSoul* skill = GetSkillDataMng()->GetSkillData(m_AttackData.m_SkillID);
+  const SSkillLgcDataInfo* logic = skill ? skill->GetLgcData() : nullptr;
+  if (logic && logic->m_nRelativePosRule >= 0) {
+    StartPosControl(static_cast<uint32_t>(logic->m_nRelativePosRule), static_cast<uint32_t>(logic->m_nCurveRule));
+  }
+}
+
+void CSmBattleUnit::PlayPresentAction(const SSkillPresentInfo& present) {
+  if (m_bMoving) ResetToNormalState();
+  // Figures other than players face the own player while they strike.
+  const CSmSceneOps* scene = GetSceneOps();
+  const CSmPerson* self = scene ? scene->GetSelfPlayer() : nullptr;
+  if (!IsPlayer() && self) SetPersonDir(GetMapPos().x < self->GetMapPos().x ? 1 : 0);
+  ChangeAction(static_cast<int>(present.m_nValue5), false);
+}
+
+namespace {
+
+// Combo skills by profession, in combo order.
+const std::vector<uint32_t>& ComboSkills(int profession) {
+  static const std::vector<uint32_t> kNone;
+  static const std::vector<uint32_t> kCombos[3] = {
+      {9071, 9072, 9073}, {9075, 9076, 9077, 9078, 9087}, {9079, 9080, 9081}};
+  return profession >= 1 && profession <= 3 ? kCombos[profession - 1] : kNone;
+}
+
+constexpr int64_t kComboIdle = 1000000;  // microseconds
+
+}  // namespace
+
+bool CSmBattleUnit::IsComboOver(int profession) const {
+  const size_t count = ComboSkills(profession).size();
+  return count != 0 && static_cast<size_t>(m_nComboIndex) >= count;
+}
+
+uint32_t CSmBattleUnit::GetComboSkill(int profession) {
+  const int64_t now = gx::GxTime::nowMicroseconds();
+  if (!IsNormalHitAct(GetCurActType()) && now - m_tLastComboTime > kComboIdle) m_nComboIndex = 0;
+  m_tLastComboTime = now;
+  const std::vector<uint32_t>& combo = ComboSkills(profession);
+  if (combo.empty()) return 0;
+  if (IsComboOver(profession) || m_nComboIndex < 0) m_nComboIndex = 0;
+  return combo[static_cast<size_t>(m_nComboIndex)];
+}
