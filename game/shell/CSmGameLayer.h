@@ -193,6 +193,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool DispatchSceneCase(uint16_t id, const NFX30::MPackHeader& header);
   // Chat, notice and message-box messages; false for another id.
   bool DispatchChatCase(uint16_t id, const NFX30::MPackHeader& header);
+  // The main screen's and the top bar's messages; false for another id.
+  bool DispatchMainCase(uint16_t id, const NFX30::MPackHeader& header);
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
   // Companion lists, line-ups, the own hero's flag, pills, blood essence,

@@ -38,6 +38,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
   void HideLoading() override { m_UIBase.m_UILoading.setVisible(false); }
   void ShowWaiting(bool show) override { m_UIBase.m_UIMessageWaiting.ShowWaiting(show); }
+  void CloseAllDlgs() override { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
+  void ArrangeMenu() override { m_UIBase.m_UIMainUp.ArrangeMenu(); }
   bool IsWaitingShown() override;
   void ShowTip(const std::string& text) override;
   void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }

@@ -138,6 +138,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
     default:
       if (DispatchSceneCase(id, header)) return true;
       if (DispatchChatCase(id, header)) return true;
+      if (DispatchMainCase(id, header)) return true;
       break;
   }
   // Messages whose record the game state keeps; the feature's family then

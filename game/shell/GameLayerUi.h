@@ -56,6 +56,8 @@ class CGameLayerUi {
   virtual void ShowWaiting(bool /*show*/) {}
   virtual bool IsWaitingShown() { return false; }
   virtual void CloseAllDlgs() {}
+  // The top bar and the main screen show what the menu-open levels open.
+  virtual void ArrangeMenu() {}
   // The common message box with OK only, its OK running `onOk` when set;
   // the quit prompt with OK and cancel.
   virtual void ShowMessage(const std::string& /*text*/) {}

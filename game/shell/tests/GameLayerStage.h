@@ -52,6 +52,7 @@ class CRecordingUi : public CGameLayerUi {
   void HideLoading() override { Add("loading hidden"); }
   void ShowWaiting(bool show) override { Add(show ? "waiting shown" : "waiting hidden"); }
   void CloseAllDlgs() override { Add("dialogs closed"); }
+  void ArrangeMenu() override { Add("menu arranged"); }
   void ShowMessage(const std::string& text) override { Add("message " + text); }
   void ShowQuitPrompt() override { Add("quit prompt"); }
   void HideMessageBox() override { Add("message box hidden"); }

@@ -8,6 +8,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/ui/DialogHooks.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
     m_UIMessageTip.ShowTip(shown);
   };
   m_ItemTips.Install();
+  InstallTopBar();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -85,6 +87,11 @@ CSmUIBase::~CSmUIBase() {
   GetMainScreenHooks().m_HideFightHud = nullptr;
   GetFeatureDlgHooks().m_ShowBg = nullptr;
   GetFeatureDlgHooks().m_ShowTip = nullptr;
+  SMainScreenHooks& main = GetMainScreenHooks();
+  main.m_SetBarHidden = nullptr;
+  main.m_ShowCloseButton = nullptr;
+  main.m_SetMenuBadge = nullptr;
+  GetDialogHooks().m_IsInsertMenuGif = nullptr;
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -18,6 +18,7 @@
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUILoading.h"
+#include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/CSmUIMessageTip.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
@@ -34,6 +35,8 @@
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 // The UI root: the one layer under which every dialog of the game lives. It
 // holds each dialog by value, from its construction to the end of the
@@ -113,6 +116,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
   CSmUIBattle m_UIBattle;
+  // The top menu bar over the main screen.
+  CSmUIMainUp m_UIMainUp;
   // The player's own role window, and the one that inspects another player.
   CSmUIRoleWnd m_UIRoleWnd;
   CSmUIRoleWnd m_UICheckRoleWnd;
@@ -142,6 +147,12 @@ class CSmUIBase : public gx::GxLayer {
   void BuildRoleWindows();
   // The field-combat HUD, pad and banner; the skill system reaches the HUD.
   void BuildFieldCombatHud();
+  // The top bar: what it hides under, opens and closes, and the hooks
+  // through which the other dialogs reach it; then its build step.
+  void InstallTopBar();
+  void BuildTopBar();
+  // The close steps of the top bar over the root's feature dialogs, in order.
+  std::vector<std::function<void()>> CloseSteps();
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;

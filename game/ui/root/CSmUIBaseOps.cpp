@@ -13,7 +13,6 @@ namespace {
 // no dialog.
 constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {7, ERootDlg::eUIMain},
-    {8, ERootDlg::eUIMainUp},
     {17, ERootDlg::eUILineup},
     {19, ERootDlg::eUIMissionSelDlg},
     {20, ERootDlg::eUIMissionSucceed},
@@ -63,6 +62,7 @@ constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eU
 // the own role window and the item and equipment tips.
 constexpr uint8_t kBattleDlgType = 39;
 constexpr uint8_t kRoleWndType = 11;
+constexpr uint8_t kMainUpType = 8;
 constexpr uint8_t kItemTipType = 13;
 constexpr uint8_t kEquipTipType = 14;
 constexpr uint8_t kPadType = 217;
@@ -98,6 +98,7 @@ void CSmUIBase::ShowLoginDlg() {
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kBattleDlgType) return &m_UIBattle;
   if (type == kRoleWndType) return &m_UIRoleWnd;
+  if (type == kMainUpType) return &m_UIMainUp;
   if (type == kItemTipType) return &m_UIItemTip;
   if (type == kEquipTipType) return &m_UIEquipTip;
   if (type == kHudType) return &m_BattleControlDlg;

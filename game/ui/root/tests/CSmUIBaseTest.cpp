@@ -11,6 +11,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/ui/root/tests/MessageBoxFixture.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
@@ -41,6 +42,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {3, {{&ui.m_UIMessageTip, 21}, {&ui.m_UIGongGaoDlg, 8}, {&ui.m_UIMessageWaiting, 30}}},
       {4, {{&ui.m_UILoading, 100}}},
       {5, {{&ui.m_UIPlayerCreate, 2}}},
+      {8, {{&ui.m_UIMainUp, 14}}},
       {11,
        {{&ui.m_UICommonBgDlg, 1},
         {&ui.m_UICommonBgFullDlg, 1},
@@ -189,6 +191,49 @@ TEST_F(UIRootTest, StepElevenBuildsBothRoleWindowsAndMarksOnlyTheSecondForInspec
   EXPECT_EQ(GetCheckRoleWnd(), nullptr);
 }
 
+TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
+  roletest::WriteRoleFixtures(m_Folder);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  m_pScene->addChild(m_pUI.get(), 1);
+  std::vector<std::string> calls;
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowGymkhana = [&](bool show) { calls.push_back(show ? "arena shown" : "arena hidden"); };
+  features.m_SetFashionBackType = [&](int type) { calls.push_back("dress back " + std::to_string(type)); };
+  features.m_ShowFashionDress = [&](bool show) { calls.push_back(show ? "dress shown" : "dress hidden"); };
+  RunSteps(0, 14);
+  EXPECT_EQ(m_pUI->GetDlgByType(8), &m_pUI->m_UIMainUp);
+  for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
+           &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
+    dialog->setVisible(true);
+  }
+  m_pUI->m_UIMainUp.CloseAllDlgs();
+  for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
+           &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
+    EXPECT_FALSE(dialog->isVisible());
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"arena hidden", "dress back -1", "dress hidden"}));
+  GetFeatureDlgHooks().m_ShowGymkhana = nullptr;
+  GetFeatureDlgHooks().m_SetFashionBackType = nullptr;
+  GetFeatureDlgHooks().m_ShowFashionDress = nullptr;
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+}
+
+TEST_F(UIRootTest, TheBackgroundsReachTheRootsTopBar) {
+  // A root not yet built: the battle screen is still up, as nodes start.
+  m_pUI->m_UIBattle.setVisible(false);
+  GetMainScreenHooks().m_ShowCloseButton();
+  GetMainScreenHooks().m_SetBarHidden(true, false);
+  EXPECT_TRUE(m_pUI->m_UIMainUp.IsBarHidden());
+  m_pUI->m_UICommonFullBgDlg.setVisible(true);
+  GetMainScreenHooks().m_SetBarHidden(false, true);
+  EXPECT_TRUE(m_pUI->m_UIMainUp.IsBarHidden());
+  m_pUI->m_UICommonFullBgDlg.setVisible(false);
+  GetMainScreenHooks().m_SetBarHidden(false, true);
+  EXPECT_FALSE(m_pUI->m_UIMainUp.IsBarHidden());
+}
+
 TEST_F(UIRootTest, AtTheEndOfLoadingTheLoginDialogShowsUnlessATestLayoutIsNamed) {
   WriteLayout("try.layout", {Plain("panel", 100, 100, 300, 300)});
   for (const char* testName : {"", "try.layout"}) {
@@ -288,7 +333,7 @@ TEST_F(UIRootTest, TheBattleScreenCanBeDraggedAndPlaysTheBattlesWhileTheRootLive
   g_BattlePresentMng.OnBattleBegin();
   EXPECT_TRUE(m_pUI->m_UIBattle.isVisible());
   EXPECT_EQ(m_pUI->m_UIBattle.GetFightState(), CSmUIBattle::kFighting);
-  m_pUI->m_UIBattle.setVisible(false);
+  m_pUI->m_UICommonFullBgDlg.setVisible(false);
   m_pUI.reset();
   // The playback no longer reaches the screen that went with the root.
   g_BattlePresentMng.OnBattleBegin();

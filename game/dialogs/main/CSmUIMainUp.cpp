@@ -1,0 +1,240 @@
+#include "game/dialogs/main/CSmUIMainUp.h"
+
+#include <cstdio>
+
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/NodeWalk.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/NumberBadge.h"
+#include "game/ui/ScreenFitting.h"
+#include "gx/actions/GxActionEase.h"
+#include "gx/actions/GxActionTransform.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxDirector.h"
+
+namespace {
+
+constexpr const char* kMenuButtonNames[CSmUIMainUp::kMenuButtonCount] = {
+    "bt_person_attr", "bt_ZhaoMu", "bt_qianghua", "bt_Foster", "bt_HunPo", "bt_daxia"};
+// The menu-open level entry of each menu button; -1: always shown.
+constexpr int kMenuButtonLevelEntry[CSmUIMainUp::kMenuButtonCount] = {7, -1, 4, 19, 0, 20};
+constexpr float kSlideHeight = 120;
+constexpr float kElasticPeriod = 1.2f;
+
+// The shown level of the own player, at least 1.
+int PlayerShowLevel() {
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  return player != nullptr ? player->m_CharInfo.GetClientShowLevel() : 1;
+}
+
+gx::GxFiniteTimeAction* ElasticMoveBy(const gx::GxPoint& offset) {
+  return gx::GxEaseElasticOut::create(gx::GxMoveBy::create(1.0f, offset), kElasticPeriod);
+}
+
+// A window that the layout puts inside a button, by name.
+CSmUIXMLBase* WindowInside(gx::GxNode* button, const char* name) {
+  CSmUIXMLBase* found = nullptr;
+  ForEachDescendant(button, [&](gx::GxNode* node) {
+    if (found == nullptr && node != button && node->getName() == name) found = dynamic_cast<CSmUIXMLBase*>(node);
+  });
+  return found;
+}
+
+void ShowNode(gx::GxNode* node, bool show) {
+  if (node != nullptr) node->setVisible(show);
+}
+
+}  // namespace
+
+bool CSmUIMainUp::BuildDlg() {
+  if (!BuildByXml("ui_Main_up.layout")) return false;
+  RegisterCallFunc("bt_main_menu", gx::gxSelector(&CSmUIMainUp::OnMainMenu));
+  RegisterCallFunc("bt_person_attr", gx::gxSelector(&CSmUIMainUp::OnPersonAttr));
+  RegisterCallFunc("bt_WuXing", gx::gxSelector(&CSmUIMainUp::OnPersonAttr));
+  RegisterCallFunc("bt_task", gx::gxSelector(&CSmUIMainUp::OnBag));
+  RegisterCallFunc("bt_ZhaoMu", gx::gxSelector(&CSmUIMainUp::OnBag));
+  RegisterCallFunc("bt_JingJi", gx::gxSelector(&CSmUIMainUp::OpenGymkhana));
+  RegisterCallFunc("bt_fps_info", gx::gxSelector(&CSmUIMainUp::OnFpsInfo));
+
+  m_pMainMenuBtn = GetMenuItem("bt_main_menu");
+  MoveNodeLeft(FindWnd("bt_fps_info"));
+  CSmUIXMLBase* actDown = GetWindow("ui_act_down");
+  if (actDown != nullptr) m_pMapBtn = actDown->GetMenuItem("bt_map");
+  if (CSmLabel* notice = GetLabel("label_center_notice")) {
+    notice->SetShadow(false);
+    notice->setMultiQuad(true);
+    m_pNoticeLabel = notice;
+  }
+  m_pUpPic = FindWnd("main_up_pic");
+  ShowNode(m_pUpPic, false);
+
+  m_pActDown = actDown;
+  m_pActRight = FindWnd("ui_act_right");
+  if (m_pActDown != nullptr && m_pActRight != nullptr) {
+    m_rcActDown = gx::GxRect(m_pActDown->getPosition().x, m_pActDown->getPosition().y, m_pActDown->getContentSize().width, m_pActDown->getContentSize().height);
+    m_rcActRight = gx::GxRect(m_pActRight->getPosition().x, m_pActRight->getPosition().y, m_pActRight->getContentSize().width, m_pActRight->getContentSize().height);
+    m_rcMenu = m_rcActDown;
+  }
+  if (actDown != nullptr) {
+    for (int i = 0; i < kMenuButtonCount; ++i) m_pMenuBtn[i] = actDown->GetMenuItem(kMenuButtonNames[i]);
+  }
+  m_pBadgeZhaoMu = WindowInside(m_pMenuBtn[1], "label_ZhaoMu_number_pos");
+  m_pBadgeQiangHua = WindowInside(m_pMenuBtn[2], "label_qianghua_number_pos");
+  m_pBadgeCanWu = WindowInside(m_pMenuBtn[3], "label_canwu_number_pos");
+  m_pBadgeHunPo = WindowInside(m_pMenuBtn[4], "label_hunpo_number_pos");
+  for (gx::GxMenuItem* button : m_pMenuBtn) ShowNode(button, false);
+  return true;
+}
+
+void CSmUIMainUp::SetBlockingDlgs(gx::GxNode* battle, gx::GxNode* fullBg) {
+  m_pBattleDlg = battle;
+  m_pFullBgDlg = fullBg;
+}
+
+gx::GxMenuItem* CSmUIMainUp::GetMenuButton(int index) const {
+  return index >= 0 && index < kMenuButtonCount ? m_pMenuBtn[index] : nullptr;
+}
+
+void CSmUIMainUp::CloseAllDlgs() {
+  for (const auto& step : m_CloseSteps) step();
+}
+
+void CSmUIMainUp::SetToggleLook(ELook look) {
+  if (m_pMainMenuBtn == nullptr) return;
+  const char* name = look == ELook::kOpen ? "Open" : look == ELook::kRegain ? "Regain" : "Close";
+  const std::string base = std::string("set:NewCommon_06 image:bt_MainUp_") + name;
+  SetMenuItemImage(m_pMainMenuBtn, base + "_Normal", base + "_Pushed", "");
+}
+
+void CSmUIMainUp::ShowCloseButton() {
+  m_bShowClose = true;
+  SetToggleLook(ELook::kClose);
+}
+
+void CSmUIMainUp::SetBarHidden(bool hide, bool check) {
+  if (!hide && check) {
+    if (m_pBattleDlg != nullptr && m_pBattleDlg->isVisible()) return;
+    if (m_pFullBgDlg != nullptr && m_pFullBgDlg->isVisible()) return;
+  }
+  m_bBarHidden = hide;
+  ShowNode(m_pActDown, !hide);
+  ShowNode(m_pActRight, !hide);
+  ShowNode(m_pMainMenuBtn, !hide);
+}
+
+void CSmUIMainUp::SetMenuOpen(bool open) {
+  if (m_bInsertMenuGif) return;
+  m_bMenuOpenOut = open;
+  if (m_pActDown == nullptr || m_pActRight == nullptr) return;
+  m_pActDown->stopAllActions();
+  if (open) {
+    SetToggleLook(ELook::kRegain);
+    m_pActDown->setPosition(gx::GxPoint(m_rcMenu.origin.x, m_rcMenu.origin.y - kSlideHeight));
+    m_pActDown->runAction(ElasticMoveBy(gx::GxPoint(0, kSlideHeight)));
+  } else {
+    SetToggleLook(ELook::kOpen);
+    m_pActDown->setPosition(m_rcMenu.origin);
+    m_pActDown->runAction(ElasticMoveBy(gx::GxPoint(0, -kSlideHeight)));
+  }
+}
+
+void CSmUIMainUp::OpenMenuAtOnce() {
+  m_bMenuOpenOut = true;
+  if (m_pActDown == nullptr || m_pActRight == nullptr) return;
+  SetToggleLook(ELook::kRegain);
+  m_pActDown->stopAllActions();
+  m_pActDown->setPosition(m_rcMenu.origin);
+}
+
+void CSmUIMainUp::ArrangeMenu() {
+  m_rcMenu = m_rcActDown;
+  m_fMenuWidth = 0;
+  float x = m_rcMenu.origin.x;
+  const int level = PlayerShowLevel();
+  for (int i = 0; i < kMenuButtonCount; ++i) {
+    gx::GxMenuItem* button = m_pMenuBtn[i];
+    if (button == nullptr) continue;
+    const int entry = kMenuButtonLevelEntry[i];
+    if (entry >= 0 && level < gFormulaPara_Orlyx.m_MenuOpenLevels[entry]) {
+      button->setVisible(false);
+      continue;
+    }
+    button->setPosition(gx::GxPoint(x, button->getPosition().y));
+    button->setVisible(true);
+    const float width = button->getContentSize().width + 1;
+    x += width;
+    m_fMenuWidth += width;
+  }
+  m_rcMenu.origin.x += m_rcMenu.size.width - m_fMenuWidth;
+  m_bMenuArranged = true;
+  SetMenuOpen(true);
+}
+
+void CSmUIMainUp::SetMenuBadge(int count) {
+  if (m_pBadgeQiangHua != nullptr) SetNumberBadge(m_pBadgeQiangHua, count, false);
+}
+
+void CSmUIMainUp::OnMainMenu() {
+  if (!m_bShowClose) {
+    SetMenuOpen(!m_bMenuOpenOut);
+    return;
+  }
+  CloseAllDlgs();
+  SetToggleLook(ELook::kRegain);
+  m_bShowClose = false;
+  if (m_pRoleWnd != nullptr && m_pRoleWnd->IsNeedBackBoardWnd()) {
+    if (const auto& showBoard = GetFeatureDlgHooks().m_ShowCreditBoard) showBoard();
+    m_pRoleWnd->SetNeedBackBoardWnd(false);
+  }
+}
+
+void CSmUIMainUp::ShowRoleWndPage(bool bag) {
+  CloseAllDlgs();
+  if (m_pRoleWnd == nullptr) return;
+  m_pRoleWnd->RefreshEquipPanel();
+  if (bag) {
+    m_pRoleWnd->ShowBagPage();
+  } else {
+    m_pRoleWnd->ShowRolePage();
+  }
+}
+
+void CSmUIMainUp::OnPersonAttr() { ShowRoleWndPage(false); }
+
+void CSmUIMainUp::OnBag() { ShowRoleWndPage(true); }
+
+void CSmUIMainUp::OpenGymkhana() {
+  const int needed = gFormulaPara_Orlyx.m_MenuOpenLevels[kGymkhanaLevelEntry];
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  const int level = player != nullptr ? player->m_CharInfo.m_Level : 0;
+  if (level < needed) {
+    char text[64];
+    std::snprintf(text, sizeof text, LoginText("斗法开放等级%d").c_str(), needed);
+    ShowLoginMsg(text);
+    return;
+  }
+  CloseAllDlgs();
+  SCC2CS_QueryRoleCreditBoardInfo query;
+  query.m_Board = 0;
+  query.m_RequestKind = 2;
+  SendMsgClientToCenterServer(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo, query, false);
+  S_DeadWar_GetBoardPrize prize;
+  prize.m_Flag1 = 1;
+  prize.m_Flag2 = 1;
+  SendMsgClientToGameServer(NMSG_C_GS_DeadWarGetBoardPrize, prize, false);
+  if (CGameLayerOps* ops = GetLoginScreenHooks().m_pGame) ops->ShowWaiting(true);
+}
+
+void CSmUIMainUp::OnFpsInfo() {
+  gx::GxDirector* director = gx::GxDirector::sharedDirector();
+  director->setDisplayStats(!director->isDisplayStats());
+}

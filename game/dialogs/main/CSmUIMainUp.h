@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "game/ui/CSmUIXMLBase.h"
+#include "gx/base/GxGeometry.h"
+
+class CSmLabel;
+class CSmUIRoleWnd;
+
+// The top menu bar, from "ui_Main_up.layout": the toggle bt_main_menu, the
+// sliding menu panel ui_act_down with six feature buttons that the player's
+// level unlocks, and the right-hand panel ui_act_right. Every full-screen
+// dialog goes through it: CloseAllDlgs hides the feature dialogs before
+// another opens, ShowCloseButton turns the toggle into Close while a dialog
+// covers the screen, and SetBarHidden hides the bar under full-screen
+// dialogs. The UI root holds the one bar and installs its dialogs.
+class CSmUIMainUp : public CSmUIXMLBase {
+ public:
+  static constexpr int kMenuButtonCount = 6;
+  // The arena's entry in the menu-open level table.
+  static constexpr int kGymkhanaLevelEntry = 8;
+
+  bool BuildDlg();
+
+  // Runs the close steps the root installed, in order.
+  void CloseAllDlgs();
+  // The steps of CloseAllDlgs, each hiding one group of feature dialogs.
+  void SetCloseSteps(std::vector<std::function<void()>> steps) { m_CloseSteps = std::move(steps); }
+  // The dialogs under which a checked show of the bar is ignored: the
+  // battle screen and the first full-screen background.
+  void SetBlockingDlgs(gx::GxNode* battle, gx::GxNode* fullBg);
+  // The role window that the role and bag buttons open.
+  void SetRoleWnd(CSmUIRoleWnd* roleWnd) { m_pRoleWnd = roleWnd; }
+
+  void ShowCloseButton();
+  void SetBarHidden(bool hide, bool check);
+  void SetMenuOpen(bool open);
+  void OpenMenuAtOnce();
+  bool IsMenuOpenOut() const { return m_bMenuOpenOut; }
+  bool IsInsertMenuGif() const { return m_bInsertMenuGif; }
+  bool IsBarHidden() const { return m_bBarHidden; }
+  bool IsMenuArranged() const { return m_bMenuArranged; }
+  // Shows the menu buttons that the player's level has opened, packed to the
+  // panel's right edge, and opens the menu.
+  void ArrangeMenu();
+  void SetMenuBadge(int count);
+  void SetLineupFreeNum(int) {}
+
+  // Button handlers, also called by the tutorial and other dialogs.
+  void OnMainMenu();
+  void OnPersonAttr();
+  void OnBag();
+  void OpenGymkhana();
+  void OnFpsInfo();
+
+  gx::GxMenuItem* GetMenuButton(int index) const;
+  gx::GxMenuItem* GetMainMenuBtn() const { return m_pMainMenuBtn; }
+  gx::GxNode* GetActDown() const { return m_pActDown; }
+  const gx::GxRect& GetMenuRect() const { return m_rcMenu; }
+
+ private:
+  enum class ELook { kOpen, kRegain, kClose };
+  void SetToggleLook(ELook look);
+  void ShowRoleWndPage(bool bag);
+
+  std::array<gx::GxMenuItem*, kMenuButtonCount> m_pMenuBtn{};
+  bool m_bInsertMenuGif = false;
+  CSmLabel* m_pNoticeLabel = nullptr;
+  gx::GxNode* m_pUpPic = nullptr;
+  gx::GxNode* m_pActDown = nullptr;
+  gx::GxNode* m_pActRight = nullptr;
+  gx::GxRect m_rcActDown;
+  gx::GxRect m_rcMenu;
+  gx::GxRect m_rcActRight;
+  bool m_bMenuOpenOut = false;
+  bool m_bBarHidden = false;
+  gx::GxMenuItem* m_pMainMenuBtn = nullptr;
+  gx::GxMenuItem* m_pMapBtn = nullptr;
+  bool m_bMenuArranged = false;
+  bool m_bShowClose = false;
+  CSmUIXMLBase* m_pBadgeZhaoMu = nullptr;
+  CSmUIXMLBase* m_pBadgeCanWu = nullptr;
+  CSmUIXMLBase* m_pBadgeQiangHua = nullptr;
+  CSmUIXMLBase* m_pBadgeHunPo = nullptr;
+  float m_fMenuWidth = 0;
+
+  std::vector<std::function<void()>> m_CloseSteps;
+  gx::GxNode* m_pBattleDlg = nullptr;
+  gx::GxNode* m_pFullBgDlg = nullptr;
+  CSmUIRoleWnd* m_pRoleWnd = nullptr;
+};

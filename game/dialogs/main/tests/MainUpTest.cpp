@@ -1,0 +1,231 @@
+// The top menu bar: its build, the toggle's looks, hiding the bar, arranging
+// the menu by the opening levels, the close steps and the arena button.
+
+#include <string>
+#include <vector>
+
+#include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/role/tests/RoleFixture.h"
+#include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/protocol/ReadMsg.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+using dialog_test::Plain;
+using dialog_test::SWnd;
+using roletest::Button;
+
+// Widths of the six menu buttons (bt_person_attr .. bt_daxia), all distinct.
+constexpr int kWidths[CSmUIMainUp::kMenuButtonCount] = {50, 52, 54, 56, 58, 60};
+constexpr const char* kNames[CSmUIMainUp::kMenuButtonCount] = {"bt_person_attr", "bt_ZhaoMu", "bt_qianghua",
+                                                              "bt_Foster",      "bt_HunPo",  "bt_daxia"};
+constexpr float kPanelX = 500;
+constexpr float kPanelWidth = 400;
+
+std::vector<SWnd> MainUpLayout() {
+  std::vector<SWnd> menu;
+  int left = 0;
+  for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) {
+    SWnd button = Button(kNames[i], left, 0, left + kWidths[i], 60);
+    if (i == 2) button.children.push_back(Plain("label_qianghua_number_pos", 30, 0, 50, 20));
+    menu.push_back(button);
+    left += kWidths[i];
+  }
+  menu.push_back(Button("bt_map", 340, 0, 400, 60));
+  return {Plain("main_up", 0, 0, 960, 640,
+                {Button("bt_main_menu", 900, 0, 960, 60), Button("bt_fps_info", 0, 0, 40, 40),
+                 Plain("main_up_pic", 0, 0, 100, 20), Plain("ui_act_down", 500, 0, 900, 80, menu),
+                 Plain("ui_act_right", 900, 60, 960, 400)})};
+}
+
+std::string NewCommon06Xml() {
+  std::string xml = "<?xml version=\"1.0\" ?><Imageset Name=\"NewCommon_06\" Imagefile=\"t.png\">";
+  for (const char* look : {"Open", "Regain", "Close"}) {
+    for (const char* state : {"Normal", "Pushed"}) {
+      xml += std::string("<Image Name=\"bt_MainUp_") + look + "_" + state +
+             "\" XPos=\"0\" YPos=\"64\" Width=\"60\" Height=\"60\"/>";
+    }
+  }
+  return xml + "</Imageset>";
+}
+
+class MainUpTest : public roletest::RoleTest {
+ protected:
+  void SetUp() override {
+    RoleTest::SetUp();
+    const std::string imagesets = "Images/ui_datafiles/imagesets/";
+    m_Stage.Resources().write(imagesets + "newcommon_06.imageset", NewCommon06Xml());
+    m_Stage.Resources().write(imagesets + "imagesets.xml",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                              "<key>ImageSetsNumber</key><string>2</string><key>ImageSet0</key><string>t.imageset</string>"
+                              "<key>ImageSet1</key><string>newcommon_06.imageset</string></dict></plist>");
+    ASSERT_TRUE(m_Stage.LoadImagesets());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_Main_up.layout", MainUpLayout());
+    m_pBar = m_Stage.Add<CSmUIMainUp>(14);
+    ASSERT_TRUE(m_pBar->BuildDlg());
+    m_pBar->setVisible(true);
+    m_Log.clear();
+  }
+  void TearDown() override {
+    m_Game.m_Connection.GetNet().Disconnect();
+    RoleTest::TearDown();
+  }
+  // The toggle's normal picture.
+  std::string ToggleLook() const {
+    auto* item = dynamic_cast<gx::GxMenuItemSprite*>(m_pBar->GetMainMenuBtn());
+    gx::GxNode* normal = item != nullptr ? item->getNormalImage()->getChildByTag(110) : nullptr;
+    return normal != nullptr ? normal->getName() : "<none>";
+  }
+  // Every menu button's level entry closed but those given, opened at level 5.
+  void OpenOnly(std::vector<int> entries) {
+    gFormulaPara_Orlyx.m_MenuOpenLevels.fill(100);
+    for (int entry : entries) gFormulaPara_Orlyx.m_MenuOpenLevels[entry] = 5;
+    m_Players.m_Own.m_CharInfo.m_Level = 5;
+  }
+  std::vector<bool> ShownButtons() const {
+    std::vector<bool> shown;
+    for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) shown.push_back(m_pBar->GetMenuButton(i)->isVisible());
+    return shown;
+  }
+
+  CSmUIMainUp* m_pBar = nullptr;
+};
+
+TEST_F(MainUpTest, BuildHidesTheMenuButtonsAndTheUpPicture) {
+  for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) {
+    ASSERT_NE(m_pBar->GetMenuButton(i), nullptr) << kNames[i];
+    EXPECT_FALSE(m_pBar->GetMenuButton(i)->isVisible()) << kNames[i];
+  }
+  EXPECT_FALSE(m_pBar->FindWnd("main_up_pic")->isVisible());
+  EXPECT_FALSE(m_pBar->IsMenuOpenOut());
+  EXPECT_FALSE(m_pBar->IsMenuArranged());
+}
+
+TEST_F(MainUpTest, ArrangeMenuPacksTheOpenedButtonsToThePanelsRightEdge) {
+  // Entries 4 and 0 open buttons 2 and 4; button 1 has no entry and always shows.
+  OpenOnly({4, 0});
+  m_pBar->ArrangeMenu();
+  EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, true, true, false, true, false}));
+  const float x1 = kPanelX;
+  const float x2 = x1 + kWidths[1] + 1;
+  const float x4 = x2 + kWidths[2] + 1;
+  EXPECT_FLOAT_EQ(m_pBar->GetMenuButton(1)->getPosition().x, x1);
+  EXPECT_FLOAT_EQ(m_pBar->GetMenuButton(2)->getPosition().x, x2);
+  EXPECT_FLOAT_EQ(m_pBar->GetMenuButton(4)->getPosition().x, x4);
+  const float shownWidth = kWidths[1] + kWidths[2] + kWidths[4] + 3;
+  EXPECT_FLOAT_EQ(m_pBar->GetMenuRect().origin.x, kPanelX + kPanelWidth - shownWidth);
+  EXPECT_TRUE(m_pBar->IsMenuArranged());
+  EXPECT_TRUE(m_pBar->IsMenuOpenOut());
+  EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Regain_Normal");
+}
+
+TEST_F(MainUpTest, ALevelEqualToTheEntryOpensAndOneBelowDoesNot) {
+  struct SCase {
+    int level;
+    bool shown;
+  };
+  for (const SCase& c : {SCase{4, false}, SCase{5, true}, SCase{6, true}}) {
+    OpenOnly({7});
+    m_Players.m_Own.m_CharInfo.m_Level = static_cast<unsigned short>(c.level);
+    m_pBar->ArrangeMenu();
+    EXPECT_EQ(m_pBar->GetMenuButton(0)->isVisible(), c.shown) << c.level;
+  }
+}
+
+TEST_F(MainUpTest, TheToggleOpensClosesAndClosesEverythingAfterShowCloseButton) {
+  std::vector<std::string> steps;
+  m_pBar->SetCloseSteps({[&] { steps.push_back("first"); }, [&] { steps.push_back("second"); }});
+  OpenOnly({});
+  m_pBar->ArrangeMenu();
+  m_pBar->OnMainMenu();
+  EXPECT_FALSE(m_pBar->IsMenuOpenOut());
+  EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Open_Normal");
+  m_pBar->ShowCloseButton();
+  EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Close_Normal");
+  EXPECT_TRUE(steps.empty());
+  m_pBar->OnMainMenu();
+  // Close all runs each step once, in order; the menu stays as it was.
+  EXPECT_EQ(steps, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Regain_Normal");
+  EXPECT_FALSE(m_pBar->IsMenuOpenOut());
+  // The next press toggles again.
+  m_pBar->OnMainMenu();
+  EXPECT_TRUE(m_pBar->IsMenuOpenOut());
+  EXPECT_EQ(steps.size(), 2u);
+}
+
+TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsks) {
+  CSmUIRoleWnd* role = NewWindow();
+  m_pBar->SetRoleWnd(role);
+  role->SetNeedBackBoardWnd(true);
+  m_pBar->ShowCloseButton();
+  m_pBar->OnMainMenu();
+  EXPECT_EQ(m_Log, (roletest::Log{"board"}));
+  EXPECT_FALSE(role->IsNeedBackBoardWnd());
+}
+
+TEST_F(MainUpTest, SetBarHiddenIgnoresACheckedShowUnderTheBattleScreenOrTheFullBackground) {
+  gx::GxNode* battle = gx::GxNode::create();
+  gx::GxNode* fullBg = gx::GxNode::create();
+  m_pBar->addChild(battle);
+  m_pBar->addChild(fullBg);
+  m_pBar->SetBlockingDlgs(battle, fullBg);
+  struct SCase {
+    bool battleUp, fullBgUp, check, hiddenAfter;
+  };
+  const SCase cases[] = {{true, false, true, true},   {false, true, true, true}, {true, false, false, false},
+                         {false, true, false, false}, {false, false, true, false}};
+  for (const SCase& c : cases) {
+    battle->setVisible(c.battleUp);
+    fullBg->setVisible(c.fullBgUp);
+    m_pBar->SetBarHidden(true, false);
+    EXPECT_FALSE(m_pBar->FindWnd("ui_act_down")->isVisible());
+    EXPECT_FALSE(m_pBar->GetMainMenuBtn()->isVisible());
+    m_pBar->SetBarHidden(false, c.check);
+    EXPECT_EQ(m_pBar->IsBarHidden(), c.hiddenAfter) << c.battleUp << c.fullBgUp << c.check;
+    EXPECT_EQ(m_pBar->FindWnd("ui_act_right")->isVisible(), !c.hiddenAfter);
+    EXPECT_EQ(m_pBar->GetMainMenuBtn()->isVisible(), !c.hiddenAfter);
+  }
+}
+
+TEST_F(MainUpTest, TheRoleAndBagButtonsCloseAllAndOpenTheirPages) {
+  CSmUIRoleWnd* role = NewWindow();
+  m_pBar->SetRoleWnd(role);
+  int closed = 0;
+  m_pBar->SetCloseSteps({[&] { ++closed; }});
+  m_pBar->menuCallback(m_pBar->GetMenuButton(0));
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(role->isVisible());
+  role->setVisible(false);
+  m_pBar->menuCallback(m_pBar->GetMenuButton(1));
+  EXPECT_EQ(closed, 2);
+  EXPECT_TRUE(role->isVisible());
+}
+
+TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
+  dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+  ASSERT_TRUE(recorder.IsConnected());
+  gFormulaPara_Orlyx.m_MenuOpenLevels[CSmUIMainUp::kGymkhanaLevelEntry] = 12;
+  int closed = 0;
+  m_pBar->SetCloseSteps({[&] { ++closed; }});
+  m_Players.m_Own.m_CharInfo.m_Level = 11;
+  m_pBar->OpenGymkhana();
+  EXPECT_EQ(m_Log, (roletest::Log{"message 斗法开放等级12"}));
+  EXPECT_EQ(closed, 0);
+
+  m_Log.clear();
+  m_Players.m_Own.m_CharInfo.m_Level = 12;
+  m_pBar->OpenGymkhana();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(m_Log, (roletest::Log{"waiting shown"}));
+  const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].m_nId, 40201);
+  // Each byte field goes out after its one-byte kind mark.
+  EXPECT_EQ(sent[0].m_Payload, (std::vector<uint8_t>{1, 0, 1, 2}));
+  EXPECT_EQ(sent[1].m_nId, 30227);
+  EXPECT_EQ(sent[1].m_Payload, (std::vector<uint8_t>{1, 1, 1, 1, 1, 0}));
+}
+
+}  // namespace
