@@ -300,8 +300,8 @@ void AddSampleBag(nettest::SGameScript& script) {
       {NMSG_C_GS_Item_MovePos, &OnMove},   {NMSG_C_GS_Item_ChangePos, &OnSwap}, {NMSG_C_GS_Item_Destroy, &OnDestroy},
       {NMSG_C_GS_Item_PanelSort, &OnSort}, {NMSG_C_GS_DoJudgeObj, &OnIdentify},
   };
-  for (const auto& [id, handler] : handlers) {
-    script.replies[id] = [world, handler](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  for (const auto& [id, reply] : handlers) {
+    script.replies[id] = [world, handler = reply](nettest::SGameScript&, const nettest::SClientMsg& msg) {
       return handler(*world, msg);
     };
   }
