@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
+#include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
@@ -34,5 +35,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);
+  // The own figure's hits in field combat, on the hero's HP.
+  AddSampleHits(script, {{kSampleSelfObject, kSampleHeroLife}});
   return script;
 }
