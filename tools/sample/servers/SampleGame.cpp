@@ -4,6 +4,7 @@
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameHit.h"
+#include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
@@ -35,7 +36,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);
+  AddSampleHud(script);
   // The own figure's hits in field combat, on the hero's HP.
-  AddSampleHits(script, {{kSampleSelfObject, kSampleHeroLife}});
+  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
   return script;
 }

@@ -6,8 +6,6 @@
 
 // The object id of the player's own figure in the sample world.
 inline constexpr uint32_t kSampleSelfObject = 1001;
-// The HP of the player's hero.
-inline constexpr int kSampleHeroLife = 1500;
 
 // The game server of the sample world: it takes the key the sample login
 // server hands out and enters the player into the sample tree's first map;

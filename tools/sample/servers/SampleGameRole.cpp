@@ -14,7 +14,6 @@
 #include "game/protocol/LineupRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/WireFields.h"
-#include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 
@@ -114,7 +113,7 @@ void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
     if (found != messages.end()) messages.erase(found);
   }
   const uint32_t heroID = SampleHeroID(script);
-  world.m_Hero = Companion(heroID, "", script.character.level, kSampleHeroLife);
+  world.m_Hero = Companion(heroID, "", script.character.level, kHeroLife);
   world.m_Hero.m_strTexts[1] = script.character.name;
   SetFoster(world.m_Hero, world.m_Values);
 

@@ -8,6 +8,7 @@
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -33,7 +34,7 @@ TEST(SampleGameHit, EachReportOnTheOwnFigureIsAnsweredWithTheHpDecided) {
     int hp;
   };
   // A loss never takes more than the HP left; a heal adds.
-  const Case cases[] = {{-300, kSampleHeroLife - 300}, {100, kSampleHeroLife - 200}, {-5000, 0}, {-10, 0}};
+  const Case cases[] = {{-300, sample::kHeroLife - 300}, {100, sample::kHeroLife - 200}, {-5000, 0}, {-10, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delta);
     const Messages messages = answer(Report(4001, kSampleSelfObject, c.delta));
