@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
+#include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
@@ -36,5 +37,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleRoleWorld(script);
   AddSampleBag(script);
   AddSampleHud(script);
+  // The own figure's hits in field combat, on the hero's HP.
+  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
   return script;
 }
