@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
+#include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
@@ -31,6 +32,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   ShareEnteringCharacter(login, script);
   AddSampleChat(script, login);
   AddSampleMapFigures(script);
+  AddSampleMonsterCast(script);
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);

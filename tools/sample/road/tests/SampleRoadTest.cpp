@@ -34,6 +34,8 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -48,6 +50,7 @@
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -356,6 +359,32 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
+// Stop "monster cast": on through the encounter the player strikes with its
+// first skill from the HUD, which the server hears as the skill's start
+// (32134: the own object, the skill, the figure's facing), and steps on the
+// pad (32135); the server answers the step with the chief's flying skill:
+// the stop is reached when the chief strikes with its bolt on the map.
+TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
+  SRoadRun run("monster cast");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}}, {"encounter", {"waiting"}}, {"monster cast", {}}}));
+  SNewSync_UseSkill strike;
+  strike.m_ObjID = kSampleSelfObject;
+  strike.m_SkillID = static_cast<uint32_t>(sample::kSkills[0]);
+  strike.m_Dir = 1;
+  const CMemoryBuffer expected = WriteRecord(strike);
+  std::vector<nettest::Bytes> strikes;
+  size_t steps = 0;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id == NMSG_C_GS_SYNC_UseSkill) strikes.push_back(msg.payload);
+    if (msg.id == NMSG_C_GS_SYNC_Move) ++steps;
+  }
+  ASSERT_EQ(strikes.size(), 1u);
+  EXPECT_EQ(strikes[0], nettest::Bytes(expected.GetData(), expected.GetData() + expected.GetLength()));
+  EXPECT_GE(steps, 1u);
+}
+
 // Stop "role": the own role window opens on its role page over the small
 // background, with the server's hero: its figure above its circle, its name,
 // level and fight power, and the three items it wears in their slots.
@@ -587,7 +616,7 @@ TEST(SampleRoad, Register) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "role", "bag", "kit login", "register"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "role", "bag", "kit login", "register"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
