@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
+#include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
@@ -36,5 +37,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);
+  AddSampleHud(script);
   return script;
 }
