@@ -1,7 +1,7 @@
-// Stop "monster cast": on through the encounter, once the talk's waiting box
-// has gone, the player strikes with its first skill from the field-combat
-// HUD and touches the direction pad, which reports a step; the server
-// answers the step with the bandit chief's flying skill. The chief turns to
+// Stop "monster cast": on through the encounter, where the player strikes
+// the bandit and uses its first skill from the field-combat HUD, the player
+// touches the direction pad, which reports a step; the server answers the
+// step with the bandit chief's flying skill. The chief turns to
 // the player, to its right, and strikes, and its bolt flies from it towards
 // the player: the stop's screen is the chief's strike with the bolt on the
 // map.
@@ -59,10 +59,7 @@ std::vector<SRoadStep> MonsterCastSteps() {
   std::vector<SRoadStep> steps = encounter != nullptr ? encounter->m_pSteps() : std::vector<SRoadStep>();
   if (steps.empty()) return steps;
   steps.back().m_Ready = HudReady;
-  steps.back().m_Play = [](CRoadPlayer& player) {
-    player.QueueTap(SkillButton);
-    player.QueueTap(Stick);
-  };
+  steps.back().m_Play = [](CRoadPlayer& player) { player.QueueTap(Stick); };
   steps.push_back({"monster cast", ChiefCasts, [] { return true; }, nullptr});
   return steps;
 }

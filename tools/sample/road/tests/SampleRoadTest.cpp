@@ -407,29 +407,35 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
-// Stop "monster cast": on through the encounter the player strikes with its
-// first skill from the HUD, which the server hears as the skill's start
-// (32134: the own object, the skill, the figure's facing), and steps on the
-// pad (32135); the server answers the step with the chief's flying skill:
-// the stop is reached when the chief strikes with its bolt on the map.
+// Stop "monster cast": on through the encounter, where the player strikes
+// and uses its first skill from the HUD, which the server hears as the
+// skill's start (32134: the own object, the skill, the figure's facing), the
+// player touches the pad, a step (32135); the server answers the step with
+// the chief's flying skill: the stop is reached when the chief strikes with
+// its bolt on the map.
 TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   SRoadRun run("monster cast");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}}, {"encounter", {"waiting"}}, {"monster cast", {}}}));
-  SNewSync_UseSkill strike;
-  strike.m_ObjID = kSampleSelfObject;
-  strike.m_SkillID = static_cast<uint32_t>(sample::kSkills[0]);
-  strike.m_Dir = 1;
-  const CMemoryBuffer expected = WriteRecord(strike);
-  std::vector<nettest::Bytes> strikes;
+  const Names controls = {"battle hud", "direction pad"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}},
+                                           {"encounter", {"waiting", "battle hud", "direction pad"}},
+                                           {"struck bandit", controls},
+                                           {"skill cool-down", controls},
+                                           {"monster cast", controls}}));
+  SNewSync_UseSkill skill;
+  skill.m_ObjID = kSampleSelfObject;
+  skill.m_SkillID = static_cast<uint32_t>(sample::kSkills[0]);
+  skill.m_Dir = 1;
+  const CMemoryBuffer expected = WriteRecord(skill);
+  const nettest::Bytes bytes(expected.GetData(), expected.GetData() + expected.GetLength());
+  size_t skillStarts = 0;
   size_t steps = 0;
   for (const nettest::SClientMsg& msg : run.game.Requests()) {
-    if (msg.id == NMSG_C_GS_SYNC_UseSkill) strikes.push_back(msg.payload);
+    if (msg.id == NMSG_C_GS_SYNC_UseSkill && msg.payload == bytes) ++skillStarts;
     if (msg.id == NMSG_C_GS_SYNC_Move) ++steps;
   }
-  ASSERT_EQ(strikes.size(), 1u);
-  EXPECT_EQ(strikes[0], nettest::Bytes(expected.GetData(), expected.GetData() + expected.GetLength()));
+  EXPECT_EQ(skillStarts, 1u);
   EXPECT_GE(steps, 1u);
 }
 
