@@ -205,8 +205,13 @@ bool CAtAttackPlayer::PlayAction(int type, int direction, bool loop) {
   const SAtAttack* attack = Attack();
   if (!attack) return false;
   if (!m_bArmatureMode) {
-    const SAtActionInfo* action = attack->GetActionInfo(type);
-    if (!action || !GetAtAttackMng()->GetActionPlistIndexMng()->GetIndexInfo(action->m_nPlistID)) return false;
+    // The sheet and its animation first: an action that cannot be shown
+    // leaves the current one playing, rather than a once-played action
+    // that never ends.
+    if (!LoadAction(type, true)) return false;
+    if (!m_pControls[type]) MakeControl(type);
+    CSmActionCtrlForever* control = m_pControls[type];
+    if (!control) return false;
     m_nLastFrame = -1;
     m_nLastPass = 0;
     m_bPlayedOnce = false;
@@ -221,19 +226,9 @@ bool CAtAttackPlayer::PlayAction(int type, int direction, bool loop) {
       if (sprite) sprite->setVisible(false);
     m_nCurAction = type;
     m_nDirection = direction;
-    if (!m_pSprites[type]) {
-      LoadAction(type, false);
-      if (m_pControls[type]) m_pControls[type]->SetIsLoop(loop);
-      MirrorSprite(type);
-      return true;
-    }
     MirrorSprite(type);
-    // A sprite loaded hidden by a preload build gets its animation now.
-    if (!m_pControls[type]) MakeControl(type);
-    if (CSmActionCtrlForever* control = m_pControls[type]) {
-      control->SetIsLoop(loop);
-      control->ResetAct();
-    }
+    control->SetIsLoop(loop);
+    control->ResetAct();
     m_pSprites[type]->setVisible(true);
     return true;
   }

@@ -41,7 +41,8 @@ class CAtAttackPlayer : public gx::GxLayer {
   // definition is unknown.
   bool Build(int attackId, bool preload);
   // Plays an action type (0 to 25) facing left (direction 0) or right (any
-  // other value), looping or once. False when the figure cannot play it.
+  // other value), looping or once. False when the figure cannot play it, its
+  // sheet cannot be loaded included; the current action then plays on.
   bool PlayAction(int type, int direction, bool loop);
   // Whether the figure can play the action type.
   bool HasAction(int type) const;

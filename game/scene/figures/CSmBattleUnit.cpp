@@ -296,11 +296,7 @@ void CSmBattleUnit::ClearSkillQueues() {
 void CSmBattleUnit::SetSkillAction(int phase, bool withSubState, int subState) {
   if (m_nBigState == BIG_STATE_DEAD && phase != kPhaseDead) return;
   if (m_nBigState == BIG_STATE_KNOCKED || m_nBigState == BIG_STATE_STAGGER) return;
-  if (phase != m_nSkillAction) {
-    OnEndOldAction();
-    m_nSkillAction = phase;
-    OnStartNewAction();
-  }
+  m_nSkillAction = phase;
   if (withSubState) SetSkillSubState(subState);
 }
 

@@ -220,9 +220,6 @@ class CSmBattleUnit : public CSmPerson {
   virtual void OnLeaveSkillSubState() {}
   virtual void OnEnterSkillSubState();
 
-  // Around a change of the skill action phase; nothing to do here.
-  void OnEndOldAction() {}
-  void OnStartNewAction() {}
   // Code 4: the damage tip, the turn to the own player and the hit reaction.
   void OnDamageCommand(const SDamageDataInfo& damage);
 

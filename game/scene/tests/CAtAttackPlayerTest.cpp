@@ -255,3 +255,21 @@ TEST_F(CAtAttackPlayerTest, APreloadedActionGetsItsAnimationOnFirstPlay) {
   EXPECT_TRUE(player->IsActionDoneOnce());
   EXPECT_TRUE(m_Scene.m_Shakes.empty());  // a preloaded player does not update
 }
+
+// An action whose sheet is not in the bundle is refused: the current action
+// plays on, unmirrored, and still ends its pass, so a figure that waits for
+// the end of a once-played action is not held for ever.
+TEST_F(CAtAttackPlayerTest, AnActionWhoseSheetCannotBeLoadedIsRefusedAndTheCurrentOnePlaysOn) {
+  constexpr int kMissingSheet = 9;
+  LoadAttacks({{kFrames, FrameFigure({{OBJ_ACTION_IDLE, kIdleSheet}, {OBJ_ACTION_HIT, kMissingSheet}})}},
+              {{kIdleSheet, "idle.plist"}, {kMissingSheet, "gone.plist"}});
+  CAtAttackPlayer* player = Player(kFrames);
+  ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, false));
+  EXPECT_FALSE(player->PlayAction(OBJ_ACTION_HIT, 0, false));
+  EXPECT_EQ(player->GetPlayAttackType(), OBJ_ACTION_IDLE);
+  EXPECT_EQ(player->GetCurDir(), 1);
+  EXPECT_EQ(player->GetActionSprite(OBJ_ACTION_HIT), nullptr);
+  EXPECT_TRUE(player->GetActionSprite(OBJ_ACTION_IDLE)->isVisible());
+  Frames(6, 0.105);  // idle's four frames
+  EXPECT_TRUE(player->IsActionDoneOnce());
+}

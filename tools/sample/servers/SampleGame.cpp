@@ -5,6 +5,7 @@
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
@@ -33,6 +34,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   ShareEnteringCharacter(login, script);
   AddSampleChat(script, login);
   AddSampleMapFigures(script);
+  AddSampleMonsterCast(script);
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);

@@ -13,7 +13,7 @@ namespace {
 
 // ---- The effect store ----
 
-constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3;
+constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4;
 
 // One part of an effect file (version 6).
 struct SPart {
@@ -72,6 +72,12 @@ void WriteEffectStore(CSampleWriter& out) {
     return InEllipse(x, y, 16, 16, 8 + 2 * i, 8 + 2 * i) ? SColour{120, 200, 255, static_cast<uint8_t>(240 - 40 * i)}
                                                         : SColour{0, 0, 0, 0};
   });
+  // A bolt: a violet core in a paler ring, the ring pulsing.
+  WriteSheet(out, folder, "bolt", 4, 32, 32, "%s_%d.png", [](int i, int x, int y) {
+    if (InEllipse(x, y, 16, 16, 7, 7)) return SColour{200, 40, 230, 255};
+    const int ring = 10 + (i % 2) * 3;
+    return InEllipse(x, y, 16, 16, ring, ring) ? SColour{230, 150, 250, 200} : SColour{0, 0, 0, 0};
+  });
   std::vector<uint8_t> spark(8 * 8 * 4, 0);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
@@ -80,12 +86,17 @@ void WriteEffectStore(CSampleWriter& out) {
   out.WritePicture(folder + "spark.png", 8, 8, spark);
   out.Write(folder + "spark.plist", SparkParticles());
   out.Write(folder + "PlistIndex.hash",
-            IndexFile({{kSlashSheet, "slash.plist"}, {kGlowSheet, "glow.plist"}, {kSparkSheet, "spark.plist"}}));
+            IndexFile({{kSlashSheet, "slash.plist"},
+                                                   {kGlowSheet, "glow.plist"},
+                                                   {kSparkSheet, "spark.plist"},
+                                                   {kBoltSheet, "bolt.plist"}}));
 
   out.Write(folder + "slash.eff", EffectFile({{kSlashSheet, 0, 0.4f, 0, 0, 0, 0, 0, 0.1f, 1.0f, 1},
                                                {kSparkSheet, 0.1f, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
   out.Write(folder + "glow.eff", EffectFile({{kGlowSheet, 0, 1.0f, 0, 0, 0, 40, 0.2f, 0.3f, 1.5f, 1},
                                               {kSparkSheet, 0.2f, 0, 0, 10, 0, 0, 0, 0, 0.8f, 1}}));
+  // The bolt loops (life -1) until its flight ends.
+  out.Write(folder + "bolt.eff", EffectFile({{kBoltSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.0f, 0}}));
   // Looping (life -1): a small glow at the loading bar's end, and a large
   // slow glow with sparks over the logo.
   out.Write(folder + "marker.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 0.8f, 1}}));
@@ -101,6 +112,7 @@ void WriteEffectStore(CSampleWriter& out) {
   out.Write(folder + "role_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.7f, 1}}));
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
+                                                    {kBoltEffect, "bolt.eff"},
                                                     {kLoadingEndMarkerEffect, "marker.eff"},
                                                     {kLoadingLogoEffect, "logo_shine.eff"},
                                                     {kDressEffect, "dress_shine.eff"},

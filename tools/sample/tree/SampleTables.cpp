@@ -81,16 +81,32 @@ void WriteSkills(CSampleWriter& out) {
         {26, N(kFirstSkillShape + i)}, {27, N(SkillLogicOf(kSkills[i]))}, {28, "0"}, {38, "0"}};
     Fill(cells, 9, 17, 0, 0);
     Fill(cells, 29, 9, -1, 0);
+    if (skill == kFlyingSkill) {
+      // Its target rules: players and NPCs (16), others than the caster
+      // (17), of players only swordsmen, profession 1 (23); the rules on
+      // buffers, facing and player pairs switched off.
+      for (auto& [column, value] : cells) {
+        if (column == 16) value = "11";
+        if (column == 17) value = "100";
+        if (column == 23) value = "10000";
+        if (column == 18 || (column >= 20 && column <= 22)) value = "-1";
+      }
+    }
     return RowOf(39, cells);
   };
   // The normal attacks strike as the first skill does.
   for (int combo : kComboSkills) templates.push_back(templateRow(combo, 0));
   for (int i = 0; i < 3; ++i) {
     const int skill = kSkills[i];
+    const bool flies = skill == kFlyingSkill;
     templates.push_back(templateRow(skill, i));
 
-    std::vector<std::pair<int, std::string>> cells = {{0, N(kFirstSkillShape + i)}, {1, "1"}, {2, i == 1 ? "1" : "0"}, {3, "0.3"}, {4, "600"},
-             {17, "0"}, {21, "0"}, {27, "0"}, {32, N(kMotionRule)}};
+    // The caster strikes (action 5) as its skill starts; the flying skill's
+    // bolt leaves the middle of the caster (position kind 0).
+    std::vector<std::pair<int, std::string>> cells = {
+        {0, N(kFirstSkillShape + i)}, {1, "1"}, {2, flies ? "1" : "0"}, {3, "0.3"}, {4, flies ? "2" : "600"},
+        {5, "5"}, {17, "0"}, {21, "0"}, {27, "0"}, {32, N(kMotionRule)}};
+    if (flies) cells.insert(cells.end(), {{6, N(kBoltEffect)}, {7, "0"}});
     shapes.push_back(RowOf(45, cells));
 
     presents.push_back(RowOf(16, {{0, N(kFirstSkillShape + i)}, {1, N(kSkillIcons[i])}, {2, "1"}, {3, "1"}, {4, "0"},
@@ -98,10 +114,14 @@ void WriteSkills(CSampleWriter& out) {
                                   {11, "attack_1"}, {12, "attack_2"}, {13, "fly_1"}, {14, "hit_1"},
                                   {15, ""}}));
 
-    cells = {{0, N(SkillLogicOf(skill))}, {1, "0"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, "150"},
-             {12, "0.5"}, {13, N(kSkillCoolDowns[i])}, {14, "100"}, {15, "60"}, {16, "50"}, {17, "0"}, {18, "100"},
-             {26, i == 1 ? "0" : "1"}, {33, "0"}, {34, N(kFirstEffect + i)}};
+    cells = {{0, N(SkillLogicOf(skill))}, {1, "0"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, flies ? "3" : "150"},
+             {12, flies ? "0" : "0.5"}, {13, N(kSkillCoolDowns[i])}, {14, flies ? "0.3" : "100"}, {15, "60"},
+             {16, "50"}, {17, "0"}, {18, "100"}, {26, i == 1 ? "0" : "1"}, {33, "0"}, {34, N(kFirstEffect + i)}};
     Fill(cells, 6, 4, 0, 0);
+    // The bolt is cast as soon as its wind-up ends and ends at the first
+    // enemy it touches (0.3 beyond the figure's half width): an area
+    // bullet of one hit, one unit a frame.
+    if (flies) cells.insert(cells.end(), {{27, "1"}, {28, "1"}, {29, "1"}});
     logic.push_back(RowOf(44, cells));
 
     cells = {{0, N(kFirstEffect + i)}, {1, "0"}, {2, "0"}, {3, "0"}, {4, N(kEffectShape)}, {5, "1"},
@@ -189,14 +209,16 @@ void WriteWorld(CSampleWriter& out) {
   Table(out, "RoleShape.txt", shapes);
 
   // A monster's title names its head picture in the field-combat HUD.
+  // A second skill (column 9) only where one is given.
   const auto monster = [](int id, const char* name, int level, int skill, int shape = kMonsterShape,
-                          const char* head = "") {
+                          const char* head = "", int second = 0) {
     return RowOf(17, {{0, N(id)}, {1, N(kMonsterAttr)}, {2, name}, {3, head}, {4, ""}, {5, N(level)}, {6, "0"},
-                      {7, "0"}, {8, N(skill)}, {11, "0"}, {12, N(shape)}, {13, "0"}, {14, "0"},
-                      {15, "0"}, {16, "0"}});
+                      {7, "0"}, {8, N(skill)}, {9, second != 0 ? N(second) : ""}, {11, "0"}, {12, N(shape)},
+                      {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}});
   };
   Table(out, "MonsterAttr.txt", {monster(kMonsters[0], "山贼", 1, kSkills[0], kMonsterShape, kMonsterHeads[0]),
-                                 monster(kMonsters[1], "山贼头目", 3, kSkills[2], kMonsterShape, kMonsterHeads[1]),
+                                 monster(kMonsters[1], "山贼头目", 3, kSkills[2], kMonsterShape, kMonsterHeads[1],
+                                         kFlyingSkill),
                                  monster(kBigHero, "剑圣", 10, kSkills[2]),
                                  monster(kVillageChief, "村长", 20, kSkills[1], kVillageChiefShape),
                                  monster(kHunter, "猎户", 12, kSkills[0], kHunterShape)});

@@ -6,9 +6,9 @@
 #include "game/protocol/BuddyInfo.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 
+// A skill the manager holds always has its template row.
 bool CCombatUnitHooks::HasSkillData(CSmBattleUnit& unit, uint32_t skill) {
-  const CGLSkillData_SwardSoul* data = unit.GetSkillDataMng()->GetSkillData(skill);
-  return data && data->GetSkillExcelData();
+  return unit.GetSkillDataMng()->GetSkillData(skill) != nullptr;
 }
 
 int CCombatUnitHooks::BeginUseSkill(CSmBattleUnit& unit, uint32_t skill) {

@@ -16,12 +16,6 @@ constexpr int kFlagNoSkill = 20;
 constexpr int kFlagHeld = 48;
 constexpr int kFlagFrozen = 52;
 
-// The skill the unit holds, with its table row; null otherwise.
-CGLSkillData_SwardSoul* HeldSkill(CSmBattleUnit& unit, uint32_t id) {
-  CGLSkillData_SwardSoul* skill = unit.GetSkillDataMng()->GetSkillData(id);
-  return skill && skill->GetSkillExcelData() ? skill : nullptr;
-}
-
 // The attack data takes the skill, its presentation plays and its wind-up
 // starts.
 void StartSkill(CSmBattleUnit& unit, const CGLSkillData_SwardSoul& skill) {
@@ -47,7 +41,8 @@ bool RequestUseSkill(CSmBattleUnit& unit, uint32_t id) {
   }
   if (unit.IsHaveAttachStateFlag(kFlagHeld) || unit.IsHaveAttachStateFlag(kFlagFrozen)) return false;
   unit.SetCurSkill(id);
-  CGLSkillData_SwardSoul* skill = HeldSkill(unit, id);
+  // A skill the manager holds always has its table row.
+  CGLSkillData_SwardSoul* skill = unit.GetSkillDataMng()->GetSkillData(id);
   if (!skill) {
     unit.SetCurSkill(UINT32_MAX);
     return false;
@@ -72,7 +67,7 @@ bool RequestUseSkill(CSmBattleUnit& unit, uint32_t id) {
 }
 
 void StartSyncedSkill(CSmBattleUnit& unit, const SNewSync_UseSkill& use) {
-  CGLSkillData_SwardSoul* skill = HeldSkill(unit, use.m_SkillID);
+  CGLSkillData_SwardSoul* skill = unit.GetSkillDataMng()->GetSkillData(use.m_SkillID);
   if (!skill) return;
   unit.SetPersonDir(use.m_Dir);
   unit.SetCurSkill(use.m_SkillID);

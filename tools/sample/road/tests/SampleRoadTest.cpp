@@ -35,6 +35,8 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -405,6 +407,38 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
+// Stop "monster cast": on through the encounter, where the player strikes
+// and uses its first skill from the HUD, which the server hears as the
+// skill's start (32134: the own object, the skill, the figure's facing), the
+// player touches the pad, a step (32135); the server answers the step with
+// the chief's flying skill: the stop is reached when the chief strikes with
+// its bolt on the map.
+TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
+  SRoadRun run("monster cast");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  const Names controls = {"battle hud", "direction pad"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}},
+                                           {"encounter", {"waiting", "battle hud", "direction pad"}},
+                                           {"struck bandit", controls},
+                                           {"skill cool-down", controls},
+                                           {"monster cast", controls}}));
+  SNewSync_UseSkill skill;
+  skill.m_ObjID = kSampleSelfObject;
+  skill.m_SkillID = static_cast<uint32_t>(sample::kSkills[0]);
+  skill.m_Dir = 1;
+  const CMemoryBuffer expected = WriteRecord(skill);
+  const nettest::Bytes bytes(expected.GetData(), expected.GetData() + expected.GetLength());
+  size_t skillStarts = 0;
+  size_t steps = 0;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id == NMSG_C_GS_SYNC_UseSkill && msg.payload == bytes) ++skillStarts;
+    if (msg.id == NMSG_C_GS_SYNC_Move) ++steps;
+  }
+  EXPECT_EQ(skillStarts, 1u);
+  EXPECT_GE(steps, 1u);
+}
+
 // Stop "role": the own role window opens on its role page over the small
 // background, with the server's hero: its figure above its circle, its name,
 // level and fight power, and the three items it wears in their slots.
@@ -636,7 +670,7 @@ TEST(SampleRoad, Register) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "role", "bag", "kit login", "register"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "role", "bag", "kit login", "register"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
