@@ -36,6 +36,8 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void SetBlockingDlgs(gx::GxNode* battle, gx::GxNode* fullBg);
   // The role window that the role and bag buttons open.
   void SetRoleWnd(CSmUIRoleWnd* roleWnd) { m_pRoleWnd = roleWnd; }
+  // The game layer's question whether to quit, which bt_sys asks.
+  void SetQuitQuestion(std::function<void()> ask) { m_AskQuit = std::move(ask); }
 
   void ShowCloseButton();
   void SetBarHidden(bool hide, bool check);
@@ -53,10 +55,29 @@ class CSmUIMainUp : public CSmUIXMLBase {
 
   // Button handlers, also called by the tutorial and other dialogs.
   void OnMainMenu();
+  void OnChat();
   void OnPersonAttr();
   void OnBag();
-  void OpenGymkhana();
+  void OnQiangHua();
+  void OnMail();
+  void OnMap();
+  void OnSys();
+  void OnJingXueClicked();
+  void OnDaXia();
   void OnFpsInfo();
+  // The openers: every feature dialog closed first, then the dialog shown.
+  // The arena asks the servers and opens on their reply; below its level it
+  // only says which level opens it.
+  void OpenGymkhana();
+  void OpenEquipStrongDlg(int tab);
+  void OpenBigHeroTraining();
+  // Unless the skill dialog is up; page 1 is its passive skills.
+  void OpenSkillLearn(int page);
+  // The skill dialog again, as after a lost stage.
+  void ReopenSkillDlg();
+  void OpenMingGeZhaoHun();
+  void OpenDeadWar();
+  void OpenCreditBoardDirect();
 
   gx::GxMenuItem* GetMenuButton(int index) const;
   gx::GxMenuItem* GetMainMenuBtn() const { return m_pMainMenuBtn; }
@@ -66,6 +87,7 @@ class CSmUIMainUp : public CSmUIXMLBase {
  private:
   enum class ELook { kOpen, kRegain, kClose };
   void SetToggleLook(ELook look);
+  void RegisterButtons();
   void ShowRoleWndPage(bool bag);
 
   std::array<gx::GxMenuItem*, kMenuButtonCount> m_pMenuBtn{};
@@ -93,4 +115,5 @@ class CSmUIMainUp : public CSmUIXMLBase {
   gx::GxNode* m_pBattleDlg = nullptr;
   gx::GxNode* m_pFullBgDlg = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;
+  std::function<void()> m_AskQuit;
 };
