@@ -69,6 +69,8 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }
 
+  void ShowMainScreen(bool show) override { m_UIBase.m_UIMainUp.setVisible(show); }
+
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
  private:

@@ -87,6 +87,8 @@ class CGameLayerUi {
 
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}
+  // The main screen's top bar shown or hidden.
+  virtual void ShowMainScreen(bool /*show*/) {}
   // The announcement dialog, shown when it holds a text.
   virtual void ShowAnnouncement() {}
   // The task dialog requests the task list.

@@ -73,7 +73,7 @@ void CSmUIMainUp::OnMainMenu() {
 
 void CSmUIMainUp::OnChat() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowChatDlg, true);
+  CallHook(GetFeatureDlgHooks().m_ShowChat, true);
 }
 
 void CSmUIMainUp::ShowRoleWndPage(bool bag) {

@@ -64,12 +64,12 @@ struct SFeatureDlgHooks {
   std::function<void()> m_ShowPassiveSkillPage;
   std::function<bool()> m_IsSkillLearnDlgVisible;
   std::function<void(bool show)> m_ShowJiangLi;
-  std::function<void(bool show)> m_ShowChatDlg;
+  std::function<void(bool show)> m_ShowChat;
   std::function<void(bool show)> m_ShowNpcDlg;
   std::function<void(bool show)> m_ShowFosterDlg;
   std::function<void(bool show)> m_ShowFuLiDlg;
   std::function<void(bool show)> m_ShowFuLiNewDlg;
-  std::function<void(bool show)> m_ShowZhaoCaiShenFuDlg;
+  std::function<void()> m_HideZhaoCaiShenFu;
   std::function<void(bool show)> m_ShowSettings;
   std::function<void(bool show)> m_ShowGiftDuiHuan;
   // The NPC shop closed; with notify, a shown shop tells the server.
@@ -93,10 +93,10 @@ struct SFeatureDlgHooks {
   std::function<void(bool show)> m_ShowBigHeroDlg;
   std::function<void()> m_ShowBigHeroLiLianPage;
   std::function<bool()> m_IsBigHeroDlgVisible;
-  std::function<void(bool show)> m_ShowNewVipRightsShow;
+  std::function<void(bool show)> m_ShowVipRights;
   std::function<void(bool show)> m_ShowEyptCreate;
   std::function<void(bool show)> m_ShowMallDlg;
-  std::function<void(bool show)> m_Show360Helper;
+  std::function<void(bool show)> m_ShowHelper;
   // The arena opens when the server's reply arrives.
   std::function<void()> m_SetGymkhanaWaitServerRtToOpen;
 };

@@ -65,9 +65,11 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       HideEach({&H::m_ShowDayTaskDlg}),
       HideEach({&H::m_ShowSkillLearnDlg}),
       HideEach({&H::m_ShowJiangLi}),
-      HideEach({&H::m_ShowChatDlg}),
-      HideEach({&H::m_ShowNpcDlg, &H::m_ShowFosterDlg, &H::m_ShowFuLiDlg, &H::m_ShowFuLiNewDlg,
-                &H::m_ShowZhaoCaiShenFuDlg}),
+      HideEach({&H::m_ShowChat}),
+      [] {
+        HideEach({&H::m_ShowNpcDlg, &H::m_ShowFosterDlg, &H::m_ShowFuLiDlg, &H::m_ShowFuLiNewDlg})();
+        CallHook(GetFeatureDlgHooks().m_HideZhaoCaiShenFu);
+      },
       HideEach({&H::m_ShowSettings, &H::m_ShowGiftDuiHuan}),
       // A shown shop tells the server that it closed.
       [] { CallHook(GetFeatureDlgHooks().m_CloseNpcShop, true); },
@@ -79,13 +81,13 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       HideEach({&H::m_ShowEquipStrongDlg}),
       HideEach({&H::m_ShowBoss}),
       HideEach({&H::m_ShowBigHeroDlg}),
-      HideEach({&H::m_ShowNewVipRightsShow}),
+      HideEach({&H::m_ShowVipRights}),
       // The fashion dress returns to nothing before it hides.
       [] {
         const SFeatureDlgHooks& features = GetFeatureDlgHooks();
         CallHook(features.m_SetFashionBackType, -1);
         CallHook(features.m_ShowFashionDress, false);
       },
-      HideEach({&H::m_ShowEyptCreate, &H::m_ShowMallDlg, &H::m_Show360Helper}),
+      HideEach({&H::m_ShowEyptCreate, &H::m_ShowMallDlg, &H::m_ShowHelper}),
   };
 }

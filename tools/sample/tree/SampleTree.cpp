@@ -19,6 +19,7 @@
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
+#include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleWeb.h"
 
 bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
@@ -40,6 +41,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleRoadPictures(resources);
   WriteSampleBattleScreen(resources);
   WriteSampleBattleHud(resources);
+  WriteSampleTopBar(resources);
   WriteSampleRoleDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleKitView(resources);

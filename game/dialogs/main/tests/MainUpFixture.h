@@ -99,7 +99,7 @@ class MainUpTest : public roletest::RoleTest {
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     using H = SFeatureDlgHooks;
     const std::pair<std::function<void(bool)> H::*, const char*> dialogs[] = {
-        {&H::m_ShowChatDlg, "chat"},          {&H::m_SetCreditBoardVisible, "ranking board"},
+        {&H::m_ShowChat, "chat"},          {&H::m_SetCreditBoardVisible, "ranking board"},
         {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
         {&H::m_ShowFuLiNewDlg, "new welfare"},  {&H::m_ShowMapDlg, "map"},
         {&H::m_ShowSkillLearnDlg, "skills"},    {&H::m_ShowBigHeroDlg, "big heroes"},

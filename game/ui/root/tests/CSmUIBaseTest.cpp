@@ -208,23 +208,24 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&H::m_ShowActivityMissionDlg, "activity stages"}, {&H::m_ShowActivitySelWnd, "activities"},
       {&H::m_ShowGymkhana, "arena"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
       {&H::m_ShowDayTaskDlg, "day task"}, {&H::m_ShowSkillLearnDlg, "skills"},
-      {&H::m_ShowJiangLi, "rewards"}, {&H::m_ShowChatDlg, "chat"},
+      {&H::m_ShowJiangLi, "rewards"}, {&H::m_ShowChat, "chat"},
       {&H::m_ShowNpcDlg, "npc talk"}, {&H::m_ShowFosterDlg, "foster"},
       {&H::m_ShowFuLiDlg, "welfare"}, {&H::m_ShowFuLiNewDlg, "new welfare"},
-      {&H::m_ShowZhaoCaiShenFuDlg, "fortune"}, {&H::m_ShowSettings, "settings"},
+      {&H::m_ShowSettings, "settings"},
       {&H::m_ShowGiftDuiHuan, "gift code"}, {&H::m_ShowDeadWarBoardDlg, "dead-war board"},
       {&H::m_ShowDeadWarLastAttrAddDlg, "last attribute"}, {&H::m_ShowDeadWarResultDlg, "result"},
       {&H::m_ShowDeadWarSelGroupDlg, "group selection"}, {&H::m_ShowDeadWarViewDlg, "overview"},
       {&H::m_ShowDeadWarWinAttrAddDlg, "win attribute"}, {&H::m_ShowCreditBoardDlg, "camp board"},
       {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowBoss, "world boss"},
-      {&H::m_ShowBigHeroDlg, "big heroes"}, {&H::m_ShowNewVipRightsShow, "vip rights"},
+      {&H::m_ShowBigHeroDlg, "big heroes"}, {&H::m_ShowVipRights, "vip rights"},
       {&H::m_ShowFashionDress, "dress"}, {&H::m_ShowEyptCreate, "team room"},
-      {&H::m_ShowMallDlg, "mall"}, {&H::m_Show360Helper, "help guide"},
+      {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
   };
   for (const auto& [hook, name] : hidden) {
     features.*hook = [&calls, name = std::string(name)](bool show) { calls.push_back((show ? "show " : "hide ") + name); };
   }
   features.m_HideMingGeTip = [&] { calls.push_back("hide soul-card tip"); };
+  features.m_HideZhaoCaiShenFu = [&] { calls.push_back("hide fortune"); };
   features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
   features.m_ShowDeadWarBgDlg = [&](bool show, bool delay) {
     calls.push_back(std::string(show ? "show" : "hide") + " dead-war background" + (delay ? " later" : ""));
