@@ -38,6 +38,30 @@ TEST_F(MainUpTest, ArrangeMenuPacksTheOpenedButtonsToThePanelsRightEdge) {
   EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Regain_Normal");
 }
 
+// The bag button has no level entry and always shows; on a layout without
+// it, a level that opens buttons 2 and 4 only puts button 2 at the panel's x
+// and button 4 one point after it, and moves the panel right by its width
+// less both buttons' widths and the two points.
+TEST_F(MainUpTest, ArrangeMenuWithButtonsTwoAndFourOnly) {
+  std::vector<SWnd> layout = MainUpLayout();
+  std::vector<SWnd>& bar = layout[0].children;
+  for (SWnd& window : bar) {
+    if (window.name == "ui_act_down") std::erase_if(window.children, [](const SWnd& b) { return b.name == "bt_ZhaoMu"; });
+  }
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_Main_up.layout", layout);
+  auto* other = m_Stage.Add<CSmUIMainUp>(14);
+  ASSERT_TRUE(other->BuildDlg());
+  ASSERT_EQ(other->GetMenuButton(1), nullptr);
+  OpenOnly({4, 0});
+  other->ArrangeMenu();
+  EXPECT_TRUE(other->GetMenuButton(2)->isVisible());
+  EXPECT_TRUE(other->GetMenuButton(4)->isVisible());
+  EXPECT_FALSE(other->GetMenuButton(0)->isVisible());
+  EXPECT_FLOAT_EQ(other->GetMenuButton(2)->getPosition().x, kPanelX);
+  EXPECT_FLOAT_EQ(other->GetMenuButton(4)->getPosition().x, kPanelX + kWidths[2] + 1);
+  EXPECT_FLOAT_EQ(other->GetMenuRect().origin.x, kPanelX + kPanelWidth - (kWidths[2] + kWidths[4] + 2));
+}
+
 TEST_F(MainUpTest, ALevelEqualToTheEntryOpensAndOneBelowDoesNot) {
   struct SCase {
     int level;
