@@ -54,6 +54,9 @@ void CSmUIBase::BuildStep(int step) {
       // A test layout only when the imageset list names one.
       if (!GetImagesetMng()->m_TestUIName.empty()) AddBuilt(m_UITest, 80);
       break;
+    case 7:
+      BuildMainScreen();
+      break;
     case 8:
       BuildTopBar();
       break;
@@ -158,11 +161,18 @@ void CSmUIBase::InstallTopBar() {
   main.m_SetBarHidden = [this](bool hide, bool check) { m_UIMainUp.SetBarHidden(hide, check); };
   main.m_ShowCloseButton = [this] { m_UIMainUp.ShowCloseButton(); };
   main.m_SetMenuBadge = [this](uint8_t count) { m_UIMainUp.SetMenuBadge(count); };
-  GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif(); };
+  m_UIMainUp.SetMainScreen(&m_UIMain);
+  // Clicks wait while the bar's new button or a main-screen button flies in.
+  GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif() || m_UIMain.IsInsertMenuGif(); };
 }
 
 void CSmUIBase::BuildTopBar() {
   AddBuilt(m_UIMainUp, 14);
+}
+
+void CSmUIBase::BuildMainScreen() {
+  m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
+  AddBuilt(m_UIMain, 0);
 }
 
 std::vector<std::function<void()>> CSmUIBase::CloseSteps() {

@@ -24,6 +24,7 @@ std::vector<std::string> VisibleDialogs() {
   CSmUIBase* ui = GetUI();
   if (ui == nullptr) return names;
   const std::pair<const char*, const gx::GxNode*> dialogs[] = {
+      {"main", &ui->m_UIMain},
       {"login", &ui->m_UILogin},
       {"account selection", &ui->m_UILogin_SelAccounts},
       {"kit login", &ui->m_UIKitLogin},

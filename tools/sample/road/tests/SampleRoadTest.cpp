@@ -47,6 +47,7 @@
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
+#include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -182,9 +183,10 @@ const std::vector<std::pair<std::string, Names>> kToTheFirstMap = {
     {"account selection", {"login", "account selection"}},
     {"character list", {"character list"}},
     {"loading", {"loading"}},
-    // The own figure stands on the map: the loading screen went; the
-    // notice dialog opened with the formula parameters.
-    {"first map", {"notice"}},
+    // The own figure stands on the map: the loading screen went; the main
+    // screen showed with the built map; the notice dialog opened with the
+    // formula parameters.
+    {"first map", {"main", "notice"}},
 };
 
 TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
@@ -249,6 +251,7 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
       {300, 30, {130, 177, 235, 255}},  // the sky above the far hills
       {476, 462, {200, 60, 50, 255}},   // the own figure's body
       {716, 430, {60, 110, 210, 255}},  // the second character's body
+      {188, 500, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2], 255}},  // main
   };
   for (const auto& p : pixels) EXPECT_EQ(Pixel(last, width, p.x, p.y), p.rgba) << p.x << "," << p.y;
 }
@@ -286,7 +289,9 @@ bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour) {
   return factor > 0.2;
 }
 
+// The main screen stays up under every screen of a stop on the map.
 std::vector<std::pair<std::string, Names>> ToTheFirstMapAnd(std::vector<std::pair<std::string, Names>> stop) {
+  for (auto& [name, dialogs] : stop) dialogs.insert(dialogs.begin(), "main");
   std::vector<std::pair<std::string, Names>> screens = kToTheFirstMap;
   screens.insert(screens.end(), stop.begin(), stop.end());
   return screens;
