@@ -54,7 +54,12 @@ void ShowNode(gx::GxNode* node, bool show) {
 
 CSmUIMain::CSmUIMain() { schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnSecondTick), 1.0f); }
 
-CSmUIMain::~CSmUIMain() = default;
+// The screen may go without ever joining a running scene (which would have
+// cleaned up its timers), so its ticks end here.
+CSmUIMain::~CSmUIMain() {
+  unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnSecondTick));
+  unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnTrialTick));
+}
 
 gx::GxNode* CSmUIMain::Find(const std::string& name) {
   gx::GxNode* found = nullptr;
