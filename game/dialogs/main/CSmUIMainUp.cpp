@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/ui/GameLayerOps.h"
@@ -134,10 +135,12 @@ void CSmUIMainUp::SetMenuOpen(bool open) {
     SetToggleLook(ELook::kRegain);
     m_pActDown->setPosition(gx::GxPoint(m_rcMenu.origin.x, m_rcMenu.origin.y - kSlideHeight));
     m_pActDown->runAction(ElasticMoveBy(gx::GxPoint(0, kSlideHeight)));
+    ShowMainRows(true);
   } else {
     SetToggleLook(ELook::kOpen);
     m_pActDown->setPosition(m_rcMenu.origin);
     m_pActDown->runAction(ElasticMoveBy(gx::GxPoint(0, -kSlideHeight)));
+    ShowMainRows(false);
   }
 }
 
@@ -147,6 +150,18 @@ void CSmUIMainUp::OpenMenuAtOnce() {
   SetToggleLook(ELook::kRegain);
   m_pActDown->stopAllActions();
   m_pActDown->setPosition(m_rcMenu.origin);
+  ShowMainRows(true);
+}
+
+void CSmUIMainUp::ShowMainRows(bool show) {
+  if (m_pMain == nullptr) return;
+  if (show) {
+    m_pMain->ShowFirstRow();
+    m_pMain->ShowSecondRow();
+  } else {
+    m_pMain->HideFirstRow();
+    m_pMain->HideSecondRow();
+  }
 }
 
 void CSmUIMainUp::ArrangeMenu() {
@@ -170,6 +185,10 @@ void CSmUIMainUp::ArrangeMenu() {
   }
   m_rcMenu.origin.x += m_rcMenu.size.width - m_fMenuWidth;
   m_bMenuArranged = true;
+  if (m_pMain != nullptr) {
+    m_pMain->RefreshFirstRow();
+    m_pMain->RefreshSecondRow();
+  }
   SetMenuOpen(true);
 }
 

@@ -10,6 +10,7 @@
 #include "gx/base/GxGeometry.h"
 
 class CSmLabel;
+class CSmUIMain;
 class CSmUIRoleWnd;
 
 // The top menu bar, from "ui_Main_up.layout": the toggle bt_main_menu, the
@@ -38,6 +39,8 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void SetRoleWnd(CSmUIRoleWnd* roleWnd) { m_pRoleWnd = roleWnd; }
   // The game layer's question whether to quit, which bt_sys asks.
   void SetQuitQuestion(std::function<void()> ask) { m_AskQuit = std::move(ask); }
+  // The main screen, whose button rows follow the menu.
+  void SetMainScreen(CSmUIMain* main) { m_pMain = main; }
 
   void ShowCloseButton();
   void SetBarHidden(bool hide, bool check);
@@ -78,6 +81,11 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void OpenMingGeZhaoHun();
   void OpenDeadWar();
   void OpenCreditBoardDirect();
+  // The tutorial's new-button animation: a menu button not yet shown
+  // drops into its place while the buttons before it make room (255:
+  // nothing); the tutorial continues when it lands.
+  void InsertMenuButton(int index);
+  void OnInsertMenuGifEnd();
 
   gx::GxMenuItem* GetMenuButton(int index) const;
   gx::GxMenuItem* GetMainMenuBtn() const { return m_pMainMenuBtn; }
@@ -88,6 +96,8 @@ class CSmUIMainUp : public CSmUIXMLBase {
   enum class ELook { kOpen, kRegain, kClose };
   void SetToggleLook(ELook look);
   void RegisterButtons();
+  // The main screen's two button rows slide in (true) or away.
+  void ShowMainRows(bool show);
   void ShowRoleWndPage(bool bag);
 
   std::array<gx::GxMenuItem*, kMenuButtonCount> m_pMenuBtn{};
@@ -109,11 +119,14 @@ class CSmUIMainUp : public CSmUIXMLBase {
   CSmUIXMLBase* m_pBadgeCanWu = nullptr;
   CSmUIXMLBase* m_pBadgeQiangHua = nullptr;
   CSmUIXMLBase* m_pBadgeHunPo = nullptr;
+  uint8_t m_nInsertIndex = 255;
   float m_fMenuWidth = 0;
+  gx::GxPoint m_ptInsert;
 
   std::vector<std::function<void()>> m_CloseSteps;
   gx::GxNode* m_pBattleDlg = nullptr;
   gx::GxNode* m_pFullBgDlg = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;
   std::function<void()> m_AskQuit;
+  CSmUIMain* m_pMain = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 
 struct SGLItemInfo;
 
@@ -99,12 +98,46 @@ struct SFeatureDlgHooks {
   std::function<void(bool show)> m_ShowHelper;
   // The arena opens when the server's reply arrives.
   std::function<void()> m_SetGymkhanaWaitServerRtToOpen;
+  // The main screen's buttons reach these dialogs. The activity selection
+  // asks for the activity list; the rewards centre shown and its values
+  // redrawn; the mall asks for its goods; the fortune dialog refreshed and
+  // shown, hidden, or given its two values; the world boss; the credit
+  // board told to open on its reply and asked for its board.
+  std::function<void()> m_RequestActivityList;
+  std::function<void()> m_RefreshJiangLi;
+  std::function<void(int kind)> m_RequestMallGoods;
+  std::function<void()> m_OpenZhaoCaiShenFu;
+  std::function<void(int first, int second)> m_SetZhaoCaiShenFu;
+  std::function<void()> m_OpenBoss;
+  std::function<void(bool wait)> m_SetCreditBoardWaitOpen;
+  std::function<void()> m_QueryCreditBoard;
+  // The monthly card: held, its point to take today, the first-recharge
+  // flags both set; its dialog.
+  std::function<bool()> m_IsHaveKeeping;
+  std::function<bool()> m_IsTodayCanGetPoint;
+  std::function<bool()> m_IsFirstRechargeTaken;
+  std::function<void()> m_ShowDoKeepingDlg;
+  // The pay dialog (by caller), dynamic activities and activity rewards
+  // (settings, VIP privileges, welfare, the guide, the day tasks, the map
+  // and the chat window are among the top bar's dialogs).
+  std::function<void(int caller)> m_OpenPayDlg;
+  std::function<void()> m_ShowDynamicActivity;
+  std::function<void(bool show)> m_ShowActivityReward;
+  // Mail: unread mail the player has not yet seen; marked seen; the dialog.
+  std::function<bool()> m_HasUnseenMail;
+  std::function<void()> m_SetMailSeen;
+  std::function<void()> m_ShowMailDlg;
+  // The task model: the current task lies in a stage; its text (GBK); the
+  // walk to it.
+  std::function<bool()> m_IsCurrentTaskInStage;
+  std::function<std::string()> m_GetCurrentTaskText;
+  std::function<void()> m_GoToCurrentTask;
+  // The tutorial: the idle hint checked; the guide of a type started; its
+  // current type (255: none); a type finished.
+  std::function<void(bool, bool)> m_CheckIdleHint;
+  std::function<void(int type)> m_StartNewHand;
+  std::function<int()> m_GetCurNewHandType;
+  std::function<void(int type)> m_FinishNewHandType;
 };
-
-// Runs a hook that may be empty.
-template <class Hook, class... Args>
-void CallHook(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
 
 SFeatureDlgHooks& GetFeatureDlgHooks();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/root/CSmUIBase.h"
 
@@ -13,7 +14,6 @@ namespace {
 // The dialog type numbers of the tutorial's steps; every other number names
 // no dialog.
 constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
-    {7, ERootDlg::eUIMain},
     {17, ERootDlg::eUILineup},
     {19, ERootDlg::eUIMissionSelDlg},
     {20, ERootDlg::eUIMissionSucceed},
@@ -59,10 +59,11 @@ constexpr ERootDlg kDeadWarDlgs[] = {
 // battle screen.
 constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana};
 
-// The tutorial's type numbers of the root's own members: the battle screen,
-// the own role window and the item and equipment tips.
+// The tutorial's type numbers of the root's own members: the main screen and
+// its top bar, the battle screen, the own role window and the item and equipment tips.
 constexpr uint8_t kBattleDlgType = 39;
 constexpr uint8_t kRoleWndType = 11;
+constexpr uint8_t kMainType = 7;
 constexpr uint8_t kMainUpType = 8;
 constexpr uint8_t kItemTipType = 13;
 constexpr uint8_t kEquipTipType = 14;
@@ -99,6 +100,7 @@ void CSmUIBase::ShowLoginDlg() {
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kBattleDlgType) return &m_UIBattle;
   if (type == kRoleWndType) return &m_UIRoleWnd;
+  if (type == kMainType) return &m_UIMain;
   if (type == kMainUpType) return &m_UIMainUp;
   if (type == kItemTipType) return &m_UIItemTip;
   if (type == kEquipTipType) return &m_UIEquipTip;
@@ -138,7 +140,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       m_UIMainUp.OpenSkillLearn(0);
       break;
     case 28:
-      features.OnZhaoCaiClicked();
+      m_UIMain.OnZhaoCaiClicked();
       break;
     case 32:
       m_UIMainUp.OpenBigHeroTraining();
@@ -156,7 +158,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       m_UIMainUp.OnMail();
       break;
     case 41:
-      features.OnBossClicked();
+      m_UIMain.OnBossClicked();
       break;
     case 42:
       m_UIMainUp.CloseAllDlgs();
@@ -166,7 +168,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       features.RequestWishTreeInfo(1);
       break;
     case 44:
-      features.OnJingJiClicked();
+      m_UIMain.OnJingJiClicked();
       break;
     case 45:
       m_UIRoleWnd.ShowFosterPage();

@@ -51,6 +51,9 @@ void CSmUIBase::BuildStep(int step) {
       // A test layout only when the imageset list names one.
       if (!GetImagesetMng()->m_TestUIName.empty()) AddBuilt(m_UITest, 80);
       break;
+    case 7:
+      BuildMainScreen();
+      break;
     case 8:
       BuildTopBar();
       break;
@@ -148,3 +151,8 @@ void CSmUIBase::BuildFieldCombatHud() {
 }
 
 void CSmUIBase::BuildTopBar() { AddBuilt(m_UIMainUp, 14); }
+
+void CSmUIBase::BuildMainScreen() {
+  m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
+  AddBuilt(m_UIMain, 0);
+}

@@ -2,6 +2,7 @@
 // which the other dialogs reach it and the order in which it closes the
 // feature dialogs.
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/DialogHooks.h"
 #include "game/ui/root/CSmUIBase.h"
@@ -37,7 +38,9 @@ void CSmUIBase::InstallTopBar() {
   main.m_SetBarHidden = [this](bool hide, bool check) { m_UIMainUp.SetBarHidden(hide, check); };
   main.m_ShowCloseButton = [this] { m_UIMainUp.ShowCloseButton(); };
   main.m_SetMenuBadge = [this](uint8_t count) { m_UIMainUp.SetMenuBadge(count); };
-  GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif(); };
+  m_UIMainUp.SetMainScreen(&m_UIMain);
+  // Clicks wait while the bar's new button or a main-screen button flies in.
+  GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif() || m_UIMain.IsInsertMenuGif(); };
 }
 
 std::vector<std::function<void()>> CSmUIBase::CloseSteps() {

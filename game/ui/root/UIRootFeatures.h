@@ -2,12 +2,11 @@
 
 class CSmUIXMLBase;
 
-// The root's dialogs that the feature screens make (main screen, role and
+// The root's dialogs that the feature screens make (role and
 // equipment, missions, activities, rewards, battle, dead war, mail, skills,
 // tutorial), by the member each one is, with the sub-dialogs that the
 // lookups reach through their holders.
 enum class ERootDlg {
-  eUIMain,
   eUIMainUp,
   eUILineup,
   eUIMissionSelDlg,

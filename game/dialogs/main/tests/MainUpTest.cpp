@@ -183,4 +183,62 @@ TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
   EXPECT_EQ(sent[1].m_Payload, (std::vector<uint8_t>{1, 1, 1, 1, 1, 0}));
 }
 
+TEST_F(MainUpTest, AnInsertedButtonDropsInAfterTheShownOnesWhichMakeRoom) {
+  int type = 7;
+  std::vector<std::string> tutorial;
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  hooks.m_GetCurNewHandType = [&] { return type; };
+  hooks.m_StartNewHand = [&](int t) { tutorial.push_back("start " + std::to_string(t)); };
+  hooks.m_FinishNewHandType = [&](int t) { tutorial.push_back("finish " + std::to_string(t)); };
+  OpenOnly({});  // button 1 only
+  m_pBar->ArrangeMenu();
+  m_Stage.Stepper().Step(1.0f, 2);
+  gx::GxMenuItem* before = m_pBar->GetMenuButton(1);
+  const float beforeX = before->getPosition().x;
+  m_pBar->InsertMenuButton(3);
+  m_Stage.Stepper().Start();
+  EXPECT_TRUE(m_pBar->IsInsertMenuGif());
+  gx::GxMenuItem* inserted = m_pBar->GetMenuButton(3);
+  EXPECT_TRUE(inserted->isVisible());
+  EXPECT_FLOAT_EQ(inserted->getPosition().y, -100);
+  // The toggle does nothing meanwhile.
+  m_pBar->OnMainMenu();
+  EXPECT_TRUE(m_pBar->IsMenuOpenOut());
+  m_Stage.Stepper().Step(1.0f);
+  m_Stage.Stepper().Step(0.0f);
+  EXPECT_FALSE(m_pBar->IsInsertMenuGif());
+  EXPECT_FLOAT_EQ(before->getPosition().x, beforeX - kWidths[3]);
+  EXPECT_FLOAT_EQ(inserted->getPosition().x, beforeX - kWidths[3] + 1 + kWidths[1]);
+  EXPECT_FLOAT_EQ(inserted->getPosition().y, 1);
+  EXPECT_EQ(tutorial, (std::vector<std::string>{"start 7"}));
+
+  // A button already shown continues the tutorial at once; type 15 ends
+  // with the animation itself; 255 and indexes beyond the menu do nothing.
+  tutorial.clear();
+  m_pBar->InsertMenuButton(3);
+  EXPECT_FALSE(m_pBar->IsInsertMenuGif());
+  EXPECT_EQ(tutorial, (std::vector<std::string>{"start 7"}));
+  tutorial.clear();
+  type = 15;
+  m_pBar->InsertMenuButton(5);
+  m_Stage.Stepper().Start();
+  m_Stage.Stepper().Step(1.0f);
+  m_Stage.Stepper().Step(0.0f);
+  EXPECT_EQ(tutorial, (std::vector<std::string>{"finish 15"}));
+  tutorial.clear();
+  m_pBar->InsertMenuButton(255);
+  m_pBar->InsertMenuButton(6);
+  EXPECT_TRUE(tutorial.empty());
+  EXPECT_FALSE(m_pBar->IsInsertMenuGif());
+}
+
+TEST_F(MainUpTest, InsertingWithTheMenuClosedOpensItAtOnce) {
+  OpenOnly({});
+  m_pBar->InsertMenuButton(255);
+  EXPECT_FALSE(m_pBar->IsMenuOpenOut());
+  m_pBar->InsertMenuButton(2);
+  EXPECT_TRUE(m_pBar->IsMenuOpenOut());
+  EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Regain_Normal");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/ui/CSmGUIImagesetMng.h"
@@ -42,6 +43,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {3, {{&ui.m_UIMessageTip, 21}, {&ui.m_UIGongGaoDlg, 8}, {&ui.m_UIMessageWaiting, 30}}},
       {4, {{&ui.m_UILoading, 100}}},
       {5, {{&ui.m_UIPlayerCreate, 2}}},
+      {7, {{&ui.m_UIMain, 0}}},
       {8, {{&ui.m_UIMainUp, 14}}},
       {11,
        {{&ui.m_UICommonBgDlg, 1},
@@ -259,6 +261,40 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
                        "hide strengthening", "hide world boss", "hide big heroes", "hide vip rights",
                        "dress back -1", "hide dress", "hide team room", "hide mall", "hide help guide"}));
   GetFeatureDlgHooks() = SFeatureDlgHooks();
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+}
+
+TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) {
+  roletest::WriteRoleFixtures(m_Folder);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  WriteLayout("ui_Main.layout", mainscreentest::MainLayout());
+  m_pScene->addChild(m_pUI.get(), 1);
+  const SFormulaPara_Orlyx saved = gFormulaPara_Orlyx;
+  gFormulaPara_Orlyx.m_MenuOpenLevels.fill(100);
+  RunSteps(0, 14);
+  CSmUIMain& main = m_pUI->m_UIMain;
+  ASSERT_TRUE(main.IsBuild());
+  EXPECT_EQ(m_pUI->GetDlgByType(7), &main);
+  // Only the always-open system button stays once the bar arranges the menu.
+  main.GetSecondRowButton(0)->setVisible(true);
+  m_pUI->m_UIMainUp.ArrangeMenu();
+  EXPECT_TRUE(main.GetFirstRowButton(0)->isVisible());
+  EXPECT_FALSE(main.GetFirstRowButton(1)->isVisible());
+  EXPECT_FALSE(main.GetSecondRowButton(0)->isVisible());
+  int settings = 0;
+  GetFeatureDlgHooks().m_ShowSettings = [&](bool show) { settings += show ? 1 : 0; };
+  main.FlyInSecondRowButton(3);
+  EXPECT_TRUE(main.IsInsertMenuGif());
+  main.menuCallback(main.GetFirstRowButton(0));
+  EXPECT_EQ(settings, 0);
+  m_Stage.frames(200);  // the flight lasts 2.31 s
+  EXPECT_FALSE(main.IsInsertMenuGif());
+  main.menuCallback(main.GetFirstRowButton(0));
+  EXPECT_EQ(settings, 1);
+  GetFeatureDlgHooks().m_ShowSettings = nullptr;
+  gFormulaPara_Orlyx = saved;
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();
   m_pUI.reset();

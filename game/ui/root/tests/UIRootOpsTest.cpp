@@ -41,9 +41,6 @@ class CRecordingFeatures : public CUIRootFeatures {
     if (made) it->second = new CHideLogDlg(&m_Hides, dlg);
     return it->second;
   }
-  void OnZhaoCaiClicked() override { m_Calls.push_back("OnZhaoCaiClicked"); }
-  void OnBossClicked() override { m_Calls.push_back("OnBossClicked"); }
-  void OnJingJiClicked() override { m_Calls.push_back("OnJingJiClicked"); }
   void EnterActivity(int id) override { m_Calls.push_back("EnterActivity " + std::to_string(id)); }
   void RequestMallGoods(int kind) override { m_Calls.push_back("RequestMallGoods " + std::to_string(kind)); }
   void ShowActivityRewardDlg(bool show) override {
@@ -85,6 +82,10 @@ class UIRootOpsTest : public DialogTest {
   void TearDown() override {
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     m_pUI.reset();
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+    hooks.m_OpenZhaoCaiShenFu = nullptr;
+    hooks.m_OpenBoss = nullptr;
+    hooks.m_ShowJiangLi = nullptr;
     DialogTest::TearDown();
   }
 
@@ -96,8 +97,7 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
   struct SCase {
     int type;
     ERootDlg dlg;
-  } cases[] = {{7, ERootDlg::eUIMain},
-               {50, ERootDlg::eUIJiangLi},
+  } cases[] = {{50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
                {63, ERootDlg::eSkillActivePage},
                {67, ERootDlg::eUIEquipStrongDlg},
@@ -117,6 +117,13 @@ TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
   for (int type : {0, 1, 33, 199, 204, 206, 214, 220, 255}) {
     EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheMainScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
+  m_pUI->SetFeatures(nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
@@ -161,7 +168,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 217 &&
+    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 217 &&
         type != 218) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
@@ -186,8 +193,8 @@ TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsInOrderAndLeavesItsBac
 }
 
 TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
-  for (ERootDlg dlg : {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIMain,
-                       ERootDlg::eUIDeadWar_BoardDlg}) {
+  m_pUI->m_UIMain.setVisible(true);  // the main screen is no background
+  for (ERootDlg dlg : {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIDeadWar_BoardDlg}) {
     m_Features.GetDlg(dlg)->setVisible(false);
   }
   EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
@@ -196,7 +203,6 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
     bool background;
   } cases[] = {{ERootDlg::eUIDeadWar_BgDlg, true},
                {ERootDlg::eUIGymkhana, true},
-               {ERootDlg::eUIMain, false},
                {ERootDlg::eUIDeadWar_BoardDlg, false}};
   for (const SCase& c : cases) {
     CSmUIXMLBase* dialog = m_Features.GetDlg(c.shown);
@@ -216,7 +222,7 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {25, {"CloseAllDlgs", "EquipStrong 1", "tab 4"}},
       {26, {"CloseAllDlgs", "EquipStrong 1", "tab 2"}},
       {27, {"CloseAllDlgs", "EquipStrong 1", "tab 6"}},
-      {28, {"OnZhaoCaiClicked"}},
+      {28, {"fortune"}},
       {29, {"EnterActivity 10001"}},
       {30, {"EnterActivity 10007"}},
       {31, {"EnterActivity 10009"}},
@@ -229,11 +235,16 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {38, {"DayTask 1"}},
       {39, {"RequestMallGoods 0"}},
       {40, {"CloseAllDlgs", "FuLiNew 1"}},
-      {41, {"OnBossClicked"}},
+      {41, {"world boss"}},
       {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
       {43, {"RequestWishTreeInfo 1"}},
-      {44, {"OnJingJiClicked"}},
+      {44, {"rewards centre"}},
   };
+  // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  hooks.m_OpenZhaoCaiShenFu = [this] { m_Features.m_Calls.push_back("fortune"); };
+  hooks.m_OpenBoss = [this] { m_Features.m_Calls.push_back("world boss"); };
+  hooks.m_ShowJiangLi = [this](bool) { m_Features.m_Calls.push_back("rewards centre"); };
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                      42, 43, 44, 45, 46, 1000}) {
     m_Features.m_Calls.clear();

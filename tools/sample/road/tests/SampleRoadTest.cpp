@@ -47,6 +47,7 @@
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
+#include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -183,10 +184,10 @@ const std::vector<std::pair<std::string, Names>> kToTheFirstMap = {
     {"account selection", {"login", "account selection"}},
     {"character list", {"character list"}},
     {"loading", {"loading"}},
-    // The own figure stands on the map: the loading screen went; the top
-    // bar showed with the built map; the notice dialog opened with the
-    // formula parameters.
-    {"first map", {"main up", "notice"}},
+    // The own figure stands on the map: the loading screen went; the main
+    // screen and its top bar showed with the built map; the notice dialog
+    // opened with the formula parameters.
+    {"first map", {"main", "main up", "notice"}},
 };
 
 TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
@@ -251,6 +252,7 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
       {300, 30, {130, 177, 235, 255}},  // the sky above the far hills
       {476, 462, {200, 60, 50, 255}},   // the own figure's body
       {716, 430, {60, 110, 210, 255}},  // the second character's body
+      {188, 500, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2], 255}},  // main
       // main up: the toggle in its Regain look, the menu-open levels having opened the menu
       {920, 600, {sample::kToggleRegainColour.r, sample::kToggleRegainColour.g, sample::kToggleRegainColour.b, 255}},
   };
@@ -290,9 +292,9 @@ bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour) {
   return factor > 0.2;
 }
 
-// The top bar stays up under every screen of a stop on the map.
+// The main screen and its top bar stay up under every screen of a stop on the map.
 std::vector<std::pair<std::string, Names>> ToTheFirstMapAnd(std::vector<std::pair<std::string, Names>> stop) {
-  for (auto& [name, dialogs] : stop) dialogs.insert(dialogs.begin(), "main up");
+  for (auto& [name, dialogs] : stop) dialogs.insert(dialogs.begin(), {"main", "main up"});
   std::vector<std::pair<std::string, Names>> screens = kToTheFirstMap;
   screens.insert(screens.end(), stop.begin(), stop.end());
   return screens;
