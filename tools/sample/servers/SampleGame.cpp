@@ -4,6 +4,7 @@
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameMain.h"
+#include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
@@ -36,5 +37,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleRoleWorld(script);
   AddSampleBag(script);
   AddSampleMainScreen(script);
+  AddSampleHud(script);
   return script;
 }
