@@ -14,7 +14,13 @@ constexpr uint16_t NMSG_C_GS_BattleMissionPrepare = 30215;
 constexpr uint16_t NMSG_C_GS_BattleAttackPos = 30216;
 constexpr uint16_t NMSG_C_GS_BattleLootPrepare = 30217;
 constexpr uint16_t NMSG_C_GS_BattleLootBegin = 30218;
+constexpr uint16_t NMSG_C_GS_OpenJingYingMissionDlg = 30219;
 constexpr uint16_t NMSG_C_GS_GodCampSelCamp = 30360;
+
+// Opens the elite stage selection: the id alone.
+struct S_C_GS_OpenJingYingMessionDlg {
+  void Serialize(CSerializer&) {}
+};
 
 struct S_C_GS_BattleMissionBegin {
   void Serialize(CSerializer& ar);

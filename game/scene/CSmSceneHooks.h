@@ -63,6 +63,8 @@ class CSmSceneHooks {
   virtual bool HasTaskToHandIn(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }
   // The main screen learns whether the built scene is a copy.
   virtual void SetSceneIsEctype(bool /*ectype*/) {}
+  // The main screen and its top bar shown or hidden.
+  virtual void ShowMainScreen(bool /*show*/) {}
   // The in-battle controls: prepared and shown, or hidden.
   virtual void ShowBattleControls(bool /*show*/) {}
   // The guide mission's prompt instead of the fight.

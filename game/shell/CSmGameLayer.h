@@ -166,6 +166,10 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // or hidden; shown again when field combat starts or the own figure
   // revives. A figure's HP change redraws the bars of the HUD.
   void ShowBattleControls(bool show) override;
+  // The main screen's instance buttons follow the built scene; the screen
+  // and its top bar show on a ready map outside map 10 and battle missions.
+  void SetSceneIsEctype(bool ectype) override { m_pUi->SetEctypeMode(ectype); }
+  void ShowMainScreen(bool show) override { m_pUi->ShowMainScreen(show); }
   void ShowFieldCombatScreen() override;
   void OnSelfPlayerRelived() override;
   void OnPersonHpChanged(CSmPerson* person) override;

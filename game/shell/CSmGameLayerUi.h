@@ -69,6 +69,12 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }
 
+  void RefreshOwnPlayerDisplays() override;
+  void ShowMainScreen(bool show) override;
+  void RefreshExpBar() override { m_UIBase.m_UIMain.RefreshExpBar(); }
+  void SetEctypeMode(bool inEctype) override { m_UIBase.m_UIMain.SetEctypeMode(inEctype); }
+  void MovePlayerByStick() override { m_UIBase.m_UIMain.MovePlayerByStick(); }
+
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
  private:

@@ -78,6 +78,7 @@ void CGameUnitHooks::UpdatePlayerControls(CSmBattleUnit&, float) {
   if (hud && hud->isVisible()) hud->UpdateAttackHold();
   BattleControlDlg_2* pad = ui.GetBattlePad();
   if (pad && pad->isVisible()) pad->UpdateMove();
+  ui.MovePlayerByStick();
 }
 
 void CGameUnitHooks::SetAutoFightMark(bool on) {

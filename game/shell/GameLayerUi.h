@@ -87,6 +87,12 @@ class CGameLayerUi {
 
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}
+  // The main screen: shown or hidden with its top bar; its experience bar;
+  // its instance or world buttons; the own player walked by its stick.
+  virtual void ShowMainScreen(bool /*show*/) {}
+  virtual void RefreshExpBar() {}
+  virtual void SetEctypeMode(bool /*inEctype*/) {}
+  virtual void MovePlayerByStick() {}
   // The announcement dialog, shown when it holds a text.
   virtual void ShowAnnouncement() {}
   // The task dialog requests the task list.

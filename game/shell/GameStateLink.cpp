@@ -36,6 +36,10 @@ CGameLayerUi* Screens() {
 
 }  // namespace
 
+void CGameStateLink::RefreshExpBar() {
+  if (CGameLayerUi* ui = Screens()) ui->RefreshExpBar();
+}
+
 int CGameStateLink::GetRoleAttrIndex() {
   CGameLayerUi* ui = Screens();
   return ui != nullptr ? ui->GetRoleAttrIndex() : 0;

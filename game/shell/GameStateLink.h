@@ -22,4 +22,5 @@ class CGameStateLink : public CGameStateHooks {
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override;
   void UpdateFosterInfo() override;
   void AddSystemChatMsg(const std::string& text) override;
+  void RefreshExpBar() override;
 };

@@ -18,8 +18,6 @@ const float g_fStickResetTime = 0.5f;
 namespace {
 
 const gx::GxPoint kKnobOffset(25, 25);
-constexpr float kCentreSlack = 0.01f;
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kSnapDelay = 0.01f;
 
 }  // namespace
@@ -83,14 +81,10 @@ void BattleControlDlg_2::UpdateStick(const gx::GxPoint& point) {
   // A finger back on the stick cancels a spring-back still under way.
   stopAllActions();
   if (m_pKnob) m_pKnob->stopAllActions();
-  const float dx = point.x - g_BattleControlCenter.x;
-  const float dy = point.y - g_BattleControlCenter.y;
-  if (std::fabs(dx) < kCentreSlack && std::fabs(dy) < kCentreSlack) {
+  if (!StickAngle(g_BattleControlCenter, point, m_fAngle)) {
     PlaceKnob(g_BattleControlCenter);
     return;
   }
-  m_fAngle = std::atan2(dy, dx);
-  if (m_fAngle < 0) m_fAngle += kTwoPi;
   const gx::GxPoint whole(std::trunc(point.x), std::trunc(point.y));
   PlaceKnob(ClampToCircle(g_BattleControlCenter, kStickRadius, whole));
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/data/ClockFunctions.h"
-#include "game/data/ResourceName.h"
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/dialogs/main/CSmUIMain.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmBattleUnit.h"
@@ -18,12 +18,9 @@
 
 namespace {
 
-constexpr int kWindowSpriteTag = 151;
-constexpr int kHeadTag = 100010;
 constexpr float kTargetBackTime = 0.4f;
 // A bar that keeps a sliver when the unit is untouched, so the action runs.
 constexpr float kLeastCut = 0.0000001f;
-const char kMonsterHeadFolder[] = "Images/god_res/Person/MonsterHead/";
 
 // Shown and hidden with the target panel.
 const char* const kTargetPanelWindows[] = {"pic_zhandou_you", "pic_y_xuecao", "pix_tx_biankuang1", "pic_tx_guaiwu",
@@ -33,25 +30,6 @@ const char* const kTargetPanelWindows[] = {"pic_zhandou_you", "pic_y_xuecao", "p
 // The share of a unit's bar that is cut away (the bars of the target panel
 // shrink towards the right).
 float CutShare(float hp, float max) { return 100 * (1 - SafeRatio(hp, max)); }
-
-// The head picture of a plain name on an image window: the window's own
-// sprite hides and a head sprite (made once, then re-read) takes its place.
-void PutHead(gx::GxNode* window, const std::string& name) {
-  if (!window) return;
-  if (gx::GxNode* own = window->getChildByTag(kWindowSpriteTag)) own->setVisible(false);
-  const std::string path = ResourcePathInFolder(kMonsterHeadFolder, name + ".png");
-  if (path.empty()) return;
-  auto* head = dynamic_cast<gx::GxSprite*>(window->getChildByTag(kHeadTag));
-  if (!head) {
-    head = gx::GxSprite::create(path.c_str());
-    if (!head) return;
-    window->addChild(head, 1, kHeadTag);
-  } else if (!head->initWithFile(path.c_str())) {
-    return;
-  }
-  head->setAnchorPoint(gx::GxPoint(0, 0));
-  head->setScale(1.0f);
-}
 
 }  // namespace
 
@@ -127,10 +105,12 @@ void CBattleControlDlg::CheckTargetPanelTimeout() {
   if (GetCurrentMillisecond() - m_nTargetShowTime > kTargetPanelMs && IsTargetPanelShown()) ShowTargetPanel(false);
 }
 
-void CBattleControlDlg::SetTargetHead(const std::string& name) { PutHead(FindWnd("pic_tx_guaiwu"), name); }
+void CBattleControlDlg::SetTargetHead(const std::string& name) {
+  CSmUIMain::SetMonsterHead(FindWnd("pic_tx_guaiwu"), name);
+}
 
 void CBattleControlDlg::SetPlayerHead() {
   CSmBuddyMng* buddies = GetMyBuddyMng();
   const SActBuddyInfo* first = buddies ? buddies->GetBuddyInfoByPos(0) : nullptr;
-  if (first) PutHead(FindWnd("pic_tx_zhanshi"), first->m_strTexts[0]);
+  if (first) CSmUIMain::SetMonsterHead(FindWnd("pic_tx_zhanshi"), first->m_strTexts[0]);
 }

@@ -8,3 +8,7 @@
 // direction, straight above and below included; the result is cut to whole
 // numbers. A point within the circle is returned itself.
 gx::GxPoint ClampToCircle(const gx::GxPoint& centre, float radius, const gx::GxPoint& point);
+// The direction from the centre to a finger at the point, in radians from 0
+// to 2π; false, the angle left as it was, for a point within 0.01 of the
+// centre on both axes.
+bool StickAngle(const gx::GxPoint& centre, const gx::GxPoint& point, float& angle);

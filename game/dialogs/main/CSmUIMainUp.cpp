@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/ui/GameLayerOps.h"
@@ -57,13 +58,7 @@ void ShowNode(gx::GxNode* node, bool show) {
 
 bool CSmUIMainUp::BuildDlg() {
   if (!BuildByXml("ui_Main_up.layout")) return false;
-  RegisterCallFunc("bt_main_menu", gx::gxSelector(&CSmUIMainUp::OnMainMenu));
-  RegisterCallFunc("bt_person_attr", gx::gxSelector(&CSmUIMainUp::OnPersonAttr));
-  RegisterCallFunc("bt_WuXing", gx::gxSelector(&CSmUIMainUp::OnPersonAttr));
-  RegisterCallFunc("bt_task", gx::gxSelector(&CSmUIMainUp::OnBag));
-  RegisterCallFunc("bt_ZhaoMu", gx::gxSelector(&CSmUIMainUp::OnBag));
-  RegisterCallFunc("bt_JingJi", gx::gxSelector(&CSmUIMainUp::OpenGymkhana));
-  RegisterCallFunc("bt_fps_info", gx::gxSelector(&CSmUIMainUp::OnFpsInfo));
+  RegisterButtons();
 
   m_pMainMenuBtn = GetMenuItem("bt_main_menu");
   MoveNodeLeft(FindWnd("bt_fps_info"));
@@ -140,10 +135,12 @@ void CSmUIMainUp::SetMenuOpen(bool open) {
     SetToggleLook(ELook::kRegain);
     m_pActDown->setPosition(gx::GxPoint(m_rcMenu.origin.x, m_rcMenu.origin.y - kSlideHeight));
     m_pActDown->runAction(ElasticMoveBy(gx::GxPoint(0, kSlideHeight)));
+    ShowMainRows(true);
   } else {
     SetToggleLook(ELook::kOpen);
     m_pActDown->setPosition(m_rcMenu.origin);
     m_pActDown->runAction(ElasticMoveBy(gx::GxPoint(0, -kSlideHeight)));
+    ShowMainRows(false);
   }
 }
 
@@ -153,6 +150,18 @@ void CSmUIMainUp::OpenMenuAtOnce() {
   SetToggleLook(ELook::kRegain);
   m_pActDown->stopAllActions();
   m_pActDown->setPosition(m_rcMenu.origin);
+  ShowMainRows(true);
+}
+
+void CSmUIMainUp::ShowMainRows(bool show) {
+  if (m_pMain == nullptr) return;
+  if (show) {
+    m_pMain->ShowFirstRow();
+    m_pMain->ShowSecondRow();
+  } else {
+    m_pMain->HideFirstRow();
+    m_pMain->HideSecondRow();
+  }
 }
 
 void CSmUIMainUp::ArrangeMenu() {
@@ -176,65 +185,13 @@ void CSmUIMainUp::ArrangeMenu() {
   }
   m_rcMenu.origin.x += m_rcMenu.size.width - m_fMenuWidth;
   m_bMenuArranged = true;
+  if (m_pMain != nullptr) {
+    m_pMain->RefreshFirstRow();
+    m_pMain->RefreshSecondRow();
+  }
   SetMenuOpen(true);
 }
 
 void CSmUIMainUp::SetMenuBadge(int count) {
   if (m_pBadgeQiangHua != nullptr) SetNumberBadge(m_pBadgeQiangHua, count, false);
-}
-
-void CSmUIMainUp::OnMainMenu() {
-  if (!m_bShowClose) {
-    SetMenuOpen(!m_bMenuOpenOut);
-    return;
-  }
-  CloseAllDlgs();
-  SetToggleLook(ELook::kRegain);
-  m_bShowClose = false;
-  if (m_pRoleWnd != nullptr && m_pRoleWnd->IsNeedBackBoardWnd()) {
-    if (const auto& showBoard = GetFeatureDlgHooks().m_ShowCreditBoard) showBoard();
-    m_pRoleWnd->SetNeedBackBoardWnd(false);
-  }
-}
-
-void CSmUIMainUp::ShowRoleWndPage(bool bag) {
-  CloseAllDlgs();
-  if (m_pRoleWnd == nullptr) return;
-  m_pRoleWnd->RefreshEquipPanel();
-  if (bag) {
-    m_pRoleWnd->ShowBagPage();
-  } else {
-    m_pRoleWnd->ShowRolePage();
-  }
-}
-
-void CSmUIMainUp::OnPersonAttr() { ShowRoleWndPage(false); }
-
-void CSmUIMainUp::OnBag() { ShowRoleWndPage(true); }
-
-void CSmUIMainUp::OpenGymkhana() {
-  const int needed = gFormulaPara_Orlyx.m_MenuOpenLevels[kGymkhanaLevelEntry];
-  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  const int level = player != nullptr ? player->m_CharInfo.m_Level : 0;
-  if (level < needed) {
-    char text[64];
-    std::snprintf(text, sizeof text, LoginText("斗法开放等级%d").c_str(), needed);
-    ShowLoginMsg(text);
-    return;
-  }
-  CloseAllDlgs();
-  SCC2CS_QueryRoleCreditBoardInfo query;
-  query.m_Board = 0;
-  query.m_RequestKind = 2;
-  SendMsgClientToCenterServer(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo, query, false);
-  S_DeadWar_GetBoardPrize prize;
-  prize.m_Flag1 = 1;
-  prize.m_Flag2 = 1;
-  SendMsgClientToGameServer(NMSG_C_GS_DeadWarGetBoardPrize, prize, false);
-  if (CGameLayerOps* ops = GetLoginScreenHooks().m_pGame) ops->ShowWaiting(true);
-}
-
-void CSmUIMainUp::OnFpsInfo() {
-  gx::GxDirector* director = gx::GxDirector::sharedDirector();
-  director->setDisplayStats(!director->isDisplayStats());
 }

@@ -10,6 +10,7 @@
 #include "gx/base/GxGeometry.h"
 
 class CSmLabel;
+class CSmUIMain;
 class CSmUIRoleWnd;
 
 // The top menu bar, from "ui_Main_up.layout": the toggle bt_main_menu, the
@@ -36,6 +37,10 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void SetBlockingDlgs(gx::GxNode* battle, gx::GxNode* fullBg);
   // The role window that the role and bag buttons open.
   void SetRoleWnd(CSmUIRoleWnd* roleWnd) { m_pRoleWnd = roleWnd; }
+  // The game layer's question whether to quit, which bt_sys asks.
+  void SetQuitQuestion(std::function<void()> ask) { m_AskQuit = std::move(ask); }
+  // The main screen, whose button rows follow the menu.
+  void SetMainScreen(CSmUIMain* main) { m_pMain = main; }
 
   void ShowCloseButton();
   void SetBarHidden(bool hide, bool check);
@@ -53,10 +58,34 @@ class CSmUIMainUp : public CSmUIXMLBase {
 
   // Button handlers, also called by the tutorial and other dialogs.
   void OnMainMenu();
+  void OnChat();
   void OnPersonAttr();
   void OnBag();
-  void OpenGymkhana();
+  void OnQiangHua();
+  void OnMail();
+  void OnMap();
+  void OnSys();
+  void OnJingXueClicked();
+  void OnDaXia();
   void OnFpsInfo();
+  // The openers: every feature dialog closed first, then the dialog shown.
+  // The arena asks the servers and opens on their reply; below its level it
+  // only says which level opens it.
+  void OpenGymkhana();
+  void OpenEquipStrongDlg(int tab);
+  void OpenBigHeroTraining();
+  // Unless the skill dialog is up; page 1 is its passive skills.
+  void OpenSkillLearn(int page);
+  // The skill dialog again, as after a lost stage.
+  void ReopenSkillDlg();
+  void OpenMingGeZhaoHun();
+  void OpenDeadWar();
+  void OpenCreditBoardDirect();
+  // The tutorial's new-button animation: a menu button not yet shown
+  // drops into its place while the buttons before it make room (255:
+  // nothing); the tutorial continues when it lands.
+  void InsertMenuButton(int index);
+  void OnInsertMenuGifEnd();
 
   gx::GxMenuItem* GetMenuButton(int index) const;
   gx::GxMenuItem* GetMainMenuBtn() const { return m_pMainMenuBtn; }
@@ -66,6 +95,9 @@ class CSmUIMainUp : public CSmUIXMLBase {
  private:
   enum class ELook { kOpen, kRegain, kClose };
   void SetToggleLook(ELook look);
+  void RegisterButtons();
+  // The main screen's two button rows slide in (true) or away.
+  void ShowMainRows(bool show);
   void ShowRoleWndPage(bool bag);
 
   std::array<gx::GxMenuItem*, kMenuButtonCount> m_pMenuBtn{};
@@ -87,10 +119,14 @@ class CSmUIMainUp : public CSmUIXMLBase {
   CSmUIXMLBase* m_pBadgeCanWu = nullptr;
   CSmUIXMLBase* m_pBadgeQiangHua = nullptr;
   CSmUIXMLBase* m_pBadgeHunPo = nullptr;
+  uint8_t m_nInsertIndex = 255;
   float m_fMenuWidth = 0;
+  gx::GxPoint m_ptInsert;
 
   std::vector<std::function<void()>> m_CloseSteps;
   gx::GxNode* m_pBattleDlg = nullptr;
   gx::GxNode* m_pFullBgDlg = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;
+  std::function<void()> m_AskQuit;
+  CSmUIMain* m_pMain = nullptr;
 };

@@ -39,6 +39,105 @@ struct SFeatureDlgHooks {
   std::function<void(const SGLItemInfo& item)> m_ActOnBagItem;
   // The NPC shop sells one unit of a bag item.
   std::function<void(unsigned long long itemID)> m_SellItem;
+
+  // The dialogs the top bar opens and closes, each shown or hidden through
+  // its own show (true) or hide (false).
+  std::function<void(bool show)> m_SetCreditBoardVisible;  // the ranking board as it stands
+  std::function<void(bool show)> m_ShowLineup;
+  std::function<void(bool show)> m_ShowRefineDlg;
+  std::function<void(bool show)> m_ShowMingGeDlg;
+  std::function<void(bool show)> m_ShowMingGeHeCheng;
+  std::function<void()> m_HideMingGeTip;
+  std::function<void(bool show)> m_ShowTaskDlg;
+  // The map dialog; shown with its buttons refreshed.
+  std::function<void(bool show)> m_ShowMapDlg;
+  std::function<void(bool show)> m_ShowEquipComposeDlg;
+  std::function<void(bool show)> m_ShowMissionSelDlg;
+  std::function<void(bool show)> m_ShowJingYingMissionSelDlg;
+  std::function<void(bool show)> m_ShowActivityMissionDlg;
+  std::function<void(bool show)> m_ShowActivitySelWnd;
+  std::function<void(bool show)> m_ShowMingGeZhaoHun;
+  std::function<void(bool show)> m_ShowDayTaskDlg;
+  // The skill dialog; its passive-skill page; whether it is up.
+  std::function<void(bool show)> m_ShowSkillLearnDlg;
+  std::function<void()> m_ShowPassiveSkillPage;
+  std::function<bool()> m_IsSkillLearnDlgVisible;
+  std::function<void(bool show)> m_ShowJiangLi;
+  std::function<void(bool show)> m_ShowChat;
+  std::function<void(bool show)> m_ShowNpcDlg;
+  std::function<void(bool show)> m_ShowFosterDlg;
+  std::function<void(bool show)> m_ShowFuLiDlg;
+  std::function<void(bool show)> m_ShowFuLiNewDlg;
+  std::function<void()> m_HideZhaoCaiShenFu;
+  std::function<void(bool show)> m_ShowSettings;
+  std::function<void(bool show)> m_ShowGiftDuiHuan;
+  // The NPC shop closed; with notify, a shown shop tells the server.
+  std::function<void(bool notify)> m_CloseNpcShop;
+  std::function<void(bool show)> m_ShowDeadWarBoardDlg;
+  std::function<void(bool show)> m_ShowDeadWarLastAttrAddDlg;
+  std::function<void(bool show)> m_ShowDeadWarResultDlg;
+  std::function<void(bool show)> m_ShowDeadWarSelGroupDlg;
+  std::function<void(bool show)> m_ShowDeadWarViewDlg;
+  std::function<void(bool show)> m_ShowDeadWarWinAttrAddDlg;
+  // The dead war's background; a delayed hide waits for its fade.
+  std::function<void(bool show, bool delay)> m_ShowDeadWarBgDlg;
+  // The group selection asks for its background when it opens.
+  std::function<void(bool needBg)> m_SetDeadWarSelGroupNeedBg;
+  std::function<void(bool show)> m_ShowCreditBoardDlg;  // the camp credit board
+  // The equipment strengthening frame and its tab.
+  std::function<void(bool show)> m_ShowEquipStrongDlg;
+  std::function<void(int tab)> m_SelectEquipStrongTab;
+  std::function<void(bool show)> m_ShowBoss;
+  // The big-hero dialog, its training page and whether it is up.
+  std::function<void(bool show)> m_ShowBigHeroDlg;
+  std::function<void()> m_ShowBigHeroLiLianPage;
+  std::function<bool()> m_IsBigHeroDlgVisible;
+  std::function<void(bool show)> m_ShowVipRights;
+  std::function<void(bool show)> m_ShowEyptCreate;
+  std::function<void(bool show)> m_ShowMallDlg;
+  std::function<void(bool show)> m_ShowHelper;
+  // The arena opens when the server's reply arrives.
+  std::function<void()> m_SetGymkhanaWaitServerRtToOpen;
+  // The main screen's buttons reach these dialogs. The activity selection
+  // asks for the activity list; the rewards centre shown and its values
+  // redrawn; the mall asks for its goods; the fortune dialog refreshed and
+  // shown, hidden, or given its two values; the world boss; the credit
+  // board told to open on its reply and asked for its board.
+  std::function<void()> m_RequestActivityList;
+  std::function<void()> m_RefreshJiangLi;
+  std::function<void(int kind)> m_RequestMallGoods;
+  std::function<void()> m_OpenZhaoCaiShenFu;
+  std::function<void(int first, int second)> m_SetZhaoCaiShenFu;
+  std::function<void()> m_OpenBoss;
+  std::function<void(bool wait)> m_SetCreditBoardWaitOpen;
+  std::function<void()> m_QueryCreditBoard;
+  // The monthly card: held, its point to take today, the first-recharge
+  // flags both set; its dialog.
+  std::function<bool()> m_IsHaveKeeping;
+  std::function<bool()> m_IsTodayCanGetPoint;
+  std::function<bool()> m_IsFirstRechargeTaken;
+  std::function<void()> m_ShowDoKeepingDlg;
+  // The pay dialog (by caller), dynamic activities and activity rewards
+  // (settings, VIP privileges, welfare, the guide, the day tasks, the map
+  // and the chat window are among the top bar's dialogs).
+  std::function<void(int caller)> m_OpenPayDlg;
+  std::function<void()> m_ShowDynamicActivity;
+  std::function<void(bool show)> m_ShowActivityReward;
+  // Mail: unread mail the player has not yet seen; marked seen; the dialog.
+  std::function<bool()> m_HasUnseenMail;
+  std::function<void()> m_SetMailSeen;
+  std::function<void()> m_ShowMailDlg;
+  // The task model: the current task lies in a stage; its text (GBK); the
+  // walk to it.
+  std::function<bool()> m_IsCurrentTaskInStage;
+  std::function<std::string()> m_GetCurrentTaskText;
+  std::function<void()> m_GoToCurrentTask;
+  // The tutorial: the idle hint checked; the guide of a type started; its
+  // current type (255: none); a type finished.
+  std::function<void(bool, bool)> m_CheckIdleHint;
+  std::function<void(int type)> m_StartNewHand;
+  std::function<int()> m_GetCurNewHandType;
+  std::function<void(int type)> m_FinishNewHandType;
 };
 
 SFeatureDlgHooks& GetFeatureDlgHooks();

@@ -68,6 +68,12 @@ class CRecordingUi : public CGameLayerUi {
     Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
   }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
+  // The main screen's parts, kept apart from the log: every built scene and
+  // every frame of the own player reach them.
+  void ShowMainScreen(bool show) override { m_MainScreenShows.push_back(show); }
+  void SetEctypeMode(bool inEctype) override { m_EctypeModes.push_back(inEctype); }
+  void RefreshExpBar() override { ++m_nExpBars; }
+  void MovePlayerByStick() override { ++m_nStickMoves; }
   void ShowAnnouncement() override { Add("announcement"); }
   void RequestTaskList() override { Add("task list"); }
   void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
@@ -96,6 +102,10 @@ class CRecordingUi : public CGameLayerUi {
   int m_nBuiltAfter = 75;   // the root counts as built after this step
   int m_nPreloadSlices = 1;
   std::vector<int> m_Progress;
+  std::vector<bool> m_MainScreenShows;
+  std::vector<bool> m_EctypeModes;
+  int m_nExpBars = 0;
+  int m_nStickMoves = 0;
   std::vector<int> m_Steps;
 
  private:

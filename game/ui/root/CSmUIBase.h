@@ -18,6 +18,7 @@
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUILoading.h"
+#include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/CSmUIMessageTip.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
@@ -116,7 +117,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
   CSmUIBattle m_UIBattle;
-  // The top menu bar over the main screen.
+  // The main screen and the top menu bar over it.
+  CSmUIMain m_UIMain;
   CSmUIMainUp m_UIMainUp;
   // The player's own role window, and the one that inspects another player.
   CSmUIRoleWnd m_UIRoleWnd;
@@ -151,6 +153,8 @@ class CSmUIBase : public gx::GxLayer {
   // through which the other dialogs reach it; then its build step.
   void InstallTopBar();
   void BuildTopBar();
+  // The main screen with the root's dialogs that its buttons open.
+  void BuildMainScreen();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

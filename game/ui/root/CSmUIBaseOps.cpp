@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/root/CSmUIBase.h"
 
@@ -12,7 +14,6 @@ namespace {
 // The dialog type numbers of the tutorial's steps; every other number names
 // no dialog.
 constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
-    {7, ERootDlg::eUIMain},
     {17, ERootDlg::eUILineup},
     {19, ERootDlg::eUIMissionSelDlg},
     {20, ERootDlg::eUIMissionSucceed},
@@ -58,10 +59,11 @@ constexpr ERootDlg kDeadWarDlgs[] = {
 // battle screen.
 constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana};
 
-// The tutorial's type numbers of the root's own members: the battle screen,
-// the own role window and the item and equipment tips.
+// The tutorial's type numbers of the root's own members: the main screen and
+// its top bar, the battle screen, the own role window and the item and equipment tips.
 constexpr uint8_t kBattleDlgType = 39;
 constexpr uint8_t kRoleWndType = 11;
+constexpr uint8_t kMainType = 7;
 constexpr uint8_t kMainUpType = 8;
 constexpr uint8_t kItemTipType = 13;
 constexpr uint8_t kEquipTipType = 14;
@@ -98,6 +100,7 @@ void CSmUIBase::ShowLoginDlg() {
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kBattleDlgType) return &m_UIBattle;
   if (type == kRoleWndType) return &m_UIRoleWnd;
+  if (type == kMainType) return &m_UIMain;
   if (type == kMainUpType) return &m_UIMainUp;
   if (type == kItemTipType) return &m_UIItemTip;
   if (type == kEquipTipType) return &m_UIEquipTip;
@@ -125,7 +128,7 @@ bool CSmUIBase::IsAnyBgDlgVisible() {
 void CSmUIBase::OpenHelperTarget(int target) {
   CUIRootFeatures& features = *m_pFeatures;
   if (const int* tab = Lookup(kEquipStrongTabs, target)) {
-    features.OpenEquipStrongDlg(*tab);
+    m_UIMainUp.OpenEquipStrongDlg(*tab);
     return;
   }
   if (const int* activity = Lookup(kActivities, target)) {
@@ -134,39 +137,38 @@ void CSmUIBase::OpenHelperTarget(int target) {
   }
   switch (target) {
     case 23:
-      features.OpenSkillLearn(0);
+      m_UIMainUp.OpenSkillLearn(0);
       break;
     case 28:
-      features.OnZhaoCaiClicked();
+      m_UIMain.OnZhaoCaiClicked();
       break;
     case 32:
-      features.OpenBigHeroTraining();
+      m_UIMainUp.OpenBigHeroTraining();
       break;
     case 36:
-      features.OpenMingGeZhaoHun();
+      m_UIMainUp.OpenMingGeZhaoHun();
       break;
     case 38:
-      features.ShowDayTaskDlg(true);
+      CallHook(GetFeatureDlgHooks().m_ShowDayTaskDlg, true);
       break;
     case 39:
       features.RequestMallGoods(0);
       break;
     case 40:
-      features.CloseAllDlgs();
-      features.ShowFuLiNewDlg();
+      m_UIMainUp.OnMail();
       break;
     case 41:
-      features.OnBossClicked();
+      m_UIMain.OnBossClicked();
       break;
     case 42:
-      features.CloseAllDlgs();
+      m_UIMainUp.CloseAllDlgs();
       features.ShowActivityRewardDlg(true);
       break;
     case 43:
       features.RequestWishTreeInfo(1);
       break;
     case 44:
-      features.OnJingJiClicked();
+      m_UIMain.OnJingJiClicked();
       break;
     case 45:
       m_UIRoleWnd.ShowFosterPage();

@@ -4,6 +4,7 @@
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameHit.h"
+#include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
@@ -38,6 +39,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);
+  AddSampleMainScreen(script);
   AddSampleHud(script);
   // The own figure's hits in field combat, on the hero's HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});

@@ -11,6 +11,7 @@
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleRoadPictures.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
@@ -19,6 +20,7 @@
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
+#include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleWeb.h"
 
 bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
@@ -40,6 +42,8 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleRoadPictures(resources);
   WriteSampleBattleScreen(resources);
   WriteSampleBattleHud(resources);
+  WriteSampleTopBar(resources);
+  WriteSampleMainScreen(resources);
   WriteSampleRoleDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleKitView(resources);

@@ -41,18 +41,8 @@ class CRecordingFeatures : public CUIRootFeatures {
     if (made) it->second = new CHideLogDlg(&m_Hides, dlg);
     return it->second;
   }
-  void CloseAllDlgs() override { m_Calls.push_back("CloseAllDlgs"); }
-  void OpenEquipStrongDlg(int tab) override { m_Calls.push_back("OpenEquipStrongDlg " + std::to_string(tab)); }
-  void OpenSkillLearn(int page) override { m_Calls.push_back("OpenSkillLearn " + std::to_string(page)); }
-  void OpenBigHeroTraining() override { m_Calls.push_back("OpenBigHeroTraining"); }
-  void OpenMingGeZhaoHun() override { m_Calls.push_back("OpenMingGeZhaoHun"); }
-  void OnZhaoCaiClicked() override { m_Calls.push_back("OnZhaoCaiClicked"); }
-  void OnBossClicked() override { m_Calls.push_back("OnBossClicked"); }
-  void OnJingJiClicked() override { m_Calls.push_back("OnJingJiClicked"); }
   void EnterActivity(int id) override { m_Calls.push_back("EnterActivity " + std::to_string(id)); }
-  void ShowDayTaskDlg(bool show) override { m_Calls.push_back("ShowDayTaskDlg " + std::to_string(show)); }
   void RequestMallGoods(int kind) override { m_Calls.push_back("RequestMallGoods " + std::to_string(kind)); }
-  void ShowFuLiNewDlg() override { m_Calls.push_back("ShowFuLiNewDlg"); }
   void ShowActivityRewardDlg(bool show) override {
     m_Calls.push_back("ShowActivityRewardDlg " + std::to_string(show));
   }
@@ -73,9 +63,29 @@ class UIRootOpsTest : public DialogTest {
     m_pUI->m_UICommonBgDlg.setVisible(false);
     m_pUI->m_UICommonFullBgDlg.setVisible(false);
     m_pUI->m_UIBattle.setVisible(false);
+    // The top bar's reach, as the helper targets use it.
+    Log& calls = m_Features.m_Calls;
+    m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+    const auto shown = [&calls](const char* name) {
+      return [&calls, name](bool show) { calls.push_back(std::string(name) + " " + std::to_string(show)); };
+    };
+    hooks.m_ShowEquipStrongDlg = shown("EquipStrong");
+    hooks.m_SelectEquipStrongTab = [&calls](int tab) { calls.push_back("tab " + std::to_string(tab)); };
+    hooks.m_ShowSkillLearnDlg = shown("SkillLearn");
+    hooks.m_ShowBigHeroDlg = shown("BigHero");
+    hooks.m_ShowBigHeroLiLianPage = [&calls] { calls.push_back("LiLian"); };
+    hooks.m_ShowMingGeZhaoHun = shown("MingGeZhaoHun");
+    hooks.m_ShowDayTaskDlg = shown("DayTask");
+    hooks.m_ShowFuLiNewDlg = shown("FuLiNew");
   }
   void TearDown() override {
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
     m_pUI.reset();
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+    hooks.m_OpenZhaoCaiShenFu = nullptr;
+    hooks.m_OpenBoss = nullptr;
+    hooks.m_ShowJiangLi = nullptr;
     DialogTest::TearDown();
   }
 
@@ -87,8 +97,7 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
   struct SCase {
     int type;
     ERootDlg dlg;
-  } cases[] = {{7, ERootDlg::eUIMain},
-               {50, ERootDlg::eUIJiangLi},
+  } cases[] = {{50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
                {63, ERootDlg::eSkillActivePage},
                {67, ERootDlg::eUIEquipStrongDlg},
@@ -108,6 +117,13 @@ TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
   for (int type : {0, 1, 33, 199, 204, 206, 214, 220, 255}) {
     EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheMainScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
+  m_pUI->SetFeatures(nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
@@ -152,13 +168,13 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 217 &&
+    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 217 &&
         type != 218) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }
   m_pUI->HideDeadWarDlgs();
-  m_pUI->OpenHelperTarget(21);
+  m_pUI->OpenHelperTarget(29);
   EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
@@ -177,8 +193,8 @@ TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsInOrderAndLeavesItsBac
 }
 
 TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
-  for (ERootDlg dlg : {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIMain,
-                       ERootDlg::eUIDeadWar_BoardDlg}) {
+  m_pUI->m_UIMain.setVisible(true);  // the main screen is no background
+  for (ERootDlg dlg : {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIDeadWar_BoardDlg}) {
     m_Features.GetDlg(dlg)->setVisible(false);
   }
   EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
@@ -187,7 +203,6 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
     bool background;
   } cases[] = {{ERootDlg::eUIDeadWar_BgDlg, true},
                {ERootDlg::eUIGymkhana, true},
-               {ERootDlg::eUIMain, false},
                {ERootDlg::eUIDeadWar_BoardDlg, false}};
   for (const SCase& c : cases) {
     CSmUIXMLBase* dialog = m_Features.GetDlg(c.shown);
@@ -199,31 +214,37 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
 
 TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   const std::map<int, Log> actions = {
-      {21, {"OpenEquipStrongDlg 0"}},
-      {22, {"OpenEquipStrongDlg 5"}},
-      {23, {"OpenSkillLearn 0"}},
-      {24, {"OpenEquipStrongDlg 3"}},
-      {25, {"OpenEquipStrongDlg 4"}},
-      {26, {"OpenEquipStrongDlg 2"}},
-      {27, {"OpenEquipStrongDlg 6"}},
-      {28, {"OnZhaoCaiClicked"}},
+      // The top bar's openers: every dialog closed, then the dialog shown.
+      {21, {"CloseAllDlgs", "EquipStrong 1", "tab 0"}},
+      {22, {"CloseAllDlgs", "EquipStrong 1", "tab 5"}},
+      {23, {"CloseAllDlgs", "SkillLearn 1"}},
+      {24, {"CloseAllDlgs", "EquipStrong 1", "tab 3"}},
+      {25, {"CloseAllDlgs", "EquipStrong 1", "tab 4"}},
+      {26, {"CloseAllDlgs", "EquipStrong 1", "tab 2"}},
+      {27, {"CloseAllDlgs", "EquipStrong 1", "tab 6"}},
+      {28, {"fortune"}},
       {29, {"EnterActivity 10001"}},
       {30, {"EnterActivity 10007"}},
       {31, {"EnterActivity 10009"}},
-      {32, {"OpenBigHeroTraining"}},
+      {32, {"CloseAllDlgs", "BigHero 1", "LiLian"}},
       {33, {"EnterActivity 10006"}},
       {34, {"EnterActivity 10008"}},
       {35, {"EnterActivity 10004"}},
-      {36, {"OpenMingGeZhaoHun"}},
+      {36, {"CloseAllDlgs", "MingGeZhaoHun 1"}},
       {37, {"EnterActivity 10003"}},
-      {38, {"ShowDayTaskDlg 1"}},
+      {38, {"DayTask 1"}},
       {39, {"RequestMallGoods 0"}},
-      {40, {"CloseAllDlgs", "ShowFuLiNewDlg"}},
-      {41, {"OnBossClicked"}},
+      {40, {"CloseAllDlgs", "FuLiNew 1"}},
+      {41, {"world boss"}},
       {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
       {43, {"RequestWishTreeInfo 1"}},
-      {44, {"OnJingJiClicked"}},
+      {44, {"rewards centre"}},
   };
+  // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  hooks.m_OpenZhaoCaiShenFu = [this] { m_Features.m_Calls.push_back("fortune"); };
+  hooks.m_OpenBoss = [this] { m_Features.m_Calls.push_back("world boss"); };
+  hooks.m_ShowJiangLi = [this](bool) { m_Features.m_Calls.push_back("rewards centre"); };
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                      42, 43, 44, 45, 46, 1000}) {
     m_Features.m_Calls.clear();

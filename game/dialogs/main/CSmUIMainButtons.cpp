@@ -1,0 +1,222 @@
+// The main screen's button actions: requests to the game server and the
+// dialogs of other features, reached through the top bar and the feature
+// hooks.
+#include <cstdio>
+
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
+#include "game/dialogs/main/CSmUIMain.h"
+#include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/KeepingRecords.h"
+#include "game/protocol/PackageRecords.h"
+#include "game/protocol/RewardCentreRecords.h"
+#include "game/protocol/SceneCopyRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/VigorRecords.h"
+#include "game/protocol/WelfareRecords.h"
+#include "game/scene/CSmScene.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+// The arena (flag 2) or dead-war (flag 3) board prize.
+void SendBoardPrize(bool deadWar) {
+  S_DeadWar_GetBoardPrize prize;
+  (deadWar ? prize.m_Flag3 : prize.m_Flag2) = 1;
+  SendMsgClientToGameServer(NMSG_C_GS_DeadWarGetBoardPrize, prize, false);
+}
+
+void SendPackageInclude(uint8_t kind) {
+  SCC2GS_RequestPackageInclude request;
+  request.m_Kind = kind;
+  SendMsgClientToGameServer(NMSG_C_GS_RequestPackageInclude, request, false);
+}
+
+}  // namespace
+
+void CSmUIMain::OnLeaveEctypeClicked() {
+  SSceneCopyRequest request;
+  if (CSmScene* scene = GetScene()) request.m_MapID = static_cast<unsigned short>(scene->GetMapID());
+  SendMsgClientToGameServer(NMSG_C_GS_SCENE_LeaveCopy, request, false);
+}
+
+void CSmUIMain::OnSkipGifClicked() {
+  if (CSmScene* scene = GetScene()) scene->EndBattleShow();
+}
+
+void CSmUIMain::OnHuoDongClicked() {
+  CallHook(GetFeatureDlgHooks().m_RequestActivityList);
+  ShowWaiting();
+}
+
+void CSmUIMain::OnJingJiClicked() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_ShowJiangLi, true);
+  SCC2GS_RequestList request;
+  SendMsgClientToGameServer(NMSG_C_GS_RequestList, request, false);
+  ShowWaiting();
+}
+
+void CSmUIMain::OnShangChengClicked() { CallHook(GetFeatureDlgHooks().m_RequestMallGoods, 0); }
+
+void CSmUIMain::OnZhaoCaiClicked() { CallHook(GetFeatureDlgHooks().m_OpenZhaoCaiShenFu); }
+
+void CSmUIMain::OnZhaoCaiShenFu(int first, int second) {
+  CallHook(GetFeatureDlgHooks().m_SetZhaoCaiShenFu, first, second);
+}
+
+void CSmUIMain::OnGymkhanaPrizeClicked() {
+  SendBoardPrize(false);
+  OnArenaPrizeHook(false);
+}
+
+void CSmUIMain::OnSysPrizeClicked() {
+  if (m_pRoleWnd != nullptr && m_pRoleWnd->GetFreePos_ItemPanel() < 1) {
+    ShowLoginMsg(LoginText("背包空间不足，请清理背包空间！"));
+    return;
+  }
+  if (m_SysPrizes.m_Items.empty()) return;
+  SSysPrizeCmd command;
+  command.m_Kind = 2;
+  command.m_Item = m_SysPrizes.m_Items.front();
+  SendMsgClientToGameServer(NMSG_C_GS_SysPrizeCmd, command, false);
+  OnSysPrizeHook(false);
+}
+
+void CSmUIMain::OnDeadWarPrizeClicked() {
+  SendBoardPrize(true);
+  SetDeadWarPrizeButton(false);
+}
+
+void CSmUIMain::OnZhuiZongClicked() {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  CallHook(hooks.m_CheckIdleHint, false, true);
+  CallHook(hooks.m_GoToCurrentTask);
+  RefreshTaskButton();
+}
+
+void CSmUIMain::OnMapClicked() {
+  if (m_pMainUp != nullptr) m_pMainUp->OnMap();
+}
+
+void CSmUIMain::OnBossClicked() {
+  SetButtonTipMark(6, false);
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_OpenBoss);
+}
+
+void CSmUIMain::OnRewardVigorClicked() {
+  if (gx::GxNode* button = Find("RewardVigor_bt")) button->setVisible(false);
+  if (g_GameData.m_VigorReward == 0) return;
+  char text[256];
+  std::snprintf(text, sizeof text, LoginText("恭喜你领取%d体力, 每天中午12:00,下午6点均可领取一次！").c_str(),
+                m_nVigorAmount);
+  ShowLoginMsg(text);
+  SCC2GS_Vigor request;
+  request.m_GiftIndex = m_byVigorKind;
+  SendMsgClientToGameServer(NMSG_C_GS_Vigor, request, false);
+  g_GameData.m_VigorReward = 0;
+}
+
+void CSmUIMain::OnChuMoClicked() {
+  CloseAllDlgs();
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  CallHook(hooks.m_SetCreditBoardWaitOpen, true);
+  CallHook(hooks.m_QueryCreditBoard);
+  ShowWaiting();
+}
+
+void CSmUIMain::OnChatClicked() {
+  if (m_pMainUp != nullptr) m_pMainUp->OnChat();
+}
+
+void CSmUIMain::OnBaoYueClicked() {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  if (!hooks.m_IsHaveKeeping || !hooks.m_IsHaveKeeping()) {
+    CallHook(hooks.m_ShowDoKeepingDlg);
+    return;
+  }
+  SCC2GS_Keeping_RequestOpen request;
+  SendMsgClientToGameServer(NMSG_C_GS_KeepingRequestOpen, request, false);
+  ShowWaiting();
+}
+
+void CSmUIMain::OnShouChongClicked() {
+  ShowWaiting();
+  SendPackageInclude(1);
+}
+
+void CSmUIMain::RequestPackageInclude2() {
+  ShowWaiting();
+  SendPackageInclude(2);
+}
+
+void CSmUIMain::OnSystemClicked() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_ShowSettings, true);
+}
+
+void CSmUIMain::OnAddMoneyPointClicked() {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  CallHook(hooks.m_OpenPayDlg, 0);
+  CallHook(hooks.m_HideZhaoCaiShenFu);
+}
+
+void CSmUIMain::OnDynamicActivityClicked() {
+  SSimpleComMsg request;
+  SendMsgClientToGameServer(NMSG_C_GS_ACTIVITY_AskDynamicActivity, request, false);
+  CallHook(GetFeatureDlgHooks().m_ShowDynamicActivity);
+}
+
+void CSmUIMain::OnVipClicked() { CallHook(GetFeatureDlgHooks().m_ShowVipRights, false); }
+
+void CSmUIMain::OnRoleClicked() {
+  if (m_pMainUp != nullptr) m_pMainUp->OnPersonAttr();
+}
+
+void CSmUIMain::OnJingYinClicked() {
+  S_C_GS_OpenJingYingMessionDlg request;
+  SendMsgClientToGameServer(NMSG_C_GS_OpenJingYingMissionDlg, request, false);
+}
+
+void CSmUIMain::OnYaoJiangClicked() { CallHook(GetFeatureDlgHooks().m_ShowActivityReward, true); }
+
+void CSmUIMain::OnGongGaoClicked() {
+  if (m_pNoticeDlg != nullptr) m_pNoticeDlg->ShowDlg(true);
+}
+
+void CSmUIMain::OnYouJianClicked() {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  CallHook(hooks.m_SetMailSeen);
+  UpdateMailMark();
+  CallHook(hooks.m_ShowMailDlg);
+}
+
+void CSmUIMain::OnRiChangClicked() { CallHook(GetFeatureDlgHooks().m_ShowDayTaskDlg, true); }
+
+void CSmUIMain::OnQianDaoClicked() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_ShowFuLiNewDlg, true);
+}
+
+void CSmUIMain::OnJingJiChangClicked() {
+  if (m_pMainUp != nullptr) m_pMainUp->OpenGymkhana();
+}
+
+void CSmUIMain::OnGuideClicked() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_ShowHelper, true);
+}
+
+void CSmUIMain::RequestActivityMissionDlg(int id, int flag) {
+  S_C_GS_OpenActivityMissionDlg request;
+  request.m_Activity = id;
+  request.m_bFlag = flag != 0;
+  SendMsgClientToGameServer(NMSG_C_GS_OpenActivityMissionDlg, request, false);
+}

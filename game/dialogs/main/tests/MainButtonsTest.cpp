@@ -1,0 +1,170 @@
+// The main screen's buttons: what each one sends to the game server (byte
+// for byte) and which dialogs it reaches, with the bag and vigor texts.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/VigorRecords.h"
+#include "game/state/ItemCenter.h"
+
+namespace mainscreentest {
+namespace {
+
+struct SSend {
+  uint16_t id;
+  std::vector<uint8_t> payload;
+  bool operator==(const SSend&) const = default;
+};
+
+void PrintTo(const SSend& send, std::ostream* out) {
+  *out << send.id << ":";
+  for (uint8_t byte : send.payload) *out << " " << static_cast<int>(byte);
+}
+
+class MainButtonsTest : public MainScreenTest {
+ protected:
+  void SetUp() override {
+    MainScreenTest::SetUp();
+    m_Bar.SetCloseSteps({[this] { m_Log.push_back("close all"); }});
+    m_pMain->SetDialogs(&m_Bar, nullptr, nullptr);
+    // The arena opens above the player's level: its button only tells the level.
+    gFormulaPara_Orlyx.m_MenuOpenLevels[CSmUIMainUp::kGymkhanaLevelEntry] = 10;
+    m_Players.m_Own.m_CharInfo.m_Level = 5;
+    RecordSends();
+  }
+  void TearDown() override {
+    m_pMain->SetDialogs(nullptr, nullptr, nullptr);
+    MainScreenTest::TearDown();
+  }
+  // Presses the button; what was logged and sent since the last press.
+  std::pair<Log, std::vector<SSend>> Press(const char* name) {
+    m_Log.clear();
+    m_pMain->menuCallback(m_pMain->FindAs<gx::GxMenuItem>(name));
+    return {m_Log, NewSends()};
+  }
+  // What arrived before a marker request that the test sends itself.
+  std::vector<SSend> NewSends() {
+    SCC2GSMessageBase marker;
+    SendMsgClientToGameServer(kMarkerId, marker, false);
+    std::vector<SSend> sends;
+    std::vector<dialogkit::SSentMsg> all;
+    for (size_t want = m_nSeen + 1;; ++want) {
+      all = Sent(want);
+      if (all.size() < want || all.back().m_nId == kMarkerId) break;
+    }
+    for (size_t i = m_nSeen; i + 1 < all.size(); ++i) sends.push_back({all[i].m_nId, all[i].m_Payload});
+    m_nSeen = all.size();
+    return sends;
+  }
+
+  static constexpr uint16_t kMarkerId = 30213;
+
+  CSmUIMainUp m_Bar;
+  size_t m_nSeen = 0;
+};
+
+TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
+  struct SCase {
+    const char* button;
+    Log log;
+    std::vector<SSend> sends;
+  };
+  const SCase cases[] = {
+      // The map of the scene (the unbuilt scene's -1), the other fields cleared.
+      {"bt_leave_ectype", {}, {{30935, {3, 255, 255, 3, 0, 0, 3, 255, 255, 1, 0, 1, 0, 1, 0}}}},
+      {"bt_HuoDong", {"activity list", "waiting shown"}, {}},
+      {"bt_ZhuShou", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
+      {"bt_JingJi", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
+      {"bt_ShangCheng", {"mall goods 0"}, {}},
+      {"bt_zhaocai", {"fortune"}, {}},
+      {"bt_BoardPrize_Gymkhana", {}, {{30227, {1, 0, 1, 1, 1, 0}}}},
+      {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
+      {"bt_zhuizong", {"idle hint 01", "walk to task"}, {}},
+      {"bt_map", {"close all", "map"}, {}},
+      {"bt_boss", {"close all", "world boss"}, {}},
+      {"bt_ChuMo", {"close all", "board waits 1", "board asked", "waiting shown"}, {}},
+      {"bt_chat", {"close all", "chat 1"}, {}},
+      {"bt_BaoYue", {"monthly card"}, {}},
+      {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
+      {"bt_System", {"close all", "settings"}, {}},
+      {"bt_AddVigor", {}, {}},
+      {"bt_AddMoneyPoint", {"pay 0", "fortune hidden"}, {}},
+      {"bt_DynamicActivity", {"dynamic activities"}, {{32073, {1, 0}}}},
+      {"bt_VIP", {"vip rights 0"}, {}},
+      {"bt_VipShow", {"vip rights 0"}, {}},
+      {"bt_ren", {"close all"}, {}},
+      {"bt_JingYin", {}, {{30219, {}}}},
+      {"bt_yaojiang", {"activity rewards 1"}, {}},
+      {"bt_youjian", {"mail seen", "mail"}, {}},
+      {"bt_richang", {"day tasks 1"}, {}},
+      {"bt_qiandao", {"close all", "welfare"}, {}},
+      {"bt_JingJiChang", {"message 斗法开放等级10"}, {}},
+      {"bt_zhushou", {"close all", "guide"}, {}},
+  };
+  for (const SCase& c : cases) {
+    const auto [log, sends] = Press(c.button);
+    EXPECT_EQ(log, c.log) << c.button;
+    EXPECT_EQ(sends, c.sends) << c.button;
+  }
+}
+
+TEST_F(MainButtonsTest, TheMonthlyCardButtonAsksForTheCardOnceOneIsHeld) {
+  GetFeatureDlgHooks().m_IsHaveKeeping = [] { return true; };
+  const auto [log, sends] = Press("bt_BaoYue");
+  EXPECT_EQ(log, (Log{"waiting shown"}));
+  EXPECT_EQ(sends, (std::vector<SSend>{{31917, {}}}));
+}
+
+TEST_F(MainButtonsTest, ASystemPrizeNeedsAFreeBagCellAndIsThenClaimedWithTheFirstPrize) {
+  CSmUIRoleWnd* role = NewWindow();
+  m_pMain->SetDialogs(&m_Bar, role, nullptr);
+  SSysPrizeItemAll prizes;
+  prizes.m_Items.resize(2);
+  prizes.m_Items[0].m_Kind = 3;
+  prizes.m_Items[0].m_ID = 7;
+  prizes.m_Items[0].m_Amount = 2;
+  m_pMain->SetSysPrizeList(prizes);
+
+  GetItemCenter()->SetBagSize(0);
+  auto [log, sends] = Press("bt_SysPrize_Item");
+  EXPECT_EQ(log, (Log{"message 背包空间不足，请清理背包空间！"}));
+  EXPECT_TRUE(sends.empty());
+
+  GetItemCenter()->SetBagSize(10);
+  std::tie(log, sends) = Press("bt_SysPrize_Item");
+  EXPECT_TRUE(log.empty());
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].id, 30182);
+  // Kind 2, the empty id and value, the first prize (kind 3, id 7, amount
+  // 2, no text), an empty list.
+  EXPECT_EQ(sends[0].payload, (std::vector<uint8_t>{1, 2, 5, 127, 127, 127, 127, 143, 3, 0, 0, 1, 3, 5, 135, 3, 2, 0,
+                                                    13, 30, 128, 5, 128}));
+}
+
+TEST_F(MainButtonsTest, TheVigorRewardIsTakenOnceWithItsKindAndAmount) {
+  S_GS_C_Vigor vigor;
+  vigor.m_VigorAmount = 30;
+  vigor.m_GiftIndex = 1;
+  m_pMain->SetVigorReward(vigor);
+  EXPECT_TRUE(Shown("RewardVigor_bt"));
+  g_GameData.m_VigorReward = 1;
+  auto [log, sends] = Press("RewardVigor_bt");
+  EXPECT_FALSE(Shown("RewardVigor_bt"));
+  EXPECT_EQ(log, (Log{"message 恭喜你领取30体力, 每天中午12:00,下午6点均可领取一次！"}));
+  EXPECT_EQ(sends, (std::vector<SSend>{{31942, {1, 1}}}));
+  EXPECT_EQ(g_GameData.m_VigorReward, 0);
+  std::tie(log, sends) = Press("RewardVigor_bt");
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(sends.empty());
+}
+
+TEST_F(MainButtonsTest, TheSkipButtonEndsTheScenesBattleShow) {
+  Press("bt_skip_gif");
+  EXPECT_TRUE(m_pScene->IsBattleState());
+}
+
+}  // namespace
+}  // namespace mainscreentest

@@ -1,0 +1,14 @@
+// The game layer's screens: the main screen's part.
+#include "game/shell/CSmGameLayerUi.h"
+
+void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
+  CSmUIMain& main = m_UIBase.m_UIMain;
+  main.RefreshMoneyAndVigor();
+  main.RefreshLevel();
+  main.RefreshExpBar();
+}
+
+void CSmGameLayerUi::ShowMainScreen(bool show) {
+  m_UIBase.m_UIMain.setVisible(show);
+  m_UIBase.m_UIMainUp.setVisible(show);
+}

@@ -1,0 +1,54 @@
+// The game layer's part of the main screen: shown with each built map
+// outside map 10, told whether the scene is a copy, its experience bar
+// redrawn for the game state, and its stick driven by the own player's
+// frame.
+#include <vector>
+
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+#include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameStateHooks.h"
+
+namespace {
+
+using namespace shelltest;
+
+struct MainScreenSeams : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    WriteSceneTable(m_Bundle, {{1, "town.tmx"}, {CSmScene::kSoloMap, "town.tmx"}});
+  }
+  // The room of the map entered, its scene built and ready.
+  void EnterReady(uint16_t map) {
+    nettest::CTagged room;
+    room.UChar(1).ULong(map).ULong(0xFFFFFFFF).Float(320).Float(200).Float(0);
+    const nettest::Bytes bytes = room.Get();
+    m_pGame->OnEnterRoom(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    for (int frame = 0; frame < 20 && (!m_pGame->UpdateMapLoading() || m_pGame->IsMapLoading()); ++frame) {
+    }
+    m_pGame->GetScene()->OnBuildFinished();
+  }
+};
+
+TEST_F(MainScreenSeams, TheMainScreenShowsWithABuiltMapOutsideMapTen) {
+  Connect();
+  EnterReady(1);
+  EXPECT_EQ(ui.m_MainScreenShows, (std::vector<bool>{true}));
+  EXPECT_EQ(ui.m_EctypeModes, (std::vector<bool>{false}));
+  ui.m_MainScreenShows.clear();
+  EnterReady(CSmScene::kSoloMap);
+  EXPECT_TRUE(ui.m_MainScreenShows.empty());
+}
+
+TEST_F(MainScreenSeams, TheGameStateRedrawsTheExperienceBarAndTheOwnFrameDrivesTheStick) {
+  GetGameStateHooks().RefreshExpBar();
+  EXPECT_EQ(ui.m_nExpBars, 1);
+  CSmBattleUnit* unit = new CSmBattleUnit();
+  GetBattleUnitHooks().UpdatePlayerControls(*unit, 1.0f / 60);
+  EXPECT_EQ(ui.m_nStickMoves, 1);
+  unit->release();
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "tools/sample/tree/SampleMainScreen.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr int kAtlasSize = 256;
+constexpr char kImageset[] = "MainScreen";
+constexpr char kAtlasImage[] = "MainScreen.png";
+constexpr char kDigits[] = "Orlyx_ArialBlack_Red.fnt";
+constexpr SColour kFace = {kMainPanelColour[0], kMainPanelColour[1], kMainPanelColour[2], 255};
+
+// Images lie 8 points apart, so that stretching one never samples its neighbour.
+constexpr SAtlasImage kAtlas[] = {
+    {"panel", 0, 0, 64, 64, SAtlasImage::kPanel, kFace, {200, 170, 90, 255}},
+    {"button", 72, 0, 56, 56, SAtlasImage::kEllipse, {60, 130, 120, 240}, {200, 240, 220, 255}},
+    {"button_pushed", 136, 0, 56, 56, SAtlasImage::kEllipse, {40, 90, 84, 240}, {160, 200, 180, 255}},
+    {"ring", 0, 72, 96, 96, SAtlasImage::kEllipse, {255, 255, 255, 50}, {230, 230, 230, 150}},
+    {"knob", 104, 72, 48, 48, SAtlasImage::kEllipse, {230, 230, 240, 230}, {120, 130, 160, 255}},
+    {"head", 160, 72, 48, 48, SAtlasImage::kPanel, {70, 50, 40, 255}, {200, 170, 90, 255}},
+    {"bar", 0, 176, 64, 12, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
+    {"strip", 72, 176, 64, 40, SAtlasImage::kPanel, {30, 30, 40, 200}, {120, 120, 140, 255}},
+    {"mark", 144, 176, 20, 20, SAtlasImage::kEllipse, {220, 60, 50, 255}, {250, 220, 200, 255}},
+};
+
+std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+
+SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
+               const char* image = nullptr) {
+  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
+}
+SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return PictureWindow(kImageset, name, l, t, r, b, image);
+}
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
+               std::vector<SWindow> children = {}, const char* image = "button") {
+  const std::string pushed = image == std::string("button") ? "button_pushed" : image;
+  return {"WindowsLook/ImageButton",
+          name,
+          {l, t, r, b},
+          {{"NormalImage", Address(image)}, {"PushedImage", Address(pushed.c_str())}, {"Text", text},
+           {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}},
+          std::move(children)};
+}
+SWindow Digits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kDigits}}, {}};
+}
+SWindow Badge(const std::string& name) { return Window(name, 36, 0, 56, 20, {}); }
+
+// The left panel, the first window and so the one whose rectangle takes the
+// screen's touches, small enough to leave the map's figures free: the
+// player's values along its top, the stick below them.
+SWindow LeftPanel() {
+  std::vector<SWindow> children = {
+      Picture("pic_left_back", 0, 0, 250, 46, "panel"),
+      Picture("Pic_Role", 3, 3, 43, 43, "head"),
+      Digits("label_level", 3, 26, 43, 46),
+      Digits("text_yuanbao", 46, 2, 116, 22),
+      Digits("text_money", 116, 2, 186, 22),
+      Digits("text_tili", 46, 22, 116, 40),
+      Digits("lab_number", 116, 22, 186, 40),
+      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", 46, 40, 186, 45, {{"Tooltip", Address("bar")}}, {}},
+      Button("bt_VIP", 190, 2, 218, 44, "V"),
+      Button("bt_VipShow", 190, 2, 218, 44),
+      Button("bt_youjian", 220, 2, 248, 44, "信"),
+      Button("bt_AddVigor", 0, 0, 1, 1),
+      Button("bt_AddMoneyPoint", 176, 2, 188, 22, "+"),
+      Button("bt_OnlineReward_0", 200, 50, 246, 96, "奖"),
+      Button("bt_OnlineReward_1", 200, 50, 246, 96, "奖"),
+      Button("bt_OnlineReward_2", 200, 50, 246, 96, "奖"),
+      Picture("pic_OnlineBack", 190, 98, 250, 114, "strip"),
+      Label("text_OnlineTime", 190, 98, 250, 114, ""),
+      Label("lbl_TiYan_TimeShow", 190, 116, 250, 132, ""),
+      Picture("pic_control_ring", 50, 50, 150, 150, "ring"),
+      Button("bt_control_direction", 0, 46, 196, 150, "", {}, "strip"),
+      Button("bt_show_control_pos", 75, 75, 125, 125, "", {}, "knob"),
+  };
+  return Window("wnd_left", 0, 490, 250, 640, std::move(children));
+}
+
+// The first row down the right edge, the single buttons beside it, and the
+// bottom row in its strip.
+SWindow RightPanel() {
+  const char* second[] = {"bt_zhuizong", "bt_map", "bt_ShangCheng", "bt_zhaocai",
+                          "bt_JingJi",   "bt_boss", "bt_richang",   "bt_JingJiChang"};
+  const char* captions[] = {"追", "图", "商", "财", "奖", "王", "日", "斗"};
+  std::vector<SWindow> row;
+  for (int i = 0; i < 8; ++i) {
+    std::vector<SWindow> inside;
+    if (i == 0) {
+      inside = {Picture("pic_tubiao_1", 0, 0, 20, 20, "mark"), Picture("pic_tubiao_2", 0, 0, 20, 20, "mark"),
+                Label("lab_tishi", -20, 40, 76, 56, ""), Badge("label_zhuizong_number_pos")};
+    }
+    if (i == 6) inside = {Badge("label_richang_number_pos")};
+    row.push_back(Button(second[i], 4 + 58 * i, 4, 60 + 58 * i, 60, captions[i], std::move(inside)));
+  }
+  std::vector<SWindow> children = {
+      Button("bt_System", 200, 120, 256, 176, "设", {Badge("label_jingji_number_pos")}),
+      Button("bt_HuoDong", 200, 180, 256, 236, "活", {Badge("label_chumo_number_pos")}),
+      Button("bt_ChuMo", 200, 240, 256, 296, "魔", {Badge("label_jingyin_number_pos")}),
+      Button("bt_ShouChong", 140, 0, 196, 56, "充"),
+      Button("bt_BaoYue", 200, 0, 256, 56, "月"),
+      Button("bt_DynamicActivity", 140, 60, 196, 116, "动"),
+      Button("bt_yaojiang", 200, 60, 256, 116, "摇"),
+      Button("bt_ZhuShou", 140, 120, 196, 176, "助"),
+      Button("bt_leave_ectype", 140, 180, 196, 236, "离"),
+      Button("bt_skip_gif", 140, 240, 196, 296, "跳"),
+      Button("RewardVigor_bt", 80, 0, 136, 56, "体"),
+      Button("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
+      Button("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
+      Button("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),
+      Window("down_bg", -208, 576, 256, 640, std::move(row), "strip"),
+  };
+  return Window("wnd_right", 704, 0, 960, 640, std::move(children));
+}
+
+std::string MainLayout() {
+  return LayoutText(SWindow{"DefaultWindow",
+                            "Root",
+                            {0, 0, 960, 640},
+                            {},
+                            {LeftPanel(), RightPanel(),
+                             Window("ChatWnd", 310, 590, 490, 630,
+                                    {Window("chat_text_wnd", 0, 0, 180, 40, {}),
+                                     Button("bt_chat", 0, 0, 40, 40, "聊")}),
+                             Window("main_chat", 310, 550, 490, 586, {Button("main_screen_chat_bt", 0, 0, 180, 36)})}});
+}
+
+}  // namespace
+
+void WriteSampleMainScreen(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kMainScreenImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(std::string(kLayoutFolder) + "ui_Main.layout", MainLayout());
+}
