@@ -19,6 +19,8 @@ constexpr uint16_t NMSG_GS_C_DeadWarRemainTimes = 35229;
 constexpr uint16_t NMSG_GS_C_DeadWarDoOpenRandAward = 35230;
 constexpr uint16_t NMSG_GS_C_DeadWarDoAwardRst = 35231;
 constexpr uint16_t NMSG_GS_C_DeadWarQueryBoardPrize = 35232;
+// Asks to open the dead war; the id alone (SCC2GSMessageBase).
+constexpr uint16_t NMSG_C_GS_DeadWarOpenDlg = 30221;
 constexpr uint16_t NMSG_C_GS_DeadWarSelGroupRt = 30223;
 constexpr uint16_t NMSG_C_GS_DeadWarLastDayAttrAdd = 30225;
 constexpr uint16_t NMSG_C_GS_DeadWarGateAttrAdd = 30226;

@@ -48,6 +48,8 @@ void CSmGameLayerUi::AddUIRoot(gx::GxNode* layer) {
   // The login server's replies reach the root's login screens.
   g_NetMessageProcessor.SetLoginDialog(&m_UIBase.m_UILogin);
   g_NetMessageProcessor.SetListCharacterDlg(&m_UIBase.m_UIListCharacterDlg);
+  // The top bar's system button asks whether to quit.
+  m_UIBase.m_UIMainUp.SetQuitQuestion([this] { ShowQuitPrompt(); });
 }
 
 void CSmGameLayerUi::ShowLoading(int progress) {

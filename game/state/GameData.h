@@ -108,6 +108,9 @@ struct SGameData {
   SDynamicActivityClientMng m_sDynamicActivityPlayerDataMng;
   int m_HighestVipTypeValue = 0;
   uint8_t m_byMissionMode = 0;  // of the running mission; 5: a team mission
+  // Which dialog opened the competition screen now up (2: the arena button),
+  // read when that screen is left.
+  uint8_t m_byDlgOrigin = 0;
   std::map<uint32_t, uint32_t> m_ExtraRunPrices;  // 37019
   SPlayerCoff m_sPlayerDynamicActivityCoff;
   S_GS_C_DynamicSceneShowRule m_sCurSceneRule;

@@ -6,7 +6,6 @@
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/ItemIcon.h"

@@ -8,7 +8,6 @@
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
@@ -159,7 +158,7 @@ void CSmUIMain::RequestPackageInclude2() {
 
 void CSmUIMain::OnSystemClicked() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowSettings);
+  CallHook(GetFeatureDlgHooks().m_ShowSettings, true);
 }
 
 void CSmUIMain::OnAddMoneyPointClicked() {
@@ -202,7 +201,7 @@ void CSmUIMain::OnRiChangClicked() { CallHook(GetFeatureDlgHooks().m_ShowDayTask
 
 void CSmUIMain::OnQianDaoClicked() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowFuLiNewDlg);
+  CallHook(GetFeatureDlgHooks().m_ShowFuLiNewDlg, true);
 }
 
 void CSmUIMain::OnJingJiChangClicked() {
@@ -211,7 +210,7 @@ void CSmUIMain::OnJingJiChangClicked() {
 
 void CSmUIMain::OnGuideClicked() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowHelper);
+  CallHook(GetFeatureDlgHooks().m_ShowHelper, true);
 }
 
 void CSmUIMain::RequestActivityMissionDlg(int id, int flag) {

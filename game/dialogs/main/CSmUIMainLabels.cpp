@@ -9,7 +9,6 @@
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"

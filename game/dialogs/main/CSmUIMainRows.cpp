@@ -8,7 +8,6 @@
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"

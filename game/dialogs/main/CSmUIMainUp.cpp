@@ -58,13 +58,7 @@ void ShowNode(gx::GxNode* node, bool show) {
 
 bool CSmUIMainUp::BuildDlg() {
   if (!BuildByXml("ui_Main_up.layout")) return false;
-  RegisterCallFunc("bt_main_menu", gx::gxSelector(&CSmUIMainUp::OnMainMenu));
-  RegisterCallFunc("bt_person_attr", gx::gxSelector(&CSmUIMainUp::OnPersonAttr));
-  RegisterCallFunc("bt_WuXing", gx::gxSelector(&CSmUIMainUp::OnPersonAttr));
-  RegisterCallFunc("bt_task", gx::gxSelector(&CSmUIMainUp::OnBag));
-  RegisterCallFunc("bt_ZhaoMu", gx::gxSelector(&CSmUIMainUp::OnBag));
-  RegisterCallFunc("bt_JingJi", gx::gxSelector(&CSmUIMainUp::OpenGymkhana));
-  RegisterCallFunc("bt_fps_info", gx::gxSelector(&CSmUIMainUp::OnFpsInfo));
+  RegisterButtons();
 
   m_pMainMenuBtn = GetMenuItem("bt_main_menu");
   MoveNodeLeft(FindWnd("bt_fps_info"));
@@ -200,60 +194,4 @@ void CSmUIMainUp::ArrangeMenu() {
 
 void CSmUIMainUp::SetMenuBadge(int count) {
   if (m_pBadgeQiangHua != nullptr) SetNumberBadge(m_pBadgeQiangHua, count, false);
-}
-
-void CSmUIMainUp::OnMainMenu() {
-  if (!m_bShowClose) {
-    SetMenuOpen(!m_bMenuOpenOut);
-    return;
-  }
-  CloseAllDlgs();
-  SetToggleLook(ELook::kRegain);
-  m_bShowClose = false;
-  if (m_pRoleWnd != nullptr && m_pRoleWnd->IsNeedBackBoardWnd()) {
-    if (const auto& showBoard = GetFeatureDlgHooks().m_ShowCreditBoard) showBoard();
-    m_pRoleWnd->SetNeedBackBoardWnd(false);
-  }
-}
-
-void CSmUIMainUp::ShowRoleWndPage(bool bag) {
-  CloseAllDlgs();
-  if (m_pRoleWnd == nullptr) return;
-  m_pRoleWnd->RefreshEquipPanel();
-  if (bag) {
-    m_pRoleWnd->ShowBagPage();
-  } else {
-    m_pRoleWnd->ShowRolePage();
-  }
-}
-
-void CSmUIMainUp::OnPersonAttr() { ShowRoleWndPage(false); }
-
-void CSmUIMainUp::OnBag() { ShowRoleWndPage(true); }
-
-void CSmUIMainUp::OpenGymkhana() {
-  const int needed = gFormulaPara_Orlyx.m_MenuOpenLevels[kGymkhanaLevelEntry];
-  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  const int level = player != nullptr ? player->m_CharInfo.m_Level : 0;
-  if (level < needed) {
-    char text[64];
-    std::snprintf(text, sizeof text, LoginText("斗法开放等级%d").c_str(), needed);
-    ShowLoginMsg(text);
-    return;
-  }
-  CloseAllDlgs();
-  SCC2CS_QueryRoleCreditBoardInfo query;
-  query.m_Board = 0;
-  query.m_RequestKind = 2;
-  SendMsgClientToCenterServer(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo, query, false);
-  S_DeadWar_GetBoardPrize prize;
-  prize.m_Flag1 = 1;
-  prize.m_Flag2 = 1;
-  SendMsgClientToGameServer(NMSG_C_GS_DeadWarGetBoardPrize, prize, false);
-  if (CGameLayerOps* ops = GetLoginScreenHooks().m_pGame) ops->ShowWaiting(true);
-}
-
-void CSmUIMainUp::OnFpsInfo() {
-  gx::GxDirector* director = gx::GxDirector::sharedDirector();
-  director->setDisplayStats(!director->isDisplayStats());
 }

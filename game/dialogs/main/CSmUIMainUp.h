@@ -39,6 +39,8 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void SetRoleWnd(CSmUIRoleWnd* roleWnd) { m_pRoleWnd = roleWnd; }
   // The main screen, whose button rows follow the menu.
   void SetMainScreen(CSmUIMain* main) { m_pMain = main; }
+  // The game layer's question whether to quit, which bt_sys asks.
+  void SetQuitQuestion(std::function<void()> ask) { m_AskQuit = std::move(ask); }
 
   void ShowCloseButton();
   void SetBarHidden(bool hide, bool check);
@@ -56,18 +58,34 @@ class CSmUIMainUp : public CSmUIXMLBase {
 
   // Button handlers, also called by the tutorial and other dialogs.
   void OnMainMenu();
+  void OnChat();
   void OnPersonAttr();
   void OnBag();
-  void OpenGymkhana();
-  void OnFpsInfo();
-  // The map and chat buttons: every dialog closed, then theirs shown.
+  void OnQiangHua();
+  void OnMail();
   void OnMap();
-  void OnChat();
+  void OnSys();
+  void OnJingXueClicked();
+  void OnDaXia();
+  void OnFpsInfo();
   // The tutorial's new-button animation: a menu button not yet shown
   // drops into its place while the buttons before it make room (255:
   // nothing); the tutorial continues when it lands.
   void InsertMenuButton(int index);
   void OnInsertMenuGifEnd();
+  // The openers: every feature dialog closed first, then the dialog shown.
+  // The arena asks the servers and opens on their reply; below its level it
+  // only says which level opens it.
+  void OpenGymkhana();
+  void OpenEquipStrongDlg(int tab);
+  void OpenBigHeroTraining();
+  // Unless the skill dialog is up; page 1 is its passive skills.
+  void OpenSkillLearn(int page);
+  // The skill dialog again, as after a lost stage.
+  void ReopenSkillDlg();
+  void OpenMingGeZhaoHun();
+  void OpenDeadWar();
+  void OpenCreditBoardDirect();
 
   gx::GxMenuItem* GetMenuButton(int index) const;
   gx::GxMenuItem* GetMainMenuBtn() const { return m_pMainMenuBtn; }
@@ -79,6 +97,7 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void SetToggleLook(ELook look);
   // The main screen's two button rows slide in (true) or away.
   void ShowMainRows(bool show);
+  void RegisterButtons();
   void ShowRoleWndPage(bool bag);
 
   std::array<gx::GxMenuItem*, kMenuButtonCount> m_pMenuBtn{};
@@ -109,4 +128,5 @@ class CSmUIMainUp : public CSmUIXMLBase {
   gx::GxNode* m_pFullBgDlg = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;
   CSmUIMain* m_pMain = nullptr;
+  std::function<void()> m_AskQuit;
 };

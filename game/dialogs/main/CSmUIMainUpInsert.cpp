@@ -1,7 +1,6 @@
-// The top bar's map and chat buttons and its new-button animation.
+// The top bar's new-button animation.
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "gx/actions/GxActionEase.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
@@ -23,16 +22,6 @@ int CurNewHandType() {
 }
 
 }  // namespace
-
-void CSmUIMainUp::OnMap() {
-  CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowMapDlg);
-}
-
-void CSmUIMainUp::OnChat() {
-  CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowChat, true);
-}
 
 void CSmUIMainUp::InsertMenuButton(int index) {
   if (index == 255) return;

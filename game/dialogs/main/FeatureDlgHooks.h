@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 struct SGLItemInfo;
 
@@ -39,17 +40,76 @@ struct SFeatureDlgHooks {
   std::function<void(const SGLItemInfo& item)> m_ActOnBagItem;
   // The NPC shop sells one unit of a bag item.
   std::function<void(unsigned long long itemID)> m_SellItem;
-  // The main screen's buttons reach these dialogs. The activity selection
-  // asks for the activity list; the rewards centre shown and its values
-  // redrawn; the mall asks for its goods; the fortune dialog refreshed and
-  // shown, hidden, or given its two values; the world boss; the credit
-  // board told to open on its reply and asked for its board.
-  std::function<void()> m_RequestActivityList;
+
+  // The dialogs the top bar opens and closes, each shown or hidden through
+  // its own show (true) or hide (false).
+  std::function<void(bool show)> m_SetCreditBoardVisible;  // the ranking board as it stands
+  std::function<void(bool show)> m_ShowLineup;
+  std::function<void(bool show)> m_ShowRefineDlg;
+  std::function<void(bool show)> m_ShowMingGeDlg;
+  std::function<void(bool show)> m_ShowMingGeHeCheng;
+  std::function<void()> m_HideMingGeTip;
+  std::function<void(bool show)> m_ShowTaskDlg;
+  // The map dialog; shown with its buttons refreshed.
+  std::function<void(bool show)> m_ShowMapDlg;
+  std::function<void(bool show)> m_ShowEquipComposeDlg;
+  std::function<void(bool show)> m_ShowMissionSelDlg;
+  std::function<void(bool show)> m_ShowJingYingMissionSelDlg;
+  std::function<void(bool show)> m_ShowActivityMissionDlg;
+  std::function<void(bool show)> m_ShowActivitySelWnd;
+  std::function<void(bool show)> m_ShowMingGeZhaoHun;
+  std::function<void(bool show)> m_ShowDayTaskDlg;
+  // The skill dialog; its passive-skill page; whether it is up.
+  std::function<void(bool show)> m_ShowSkillLearnDlg;
+  std::function<void()> m_ShowPassiveSkillPage;
+  std::function<bool()> m_IsSkillLearnDlgVisible;
   std::function<void(bool show)> m_ShowJiangLi;
+  std::function<void(bool show)> m_ShowChat;
+  std::function<void(bool show)> m_ShowNpcDlg;
+  std::function<void(bool show)> m_ShowFosterDlg;
+  std::function<void(bool show)> m_ShowFuLiDlg;
+  std::function<void(bool show)> m_ShowFuLiNewDlg;
+  std::function<void()> m_HideZhaoCaiShenFu;
+  std::function<void(bool show)> m_ShowSettings;
+  std::function<void(bool show)> m_ShowGiftDuiHuan;
+  // The NPC shop closed; with notify, a shown shop tells the server.
+  std::function<void(bool notify)> m_CloseNpcShop;
+  std::function<void(bool show)> m_ShowDeadWarBoardDlg;
+  std::function<void(bool show)> m_ShowDeadWarLastAttrAddDlg;
+  std::function<void(bool show)> m_ShowDeadWarResultDlg;
+  std::function<void(bool show)> m_ShowDeadWarSelGroupDlg;
+  std::function<void(bool show)> m_ShowDeadWarViewDlg;
+  std::function<void(bool show)> m_ShowDeadWarWinAttrAddDlg;
+  // The dead war's background; a delayed hide waits for its fade.
+  std::function<void(bool show, bool delay)> m_ShowDeadWarBgDlg;
+  // The group selection asks for its background when it opens.
+  std::function<void(bool needBg)> m_SetDeadWarSelGroupNeedBg;
+  std::function<void(bool show)> m_ShowCreditBoardDlg;  // the camp credit board
+  // The equipment strengthening frame and its tab.
+  std::function<void(bool show)> m_ShowEquipStrongDlg;
+  std::function<void(int tab)> m_SelectEquipStrongTab;
+  std::function<void(bool show)> m_ShowBoss;
+  // The big-hero dialog, its training page and whether it is up.
+  std::function<void(bool show)> m_ShowBigHeroDlg;
+  std::function<void()> m_ShowBigHeroLiLianPage;
+  std::function<bool()> m_IsBigHeroDlgVisible;
+  std::function<void(bool show)> m_ShowVipRights;
+  std::function<void(bool show)> m_ShowEyptCreate;
+  std::function<void(bool show)> m_ShowMallDlg;
+  std::function<void(bool show)> m_ShowHelper;
+  // The arena opens when the server's reply arrives.
+  std::function<void()> m_SetGymkhanaWaitServerRtToOpen;
+
+  // The main screen's buttons reach these dialogs besides the top bar's. The
+  // activity selection asks for the activity list; the rewards centre's
+  // values redrawn; the mall asks for its goods; the fortune dialog
+  // refreshed and shown, or given its two values; the world boss opened on
+  // its current activity; the credit board told to open on its reply and
+  // asked for its board.
+  std::function<void()> m_RequestActivityList;
   std::function<void()> m_RefreshJiangLi;
   std::function<void(int kind)> m_RequestMallGoods;
   std::function<void()> m_OpenZhaoCaiShenFu;
-  std::function<void()> m_HideZhaoCaiShenFu;
   std::function<void(int first, int second)> m_SetZhaoCaiShenFu;
   std::function<void()> m_OpenBoss;
   std::function<void(bool wait)> m_SetCreditBoardWaitOpen;
@@ -60,19 +120,10 @@ struct SFeatureDlgHooks {
   std::function<bool()> m_IsTodayCanGetPoint;
   std::function<bool()> m_IsFirstRechargeTaken;
   std::function<void()> m_ShowDoKeepingDlg;
-  // Settings, the pay dialog (by caller), dynamic activities, VIP
-  // privileges, activity rewards, welfare, the guide, the day tasks, the
-  // map, the chat window.
-  std::function<void()> m_ShowSettings;
+  // The pay dialog (by caller), dynamic activities, activity rewards.
   std::function<void(int caller)> m_OpenPayDlg;
   std::function<void()> m_ShowDynamicActivity;
-  std::function<void(bool show)> m_ShowVipRights;
   std::function<void(bool show)> m_ShowActivityReward;
-  std::function<void()> m_ShowFuLiNewDlg;
-  std::function<void()> m_ShowHelper;
-  std::function<void(bool show)> m_ShowDayTaskDlg;
-  std::function<void()> m_ShowMapDlg;
-  std::function<void(bool show)> m_ShowChat;
   // Mail: unread mail the player has not yet seen; marked seen; the dialog.
   std::function<bool()> m_HasUnseenMail;
   std::function<void()> m_SetMailSeen;
@@ -89,5 +140,11 @@ struct SFeatureDlgHooks {
   std::function<int()> m_GetCurNewHandType;
   std::function<void(int type)> m_FinishNewHandType;
 };
+
+// Runs a hook that may be empty.
+template <class Hook, class... Args>
+void CallHook(const Hook& hook, Args&&... args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
 
 SFeatureDlgHooks& GetFeatureDlgHooks();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/root/CSmUIBase.h"
 
@@ -126,7 +127,7 @@ bool CSmUIBase::IsAnyBgDlgVisible() {
 void CSmUIBase::OpenHelperTarget(int target) {
   CUIRootFeatures& features = *m_pFeatures;
   if (const int* tab = Lookup(kEquipStrongTabs, target)) {
-    features.OpenEquipStrongDlg(*tab);
+    m_UIMainUp.OpenEquipStrongDlg(*tab);
     return;
   }
   if (const int* activity = Lookup(kActivities, target)) {
@@ -135,32 +136,31 @@ void CSmUIBase::OpenHelperTarget(int target) {
   }
   switch (target) {
     case 23:
-      features.OpenSkillLearn(0);
+      m_UIMainUp.OpenSkillLearn(0);
       break;
     case 28:
       m_UIMain.OnZhaoCaiClicked();
       break;
     case 32:
-      features.OpenBigHeroTraining();
+      m_UIMainUp.OpenBigHeroTraining();
       break;
     case 36:
-      features.OpenMingGeZhaoHun();
+      m_UIMainUp.OpenMingGeZhaoHun();
       break;
     case 38:
-      features.ShowDayTaskDlg(true);
+      CallHook(GetFeatureDlgHooks().m_ShowDayTaskDlg, true);
       break;
     case 39:
       features.RequestMallGoods(0);
       break;
     case 40:
-      features.CloseAllDlgs();
-      features.ShowFuLiNewDlg();
+      m_UIMainUp.OnMail();
       break;
     case 41:
       m_UIMain.OnBossClicked();
       break;
     case 42:
-      features.CloseAllDlgs();
+      m_UIMainUp.CloseAllDlgs();
       features.ShowActivityRewardDlg(true);
       break;
     case 43:

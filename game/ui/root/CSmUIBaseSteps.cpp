@@ -1,9 +1,6 @@
 // The loading steps of the UI root: which dialogs each step adds, at which
 // z-order, and how it builds them.
 #include "game/battle/playback/SBattlePresentMng.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
-#include "game/ui/DialogHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/root/CSmUIBase.h"
@@ -153,45 +150,9 @@ void CSmUIBase::BuildFieldCombatHud() {
   SetSkillSystemUi(&m_HudSkillUi);
 }
 
-void CSmUIBase::InstallTopBar() {
-  m_UIMainUp.SetBlockingDlgs(&m_UIBattle, &m_UICommonFullBgDlg);
-  m_UIMainUp.SetRoleWnd(&m_UIRoleWnd);
-  m_UIMainUp.SetCloseSteps(CloseSteps());
-  SMainScreenHooks& main = GetMainScreenHooks();
-  main.m_SetBarHidden = [this](bool hide, bool check) { m_UIMainUp.SetBarHidden(hide, check); };
-  main.m_ShowCloseButton = [this] { m_UIMainUp.ShowCloseButton(); };
-  main.m_SetMenuBadge = [this](uint8_t count) { m_UIMainUp.SetMenuBadge(count); };
-  m_UIMainUp.SetMainScreen(&m_UIMain);
-  // Clicks wait while the bar's new button or a main-screen button flies in.
-  GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif() || m_UIMain.IsInsertMenuGif(); };
-}
-
-void CSmUIBase::BuildTopBar() {
-  AddBuilt(m_UIMainUp, 14);
-}
+void CSmUIBase::BuildTopBar() { AddBuilt(m_UIMainUp, 14); }
 
 void CSmUIBase::BuildMainScreen() {
   m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
   AddBuilt(m_UIMain, 0);
-}
-
-std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  return {
-      // The inspecting role window first, then the own one, each after its tips.
-      [this] {
-        for (CSmUIRoleWnd* wnd : {&m_UICheckRoleWnd, &m_UIRoleWnd}) {
-          m_UIEquipTip.setVisible(false);
-          m_UIItemTip.setVisible(false);
-          wnd->setVisible(false);
-        }
-      },
-      [&features] {
-        if (features.m_ShowGymkhana) features.m_ShowGymkhana(false);
-      },
-      [&features] {
-        if (features.m_SetFashionBackType) features.m_SetFashionBackType(-1);
-        if (features.m_ShowFashionDress) features.m_ShowFashionDress(false);
-      },
-  };
 }

@@ -47,10 +47,9 @@ enum class ERootDlg {
 };
 
 // What the root's lookups and the helper guide's targets reach in the
-// feature screens: their dialogs and the openers of the top bar, the
-// activity window and the other feature dialogs. The features
-// install their implementation in the root; this one has no dialog and
-// opens nothing.
+// feature screens: their dialogs and the openers of the activity window and
+// the other feature dialogs. The features install their
+// implementation in the root; this one has no dialog and opens nothing.
 class CUIRootFeatures {
  public:
   virtual ~CUIRootFeatures() = default;
@@ -58,21 +57,10 @@ class CUIRootFeatures {
   // The dialog, built or not; null when no feature holds it.
   virtual CSmUIXMLBase* GetDlg(ERootDlg /*dlg*/) { return nullptr; }
 
-  // Top bar: every feature dialog closed; the equipment strengthening frame
-  // on a tab; the skill dialog on a page (unless it is up); the big hero's
-  // training; the soul summoning.
-  virtual void CloseAllDlgs() {}
-  virtual void OpenEquipStrongDlg(int /*tab*/) {}
-  virtual void OpenSkillLearn(int /*page*/) {}
-  virtual void OpenBigHeroTraining() {}
-  virtual void OpenMingGeZhaoHun() {}
   // Activity window: opens the activity of the id.
   virtual void EnterActivity(int /*activityId*/) {}
-  // The daily tasks, the mall's goods, the new welfare dialog, the activity
-  // rewards and the wish tree's information.
-  virtual void ShowDayTaskDlg(bool /*show*/) {}
+  // The mall's goods, the activity rewards and the wish tree's information.
   virtual void RequestMallGoods(int /*kind*/) {}
-  virtual void ShowFuLiNewDlg() {}
   virtual void ShowActivityRewardDlg(bool /*show*/) {}
   virtual void RequestWishTreeInfo(int /*kind*/) {}
 };

@@ -25,6 +25,7 @@ std::vector<std::string> VisibleDialogs() {
   if (ui == nullptr) return names;
   const std::pair<const char*, const gx::GxNode*> dialogs[] = {
       {"main", &ui->m_UIMain},
+      {"main up", &ui->m_UIMainUp},
       {"login", &ui->m_UILogin},
       {"account selection", &ui->m_UILogin_SelAccounts},
       {"kit login", &ui->m_UIKitLogin},

@@ -10,6 +10,7 @@
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
+#include "tools/sample/tree/SampleTopBar.h"
 
 #include <cstdint>
 #include <iterator>
@@ -103,7 +104,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "13"},
+            PropertyList({{"ImageSetsNumber", "14"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -117,6 +118,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet10", kBagImagesetFile},
                          {"ImageSet11", kBattleHudImagesetFile},
                          {"ImageSet12", kMainScreenImagesetFile},
+                         {"ImageSet13", kTopBarImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

@@ -54,6 +54,17 @@ SWindow PlainWindow(const char* imageset, const std::string& name, int l, int t,
   return window;
 }
 
+SWindow ImageButton(const char* imageset, const std::string& name, int l, int t, int r, int b, const std::string& text,
+                    const char* normal, const char* pushed) {
+  const std::string set = std::string("set:") + imageset + " image:";
+  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b}, {{"NormalImage", set + normal}, {"PushedImage", set + pushed}}, {}};
+  if (!text.empty()) {
+    button.m_Properties.insert(button.m_Properties.end(),
+                               {{"Text", text}, {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}});
+  }
+  return button;
+}
+
 SWindow PictureWindow(const char* imageset, const std::string& name, int l, int t, int r, int b, const char* image) {
   return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", std::string("set:") + imageset + " image:" + image}}, {}};
 }

@@ -46,6 +46,9 @@ SWindow Label(const std::string& name, int l, int t, int r, int b, const std::st
 SWindow PlainWindow(const char* imageset, const std::string& name, int l, int t, int r, int b,
                     std::vector<SWindow> children, const char* image = nullptr);
 SWindow PictureWindow(const char* imageset, const std::string& name, int l, int t, int r, int b, const char* image);
+// A button of two pictures of the imageset, with a light caption unless text is empty.
+SWindow ImageButton(const char* imageset, const std::string& name, int l, int t, int r, int b, const std::string& text,
+                    const char* normal, const char* pushed);
 // A dialog of width × height: its window stands at the lower left of the
 // screen-sized layout root, so that the dialog's origin is the window's lower
 // left corner wherever the dialog is placed.

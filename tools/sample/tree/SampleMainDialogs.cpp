@@ -52,13 +52,7 @@ SWindow Bar(const std::string& name, int l, int t, int r, int b) {
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* normal,
                const char* pushed) {
-  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b},
-                 {{"NormalImage", Address(normal)}, {"PushedImage", Address(pushed)}}, {}};
-  if (!text.empty()) {
-    button.m_Properties.insert(button.m_Properties.end(),
-                               {{"Text", text}, {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}});
-  }
-  return button;
+  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
 }
 
 // One tip line in the middle of the screen.

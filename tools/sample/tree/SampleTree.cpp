@@ -20,6 +20,7 @@
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
+#include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleWeb.h"
 
 bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
@@ -42,6 +43,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleBattleScreen(resources);
   WriteSampleBattleHud(resources);
   WriteSampleMainScreen(resources);
+  WriteSampleTopBar(resources);
   WriteSampleRoleDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleKitView(resources);

@@ -83,13 +83,13 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_BoardPrize_Gymkhana", {}, {{30227, {1, 0, 1, 1, 1, 0}}}},
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
       {"bt_zhuizong", {"idle hint 01", "walk to task"}, {}},
-      {"bt_map", {"close all", "map"}, {}},
+      {"bt_map", {"close all", "map 1"}, {}},
       {"bt_boss", {"close all", "world boss"}, {}},
       {"bt_ChuMo", {"close all", "board waits 1", "board asked", "waiting shown"}, {}},
       {"bt_chat", {"close all", "chat 1"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
-      {"bt_System", {"close all", "settings"}, {}},
+      {"bt_System", {"close all", "settings 1"}, {}},
       {"bt_AddVigor", {}, {}},
       {"bt_AddMoneyPoint", {"pay 0", "fortune hidden"}, {}},
       {"bt_DynamicActivity", {"dynamic activities"}, {{32073, {1, 0}}}},
@@ -100,9 +100,9 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_yaojiang", {"activity rewards 1"}, {}},
       {"bt_youjian", {"mail seen", "mail"}, {}},
       {"bt_richang", {"day tasks 1"}, {}},
-      {"bt_qiandao", {"close all", "welfare"}, {}},
+      {"bt_qiandao", {"close all", "welfare 1"}, {}},
       {"bt_JingJiChang", {"message 斗法开放等级10"}, {}},
-      {"bt_zhushou", {"close all", "guide"}, {}},
+      {"bt_zhushou", {"close all", "guide 1"}, {}},
   };
   for (const SCase& c : cases) {
     const auto [log, sends] = Press(c.button);

@@ -4,93 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/main/CSmUIMainUp.h"
-#include "game/dialogs/role/tests/RoleFixture.h"
-#include "game/dialogs/tests/support/SendRecorder.h"
-#include "game/protocol/ReadMsg.h"
-#include "gx/menus/GxMenuItem.h"
+#include "game/dialogs/main/tests/MainUpFixture.h"
 
 namespace {
 
-using dialog_test::Plain;
-using dialog_test::SWnd;
-using roletest::Button;
-
-// Widths of the six menu buttons (bt_person_attr .. bt_daxia), all distinct.
-constexpr int kWidths[CSmUIMainUp::kMenuButtonCount] = {50, 52, 54, 56, 58, 60};
-constexpr const char* kNames[CSmUIMainUp::kMenuButtonCount] = {"bt_person_attr", "bt_ZhaoMu", "bt_qianghua",
-                                                              "bt_Foster",      "bt_HunPo",  "bt_daxia"};
-constexpr float kPanelX = 500;
-constexpr float kPanelWidth = 400;
-
-std::vector<SWnd> MainUpLayout() {
-  std::vector<SWnd> menu;
-  int left = 0;
-  for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) {
-    SWnd button = Button(kNames[i], left, 0, left + kWidths[i], 60);
-    if (i == 2) button.children.push_back(Plain("label_qianghua_number_pos", 30, 0, 50, 20));
-    menu.push_back(button);
-    left += kWidths[i];
-  }
-  menu.push_back(Button("bt_map", 340, 0, 400, 60));
-  return {Plain("main_up", 0, 0, 960, 640,
-                {Button("bt_main_menu", 900, 0, 960, 60), Button("bt_fps_info", 0, 0, 40, 40),
-                 Plain("main_up_pic", 0, 0, 100, 20), Plain("ui_act_down", 500, 0, 900, 80, menu),
-                 Plain("ui_act_right", 900, 60, 960, 400)})};
-}
-
-std::string NewCommon06Xml() {
-  std::string xml = "<?xml version=\"1.0\" ?><Imageset Name=\"NewCommon_06\" Imagefile=\"t.png\">";
-  for (const char* look : {"Open", "Regain", "Close"}) {
-    for (const char* state : {"Normal", "Pushed"}) {
-      xml += std::string("<Image Name=\"bt_MainUp_") + look + "_" + state +
-             "\" XPos=\"0\" YPos=\"64\" Width=\"60\" Height=\"60\"/>";
-    }
-  }
-  return xml + "</Imageset>";
-}
-
-class MainUpTest : public roletest::RoleTest {
- protected:
-  void SetUp() override {
-    RoleTest::SetUp();
-    const std::string imagesets = "Images/ui_datafiles/imagesets/";
-    m_Stage.Resources().write(imagesets + "newcommon_06.imageset", NewCommon06Xml());
-    m_Stage.Resources().write(imagesets + "imagesets.xml",
-                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-                              "<key>ImageSetsNumber</key><string>2</string><key>ImageSet0</key><string>t.imageset</string>"
-                              "<key>ImageSet1</key><string>newcommon_06.imageset</string></dict></plist>");
-    ASSERT_TRUE(m_Stage.LoadImagesets());
-    dialogkit::WriteLayout(m_Stage.Resources(), "ui_Main_up.layout", MainUpLayout());
-    m_pBar = m_Stage.Add<CSmUIMainUp>(14);
-    ASSERT_TRUE(m_pBar->BuildDlg());
-    m_pBar->setVisible(true);
-    m_Log.clear();
-  }
-  void TearDown() override {
-    m_Game.m_Connection.GetNet().Disconnect();
-    RoleTest::TearDown();
-  }
-  // The toggle's normal picture.
-  std::string ToggleLook() const {
-    auto* item = dynamic_cast<gx::GxMenuItemSprite*>(m_pBar->GetMainMenuBtn());
-    gx::GxNode* normal = item != nullptr ? item->getNormalImage()->getChildByTag(110) : nullptr;
-    return normal != nullptr ? normal->getName() : "<none>";
-  }
-  // Every menu button's level entry closed but those given, opened at level 5.
-  void OpenOnly(std::vector<int> entries) {
-    gFormulaPara_Orlyx.m_MenuOpenLevels.fill(100);
-    for (int entry : entries) gFormulaPara_Orlyx.m_MenuOpenLevels[entry] = 5;
-    m_Players.m_Own.m_CharInfo.m_Level = 5;
-  }
-  std::vector<bool> ShownButtons() const {
-    std::vector<bool> shown;
-    for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) shown.push_back(m_pBar->GetMenuButton(i)->isVisible());
-    return shown;
-  }
-
-  CSmUIMainUp* m_pBar = nullptr;
-};
+using namespace maintest;
 
 TEST_F(MainUpTest, BuildHidesTheMenuButtonsAndTheUpPicture) {
   for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) {
@@ -161,7 +79,7 @@ TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsk
   role->SetNeedBackBoardWnd(true);
   m_pBar->ShowCloseButton();
   m_pBar->OnMainMenu();
-  EXPECT_EQ(m_Log, (roletest::Log{"board"}));
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "board"}));
   EXPECT_FALSE(role->IsNeedBackBoardWnd());
 }
 
@@ -189,18 +107,31 @@ TEST_F(MainUpTest, SetBarHiddenIgnoresACheckedShowUnderTheBattleScreenOrTheFullB
   }
 }
 
+// The node and each parent up to the dialog are visible.
+bool ShownUnder(gx::GxNode* node, gx::GxNode* dialog) {
+  for (; node != nullptr && node != dialog; node = node->getParent()) {
+    if (!node->isVisible()) return false;
+  }
+  return node == dialog;
+}
+
 TEST_F(MainUpTest, TheRoleAndBagButtonsCloseAllAndOpenTheirPages) {
   CSmUIRoleWnd* role = NewWindow();
   m_pBar->SetRoleWnd(role);
   int closed = 0;
   m_pBar->SetCloseSteps({[&] { ++closed; }});
-  m_pBar->menuCallback(m_pBar->GetMenuButton(0));
-  EXPECT_EQ(closed, 1);
-  EXPECT_TRUE(role->isVisible());
-  role->setVisible(false);
-  m_pBar->menuCallback(m_pBar->GetMenuButton(1));
-  EXPECT_EQ(closed, 2);
-  EXPECT_TRUE(role->isVisible());
+  const struct {
+    const char* button;
+    bool bag;
+  } cases[] = {{"bt_person_attr", false}, {"bt_WuXing", false}, {"bt_ZhaoMu", true}, {"bt_task", true}};
+  for (const auto& c : cases) {
+    role->setVisible(false);
+    closed = 0;
+    Press(m_pBar, ButtonNamed(c.button));
+    EXPECT_EQ(closed, 1) << c.button;
+    EXPECT_TRUE(role->isVisible()) << c.button;
+    EXPECT_EQ(ShownUnder(role->GetPackGrid(0), role), c.bag) << c.button;
+  }
 }
 
 TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
@@ -218,7 +149,7 @@ TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
   m_Players.m_Own.m_CharInfo.m_Level = 12;
   m_pBar->OpenGymkhana();
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(m_Log, (roletest::Log{"waiting shown"}));
+  EXPECT_EQ(m_Log, (roletest::Log{"arena waits for its reply", "waiting shown"}));
   const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].m_nId, 40201);

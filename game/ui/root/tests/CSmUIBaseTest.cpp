@@ -199,24 +199,68 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   m_pScene->addChild(m_pUI.get(), 1);
   std::vector<std::string> calls;
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_ShowGymkhana = [&](bool show) { calls.push_back(show ? "arena shown" : "arena hidden"); };
+  using H = SFeatureDlgHooks;
+  // Every dialog the bar hides through its own hide, by name.
+  const std::pair<std::function<void(bool)> H::*, const char*> hidden[] = {
+      {&H::m_SetCreditBoardVisible, "ranking board"}, {&H::m_ShowLineup, "line-up"},
+      {&H::m_ShowRefineDlg, "refine"}, {&H::m_ShowMingGeDlg, "soul cards"},
+      {&H::m_ShowMingGeHeCheng, "soul combining"}, {&H::m_ShowTaskDlg, "tasks"},
+      {&H::m_ShowMapDlg, "map"}, {&H::m_ShowEquipComposeDlg, "compose"},
+      {&H::m_ShowMissionSelDlg, "stages"}, {&H::m_ShowJingYingMissionSelDlg, "elite stages"},
+      {&H::m_ShowActivityMissionDlg, "activity stages"}, {&H::m_ShowActivitySelWnd, "activities"},
+      {&H::m_ShowGymkhana, "arena"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
+      {&H::m_ShowDayTaskDlg, "day task"}, {&H::m_ShowSkillLearnDlg, "skills"},
+      {&H::m_ShowJiangLi, "rewards"}, {&H::m_ShowChat, "chat"},
+      {&H::m_ShowNpcDlg, "npc talk"}, {&H::m_ShowFosterDlg, "foster"},
+      {&H::m_ShowFuLiDlg, "welfare"}, {&H::m_ShowFuLiNewDlg, "new welfare"},
+      {&H::m_ShowSettings, "settings"},
+      {&H::m_ShowGiftDuiHuan, "gift code"}, {&H::m_ShowDeadWarBoardDlg, "dead-war board"},
+      {&H::m_ShowDeadWarLastAttrAddDlg, "last attribute"}, {&H::m_ShowDeadWarResultDlg, "result"},
+      {&H::m_ShowDeadWarSelGroupDlg, "group selection"}, {&H::m_ShowDeadWarViewDlg, "overview"},
+      {&H::m_ShowDeadWarWinAttrAddDlg, "win attribute"}, {&H::m_ShowCreditBoardDlg, "camp board"},
+      {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowBoss, "world boss"},
+      {&H::m_ShowBigHeroDlg, "big heroes"}, {&H::m_ShowVipRights, "vip rights"},
+      {&H::m_ShowFashionDress, "dress"}, {&H::m_ShowEyptCreate, "team room"},
+      {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
+  };
+  for (const auto& [hook, name] : hidden) {
+    features.*hook = [&calls, name = std::string(name)](bool show) { calls.push_back((show ? "show " : "hide ") + name); };
+  }
+  features.m_HideMingGeTip = [&] { calls.push_back("hide soul-card tip"); };
+  features.m_HideZhaoCaiShenFu = [&] { calls.push_back("hide fortune"); };
+  features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
+  features.m_ShowDeadWarBgDlg = [&](bool show, bool delay) {
+    calls.push_back(std::string(show ? "show" : "hide") + " dead-war background" + (delay ? " later" : ""));
+  };
   features.m_SetFashionBackType = [&](int type) { calls.push_back("dress back " + std::to_string(type)); };
-  features.m_ShowFashionDress = [&](bool show) { calls.push_back(show ? "dress shown" : "dress hidden"); };
   RunSteps(0, 14);
   EXPECT_EQ(m_pUI->GetDlgByType(8), &m_pUI->m_UIMainUp);
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
     dialog->setVisible(true);
   }
+  // The inspecting role window hides before the own one: the marker sees
+  // the own one still up.
+  features.m_ShowLineup = [&](bool) {
+    calls.push_back(m_pUI->m_UIRoleWnd.isVisible() || m_pUI->m_UICheckRoleWnd.isVisible() ? "roles up" : "hide line-up");
+  };
   m_pUI->m_UIMainUp.CloseAllDlgs();
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
     EXPECT_FALSE(dialog->isVisible());
   }
-  EXPECT_EQ(calls, (std::vector<std::string>{"arena hidden", "dress back -1", "dress hidden"}));
-  GetFeatureDlgHooks().m_ShowGymkhana = nullptr;
-  GetFeatureDlgHooks().m_SetFashionBackType = nullptr;
-  GetFeatureDlgHooks().m_ShowFashionDress = nullptr;
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "hide ranking board", "hide line-up", "hide refine", "hide soul cards", "hide soul-card tip",
+                       "hide soul combining", "hide soul-card tip", "hide tasks", "hide map", "hide compose",
+                       "hide stages", "hide elite stages", "hide activity stages", "hide activities", "hide arena",
+                       "hide soul summoning", "hide soul-card tip", "hide day task", "hide skills", "hide rewards",
+                       "hide chat", "hide npc talk", "hide foster", "hide welfare", "hide new welfare",
+                       "hide fortune", "hide settings", "hide gift code", "shop closed, told",
+                       "hide dead-war board", "hide last attribute", "hide result", "hide group selection",
+                       "hide overview", "hide win attribute", "hide dead-war background", "hide camp board",
+                       "hide strengthening", "hide world boss", "hide big heroes", "hide vip rights",
+                       "dress back -1", "hide dress", "hide team room", "hide mall", "hide help guide"}));
+  GetFeatureDlgHooks() = SFeatureDlgHooks();
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();
   m_pUI.reset();
@@ -240,7 +284,7 @@ TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) 
   EXPECT_FALSE(main.GetFirstRowButton(1)->isVisible());
   EXPECT_FALSE(main.GetSecondRowButton(0)->isVisible());
   int settings = 0;
-  GetFeatureDlgHooks().m_ShowSettings = [&] { ++settings; };
+  GetFeatureDlgHooks().m_ShowSettings = [&](bool) { ++settings; };
   main.FlyInSecondRowButton(3);
   EXPECT_TRUE(main.IsInsertMenuGif());
   main.menuCallback(main.GetFirstRowButton(0));

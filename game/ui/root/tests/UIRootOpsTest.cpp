@@ -41,15 +41,8 @@ class CRecordingFeatures : public CUIRootFeatures {
     if (made) it->second = new CHideLogDlg(&m_Hides, dlg);
     return it->second;
   }
-  void CloseAllDlgs() override { m_Calls.push_back("CloseAllDlgs"); }
-  void OpenEquipStrongDlg(int tab) override { m_Calls.push_back("OpenEquipStrongDlg " + std::to_string(tab)); }
-  void OpenSkillLearn(int page) override { m_Calls.push_back("OpenSkillLearn " + std::to_string(page)); }
-  void OpenBigHeroTraining() override { m_Calls.push_back("OpenBigHeroTraining"); }
-  void OpenMingGeZhaoHun() override { m_Calls.push_back("OpenMingGeZhaoHun"); }
   void EnterActivity(int id) override { m_Calls.push_back("EnterActivity " + std::to_string(id)); }
-  void ShowDayTaskDlg(bool show) override { m_Calls.push_back("ShowDayTaskDlg " + std::to_string(show)); }
   void RequestMallGoods(int kind) override { m_Calls.push_back("RequestMallGoods " + std::to_string(kind)); }
-  void ShowFuLiNewDlg() override { m_Calls.push_back("ShowFuLiNewDlg"); }
   void ShowActivityRewardDlg(bool show) override {
     m_Calls.push_back("ShowActivityRewardDlg " + std::to_string(show));
   }
@@ -70,13 +63,25 @@ class UIRootOpsTest : public DialogTest {
     m_pUI->m_UICommonBgDlg.setVisible(false);
     m_pUI->m_UICommonFullBgDlg.setVisible(false);
     m_pUI->m_UIBattle.setVisible(false);
+    // The top bar's reach, as the helper targets use it.
+    Log& calls = m_Features.m_Calls;
+    m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+    const auto shown = [&calls](const char* name) {
+      return [&calls, name](bool show) { calls.push_back(std::string(name) + " " + std::to_string(show)); };
+    };
+    hooks.m_ShowEquipStrongDlg = shown("EquipStrong");
+    hooks.m_SelectEquipStrongTab = [&calls](int tab) { calls.push_back("tab " + std::to_string(tab)); };
+    hooks.m_ShowSkillLearnDlg = shown("SkillLearn");
+    hooks.m_ShowBigHeroDlg = shown("BigHero");
+    hooks.m_ShowBigHeroLiLianPage = [&calls] { calls.push_back("LiLian"); };
+    hooks.m_ShowMingGeZhaoHun = shown("MingGeZhaoHun");
+    hooks.m_ShowDayTaskDlg = shown("DayTask");
+    hooks.m_ShowFuLiNewDlg = shown("FuLiNew");
   }
   void TearDown() override {
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
     m_pUI.reset();
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_OpenZhaoCaiShenFu = nullptr;
-    hooks.m_OpenBoss = nullptr;
-    hooks.m_ShowJiangLi = nullptr;
     DialogTest::TearDown();
   }
 
@@ -165,7 +170,7 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
     }
   }
   m_pUI->HideDeadWarDlgs();
-  m_pUI->OpenHelperTarget(21);
+  m_pUI->OpenHelperTarget(29);
   EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
@@ -205,30 +210,31 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
 
 TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   const std::map<int, Log> actions = {
-      {21, {"OpenEquipStrongDlg 0"}},
-      {22, {"OpenEquipStrongDlg 5"}},
-      {23, {"OpenSkillLearn 0"}},
-      {24, {"OpenEquipStrongDlg 3"}},
-      {25, {"OpenEquipStrongDlg 4"}},
-      {26, {"OpenEquipStrongDlg 2"}},
-      {27, {"OpenEquipStrongDlg 6"}},
+      // The top bar's openers: every dialog closed, then the dialog shown.
+      {21, {"CloseAllDlgs", "EquipStrong 1", "tab 0"}},
+      {22, {"CloseAllDlgs", "EquipStrong 1", "tab 5"}},
+      {23, {"CloseAllDlgs", "SkillLearn 1"}},
+      {24, {"CloseAllDlgs", "EquipStrong 1", "tab 3"}},
+      {25, {"CloseAllDlgs", "EquipStrong 1", "tab 4"}},
+      {26, {"CloseAllDlgs", "EquipStrong 1", "tab 2"}},
+      {27, {"CloseAllDlgs", "EquipStrong 1", "tab 6"}},
       {28, {"fortune"}},
       {29, {"EnterActivity 10001"}},
       {30, {"EnterActivity 10007"}},
       {31, {"EnterActivity 10009"}},
-      {32, {"OpenBigHeroTraining"}},
+      {32, {"CloseAllDlgs", "BigHero 1", "LiLian"}},
       {33, {"EnterActivity 10006"}},
       {34, {"EnterActivity 10008"}},
       {35, {"EnterActivity 10004"}},
-      {36, {"OpenMingGeZhaoHun"}},
+      {36, {"CloseAllDlgs", "MingGeZhaoHun 1"}},
       {37, {"EnterActivity 10003"}},
-      {38, {"ShowDayTaskDlg 1"}},
+      {38, {"DayTask 1"}},
       {39, {"RequestMallGoods 0"}},
-      {40, {"CloseAllDlgs", "ShowFuLiNewDlg"}},
-      {41, {"world boss"}},
+      {40, {"CloseAllDlgs", "FuLiNew 1"}},
+      {41, {"CloseAllDlgs", "world boss"}},
       {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
       {43, {"RequestWishTreeInfo 1"}},
-      {44, {"rewards centre"}},
+      {44, {"CloseAllDlgs", "rewards centre"}},
   };
   // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();

@@ -1,7 +1,7 @@
-// Stop "bag": on the first map, once the server has sent the hero's line-up,
-// what it wears, the bag and the VIP table of bag sizes, the player opens the
-// own role window on its bag page, as the top bar's bag button does (its
-// call: the equipment redrawn, then the bag page shown). It taps the
+// Stop "bag": on the first map the player opens the top bar's menu and,
+// once the server has sent the hero's line-up, what it wears, the bag and
+// the VIP table of bag sizes, taps its bag button, which opens the own role
+// window on its bag page. It taps the
 // broadsword in the first cell, whose equipment tip shows, and the tip's
 // equip button, which swaps it with the worn sword; then it taps the red gem,
 // whose gem tip shows.
@@ -14,6 +14,7 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/TopBarSteps.h"
 #include "tools/sample/servers/SampleGameBag.h"
 
 namespace {
@@ -47,12 +48,10 @@ bool BroadswordWorn() {
 }
 
 std::vector<SRoadStep> BagSteps() {
-  return {
-      {"bag button", [] { return road::MapShows() && !road::NoticeShows() && BagWorldArrived(); }, [] { return true; },
-       [](CRoadPlayer&) {
-         Role().RefreshEquipPanel();
-         Role().ShowBagPage();
-       }},
+  std::vector<SRoadStep> steps = TopBarMenuSteps(&BagWorldArrived, [](CRoadPlayer& player) {
+    player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(1); });
+  });
+  const std::vector<SRoadStep> bag = {
       {"bag", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && !BroadswordWorn(); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kBroadswordCell); }); }},
@@ -63,6 +62,8 @@ std::vector<SRoadStep> BagSteps() {
        [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
       {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; }, nullptr},
   };
+  steps.insert(steps.end(), bag.begin(), bag.end());
+  return steps;
 }
 
 const bool kRegistered =

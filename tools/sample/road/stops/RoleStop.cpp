@@ -1,14 +1,15 @@
-// Stop "role": on the first map, once the server has sent the hero, the
-// line-up and what the hero wears, the player opens the own role window on
-// its role page, as the top bar's role button does (its call: the role area
-// redrawn, then the role page shown).
+// Stop "role": on the first map the player opens the top bar's menu and,
+// once the server has sent the hero, the line-up and what the hero wears,
+// taps its role button, which opens the own role window on its role page.
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/TopBarSteps.h"
 
 namespace {
 
@@ -20,16 +21,12 @@ bool RoleWorldArrived() {
 }
 
 std::vector<SRoadStep> RoleSteps() {
-  return {
-      {"role button", [] { return road::MapShows() && !road::NoticeShows() && RoleWorldArrived(); },
-       [] { return true; },
-       [](CRoadPlayer&) {
-         CSmUIRoleWnd& role = GetUI()->m_UIRoleWnd;
-         role.RefreshEquipPanel();
-         role.ShowRolePage();
-       }},
-      {"role", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIRoleWnd); }, [] { return true; }, nullptr},
-  };
+  std::vector<SRoadStep> steps = TopBarMenuSteps(&RoleWorldArrived, [](CRoadPlayer& player) {
+    player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(0); });
+  });
+  steps.push_back(
+      {"role", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIRoleWnd); }, [] { return true; }, nullptr});
+  return steps;
 }
 
 const bool kRegistered = RegisterRoadStop({"role", "opens the own role window on its role page", &RoleSteps});

@@ -49,6 +49,7 @@
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -184,9 +185,9 @@ const std::vector<std::pair<std::string, Names>> kToTheFirstMap = {
     {"character list", {"character list"}},
     {"loading", {"loading"}},
     // The own figure stands on the map: the loading screen went; the main
-    // screen showed with the built map; the notice dialog opened with the
-    // formula parameters.
-    {"first map", {"main", "notice"}},
+    // screen and its top bar showed with the built map; the notice dialog
+    // opened with the formula parameters.
+    {"first map", {"main", "main up", "notice"}},
 };
 
 TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
@@ -252,6 +253,8 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
       {476, 462, {200, 60, 50, 255}},   // the own figure's body
       {716, 430, {60, 110, 210, 255}},  // the second character's body
       {188, 500, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2], 255}},  // main
+      // main up: the toggle in its Regain look, the menu-open levels having opened the menu
+      {920, 600, {sample::kToggleRegainColour.r, sample::kToggleRegainColour.g, sample::kToggleRegainColour.b, 255}},
   };
   for (const auto& p : pixels) EXPECT_EQ(Pixel(last, width, p.x, p.y), p.rgba) << p.x << "," << p.y;
 }
@@ -289,9 +292,10 @@ bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour) {
   return factor > 0.2;
 }
 
-// The main screen stays up under every screen of a stop on the map.
+// The main screen and its top bar stay up under every screen of a stop on
+// the map.
 std::vector<std::pair<std::string, Names>> ToTheFirstMapAnd(std::vector<std::pair<std::string, Names>> stop) {
-  for (auto& [name, dialogs] : stop) dialogs.insert(dialogs.begin(), "main");
+  for (auto& [name, dialogs] : stop) dialogs.insert(dialogs.begin(), {"main", "main up"});
   std::vector<std::pair<std::string, Names>> screens = kToTheFirstMap;
   screens.insert(screens.end(), stop.begin(), stop.end());
   return screens;
@@ -361,6 +365,31 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
+// Stop "menu": the toggle retracts the menu that the menu-open levels opened
+// and opens it again; the character's level opens half of the six menu
+// buttons, which end at the panel's right edge beside the toggle: the role,
+// bag and soul buttons, 73 points each. The toggle shows its Regain look.
+TEST(SampleRoad, Menu) {
+  SRoadRun run("menu");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"main menu", {}}, {"menu retracted", {}}, {"menu", {}}}));
+  ASSERT_FALSE(run.last.empty());
+  const auto rgb = [](sample::SColour c) { return std::vector<int>{c.r, c.g, c.b}; };
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+    bool shown;
+    const char* what;
+  } pixels[] = {
+      {920, 600, rgb(sample::kToggleRegainColour), true, "the toggle's Regain look"},
+      {667, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of three"},
+      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, third"},
+      {650, 580, rgb(sample::kMenuButtonColour), false, "no fourth button"},
+  };
+  for (const auto& p : pixels) EXPECT_EQ(IsShadeOf(run.At(p.x, p.y), p.rgb), p.shown) << p.what;
+}
+
 // Stop "role": the own role window opens on its role page over the small
 // background, with the server's hero: its figure above its circle, its name,
 // level and fight power, and the three items it wears in their slots.
@@ -368,7 +397,10 @@ TEST(SampleRoad, Role) {
   SRoadRun run("role");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"role button", {}}, {"role", {"background", "role"}}}));
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"main menu", {}},
+                                           {"menu retracted", {}},
+                                           {"menu", {}},
+                                           {"role", {"background", "role"}}}));
   for (const nettest::SClientMsg& msg : run.game.Requests()) {
     EXPECT_TRUE(msg.id != 31882 && msg.id != 31883) << "looking refines nothing";
   }
@@ -400,7 +432,9 @@ TEST(SampleRoad, Bag) {
   EXPECT_TRUE(run.reached);
   EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
   const Names role = {"background", "role"};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"bag button", {}},
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"main menu", {}},
+                                           {"menu retracted", {}},
+                                           {"menu", {}},
                                            {"bag", role},
                                            {"equipment tip", {"background", "role", "equipment tip"}},
                                            {"equipped", role},
@@ -592,7 +626,7 @@ TEST(SampleRoad, Register) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "role", "bag", "kit login", "register"}) {
+  for (const char* name : {"npc", "encounter", "menu", "role", "bag", "kit login", "register"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

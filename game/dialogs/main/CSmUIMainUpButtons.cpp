@@ -1,0 +1,190 @@
+// The top bar's buttons and the openers other dialogs call: each closes the
+// feature dialogs first (but the toggle, the quit question and the frame
+// statistics) and reaches the dialog it opens through the feature hooks.
+#include <cstdio>
+
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/state/GameData.h"
+#include "game/ui/GameLayerOps.h"
+#include "gx/scene/GxDirector.h"
+
+namespace {
+
+void ShowWaitingBox() {
+  if (CGameLayerOps* ops = GetLoginScreenHooks().m_pGame) ops->ShowWaiting(true);
+}
+
+// Whether a dialog's hook says it is up; a dialog that is not there is not.
+bool IsUp(const std::function<bool()>& visible) { return visible && visible(); }
+
+}  // namespace
+
+void CSmUIMainUp::RegisterButtons() {
+  const struct {
+    const char* name;
+    void (CSmUIMainUp::*handler)();
+  } buttons[] = {
+      {"bt_main_menu", &CSmUIMainUp::OnMainMenu},
+      {"bt_chat", &CSmUIMainUp::OnChat},
+      {"bt_person_attr", &CSmUIMainUp::OnPersonAttr},
+      {"bt_WuXing", &CSmUIMainUp::OnPersonAttr},
+      {"bt_task", &CSmUIMainUp::OnBag},
+      {"bt_ZhaoMu", &CSmUIMainUp::OnBag},
+      {"bt_buzhen", &CSmUIMainUp::OpenCreditBoardDirect},
+      {"bt_qianghua", &CSmUIMainUp::OnQiangHua},
+      {"bt_HunPo", &CSmUIMainUp::OpenMingGeZhaoHun},
+      {"bt_JuHun", &CSmUIMainUp::OpenMingGeZhaoHun},
+      {"bt_Mail", &CSmUIMainUp::OnMail},
+      {"bt_map", &CSmUIMainUp::OnMap},
+      {"bt_sys", &CSmUIMainUp::OnSys},
+      {"bt_Foster", &CSmUIMainUp::OnJingXueClicked},
+      {"bt_JingXue", &CSmUIMainUp::OnJingXueClicked},
+      {"bt_JingJi", &CSmUIMainUp::OpenGymkhana},
+      {"bt_SanJie", &CSmUIMainUp::OpenDeadWar},
+      {"bt_fps_info", &CSmUIMainUp::OnFpsInfo},
+      {"bt_daxia", &CSmUIMainUp::OnDaXia},
+  };
+  for (const auto& button : buttons) RegisterCallFunc(button.name, gx::gxSelector(button.handler));
+}
+
+void CSmUIMainUp::OnMainMenu() {
+  if (!m_bShowClose) {
+    SetMenuOpen(!m_bMenuOpenOut);
+    return;
+  }
+  CloseAllDlgs();
+  SetToggleLook(ELook::kRegain);
+  m_bShowClose = false;
+  if (m_pRoleWnd != nullptr && m_pRoleWnd->IsNeedBackBoardWnd()) {
+    CallHook(GetFeatureDlgHooks().m_ShowCreditBoard);
+    m_pRoleWnd->SetNeedBackBoardWnd(false);
+  }
+}
+
+void CSmUIMainUp::OnChat() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_ShowChat, true);
+}
+
+void CSmUIMainUp::ShowRoleWndPage(bool bag) {
+  CloseAllDlgs();
+  if (m_pRoleWnd == nullptr) return;
+  m_pRoleWnd->RefreshEquipPanel();
+  if (bag) {
+    m_pRoleWnd->ShowBagPage();
+  } else {
+    m_pRoleWnd->ShowRolePage();
+  }
+}
+
+void CSmUIMainUp::OnPersonAttr() { ShowRoleWndPage(false); }
+
+void CSmUIMainUp::OnBag() { ShowRoleWndPage(true); }
+
+void CSmUIMainUp::OpenCreditBoardDirect() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_SetCreditBoardVisible, true);
+}
+
+void CSmUIMainUp::OnQiangHua() {
+  CloseAllDlgs();
+  ShowCloseButton();
+  CallHook(GetFeatureDlgHooks().m_ShowEquipStrongDlg, true);
+}
+
+void CSmUIMainUp::OpenEquipStrongDlg(int tab) {
+  OnQiangHua();
+  CallHook(GetFeatureDlgHooks().m_SelectEquipStrongTab, tab);
+}
+
+void CSmUIMainUp::OpenMingGeZhaoHun() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_ShowMingGeZhaoHun, true);
+}
+
+void CSmUIMainUp::OnMail() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_ShowFuLiNewDlg, true);
+}
+
+void CSmUIMainUp::OnMap() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_ShowMapDlg, true);
+}
+
+void CSmUIMainUp::OnSys() { CallHook(m_AskQuit); }
+
+void CSmUIMainUp::OpenSkillLearn(int page) {
+  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  if (IsUp(features.m_IsSkillLearnDlgVisible)) return;
+  CloseAllDlgs();
+  ShowCloseButton();
+  CallHook(features.m_ShowBg, true, false);
+  CallHook(features.m_ShowSkillLearnDlg, true);
+  if (page == 1) CallHook(features.m_ShowPassiveSkillPage);
+}
+
+void CSmUIMainUp::OnJingXueClicked() { OpenSkillLearn(0); }
+
+void CSmUIMainUp::ReopenSkillDlg() { OpenSkillLearn(0); }
+
+void CSmUIMainUp::OnDaXia() {
+  if (IsUp(GetFeatureDlgHooks().m_IsBigHeroDlgVisible)) return;
+  CloseAllDlgs();
+  ShowCloseButton();
+  CallHook(GetFeatureDlgHooks().m_ShowBigHeroDlg, true);
+}
+
+void CSmUIMainUp::OpenBigHeroTraining() {
+  CloseAllDlgs();
+  ShowCloseButton();
+  CallHook(GetFeatureDlgHooks().m_ShowBigHeroDlg, true);
+  CallHook(GetFeatureDlgHooks().m_ShowBigHeroLiLianPage);
+}
+
+void CSmUIMainUp::OpenDeadWar() {
+  CloseAllDlgs();
+  CallHook(GetFeatureDlgHooks().m_SetDeadWarSelGroupNeedBg, true);
+  ShowWaitingBox();
+  SCC2GSMessageBase open;
+  SendMsgClientToGameServer(NMSG_C_GS_DeadWarOpenDlg, open, false);
+}
+
+void CSmUIMainUp::OpenGymkhana() {
+  const int needed = gFormulaPara_Orlyx.m_MenuOpenLevels[kGymkhanaLevelEntry];
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  const int level = player != nullptr ? player->m_CharInfo.m_Level : 0;
+  if (level < needed) {
+    char text[64];
+    std::snprintf(text, sizeof text, LoginText("斗法开放等级%d").c_str(), needed);
+    ShowLoginMsg(text);
+    return;
+  }
+  CloseAllDlgs();
+  SCC2CS_QueryRoleCreditBoardInfo query;
+  query.m_Board = 0;
+  query.m_RequestKind = 2;
+  SendMsgClientToCenterServer(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo, query, false);
+  S_DeadWar_GetBoardPrize prize;
+  prize.m_Flag1 = 1;
+  prize.m_Flag2 = 1;
+  SendMsgClientToGameServer(NMSG_C_GS_DeadWarGetBoardPrize, prize, false);
+  CallHook(GetFeatureDlgHooks().m_SetGymkhanaWaitServerRtToOpen);
+  ShowWaitingBox();
+  g_GameData.m_byDlgOrigin = 2;
+}
+
+void CSmUIMainUp::OnFpsInfo() {
+  gx::GxDirector* director = gx::GxDirector::sharedDirector();
+  director->setDisplayStats(!director->isDisplayStats());
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+// The top menu bar's tests: the role window's stage with the bar built from
+// a layout of every button, its toggle looks in the NewCommon_06 imageset,
+// and the feature dialogs it opens recorded in the log.
+
+#include <string>
+#include <vector>
+
+#include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/main/NodeWalk.h"
+#include "game/dialogs/role/tests/RoleFixture.h"
+#include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/state/GameData.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxDirector.h"
+
+namespace maintest {
+
+using dialog_test::Plain;
+using dialog_test::SWnd;
+using roletest::Button;
+
+// Widths of the six menu buttons (bt_person_attr .. bt_daxia), all distinct.
+constexpr int kWidths[CSmUIMainUp::kMenuButtonCount] = {50, 52, 54, 56, 58, 60};
+constexpr const char* kNames[CSmUIMainUp::kMenuButtonCount] = {"bt_person_attr", "bt_ZhaoMu", "bt_qianghua",
+                                                              "bt_Foster",      "bt_HunPo",  "bt_daxia"};
+constexpr float kPanelX = 500;
+constexpr float kPanelWidth = 400;
+
+// The feature buttons outside the menu panel, in a column.
+inline std::vector<SWnd> RightPanelButtons() {
+  std::vector<SWnd> buttons;
+  int top = 0;
+  for (const char* name : {"bt_chat", "bt_WuXing", "bt_task", "bt_buzhen", "bt_JuHun", "bt_Mail", "bt_sys", "bt_JingXue",
+                           "bt_JingJi", "bt_SanJie"}) {
+    buttons.push_back(Button(name, 0, top, 60, top + 30));
+    top += 30;
+  }
+  return buttons;
+}
+
+inline std::vector<SWnd> MainUpLayout() {
+  std::vector<SWnd> menu;
+  int left = 0;
+  for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) {
+    SWnd button = Button(kNames[i], left, 0, left + kWidths[i], 60);
+    if (i == 2) button.children.push_back(Plain("label_qianghua_number_pos", 30, 0, 50, 20));
+    menu.push_back(button);
+    left += kWidths[i];
+  }
+  menu.push_back(Button("bt_map", 340, 0, 400, 60));
+  return {Plain("main_up", 0, 0, 960, 640,
+                {Button("bt_main_menu", 900, 0, 960, 60), Button("bt_fps_info", 0, 0, 40, 40),
+                 Plain("main_up_pic", 0, 0, 100, 20), Plain("ui_act_down", 500, 0, 900, 80, menu),
+                 Plain("ui_act_right", 900, 60, 960, 400, RightPanelButtons())})};
+}
+
+inline std::string NewCommon06Xml() {
+  std::string xml = "<?xml version=\"1.0\" ?><Imageset Name=\"NewCommon_06\" Imagefile=\"t.png\">";
+  for (const char* look : {"Open", "Regain", "Close"}) {
+    for (const char* state : {"Normal", "Pushed"}) {
+      xml += std::string("<Image Name=\"bt_MainUp_") + look + "_" + state +
+             "\" XPos=\"0\" YPos=\"64\" Width=\"60\" Height=\"60\"/>";
+    }
+  }
+  return xml + "</Imageset>";
+}
+
+class MainUpTest : public roletest::RoleTest {
+ protected:
+  void SetUp() override {
+    RoleTest::SetUp();
+    const std::string imagesets = "Images/ui_datafiles/imagesets/";
+    m_Stage.Resources().write(imagesets + "newcommon_06.imageset", NewCommon06Xml());
+    m_Stage.Resources().write(imagesets + "imagesets.xml",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                              "<key>ImageSetsNumber</key><string>2</string><key>ImageSet0</key><string>t.imageset</string>"
+                              "<key>ImageSet1</key><string>newcommon_06.imageset</string></dict></plist>");
+    ASSERT_TRUE(m_Stage.LoadImagesets());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_Main_up.layout", MainUpLayout());
+    m_pBar = m_Stage.Add<CSmUIMainUp>(14);
+    ASSERT_TRUE(m_pBar->BuildDlg());
+    m_pBar->setVisible(true);
+    m_pBar->SetCloseSteps({[this] { m_Log.push_back("close all"); }});
+    m_pBar->SetQuitQuestion([this] { m_Log.push_back("quit question"); });
+    RecordFeatureDialogs();
+    m_Log.clear();
+  }
+  void TearDown() override {
+    m_Game.m_Connection.GetNet().Disconnect();
+    g_GameData.m_byDlgOrigin = 0;
+    gx::GxDirector::sharedDirector()->setDisplayStats(false);
+    RoleTest::TearDown();
+  }
+  // The dialogs the bar opens, each logged by name when shown; the skill
+  // and big-hero dialogs up as the flags say.
+  void RecordFeatureDialogs() {
+    SFeatureDlgHooks& features = GetFeatureDlgHooks();
+    using H = SFeatureDlgHooks;
+    const std::pair<std::function<void(bool)> H::*, const char*> dialogs[] = {
+        {&H::m_ShowChat, "chat"},          {&H::m_SetCreditBoardVisible, "ranking board"},
+        {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
+        {&H::m_ShowFuLiNewDlg, "new welfare"},  {&H::m_ShowMapDlg, "map"},
+        {&H::m_ShowSkillLearnDlg, "skills"},    {&H::m_ShowBigHeroDlg, "big heroes"},
+        {&H::m_SetDeadWarSelGroupNeedBg, "group selection needs its background"},
+    };
+    for (const auto& [hook, name] : dialogs) {
+      features.*hook = [this, name = std::string(name)](bool show) { m_Log.push_back((show ? "" : "not ") + name); };
+    }
+    features.m_SelectEquipStrongTab = [this](int tab) { m_Log.push_back("strengthening tab " + std::to_string(tab)); };
+    features.m_ShowPassiveSkillPage = [this] { m_Log.push_back("passive skills"); };
+    features.m_ShowBigHeroLiLianPage = [this] { m_Log.push_back("training page"); };
+    features.m_IsSkillLearnDlgVisible = [this] { return m_bSkillsUp; };
+    features.m_IsBigHeroDlgVisible = [this] { return m_bBigHeroesUp; };
+    features.m_SetGymkhanaWaitServerRtToOpen = [this] { m_Log.push_back("arena waits for its reply"); };
+  }
+  // The toggle's normal picture.
+  std::string ToggleLook() const {
+    auto* item = dynamic_cast<gx::GxMenuItemSprite*>(m_pBar->GetMainMenuBtn());
+    gx::GxNode* normal = item != nullptr ? item->getNormalImage()->getChildByTag(110) : nullptr;
+    return normal != nullptr ? normal->getName() : "<none>";
+  }
+  // Every menu button's level entry closed but those given, opened at level 5.
+  void OpenOnly(std::vector<int> entries) {
+    gFormulaPara_Orlyx.m_MenuOpenLevels.fill(100);
+    for (int entry : entries) gFormulaPara_Orlyx.m_MenuOpenLevels[entry] = 5;
+    m_Players.m_Own.m_CharInfo.m_Level = 5;
+  }
+  std::vector<bool> ShownButtons() const {
+    std::vector<bool> shown;
+    for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) shown.push_back(m_pBar->GetMenuButton(i)->isVisible());
+    return shown;
+  }
+
+  // A button of the bar by name, in whichever of its windows it sits.
+  gx::GxNode* ButtonNamed(const std::string& name) {
+    gx::GxNode* found = nullptr;
+    ForEachDescendant(m_pBar, [&](gx::GxNode* node) {
+      if (found == nullptr && node->getName() == name) found = node;
+    });
+    return found;
+  }
+
+  CSmUIMainUp* m_pBar = nullptr;
+  bool m_bSkillsUp = false;
+  bool m_bBigHeroesUp = false;
+};
+
+}  // namespace maintest

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/net/tests/support/GameConversation.h"
+
+// The main screen's part of the sample world: once the map is built the
+// server sends the menu-open levels (37112). The sample character (level 12)
+// finds half of the top bar's menu open: the role button (entry 7), the bag
+// button (always) and the soul button (entry 0); strengthening (4), foster
+// (19) and the big heroes (20) open later, as does the arena (8).
+namespace sample {
+inline constexpr int kSampleMenuLevels[][2] = {{7, 10}, {0, 5}, {4, 20}, {19, 30}, {20, 40}, {8, 15}};
+}  // namespace sample
+
+// The 46 levels the server sends: the entries above, the others by turns
+// open from level 1 and closed until level 60.
+std::array<uint16_t, 46> SampleMenuOpenLevels();
+void AddSampleMainScreen(nettest::SGameScript& script);
