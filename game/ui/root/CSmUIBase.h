@@ -149,11 +149,11 @@ class CSmUIBase : public gx::GxLayer {
   void BuildRoleWindows();
   // The field-combat HUD, pad and banner; the skill system reaches the HUD.
   void BuildFieldCombatHud();
-  // The top bar: what it hides under, opens and closes, and the hooks
-  // through which the other dialogs reach it; then its build step.
+  // The top bar and the main screen: what they hide under, open and close,
+  // and the hooks through which the other dialogs reach them; then their
+  // build steps.
   void InstallTopBar();
   void BuildTopBar();
-  // The main screen with the root's dialogs that its buttons open.
   void BuildMainScreen();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();

@@ -152,7 +152,4 @@ void CSmUIBase::BuildFieldCombatHud() {
 
 void CSmUIBase::BuildTopBar() { AddBuilt(m_UIMainUp, 14); }
 
-void CSmUIBase::BuildMainScreen() {
-  m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
-  AddBuilt(m_UIMain, 0);
-}
+void CSmUIBase::BuildMainScreen() { AddBuilt(m_UIMain, 0); }

@@ -38,6 +38,7 @@ void CSmUIBase::InstallTopBar() {
   main.m_ShowCloseButton = [this] { m_UIMainUp.ShowCloseButton(); };
   main.m_SetMenuBadge = [this](uint8_t count) { m_UIMainUp.SetMenuBadge(count); };
   m_UIMainUp.SetMainScreen(&m_UIMain);
+  m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
   // Clicks wait while the bar's new button or a main-screen button flies in.
   GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif() || m_UIMain.IsInsertMenuGif(); };
 }

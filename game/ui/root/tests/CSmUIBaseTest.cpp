@@ -284,7 +284,7 @@ TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) 
   EXPECT_FALSE(main.GetFirstRowButton(1)->isVisible());
   EXPECT_FALSE(main.GetSecondRowButton(0)->isVisible());
   int settings = 0;
-  GetFeatureDlgHooks().m_ShowSettings = [&](bool) { ++settings; };
+  GetFeatureDlgHooks().m_ShowSettings = [&](bool show) { settings += show ? 1 : 0; };
   main.FlyInSecondRowButton(3);
   EXPECT_TRUE(main.IsInsertMenuGif());
   main.menuCallback(main.GetFirstRowButton(0));
