@@ -16,8 +16,13 @@ if(ORLYX_SAN_FLAGS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT ORLYX_TSAN
   # Third-party code that trips a check on its own, whichever file it is built in.
   list(APPEND ORLYX_SAN_FLAGS -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignorelist.txt)
 endif()
+# The debug information of the sanitizer builds. A sanitizer's report needs
+# only line tables (-gline-tables-only: file, line and inlined frames), which
+# CI takes: objects a third smaller, compiles and links quicker. A debugger's
+# look at variables needs the full -g.
+set(ORLYX_DEBUG_INFO -g CACHE STRING "Debug information flag of the sanitizer builds")
 if(ORLYX_SAN_FLAGS)
-  add_compile_options(${ORLYX_SAN_FLAGS} -O1 -g)
+  add_compile_options(${ORLYX_SAN_FLAGS} -O1 ${ORLYX_DEBUG_INFO})
   add_link_options(${ORLYX_SAN_FLAGS})
   # The code under test is optimised a little so that the sanitized tests run
   # at a useful speed; the tests' own files are not, which halves their compile
@@ -106,16 +111,17 @@ function(orlyx_library name)
   set_property(GLOBAL APPEND PROPERTY ORLYX_LIBRARIES ${name})
 endfunction()
 
-# orlyx_tests(<name> DIRS <dir>... DEPS <target>...)
+# orlyx_tests(<name> DIRS <dir>... DEPS <target>... [SHARDS <n>])
 # One GoogleTest program of every .cpp file in the given folders. CTest runs it
 # in a few processes, the shards <name>/1 … <name>/N (one per
-# ORLYX_TEST_FILES_PER_SHARD source files), each running its slice of the
-# tests one after another: a test leaves the process as it found it. A test of
+# ORLYX_TEST_FILES_PER_SHARD source files, or SHARDS of them for a program
+# whose few files hold long tests), each running its slice of the tests one
+# after another: a test leaves the process as it found it. A test of
 # a suite whose name ends in "OwnProcess" or "DeathTest" runs instead in a
 # process of its own, as the CTest test <name>/<Suite>.<Test>.
 set(ORLYX_TEST_FILES_PER_SHARD 6 CACHE STRING "Test source files per CTest shard of a test program")
 function(orlyx_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS" "DIRS;DEPS" ${ARGN})
   if(NOT ORLYX_TESTS)
     return()
   endif()
@@ -133,11 +139,12 @@ function(orlyx_tests name)
   if(TARGET orlyx_pch_tests)
     target_precompile_headers(${name} REUSE_FROM orlyx_pch_tests)
   endif()
-  orlyx_test_processes(${name} "${srcs}")
+  orlyx_test_processes(${name} "${srcs}" "${A_SHARDS}")
 endfunction()
 
-# Registers the CTest tests of the test program <name> made of <srcs>.
-function(orlyx_test_processes name srcs)
+# Registers the CTest tests of the test program <name> made of <srcs>, in
+# <shards> shards (when empty, one per ORLYX_TEST_FILES_PER_SHARD files).
+function(orlyx_test_processes name srcs shards)
   set(alone "*OwnProcess.*:*OwnProcess/*:*DeathTest.*:*DeathTest/*")
   set(marked FALSE)
   foreach(src IN LISTS srcs)
@@ -147,7 +154,15 @@ function(orlyx_test_processes name srcs)
     endif()
   endforeach()
   list(LENGTH srcs files)
-  math(EXPR shards "(${files} + ${ORLYX_TEST_FILES_PER_SHARD} - 1) / ${ORLYX_TEST_FILES_PER_SHARD}")
+  # COST lets a parallel ctest start the larger programs' shards first; a
+  # program that names its shard count holds long tests, whose shards start
+  # before all others.
+  if(shards)
+    set(cost 1000)
+  else()
+    math(EXPR shards "(${files} + ${ORLYX_TEST_FILES_PER_SHARD} - 1) / ${ORLYX_TEST_FILES_PER_SHARD}")
+    math(EXPR cost "${files} * 100 / ${shards}")
+  endif()
   set(args)
   if(marked)
     set(args --gtest_filter=-${alone})
@@ -155,8 +170,6 @@ function(orlyx_test_processes name srcs)
   foreach(i RANGE 1 ${shards})
     math(EXPR index "${i} - 1")
     add_test(NAME ${name}/${i} COMMAND ${name} ${args})
-    # COST lets a parallel ctest start the larger programs' shards first.
-    math(EXPR cost "${files} * 100 / ${shards}")
     set_tests_properties(${name}/${i} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
       COST ${cost} TIMEOUT 1500 LABELS shard)

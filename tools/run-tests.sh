@@ -19,7 +19,9 @@ cd "$root"
 
 export CCACHE_BASEDIR="$root"
 jobs=$(nproc)
-clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+# Both sanitizer builds keep only line tables of debug information: all a
+# sanitizer's report shows, in smaller objects built and linked sooner.
+clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORLYX_DEBUG_INFO=-gline-tables-only)
 
 # phase <label> <command>...: runs the command and notes its wall time and the
 # CPU time of every process it ran. errexit is off inside a function run so:

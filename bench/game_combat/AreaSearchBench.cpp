@@ -4,22 +4,15 @@
 // measuring the same 100 × 100 distances.
 #include <benchmark/benchmark.h>
 
+#include "bench/game_combat/BenchMap.h"
 #include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/battle/tests/SkillTablesFixture.h"
-#include "game/data/CSmFileUtils.h"
-#include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "game/scene/tests/MapFiles.h"
 #include "game/ui/CreateLayer.h"
-#include "gx/platform/linux/GxPlatformFolders.h"
-#include "gx/scene/GxDirector.h"
-#include "gx/scene/GxScene.h"
-#include "gx/testing/ImageFixtures.h"
 
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -27,39 +20,16 @@ namespace {
 constexpr int kUnits = 100;
 
 struct SAreaSearch {
-  SAreaSearch() {
-    gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
-    gx::gxSetBundleFolder(m_Bundle.path());
-    gx::CSmFileUtils::sharedSmFileUtils();
-    WriteSceneTable(m_Bundle, {{1, "field.tmx"}});
-    WriteTileMap(m_Bundle, "field.tmx", 64, 20,
-                 {{{{"PlayerLayer", "true"}},
-                   {{{{"x", "0"}, {"y", "0"}, {"width", "2048"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
-    // The client's file utilities read a map's ".png" tile sheets in their
-    // ".pvr" form.
-    for (const auto& [name, width, height] : {std::tuple{"small", 64, 32}, std::tuple{"large", 128, 64}}) {
-      const gx::test::Bytes pvr = gx::test::pvrFile(0x12, width, height,
-                                                    gx::test::Bytes(static_cast<size_t>(width * height * 4), 200),
-                                                    0xFF000000u);
-      m_Bundle.write(kMapFolder + name + ".pvr", std::string(pvr.begin(), pvr.end()));
-    }
-    skilltest::LoadSkillTables(m_Bundle);
-    m_pRoot = gx::GxScene::create();
-    gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
-    m_pScene = new CSmScene();
-    m_pRoot->addChild(m_pScene);
-    m_pScene->release();
-    if (!m_pScene->EnterMap(SCENE_ID(1, 0), 0, 0)) {
-      m_strError = "the map did not build";
-      return;
-    }
+  SAreaSearch() : m_Map(skilltest::LoadSkillTables) {
+    m_strError = m_Map.m_strError;
+    if (!m_strError.empty()) return;
     // Spread evenly over the 16 × 5 map units, facing alternately.
     for (int i = 0; i < kUnits; ++i) {
       auto* unit = CreateLayer<CSmBattleUnit>();
       unit->SetPersonType(i % 2 ? PERSON_TYPE_MONSTER : PERSON_TYPE_PLAYER);
       unit->SetPersonDir(i % 2);
       unit->setTag(i + 1);
-      m_pScene->GetPersonLayer()->addChild(unit);
+      m_Map.m_pScene->GetPersonLayer()->addChild(unit);
       unit->SetMapPos(gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 20) / 19, 0.5f + static_cast<float>(i / 20)),
                       false);
       unit->GetSkillDataMng()->AddSkillData(skilltest::Record(skilltest::kArea));
@@ -69,15 +39,9 @@ struct SAreaSearch {
     const CGLSkillData_SwardSoul* skill = m_Units.front()->GetSkillDataMng()->GetSkillData(skilltest::kArea);
     if (!skill || !skill->GetLgcData()) m_strError = "the skill tables did not load";
   }
-  ~SAreaSearch() {
-    m_pRoot->removeChild(m_pScene, true);
-    skilltest::ClearSkillTables();
-    gx::gxSetBundleFolder("");
-  }
+  ~SAreaSearch() { skilltest::ClearSkillTables(); }
 
-  TempFolder m_Bundle;
-  gx::GxScene* m_pRoot = nullptr;
-  CSmScene* m_pScene = nullptr;
+  SBenchMap m_Map;
   std::vector<CSmBattleUnit*> m_Units;
   std::vector<gx::GxPoint> m_Points;
   std::string m_strError;  // why the setup failed; empty when it succeeded

@@ -81,6 +81,10 @@ class CSmSceneHooks {
   // A figure's HP changed: the in-battle controls redraw their target's bar
   // when the figure is their target.
   virtual void OnPersonHpChanged(CSmPerson* /*person*/) {}
+  // Field combat changed the HP of the unit with the target id, hit by the
+  // unit with the attacker id (-1 for none): the in-battle controls redraw
+  // the own bars, show the target and, when they show none, the attacker.
+  virtual void OnFieldHpChanged(uint32_t /*targetId*/, uint32_t /*attackerId*/) {}
   // The mission scene's half-second step: the in-battle controls hide their
   // target panel 4 s after it was last shown.
   virtual void CheckTargetPanelTimeout() {}

@@ -173,6 +173,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ShowFieldCombatScreen() override;
   void OnSelfPlayerRelived() override;
   void OnPersonHpChanged(CSmPerson* person) override;
+  void OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) override;
   void CheckTargetPanelTimeout() override;
   void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) override;
   void StartSyncedSkill(CSmPerson* unit, const SNewSync_UseSkill& use) override;

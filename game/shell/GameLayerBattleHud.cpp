@@ -56,6 +56,16 @@ void CSmGameLayer::OnPersonHpChanged(CSmPerson* person) {
   }
 }
 
+// A hit on the map: the own bars, the hit unit in the target panel, and
+// its attacker when the panel shows nobody.
+void CSmGameLayer::OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) {
+  CBattleControlDlg* hud = BuiltHud(*m_pUi);
+  if (!hud) return;
+  hud->RefreshPlayerInfo();
+  hud->SetTarget(targetId);
+  if (attackerId != UINT32_MAX) hud->SetTargetIfNone(attackerId);
+}
+
 void CSmGameLayer::CheckTargetPanelTimeout() {
   if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->CheckTargetPanelTimeout();
 }

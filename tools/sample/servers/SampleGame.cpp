@@ -4,6 +4,8 @@
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameMain.h"
+#include "tools/sample/servers/SampleGameHit.h"
+#include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
@@ -36,5 +38,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleRoleWorld(script);
   AddSampleBag(script);
   AddSampleMainScreen(script);
+  AddSampleHud(script);
+  // The own figure's hits in field combat, on the hero's HP.
+  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
   return script;
 }

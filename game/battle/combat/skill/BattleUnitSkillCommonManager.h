@@ -8,6 +8,11 @@
 
 class CGLSkillData_SwardSoul;
 class CSmBattleUnit;
+class CSmRoleAttackData;
+struct SBattleUnitBuffer_SwordSoul;
+struct SSkillEffectInfo;
+struct SSkillLgcEffect_Out;
+struct SSkillLgcPara;
 
 // Whether the decimal digit at `position` (1 the units digit) of a row of 0
 // and 1 digits is set; false for a digit count above 10 or a position beyond
@@ -16,10 +21,16 @@ bool IsDigitFlagSet(int value, int position, int digits);
 
 // The skill engine of field combat, one object for the process: whether a
 // unit may use a skill, the start and cast of a skill and the choice of its
-// targets. It also keeps the once-per-cast record of units that carry
-// attach-state flag 50: the damage formulas give such a unit 1 point on its
-// first hit of a dispatch and 0 on the later ones; the end of a dispatch
-// empties the record.
+// targets; what a landing bullet does (the hit test, the skill's logic
+// function and its effects, the hit shown on the target, the reactions of
+// buffers, interruption); every HP change of field combat with its reports
+// to the game server.
+//
+// Two pieces of scratch state serve a hit: the hit-factor stack (a landing
+// bullet pushes its hit value, a proc pushes -10; every dispatch pops one)
+// and the once-per-cast record of units that carry attach-state flag 50 (the
+// damage formulas give such a unit 1 point on its first hit of a cast and 0
+// on the later ones), emptied when the outermost dispatch ends.
 class BattleUnitSkillCommonManager {
  public:
   using UnitList = std::vector<CSmBattleUnit*>;
@@ -47,13 +58,89 @@ class BattleUnitSkillCommonManager {
   static int GetTargetRelation(const CSmBattleUnit* caster, const CSmBattleUnit* target);
   static int GetFacingRelation(const CSmBattleUnit* caster, const CSmBattleUnit* target);
 
+  // A bullet or proc lands: the dispatch, then the caster's buffers that
+  // end on a harmful skill's event go. Always 1.
+  int ApplySkillToTarget(CSmBattleUnit* caster, CGLSkillData_SwardSoul* skill, CSmBattleUnit* target,
+                         uint8_t critical, uint8_t altSlots);
+  // The hit test, then the logic function or the dodge: 1, or -1 when the
+  // caster, target, skill or logic row is missing. Pops one hit factor.
+  int DispatchSkillLogic(CSmBattleUnit* caster, CGLSkillData_SwardSoul* skill, CSmBattleUnit* target,
+                         uint8_t critical, uint8_t altSlots);
+  // The tips, stagger or knock-down, shake, flash and hit effect of the
+  // valid damage records; 1 when shown, -1 when not.
+  int ShowSkillHit(SSkillLgcPara& para, SSkillLgcEffect_Out& out, bool force);
+  // The proc buffers of a unit that react to its attack, its being hit, its
+  // dodge or an applied effect: 1, or -1 when a unit is missing.
+  int TriggerAttackProcs(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int TriggerBeHitProcs(CSmBattleUnit* target, CSmBattleUnit* attacker);
+  int TriggerDodgeProcs(CSmBattleUnit* target, CSmBattleUnit* attacker);
+  int TriggerApplyProcs(CSmBattleUnit* unit, CSmBattleUnit* other);
+  // An effect cancels, pushes back or ends the unit's skill in preparation:
+  // 1, or -1 without unit or row.
+  int InterruptSkillPreparation(CSmBattleUnit* unit, const SSkillEffectInfo* effect);
+  // One HP change of field combat (negative for damage), with its reports,
+  // life steal, reflection and death: the delta after the immunity of flag
+  // 35, taken before the limit to the target's HP; 0 without target data.
+  int ChangeHP(int delta, CSmRoleAttackData* target, uint8_t mode, CSmRoleAttackData* attacker);
+  // A lasting buffer's tick (1 when it ticked) and the undo work of a buffer
+  // leaving a unit (0 without unit or row).
+  int UpdateBufferTick(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer);
+  int OnBufferRemoved(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer);
+  // Whether the observer may see and target the unit (flag 0 hides, 45
+  // shows anyway, 44 sees hidden units).
+  static bool IsVisibleTo(const CSmBattleUnit* unit, const CSmBattleUnit* observer);
+
+  // One slot's effect on the block's target: the immunities, the effect
+  // type's immediate work, the buffer, the hit shown. 1 applied or refused
+  // by an immunity, -1 for an incomplete block.
+  int ApplySkillEffect(SSkillLgcPara& para, uint8_t extraLevel);
+  // Type 5: a summoned figure of the attacker's camp; -1 without a complete
+  // block or a mission scene.
+  int EffectFunc_Summon(SSkillLgcPara& para, SSkillLgcEffect_Out& out);
+  // Type 6: buffers of the named categories leave the target.
+  int EffectFunc_Dispel(CSmBattleUnit* target, const SBattleUnitBuffer_SwordSoul& buffer);
+  // A proc buffer's chance roll and its two skills: 1 when rolled, -1
+  // without a unit. Procs nested deeper than the dispatch limit do nothing.
+  int TriggerProcSkills(CSmBattleUnit* attacker, CSmBattleUnit* target, const SBattleUnitBuffer_SwordSoul& buffer);
+  // The living units within the radius of the centre unit (itself left
+  // out), nearest first, at most `count`: the side's enemies when harmful,
+  // its friends otherwise (the side is the centre unit when null). 1, or -1
+  // without a centre unit.
+  int GetUnitsNearUnit(CSmBattleUnit* centre, float radius, int count, const CSmBattleUnit* side, bool harmful,
+                       UnitList& out);
+
+  void PushHitFactor(float value) { m_HitFactors.push_back(value); }
+  const std::vector<float>& GetHitFactors() const { return m_HitFactors; }
   void MarkHitOnce(uint32_t id) { m_HitOnce[id] = 1; }
   bool IsHitOnce(uint32_t id) const { return m_HitOnce.count(id) != 0; }
   void ClearHitOnce() { m_HitOnce.clear(); }
+  // Dispatches in progress, the outer one counting 1.
+  int GetDispatchDepth() const { return m_nDispatchDepth; }
+
+  // Nested dispatches (procs applying skills that raise procs) stop here.
+  static constexpr int kMaxDispatchDepth = 8;
 
  private:
+  int TriggerProcs(CSmBattleUnit* unit, CSmBattleUnit* other, int flag, int type);
+  // The logic function of the row's id; an unknown id does nothing.
+  void RunLogicFunc(SSkillLgcPara& para, uint8_t altSlots);
+  void PopHitFactor();
+  // The type-176 and type-177 buffers' share of an HP change.
+  void StealLife(CSmBattleUnit* attacker, CSmRoleAttackData& source, int delta);
+  void ReflectDamage(CSmBattleUnit* target, CSmBattleUnit* attacker, CSmRoleAttackData& data,
+                     CSmRoleAttackData* source, int delta);
+  void OnUnitKilled(CSmBattleUnit* target, CSmBattleUnit* attacker);
+
+  std::vector<float> m_HitFactors;
   std::map<uint32_t, uint8_t> m_HitOnce;
+  int m_nDispatchDepth = 0;
 };
+
+// Whether a skill id is one of the six normal attacks of the formula
+// parameters; the listed ones are the general one and those of professions
+// 2, 3 and 5.
+bool IsNormalAttackSkill(uint32_t skillId);
+bool IsListedAttackSkill(uint32_t skillId);
 
 BattleUnitSkillCommonManager& GetBattleUnitSkillCommonManager();
 

@@ -33,6 +33,14 @@ CGLSkillDataMng_SwardSoul* CCombatUnitHooks::GetPlayerSkillMng() {
   return &GetClientSkillSystem().GetSkillMng_SwardSoul();
 }
 
+void CCombatUnitHooks::OnBufferRemoved(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+  GetBattleUnitSkillCommonManager().OnBufferRemoved(&unit, buffer);
+}
+
+void CCombatUnitHooks::UpdateBufferTick(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+  GetBattleUnitSkillCommonManager().UpdateBufferTick(&unit, buffer);
+}
+
 void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) {
   auto* unit = dynamic_cast<CSmBattleUnit*>(player);
   if (!unit) return;

@@ -20,6 +20,9 @@ class CCombatUnitHooks : public CBattleUnitHooks {
   // Each record whose skill the unit's manager lacks becomes a skill of it.
   void AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) override;
   CGLSkillDataMng_SwardSoul* GetPlayerSkillMng() override;
+  // The skill engine's undo work of a leaving buffer and its tick.
+  void OnBufferRemoved(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
+  void UpdateBufferTick(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
 };
 
 // A player figure the server announced takes the learnt and put-on skills of

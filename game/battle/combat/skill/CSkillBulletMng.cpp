@@ -17,8 +17,19 @@
 
 namespace {
 
-CSkillHitResolver g_NoHitResolver;
-CSkillHitResolver* g_pHitResolver = &g_NoHitResolver;
+// The skill engine's hit resolution.
+class CEngineHitResolver : public CSkillHitResolver {
+ public:
+  void PushHitFactor(float value) override { GetBattleUnitSkillCommonManager().PushHitFactor(value); }
+  void ApplySkillToTarget(CSmBattleUnit* attacker, CGLSkillData_SwardSoul* skill, CSmBattleUnit* target,
+                          bool critical, bool altEffects) override {
+    GetBattleUnitSkillCommonManager().ApplySkillToTarget(attacker, skill, target, critical ? 1 : 0,
+                                                         altEffects ? 1 : 0);
+  }
+};
+
+CEngineHitResolver g_EngineHitResolver;
+CSkillHitResolver* g_pHitResolver = &g_EngineHitResolver;
 
 CSmBattleUnit* FindUnit(uint32_t id) {
   CSmScene* scene = GetScene();
@@ -28,7 +39,9 @@ CSmBattleUnit* FindUnit(uint32_t id) {
 }  // namespace
 
 CSkillHitResolver& GetSkillHitResolver() { return *g_pHitResolver; }
-void SetSkillHitResolver(CSkillHitResolver* resolver) { g_pHitResolver = resolver ? resolver : &g_NoHitResolver; }
+void SetSkillHitResolver(CSkillHitResolver* resolver) {
+  g_pHitResolver = resolver ? resolver : &g_EngineHitResolver;
+}
 
 CSkillBulletMng& GetSkillBulletMng() {
   static CSkillBulletMng store;

@@ -8,8 +8,8 @@
 #include <map>
 
 // What a landing bullet hands to hit resolution: the hit value pushed for the
-// length of the dispatch, and the hit itself. The installed resolver does
-// nothing until hit resolution installs its own.
+// length of the dispatch, and the hit itself. The base does nothing; the
+// installed resolver is the skill engine's until another is installed.
 class CSkillHitResolver {
  public:
   virtual ~CSkillHitResolver() = default;

@@ -1,0 +1,55 @@
+#pragma once
+
+// The field the combat benchmarks play on: a 2048 × 640 map written into a
+// bundle of its own with the tables the benchmark loads, entered by a map
+// scene that the director runs.
+
+#include "game/data/CSmFileUtils.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/tests/MapFiles.h"
+#include "gx/platform/linux/GxPlatformFolders.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/ImageFixtures.h"
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+struct SBenchMap {
+  explicit SBenchMap(const std::function<void(const TempFolder&)>& loadTables) {
+    gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
+    gx::gxSetBundleFolder(m_Bundle.path());
+    gx::CSmFileUtils::sharedSmFileUtils();
+    WriteSceneTable(m_Bundle, {{1, "field.tmx"}});
+    WriteTileMap(m_Bundle, "field.tmx", 64, 20,
+                 {{{{"PlayerLayer", "true"}},
+                   {{{{"x", "0"}, {"y", "0"}, {"width", "2048"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
+    // The client's file utilities read a map's ".png" tile sheets in their
+    // ".pvr" form.
+    for (const auto& [name, width, height] : {std::tuple{"small", 64, 32}, std::tuple{"large", 128, 64}}) {
+      const gx::test::Bytes pvr = gx::test::pvrFile(0x12, width, height,
+                                                    gx::test::Bytes(static_cast<size_t>(width * height * 4), 200),
+                                                    0xFF000000u);
+      m_Bundle.write(kMapFolder + name + ".pvr", std::string(pvr.begin(), pvr.end()));
+    }
+    loadTables(m_Bundle);
+    m_pRoot = gx::GxScene::create();
+    gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
+    m_pScene = new CSmScene();
+    m_pRoot->addChild(m_pScene);
+    m_pScene->release();
+    if (!m_pScene->EnterMap(SCENE_ID(1, 0), 0, 0)) m_strError = "the map did not build";
+  }
+  ~SBenchMap() {
+    m_pRoot->removeChild(m_pScene, true);
+    gx::gxSetBundleFolder("");
+  }
+  SBenchMap(const SBenchMap&) = delete;
+  SBenchMap& operator=(const SBenchMap&) = delete;
+
+  TempFolder m_Bundle;
+  gx::GxScene* m_pRoot = nullptr;
+  CSmScene* m_pScene = nullptr;
+  std::string m_strError;  // why the map did not build; empty when it did
+};

@@ -1,0 +1,154 @@
+// One frame of field combat: 30 skill bullets land on 40 monsters, each hit
+// dealing damage through the engine and raising the attacker's proc, which
+// applies a second skill to the target; beside the same 30 HP changes made
+// through the engine's ChangeHP alone, and made straight on the attributes.
+#include <benchmark/benchmark.h>
+
+#include "bench/game_combat/BenchMap.h"
+#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/battle/combat/skill/SSkillLgcPara.h"
+#include "game/battle/combat/skill/SkillEffectHooks.h"
+#include "game/battle/combat/tests/HitTables.h"
+#include "game/battle/skill/CGLSkillData_SwardSoul.h"
+#include "game/data/SActFormulaPara.h"
+#include "game/protocol/BattleUnitRecords.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+#include "game/ui/CreateLayer.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScheduler.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kUnits = 40;
+constexpr int kBullets = 30;
+constexpr int kDamage = 100;
+
+// Type-0 effects take their kind 0 of HP through the engine.
+class CDamageHooks : public CSkillEffectHooks {
+ public:
+  int EffectFunc_Damage(SSkillLgcPara& para, SSkillLgcEffect_Out& out) override {
+    const int amount = para.m_pEffect->m_Funcs[0].m_nFuncID;
+    GetBattleUnitSkillCommonManager().ChangeHP(-amount, &para.m_pTarget->GetRole(), 0, &para.m_pAttacker->GetRole());
+    out.m_pPhysical->m_nKind = 3;
+    out.m_pPhysical->m_nValue = amount;
+    return 1;
+  }
+};
+
+struct SField {
+  SField() : m_Map(hittest::LoadHitTables) {
+    m_strError = m_Map.m_strError;
+    if (!m_strError.empty()) return;
+    m_pAttacker = Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
+    for (int i = 0; i < kUnits; ++i) {
+      m_Units.push_back(Place(i + 2, PERSON_TYPE_MONSTER,
+                              gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 10) / 9, 0.5f + static_cast<float>(i / 10))));
+    }
+    // The hit is a normal attack, so the attacker's proc reacts to it.
+    g_ActFormulaPara.m_nDefaultAttackSkillID = static_cast<int32_t>(hittest::kHurtSkill);
+    m_ProcRow.m_nID = 8700;
+    m_ProcRow.m_nEffectKind = 103;
+    m_ProcRow.m_Values14To18[1] = 0;  // kept when the attacker's harmful skill lands
+    m_ProcRow.m_Funcs[0] = hittest::Pair(100, 0);
+    m_ProcRow.m_Funcs[4] = hittest::Pair(static_cast<int>(hittest::kOtherMarkSkill), 0);
+    m_ProcRow.m_Funcs[5] = hittest::Pair(1, 0);
+    m_ProcRow.m_Funcs[6] = hittest::Pair(1, 0);
+    SBattleUnitBuffer_SwordSoul proc;
+    proc.m_BufferID = 8700;
+    proc.m_pEffectInfo = &m_ProcRow;
+    proc.m_Level = 1;
+    m_pAttacker->GetBufferList().push_back(proc);
+    m_pAttacker->SetAttachStateFlag(CSmBattleUnit::AttachFlagOfBufferType(103));
+    SSkillDataInfo_SwardSoul record;
+    record.m_SkillID = hittest::kHurtSkill;
+    record.m_Stage = 1;
+    record.m_SkillLevel = 3;
+    m_pSkill = CGLSkillData_SwardSoul::Create(record);
+    if (!m_pSkill || !m_pSkill->GetLgcData()) m_strError = "the hit tables did not load";
+    SetSkillEffectHooks(&m_Hooks);
+  }
+  ~SField() {
+    SetSkillEffectHooks(nullptr);
+    g_ActFormulaPara.m_nDefaultAttackSkillID = 0;
+  }
+  CSmBattleUnit* Place(int tag, enum_person_type type, gx::GxPoint at) {
+    auto* unit = CreateLayer<CSmBattleUnit>();
+    unit->SetPersonType(type);
+    unit->setTag(tag);
+    unit->GetRole().m_nObjID = static_cast<uint32_t>(tag);
+    m_Map.m_pScene->GetPersonLayer()->addChild(unit);
+    unit->SetMapPos(at, false);
+    return unit;
+  }
+  // Every unit back to full HP and standing, outside the measured time.
+  void Heal(benchmark::State& state) {
+    state.PauseTiming();
+    gx::GxDirector::sharedDirector()->getScheduler()->update(1.0f);
+    for (CSmBattleUnit* unit : m_Units) {
+      unit->SetMaxHP(1000000);
+      unit->SetHp(1000000);
+      if (unit->GetRoleBigState() != BIG_STATE_NORMAL) unit->SetRoleBigState(BIG_STATE_NORMAL);
+    }
+    state.ResumeTiming();
+  }
+
+  SBenchMap m_Map;
+  CSmBattleUnit* m_pAttacker = nullptr;
+  std::vector<CSmBattleUnit*> m_Units;
+  SSkillEffectInfo m_ProcRow;
+  std::unique_ptr<CGLSkillData_SwardSoul> m_pSkill;
+  CDamageHooks m_Hooks;
+  std::string m_strError;  // why the setup failed; empty when it succeeded
+};
+
+SField& Field() {
+  static SField field;
+  return field;
+}
+
+void BM_BulletsWithProcsLand(benchmark::State& state) {
+  SField& field = Field();
+  if (!field.m_strError.empty()) {
+    state.SkipWithError(field.m_strError.c_str());
+    return;
+  }
+  BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
+  size_t next = 0;
+  for (auto _ : state) {
+    field.Heal(state);
+    for (int i = 0; i < kBullets; ++i) {
+      engine.PushHitFactor(1.0f);
+      engine.ApplySkillToTarget(field.m_pAttacker, field.m_pSkill.get(), field.m_Units[next++ % kUnits], 0, 0);
+    }
+  }
+}
+BENCHMARK(BM_BulletsWithProcsLand);
+
+void BM_EngineHpChanges(benchmark::State& state) {
+  SField& field = Field();
+  BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
+  size_t next = 0;
+  for (auto _ : state) {
+    field.Heal(state);
+    for (int i = 0; i < kBullets; ++i) {
+      engine.ChangeHP(-kDamage, &field.m_Units[next++ % kUnits]->GetRole(), 0, &field.m_pAttacker->GetRole());
+    }
+  }
+}
+BENCHMARK(BM_EngineHpChanges);
+
+void BM_PlainHpChanges(benchmark::State& state) {
+  SField& field = Field();
+  size_t next = 0;
+  for (auto _ : state) {
+    field.Heal(state);
+    for (int i = 0; i < kBullets; ++i) field.m_Units[next++ % kUnits]->GetRole().ChangePlayerHP(-kDamage);
+  }
+}
+BENCHMARK(BM_PlainHpChanges);
+
+}  // namespace

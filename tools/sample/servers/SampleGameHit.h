@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/net/tests/support/GameConversation.h"
+
+#include <cstdint>
+#include <map>
+
+// Field-combat damage on the sample game server: the server keeps the HP of
+// the figures it knows and answers each damage report (32133) on one of them
+// with the HP it decides (37184, attribute 0): the reported change applied
+// to its own count, a loss never taking more than the HP left. A report on a
+// figure it does not know gets no answer.
+void AddSampleHits(nettest::SGameScript& script, std::map<uint32_t, int> hp);
