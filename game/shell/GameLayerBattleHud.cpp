@@ -30,8 +30,11 @@ void CSmGameLayer::ShowBattleControls(bool show) {
   hud->InitBigHeroSkill();
 }
 
+// Field combat takes the whole screen: the feature dialogs close and the
+// main screen and its top bar give way to the HUD.
 void CSmGameLayer::ShowFieldCombatScreen() {
   m_pUi->CloseAllDlgs();
+  m_pUi->ShowMainScreen(false);
   if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->setVisible(true);
 }
 

@@ -94,10 +94,12 @@ TEST_F(SceneMessages, DropPackMessagesReachTheScenesPacks) {
   EXPECT_TRUE(events.empty());
 }
 
-TEST_F(SceneMessages, FieldCombatClosesTheDialogsAndSwitchesTheMode) {
+TEST_F(SceneMessages, FieldCombatClosesTheDialogsHidesTheMainScreenAndSwitchesTheMode) {
+  ui.m_MainScreenShows.clear();
   Dispatch(37187, nettest::Bytes{});
   EXPECT_TRUE(Scene().IsNeedSyncBattleInfo());
   EXPECT_EQ(events, (Events{"dialogs closed"}));
+  EXPECT_EQ(ui.m_MainScreenShows, (std::vector<bool>{false}));
 }
 
 TEST_F(SceneMessages, PropertyUpdatesChangeNothing) {
