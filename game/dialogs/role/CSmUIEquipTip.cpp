@@ -368,6 +368,7 @@ void CSmUIEquipTip::LayFooter(float& h) {
 
 void CSmUIEquipTip::ShowItemTip(const SGLItemInfo& item, int mode) {
   m_ItemInfo = item;
+  SetOpener(nullptr);
   const float w = LayoutWidth();
   float h = kBottom;
   SetEquipButtonText(IsUnidentified() ? "鉴定" : "装备");

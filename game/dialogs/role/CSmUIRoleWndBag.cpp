@@ -153,8 +153,8 @@ void CSmUIRoleWnd::HideItemTips() {
   if (const auto& hide = GetFeatureDlgHooks().m_HideItemTips) hide();
 }
 
-void CSmUIRoleWnd::ShowItemTipAt(const SGLItemInfo& item) {
-  if (const auto& show = GetFeatureDlgHooks().m_ShowItemTipAt) show(item, m_nCheckRoleInfo != 0);
+void CSmUIRoleWnd::ShowItemTipAt(const SGLItemInfo& item, gx::GxNode* opener) {
+  if (const auto& show = GetFeatureDlgHooks().m_ShowItemTipAt) show(item, m_nCheckRoleInfo != 0, opener);
 }
 
 void CSmUIRoleWnd::OnPackGridClicked(gx::GxObject* sender) {
@@ -179,7 +179,7 @@ void CSmUIRoleWnd::OnPackGridClicked(gx::GxObject* sender) {
   }
   m_pPackTapNode = cellNode;
   m_tPackTapTime = now;
-  if (found != nullptr) ShowItemTipAt(*found);
+  if (found != nullptr) ShowItemTipAt(*found, cellNode);
 }
 
 void CSmUIRoleWnd::OnPackTrimClicked() {

@@ -176,7 +176,7 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
     if (item == nullptr) return;
     // Another player's item is only described: nothing names it in a request.
     if (m_nCheckRoleInfo != 0) {
-      ShowItemTipAt(*item);
+      ShowItemTipAt(*item, slotNode);
       return;
     }
     // The take-off may change the list the item lies in.
@@ -188,7 +188,7 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
   m_pEquipTapNode = slotNode;
   m_tEquipTapTime = now;
   if (item != nullptr) {
-    ShowItemTipAt(*item);
+    ShowItemTipAt(*item, slotNode);
     SetShown(slotNode->getChildByTag(kEmptyMarkTag), false);
   }
 }

@@ -156,6 +156,16 @@ class RoleTest : public testing::Test {
     item.m_Icon = 1;
     return item;
   }
+  static SGLItemInfo BagItem(unsigned long long id, uint16_t pos, uint8_t kind, uint8_t count = 1) {
+    SGLItemInfo item;
+    item.m_ItemID = id;
+    item.m_Kind = kind;
+    item.m_Panel = kItemPanel_Bag;
+    item.m_Pos = pos;
+    item.m_StackCount = count;
+    item.m_Icon = 1;
+    return item;
+  }
   static void Press(CSmUIXMLBase* dialog, gx::GxNode* button) {
     ASSERT_NE(button, nullptr);
     dialog->menuCallback(button);
@@ -188,7 +198,7 @@ class RoleTest : public testing::Test {
     features.m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
     features.m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
     features.m_HideItemTips = [this] { m_Log.push_back("tips hidden"); };
-    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly) {
+    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly, gx::GxNode*) {
       m_Log.push_back("tip of " + std::to_string(item.m_ItemID) + (viewOnly ? " view" : ""));
     };
     features.m_TakeOffEquip = [this](const SGLItemInfo& item) { m_Log.push_back("take off " + std::to_string(item.m_ItemID)); };

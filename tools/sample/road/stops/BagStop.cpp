@@ -1,10 +1,11 @@
 // Stop "bag": on the first map, once the server has sent the hero's line-up,
 // what it wears, the bag and the VIP table of bag sizes, the player opens the
 // own role window on its bag page, as the top bar's bag button does (its
-// call: the equipment redrawn, then the bag page shown). It taps the
-// broadsword in the first cell, whose equipment tip shows, and the tip's
-// equip button, which swaps it with the worn sword; then it taps the red gem,
-// whose gem tip shows.
+// call: the equipment redrawn, then the bag page shown). It double-taps the
+// broadsword in the first cell: the first tap shows its equipment tip (the
+// player takes its picture), the second closes the tip and swaps the
+// broadsword with the worn sword; then it taps the red gem, whose gem tip
+// shows.
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
@@ -55,9 +56,17 @@ std::vector<SRoadStep> BagSteps() {
        }},
       {"bag", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && !BroadswordWorn(); },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kBroadswordCell); }); }},
-      {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIEquipTip.GetMenuItem("bt_equip"); }); }},
+       [](CRoadPlayer& player) {
+         const auto broadsword = [] { return Role().GetPackGrid(kBroadswordCell); };
+         player.QueueTap(broadsword);
+         player.Queue([&player] {
+           if (!TipShows(GetUI()->m_UIEquipTip)) return false;
+           player.TakePicture("equipment tip");
+           return true;
+         });
+         player.QueueTap(broadsword);
+       }},
+      {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; }, nullptr},
       {"equipped", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
@@ -66,6 +75,6 @@ std::vector<SRoadStep> BagSteps() {
 }
 
 const bool kRegistered =
-    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword from its tip and taps a gem", &BagSteps});
+    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword by a double tap and taps a gem", &BagSteps});
 
 }  // namespace
