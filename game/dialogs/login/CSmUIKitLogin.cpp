@@ -2,16 +2,13 @@
 
 #include "account_kit/screens/VelnorLogin2Controller.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
 
 CSmUIKitLogin* g_pKitLogin = nullptr;
-
-void ShowNode(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
 
 void ShowText(CSmLabel* label, const std::string& utf8) {
   if (label != nullptr) label->setString(utf8.c_str());
@@ -83,18 +80,18 @@ void CSmUIKitLogin::Draw() {
     m_strShownTick = screen->autoButtonImage();
     SetMenuItemImage(tick, ImageOf(m_strShownTick), ImageOf(m_strShownTick), "");
   }
-  ShowNode(GetMenuItem("bt_kit_back"), !screen->backButtonHidden());
+  SetNodeShown(GetMenuItem("bt_kit_back"), !screen->backButtonHidden());
   const VelnorDDList& list = screen->ddList;
-  ShowNode(m_pList, !list.hidden);
+  SetNodeShown(m_pList, !list.hidden);
   for (int row = 0; m_pList != nullptr && row < kRows; ++row) {
     const std::string n = std::to_string(row);
-    ShowNode(m_pList->GetMenuItem("bt_kit_row" + n), row < list.numberOfRows());
-    ShowNode(m_pList->GetLabel("lab_kit_row" + n), row < list.numberOfRows());
+    SetNodeShown(m_pList->GetMenuItem("bt_kit_row" + n), row < list.numberOfRows());
+    SetNodeShown(m_pList->GetLabel("lab_kit_row" + n), row < list.numberOfRows());
     ShowText(m_pList->GetLabel("lab_kit_row" + n), list.rowText(row));
   }
-  ShowNode(m_pLoading, screen->isLoadingShown());
+  SetNodeShown(m_pLoading, screen->isLoadingShown());
   if (m_pLoading != nullptr) ShowText(m_pLoading->GetLabel("lab_kit_loading"), screen->loadingText());
-  ShowNode(m_pInfo, screen->isInfoShown());
+  SetNodeShown(m_pInfo, screen->isInfoShown());
   if (m_pInfo != nullptr) ShowText(m_pInfo->GetLabel("lab_kit_info"), screen->infoText());
 }
 
