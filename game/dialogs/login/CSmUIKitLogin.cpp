@@ -69,6 +69,11 @@ VelnorLogin2Controller* CSmUIKitLogin::Ready() const {
   return screen != nullptr && screen->userInteractionEnabled ? screen : nullptr;
 }
 
+CSmUIKitLogin::SField CSmUIKitLogin::FieldOf(VelnorLogin2Controller& screen, const gx::extension::GxEditBox* editBox) {
+  if (m_Name.Is(editBox)) return {m_Name, screen.nameTF};
+  return {m_Password, screen.passwordTF};
+}
+
 void CSmUIKitLogin::Draw() {
   const VelnorLogin2Controller* screen = GetScreen();
   // A field the screen filled (its stored account, a pick) shows its text.
@@ -129,7 +134,7 @@ void CSmUIKitLogin::OnRow(gx::GxObject* sender) {
 void CSmUIKitLogin::editBoxEditingDidBegin(gx::extension::GxEditBox* editBox) {
   VelnorLogin2Controller* screen = Ready();
   if (screen == nullptr) return;
-  screen->textFieldDidBeginEditing(m_Name.Is(editBox) ? screen->nameTF : screen->passwordTF);
+  screen->textFieldDidBeginEditing(FieldOf(*screen, editBox).field);
 }
 
 void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const std::string& text) {
@@ -138,10 +143,9 @@ void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const 
     m_bResync = true;
     return;
   }
-  const bool name = m_Name.Is(editBox);
-  VelnorTextField& field = name ? screen->nameTF : screen->passwordTF;
-  (name ? m_Name : m_Password).Typed(field, text);
-  screen->textFieldDidChange(field);
+  const SField typed = FieldOf(*screen, editBox);
+  typed.box.Typed(typed.field, text);
+  screen->textFieldDidChange(typed.field);
 }
 
 // The engine's edit box reports the end of editing the same way whatever
