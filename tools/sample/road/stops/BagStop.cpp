@@ -1,11 +1,11 @@
 // Stop "bag": on the first map, once the server has sent the hero's line-up,
 // what it wears, the bag and the VIP table of bag sizes, the player opens the
 // own role window on its bag page, as the top bar's bag button does (its
-// call: the equipment redrawn, then the bag page shown). It double-taps the
-// broadsword in the first cell: the first tap shows its equipment tip (the
-// player takes its picture), the second closes the tip and swaps the
-// broadsword with the worn sword; then it taps the red gem, whose gem tip
-// shows.
+// call: the equipment redrawn, then the bag page shown). It taps the
+// broadsword in the first cell, whose equipment tip shows, and the tip's
+// picture is taken; a second tap on the cell right after closes the tip and
+// swaps the broadsword with the worn sword; then it taps the red gem,
+// whose gem tip shows.
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
