@@ -45,6 +45,9 @@ std::vector<std::string> VisibleDialogs() {
       {"item tip", &ui->m_UIItemTip},
       {"equipment tip", &ui->m_UIEquipTip},
       {"gem tip", &ui->m_UIGemTip},
+      {"battle hud", &ui->m_BattleControlDlg},
+      {"direction pad", &ui->m_BattleControlDlg_2},
+      {"auto-fight banner", &ui->m_InnerWnd},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
+#include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
@@ -34,5 +35,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);
+  AddSampleHud(script);
   return script;
 }

@@ -113,7 +113,7 @@ void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
     if (found != messages.end()) messages.erase(found);
   }
   const uint32_t heroID = SampleHeroID(script);
-  world.m_Hero = Companion(heroID, "", script.character.level, 1500);
+  world.m_Hero = Companion(heroID, "", script.character.level, kHeroLife);
   world.m_Hero.m_strTexts[1] = script.character.name;
   SetFoster(world.m_Hero, world.m_Values);
 

@@ -26,6 +26,8 @@ inline constexpr int kFosterResult[3] = {3, 0, -2};
 inline constexpr unsigned long long kWornSwordID = 1;
 inline constexpr uint8_t kSampleAttack = 1;
 inline constexpr int kWornSwordAttack = 100;
+// The hero's life (attribute 0).
+inline constexpr int kHeroLife = 1500;
 }  // namespace sample
 
 // The hero's table id, which the formula parameters give the character's profession.

@@ -1,38 +1,46 @@
 #include "tools/sample/tree/SampleBattleHud.h"
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTables.h"
 
 using namespace sample;
 
 namespace {
 
-constexpr int kAtlasSize = 256;
+constexpr int kAtlasWidth = 256;
+constexpr int kAtlasHeight = 320;
 constexpr char kImageset[] = "BattleHud";
 constexpr char kAtlasImage[] = "BattleHud.png";
 constexpr char kDigits[] = "Orlyx_ArialBlack_Red.fnt";
+constexpr char kSkillIconFolder[] = "Images/god_res/skill_icon/";
+constexpr char kHeadFolder[] = "Images/god_res/Person/MonsterHead/";
 
-// Images lie 8 points apart, so that stretching one never samples its neighbour.
+// Images lie 8 points apart, so that stretching one never samples its
+// neighbour. The bars have the size of their windows: a bar's timer draws
+// the picture as it is, unstretched.
 constexpr SAtlasImage kAtlas[] = {
     {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {30, 26, 40, 210}, {200, 170, 90, 255}},
-    {"bar_back", 72, 0, 64, 16, SAtlasImage::kPanel, {40, 20, 20, 255}, {40, 20, 20, 255}},
-    {"bar_red", 72, 24, 64, 16, SAtlasImage::kPanel, {214, 40, 36, 255}, {214, 40, 36, 255}},
-    {"bar_white", 72, 48, 64, 16, SAtlasImage::kPanel, {240, 236, 220, 255}, {240, 236, 220, 255}},
-    {"bar_green", 144, 0, 64, 16, SAtlasImage::kPanel, {60, 190, 80, 255}, {60, 190, 80, 255}},
-    {"bar_gold", 144, 24, 64, 16, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
-    {"round", 0, 72, 64, 64, SAtlasImage::kEllipse, {150, 44, 32, 230}, {250, 210, 110, 255}},
-    {"round_pushed", 72, 72, 64, 64, SAtlasImage::kEllipse, {100, 30, 22, 230}, {210, 170, 80, 255}},
-    {"slot", 144, 72, 56, 56, SAtlasImage::kEllipse, {40, 60, 110, 230}, {170, 200, 250, 255}},
-    {"ring", 0, 144, 96, 96, SAtlasImage::kEllipse, {255, 255, 255, 60}, {230, 230, 230, 160}},
-    {"knob", 104, 144, 48, 48, SAtlasImage::kEllipse, {230, 230, 240, 230}, {120, 130, 160, 255}},
-    {"head", 160, 144, 48, 48, SAtlasImage::kPanel, {70, 50, 40, 255}, {200, 170, 90, 255}},
-    {"gua", 104, 200, 64, 24, SAtlasImage::kPanel, {40, 120, 60, 220}, {160, 240, 170, 255}},
-    {"xun", 176, 200, 64, 24, SAtlasImage::kPanel, {40, 80, 150, 220}, {160, 200, 250, 255}},
-    {"mark", 216, 144, 12, 12, SAtlasImage::kEllipse, {250, 240, 200, 255}, {250, 240, 200, 255}},
+    {"round", 72, 0, 64, 64, SAtlasImage::kEllipse, {150, 44, 32, 230}, {250, 210, 110, 255}},
+    {"round_pushed", 144, 0, 64, 64, SAtlasImage::kEllipse, {100, 30, 22, 230}, {210, 170, 80, 255}},
+    // Nothing: skill buttons under their icons, the pad's touch area.
+    {"clear", 216, 0, 8, 8, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"mark", 232, 0, 12, 12, SAtlasImage::kEllipse, {250, 240, 200, 255}, {250, 240, 200, 255}},
+    {"knob", 64, 72, 48, 48, SAtlasImage::kEllipse, {230, 230, 240, 230}, {120, 130, 160, 255}},
+    {"head", 120, 72, 48, 48, SAtlasImage::kPanel, {70, 50, 40, 255}, {200, 170, 90, 255}},
+    {"gua", 176, 72, 64, 24, SAtlasImage::kPanel, {40, 120, 60, 220}, {160, 240, 170, 255}},
+    {"xun", 176, 104, 64, 24, SAtlasImage::kPanel, {40, 80, 150, 220}, {160, 200, 250, 255}},
+    {"ring", 0, 136, 96, 96, SAtlasImage::kEllipse, {255, 255, 255, 60}, {230, 230, 230, 160}},
+    {"bar_green", 104, 136, 56, 10, SAtlasImage::kPanel, {60, 190, 80, 255}, {60, 190, 80, 255}},
+    {"bar_back", 0, 240, 220, 16, SAtlasImage::kPanel, {40, 20, 20, 255}, {40, 20, 20, 255}},
+    {"bar_red", 0, 264, 220, 16, SAtlasImage::kPanel, {214, 40, 36, 255}, {214, 40, 36, 255}},
+    {"bar_white", 0, 288, 220, 16, SAtlasImage::kPanel, {240, 236, 220, 255}, {240, 236, 220, 255}},
+    {"bar_gold", 0, 312, 220, 8, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
 };
 
 std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
@@ -62,7 +70,8 @@ std::string Screen(const std::string& name, std::vector<SWindow> windows) {
 
 // The own portrait and bars at the top left, the target panel at the top
 // right, the exit at the corner, the attack button with the four skill
-// slots around it at the bottom right, the summon skill above them.
+// slots around it at the bottom right, the summon skill beside them. A skill
+// shows as its icon alone.
 std::string HudLayout() {
   return Screen(
       "wnd_zhandou",
@@ -74,14 +83,14 @@ std::string HudLayout() {
        Picture("pic_y_xuecao6", 580, 24, 800, 40, "bar_red"), Picture("pix_tx_biankuang1", 808, 12, 888, 92, "frame"),
        Picture("pic_tx_guaiwu", 812, 16, 884, 88, "head"), Picture("pic_Lv_2", 700, 50, 740, 80, "bar_back"),
        Digits("lab_levelup_1", 700, 48, 760, 82), Digits("lab_monsterbloodtxt", 580, 20, 800, 44),
-       Button("bt_YuiChu_0", 900, 110, 950, 160, "退"), Button("bt_zidongzhandou", 880, 330, 944, 394, "自动"),
+       Button("bt_YuiChu_0", 900, 110, 950, 160, "退"), Button("bt_zidongzhandou", 888, 176, 952, 240, "自动"),
        Button("bt_Mengban", 0, 0, 1, 1, "", "frame"), Button("bt_skill_8", 20, 330, 76, 386, "聊"),
        Button("bt_gongji_aniu", 830, 520, 930, 620, "攻击"),
-       Button("bt_skill_4", 740, 560, 796, 616, "", "slot"), Picture("pic_skill_1", 740, 560, 796, 616, "slot"),
-       Button("bt_skill_6", 740, 490, 796, 546, "", "slot"), Picture("pic_skill_2", 740, 490, 796, 546, "slot"),
-       Button("bt_skill_5", 790, 430, 846, 486, "", "slot"), Picture("pic_skill_0", 790, 430, 846, 486, "slot"),
-       Button("bt_skill_7", 860, 410, 916, 466, "", "slot"), Picture("pic_skill_3", 860, 410, 916, 466, "slot"),
-       Button("bt_skill_51", 660, 560, 716, 616, "", "slot"), Picture("pic_skill_21", 660, 560, 716, 616, "slot"),
+       Button("bt_skill_4", 740, 560, 796, 616, "", "clear"), Picture("pic_skill_1", 740, 560, 796, 616, "clear"),
+       Button("bt_skill_6", 740, 490, 796, 546, "", "clear"), Picture("pic_skill_2", 740, 490, 796, 546, "clear"),
+       Button("bt_skill_5", 790, 430, 846, 486, "", "clear"), Picture("pic_skill_0", 790, 430, 846, 486, "clear"),
+       Button("bt_skill_7", 860, 410, 916, 466, "", "clear"), Picture("pic_skill_3", 860, 410, 916, 466, "clear"),
+       Button("bt_skill_51", 660, 560, 716, 616, "", "clear"), Picture("pic_skill_21", 660, 560, 716, 616, "clear"),
        Picture("pic_xuetiao_an", 660, 620, 716, 630, "bar_back"), Picture("pic_xuetiao_liang", 660, 620, 716, 630, "bar_green")});
 }
 
@@ -89,8 +98,8 @@ std::string HudLayout() {
 // (136, 125 from the bottom) and the knob on it.
 std::string PadLayout() {
   return Screen("wnd_control", {Picture("pic_control_ring", 86, 465, 186, 565, "ring"),
-                                Button("bt_control_direction", 0, 380, 272, 640, "", "frame"),
-                                Button("bt_control_direction_child", 0, 380, 272, 640, "", "frame"),
+                                Button("bt_control_direction", 0, 380, 272, 640, "", "clear"),
+                                Button("bt_control_direction_child", 0, 380, 272, 640, "", "clear"),
                                 Button("bt_show_control_pos", 111, 490, 161, 540, "", "knob")});
 }
 
@@ -114,14 +123,33 @@ std::vector<uint8_t> Head(uint8_t r, uint8_t g, uint8_t b) {
 void WriteSampleBattleHud(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + kBattleHudImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + kAtlasImage, kAtlasWidth, kAtlasHeight,
+                   Pixels(kAtlasWidth, kAtlasHeight, kAtlas, std::size(kAtlas)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "zhandouJM.layout", HudLayout());
   out.Write(layouts + "zhandouJM_1.layout", PadLayout());
   out.Write(layouts + "ui_GuaJiZhong.layout", BannerLayout());
   // The sweep's mask: a dark disc the size of a skill icon.
   const SAtlasImage mask = {"", 0, 0, 56, 56, SAtlasImage::kEllipse, {0, 0, 0, 150}, {0, 0, 0, 150}};
-  out.WritePicture("Images/god_res/skill_icon/skill_000.png", 56, 56, Pixels(56, 56, &mask, 1));
-  out.WritePicture("Images/god_res/Person/MonsterHead/shanzei.png", 72, 72, Head(130, 100, 70));
-  out.WritePicture("Images/god_res/Person/MonsterHead/shanzei_toumu.png", 72, 72, Head(150, 60, 40));
+  out.WritePicture(std::string(kSkillIconFolder) + "skill_000.png", 56, 56, Pixels(56, 56, &mask, 1));
+  // The three skills' icons, a square of its own colour each.
+  const SAtlasImage icons[] = {
+      {"", 0, 0, 68, 68, SAtlasImage::kPanel, {230, 150, 30, 255}, {255, 240, 190, 255}},
+      {"", 0, 0, 68, 68, SAtlasImage::kPanel, {40, 170, 200, 255}, {200, 240, 255, 255}},
+      {"", 0, 0, 68, 68, SAtlasImage::kPanel, {150, 60, 190, 255}, {230, 200, 255, 255}},
+  };
+  for (size_t i = 0; i < std::size(icons); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "skill_%03d.png", kSkillIcons[i]);
+    out.WritePicture(kSkillIconFolder + std::string(name), 68, 68, Pixels(68, 68, &icons[i], 1));
+  }
+  out.WritePicture(std::string(kHeadFolder) + kMonsterHeads[0] + ".png", 72, 72, Head(130, 100, 70));
+  out.WritePicture(std::string(kHeadFolder) + kMonsterHeads[1] + ".png", 72, 72, Head(150, 60, 40));
+  // The own portrait: the heads of the heroes of professions 1 to 3 (hero
+  // ids 1000 to 1002), red, blue and green as their figures.
+  const SColour heroes[kProfessions] = {{200, 60, 50, 255}, {60, 110, 210, 255}, {70, 170, 80, 255}};
+  for (int i = 0; i < kProfessions; ++i) {
+    out.WritePicture(kHeadFolder + std::string("head_") + std::to_string(1000 + i) + ".png", 72, 72,
+                     Head(heroes[i].r, heroes[i].g, heroes[i].b));
+  }
 }

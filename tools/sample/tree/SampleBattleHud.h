@@ -11,5 +11,6 @@ inline constexpr const char* kMonsterHeads[] = {"shanzei", "shanzei_toumu"};
 // Field combat's screens: the imageset "BattleHud", the HUD
 // ("zhandouJM.layout"), its direction pad ("zhandouJM_1.layout"), the
 // auto-fight banner ("ui_GuaJiZhong.layout"), the cool-down mask
-// "skill_000.png" beside the skill icons and the monsters' head pictures.
+// "skill_000.png" beside the three skills' icons and the monsters' head
+// pictures.
 void WriteSampleBattleHud(CSampleWriter& out);

@@ -74,26 +74,32 @@ void WriteTexts(CSampleWriter& out) {
 // presentation → motion rule; logic → proficiency costs; descriptions by skill.
 void WriteSkills(CSampleWriter& out) {
   Lines templates, shapes, presents, logic, effects, descs;
-  for (int i = 0; i < 3; ++i) {
-    const int skill = kSkills[i];
+  // A skill's template row: its name, its presentation and its logic row.
+  const auto templateRow = [](int skill, int i) {
     std::vector<std::pair<int, std::string>> cells = {
         {0, N(skill)}, {1, N(kTextSkillNames + i)}, {3, "0"}, {6, "0"}, {7, N(1 + 5 * i)}, {8, "0"},
-        {26, N(kFirstSkillShape + i)}, {27, N(kFirstSkillData + i)}, {28, "0"}, {38, "0"}};
+        {26, N(kFirstSkillShape + i)}, {27, N(SkillLogicOf(kSkills[i]))}, {28, "0"}, {38, "0"}};
     Fill(cells, 9, 17, 0, 0);
     Fill(cells, 29, 9, -1, 0);
-    templates.push_back(RowOf(39, cells));
+    return RowOf(39, cells);
+  };
+  // The normal attacks strike as the first skill does.
+  for (int combo : kComboSkills) templates.push_back(templateRow(combo, 0));
+  for (int i = 0; i < 3; ++i) {
+    const int skill = kSkills[i];
+    templates.push_back(templateRow(skill, i));
 
-    cells = {{0, N(kFirstSkillShape + i)}, {1, "1"}, {2, i == 1 ? "1" : "0"}, {3, "0.3"}, {4, "600"},
+    std::vector<std::pair<int, std::string>> cells = {{0, N(kFirstSkillShape + i)}, {1, "1"}, {2, i == 1 ? "1" : "0"}, {3, "0.3"}, {4, "600"},
              {17, "0"}, {21, "0"}, {27, "0"}, {32, N(kMotionRule)}};
     shapes.push_back(RowOf(45, cells));
 
-    presents.push_back(RowOf(16, {{0, N(kFirstSkillShape + i)}, {1, N(i)}, {2, "1"}, {3, "1"}, {4, "0"},
+    presents.push_back(RowOf(16, {{0, N(kFirstSkillShape + i)}, {1, N(kSkillIcons[i])}, {2, "1"}, {3, "1"}, {4, "0"},
                                   {5, "0.5"}, {6, "0"}, {7, "0"}, {8, "1"}, {9, "0"}, {10, "0"},
                                   {11, "attack_1"}, {12, "attack_2"}, {13, "fly_1"}, {14, "hit_1"},
                                   {15, ""}}));
 
-    cells = {{0, N(kFirstSkillData + i)}, {1, "0"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, "150"},
-             {12, "0.5"}, {13, "3"}, {14, "100"}, {15, "60"}, {16, "50"}, {17, "0"}, {18, "100"},
+    cells = {{0, N(SkillLogicOf(skill))}, {1, "0"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, "150"},
+             {12, "0.5"}, {13, N(kSkillCoolDowns[i])}, {14, "100"}, {15, "60"}, {16, "50"}, {17, "0"}, {18, "100"},
              {26, i == 1 ? "0" : "1"}, {33, "0"}, {34, N(kFirstEffect + i)}};
     Fill(cells, 6, 4, 0, 0);
     logic.push_back(RowOf(44, cells));

@@ -9,7 +9,17 @@
 namespace sample {
 inline constexpr int kSkills[] = {101, 102, 103};   // SkillTemplate.txt, SkillDes.txt
 inline constexpr int kFirstSkillShape = 201;        // SkillShape.txt, SkillPresent.txt
-inline constexpr int kFirstSkillData = 301;         // SkillData.txt
+// Skill icons "skill_<icon>.png" of the three skills (SkillPresent.txt).
+inline constexpr int kSkillIcons[] = {1, 2, 3};
+// Seconds each skill cools down (SkillData.txt): the first, put on slot 0,
+// long enough that its sweep still runs when a road's stop ends.
+inline constexpr int kSkillCoolDowns[] = {12, 3, 3};
+// A skill's logic row in SkillData.txt: ten times its id, where the cool-down
+// is looked up.
+constexpr int SkillLogicOf(int skill) { return skill * 10; }
+// The normal attacks of professions 1 to 3, the game's combo skills
+// (SkillTemplate.txt).
+inline constexpr int kComboSkills[] = {9071, 9072, 9073, 9075, 9076, 9077, 9078, 9087, 9079, 9080, 9081};
 inline constexpr int kMotionRule = 401;             // RuleFFunc.txt
 inline constexpr int kFirstEffect = 501;            // EffectData.txt
 inline constexpr int kEffectShape = 601;            // EffectDataShape.txt

@@ -1,10 +1,19 @@
 // Stop "encounter": on the first map the player taps the hunter beyond the
 // bandit; the bandit finds the walking figure, chases it and touches it, and
 // the server answers with field combat: the map's bandit gives way to the
-// bandit and its chief beside the player, the chief glowing with an aura.
+// bandit and its chief beside the player, the chief glowing with an aura, and
+// the field-combat HUD and its direction pad show. Once the waiting box of
+// the bandit's talk has gone by itself, the player holds the attack button
+// until the server's answer to the strikes shows the bandit's lowered HP in
+// the target panel, then taps the skill button of put-on slot 0, whose
+// cool-down sweep runs.
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/sprites/GxProgressTimer.h"
+#include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
@@ -35,15 +44,54 @@ bool EncounterShows() {
          ChiefHasAura(scene->GetPersonByTag(sample::kEncounterObject + 1));
 }
 
+CBattleControlDlg& Hud() { return GetUI()->m_BattleControlDlg; }
+
+// The HUD and the pad show, with nothing over them.
+bool ControlsShow() {
+  return GetUI() != nullptr && road::Shows(Hud()) && road::Shows(GetUI()->m_BattleControlDlg_2) &&
+         !road::WaitingShows();
+}
+
+gx::GxNode* AttackButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_gongji_aniu") : nullptr; }
+gx::GxNode* SkillButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_skill_4") : nullptr; }
+
+// The target panel shows the bandit below its full HP.
+bool TargetShowsStruckBandit() {
+  CSmScene* scene = GetScene();
+  CSmPerson* bandit = scene != nullptr ? scene->GetPersonByTag(sample::kEncounterObject) : nullptr;
+  return bandit != nullptr && GetUI() != nullptr && Hud().IsTargetPanelShown() &&
+         Hud().GetTargetID() == sample::kEncounterObject && bandit->GetHP() < bandit->GetMaxHP();
+}
+
+bool SweepRuns() {
+  return GetUI() != nullptr && Hud().IsCooling(0) && Hud().GetCoolTimer(0) != nullptr &&
+         road::Shows(*Hud().GetCoolTimer(0));
+}
+
 std::vector<SRoadStep> EncounterSteps() {
   return {
       {"hunter", [] { return road::MapShows() && !road::NoticeShows() && Hunter() != nullptr; },
        [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(Hunter); }},
-      {"encounter", EncounterShows, [] { return true; }, nullptr},
+      // The finger stays down until the bandit's lowered HP shows.
+      {"encounter", EncounterShows, ControlsShow,
+       [](CRoadPlayer& player) {
+         player.Queue([] {
+           road::TouchDown(AttackButton());
+           return true;
+         });
+         player.Queue([] {
+           if (!TargetShowsStruckBandit()) return false;
+           road::TouchUp(AttackButton());
+           return true;
+         });
+       }},
+      {"struck bandit", TargetShowsStruckBandit, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap(SkillButton); }},
+      {"skill cool-down", SweepRuns, [] { return true; }, nullptr},
   };
 }
 
 const bool kRegistered =
-    RegisterRoadStop({"encounter", "taps the hunter; the bandit on the way starts field combat", &EncounterSteps});
+    RegisterRoadStop({"encounter", "taps the hunter; the bandit on the way starts field combat, where the player strikes it and uses a skill", &EncounterSteps});
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/dialogs/social/CClientChat.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
@@ -44,10 +45,12 @@
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
+#include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -323,25 +326,57 @@ TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndAsksForItsTalk) {
   EXPECT_LT(run.At(300, 30)[2], 200);  // the shade is up
 }
 
+// The skill uses (32134) the game server heard: object and skill.
+std::vector<std::pair<uint32_t, uint32_t>> SkillUses(const nettest::CGameTestServer& game) {
+  std::vector<std::pair<uint32_t, uint32_t>> uses;
+  for (const nettest::SClientMsg& msg : game.Requests()) {
+    SNewSync_UseSkill use;
+    if (msg.id == NMSG_C_GS_SYNC_UseSkill &&
+        ReadFromSerializeBufferEx(use, msg.payload.data(), msg.payload.size(), "use", __FILE__, __LINE__)) {
+      uses.emplace_back(use.m_ObjID, use.m_SkillID);
+    }
+  }
+  return uses;
+}
+
 // Stop "encounter": the player taps the hunter; on the way the bandit finds
 // the figure, chases it and touches it, which asks for the bandit's talk; the
 // server's answer switches to field combat, hides the map's bandit and
 // places the bandit and its chief by the player, the chief with an aura
-// whose glow the stop waits for.
+// whose glow the stop waits for; the HUD and the pad show over the map. The
+// held attack button strikes with the profession's first normal attack, the
+// server lowers the bandit's HP, and the target panel shows it; the skill
+// button of slot 0 starts its sweep.
 TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   SRoadRun run("encounter");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}}, {"encounter", {"waiting"}}}));
+  const Names controls = {"battle hud", "direction pad"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}},
+                                           {"encounter", {"waiting", "battle hud", "direction pad"}},
+                                           {"struck bandit", controls},
+                                           {"skill cool-down", controls}}));
   const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
   ASSERT_GE(commands.size(), 2u);
   EXPECT_EQ(commands[0][0], 112);
   const uint32_t bandit = sample::kMapFigureObject + sample::kBanditFigure.m_nRefreshID;
   EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, bandit}));
-  // The last frame, under the waiting box's shade: the bandit (brown) and
-  // its chief by the hunter, the chief's name in orange; the map's bandit
-  // has gone from its place.
+  // Every strike the server heard is the own figure's; the first is the
+  // first normal attack of profession 1. Each took its share of the bandit's HP.
+  const std::vector<std::pair<uint32_t, uint32_t>> uses = SkillUses(run.game);
+  ASSERT_FALSE(uses.empty());
+  EXPECT_EQ(uses[0], std::make_pair(kSampleSelfObject, static_cast<uint32_t>(sample::kComboSkills[0])));
+  for (const auto& use : uses) EXPECT_EQ(use.first, kSampleSelfObject);
+  const double share =
+      std::max(sample::kBanditHp - sample::kStrikeDamage * static_cast<int>(uses.size()), 0) / double(sample::kBanditHp);
+
+  // The last frame: the bandit (brown) and its chief by the hunter, the
+  // chief's name in orange; the map's bandit has gone from its place. The
+  // HUD over it: the own portrait and full HP bar, the target panel with the
+  // bandit's head and its HP bar cut from the left by the share lost, the
+  // skill's icon under its sweep, the attack button and the pad's knob.
   ASSERT_FALSE(run.last.empty());
+  const int cut = 580 + static_cast<int>(220 * (1 - share));
   const struct {
     int x, y;
     std::vector<int> rgb;
@@ -349,10 +384,24 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
       {770, 340, {130, 100, 70}},  // the bandit's body
       {770, 440, {130, 100, 70}},  // its chief's body
       {725, 366, {220, 110, 35}},  // a stroke of the chief's name
-      {772, 420, {255, 255, 255}}, // the white heart of the chief's aura
       {716, 430, {60, 110, 210}},  // the second character's body
+      {48, 56, {200, 60, 50}},     // the own portrait, the hero of profession 1
+      {310, 32, {214, 40, 36}},    // the end of the full own HP bar
+      {848, 52, {130, 100, 70}},   // the bandit's head in the target panel
+      {cut + 4, 32, {214, 40, 36}},  // the bandit's bar just right of its cut
+      {796, 32, {214, 40, 36}},      // and at its end
+      {cut - 4, 32, {40, 20, 20}},   // the empty bar left of the cut
+      {774, 560, {230, 150, 30}},  // the skill's icon right of twelve o'clock, swept free
+      {752, 581, {95, 62, 12}},    // the icon darkened at nine o'clock, still under the sweep
+      {768, 602, {95, 62, 12}},    // and at six o'clock
+      {880, 600, {150, 44, 32}},   // the attack button
+      {136, 515, {220, 224, 228}}, // the pad's knob at the stick's centre, over its ring
   };
-  for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
+  for (const auto& p : pixels) {
+    const std::vector<int> at = run.At(p.x, p.y);
+    EXPECT_TRUE(std::abs(at[0] - p.rgb[0]) < 12 && std::abs(at[1] - p.rgb[1]) < 12 && std::abs(at[2] - p.rgb[2]) < 12)
+        << p.x << "," << p.y << ": " << at[0] << "," << at[1] << "," << at[2];
+  }
   EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
 }
 
