@@ -2,16 +2,13 @@
 
 #include "account_kit/screens/VelnorLogin2Controller.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
 
 CSmUIKitLogin* g_pKitLogin = nullptr;
-
-void ShowNode(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
 
 void ShowText(CSmLabel* label, const std::string& utf8) {
   if (label != nullptr) label->setString(utf8.c_str());
@@ -72,6 +69,11 @@ VelnorLogin2Controller* CSmUIKitLogin::Ready() const {
   return screen != nullptr && screen->userInteractionEnabled ? screen : nullptr;
 }
 
+CSmUIKitLogin::SField CSmUIKitLogin::FieldOf(VelnorLogin2Controller& screen, const gx::extension::GxEditBox* editBox) {
+  if (m_Name.Is(editBox)) return {m_Name, screen.nameTF};
+  return {m_Password, screen.passwordTF};
+}
+
 void CSmUIKitLogin::Draw() {
   const VelnorLogin2Controller* screen = GetScreen();
   // A field the screen filled (its stored account, a pick) shows its text.
@@ -83,18 +85,18 @@ void CSmUIKitLogin::Draw() {
     m_strShownTick = screen->autoButtonImage();
     SetMenuItemImage(tick, ImageOf(m_strShownTick), ImageOf(m_strShownTick), "");
   }
-  ShowNode(GetMenuItem("bt_kit_back"), !screen->backButtonHidden());
+  SetNodeShown(GetMenuItem("bt_kit_back"), !screen->backButtonHidden());
   const VelnorDDList& list = screen->ddList;
-  ShowNode(m_pList, !list.hidden);
+  SetNodeShown(m_pList, !list.hidden);
   for (int row = 0; m_pList != nullptr && row < kRows; ++row) {
     const std::string n = std::to_string(row);
-    ShowNode(m_pList->GetMenuItem("bt_kit_row" + n), row < list.numberOfRows());
-    ShowNode(m_pList->GetLabel("lab_kit_row" + n), row < list.numberOfRows());
+    SetNodeShown(m_pList->GetMenuItem("bt_kit_row" + n), row < list.numberOfRows());
+    SetNodeShown(m_pList->GetLabel("lab_kit_row" + n), row < list.numberOfRows());
     ShowText(m_pList->GetLabel("lab_kit_row" + n), list.rowText(row));
   }
-  ShowNode(m_pLoading, screen->isLoadingShown());
+  SetNodeShown(m_pLoading, screen->isLoadingShown());
   if (m_pLoading != nullptr) ShowText(m_pLoading->GetLabel("lab_kit_loading"), screen->loadingText());
-  ShowNode(m_pInfo, screen->isInfoShown());
+  SetNodeShown(m_pInfo, screen->isInfoShown());
   if (m_pInfo != nullptr) ShowText(m_pInfo->GetLabel("lab_kit_info"), screen->infoText());
 }
 
@@ -132,7 +134,7 @@ void CSmUIKitLogin::OnRow(gx::GxObject* sender) {
 void CSmUIKitLogin::editBoxEditingDidBegin(gx::extension::GxEditBox* editBox) {
   VelnorLogin2Controller* screen = Ready();
   if (screen == nullptr) return;
-  screen->textFieldDidBeginEditing(m_Name.Is(editBox) ? screen->nameTF : screen->passwordTF);
+  screen->textFieldDidBeginEditing(FieldOf(*screen, editBox).field);
 }
 
 void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const std::string& text) {
@@ -141,10 +143,9 @@ void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const 
     m_bResync = true;
     return;
   }
-  const bool name = m_Name.Is(editBox);
-  VelnorTextField& field = name ? screen->nameTF : screen->passwordTF;
-  (name ? m_Name : m_Password).Typed(field, text);
-  screen->textFieldDidChange(field);
+  const SField typed = FieldOf(*screen, editBox);
+  typed.box.Typed(typed.field, text);
+  screen->textFieldDidChange(typed.field);
 }
 
 // The engine's edit box reports the end of editing the same way whatever

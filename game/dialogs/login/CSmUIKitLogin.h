@@ -52,6 +52,13 @@ class CSmUIKitLogin : public CSmUIKitView, public gx::extension::GxEditBoxDelega
  private:
   // The screen when it takes the player's input, else null.
   VelnorLogin2Controller* Ready() const;
+  // The account's or the password's: the box an edit box belongs to and the
+  // screen's field it shows.
+  struct SField {
+    SKitFieldBox& box;
+    VelnorTextField& field;
+  };
+  SField FieldOf(VelnorLogin2Controller& screen, const gx::extension::GxEditBox* editBox);
 
   // The drop-down's rows, the loading box and the text box: windows of their own.
   CSmUIXMLBase* m_pList = nullptr;

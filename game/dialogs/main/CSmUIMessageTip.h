@@ -13,9 +13,9 @@ class CSmUIMessageTip : public CSmUIXMLBase {
  public:
   // "ui_MessageTip.layout" with its text "label_text" (shadow off).
   bool BuildDlg();
-  // Shows the GBK text; the caller's string holds its UTF-8 form afterwards.
-  // A newer text restarts the 0.9 s fade. Nothing before the build.
-  void ShowTip(std::string& text);
+  // Shows the GBK text. A newer text restarts the 0.9 s fade. Nothing
+  // before the build.
+  void ShowTip(const std::string& text);
 
  private:
   CSmLabel* m_pLabel = nullptr;

@@ -5,6 +5,10 @@
 
 struct SGLItemInfo;
 
+namespace gx {
+class GxNode;
+}
+
 // What the feature dialogs ask of dialogs that live elsewhere: the UI root's
 // common background and message tip (installed by the root), and the dialogs
 // of other features, each installed by the feature that builds it. An empty
@@ -30,11 +34,12 @@ struct SFeatureDlgHooks {
   std::function<void(const SGLItemInfo* item, int slot)> m_UpdateRoleEquipGrid;
   // The item tips: the equipment and item tips hidden; the tip of an item by
   // its type (view only when inspecting another player), placed beside the
-  // bag for bag items that are not equipment; the equipment tip's take-off
+  // bag for bag items that are not equipment, opened by a tap on the control
+  // (null: none), whose next tap the tip lets through; the equipment tip's take-off
   // of a worn item; a bag item's own action at once (equipment put on,
   // usable items used, nothing for the rest).
   std::function<void()> m_HideItemTips;
-  std::function<void(const SGLItemInfo& item, bool viewOnly)> m_ShowItemTipAt;
+  std::function<void(const SGLItemInfo& item, bool viewOnly, gx::GxNode* opener)> m_ShowItemTipAt;
   std::function<void(const SGLItemInfo& item)> m_TakeOffEquip;
   std::function<void(const SGLItemInfo& item)> m_ActOnBagItem;
   // The NPC shop sells one unit of a bag item.

@@ -15,6 +15,7 @@
 #include "game/ui/GUIImage.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ItemQuality.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "gx/scene/GxDirector.h"
@@ -33,10 +34,6 @@ constexpr int kTopGrade = 5;
 constexpr uint32_t kNoGem = 0xFFFFFFFF;
 
 float HeightOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize().height : 0; }
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
 
 void SetY(gx::GxNode* node, float y) {
   if (node != nullptr) node->setPosition(gx::GxPoint(node->getPosition().x, y));
@@ -137,10 +134,10 @@ void CSmUIEquipTip::ShowButtons(int mode, gx::GxNode*& first, gx::GxNode*& secon
   gx::GxMenuItem* sell = GetMenuItem("bt_sell");
   const bool worn = m_ItemInfo.m_Panel == kItemPanel_Equip;
   const bool shopGoods = m_ItemInfo.m_Panel == kItemPanel_NoItemID;
-  SetShown(equip, mode == ITEM_TIP_OWN && !worn);
-  SetShown(unequip, mode == ITEM_TIP_OWN && worn);
-  SetShown(drop, mode == ITEM_TIP_SHOP && !shopGoods);
-  SetShown(sell, (mode == ITEM_TIP_OWN && !worn) || (mode == ITEM_TIP_SHOP && !shopGoods));
+  SetNodeShown(equip, mode == ITEM_TIP_OWN && !worn);
+  SetNodeShown(unequip, mode == ITEM_TIP_OWN && worn);
+  SetNodeShown(drop, mode == ITEM_TIP_SHOP && !shopGoods);
+  SetNodeShown(sell, (mode == ITEM_TIP_OWN && !worn) || (mode == ITEM_TIP_SHOP && !shopGoods));
   if (mode == ITEM_TIP_OWN) {
     first = worn ? static_cast<gx::GxNode*>(unequip) : equip;
     second = worn ? static_cast<gx::GxNode*>(drop) : sell;
@@ -156,22 +153,22 @@ void CSmUIEquipTip::LayGems(float& h) {
   SetY(bar, h);
   const auto n = std::count_if(item.m_Gems.begin(), item.m_Gems.end(),
                                [](const SGLEquipGemInfo& gem) { return gem.m_GemID != kNoGem; });
-  SetShown(bar, n >= 1);
+  SetNodeShown(bar, n >= 1);
   if (n >= 1) h += HeightOf(bar) + kSpacing;
   CSmLabel* carveTitle = GetCutLabel("lab_shuxing");
   CSmLabel* carveText = GetCutLabel("lab_shuxing_txt");
   CSmLabel* gemTitle = GetCutLabel("lab_baoshi");
-  SetShown(gemTitle, false);
-  SetShown(carveTitle, n == kGemLines);
-  SetShown(carveText, n == kGemLines);
+  SetNodeShown(gemTitle, false);
+  SetNodeShown(carveTitle, n == kGemLines);
+  SetNodeShown(carveText, n == kGemLines);
   if (n == kGemLines) {
     SetY(carveTitle, h);
     SetY(carveText, h);
     h += HeightOf(carveTitle) + kSpacing;
   }
   for (int k = 0; k < kGemLines; ++k) {
-    SetShown(GetCutLabel("lab_gem_" + std::to_string(k)), false);
-    SetShown(GetCutNode("pic_gem_" + std::to_string(k)), false);
+    SetNodeShown(GetCutLabel("lab_gem_" + std::to_string(k)), false);
+    SetNodeShown(GetCutNode("pic_gem_" + std::to_string(k)), false);
   }
   int key = 0;
   int k = 0;
@@ -182,7 +179,7 @@ void CSmUIEquipTip::LayGems(float& h) {
     gx::GxNode* picture = GetCutNode("pic_gem_" + std::to_string(k));
     SetText(line, FormatToString("%s +%u", AttrName(gem.m_AttrID).c_str(), gem.m_AttrValue));
     SetY(line, h);
-    SetShown(line, true);
+    SetNodeShown(line, true);
     auto image = m_GemImages.find(gem.m_TextKey);
     if (picture != nullptr && image != m_GemImages.end()) {
       SetY(picture, h + (HeightOf(line) - HeightOf(picture)) / 2);
@@ -196,7 +193,7 @@ void CSmUIEquipTip::LayGems(float& h) {
   SetText(carveTitle, "雕琢属性：");
   SetText(gemTitle, "宝石属性：");
   SetY(gemTitle, h - kSpacing - HeightOf(gemTitle));
-  SetShown(gemTitle, true);
+  SetNodeShown(gemTitle, true);
   SGemCombination row;
   if (!GetGemCarveValueTable().GetGemCombination(key, row)) {
     SetText(carveText, "无");
@@ -215,11 +212,11 @@ void CSmUIEquipTip::SetGradeLabel(unsigned starLevel) {
 
 void CSmUIEquipTip::LayStars(float& h) {
   for (int i = 0; i < kStars; ++i) {
-    SetShown(m_pStar[i], false);
-    SetShown(m_pStarBack[i], false);
+    SetNodeShown(m_pStar[i], false);
+    SetNodeShown(m_pStarBack[i], false);
   }
   gx::GxNode* bar = GetCutNode("bar_4");
-  SetShown(bar, false);
+  SetNodeShown(bar, false);
   CSmLabel* caption = GetCutLabel("lab_xingpin");
   CSmLabel* gradeLabel = GetCutLabel("lab_pinjie");
   CSmLabel* power = GetCutLabel("lab_wugong");
@@ -265,22 +262,22 @@ void CSmUIEquipTip::LayStars(float& h) {
 
 void CSmUIEquipTip::LayIdentification(float& h) {
   for (int i = 0; i < kIdentifiedLines; ++i) {
-    SetShown(GetCutNode("Window_WeiLi_" + std::to_string(i)), false);
+    SetNodeShown(GetCutNode("Window_WeiLi_" + std::to_string(i)), false);
     CSmLabel* line = GetCutLabel("label_equip_FaBao_0" + std::to_string(i));
     SetText(line, "");
-    SetShown(line, true);
+    SetNodeShown(line, true);
   }
   CSmLabel* limit1 = GetCutLabel("label_equip_limit_1");
   CSmLabel* limit2 = GetCutLabel("label_equip_limit_2");
   gx::GxNode* bar = GetCutNode("bar_21");
-  SetShown(limit1, false);
-  SetShown(limit2, false);
+  SetNodeShown(limit1, false);
+  SetNodeShown(limit2, false);
   if (m_ItemInfo.m_Identified == 0) {
-    SetShown(bar, false);
+    SetNodeShown(bar, false);
     return;
   }
-  SetShown(limit1, true);
-  SetShown(limit2, true);
+  SetNodeShown(limit1, true);
+  SetNodeShown(limit2, true);
   PlaceLine(bar, h);
   if (IsUnidentified()) {
     SetY(limit2, h);
@@ -293,7 +290,7 @@ void CSmUIEquipTip::LayIdentification(float& h) {
     return;
   }
   SetText(limit1, "鉴定属性：");
-  SetShown(limit2, false);
+  SetNodeShown(limit2, false);
   const size_t count = std::min<size_t>(m_ItemInfo.m_IdentifiedAttrs.size(), kIdentifiedLines);
   for (size_t i = 0; i < count; ++i) {
     const SGLEquipAttrInfo& attr = m_ItemInfo.m_IdentifiedAttrs[i];
@@ -306,13 +303,13 @@ void CSmUIEquipTip::LayIdentification(float& h) {
 }
 
 void CSmUIEquipTip::LayAttributes(float& h) {
-  SetShown(GetCutNode("label_equip_BaseText"), false);
-  SetShown(GetCutNode("label_equip_AppendText"), false);
+  SetNodeShown(GetCutNode("label_equip_BaseText"), false);
+  SetNodeShown(GetCutNode("label_equip_AppendText"), false);
   const SGLItemInfo& item = m_ItemInfo;
   for (int i = kItemAttrSlots - 1; i >= 0; --i) {
     CSmLabel* line = GetCutLabel("label_equip_attr_" + std::to_string(i));
     if (item.m_AttrID[i] == kEmptyAttrID) {
-      SetShown(line, false);
+      SetNodeShown(line, false);
       continue;
     }
     // The record holds the strengthened total; the gain shows apart in green.
@@ -327,7 +324,7 @@ void CSmUIEquipTip::LayAttributes(float& h) {
     if (i == 0) {
       gx::GxNode* baseText = GetCutNode("label_equip_BaseText");
       SetY(baseText, h);
-      SetShown(baseText, true);
+      SetNodeShown(baseText, true);
     }
     PlaceLine(line, h);
   }
@@ -343,7 +340,7 @@ void CSmUIEquipTip::LayFooter(float& h) {
   PlaceLine(level, h);
   gx::GxNode* bar1 = GetCutNode("bar_1");
   SetY(bar1, h);
-  SetShown(bar1, false);
+  SetNodeShown(bar1, false);
   CSmLabel* slot = GetCutLabel("label_equip_pos");
   SetText(slot, FormatToString("装备部位： %s  ", GB18030ToUTF8(GetEquipPanelPosName(item.m_EquipSlot)).c_str()));
   PlaceLine(slot, h);
@@ -352,7 +349,7 @@ void CSmUIEquipTip::LayFooter(float& h) {
   PlaceLine(needLevel, h);
   gx::GxNode* bar11 = GetCutNode("bar_11");
   SetY(bar11, h);
-  SetShown(bar11, false);
+  SetNodeShown(bar11, false);
   CSmLabel* job = GetCutLabel("label_equip_zhiye");
   SetText(job, FormatToString("职业需求： %s", GB18030ToUTF8(GetEquipZhiYeNeedName(item.m_Profession & 0xFF)).c_str()));
   PlaceLine(job, h);
@@ -360,14 +357,15 @@ void CSmUIEquipTip::LayFooter(float& h) {
   SetText(name, GB18030ToUTF8(item.m_strName));
   if (name != nullptr) name->setColor(GetQualityColor(item.m_Quality));
   SetElementMark(m_pPinJie, item.m_Quality);
-  SetShown(m_pPinJie, false);
+  SetNodeShown(m_pPinJie, false);
   SetY(name, h);
-  SetShown(name, true);
+  SetNodeShown(name, true);
   h += HeightOf(name) + kSpacing + kNameGap + kSpacing;
 }
 
 void CSmUIEquipTip::ShowItemTip(const SGLItemInfo& item, int mode) {
   m_ItemInfo = item;
+  SetOpener(nullptr);
   const float w = LayoutWidth();
   float h = kBottom;
   SetEquipButtonText(IsUnidentified() ? "鉴定" : "装备");
@@ -377,7 +375,7 @@ void CSmUIEquipTip::ShowItemTip(const SGLItemInfo& item, int mode) {
   ShowButtons(mode, first, second);
 
   CSmLabel* price = GetCutLabel("label_price");
-  SetShown(price, item.m_Priced != 0);
+  SetNodeShown(price, item.m_Priced != 0);
   if (item.m_Priced != 0) {
     const bool shopGoods = item.m_Panel == kItemPanel_NoItemID;
     SetText(price, FormatToString("售价 %d银两", static_cast<int>(shopGoods ? item.m_BasePrice : item.m_SalePrice)));
@@ -394,7 +392,7 @@ void CSmUIEquipTip::ShowItemTip(const SGLItemInfo& item, int mode) {
   LayFooter(h);
   const float content = h;
 
-  SetShown(m_pWndCut != nullptr ? m_pWndCut->GetMenuItem("bt_close") : nullptr, false);
+  SetNodeShown(m_pWndCut != nullptr ? m_pWndCut->GetMenuItem("bt_close") : nullptr, false);
   if (m_pWndCut != nullptr) m_pWndCut->SetWndSize(gx::GxSize(w, content - kBottom));
   const float buttonHeight = HeightOf(GetMenuItem("bt_equip"));
   const float row = buttonHeight + kSpacing;

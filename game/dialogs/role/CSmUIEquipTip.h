@@ -24,12 +24,19 @@ class CSmUIEquipTip : public CSmUIItemTip {
   static constexpr int kJudgeNoScroll = 7;
   static constexpr int kIdentifiedEffect = 178;
 
+  ~CSmUIEquipTip() override;
+
   bool BuildDlg() override;
   void ShowItemTip(const SGLItemInfo& item, int mode) override;
 
   bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
   void gxTouchMoved(gx::GxTouch* touch, gx::GxEvent* event) override;
   void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;
+  // The control whose tap opened the tip (null: none); every showing forgets
+  // it. A touch that begins on it, outside the tip, closes the tip and goes
+  // on to the control, so that a second tap there reaches it and a double
+  // tap acts on the item; a touch anywhere else stays the tip's.
+  void SetOpener(gx::GxNode* opener);
 
   // Identify an unidentified item; else put it on the role shown (swapping
   // with what is worn there), after the job and level checks.
@@ -70,6 +77,8 @@ class CSmUIEquipTip : public CSmUIItemTip {
   // The name shown on the identify-or-equip button.
   void SetEquipButtonText(const std::string& utf8);
   bool IsUnidentified() const;
+  // The point lies on the shown opener.
+  bool IsOnOpener(const gx::GxPoint& point);
 
   gx::GxNode* m_pPinJie = nullptr;
   CSmUIXMLBase* m_pWndCut = nullptr;
@@ -77,6 +86,7 @@ class CSmUIEquipTip : public CSmUIItemTip {
   CSmLabel* m_pDescLabel = nullptr;
   gx::GxNode* m_pStar[kStars] = {};
   gx::GxNode* m_pStarBack[kStars] = {};
+  gx::GxNode* m_pOpener = nullptr;  // retained
   gx::GxPoint m_DragOffset;
   float m_MinY = 0;
   float m_MaxY = 0;

@@ -12,6 +12,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/state/GameStateHooks.h"
 #include "game/state/ItemCenter.h"
+#include "gx/base/GxRetainAssign.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -143,9 +144,27 @@ void CSmUIEquipTip::OnJudgeResult(uint8_t result, const SGLItemInfo& item) {
   }
 }
 
+CSmUIEquipTip::~CSmUIEquipTip() { SetOpener(nullptr); }
+
+void CSmUIEquipTip::SetOpener(gx::GxNode* opener) { gx::gxRetainAssign(m_pOpener, opener); }
+
+bool CSmUIEquipTip::IsOnOpener(const gx::GxPoint& point) {
+  if (m_pOpener == nullptr) return false;
+  for (gx::GxNode* node = m_pOpener; node != nullptr; node = node->getParent()) {
+    if (!node->isVisible()) return false;
+  }
+  const gx::GxSize& size = m_pOpener->getContentSize();
+  return gx::GxRect(0, 0, size.width, size.height).containsPoint(m_pOpener->convertToNodeSpace(point));
+}
+
 bool CSmUIEquipTip::gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) {
   if (!isVisible()) return false;
   const gx::GxPoint at = touch->getLocation();
+  // A second tap on the control that opened the tip belongs to the control.
+  if (!IsTouchInRootWnd(at) && IsOnOpener(at)) {
+    Hide();
+    return false;
+  }
   const gx::GxPoint window = m_pWndCut != nullptr ? m_pWndCut->getPosition() : gx::GxPoint(0, 0);
   m_DragOffset = gx::GxPoint(at.x - window.x, at.y - window.y);
   return true;

@@ -17,6 +17,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmMenu.h"
 #include "game/ui/DialogHooks.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -43,10 +44,6 @@ float WidthOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize(
 
 void SetY(gx::GxNode* node, float y) {
   if (node != nullptr) node->setPosition(gx::GxPoint(node->getPosition().x, y));
-}
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
 }
 
 // A UTF-8 text on a label.
@@ -99,18 +96,18 @@ void CSmUIItemTip::ShowItemTip(const SGLItemInfo& item, int mode) {
   gx::GxMenuItem* use = GetMenuItem("bt_use");
   gx::GxMenuItem* drop = GetMenuItem("bt_drop");
   SetY(use, kBottom);
-  SetShown(GetMenuItem("bt_sell"), false);
+  SetNodeShown(GetMenuItem("bt_sell"), false);
   const float buttonRow = HeightOf(use) + kGap;
   float h = kBottom + buttonRow;
 
   const bool shopGoods = item.m_Panel == kItemPanel_NoItemID;
-  SetShown(use, mode == ITEM_TIP_OWN && item.m_Sellable != 0);
-  SetShown(drop, mode == ITEM_TIP_OWN || (mode == ITEM_TIP_SHOP && !shopGoods));
+  SetNodeShown(use, mode == ITEM_TIP_OWN && item.m_Sellable != 0);
+  SetNodeShown(drop, mode == ITEM_TIP_OWN || (mode == ITEM_TIP_SHOP && !shopGoods));
   if (!PlaceButtonPair(use, drop, w)) h -= buttonRow;
 
   CSmLabel* price = GetLabel("label_price");
   const bool priced = item.m_Priced != 0 && mode != ITEM_TIP_PLAIN;
-  SetShown(price, priced);
+  SetNodeShown(price, priced);
   if (priced) {
     // Shop goods cost ingots; everything else sells for silver.
     SetText(price, FormatToString(shopGoods ? "售价 %d元宝" : "售价 %d银两", static_cast<int>(item.m_SalePrice)));
@@ -127,7 +124,7 @@ void CSmUIItemTip::ShowItemTip(const SGLItemInfo& item, int mode) {
   SetY(name, h);
   h += HeightOf(name) + kGap + kTitleGap;
 
-  SetShown(GetMenuItem("bt_close"), false);
+  SetNodeShown(GetMenuItem("bt_close"), false);
   SetWndSize(gx::GxSize(w, h));
   setVisible(true);
 }

@@ -10,6 +10,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/NodeEffect.h"
+#include "game/ui/NodePlacement.h"
 #include "game/ui/WndKind.h"
 #include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
@@ -38,10 +39,6 @@ void TagEmptyHint(gx::GxNode* slot) {
       return;
     }
   }
-}
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ bool CSmUIRoleWnd::BuildDlg() {
   m_pWndAttr = GetWindow("wnd_attr");
   if (m_pWndAttr == nullptr) return false;
   m_p3DRole = m_pWndAttr->GetImage("3d_role");
-  SetShown(m_p3DRole, false);
+  SetNodeShown(m_p3DRole, false);
 
   m_cRolePicWnd.init();
   m_cRolePicWnd.InitWithLayout("ui_rolePic_dlg.layout", 0);
@@ -149,7 +146,7 @@ void CSmUIRoleWnd::setVisible(bool visible) {
       }
     }
   }
-  SetShown(GetMenuItem("close_bt"), m_nCheckRoleInfo != 0);
+  SetNodeShown(GetMenuItem("close_bt"), m_nCheckRoleInfo != 0);
   CSmUIXMLBase::setVisible(visible);
   if (visible && main.m_ShowCloseButton) main.m_ShowCloseButton();
 }
@@ -160,10 +157,10 @@ void CSmUIRoleWnd::CloseDlg() {
 }
 
 void CSmUIRoleWnd::ShowPage(bool bag, bool attr, bool foster) {
-  SetShown(GetImage("pic_Ren"), !bag);
-  SetShown(GetImage("pic_Bao"), bag);
-  SetShown(m_pWndAttr, true);
-  SetShown(m_pWndPackage, bag);
+  SetNodeShown(GetImage("pic_Ren"), !bag);
+  SetNodeShown(GetImage("pic_Bao"), bag);
+  SetNodeShown(m_pWndAttr, true);
+  SetNodeShown(m_pWndPackage, bag);
   m_cRoleSubWndAttr.setVisible(attr);
   m_cRoleSubWndFoster.setVisible(foster);
 }

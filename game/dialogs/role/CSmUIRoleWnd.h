@@ -117,9 +117,10 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   bool IsOnCurItemPage(uint16_t pos) const { return m_nItemPage == pos / kBagCells + 1; }
   // The equipment and item tips hidden (the gem tip stays).
   void HideItemTips();
-  // The tip of an item by its type, view only in the inspect window; bag
+  // The tip of an item by its type, view only in the inspect window, opened
+  // by a tap on the cell or slot (which the tip lets the next tap reach); bag
   // items other than equipment put it beside the bag.
-  void ShowItemTipAt(const SGLItemInfo& item);
+  void ShowItemTipAt(const SGLItemInfo& item, gx::GxNode* opener);
   // The bag (panel 0) as the item store holds it.
   std::vector<SGLItemInfo>& GetItemPanel_ItemList();
   SGLItemInfo* GetItemByID_ItemPanel(unsigned long long itemID);

@@ -15,14 +15,11 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace {
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
 
 // The first node below the parent with that name, of that kind; null when none.
 template <class Node>
@@ -121,7 +118,7 @@ void CSmUIRoleWnd::SetItemCellCount(uint8_t cell, uint8_t count) {
 void CSmUIRoleWnd::ClearItemCells() {
   for (int cell = 0; cell < kBagCells; ++cell) {
     DrawItemCell(nullptr, cell, 0);
-    SetShown(m_pPackCount[cell], false);
+    SetNodeShown(m_pPackCount[cell], false);
   }
 }
 
@@ -130,9 +127,9 @@ void CSmUIRoleWnd::RefreshItemLocks() {
   for (int cell = 0; cell < kBagCells; ++cell) {
     const long long pos = static_cast<long long>(m_nItemPage - 1) * kBagCells + cell;
     const bool locked = pos >= capacity;
-    SetShown(m_pLockOpenLv[cell], locked);
-    SetShown(m_pLockOpenVipLv[cell], locked);
-    SetShown(m_pLockTips[cell], locked);
+    SetNodeShown(m_pLockOpenLv[cell], locked);
+    SetNodeShown(m_pLockOpenVipLv[cell], locked);
+    SetNodeShown(m_pLockTips[cell], locked);
     if (!locked) continue;
     // The first VIP level whose bag reaches the cell, walking up from the
     // capacity; a cell no level opens keeps what the labels showed.
@@ -153,8 +150,8 @@ void CSmUIRoleWnd::HideItemTips() {
   if (const auto& hide = GetFeatureDlgHooks().m_HideItemTips) hide();
 }
 
-void CSmUIRoleWnd::ShowItemTipAt(const SGLItemInfo& item) {
-  if (const auto& show = GetFeatureDlgHooks().m_ShowItemTipAt) show(item, m_nCheckRoleInfo != 0);
+void CSmUIRoleWnd::ShowItemTipAt(const SGLItemInfo& item, gx::GxNode* opener) {
+  if (const auto& show = GetFeatureDlgHooks().m_ShowItemTipAt) show(item, m_nCheckRoleInfo != 0, opener);
 }
 
 void CSmUIRoleWnd::OnPackGridClicked(gx::GxObject* sender) {
@@ -179,7 +176,7 @@ void CSmUIRoleWnd::OnPackGridClicked(gx::GxObject* sender) {
   }
   m_pPackTapNode = cellNode;
   m_tPackTapTime = now;
-  if (found != nullptr) ShowItemTipAt(*found);
+  if (found != nullptr) ShowItemTipAt(*found, cellNode);
 }
 
 void CSmUIRoleWnd::OnPackTrimClicked() {

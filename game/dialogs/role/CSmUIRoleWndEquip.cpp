@@ -15,6 +15,7 @@
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ItemQuality.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -23,10 +24,6 @@ namespace {
 constexpr int kFashionSlot = 6;
 constexpr int kArtifactSlot = 7;
 constexpr float kFigureFootY = 20;
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
 
 gx::GxNode* RolePicture(CSmUIXMLBase* page) { return page != nullptr ? page->GetImage("pic_role") : nullptr; }
 
@@ -138,7 +135,7 @@ bool CSmUIRoleWnd::DrawEquipSlot(SGLItemInfo* item, int slot, uint8_t quality) {
     name->setString("");
   }
   SetItemIconInfo(m_pEquipGrid[slot], item, 0);
-  SetShown(m_pEquipGrid[slot]->getChildByTag(kEmptyMarkTag), item == nullptr);
+  SetNodeShown(m_pEquipGrid[slot]->getChildByTag(kEmptyMarkTag), item == nullptr);
   if (const auto& mirror = GetFeatureDlgHooks().m_UpdateRoleEquipGrid) mirror(item, slot);
   return true;
 }
@@ -176,7 +173,7 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
     if (item == nullptr) return;
     // Another player's item is only described: nothing names it in a request.
     if (m_nCheckRoleInfo != 0) {
-      ShowItemTipAt(*item);
+      ShowItemTipAt(*item, slotNode);
       return;
     }
     // The take-off may change the list the item lies in.
@@ -188,7 +185,7 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
   m_pEquipTapNode = slotNode;
   m_tEquipTapTime = now;
   if (item != nullptr) {
-    ShowItemTipAt(*item);
-    SetShown(slotNode->getChildByTag(kEmptyMarkTag), false);
+    ShowItemTipAt(*item, slotNode);
+    SetNodeShown(slotNode->getChildByTag(kEmptyMarkTag), false);
   }
 }

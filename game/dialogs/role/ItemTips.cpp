@@ -9,7 +9,9 @@
 void CItemTips::Install() {
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   hooks.m_HideItemTips = [this] { HideItemTips(); };
-  hooks.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly) { ShowItemTipAt(item, viewOnly); };
+  hooks.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly, gx::GxNode* opener) {
+    ShowItemTipAt(item, viewOnly, opener);
+  };
   hooks.m_TakeOffEquip = [this](const SGLItemInfo& item) { TakeOffEquip(item); };
   hooks.m_ActOnBagItem = [this](const SGLItemInfo& item) { ActOnBagItem(item); };
   m_bInstalled = true;
@@ -36,9 +38,12 @@ void CItemTips::HideItemTips() {
   m_ItemTip.setVisible(false);
 }
 
-void CItemTips::ShowItemTipAt(const SGLItemInfo& item, bool viewOnly) {
+void CItemTips::ShowItemTipAt(const SGLItemInfo& item, bool viewOnly, gx::GxNode* opener) {
   CSmUIItemTip& tip = TipFor(item.m_Kind);
   tip.ShowItemTip(item, viewOnly ? ITEM_TIP_VIEW : ITEM_TIP_OWN);
+  // The item and gem tips let every outside touch through; the equipment tip
+  // keeps them, except on the control that opened it.
+  if (&tip == &m_EquipTip) m_EquipTip.SetOpener(opener);
   if (item.m_Panel != kItemPanel_Equip && item.m_Kind != kItemKind_Equip) {
     tip.setPosition(gx::GxPoint(g_TipPosLeftTop.x, g_TipPosLeftTop.y - tip.getContentSize().height));
   }

@@ -6,6 +6,10 @@ class CSmUIItemTip;
 class CSmUIEquipTip;
 class CSmUIGemTip;
 
+namespace gx {
+class GxNode;
+}
+
 // The three tips the role window opens, chosen by the item's type (1 the
 // equipment tip, 3 the gem tip, any other the item tip). Install makes them
 // the receivers of the feature dialogs' tip entries, for the life of the
@@ -23,9 +27,10 @@ class CItemTips {
 
   // The equipment and item tips hidden; the gem tip stays.
   void HideItemTips();
-  // The tip of the item's type, view only or own; tips of bag items that
-  // are not equipment stand beside the bag.
-  void ShowItemTipAt(const SGLItemInfo& item, bool viewOnly);
+  // The tip of the item's type, view only or own, opened by a tap on the
+  // opener (null: none); tips of bag items that are not equipment stand
+  // beside the bag.
+  void ShowItemTipAt(const SGLItemInfo& item, bool viewOnly, gx::GxNode* opener);
   // The equipment tip takes a worn item off.
   void TakeOffEquip(const SGLItemInfo& item);
   // A bag item's action at once: equipment put on, usable items used.

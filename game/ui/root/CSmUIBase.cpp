@@ -66,10 +66,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   // The feature dialogs' background and tip bar are the root's.
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_ShowBg = [this](bool show, bool large) { m_UICommonBgDlg.ShowBg(show, large); };
-  features.m_ShowTip = [this](const std::string& text) {
-    std::string shown = text;
-    m_UIMessageTip.ShowTip(shown);
-  };
+  features.m_ShowTip = [this](const std::string& text) { m_UIMessageTip.ShowTip(text); };
   m_ItemTips.Install();
   InstallTopBar();
 }

@@ -103,8 +103,7 @@ void CSmUIMessageBoxAskRelive::OnOk() {
   const long long points = hooks.m_PlayerPoint ? hooks.m_PlayerPoint() : 0;
   CSmUIBase* ui = GetUI();
   if (points < RevivePrice()) {
-    std::string tip = UTF8ToGB18030("元宝不足！");
-    if (ui) ui->m_UIMessageTip.ShowTip(tip);
+    if (ui) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("元宝不足！"));
     return;
   }
   setVisible(false);

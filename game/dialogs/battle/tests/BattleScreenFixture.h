@@ -18,12 +18,11 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
-#include "game/net/GameConnection.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/GameData.h"
-#include "game/ui/GameLayerOps.h"
 #include "game/ui/GUIImage.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/sprites/GxSprite.h"
@@ -35,23 +34,6 @@ class CPlayerHooks : public CSmSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Player; }
   SActPlayerInfo m_Player;
-};
-
-// The game layer as the screen sees it: the waiting box's state and the
-// connection of the send front end.
-class CWaitingGame : public CGameLayerOps {
- public:
-  CSmNet& GetNet() override { return m_Connection.GetNet(); }
-  bool DispatchNetMessage(uint16_t, const uint8_t*, uint32_t, const NFX30::MPackHeader&) override { return true; }
-  bool UpdateMapLoading() override { return true; }
-  bool IsMapLoading() const override { return false; }
-  void ShowLoading(int) override {}
-  void CloseAllDlgs() override {}
-  void ShowWaiting(bool show) override { m_Waiting.push_back(show); }
-  void SetPlayerInfo(const SActCharacterInfo&) override {}
-
-  CGameConnection m_Connection;
-  std::vector<bool> m_Waiting;  // each show (true) and hide (false)
 };
 
 // A point as a pair, to compare and print.
@@ -121,7 +103,7 @@ class BattleScreenTest : public testing::Test {
 
   dialogkit::CDialogStage m_Stage;
   CPlayerHooks m_Scene;
-  CWaitingGame m_Game;
+  dialogkit::CWaitingGame m_Game;
   std::vector<std::string> m_Messages;  // GBK texts of the message box
   CSmUIBattle* m_pScreen = nullptr;
   SFormulaPara_Orlyx m_SavedFormula;

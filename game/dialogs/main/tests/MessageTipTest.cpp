@@ -19,30 +19,26 @@ class MessageTipTest : public MainDialogTest {
   CSmUIMessageTip* m_pTip = nullptr;
 };
 
-TEST_F(MessageTipTest, BeforeItsBuildATipDoesNothingToTheCallersText) {
-  std::string text = kNotEnoughIngots;
-  m_pTip->ShowTip(text);
-  EXPECT_EQ(text, kNotEnoughIngots);
+TEST_F(MessageTipTest, BeforeItsBuildATipShowsNothing) {
+  m_pTip->setVisible(false);
+  m_pTip->ShowTip(kNotEnoughIngots);
+  EXPECT_FALSE(m_pTip->isVisible());
   EXPECT_FALSE(m_pTip->IsBuild());
 }
 
-TEST_F(MessageTipTest, TheCallersStringHoldsTheUtf8TextThatTheLabelShows) {
+TEST_F(MessageTipTest, TheLabelShowsTheGbkTextInUtf8) {
   ASSERT_TRUE(m_pTip->BuildDlg());
   m_pTip->setVisible(false);
-  std::string text = kNotEnoughIngots;
-  m_pTip->ShowTip(text);
-  EXPECT_EQ(text, "元宝不足！");
+  m_pTip->ShowTip(kNotEnoughIngots);
   EXPECT_EQ(std::string(m_pTip->GetLabel("label_text")->getString()), "元宝不足！");
   EXPECT_TRUE(m_pTip->isVisible());
 }
 
 TEST_F(MessageTipTest, ASecondTipRestartsTheFadeSoItStaysItsWholeTimeAfterTheSecondCall) {
   ASSERT_TRUE(m_pTip->BuildDlg());
-  std::string first = "a";
-  m_pTip->ShowTip(first);
+  m_pTip->ShowTip("a");
   Step(0.05f, 4);  // 0.2 s later
-  std::string second = "b";
-  m_pTip->ShowTip(second);
+  m_pTip->ShowTip("b");
   EXPECT_EQ(std::string(m_pTip->GetLabel("label_text")->getString()), "b");
   Step(0.05f, 10);  // 0.5 s after the second call: held
   EXPECT_EQ(Opacity(), 255u);

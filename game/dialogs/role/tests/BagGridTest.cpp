@@ -31,16 +31,6 @@ class BagGridTest : public RoleTest {
     g_GameData.m_sVipTypeInitInfo = m_SavedVip;
     RoleTest::TearDown();
   }
-  static SGLItemInfo BagItem(unsigned long long id, uint16_t pos, uint8_t kind, uint8_t count = 1) {
-    SGLItemInfo item;
-    item.m_ItemID = id;
-    item.m_Kind = kind;
-    item.m_Panel = kItemPanel_Bag;
-    item.m_Pos = pos;
-    item.m_StackCount = count;
-    item.m_Icon = 1;
-    return item;
-  }
   void TapCell(int cell, double afterSeconds = 0) {
     m_Stage.Clock().advance(afterSeconds);
     Press(m_pWnd, m_pWnd->GetPackGrid(cell));

@@ -102,7 +102,7 @@ TEST_F(GemTipTest, TheRoleWindowOpensTheTipOfTheItemsType) {
     bool besideTheBag;
   } cases[] = {{"goods", goods, m_pItemTip, true}, {"gem", Ruby(), m_pGemTip, true}, {"equipment", sword, m_pEquipTip, false}};
   for (const auto& c : cases) {
-    m_pTips->ShowItemTipAt(c.item, false);
+    m_pTips->ShowItemTipAt(c.item, false, nullptr);
     EXPECT_TRUE(c.tip->isVisible()) << c.name;
     if (c.besideTheBag) {
       EXPECT_FLOAT_EQ(X(c.tip), 90) << c.name;

@@ -20,7 +20,7 @@
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
-#include "game/net/GameConnection.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -32,7 +32,6 @@
 #include "game/state/GameStateHooks.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
-#include "game/ui/GameLayerOps.h"
 #include "game/ui/LabelText.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -67,25 +66,6 @@ class COwnState : public CGameStateHooks {
   uint32_t m_HeroID = SActBuddyInfo::kNoBuddy;
   uint32_t m_Profession = 0;  // 0: no own figure
   int m_Level = 1;
-};
-
-// The game layer as the pages see it: the waiting box and the connection.
-class CWaitingGame : public CGameLayerOps {
- public:
-  explicit CWaitingGame(Log& log) : m_Log(log) {}
-  CSmNet& GetNet() override { return m_Connection.GetNet(); }
-  bool DispatchNetMessage(uint16_t, const uint8_t*, uint32_t, const NFX30::MPackHeader&) override { return true; }
-  bool UpdateMapLoading() override { return true; }
-  bool IsMapLoading() const override { return false; }
-  void ShowLoading(int) override {}
-  void CloseAllDlgs() override {}
-  void ShowWaiting(bool show) override { m_Log.push_back(show ? "waiting shown" : "waiting hidden"); }
-  void SetPlayerInfo(const SActCharacterInfo&) override {}
-
-  CGameConnection m_Connection;
-
- private:
-  Log& m_Log;
 };
 
 class RoleTest : public testing::Test {
@@ -156,6 +136,16 @@ class RoleTest : public testing::Test {
     item.m_Icon = 1;
     return item;
   }
+  static SGLItemInfo BagItem(unsigned long long id, uint16_t pos, uint8_t kind, uint8_t count = 1) {
+    SGLItemInfo item;
+    item.m_ItemID = id;
+    item.m_Kind = kind;
+    item.m_Panel = kItemPanel_Bag;
+    item.m_Pos = pos;
+    item.m_StackCount = count;
+    item.m_Icon = 1;
+    return item;
+  }
   static void Press(CSmUIXMLBase* dialog, gx::GxNode* button) {
     ASSERT_NE(button, nullptr);
     dialog->menuCallback(button);
@@ -167,7 +157,7 @@ class RoleTest : public testing::Test {
   CPlayers m_Players;
   COwnState m_State;
   Log m_Log;
-  CWaitingGame m_Game{m_Log};
+  dialogkit::CWaitingGame m_Game;
   CSmScene* m_pScene = nullptr;
   SFormulaPara_Orlyx m_SavedFormula;
 
@@ -175,6 +165,7 @@ class RoleTest : public testing::Test {
   void InstallHooks() {
     SLoginScreenHooks& login = GetLoginScreenHooks();
     login.m_pGame = &m_Game;
+    m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting shown" : "waiting hidden"); };
     login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
       m_Log.push_back("message " + GB18030ToUTF8(text));
     };
@@ -188,7 +179,7 @@ class RoleTest : public testing::Test {
     features.m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
     features.m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
     features.m_HideItemTips = [this] { m_Log.push_back("tips hidden"); };
-    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly) {
+    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly, gx::GxNode*) {
       m_Log.push_back("tip of " + std::to_string(item.m_ItemID) + (viewOnly ? " view" : ""));
     };
     features.m_TakeOffEquip = [this](const SGLItemInfo& item) { m_Log.push_back("take off " + std::to_string(item.m_ItemID)); };

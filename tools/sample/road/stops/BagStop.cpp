@@ -3,7 +3,8 @@
 // the VIP table of bag sizes, taps its bag button, which opens the own role
 // window on its bag page. It taps the
 // broadsword in the first cell, whose equipment tip shows, and the tip's
-// equip button, which swaps it with the worn sword; then it taps the red gem,
+// picture is taken; a second tap on the cell right after closes the tip and
+// swaps the broadsword with the worn sword; then it taps the red gem,
 // whose gem tip shows.
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
@@ -54,9 +55,17 @@ std::vector<SRoadStep> BagSteps() {
   const std::vector<SRoadStep> bag = {
       {"bag", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && !BroadswordWorn(); },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kBroadswordCell); }); }},
-      {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIEquipTip.GetMenuItem("bt_equip"); }); }},
+       [](CRoadPlayer& player) {
+         const auto broadsword = [] { return Role().GetPackGrid(kBroadswordCell); };
+         player.QueueTap(broadsword);
+         player.Queue([&player] {
+           if (!TipShows(GetUI()->m_UIEquipTip)) return false;
+           player.TakePicture("equipment tip");
+           return true;
+         });
+         player.QueueTap(broadsword);
+       }},
+      {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; }, nullptr},
       {"equipped", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
@@ -67,6 +76,6 @@ std::vector<SRoadStep> BagSteps() {
 }
 
 const bool kRegistered =
-    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword from its tip and taps a gem", &BagSteps});
+    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword by a double tap and taps a gem", &BagSteps});
 
 }  // namespace

@@ -504,8 +504,9 @@ TEST(SampleRoad, Role) {
 }
 
 // Stop "bag": the bag page shows the server's bag; the broadsword's
-// equipment tip, long enough to fill the screen's height, offers to equip
-// it; its equip button swaps it with the worn sword at the server; the red
+// equipment tip, long enough to fill the screen's height, shows on the
+// first tap; the second tap of a double tap swaps it with the worn sword at
+// the server; the red
 // gem's tip shows beside the bag. Every tip's layout was read.
 TEST(SampleRoad, Bag) {
   TempFolder pictures;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game/net/GameConnection.h"
+#include "game/ui/GameLayerOps.h"
+
+namespace dialogkit {
+
+// The game layer as the dialogs see it: the connection of the send front end
+// (a send recorder listens on it) and the waiting box, whose every show
+// (true) and hide (false) is kept in order and, when the test gives a
+// listener, told to it as it happens. Nothing else happens.
+class CWaitingGame : public CGameLayerOps {
+ public:
+  CSmNet& GetNet() override { return m_Connection.GetNet(); }
+  bool DispatchNetMessage(uint16_t, const uint8_t*, uint32_t, const NFX30::MPackHeader&) override { return true; }
+  bool UpdateMapLoading() override { return true; }
+  bool IsMapLoading() const override { return false; }
+  void ShowLoading(int) override {}
+  void CloseAllDlgs() override {}
+  void ShowWaiting(bool show) override {
+    m_Waiting.push_back(show);
+    if (m_OnWaiting) m_OnWaiting(show);
+  }
+  void SetPlayerInfo(const SActCharacterInfo&) override {}
+
+  CGameConnection m_Connection;
+  std::vector<bool> m_Waiting;
+  std::function<void(bool show)> m_OnWaiting;
+};
+
+}  // namespace dialogkit
