@@ -82,10 +82,6 @@ class UIRootOpsTest : public DialogTest {
   void TearDown() override {
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     m_pUI.reset();
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_OpenZhaoCaiShenFu = nullptr;
-    hooks.m_OpenBoss = nullptr;
-    hooks.m_ShowJiangLi = nullptr;
     DialogTest::TearDown();
   }
 
@@ -235,10 +231,10 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {38, {"DayTask 1"}},
       {39, {"RequestMallGoods 0"}},
       {40, {"CloseAllDlgs", "FuLiNew 1"}},
-      {41, {"world boss"}},
+      {41, {"CloseAllDlgs", "world boss"}},
       {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
       {43, {"RequestWishTreeInfo 1"}},
-      {44, {"rewards centre"}},
+      {44, {"CloseAllDlgs", "rewards centre"}},
   };
   // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();

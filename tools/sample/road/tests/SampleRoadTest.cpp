@@ -297,9 +297,13 @@ bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour) {
   return factor > 0.2;
 }
 
-// The main screen and its top bar stay up under every screen of a stop on the map.
+// The main screen and its top bar stay up under every screen of a stop on the
+// map until field combat's HUD takes their place.
 std::vector<std::pair<std::string, Names>> ToTheFirstMapAnd(std::vector<std::pair<std::string, Names>> stop) {
-  for (auto& [name, dialogs] : stop) dialogs.insert(dialogs.begin(), {"main", "main up"});
+  for (auto& [name, dialogs] : stop) {
+    if (std::find(dialogs.begin(), dialogs.end(), "battle hud") == dialogs.end())
+      dialogs.insert(dialogs.begin(), {"main", "main up"});
+  }
   std::vector<std::pair<std::string, Names>> screens = kToTheFirstMap;
   screens.insert(screens.end(), stop.begin(), stop.end());
   return screens;
