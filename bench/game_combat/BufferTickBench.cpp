@@ -9,9 +9,12 @@
 #include "game/battle/combat/skill/CCombatUnitHooks.h"
 #include "game/battle/combat/skill/CSkillEffectHandlers.h"
 #include "game/battle/combat/tests/HitTables.h"
+#include "game/battle/tests/TipResources.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/CreateLayer.h"
+#include "game/battle/playback/CSmBattleBloodTip.h"
+#include "gx/base/GxArray.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScheduler.h"
 
@@ -26,7 +29,12 @@ constexpr int kAuras = 40;  // the rest take HP over time
 constexpr float kFrame = 0.002f;
 
 struct STickField {
-  STickField() : m_Map(hittest::LoadHitTables) {
+  // The tables, and the tips' pictures and fonts for the numbers shown.
+  STickField()
+      : m_Map([](const TempFolder& bundle) {
+          WriteTipResources(bundle);
+          hittest::LoadHitTables(bundle);
+        }) {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
     m_pCaster = Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
@@ -77,10 +85,20 @@ struct STickField {
     unit->SetMapPos(at, false);
     return unit;
   }
-  // Every unit back to full HP, its tips gone, outside the measured time.
+  // Every unit back to full HP, its numbers run out (2 s) and hidden for
+  // reuse, outside the measured time.
   void Heal(benchmark::State& state) {
     state.PauseTiming();
-    gx::GxDirector::sharedDirector()->getScheduler()->update(1.0f);
+    for (int step = 0; step < 3; ++step) gx::GxDirector::sharedDirector()->getScheduler()->update(1.5f);
+    // The numbers off the map's scene run no actions: they are put away as
+    // their actions would.
+    if (gx::GxArray* numbers = m_Map.m_pScene->GetBattleBloodTip()->getChildren()) {
+      for (unsigned i = 0; i < numbers->count(); ++i) {
+        auto* number = static_cast<gx::GxNode*>(numbers->objectAtIndex(i));
+        number->stopAllActions();
+        number->setVisible(false);
+      }
+    }
     for (CSmBattleUnit* unit : m_Units) {
       unit->SetMaxHP(1000000);
       unit->SetHp(1000000);
