@@ -104,7 +104,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // × 10000 + NPC id): on the shown map (or map 0) at once, else after a map
   // change, once the new scene is built; it waits while the tutorial task
   // manager is busy with something else. -1 only clears a pending walk.
-  void AutoWalkToNpc(int npc);
+  void AutoWalkToNpc(int npc) override;
   int GetAutoWalkNpc() const { return m_nAutoWalkNpc; }
   void OnSceneBuilt() override;
   void ClearAutoWalk() override { m_nAutoWalkNpc = -1; }
@@ -119,7 +119,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
 
   // Scene entering and map change.
   void OnEnterRoom(const uint8_t* payload, uint32_t length);
-  void ChangeMap(int mapId);
+  void ChangeMap(int mapId) override;
   void EnterMission(int missionId, uint8_t kind, bool force);
   void EnterDeadWarMission(int missionId, int deadWarKind);
   void LeaveMissionScene(int code) override;

@@ -149,7 +149,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       m_UIMainUp.OpenMingGeZhaoHun();
       break;
     case 38:
-      CallHook(GetFeatureDlgHooks().m_ShowDayTaskDlg, true);
+      m_UIDayTaskDlg.ShowDlg(true);
       break;
     case 39:
       features.RequestMallGoods(0);

@@ -10,6 +10,7 @@
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
+#include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <vector>
@@ -40,6 +41,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleRoleWorld(script);
   AddSampleBag(script);
   AddSampleMainScreen(script);
+  AddSampleTasks(script);
   AddSampleHud(script);
   // The own figure's hits in field combat, on the hero's HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});

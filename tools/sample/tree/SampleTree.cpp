@@ -16,6 +16,7 @@
 #include "tools/sample/tree/SampleRoadPictures.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTaskDialogs.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -44,6 +45,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleBattleHud(resources);
   WriteSampleTopBar(resources);
   WriteSampleMainScreen(resources);
+  WriteSampleTaskDialogs(resources);
   WriteSampleRoleDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleKitView(resources);
