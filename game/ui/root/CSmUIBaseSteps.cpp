@@ -82,6 +82,9 @@ void CSmUIBase::BuildStep(int step) {
     case 61:
       BuildFieldCombatHud();
       break;
+    case 62:
+      AddBuilt(m_MailDlg, 10);
+      break;
     default:
       break;
   }

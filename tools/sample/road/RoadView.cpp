@@ -50,6 +50,7 @@ std::vector<std::string> VisibleDialogs() {
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},
       {"auto-fight banner", &ui->m_InnerWnd},
+      {"mail", &ui->m_MailDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);
