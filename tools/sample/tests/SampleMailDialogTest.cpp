@@ -242,7 +242,7 @@ TEST_F(SampleMailDialogTest, AMailArrivingDuringTheDeleteBoxLeavesTheConfirmedMa
   Deliver(NMSG_GS_C_RecvNewMail, arriving);  // now index 0
   EXPECT_EQ(m_pDlg->GetSelMail(), 1) << "the selection follows its mail";
   m_OnOk();
-  const std::vector<dialogkit::SSentMsg> sent = Sent(100);
+  const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the selected mail read again, then the delete
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().m_nId, NMSG_C_GS_DeleteMail);
   const SDeleteMail request = Read<SDeleteMail>(sent.back());
@@ -265,7 +265,7 @@ TEST_F(SampleMailDialogTest, RowsCarryTheirIndexAsAPlainNumber) {
   PressRow(3);
   EXPECT_EQ(m_pDlg->GetSelMail(), 3);
   EXPECT_EQ(Text("lab_name"), "a");
-  const std::vector<dialogkit::SSentMsg> sent = Sent(100);
+  const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the first mail read with the list, then the row's
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(Read<SReadMailRequest>(sent.back()).m_MailID, 1u);
 }

@@ -171,7 +171,7 @@ TEST_F(MailConversation, TheUnreadCountDropsOnceAMailAndNeverBelowZero) {
   ASSERT_TRUE(mail.ReadMail(2));
   ASSERT_TRUE(mail.ReadMail(2));
   ASSERT_TRUE(mail.ReadMail(1));
-  Settle(4);
+  Settle(6);  // the page, the two answers to the counts and three reads
   EXPECT_TRUE(mail.IsMailRead(2));
   EXPECT_TRUE(mail.IsMailRead(1));
   EXPECT_EQ(mail.GetUnreadNum(), 0) << "floored, not wrapped";
@@ -205,6 +205,7 @@ TEST_F(MailConversation, TakingAttachmentsFollowsTheServersResult) {
   box->m_TakeResult = 2;
   Start(box);
   mail.RequestFirstPage();
+  Settle(1);
   ASSERT_TRUE(mail.ReadMail(1));
   Settle(2);
   SMailDBData* held = nullptr;
