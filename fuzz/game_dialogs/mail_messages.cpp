@@ -2,8 +2,10 @@
 // servers. The first byte picks the message id; the rest is its payload. The
 // mail system keeps on running (its requests go nowhere) and its held mails
 // stay consistent: every index gives a mail whose id finds it at that index.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "game/dialogs/social/CClientMail.h"

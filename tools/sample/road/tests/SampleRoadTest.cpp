@@ -591,10 +591,11 @@ TEST(SampleRoad, Mail) {
   EXPECT_TRUE(run.reached);
   EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
   std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  // The top bar keeps its dialog shown; its buttons hide under the mail dialog.
   expected.insert(expected.end(), {{"mail mark", {"main", "main up"}},
-                                   {"mail", {"main", "mail"}},
-                                   {"attachments taken", {"main", "mail"}},
-                                   {"mail deleted", {"main", "mail"}}});
+                                   {"mail", {"main", "main up", "mail"}},
+                                   {"attachments taken", {"main", "main up", "mail"}},
+                                   {"mail deleted", {"main", "main up", "mail"}}});
   EXPECT_EQ(run.screens, expected);
   // The requests after the pages, in order: the gift read, taken, the
   // notice read and deleted.
