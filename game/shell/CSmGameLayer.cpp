@@ -10,6 +10,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/social/CClientMail.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -201,6 +202,8 @@ void CSmGameLayer::OnEnterGameServer() {
   m_OtherPlayerInfo.clear();
   g_GameData.m_sVipInfo = SPlayerVIPInfo();
   GetClientChatSystem()->Reset();
+  // A second character sees none of the first's mails.
+  GetClientMailSystem().Reset();
 }
 
 void CSmGameLayer::SendNewGutStepGoNext() {

@@ -70,6 +70,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   m_ItemTips.Install();
   InstallTopBar();
   InstallTaskDialogs();
+  InstallMail();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -91,6 +92,7 @@ CSmUIBase::~CSmUIBase() {
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
   UninstallTaskDialogs();
+  UninstallMail();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

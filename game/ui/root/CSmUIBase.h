@@ -32,6 +32,7 @@
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/social/CMailDlg.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
@@ -139,6 +140,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUITask m_UITask;
   CSmUIMapDlg m_UIMapDlg;
   CSmUIDayTaskDlg m_UIDayTaskDlg;
+  // The mail dialog, which the main screen's mail button opens.
+  CMailDlg m_MailDlg;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -156,6 +159,10 @@ class CSmUIBase : public gx::GxLayer {
   void BuildRoleWindows();
   // The field-combat HUD, pad and banner; the skill system reaches the HUD.
   void BuildFieldCombatHud();
+  // The mail system's dialog and main screen, and the main screen's mail
+  // button entries; taken back when the root goes.
+  void InstallMail();
+  void UninstallMail();
   // The top bar and the main screen: what they hide under, open and close,
   // and the hooks through which the other dialogs reach them; then their
   // build steps.

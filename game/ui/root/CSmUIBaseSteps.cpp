@@ -90,6 +90,8 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 66:
       AddBuilt(m_UIDayTaskDlg, 10);
+    case 62:
+      AddBuilt(m_MailDlg, 10);
       break;
     default:
       break;

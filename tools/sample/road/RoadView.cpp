@@ -52,6 +52,7 @@ std::vector<std::string> VisibleDialogs() {
       {"auto-fight banner", &ui->m_InnerWnd},
       {"world map", &ui->m_UIMapDlg},
       {"day task", &ui->m_UIDayTaskDlg},
+      {"mail", &ui->m_MailDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

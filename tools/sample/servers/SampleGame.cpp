@@ -6,6 +6,7 @@
 #include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
@@ -43,6 +44,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleMainScreen(script);
   AddSampleTasks(script);
   AddSampleHud(script);
+  AddSampleMail(script);
   // The own figure's hits in field combat, on the hero's HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
   return script;

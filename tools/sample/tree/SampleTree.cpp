@@ -11,6 +11,7 @@
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleMailDialog.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleRoadPictures.h"
@@ -48,6 +49,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleTaskDialogs(resources);
   WriteSampleRoleDialogs(resources);
   WriteSampleItemTips(resources);
+  WriteSampleMailDialog(resources);
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);

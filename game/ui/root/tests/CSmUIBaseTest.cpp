@@ -62,6 +62,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {39, {{&ui.m_UIBattle, 2}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
       {66, {{&ui.m_UIDayTaskDlg, 10}}},
+      {62, {{&ui.m_MailDlg, 10}}},
   };
 }
 

@@ -8,6 +8,10 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/TaskDlgHooks.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/net/NetPack.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/MailRecords.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "game/ui/tests/DialogFixture.h"
 
@@ -141,6 +145,35 @@ TEST_F(UIRootOpsTest, TheFieldCombatHudAndPadAreTheRootsOwnWithOrWithoutFeatureS
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+TEST_F(UIRootOpsTest, TheMailDialogIsTheRootsOwnAndTheMailButtonReachesTheMailSystem) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(62), &m_pUI->m_MailDlg);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  // The root installs the mail button's entries at its construction.
+  m_pUI.reset();
+  m_pUI = std::make_unique<CSmUIBase>();
+  CClientMail& mail = GetClientMailSystem();
+  mail.Reset();
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_HasUnseenMail && hooks.m_SetMailSeen && hooks.m_ShowMailDlg);
+  SMail_MailNum counts;
+  counts.m_MailNum = counts.m_TotalNum = counts.m_UnreadNum = 1;
+  const CMemoryBuffer bytes = WriteRecord(counts);
+  std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + bytes.GetLength());
+  auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
+  header->Set(static_cast<uint32_t>(message.size()), 0, NMSG_GS_C_MailNum, 0, 0);
+  std::copy(bytes.GetData(), bytes.GetData() + bytes.GetLength(), header->GetMPackData());
+  mail.OnNetMessage(NMSG_GS_C_MailNum, *header);
+  EXPECT_TRUE(hooks.m_HasUnseenMail());
+  hooks.m_SetMailSeen();
+  EXPECT_FALSE(hooks.m_HasUnseenMail());
+  mail.Reset();
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowMailDlg) << "taken back with the root";
+}
+
 TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
   m_pUI->SetFeatures(nullptr);
@@ -166,7 +199,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 217 &&
+    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 62 && type != 217 &&
         type != 218) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }

@@ -35,6 +35,7 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
+#include "game/protocol/MailRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ObjectCommand.h"
@@ -49,6 +50,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleWorld.h"
@@ -581,6 +583,46 @@ TEST(SampleRoad, Bag) {
         });
 }
 
+// Stop "mail": the mail button's mark shows with the server's counts; the
+// dialog lists the eight mails with the gift selected and read; the player
+// takes its attachments (kind 3) and deletes the read notice by its row.
+TEST(SampleRoad, Mail) {
+  TempFolder pictures;
+  SRoadRun run("mail", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  // The top bar keeps its dialog shown; its buttons hide under the mail dialog.
+  expected.insert(expected.end(), {{"mail mark", {"main", "main up"}},
+                                   {"mail", {"main", "main up", "mail"}},
+                                   {"attachments taken", {"main", "main up", "mail"}},
+                                   {"mail deleted", {"main", "main up", "mail"}}});
+  EXPECT_EQ(run.screens, expected);
+  // The requests after the pages, in order: the gift read, taken, the
+  // notice read and deleted.
+  std::vector<std::pair<uint16_t, unsigned long long>> acts;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    SReadMailRequest read;
+    SAttachmentRecvRequest take;
+    SDeleteMail remove;
+    const auto parse = [&msg](auto& record) {
+      return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "mail", __FILE__, __LINE__);
+    };
+    if (msg.id == NMSG_C_GS_ReadMail && parse(read)) acts.emplace_back(msg.id, read.m_MailID);
+    if (msg.id == NMSG_C_GS_RecvAttachment && parse(take)) {
+      EXPECT_EQ(take.m_Type, kMailAttachItems);
+      acts.emplace_back(msg.id, take.m_MailID);
+    }
+    if (msg.id == NMSG_C_GS_DeleteMail && parse(remove)) acts.emplace_back(msg.id, remove.m_MailIDs[0]);
+  }
+  ASSERT_GE(acts.size(), 4u);
+  EXPECT_EQ(acts.front(), std::make_pair(NMSG_C_GS_ReadMail, sample::kSampleItemMailID));
+  EXPECT_NE(std::find(acts.begin(), acts.end(), std::make_pair(NMSG_C_GS_RecvAttachment, sample::kSampleItemMailID)),
+            acts.end());
+  EXPECT_EQ(acts.back(), std::make_pair(NMSG_C_GS_DeleteMail, sample::kSampleReadMailID));
+}
+
 // The kit sign-ins the login server heard: name and token each.
 std::vector<std::vector<std::string>> KitSignIns(const nettest::CLoginTestServer& login) {
   std::vector<std::vector<std::string>> signIns;
@@ -769,8 +811,8 @@ TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "kit login", "register", "task",
-                           "daytask", "map"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register",
+                           "task", "daytask", "map"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
