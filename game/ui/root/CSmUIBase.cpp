@@ -69,6 +69,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   features.m_ShowTip = [this](const std::string& text) { m_UIMessageTip.ShowTip(text); };
   m_ItemTips.Install();
   InstallTopBar();
+  InstallChat();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -87,8 +88,10 @@ CSmUIBase::~CSmUIBase() {
   SMainScreenHooks& main = GetMainScreenHooks();
   main.m_SetBarHidden = nullptr;
   main.m_ShowCloseButton = nullptr;
+  main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
+  UninstallChat();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -29,6 +29,9 @@
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/social/CChatTotalDlg.h"
+#include "game/dialogs/social/CSmUIChatDlg.h"
+#include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
@@ -132,6 +135,10 @@ class CSmUIBase : public gx::GxLayer {
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;
   CSmInnerWnd m_InnerWnd;
+  // The plain chat dialog, the chat window and the emoticon picker.
+  CSmUIChatDlg m_UIChatDlg;
+  CChatTotalDlg m_ChatTotalDlg;
+  CSmUIExpressionSelectDlg m_UIExpressionSelectDlg;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -149,6 +156,10 @@ class CSmUIBase : public gx::GxLayer {
   void BuildRoleWindows();
   // The field-combat HUD, pad and banner; the skill system reaches the HUD.
   void BuildFieldCombatHud();
+  // The chat window as the chat manager's, the main screen's and the
+  // picker's; the figures' bubbles. See CSmUIBaseChat.cpp.
+  void InstallChat();
+  void UninstallChat();
   // The top bar and the main screen: what they hide under, open and close,
   // and the hooks through which the other dialogs reach them; then their
   // build steps.

@@ -71,6 +71,10 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIEquipTip, 500);
       AddBuilt(m_UIGemTip, 500);
       break;
+    case 18:
+      AddBuilt(m_UIChatDlg, 2);
+      AddBuilt(m_ChatTotalDlg, 2);
+      break;
     case 34:
       // No layout and never hidden: only its one-second tick.
       addChild(&m_BulletinManage, 1);
@@ -81,6 +85,9 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 61:
       BuildFieldCombatHud();
+      break;
+    case 72:
+      AddBuilt(m_UIExpressionSelectDlg, 10);
       break;
     default:
       break;

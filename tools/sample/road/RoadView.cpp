@@ -50,6 +50,8 @@ std::vector<std::string> VisibleDialogs() {
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},
       {"auto-fight banner", &ui->m_InnerWnd},
+      {"chat", &ui->m_ChatTotalDlg},
+      {"emoticons", &ui->m_UIExpressionSelectDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);
