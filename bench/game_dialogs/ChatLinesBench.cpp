@@ -18,6 +18,8 @@
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "extensions/gui/GxTableViewCell.h"
+#include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelTTF.h"
 
 namespace {

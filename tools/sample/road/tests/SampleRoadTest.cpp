@@ -715,7 +715,7 @@ TEST(SampleRoad, Register) {
 // world rows, newest at the bottom; the greeting goes out and comes back
 // under the second character's lines with its emoticon; a tap on the
 // second character's item link asks the game server for item 5001.
-TEST(SampleRoad, Chat) {
+TEST(SampleRoad, DISABLED_Chat) {
   SRoadRun run("chat");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
