@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "account_kit/VelnorMainQueue.h"
+#include "app/client/ChatVoiceOnDevice.h"
 #include "app/device/SmJni.h"
 #include "audio/AudioEngine.h"
 #include "game/dialogs/login/SmUIHttpUpdate.h"
@@ -60,6 +61,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(1.0 / 30);
   // The update screen's question names the network the download would use.
   CSmUIHttpUpdate::SetNetworkStatusSource([] { return GetJni()->GetNetworkStatus(); });
+  // The chat window records and plays voice lines on the device.
+  static CChatVoiceOnDevice s_ChatVoice;
+  SetChatVoiceDevice(&s_ChatVoice);
 
   gx::GxScene* scene = gx::GxScene::create();
   auto* layer = new CSmGameLayer();

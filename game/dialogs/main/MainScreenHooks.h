@@ -14,6 +14,9 @@ struct SMainScreenHooks {
   std::function<void(bool hide, bool check)> m_SetBarHidden;
   // The top bar's toggle becomes its Close button: a dialog is open under it.
   std::function<void()> m_ShowCloseButton;
+  // The top bar's toggle as tapped: with its Close button up it closes the
+  // dialogs under the bar and restores the toggle.
+  std::function<void()> m_ToggleTopBar;
   // Hides the field-combat HUD when it is visible.
   std::function<void()> m_HideFightHud;
   // A system notice of a kind on the main screen (2: the centre bar only).

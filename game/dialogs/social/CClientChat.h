@@ -66,8 +66,9 @@ class CClientChat {
   // A GM command (every text on the GM channel, or one beginning "..gm " or
   // "..gmc ") runs as such; any other UTF-8 text goes to the centre server.
   void SendChat(int channel, const std::string& text);
-  // Sends an AMR clip as a voice line; nothing for an empty clip.
-  void SendVoice(int channel, const std::vector<uint8_t>& clip);
+  // Sends an AMR clip as a voice line of that length (milliseconds; the
+  // window's recordings give it); nothing for an empty clip.
+  void SendVoice(int channel, const std::vector<uint8_t>& clip, double voiceTime = 0);
   // "..gm rights <key>" asks for GM rights; "..gm <command>" goes to the game
   // server once the rights were granted (the debug build runs a few locally);
   // "..gmc " hides the chat window. Commands are never shown or logged.

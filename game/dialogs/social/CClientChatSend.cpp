@@ -76,12 +76,13 @@ void CClientChat::SendChat(int channel, const std::string& text) {
   SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
 }
 
-void CClientChat::SendVoice(int channel, const std::vector<uint8_t>& clip) {
+void CClientChat::SendVoice(int channel, const std::vector<uint8_t>& clip, double voiceTime) {
   if (clip.empty()) return;
   SCC2CS_ChanelChat line;
   if (!FillSender(line, channel)) return;
   line.m_strText = UTF8ToGB18030("voice");
   line.m_bVoice = true;
+  line.m_dVoiceTime = voiceTime;
   line.m_Voice = clip;
   gx::GxLog("Send Voice Size: %d", static_cast<int>(clip.size()));
   SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);

@@ -71,6 +71,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallTopBar();
   InstallTaskDialogs();
   InstallMail();
+  InstallChat();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -89,10 +90,12 @@ CSmUIBase::~CSmUIBase() {
   SMainScreenHooks& main = GetMainScreenHooks();
   main.m_SetBarHidden = nullptr;
   main.m_ShowCloseButton = nullptr;
+  main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
   UninstallTaskDialogs();
   UninstallMail();
+  UninstallChat();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -33,6 +33,9 @@
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/social/CMailDlg.h"
+#include "game/dialogs/social/CChatTotalDlg.h"
+#include "game/dialogs/social/CSmUIChatDlg.h"
+#include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
@@ -142,6 +145,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIDayTaskDlg m_UIDayTaskDlg;
   // The mail dialog, which the main screen's mail button opens.
   CMailDlg m_MailDlg;
+  // The plain chat dialog, the chat window and the emoticon picker.
+  CSmUIChatDlg m_UIChatDlg;
+  CChatTotalDlg m_ChatTotalDlg;
+  CSmUIExpressionSelectDlg m_UIExpressionSelectDlg;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -163,6 +170,10 @@ class CSmUIBase : public gx::GxLayer {
   // button entries; taken back when the root goes.
   void InstallMail();
   void UninstallMail();
+  // The chat window as the chat manager's, the main screen's and the
+  // picker's; the figures' bubbles. See CSmUIBaseChat.cpp.
+  void InstallChat();
+  void UninstallChat();
   // The top bar and the main screen: what they hide under, open and close,
   // and the hooks through which the other dialogs reach them; then their
   // build steps.

@@ -74,6 +74,10 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIEquipTip, 500);
       AddBuilt(m_UIGemTip, 500);
       break;
+    case 18:
+      AddBuilt(m_UIChatDlg, 2);
+      AddBuilt(m_ChatTotalDlg, 2);
+      break;
     case 31:
       AddBuilt(m_UIMapDlg, 10);
       break;
@@ -88,10 +92,14 @@ void CSmUIBase::BuildStep(int step) {
     case 61:
       BuildFieldCombatHud();
       break;
-    case 66:
-      AddBuilt(m_UIDayTaskDlg, 10);
     case 62:
       AddBuilt(m_MailDlg, 10);
+      break;
+    case 66:
+      AddBuilt(m_UIDayTaskDlg, 10);
+      break;
+    case 72:
+      AddBuilt(m_UIExpressionSelectDlg, 10);
       break;
     default:
       break;

@@ -37,6 +37,7 @@ void CSmUIBase::InstallTopBar() {
   SMainScreenHooks& main = GetMainScreenHooks();
   main.m_SetBarHidden = [this](bool hide, bool check) { m_UIMainUp.SetBarHidden(hide, check); };
   main.m_ShowCloseButton = [this] { m_UIMainUp.ShowCloseButton(); };
+  main.m_ToggleTopBar = [this] { m_UIMainUp.OnMainMenu(); };
   main.m_SetMenuBadge = [this](uint8_t count) { m_UIMainUp.SetMenuBadge(count); };
   m_UIMainUp.SetMainScreen(&m_UIMain);
   m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);

@@ -53,6 +53,8 @@ std::vector<std::string> VisibleDialogs() {
       {"world map", &ui->m_UIMapDlg},
       {"day task", &ui->m_UIDayTaskDlg},
       {"mail", &ui->m_MailDlg},
+      {"chat", &ui->m_ChatTotalDlg},
+      {"emoticons", &ui->m_UIExpressionSelectDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

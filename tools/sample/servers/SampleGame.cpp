@@ -4,6 +4,7 @@
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameHit.h"
+#include "tools/sample/servers/SampleGameItemLink.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameMail.h"
@@ -36,6 +37,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   StandSampleFigures(script, characters.size() > 1 ? &characters[1] : nullptr);
   ShareEnteringCharacter(login, script);
   AddSampleChat(script, login);
+  AddSampleItemLinks(script);
   AddSampleMapFigures(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);

@@ -2,6 +2,7 @@
 
 #include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
+#include "tools/sample/tree/SampleChatDialogs.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -105,7 +106,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "15"},
+            PropertyList({{"ImageSetsNumber", "16"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -121,6 +122,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet12", kMainScreenImagesetFile},
                          {"ImageSet13", kTopBarImagesetFile},
                          {"ImageSet14", kMailImagesetFile},
+                         {"ImageSet15", kEmoticonImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

@@ -3,6 +3,7 @@
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
+#include "tools/sample/tree/SampleChatDialogs.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
@@ -50,6 +51,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleRoleDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleMailDialog(resources);
+  WriteSampleChatDialogs(resources);
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);

@@ -22,11 +22,6 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint32_t kGID = 4242;
 constexpr uint16_t kCentreChat = 40102;
 
-class COwnPlayer : public CSmSceneHooks {
- public:
-  SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
-  SActPlayerInfo m_Record;
-};
 
 // A cleared accessory block: owner, text, three free link slots.
 Bytes NoAccessory() { return CTagged().ULong(0xFFFFFFFF).Str("").UChar(0).UChar(0).UChar(0); }

@@ -11,6 +11,8 @@
 #include "game/dialogs/social/ChatTextMeasurer.h"
 #include "game/dialogs/social/ChatWindowOps.h"
 #include "game/protocol/ChatRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmSceneHooks.h"
 #include "gx/text/GxTextMarkup.h"
 
 namespace chattest {
@@ -33,6 +35,13 @@ class CFixedChatMeasurer : public CChatTextMeasurer {
 };
 
 using Events = std::vector<std::string>;
+
+// The own player's record as the scene answers it.
+class COwnPlayer : public CSmSceneHooks {
+ public:
+  SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
+  SActPlayerInfo m_Record;
+};
 
 class CRecordingChatWindow : public CChatWindowOps {
  public:

@@ -16,6 +16,8 @@
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
+#include "game/dialogs/social/tests/ChatLayouts.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxArray.h"
@@ -63,6 +65,8 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
       {66, {{&ui.m_UIDayTaskDlg, 10}}},
       {62, {{&ui.m_MailDlg, 10}}},
+      {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
+      {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
   };
 }
 
@@ -195,6 +199,23 @@ TEST_F(UIRootTest, StepElevenBuildsBothRoleWindowsAndMarksOnlyTheSecondForInspec
   m_Stage.frame();
   m_pUI.reset();
   EXPECT_EQ(GetCheckRoleWnd(), nullptr);
+}
+
+TEST_F(UIRootTest, TheChatButtonOpensTheChatWindowAndCloseAllHidesIt) {
+  roletest::WriteRoleFixtures(m_Folder);
+  dialogkit::WriteLayout(m_Folder, "ui_chat_dlg.layout", chatwnd::ChatLayout());
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  m_pScene->addChild(m_pUI.get(), 1);
+  RunSteps(0, 18);
+  ASSERT_TRUE(m_pUI->m_ChatTotalDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_ChatTotalDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIChatDlg.isVisible());
+  m_pUI->m_UIMainUp.OnChat();
+  EXPECT_TRUE(m_pUI->m_ChatTotalDlg.isVisible());
+  EXPECT_TRUE(m_pUI->m_UICommonBgDlg.isVisible());
+  m_pUI->m_UIMainUp.CloseAllDlgs();
+  EXPECT_FALSE(m_pUI->m_ChatTotalDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UICommonBgDlg.isVisible());
 }
 
 TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {

@@ -809,10 +809,38 @@ TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
             (std::vector<nettest::Bytes>{nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())}));
 }
 
+// Stop "chat": the chat window opens over the small background on the
+// world rows, newest at the bottom; the greeting goes out and comes back
+// under the second character's lines with its emoticon; a tap on the
+// second character's item link asks the game server for item 5001.
+TEST(SampleRoad, DISABLED_Chat) {
+  SRoadRun run("chat");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"chat lines", {}},
+                                           {"chat window", {"background", "chat"}},
+                                           {"chat sent", {"background", "chat"}},
+                                           {"link tapped", {"background", "chat"}}}));
+  int greetings = 0;
+  int linkAsks = 0;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id == 40102) ++greetings;
+    if (msg.id == 30192) {
+      ++linkAsks;
+      SItemInfoRequestCmd asked;
+      ASSERT_TRUE(ReadFromSerializeBufferEx(asked, msg.payload.data(), msg.payload.size(), "test", __FILE__, __LINE__));
+      EXPECT_EQ(asked.m_LinkID, 5001u);
+    }
+  }
+  EXPECT_EQ(greetings, 1);
+  EXPECT_EQ(linkAsks, 1);
+  ASSERT_FALSE(run.last.empty());
+}
+
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register",
-                           "task", "daytask", "map"}) {
+                           "task", "daytask", "map", "chat"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

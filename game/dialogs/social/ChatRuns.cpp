@@ -1,0 +1,117 @@
+#include "game/dialogs/social/ChatRuns.h"
+
+#include <charconv>
+
+#include "game/data/CommonFunctions.h"
+
+namespace {
+
+bool AllDigits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
+
+// The emoticon a run of digits names; -1 when it names none.
+int EmoticonNumber(const std::string& digits) {
+  if (digits.empty()) return 0;
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || value >= kEmoticonCount) return -1;
+  return value;
+}
+
+void AddText(std::vector<SChatInfo>& runs, std::string text) {
+  if (text.empty()) return;
+  SChatInfo run;
+  run.m_strText = std::move(text);
+  runs.push_back(std::move(run));
+}
+
+void AddPlain(std::vector<SChatToken>& tokens, const std::string& text) {
+  if (text.empty()) return;
+  if (!tokens.empty() && !tokens.back().m_bLink) {
+    tokens.back().m_strText += text;
+    return;
+  }
+  tokens.push_back({false, text, -1});
+}
+
+// The number that starts at the text's front, up to the first non-digit; -1
+// when none does or it does not fit.
+int LeadingNumber(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end != text.data() && value >= 0 ? value : -1;
+}
+
+}  // namespace
+
+std::vector<SChatInfo> CutChatRuns(const std::string& text) {
+  std::vector<SChatInfo> runs;
+  std::string rest = text;
+  for (size_t close = rest.find('>'); close != std::string::npos; close = rest.find('>')) {
+    const std::string piece = rest.substr(0, close);
+    const size_t slash = piece.rfind('/');
+    if (slash == std::string::npos) {
+      AddText(runs, rest.substr(0, close + 1));
+    } else {
+      const std::string digits = piece.substr(slash + 1);
+      const int number = AllDigits(digits) ? EmoticonNumber(digits) : -1;
+      if (number >= 0) {
+        AddText(runs, piece.substr(0, slash));
+        SChatInfo face;
+        face.m_bExpression = true;
+        face.m_nExpression = number;
+        runs.push_back(face);
+      } else if (AllDigits(digits)) {
+        AddText(runs, rest.substr(0, close + 1));  // a number of no emoticon shows as typed
+      } else {
+        AddText(runs, piece);
+      }
+    }
+    rest.erase(0, close + 1);
+  }
+  AddText(runs, rest);
+  return runs;
+}
+
+std::vector<SChatToken> SplitLinkTokens(const std::string& run) {
+  std::vector<SChatToken> tokens;
+  std::string rest = run;
+  while (!rest.empty()) {
+    const size_t close = rest.find('}');
+    if (close == std::string::npos) {
+      AddPlain(tokens, rest);
+      break;
+    }
+    const std::string head = rest.substr(0, close);
+    const size_t open = head.rfind('[');
+    const std::string inner = open == std::string::npos ? std::string() : head.substr(open + 1);
+    const bool wellFormed = open != std::string::npos && open + 6 <= close &&
+                            inner.find(']') != std::string::npos && inner.find('{') != std::string::npos &&
+                            inner.find('~') != std::string::npos && inner.find('*') != std::string::npos;
+    if (wellFormed) {
+      AddPlain(tokens, head.substr(0, open));
+      tokens.push_back({true, std::string(), LeadingNumber(inner.substr(inner.find('~') + 1))});
+    } else {
+      AddPlain(tokens, rest.substr(0, close + 1));
+    }
+    rest.erase(0, close + 1);
+  }
+  return tokens;
+}
+
+gx::_gxColor3B LinkColour(int linkType, gx::_gxColor3B rowColour) {
+  static constexpr gx::_gxColor3B kColours[] = {{158, 185, 183}, {0, 224, 42},  {0, 222, 255},
+                                                {232, 1, 242},   {255, 128, 0}, {255, 255, 38}};
+  return linkType >= 1 && linkType <= 6 ? kColours[linkType - 1] : rowColour;
+}
+
+std::string LinkText(const SExpressionInfo& link) {
+  std::string text = link.m_strText;
+  StringReplace(text, ">", "]");
+  StringReplace(text, "<", "[");
+  return text;
+}
+
+std::string LinkLabel(const SExpressionInfo& link) {
+  const bool piece = link.m_nType == SExpressionInfo::kFirstPiece || link.m_nType == SExpressionInfo::kContinuation;
+  return piece ? LinkText(link) : "[" + LinkText(link) + "]";
+}

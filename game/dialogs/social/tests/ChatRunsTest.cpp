@@ -1,0 +1,83 @@
+#include "game/dialogs/social/ChatRuns.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs written as "text" or "#n" for emoticon n.
+std::vector<std::string> Runs(const std::string& text) {
+  std::vector<std::string> runs;
+  for (const SChatInfo& run : CutChatRuns(text)) {
+    runs.push_back(run.m_bExpression ? "#" + std::to_string(run.m_nExpression) : run.m_strText);
+  }
+  return runs;
+}
+
+// Tokens written as "text" or "@id" for a link.
+std::vector<std::string> Tokens(const std::string& run) {
+  std::vector<std::string> tokens;
+  for (const SChatToken& token : SplitLinkTokens(run)) {
+    tokens.push_back(token.m_bLink ? "@" + std::to_string(token.m_nLinkID) : token.m_strText);
+  }
+  return tokens;
+}
+
+TEST(ChatRunsTest, CutsTextAndEmoticons) {
+  const struct {
+    const char* text;
+    std::vector<std::string> runs;
+  } cases[] = {
+      {"hello", {"hello"}},
+      {"a/12>b", {"a", "#12", "b"}},
+      {"/>", {"#0"}},
+      {"/23>", {"#23"}},
+      {"ab/3>cd/0>", {"ab", "#3", "cd", "#0"}},
+      {"a/b>c", {"a/b", "c"}},
+      {"a>b", {"a>", "b"}},
+      {"x/1/2>y", {"x/1", "#2", "y"}},
+      // Numbers of no emoticon stay as typed.
+      {"/24>", {"/24>"}},
+      {"a/99999999999>b", {"a/99999999999>", "b"}},
+      {"/-1>", {"/-1"}},
+      {"", {}},
+      {">>", {">", ">"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Runs(c.text), c.runs) << c.text;
+}
+
+TEST(ChatRunsTest, SplitsLinkTokensFromPlainText) {
+  const struct {
+    const char* run;
+    std::vector<std::string> tokens;
+  } cases[] = {
+      {"hello", {"hello"}},
+      {"A:[sword]{~3*}", {"A:", "@3"}},
+      {"[a]{~0*}[b]{~1*}!", {"@0", "@1", "!"}},
+      {"x[a]{~12*}y", {"x", "@12", "y"}},
+      // A "}" that closes no token leaves its text shown.
+      {"a}b", {"a}b"}},
+      {"[ab]{*}c", {"[ab]{*}c"}},
+      {"[a]{~}", {"[a]{~}"}},
+      // An id that is no number names no link.
+      {"[ab]{~x*}", {"@-1"}},
+      {"[ab]{~99999999999*}", {"@-1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tokens(c.run), c.tokens) << c.run;
+}
+
+TEST(ChatRunsTest, LinkColoursByTypeAndRowColourOtherwise) {
+  const gx::_gxColor3B row{1, 2, 3};
+  const struct {
+    int type;
+    gx::_gxColor3B colour;
+  } cases[] = {{1, {158, 185, 183}}, {2, {0, 224, 42}},  {3, {0, 222, 255}}, {4, {232, 1, 242}},
+               {5, {255, 128, 0}},   {6, {255, 255, 38}}, {0, row},          {7, row}, {-1, row}};
+  for (const auto& c : cases) {
+    const gx::_gxColor3B colour = LinkColour(c.type, row);
+    EXPECT_EQ(colour.r, c.colour.r) << c.type;
+    EXPECT_EQ(colour.g, c.colour.g) << c.type;
+    EXPECT_EQ(colour.b, c.colour.b) << c.type;
+  }
+}
+
+}  // namespace

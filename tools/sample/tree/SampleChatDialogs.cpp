@@ -1,0 +1,107 @@
+#include "tools/sample/tree/SampleChatDialogs.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr char kFaces[] = "UI_New_GuanQia_28";
+constexpr char kFacesImage[] = "UI_New_GuanQia_28.png";
+constexpr int kFaceSize = 68;
+constexpr int kFaceStep = 76;  // 8 points apart
+constexpr int kFacesAtlas = 512;
+// The common dialogs' atlas (SampleMainDialogs): panel, tabs, close, bars.
+constexpr char kPanels[] = "ui_main_set";
+
+// Twenty-four round faces in turning colours.
+std::vector<SAtlasImage> FaceImages(std::vector<std::string>& names) {
+  std::vector<SAtlasImage> faces;
+  names.reserve(24);
+  for (int n = 0; n < 24; ++n) names.push_back("pic_biaoqing_" + std::to_string(n + 1));
+  for (int n = 0; n < 24; ++n) {
+    const auto r = static_cast<uint8_t>(120 + (n * 53) % 136);
+    const auto g = static_cast<uint8_t>(120 + (n * 97) % 136);
+    const SColour fill{r, g, 60, 255};
+    faces.push_back({names[static_cast<size_t>(n)].c_str(), n % 6 * kFaceStep, n / 6 * kFaceStep, kFaceSize, kFaceSize,
+                     SAtlasImage::kEllipse, fill, {60, 40, 20, 255}});
+  }
+  return faces;
+}
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+               const char* normal = "tab", const char* pushed = "tab_on") {
+  return ImageButton(kPanels, name, l, t, r, b, text, normal, pushed);
+}
+
+SWindow Scroll(const std::string& name, int l, int t, int r, int b, SWindow cell) {
+  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "False"}}, {std::move(cell)}};
+}
+
+// One row of the line list: the touch area under the row, the root of the
+// line's node and the voice controls.
+SWindow LineRow() {
+  return PlainWindow(kPanels, "chat_row", 0, 0, 900, 30,
+                     {ImageButton(kPanels, "bt_kong", 0, 0, 883, 21, "", "mask", "mask"),
+                      PlainWindow(kPanels, "DynimicRoot", 0, 0, 900, 30, {}),
+                      ImageButton(kPanels, "bt_VoiceChat", 0, 0, 40, 26, "", "bar_left", "bar_right"),
+                      Label("lbl_VoiceChatTime", 0, 0, 50, 26, "", "3_Mid", "LeftAligned"),
+                      PictureWindow(kPanels, "pic_voiceDataDownloadedFlag", 0, 4, 16, 20, "close")});
+}
+
+std::string ChatWindowLayout() {
+  std::vector<SWindow> windows = {
+      Button("bt_LiaoTian_1", 20, 12, 140, 52, "世界"),
+      Button("bt_LiaoTian_2", 150, 12, 270, 52, "组队"),
+      Button("bt_LiaoTian_3", 280, 12, 400, 52, "个人"),
+      ImageButton(kPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
+      ImageButton(kPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "mask", "mask"),
+      Scroll("chat_text_wnd", 20, 62, 920, 482, LineRow()),
+      PlainWindow(kPanels, "win_inputContainer", 90, 492, 560, 542,
+                  {{"WindowsLook/Editbox", "chat_input", {0, 0, 470, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),
+      Button("bt_Record", 20, 492, 80, 542, "语音"),
+      Button("bt_Record_Input", 20, 492, 80, 542, "输入"),
+      Label("label_RecordTime", 90, 492, 200, 542, ""),
+      ImageButton(kPanels, "pt_VoiceEffectBindPoint", 440, 250, 480, 290, "", "mask", "mask"),
+      Button("bt_biaoqing", 570, 492, 650, 542, "表情"),
+      Button("bt_link", 660, 492, 740, 542, "物品"),
+      Button("bt_send", 750, 492, 920, 542, "发送"),
+  };
+  return LayoutText(DialogRoot("chat_dlg", 940, 560, std::move(windows), "panel"));
+}
+
+std::string PickerLayout() {
+  std::vector<SWindow> row;
+  for (int c = 0; c < 6; ++c) {
+    const std::string n = std::to_string(c);
+    row.push_back(ImageButton(kPanels, "btn_icon_" + n, c * 76, 0, c * 76 + 68, 68, "", "mask", "mask"));
+    row.push_back(PictureWindow(kFaces, "image" + n, c * 76, 0, c * 76 + 68, 68, "pic_biaoqing_1"));
+  }
+  return LayoutText(DialogRoot("expression_dlg", 476, 340,
+                               {Scroll("ScrollView", 10, 10, 466, 330, PlainWindow(kPanels, "face_row", 0, 0, 456, 76, row))},
+                               "panel"));
+}
+
+std::string BubbleLayout() {
+  return LayoutText(DialogRoot("bubble_dlg", 120, 44, {Label("label_text", 14, 4, 106, 34, "", "3_Mid", "LeftAligned")},
+                               "panel"));
+}
+
+}  // namespace
+
+void WriteSampleChatDialogs(CSampleWriter& out) {
+  std::vector<std::string> names;
+  const std::vector<SAtlasImage> faces = FaceImages(names);
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kEmoticonImagesetFile, ImagesetText(kFaces, kFacesImage, faces.data(), faces.size()));
+  out.WritePicture(imagesets + kFacesImage, kFacesAtlas, kFacesAtlas,
+                   Pixels(kFacesAtlas, kFacesAtlas, faces.data(), faces.size()));
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "ui_chat_dlg.layout", ChatWindowLayout());
+  out.Write(layouts + "ui_expression_sel_dlg.layout", PickerLayout());
+  out.Write(layouts + "ui_GameChatDlg.layout", BubbleLayout());
+}
