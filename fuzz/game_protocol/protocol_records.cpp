@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as one of the scene-object, field-combat, skill-data,
-// battle-unit command, generic, tip, bulletin, system-message and
+// battle-unit command, generic, tip, bulletin, system-message, mail and
 // centre-server records; the first
 // byte picks the record. A record that reads whole must write bytes that read
 // back into a record writing the same bytes, except records whose links may
@@ -16,6 +16,7 @@
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GmRecords.h"
+#include "game/protocol/MailRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/PayOrderRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -91,6 +92,20 @@ constexpr RecordChecker kCheckers[] = {
     Check<SRoleBigStateChange>,
     Check<SBeginIntonate>,
     Check<SEffectBufferInfo>,
+    Check<SOnePageMailRequest>,
+    Check<SOnePageMailReturn>,
+    Check<SReadMailRequest>,
+    Check<SDeleteMail>,
+    Check<SDeleteMailReturn>,
+    Check<SAttachmentRecvRequest>,
+    Check<SMail_MailNum>,
+    Check<SMailResult>,
+    Check<SLinkManList>,
+    Check<SAddLinkManReturn>,
+    Check<SDelLinkManReturn>,
+    ReadThenWrite<SRecvNewMail>,           // items, and day numbers kept as seconds
+    ReadThenWrite<SReadMailReturn>,        // the same
+    ReadThenWrite<SAttachmentRecvReturn>,  // items
 };
 
 }  // namespace

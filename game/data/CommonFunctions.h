@@ -30,6 +30,7 @@ int MapYtoScreenY(float mapY);
 // A union id is map id × 10000 + NPC id.
 inline uint32_t GetMapID_ByUnionID(uint32_t unionId) { return unionId / 10000; }
 inline uint32_t GetNpcID_ByUnionID(uint32_t unionId) { return unionId % 10000; }
+inline uint32_t MakeMapNPCUnionID(uint32_t mapId, uint32_t npcId) { return npcId + mapId * 10000; }
 
 inline bool IsEquipPanel(uint8_t panelType) { return panelType == 5; }
 // The two fate-soul panels.

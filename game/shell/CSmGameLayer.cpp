@@ -4,11 +4,13 @@
 
 #include "audio/AudioEngine.h"
 #include "game/data/DictionaryFile.h"
+#include "game/battle/combat/skill/SkillEffectHooks.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/social/CClientMail.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -50,6 +52,7 @@ CSmGameLayer::CSmGameLayer()
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
   SetBattleUnitHooks(&m_UnitHooks);
+  SetSkillEffectHooks(&m_EffectHandlers);
   GetLoginScreenHooks().m_pGame = this;
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
@@ -64,6 +67,9 @@ CSmGameLayer::~CSmGameLayer() {
   }
   if (&GetBattleUnitHooks() == &m_UnitHooks) {
     SetBattleUnitHooks(nullptr);
+  }
+  if (&GetSkillEffectHooks() == &m_EffectHandlers) {
+    SetSkillEffectHooks(nullptr);
   }
   if (g_pGame == this) {
     g_pGame = nullptr;
@@ -196,6 +202,8 @@ void CSmGameLayer::OnEnterGameServer() {
   m_OtherPlayerInfo.clear();
   g_GameData.m_sVipInfo = SPlayerVIPInfo();
   GetClientChatSystem()->Reset();
+  // A second character sees none of the first's mails.
+  GetClientMailSystem().Reset();
 }
 
 void CSmGameLayer::SendNewGutStepGoNext() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "game/battle/combat/skill/CSkillEffectHandlers.h"
 #include "game/net/GameConnection.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -103,7 +104,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // × 10000 + NPC id): on the shown map (or map 0) at once, else after a map
   // change, once the new scene is built; it waits while the tutorial task
   // manager is busy with something else. -1 only clears a pending walk.
-  void AutoWalkToNpc(int npc);
+  void AutoWalkToNpc(int npc) override;
   int GetAutoWalkNpc() const { return m_nAutoWalkNpc; }
   void OnSceneBuilt() override;
   void ClearAutoWalk() override { m_nAutoWalkNpc = -1; }
@@ -118,7 +119,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
 
   // Scene entering and map change.
   void OnEnterRoom(const uint8_t* payload, uint32_t length);
-  void ChangeMap(int mapId);
+  void ChangeMap(int mapId) override;
   void EnterMission(int missionId, uint8_t kind, bool force);
   void EnterDeadWarMission(int missionId, int deadWarKind);
   void LeaveMissionScene(int code) override;
@@ -177,6 +178,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void CheckTargetPanelTimeout() override;
   void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) override;
   void StartSyncedSkill(CSmPerson* unit, const SNewSync_UseSkill& use) override;
+  void AddBuffer(CSmPerson* unit, int effectId, int level) override;
   void UpdateSkillBullets(SCENE_ID scene, float dt) override;
   void ClearSkillBullets(SCENE_ID scene) override;
 
@@ -235,6 +237,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CMissionSceneOps* m_pMissionScene;
   CGameMissionSceneOps m_MissionScene;
   CGameUnitHooks m_UnitHooks;
+  CSkillEffectHandlers m_EffectHandlers;
 };
 
 // The layer registered by its constructor; null before and after it.

@@ -91,3 +91,8 @@ void CSmGameLayerUi::HideMessageBox() {
 void CSmGameLayerUi::OnReliveGranted() {
   if (m_UIBase.m_BattleControlDlg.IsBuild()) m_UIBase.m_BattleControlDlg.setVisible(true);
 }
+
+void CSmGameLayerUi::OnTaskList(const SGS2CCBaseTaskInfoList& list) {
+  m_UIBase.m_UITask.OnTaskList(list);
+  m_UIBase.m_UIDayTaskDlg.OnTaskList(list);
+}

@@ -75,6 +75,20 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetEctypeMode(bool inEctype) override { m_UIBase.m_UIMain.SetEctypeMode(inEctype); }
   void MovePlayerByStick() override { m_UIBase.m_UIMain.MovePlayerByStick(); }
 
+  void RequestTaskList() override { m_UIBase.m_UIDayTaskDlg.RequestDayTask(); }
+  void OnTaskList(const SGS2CCBaseTaskInfoList& list) override;
+  void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) override { m_UIBase.m_UITask.OnTaskUpdate(update); }
+  void OnTaskRemoved(const SGS2CC_BaseTaskInfo& record) override { m_UIBase.m_UITask.OnTaskRemoved(record); }
+  void OnAcceptableTasks(const SGS2CCanAcceptTask& offers) override { m_UIBase.m_UITask.OnAcceptableTasks(offers); }
+  void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override { m_UIBase.m_UIDayTaskDlg.OnCurrentTask(tasks); }
+  void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
+  bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override {
+    return m_UIBase.m_UITask.HasAcceptableTaskAt(mapId, npcAttrId);
+  }
+  bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override {
+    return m_UIBase.m_UITask.HasHandInTaskAt(mapId, npcAttrId);
+  }
+
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
  private:

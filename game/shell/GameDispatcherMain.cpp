@@ -5,6 +5,8 @@
 
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
+#include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/TaskRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 
@@ -18,6 +20,36 @@ bool CSmGameLayer::DispatchMainCase(uint16_t id, const NFX30::MPackHeader& heade
         std::copy(std::begin(levels.m_Levels), std::end(levels.m_Levels), gFormulaPara_Orlyx.m_MenuOpenLevels.begin());
         m_pUi->ArrangeMenu();
       }
+      return true;
+    }
+    case NMSG_GS_C_BaseTaskInfoList: {
+      SGS2CCBaseTaskInfoList list;
+      if (Read(list, header, "sBaseTaskList", __LINE__)) m_pUi->OnTaskList(list);
+      return true;
+    }
+    case NMSG_GS_C_UpdateTaskInfo: {
+      SGS2CC_UpdateTaskInfo update;
+      if (Read(update, header, "sUpdateTask", __LINE__)) m_pUi->OnTaskUpdate(update);
+      return true;
+    }
+    case NMSG_GS_C_RemoveTask: {
+      SGS2CC_BaseTaskInfo record;
+      if (Read(record, header, "sBaseTask", __LINE__)) m_pUi->OnTaskRemoved(record);
+      return true;
+    }
+    case NMSG_GS_C_CanAcceptTask: {
+      SGS2CCanAcceptTask offers;
+      if (Read(offers, header, "sBaseTask", __LINE__)) m_pUi->OnAcceptableTasks(offers);
+      return true;
+    }
+    case NMSG_GS_C_DayTasks: {
+      SGS2CCanAcceptTask tasks;
+      if (Read(tasks, header, "sTaskList", __LINE__)) m_pUi->OnCurrentTask(tasks);
+      return true;
+    }
+    case NMSG_GS_C_DayTaskCount: {
+      SGS2CCDayTaskCount count;
+      if (Read(count, header, "sDayTaskCount", __LINE__)) m_pUi->OnDayTaskCount(count);
       return true;
     }
     default:

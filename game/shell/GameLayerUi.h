@@ -12,6 +12,11 @@ class BattleControlDlg_2;
 class CBattleControlDlg;
 class CSmInnerWnd;
 struct SGLItemInfo;
+struct SGS2CCBaseTaskInfoList;
+struct SGS2CC_UpdateTaskInfo;
+struct SGS2CC_BaseTaskInfo;
+struct SGS2CCanAcceptTask;
+struct SGS2CCDayTaskCount;
 struct SPlayerCoff;
 struct S_GS_C_RoleFosterAttr;
 
@@ -95,8 +100,17 @@ class CGameLayerUi {
   virtual void MovePlayerByStick() {}
   // The announcement dialog, shown when it holds a text.
   virtual void ShowAnnouncement() {}
-  // The task dialog requests the task list.
+  // The daily-task window asks for the current daily task.
   virtual void RequestTaskList() {}
+  // The server's task messages: the task list (the task model's, then the
+  // daily-task window's), a task's update, a task removed, the offers that
+  // can be accepted; the current daily task and the day's count.
+  virtual void OnTaskList(const SGS2CCBaseTaskInfoList& /*list*/) {}
+  virtual void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& /*update*/) {}
+  virtual void OnTaskRemoved(const SGS2CC_BaseTaskInfo& /*record*/) {}
+  virtual void OnAcceptableTasks(const SGS2CCanAcceptTask& /*offers*/) {}
+  virtual void OnCurrentTask(const SGS2CCanAcceptTask& /*tasks*/) {}
+  virtual void OnDayTaskCount(const SGS2CCDayTaskCount& /*count*/) {}
 
   // A mission's scene is being entered (the mission-result dialog learns it);
   // the new-player mission was left (battle screen hidden, the item dialog's

@@ -33,4 +33,10 @@ class CGameLayerOps {
   virtual void ShowWaiting(bool show) = 0;
   // The character chosen to enter the game becomes the own player's record.
   virtual void SetPlayerInfo(const SActCharacterInfo& character) = 0;
+  // The own player walks to an NPC by its union id, changing map first when
+  // it stands on another one.
+  virtual void AutoWalkToNpc(int /*npc*/) {}
+  // The server asked to move the player to a map, with the loading screen
+  // up; nothing for the shown map.
+  virtual void ChangeMap(int /*mapId*/) {}
 };

@@ -137,6 +137,8 @@ struct SFeatureDlgHooks {
   std::function<bool()> m_IsCurrentTaskInStage;
   std::function<std::string()> m_GetCurrentTaskText;
   std::function<void()> m_GoToCurrentTask;
+  // The stage dialog's scene of the current task (-1: none).
+  std::function<void(int sceneId)> m_SetNowTaskSceneID;
   // The tutorial: the idle hint checked; the guide of a type started; its
   // current type (255: none); a type finished.
   std::function<void(bool, bool)> m_CheckIdleHint;

@@ -16,6 +16,7 @@
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
+#include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
@@ -76,6 +77,25 @@ class CRecordingUi : public CGameLayerUi {
   void MovePlayerByStick() override { ++m_nStickMoves; }
   void ShowAnnouncement() override { Add("announcement"); }
   void RequestTaskList() override { Add("task list"); }
+  void OnTaskList(const SGS2CCBaseTaskInfoList& list) override {
+    Add("tasks " + std::to_string(list.m_Tasks.size()) + " " + std::to_string(list.m_Tasks.at(0).m_Task.m_TaskID));
+  }
+  void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) override {
+    Add("task update " + std::to_string(update.m_TaskID) + " " + std::to_string(update.m_State) + " " +
+        std::to_string(update.m_RequiredCount) + " " + std::to_string(update.m_CurrentCount));
+  }
+  void OnTaskRemoved(const SGS2CC_BaseTaskInfo& record) override {
+    Add("task removed " + std::to_string(record.m_Task.m_TaskID));
+  }
+  void OnAcceptableTasks(const SGS2CCanAcceptTask& offers) override {
+    Add("offers " + std::to_string(offers.m_Offers.at(0).m_Values[0]));
+  }
+  void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override {
+    Add("day task " + std::to_string(tasks.m_Offers.at(0).m_Values[0]));
+  }
+  void OnDayTaskCount(const SGS2CCDayTaskCount& count) override {
+    Add("day count " + std::to_string(count.m_DoneToday) + "/" + std::to_string(count.m_DailyTotal));
+  }
   void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
   void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }

@@ -69,6 +69,8 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   features.m_ShowTip = [this](const std::string& text) { m_UIMessageTip.ShowTip(text); };
   m_ItemTips.Install();
   InstallTopBar();
+  InstallTaskDialogs();
+  InstallMail();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -89,6 +91,8 @@ CSmUIBase::~CSmUIBase() {
   main.m_ShowCloseButton = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
+  UninstallTaskDialogs();
+  UninstallMail();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -16,19 +16,23 @@
 #include "game/dialogs/login/SmUILogin_SelServer.h"
 #include "game/dialogs/main/CSmBulletinManage.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
+#include "game/dialogs/main/CSmUIDayTaskDlg.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUILoading.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/main/CSmUIMapDlg.h"
 #include "game/dialogs/main/CSmUIMessageTip.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
+#include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/CSmUITest.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIGemTip.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/social/CMailDlg.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
@@ -132,6 +136,12 @@ class CSmUIBase : public gx::GxLayer {
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;
   CSmInnerWnd m_InnerWnd;
+  // The task model, the world map and the daily-task window.
+  CSmUITask m_UITask;
+  CSmUIMapDlg m_UIMapDlg;
+  CSmUIDayTaskDlg m_UIDayTaskDlg;
+  // The mail dialog, which the main screen's mail button opens.
+  CMailDlg m_MailDlg;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -149,12 +159,21 @@ class CSmUIBase : public gx::GxLayer {
   void BuildRoleWindows();
   // The field-combat HUD, pad and banner; the skill system reaches the HUD.
   void BuildFieldCombatHud();
+  // The mail system's dialog and main screen, and the main screen's mail
+  // button entries; taken back when the root goes.
+  void InstallMail();
+  void UninstallMail();
   // The top bar and the main screen: what they hide under, open and close,
   // and the hooks through which the other dialogs reach them; then their
   // build steps.
   void InstallTopBar();
   void BuildTopBar();
   void BuildMainScreen();
+  // The hooks through which the main screen, the top bar and the scene reach
+  // the task model, the map and the daily-task window, and theirs to the
+  // root's dialogs; taken back by the destructor.
+  void InstallTaskDialogs();
+  void UninstallTaskDialogs();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

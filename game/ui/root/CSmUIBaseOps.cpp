@@ -29,7 +29,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {52, ERootDlg::eUIActivitySelWnd},
     {53, ERootDlg::eUIWishTreeDlg},
     {54, ERootDlg::eUIWishSeedSelectDlg},
-    {62, ERootDlg::eMailDlg},
     {63, ERootDlg::eSkillActivePage},
     {64, ERootDlg::eUIEquipComposeDlg},
     {65, ERootDlg::eUIEquipGetTipsDlg},
@@ -69,6 +68,7 @@ constexpr uint8_t kItemTipType = 13;
 constexpr uint8_t kEquipTipType = 14;
 constexpr uint8_t kPadType = 217;
 constexpr uint8_t kHudType = 218;
+constexpr uint8_t kMailDlgType = 62;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -106,6 +106,7 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kEquipTipType) return &m_UIEquipTip;
   if (type == kHudType) return &m_BattleControlDlg;
   if (type == kPadType) return &m_BattleControlDlg_2;
+  if (type == kMailDlgType) return &m_MailDlg;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }
@@ -149,7 +150,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       m_UIMainUp.OpenMingGeZhaoHun();
       break;
     case 38:
-      CallHook(GetFeatureDlgHooks().m_ShowDayTaskDlg, true);
+      m_UIDayTaskDlg.ShowDlg(true);
       break;
     case 39:
       features.RequestMallGoods(0);

@@ -57,6 +57,9 @@ void CSmUIBase::BuildStep(int step) {
     case 8:
       BuildTopBar();
       break;
+    case 10:
+      AddBuilt(m_UITask, 2);
+      break;
     case 11:
       BuildBackgrounds();
       BuildRoleWindows();
@@ -71,6 +74,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIEquipTip, 500);
       AddBuilt(m_UIGemTip, 500);
       break;
+    case 31:
+      AddBuilt(m_UIMapDlg, 10);
+      break;
     case 34:
       // No layout and never hidden: only its one-second tick.
       addChild(&m_BulletinManage, 1);
@@ -81,6 +87,11 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 61:
       BuildFieldCombatHud();
+      break;
+    case 66:
+      AddBuilt(m_UIDayTaskDlg, 10);
+    case 62:
+      AddBuilt(m_MailDlg, 10);
       break;
     default:
       break;

@@ -50,6 +50,9 @@ std::vector<std::string> VisibleDialogs() {
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},
       {"auto-fight banner", &ui->m_InnerWnd},
+      {"world map", &ui->m_UIMapDlg},
+      {"day task", &ui->m_UIDayTaskDlg},
+      {"mail", &ui->m_MailDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -6,10 +6,12 @@
 #include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkills.h"
+#include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <vector>
@@ -40,7 +42,9 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleRoleWorld(script);
   AddSampleBag(script);
   AddSampleMainScreen(script);
+  AddSampleTasks(script);
   AddSampleHud(script);
+  AddSampleMail(script);
   // The own figure's hits in field combat, on the hero's HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
   return script;

@@ -8,6 +8,7 @@
 #include "tools/sample/tree/SampleLayout.h"
 #include "tools/sample/tree/SampleLoginLayout.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleMailDialog.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleTopBar.h"
@@ -104,7 +105,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "14"},
+            PropertyList({{"ImageSetsNumber", "15"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -119,6 +120,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet11", kBattleHudImagesetFile},
                          {"ImageSet12", kMainScreenImagesetFile},
                          {"ImageSet13", kTopBarImagesetFile},
+                         {"ImageSet14", kMailImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

@@ -93,9 +93,48 @@ std::string LayerData(const std::vector<uint32_t>& gids) {
          "</data>";
 }
 
-std::string Layer(const char* name, const std::vector<uint32_t>& gids) {
-  return "  <layer name=\"" + std::string(name) + "\" width=\"" + std::to_string(kMapWidth) + "\" height=\"" +
-         std::to_string(kMapHeight) + "\">\n   " + LayerData(gids) + "\n  </layer>\n";
+std::string Layer(const char* name, const std::vector<uint32_t>& gids, int width = kMapWidth,
+                  int height = kMapHeight) {
+  return "  <layer name=\"" + std::string(name) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+         std::to_string(height) + "\">\n   " + LayerData(gids) + "\n  </layer>\n";
+}
+
+// The figures' layer: the walking area over the whole map (sizes in
+// points), then the objects.
+std::string PersonGroup(const std::string& width, const std::string& height, const std::string& objects) {
+  return " <objectgroup name=\"person\">\n"
+         "  <properties>\n"
+         "   <property name=\"PlayerLayer\" value=\"true\"/>\n"
+         "  </properties>\n"
+         "  <object name=\"move\" x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height + "\">\n"
+         "   <properties>\n"
+         "    <property name=\"NpcType\" value=\"PlayerRect\"/>\n"
+         "   </properties>\n"
+         "  </object>\n" + objects + " </objectgroup>\n";
+}
+
+// The second map: darker grass with a road down its middle, the village's
+// tileset, and the walking area over the whole map.
+std::string SecondMapText() {
+  std::vector<uint32_t> ground(kSecondMapWidth * kSecondMapHeight);
+  for (int y = 0; y < kSecondMapHeight; ++y) {
+    for (int x = 0; x < kSecondMapWidth; ++x) {
+      const bool road = x == kSecondMapWidth / 2 || x == kSecondMapWidth / 2 + 1;
+      ground[y * kSecondMapWidth + x] = road ? 3 : (x * 5 + y * 7) % 6 == 0 ? 1 : 2;
+    }
+  }
+  const std::string tile = std::to_string(kTileSize);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<map version=\"1.0\" orientation=\"orthogonal\" width=\"" + std::to_string(kSecondMapWidth) +
+         "\" height=\"" + std::to_string(kSecondMapHeight) + "\" tilewidth=\"" + tile + "\" tileheight=\"" + tile +
+         "\">\n"
+         " <tileset firstgid=\"1\" name=\"village\" tilewidth=\"" + tile + "\" tileheight=\"" + tile + "\">\n"
+         "  <image source=\"" + kTilesetImage + "\" width=\"" + std::to_string(kTilesPerRow * kTileSize) +
+         "\" height=\"" + std::to_string(kTileRows * kTileSize) + "\"/>\n"
+         " </tileset>\n" +
+         Layer("ground", ground, kSecondMapWidth, kSecondMapHeight) +
+         PersonGroup(std::to_string(kSecondMapWidth * kTileSize), std::to_string(kSecondMapHeight * kTileSize), "") +
+         "</map>\n";
 }
 
 // A figure's object: x at its tile's left edge (the scene stands it in the
@@ -148,20 +187,13 @@ std::string MapText() {
          " <objectgroup name=\"back\">\n"
          "  <properties>\n" + Property("Back", "0.5") + "  </properties>\n" +
          TileObject(kHillsGid, 0, kHillsHeight, "") + TileObject(kHillsGid, kHillsWidth, kHillsHeight, "") +
-         " </objectgroup>\n"
-         " <objectgroup name=\"person\">\n"
-         "  <properties>\n"
-         "   <property name=\"PlayerLayer\" value=\"true\"/>\n"
-         "  </properties>\n"
-         "  <object name=\"move\" x=\"0\" y=\"0\" width=\"" + size + "\" height=\"" + height + "\">\n"
-         "   <properties>\n"
-         "    <property name=\"NpcType\" value=\"PlayerRect\"/>\n"
-         "   </properties>\n"
-         "  </object>\n" +
-         TileObject(1, 20 * kTileSize, 14 * kTileSize,
-                    Property("NpcType", "Effect") + Property("NpcID", std::to_string(kGlowEffect))) +
-         TileObject(1, 8 * kTileSize, 12 * kTileSize, Property("NpcType", "Corpse") + Property("NpcID", "1")) +
-         figures + " </objectgroup>\n"
+         " </objectgroup>\n" +
+         PersonGroup(size, height,
+                     TileObject(1, 20 * kTileSize, 14 * kTileSize,
+                                Property("NpcType", "Effect") + Property("NpcID", std::to_string(kGlowEffect))) +
+                         TileObject(1, 8 * kTileSize, 12 * kTileSize,
+                                    Property("NpcType", "Corpse") + Property("NpcID", "1")) +
+                         figures) +
          "</map>\n";
 }
 
@@ -169,8 +201,9 @@ std::string MapText() {
 
 void WriteSampleScene(CSampleWriter& out) {
   const std::string folder = kSceneFolder;
-  out.Write(folder + "scene_cfg.xml", PropertyList({{"1", kMapFile}}));
+  out.Write(folder + "scene_cfg.xml", PropertyList({{"1", kMapFile}, {"2", kSecondMapFile}}));
   out.Write(folder + kMapFile, MapText());
+  out.Write(folder + kSecondMapFile, SecondMapText());
   out.WritePicture(folder + kTilesetImage, kTilesPerRow * kTileSize, kTileRows * kTileSize, TilesetPixels());
   out.WritePicture(folder + kHillsImage, kHillsWidth, kHillsHeight, HillsPixels());
 }

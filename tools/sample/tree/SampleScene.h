@@ -19,6 +19,12 @@ inline constexpr char kHillsImage[] = "map_1_hills.png";
 inline constexpr int kHillsGid = 9;
 inline constexpr int kHillsWidth = 640;
 inline constexpr int kHillsHeight = 200;
+// The second map, a small field the world map leads to: its id, file and
+// size in tiles (the village's tileset).
+inline constexpr int kSecondMap = 2;
+inline constexpr char kSecondMapFile[] = "map_2.tmx";
+inline constexpr int kSecondMapWidth = 36;
+inline constexpr int kSecondMapHeight = 20;
 
 // A figure the first map places: its object's kind, name, refresh id (NpcID),
 // the attribute-table row the server gives it, its figure, where its foot
@@ -45,8 +51,10 @@ inline constexpr uint32_t kMapFigureObject = 3000;
 inline constexpr uint32_t kEncounterObject = 4001;
 }  // namespace sample
 
-// The scene table "scene_cfg.xml" naming one small map, the map (orthogonal,
-// two tile layers in base64 zlib, a background group of far hills scrolling
-// at half speed, the figures' layer with the walking area, a glowing effect,
-// a corpse mark and the map's figures) and its two tileset pictures.
+// The scene table "scene_cfg.xml" naming two small maps, the first map
+// (orthogonal, two tile layers in base64 zlib, a background group of far
+// hills scrolling at half speed, the figures' layer with the walking area, a
+// glowing effect, a corpse mark and the map's figures), its two tileset
+// pictures, and the second map (a field of darker grass crossed by a road,
+// with its walking area).
 void WriteSampleScene(CSampleWriter& out);

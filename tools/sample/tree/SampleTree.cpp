@@ -11,11 +11,13 @@
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleMailDialog.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleRoadPictures.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTaskDialogs.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -44,8 +46,10 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleBattleHud(resources);
   WriteSampleTopBar(resources);
   WriteSampleMainScreen(resources);
+  WriteSampleTaskDialogs(resources);
   WriteSampleRoleDialogs(resources);
   WriteSampleItemTips(resources);
+  WriteSampleMailDialog(resources);
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);

@@ -20,12 +20,21 @@ class CCombatUnitHooks : public CBattleUnitHooks {
   // Each record whose skill the unit's manager lacks becomes a skill of it.
   void AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) override;
   CGLSkillDataMng_SwardSoul* GetPlayerSkillMng() override;
-  // The skill engine's undo work of a leaving buffer and its tick.
+  // A buffer under the skill engine's death and stacking rules.
+  void AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
+  // The skill engine's undo work of a leaving buffer, its tick, and the
+  // burst of bullets of a type-165 buffer that ends.
   void OnBufferRemoved(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
   void UpdateBufferTick(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
+  void BurstBullets(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
 };
 
 // A player figure the server announced takes the learnt and put-on skills of
 // its companion record, then its profession's combo skills; nothing for a
 // figure that is no battle unit.
 void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record);
+
+// A buffer of the skill-effect table at a level on a battle unit, under the
+// skill engine's rules, cast by the unit itself; an id the table lacks
+// applies nothing.
+void AddTableBuffer(CSmPerson* unit, int effectId, int level);

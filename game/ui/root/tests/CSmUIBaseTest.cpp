@@ -45,6 +45,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {5, {{&ui.m_UIPlayerCreate, 2}}},
       {7, {{&ui.m_UIMain, 0}}},
       {8, {{&ui.m_UIMainUp, 14}}},
+      {10, {{&ui.m_UITask, 2}}},
       {11,
        {{&ui.m_UICommonBgDlg, 1},
         {&ui.m_UICommonBgFullDlg, 1},
@@ -56,9 +57,12 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {12, {{&ui.m_UIRoleSelectDlg, 1}}},
       {13, {{&ui.m_UIItemTip, 500}}},
       {14, {{&ui.m_UIEquipTip, 500}, {&ui.m_UIGemTip, 500}}},
+      {31, {{&ui.m_UIMapDlg, 10}}},
       {34, {{&ui.m_BulletinManage, 1}}},
       {39, {{&ui.m_UIBattle, 2}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
+      {66, {{&ui.m_UIDayTaskDlg, 10}}},
+      {62, {{&ui.m_MailDlg, 10}}},
   };
 }
 

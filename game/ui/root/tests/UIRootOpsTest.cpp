@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/data/TextConvert.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/TaskDlgHooks.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/net/NetPack.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/MailRecords.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "game/ui/tests/DialogFixture.h"
 
@@ -63,6 +69,7 @@ class UIRootOpsTest : public DialogTest {
     m_pUI->m_UICommonBgDlg.setVisible(false);
     m_pUI->m_UICommonFullBgDlg.setVisible(false);
     m_pUI->m_UIBattle.setVisible(false);
+    m_pUI->m_UIDayTaskDlg.setVisible(false);
     // The top bar's reach, as the helper targets use it.
     Log& calls = m_Features.m_Calls;
     m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
@@ -76,7 +83,6 @@ class UIRootOpsTest : public DialogTest {
     hooks.m_ShowBigHeroDlg = shown("BigHero");
     hooks.m_ShowBigHeroLiLianPage = [&calls] { calls.push_back("LiLian"); };
     hooks.m_ShowMingGeZhaoHun = shown("MingGeZhaoHun");
-    hooks.m_ShowDayTaskDlg = shown("DayTask");
     hooks.m_ShowFuLiNewDlg = shown("FuLiNew");
   }
   void TearDown() override {
@@ -139,6 +145,35 @@ TEST_F(UIRootOpsTest, TheFieldCombatHudAndPadAreTheRootsOwnWithOrWithoutFeatureS
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+TEST_F(UIRootOpsTest, TheMailDialogIsTheRootsOwnAndTheMailButtonReachesTheMailSystem) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(62), &m_pUI->m_MailDlg);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  // The root installs the mail button's entries at its construction.
+  m_pUI.reset();
+  m_pUI = std::make_unique<CSmUIBase>();
+  CClientMail& mail = GetClientMailSystem();
+  mail.Reset();
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_HasUnseenMail && hooks.m_SetMailSeen && hooks.m_ShowMailDlg);
+  SMail_MailNum counts;
+  counts.m_MailNum = counts.m_TotalNum = counts.m_UnreadNum = 1;
+  const CMemoryBuffer bytes = WriteRecord(counts);
+  std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + bytes.GetLength());
+  auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
+  header->Set(static_cast<uint32_t>(message.size()), 0, NMSG_GS_C_MailNum, 0, 0);
+  std::copy(bytes.GetData(), bytes.GetData() + bytes.GetLength(), header->GetMPackData());
+  mail.OnNetMessage(NMSG_GS_C_MailNum, *header);
+  EXPECT_TRUE(hooks.m_HasUnseenMail());
+  hooks.m_SetMailSeen();
+  EXPECT_FALSE(hooks.m_HasUnseenMail());
+  mail.Reset();
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowMailDlg) << "taken back with the root";
+}
+
 TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
   m_pUI->SetFeatures(nullptr);
@@ -164,7 +199,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 217 &&
+    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 62 && type != 217 &&
         type != 218) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
@@ -228,7 +263,7 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {35, {"EnterActivity 10004"}},
       {36, {"CloseAllDlgs", "MingGeZhaoHun 1"}},
       {37, {"EnterActivity 10003"}},
-      {38, {"DayTask 1"}},
+      // The root's own daily-task window, shown below.
       {39, {"RequestMallGoods 0"}},
       {40, {"CloseAllDlgs", "FuLiNew 1"}},
       {41, {"CloseAllDlgs", "world boss"}},
@@ -247,7 +282,41 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
     m_pUI->OpenHelperTarget(target);
     const auto found = actions.find(target);
     EXPECT_EQ(m_Features.m_Calls, found == actions.end() ? Log{} : found->second) << target;
+    EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;
+    m_pUI->m_UIDayTaskDlg.setVisible(false);
   }
+}
+
+// The main screen and the top bar reach the task model, the map and the
+// daily-task window through the hooks the root installs; closing the closed
+// daily-task window leaves the main screen's mark alone.
+TEST_F(UIRootOpsTest, TheTaskDialogsAreReachedThroughTheRootsHooks) {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_GetCurrentTaskText);
+  EXPECT_EQ(GB18030ToUTF8(hooks.m_GetCurrentTaskText()), "提交任务");
+  EXPECT_FALSE(hooks.m_IsCurrentTaskInStage());
+  hooks.m_ShowTaskDlg(true);
+  EXPECT_TRUE(m_pUI->m_UITask.isVisible());
+  hooks.m_ShowTaskDlg(false);
+  EXPECT_FALSE(m_pUI->m_UITask.isVisible());
+  hooks.m_ShowMapDlg(true);
+  EXPECT_TRUE(m_pUI->m_UIMapDlg.isVisible());
+  EXPECT_EQ(m_pUI->m_UIMapDlg.GetAvatar(), nullptr);  // no scene: no figure
+  hooks.m_ShowMapDlg(false);
+  EXPECT_FALSE(m_pUI->m_UIMapDlg.isVisible());
+
+  Log marks;
+  GetTaskDlgHooks().m_SetButtonTipMark = [&marks](int index, bool show) {
+    marks.push_back(std::to_string(index) + (show ? " on" : " off"));
+  };
+  hooks.m_ShowDayTaskDlg(false);
+  EXPECT_TRUE(marks.empty());
+  hooks.m_ShowDayTaskDlg(true);
+  EXPECT_TRUE(m_pUI->m_UIDayTaskDlg.isVisible());
+  hooks.m_ShowDayTaskDlg(false);
+  EXPECT_FALSE(m_pUI->m_UIDayTaskDlg.isVisible());
+  EXPECT_EQ(marks, (Log{"5 off"}));
+  GetTaskDlgHooks().m_SetButtonTipMark = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "game/dialogs/main/TaskDlgHooks.h"
+
+STaskDlgHooks& GetTaskDlgHooks() {
+  static STaskDlgHooks hooks;
+  return hooks;
+}

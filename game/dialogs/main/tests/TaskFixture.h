@@ -1,0 +1,145 @@
+#pragma once
+
+// The task model's and the task dialogs' tests: tasks and offers built in
+// the wire's records, a game layer that records the walks and map changes
+// it is asked for, and a log of what the dialogs ask of the main screen,
+// the top bar and the feature dialogs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/main/TaskDlgHooks.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
+#include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/TaskRecords.h"
+
+namespace tasktest {
+
+using Log = std::vector<std::string>;
+
+// The game layer: each walk and map change written to the log.
+class CWalkingGame : public dialogkit::CWaitingGame {
+ public:
+  explicit CWalkingGame(Log& log) : m_rLog(log) {}
+  void AutoWalkToNpc(int npc) override { m_rLog.push_back("walk " + std::to_string(npc)); }
+  void ChangeMap(int mapId) override { m_rLog.push_back("change map " + std::to_string(mapId)); }
+
+ private:
+  Log& m_rLog;
+};
+
+// An accepted task: its id, state, goal kind, task NPC and (for goal kind 2)
+// target NPC and scene, category and name (UTF-8).
+struct STaskSpec {
+  uint32_t id = 1;
+  uint8_t state = 2;
+  uint8_t goal = 1;
+  uint32_t npc = 10001;
+  uint32_t targetNpc = 0xFFFFFFFF;
+  uint32_t targetScene = 0xFFFFFFFF;
+  uint8_t category = 1;
+  std::string name = "任务";
+};
+
+inline SGS2CC_BaseTaskInfo Task(const STaskSpec& spec) {
+  SGS2CC_BaseTaskInfo record;
+  record.m_Form = 0;
+  SGLBaseTaskInfo& task = record.m_Task;
+  task.m_TaskID = spec.id;
+  task.m_State = spec.state;
+  task.m_GoalKind = spec.goal;
+  task.m_Desc.m_Form = 1;
+  task.m_Desc.m_TaskName = UTF8ToGB18030(spec.name);
+  task.m_Desc.m_TargetNpc = spec.npc;
+  task.m_Desc.m_PlaceForm = spec.goal;
+  task.m_Desc.m_SceneNpc = spec.targetNpc;
+  task.m_Desc.m_TaskScene = spec.targetScene;
+  task.m_Desc.m_ClosingByte = spec.category;
+  return record;
+}
+
+// A task offer (kind 2) of the id and state at the task NPC.
+inline SNpcTakeInfo Offer(uint32_t id, uint8_t state, uint32_t npc, uint8_t goal = 1) {
+  SNpcTakeInfo offer;
+  offer.m_Kind = 2;
+  offer.m_Values[0] = id;
+  offer.m_Values[1] = state;
+  offer.m_TaskInfo.m_Form = 1;
+  offer.m_TaskInfo.m_TargetNpc = npc;
+  offer.m_TaskInfo.m_PlaceForm = goal;
+  return offer;
+}
+
+inline SGS2CCBaseTaskInfoList List(std::vector<SGS2CC_BaseTaskInfo> tasks) {
+  SGS2CCBaseTaskInfoList list;
+  list.m_Tasks = std::move(tasks);
+  return list;
+}
+
+inline SGS2CC_UpdateTaskInfo Update(uint32_t id, uint8_t state, uint8_t goal = 1, int required = 0, int current = 0) {
+  SGS2CC_UpdateTaskInfo update;
+  update.m_TaskID = id;
+  update.m_State = state;
+  update.m_GoalKind = goal;
+  update.m_RequiredCount = required;
+  update.m_CurrentCount = current;
+  return update;
+}
+
+// Installs the log-writing hooks and the game layer; puts all back after.
+class CTaskHooks {
+ public:
+  CTaskHooks() {
+    GetLoginScreenHooks().m_pGame = &m_Game;
+    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
+                                             std::function<void()>) {
+      m_Log.push_back((okCancel ? "question " : "message ") + GB18030ToUTF8(text));
+      m_OnOk = std::move(onOk);
+    };
+    SFeatureDlgHooks& features = GetFeatureDlgHooks();
+    features.m_SetNowTaskSceneID = [this](int scene) { Add("task scene " + std::to_string(scene)); };
+    features.m_HideItemTips = [this] { Add("tips hidden"); };
+    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool, gx::GxNode*) {
+      Add("tip of " + std::to_string(item.m_ItemID));
+    };
+    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
+      Add(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
+    };
+    STaskDlgHooks& tasks = GetTaskDlgHooks();
+    tasks.m_RefreshTaskButton = [this] { Add("task button"); };
+    tasks.m_SetDayTaskBadge = [this](int count) { Add("badge " + std::to_string(count)); };
+    tasks.m_SetButtonTipMark = [this](int index, bool show) {
+      Add("mark " + std::to_string(index) + (show ? " on" : " off"));
+    };
+    tasks.m_ShowFullNoneBg = [this](bool show) { Add(show ? "plain background shown" : "plain background hidden"); };
+    tasks.m_ShowFullBg = [this](bool show) { Add(show ? "map background shown" : "map background hidden"); };
+    tasks.m_OpenEquipStrongDlg = [this](int tab) { Add("strengthen tab " + std::to_string(tab)); };
+    tasks.m_OpenSkillLearn = [this] { Add("skills"); };
+    tasks.m_OpenSilverBuy = [this] { Add("silver"); };
+    tasks.m_EnterActivity = [this](int id) { Add("activity " + std::to_string(id)); };
+    tasks.m_OpenBigHero = [this] { Add("big hero"); };
+    tasks.m_OpenMingGeZhaoHun = [this] { Add("soul summon"); };
+  }
+  ~CTaskHooks() {
+    GetLoginScreenHooks() = SLoginScreenHooks();
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
+    GetMainScreenHooks().m_SetBarHidden = nullptr;
+    GetTaskDlgHooks() = STaskDlgHooks();
+  }
+  CTaskHooks(const CTaskHooks&) = delete;
+  CTaskHooks& operator=(const CTaskHooks&) = delete;
+
+  void Add(const std::string& line) { m_Log.push_back(line); }
+
+  Log m_Log;
+  CWalkingGame m_Game{m_Log};
+  std::function<void()> m_OnOk;  // the OK of the last question
+};
+
+}  // namespace tasktest

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/ui/CSmUIXMLBase.h"
+
+class CItemTips;
+class CSmUICommonFullBgDlg;
+class CSmUIXMLScrollBase;
+struct SMailDBData;
+
+// The mail dialog ("ui_YouJian.layout"): a list of the held mails and a
+// panel with the selected mail's texts, up to three attachment icons, a take
+// button and a delete button. It reads the mails through the mail system,
+// which refreshes it as replies arrive. The selection is kept as the mail's
+// id, so that mails arriving or leaving never move a read, take or delete
+// onto another mail; its index follows the id for the display.
+class CMailDlg : public CSmUIXMLBase {
+ public:
+  static constexpr int kNoSelection = -1;
+
+  CMailDlg() = default;
+  ~CMailDlg() override = default;
+
+  // The full-screen background shown with the dialog and the item tips its
+  // icons open; null for none.
+  void SetDialogs(CSmUICommonFullBgDlg* background, CItemTips* tips);
+
+  bool BuildDlg();
+  void ShowDlg(bool show);
+  void setVisible(bool show) override;
+  // Rebuilds the list and the panel; with reset the list reloads in any case.
+  void RefreshMailList(bool reset);
+  // Redraws the cells in sight, their count unchanged.
+  void RefreshListView();
+  void RefreshSelMail();
+  void SetMailSel(int index);
+  void ShowMailContent(int index);
+  int GetSelMail() const { return m_nSelMail; }
+
+  void OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) override;
+  void tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) override;
+
+  // Button handlers.
+  void OnCloseClicked();
+  void OnItemClicked(gx::GxObject* sender);
+  void OnRecvClicked();
+  void OnDeleteClicked();
+  void OnMailCellClicked(gx::GxObject* sender);
+  void ShowItemTip(int slot);
+
+ private:
+  // The selected mail, held; its index and id brought in line. Null when
+  // the selection names no held mail.
+  SMailDBData* SelectedMail();
+  void Select(int index);
+  void ClearItemIcons();
+  void ClearMailCell(CSmUIXMLBase* cell);
+  void FillMailCell(CSmUIXMLBase* cell, int index, const SMailDBData& mail);
+  static void SetCellHighlight(CSmUIXMLBase* cell, bool selected);
+  void SetButtonEnabled(const char* name, bool enabled);
+  void SetLabelPlain(const char* name, const std::string& gbkText);
+
+  bool m_bBuilt = false;
+  int m_nSelMail = 0;
+  // The id of the selected mail; all bits set until a mail is chosen.
+  unsigned long long m_SelMailID = ~0ULL;
+  CSmUIXMLScrollBase* m_pScrollList = nullptr;
+  CSmUICommonFullBgDlg* m_pBackground = nullptr;
+  CItemTips* m_pTips = nullptr;
+};

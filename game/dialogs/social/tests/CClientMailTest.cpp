@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/social/tests/MailboxScript.h"
+#include "game/net/GameConnection.h"
+#include "game/net/tests/support/GameTestServer.h"
+#include "game/protocol/tests/WireBytes.h"
+
+namespace {
+
+using mailtest::Mail;
+using mailtest::SMailbox;
+
+// The mail system against the test server's mailbox, its messages handed to
+// it as the game layer's dispatcher does.
+struct MailConversation : testing::Test {
+  void SetUp() override { mail.Reset(); }
+  void TearDown() override {
+    m_Connection.GetNet().Disconnect();
+    mail.Reset();
+  }
+  // A server with that mailbox, connected.
+  void Start(const std::shared_ptr<SMailbox>& box) {
+    nettest::SGameScript script;
+    mailtest::AddMailboxReplies(script, box);
+    m_pServer = std::make_unique<nettest::CGameTestServer>(script);
+    ASSERT_TRUE(m_Connection.GetNet().Connect("127.0.0.1", m_pServer->Port()));
+  }
+  // One message as the dispatcher hands it over: header and payload.
+  bool Dispatch(uint16_t id, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
+    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
+    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
+    std::copy(payload.begin(), payload.end(), header->GetMPackData());
+    mail.OnNetMessage(id, *header);
+    return true;
+  }
+  // Polls until the server has answered `count` requests and their replies
+  // were handled (the server answers in order, so a last idle stretch
+  // settles them).
+  void Settle(size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (m_pServer->Requests().size() < count && std::chrono::steady_clock::now() < deadline) Poll(1);
+    Poll(50);
+  }
+  void Poll(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      NFX30::LPackList received;
+      m_Connection.GetNet().TakeRecvList(received);
+      for (const auto& pack : received) {
+        const NFX30::MPackHeader* header = pack->GetMPack();
+        mail.OnNetMessage(header->GetMsgID(), *header);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  // The pages asked for, in order.
+  std::vector<uint32_t> PagesAsked() {
+    std::vector<uint32_t> pages;
+    for (const nettest::SClientMsg& msg : m_pServer->Requests()) {
+      SOnePageMailRequest request;
+      if (msg.id == NMSG_C_GS_OnePageMail && mailtest::ReadRequest(request, msg)) pages.push_back(request.m_Page);
+    }
+    return pages;
+  }
+  static std::shared_ptr<SMailbox> Box(int mails, int reportedTotal = -1) {
+    auto box = std::make_shared<SMailbox>();
+    for (int i = mails; i >= 1; --i) box->m_Mails.push_back(Mail(static_cast<unsigned long long>(i), "m"));
+    box->m_nReportedTotal = reportedTotal;
+    return box;
+  }
+  bool PushNewMail(unsigned long long id) {
+    SRecvNewMail mail;
+    static_cast<SMailDBData&>(mail) = Mail(id, "new");
+    return Dispatch(NMSG_GS_C_RecvNewMail, mailtest::BytesOf(mail));
+  }
+
+  CClientMail& mail = GetClientMailSystem();
+  CGameConnection m_Connection;
+  std::unique_ptr<nettest::CGameTestServer> m_pServer;
+};
+
+TEST_F(MailConversation, WithNoMailsTheFirstPageIsAsked) {
+  Start(Box(0));
+  mail.RequestFirstPage();
+  Settle(1);
+  EXPECT_EQ(PagesAsked(), (std::vector<uint32_t>{0}));
+  EXPECT_EQ(mail.GetCurMailNum(), 0);
+  EXPECT_FALSE(mail.RequestPage(1));
+}
+
+TEST_F(MailConversation, ThirteenMailsArriveInThreePages) {
+  Start(Box(13));
+  mail.RequestFirstPage();
+  Settle(3);
+  EXPECT_EQ(PagesAsked(), (std::vector<uint32_t>{0, 1, 2}));
+  ASSERT_EQ(mail.GetCurMailNum(), 13);
+  EXPECT_EQ(mail.GetPageCount(), 3u);
+  SMailDBData* first = nullptr;
+  ASSERT_TRUE(mail.GetMailByIndex(0, first));
+  EXPECT_EQ(first->m_MailID, 13u) << "the largest id first";
+  SMailDBData* none = nullptr;
+  EXPECT_FALSE(mail.GetMailByIndex(-1, none));
+  EXPECT_FALSE(mail.GetMailByIndex(13, none));
+  EXPECT_EQ(none, nullptr);
+
+  // Held pages send nothing; page 3 (the page count) passes, page 4 does not.
+  EXPECT_TRUE(mail.RequestPage(3));
+  EXPECT_TRUE(mail.RequestPage(1));
+  EXPECT_FALSE(mail.RequestPage(4));
+  EXPECT_EQ(mail.GetCurPage(), 2);
+  mail.RequestNextPage();
+  EXPECT_EQ(mail.GetCurPage(), 2) << "the last page stays";
+  Settle(3);
+  EXPECT_EQ(m_pServer->Requests().size(), 3u);
+}
+
+TEST_F(MailConversation, AServerShortOfMailsEndsThePaging) {
+  // It reports 120 mails and has 6: page 1 brings nothing, and no more is asked.
+  Start(Box(6, 120));
+  mail.RequestFirstPage();
+  Settle(2);
+  EXPECT_EQ(PagesAsked(), (std::vector<uint32_t>{0, 1}));
+  Poll(50);
+  EXPECT_EQ(m_pServer->Requests().size(), 2u);
+  EXPECT_EQ(mail.GetMailNum(), 50);
+  EXPECT_EQ(mail.GetTotalMailNum(), 120);
+}
+
+TEST_F(MailConversation, DeletesLowerTheCountsByTheTotal) {
+  const struct {
+    int total;
+    uint16_t mailNum, totalNum;
+  } cases[] = {{120, 50, 119}, {50, 49, 49}, {13, 12, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.total);
+    mail.Reset();
+    Start(Box(6, c.total));
+    mail.RequestFirstPage();
+    Settle(2);
+    const size_t before = m_pServer->Requests().size();
+    const unsigned long long id = 6;
+    ASSERT_TRUE(mail.DeleteMails(&id, 1));
+    Settle(before + (c.total >= 50 ? 2 : 1));
+    EXPECT_FALSE(mail.HasMail(6));
+    EXPECT_EQ(mail.GetMailNum(), c.mailNum);
+    EXPECT_EQ(mail.GetTotalMailNum(), c.totalNum);
+    // From a total of 50 the first page is asked again beside the delete.
+    const std::vector<uint32_t> pages = PagesAsked();
+    EXPECT_EQ(pages.back() == 0 && pages.size() > 2, c.total >= 50);
+    const unsigned long long missing = 99;
+    EXPECT_FALSE(mail.DeleteMails(&missing, 1));
+    EXPECT_FALSE(mail.DeleteMails(&id, 0));
+    m_Connection.GetNet().Disconnect();
+  }
+}
+
+TEST_F(MailConversation, TheUnreadCountDropsOnceAMailAndNeverBelowZero) {
+  Start(Box(2));
+  mail.RequestFirstPage();
+  Settle(1);
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_MailNum, wire::Cat({wire::U16(2), wire::U16(2), wire::U16(1)})));
+  EXPECT_EQ(mail.GetUnreadNum(), 1);
+  // Both mails opened, the first twice before its reply.
+  ASSERT_TRUE(mail.ReadMail(2));
+  ASSERT_TRUE(mail.ReadMail(2));
+  ASSERT_TRUE(mail.ReadMail(1));
+  Settle(6);  // the page, the two answers to the counts and three reads
+  EXPECT_TRUE(mail.IsMailRead(2));
+  EXPECT_TRUE(mail.IsMailRead(1));
+  EXPECT_EQ(mail.GetUnreadNum(), 0) << "floored, not wrapped";
+  EXPECT_FALSE(mail.HasUnreadMail());
+  EXPECT_FALSE(mail.ReadMail(77));
+}
+
+TEST_F(MailConversation, NewMailsTurnTheMarkOnOnceEach) {
+  Start(Box(0));
+  mail.SetMailViewed();
+  EXPECT_FALSE(mail.HasUnseenMail());
+  ASSERT_TRUE(PushNewMail(40));
+  EXPECT_TRUE(mail.HasUnseenMail()) << "a new mail while the dialog is hidden";
+  EXPECT_EQ(mail.GetTotalMailNum(), 1);
+  EXPECT_EQ(mail.GetMailNum(), 1);
+  EXPECT_EQ(mail.GetUnreadNum(), 1);
+  mail.SetMailViewed();
+  ASSERT_TRUE(PushNewMail(40));
+  EXPECT_EQ(mail.GetTotalMailNum(), 1) << "a duplicate push changes no count";
+  EXPECT_EQ(mail.GetMailNum(), 1);
+  EXPECT_EQ(mail.GetUnreadNum(), 1);
+  EXPECT_FALSE(mail.HasUnseenMail());
+}
+
+TEST_F(MailConversation, TakingAttachmentsFollowsTheServersResult) {
+  auto box = Box(1);
+  box->m_Mails[0].m_Items.resize(2);
+  box->m_Mails[0].m_HasItems = 1;
+  box->m_Mails[0].m_HasAttachment = 1;
+  box->m_Mails[0].m_Money.m_llMoney = 500;
+  box->m_TakeResult = 2;
+  Start(box);
+  mail.RequestFirstPage();
+  Settle(1);
+  ASSERT_TRUE(mail.ReadMail(1));
+  Settle(2);
+  SMailDBData* held = nullptr;
+  ASSERT_TRUE(mail.FindMail(1, held));
+  ASSERT_EQ(held->m_Items.size(), 2u);
+
+  ASSERT_TRUE(mail.RecvAttachment(1, kMailAttachItems));
+  EXPECT_FALSE(mail.RecvAttachment(1, 5));
+  EXPECT_FALSE(mail.RecvAttachment(2, kMailAttachItems));
+  Settle(3);
+  EXPECT_EQ(held->m_Items.size(), 2u) << "a refused take changes nothing";
+  EXPECT_EQ(held->m_HasAttachment, 1);
+
+  // Accepted: the items leave; the silver keeps the attachment flag until
+  // it is taken too.
+  const SAttachmentRecvReturn taken = [] {
+    SAttachmentRecvReturn reply;
+    reply.m_Result = 1;
+    reply.m_Type = kMailAttachItems;
+    reply.m_MailID = 1;
+    return reply;
+  }();
+  SAttachmentRecvReturn items = taken;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_RecvAttachmentRet, mailtest::BytesOf(items)));
+  EXPECT_TRUE(held->m_Items.empty());
+  EXPECT_EQ(held->m_HasItems, 0);
+  EXPECT_EQ(held->m_HasAttachment, 1);
+  SAttachmentRecvReturn money = taken;
+  money.m_Type = kMailAttachMoney;
+  money.m_Money.m_llMoney = 500;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_RecvAttachmentRet, mailtest::BytesOf(money)));
+  EXPECT_EQ(held->m_Money.m_llMoney, 0);
+  EXPECT_EQ(held->m_HasAttachment, 0);
+}
+
+TEST_F(MailConversation, ContactRepliesAndUnreadableRecordsChangeNothing) {
+  ASSERT_TRUE(PushNewMail(5));
+  const std::pair<uint16_t, wire::Bytes> messages[] = {
+      {NMSG_CS_C_LinkManList, wire::Cat({wire::U16(1), wire::U32(1), wire::Str("a")})},
+      {NMSG_CS_C_DelLinkManRet, wire::Cat({wire::U32(1), wire::U16(11), wire::Repeat(wire::U32(1), 11)})},
+      {NMSG_GS_C_DeleteMailRet, wire::Cat({wire::U32(0), wire::U32(7), wire::Repeat(wire::U64(5), 7)})},
+      {NMSG_GS_C_MailNum, wire::U16(9)},
+      {NMSG_GS_C_RecvNewMail, wire::U32(1)},
+  };
+  for (const auto& [id, payload] : messages) Dispatch(id, payload);
+  EXPECT_TRUE(mail.HasMail(5));
+  EXPECT_EQ(mail.GetCurMailNum(), 1);
+  EXPECT_EQ(mail.GetTotalMailNum(), 1);
+}
+
+}  // namespace

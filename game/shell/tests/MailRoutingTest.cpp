@@ -1,0 +1,39 @@
+#include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/social/tests/MailboxScript.h"
+#include "game/shell/tests/GameLayerStage.h"
+
+namespace {
+
+using namespace shelltest;
+
+struct MailRouting : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    m_pGame->SetMessageSystems(nullptr);  // the client's own systems
+    GetClientMailSystem().Reset();
+  }
+  void TearDown() override {
+    GetClientMailSystem().Reset();
+    GameLayerStage::TearDown();
+  }
+};
+
+// The shell's own systems hand the mail messages to the mail system, and a
+// new game connection (a second character) empties it.
+TEST_F(MailRouting, MailReachesTheMailSystemAndANewConnectionEmptiesIt) {
+  CClientMail& mail = GetClientMailSystem();
+  SRecvNewMail pushed;
+  static_cast<SMailDBData&>(pushed) = mailtest::Mail(5, "first character's");
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_RecvNewMail, mailtest::BytesOf(pushed)));
+  ASSERT_TRUE(mail.HasMail(5));
+  EXPECT_EQ(mail.GetTotalMailNum(), 1);
+
+  Connect();
+  m_pGame->UpdateNet(0);
+  EXPECT_EQ(mail.GetCurMailNum(), 0);
+  EXPECT_EQ(mail.GetTotalMailNum(), 0);
+  EXPECT_EQ(mail.GetUnreadNum(), 0);
+  EXPECT_FALSE(mail.HasUnseenMail());
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/net/tests/support/GameConversation.h"
+
+// The sample world's mailbox: eight mails, the newest (kSampleItemMailID)
+// with three items and silver attached, the fourth (kSampleReadMailID)
+// already read. The server
+// answers the page, read, delete and take requests (30102-30105) and, once
+// the map is built, sends the mail counts (35110), so that the main screen's
+// mail button shows its mark.
+namespace sample {
+inline constexpr unsigned long long kSampleItemMailID = 208;
+inline constexpr unsigned long long kSampleReadMailID = 205;
+inline constexpr int kSampleMailCount = 8;
+inline constexpr long long kSampleMailSilver = 5000;
+}  // namespace sample
+
+void AddSampleMail(nettest::SGameScript& script);

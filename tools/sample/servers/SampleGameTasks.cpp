@@ -1,0 +1,66 @@
+#include "tools/sample/servers/SampleGameTasks.h"
+
+#include "game/data/CommonFunctions.h"
+#include "game/data/TextConvert.h"
+#include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/TaskRecords.h"
+#include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
+
+using namespace sample;
+
+namespace {
+
+// A task's table row: its name, offer text and rewards at the task NPC.
+SExeclBaseTaskInfo_ToC Row(const char* name, const char* offer, int exp, int silver, int npc, uint8_t goal) {
+  SExeclBaseTaskInfo_ToC row;
+  row.m_Form = 1;
+  row.m_TaskName = UTF8ToGB18030(name);
+  row.m_Description = UTF8ToGB18030(offer);
+  row.m_ExpReward = exp;
+  row.m_SilverReward = silver;
+  row.m_TargetNpc = MakeMapNPCUnionID(kFirstMap, static_cast<uint32_t>(npc));
+  row.m_PlaceForm = goal;
+  row.m_ClosingByte = 1;
+  return row;
+}
+
+SNpcTakeInfo Offer(uint32_t id, uint8_t state, const SExeclBaseTaskInfo_ToC& row) {
+  SNpcTakeInfo offer;
+  offer.m_Kind = 2;
+  offer.m_Values[0] = id;
+  offer.m_Values[1] = state;
+  offer.m_TaskInfo = row;
+  return offer;
+}
+
+}  // namespace
+
+void AddSampleTasks(nettest::SGameScript& script) {
+  // The main task: the player has met the chief's errand and hands it in to him.
+  SGS2CC_BaseTaskInfo main;
+  main.m_Form = 0;
+  main.m_Task.m_TaskID = kMainTaskID;
+  main.m_Task.m_State = 5;
+  main.m_Task.m_GoalKind = 1;
+  main.m_Task.m_Desc = Row("拜见村长", "去见见村长吧。", 200, 100, kVillageChief, 1);
+  SGS2CCBaseTaskInfoList list;
+  list.m_Tasks = {main};
+  script.sceneMessages.emplace_back(NMSG_GS_C_BaseTaskInfoList, ServerPayload(list));
+  SGS2CCanAcceptTask offers;
+  offers.m_Offers = {Offer(kSideTaskID, 1, Row("猎户的请求", "帮猎户赶走山贼。", 300, 150, kHunter, 1))};
+  script.sceneMessages.emplace_back(NMSG_GS_C_CanAcceptTask, ServerPayload(offers));
+
+  script.replies[NMSG_C_GS_DayTaskList] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
+    SGS2CCanAcceptTask daily;
+    daily.m_Offers = {Offer(kDailyTaskID, 1,
+                            Row("日常：清剿山贼", "[color=ffd040ff]击退山贼[/color]三次，保护村庄的安宁。", kDailyTaskExp,
+                                kDailyTaskSilver, kVillageChief, 21))};
+    SGS2CCDayTaskCount count;
+    count.m_DoneToday = kDailyTasksDone;
+    count.m_DailyTotal = kDailyTasksTotal;
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_DayTasks, ServerPayload(daily)},
+                                                            {NMSG_GS_C_DayTaskCount, ServerPayload(count)}};
+  };
+}

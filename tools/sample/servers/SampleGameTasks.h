@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/net/tests/support/GameConversation.h"
+
+// The player's tasks on the sample game server. Once a map is built the
+// server sends the task list (35352: the main task, ready to be handed in at
+// the village chief) and the offers that can be accepted (35367: a side task
+// at the hunter), so the chief's and the hunter's signs show. It answers the
+// question for the current daily task (30369) with the daily task (35371,
+// not yet accepted, with its rewards) and the day's count (35372).
+namespace sample {
+inline constexpr uint32_t kMainTaskID = 1001;
+inline constexpr uint32_t kSideTaskID = 1002;
+inline constexpr uint32_t kDailyTaskID = 2001;
+inline constexpr int kDailyTaskExp = 800;
+inline constexpr int kDailyTaskSilver = 300;
+inline constexpr int kDailyTasksDone = 1;
+inline constexpr int kDailyTasksTotal = 5;
+}  // namespace sample
+
+void AddSampleTasks(nettest::SGameScript& script);

@@ -1,0 +1,125 @@
+#include "tools/sample/tree/SampleTaskDialogs.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleScene.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr char kImageset[] = "ui_main_set";
+
+SWindow Root(std::vector<SWindow> children) {
+  return {"DefaultWindow", "Root", {0, 0, 960, 640}, {}, std::move(children)};
+}
+
+SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
+               const char* image = nullptr) {
+  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
+}
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+               const char* normal = "tab", const char* pushed = "tab_on") {
+  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+}
+
+SWindow Text(const std::string& name, int l, int t, int r, int b, const char* format = "HorzCentred") {
+  return Label(name, l, t, r, b, "", "3_Mid", format);
+}
+
+std::string DayTaskLayout() {
+  std::vector<SWindow> left = {
+      Label("lab_title", 20, 16, 400, 44, "今日进度"),
+      PictureWindow(kImageset, "pic_bar_back", 20, 56, 400, 80, "bar_back"),
+      {"WindowsLook/HorizontalScrollbar", "lin_r2", {22, 58, 398, 78}, {{"Tooltip", "set:ui_main_set image:bar"}}, {}},
+      Text("lab_xiao1", 20, 86, 400, 114),
+      Text("lab_shouwei", 20, 124, 400, 152),
+      Label("lab_reward", 20, 170, 400, 198, "任务奖励"),
+  };
+  // Five reward grids in a row, and the spare grids the window hides or
+  // leaves empty.
+  for (int i = 0; i < 5; ++i) {
+    const int x = 20 + i * 78;
+    left.push_back(Button("grid_" + std::to_string(6 + i), x, 210, x + 72, 282, "", "panel", "panel"));
+  }
+  left.push_back(Button("grid_11", 20, 290, 92, 362, "", "panel", "panel"));
+  left.push_back(Button("bt_zhijie", 110, 380, 310, 424, "全部完成"));
+  std::vector<SWindow> right = {
+      Text("lab_StaticText4", 20, 16, 400, 120, "WordWrapLeftAligned"),
+      Text("lab_StaticText7", 20, 130, 400, 158, "HorzLeftAligned"),
+      Text("lab_jingyan", 20, 170, 200, 198, "HorzLeftAligned"),
+      Text("lab_jinbi", 210, 170, 400, 198, "HorzLeftAligned"),
+      Button("bt_lingqu", 20, 380, 110, 424, "领取"),
+      Button("bt_wan", 116, 380, 206, 424, "完成"),
+      Button("bt_qianwang", 212, 380, 302, 424, "前往"),
+      Button("bt_fangqi", 308, 380, 398, 424, "放弃"),
+  };
+  return LayoutText(Root({Window("RenWu", 40, 40, 920, 600,
+                                 {Button("bt_juqing", 24, 8, 144, 48, "剧情"), Button("bt_gonghui", 152, 8, 272, 48, "公会"),
+                                  Button("bt_richang", 280, 8, 400, 48, "日常"),
+                                  Button("bt_tijiao", 600, 8, 720, 48, "提交"),
+                                  Button("bt_cha", 824, 8, 872, 56, "", "close", "close"),
+                                  Window("chuangt_left", 16, 64, 436, 544, std::move(left), "panel"),
+                                  Window("chuangti_right", 444, 64, 864, 544, std::move(right), "panel")},
+                                 "panel")}));
+}
+
+// A map button; a map id of 0 gives it no sign.
+SWindow MapButton(int index, int x, int y, const std::string& name, int mapId) {
+  SWindow button = Button("map_bt_" + std::to_string(index), x, y, x + 140, y + 48, name);
+  if (mapId != 0) {
+    button.m_Children.push_back(
+        {"WindowsLook/Titlebar", "map_id_" + std::to_string(index), {0, 0, 1, 1}, {{"Text", std::to_string(mapId)}}, {}});
+  }
+  return button;
+}
+
+std::string MapLayout() {
+  return LayoutText(Root({Window("main_dlg", 100, 60, 860, 580,
+                                 {PictureWindow(kImageset, "pic_map", 20, 20, 740, 500, "backdrop"),
+                                  MapButton(0, 120, 380, "村庄", kFirstMap), MapButton(1, 500, 160, "野外", kSecondMap),
+                                  MapButton(2, 80, 120, "山林", 0), MapButton(3, 320, 260, "古道", 0),
+                                  MapButton(4, 560, 400, "渡口", 0),
+                                  Button("close_bt", 700, 8, 748, 56, "", "close", "close")},
+                                 "panel")}));
+}
+
+// The NPCs' task signs, a yellow mark on a dark outline: "!" a task to
+// accept, "?" one to hand in. Rows of the mark's 5 × 8 grid, '#' filled.
+constexpr const char* kAcceptSign[] = {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#..", "....."};
+constexpr const char* kHandInSign[] = {".###.", "#...#", "....#", "..##.", "..#..", ".....", "..#..", "....."};
+constexpr int kSignCell = 4;  // pixels a grid cell
+
+std::vector<uint8_t> SignPixels(const char* const (&rows)[8]) {
+  const int width = 5 * kSignCell;
+  const int height = 8 * kSignCell;
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
+  const auto filled = [&rows](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && rows[y / kSignCell][x / kSignCell] == '#';
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* pixel = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      if (filled(x, y)) {
+        pixel[0] = 250, pixel[1] = 210, pixel[2] = 40, pixel[3] = 255;
+      } else if (filled(x - 1, y) || filled(x + 1, y) || filled(x, y - 1) || filled(x, y + 1)) {
+        pixel[0] = 60, pixel[1] = 40, pixel[2] = 10, pixel[3] = 255;
+      }
+    }
+  }
+  return rgba;
+}
+
+}  // namespace
+
+void WriteSampleTaskDialogs(CSampleWriter& out) {
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "RenWu.layout", DayTaskLayout());
+  out.Write(layouts + "ui_map_dlg.layout", MapLayout());
+  out.WritePicture("Images/god_res/other/npc_head_sign_tan.png", 5 * kSignCell, 8 * kSignCell, SignPixels(kAcceptSign));
+  out.WritePicture("Images/god_res/other/npc_head_sign_wen.png", 5 * kSignCell, 8 * kSignCell, SignPixels(kHandInSign));
+}
