@@ -68,7 +68,7 @@ constexpr uint32_t kFromBehind = 7227;       // column 22 = 0: not at a target f
 constexpr int kLearnLevel = 30;
 constexpr long long kLearnSilver = 5000;  // cost 2 of the silver row of level 1
 
-// The combo skills of professions 1 to 3.
+// The skill system's combo skills of professions 1 to 3 (profession 3 with skill 50).
 inline const std::map<int, std::vector<uint32_t>> kComboSkills = {
     {1, {9071, 9072, 9073}}, {2, {9075, 9076, 9077, 9078, 9087}}, {3, {9079, 9080, 9081, 50}}};
 

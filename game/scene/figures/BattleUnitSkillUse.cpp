@@ -6,9 +6,8 @@
 #include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmBullet.h"
+#include "game/scene/figures/ComboSkills.h"
 #include "gx/platform/GxTime.h"
-
-#include <vector>
 
 CSmBattleUnit* CSmBattleUnit::GetTargetUnit() const {
   const CSmSceneOps* scene = GetSceneOps();
@@ -71,20 +70,12 @@ void CSmBattleUnit::PlayPresentAction(const SSkillPresentInfo& present) {
 
 namespace {
 
-// Combo skills by profession, in combo order.
-const std::vector<uint32_t>& ComboSkills(int profession) {
-  static const std::vector<uint32_t> kNone;
-  static const std::vector<uint32_t> kCombos[3] = {
-      {9071, 9072, 9073}, {9075, 9076, 9077, 9078, 9087}, {9079, 9080, 9081}};
-  return profession >= 1 && profession <= 3 ? kCombos[profession - 1] : kNone;
-}
-
 constexpr int64_t kComboIdle = 1000000;  // microseconds
 
 }  // namespace
 
 bool CSmBattleUnit::IsComboOver(int profession) const {
-  const size_t count = ComboSkills(profession).size();
+  const size_t count = ProfessionComboSkills(profession).size();
   return count != 0 && static_cast<size_t>(m_nComboIndex) >= count;
 }
 
@@ -92,7 +83,7 @@ uint32_t CSmBattleUnit::GetComboSkill(int profession) {
   const int64_t now = gx::GxTime::nowMicroseconds();
   if (!IsNormalHitAct(GetCurActType()) && now - m_tLastComboTime > kComboIdle) m_nComboIndex = 0;
   m_tLastComboTime = now;
-  const std::vector<uint32_t>& combo = ComboSkills(profession);
+  const std::span<const uint32_t> combo = ProfessionComboSkills(profession);
   if (combo.empty()) return 0;
   if (IsComboOver(profession) || m_nComboIndex < 0) m_nComboIndex = 0;
   return combo[static_cast<size_t>(m_nComboIndex)];

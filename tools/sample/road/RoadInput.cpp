@@ -14,11 +14,14 @@ namespace {
 // The one finger of the player.
 constexpr std::int64_t kFinger = 1;
 
-// The node's middle in frame pixels, y down from the top, as the view's touch
-// entry takes it (the inverse of its mapping into design points).
-void FramePoint(gx::GxNode* node, float* x, float* y) {
+// The node's middle moved by (dx, dy) design points, in frame pixels, y down
+// from the top, as the view's touch entry takes it (the inverse of its
+// mapping into design points).
+void FramePoint(gx::GxNode* node, float dx, float dy, float* x, float* y) {
   const gx::GxSize size = node->getContentSize();
-  const gx::GxPoint world = node->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
+  gx::GxPoint world = node->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
+  world.x += dx;
+  world.y += dy;
   const float designY = gx::GxDirector::sharedDirector()->getWinSize().height - world.y;
   gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();
   *x = world.x * view->getScaleX() + view->getViewPortRect().origin.x;
@@ -27,17 +30,17 @@ void FramePoint(gx::GxNode* node, float* x, float* y) {
 
 }  // namespace
 
-void TouchDown(gx::GxNode* node) {
+void TouchDown(gx::GxNode* node, float dx, float dy) {
   float x = 0;
   float y = 0;
-  FramePoint(node, &x, &y);
+  FramePoint(node, dx, dy, &x, &y);
   gx::GxEGLView::sharedOpenGLView()->handleTouchesBegin(1, &kFinger, &x, &y);
 }
 
-void TouchUp(gx::GxNode* node) {
+void TouchUp(gx::GxNode* node, float dx, float dy) {
   float x = 0;
   float y = 0;
-  FramePoint(node, &x, &y);
+  FramePoint(node, dx, dy, &x, &y);
   gx::GxEGLView::sharedOpenGLView()->handleTouchesEnd(1, &kFinger, &x, &y);
 }
 

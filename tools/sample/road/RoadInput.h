@@ -12,9 +12,9 @@ class GxNode;
 namespace road {
 
 // A finger goes down on, or comes up from, the middle of the node as the
-// screen shows it.
-void TouchDown(gx::GxNode* node);
-void TouchUp(gx::GxNode* node);
+// screen shows it, or a point dx, dy design points right of and above it.
+void TouchDown(gx::GxNode* node, float dx = 0, float dy = 0);
+void TouchUp(gx::GxNode* node, float dx = 0, float dy = 0);
 // Text typed on the keyboard ("\n" is the return key).
 void Type(const std::string& text);
 // The platform keyboard is up (a text field edits) or the view is still

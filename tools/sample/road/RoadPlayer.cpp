@@ -228,8 +228,16 @@ void CRoadPlayer::Tick(float) {
   }
   // The last screen is looked at a while after the player acted on it.
   if (m_bPlays && m_Report.m_bReachedEnd && m_bPlayed && m_Inputs.empty()) {
-    if (m_uFrame - m_uEndFrame >= (m_Report.m_strStop.empty() ? kMapFrames : kStopEndFrames)) {
-      TakePicture(m_Steps.back().m_pName);
+    const SRoadStep& last = m_Steps.back();
+    const unsigned look = m_Report.m_strStop.empty() ? kMapFrames
+                          : last.m_uLookFrames != 0 ? last.m_uLookFrames
+                                                    : kStopEndFrames;
+    if (m_uFrame - m_uEndFrame >= look) {
+      if (last.m_uLookFrames != 0 && !last.m_Ready()) {
+        m_Report.m_bReachedEnd = false;
+        return GiveUp(std::string(last.m_pName) + " passed before its picture");
+      }
+      TakePicture(last.m_pName);
       return End();
     }
   } else if (m_bPlays && !m_Report.m_bReachedEnd) {

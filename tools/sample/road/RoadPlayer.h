@@ -55,7 +55,7 @@ struct SRoadReport {
 // announcement once the own figure stands on the first map (the loading
 // screen gone), goes on to the stop when one was asked for and, half a
 // second after the first map (a second and a half after a stop's last
-// screen), ends the run. It gives up, ending the run, on a
+// screen, or the frames its step asks), ends the run. It gives up, ending the run, on a
 // message box the road does not expect or after 30 s of game time without a
 // new screen. It never reaches into the client's dialogs other than by
 // looking: touches and typing go through the platform's entries.

@@ -12,4 +12,9 @@ struct SRoadStep {
   std::function<bool()> m_Shown;
   std::function<bool()> m_Ready;
   std::function<void(CRoadPlayer& player)> m_Play;
+  // Frames a stop's last screen is looked at before its picture ends the run
+  // (0: the player's own measure). A screen that passes, a bolt in flight,
+  // is looked at briefly, and its step must still be ready (the picture is
+  // the player's act on it) when the picture is taken.
+  unsigned m_uLookFrames = 0;
 };

@@ -43,21 +43,18 @@ constexpr SAtlasImage kAtlas[] = {
     {"bar_gold", 0, 312, 220, 8, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
 };
 
-std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+const SImagesetWindows kSet{kImageset};
 
-SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
-  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
-}
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Address(image)}}, {}};
-}
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
                const char* image = "round") {
   return {"WindowsLook/ImageButton",
           name,
           {l, t, r, b},
-          {{"NormalImage", Address(image)}, {"PushedImage", Address(image == std::string("round") ? "round_pushed" : image)},
-           {"Text", text}, {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}},
+          {{"NormalImage", kSet.Address(image)},
+           {"PushedImage", kSet.Address(image == std::string("round") ? "round_pushed" : image)},
+           {"Text", text},
+           {"Font", "3_Mid"},
+           {"NormalTextColour", "FFFFF0C0"}},
           {}};
 }
 SWindow Digits(const std::string& name, int l, int t, int r, int b) {
@@ -65,7 +62,8 @@ SWindow Digits(const std::string& name, int l, int t, int r, int b) {
 }
 
 std::string Screen(const std::string& name, std::vector<SWindow> windows) {
-  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {Window(name, 0, 0, 960, 640, std::move(windows))}});
+  return LayoutText(
+      SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {kSet.Window(name, 0, 0, 960, 640, std::move(windows))}});
 }
 
 // The own portrait and bars at the top left, the target panel at the top
@@ -73,43 +71,61 @@ std::string Screen(const std::string& name, std::vector<SWindow> windows) {
 // slots around it at the bottom right, the summon skill beside them. A skill
 // shows as its icon alone.
 std::string HudLayout() {
-  return Screen(
-      "wnd_zhandou",
-      {Picture("pic_tx_zhanshi", 12, 12, 92, 92, "head"), Picture("pic_XueTiao_0", 100, 24, 320, 40, "bar_white"),
-       Picture("pic_z_xuecao2", 100, 24, 320, 40, "bar_red"), Picture("pic_z_xuecao4", 100, 46, 320, 54, "bar_gold"),
-       Digits("lab_playerbloodtxt", 100, 20, 320, 44), Digits("lab_levelup_0", 50, 70, 100, 100),
-       Picture("pic_zhandou_you", 560, 12, 890, 100, "frame"), Picture("pic_y_xuecao", 580, 24, 800, 40, "bar_back"),
-       Picture("pic_y_xuecao5", 580, 24, 800, 40, "bar_back"), Picture("pic_XueTiao_1", 580, 24, 800, 40, "bar_white"),
-       Picture("pic_y_xuecao6", 580, 24, 800, 40, "bar_red"), Picture("pix_tx_biankuang1", 808, 12, 888, 92, "frame"),
-       Picture("pic_tx_guaiwu", 812, 16, 884, 88, "head"), Picture("pic_Lv_2", 700, 50, 740, 80, "bar_back"),
-       Digits("lab_levelup_1", 700, 48, 760, 82), Digits("lab_monsterbloodtxt", 580, 20, 800, 44),
-       Button("bt_YuiChu_0", 900, 110, 950, 160, "退"), Button("bt_zidongzhandou", 888, 176, 952, 240, "自动"),
-       Button("bt_Mengban", 0, 0, 1, 1, "", "frame"), Button("bt_skill_8", 20, 330, 76, 386, "聊"),
-       Button("bt_gongji_aniu", 830, 520, 930, 620, "攻击"),
-       Button("bt_skill_4", 740, 560, 796, 616, "", "clear"), Picture("pic_skill_1", 740, 560, 796, 616, "clear"),
-       Button("bt_skill_6", 740, 490, 796, 546, "", "clear"), Picture("pic_skill_2", 740, 490, 796, 546, "clear"),
-       Button("bt_skill_5", 790, 430, 846, 486, "", "clear"), Picture("pic_skill_0", 790, 430, 846, 486, "clear"),
-       Button("bt_skill_7", 860, 410, 916, 466, "", "clear"), Picture("pic_skill_3", 860, 410, 916, 466, "clear"),
-       Button("bt_skill_51", 660, 560, 716, 616, "", "clear"), Picture("pic_skill_21", 660, 560, 716, 616, "clear"),
-       Picture("pic_xuetiao_an", 660, 620, 716, 630, "bar_back"), Picture("pic_xuetiao_liang", 660, 620, 716, 630, "bar_green")});
+  return Screen("wnd_zhandou", {kSet.Picture("pic_tx_zhanshi", 12, 12, 92, 92, "head"),
+                                kSet.Picture("pic_XueTiao_0", 100, 24, 320, 40, "bar_white"),
+                                kSet.Picture("pic_z_xuecao2", 100, 24, 320, 40, "bar_red"),
+                                kSet.Picture("pic_z_xuecao4", 100, 46, 320, 54, "bar_gold"),
+                                Digits("lab_playerbloodtxt", 100, 20, 320, 44),
+                                Digits("lab_levelup_0", 50, 70, 100, 100),
+                                kSet.Picture("pic_zhandou_you", 560, 12, 890, 100, "frame"),
+                                kSet.Picture("pic_y_xuecao", 580, 24, 800, 40, "bar_back"),
+                                kSet.Picture("pic_y_xuecao5", 580, 24, 800, 40, "bar_back"),
+                                kSet.Picture("pic_XueTiao_1", 580, 24, 800, 40, "bar_white"),
+                                kSet.Picture("pic_y_xuecao6", 580, 24, 800, 40, "bar_red"),
+                                kSet.Picture("pix_tx_biankuang1", 808, 12, 888, 92, "frame"),
+                                kSet.Picture("pic_tx_guaiwu", 812, 16, 884, 88, "head"),
+                                kSet.Picture("pic_Lv_2", 700, 50, 740, 80, "bar_back"),
+                                Digits("lab_levelup_1", 700, 48, 760, 82),
+                                Digits("lab_monsterbloodtxt", 580, 20, 800, 44),
+                                Button("bt_YuiChu_0", 900, 110, 950, 160, "退"),
+                                Button("bt_zidongzhandou", 888, 176, 952, 240, "自动"),
+                                Button("bt_Mengban", 0, 0, 1, 1, "", "frame"),
+                                Button("bt_skill_8", 20, 330, 76, 386, "聊"),
+                                Button("bt_gongji_aniu", 830, 520, 930, 620, "攻击"),
+                                Button("bt_skill_4", 740, 560, 796, 616, "", "clear"),
+                                kSet.Picture("pic_skill_1", 740, 560, 796, 616, "clear"),
+                                Button("bt_skill_6", 740, 490, 796, 546, "", "clear"),
+                                kSet.Picture("pic_skill_2", 740, 490, 796, 546, "clear"),
+                                Button("bt_skill_5", 790, 430, 846, 486, "", "clear"),
+                                kSet.Picture("pic_skill_0", 790, 430, 846, 486, "clear"),
+                                Button("bt_skill_7", 860, 410, 916, 466, "", "clear"),
+                                kSet.Picture("pic_skill_3", 860, 410, 916, 466, "clear"),
+                                Button("bt_skill_51", 660, 560, 716, 616, "", "clear"),
+                                kSet.Picture("pic_skill_21", 660, 560, 716, 616, "clear"),
+                                kSet.Picture("pic_xuetiao_an", 660, 620, 716, 630, "bar_back"),
+                                kSet.Picture("pic_xuetiao_liang", 660, 620, 716, 630, "bar_green")});
 }
 
 // The stick's area at the lower left with its ring round the centre
 // (136, 125 from the bottom) and the knob on it.
 std::string PadLayout() {
-  return Screen("wnd_control", {Picture("pic_control_ring", 86, 465, 186, 565, "ring"),
+  return Screen("wnd_control", {kSet.Picture("pic_control_ring", 86, 465, 186, 565, "ring"),
                                 Button("bt_control_direction", 0, 380, 272, 640, "", "clear"),
                                 Button("bt_control_direction_child", 0, 380, 272, 640, "", "clear"),
                                 Button("bt_show_control_pos", 111, 490, 161, 540, "", "knob")});
 }
 
 std::string BannerLayout() {
-  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {},
-                            {Window("wnd_guaji", 400, 140, 560, 172,
-                                    {Picture("pic_gua", 0, 4, 96, 28, "gua"), Picture("pic_xun", 0, 4, 96, 28, "xun"),
-                                     Picture("pic_fuhao", 104, 12, 116, 24, "mark"),
-                                     Picture("pic_fuhao1", 122, 12, 134, 24, "mark"),
-                                     Picture("pic_fuhao2", 140, 12, 152, 24, "mark")})}});
+  return LayoutText(SWindow{
+      "DefaultWindow",
+      "Root",
+      {0, 0, 960, 640},
+      {},
+      {kSet.Window(
+          "wnd_guaji", 400, 140, 560, 172,
+          {kSet.Picture("pic_gua", 0, 4, 96, 28, "gua"), kSet.Picture("pic_xun", 0, 4, 96, 28, "xun"),
+           kSet.Picture("pic_fuhao", 104, 12, 116, 24, "mark"), kSet.Picture("pic_fuhao1", 122, 12, 134, 24, "mark"),
+           kSet.Picture("pic_fuhao2", 140, 12, 152, 24, "mark")})}});
 }
 
 // A square head of one colour with a lighter face.

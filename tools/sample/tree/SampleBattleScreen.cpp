@@ -48,23 +48,14 @@ constexpr SAtlasImage kCommonAtlas[] = {
     {"label_ShanBi", 0, 40, 80, 28, SAtlasImage::kPanel, {40, 110, 200, 255}, {170, 220, 255, 255}},
 };
 
-std::string Address(const char* image) { return std::string("set:SceneFight image:") + image; }
-
-SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
-  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
-}
-
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image,
-                std::vector<SWindow> children = {}) {
-  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Address(image)}}, std::move(children)};
-}
+const SImagesetWindows kSet{"SceneFight"};
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
   return {"WindowsLook/ImageButton",
           name,
           {l, t, r, b},
-          {{"NormalImage", Address("bt_normal")},
-           {"PushedImage", Address("bt_pushed")},
+          {{"NormalImage", kSet.Address("bt_normal")},
+           {"PushedImage", kSet.Address("bt_pushed")},
            {"Text", text},
            {"Font", "3_Mid"},
            {"NormalTextColour", "FFFFF0C0"}},
@@ -78,9 +69,10 @@ SWindow InfoPanels(const std::string& name, int first, int top) {
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(first + i);
     const int left = 20 + 160 * i;
-    panels.push_back(Window("back_player_" + n, left, 0, left + 120, 168, {Picture("pic_back_" + n, 10, 10, 110, 110, "info")}));
+    panels.push_back(kSet.Window("back_player_" + n, left, 0, left + 120, 168,
+                                 {kSet.Picture("pic_back_" + n, 10, 10, 110, 110, "info")}));
   }
-  return Window(name, 0, top, 960, top + 168, std::move(panels));
+  return kSet.Window(name, 0, top, 960, top + 168, std::move(panels));
 }
 
 // The battle ground with the two rows' info panels (the opponent's above),
@@ -88,15 +80,15 @@ SWindow InfoPanels(const std::string& name, int first, int top) {
 // right edge and the pictures of the skill shows and the intro's banner.
 std::string BattleLayout() {
   std::vector<SWindow> windows = {
-      Picture("pic_sky", 0, 0, 960, 640, "sky"),
-      Picture("pic_background", 0, 160, 960, 640, "ground"),
-      Picture("pic_fight_top", 0, 0, 960, 40, "banner"),
-      Picture("pic_fight_top1", 0, 600, 960, 640, "banner"),
+      kSet.Picture("pic_sky", 0, 0, 960, 640, "sky"),
+      kSet.Picture("pic_background", 0, 160, 960, 640, "ground"),
+      kSet.Picture("pic_fight_top", 0, 0, 960, 40, "banner"),
+      kSet.Picture("pic_fight_top1", 0, 600, 960, 640, "banner"),
       InfoPanels("back_newplayer", 0, 40),
       InfoPanels("back_newplayer1", 6, 432),
       Label("lbl_HintTips", 280, 290, 680, 320, "拖动伙伴可以调整出战位置"),
-      Picture("pic_hand", 0, 0, 48, 48, "hand"),
-      Picture("pic_begin_fight", 360, 270, 600, 370, "banner"),
+      kSet.Picture("pic_hand", 0, 0, 48, 48, "hand"),
+      kSet.Picture("pic_begin_fight", 360, 270, 600, 370, "banner"),
       Button("bt_begin_fight", 400, 290, 560, 350, "开始战斗"),
       Label("text_001", 20, 300, 200, 330, ""),
       Label("text_002", 760, 300, 940, 330, ""),
@@ -105,17 +97,18 @@ std::string BattleLayout() {
       Button("bt_quick_end", 836, 532, 944, 576, "跳过"),
       Button("bt_test_action", 16, 584, 96, 628, "动作"),
       Button("bt_test_end", 104, 584, 184, 628, "结束"),
-      Picture("pic_Normal_Skill_Desc", 330, 280, 630, 360, "banner"),
-      Picture("pic_BigSkillHeadShow", 0, 180, 320, 460, "banner"),
-      Picture("pic_Big_Skill_Desc", 320, 270, 900, 370, "banner"),
-      Picture("pic_center_bg", 0, 240, 960, 400, "banner"),
-      Picture("pic_total_bg", 0, 0, 960, 640, "sky"),
+      kSet.Picture("pic_Normal_Skill_Desc", 330, 280, 630, 360, "banner"),
+      kSet.Picture("pic_BigSkillHeadShow", 0, 180, 320, 460, "banner"),
+      kSet.Picture("pic_Big_Skill_Desc", 320, 270, 900, 370, "banner"),
+      kSet.Picture("pic_center_bg", 0, 240, 960, 400, "banner"),
+      kSet.Picture("pic_total_bg", 0, 0, 960, 640, "sky"),
   };
   for (int n = 1; n <= 5; ++n) {
-    windows.push_back(Picture("pic_BigSkillHeadShow" + std::to_string(n), 0, 180, 320, 460, "banner"));
-    windows.push_back(Picture("pic_Big_Skill_Desc" + std::to_string(n), 320, 270, 900, 370, "banner"));
+    windows.push_back(kSet.Picture("pic_BigSkillHeadShow" + std::to_string(n), 0, 180, 320, 460, "banner"));
+    windows.push_back(kSet.Picture("pic_Big_Skill_Desc" + std::to_string(n), 320, 270, 900, 370, "banner"));
   }
-  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {Window("fight_dlg", 0, 0, 960, 640, std::move(windows))}});
+  return LayoutText(SWindow{
+      "DefaultWindow", "Root", {0, 0, 960, 640}, {}, {kSet.Window("fight_dlg", 0, 0, 960, 640, std::move(windows))}});
 }
 
 // A slot of 120 × 168: the frame with the quality frame (card head holder
@@ -123,20 +116,24 @@ std::string BattleLayout() {
 // that may be dragged (turned a quarter, so it is laid out lying down), the
 // restraint marks under the frame and where the restraint effect plays.
 std::string SlotLayout() {
-  SWindow blood{"WindowsLook/HorizontalScrollbar", "line_blood", {6, 104, 94, 118}, {{"Tooltip", Address("blood")}}, {}};
-  SWindow quality = Picture("pic_pinzhi", 10, 8, 110, 132, "pinzhi", {Picture("pic_buddy", 6, 6, 94, 94, "holder"), blood});
-  SWindow element = Picture("pic_wuxing", 84, 0, 120, 36, "wuxing_frame", {Picture("pic_wuxing_show", 4, 4, 32, 32, "pic_none")});
+  SWindow blood{
+      "WindowsLook/HorizontalScrollbar", "line_blood", {6, 104, 94, 118}, {{"Tooltip", kSet.Address("blood")}}, {}};
+  SWindow quality =
+      kSet.Picture("pic_pinzhi", 10, 8, 110, 132, "pinzhi", {kSet.Picture("pic_buddy", 6, 6, 94, 94, "holder"), blood});
+  SWindow element = kSet.Picture("pic_wuxing", 84, 0, 120, 36, "wuxing_frame",
+                                 {kSet.Picture("pic_wuxing_show", 4, 4, 32, 32, "pic_none")});
   std::vector<SWindow> windows = {
-      Picture("Fight_obj", 0, 0, 120, 168, "pic_bottom", {quality, element}),
-      Picture("pic_bigBack", 120, 48, 288, 168, "bigback"),
-      Picture("pic_wuxing_showkedi", 0, 136, 120, 168, "kedi"),
-      Picture("pic_wuxing_showSelf", 8, 138, 36, 166, "pic_none"),
-      Picture("pic_ke", 48, 144, 72, 160, "ke"),
-      Picture("pic_wuxing_showKe", 84, 138, 112, 166, "pic_none"),
+      kSet.Picture("Fight_obj", 0, 0, 120, 168, "pic_bottom", {quality, element}),
+      kSet.Picture("pic_bigBack", 120, 48, 288, 168, "bigback"),
+      kSet.Picture("pic_wuxing_showkedi", 0, 136, 120, 168, "kedi"),
+      kSet.Picture("pic_wuxing_showSelf", 8, 138, 36, 166, "pic_none"),
+      kSet.Picture("pic_ke", 48, 144, 72, 160, "ke"),
+      kSet.Picture("pic_wuxing_showKe", 84, 138, 112, 166, "pic_none"),
       Label("lbl_wuxing_ke_effect_pos", 40, 64, 80, 104, ""),
   };
   // The layout's root is the slot's size: the slot is placed by its own origin.
-  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 120, 168}, {}, {Window("fight_sub", 0, 0, 120, 168, std::move(windows))}});
+  return LayoutText(SWindow{
+      "DefaultWindow", "Root", {0, 0, 120, 168}, {}, {kSet.Window("fight_sub", 0, 0, 120, 168, std::move(windows))}});
 }
 
 }  // namespace

@@ -90,23 +90,23 @@ constexpr SItemPicture kItemPictures[] = {
     {kAmuletIcon, {"amulet", 23, 23, 40, 40, SAtlasImage::kEllipse, {120, 220, 210, 255}, {120, 220, 210, 255}}},
 };
 
-std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+const SImagesetWindows kSet{kImageset};
 
 SWindow Text(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
              const char* font = "5_Smallest") {
   return Label(name, l, t, r, b, text, font, "LeftAligned");
 }
 
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return PictureWindow(kImageset, name, l, t, r, b, image);
-}
-
-SWindow Bar(const std::string& name) { return Picture(name, 16, 0, 444, 4, "tip_bar"); }
+SWindow Bar(const std::string& name) { return kSet.Picture(name, 16, 0, 444, 4, "tip_bar"); }
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
                const char* normal = "tip_button", const char* pushed = "tip_button_on") {
-  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b},
-                 {{"NormalImage", Address(normal)}, {"PushedImage", Address(pushed)}, {"DisabledImage", Address(pushed)}},
+  SWindow button{"WindowsLook/ImageButton",
+                 name,
+                 {l, t, r, b},
+                 {{"NormalImage", kSet.Address(normal)},
+                  {"PushedImage", kSet.Address(pushed)},
+                  {"DisabledImage", kSet.Address(pushed)}},
                  {}};
   if (!text.empty()) {
     button.m_Properties.insert(button.m_Properties.end(),
@@ -116,44 +116,52 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 }
 
 std::string ItemTipLayout() {
-  return LayoutText(DialogRoot("itemtip", 340, 400,
-                               {Button("bt_close", 300, 8, 332, 40, "", "close", "close"),
-                                Button("bt_use", 40, 340, 150, 384, "使用"), Button("bt_drop", 190, 340, 300, 384, "出售"),
-                                Button("bt_sell", 190, 290, 300, 334, "出售"), Text("label_price", 16, 250, 324, 280),
-                                Text("label_description", 16, 200, 324, 230), Text("label_name", 16, 20, 324, 54, "", "3_Mid")},
-                               Address("tip_frame")));
+  return LayoutText(
+      DialogRoot("itemtip", 340, 400,
+                 {Button("bt_close", 300, 8, 332, 40, "", "close", "close"),
+                  Button("bt_use", 40, 340, 150, 384, "使用"), Button("bt_drop", 190, 340, 300, 384, "出售"),
+                  Button("bt_sell", 190, 290, 300, 334, "出售"), Text("label_price", 16, 250, 324, 280),
+                  Text("label_description", 16, 200, 324, 230), Text("label_name", 16, 20, 324, 54, "", "3_Mid")},
+                 kSet.Address("tip_frame")));
 }
 
 // The equipment tip's text window: every line the tip places, at the x it
 // keeps (the tip sets the heights).
 SWindow EquipTextWindow() {
-  std::vector<SWindow> lines = {Text("label_price", 16, 0, 444, 30), Text("label_equip_DescriptionText", 16, 0, 444, 30),
-                                Text("lab_shuxing", 16, 0, 136, 30), Text("lab_shuxing_txt", 136, 0, 444, 30),
-                                Text("lab_baoshi", 16, 0, 136, 30), Text("lab_xingpin", 16, 0, 136, 30),
-                                Text("lab_pinjie", 136, 0, 196, 30), Text("lab_wugong", 196, 0, 444, 30),
-                                Text("label_equip_limit_1", 16, 0, 136, 30), Text("label_equip_limit_2", 16, 0, 136, 30, "鉴定消耗："),
+  std::vector<SWindow> lines = {Text("label_price", 16, 0, 444, 30),
+                                Text("label_equip_DescriptionText", 16, 0, 444, 30),
+                                Text("lab_shuxing", 16, 0, 136, 30),
+                                Text("lab_shuxing_txt", 136, 0, 444, 30),
+                                Text("lab_baoshi", 16, 0, 136, 30),
+                                Text("lab_xingpin", 16, 0, 136, 30),
+                                Text("lab_pinjie", 136, 0, 196, 30),
+                                Text("lab_wugong", 196, 0, 444, 30),
+                                Text("label_equip_limit_1", 16, 0, 136, 30),
+                                Text("label_equip_limit_2", 16, 0, 136, 30, "鉴定消耗："),
                                 Text("label_equip_BaseText", 16, 0, 136, 30, "基础属性："),
                                 Text("label_equip_AppendText", 16, 0, 136, 30, "附加属性："),
-                                Text("label_equip_level", 16, 0, 300, 30), Text("label_equip_pos", 16, 0, 380, 30),
-                                Text("label_equip_levelneed", 16, 0, 380, 30), Text("label_equip_zhiye", 16, 0, 300, 30),
+                                Text("label_equip_level", 16, 0, 300, 30),
+                                Text("label_equip_pos", 16, 0, 380, 30),
+                                Text("label_equip_levelneed", 16, 0, 380, 30),
+                                Text("label_equip_zhiye", 16, 0, 300, 30),
                                 Text("label_EquipName", 16, 0, 300, 34, "", "3_Mid"),
                                 Button("bt_equipshow", 386, 0, 446, 60, "", "clear", "clear"),
-                                Picture("pic_pinjie", 320, 0, 340, 20, "clear"),
+                                kSet.Picture("pic_pinjie", 320, 0, 340, 20, "clear"),
                                 Button("bt_close", 420, 0, 452, 32, "", "close", "close")};
   for (const char* bar : {"bar_1", "bar_2", "bar_3", "bar_4", "bar_5", "bar_11", "bar_21"}) lines.push_back(Bar(bar));
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k);
     lines.push_back(Text("lab_gem_" + n, 164, 0, 444, 30));
-    lines.push_back(Picture("pic_gem_" + n, 136, 0, 158, 22, "clear"));
+    lines.push_back(kSet.Picture("pic_gem_" + n, 136, 0, 158, 22, "clear"));
   }
   for (int j = 0; j < 7; ++j) {
     const std::string n = std::to_string(j);
     const int x = 16 + j * 26;
-    lines.push_back(Picture("pic_star_back" + n, x, 0, x + 22, 22, "clear"));
-    lines.push_back(Picture("pic_star_" + n, x, 0, x + 22, 22, "clear"));
+    lines.push_back(kSet.Picture("pic_star_back" + n, x, 0, x + 22, 22, "clear"));
+    lines.push_back(kSet.Picture("pic_star_" + n, x, 0, x + 22, 22, "clear"));
   }
   for (int k = 0; k < 5; ++k) {
-    lines.push_back(Picture("Window_WeiLi_" + std::to_string(k), 120, 0, 130, 10, "clear"));
+    lines.push_back(kSet.Picture("Window_WeiLi_" + std::to_string(k), 120, 0, 130, 10, "clear"));
     lines.push_back(Text("label_equip_FaBao_0" + std::to_string(k), 136, 0, 444, 30));
   }
   for (int i = 0; i < 4; ++i) lines.push_back(Text("label_equip_attr_" + std::to_string(i), 136, 0, 444, 30));
@@ -161,11 +169,12 @@ SWindow EquipTextWindow() {
 }
 
 std::string EquipTipLayout() {
-  return LayoutText(DialogRoot("equiptip", 460, 600,
-                               {PlainWindow(kImageset, "wnd_show", 0, 0, 460, 540, {EquipTextWindow()}),
-                                Button("bt_equip", 20, 548, 130, 592, "装备"), Button("bt_unequip", 20, 548, 130, 592, "卸下"),
-                                Button("bt_drop", 330, 548, 440, 592, "丢弃"), Button("bt_sell", 330, 548, 440, 592, "出售")},
-                               Address("tip_frame")));
+  return LayoutText(
+      DialogRoot("equiptip", 460, 600,
+                 {PlainWindow(kImageset, "wnd_show", 0, 0, 460, 540, {EquipTextWindow()}),
+                  Button("bt_equip", 20, 548, 130, 592, "装备"), Button("bt_unequip", 20, 548, 130, 592, "卸下"),
+                  Button("bt_drop", 330, 548, 440, 592, "丢弃"), Button("bt_sell", 330, 548, 440, 592, "出售")},
+                 kSet.Address("tip_frame")));
 }
 
 std::string GemTipLayout() {
@@ -182,7 +191,7 @@ std::string GemTipLayout() {
     children.push_back(Text("lab_txt_" + std::to_string(11 + 2 * row), x + 70, 0, 324, 30));
   }
   for (int i = 1; i <= 4; ++i) children.push_back(PictureWindow(kImageset, "bar_" + std::to_string(i), 16, 0, 324, 4, "tip_bar"));
-  return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), Address("tip_frame")));
+  return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), kSet.Address("tip_frame")));
 }
 
 void WriteAtlas(CSampleWriter& out, const char* imageset, const std::string& file, int width, int height,

@@ -44,18 +44,14 @@ constexpr SAtlasImage kAtlas[] = {
     {"kit_box", 160, 128, 64, 64, SAtlasImage::kPanel, {20, 20, 24, 220}, {200, 200, 200, 255}},
 };
 
-std::string Image(const char* name) { return "set:" + std::string(kImageset) + " image:" + name; }
-
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Image(image)}}, {}};
-}
+const SImagesetWindows kSet{kImageset};
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const char* image, const std::string& text) {
   return {"WindowsLook/ImageButton",
           name,
           {l, t, r, b},
-          {{"NormalImage", Image(image)},
-           {"PushedImage", Image(image)},
+          {{"NormalImage", kSet.Address(image)},
+           {"PushedImage", kSet.Address(image)},
            {"Text", text},
            {"Font", "2_Big"},
            {"NormalTextColour", "FFFFFFFF"},
@@ -64,7 +60,10 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const char* 
 }
 
 SWindow Panel(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
-  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}, {"Image", Image("kit_box")}},
+  return {"WindowsLook/StaticWindow",
+          name,
+          {l, t, r, b},
+          {{"InheritsAlpha", "True"}, {"Image", kSet.Address("kit_box")}},
           std::move(children)};
 }
 
@@ -74,15 +73,15 @@ SWindow Panel(const std::string& name, int l, int t, int r, int b, std::vector<S
 // and the loading and text boxes over everything.
 std::string KitLoginLayout() {
   std::vector<SWindow> windows;
-  windows.push_back(Picture("pic_kit_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
-  windows.push_back(Picture("pic_kit_logo", 352, 64, 608, 160, "velnorSDK_login_logo"));
+  windows.push_back(kSet.Picture("pic_kit_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
+  windows.push_back(kSet.Picture("pic_kit_logo", 352, 64, 608, 160, "velnorSDK_login_logo"));
   windows.push_back(Button("bt_kit_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
-  windows.push_back(Picture("pic_kit_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
-  windows.push_back(Picture("pic_kit_name", 308, 209, 340, 241, "velnorSDK_login_name"));
+  windows.push_back(kSet.Picture("pic_kit_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
+  windows.push_back(kSet.Picture("pic_kit_name", 308, 209, 340, 241, "velnorSDK_login_name"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_name", {350, 205, 600, 245}, {{"Font", "3_Mid"}}, {}});
   windows.push_back(Button("bt_kit_down", 616, 209, 648, 241, "velnorSDK_login_down", ""));
-  windows.push_back(Picture("pic_kit_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
-  windows.push_back(Picture("pic_kit_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
+  windows.push_back(kSet.Picture("pic_kit_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
+  windows.push_back(kSet.Picture("pic_kit_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_psw", {350, 275, 650, 315}, {{"Font", "3_Mid"}}, {}});
   windows.push_back(Button("bt_kit_auto", 300, 340, 332, 372, "velnorSDK_login_gou_yes", ""));
   windows.push_back(Label("lab_kit_auto", 340, 340, 560, 372, "自动登录", "3_Mid", "LeftAligned"));
@@ -110,15 +109,15 @@ std::string KitLoginLayout() {
 // account, 进入游戏, and the loading and text boxes over everything.
 std::string KitRegistLayout() {
   std::vector<SWindow> windows;
-  windows.push_back(Picture("pic_kit_reg_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
+  windows.push_back(kSet.Picture("pic_kit_reg_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
   windows.push_back(Button("bt_kit_reg_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
-  windows.push_back(Picture("pic_kit_reg_logo", 352, 40, 608, 136, "velnorSDK_regist_logo"));
-  windows.push_back(Picture("pic_kit_reg_line", 200, 160, 760, 168, "velnorSDK_regist_line"));
-  windows.push_back(Picture("pic_kit_reg_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
-  windows.push_back(Picture("pic_kit_reg_name", 308, 209, 340, 241, "velnorSDK_login_name"));
+  windows.push_back(kSet.Picture("pic_kit_reg_logo", 352, 40, 608, 136, "velnorSDK_regist_logo"));
+  windows.push_back(kSet.Picture("pic_kit_reg_line", 200, 160, 760, 168, "velnorSDK_regist_line"));
+  windows.push_back(kSet.Picture("pic_kit_reg_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
+  windows.push_back(kSet.Picture("pic_kit_reg_name", 308, 209, 340, 241, "velnorSDK_login_name"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_reg_name", {350, 205, 650, 245}, {{"Font", "3_Mid"}}, {}});
-  windows.push_back(Picture("pic_kit_reg_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
-  windows.push_back(Picture("pic_kit_reg_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
+  windows.push_back(kSet.Picture("pic_kit_reg_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
+  windows.push_back(kSet.Picture("pic_kit_reg_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_reg_psw", {350, 275, 650, 315}, {{"Font", "3_Mid"}}, {}});
   windows.push_back(Button("bt_kit_reg_modify", 676, 272, 776, 318, "velnorSDK_regist_modify_bg", "修改"));
   windows.push_back(Label("lab_kit_reg_random", 180, 334, 780, 366, "已为您生成账号和密码，请牢记"));
@@ -139,8 +138,8 @@ std::string KitPayLayout() {
                 "kit_pay_frame",
                 {60, 100, 900, 540},
                 {{"InheritsAlpha", "True"}},
-                {Picture("pic_kit_pay_page", 0, 0, 840, 440, "velnorSDK_login_tf_bg"),
-                 Picture("pic_kit_pay_bar", 0, 0, 840, 60, "velnorSDK_login_bg"),
+                {kSet.Picture("pic_kit_pay_page", 0, 0, 840, 440, "velnorSDK_login_tf_bg"),
+                 kSet.Picture("pic_kit_pay_bar", 0, 0, 840, 60, "velnorSDK_login_bg"),
                  Button("bt_kit_pay_back", 10, 12, 110, 48, "velnorSDK_login_back", "返回"),
                  Label("lab_kit_pay_title", 220, 10, 620, 50, "", "2_Big"), std::move(address)}};
   SWindow screen{"WindowsLook/StaticWindow", "kit_pay_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},

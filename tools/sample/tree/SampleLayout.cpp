@@ -47,17 +47,35 @@ void WindowText(const SWindow& window, const std::string& indent, std::string& o
 
 }  // namespace
 
+std::string SImagesetWindows::Address(const char* image) const {
+  return std::string("set:") + m_szImageset + " image:" + image;
+}
+
+SWindow SImagesetWindows::Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
+                                 const char* image) const {
+  SWindow window{"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
+  if (image) window.m_Properties.emplace_back("Image", Address(image));
+  return window;
+}
+
+SWindow SImagesetWindows::Picture(const std::string& name, int l, int t, int r, int b, const char* image,
+                                  std::vector<SWindow> children) const {
+  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", Address(image)}}, std::move(children)};
+}
+
 SWindow PlainWindow(const char* imageset, const std::string& name, int l, int t, int r, int b,
                     std::vector<SWindow> children, const char* image) {
-  SWindow window{"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
-  if (image) window.m_Properties.emplace_back("Image", std::string("set:") + imageset + " image:" + image);
-  return window;
+  return SImagesetWindows{imageset}.Window(name, l, t, r, b, std::move(children), image);
 }
 
 SWindow ImageButton(const char* imageset, const std::string& name, int l, int t, int r, int b, const std::string& text,
                     const char* normal, const char* pushed) {
-  const std::string set = std::string("set:") + imageset + " image:";
-  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b}, {{"NormalImage", set + normal}, {"PushedImage", set + pushed}}, {}};
+  const SImagesetWindows set{imageset};
+  SWindow button{"WindowsLook/ImageButton",
+                 name,
+                 {l, t, r, b},
+                 {{"NormalImage", set.Address(normal)}, {"PushedImage", set.Address(pushed)}},
+                 {}};
   if (!text.empty()) {
     button.m_Properties.insert(button.m_Properties.end(),
                                {{"Text", text}, {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}});
@@ -66,7 +84,7 @@ SWindow ImageButton(const char* imageset, const std::string& name, int l, int t,
 }
 
 SWindow PictureWindow(const char* imageset, const std::string& name, int l, int t, int r, int b, const char* image) {
-  return {"WindowsLook/StaticImage", name, {l, t, r, b}, {{"Image", std::string("set:") + imageset + " image:" + image}}, {}};
+  return SImagesetWindows{imageset}.Picture(name, l, t, r, b, image);
 }
 
 // A picture of width × height holding the images at their places.

@@ -38,6 +38,21 @@ struct SWindow {
   std::vector<SWindow> m_Children;
 };
 
+// The windows a layout builds on one imageset's pictures.
+struct SImagesetWindows {
+  const char* m_szImageset;
+
+  // "set:<imageset> image:<image>", how a layout names a picture.
+  std::string Address(const char* image) const;
+  // A plain window whose children follow its alpha, on its stretched picture
+  // when one is named.
+  SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
+                 const char* image = nullptr) const;
+  // A picture, over its children.
+  SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image,
+                  std::vector<SWindow> children = {}) const;
+};
+
 // A white text, centred unless told otherwise.
 SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
               const char* font = "3_Mid", const char* format = "HorzCentred");

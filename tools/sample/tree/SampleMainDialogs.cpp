@@ -31,23 +31,14 @@ constexpr SAtlasImage kAtlas[] = {
     {"ad_b", 128, 192, 120, 60, SAtlasImage::kPanel, {40, 120, 120, 255}, {170, 240, 220, 255}},
 };
 
-std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+const SImagesetWindows kSet{kImageset};
 
 SWindow Root(std::vector<SWindow> children) {
   return {"DefaultWindow", "Root", {0, 0, 960, 640}, {}, std::move(children)};
 }
 
-SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
-               const char* image = nullptr) {
-  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
-}
-
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return PictureWindow(kImageset, name, l, t, r, b, image);
-}
-
 SWindow Bar(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", Address("bar")}}, {}};
+  return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", kSet.Address("bar")}}, {}};
 }
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* normal,
@@ -57,41 +48,44 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 
 // One tip line in the middle of the screen.
 std::string MessageTipLayout() {
-  return LayoutText(Root({Window("wnd_tip", 230, 290, 730, 350, {Label("label_text", 0, 14, 500, 46, "")}, "panel")}));
+  return LayoutText(
+      Root({kSet.Window("wnd_tip", 230, 290, 730, 350, {Label("label_text", 0, 14, 500, 46, "")}, "panel")}));
 }
 
 // A dimmed screen with the spinner, its hidden text and bars.
 std::string MessageWaitingLayout() {
-  return LayoutText(Root({Window("wnd_waiting", 0, 0, 960, 640,
-                                 {Window("icon_pos", 440, 270, 520, 350, {}), Label("label_waiting", 380, 360, 580, 390, ""),
-                                  Bar("loading_bar", 380, 400, 580, 420), Bar("loading_bar_0", 380, 400, 580, 420)},
-                                 "mask")}));
+  return LayoutText(Root(
+      {kSet.Window("wnd_waiting", 0, 0, 960, 640,
+                   {kSet.Window("icon_pos", 440, 270, 520, 350, {}), Label("label_waiting", 380, 360, 580, 390, ""),
+                    Bar("loading_bar", 380, 400, 580, 420), Bar("loading_bar_0", 380, 400, 580, 420)},
+                   "mask")}));
 }
 
 std::string CommonBackgroundLayout() {
-  return LayoutText(Root({Window("wnd_bg", 0, 0, 960, 640,
-                                 {Picture("image_bg", 0, 0, 960, 640, "backdrop"),
-                                  Picture("pic_Xiao_bg", 180, 100, 780, 560, "panel"),
-                                  Picture("pic_Da_bg", 40, 30, 920, 620, "panel")})}));
+  return LayoutText(Root({kSet.Window(
+      "wnd_bg", 0, 0, 960, 640,
+      {kSet.Picture("image_bg", 0, 0, 960, 640, "backdrop"), kSet.Picture("pic_Xiao_bg", 180, 100, 780, 560, "panel"),
+       kSet.Picture("pic_Da_bg", 40, 30, 920, 620, "panel")})}));
 }
 
 std::string LoadingLayout() {
-  return LayoutText(Root({Window(
+  return LayoutText(Root({kSet.Window(
       "wnd_loading", 0, 0, 960, 640,
-      {Picture("image_bg", 0, 0, 960, 640, "sky"), Picture("image_left_up", 0, 0, 96, 96, "panel"),
-       Picture("image_left_down", 0, 544, 96, 640, "panel"), Picture("image_right_up", 864, 0, 960, 96, "panel"),
-       Picture("image_right_down", 864, 544, 960, 640, "panel"), Picture("image_logo", 384, 30, 576, 158, "logo"),
-       Picture("image_ad", 230, 180, 730, 480, "ad_a"), Picture("image_ad1", 230, 180, 730, 480, "ad_b"),
-       Label("lab_TiShi", 130, 500, 830, 540, ""), Picture("image_bar_back", 126, 556, 834, 594, "bar_back"),
-       Bar("loading_bar", 130, 560, 830, 590)})}));
+      {kSet.Picture("image_bg", 0, 0, 960, 640, "sky"), kSet.Picture("image_left_up", 0, 0, 96, 96, "panel"),
+       kSet.Picture("image_left_down", 0, 544, 96, 640, "panel"),
+       kSet.Picture("image_right_up", 864, 0, 960, 96, "panel"),
+       kSet.Picture("image_right_down", 864, 544, 960, 640, "panel"),
+       kSet.Picture("image_logo", 384, 30, 576, 158, "logo"), kSet.Picture("image_ad", 230, 180, 730, 480, "ad_a"),
+       kSet.Picture("image_ad1", 230, 180, 730, 480, "ad_b"), Label("lab_TiShi", 130, 500, 830, 540, ""),
+       kSet.Picture("image_bar_back", 126, 556, 834, 594, "bar_back"), Bar("loading_bar", 130, 560, 830, 590)})}));
 }
 
 std::string PreloadLayout() {
-  return LayoutText(Root({Window("wnd_preload", 0, 0, 960, 640,
-                                 {Picture("image_bg", 0, 0, 960, 640, "sky"),
-                                  Label("label_waiting", 280, 480, 680, 520, "正在准备资源，请稍候……"),
-                                  Picture("image_bar_back", 126, 556, 834, 594, "bar_back"),
-                                  Bar("loading_bar", 130, 560, 830, 590)})}));
+  return LayoutText(Root({kSet.Window(
+      "wnd_preload", 0, 0, 960, 640,
+      {kSet.Picture("image_bg", 0, 0, 960, 640, "sky"),
+       Label("label_waiting", 280, 480, 680, 520, "正在准备资源，请稍候……"),
+       kSet.Picture("image_bar_back", 126, 556, 834, 594, "bar_back"), Bar("loading_bar", 130, 560, 830, 590)})}));
 }
 
 // Six tabs on the left, the title and the clipped body on the right.
@@ -99,14 +93,14 @@ std::string NoticeLayout() {
   std::vector<SWindow> tabs;
   for (int i = 0; i < 6; ++i) tabs.push_back(Button("bt_gonggao_" + std::to_string(i), 0, 76 * i, 200, 76 * i + 64, "公告", "tab", "tab_on"));
   SWindow body = Label("label_text", 0, 0, 520, 30, "", "3_Mid", "WordWrapLeftAligned");
-  return LayoutText(Root({Window(
-      "wnd_gonggao", 80, 40, 880, 600,
-      {Window("wnd_left", 24, 60, 224, 520, std::move(tabs)),
-       Window("wnd_right", 250, 60, 776, 480,
-              {Label("label_title", 0, 0, 520, 40, "", "2_Big"), Window("wnd_cut", 0, 56, 520, 416, {std::move(body)})}),
-       Button("close_bt", 744, 8, 792, 56, "", "close", "close"),
-       Button("close_bt2", 330, 496, 470, 544, "关闭", "tab", "tab_on")},
-      "panel")}));
+  return LayoutText(Root({kSet.Window("wnd_gonggao", 80, 40, 880, 600,
+                                      {kSet.Window("wnd_left", 24, 60, 224, 520, std::move(tabs)),
+                                       kSet.Window("wnd_right", 250, 60, 776, 480,
+                                                   {Label("label_title", 0, 0, 520, 40, "", "2_Big"),
+                                                    kSet.Window("wnd_cut", 0, 56, 520, 416, {std::move(body)})}),
+                                       Button("close_bt", 744, 8, 792, 56, "", "close", "close"),
+                                       Button("close_bt2", 330, 496, 470, 544, "关闭", "tab", "tab_on")},
+                                      "panel")}));
 }
 
 }  // namespace

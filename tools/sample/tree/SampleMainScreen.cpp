@@ -30,43 +30,39 @@ constexpr SAtlasImage kAtlas[] = {
     {"mark", 144, 176, 20, 20, SAtlasImage::kEllipse, {220, 60, 50, 255}, {250, 220, 200, 255}},
 };
 
-std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
+const SImagesetWindows kSet{kImageset};
 
-SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
-               const char* image = nullptr) {
-  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
-}
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return PictureWindow(kImageset, name, l, t, r, b, image);
-}
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
                std::vector<SWindow> children = {}, const char* image = "button") {
   const std::string pushed = image == std::string("button") ? "button_pushed" : image;
   return {"WindowsLook/ImageButton",
           name,
           {l, t, r, b},
-          {{"NormalImage", Address(image)}, {"PushedImage", Address(pushed.c_str())}, {"Text", text},
-           {"Font", "3_Mid"}, {"NormalTextColour", "FFFFF0C0"}},
+          {{"NormalImage", kSet.Address(image)},
+           {"PushedImage", kSet.Address(pushed.c_str())},
+           {"Text", text},
+           {"Font", "3_Mid"},
+           {"NormalTextColour", "FFFFF0C0"}},
           std::move(children)};
 }
 SWindow Digits(const std::string& name, int l, int t, int r, int b) {
   return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kDigits}}, {}};
 }
-SWindow Badge(const std::string& name) { return Window(name, 36, 0, 56, 20, {}); }
+SWindow Badge(const std::string& name) { return kSet.Window(name, 36, 0, 56, 20, {}); }
 
 // The left panel, the first window and so the one whose rectangle takes the
 // screen's touches, small enough to leave the map's figures free: the
 // player's values along its top, the stick below them.
 SWindow LeftPanel() {
   std::vector<SWindow> children = {
-      Picture("pic_left_back", 0, 0, 250, 46, "panel"),
-      Picture("Pic_Role", 3, 3, 43, 43, "head"),
+      kSet.Picture("pic_left_back", 0, 0, 250, 46, "panel"),
+      kSet.Picture("Pic_Role", 3, 3, 43, 43, "head"),
       Digits("label_level", 3, 26, 43, 46),
       Digits("text_yuanbao", 46, 2, 116, 22),
       Digits("text_money", 116, 2, 186, 22),
       Digits("text_tili", 46, 22, 116, 40),
       Digits("lab_number", 116, 22, 186, 40),
-      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", 46, 40, 186, 45, {{"Tooltip", Address("bar")}}, {}},
+      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", 46, 40, 186, 45, {{"Tooltip", kSet.Address("bar")}}, {}},
       Button("bt_VIP", 190, 2, 218, 44, "V"),
       Button("bt_VipShow", 190, 2, 218, 44),
       Button("bt_youjian", 220, 2, 248, 44, "信"),
@@ -75,14 +71,14 @@ SWindow LeftPanel() {
       Button("bt_OnlineReward_0", 200, 50, 246, 96, "奖"),
       Button("bt_OnlineReward_1", 200, 50, 246, 96, "奖"),
       Button("bt_OnlineReward_2", 200, 50, 246, 96, "奖"),
-      Picture("pic_OnlineBack", 190, 98, 250, 114, "strip"),
+      kSet.Picture("pic_OnlineBack", 190, 98, 250, 114, "strip"),
       Label("text_OnlineTime", 190, 98, 250, 114, ""),
       Label("lbl_TiYan_TimeShow", 190, 116, 250, 132, ""),
-      Picture("pic_control_ring", 50, 50, 150, 150, "ring"),
+      kSet.Picture("pic_control_ring", 50, 50, 150, 150, "ring"),
       Button("bt_control_direction", 0, 46, 196, 150, "", {}, "strip"),
       Button("bt_show_control_pos", 75, 75, 125, 125, "", {}, "knob"),
   };
-  return Window("wnd_left", 0, 490, 250, 640, std::move(children));
+  return kSet.Window("wnd_left", 0, 490, 250, 640, std::move(children));
 }
 
 // The first row down the right edge, the single buttons beside it, and the
@@ -95,7 +91,7 @@ SWindow RightPanel() {
   for (int i = 0; i < 8; ++i) {
     std::vector<SWindow> inside;
     if (i == 0) {
-      inside = {Picture("pic_tubiao_1", 0, 0, 20, 20, "mark"), Picture("pic_tubiao_2", 0, 0, 20, 20, "mark"),
+      inside = {kSet.Picture("pic_tubiao_1", 0, 0, 20, 20, "mark"), kSet.Picture("pic_tubiao_2", 0, 0, 20, 20, "mark"),
                 Label("lab_tishi", -20, 40, 76, 56, ""), Badge("label_zhuizong_number_pos")};
     }
     if (i == 6) inside = {Badge("label_richang_number_pos")};
@@ -116,21 +112,21 @@ SWindow RightPanel() {
       Button("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
       Button("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
       Button("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),
-      Window("down_bg", -208, 576, 256, 640, std::move(row), "strip"),
+      kSet.Window("down_bg", -208, 576, 256, 640, std::move(row), "strip"),
   };
-  return Window("wnd_right", 704, 0, 960, 640, std::move(children));
+  return kSet.Window("wnd_right", 704, 0, 960, 640, std::move(children));
 }
 
 std::string MainLayout() {
-  return LayoutText(SWindow{"DefaultWindow",
-                            "Root",
-                            {0, 0, 960, 640},
-                            {},
-                            {LeftPanel(), RightPanel(),
-                             Window("ChatWnd", 310, 590, 490, 630,
-                                    {Window("chat_text_wnd", 0, 0, 180, 40, {}),
-                                     Button("bt_chat", 0, 0, 40, 40, "聊")}),
-                             Window("main_chat", 310, 550, 490, 586, {Button("main_screen_chat_bt", 0, 0, 180, 36)})}});
+  return LayoutText(
+      SWindow{"DefaultWindow",
+              "Root",
+              {0, 0, 960, 640},
+              {},
+              {LeftPanel(), RightPanel(),
+               kSet.Window("ChatWnd", 310, 590, 490, 630,
+                           {kSet.Window("chat_text_wnd", 0, 0, 180, 40, {}), Button("bt_chat", 0, 0, 40, 40, "聊")}),
+               kSet.Window("main_chat", 310, 550, 490, 586, {Button("main_screen_chat_bt", 0, 0, 180, 36)})}});
 }
 
 }  // namespace

@@ -60,16 +60,7 @@ constexpr SAtlasImage kItemIcons[][2] = {
      {"coat", 18, 12, 52, 64, SAtlasImage::kPanel, {60, 120, 90, 255}, {30, 80, 60, 255}}},
 };
 
-std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
-
-SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
-               const char* image = nullptr) {
-  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
-}
-
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return PictureWindow(kImageset, name, l, t, r, b, image);
-}
+const SImagesetWindows kSet{kImageset};
 
 SWindow Digits(const std::string& name, int l, int t, int r, int b) {
   return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}}, {}};
@@ -77,8 +68,12 @@ SWindow Digits(const std::string& name, int l, int t, int r, int b) {
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* normal = "button",
                const char* pushed = "button_on", std::vector<SWindow> children = {}) {
-  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b},
-                 {{"NormalImage", Address(normal)}, {"PushedImage", Address(pushed)}, {"DisabledImage", Address(pushed)}},
+  SWindow button{"WindowsLook/ImageButton",
+                 name,
+                 {l, t, r, b},
+                 {{"NormalImage", kSet.Address(normal)},
+                  {"PushedImage", kSet.Address(pushed)},
+                  {"DisabledImage", kSet.Address(pushed)}},
                  std::move(children)};
   if (!text.empty()) {
     button.m_Properties.insert(button.m_Properties.end(),
@@ -90,19 +85,18 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 // The role area: the figure stands in the middle over its circle, the fight
 // power below; four slots on each side, each with its empty mark and name.
 SWindow RoleArea() {
-  std::vector<SWindow> children = {Picture("pic_yuandi", 120, 300, 300, 352, "yuandi"),
-                                   Picture("3d_role", 120, 40, 300, 330, "clear"),
-                                   Label("zhandouli", 70, 430, 170, 462, "战斗力"),
-                                   Digits("lab_shuzi", 170, 430, 350, 462)};
+  std::vector<SWindow> children = {
+      kSet.Picture("pic_yuandi", 120, 300, 300, 352, "yuandi"), kSet.Picture("3d_role", 120, 40, 300, 330, "clear"),
+      Label("zhandouli", 70, 430, 170, 462, "战斗力"), Digits("lab_shuzi", 170, 430, 350, 462)};
   for (int s = 0; s < 8; ++s) {
     const std::string n = std::to_string(s);
     const int x = s < 4 ? 10 : 330;
     const int y = 10 + (s % 4) * 120;
     children.push_back(Button("equip_grid_" + n, x, y, x + 80, y + 80, "", "slot", "slot_on",
-                              {Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}));
+                              {kSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}));
     children.push_back(Label("lab_EquipName" + n, x - 10, y + 84, x + 90, y + 108, "", "4_Small"));
   }
-  return Window("wnd_attr", 20, 60, 440, 560, std::move(children));
+  return kSet.Window("wnd_attr", 20, 60, 440, 560, std::move(children));
 }
 
 // The bag page: four rows of four cells, each with its stack count, the
@@ -122,32 +116,31 @@ SWindow BagPage() {
                                Digits("lbl_lock_open_lv_" + n, 2, 2, 46, 30),
                                Digits("lbl_lock_open_viplv_" + n, 42, 58, 86, 86)}));
   }
-  return Window("wnd_package", 480, 80, 880, 580, std::move(children));
+  return kSet.Window("wnd_package", 480, 80, 880, 580, std::move(children));
 }
 
 std::string RoleWndLayout() {
-  return LayoutText(DialogRoot("role_dlg", 960, 640,
-                         {Window("role_frame", 40, 30, 920, 610,
-                                 {}, "frame"),
-                          RoleArea(), Window("right_BianKuang", 480, 80, 880, 580, {}, "board"),
-                          Picture("pic_Ren", 490, 36, 538, 76, "tab_ren"), Picture("pic_Bao", 546, 36, 594, 76, "tab_bao"),
-                          Picture("pic_jinzi", 620, 42, 644, 66, "coin_gold"), Digits("lab_qian1", 648, 38, 740, 70),
-                          Picture("pic_yinzi", 750, 42, 774, 66, "coin_silver"), Digits("lab_qian2", 778, 38, 870, 70),
-                          Label("lab_ren_mingche", 60, 40, 260, 72, "", "2_Big", "LeftAligned"),
-                          Label("lab_dengji", 270, 40, 370, 72, "", "3_Mid", "LeftAligned"),
-                          Button("close_bt", 876, 34, 916, 74, "", "close", "close"),
-                          BagPage()}));
+  return LayoutText(DialogRoot(
+      "role_dlg", 960, 640,
+      {kSet.Window("role_frame", 40, 30, 920, 610, {}, "frame"), RoleArea(),
+       kSet.Window("right_BianKuang", 480, 80, 880, 580, {}, "board"),
+       kSet.Picture("pic_Ren", 490, 36, 538, 76, "tab_ren"), kSet.Picture("pic_Bao", 546, 36, 594, 76, "tab_bao"),
+       kSet.Picture("pic_jinzi", 620, 42, 644, 66, "coin_gold"), Digits("lab_qian1", 648, 38, 740, 70),
+       kSet.Picture("pic_yinzi", 750, 42, 774, 66, "coin_silver"), Digits("lab_qian2", 778, 38, 870, 70),
+       Label("lab_ren_mingche", 60, 40, 260, 72, "", "2_Big", "LeftAligned"),
+       Label("lab_dengji", 270, 40, 370, 72, "", "3_Mid", "LeftAligned"),
+       Button("close_bt", 876, 34, 916, 74, "", "close", "close"), BagPage()}));
 }
 
 std::string RolePicLayout() {
-  return LayoutText(DialogRoot("rolePic", 180, 290, {Picture("pic_role", 0, 0, 180, 290, "clear")}));
+  return LayoutText(DialogRoot("rolePic", 180, 290, {kSet.Picture("pic_role", 0, 0, 180, 290, "clear")}));
 }
 
 // A bar's dark back, its placeholder (the bar itself is made over it) and its text.
 void AddBar(std::vector<SWindow>& windows, const char* caption, const char* place, const char* text, int top) {
   windows.push_back(Label(std::string(place) + "_name", 10, top, 80, top + 24, caption, "3_Mid", "LeftAligned"));
-  windows.push_back(Picture(std::string(place) + "_di", 80, top + 4, 320, top + 20, "bar_back"));
-  windows.push_back(Picture(place, 80, top + 4, 320, top + 20, place));
+  windows.push_back(kSet.Picture(std::string(place) + "_di", 80, top + 4, 320, top + 20, "bar_back"));
+  windows.push_back(kSet.Picture(place, 80, top + 4, 320, top + 20, place));
   windows.push_back(Label(text, 80, top, 320, top + 24, ""));
 }
 
@@ -176,7 +169,7 @@ std::string AttrPageLayout(const char* name, const std::vector<std::pair<const c
     labels.push_back(Label(std::string(lines[i].second) + "_name", x, y, x + 80, y + 30, lines[i].first, "3_Mid", "LeftAligned"));
     labels.push_back(Label(lines[i].second, x + 80, y, x + 180, y + 30, "", "3_Mid", "LeftAligned"));
   }
-  return LayoutText(DialogRoot(name, 380, 250, {Window("wnd_attr", 0, 0, 380, 250, std::move(labels))}));
+  return LayoutText(DialogRoot(name, 380, 250, {kSet.Window("wnd_attr", 0, 0, 380, 250, std::move(labels))}));
 }
 
 std::string FosterLayout() {
@@ -184,8 +177,8 @@ std::string FosterLayout() {
   for (int i = 0; i < 3; ++i) {
     const int top = 54 + i * 40;
     const std::string n = std::to_string(i);
-    children.push_back(Picture("pic_liangdi" + n, 20, top + 5, 260, top + 21, "bar_back"));
-    children.push_back(Picture("pic_liang" + n, 20, top + 5, 260, top + 21, "clear"));
+    children.push_back(kSet.Picture("pic_liangdi" + n, 20, top + 5, 260, top + 21, "bar_back"));
+    children.push_back(kSet.Picture("pic_liang" + n, 20, top + 5, 260, top + 21, "clear"));
     children.push_back(Label("lab_txt" + std::to_string(2 + i), 20, top, 260, top + 26, ""));
     children.push_back(Digits("lab_txt" + std::to_string(5 + i), 280, top - 2, 390, top + 28));
   }
@@ -206,7 +199,7 @@ std::string FosterLayout() {
   children.push_back(Button("bt_peiyang", 140, 420, 260, 464, "精炼"));
   children.push_back(Button("bt_baocun", 60, 420, 180, 464, "保存"));
   children.push_back(Button("bt_fangqi", 220, 420, 340, 464, "放弃"));
-  return LayoutText(DialogRoot("peiyang", 400, 500, {Window("you_dlg", 0, 0, 400, 500, std::move(children))}));
+  return LayoutText(DialogRoot("peiyang", 400, 500, {kSet.Window("you_dlg", 0, 0, 400, 500, std::move(children))}));
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void WriteSkills(CSampleWriter& out) {
     // The caster strikes (action 5) as its skill starts; the flying skill's
     // bolt leaves the middle of the caster (position kind 0).
     std::vector<std::pair<int, std::string>> cells = {
-        {0, N(kFirstSkillShape + i)}, {1, "1"}, {2, flies ? "1" : "0"}, {3, "0.3"}, {4, flies ? "2" : "600"},
+        {0, N(kFirstSkillShape + i)}, {1, "1"}, {2, flies ? "1" : "0"}, {3, "0.3"}, {4, flies ? "1" : "600"},
         {5, "5"}, {17, "0"}, {21, "0"}, {27, "0"}, {32, N(kMotionRule)}};
     if (flies) cells.insert(cells.end(), {{6, N(kBoltEffect)}, {7, "0"}});
     shapes.push_back(RowOf(45, cells));
@@ -115,11 +115,11 @@ void WriteSkills(CSampleWriter& out) {
                                   {15, ""}}));
 
     cells = {{0, N(SkillLogicOf(skill))}, {1, "0"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, flies ? "3" : "150"},
-             {12, flies ? "0" : "0.5"}, {13, N(kSkillCoolDowns[i])}, {14, flies ? "0.3" : "100"}, {15, "60"},
+             {12, flies ? "0" : "0.5"}, {13, N(kSkillCoolDowns[i])}, {14, flies ? "0.1" : "100"}, {15, "60"},
              {16, "50"}, {17, "0"}, {18, "100"}, {26, i == 1 ? "0" : "1"}, {33, "0"}, {34, N(kFirstEffect + i)}};
     Fill(cells, 6, 4, 0, 0);
     // The bolt is cast as soon as its wind-up ends and ends at the first
-    // enemy it touches (0.3 beyond the figure's half width): an area
+    // enemy it touches (0.1 beyond the figure's half width): an area
     // bullet of one hit, one unit a frame.
     if (flies) cells.insert(cells.end(), {{27, "1"}, {28, "1"}, {29, "1"}});
     logic.push_back(RowOf(44, cells));

@@ -8,7 +8,7 @@
 // Ids the sample tables share, so that rows which refer to each other resolve.
 namespace sample {
 inline constexpr int kSkills[] = {101, 102, 103};   // SkillTemplate.txt, SkillDes.txt
-// The flying skill among them: a bolt that flies 3 map units at 2 a second
+// The flying skill among them: a bolt that flies 3 map units at 1 a second
 // and hits the first enemy it touches, an NPC or a swordsman (profession 1);
 // the bandit chief holds it beside its strike.
 inline constexpr int kFlyingSkill = kSkills[1];

@@ -12,9 +12,9 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
+#include "game/scene/figures/ComboSkills.h"
 
-#include <array>
-#include <span>
+#include <algorithm>
 
 namespace {
 
@@ -24,18 +24,11 @@ constexpr float kLearnSoundInterval = 0.1f;
 constexpr uint8_t kLastRefusal = 5;  // learn results 1 to 5 are refusals
 constexpr uint32_t kNone = 0xFFFFFFFF;
 
-constexpr std::array<uint32_t, 3> kCombo1{9071, 9072, 9073};
-constexpr std::array<uint32_t, 5> kCombo2{9075, 9076, 9077, 9078, 9087};
-constexpr std::array<uint32_t, 4> kCombo3{9079, 9080, 9081, 50};
-
-std::span<const uint32_t> ComboSkills(int profession) {
-  switch (profession) {
-    case 1: return kCombo1;
-    case 2: return kCombo2;
-    case 3: return kCombo3;
-    default: return {};
-  }
-}
+// Profession 3 also holds skill 50 beside its combo: the skill system adds
+// it with the combo's skills and counts it among them, though no combo
+// strikes it.
+constexpr int kThirdProfession = 3;
+constexpr uint32_t kThirdProfessionExtraSkill = 50;
 
 void PlayScreenEffect(int effectId) {
   if (CSmScene* scene = GetScene()) scene->PlayScreenEffect(effectId);
@@ -168,14 +161,14 @@ void CClientSkillSystem::RequestTakeOffSkill(uint32_t id) {
 void CClientSkillSystem::AddProfessionSkills(int profession) { AddProfessionSkills(profession, m_SkillMng); }
 
 void CClientSkillSystem::AddProfessionSkills(int profession, CGLSkillDataMng_SwardSoul& mng) {
-  for (uint32_t id : ComboSkills(profession)) mng.AddSkillByID(id, 1);
+  for (uint32_t id : ProfessionComboSkills(profession)) mng.AddSkillByID(id, 1);
+  if (profession == kThirdProfession) mng.AddSkillByID(kThirdProfessionExtraSkill, 1);
 }
 
 bool CClientSkillSystem::IsComboSkill(int profession, uint32_t id) {
-  for (uint32_t combo : ComboSkills(profession)) {
-    if (combo == id) return true;
-  }
-  return false;
+  const std::span<const uint32_t> combo = ProfessionComboSkills(profession);
+  return std::ranges::find(combo, id) != combo.end() ||
+         (profession == kThirdProfession && id == kThirdProfessionExtraSkill);
 }
 
 void CClientSkillSystem::StartSkillButtonCoolDown(const CSmPerson* person, uint32_t id) {

@@ -77,6 +77,28 @@ TEST_F(UnitSkillUseTest, CombosRunInOrderWrapAndRestartAfterASecondIdle) {
   EXPECT_EQ(unit->GetComboSkill(4), 0u);
 }
 
+// Each profession strikes its own list in order and starts it again after
+// the last; profession 3's combo ends at 9081, short of skill 50, which only
+// the skill system counts with it (ClientSkillSystemTest).
+TEST_F(UnitSkillUseTest, EachProfessionsComboStrikesItsListAndStartsAgain) {
+  gx::GxManualClock clock;
+  const struct {
+    int profession;
+    std::vector<uint32_t> order;
+  } cases[] = {
+      {1, {9071, 9072, 9073, 9071}},
+      {3, {9079, 9080, 9081, 9079}},
+  };
+  int tag = 1;
+  for (const auto& c : cases) {
+    enginetest::CUnit* unit = Unit(tag++, PERSON_TYPE_PLAYER, 2, 2);
+    for (uint32_t skill : c.order) {
+      EXPECT_EQ(unit->GetComboSkill(c.profession), skill) << c.profession;
+      unit->AdvanceCombo();
+    }
+  }
+}
+
 // The own player's skill start goes to the game server in field combat only;
 // other figures' starts never do.
 TEST_F(UnitSkillUseTest, OnlyTheOwnPlayersStartInFieldCombatIsSent) {

@@ -425,10 +425,11 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
 
 // Stop "monster cast": on through the encounter, where the player strikes
 // and uses its first skill from the HUD, which the server hears as the
-// skill's start (32134: the own object, the skill, the figure's facing), the
-// player touches the pad, a step (32135); the server answers the step with
-// the chief's flying skill: the stop is reached when the chief strikes with
-// its bolt on the map.
+// skill's start (32134: the own object, the skill, the figure's facing);
+// once that skill has ended the player pushes the pad down and its figure
+// steps (32135); the server answers the step with the chief's flying skill:
+// the stop is reached when the chief strikes with its bolt on the map, and
+// pictured while the bolt flies.
 TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   SRoadRun run("monster cast");
   ASSERT_EQ(run.status, 0);
@@ -453,6 +454,19 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   }
   EXPECT_EQ(skillStarts, 1u);
   EXPECT_GE(steps, 1u);
+
+  // The own figure (red) stands a step below where it stood by the hunter,
+  // who shows again there; the bolt's violet core flies between the chief
+  // (brown) and the figure, at the chief's height.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(870, 480), {200, 60, 50}));
+  EXPECT_TRUE(IsShadeOf(run.At(870, 375), {220, 180, 40}));
+  EXPECT_TRUE(IsShadeOf(run.At(765, 440), {130, 100, 70}));
+  int core = 0;
+  for (int y = 410; y < 450; ++y) {
+    for (int x = 780; x < 860; ++x) core += IsShadeOf(run.At(x, y), {200, 40, 230}) ? 1 : 0;
+  }
+  EXPECT_GE(core, 80);  // most of the core's disc, clear of the strike's sparks
 }
 
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
