@@ -50,6 +50,9 @@ endif()
 # without them (its ThreadSanitizer build).
 set(ORLYX_STD_PCH)
 if(ORLYX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Without a timestamp in the precompiled headers ccache can reuse the objects
+  # built with them (given CCACHE_SLOPPINESS=pch_defines,time_macros).
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
   foreach(header algorithm array cmath cstdint cstdio cstdlib cstring functional map memory set
                  string string_view unordered_map utility vector)
     list(APPEND ORLYX_STD_PCH "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
@@ -111,6 +114,13 @@ function(orlyx_library name)
   set_property(GLOBAL APPEND PROPERTY ORLYX_LIBRARIES ${name})
 endfunction()
 
+# With ORLYX_UNITY a test program compiles its files ORLYX_UNITY_BATCH at a
+# time, each batch as one file: the project's headers, which every test file
+# of a program shares, are parsed once a batch instead of once a file. A test
+# file's own names therefore must not clash with another file's of the same
+# program (see the README's test section).
+set(ORLYX_UNITY_BATCH 8 CACHE STRING "Test source files compiled together in a unity build")
+
 # orlyx_tests(<name> DIRS <dir>... DEPS <target>... [SHARDS <n>])
 # One GoogleTest program of every .cpp file in the given folders. CTest runs it
 # in a few processes, the shards <name>/1 … <name>/N (one per
@@ -138,6 +148,9 @@ function(orlyx_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(TARGET orlyx_pch_tests)
     target_precompile_headers(${name} REUSE_FROM orlyx_pch_tests)
+  endif()
+  if(ORLYX_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORLYX_UNITY_BATCH})
   endif()
   orlyx_test_processes(${name} "${srcs}" "${A_SHARDS}")
 endfunction()

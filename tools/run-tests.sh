@@ -18,65 +18,110 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 export CCACHE_BASEDIR="$root"
+# ccache reuses objects built with a precompiled header only so.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 jobs=$(nproc)
 # Both sanitizer builds keep only line tables of debug information: all a
 # sanitizer's report shows, in smaller objects built and linked sooner.
 clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORLYX_DEBUG_INFO=-gline-tables-only)
 
-# phase <label> <command>...: runs the command and notes its wall time and the
-# CPU time of every process it ran. errexit is off inside a function run so:
-# the build_* functions join their steps with &&.
+# Phases run in subshells of their own, each noting its wall time, its start
+# and end (seconds into the run) and the CPU time of every process it ran:
+# some run side by side, and each one's figures stay its own. errexit is off
+# inside a function run so: the build_* functions join their steps with &&.
 summary=()
-cpu_file=$(mktemp)
-cpu=0
-note_cpu() {  # cpu = user + system of this shell's finished children, in seconds
-  times >"$cpu_file"  # in this shell: a subshell would report its own
-  cpu=$(tail -n 1 "$cpu_file" | awk '{ t = 0; for (i = 1; i <= 2; ++i) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] } print t }')
-}
-phase() {
-  local label=$1; shift
-  local wall0=$EPOCHREALTIME cpu0 rc=0
-  note_cpu; cpu0=$cpu
+logs=$(mktemp -d)
+labels=()
+pids=()
+failed=0
+run_phase() {  # run_phase <id> <command>...: the subshell's body
+  local id=$1; shift
+  local wall0=$EPOCHREALTIME rc=0
   "$@" || rc=$?
-  note_cpu
-  summary+=("$(awk -v l="$label" -v w0="$wall0" -v w1="$EPOCHREALTIME" -v c0="$cpu0" -v c1="$cpu" \
-    -v rc="$rc" 'BEGIN { printf "%-34s %7.0f s wall %8.0f s CPU%s", l, w1 - w0, c1 - c0, rc ? "  FAILED" : "" }')")
-  [[ $rc -eq 0 ]] || exit "$rc"
+  times >"$logs/$id.times"  # this subshell's finished children: the phase's CPU
+  awk -v l="${labels[$id]}" -v w0="$wall0" -v w1="$EPOCHREALTIME" -v t0="$run0" -v rc="$rc" '
+    NR == 2 { c = 0; for (i = 1; i <= 2; ++i) { split($i, p, "m"); sub("s", "", p[2]); c += p[1] * 60 + p[2] } }
+    END { printf "%-34s %7.0f s wall %8.0f s CPU   %5.0f-%-5.0f%s\n", l, w1 - w0, c, w0 - t0, w1 - t0, rc ? "  FAILED" : "" }
+  ' "$logs/$id.times" >"$logs/$id.sum"
+  return "$rc"
+}
+# start <label> <command>...: starts a phase beside the others; its output
+# goes to a log that finish prints. Sets $id to the phase's number.
+start() {
+  id=${#labels[@]}
+  labels+=("$1"); shift
+  run_phase "$id" "$@" >"$logs/$id.log" 2>&1 &
+  pids[$id]=$!
+}
+# finish <id>: waits for the phase, prints its output and notes its figures.
+finish() {
+  local rc=0
+  wait "${pids[$1]}" || rc=$?
+  echo "== ${labels[$1]}"
+  cat "$logs/$1.log"
+  summary+=("$(cat "$logs/$1.sum")")
+  (( rc == 0 )) || failed=1
+  return 0
+}
+# phase <label> <command>...: a phase alone, its output shown as it comes.
+phase() {
+  id=${#labels[@]}
+  labels+=("$1"); shift
+  local rc=0
+  ( run_phase "$id" "$@" ) || rc=$?
+  summary+=("$(cat "$logs/$id.sum")")
+  (( rc == 0 )) || exit "$rc"
 }
 report() {
   echo
-  echo "== phases ($jobs cores)"
+  echo "== phases ($jobs cores; start-end in seconds into the run)"
   printf '%s\n' "${summary[@]}"
   awk -v w="$SECONDS" 'BEGIN { printf "%-34s %7d s wall\n", "total", w }'
-  rm -f "$cpu_file"
+  rm -rf "$logs"
 }
+run0=$EPOCHREALTIME
 trap report EXIT
 
 phase "set-up" bash tools/setup.sh
 
 build_asan() {
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_FUZZ=ON -DORLYX_PCH=ON >/dev/null &&
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_FUZZ=ON -DORLYX_PCH=ON \
+    -DORLYX_UNITY=ON >/dev/null &&
     cmake --build build/test -j "$jobs"
 }
 phase "build: ASan+UBSan, fuzz targets" build_asan
-phase "tests: ASan+UBSan" \
-  ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 
 # The threaded code again under ThreadSanitizer: each connection runs a send
 # and a receive thread beside the main thread (the shell's poll drains them),
 # each account-kit request a thread of its own, the local servers theirs.
-# Every library is compiled here without precompiled headers: that is also
-# the check that each file has its own includes (it costs less than a
-# separate pass, which would parse every file again).
+# Every library is compiled here file by file without precompiled headers:
+# that is also the check that each file has its own includes (it costs less
+# than a separate pass, which would parse every file again).
 tsan_programs=(game_net_tests game_shell_tests account_kit_tests sample_tests)
 build_tsan() {
-  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=OFF \
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=OFF -DORLYX_UNITY=OFF \
     -DORLYX_BENCH=OFF >/dev/null &&
-    cmake --build build/tsan -j "$jobs" --target orlyx_libraries "${tsan_programs[@]}"
+    nice -n 10 cmake --build build/tsan -j "$jobs" --target orlyx_libraries "${tsan_programs[@]}"
 }
-phase "build: TSan" build_tsan
-phase "tests: TSan" env TSAN_OPTIONS=halt_on_error=1 \
-  ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 300 \
-  -R "^($(IFS='|'; echo "${tsan_programs[*]}"))/"
 
-phase "fuzzing" bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
+# The ASan tests and the TSan build run side by side: the tests leave cores
+# idle (sanitizer start-up, servers, waits), which the build, at a lower
+# priority so that the tests keep their pace, fills. Then the TSan tests run
+# beside the fuzzing, which at a lower priority takes what they leave.
+start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
+asan_tests=$id
+start "build: TSan" build_tsan
+tsan_build=$id
+finish "$tsan_build"
+if (( failed == 0 )); then
+  start "tests: TSan" env TSAN_OPTIONS=halt_on_error=1 \
+    ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 300 \
+    -R "^($(IFS='|'; echo "${tsan_programs[*]}"))/"
+  tsan_tests=$id
+  start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
+  fuzzing=$id
+  finish "$tsan_tests"
+fi
+finish "$asan_tests"
+[[ -z ${fuzzing:-} ]] || finish "$fuzzing"
+exit "$failed"

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "account_kit/VelnorBase64Util.h"
+#include "account_kit/tests/KitFixture.h"
 
 namespace {
 
-constexpr char kKey24[] = "Kx7Pq2Lm9Nz4Rt6Wv8Yb3Dc5";
-constexpr char kAppKey[] = "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw";
-constexpr char kIv[] = "Vq3Hs8Jd2Kf6Lp1Z";
 // {"a":"0123456789"} padded with spaces to two blocks.
 const std::string kPlainReply = std::string("{\"a\":\"0123456789\"}") + std::string(14, ' ');
 constexpr char kCipherReply[] = "oRXld0dVHg+5XsFaMWkfqsrFVUxR6V72Ma++X9zG/vE=";
@@ -30,14 +28,14 @@ TEST(UtilityEncryption, TripleDesVectorsAndRoundTrip) {
       {"rw_xq", "qhbKR9KcbzY="},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(UtilityEncryption::TripleDES(c.plain, UtilityEncryption::kEncrypt, kKey24), c.cipher);
-    EXPECT_EQ(UtilityEncryption::TripleDES(c.cipher, UtilityEncryption::kDecrypt, kKey24), c.plain);
+    EXPECT_EQ(UtilityEncryption::TripleDES(c.plain, UtilityEncryption::kEncrypt, kTripleDesKey), c.cipher);
+    EXPECT_EQ(UtilityEncryption::TripleDES(c.cipher, UtilityEncryption::kDecrypt, kTripleDesKey), c.plain);
   }
 }
 
 TEST(UtilityEncryption, TripleDesRefusesBadKeysAndInput) {
   EXPECT_EQ(UtilityEncryption::TripleDES("abc", UtilityEncryption::kEncrypt, "short"), "");
-  EXPECT_EQ(UtilityEncryption::TripleDES("not base64!", UtilityEncryption::kDecrypt, kKey24), "");
+  EXPECT_EQ(UtilityEncryption::TripleDES("not base64!", UtilityEncryption::kDecrypt, kTripleDesKey), "");
   // Decrypting with another key fails on the padding (or yields no UTF-8 text).
   EXPECT_EQ(UtilityEncryption::TripleDES("1izIDTyLfuBUbsgLqNe6Xg==", UtilityEncryption::kDecrypt,
                                          "Zx7Pq2Lm9Nz4Rt6Wv8Yb3Dc5"),
@@ -45,18 +43,18 @@ TEST(UtilityEncryption, TripleDesRefusesBadKeysAndInput) {
 }
 
 TEST(UtilityEncryption, AesUsesTheFirst16KeyCharactersAndKeepsPadding) {
-  EXPECT_EQ(UtilityEncryption::aesEnctypt(kPlainReply, kAppKey, kIv), kCipherReply);
+  EXPECT_EQ(UtilityEncryption::aesEnctypt(kPlainReply, kAppKey, kAesIv), kCipherReply);
   // A trailing part-block is dropped.
-  EXPECT_EQ(UtilityEncryption::aesEnctypt(kPlainReply + "xyz", kAppKey, kIv), kCipherReply);
-  EXPECT_EQ(UtilityEncryption::aesDecrypt(kCipherReply, kAppKey, kIv), kPlainReply);
+  EXPECT_EQ(UtilityEncryption::aesEnctypt(kPlainReply + "xyz", kAppKey, kAesIv), kCipherReply);
+  EXPECT_EQ(UtilityEncryption::aesDecrypt(kCipherReply, kAppKey, kAesIv), kPlainReply);
 }
 
 TEST(UtilityEncryption, AesDecryptRefusesWhatIsNotWholeBlocksOfText) {
-  EXPECT_FALSE(UtilityEncryption::aesDecrypt("", kAppKey, kIv));
-  EXPECT_FALSE(UtilityEncryption::aesDecrypt("QUJD", kAppKey, kIv));  // 3 bytes
-  EXPECT_FALSE(UtilityEncryption::aesDecrypt("abcde", kAppKey, kIv));  // not Base64
+  EXPECT_FALSE(UtilityEncryption::aesDecrypt("", kAppKey, kAesIv));
+  EXPECT_FALSE(UtilityEncryption::aesDecrypt("QUJD", kAppKey, kAesIv));  // 3 bytes
+  EXPECT_FALSE(UtilityEncryption::aesDecrypt("abcde", kAppKey, kAesIv));  // not Base64
   // The right length under the wrong key: no UTF-8 text comes out.
-  EXPECT_FALSE(UtilityEncryption::aesDecrypt(kCipherReply, "Wrong_key_123456", kIv));
+  EXPECT_FALSE(UtilityEncryption::aesDecrypt(kCipherReply, "Wrong_key_123456", kAesIv));
 }
 
 TEST(UtilityEncryption, PaddedAesVectorsAndRoundTrip) {

@@ -22,7 +22,7 @@ using gx::GxSize;
 using gx::extension::GxEditBox;
 using gx::extension::GxEditBoxImplLinux;
 
-class Events : public gx::extension::GxEditBoxDelegate {
+class EditEvents : public gx::extension::GxEditBoxDelegate {
  public:
   void editBoxEditingDidBegin(GxEditBox*) override { log.push_back("began"); }
   void editBoxEditingDidEnd(GxEditBox*) override { log.push_back("ended"); }
@@ -63,7 +63,7 @@ class GxEditBoxTest : public testing::Test {
   gx::GxTestStage stage;
   gx::GxScene* scene = nullptr;
   GxEditBox* box = nullptr;
-  Events events;
+  EditEvents events;
   gx::test::TouchDriver touches;
 };
 

@@ -8,8 +8,6 @@ namespace {
 
 using namespace prototest;
 
-Bytes B(const CTagged& t) { return t; }
-
 CTagged Attr(int first) {
   CTagged t;
   t.Int(first);

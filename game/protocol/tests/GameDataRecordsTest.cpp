@@ -15,8 +15,6 @@ namespace {
 
 using namespace prototest;
 
-Bytes B(const CTagged& t) { return t; }
-
 TEST(SkillPutonSystem, NewSetIsEmpty) {
   CSkillPutonSystem slots;
   EXPECT_EQ(slots.GetFirstEmptySlot(), 0);

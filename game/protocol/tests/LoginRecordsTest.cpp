@@ -14,8 +14,6 @@ namespace {
 
 using namespace prototest;
 
-Bytes B(const CTagged& t) { return t; }
-
 CTagged Guid() { return CTagged().ULong(1).UShort(2).UShort(3).Block({1, 2, 3, 4, 5, 6, 7, 8}); }
 
 _GUID_EX SampleGuid() {

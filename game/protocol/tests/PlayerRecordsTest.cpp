@@ -9,8 +9,6 @@ namespace {
 
 using namespace prototest;
 
-Bytes B(const CTagged& t) { return t; }
-
 SActCharacterInfo SampleCharacter() {
   SActCharacterInfo c;
   c.m_Slot = 1;

@@ -14,18 +14,17 @@
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ReadMsg.h"
+#include "game/protocol/tests/WireBytes.h"
 
 namespace prototest {
 
-using Bytes = std::vector<uint8_t>;
+using wire::Bytes;
+using wire::Write;
 
 using nettest::CTagged;
 
-template <class T>
-Bytes Write(T& record) {
-  CMemoryBuffer buffer = WriteRecord(record);
-  return Bytes(buffer.GetData(), buffer.GetData() + buffer.GetLength());
-}
+// The bytes a tagged writer holds, where a call wants Bytes.
+inline Bytes B(const CTagged& t) { return t; }
 
 // Reads `bytes` into `record` with a fresh archive; true when the read did not fail.
 template <class T>

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kFolder = "Images/god_res/Attack/";
+const std::string kAttackFolder = "Images/god_res/Attack/";
 
 // A definition with every field of its own, two actions with events and two
 // variants with lights.
@@ -70,7 +70,7 @@ class CAtAttackMngTest : public testing::Test {
   void SetUp() override { gx::gxSetBundleFolder(m_Bundle.path()); }
   void TearDown() override { gx::gxSetBundleFolder(""); }
 
-  void Write(const std::string& name, const std::string& bytes) { m_Bundle.write(kFolder + name, bytes); }
+  void Write(const std::string& name, const std::string& bytes) { m_Bundle.write(kAttackFolder + name, bytes); }
   // Index entry id → "<id>.atk" holding the bytes, and loads a new store.
   std::unique_ptr<CAtAttackMng> LoadOne(int id, const std::string& bytes) {
     Write("AttackIndex.hash", IndexFile(1, IndexRecord(id, std::to_string(id) + ".atk")));
@@ -317,8 +317,8 @@ TEST_F(CAtAttackMngTest, MissingIndexesFailTheLoad) {
     SCOPED_TRACE(present);
     TempFolder other;
     gx::gxSetBundleFolder(other.path());
-    other.write(kFolder + present, IndexFile(1, IndexRecord(1, "a.atk")));
-    other.write(kFolder + "a.atk", AttackBytes(FullAttack(), 7));
+    other.write(kAttackFolder + present, IndexFile(1, IndexRecord(1, "a.atk")));
+    other.write(kAttackFolder + "a.atk", AttackBytes(FullAttack(), 7));
     CAtAttackMng store;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(store.Load());

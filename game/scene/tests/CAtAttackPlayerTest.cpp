@@ -12,7 +12,7 @@
 namespace {
 
 enum Sheet { kIdleSheet = 1, kHitSheet = 2, kArmatureJson = 3, kArmatureXml = 4 };
-enum Attack { kFrames = 1, kJsonFigure = 2, kXmlFigure = 3, kFlipped = 4, kFlip2 = 5 };
+enum Attack { kFrameAttack = 1, kJsonFigure = 2, kXmlFigure = 3, kFlipped = 4, kFlip2 = 5 };
 constexpr int kSparkEffect = 10;
 
 // One bone "body" drawn with "body.png" of the sheet "hero.plist"; idle runs
@@ -60,7 +60,7 @@ class CAtAttackPlayerTest : public AttackStage {
     flipped.m_nFlip = 1;
     SAtAttack flip2 = frames;
     flip2.m_nFlip = 2;
-    LoadAttacks({{kFrames, frames}, {kJsonFigure, json}, {kXmlFigure, xml}, {kFlipped, flipped}, {kFlip2, flip2}},
+    LoadAttacks({{kFrameAttack, frames}, {kJsonFigure, json}, {kXmlFigure, xml}, {kFlipped, flipped}, {kFlip2, flip2}},
                 {{kIdleSheet, "idle.plist"}, {kHitSheet, "hit.plist"}, {kArmatureJson, "hero.ExportJson"},
                  {kArmatureXml, "knight.xml"}});
   }
@@ -83,9 +83,9 @@ class CAtAttackPlayerTest : public AttackStage {
 
 TEST_F(CAtAttackPlayerTest, BuildTwiceFailsAndChangesNothing) {
   Load(WithEvents({}));
-  CAtAttackPlayer* player = Player(kFrames);
+  CAtAttackPlayer* player = Player(kFrameAttack);
   EXPECT_FALSE(player->Build(kJsonFigure, false));
-  EXPECT_EQ(player->GetAttackID(), kFrames);
+  EXPECT_EQ(player->GetAttackID(), kFrameAttack);
   EXPECT_EQ(player->GetArmature(), nullptr);
   EXPECT_FALSE(CAtAttackPlayer::create()->Build(99, false));
   EXPECT_FALSE(player->PlayAction(26, 1, true));
@@ -95,7 +95,7 @@ TEST_F(CAtAttackPlayerTest, BuildTwiceFailsAndChangesNothing) {
 
 TEST_F(CAtAttackPlayerTest, LoopingEventsFireOncePerCycleAndSkippedFramesStillFire) {
   Load(WithEvents({Event(0, 3), Event(2, 3), Event(3, 3)}));
-  CAtAttackPlayer* player = Player(kFrames);
+  CAtAttackPlayer* player = Player(kFrameAttack);
   SetSceneOps(&m_Scene);
   ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, true));
   const struct {
@@ -126,7 +126,7 @@ TEST_F(CAtAttackPlayerTest, LoopingEventsFireOncePerCycleAndSkippedFramesStillFi
 
 TEST_F(CAtAttackPlayerTest, WithoutASceneTheShakeIsDropped) {
   Load(WithEvents({Event(0, 3)}));
-  CAtAttackPlayer* player = Player(kFrames);
+  CAtAttackPlayer* player = Player(kFrameAttack);
   ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, true));
   Frames(3, 0.05);
   EXPECT_TRUE(m_Scene.m_Shakes.empty());
@@ -139,7 +139,7 @@ TEST_F(CAtAttackPlayerTest, MirroringOfSpritesAndEffectsByFlipAndDirection) {
     bool spriteMirrored, effectMirrored;
     float effectX;
   } cases[] = {
-      {kFrames, 0, true, true, -10},   {kFrames, 1, false, false, 10},  {kFlipped, 0, false, false, -10},
+      {kFrameAttack, 0, true, true, -10},   {kFrameAttack, 1, false, false, 10},  {kFlipped, 0, false, false, -10},
       {kFlipped, 1, true, true, 10},   {kFlip2, 0, false, true, -10},   {kFlip2, 1, true, false, 10},
   };
   for (const auto& c : cases) {
@@ -177,7 +177,7 @@ TEST_F(CAtAttackPlayerTest, SoundEventsByChanceAndOwnPlayer) {
     uint32_t now = 1000;
     CSmSoundMng sounds([&now] { return now; });
     CScriptedRandom draws({c.draw});
-    CAtAttackPlayer* player = Player(kFrames);
+    CAtAttackPlayer* player = Player(kFrameAttack);
     player->SetIsSelfPlayer(c.self);
     ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, true));
     Frames(1, 0.01);
@@ -243,7 +243,7 @@ TEST_F(CAtAttackPlayerTest, CleanupDropsTheExportsUseCount) {
 TEST_F(CAtAttackPlayerTest, APreloadedActionGetsItsAnimationOnFirstPlay) {
   Load(WithEvents({Event(1, 3)}));
   SetSceneOps(&m_Scene);
-  CAtAttackPlayer* player = Player(kFrames, true);
+  CAtAttackPlayer* player = Player(kFrameAttack, true);
   gx::GxSprite* idle = player->GetActionSprite(OBJ_ACTION_IDLE);
   ASSERT_NE(idle, nullptr);
   EXPECT_FALSE(idle->isVisible());
@@ -261,9 +261,9 @@ TEST_F(CAtAttackPlayerTest, APreloadedActionGetsItsAnimationOnFirstPlay) {
 // the end of a once-played action is not held for ever.
 TEST_F(CAtAttackPlayerTest, AnActionWhoseSheetCannotBeLoadedIsRefusedAndTheCurrentOnePlaysOn) {
   constexpr int kMissingSheet = 9;
-  LoadAttacks({{kFrames, FrameFigure({{OBJ_ACTION_IDLE, kIdleSheet}, {OBJ_ACTION_HIT, kMissingSheet}})}},
+  LoadAttacks({{kFrameAttack, FrameFigure({{OBJ_ACTION_IDLE, kIdleSheet}, {OBJ_ACTION_HIT, kMissingSheet}})}},
               {{kIdleSheet, "idle.plist"}, {kMissingSheet, "gone.plist"}});
-  CAtAttackPlayer* player = Player(kFrames);
+  CAtAttackPlayer* player = Player(kFrameAttack);
   ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, false));
   EXPECT_FALSE(player->PlayAction(OBJ_ACTION_HIT, 0, false));
   EXPECT_EQ(player->GetPlayAttackType(), OBJ_ACTION_IDLE);

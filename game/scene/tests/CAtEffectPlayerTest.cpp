@@ -9,19 +9,19 @@
 
 namespace {
 
-const std::string kFolder = "Images/god_res/new_Effect/";
+const std::string kNewEffectFolder = "Images/god_res/new_Effect/";
 
-enum Sheet { kFire = 1, kSpark = 2, kUnknown = 99 };
+enum EffectSheet { kFireSheet = 1, kSparkSheet = 2, kUnknownSheet = 99 };
 
 class CAtEffectPlayerTest : public EffectStage {
  protected:
   void SetUp() override {
     EffectStage::SetUp();
-    WriteSheet(kFolder, "fire", 0, 3);
-    WriteParticles(kFolder + "spark.plist");
+    WriteSheet(kNewEffectFolder, "fire", 0, 3);
+    WriteParticles(kNewEffectFolder + "spark.plist");
   }
   void Load(const std::vector<SEffectPlistCtrl>& parts) {
-    LoadEffects({{kFire, "fire.plist"}, {kSpark, "spark.plist"}, {7, "gone.plist"}}, {{10, parts}});
+    LoadEffects({{kFireSheet, "fire.plist"}, {kSparkSheet, "spark.plist"}, {7, "gone.plist"}}, {{10, parts}});
   }
   // A built player in the scene; no frame runs, so its update runs only
   // when the test calls it.
@@ -64,7 +64,7 @@ TEST(SEffectyPlayCtrlTest, PositionAfterRunningTime) {
 }
 
 TEST_F(CAtEffectPlayerTest, BuildsFrameAndParticlePartsHiddenAndDropsUnusableOnes) {
-  CAtEffectPlayer* player = Built({Part(kFire), Part(kUnknown), Part(7), Part(kSpark)});
+  CAtEffectPlayer* player = Built({Part(kFireSheet), Part(kUnknownSheet), Part(7), Part(kSparkSheet)});
   const auto& parts = player->GetParts();
   ASSERT_EQ(parts.size(), 2u);
   EXPECT_EQ(parts[0].m_nKind, SEffectyPlayCtrl::kFrames);
@@ -81,7 +81,7 @@ TEST_F(CAtEffectPlayerTest, BuildsFrameAndParticlePartsHiddenAndDropsUnusableOne
 }
 
 TEST_F(CAtEffectPlayerTest, BuildTwiceOrPlayUnbuiltFails) {
-  Load({Part(kFire)});
+  Load({Part(kFireSheet)});
   CAtEffectPlayer* player = CAtEffectPlayer::create();
   m_pScene->addChild(player);
   EXPECT_FALSE(player->Play(0, false, 1));
@@ -94,7 +94,7 @@ TEST_F(CAtEffectPlayerTest, BuildTwiceOrPlayUnbuiltFails) {
 }
 
 TEST_F(CAtEffectPlayerTest, StartDelayUpToATenthStartsAtPlayLaterOnesOnTheirUpdate) {
-  CAtEffectPlayer* player = Built({Part(kFire, 0.1f), Part(kFire, 0.11f)});
+  CAtEffectPlayer* player = Built({Part(kFireSheet, 0.1f), Part(kFireSheet, 0.11f)});
   ASSERT_TRUE(player->Play(0, false, 1));
   const auto& parts = player->GetParts();
   EXPECT_TRUE(parts[0].m_bStarted);
@@ -109,9 +109,9 @@ TEST_F(CAtEffectPlayerTest, StartDelayUpToATenthStartsAtPlayLaterOnesOnTheirUpda
 }
 
 TEST_F(CAtEffectPlayerTest, FadesByLifeAndFadeTimes) {
-  SEffectPlistCtrl fadeOut = Part(kFire, 0, 2.0f);
+  SEffectPlistCtrl fadeOut = Part(kFireSheet, 0, 2.0f);
   fadeOut.m_fFadeOutTime = 0.5f;
-  SEffectPlistCtrl fadeIn = Part(kFire, 0, 2.0f);
+  SEffectPlistCtrl fadeIn = Part(kFireSheet, 0, 2.0f);
   fadeIn.m_fFadeInTime = 0.5f;
   fadeIn.m_nAdditive = 1;
   CAtEffectPlayer* player = Built({fadeOut, fadeIn});
@@ -130,13 +130,13 @@ TEST_F(CAtEffectPlayerTest, FadesByLifeAndFadeTimes) {
 }
 
 TEST_F(CAtEffectPlayerTest, DirectionZeroMirrorsOffsetsFlipsSpritesAndOnlyMovesParticles) {
-  SEffectPlistCtrl frame = Part(kFire, 0, -1);
+  SEffectPlistCtrl frame = Part(kFireSheet, 0, -1);
   frame.m_nX = 20;
   frame.m_nY = 5;
   frame.m_nSpeedX = 10;
-  SEffectPlistCtrl late = Part(kFire, 0.5f, -1);
+  SEffectPlistCtrl late = Part(kFireSheet, 0.5f, -1);
   late.m_nX = 7;
-  SEffectPlistCtrl spark = Part(kSpark);
+  SEffectPlistCtrl spark = Part(kSparkSheet);
   spark.m_nX = 30;
   CAtEffectPlayer* player = Built({frame, late, spark});
   const auto& parts = player->GetParts();
@@ -159,7 +159,7 @@ TEST_F(CAtEffectPlayerTest, DirectionZeroMirrorsOffsetsFlipsSpritesAndOnlyMovesP
 }
 
 TEST_F(CAtEffectPlayerTest, StopsItselfWhenEveryPartEndedAndMoreThanASecondPassed) {
-  CAtEffectPlayer* player = Built({Part(kFire, 0, 0.2f), Part(kFire, 0, 0.5f)});
+  CAtEffectPlayer* player = Built({Part(kFireSheet, 0, 0.2f), Part(kFireSheet, 0, 0.5f)});
   player->Play(0, false, 1);
   player->UpdateEffect(0.6f);  // both ended, but not a second yet
   EXPECT_TRUE(player->IsPlay());
@@ -172,7 +172,7 @@ TEST_F(CAtEffectPlayerTest, StopsItselfWhenEveryPartEndedAndMoreThanASecondPasse
 }
 
 TEST_F(CAtEffectPlayerTest, AOnePassFrameEndsWhenItsAnimationPlayedOnceInTheFrameLoop) {
-  Load({Part(kFire)});
+  Load({Part(kFireSheet)});
   CAtEffectPlayer* player = CAtEffectPlayer::create();
   ASSERT_TRUE(player->Build(10));
   m_pScene->addChild(player);
@@ -187,7 +187,7 @@ TEST_F(CAtEffectPlayerTest, AOnePassFrameEndsWhenItsAnimationPlayedOnceInTheFram
 }
 
 TEST_F(CAtEffectPlayerTest, RemoveWhenDoneLeavesTheParentOnlyWhenThereIsOne) {
-  Load({Part(kFire, 0, 0.1f)});
+  Load({Part(kFireSheet, 0, 0.1f)});
   CAtEffectPlayer* alone = CAtEffectPlayer::create();
   ASSERT_TRUE(alone->Build(10));
   alone->Play(0, true, 1);
@@ -210,7 +210,7 @@ TEST_F(CAtEffectPlayerTest, RemoveWhenDoneLeavesTheParentOnlyWhenThereIsOne) {
 }
 
 TEST_F(CAtEffectPlayerTest, CreateEffectOnNodeBuildsPlacesPlaysAndAttaches) {
-  Load({Part(kFire, 0, -1)});
+  Load({Part(kFireSheet, 0, -1)});
   EXPECT_EQ(CreateEffectOnNode(gx::GxPoint(1, 2), 0, -1, m_pScene), nullptr);
   EXPECT_EQ(CreateEffectOnNode(gx::GxPoint(1, 2), 0, 10, nullptr), nullptr);
   EXPECT_EQ(CreateEffectOnNodeAttachFirst(gx::GxPoint(1, 2), 0, 11, m_pScene), nullptr);
@@ -230,7 +230,7 @@ TEST_F(CAtEffectPlayerTest, CreateEffectOnNodeBuildsPlacesPlaysAndAttaches) {
 }
 
 TEST_F(CAtEffectPlayerTest, EffectControlStandsStillWhileHiddenAndRemembersAPass) {
-  Load({Part(kFire)});
+  Load({Part(kFireSheet)});
   gx::GxSprite* sprite = gx::GxSprite::create();
   m_pScene->addChild(sprite);
   gx::GxActionInterval* second = gx::GxDelayTime::create(1.0f);

@@ -16,15 +16,15 @@
 
 namespace {
 
-const std::string kFolder = "Images/god_res/Effect/";
+const std::string kEffectFolder = "Images/god_res/Effect/";
 
 class EffectLayersTest : public EffectStage {
  protected:
   void SetUp() override {
     EffectStage::SetUp();
-    WriteSheet(kFolder, "burst", 0, 10, "%s_%04d.png");
-    WriteSheet(kFolder, "pair", 0, 2, "%s_%04d.png");
-    WriteSheet(kFolder, "late", 1, 3, "%s_%04d.png");
+    WriteSheet(kEffectFolder, "burst", 0, 10, "%s_%04d.png");
+    WriteSheet(kEffectFolder, "pair", 0, 2, "%s_%04d.png");
+    WriteSheet(kEffectFolder, "late", 1, 3, "%s_%04d.png");
     WriteParticles("Images/god_res/Particles/rain.plist");
   }
   template <class T>
@@ -47,7 +47,7 @@ TEST_F(EffectLayersTest, ASheetWithoutFrameZeroPlaysFromFrameOne) {
   EXPECT_EQ(effect.m_pFirstFrame, gx::GxSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("late_0001.png"));
   EXPECT_EQ(effect.m_pAnimation->getFrames()->count(), 3u);
   EXPECT_FLOAT_EQ(effect.m_pAnimation->getDelayPerUnit(), 0.0625f);
-  EXPECT_EQ(g_LoadedPlistMap.count(kFolder + "late.plist"), 1u);
+  EXPECT_EQ(g_LoadedPlistMap.count(kEffectFolder + "late.plist"), 1u);
 
   CSmEffectForever* layer = Added(CSmEffectForever::create());
   layer->SetPos(gx::GxPoint(40, 50));
@@ -60,7 +60,7 @@ TEST_F(EffectLayersTest, ASheetWithoutFrameZeroPlaysFromFrameOne) {
 }
 
 TEST_F(EffectLayersTest, MissingFramesAndHostileNamesShowNothing) {
-  WriteSheet(kFolder, "none", 2, 2, "%s_%04d.png");
+  WriteSheet(kEffectFolder, "none", 2, 2, "%s_%04d.png");
   testing::internal::CaptureStdout();
   for (const char* name : {"none", "absent", "../Effect/burst", "sub/burst", ""}) {
     SCOPED_TRACE(name);
@@ -78,7 +78,7 @@ TEST_F(EffectLayersTest, MissingFramesAndHostileNamesShowNothing) {
   EXPECT_NE(log.find("none.plist: has neither frame none_0000.png nor none_0001.png"), std::string::npos) << log;
   EXPECT_NE(log.find("\"../Effect/burst\" is not a plain file name"), std::string::npos) << log;
   EXPECT_NE(log.find("absent.plist: particle file cannot be read"), std::string::npos) << log;
-  EXPECT_EQ(g_LoadedPlistMap.count(kFolder + "../Effect/burst.plist"), 0u);
+  EXPECT_EQ(g_LoadedPlistMap.count(kEffectFolder + "../Effect/burst.plist"), 0u);
 }
 
 TEST_F(EffectLayersTest, NormalEffectPlaysItsCyclesThenLeavesItsParent) {
@@ -211,7 +211,7 @@ TEST_F(EffectLayersTest, ParticleEffectRunsAtItsPlace) {
 TEST_F(EffectLayersTest, TheDirectorsPurgeEmptiesTheRegistryWithTheSpriteFrames) {
   SFrameEffect effect;
   ASSERT_TRUE(LoadFrameEffect("pair", effect));
-  ASSERT_EQ(g_LoadedPlistMap.count(kFolder + "pair.plist"), 1u);
+  ASSERT_EQ(g_LoadedPlistMap.count(kEffectFolder + "pair.plist"), 1u);
   gx::GxDirector::sharedDirector()->end();
   gx::GxDirector::sharedDirector()->mainLoop();
   EXPECT_TRUE(g_LoadedPlistMap.empty());

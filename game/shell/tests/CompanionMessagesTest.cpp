@@ -15,15 +15,15 @@ namespace {
 using namespace shelltest;
 using nettest::Bytes;
 using nettest::CTagged;
-using Ids = std::vector<uint32_t>;
+using CompanionIds = std::vector<uint32_t>;
 
 struct CompanionMessages : GameLayerStage {
   void TearDown() override {
     gFormulaPara_Orlyx = SFormulaPara_Orlyx();
     GameLayerStage::TearDown();
   }
-  static Ids IdsOf(CSmBuddyMng* mng) {
-    Ids ids;
+  static CompanionIds IdsOf(CSmBuddyMng* mng) {
+    CompanionIds ids;
     for (const SActBuddyInfo& buddy : mng->GetBuddyInfoList()) ids.push_back(buddy.m_ExcelID);
     return ids;
   }
@@ -31,7 +31,7 @@ struct CompanionMessages : GameLayerStage {
 
 // A companion message of operation 3 whose companions carry only their ids
 // (kind 4), or of operation 2 for one id.
-Bytes WholeList(uint8_t otherPlayer, const Ids& ids) {
+Bytes WholeList(uint8_t otherPlayer, const CompanionIds& ids) {
   CTagged bytes;
   bytes.UChar(otherPlayer).UChar(3).UChar(0).UChar(static_cast<uint8_t>(ids.size()));
   for (uint32_t id : ids) bytes.UChar(4).ULong(id);
@@ -39,7 +39,7 @@ Bytes WholeList(uint8_t otherPlayer, const Ids& ids) {
 }
 Bytes Removal(uint32_t id) { return CTagged().UChar(0).UChar(2).UChar(0).UChar(4).ULong(id); }
 
-Bytes Lineup(uint8_t otherPlayer, const Ids& ids) {
+Bytes Lineup(uint8_t otherPlayer, const CompanionIds& ids) {
   CTagged bytes;
   bytes.UChar(otherPlayer).UChar(static_cast<uint8_t>(ids.size()));
   uint8_t pos = 0;
@@ -53,8 +53,8 @@ TEST_F(CompanionMessages, ListsGoToTheOwnManagerOrReplaceTheInspectedOnes) {
   const struct {
     uint16_t id;
     Bytes payload;
-    Ids own;
-    Ids inspected;
+    CompanionIds own;
+    CompanionIds inspected;
     bool read;
   } cases[] = {
       {35202, WholeList(0, {10, 20}), {10, 20}, {}, true},

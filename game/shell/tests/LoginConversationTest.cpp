@@ -106,7 +106,7 @@ struct Conversation : ShellTest {
   }
 };
 
-std::vector<uint16_t> Ids(const std::vector<nettest::SClientMsg>& messages) {
+std::vector<uint16_t> MessageIds(const std::vector<nettest::SClientMsg>& messages) {
   std::vector<uint16_t> ids;
   for (const auto& m : messages) {
     ids.push_back(m.id);
@@ -142,7 +142,7 @@ TEST_F(Conversation, RegisterSignInCreateAndEnter) {
 
   EXPECT_EQ(events, (Events{"registered mo", "login info 1", "list ", "list shown", "login hidden", "created Mo",
                             "enter game 127.0.0.1:" + std::to_string(gameServer.GamePort())}));
-  EXPECT_EQ(Ids(server.Requests()), (std::vector<uint16_t>{60015, 60016, 60003, 60005, 60004}));
+  EXPECT_EQ(MessageIds(server.Requests()), (std::vector<uint16_t>{60015, 60016, 60003, 60005, 60004}));
   const auto script = server.Script();
   ASSERT_EQ(script.accounts.size(), 2u);
   ASSERT_EQ(script.accounts[1].characters.size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(Conversation, CheckCodeSignInDeleteAndEnter) {
   listDlg.Enter(listDlg.m_List.m_Characters[0]);
   ASSERT_TRUE(PollUntil("enter game 127.0.0.1:" + std::to_string(gameServer.GamePort())));
   ExpectEnteredTheGameServer();
-  EXPECT_EQ(Ids(server.Requests()), (std::vector<uint16_t>{60008, 60003, 60006, 60004}));
+  EXPECT_EQ(MessageIds(server.Requests()), (std::vector<uint16_t>{60008, 60003, 60006, 60004}));
   EXPECT_EQ(server.Script().accounts[0].characters.size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/CSmGUIParser.h"
 
+#include "game/ui/tests/XYPairs.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/testing/GxTestStage.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-std::vector<float> XY(const gx::GxPoint& p) { return {p.x, p.y}; }
-std::vector<float> WH(const gx::GxSize& s) { return {s.width, s.height}; }
 
 std::string Property(const std::string& name, const std::string& value) {
   return "<Property Name=\"" + name + "\" Value=\"" + value + "\"/>";

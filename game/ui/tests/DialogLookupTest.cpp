@@ -7,6 +7,7 @@
 #include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/WndKind.h"
+#include "game/ui/tests/XYPairs.h"
 #include "gx/base/GxArray.h"
 #include "game/ui/tests/DialogFixture.h"
 #include "gx/menus/GxMenuItem.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using namespace dialog_test;
-
-std::vector<float> XY(const gx::GxPoint& p) { return {p.x, p.y}; }
 
 // panel / sub / bt_ok, with a "PIC" window beside the button and a plain
 // button of the root window.

@@ -11,6 +11,7 @@
 #include "game/ui/NodeEffect.h"
 #include "game/ui/NodePlacement.h"
 #include "game/ui/tests/DialogFixture.h"
+#include "game/ui/tests/XYPairs.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/labels/GxLabelTTF.h"
 #include "gx/menus/GxMenuItem.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace dialog_test;
 
-std::vector<float> XY(const gx::GxPoint& p) { return {p.x, p.y}; }
-std::vector<float> Scale(gx::GxNode* n) { return {n->getScaleX(), n->getScaleY()}; }
 
 // Labels that keep the text they are given instead of rendering it.
 struct CKeptTTF : gx::GxLabelTTF {

@@ -13,6 +13,7 @@
 #include "game/ui/NodeLookup.h"
 #include "game/ui/WndKind.h"
 #include "game/ui/tests/DialogFixture.h"
+#include "game/ui/tests/XYPairs.h"
 #include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -23,9 +24,6 @@ namespace {
 
 using namespace dialog_test;
 
-std::vector<float> XY(const gx::GxPoint& p) { return {p.x, p.y}; }
-std::vector<float> WH(const gx::GxSize& s) { return {s.width, s.height}; }
-std::vector<float> Scale(gx::GxNode* n) { return {n->getScaleX(), n->getScaleY()}; }
 
 // Every window kind the builder knows, in one dialog.
 std::vector<SWnd> AllKinds() {

@@ -12,6 +12,9 @@ using Names = std::vector<std::string>;
 
 class GxAutoreleasePoolTest : public testing::Test {
  protected:
+  // Each test counts pools from an empty stack, whatever an earlier test of
+  // the process left pushed.
+  void SetUp() override { GxPoolManager::purgePoolManager(); }
   void TearDown() override { GxPoolManager::purgePoolManager(); }
 
   Probe* make(const std::string& name) { return new Probe(&m_deaths, name); }

@@ -20,7 +20,7 @@ using gx::GxLabelBMFont;
 using gx::GxSprite;
 
 // Letters 20 wide with an advance of 20, a space 10 wide, line height 32.
-const char kFont[] =
+const char kFontFile[] =
     "info face=\"t\" size=32 padding=0,0,0,0 spacing=1,1\n"
     "common lineHeight=32 base=26 scaleW=64 scaleH=64 pages=1 packed=0\n"
     "page id=0 file=\"atlas.pn_\"\n"
@@ -43,7 +43,7 @@ class GxLabelBMFontTest : public testing::Test {
     ASSERT_TRUE(stage->isOpen());
     const gx::test::Bytes atlas = gx::test::pngFile(64, 64, gx::test::Bytes(64 * 64 * 4, 255));
     folder.write("fonts/atlas.pn_", std::string(atlas.begin(), atlas.end()));
-    font = folder.write("fonts/t.fnt", kFont);
+    font = folder.write("fonts/t.fnt", kFontFile);
     otherFont = folder.write("fonts/other.fnt", kOtherFont);
   }
   void TearDown() override {

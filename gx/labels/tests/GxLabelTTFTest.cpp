@@ -23,20 +23,20 @@ using gx::WordInfo;
 constexpr int kWidth = 320;
 constexpr int kHeight = 96;
 constexpr int kFontSize = 24;
-const char kFont[] = "Arial";
+const char kFontName[] = "Arial";
 const char kChinese[] = "\xE4\xB8\xAD\xE6\x96\x87";  // 中文
 
 float widthOf(const std::string& text, int pixelSize = kFontSize) {
   float width = 0;
   float height = 0;
-  gx::GxImage::measureString(text.c_str(), &width, &height, 0x11, kFont, pixelSize);
+  gx::GxImage::measureString(text.c_str(), &width, &height, 0x11, kFontName, pixelSize);
   return width;
 }
 
 float lineHeight() {
   float width = 0;
   float height = 0;
-  gx::GxImage::measureString("x", &width, &height, 0x11, kFont, kFontSize);
+  gx::GxImage::measureString("x", &width, &height, 0x11, kFontName, kFontSize);
   return height;
 }
 
@@ -60,7 +60,7 @@ class GxLabelTTFTest : public testing::Test {
   static GxLabelTTF* markedUp(const char* text, const GxSize& box,
                               int horizontal = gx::kGxTextAlignmentLeft,
                               int vertical = gx::kGxVerticalTextAlignmentTop) {
-    GxLabelTTF* label = GxLabelTTF::create("", kFont, kFontSize, box, horizontal, vertical);
+    GxLabelTTF* label = GxLabelTTF::create("", kFontName, kFontSize, box, horizontal, vertical);
     label->setMultiQuad(true);
     label->setString(text);
     return label;
@@ -78,7 +78,7 @@ class GxLabelTTFTest : public testing::Test {
 };
 
 TEST_F(GxLabelTTFTest, PlainLabelIsItsTextsTexture) {
-  GxLabelTTF* label = GxLabelTTF::create("Orlyx", kFont, kFontSize);
+  GxLabelTTF* label = GxLabelTTF::create("Orlyx", kFontName, kFontSize);
   ASSERT_NE(label, nullptr);
   EXPECT_STREQ(label->getString(), "Orlyx");
   EXPECT_EQ(label->getContentSize().width, widthOf("Orlyx"));
@@ -92,7 +92,7 @@ TEST_F(GxLabelTTFTest, PlainLabelIsItsTextsTexture) {
 }
 
 TEST_F(GxLabelTTFTest, TheSameTextAgainDrawsNothingNew) {
-  GxLabelTTF* label = GxLabelTTF::create("Orlyx", kFont, kFontSize);
+  GxLabelTTF* label = GxLabelTTF::create("Orlyx", kFontName, kFontSize);
   gx::GxTexture2D* texture = label->getTexture();
   texture->retain();
   label->setString("Orlyx");
@@ -114,7 +114,7 @@ TEST_F(GxLabelTTFTest, InitIsAnEmptyHelveticaLabel) {
 }
 
 TEST_F(GxLabelTTFTest, ColourWordsBecomeRecordsPlacedWhereTheWordsAreDrawn) {
-  GxLabelTTF* label = GxLabelTTF::create("", kFont, kFontSize, GxSize(300, 0),
+  GxLabelTTF* label = GxLabelTTF::create("", kFontName, kFontSize, GxSize(300, 0),
                                          gx::kGxTextAlignmentLeft, gx::kGxVerticalTextAlignmentTop);
   label->setColor({10, 20, 30});
   label->setMultiQuad(true);
@@ -197,7 +197,7 @@ TEST_F(GxLabelTTFTest, RenderedWordsShowInTheirColours) {
 }
 
 TEST_F(GxLabelTTFTest, LayoutStringMeasuresCharacterByCharacter) {
-  GxLabelTTF* label = GxLabelTTF::create("", kFont, kFontSize);
+  GxLabelTTF* label = GxLabelTTF::create("", kFontName, kFontSize);
   label->setMultiQuad(true);
   label->layoutString("a[color=ff0000ff]b[/color]\xE4\xB8\xAD");
   EXPECT_STREQ(label->getString(), "ab\xE4\xB8\xAD");

@@ -19,7 +19,7 @@
 namespace {
 
 template <class T>
-T Read(const nettest::Bytes& payload) {
+T ReadRoleReply(const nettest::Bytes& payload) {
   T record;
   EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
   return record;
@@ -40,12 +40,12 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroTwoCompanionsTheirLineupAndWhatTheH
   EXPECT_EQ(hero, 1000u + (script.character.profession >= 2 && script.character.profession <= 4
                                ? script.character.profession - 1u : 0u));
   ASSERT_NE(SceneMessage(script, 35153), nullptr);
-  const auto standing = Read<SActPlayerInfo>(*SceneMessage(script, 35153));
+  const auto standing = ReadRoleReply<SActPlayerInfo>(*SceneMessage(script, 35153));
   EXPECT_EQ(standing.m_CharInfo.m_XiuZhen, sample::kSampleHonour);
   EXPECT_EQ(standing.m_CharInfo.m_CreditBoard.m_Value4, sample::kSampleFightPower);
 
   ASSERT_NE(SceneMessage(script, NMSG_GS_C_Buddy1), nullptr);
-  const auto buddies = Read<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
+  const auto buddies = ReadRoleReply<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
   EXPECT_EQ(buddies.m_Operation, eBuddyOp_All);
   ASSERT_EQ(buddies.m_Buddies.size(), 3u);
   EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, hero);
@@ -53,18 +53,18 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroTwoCompanionsTheirLineupAndWhatTheH
   EXPECT_EQ(buddies.m_Buddies[0].m_Foster.m_First[0], sample::kHeroFoster[0]);
   EXPECT_EQ(GB18030ToUTF8(buddies.m_Buddies[1].m_strTexts[1]), "青衣");
 
-  const auto lineup = Read<SGodLineupSInfo>(*SceneMessage(script, NMSG_GS_C_GodLineup));
+  const auto lineup = ReadRoleReply<SGodLineupSInfo>(*SceneMessage(script, NMSG_GS_C_GodLineup));
   EXPECT_EQ(lineup.m_Count, 3);
   EXPECT_EQ(std::vector<uint32_t>(lineup.m_IDs, lineup.m_IDs + 3),
             (std::vector<uint32_t>{hero, sample::kFirstCompanion, sample::kSecondCompanion}));
 
-  const auto worn = Read<SGS2CC_ApplyPanelItemReturn>(*SceneMessage(script, 35302));
+  const auto worn = ReadRoleReply<SGS2CC_ApplyPanelItemReturn>(*SceneMessage(script, 35302));
   EXPECT_EQ(worn.m_PanelInfo.m_Panel, 5);
   EXPECT_EQ(worn.m_PanelInfo.m_SubIndex, 0);
   ASSERT_EQ(worn.m_Items.size(), 3u);
   EXPECT_EQ(GB18030ToUTF8(worn.m_Items[0].m_strName), "青锋剑");
   EXPECT_EQ(worn.m_Items[2].m_Pos, 2);
-  const auto costs = Read<S_GS_C_RequestFosterConsume>(*SceneMessage(script, NMSG_GS_C_RequestFosterConsume));
+  const auto costs = ReadRoleReply<S_GS_C_RequestFosterConsume>(*SceneMessage(script, NMSG_GS_C_RequestFosterConsume));
   EXPECT_EQ(costs.m_Costs[2], 30u);
 }
 
@@ -79,7 +79,7 @@ TEST(SampleGameRole, AnotherEnteringCharacterBringsItsOwnHeroOnce) {
   script.onEnter(script);
   EXPECT_EQ(script.sceneMessages.size(), messages) << "the world is put in place of the first one";
   EXPECT_EQ(SampleHeroID(script), 1002u);
-  const auto buddies = Read<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
+  const auto buddies = ReadRoleReply<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
   EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, 1002u);
   EXPECT_EQ(buddies.m_Buddies[0].m_strTexts[1], other.name);
 }
@@ -93,7 +93,7 @@ TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues)
   const auto answer = script.replies.at(NMSG_C_GS_RoleFoster)(script, refine);
   ASSERT_EQ(answer.size(), 1u);
   EXPECT_EQ(answer[0].first, NMSG_GS_C_RoleFosterAttr);
-  const auto result = Read<S_GS_C_RoleFosterAttr>(answer[0].second);
+  const auto result = ReadRoleReply<S_GS_C_RoleFosterAttr>(answer[0].second);
   EXPECT_EQ(result.m_BuddyTableID, hero);
   EXPECT_TRUE(std::equal(std::begin(sample::kFosterResult), std::end(sample::kFosterResult), result.m_Attributes));
 
@@ -102,14 +102,14 @@ TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues)
   const auto saved = script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].first, NMSG_GS_C_Buddy1);
-  const auto update = Read<S_GS_C_Buddy>(saved[0].second);
+  const auto update = ReadRoleReply<S_GS_C_Buddy>(saved[0].second);
   EXPECT_EQ(update.m_Operation, eBuddyOp_Add);
   EXPECT_EQ(update.m_Buddy.m_ExcelID, hero);
   EXPECT_EQ(update.m_Buddy.m_UpdateType, eBuddyInfo_Attr);
   // 12 + 3, 8 + 0, 5 - 2; a second save without a refining keeps them.
   EXPECT_EQ(std::vector<int>(update.m_Buddy.m_Foster.m_First.begin(), update.m_Buddy.m_Foster.m_First.begin() + 3),
             (std::vector<int>{15, 8, 3}));
-  const auto again = Read<S_GS_C_Buddy>(script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save)[0].second);
+  const auto again = ReadRoleReply<S_GS_C_Buddy>(script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save)[0].second);
   EXPECT_EQ(again.m_Buddy.m_Foster.m_First[2], 3);
 }
 

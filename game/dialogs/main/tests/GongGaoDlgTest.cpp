@@ -9,7 +9,7 @@
 namespace maintest {
 namespace {
 
-std::string Block(const std::string& title, const std::string& body) {
+std::string GbBlock(const std::string& title, const std::string& body) {
   return UTF8ToGB18030("<title>\r\n" + title + "\r\n<body>\r\n" + body + "\r\n");
 }
 
@@ -51,7 +51,7 @@ class GongGaoDlgTest : public MainDialogTest {
 };
 
 TEST_F(GongGaoDlgTest, TheNoticesFillTheirTabsAndTheFirstIsShownFromItsTop) {
-  m_pDlg->SetText(Block("欢迎", LongBody()) + Block("[color=ff0000ff]说明[/color]", "短") + Block("活动", "内容"));
+  m_pDlg->SetText(GbBlock("欢迎", LongBody()) + GbBlock("[color=ff0000ff]说明[/color]", "短") + GbBlock("活动", "内容"));
   m_pDlg->ParseNotices("");
   ASSERT_EQ(m_pDlg->GetNotices().size(), 3u);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Tab(i)->isVisible(), i < 3) << i;
@@ -65,7 +65,7 @@ TEST_F(GongGaoDlgTest, TheNoticesFillTheirTabsAndTheFirstIsShownFromItsTop) {
 }
 
 TEST_F(GongGaoDlgTest, OnlyAnIndexWithANoticeIsSelected) {
-  m_pDlg->ParseNotices(Block("一", "甲") + Block("二", "乙") + Block("三", "丙"));
+  m_pDlg->ParseNotices(GbBlock("一", "甲") + GbBlock("二", "乙") + GbBlock("三", "丙"));
   for (int index : {-1, 3, 6, 100}) {
     m_pDlg->SelectNotice(index);
     EXPECT_EQ(Title(), "一") << index;
@@ -76,7 +76,7 @@ TEST_F(GongGaoDlgTest, OnlyAnIndexWithANoticeIsSelected) {
 }
 
 TEST_F(GongGaoDlgTest, TheBodyIsDraggedOnlyBetweenTheAreasTopAndBottom) {
-  m_pDlg->SetText(Block("长", LongBody()) + Block("短", "短"));
+  m_pDlg->SetText(GbBlock("长", LongBody()) + GbBlock("短", "短"));
   m_pDlg->ParseNotices("");
   m_pDlg->ShowDlg(true);
   const float area = getChildByName(Right(), "wnd_cut")->getContentSize().height;
@@ -108,7 +108,7 @@ TEST_F(GongGaoDlgTest, ShowingIsRefusedWhileNoNoticeTextCame) {
   m_pDlg->ParseNotices("no notice here");
   EXPECT_TRUE(m_pDlg->GetNotices().empty());
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(Tab(i)->isVisible());  // as the layout gave them
-  m_pDlg->SetText(Block("一", "甲"));
+  m_pDlg->SetText(GbBlock("一", "甲"));
   m_pDlg->ShowDlg(true);
   EXPECT_TRUE(m_pDlg->isVisible());
   m_pDlg->ShowDlg(false);

@@ -19,7 +19,6 @@ namespace maintest {
 
 using dialog_test::Plain;
 using dialog_test::SWnd;
-using roletest::Button;
 
 // Widths of the six menu buttons (bt_person_attr .. bt_daxia), all distinct.
 constexpr int kWidths[CSmUIMainUp::kMenuButtonCount] = {50, 52, 54, 56, 58, 60};
@@ -34,7 +33,7 @@ inline std::vector<SWnd> RightPanelButtons() {
   int top = 0;
   for (const char* name : {"bt_chat", "bt_WuXing", "bt_task", "bt_buzhen", "bt_JuHun", "bt_Mail", "bt_sys", "bt_JingXue",
                            "bt_JingJi", "bt_SanJie"}) {
-    buttons.push_back(Button(name, 0, top, 60, top + 30));
+    buttons.push_back(roletest::Button(name, 0, top, 60, top + 30));
     top += 30;
   }
   return buttons;
@@ -44,14 +43,14 @@ inline std::vector<SWnd> MainUpLayout() {
   std::vector<SWnd> menu;
   int left = 0;
   for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) {
-    SWnd button = Button(kNames[i], left, 0, left + kWidths[i], 60);
+    SWnd button = roletest::Button(kNames[i], left, 0, left + kWidths[i], 60);
     if (i == 2) button.children.push_back(Plain("label_qianghua_number_pos", 30, 0, 50, 20));
     menu.push_back(button);
     left += kWidths[i];
   }
-  menu.push_back(Button("bt_map", 340, 0, 400, 60));
+  menu.push_back(roletest::Button("bt_map", 340, 0, 400, 60));
   return {Plain("main_up", 0, 0, 960, 640,
-                {Button("bt_main_menu", 900, 0, 960, 60), Button("bt_fps_info", 0, 0, 40, 40),
+                {roletest::Button("bt_main_menu", 900, 0, 960, 60), roletest::Button("bt_fps_info", 0, 0, 40, 40),
                  Plain("main_up_pic", 0, 0, 100, 20), Plain("ui_act_down", 500, 0, 900, 80, menu),
                  Plain("ui_act_right", 900, 60, 960, 400, RightPanelButtons())})};
 }
