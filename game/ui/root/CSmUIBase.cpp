@@ -69,6 +69,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   features.m_ShowTip = [this](const std::string& text) { m_UIMessageTip.ShowTip(text); };
   m_ItemTips.Install();
   InstallTopBar();
+  InstallSkillDlgHooks();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -80,10 +81,13 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_SetNoAutoProgress = nullptr;
   hooks.m_StartPreload = nullptr;
   g_BattlePresentMng.SetHooks(nullptr);
-  if (&GetSkillSystemUi() == &m_HudSkillUi) SetSkillSystemUi(nullptr);
+  if (&GetSkillSystemUi() == &m_SkillUi) SetSkillSystemUi(nullptr);
   GetMainScreenHooks().m_HideFightHud = nullptr;
   GetFeatureDlgHooks().m_ShowBg = nullptr;
   GetFeatureDlgHooks().m_ShowTip = nullptr;
+  GetFeatureDlgHooks().m_ShowSkillLearnDlg = nullptr;
+  GetFeatureDlgHooks().m_ShowPassiveSkillPage = nullptr;
+  GetFeatureDlgHooks().m_IsSkillLearnDlgVisible = nullptr;
   SMainScreenHooks& main = GetMainScreenHooks();
   main.m_SetBarHidden = nullptr;
   main.m_ShowCloseButton = nullptr;

@@ -3,7 +3,7 @@
 class CSmUIXMLBase;
 
 // The root's dialogs that the feature screens make (role and
-// equipment, missions, activities, rewards, battle, dead war, mail, skills,
+// equipment, missions, activities, rewards, battle, dead war, mail,
 // tutorial), by the member each one is, with the sub-dialogs that the
 // lookups reach through their holders.
 enum class ERootDlg {
@@ -24,7 +24,6 @@ enum class ERootDlg {
   eUIWishTreeDlg,
   eUIWishSeedSelectDlg,
   eMailDlg,
-  eSkillActivePage,  // the skill dialog's active-skill page
   eUIEquipComposeDlg,
   eUIEquipGetTipsDlg,
   eUIEquipStrongDlg,

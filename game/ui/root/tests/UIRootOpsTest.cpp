@@ -95,7 +95,6 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
     ERootDlg dlg;
   } cases[] = {{50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
-               {63, ERootDlg::eSkillActivePage},
                {67, ERootDlg::eUIEquipStrongDlg},
                {200, ERootDlg::eUIDeadWar_ViewDlg},
                {203, ERootDlg::eUIDeadWar_RandAward},
@@ -120,6 +119,11 @@ TEST_F(UIRootOpsTest, TheMainScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
   m_pUI->SetFeatures(nullptr);
   EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheSkillDialogsActivePageIsTheRootsOwn) {
+  EXPECT_EQ(m_pUI->GetDlgByType(63), &m_pUI->m_SkillLearnDlg.GetActiveDlg());
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
