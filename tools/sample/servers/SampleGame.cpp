@@ -9,7 +9,6 @@
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
-#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/tree/SampleScene.h"
 
@@ -38,7 +37,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleMapFigures(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
-  AddSampleSkillLearning(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);
   AddSampleMainScreen(script);

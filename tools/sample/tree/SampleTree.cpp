@@ -17,7 +17,6 @@
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleServerSelection.h"
-#include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
@@ -46,7 +45,6 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleTopBar(resources);
   WriteSampleMainScreen(resources);
   WriteSampleRoleDialogs(resources);
-  WriteSampleSkillDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);

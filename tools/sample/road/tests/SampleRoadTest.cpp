@@ -41,7 +41,6 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
-#include "game/protocol/SkillRequestRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
@@ -54,7 +53,6 @@
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleScene.h"
-#include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -579,39 +577,6 @@ TEST(SampleRoad, Bag) {
             {66, 90, {245, 205, 80}, "the broadsword in the weapon slot"},
             {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
         });
-}
-
-// Stop "skills": the skill dialog opens from bt_Foster on its active page;
-// the blinking skill is learnt (30602) and put on in the first free slot
-// (30606), skill_down then reads 卸下; the passive tab turns the page.
-TEST(SampleRoad, Skills) {
-  TempFolder pictures;
-  SRoadRun run("skills", pictures.path());
-  ASSERT_EQ(run.status, 0);
-  EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
-  const Names dialog = {"background", "skills"};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"main menu", {}},
-                                           {"menu retracted", {}},
-                                           {"menu", {}},
-                                           {"skills", dialog},
-                                           {"learnt", dialog},
-                                           {"put on", dialog},
-                                           {"passive skills", dialog}}));
-  std::vector<std::pair<uint16_t, nettest::Bytes>> skillRequests;
-  for (const nettest::SClientMsg& msg : run.game.Requests()) {
-    if (msg.id >= 30600 && msg.id <= 30610) skillRequests.emplace_back(msg.id, msg.payload);
-  }
-  SCC2GS_LearnSkill learn;
-  learn.m_SkillID = static_cast<uint32_t>(sample::kLearnableSkill);
-  SCC2GS_Puton_skill putOn;
-  putOn.m_Slot = 1;  // slot 0 holds the first sample skill
-  putOn.m_SkillID = learn.m_SkillID;
-  const auto bytes = [](auto record) {
-    const CMemoryBuffer buffer = WriteRecord(record);
-    return nettest::Bytes(buffer.GetData(), buffer.GetData() + buffer.GetLength());
-  };
-  EXPECT_EQ(skillRequests, (std::vector<std::pair<uint16_t, nettest::Bytes>>{{30602, bytes(learn)}, {30606, bytes(putOn)}}));
 }
 
 // The kit sign-ins the login server heard: name and token each.
