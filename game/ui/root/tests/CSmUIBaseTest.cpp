@@ -59,6 +59,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {34, {{&ui.m_BulletinManage, 1}}},
       {39, {{&ui.m_UIBattle, 2}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
+      {63, {{&ui.m_SkillLearnDlg, 10}}},
   };
 }
 

@@ -91,6 +91,9 @@ TEST_F(RootSkillUiTest, TheTopBarOpensTheDialogOnceAndOnTheLastPage) {
   ASSERT_TRUE(Dlg().isVisible());
   EXPECT_FALSE(sounds.PlayEffect(15, 0.1f)) << "opening played it";
   Dlg().OnPassiveTab();
+  // A frame lets the turn's actions belong to the action manager alone, which
+  // the root's cleanup stops before its members go.
+  m_Stage.Stage().frame();
   now += 200;
   Learn(kActive, 3);
   m_pUI->m_UIMainUp.OpenSkillLearn(0);  // already up: nothing
