@@ -15,7 +15,7 @@ constexpr int kKindClearedColumn = 15;
 }  // namespace
 
 void SSkillTemplate::Clear() {
-  m_nID = m_nNameTextID = m_nValue2 = m_nKind = m_nValue4 = m_nValue5 = -1;
+  m_nID = m_nNameTextID = m_nDescTextID = m_nKind = m_nValue4 = m_nValue5 = -1;
   m_nHonourCostIndex = m_nNeedLevel = m_nMoneyCostIndex = -1;
   std::ranges::fill(m_Values9To25, -1);
   m_nPresentID = m_nLgcDataID = m_nLgcDataValue = -1;
@@ -29,7 +29,7 @@ void CSkillTemplateTable::ReadDataFromMemery() {
   ReadRows([this](int line, SSkillTemplate& row) {
     m_Table.GetInt(line, 0, &row.m_nID, -1);
     m_Table.GetInt(line, 1, &row.m_nNameTextID, -1);
-    m_Table.GetInt(line, 2, &row.m_nValue2, -1);
+    m_Table.GetInt(line, 2, &row.m_nDescTextID, -1);
     m_Table.GetInt(line, 3, &row.m_nKind, -1);
     m_Table.GetInt(line, 4, &row.m_nValue4, -1);
     m_Table.GetInt(line, 5, &row.m_nValue5, -1);

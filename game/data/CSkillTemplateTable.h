@@ -27,7 +27,7 @@ struct SSkillTemplate {
 
   int32_t m_nID;                        // column 0, the key; also the id of its description row
   int32_t m_nNameTextID;                // 1: text id of the name
-  int32_t m_nValue2;                    // 2
+  int32_t m_nDescTextID;                // 2: text id of the description (the passive skill page)
   int32_t m_nKind;                      // 3: 1 clears column 15
   int32_t m_nValue4;                    // 4
   int32_t m_nValue5;                    // 5

@@ -190,12 +190,15 @@ bool CSmGameLayer::StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received)
 }
 
 void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
+  const int honour = m_PlayerInfo.m_CharInfo.m_XiuZhen;
   StorePlayerInfo(received.GetGID(), received);
   if (received.GetGID() != m_PlayerInfo.GetGID()) {
     m_pUi->ShowWaiting(false);
     return;
   }
   m_pUi->RefreshOwnPlayerDisplays();
+  // The skill pages' honour and its colours follow a gain or a loss.
+  if (m_PlayerInfo.m_CharInfo.m_XiuZhen != honour) m_pUi->RefreshSkillDlgPage();
 }
 
 void CSmGameLayer::OnEnterGameServer() {

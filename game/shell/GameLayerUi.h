@@ -92,6 +92,8 @@ class CGameLayerUi {
 
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}
+  // The skill dialog's page in view redrawn, shown or not (the own honour changed).
+  virtual void RefreshSkillDlgPage() {}
   // The main screen: shown or hidden with its top bar; its experience bar;
   // its instance or world buttons; the own player walked by its stick.
   virtual void ShowMainScreen(bool /*show*/) {}

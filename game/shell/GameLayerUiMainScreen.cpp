@@ -8,6 +8,8 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   main.RefreshExpBar();
 }
 
+void CSmGameLayerUi::RefreshSkillDlgPage() { m_UIBase.m_SkillLearnDlg.RefreshCurPage(); }
+
 void CSmGameLayerUi::ShowMainScreen(bool show) {
   m_UIBase.m_UIMain.setVisible(show);
   m_UIBase.m_UIMainUp.setVisible(show);

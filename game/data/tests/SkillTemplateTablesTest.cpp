@@ -81,7 +81,7 @@ TEST_F(SkillTemplateTablesTest, TemplateColumnsLandInTheirFields) {
   SSkillTemplate r;
   ASSERT_TRUE(GetSkillTemplate(900, r));
   std::vector<std::pair<int, double>> fields = {
-      {0, r.m_nID}, {1, r.m_nNameTextID}, {2, r.m_nValue2}, {3, r.m_nKind}, {4, r.m_nValue4},
+      {0, r.m_nID}, {1, r.m_nNameTextID}, {2, r.m_nDescTextID}, {3, r.m_nKind}, {4, r.m_nValue4},
       {5, r.m_nValue5}, {6, r.m_nHonourCostIndex}, {7, r.m_nNeedLevel}, {8, r.m_nMoneyCostIndex},
       {26, r.m_nPresentID}, {27, r.m_nLgcDataID}, {28, r.m_nLgcDataValue}, {38, r.m_nValue38}};
   AddRun(fields, 9, r.m_Values9To25);

@@ -1,5 +1,7 @@
 #include "game/net/tests/support/LoginConversation.h"
+#include "game/net/RecordBytes.h"
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
@@ -61,6 +63,27 @@ TEST_F(Dispatcher, PlayerRecordsGoToTheOwnRecordOrAmongOthers) {
   ASSERT_NE(m_pGame->GetPlayerInfoByGID(9), nullptr);
   EXPECT_EQ(m_pGame->GetPlayerInfoByGID(9)->m_CharInfo.m_strName, "other");
   EXPECT_EQ(events, (Events{"waiting hidden"}));
+}
+
+// A change of the own honour redraws the skill dialog's page; the same
+// honour again does not.
+TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPage) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_XiuZhen = 10;
+  for (const auto& [honour, expected] : {std::pair{30, Events{"own displays", "skill page"}},
+                                         {30, Events{"own displays"}},
+                                         {-5, Events{"own displays", "skill page"}}}) {
+    SActPlayerInfo update;
+    update.m_UpdateType = 4;
+    update.m_CharInfo.m_GlobalID = 7;
+    update.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
+    update.m_CharInfo.m_XiuZhen = honour;
+    const CMemoryBuffer bytes = WriteRecord(update);
+    events.clear();
+    Dispatch(35153, Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()));
+    EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_XiuZhen, honour);
+    EXPECT_EQ(events, expected) << honour;
+  }
 }
 
 TEST_F(Dispatcher, TheGameStateKeepsWhatItsMessagesCarry) {

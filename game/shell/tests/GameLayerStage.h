@@ -69,6 +69,7 @@ class CRecordingUi : public CGameLayerUi {
     Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
   }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
+  void RefreshSkillDlgPage() override { Add("skill page"); }
   // The main screen's parts, kept apart from the log: every built scene and
   // every frame of the own player reach them.
   void ShowMainScreen(bool show) override { m_MainScreenShows.push_back(show); }

@@ -72,6 +72,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallTaskDialogs();
   InstallMail();
   InstallChat();
+  InstallSkillDlgHooks();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -83,10 +84,13 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_SetNoAutoProgress = nullptr;
   hooks.m_StartPreload = nullptr;
   g_BattlePresentMng.SetHooks(nullptr);
-  if (&GetSkillSystemUi() == &m_HudSkillUi) SetSkillSystemUi(nullptr);
+  if (&GetSkillSystemUi() == &m_SkillUi) SetSkillSystemUi(nullptr);
   GetMainScreenHooks().m_HideFightHud = nullptr;
   GetFeatureDlgHooks().m_ShowBg = nullptr;
   GetFeatureDlgHooks().m_ShowTip = nullptr;
+  GetFeatureDlgHooks().m_ShowSkillLearnDlg = nullptr;
+  GetFeatureDlgHooks().m_ShowPassiveSkillPage = nullptr;
+  GetFeatureDlgHooks().m_IsSkillLearnDlgVisible = nullptr;
   SMainScreenHooks& main = GetMainScreenHooks();
   main.m_SetBarHidden = nullptr;
   main.m_ShowCloseButton = nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/dialogs/battle/BattleHudSkillUi.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
+#include "game/dialogs/heroes/CSkillLearnDlg.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
@@ -39,6 +39,7 @@
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
+#include "game/ui/root/RootSkillUi.h"
 #include "game/ui/root/UIRootFeatures.h"
 #include "gx/scene/GxLayer.h"
 
@@ -149,6 +150,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIChatDlg m_UIChatDlg;
   CChatTotalDlg m_ChatTotalDlg;
   CSmUIExpressionSelectDlg m_UIExpressionSelectDlg;
+  // The skill dialog with its active and passive pages.
+  CSkillLearnDlg m_SkillLearnDlg;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -164,7 +167,8 @@ class CSmUIBase : public gx::GxLayer {
   // The battle screen, draggable, with the playback's hooks installed.
   void BuildBattleScreen();
   void BuildRoleWindows();
-  // The field-combat HUD, pad and banner; the skill system reaches the HUD.
+  // The field-combat HUD, pad and banner; the skill system reaches the HUD
+  // and the skill dialog.
   void BuildFieldCombatHud();
   // The mail system's dialog and main screen, and the main screen's mail
   // button entries; taken back when the root goes.
@@ -174,6 +178,10 @@ class CSmUIBase : public gx::GxLayer {
   // picker's; the figures' bubbles. See CSmUIBaseChat.cpp.
   void InstallChat();
   void UninstallChat();
+  // The skill dialog, with its page drawn once before it hides.
+  void BuildSkillDlg();
+  // The top bar's entries of the skill dialog.
+  void InstallSkillDlgHooks();
   // The top bar and the main screen: what they hide under, open and close,
   // and the hooks through which the other dialogs reach them; then their
   // build steps.
@@ -192,7 +200,7 @@ class CSmUIBase : public gx::GxLayer {
   CUIRootFeatures* m_pFeatures;
   // The tips as the feature dialogs reach them.
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
-  CBattleHudSkillUi m_HudSkillUi{m_BattleControlDlg};
+  CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
 };
 
 // The one root; null before it is constructed and once its destruction began.

@@ -29,7 +29,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {52, ERootDlg::eUIActivitySelWnd},
     {53, ERootDlg::eUIWishTreeDlg},
     {54, ERootDlg::eUIWishSeedSelectDlg},
-    {63, ERootDlg::eSkillActivePage},
     {64, ERootDlg::eUIEquipComposeDlg},
     {65, ERootDlg::eUIEquipGetTipsDlg},
     {67, ERootDlg::eUIEquipStrongDlg},
@@ -59,7 +58,8 @@ constexpr ERootDlg kDeadWarDlgs[] = {
 constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana};
 
 // The tutorial's type numbers of the root's own members: the main screen and
-// its top bar, the battle screen, the own role window and the item and equipment tips.
+// its top bar, the battle screen, the own role window, the item and equipment
+// tips and the skill dialog's active page.
 constexpr uint8_t kBattleDlgType = 39;
 constexpr uint8_t kRoleWndType = 11;
 constexpr uint8_t kMainType = 7;
@@ -69,6 +69,7 @@ constexpr uint8_t kEquipTipType = 14;
 constexpr uint8_t kPadType = 217;
 constexpr uint8_t kHudType = 218;
 constexpr uint8_t kMailDlgType = 62;
+constexpr uint8_t kSkillPageType = 63;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -107,6 +108,7 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kHudType) return &m_BattleControlDlg;
   if (type == kPadType) return &m_BattleControlDlg_2;
   if (type == kMailDlgType) return &m_MailDlg;
+  if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }

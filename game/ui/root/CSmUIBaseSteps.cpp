@@ -1,6 +1,7 @@
 // The loading steps of the UI root: which dialogs each step adds, at which
 // z-order, and how it builds them.
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/root/CSmUIBase.h"
@@ -101,6 +102,9 @@ void CSmUIBase::BuildStep(int step) {
     case 72:
       AddBuilt(m_UIExpressionSelectDlg, 10);
       break;
+    case 63:
+      BuildSkillDlg();
+      break;
     default:
       break;
   }
@@ -166,7 +170,23 @@ void CSmUIBase::BuildFieldCombatHud() {
   AddBuilt(m_BattleControlDlg_2, 6);
   AddBuilt(m_InnerWnd, 10);
   m_BattleControlDlg.SetPad(&m_BattleControlDlg_2);
-  SetSkillSystemUi(&m_HudSkillUi);
+  SetSkillSystemUi(&m_SkillUi);
+}
+
+void CSmUIBase::BuildSkillDlg() {
+  addChild(&m_SkillLearnDlg, 10);
+  m_SkillLearnDlg.BuildDlg();
+  m_SkillLearnDlg.setPosition(gx::GxPoint(0, 0));
+  m_SkillLearnDlg.setAnchorPoint(gx::GxPoint(0, 0));
+  m_SkillLearnDlg.RefreshCurPage();
+  m_SkillLearnDlg.setVisible(false);
+}
+
+void CSmUIBase::InstallSkillDlgHooks() {
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowSkillLearnDlg = [this](bool show) { m_SkillLearnDlg.ShowDlg(show); };
+  features.m_ShowPassiveSkillPage = [this] { m_SkillLearnDlg.OnPassiveTab(); };
+  features.m_IsSkillLearnDlgVisible = [this] { return m_SkillUi.IsSkillDlgVisible(); };
 }
 
 void CSmUIBase::BuildTopBar() { AddBuilt(m_UIMainUp, 14); }

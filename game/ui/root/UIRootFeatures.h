@@ -3,7 +3,7 @@
 class CSmUIXMLBase;
 
 // The root's dialogs that the feature screens make (role and
-// equipment, missions, activities, rewards, battle, dead war, skills,
+// equipment, missions, activities, rewards, battle, dead war,
 // tutorial), by the member each one is, with the sub-dialogs that the
 // lookups reach through their holders.
 enum class ERootDlg {
@@ -23,7 +23,6 @@ enum class ERootDlg {
   eUIActivitySelWnd,
   eUIWishTreeDlg,
   eUIWishSeedSelectDlg,
-  eSkillActivePage,  // the skill dialog's active-skill page
   eUIEquipComposeDlg,
   eUIEquipGetTipsDlg,
   eUIEquipStrongDlg,

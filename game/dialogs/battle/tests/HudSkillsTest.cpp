@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/data/ClockFunctions.h"
-#include "game/dialogs/battle/BattleHudSkillUi.h"
+#include "game/battle/combat/skill/SkillSystemUi.h"
 #include "game/dialogs/battle/tests/HudFixture.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "gx/menus/GxMenuItem.h"
@@ -111,7 +111,12 @@ TEST_F(HudTest, ARefusedSkillStartsNoSweep) {
 }
 
 TEST_F(HudTest, AnAutoFightUseOfAPutOnSkillStartsItsSweepAnotherSkillNone) {
-  CBattleHudSkillUi ui(*m_pHud);
+  // The skill system's sweep request reaches the HUD as the UI root passes it on.
+  struct CSweeps : CSkillSystemUi {
+    explicit CSweeps(CBattleControlDlg& hud) : m_Hud(hud) {}
+    void RunSkillButtonCoolDown(int slot, uint32_t skill) override { m_Hud.RunSlotCoolDown(slot, skill); }
+    CBattleControlDlg& m_Hud;
+  } ui(*m_pHud);
   SetSkillSystemUi(&ui);
   m_Scene.m_Record.m_CharInfo.m_GlobalID = 77;
   m_pSelf->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(77)));

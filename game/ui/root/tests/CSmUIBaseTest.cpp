@@ -67,6 +67,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {62, {{&ui.m_MailDlg, 10}}},
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
+      {63, {{&ui.m_SkillLearnDlg, 10}}},
   };
 }
 
