@@ -45,7 +45,7 @@ constexpr int kCounterStops = 8222;  // chance 100, a first group of kind -1
 constexpr int kPlace = 8223;        // type 107, keeps the place
 constexpr int kType114 = 8224;
 constexpr int kType162 = 8225;
-constexpr int kArea = 8230;          // + k: type 1 of damage kind k (0 to 16)
+constexpr int kAreaDamage = 8230;          // + k: type 1 of damage kind k (0 to 16)
 constexpr int kRevival = 608700;     // the revival buffer
 
 struct SRow {
@@ -84,7 +84,7 @@ inline std::vector<SRow> Rows() {
       {kType114, 114, 1, 5, 0, 0, 0, {{1, 0}, {2, 50}}},
       {kType162, 162, 1, 5, 0, 0, 0, {{1, 0}, {2, 50}}},
   };
-  for (int k = 0; k <= 16; ++k) rows.push_back({kArea + k, 1, 600, 0, 0, 0, 0, {{k, 0}, {50, 0}, {100, 0}, {2, 0}, {5, 0}}});
+  for (int k = 0; k <= 16; ++k) rows.push_back({kAreaDamage + k, 1, 600, 0, 0, 0, 0, {{k, 0}, {50, 0}, {100, 0}, {2, 0}, {5, 0}}});
   return rows;
 }
 

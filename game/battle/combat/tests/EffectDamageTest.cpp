@@ -103,7 +103,7 @@ TEST_F(EffectDamageTest, AreaDamageByKindHurtsTheUnitsAroundAndTheAttackerOnlyBy
       unit->SetHp(1000);
     }
     m_Para.m_pTarget = m_pAttacker;
-    m_Para.m_pEffect = FindSkillEffectInfo(static_cast<uint32_t>(kArea + c.kind));
+    m_Para.m_pEffect = FindSkillEffectInfo(static_cast<uint32_t>(kAreaDamage + c.kind));
     SSkillLgcEffect_Out out = Out();
     EXPECT_EQ(Engine().EffectFunc_AreaDamage(m_Para, out), 1);
     EXPECT_EQ(m_Para.m_pTarget, m_pAttacker);
@@ -130,7 +130,7 @@ TEST_F(EffectDamageTest, AreaUnitsImmuneByTheirFlagsAreSkipped) {
     m_pTarget->SetAttachStateFlag(c.flag);
     m_Para.m_pSkill = c.harmful ? m_pSkill.get() : harmless.get();
     m_Para.m_pLgcData = m_Para.m_pSkill->GetLgcData();
-    m_Para.m_pEffect = FindSkillEffectInfo(static_cast<uint32_t>(kArea + 6));
+    m_Para.m_pEffect = FindSkillEffectInfo(static_cast<uint32_t>(kAreaDamage + 6));
     SSkillLgcEffect_Out out = Out();
     EXPECT_EQ(Engine().EffectFunc_AreaDamage(m_Para, out), 1);
     EXPECT_EQ(m_pTarget->GetHP(), 1000);
@@ -147,7 +147,7 @@ TEST_F(EffectDamageTest, ASummonHitsWithItsSummonersAttack) {
   summon->GetRole().SetAttack(120);
   m_pAttacker->GetRole().SetAttack(5000);
   m_Para.m_pAttacker = summon;
-  m_Para.m_pEffect = FindSkillEffectInfo(static_cast<uint32_t>(kArea + 6));
+  m_Para.m_pEffect = FindSkillEffectInfo(static_cast<uint32_t>(kAreaDamage + 6));
   int losses[2] = {0, 0};
   for (int owner : {99, 1}) {
     summon->setOwnerPlayerID(owner);
