@@ -51,6 +51,9 @@ struct ChatMessages : GameLayerStage {
                  {{{{"PlayerLayer", "true"}},
                    {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
     ASSERT_TRUE(m_pGame->GetScene()->EnterMap(SCENE_ID(7, 0), 0, 0));
+    // The UI root made the chat window the manager's; the recording one
+    // takes its place here.
+    chat.SetWindowOps(&under.window);
     events.clear();
   }
   void TearDown() override {

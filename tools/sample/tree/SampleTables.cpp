@@ -4,6 +4,7 @@
 
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleSkillDialogs.h"
 
 #include "game/data/DataTableCatalogue.h"
 
@@ -131,6 +132,9 @@ void WriteSkills(CSampleWriter& out) {
     descs.push_back(RowOf(27, {{0, N(skill)}, {1, "对目标造成%d点伤害。"}, {2, "0"}, {3, "1"}, {4, "0"},
                                {5, "100"}, {6, N(10 * (i + 1))}}));
   }
+  // The skill dialog's learnable and passive skills.
+  for (const std::string& row : SampleSkillDlgTemplates()) templates.push_back(row);
+  for (const std::string& row : SampleSkillDlgDescs()) descs.push_back(row);
   Table(out, "SkillTemplate.txt", templates);
   Table(out, "SkillShape.txt", shapes);
   Table(out, "SkillPresent.txt", presents);
@@ -174,8 +178,11 @@ void WriteSkills(CSampleWriter& out) {
   // Learning groups by profession; new roles start with their group's first skill.
   Lines learn, born;
   for (int profession = 1; profession <= kProfessions; ++profession) {
-    learn.push_back(RowOf(121, {{0, N(profession)}, {1, N(kSkills[profession - 1])}, {2, "1"},
-                                {3, N(kSkills[profession % 3])}, {4, "5"}}));
+    std::vector<std::pair<int, std::string>> row = {
+        {0, N(profession)}, {1, N(kSkills[profession - 1])}, {2, "1"}, {3, N(kSkills[profession % 3])}, {4, "5"}};
+    const auto dialog = SampleSkillDlgLearnCells(profession);
+    row.insert(row.end(), dialog.begin(), dialog.end());
+    learn.push_back(RowOf(121, row));
     born.push_back(RowOf(11, {{0, N(profession)}, {1, N(kSkills[profession - 1])}}));
   }
   Table(out, "SkillLearn.txt", learn);
@@ -318,6 +325,8 @@ std::vector<std::string> SampleTextLines() {
                                     "11\t每天中午与众侠客一同挑战世界首领", "12\t大量银两与装备", "16\t战士：身披重甲，冲锋在前。",
                                     "17\t刺客：身手敏捷，一击致命。", "18\t法师：驾驭五行，远攻群敌。",
                                     "20\t初入江湖时穿的布衣", "21\t侠客的锦衣"};
+  const std::vector<std::string> skills = SampleSkillDlgTexts();
+  lines.insert(lines.end(), skills.begin(), skills.end());
   const std::vector<std::string> tips = LoadingTipTextLines();
   lines.insert(lines.end(), tips.begin(), tips.end());
   return lines;

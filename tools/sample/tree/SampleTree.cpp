@@ -20,6 +20,7 @@
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTaskDialogs.h"
 #include "tools/sample/tree/SampleServerSelection.h"
+#include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
@@ -49,6 +50,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleMainScreen(resources);
   WriteSampleTaskDialogs(resources);
   WriteSampleRoleDialogs(resources);
+  WriteSampleSkillDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleMailDialog(resources);
   WriteSampleChatDialogs(resources);
