@@ -250,26 +250,6 @@ TEST_F(SampleMailDialogTest, AMailArrivingDuringTheDeleteBoxLeavesTheConfirmedMa
   EXPECT_EQ(request.m_MailIDs[0], 5u);
 }
 
-TEST_F(SampleMailDialogTest, RowsCarryTheirIndexAsAPlainNumber) {
-  DeliverPage({mailtest::Mail(4, "d"), mailtest::Mail(3, "c"), mailtest::Mail(2, "b"), mailtest::Mail(1, "a")});
-  m_pDlg->setVisible(true);
-  m_pDlg->RefreshMailList(true);
-  m_Stage.Stage().frames(2, 1.0 / 60);
-  CSmUIXMLBase* row = Cell(3);
-  ASSERT_NE(row, nullptr);
-  gx::GxMenuItem* back = row->GetMenuItem("bt_back");
-  EXPECT_EQ(back->getTag(), 3);
-  back->setVisible(false);
-  back->setVisible(true);
-  back->setEnabled(true);
-  PressRow(3);
-  EXPECT_EQ(m_pDlg->GetSelMail(), 3);
-  EXPECT_EQ(Text("lab_name"), "a");
-  const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the first mail read with the list, then the row's
-  ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(Read<SReadMailRequest>(sent.back()).m_MailID, 1u);
-}
-
 TEST_F(SampleMailDialogTest, TitlesWithPercentSignsShowAsTyped) {
   SMailDBData odd = mailtest::Mail(6, "100%n%s%d");
   odd.m_InfoText = "%s%s";

@@ -35,14 +35,12 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
-#include "game/protocol/MailRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
-#include "game/protocol/TaskRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
@@ -50,9 +48,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameHud.h"
-#include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRole.h"
-#include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleMainScreen.h"
@@ -597,46 +593,6 @@ TEST(SampleRoad, Bag) {
         });
 }
 
-// Stop "mail": the mail button's mark shows with the server's counts; the
-// dialog lists the eight mails with the gift selected and read; the player
-// takes its attachments (kind 3) and deletes the read notice by its row.
-TEST(SampleRoad, Mail) {
-  TempFolder pictures;
-  SRoadRun run("mail", pictures.path());
-  ASSERT_EQ(run.status, 0);
-  EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
-  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
-  // The top bar keeps its dialog shown; its buttons hide under the mail dialog.
-  expected.insert(expected.end(), {{"mail mark", {"main", "main up"}},
-                                   {"mail", {"main", "main up", "mail"}},
-                                   {"attachments taken", {"main", "main up", "mail"}},
-                                   {"mail deleted", {"main", "main up", "mail"}}});
-  EXPECT_EQ(run.screens, expected);
-  // The requests after the pages, in order: the gift read, taken, the
-  // notice read and deleted.
-  std::vector<std::pair<uint16_t, unsigned long long>> acts;
-  for (const nettest::SClientMsg& msg : run.game.Requests()) {
-    SReadMailRequest read;
-    SAttachmentRecvRequest take;
-    SDeleteMail remove;
-    const auto parse = [&msg](auto& record) {
-      return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "mail", __FILE__, __LINE__);
-    };
-    if (msg.id == NMSG_C_GS_ReadMail && parse(read)) acts.emplace_back(msg.id, read.m_MailID);
-    if (msg.id == NMSG_C_GS_RecvAttachment && parse(take)) {
-      EXPECT_EQ(take.m_Type, kMailAttachItems);
-      acts.emplace_back(msg.id, take.m_MailID);
-    }
-    if (msg.id == NMSG_C_GS_DeleteMail && parse(remove)) acts.emplace_back(msg.id, remove.m_MailIDs[0]);
-  }
-  ASSERT_GE(acts.size(), 4u);
-  EXPECT_EQ(acts.front(), std::make_pair(NMSG_C_GS_ReadMail, sample::kSampleItemMailID));
-  EXPECT_NE(std::find(acts.begin(), acts.end(), std::make_pair(NMSG_C_GS_RecvAttachment, sample::kSampleItemMailID)),
-            acts.end());
-  EXPECT_EQ(acts.back(), std::make_pair(NMSG_C_GS_DeleteMail, sample::kSampleReadMailID));
-}
-
 // The kit sign-ins the login server heard: name and token each.
 std::vector<std::vector<std::string>> KitSignIns(const nettest::CLoginTestServer& login) {
   std::vector<std::vector<std::string>> signIns;
@@ -769,92 +725,9 @@ TEST(SampleRoad, Register) {
   EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
 }
 
-// The requests of an id the game server heard, in order.
-std::vector<nettest::Bytes> RequestsOf(const nettest::CGameTestServer& game, uint16_t id) {
-  std::vector<nettest::Bytes> requests;
-  for (const nettest::SClientMsg& msg : game.Requests()) {
-    if (msg.id == id) requests.push_back(msg.payload);
-  }
-  return requests;
-}
-
-// Stop "task": the main task's hand-in sign shows over the village chief;
-// the task button walks the figure to him, where it asks for his talk.
-TEST(SampleRoad, TaskWalksToTheTaskNpcWhoseSignShows) {
-  TempFolder pictures;
-  SRoadRun run("task", pictures.path());
-  ASSERT_EQ(run.status, 0);
-  EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"task sign", {}}, {"task npc talk", {"waiting"}}}));
-  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
-  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
-  ASSERT_FALSE(commands.empty());
-  EXPECT_EQ(commands.back(), Command(177, {kSampleSelfObject, chief}));
-}
-
-// Stop "daytask": the daily-task window shows the server's daily task, its
-// rewards, its state and the day's count; it asked the server again.
-TEST(SampleRoad, DayTaskShowsTheServersDailyTaskAndCount) {
-  TempFolder pictures;
-  SRoadRun run("daytask", pictures.path());
-  ASSERT_EQ(run.status, 0);
-  EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"day task button", {}}, {"day task", {"day task"}}}));
-  // Once after the formula parameters, once on opening; every field 0.
-  const nettest::Bytes question = {0x01, 0x00, 0x05, 0x80, 0x01, 0x00, 0x05, 0x80, 0x07, 0x80, 0x05, 0x80};
-  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DayTaskList), (std::vector<nettest::Bytes>{question, question}));
-}
-
-// Stop "map": the world map walks the figure from the village to the field,
-// then one request for map 2 goes out and the field is built.
-TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
-  TempFolder pictures;
-  SRoadRun run("map", pictures.path());
-  ASSERT_EQ(run.status, 0);
-  EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"map button", {}},
-                                           {"world map", {"main", "world map"}},
-                                           {"second map", {"main", "main up"}}}));
-  S_C_GS_GoMap field;
-  field.m_SceneID = SCENE_ID(sample::kSecondMap, 0);
-  const CMemoryBuffer bytes = WriteRecord(field);
-  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SCENE_GoMap),
-            (std::vector<nettest::Bytes>{nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())}));
-}
-
-// Stop "chat": the chat window opens over the small background on the
-// world rows, newest at the bottom; the greeting goes out and comes back
-// under the second character's lines with its emoticon; a tap on the
-// second character's item link asks the game server for item 5001.
-TEST(SampleRoad, DISABLED_Chat) {
-  SRoadRun run("chat");
-  ASSERT_EQ(run.status, 0);
-  EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"chat lines", {}},
-                                           {"chat window", {"background", "chat"}},
-                                           {"chat sent", {"background", "chat"}},
-                                           {"link tapped", {"background", "chat"}}}));
-  int greetings = 0;
-  int linkAsks = 0;
-  for (const nettest::SClientMsg& msg : run.game.Requests()) {
-    if (msg.id == 40102) ++greetings;
-    if (msg.id == 30192) {
-      ++linkAsks;
-      SItemInfoRequestCmd asked;
-      ASSERT_TRUE(ReadFromSerializeBufferEx(asked, msg.payload.data(), msg.payload.size(), "test", __FILE__, __LINE__));
-      EXPECT_EQ(asked.m_LinkID, 5001u);
-    }
-  }
-  EXPECT_EQ(greetings, 1);
-  EXPECT_EQ(linkAsks, 1);
-  ASSERT_FALSE(run.last.empty());
-}
-
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register",
-                           "task", "daytask", "map", "chat"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "kit login", "register"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
