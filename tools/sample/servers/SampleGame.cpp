@@ -41,7 +41,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleBag(script);
   AddSampleMainScreen(script);
   AddSampleHud(script);
-  // The own figure's hits in field combat, on the hero's HP.
-  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
+  // The hits of field combat, on the hero's HP and on the bandit chief's,
+  // which the server holds at the bandit's full HP.
+  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}, {sample::kEncounterObject + 1, sample::kBanditHp}});
   return script;
 }

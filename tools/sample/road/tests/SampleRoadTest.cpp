@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <initializer_list>
 #include <utility>
@@ -451,6 +452,43 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   EXPECT_GE(steps, 1u);
 }
 
+// Stop "auto fight": on through the encounter, the held attack fells the
+// bandit; the server answers the blow that takes it to 0 with its death and
+// a pack. Auto fight then beats the chief with the banner showing and walks
+// to both packs, whose pick-ups the server answers by taking them away.
+TEST(SampleRoad, StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
+  SRoadRun run("auto fight");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  const Names controls = {"battle hud", "direction pad"};
+  const Names fighting = {"battle hud", "direction pad", "auto-fight banner"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}},
+                                           {"encounter", {"waiting", "battle hud", "direction pad"}},
+                                           {"struck bandit", controls},
+                                           {"skill cool-down", controls},
+                                           {"bandit down", controls},
+                                           {"auto fight", fighting},
+                                           {"loot picked", fighting}}));
+  std::set<uint32_t> struck;
+  std::set<uint32_t> picked;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id == NMSG_C_GS_SYNC_Damage) {
+      SNewSync_Damage damage;
+      ASSERT_TRUE(ReadFromSerializeBufferEx(damage, msg.payload.data(), msg.payload.size(), "damage", __FILE__, __LINE__));
+      if (damage.m_SourceID == kSampleSelfObject) struck.insert(damage.m_TargetID);
+    }
+    if (msg.id == NMSG_C_GS_SCENE_PickUpDropPack) {
+      SSimpleComMsg pick;
+      uint32_t pack = 0;
+      ASSERT_TRUE(ReadFromSerializeBufferEx(pick, msg.payload.data(), msg.payload.size(), "pick", __FILE__, __LINE__));
+      ASSERT_TRUE(pick.GetULong(1, pack));
+      picked.insert(pack);
+    }
+  }
+  EXPECT_EQ(struck, (std::set<uint32_t>{sample::kEncounterObject, sample::kEncounterObject + 1}));
+  EXPECT_EQ(picked, (std::set<uint32_t>{sample::kDropPackObject, sample::kDropPackObject + 1}));
+}
+
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
 // and opens it again; the character's level opens half of the six menu
 // buttons, which end at the panel's right edge beside the toggle: the role,
@@ -713,7 +751,7 @@ TEST(SampleRoad, Register) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "kit login", "register"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "auto fight", "menu", "role", "bag", "kit login", "register"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
