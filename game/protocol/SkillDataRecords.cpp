@@ -68,6 +68,7 @@ void SBattleUnitBuffer_SwordSoul::Clear() {
   m_StoredValue = 0;
   m_SkillID = 0xFFFFFFFF;
   m_ByteList.clear();
+  m_AttrChanges.clear();
 }
 
 void SBattleUnitBuffer_SwordSoul::Serialize(CSerializer& ar) {

@@ -62,4 +62,7 @@ struct SBattleUnitBuffer_SwordSoul {
   std::vector<float> m_FloatList;  // flag 0
   std::vector<int> m_IntList;      // flag 1
   std::vector<uint8_t> m_ByteList; // flag 3
+  // Never on the wire: the change an attribute buffer made to each of its
+  // attributes, taken back exactly when it goes.
+  std::vector<int32_t> m_AttrChanges;
 };

@@ -4,6 +4,7 @@
 
 #include "audio/AudioEngine.h"
 #include "game/data/DictionaryFile.h"
+#include "game/battle/combat/skill/SkillEffectHooks.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
@@ -50,6 +51,7 @@ CSmGameLayer::CSmGameLayer()
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
   SetBattleUnitHooks(&m_UnitHooks);
+  SetSkillEffectHooks(&m_EffectHandlers);
   GetLoginScreenHooks().m_pGame = this;
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
@@ -64,6 +66,9 @@ CSmGameLayer::~CSmGameLayer() {
   }
   if (&GetBattleUnitHooks() == &m_UnitHooks) {
     SetBattleUnitHooks(nullptr);
+  }
+  if (&GetSkillEffectHooks() == &m_EffectHandlers) {
+    SetSkillEffectHooks(nullptr);
   }
   if (g_pGame == this) {
     g_pGame = nullptr;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "game/battle/combat/skill/CSkillEffectHandlers.h"
 #include "game/net/GameConnection.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -177,6 +178,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void CheckTargetPanelTimeout() override;
   void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) override;
   void StartSyncedSkill(CSmPerson* unit, const SNewSync_UseSkill& use) override;
+  void AddBuffer(CSmPerson* unit, int effectId, int level) override;
   void UpdateSkillBullets(SCENE_ID scene, float dt) override;
   void ClearSkillBullets(SCENE_ID scene) override;
 
@@ -235,6 +237,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CMissionSceneOps* m_pMissionScene;
   CGameMissionSceneOps m_MissionScene;
   CGameUnitHooks m_UnitHooks;
+  CSkillEffectHandlers m_EffectHandlers;
 };
 
 // The layer registered by its constructor; null before and after it.

@@ -203,6 +203,8 @@ void CSmGameLayer::StartSyncedSkill(CSmPerson* unit, const SNewSync_UseSkill& us
   if (auto* battleUnit = dynamic_cast<CSmBattleUnit*>(unit)) ::StartSyncedSkill(*battleUnit, use);
 }
 
+void CSmGameLayer::AddBuffer(CSmPerson* unit, int effectId, int level) { AddTableBuffer(unit, effectId, level); }
+
 void CSmGameLayer::UpdateSkillBullets(SCENE_ID scene, float dt) { GetSkillBulletMng().UpdateSkillBullets(scene, dt); }
 
 void CSmGameLayer::ClearSkillBullets(SCENE_ID scene) { GetSkillBulletMng().ClearSkillBullets(scene); }

@@ -67,10 +67,14 @@ class CSmRoleAttackData {
   int GetDefenceJueJi() const { return m_nDefenceJueJi; }
   int GetMagicDefence() const { return m_nDefenceJueJi; }
   int GetKnowing() const { return m_nKnowing; }
+  void SetKnowing(int knowing) { m_nKnowing = knowing; }
   int GetRenXing() const { return m_nRenXing; }
+  void SetRenXing(int renXing) { m_nRenXing = renXing; }
   int GetTortoise() const { return m_nRenXing; }
   int GetHitRate() const { return m_nHitRate; }
+  void SetHitRate(int rate) { m_nHitRate = rate; }
   int GetHideRate() const { return m_nHideRate; }
+  void SetHideRate(int rate) { m_nHideRate = rate; }
   float GetDamageAreaPara() const { return m_fDamageArea; }
   int GetBreakArmor() const { return m_nBreakArmor; }
   int GetDefenceArmor() const { return m_nDefenceArmor; }

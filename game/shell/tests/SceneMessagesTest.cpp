@@ -1,5 +1,7 @@
 #include "game/battle/combat/skill/CClientSkillSystem.h"
 #include "game/data/CMonsterAttrTable.h"
+#include "game/data/CSkillEffectShapeTable.h"
+#include "game/data/CSkillEffectTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
 #include "game/net/RecordBytes.h"
@@ -14,6 +16,7 @@
 #include "game/protocol/VipRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/ScenePendingFigures.h"
+#include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmDropPack.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmNpc.h"
@@ -23,6 +26,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 namespace {
@@ -157,6 +161,35 @@ TEST_F(SceneMessages, RevivalsReviveThePlayerOfTheirNumber) {
     EXPECT_EQ(Scene().GetPersonByTag(id)->GetHP(), Scene().GetPersonByTag(id)->GetMaxHP()) << id;
   }
   EXPECT_EQ(events, (Events{"relive question hidden"}));
+}
+
+// The revival buffer of the effect table (a lasting row with its display)
+// goes on the revived figure through the skill engine.
+TEST_F(SceneMessages, ARevivedPlayerCarriesTheRevivalBuffer) {
+  const std::string folder = kDataTableFolder;
+  const auto line = [](int columns, const std::map<int, std::string>& cells) {
+    std::string text;
+    for (int c = 0; c < columns; ++c) text += (c ? "\t" : "") + (cells.count(c) ? cells.at(c) : std::string());
+    return text + "\r\n";
+  };
+  // Type 153 (flag 40), lasting 5 s.
+  m_Bundle.write(folder + "EffectData.tx_", line(45, {{0, "608700"}, {4, "8700"}, {5, "1"}, {7, "0"}, {9, "5"},
+                                                      {13, "0"}, {15, "0"}, {21, "-1"}, {22, "-1"}, {24, "153"}}));
+  m_Bundle.write(folder + "EffectDataShape.tx_",
+                 line(26, {{0, "8700"}, {7, "-1"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"}, {21, "-1"}}));
+  GetSkillEffectTable().LoadTableFile((folder + "EffectData.txt").c_str());
+  GetSkillEffectShapeTable().LoadTableFile((folder + "EffectDataShape.txt").c_str());
+  Dispatch(35171, Activation(31, 7001));
+  auto* player = dynamic_cast<CSmBattleUnit*>(Scene().GetPersonByTag(31));
+  ASSERT_NE(player, nullptr);
+  player->SetHp(0);
+  SSimpleComMsg relive;
+  relive.AddULong(31);
+  Dispatch(37190, relive);
+  EXPECT_TRUE(player->HasBuffer(608700));
+  EXPECT_TRUE(player->IsHaveAttachStateFlag(40));
+  GetSkillEffectTable().Clear();
+  GetSkillEffectShapeTable().Clear();
 }
 
 TEST_F(SceneMessages, TheOwnFigureTakesItsNewAttributes) {

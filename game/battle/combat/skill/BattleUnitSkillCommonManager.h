@@ -109,6 +109,40 @@ class BattleUnitSkillCommonManager {
   int GetUnitsNearUnit(CSmBattleUnit* centre, float radius, int count, const CSmBattleUnit* side, bool harmful,
                        UnitList& out);
 
+  // Buffer application: the death and stacking checks, the lasting buffer
+  // kept in the unit's list and its type's immediate work. 1 handled (also
+  // ignored on a dead unit), -1 refused or invalid.
+  int AddBuffer(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer, int mode);
+  bool CheckBufferStack(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer);
+  static bool IsBufferTickAllowed() { return true; }
+  // A lasting buffer's tick on its owner: the immunities, then its type's
+  // work. Always 1.
+  int OnBufferTick(CSmBattleUnit* owner, const SBattleUnitBuffer_SwordSoul& buffer);
+  // The undo work of a buffer leaving a unit, by its type.
+  void RemoveBufferWork(int type, CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer);
+  // Attribute buffers: apply (the buffer keeps each change it made) or
+  // take back exactly the kept changes. -1 without unit or row.
+  int BufferFunc_AttrAdd(CSmBattleUnit* unit, SBattleUnitBuffer_SwordSoul& buffer, bool apply);
+  int BufferFunc_AttrMul(CSmBattleUnit* unit, SBattleUnitBuffer_SwordSoul& buffer, bool apply);
+  // HP over time on the owner and the units around it, by flat amounts or
+  // shares of the maximum HP; `keepSign` false negates the amounts.
+  int BufferFunc_HpMpOverTime(CSmBattleUnit* owner, const SBattleUnitBuffer_SwordSoul& buffer, bool keepSign);
+  int BufferFunc_HpMpPercentOverTime(CSmBattleUnit* owner, const SBattleUnitBuffer_SwordSoul& buffer,
+                                     bool keepSign);
+  // Tick work of the area buffers and the burst of a type-165 buffer that
+  // ends: -1 without owner or row.
+  int BufferFunc_AreaAura(CSmBattleUnit* owner, const SBattleUnitBuffer_SwordSoul& buffer);
+  int BufferFunc_Pull(CSmBattleUnit* owner, const SBattleUnitBuffer_SwordSoul& buffer);
+  int BufferFunc_AreaBullets(CSmBattleUnit* owner, const SBattleUnitBuffer_SwordSoul& buffer);
+  int BufferFunc_Burst(CSmBattleUnit* owner, const SBattleUnitBuffer_SwordSoul& buffer);
+
+  // Damage effects: type 0 on the target, types 1 and 129 around it, and
+  // the counter of a type-127 buffer. 1 done, -1 for an incomplete block.
+  int EffectFunc_Damage(SSkillLgcPara& para, SSkillLgcEffect_Out& out);
+  int EffectFunc_AreaDamage(SSkillLgcPara& para, SSkillLgcEffect_Out& out);
+  int EffectFunc_Counter(CSmBattleUnit* attacker, CSmBattleUnit* owner, const SBattleUnitBuffer_SwordSoul& buffer,
+                         SSkillLgcEffect_Out& out);
+
   void PushHitFactor(float value) { m_HitFactors.push_back(value); }
   const std::vector<float>& GetHitFactors() const { return m_HitFactors; }
   void MarkHitOnce(uint32_t id) { m_HitOnce[id] = 1; }

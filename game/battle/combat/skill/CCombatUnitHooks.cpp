@@ -5,8 +5,11 @@
 #include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/battle/combat/skill/CClientSkillSystem.h"
 #include "game/battle/combat/skill/UnitSkillUse.h"
+#include "game/data/CSkillEffectTable.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+
+#include <algorithm>
 
 // A skill the manager holds always has its template row.
 bool CCombatUnitHooks::HasSkillData(CSmBattleUnit& unit, uint32_t skill) {
@@ -35,6 +38,14 @@ CGLSkillDataMng_SwardSoul* CCombatUnitHooks::GetPlayerSkillMng() {
   return &GetClientSkillSystem().GetSkillMng_SwardSoul();
 }
 
+void CCombatUnitHooks::AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+  GetBattleUnitSkillCommonManager().AddBuffer(&unit, buffer, 0);
+}
+
+void CCombatUnitHooks::BurstBullets(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+  GetBattleUnitSkillCommonManager().BufferFunc_Burst(&unit, buffer);
+}
+
 void CCombatUnitHooks::OnBufferRemoved(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
   GetBattleUnitSkillCommonManager().OnBufferRemoved(&unit, buffer);
 }
@@ -58,3 +69,15 @@ std::unique_ptr<CBattleUnitAI> CCombatUnitHooks::CreateAIControl(CSmBattleUnit& 
 }
 
 void CCombatUnitHooks::SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) { ::SetOccupiedPoint(id, point); }
+
+void AddTableBuffer(CSmPerson* person, int effectId, int level) {
+  auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+  const SSkillEffectInfo* row = effectId < 0 ? nullptr : FindSkillEffectInfo(static_cast<uint32_t>(effectId));
+  if (!unit || !row) return;
+  SBattleUnitBuffer_SwordSoul buffer;
+  buffer.m_BufferID = static_cast<uint32_t>(effectId);
+  buffer.m_pEffectInfo = row;
+  buffer.m_Level = static_cast<uint8_t>(std::clamp(level, 0, 255));
+  buffer.m_CasterID = unit->GetCRID();
+  GetBattleUnitSkillCommonManager().AddBuffer(unit, buffer, 0);
+}

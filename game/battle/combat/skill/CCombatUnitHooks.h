@@ -24,12 +24,21 @@ class CCombatUnitHooks : public CBattleUnitHooks {
   // all fighters share.
   std::unique_ptr<CBattleUnitAI> CreateAIControl(CSmBattleUnit& unit) override;
   void SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) override;
-  // The skill engine's undo work of a leaving buffer and its tick.
+  // A buffer under the skill engine's death and stacking rules.
+  void AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
+  // The skill engine's undo work of a leaving buffer, its tick, and the
+  // burst of bullets of a type-165 buffer that ends.
   void OnBufferRemoved(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
   void UpdateBufferTick(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
+  void BurstBullets(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
 };
 
 // A player figure the server announced takes the learnt and put-on skills of
 // its companion record, then its profession's combo skills; nothing for a
 // figure that is no battle unit.
 void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record);
+
+// A buffer of the skill-effect table at a level on a battle unit, under the
+// skill engine's rules, cast by the unit itself; an id the table lacks
+// applies nothing.
+void AddTableBuffer(CSmPerson* unit, int effectId, int level);

@@ -5,6 +5,7 @@
 // tables. Every program that loads them loads this one set, since the rows
 // that lookups find are kept for the program's life.
 
+#include "game/battle/combat/tests/BufferTables.h"
 #include "game/battle/tests/SkillTablesFixture.h"
 #include "game/data/CSkillEffectTable.h"
 
@@ -128,7 +129,7 @@ inline std::string EffectText() {
   text += EffectLine(kAreaHurt, 1, 600, 0, {{100, 0}});
   text += EffectLine(kAttrAdd, 100) + EffectLine(kTicking, 102);
   text += EffectLine(kSlowIntonation, 131, 1, 5, {{50, 0}});
-  return text;
+  return text + buffertest::EffectText();
 }
 
 // Writes the skill tables with the rows of the hits, and the effect table.

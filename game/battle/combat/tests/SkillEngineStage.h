@@ -23,6 +23,7 @@ class CUnit : public CSmBattleUnit {
  public:
   int GetProfession() const override { return m_nProfession; }
   void OnUseSkillFaild(int code) override { m_Refusals.push_back(code); }
+  void SetPosControlStep(gx::GxPoint step) { m_tPosControlStep = step; }
   void LieOnFloor() {
     m_nBigState = BIG_STATE_KNOCKED;
     m_bHitDownOnFloor = true;

@@ -1,0 +1,148 @@
+// One frame of lasting buffers: 150 buffers (HP over time and auras, each
+// ticking once a frame and changing one unit's HP) on 40 monsters run by
+// their units' buffer step through the skill engine; beside the same 150 HP
+// changes made straight on the attributes.
+#include <benchmark/benchmark.h>
+
+#include "bench/game_combat/BenchMap.h"
+#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/battle/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CSkillEffectHandlers.h"
+#include "game/battle/combat/tests/HitTables.h"
+#include "game/battle/tests/TipResources.h"
+#include "game/protocol/BattleUnitRecords.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+#include "game/ui/CreateLayer.h"
+#include "game/battle/playback/CSmBattleBloodTip.h"
+#include "gx/base/GxArray.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScheduler.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kUnits = 40;
+constexpr int kBuffers = 150;
+constexpr int kAuras = 40;  // the rest take HP over time
+constexpr float kFrame = 0.002f;
+
+struct STickField {
+  // The tables, and the tips' pictures and fonts for the numbers shown.
+  STickField()
+      : m_Map([](const TempFolder& bundle) {
+          WriteTipResources(bundle);
+          hittest::LoadHitTables(bundle);
+        }) {
+    m_strError = m_Map.m_strError;
+    if (!m_strError.empty()) return;
+    m_pCaster = Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
+    for (int i = 0; i < kUnits; ++i) {
+      m_Units.push_back(Place(i + 2, PERSON_TYPE_MONSTER,
+                              gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 10) / 9, 0.5f + static_cast<float>(i / 10))));
+    }
+    // Harmful rows that never end and tick at every frame: 1 HP over time,
+    // and an aura of 1 fire damage on the nearest enemy of the caster.
+    for (SSkillEffectInfo* row : {&m_Poison, &m_Aura}) {
+      row->m_nCategory = 600;
+      row->m_fDuration = 0;
+      row->m_fTickInterval = kFrame / 2;
+    }
+    m_Poison.m_nID = 8800;
+    m_Poison.m_nEffectKind = 102;
+    m_Poison.m_Funcs[0] = hittest::Pair(0, 0);
+    m_Poison.m_Funcs[1] = hittest::Pair(-1, 0);
+    m_Aura.m_nID = 8801;
+    m_Aura.m_nEffectKind = 129;
+    m_Aura.m_Funcs[0] = hittest::Pair(9, 0);
+    m_Aura.m_Funcs[1] = hittest::Pair(1, 0);
+    m_Aura.m_Funcs[2] = hittest::Pair(0, 0);
+    m_Aura.m_Funcs[3] = hittest::Pair(2, 0);
+    m_Aura.m_Funcs[4] = hittest::Pair(1, 0);
+    for (int i = 0; i < kBuffers; ++i) {
+      const SSkillEffectInfo& row = i < kAuras ? m_Aura : m_Poison;
+      SBattleUnitBuffer_SwordSoul buffer;
+      buffer.m_BufferID = static_cast<uint32_t>(row.m_nID);
+      buffer.m_pEffectInfo = &row;
+      buffer.m_Level = 1;
+      buffer.m_CasterID = 1;
+      m_Units[static_cast<size_t>(i % kUnits)]->GetBufferList().push_back(buffer);
+    }
+    SetBattleUnitHooks(&m_UnitHooks);
+    SetSkillEffectHooks(&m_Handlers);
+  }
+  ~STickField() {
+    SetSkillEffectHooks(nullptr);
+    SetBattleUnitHooks(nullptr);
+  }
+  CSmBattleUnit* Place(int tag, enum_person_type type, gx::GxPoint at) {
+    auto* unit = CreateLayer<CSmBattleUnit>();
+    unit->SetPersonType(type);
+    unit->setTag(tag);
+    unit->GetRole().m_nObjID = static_cast<uint32_t>(tag);
+    m_Map.m_pScene->GetPersonLayer()->addChild(unit);
+    unit->SetMapPos(at, false);
+    return unit;
+  }
+  // Every unit back to full HP, its numbers run out (2 s) and hidden for
+  // reuse, outside the measured time.
+  void Heal(benchmark::State& state) {
+    state.PauseTiming();
+    for (int step = 0; step < 3; ++step) gx::GxDirector::sharedDirector()->getScheduler()->update(1.5f);
+    // The numbers off the map's scene run no actions: they are put away as
+    // their actions would.
+    if (gx::GxArray* numbers = m_Map.m_pScene->GetBattleBloodTip()->getChildren()) {
+      for (unsigned i = 0; i < numbers->count(); ++i) {
+        auto* number = static_cast<gx::GxNode*>(numbers->objectAtIndex(i));
+        number->stopAllActions();
+        number->setVisible(false);
+      }
+    }
+    for (CSmBattleUnit* unit : m_Units) {
+      unit->SetMaxHP(1000000);
+      unit->SetHp(1000000);
+      if (unit->GetRoleBigState() != BIG_STATE_NORMAL) unit->SetRoleBigState(BIG_STATE_NORMAL);
+    }
+    state.ResumeTiming();
+  }
+
+  SBenchMap m_Map;
+  CSmBattleUnit* m_pCaster = nullptr;
+  std::vector<CSmBattleUnit*> m_Units;
+  SSkillEffectInfo m_Poison;
+  SSkillEffectInfo m_Aura;
+  CCombatUnitHooks m_UnitHooks;
+  CSkillEffectHandlers m_Handlers;
+  std::string m_strError;  // why the setup failed; empty when it succeeded
+};
+
+STickField& Field() {
+  static STickField field;
+  return field;
+}
+
+void BM_LastingBuffersTick(benchmark::State& state) {
+  STickField& field = Field();
+  if (!field.m_strError.empty()) {
+    state.SkipWithError(field.m_strError.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    field.Heal(state);
+    for (CSmBattleUnit* unit : field.m_Units) unit->UpdateBuffers(kFrame);
+  }
+}
+BENCHMARK(BM_LastingBuffersTick);
+
+void BM_DirectHpChanges(benchmark::State& state) {
+  STickField& field = Field();
+  size_t next = 0;
+  for (auto _ : state) {
+    field.Heal(state);
+    for (int i = 0; i < kBuffers; ++i) field.m_Units[next++ % kUnits]->GetRole().ChangePlayerHP(-1);
+  }
+}
+BENCHMARK(BM_DirectHpChanges);
+
+}  // namespace
