@@ -41,8 +41,10 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleBag(script);
   AddSampleMainScreen(script);
   AddSampleHud(script);
-  // The hits of field combat, on the hero's HP and on the bandit chief's,
+  // The hits of field combat, on the hero's HP, the bandit's and its chief's,
   // which the server holds at the bandit's full HP.
-  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}, {sample::kEncounterObject + 1, sample::kBanditHp}});
+  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},
+                         {sample::kEncounterObject, sample::kBanditHp},
+                         {sample::kEncounterObject + 1, sample::kBanditHp}});
   return script;
 }
