@@ -25,13 +25,15 @@ CSmBattleUnit* Unit(uint32_t id) {
   return scene != nullptr ? dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(id)) : nullptr;
 }
 
-// Fallen: dead on the map, or gone from it.
+CBattleControlDlg& Hud() { return GetUI()->m_BattleControlDlg; }
+
+// Fallen: dead on the map, or gone from it during field combat (before the
+// encounter the figure is not on the map yet).
 bool Down(uint32_t id) {
   CSmBattleUnit* unit = Unit(id);
-  return unit == nullptr || unit->IsInDeathState();
+  if (unit != nullptr) return unit->IsInDeathState();
+  return GetUI() != nullptr && road::Shows(Hud());
 }
-
-CBattleControlDlg& Hud() { return GetUI()->m_BattleControlDlg; }
 
 gx::GxNode* AttackButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_gongji_aniu") : nullptr; }
 gx::GxNode* AutoFightButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_zidongzhandou") : nullptr; }
