@@ -9,5 +9,7 @@
 // the figures it knows and answers each damage report (32133) on one of them
 // with the HP it decides (37184, attribute 0): the reported change applied
 // to its own count, a loss never taking more than the HP left. A report on a
-// figure it does not know gets no answer.
+// figure it does not know gets no answer. The blow that takes a figure other
+// than the own one to 0 also brings its death (37183) and a loot pack on the
+// ground (37191); a pick-up request (32221) takes the pack away (37192).
 void AddSampleHits(nettest::SGameScript& script, std::map<uint32_t, int> hp);

@@ -49,6 +49,8 @@ inline constexpr SMapFigure kMapFigures[] = {kVillageChiefFigure, kBanditFigure,
 // encounter (the bandit and its chief) kEncounterObject and the next.
 inline constexpr uint32_t kMapFigureObject = 3000;
 inline constexpr uint32_t kEncounterObject = 4001;
+// The loot packs of the figures killed in field combat, in the order they fall.
+inline constexpr uint32_t kDropPackObject = 5001;
 }  // namespace sample
 
 // The scene table "scene_cfg.xml" naming two small maps, the first map

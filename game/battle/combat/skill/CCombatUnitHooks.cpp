@@ -1,5 +1,7 @@
 #include "game/battle/combat/skill/CCombatUnitHooks.h"
 
+#include "game/battle/combat/ai/AIPoints.h"
+#include "game/battle/combat/ai/CAIControl.h"
 #include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/battle/combat/skill/CClientSkillSystem.h"
 #include "game/battle/combat/skill/UnitSkillUse.h"
@@ -61,6 +63,12 @@ void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) {
   // the own player's.
   CClientSkillSystem::AddProfessionSkills(unit->GetProfession(), *mng);
 }
+
+std::unique_ptr<CBattleUnitAI> CCombatUnitHooks::CreateAIControl(CSmBattleUnit& unit) {
+  return std::make_unique<CAIControl>(&unit);
+}
+
+void CCombatUnitHooks::SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) { ::SetOccupiedPoint(id, point); }
 
 void AddTableBuffer(CSmPerson* person, int effectId, int level) {
   auto* unit = dynamic_cast<CSmBattleUnit*>(person);

@@ -5,7 +5,7 @@
 class CSmPerson;
 struct SActBuddyInfo;
 
-// The battle units' side of the skill system: whether a unit has a skill, its
+// The battle units' side of the skill system and the AI: whether a unit has a skill, its
 // skill manager's frame step, the skills of a server record, and the own
 // player's manager, which the client skill system keeps. The game layer's
 // unit hooks build on it; tests install it as it is.
@@ -20,6 +20,10 @@ class CCombatUnitHooks : public CBattleUnitHooks {
   // Each record whose skill the unit's manager lacks becomes a skill of it.
   void AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) override;
   CGLSkillDataMng_SwardSoul* GetPlayerSkillMng() override;
+  // The unit's automatic fighter, and its entry in the occupied points that
+  // all fighters share.
+  std::unique_ptr<CBattleUnitAI> CreateAIControl(CSmBattleUnit& unit) override;
+  void SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) override;
   // A buffer under the skill engine's death and stacking rules.
   void AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override;
   // The skill engine's undo work of a leaving buffer, its tick, and the

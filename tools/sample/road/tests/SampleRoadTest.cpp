@@ -140,7 +140,8 @@ struct SRoadRun {
       screens = ScreensOfPrintout(printed);
       reached = printed.find("road: the stop " + stop + " was reached") != std::string::npos;
       output = printed + FileText(writable.file("road.err"));
-      if (status != 0) ADD_FAILURE() << FileText(writable.file("road.err")).substr(0, 4000);
+      // On a failure, the end of what the road printed: the screen it stuck on and why.
+      if (status != 0) ADD_FAILURE() << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
     }
     last = ReadPng(png, &width, &height);
   }
