@@ -36,7 +36,7 @@ class CWalkingGame : public dialogkit::CWaitingGame {
 
 // An accepted task: its id, state, goal kind, task NPC and (for goal kind 2)
 // target NPC and scene, category and name (UTF-8).
-struct STaskSpec {
+struct STaskFields {
   uint32_t id = 1;
   uint8_t state = 2;
   uint8_t goal = 1;
@@ -47,20 +47,20 @@ struct STaskSpec {
   std::string name = "任务";
 };
 
-inline SGS2CC_BaseTaskInfo Task(const STaskSpec& spec) {
+inline SGS2CC_BaseTaskInfo Task(const STaskFields& fields) {
   SGS2CC_BaseTaskInfo record;
   record.m_Form = 0;
   SGLBaseTaskInfo& task = record.m_Task;
-  task.m_TaskID = spec.id;
-  task.m_State = spec.state;
-  task.m_GoalKind = spec.goal;
+  task.m_TaskID = fields.id;
+  task.m_State = fields.state;
+  task.m_GoalKind = fields.goal;
   task.m_Desc.m_Form = 1;
-  task.m_Desc.m_TaskName = UTF8ToGB18030(spec.name);
-  task.m_Desc.m_TargetNpc = spec.npc;
-  task.m_Desc.m_PlaceForm = spec.goal;
-  task.m_Desc.m_SceneNpc = spec.targetNpc;
-  task.m_Desc.m_TaskScene = spec.targetScene;
-  task.m_Desc.m_ClosingByte = spec.category;
+  task.m_Desc.m_TaskName = UTF8ToGB18030(fields.name);
+  task.m_Desc.m_TargetNpc = fields.npc;
+  task.m_Desc.m_PlaceForm = fields.goal;
+  task.m_Desc.m_SceneNpc = fields.targetNpc;
+  task.m_Desc.m_TaskScene = fields.targetScene;
+  task.m_Desc.m_ClosingByte = fields.category;
   return record;
 }
 
