@@ -123,10 +123,14 @@ std::string MainLayout() {
               "Root",
               {0, 0, 960, 640},
               {},
-              {LeftPanel(), RightPanel(),
-               kSet.Window("ChatWnd", 310, 590, 490, 630,
-                           {kSet.Window("chat_text_wnd", 0, 0, 180, 40, {}), Button("bt_chat", 0, 0, 40, 40, "聊")}),
-               kSet.Window("main_chat", 310, 550, 490, 586, {Button("main_screen_chat_bt", 0, 0, 180, 36)})}});
+              // One top window, the screen's root, holds the panels, so that
+              // the screen finds each of its windows and buttons in it.
+              {kSet.Window(
+                  "main_root", 0, 0, 960, 640,
+                  {LeftPanel(), RightPanel(),
+                   kSet.Window("ChatWnd", 310, 590, 490, 630,
+                               {kSet.Window("chat_text_wnd", 0, 0, 180, 40, {}), Button("bt_chat", 0, 0, 40, 40, "聊")}),
+                   kSet.Window("main_chat", 310, 550, 490, 586, {Button("main_screen_chat_bt", 0, 0, 180, 36)})})}});
 }
 
 }  // namespace

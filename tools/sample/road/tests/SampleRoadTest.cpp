@@ -17,27 +17,28 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <regex>
 #include <sstream>
-#include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/client/ClientOptions.h"
 #include "app/device/NetworkStatus.h"
 #include "game/data/CSmFileUtils.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/social/CClientChat.h"
+#include "game/net/RecordBytes.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
+#include "game/protocol/ChatRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/MailRecords.h"
-#include "game/net/RecordBytes.h"
-#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -788,9 +789,52 @@ TEST(SampleRoad, Register) {
   EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
 }
 
+// Stop "chat": the main screen's chat button opens the chat window over the
+// small background on the world rows, newest at the bottom; the greeting goes
+// out once and comes back under the second character's lines with its face;
+// a tap on the second character's item link asks the game server for item
+// 5001.
+TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
+  TempFolder pictures;
+  SRoadRun run("chat", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  const Names chat = {"background", "chat"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"chat lines", {}},
+                                           {"chat window", chat},
+                                           {"chat sent", chat},
+                                           {"link tapped", chat}}));
+  std::vector<std::string> greetings;
+  std::vector<uint32_t> linkAsks;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    SCC2CS_ChanelChat line;
+    SItemInfoRequestCmd asked;
+    const auto parse = [&msg](auto& record) {
+      return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "chat", __FILE__, __LINE__);
+    };
+    if (msg.id == NMSG_C_CS_CHAT_ChanelChat && parse(line)) greetings.push_back(line.m_strText);
+    if (msg.id == NMSG_C_GS_ItemInfoRequest && parse(asked)) linkAsks.push_back(asked.m_LinkID);
+  }
+  EXPECT_EQ(greetings, std::vector<std::string>{UTF8ToGB18030("你好/3>")});
+  EXPECT_EQ(linkAsks, std::vector<uint32_t>{5001});
+  // The face "/3>" (the fourth picture, half size) ends the echoed row, the
+  // newest at the list's bottom; before the send that row was not there.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> before = ReadPng(run.folder + "chat_window.png", &width, &height);
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> face = {143, 139, 60};
+  const std::vector<int> shown = run.At(260, 482);
+  EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
+  EXPECT_FALSE(IsShadeOf(Pixel(before, width, 260, 482), face));
+}
+
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register",
+                           "chat"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
