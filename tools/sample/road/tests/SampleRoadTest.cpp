@@ -819,16 +819,17 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   EXPECT_EQ(greetings, std::vector<std::string>{UTF8ToGB18030("你好/3>")});
   EXPECT_EQ(linkAsks, std::vector<uint32_t>{5001});
   // The face "/3>" (the fourth picture, half size) ends the echoed row, the
-  // newest at the list's bottom; before the send that row was not there.
+  // newest, under the three lines before it; before the send that row was
+  // not there.
   int width = 0;
   int height = 0;
   const std::vector<unsigned char> before = ReadPng(run.folder + "chat_window.png", &width, &height);
   ASSERT_FALSE(before.empty());
   ASSERT_FALSE(run.last.empty());
   const std::vector<int> face = {143, 139, 60};
-  const std::vector<int> shown = run.At(260, 482);
+  const std::vector<int> shown = run.At(260, 245);
   EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
-  EXPECT_FALSE(IsShadeOf(Pixel(before, width, 260, 482), face));
+  EXPECT_FALSE(IsShadeOf(Pixel(before, width, 260, 245), face));
 }
 
 // Each stop's file registers it under its name; a name is taken once.
