@@ -62,6 +62,14 @@ std::vector<std::string> VisibleDialogs() {
   return names;
 }
 
+gx::GxNode* MainButtonAtRest(const std::string& name) {
+  gx::GxNode* button = GetUI() != nullptr ? GetUI()->m_UIMain.Find(name) : nullptr;
+  for (gx::GxNode* node = button; node != nullptr; node = node->getParent()) {
+    if (!node->isVisible() || node->numberOfRunningActions() != 0) return nullptr;
+  }
+  return button;
+}
+
 bool WaitingShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIMessageWaiting); }
 
 bool NoticeShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIGongGaoDlg); }

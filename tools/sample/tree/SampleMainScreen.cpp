@@ -82,7 +82,7 @@ SWindow LeftPanel() {
 }
 
 // The first row down the right edge, the single buttons beside it, and the
-// bottom row in its strip.
+// lower row in its strip.
 SWindow RightPanel() {
   const char* second[] = {"bt_zhuizong", "bt_map", "bt_ShangCheng", "bt_zhaocai",
                           "bt_JingJi",   "bt_boss", "bt_richang",   "bt_JingJiChang"};
@@ -112,7 +112,8 @@ SWindow RightPanel() {
       Button("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
       Button("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
       Button("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),
-      kSet.Window("down_bg", -208, 576, 256, 640, std::move(row), "strip"),
+      // Above the top bar's menu, which covers the screen's bottom edge.
+      kSet.Window("down_bg", -208, 506, 256, 570, std::move(row), "strip"),
   };
   return kSet.Window("wnd_right", 704, 0, 960, 640, std::move(children));
 }

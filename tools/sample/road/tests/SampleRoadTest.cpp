@@ -43,6 +43,7 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/TaskRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
@@ -52,6 +53,7 @@
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleMainScreen.h"
@@ -830,12 +832,83 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   const std::vector<int> shown = run.At(260, 245);
   EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
   EXPECT_FALSE(IsShadeOf(Pixel(before, width, 260, 245), face));
+// The requests of an id the game server heard, in order.
+std::vector<nettest::Bytes> RequestsOf(const nettest::CGameTestServer& game, uint16_t id) {
+  std::vector<nettest::Bytes> requests;
+  for (const nettest::SClientMsg& msg : game.Requests()) {
+    if (msg.id == id) requests.push_back(msg.payload);
+  }
+  return requests;
+}
+
+// Stop "task": the main task's hand-in sign shows over the village chief;
+// the task button walks the figure to him, where it asks for his talk.
+TEST(SampleRoad, TaskWalksToTheTaskNpcWhoseSignShows) {
+  TempFolder pictures;
+  SRoadRun run("task", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"task sign", {}}, {"task npc talk", {"waiting"}}}));
+  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands.back(), Command(177, {kSampleSelfObject, chief}));
+  // Under the waiting box's shade the own figure stands by the chief, no
+  // longer where the server placed it.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(203, 420), {200, 60, 50}));
+  EXPECT_FALSE(IsShadeOf(run.At(476, 462), {200, 60, 50}));
+}
+
+// Stop "daytask": the daily-task window shows the server's daily task, its
+// rewards, its state and the day's count; it asked the server again.
+TEST(SampleRoad, DayTaskShowsTheServersDailyTaskAndCount) {
+  TempFolder pictures;
+  SRoadRun run("daytask", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"day task button", {}}, {"day task", {"day task"}}}));
+  // Once after the formula parameters, once on opening; every field 0.
+  const nettest::Bytes question = {0x01, 0x00, 0x05, 0x80, 0x01, 0x00, 0x05, 0x80, 0x07, 0x80, 0x05, 0x80};
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DayTaskList), (std::vector<nettest::Bytes>{question, question}));
+  // The window's frame, and the day's bar filled to its first fifth (1 of 5).
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(60, 300), {210, 170, 90}));
+  EXPECT_TRUE(IsShadeOf(run.At(110, 172), {70, 190, 80}));
+  EXPECT_FALSE(IsShadeOf(run.At(300, 172), {70, 190, 80}));
+}
+
+// Stop "map": the world map walks the figure from the village to the field,
+// then one request for map 2 goes out and the field is built.
+TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
+  TempFolder pictures;
+  SRoadRun run("map", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"map button", {}}, {"world map", {"world map"}}, {"second map", {}}}));
+  S_C_GS_GoMap field;
+  field.m_SceneID = SCENE_ID(sample::kSecondMap, 0);
+  const CMemoryBuffer bytes = WriteRecord(field);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SCENE_GoMap),
+            (std::vector<nettest::Bytes>{nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())}));
+  // The world map showed the own figure on the village's button.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> shown = ReadPng(run.folder + "world_map.png", &width, &height);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(Pixel(shown, width, 200, 484), (std::vector<int>{200, 60, 50, 255}));
+  // The field: grass where the village has its sky, the own figure where
+  // the server placed it.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.At(300, 30), (std::vector<int>{61, 113, 51, 255}));
+  EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
 }
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register",
-                           "chat"}) {
+                           "chat", "task", "daytask", "map"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
