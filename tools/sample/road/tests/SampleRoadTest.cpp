@@ -832,6 +832,8 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   const std::vector<int> shown = run.At(260, 245);
   EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
   EXPECT_FALSE(IsShadeOf(Pixel(before, width, 260, 245), face));
+}
+
 // The requests of an id the game server heard, in order.
 std::vector<nettest::Bytes> RequestsOf(const nettest::CGameTestServer& game, uint16_t id) {
   std::vector<nettest::Bytes> requests;
