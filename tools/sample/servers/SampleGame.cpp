@@ -11,6 +11,7 @@
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/tree/SampleScene.h"
@@ -41,6 +42,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleMapFigures(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
+  AddSampleSkillLearning(script);
   AddSampleRoleWorld(script);
   AddSampleBag(script);
   AddSampleMainScreen(script);
