@@ -6,15 +6,18 @@
 
 #include "game/data/CSmFileUtils.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/tests/MapFiles.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
+#include "game/ui/CreateLayer.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/ImageFixtures.h"
 
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 struct SBenchMap {
   explicit SBenchMap(const std::function<void(const TempFolder&)>& loadTables) {
@@ -45,6 +48,36 @@ struct SBenchMap {
     m_pRoot->removeChild(m_pScene, true);
     gx::gxSetBundleFolder("");
   }
+  // A unit of the given kind on the person layer, its tag and object id
+  // `tag`.
+  CSmBattleUnit* Place(int tag, enum_person_type type, gx::GxPoint at) {
+    auto* unit = CreateLayer<CSmBattleUnit>();
+    unit->SetPersonType(type);
+    unit->setTag(tag);
+    unit->GetRole().m_nObjID = static_cast<uint32_t>(tag);
+    m_pScene->GetPersonLayer()->addChild(unit);
+    unit->SetMapPos(at, false);
+    return unit;
+  }
+  // `count` monsters tagged from `firstTag` on, ten to a row across the
+  // map's first 16 tiles.
+  std::vector<CSmBattleUnit*> PlaceMonsters(int count, int firstTag) {
+    std::vector<CSmBattleUnit*> units;
+    for (int i = 0; i < count; ++i) {
+      units.push_back(Place(firstTag + i, PERSON_TYPE_MONSTER,
+                            gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 10) / 9, 0.5f + static_cast<float>(i / 10))));
+    }
+    return units;
+  }
+  // Every unit back to (a large) full HP and standing.
+  static void Revive(const std::vector<CSmBattleUnit*>& units) {
+    for (CSmBattleUnit* unit : units) {
+      unit->SetMaxHP(1000000);
+      unit->SetHp(1000000);
+      if (unit->GetRoleBigState() != BIG_STATE_NORMAL) unit->SetRoleBigState(BIG_STATE_NORMAL);
+    }
+  }
+
   SBenchMap(const SBenchMap&) = delete;
   SBenchMap& operator=(const SBenchMap&) = delete;
 

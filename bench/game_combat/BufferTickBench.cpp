@@ -12,7 +12,6 @@
 #include "game/battle/tests/TipResources.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "game/ui/CreateLayer.h"
 #include "game/battle/playback/CSmBattleBloodTip.h"
 #include "gx/base/GxArray.h"
 #include "gx/scene/GxDirector.h"
@@ -37,11 +36,8 @@ struct STickField {
         }) {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
-    m_pCaster = Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
-    for (int i = 0; i < kUnits; ++i) {
-      m_Units.push_back(Place(i + 2, PERSON_TYPE_MONSTER,
-                              gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 10) / 9, 0.5f + static_cast<float>(i / 10))));
-    }
+    m_pCaster = m_Map.Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
+    m_Units = m_Map.PlaceMonsters(kUnits, 2);
     // Harmful rows that never end and tick at every frame: 1 HP over time,
     // and an aura of 1 fire damage on the nearest enemy of the caster.
     for (SSkillEffectInfo* row : {&m_Poison, &m_Aura}) {
@@ -69,21 +65,6 @@ struct STickField {
       buffer.m_CasterID = 1;
       m_Units[static_cast<size_t>(i % kUnits)]->GetBufferList().push_back(buffer);
     }
-    SetBattleUnitHooks(&m_UnitHooks);
-    SetSkillEffectHooks(&m_Handlers);
-  }
-  ~STickField() {
-    SetSkillEffectHooks(nullptr);
-    SetBattleUnitHooks(nullptr);
-  }
-  CSmBattleUnit* Place(int tag, enum_person_type type, gx::GxPoint at) {
-    auto* unit = CreateLayer<CSmBattleUnit>();
-    unit->SetPersonType(type);
-    unit->setTag(tag);
-    unit->GetRole().m_nObjID = static_cast<uint32_t>(tag);
-    m_Map.m_pScene->GetPersonLayer()->addChild(unit);
-    unit->SetMapPos(at, false);
-    return unit;
   }
   // Every unit back to full HP, its numbers run out (2 s) and hidden for
   // reuse, outside the measured time.
@@ -99,11 +80,7 @@ struct STickField {
         number->setVisible(false);
       }
     }
-    for (CSmBattleUnit* unit : m_Units) {
-      unit->SetMaxHP(1000000);
-      unit->SetHp(1000000);
-      if (unit->GetRoleBigState() != BIG_STATE_NORMAL) unit->SetRoleBigState(BIG_STATE_NORMAL);
-    }
+    SBenchMap::Revive(m_Units);
     state.ResumeTiming();
   }
 
@@ -128,10 +105,16 @@ void BM_LastingBuffersTick(benchmark::State& state) {
     state.SkipWithError(field.m_strError.c_str());
     return;
   }
+  // The hooks serve this run only: the other benchmarks in the program set
+  // up their units without them.
+  SetBattleUnitHooks(&field.m_UnitHooks);
+  SetSkillEffectHooks(&field.m_Handlers);
   for (auto _ : state) {
     field.Heal(state);
     for (CSmBattleUnit* unit : field.m_Units) unit->UpdateBuffers(kFrame);
   }
+  SetSkillEffectHooks(nullptr);
+  SetBattleUnitHooks(nullptr);
 }
 BENCHMARK(BM_LastingBuffersTick);
 

@@ -13,7 +13,6 @@
 #include "game/data/SActFormulaPara.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "game/ui/CreateLayer.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScheduler.h"
 
@@ -43,11 +42,8 @@ struct SField {
   SField() : m_Map(hittest::LoadHitTables) {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
-    m_pAttacker = Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
-    for (int i = 0; i < kUnits; ++i) {
-      m_Units.push_back(Place(i + 2, PERSON_TYPE_MONSTER,
-                              gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 10) / 9, 0.5f + static_cast<float>(i / 10))));
-    }
+    m_pAttacker = m_Map.Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
+    m_Units = m_Map.PlaceMonsters(kUnits, 2);
     // The hit is a normal attack, so the attacker's proc reacts to it.
     g_ActFormulaPara.m_nDefaultAttackSkillID = static_cast<int32_t>(hittest::kHurtSkill);
     m_ProcRow.m_nID = 8700;
@@ -69,30 +65,15 @@ struct SField {
     record.m_SkillLevel = 3;
     m_pSkill = CGLSkillData_SwardSoul::Create(record);
     if (!m_pSkill || !m_pSkill->GetLgcData()) m_strError = "the hit tables did not load";
-    SetSkillEffectHooks(&m_Hooks);
   }
   ~SField() {
-    SetSkillEffectHooks(nullptr);
     g_ActFormulaPara.m_nDefaultAttackSkillID = 0;
-  }
-  CSmBattleUnit* Place(int tag, enum_person_type type, gx::GxPoint at) {
-    auto* unit = CreateLayer<CSmBattleUnit>();
-    unit->SetPersonType(type);
-    unit->setTag(tag);
-    unit->GetRole().m_nObjID = static_cast<uint32_t>(tag);
-    m_Map.m_pScene->GetPersonLayer()->addChild(unit);
-    unit->SetMapPos(at, false);
-    return unit;
   }
   // Every unit back to full HP and standing, outside the measured time.
   void Heal(benchmark::State& state) {
     state.PauseTiming();
     gx::GxDirector::sharedDirector()->getScheduler()->update(1.0f);
-    for (CSmBattleUnit* unit : m_Units) {
-      unit->SetMaxHP(1000000);
-      unit->SetHp(1000000);
-      if (unit->GetRoleBigState() != BIG_STATE_NORMAL) unit->SetRoleBigState(BIG_STATE_NORMAL);
-    }
+    SBenchMap::Revive(m_Units);
     state.ResumeTiming();
   }
 
@@ -118,6 +99,8 @@ void BM_BulletsWithProcsLand(benchmark::State& state) {
   }
   BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
   size_t next = 0;
+  // The hooks serve this run only, as in the client's battles.
+  SetSkillEffectHooks(&field.m_Hooks);
   for (auto _ : state) {
     field.Heal(state);
     for (int i = 0; i < kBullets; ++i) {
@@ -125,6 +108,7 @@ void BM_BulletsWithProcsLand(benchmark::State& state) {
       engine.ApplySkillToTarget(field.m_pAttacker, field.m_pSkill.get(), field.m_Units[next++ % kUnits], 0, 0);
     }
   }
+  SetSkillEffectHooks(nullptr);
 }
 BENCHMARK(BM_BulletsWithProcsLand);
 

@@ -51,6 +51,25 @@ inline SWnd Plain(const std::string& name, int l, int t, int r, int b, std::vect
   return SWnd{kPlain, name, l, t, r, b, properties, children};
 }
 
+// The common windows of the dialog fixtures, over the test imageset "T".
+inline SWnd Text(const std::string& name, int l, int t, int r, int b) {
+  return SWnd{kText, name, l, t, r, b, {{"Text", ""}}};
+}
+// A bitmap-font text in the red digits.
+inline SWnd Digits(const std::string& name, int l, int t, int r, int b) {
+  return SWnd{kText, name, l, t, r, b, {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}}};
+}
+inline SWnd Image(const std::string& name, int l, int t, int r, int b, const char* image = "set:T image:blue") {
+  return SWnd{kImage, name, l, t, r, b, {{"Image", image}}};
+}
+inline SWnd Button(const std::string& name, int l, int t, int r, int b, std::vector<SWnd> children = {},
+                   const char* text = nullptr) {
+  SWnd button{kImageButton, name, l, t, r, b,
+              {{"NormalImage", "set:T image:blue"}, {"PushedImage", "set:T image:green"}}, std::move(children)};
+  if (text) button.properties.push_back({"Text", text});
+  return button;
+}
+
 inline std::string LayoutXml(const std::vector<SWnd>& tops) {
   std::string xml = "<?xml version=\"1.0\" ?><GUILayout><Window Type=\"DefaultWindow\" Name=\"Root\">";
   xml += SWnd::Property("UnifiedAreaRect", "{{0,0},{0,0},{0,960},{0,640}}");

@@ -12,25 +12,12 @@
 
 namespace skilldlgtest {
 
+using dialog_test::Button;
+using dialog_test::Digits;
+using dialog_test::Image;
 using dialog_test::Plain;
 using dialog_test::SWnd;
-
-inline SWnd Text(const std::string& name, int l, int t, int r, int b) {
-  return SWnd{dialog_test::kText, name, l, t, r, b, {{"Text", ""}}};
-}
-inline SWnd Digits(const std::string& name, int l, int t, int r, int b) {
-  return SWnd{dialog_test::kText, name, l, t, r, b, {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}}};
-}
-inline SWnd Image(const std::string& name, int l, int t, int r, int b, const char* image = "set:T image:blue") {
-  return SWnd{dialog_test::kImage, name, l, t, r, b, {{"Image", image}}};
-}
-inline SWnd Button(const std::string& name, int l, int t, int r, int b, std::vector<SWnd> children = {},
-                   const char* text = nullptr) {
-  SWnd button{dialog_test::kImageButton, name, l, t, r, b,
-              {{"NormalImage", "set:T image:blue"}, {"PushedImage", "set:T image:green"}}, std::move(children)};
-  if (text) button.properties.push_back({"Text", text});
-  return button;
-}
+using dialog_test::Text;
 
 inline std::vector<SWnd> PanelWindows() {
   std::vector<SWnd> windows = {Image("cur_sel_skill_pic", 500, 20, 568, 88), Text("selskillname", 580, 20, 860, 50),

@@ -13,23 +13,12 @@
 
 namespace roletest {
 
+using dialog_test::Button;
+using dialog_test::Digits;
+using dialog_test::Image;
 using dialog_test::Plain;
 using dialog_test::SWnd;
-
-inline SWnd Text(const std::string& name, int l, int t, int r, int b) {
-  return SWnd{dialog_test::kText, name, l, t, r, b, {{"Text", ""}}};
-}
-// A bitmap-font text in the red digits.
-inline SWnd Digits(const std::string& name, int l, int t, int r, int b) {
-  return SWnd{dialog_test::kText, name, l, t, r, b, {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}}};
-}
-inline SWnd Image(const std::string& name, int l, int t, int r, int b, const char* image = "set:T image:blue") {
-  return SWnd{dialog_test::kImage, name, l, t, r, b, {{"Image", image}}};
-}
-inline SWnd Button(const std::string& name, int l, int t, int r, int b, std::vector<SWnd> children = {}) {
-  return SWnd{dialog_test::kImageButton, name, l, t, r, b,
-              {{"NormalImage", "set:T image:blue"}, {"PushedImage", "set:T image:green"}}, std::move(children)};
-}
+using dialog_test::Text;
 
 // The role area: the figure place, the fight power and eight slots, each
 // with its empty-slot hint and name label.

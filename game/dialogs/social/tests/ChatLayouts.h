@@ -10,19 +10,11 @@
 
 namespace chatwnd {
 
+using dialog_test::Button;
+using dialog_test::Image;
 using dialog_test::Plain;
 using dialog_test::SWnd;
-
-inline SWnd Button(const std::string& name, int l, int t, int r, int b) {
-  return SWnd{dialog_test::kImageButton, name, l, t, r, b,
-              {{"NormalImage", "set:T image:blue"}, {"PushedImage", "set:T image:green"}}};
-}
-inline SWnd Text(const std::string& name, int l, int t, int r, int b) {
-  return SWnd{dialog_test::kText, name, l, t, r, b, {{"Text", ""}}};
-}
-inline SWnd Picture(const std::string& name, int l, int t, int r, int b) {
-  return SWnd{dialog_test::kImage, name, l, t, r, b, {{"Image", "set:T image:red"}}};
-}
+using dialog_test::Text;
 
 // The window's layout: its buttons, the input, and the line list whose cell
 // carries the row's touch button, dynamic root and voice controls.
@@ -40,7 +32,7 @@ inline std::vector<SWnd> ChatLayout() {
                       {Plain("chat_row", 0, 0, 940, 30,
                              {Button("bt_kong", 0, 0, 883, 21), Plain("DynimicRoot", 0, 0, 940, 30),
                               Button("bt_VoiceChat", 0, 0, 40, 21), Text("lbl_VoiceChatTime", 0, 0, 50, 21),
-                              Picture("pic_voiceDataDownloadedFlag", 0, 0, 20, 20)})}}})};
+                              Image("pic_voiceDataDownloadedFlag", 0, 0, 20, 20, "set:T image:red")})}}})};
 }
 
 // Faces 0 to 19 only, so that the images of 20 to 23 are missing.
