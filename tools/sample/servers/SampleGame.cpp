@@ -42,8 +42,10 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleMapFigures(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
-  AddSampleSkillLearning(script);
   AddSampleRoleWorld(script);
+  // After the role world: its standing (honour, fight power) is the first
+  // player-record update among the scene messages, the silver follows.
+  AddSampleSkillLearning(script);
   AddSampleBag(script);
   AddSampleMainScreen(script);
   AddSampleTasks(script);
