@@ -8,5 +8,5 @@
 // (30604) 35506 and the skill at its new level (35502), a put-on or take-off
 // (30606) the four slots (35511). A request the server cannot grant gets its
 // refusal. Once the map is built the character holds kSampleSilver.
-inline constexpr long long kSampleSilver = 5000;
+inline constexpr long long kSampleSilver = 500;
 void AddSampleSkillLearning(nettest::SGameScript& script);
