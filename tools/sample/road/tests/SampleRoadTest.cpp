@@ -35,6 +35,7 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
+#include "game/protocol/MailRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ObjectCommand.h"
@@ -49,6 +50,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -678,6 +680,66 @@ TEST(SampleRoad, Skills) {
                      false);
 }
 
+// Stop "mail": the mail button's mark shows with the server's counts; the
+// dialog lists the eight mails with the gift selected and read; the player
+// takes its attachments (kind 3) and deletes the read notice by its row.
+TEST(SampleRoad, Mail) {
+  TempFolder pictures;
+  SRoadRun run("mail", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  // The top bar keeps its dialog shown; its buttons hide under the mail dialog.
+  expected.insert(expected.end(), {{"mail mark", {"main", "main up"}},
+                                   {"mail", {"main", "main up", "mail"}},
+                                   {"attachments taken", {"main", "main up", "mail"}},
+                                   {"mail deleted", {"main", "main up", "mail"}}});
+  EXPECT_EQ(run.screens, expected);
+  using Act = std::pair<uint16_t, unsigned long long>;
+  std::vector<Act> acts;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    SReadMailRequest read;
+    SAttachmentRecvRequest take;
+    SDeleteMail remove;
+    const auto parse = [&msg](auto& record) {
+      return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "mail", __FILE__, __LINE__);
+    };
+    if (msg.id == NMSG_C_GS_ReadMail && parse(read)) acts.emplace_back(msg.id, read.m_MailID);
+    if (msg.id == NMSG_C_GS_RecvAttachment && parse(take)) {
+      EXPECT_EQ(take.m_Type, kMailAttachItems);
+      acts.emplace_back(msg.id, take.m_MailID);
+    }
+    if (msg.id == NMSG_C_GS_DeleteMail && parse(remove)) acts.emplace_back(msg.id, remove.m_MailIDs[0]);
+  }
+  // The gift read with the list and taken, the notice read by its row and
+  // deleted, then the mail that took its place read as the new selection.
+  const unsigned long long gift = sample::kSampleItemMailID;
+  const unsigned long long notice = sample::kSampleReadMailID;
+  EXPECT_EQ(acts, (std::vector<Act>{{NMSG_C_GS_ReadMail, gift},
+                                    {NMSG_C_GS_RecvAttachment, gift},
+                                    {NMSG_C_GS_ReadMail, notice},
+                                    {NMSG_C_GS_DeleteMail, notice},
+                                    {NMSG_C_GS_ReadMail, notice - 1}}));
+  // The last frame (the sample's colours): the fourth row, now the next
+  // mail, is the selected one; the gift's row is dark and keeps its
+  // attachment mark for the silver; its item slots are empty.
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {300, 350, {150, 110, 40}},  // the selected row's bright bar
+      {300, 135, {46, 52, 70}},    // the gift's row, dark
+      {376, 135, {240, 200, 50}},  // its attachment mark
+      {300, 565, {46, 52, 70}},    // the seventh row, filled
+      {503, 463, {60, 50, 40}},    // the first item slot, empty
+  };
+  for (const auto& p : pixels) {
+    EXPECT_EQ(run.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255})) << p.x << "," << p.y;
+  }
+}
+
 // The kit sign-ins the login server heard: name and token each.
 std::vector<std::vector<std::string>> KitSignIns(const nettest::CLoginTestServer& login) {
   std::vector<std::vector<std::string>> signIns;
@@ -812,7 +874,7 @@ TEST(SampleRoad, Register) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "kit login", "register"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
