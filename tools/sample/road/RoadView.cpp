@@ -47,6 +47,7 @@ std::vector<std::string> VisibleDialogs() {
       {"item tip", &ui->m_UIItemTip},
       {"equipment tip", &ui->m_UIEquipTip},
       {"gem tip", &ui->m_UIGemTip},
+      {"skills", &ui->m_SkillLearnDlg},
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},
       {"auto-fight banner", &ui->m_InnerWnd},

@@ -62,7 +62,7 @@ SWindow LeftPanel() {
       Digits("text_money", 116, 2, 186, 22),
       Digits("text_tili", 46, 22, 116, 40),
       Digits("lab_number", 116, 22, 186, 40),
-      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", 46, 40, 186, 45, {{"Tooltip", kSet.Address("bar")}}, {}},
+      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", {46, 40, 186, 45}, {{"Tooltip", kSet.Address("bar")}}, {}},
       Button("bt_VIP", 190, 2, 218, 44, "V"),
       Button("bt_VipShow", 190, 2, 218, 44),
       Button("bt_youjian", 220, 2, 248, 44, "信"),

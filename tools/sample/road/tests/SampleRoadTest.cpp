@@ -44,6 +44,7 @@
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/TaskRecords.h"
+#include "game/protocol/SkillRequestRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
@@ -58,6 +59,7 @@
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -472,9 +474,9 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
 }
 
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
-// and opens it again; the character's level opens half of the six menu
+// and opens it again; the character's level opens four of the six menu
 // buttons, which end at the panel's right edge beside the toggle: the role,
-// bag and soul buttons, 73 points each. The toggle shows its Regain look.
+// bag, skill and soul buttons, 73 points each. The toggle shows its Regain look.
 TEST(SampleRoad, Menu) {
   SRoadRun run("menu");
   ASSERT_EQ(run.status, 0);
@@ -489,9 +491,10 @@ TEST(SampleRoad, Menu) {
     const char* what;
   } pixels[] = {
       {920, 600, rgb(sample::kToggleRegainColour), true, "the toggle's Regain look"},
-      {667, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of three"},
-      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, third"},
-      {650, 580, rgb(sample::kMenuButtonColour), false, "no fourth button"},
+      {594, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of four"},
+      {740, 580, rgb(sample::kMenuButtonColour), true, "the skill button, third"},
+      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fourth"},
+      {577, 580, rgb(sample::kMenuButtonColour), false, "no fifth button"},
   };
   for (const auto& p : pixels) EXPECT_EQ(IsShadeOf(run.At(p.x, p.y), p.rgb), p.shown) << p.what;
 }
@@ -525,6 +528,29 @@ TEST(SampleRoad, Role) {
   // A stroke of the sword's name, in quality 3's blue (no red to scale by).
   const std::vector<int> name = run.At(70, 165);
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
+}
+
+// A pixel that the player's picture of a screen shows, and what it is.
+struct SScreenPixel {
+  int x, y;
+  std::vector<int> rgb;
+  const char* what;
+};
+
+// Checks the pixels on the picture the player took of a screen: each is its
+// colour, or with shaded set, its colour darkened by any factor.
+void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>& expected, bool shaded = true) {
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> frame = ReadPng(png, &width, &height);
+  ASSERT_FALSE(frame.empty()) << png;
+  for (const SScreenPixel& p : expected) {
+    const std::vector<int> got = Pixel(frame, width, p.x, p.y);
+    const bool exact = std::abs(got[0] - p.rgb[0]) <= 3 && std::abs(got[1] - p.rgb[1]) <= 3 &&
+                       std::abs(got[2] - p.rgb[2]) <= 3;
+    EXPECT_TRUE(shaded ? IsShadeOf(got, p.rgb) : exact) << png << ": " << p.what << " at " << p.x << "," << p.y << " is " << got[0]
+                                       << "," << got[1] << "," << got[2];
+  }
 }
 
 // Stop "bag": the bag page shows the server's bag; the broadsword's
@@ -563,40 +589,98 @@ TEST(SampleRoad, Bag) {
   EXPECT_EQ(std::vector<int>({swaps[0].m_Panel1, swaps[0].m_Pos1, swaps[0].m_Panel2, swaps[0].m_Pos2, swaps[0].m_RoleGridIndex}),
             std::vector<int>({0, 0, 5, 0, 0}));
 
-  struct SPixel {
-    int x, y;
-    std::vector<int> rgb;
-    const char* what;
+  ExpectScreenPixels(run.folder + "bag.png", {
+                                                 {538, 138, {245, 205, 80}, "the broadsword's blade in the first cell"},
+                                                 {562, 162, {60, 220, 80}, "its mark: better than the worn sword"},
+                                                 {538, 234, {200, 60, 120}, "the potions in the fifth cell"},
+                                                 {730, 138, {220, 40, 50}, "the red gem in the third cell"},
+                                             });
+  ExpectScreenPixels(run.folder + "equipment_tip.png", {
+                                                           {26, 357, {80, 210, 90}, "the first of three grade-2 stars"},
+                                                           {130, 357, {55, 55, 65}, "an empty star socket"},
+                                                           {146, 453, {230, 70, 40}, "the fire gem's circle"},
+                                                       });
+  ExpectScreenPixels(run.folder + "gem_tip.png",
+                     {
+                         {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},
+                         {562, 162, {40, 40, 48}, "the sword's plate: no better mark"},
+                         {66, 90, {245, 205, 80}, "the broadsword in the weapon slot"},
+                         {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
+                     });
+}
+
+// Stop "skills": the skill dialog opens from bt_Foster on its active page;
+// the blinking skill is learnt (30602) and put on in the first free slot
+// (30606), skill_down then reads 卸下; the passive tab turns the page. The
+// pictures show the icons, greyed while a skill is not learnt, in the slots
+// and the information panel.
+TEST(SampleRoad, Skills) {
+  TempFolder pictures;
+  SRoadRun run("skills", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  const Names dialog = {"background", "skills"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"main menu", {}},
+                                           {"menu retracted", {}},
+                                           {"menu", {}},
+                                           {"skills", dialog},
+                                           {"learnt", dialog},
+                                           {"put on", dialog},
+                                           {"passive skills", dialog}}));
+  std::vector<std::pair<uint16_t, nettest::Bytes>> skillRequests;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id >= 30600 && msg.id <= 30610) skillRequests.emplace_back(msg.id, msg.payload);
+  }
+  SCC2GS_LearnSkill learn;
+  learn.m_SkillID = static_cast<uint32_t>(sample::kLearnableSkill);
+  SCC2GS_Puton_skill putOn;
+  putOn.m_Slot = 1;  // slot 0 holds the first sample skill
+  putOn.m_SkillID = learn.m_SkillID;
+  const auto bytes = [](auto record) {
+    const CMemoryBuffer buffer = WriteRecord(record);
+    return nettest::Bytes(buffer.GetData(), buffer.GetData() + buffer.GetLength());
   };
-  const auto check = [](const std::string& png, const std::vector<SPixel>& expected) {
-    int width = 0;
-    int height = 0;
-    const std::vector<unsigned char> frame = ReadPng(png, &width, &height);
-    ASSERT_FALSE(frame.empty()) << png;
-    for (const SPixel& p : expected) {
-      const std::vector<int> got = Pixel(frame, width, p.x, p.y);
-      EXPECT_TRUE(IsShadeOf(got, p.rgb)) << png << ": " << p.what << " at " << p.x << "," << p.y << " is " << got[0]
-                                         << "," << got[1] << "," << got[2];
-    }
-  };
-  check(run.folder + "bag.png", {
-                                      {538, 138, {245, 205, 80}, "the broadsword's blade in the first cell"},
-                                      {562, 162, {60, 220, 80}, "its mark: better than the worn sword"},
-                                      {538, 234, {200, 60, 120}, "the potions in the fifth cell"},
-                                      {730, 138, {220, 40, 50}, "the red gem in the third cell"},
-                                  });
-  check(run.folder + "equipment_tip.png", {
-                                                {26, 357, {80, 210, 90}, "the first of three grade-2 stars"},
-                                                {130, 357, {55, 55, 65}, "an empty star socket"},
-                                                {146, 453, {230, 70, 40}, "the fire gem's circle"},
-                                            });
-  check(run.folder + "gem_tip.png",
-        {
-            {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},
-            {562, 162, {40, 40, 48}, "the sword's plate: no better mark"},
-            {66, 90, {245, 205, 80}, "the broadsword in the weapon slot"},
-            {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
-        });
+  EXPECT_EQ(skillRequests, (std::vector<std::pair<uint16_t, nettest::Bytes>>{{30602, bytes(learn)}, {30606, bytes(putOn)}}));
+
+  // The sample skills' icons: 烈焰斩 orange, 回春术 cyan, the learnable
+  // 雷霆一击 purple (greyed until learnt), the passive skills cyan; a put-on
+  // slot without a skill shows its plate.
+  const std::vector<int> orange = {230, 150, 30};
+  const std::vector<int> cyan = {40, 170, 200};
+  const std::vector<int> purple = {150, 60, 190};
+  const std::vector<int> plate = {60, 50, 40};
+  ExpectScreenPixels(run.folder + "skills.png",
+                     {
+                         {110, 160, orange, "烈焰斩 in the first slot"},
+                         {212, 160, cyan, "回春术 in the second"},
+                         {320, 160, {75, 30, 95}, "雷霆一击 greyed: not learnt"},
+                         {550, 165, orange, "the panel shows the first skill"},
+                         {217, 440, plate, "the second put-on slot empty"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "learnt.png",
+                     {
+                         {320, 160, purple, "雷霆一击 learnt"},
+                         {550, 165, purple, "the panel shows it"},
+                         {217, 440, plate, "not put on yet"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "put_on.png",
+                     {
+                         {217, 440, purple, "雷霆一击 in the second put-on slot"},
+                         {320, 440, plate, "the third put-on slot empty"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "passive_skills.png",
+                     {
+                         {107, 160, {20, 85, 100}, "铁骨 greyed: not learnt"},
+                         {422, 160, plate, "no fourth passive skill"},
+                         {550, 165, cyan, "the panel shows 铁骨"},
+                         {560, 550, {170, 40, 30}, "skill_up"},
+                         {790, 550, {29, 35, 55}, "no skill_down on this page"},
+                     },
+                     false);
 }
 
 // Stop "mail": the mail button's mark shows with the server's counts; the
@@ -910,7 +994,7 @@ TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register",
-                           "chat", "task", "daytask", "map"}) {
+                           "chat", "task", "daytask", "map", "skills"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
