@@ -1,5 +1,7 @@
 // The mission scene's states: areas, stages, the time rating and the
 // results it reports.
+#include "game/data/CSkillEffectShapeTable.h"
+#include "game/data/CSkillEffectTable.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/mission/tests/MissionStage.h"
 
@@ -105,17 +107,29 @@ TEST_F(MissionSceneTest, AnAbortSendsResultZeroOnce) {
 // PVP: the opponent's figures come on the first tick only; an abort sends
 // result 0 to the board, a finished fight 1.
 TEST_F(MissionSceneTest, APvpFightPlacesTheLineUpOnceAndReportsToTheBoard) {
+  std::vector<std::string> buffers;
+  for (uint32_t id : CSmMissionScene::kPvpBuffers)
+    buffers.push_back(TableRow(45, {{0, std::to_string(id)}, {4, "1"}, {9, "-1"}, {24, "200"}}));
+  Load(GetSkillEffectTable(), "EffectData.txt", buffers);
+  Load(GetSkillEffectShapeTable(), "EffectDataShape.txt",
+       {TableRow(26, {{0, "1"}, {7, "-1"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"}, {21, "-1"}})});
   m_Mission.m_LineUp.resize(2);
   m_Mission.m_LineUp[0].m_ExcelID = 31;
   m_Mission.m_LineUp[1].m_ExcelID = 32;
   Enter(3000, CSmMissionScene::kPvpMission);
+  auto* self = dynamic_cast<CSmBattleUnit*>(m_pMission->GetSelfPlayer());
+  self->SetMaxHP(100);
+  self->SetHp(100);
   Tick(3);
+  // The own player wears each buffer once, however many ticks pass.
+  for (uint32_t id : CSmMissionScene::kPvpBuffers) EXPECT_EQ(self->CountBuffer(id), 1) << id;
   ASSERT_EQ(m_pMission->GetPlayerMap().size(), 2u);
   for (uint32_t id : m_pMission->GetPlayerMap()) {
     CSmPerson* opponent = m_pMission->GetPersonByTag(id);
     ASSERT_NE(opponent, nullptr);
     EXPECT_EQ(opponent->GetGodCamp(), 2);
     EXPECT_EQ(At(opponent->GetMapPos()), "(7, 1.5)");
+    EXPECT_EQ(dynamic_cast<CSmBattleUnit*>(opponent)->CountBuffer(CSmMissionScene::kPvpBuffers[0]), 1);
   }
   EXPECT_FLOAT_EQ(m_pMission->GetPlayerMoveRect().getMaxX(), 11 * 128);
   m_pMission->AbortMission();
