@@ -11,6 +11,7 @@
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/social/CClientTeam.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -207,6 +208,8 @@ void CSmGameLayer::OnEnterGameServer() {
   GetClientChatSystem()->Reset();
   // A second character sees none of the first's mails.
   GetClientMailSystem().Reset();
+  // Nor the first's team, invitations, applications or repeat limits.
+  GetTeamClientSystem()->Reset();
 }
 
 void CSmGameLayer::SendNewGutStepGoNext() {

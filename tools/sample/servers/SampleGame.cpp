@@ -14,6 +14,7 @@
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/servers/SampleGameTasks.h"
+#include "tools/sample/servers/SampleGameTeam.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <vector>
@@ -37,7 +38,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
                                                   : login.accounts.front().characters;
   StandSampleFigures(script, characters.size() > 1 ? &characters[1] : nullptr);
   ShareEnteringCharacter(login, script);
-  AddSampleChat(script, login);
+  // The team server's GM command runs in the chat's GM table.
+  AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}});
   AddSampleItemLinks(script);
   AddSampleMapFigures(script);
   AddSampleMonsterCast(script);

@@ -46,6 +46,7 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/protocol/SkillRequestRecords.h"
+#include "game/protocol/TeamMessageRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
@@ -1044,10 +1045,45 @@ TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
   EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
 }
 
+// Stop "team": in the chat window the player asks for GM rights and has the
+// second character invite him; the invitation box names its team, OK
+// accepts it, the server answers with the join and the world tab shows the
+// invitation's line.
+TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
+  TempFolder pictures;
+  SRoadRun run("team", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  const Names chat = {"background", "chat"};
+  const Names box = {"message box", "background", "chat"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"team chat button", {}},
+                                           {"team gm", chat},
+                                           {"team invitation", box},
+                                           {"team joined", chat}}));
+  STeamResultReturn accept;
+  accept.m_Result = 11;
+  accept.m_TeamID = 7001;
+  accept.m_PlayerID = 5001;  // the first character's global id
+  accept.m_bAccept = true;
+  const CMemoryBuffer bytes = WriteRecord(accept);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_InviteTeamReturn),
+            (std::vector<nettest::Bytes>{nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())}));
+  // The box's OK button over the chat window, gone once it was tapped.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> asked = ReadPng(run.folder + "team_invitation.png", &width, &height);
+  ASSERT_FALSE(asked.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> red = {170, 40, 30};
+  EXPECT_TRUE(IsShadeOf(Pixel(asked, width, 430, 345), red));
+  EXPECT_FALSE(IsShadeOf(run.At(430, 345), red));
+}
+
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "auto fight", "menu", "role", "bag", "mail",
-                           "kit login", "register", "chat", "task", "daytask", "map", "skills"}) {
+                           "kit login", "register", "chat", "task", "daytask", "map", "skills", "team"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
