@@ -16,7 +16,7 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/StoryRecords.h"
-#include "game/scene/CSmScene.h"
+#include "game/scene/mission/CSmMissionScene.h"
 #include "game/scene/animation/DialogEffectHooks.h"
 #include "game/shell/GameShellSystems.h"
 #include "game/shell/NetMessageProcessor.h"
@@ -48,7 +48,7 @@ CSmGameLayer::CSmGameLayer()
       m_pMissionScene(&m_MissionScene) {
   // The dialogs' effects (soul icons, button effects) are the scene's effect players.
   InstallDialogEffectHooks();
-  m_pScene = new CSmScene();
+  m_pScene = new CSmMissionScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);

@@ -53,7 +53,10 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleTasks(script);
   AddSampleHud(script);
   AddSampleMail(script);
-  // The own figure's hits in field combat, on the hero's HP.
-  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
+  // The hits of field combat, on the hero's HP, the bandit's and its chief's,
+  // which the server holds at the bandit's full HP.
+  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},
+                         {sample::kEncounterObject, sample::kBanditHp},
+                         {sample::kEncounterObject + 1, sample::kBanditHp}});
   return script;
 }
