@@ -93,12 +93,12 @@ function(orlyx_pkg name)
   endif()
 endfunction()
 
-# With ORLYX_UNITY a library or test program compiles its files
-# ORLYX_UNITY_BATCH at a time, each batch as one file: the project's headers,
-# which its files share, are parsed once a batch instead of once a file. A
-# file's own names therefore must not clash with another file's of the same
-# library or program (see the README's test section); the library files that
-# stay out of the batches are listed in cmake/UnityAlone.cmake.
+# With ORLYX_UNITY a test program (and with ORLYX_UNITY_LIBRARIES a library)
+# compiles its files ORLYX_UNITY_BATCH at a time, each batch as one file: the
+# project's headers, which its files share, are parsed once a batch instead of
+# once a file. A file's own names therefore must not clash with another file's
+# of the same library or program (see the README's test section); the library
+# files that stay out of the batches are listed in cmake/UnityAlone.cmake.
 set(ORLYX_UNITY_BATCH 8 CACHE STRING "Source files compiled together in a unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 
@@ -120,7 +120,7 @@ function(orlyx_library name)
   if(ORLYX_STD_PCH)
     target_precompile_headers(${name} REUSE_FROM orlyx_pch_libraries)
   endif()
-  if(ORLYX_UNITY)
+  if(ORLYX_UNITY_LIBRARIES)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORLYX_UNITY_BATCH})
     foreach(src IN LISTS srcs)
       file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})

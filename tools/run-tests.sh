@@ -105,16 +105,15 @@ build_tsan() {
 
 # After the ASan build, side by side: its tests; the TSan build and the
 # include check of the files this commit changed (tools/check-includes.sh), at
-# a lower priority so that the tests keep their pace; and the fuzzing, at the
-# lowest, which takes what the others leave within its fixed wall time. Then
-# the TSan tests.
+# a lower priority so that the tests keep their pace; and the fuzzing, at that
+# priority too, within its fixed wall time. Then the TSan tests.
 start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 asan_tests=$id
 start "build: TSan" build_tsan
 tsan_build=$id
 start "includes: changed files" nice -n 10 bash tools/check-includes.sh
 includes=$id
-start "fuzzing" nice -n 19 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
+start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
 fuzzing=$id
 finish "$tsan_build"
 if (( failed == 0 )); then
