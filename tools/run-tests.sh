@@ -103,27 +103,28 @@ build_tsan() {
     nice -n 10 cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
 }
 
-# After the ASan build, side by side: its tests; the TSan build and the
+# After the ASan build, side by side: its tests; and the TSan build and the
 # include check of the files this commit changed (tools/check-includes.sh), at
-# a lower priority so that the tests keep their pace; and the fuzzing, at that
-# priority too, within its fixed wall time. Then the TSan tests.
+# a lower priority so that the tests keep their pace. Then the TSan tests
+# beside the fuzzing, which at a lower priority takes what they leave (beside
+# the builds, on few cores, it would get too little time to run its targets).
 start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 asan_tests=$id
 start "build: TSan" build_tsan
 tsan_build=$id
 start "includes: changed files" nice -n 10 bash tools/check-includes.sh
 includes=$id
-start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
-fuzzing=$id
 finish "$tsan_build"
 if (( failed == 0 )); then
   start "tests: TSan" env TSAN_OPTIONS=halt_on_error=1 \
     ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 300 \
     -R "^($(IFS='|'; echo "${tsan_programs[*]}"))/"
   tsan_tests=$id
+  start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
+  fuzzing=$id
   finish "$tsan_tests"
 fi
 finish "$includes"
-finish "$fuzzing"
 finish "$asan_tests"
+[[ -z ${fuzzing:-} ]] || finish "$fuzzing"
 exit "$failed"
