@@ -3,12 +3,25 @@
 #include "game/data/CAttrGrowthTable.h"
 #include "game/data/CommonFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const CAttrGrowthTable* CurveOf(const SexcelSegment& segment) {
   return GetAttrGrowthTableByType(static_cast<int32_t>(segment.m_nGrowthType));
+}
+
+// A curve value times a percent factor, cut off toward zero as the
+// description shows it. A float curve value like 1.3 is stored a little
+// below its written value, and the product then falls just short of a whole
+// number (13 shown as 12): a product within the float's precision of a whole
+// number is taken as that number.
+int PercentOfCurveValue(float value, uint32_t factor) {
+  const double product = static_cast<double>(value) * static_cast<double>(factor) / 100.0;
+  const double whole = std::round(product);
+  if (std::abs(product - whole) <= 1e-6 * std::max(1.0, std::abs(whole))) return TruncateToInt(whole);
+  return TruncateToInt(product);
 }
 
 }  // namespace
@@ -58,7 +71,7 @@ int GetSkillDescValues(int wanted, int level, const SExcelSkillDesc& desc, std::
   for (const SexcelSegment& segment : desc.m_Segments) {
     if (const CAttrGrowthTable* curve = CurveOf(segment)) {
       const float value = curve->GetValue(level, static_cast<int32_t>(segment.m_nValueColumn));
-      values.push_back(TruncateToInt(value * 0.01f * static_cast<float>(segment.m_nFactor)));
+      values.push_back(PercentOfCurveValue(value, segment.m_nFactor));
     }
     if (segment.m_nFixed != UINT32_MAX) values.push_back(static_cast<int32_t>(segment.m_nFixed));
   }

@@ -50,7 +50,8 @@ bool GetSkillDesc(int32_t id, SExcelSkillDesc& desc);
 
 // Fills values with the numbers of desc at a skill level (0 is taken as 1),
 // entry by entry: the curve's value at the level times factor / 100,
-// truncated toward zero, then the fixed number. Returns their count, or -1
+// truncated toward zero (a product within the float's precision of a whole
+// number counts as that number), then the fixed number. Returns their count, or -1
 // with values empty when desc yields fewer than wanted.
 int GetSkillDescValues(int wanted, int level, const SExcelSkillDesc& desc, std::vector<int>& values);
 

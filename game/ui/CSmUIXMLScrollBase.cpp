@@ -81,11 +81,12 @@ void CSmUIXMLScrollBase::RefreshTableView(int count, bool reload, bool exact) {
   m_nCellCount = exact ? count : std::max(count, m_nMinCellCount);
   if (!m_pTableView) return;
   m_pTableView->SetOpenIndexState(false);
+  // Forgetting the direction sends either way back to the first row: an
+  // offset kept from another count may leave rows of the new one unlaid.
+  m_pTableView->ClearOldDirection();
   if (reload) {
-    // The direction stays known, so the reload keeps the offset.
     m_pTableView->reloadData();
   } else {
-    m_pTableView->ClearOldDirection();
     ReloadTableViewToTop(m_pTableView);
     m_pTableView->scrollViewDidScroll(nullptr);
   }

@@ -29,9 +29,8 @@ class CSmUIXMLScrollBase : public CSmUIXMLBase,
   void BuildTableView(SmGUIWndBase& wnd, CSmUIXMLBase* dialog);
   CSmTableView* GetTableView() const { return m_pTableView; }
   // Sets the number of cells: at least the cells that fill the view plus one
-  // unless exact. With reload the table reloads keeping its offset (also for
-  // an unchanged count); without, a changed count lays the table out again
-  // from the first row.
+  // unless exact, and lays the table out again from the first row; an
+  // unchanged count does so only with reload.
   void RefreshTableView(int count, bool reload, bool exact);
   void SetFillTopDown(bool topDown);
   int GetCellCount() const { return m_nCellCount; }

@@ -82,6 +82,10 @@ TEST_F(SkillDescTableTest, ValuesOfADescriptionAtALevel) {
       {2, 5, {3}},        // 33.3 × 0.1 = 3.33, truncated
       {3, 1, {INT_MAX}},  // 1000 × 42949672.95: held at the int range
       {4, 1, {5}},        // growth type 7 adds nothing, its fixed number stays
+      // Description 5 at level 6: 20 at 100 %, 1.3 at 1000 %, 2.5 at 100 %,
+      // -1.3 at 1000 %. A float just below a whole product keeps the whole
+      // number; a true fraction is still cut off toward zero.
+      {5, 6, {20, 13, 2, -13}},
   };
   for (const auto& c : cases) {
     const SExcelSkillDesc desc = Desc(c.id);

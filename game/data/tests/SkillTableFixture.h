@@ -143,7 +143,8 @@ inline std::map<std::string, std::string> SkillFixtureFiles() {
       {"RuleFFunc", kRuleFFuncRow.Line()},
       {"RuleT", kRuleTRow.Line()},
       {"RuleRelativePos", kRuleRelativePosRow.Line()},
-      {"AttrGrowth_AP", kAttrGrowthRow.Line() + Cells({{0, "1"}, {3, "200"}}) + Cells({{0, "5"}, {1, "33.3"}})},
+      {"AttrGrowth_AP", kAttrGrowthRow.Line() + Cells({{0, "1"}, {3, "200"}}) + Cells({{0, "5"}, {1, "33.3"}}) +
+                            Cells({{0, "6"}, {1, "20"}, {2, "1.3"}, {3, "2.5"}, {4, "-1.3"}})},
       {"AttrGrowth_HP", "1\t50\r\n"},
       {"AttrGrowth_Skill", Cells({{0, "1"}, {10, "1000"}})},
       {"SkillDes",
@@ -152,6 +153,8 @@ inline std::map<std::string, std::string> SkillFixtureFiles() {
            "\t" + DescEntry("7", "0", "0", "-1") + "\r\n" +
            "2\t%d\t" + DescEntry("1", "0", "10", "-1") + "\r\n" +
            "3\t%d\t" + DescEntry("4", "9", "4294967295", "-1") + "\r\n" +
-           "4\t%d\t" + DescEntry("7", "0", "0", "5") + "\t" + none + "\r\n"},
+           "4\t%d\t" + DescEntry("7", "0", "0", "5") + "\t" + none + "\r\n" +
+           "5\t%d %d %d %d\t" + DescEntry("1", "0", "100", "-1") + "\t" + DescEntry("1", "1", "1000", "-1") + "\t" +
+           DescEntry("1", "2", "100", "-1") + "\t" + DescEntry("1", "3", "1000", "-1") + "\r\n"},
   };
 }

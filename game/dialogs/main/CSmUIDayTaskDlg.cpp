@@ -8,7 +8,6 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
-#include "game/dialogs/main/TaskDlgHooks.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -103,13 +102,13 @@ bool CSmUIDayTaskDlg::BuildDlg() {
 }
 
 void CSmUIDayTaskDlg::ShowDlg(bool show) {
-  CallHook(GetTaskDlgHooks().m_ShowFullNoneBg, show);
+  CallHook(GetFeatureDlgHooks().m_ShowFullNoneBg, show);
   CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   CSmUIXMLBase::setVisible(show);
   if (show) {
     RequestDayTask();
   } else {
-    CallHook(GetTaskDlgHooks().m_SetButtonTipMark, kDayTaskMark, false);
+    CallHook(GetFeatureDlgHooks().m_SetButtonTipMark, kDayTaskMark, false);
   }
 }
 
@@ -197,7 +196,7 @@ void CSmUIDayTaskDlg::OnDayTaskCount(const SGS2CCDayTaskCount& count) {
   }
   // A new day's count with tasks left makes the actions usable again.
   for (gx::GxMenuItem* button : {m_pBtLingQu, m_pBtZhiJie, m_pBtWan}) Enable(button, !allDone);
-  CallHook(GetTaskDlgHooks().m_SetDayTaskBadge, total - done);
+  CallHook(GetFeatureDlgHooks().m_SetDayTaskBadge, total - done);
 }
 
 void CSmUIDayTaskDlg::OnTaskList(const SGS2CCBaseTaskInfoList& list) {
@@ -212,7 +211,7 @@ void CSmUIDayTaskDlg::OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) {
     if (GetOfferTaskID(*it) != update.m_TaskID) continue;
     if (update.m_State >= 4) {
       m_CurTask.erase(it);
-      CallHook(GetTaskDlgHooks().m_SetButtonTipMark, kDayTaskMark, true);
+      CallHook(GetFeatureDlgHooks().m_SetButtonTipMark, kDayTaskMark, true);
     }
     return;
   }

@@ -5,7 +5,6 @@
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/TaskDlgHooks.h"
 #include "game/ui/GameLayerOps.h"
 
 namespace {
@@ -27,7 +26,7 @@ const int* Lookup(const int (&table)[6][2], int key) {
 void CSmUIDayTaskDlg::OnGoToClicked() {
   if (m_CurTask.empty() || GetOfferState(m_CurTask.front()) != 2) return;
   const SExeclBaseTaskInfo_ToC& task = m_CurTask.front().m_TaskInfo;
-  const STaskDlgHooks& hooks = GetTaskDlgHooks();
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   const int goal = task.m_PlaceForm;
   if (const int* tab = Lookup(kStrengthenTabs, goal)) {
     CallHook(hooks.m_OpenEquipStrongDlg, *tab);

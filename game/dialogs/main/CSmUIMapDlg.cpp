@@ -6,7 +6,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
-#include "game/dialogs/main/TaskDlgHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/GameLayerOps.h"
@@ -53,7 +53,7 @@ bool CSmUIMapDlg::BuildDlg() {
 
 void CSmUIMapDlg::setVisible(bool visible) {
   if (visible != isVisible()) {
-    CallHook(GetTaskDlgHooks().m_ShowFullBg, visible);
+    CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
     CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   }
   CSmUIXMLBase::setVisible(visible);

@@ -8,7 +8,6 @@
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/TaskDlgHooks.h"
 #include "game/scene/CSmScene.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/SoundPlaying.h"
@@ -88,7 +87,7 @@ void CSmUITask::AddOrUpdateTask(const SGS2CC_BaseTaskInfo& record) {
     return;
   }
   m_TaskList.push_back(record);
-  CallHook(GetTaskDlgHooks().m_RefreshTaskButton);
+  CallHook(GetFeatureDlgHooks().m_RefreshTaskButton);
 }
 
 bool CSmUITask::RemoveTask(int taskId) {

@@ -137,6 +137,25 @@ struct SFeatureDlgHooks {
   std::function<bool()> m_IsCurrentTaskInStage;
   std::function<std::string()> m_GetCurrentTaskText;
   std::function<void()> m_GoToCurrentTask;
+  // What the task model, the day-task dialog and the map dialog ask of the
+  // main screen: its task button redrawn from the model; the daily-task
+  // badge (0 hides it); the notice mark of a button. The full-screen
+  // background without picture (day tasks) and the first full-screen
+  // background with its large picture (map).
+  std::function<void()> m_RefreshTaskButton;
+  std::function<void(int count)> m_SetDayTaskBadge;
+  std::function<void(int index, bool show)> m_SetButtonTipMark;
+  std::function<void(bool show)> m_ShowFullNoneBg;
+  std::function<void(bool show)> m_ShowFullBg;
+  // What the day task's go-to opens: equipment strengthening on a tab, the
+  // skill dialog (unless up), the silver-buying dialog, an activity, the
+  // big-hero dialog, soul summoning.
+  std::function<void(int tab)> m_OpenEquipStrongDlg;
+  std::function<void()> m_OpenSkillLearn;
+  std::function<void()> m_OpenSilverBuy;
+  std::function<void(int activityId)> m_EnterActivity;
+  std::function<void()> m_OpenBigHero;
+  std::function<void()> m_OpenMingGeZhaoHun;
   // The stage dialog's scene of the current task (-1: none).
   std::function<void(int sceneId)> m_SetNowTaskSceneID;
   // The tutorial: the idle hint checked; the guide of a type started; its

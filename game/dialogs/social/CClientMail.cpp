@@ -301,7 +301,11 @@ void CClientMail::OnAttachmentReturn(const SAttachmentRecvReturn& reply) {
       break;
   }
   mail->m_HasAttachment = mail->HasAttachment() ? 1 : 0;
-  if (m_pDlg != nullptr) m_pDlg->RefreshListView();
+  if (m_pDlg != nullptr) {
+    m_pDlg->RefreshListView();
+    // The panel shows the selected mail: taken items leave it at once.
+    m_pDlg->RefreshSelMail();
+  }
 }
 
 void CClientMail::OnNewMail(const SRecvNewMail& mail) {

@@ -2,7 +2,6 @@
 // screen, the top bar and the helper targets reach them, and what they
 // reach of the root's other dialogs.
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/TaskDlgHooks.h"
 #include "game/ui/root/CSmUIBase.h"
 
 void CSmUIBase::InstallTaskDialogs() {
@@ -19,19 +18,17 @@ void CSmUIBase::InstallTaskDialogs() {
   features.m_IsCurrentTaskInStage = [this] { return m_UITask.IsCurrentTaskInStage(); };
   features.m_GetCurrentTaskText = [this] { return m_UITask.GetCurrentTaskText(); };
   features.m_GoToCurrentTask = [this] { m_UITask.GoToCurrentTask(); };
-
-  STaskDlgHooks& tasks = GetTaskDlgHooks();
-  tasks.m_RefreshTaskButton = [this] { m_UIMain.RefreshTaskButton(); };
-  tasks.m_SetDayTaskBadge = [this](int count) { m_UIMain.SetDayTaskBadge(count); };
-  tasks.m_SetButtonTipMark = [this](int index, bool show) { m_UIMain.SetButtonTipMark(index, show); };
-  tasks.m_ShowFullNoneBg = [this](bool show) { m_UICommonBgFullNoneDlg.ShowBg(show, false); };
-  tasks.m_ShowFullBg = [this](bool show) { m_UICommonFullBgDlg.ShowBg(show, true); };
-  tasks.m_OpenEquipStrongDlg = [this](int tab) { m_UIMainUp.OpenEquipStrongDlg(tab); };
-  tasks.m_OpenSkillLearn = [this] { m_UIMainUp.OpenSkillLearn(0); };
-  tasks.m_OpenSilverBuy = [this] { m_UIMain.OnZhaoCaiClicked(); };
-  tasks.m_EnterActivity = [this](int activity) { m_pFeatures->EnterActivity(activity); };
-  tasks.m_OpenBigHero = [this] { m_UIMainUp.OpenBigHeroTraining(); };
-  tasks.m_OpenMingGeZhaoHun = [this] { m_UIMainUp.OpenMingGeZhaoHun(); };
+  features.m_RefreshTaskButton = [this] { m_UIMain.RefreshTaskButton(); };
+  features.m_SetDayTaskBadge = [this](int count) { m_UIMain.SetDayTaskBadge(count); };
+  features.m_SetButtonTipMark = [this](int index, bool show) { m_UIMain.SetButtonTipMark(index, show); };
+  features.m_ShowFullNoneBg = [this](bool show) { m_UICommonBgFullNoneDlg.ShowBg(show, false); };
+  features.m_ShowFullBg = [this](bool show) { m_UICommonFullBgDlg.ShowBg(show, true); };
+  features.m_OpenEquipStrongDlg = [this](int tab) { m_UIMainUp.OpenEquipStrongDlg(tab); };
+  features.m_OpenSkillLearn = [this] { m_UIMainUp.OpenSkillLearn(0); };
+  features.m_OpenSilverBuy = [this] { m_UIMain.OnZhaoCaiClicked(); };
+  features.m_EnterActivity = [this](int activity) { m_pFeatures->EnterActivity(activity); };
+  features.m_OpenBigHero = [this] { m_UIMainUp.OpenBigHeroTraining(); };
+  features.m_OpenMingGeZhaoHun = [this] { m_UIMainUp.OpenMingGeZhaoHun(); };
 }
 
 void CSmUIBase::UninstallTaskDialogs() {
@@ -42,5 +39,15 @@ void CSmUIBase::UninstallTaskDialogs() {
   features.m_IsCurrentTaskInStage = nullptr;
   features.m_GetCurrentTaskText = nullptr;
   features.m_GoToCurrentTask = nullptr;
-  GetTaskDlgHooks() = STaskDlgHooks();
+  features.m_RefreshTaskButton = nullptr;
+  features.m_SetDayTaskBadge = nullptr;
+  features.m_SetButtonTipMark = nullptr;
+  features.m_ShowFullNoneBg = nullptr;
+  features.m_ShowFullBg = nullptr;
+  features.m_OpenEquipStrongDlg = nullptr;
+  features.m_OpenSkillLearn = nullptr;
+  features.m_OpenSilverBuy = nullptr;
+  features.m_EnterActivity = nullptr;
+  features.m_OpenBigHero = nullptr;
+  features.m_OpenMingGeZhaoHun = nullptr;
 }

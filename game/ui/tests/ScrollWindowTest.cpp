@@ -129,7 +129,9 @@ TEST_F(ScrollWindowTest, SameCountWithoutReloadDoesNothingWithReloadRefills) {
   list->RefreshTableView(10, false, true);
   EXPECT_TRUE(m_pDialog->m_Filled.empty());
   list->RefreshTableView(10, true, true);
-  EXPECT_EQ(m_pDialog->m_Filled, Range(0, 3));
+  // Every row in sight is filled again (the last one of the page twice).
+  const std::set<unsigned> filled(m_pDialog->m_Filled.begin(), m_pDialog->m_Filled.end());
+  EXPECT_EQ(filled, (std::set<unsigned>{0, 1, 2, 3}));
 }
 
 TEST_F(ScrollWindowTest, AThousandRowsFillScrollAndRefresh) {
@@ -146,15 +148,41 @@ TEST_F(ScrollWindowTest, AThousandRowsFillScrollAndRefresh) {
   UpdateTableViewVisibleCells(table);
   EXPECT_EQ(m_pDialog->m_Filled, Range(1000, 1003));
   EXPECT_EQ(RowsInUse(list), Range(1000, 1003));
-  // A reload keeps the offset; a changed count without reload goes back to the first row.
+  // A reload goes back to the first row, as does a changed count without one.
   list->RefreshTableView(1500, true, true);
-  EXPECT_FLOAT_EQ(table->getContentOffset().y, top + 1000 * 100);
-  EXPECT_EQ(RowsInUse(list), Range(1000, 1003));
+  EXPECT_FLOAT_EQ(table->getContentOffset().y, top);
+  EXPECT_EQ(RowsInUse(list), Range(0, 3));
+  table->setContentOffset(gx::GxPoint(0, top + 1000 * 100), false);
   list->RefreshTableView(1200, false, true);
   EXPECT_FLOAT_EQ(table->getContentOffset().y, table->minContainerOffset().y);
   EXPECT_EQ(RowsInUse(list), Range(0, 3));
   // Cells were reused all along: never more windows than rows in sight plus one freed set.
   EXPECT_LE(m_pDialog->m_Windows.size(), 6u);
+}
+
+// Whatever the count and offset before, a new count lays out every row in
+// sight from row 0 at the top of the view.
+TEST_F(ScrollWindowTest, ANewCountShowsItsRowsFromTheTopWhateverCameBefore) {
+  struct SCase {
+    int before;
+    int scrolledRows;
+    int after;
+    bool reload;
+  } cases[] = {{0, 0, 3, true},   {8, 0, 3, true}, {50, 20, 3, true}, {50, 20, 10, true},
+               {50, 20, 3, false}, {2, 0, 10, true}, {0, 0, 4, false}};
+  for (const SCase& c : cases) {
+    const std::string what = std::to_string(c.before) + " then " + std::to_string(c.after);
+    CSmUIXMLScrollBase* list = Show({Cell()});
+    CSmTableView* table = list->GetTableView();
+    list->RefreshTableView(c.before, true, true);
+    table->setContentOffset(gx::GxPoint(0, table->minContainerOffset().y + c.scrolledRows * 100.0f), false);
+    list->RefreshTableView(c.after, c.reload, true);
+    EXPECT_EQ(RowsInUse(list), Range(0, static_cast<unsigned>(std::min(c.after, 4) - 1))) << what;
+    gx::extension::GxTableViewCell* first = table->cellAtIndex(0);
+    ASSERT_NE(first, nullptr) << what;
+    EXPECT_FLOAT_EQ(first->convertToWorldSpace(gx::GxPoint(0, 0)).y, 440) << what;
+    m_pDialog->removeFromParentAndCleanup(true);
+  }
 }
 
 TEST_F(ScrollWindowTest, ACellHandedOutAgainKeepsItsWindowsAndGetsTheNewIndex) {

@@ -19,7 +19,7 @@ struct SRoadStop {
   std::string m_strName;
   std::string m_strPurpose;  // one line for the usage
   std::vector<SRoadStep> (*m_pSteps)();
-  std::string m_strResources;  // empty: the resource folder given
+  std::string m_strResources{};  // empty: the resource folder given
   std::vector<SRoadStep> (*m_pSignIn)() = nullptr;
 };
 

@@ -47,6 +47,7 @@ std::vector<std::string> VisibleDialogs() {
       {"item tip", &ui->m_UIItemTip},
       {"equipment tip", &ui->m_UIEquipTip},
       {"gem tip", &ui->m_UIGemTip},
+      {"skills", &ui->m_SkillLearnDlg},
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},
       {"auto-fight banner", &ui->m_InnerWnd},
@@ -60,6 +61,14 @@ std::vector<std::string> VisibleDialogs() {
     if (Shows(*node)) names.emplace_back(name);
   }
   return names;
+}
+
+gx::GxNode* MainButtonAtRest(const std::string& name) {
+  gx::GxNode* button = GetUI() != nullptr ? GetUI()->m_UIMain.Find(name) : nullptr;
+  for (gx::GxNode* node = button; node != nullptr; node = node->getParent()) {
+    if (!node->isVisible() || node->numberOfRunningActions() != 0) return nullptr;
+  }
+  return button;
 }
 
 bool WaitingShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIMessageWaiting); }

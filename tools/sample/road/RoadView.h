@@ -42,6 +42,10 @@ bool BindQuestionShows();
 // other than the update and binding questions, or the game's message box;
 // empty when none.
 std::string UnexpectedMessage();
+// The main screen's button of that name, when it and every node above it
+// show and none of them still slides (the rows slide in with the top bar's
+// menu); null otherwise.
+gx::GxNode* MainButtonAtRest(const std::string& name);
 // The game layer's scene holds a built map with the own player's figure on
 // it, and the loading screen is gone.
 bool MapShows();

@@ -11,6 +11,7 @@
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/tree/SampleScene.h"
@@ -42,6 +43,9 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
   AddSampleRoleWorld(script);
+  // After the role world: its standing (honour, fight power) is the first
+  // player-record update among the scene messages, the silver follows.
+  AddSampleSkillLearning(script);
   AddSampleBag(script);
   AddSampleMainScreen(script);
   AddSampleTasks(script);

@@ -195,14 +195,16 @@ TEST_F(SampleMailDialogTest, FiveItemsShowThreeIconsAndTheTakeNeedsFiveFreeSlots
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_RecvAttachment);
   EXPECT_EQ(Read<SAttachmentRecvRequest>(sent[0]).m_Type, kMailAttachItems);
 
-  // The reply takes the items; the icons go with the refresh of the panel.
+  // The reply takes the items: their icons leave the panel with it; the
+  // silver keeps the take button.
   SAttachmentRecvReturn taken;
   taken.m_Result = 1;
   taken.m_Type = kMailAttachItems;
   taken.m_MailID = 3;
   Deliver(NMSG_GS_C_RecvAttachmentRet, taken);
-  m_pDlg->RefreshSelMail();
   EXPECT_FALSE(IconShown("bt_DaoJu_1"));
+  EXPECT_FALSE(IconShown("bt_DaoJu_3"));
+  EXPECT_TRUE(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled());
 }
 
 TEST_F(SampleMailDialogTest, DeletingAsksOnlyForMailsWithAttachments) {
@@ -248,6 +250,26 @@ TEST_F(SampleMailDialogTest, AMailArrivingDuringTheDeleteBoxLeavesTheConfirmedMa
   const SDeleteMail request = Read<SDeleteMail>(sent.back());
   EXPECT_EQ(request.m_Count, 1u);
   EXPECT_EQ(request.m_MailIDs[0], 5u);
+}
+
+TEST_F(SampleMailDialogTest, RowsCarryTheirIndexAsAPlainNumber) {
+  DeliverPage({mailtest::Mail(4, "d"), mailtest::Mail(3, "c"), mailtest::Mail(2, "b"), mailtest::Mail(1, "a")});
+  m_pDlg->setVisible(true);
+  m_pDlg->RefreshMailList(true);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  CSmUIXMLBase* row = Cell(3);
+  ASSERT_NE(row, nullptr);
+  gx::GxMenuItem* back = row->GetMenuItem("bt_back");
+  EXPECT_EQ(back->getTag(), 3);
+  back->setVisible(false);
+  back->setVisible(true);
+  back->setEnabled(true);
+  PressRow(3);
+  EXPECT_EQ(m_pDlg->GetSelMail(), 3);
+  EXPECT_EQ(Text("lab_name"), "a");
+  const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the first mail read with the list, then the row's
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(Read<SReadMailRequest>(sent.back()).m_MailID, 1u);
 }
 
 TEST_F(SampleMailDialogTest, TitlesWithPercentSignsShowAsTyped) {

@@ -17,6 +17,8 @@ constexpr int kFaceStep = 76;  // 8 points apart
 constexpr int kFacesAtlas = 512;
 // The common dialogs' atlas (SampleMainDialogs): panel, tabs, close, bars.
 constexpr char kPanels[] = "ui_main_set";
+// The dialogs' frames: the atlas's panel, named as a layout names a picture.
+const SImagesetWindows kPanelSet{kPanels};
 
 // Twenty-four round faces in turning colours.
 std::vector<SAtlasImage> FaceImages(std::vector<std::string>& names) {
@@ -38,8 +40,13 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
   return ImageButton(kPanels, name, l, t, r, b, text, normal, pushed);
 }
 
+// A list of rows of the cell, one under the other.
 SWindow Scroll(const std::string& name, int l, int t, int r, int b, SWindow cell) {
-  return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "False"}}, {std::move(cell)}};
+  return {"WindowsLook/StaticWindow",
+          name,
+          {l, t, r, b},
+          {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}},
+          {std::move(cell)}};
 }
 
 // One row of the line list: the touch area under the row, the root of the
@@ -54,24 +61,26 @@ SWindow LineRow() {
 }
 
 std::string ChatWindowLayout() {
+  // The input row stays above the top bar's buttons at the screen's lower
+  // right, which stand over the dialogs.
   std::vector<SWindow> windows = {
       Button("bt_LiaoTian_1", 20, 12, 140, 52, "世界"),
       Button("bt_LiaoTian_2", 150, 12, 270, 52, "组队"),
       Button("bt_LiaoTian_3", 280, 12, 400, 52, "个人"),
       ImageButton(kPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
       ImageButton(kPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "mask", "mask"),
-      Scroll("chat_text_wnd", 20, 62, 920, 482, LineRow()),
-      PlainWindow(kPanels, "win_inputContainer", 90, 492, 560, 542,
+      Scroll("chat_text_wnd", 20, 62, 920, 412, LineRow()),
+      PlainWindow(kPanels, "win_inputContainer", 90, 422, 560, 472,
                   {{"WindowsLook/Editbox", "chat_input", {0, 0, 470, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),
-      Button("bt_Record", 20, 492, 80, 542, "语音"),
-      Button("bt_Record_Input", 20, 492, 80, 542, "输入"),
-      Label("label_RecordTime", 90, 492, 200, 542, ""),
+      Button("bt_Record", 20, 422, 80, 472, "语音"),
+      Button("bt_Record_Input", 20, 422, 80, 472, "输入"),
+      Label("label_RecordTime", 90, 422, 200, 472, ""),
       ImageButton(kPanels, "pt_VoiceEffectBindPoint", 440, 250, 480, 290, "", "mask", "mask"),
-      Button("bt_biaoqing", 570, 492, 650, 542, "表情"),
-      Button("bt_link", 660, 492, 740, 542, "物品"),
-      Button("bt_send", 750, 492, 920, 542, "发送"),
+      Button("bt_biaoqing", 570, 422, 650, 472, "表情"),
+      Button("bt_link", 660, 422, 740, 472, "物品"),
+      Button("bt_send", 750, 422, 860, 472, "发送"),
   };
-  return LayoutText(DialogRoot("chat_dlg", 940, 560, std::move(windows), "panel"));
+  return LayoutText(DialogRoot("chat_dlg", 940, 560, std::move(windows), kPanelSet.Address("panel")));
 }
 
 std::string PickerLayout() {
@@ -83,12 +92,12 @@ std::string PickerLayout() {
   }
   return LayoutText(DialogRoot("expression_dlg", 476, 340,
                                {Scroll("ScrollView", 10, 10, 466, 330, PlainWindow(kPanels, "face_row", 0, 0, 456, 76, row))},
-                               "panel"));
+                               kPanelSet.Address("panel")));
 }
 
 std::string BubbleLayout() {
   return LayoutText(DialogRoot("bubble_dlg", 120, 44, {Label("label_text", 14, 4, 106, 34, "", "3_Mid", "LeftAligned")},
-                               "panel"));
+                               kPanelSet.Address("panel")));
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 }
 
 // One list row: the bright and dark bars under the title, the envelope and
-// attachment marks, the row's touch button over all.
+// attachment marks, the row's touch button over all. A menu hands a tap to
+// its first button under the finger: the touch button comes before the
+// blank one beneath it.
 SWindow MailRow() {
   return {"WindowsLook/StaticWindow",
           "mail_row",
@@ -51,14 +53,19 @@ SWindow MailRow() {
           {Picture("line_DiTu_an", 0, 4, 360, 68, "row_off"), Picture("line_DiTu_liang", 0, 4, 360, 68, "row_on"),
            Picture("pic_XinFeng_liang", 12, 22, 52, 50, "envelope"),
            Label("lab_YouJian_name", 64, 20, 320, 52, "", "3_Mid", "LeftAligned"),
-           Picture("pic_have_item", 324, 24, 348, 48, "item_mark"), Button("bt_kong", 0, 4, 360, 68, " ", "clear", "clear"),
-           Button("bt_back", 0, 4, 360, 68, "", "clear", "clear")}};
+           Picture("pic_have_item", 324, 24, 348, 48, "item_mark"), Button("bt_back", 0, 4, 360, 68, "", "clear", "clear"),
+           Button("bt_kong", 0, 4, 360, 68, " ", "clear", "clear")}};
 }
 
 // Every named window is a direct child of the dialog's root window, where
 // the dialog looks them up.
 std::string MailLayout() {
-  SWindow list{"WindowsLook/StaticWindow", "scroll_list", {40, 100, 400, 600}, {{"InheritsAlpha", "False"}}, {}};
+  // A list window not clipped by its parent scrolls vertically, row under row.
+  SWindow list{"WindowsLook/StaticWindow",
+               "scroll_list",
+               {40, 100, 400, 600},
+               {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}},
+               {}};
   list.m_Children.push_back(MailRow());
   std::vector<SWindow> windows;
   windows.push_back(Picture("pic_frame", 10, 10, 950, 630, "frame"));

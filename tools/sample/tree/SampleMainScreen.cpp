@@ -62,7 +62,7 @@ SWindow LeftPanel() {
       Digits("text_money", 116, 2, 186, 22),
       Digits("text_tili", 46, 22, 116, 40),
       Digits("lab_number", 116, 22, 186, 40),
-      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", 46, 40, 186, 45, {{"Tooltip", kSet.Address("bar")}}, {}},
+      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", {46, 40, 186, 45}, {{"Tooltip", kSet.Address("bar")}}, {}},
       Button("bt_VIP", 190, 2, 218, 44, "V"),
       Button("bt_VipShow", 190, 2, 218, 44),
       Button("bt_youjian", 220, 2, 248, 44, "信"),
@@ -82,7 +82,7 @@ SWindow LeftPanel() {
 }
 
 // The first row down the right edge, the single buttons beside it, and the
-// bottom row in its strip.
+// lower row in its strip.
 SWindow RightPanel() {
   const char* second[] = {"bt_zhuizong", "bt_map", "bt_ShangCheng", "bt_zhaocai",
                           "bt_JingJi",   "bt_boss", "bt_richang",   "bt_JingJiChang"};
@@ -112,7 +112,8 @@ SWindow RightPanel() {
       Button("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
       Button("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
       Button("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),
-      kSet.Window("down_bg", -208, 576, 256, 640, std::move(row), "strip"),
+      // Above the top bar's menu, which covers the screen's bottom edge.
+      kSet.Window("down_bg", -208, 506, 256, 570, std::move(row), "strip"),
   };
   return kSet.Window("wnd_right", 704, 0, 960, 640, std::move(children));
 }
@@ -123,10 +124,14 @@ std::string MainLayout() {
               "Root",
               {0, 0, 960, 640},
               {},
-              {LeftPanel(), RightPanel(),
-               kSet.Window("ChatWnd", 310, 590, 490, 630,
-                           {kSet.Window("chat_text_wnd", 0, 0, 180, 40, {}), Button("bt_chat", 0, 0, 40, 40, "聊")}),
-               kSet.Window("main_chat", 310, 550, 490, 586, {Button("main_screen_chat_bt", 0, 0, 180, 36)})}});
+              // One top window, the screen's root, holds the panels, so that
+              // the screen finds each of its windows and buttons in it.
+              {kSet.Window(
+                  "main_root", 0, 0, 960, 640,
+                  {LeftPanel(), RightPanel(),
+                   kSet.Window("ChatWnd", 310, 590, 490, 630,
+                               {kSet.Window("chat_text_wnd", 0, 0, 180, 40, {}), Button("bt_chat", 0, 0, 40, 40, "聊")}),
+                   kSet.Window("main_chat", 310, 550, 490, 586, {Button("main_screen_chat_bt", 0, 0, 180, 36)})})}});
 }
 
 }  // namespace

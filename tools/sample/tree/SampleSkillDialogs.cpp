@@ -29,6 +29,11 @@ std::vector<int> DialogSkills() {
   return skills;
 }
 
+// The presentation row, and with it the icon, of a dialog skill: the
+// learnable skill shows the third sample skill's icon, the passive skills
+// the second's; neither is ever cast.
+int ShapeOf(int skill) { return kFirstSkillShape + (skill == kLearnableSkill ? 2 : 1); }
+
 std::string Address(const char* image) { return std::string("set:") + kImageset + " image:" + image; }
 
 SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
@@ -61,7 +66,7 @@ void AddSkillSlot(std::vector<SWindow>& windows, int i, const std::string& frame
                             Picture("pic_skill_un_learn_" + n, 58, 2, 82, 26, "kong"),
                             Picture("pic_lock_" + n, 2, 58, 26, 82, "kong"),
                             Label("lab_level_" + n, 0, 60, 84, 84, "0", "4_Small")}));
-  windows.push_back(Label("lab_mingcheng" + n, x - 10, y + 86, x + 94, y + 108, "", "4_Small"));
+  windows.push_back(Label("lab_mingcheng" + n, x - 20, y + 86, x + 104, y + 108, "", "4_Small"));
 }
 
 // The information panel and skill_up, the same on both pages.
@@ -100,7 +105,7 @@ std::string ActivePageLayout() {
     windows.push_back(Picture("pic_curskill_" + n, x + 8, 304, x + 76, 372, "clear"));
     windows.push_back(Button("bt_curskill_" + n, x, 296, x + 84, 380, "", "clear", "clear",
                              {Label("lab_curLevel_" + n, 0, 60, 84, 84, "", "4_Small")}));
-    windows.push_back(Label("lab_mingcheng" + std::to_string(8 + slot), x - 10, 382, x + 94, 404, "", "4_Small"));
+    windows.push_back(Label("lab_mingcheng" + std::to_string(8 + slot), x - 20, 382, x + 104, 404, "", "4_Small"));
   }
   windows.push_back(Button("skill_down", 676, 420, 816, 468, "装备", "button", "button_on"));
   return LayoutText(DialogRoot("skill_child1", 860, 490, std::move(windows)));
@@ -134,7 +139,7 @@ std::vector<std::string> SampleSkillDlgTemplates() {
   for (int skill : DialogSkills()) {
     std::vector<std::pair<int, std::string>> cells = {
         {0, N(skill)}, {1, N(kFirstNameText + skill - 100)}, {2, "-1"}, {3, "0"}, {6, "0"}, {7, "1"}, {8, "0"},
-        {26, N(kFirstSkillShape)}, {27, N(SkillLogicOf(kSkills[0]))}, {28, "0"}, {38, "0"}};
+        {26, N(ShapeOf(skill))}, {27, N(SkillLogicOf(kSkills[0]))}, {28, "0"}, {38, "0"}};
     for (int c = 9; c < 26; ++c) cells.emplace_back(c, "0");
     for (int c = 29; c < 38; ++c) cells.emplace_back(c, "-1");
     rows.push_back(Row(39, cells));

@@ -105,8 +105,8 @@ void WriteSkills(CSampleWriter& out) {
     // The caster strikes (action 5) as its skill starts; the flying skill's
     // bolt leaves the middle of the caster (position kind 0).
     std::vector<std::pair<int, std::string>> cells = {
-        {0, N(kFirstSkillShape + i)}, {1, "1"}, {2, flies ? "1" : "0"}, {3, "0.3"}, {4, flies ? "1" : "600"},
-        {5, "5"}, {17, "0"}, {21, "0"}, {27, "0"}, {32, N(kMotionRule)}};
+        {0, N(kFirstSkillShape + i)}, {1, N(kSkillIcons[i])}, {2, flies ? "1" : "0"}, {3, "0.3"},
+        {4, flies ? "1" : "600"}, {5, "5"}, {17, "0"}, {21, "0"}, {27, "0"}, {32, N(kMotionRule)}};
     if (flies) cells.insert(cells.end(), {{6, N(kBoltEffect)}, {7, "0"}});
     shapes.push_back(RowOf(45, cells));
 

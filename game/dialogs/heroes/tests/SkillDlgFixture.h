@@ -212,8 +212,7 @@ class SkillDlgTest : public testing::Test {
     std::string silver;
     std::string honour;
     for (int level = 1; level <= 5; ++level) {
-      // Half a point above the whole values, so that the float percent truncates to them.
-      growth += Line(11, {{0, N(level)}, {1, N(10 * level) + ".5"}, {2, N(2 * level) + ".5"}});
+      growth += Line(11, {{0, N(level)}, {1, N(10 * level)}, {2, N(2 * level)}});
       silver += Line(31, {{0, N(level)}, {1, N(kSilverPerLevel * level)}});
       honour += Line(31, {{0, N(level)}, {1, N(kHonourPerLevel * level)}});
     }

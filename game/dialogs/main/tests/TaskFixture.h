@@ -14,7 +14,6 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
-#include "game/dialogs/main/TaskDlgHooks.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/TaskRecords.h"
@@ -111,26 +110,24 @@ class CTaskHooks {
     GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
       Add(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
     };
-    STaskDlgHooks& tasks = GetTaskDlgHooks();
-    tasks.m_RefreshTaskButton = [this] { Add("task button"); };
-    tasks.m_SetDayTaskBadge = [this](int count) { Add("badge " + std::to_string(count)); };
-    tasks.m_SetButtonTipMark = [this](int index, bool show) {
+    features.m_RefreshTaskButton = [this] { Add("task button"); };
+    features.m_SetDayTaskBadge = [this](int count) { Add("badge " + std::to_string(count)); };
+    features.m_SetButtonTipMark = [this](int index, bool show) {
       Add("mark " + std::to_string(index) + (show ? " on" : " off"));
     };
-    tasks.m_ShowFullNoneBg = [this](bool show) { Add(show ? "plain background shown" : "plain background hidden"); };
-    tasks.m_ShowFullBg = [this](bool show) { Add(show ? "map background shown" : "map background hidden"); };
-    tasks.m_OpenEquipStrongDlg = [this](int tab) { Add("strengthen tab " + std::to_string(tab)); };
-    tasks.m_OpenSkillLearn = [this] { Add("skills"); };
-    tasks.m_OpenSilverBuy = [this] { Add("silver"); };
-    tasks.m_EnterActivity = [this](int id) { Add("activity " + std::to_string(id)); };
-    tasks.m_OpenBigHero = [this] { Add("big hero"); };
-    tasks.m_OpenMingGeZhaoHun = [this] { Add("soul summon"); };
+    features.m_ShowFullNoneBg = [this](bool show) { Add(show ? "plain background shown" : "plain background hidden"); };
+    features.m_ShowFullBg = [this](bool show) { Add(show ? "map background shown" : "map background hidden"); };
+    features.m_OpenEquipStrongDlg = [this](int tab) { Add("strengthen tab " + std::to_string(tab)); };
+    features.m_OpenSkillLearn = [this] { Add("skills"); };
+    features.m_OpenSilverBuy = [this] { Add("silver"); };
+    features.m_EnterActivity = [this](int id) { Add("activity " + std::to_string(id)); };
+    features.m_OpenBigHero = [this] { Add("big hero"); };
+    features.m_OpenMingGeZhaoHun = [this] { Add("soul summon"); };
   }
   ~CTaskHooks() {
     GetLoginScreenHooks() = SLoginScreenHooks();
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks().m_SetBarHidden = nullptr;
-    GetTaskDlgHooks() = STaskDlgHooks();
   }
   CTaskHooks(const CTaskHooks&) = delete;
   CTaskHooks& operator=(const CTaskHooks&) = delete;

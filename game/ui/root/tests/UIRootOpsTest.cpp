@@ -7,7 +7,6 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/TaskDlgHooks.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/net/NetPack.h"
 #include "game/net/RecordBytes.h"
@@ -310,7 +309,7 @@ TEST_F(UIRootOpsTest, TheTaskDialogsAreReachedThroughTheRootsHooks) {
   EXPECT_FALSE(m_pUI->m_UIMapDlg.isVisible());
 
   Log marks;
-  GetTaskDlgHooks().m_SetButtonTipMark = [&marks](int index, bool show) {
+  GetFeatureDlgHooks().m_SetButtonTipMark = [&marks](int index, bool show) {
     marks.push_back(std::to_string(index) + (show ? " on" : " off"));
   };
   hooks.m_ShowDayTaskDlg(false);
@@ -320,7 +319,7 @@ TEST_F(UIRootOpsTest, TheTaskDialogsAreReachedThroughTheRootsHooks) {
   hooks.m_ShowDayTaskDlg(false);
   EXPECT_FALSE(m_pUI->m_UIDayTaskDlg.isVisible());
   EXPECT_EQ(marks, (Log{"5 off"}));
-  GetTaskDlgHooks().m_SetButtonTipMark = nullptr;
+  GetFeatureDlgHooks().m_SetButtonTipMark = nullptr;
 }
 
 }  // namespace

@@ -17,31 +17,35 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
-#include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/client/ClientOptions.h"
 #include "app/device/NetworkStatus.h"
 #include "game/data/CSmFileUtils.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/social/CClientChat.h"
+#include "game/net/RecordBytes.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
+#include "game/protocol/ChatRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
-#include "game/net/RecordBytes.h"
-#include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/MailRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/TaskRecords.h"
+#include "game/protocol/SkillRequestRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
@@ -49,11 +53,14 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -520,9 +527,9 @@ TEST(SampleRoad, DISABLED_StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
 }
 
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
-// and opens it again; the character's level opens half of the six menu
+// and opens it again; the character's level opens four of the six menu
 // buttons, which end at the panel's right edge beside the toggle: the role,
-// bag and soul buttons, 73 points each. The toggle shows its Regain look.
+// bag, skill and soul buttons, 73 points each. The toggle shows its Regain look.
 TEST(SampleRoad, Menu) {
   SRoadRun run("menu");
   ASSERT_EQ(run.status, 0);
@@ -537,9 +544,10 @@ TEST(SampleRoad, Menu) {
     const char* what;
   } pixels[] = {
       {920, 600, rgb(sample::kToggleRegainColour), true, "the toggle's Regain look"},
-      {667, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of three"},
-      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, third"},
-      {650, 580, rgb(sample::kMenuButtonColour), false, "no fourth button"},
+      {594, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of four"},
+      {740, 580, rgb(sample::kMenuButtonColour), true, "the skill button, third"},
+      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fourth"},
+      {577, 580, rgb(sample::kMenuButtonColour), false, "no fifth button"},
   };
   for (const auto& p : pixels) EXPECT_EQ(IsShadeOf(run.At(p.x, p.y), p.rgb), p.shown) << p.what;
 }
@@ -573,6 +581,29 @@ TEST(SampleRoad, Role) {
   // A stroke of the sword's name, in quality 3's blue (no red to scale by).
   const std::vector<int> name = run.At(70, 165);
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
+}
+
+// A pixel that the player's picture of a screen shows, and what it is.
+struct SScreenPixel {
+  int x, y;
+  std::vector<int> rgb;
+  const char* what;
+};
+
+// Checks the pixels on the picture the player took of a screen: each is its
+// colour, or with shaded set, its colour darkened by any factor.
+void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>& expected, bool shaded = true) {
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> frame = ReadPng(png, &width, &height);
+  ASSERT_FALSE(frame.empty()) << png;
+  for (const SScreenPixel& p : expected) {
+    const std::vector<int> got = Pixel(frame, width, p.x, p.y);
+    const bool exact = std::abs(got[0] - p.rgb[0]) <= 3 && std::abs(got[1] - p.rgb[1]) <= 3 &&
+                       std::abs(got[2] - p.rgb[2]) <= 3;
+    EXPECT_TRUE(shaded ? IsShadeOf(got, p.rgb) : exact) << png << ": " << p.what << " at " << p.x << "," << p.y << " is " << got[0]
+                                       << "," << got[1] << "," << got[2];
+  }
 }
 
 // Stop "bag": the bag page shows the server's bag; the broadsword's
@@ -611,40 +642,158 @@ TEST(SampleRoad, Bag) {
   EXPECT_EQ(std::vector<int>({swaps[0].m_Panel1, swaps[0].m_Pos1, swaps[0].m_Panel2, swaps[0].m_Pos2, swaps[0].m_RoleGridIndex}),
             std::vector<int>({0, 0, 5, 0, 0}));
 
-  struct SPixel {
+  ExpectScreenPixels(run.folder + "bag.png", {
+                                                 {538, 138, {245, 205, 80}, "the broadsword's blade in the first cell"},
+                                                 {562, 162, {60, 220, 80}, "its mark: better than the worn sword"},
+                                                 {538, 234, {200, 60, 120}, "the potions in the fifth cell"},
+                                                 {730, 138, {220, 40, 50}, "the red gem in the third cell"},
+                                             });
+  ExpectScreenPixels(run.folder + "equipment_tip.png", {
+                                                           {26, 357, {80, 210, 90}, "the first of three grade-2 stars"},
+                                                           {130, 357, {55, 55, 65}, "an empty star socket"},
+                                                           {146, 453, {230, 70, 40}, "the fire gem's circle"},
+                                                       });
+  ExpectScreenPixels(run.folder + "gem_tip.png",
+                     {
+                         {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},
+                         {562, 162, {40, 40, 48}, "the sword's plate: no better mark"},
+                         {66, 90, {245, 205, 80}, "the broadsword in the weapon slot"},
+                         {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
+                     });
+}
+
+// Stop "skills": the skill dialog opens from bt_Foster on its active page;
+// the blinking skill is learnt (30602) and put on in the first free slot
+// (30606), skill_down then reads 卸下; the passive tab turns the page. The
+// pictures show the icons, greyed while a skill is not learnt, in the slots
+// and the information panel.
+TEST(SampleRoad, Skills) {
+  TempFolder pictures;
+  SRoadRun run("skills", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  const Names dialog = {"background", "skills"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"main menu", {}},
+                                           {"menu retracted", {}},
+                                           {"menu", {}},
+                                           {"skills", dialog},
+                                           {"learnt", dialog},
+                                           {"put on", dialog},
+                                           {"passive skills", dialog}}));
+  std::vector<std::pair<uint16_t, nettest::Bytes>> skillRequests;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id >= 30600 && msg.id <= 30610) skillRequests.emplace_back(msg.id, msg.payload);
+  }
+  SCC2GS_LearnSkill learn;
+  learn.m_SkillID = static_cast<uint32_t>(sample::kLearnableSkill);
+  SCC2GS_Puton_skill putOn;
+  putOn.m_Slot = 1;  // slot 0 holds the first sample skill
+  putOn.m_SkillID = learn.m_SkillID;
+  const auto bytes = [](auto record) {
+    const CMemoryBuffer buffer = WriteRecord(record);
+    return nettest::Bytes(buffer.GetData(), buffer.GetData() + buffer.GetLength());
+  };
+  EXPECT_EQ(skillRequests, (std::vector<std::pair<uint16_t, nettest::Bytes>>{{30602, bytes(learn)}, {30606, bytes(putOn)}}));
+
+  // The sample skills' icons: 烈焰斩 orange, 回春术 cyan, the learnable
+  // 雷霆一击 purple (greyed until learnt), the passive skills cyan; a put-on
+  // slot without a skill shows its plate.
+  const std::vector<int> orange = {230, 150, 30};
+  const std::vector<int> cyan = {40, 170, 200};
+  const std::vector<int> purple = {150, 60, 190};
+  const std::vector<int> plate = {60, 50, 40};
+  ExpectScreenPixels(run.folder + "skills.png",
+                     {
+                         {110, 160, orange, "烈焰斩 in the first slot"},
+                         {212, 160, cyan, "回春术 in the second"},
+                         {320, 160, {75, 30, 95}, "雷霆一击 greyed: not learnt"},
+                         {550, 165, orange, "the panel shows the first skill"},
+                         {217, 440, plate, "the second put-on slot empty"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "learnt.png",
+                     {
+                         {320, 160, purple, "雷霆一击 learnt"},
+                         {550, 165, purple, "the panel shows it"},
+                         {217, 440, plate, "not put on yet"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "put_on.png",
+                     {
+                         {217, 440, purple, "雷霆一击 in the second put-on slot"},
+                         {320, 440, plate, "the third put-on slot empty"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "passive_skills.png",
+                     {
+                         {107, 160, {20, 85, 100}, "铁骨 greyed: not learnt"},
+                         {422, 160, plate, "no fourth passive skill"},
+                         {550, 165, cyan, "the panel shows 铁骨"},
+                         {560, 550, {170, 40, 30}, "skill_up"},
+                         {790, 550, {29, 35, 55}, "no skill_down on this page"},
+                     },
+                     false);
+}
+
+// Stop "mail": the mail button's mark shows with the server's counts; the
+// dialog lists the eight mails with the gift selected and read; the player
+// takes its attachments (kind 3) and deletes the read notice by its row.
+TEST(SampleRoad, Mail) {
+  TempFolder pictures;
+  SRoadRun run("mail", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  // The top bar keeps its dialog shown; its buttons hide under the mail dialog.
+  expected.insert(expected.end(), {{"mail mark", {"main", "main up"}},
+                                   {"mail", {"main", "main up", "mail"}},
+                                   {"attachments taken", {"main", "main up", "mail"}},
+                                   {"mail deleted", {"main", "main up", "mail"}}});
+  EXPECT_EQ(run.screens, expected);
+  using Act = std::pair<uint16_t, unsigned long long>;
+  std::vector<Act> acts;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    SReadMailRequest read;
+    SAttachmentRecvRequest take;
+    SDeleteMail remove;
+    const auto parse = [&msg](auto& record) {
+      return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "mail", __FILE__, __LINE__);
+    };
+    if (msg.id == NMSG_C_GS_ReadMail && parse(read)) acts.emplace_back(msg.id, read.m_MailID);
+    if (msg.id == NMSG_C_GS_RecvAttachment && parse(take)) {
+      EXPECT_EQ(take.m_Type, kMailAttachItems);
+      acts.emplace_back(msg.id, take.m_MailID);
+    }
+    if (msg.id == NMSG_C_GS_DeleteMail && parse(remove)) acts.emplace_back(msg.id, remove.m_MailIDs[0]);
+  }
+  // The gift read with the list and taken, the notice read by its row and
+  // deleted, then the mail that took its place read as the new selection.
+  const unsigned long long gift = sample::kSampleItemMailID;
+  const unsigned long long notice = sample::kSampleReadMailID;
+  EXPECT_EQ(acts, (std::vector<Act>{{NMSG_C_GS_ReadMail, gift},
+                                    {NMSG_C_GS_RecvAttachment, gift},
+                                    {NMSG_C_GS_ReadMail, notice},
+                                    {NMSG_C_GS_DeleteMail, notice},
+                                    {NMSG_C_GS_ReadMail, notice - 1}}));
+  // The last frame (the sample's colours): the fourth row, now the next
+  // mail, is the selected one; the gift's row is dark and keeps its
+  // attachment mark for the silver; its item slots are empty.
+  ASSERT_FALSE(run.last.empty());
+  const struct {
     int x, y;
     std::vector<int> rgb;
-    const char* what;
+  } pixels[] = {
+      {300, 350, {150, 110, 40}},  // the selected row's bright bar
+      {300, 135, {46, 52, 70}},    // the gift's row, dark
+      {376, 135, {240, 200, 50}},  // its attachment mark
+      {300, 565, {46, 52, 70}},    // the seventh row, filled
+      {503, 463, {60, 50, 40}},    // the first item slot, empty
   };
-  const auto check = [](const std::string& png, const std::vector<SPixel>& expected) {
-    int width = 0;
-    int height = 0;
-    const std::vector<unsigned char> frame = ReadPng(png, &width, &height);
-    ASSERT_FALSE(frame.empty()) << png;
-    for (const SPixel& p : expected) {
-      const std::vector<int> got = Pixel(frame, width, p.x, p.y);
-      EXPECT_TRUE(IsShadeOf(got, p.rgb)) << png << ": " << p.what << " at " << p.x << "," << p.y << " is " << got[0]
-                                         << "," << got[1] << "," << got[2];
-    }
-  };
-  check(run.folder + "bag.png", {
-                                      {538, 138, {245, 205, 80}, "the broadsword's blade in the first cell"},
-                                      {562, 162, {60, 220, 80}, "its mark: better than the worn sword"},
-                                      {538, 234, {200, 60, 120}, "the potions in the fifth cell"},
-                                      {730, 138, {220, 40, 50}, "the red gem in the third cell"},
-                                  });
-  check(run.folder + "equipment_tip.png", {
-                                                {26, 357, {80, 210, 90}, "the first of three grade-2 stars"},
-                                                {130, 357, {55, 55, 65}, "an empty star socket"},
-                                                {146, 453, {230, 70, 40}, "the fire gem's circle"},
-                                            });
-  check(run.folder + "gem_tip.png",
-        {
-            {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},
-            {562, 162, {40, 40, 48}, "the sword's plate: no better mark"},
-            {66, 90, {245, 205, 80}, "the broadsword in the weapon slot"},
-            {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
-        });
+  for (const auto& p : pixels) {
+    EXPECT_EQ(run.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255})) << p.x << "," << p.y;
+  }
 }
 
 // The kit sign-ins the login server heard: name and token each.
@@ -779,9 +928,126 @@ TEST(SampleRoad, Register) {
   EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
 }
 
+// Stop "chat": the main screen's chat button opens the chat window over the
+// small background on the world rows, newest at the bottom; the greeting goes
+// out once and comes back under the second character's lines with its face;
+// a tap on the second character's item link asks the game server for item
+// 5001.
+TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
+  TempFolder pictures;
+  SRoadRun run("chat", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  const Names chat = {"background", "chat"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"chat lines", {}},
+                                           {"chat window", chat},
+                                           {"chat sent", chat},
+                                           {"link tapped", chat}}));
+  std::vector<std::string> greetings;
+  std::vector<uint32_t> linkAsks;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    SCC2CS_ChanelChat line;
+    SItemInfoRequestCmd asked;
+    const auto parse = [&msg](auto& record) {
+      return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "chat", __FILE__, __LINE__);
+    };
+    if (msg.id == NMSG_C_CS_CHAT_ChanelChat && parse(line)) greetings.push_back(line.m_strText);
+    if (msg.id == NMSG_C_GS_ItemInfoRequest && parse(asked)) linkAsks.push_back(asked.m_LinkID);
+  }
+  EXPECT_EQ(greetings, std::vector<std::string>{UTF8ToGB18030("你好/3>")});
+  EXPECT_EQ(linkAsks, std::vector<uint32_t>{5001});
+  // The face "/3>" (the fourth picture, half size) ends the echoed row, the
+  // newest, under the three lines before it; before the send that row was
+  // not there.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> before = ReadPng(run.folder + "chat_window.png", &width, &height);
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> face = {143, 139, 60};
+  const std::vector<int> shown = run.At(260, 245);
+  EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
+  EXPECT_FALSE(IsShadeOf(Pixel(before, width, 260, 245), face));
+}
+
+// The requests of an id the game server heard, in order.
+std::vector<nettest::Bytes> RequestsOf(const nettest::CGameTestServer& game, uint16_t id) {
+  std::vector<nettest::Bytes> requests;
+  for (const nettest::SClientMsg& msg : game.Requests()) {
+    if (msg.id == id) requests.push_back(msg.payload);
+  }
+  return requests;
+}
+
+// Stop "task": the main task's hand-in sign shows over the village chief;
+// the task button walks the figure to him, where it asks for his talk.
+TEST(SampleRoad, TaskWalksToTheTaskNpcWhoseSignShows) {
+  TempFolder pictures;
+  SRoadRun run("task", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"task sign", {}}, {"task npc talk", {"waiting"}}}));
+  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands.back(), Command(177, {kSampleSelfObject, chief}));
+  // Under the waiting box's shade the own figure stands by the chief, no
+  // longer where the server placed it.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(203, 420), {200, 60, 50}));
+  EXPECT_FALSE(IsShadeOf(run.At(476, 462), {200, 60, 50}));
+}
+
+// Stop "daytask": the daily-task window shows the server's daily task, its
+// rewards, its state and the day's count; it asked the server again.
+TEST(SampleRoad, DayTaskShowsTheServersDailyTaskAndCount) {
+  TempFolder pictures;
+  SRoadRun run("daytask", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"day task button", {}}, {"day task", {"day task"}}}));
+  // Once after the formula parameters, once on opening; every field 0.
+  const nettest::Bytes question = {0x01, 0x00, 0x05, 0x80, 0x01, 0x00, 0x05, 0x80, 0x07, 0x80, 0x05, 0x80};
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DayTaskList), (std::vector<nettest::Bytes>{question, question}));
+  // The window's frame, and the day's bar filled to its first fifth (1 of 5).
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(60, 300), {210, 170, 90}));
+  EXPECT_TRUE(IsShadeOf(run.At(110, 172), {70, 190, 80}));
+  EXPECT_FALSE(IsShadeOf(run.At(300, 172), {70, 190, 80}));
+}
+
+// Stop "map": the world map walks the figure from the village to the field,
+// then one request for map 2 goes out and the field is built.
+TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
+  TempFolder pictures;
+  SRoadRun run("map", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"map button", {}}, {"world map", {"world map"}}, {"second map", {}}}));
+  S_C_GS_GoMap field;
+  field.m_SceneID = SCENE_ID(sample::kSecondMap, 0);
+  const CMemoryBuffer bytes = WriteRecord(field);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SCENE_GoMap),
+            (std::vector<nettest::Bytes>{nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())}));
+  // The world map showed the own figure on the village's button.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> shown = ReadPng(run.folder + "world_map.png", &width, &height);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(Pixel(shown, width, 200, 484), (std::vector<int>{200, 60, 50, 255}));
+  // The field: grass where the village has its sky, the own figure where
+  // the server placed it.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.At(300, 30), (std::vector<int>{61, 113, 51, 255}));
+  EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
+}
+
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "auto fight", "menu", "role", "bag", "kit login", "register"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "auto fight", "menu", "role", "bag", "mail", "kit login",
+                           "register", "chat", "task", "daytask", "map", "skills"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

@@ -1,6 +1,0 @@
-#include "game/dialogs/main/TaskDlgHooks.h"
-
-STaskDlgHooks& GetTaskDlgHooks() {
-  static STaskDlgHooks hooks;
-  return hooks;
-}

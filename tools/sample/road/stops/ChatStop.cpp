@@ -1,0 +1,67 @@
+// Stop "chat": on the first map, once the second character has spoken, the
+// player taps the main screen's chat button, types a greeting with an
+// emoticon into the chat window's input and sends it; when the server has
+// relayed it, the player taps the item link in the second character's line.
+#include <string>
+
+#include "game/dialogs/social/CClientChat.h"
+#include "game/ui/CSmEditBox.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadInput.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+
+namespace {
+
+constexpr char kGreeting[] = "你好/3>";
+
+int WorldRows() { return GetClientChatSystem()->GetChatCount(CClientChat::kWorld); }
+
+// The newest world row holds the text.
+bool NewestWorldRowHas(const std::string& text) {
+  SListChat row;
+  return GetClientChatSystem()->GetChatByIndex(CClientChat::kWorld, 0, row) &&
+         row.m_strText.find(text) != std::string::npos;
+}
+
+// The link label drawn in the newest row that has link ranges.
+gx::GxNode* LinkInTheWindow() {
+  CChatTotalDlg& window = GetUI()->m_ChatTotalDlg;
+  for (const SChatControlInfo& control : window.GetLineControls()) {
+    if (window.GetLinkCtrlMap().count(control.m_nLineID) == 0 || control.m_pNode->getParent() == nullptr) continue;
+    for (gx::GxObject* child : *control.m_pNode->getChildren()) {
+      if (auto* item = dynamic_cast<gx::GxMenuItem*>(child)) return item;
+    }
+  }
+  return nullptr;
+}
+
+bool g_bLinkTapped = false;
+
+std::vector<SRoadStep> ChatSteps() {
+  g_bLinkTapped = false;
+  return {
+      // The second character's two lines and its voice line have arrived.
+      {"chat lines", [] { return road::MapShows() && !road::NoticeShows() && WorldRows() >= 3; }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_chat"); }); }},
+      {"chat window", [] { return road::Shows(GetUI()->m_ChatTotalDlg); }, [] { return LinkInTheWindow() != nullptr; },
+       [](CRoadPlayer& player) {
+         CChatTotalDlg& window = GetUI()->m_ChatTotalDlg;
+         player.QueueTyping([&window]() -> gx::GxNode* { return window.GetInputBox(); }, kGreeting);
+         player.QueueTap([&window] { return window.GetMenuItem("bt_send"); });
+       }},
+      {"chat sent", [] { return NewestWorldRowHas("你好"); }, [] { return LinkInTheWindow() != nullptr; },
+       [](CRoadPlayer& player) {
+         player.QueueTap(&LinkInTheWindow);
+         player.Queue([] { return g_bLinkTapped = true; });
+       }},
+      {"link tapped", [] { return g_bLinkTapped; }, [] { return true; }, nullptr},
+  };
+}
+
+const bool kRegistered =
+    RegisterRoadStop({"chat", "sends a greeting in the chat window and taps a line's item link", &ChatSteps});
+
+}  // namespace

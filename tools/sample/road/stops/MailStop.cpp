@@ -1,0 +1,92 @@
+// Stop "mail": on the first map the main screen's mail button shows its mark
+// once the server has sent the mail counts. The player taps it; the mail
+// dialog lists the server's eight mails with the newest, the gift with three
+// items and silver, selected and read. The player takes its attachments,
+// then taps the row of a mail read before and deletes it.
+#include "extensions/gui/GxTableView.h"
+#include "extensions/gui/GxTableViewCell.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/ui/CSmTableView.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/base/GxArray.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/servers/SampleGameMail.h"
+
+namespace {
+
+CMailDlg& Dlg() { return GetUI()->m_MailDlg; }
+
+bool DlgShows() { return GetUI() != nullptr && road::Shows(Dlg()); }
+
+// The mail of that id is held.
+const SMailDBData* Held(unsigned long long id) {
+  SMailDBData* mail = nullptr;
+  return GetClientMailSystem().FindMail(id, mail) ? mail : nullptr;
+}
+
+// The list row of the read mail: its place in the list, largest id first.
+gx::GxNode* ReadMailRow() {
+  const int index = GetClientMailSystem().GetMailIndex(sample::kSampleReadMailID);
+  CSmUIXMLScrollBase* list = Dlg().GetScrollWindow("scroll_list");
+  if (index < 0 || list == nullptr || list->GetTableView() == nullptr) return nullptr;
+  gx::extension::GxTableViewCell* cell = list->GetTableView()->cellAtIndex(static_cast<unsigned>(index));
+  if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
+  for (gx::GxObject* child : *cell->getChildren()) {
+    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window->GetMenuItem("bt_back");
+  }
+  return nullptr;
+}
+
+bool GiftHasItems() {
+  const SMailDBData* gift = Held(sample::kSampleItemMailID);
+  return gift != nullptr && gift->m_Items.size() == 3;
+}
+
+// The gift was read (its text came with its items) and its items left it.
+bool GiftItemsTaken() {
+  const SMailDBData* gift = Held(sample::kSampleItemMailID);
+  return gift != nullptr && gift->m_IsRead != 0 && !gift->m_Content.empty() && gift->m_Items.empty();
+}
+
+std::vector<SRoadStep> MailSteps() {
+  return {
+      {"mail mark",
+       [] {
+         return road::MapShows() && !road::NoticeShows() && !DlgShows() && GetUI()->m_UIMain.GetTipMark(4) != nullptr;
+       },
+       [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_youjian"); }); }},
+      {"mail",
+       [] { return DlgShows() && GetClientMailSystem().GetCurMailNum() == sample::kSampleMailCount && GiftHasItems(); },
+       [] { return true; },
+       [](CRoadPlayer& player) {
+         player.TakePicture("mail");
+         player.QueueTap([] { return Dlg().GetMenuItem("bt_LingQu"); });
+       }},
+      {"attachments taken",
+       [] { return DlgShows() && GiftItemsTaken(); },
+       [] { return ReadMailRow() != nullptr; },
+       [](CRoadPlayer& player) {
+         player.QueueTap(&ReadMailRow);
+         player.Queue([] {
+           return Dlg().GetSelMail() == GetClientMailSystem().GetMailIndex(sample::kSampleReadMailID);
+         });
+         player.QueueTap([] { return Dlg().GetMenuItem("bt_ShanChu"); });
+       }},
+      {"mail deleted",
+       [] {
+         return DlgShows() && Held(sample::kSampleReadMailID) == nullptr &&
+                GetClientMailSystem().GetCurMailNum() == sample::kSampleMailCount - 1;
+       },
+       [] { return true; }, nullptr},
+  };
+}
+
+const bool kRegistered =
+    RegisterRoadStop({"mail", "opens the mail, takes the gift's attachments and deletes a read mail", &MailSteps});
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Stop "skills": on the first map the player opens the top bar's menu and,
+// once the server has sent the skills, taps the skill button bt_Foster,
+// which opens the skill dialog on its active page. The skill no one has
+// learnt yet blinks; the player taps it and learns it (skill_up), then puts
+// it on (skill_down), after which skill_down offers to take it off; last the
+// player turns to the passive page by its tab.
+#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/TopBarSteps.h"
+#include "tools/sample/tree/SampleSkillDialogs.h"
+
+namespace {
+
+// The menu button bt_Foster among the top bar's six.
+constexpr int kFosterButton = 3;
+// The learnable skill's button: entry 2 of the profession's row.
+constexpr int kLearnableButton = 2;
+
+CSkillLearnDlg& Dlg() { return GetUI()->m_SkillLearnDlg; }
+CSkill_active_dlg& Active() { return Dlg().GetActiveDlg(); }
+
+bool SkillsArrived() { return GetClientSkillSystem().GetSkillMng_SwardSoul().GetTotalSkillDataIDMap().size() > 0; }
+bool Learnt() { return GetClientSkillSystem().HasSkill(sample::kLearnableSkill); }
+bool PutOn() { return GetClientSkillSystem().IsSkillPutOn(sample::kLearnableSkill); }
+
+bool PageShows(int page) {
+  return GetUI() != nullptr && road::Shows(Dlg()) && Dlg().GetCurPage() == page &&
+         !Dlg().GetScrollWnd().IsInAction();
+}
+
+std::vector<SRoadStep> SkillsSteps() {
+  std::vector<SRoadStep> steps = TopBarMenuSteps(&SkillsArrived, [](CRoadPlayer& player) {
+    player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(kFosterButton); });
+  });
+  const std::vector<SRoadStep> skills = {
+      {"skills", [] { return PageShows(0) && !Learnt(); },
+       [] { return Active().is_in_effect_list(kLearnableButton); },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return Active().GetSlot(kLearnableButton).m_pButton; });
+         player.QueueTap([] { return Active().GetPanel().SkillUpButton(); });
+       }},
+      {"learnt", [] { return PageShows(0) && Learnt() && !PutOn(); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return Active().GetSkillDown(); }); }},
+      {"put on", [] { return PageShows(0) && PutOn(); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return Dlg().GetMenuItem("bt_skill_beidong"); }); }},
+      {"passive skills", [] { return PageShows(1); }, [] { return true; }, nullptr},
+  };
+  steps.insert(steps.end(), skills.begin(), skills.end());
+  return steps;
+}
+
+const bool kRegistered = RegisterRoadStop(
+    {"skills", "opens the skill dialog, learns and puts on the blinking skill, turns to the passive page", &SkillsSteps});
+
+}  // namespace
