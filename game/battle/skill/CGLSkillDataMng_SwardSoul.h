@@ -56,6 +56,8 @@ class CGLSkillDataMng_SwardSoul {
   // Null changes nothing.
   void SetCurrentIntonateSkill(CGLSkillData_SwardSoul* skill);
   CGLSkillData_SwardSoul* GetCurIntonateSkill() const { return m_pCurIntonate; }
+  // The intonation ended: cast or cancelled.
+  void ClearCurIntonateSkill() { m_pCurIntonate = nullptr; }
   CGLSkillData_SwardSoul* GetCurOrientSkill() const { return m_pCurOrient; }
 
   bool IsCoolSkill(uint32_t id) const { return m_Cooling.count(id) != 0; }

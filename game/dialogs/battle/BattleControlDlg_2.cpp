@@ -78,9 +78,12 @@ void BattleControlDlg_2::UpdateStick(const gx::GxPoint& point) {
     ResetStick();
     return;
   }
-  // A finger back on the stick cancels a spring-back still under way.
-  stopAllActions();
-  if (m_pKnob) m_pKnob->stopAllActions();
+  // A finger back on the stick cancels a spring-back still under way; the
+  // click that follows a lifted finger leaves it running.
+  if (m_bTouching) {
+    stopAllActions();
+    if (m_pKnob) m_pKnob->stopAllActions();
+  }
   if (!StickAngle(g_BattleControlCenter, point, m_fAngle)) {
     PlaceKnob(g_BattleControlCenter);
     return;

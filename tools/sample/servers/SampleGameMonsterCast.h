@@ -6,8 +6,9 @@
 #include <utility>
 
 // The bandit chief's flying skill in field combat on the sample game server:
-// the own player's first step there (32135) is answered by the chief's cast
-// (37185) of the sample's flying skill, facing right, towards the player.
+// the own player's first step (32135) after it used the sample's first skill
+// (32134) is answered by the chief's cast (37185) of the sample's flying
+// skill, facing right, towards the player.
 void AddSampleMonsterCast(nettest::SGameScript& script);
 
 // The chief's cast as the server sends it.

@@ -73,6 +73,15 @@ nettest::Bytes NewMonster(uint32_t objectId, int monsterId, float x, float y) {
   return Bytes(record);
 }
 
+// Where the encounter places the bandit and its chief (map units from where
+// the own player walked to): left of it, the bandit a little higher, the
+// chief lower. A figure that steps left towards them faces the bandit
+// within its strike's sector, the chief outside it; one that steps down
+// from there stands in the line of the chief's bolt.
+constexpr float kEncounterLeft = 1.8f;
+constexpr float kBanditAbove = 0.3f;
+constexpr float kChiefBelow = 0.8f;
+
 // Where the own player last walked to (map units), shared by the copies of
 // the script.
 struct SWalk {
@@ -104,10 +113,10 @@ void AddSampleMapFigures(nettest::SGameScript& script) {
     return Messages{
         {NMSG_GS_C_SYNC_EnterSyncBattleMode, nettest::Bytes()},
         {NMSG_GS_C_SCENE_DisableActiveObj, Bytes(hidden)},
-        {NMSG_GS_C_SYNC_NewNpcObj, NewMonster(sample::kEncounterObject, sample::kMonsters[0], walk->m_fX - 0.9f,
-                                              walk->m_fY + 0.3f)},
+        {NMSG_GS_C_SYNC_NewNpcObj, NewMonster(sample::kEncounterObject, sample::kMonsters[0],
+                                              walk->m_fX - kEncounterLeft, walk->m_fY + kBanditAbove)},
         {NMSG_GS_C_SYNC_NewNpcObj, NewMonster(sample::kEncounterObject + 1, sample::kMonsters[1],
-                                              walk->m_fX - 0.9f, walk->m_fY - 0.5f)},
+                                              walk->m_fX - kEncounterLeft, walk->m_fY - kChiefBelow)},
         SampleAuraCommand(sample::kEncounterObject + 1),
     };
   };

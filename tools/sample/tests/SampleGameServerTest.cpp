@@ -276,11 +276,12 @@ TEST(SampleGameServer, TheBanditsTalkStartsTheEncounterWhereThePlayerWalked) {
   EXPECT_EQ(std::vector<uint32_t>({first.m_ObjID, first.m_MonsterID, second.m_ObjID, second.m_MonsterID}),
             std::vector<uint32_t>({sample::kEncounterObject, static_cast<uint32_t>(sample::kMonsters[0]),
                                    sample::kEncounterObject + 1, static_cast<uint32_t>(sample::kMonsters[1])}));
-  // Beside where the player walked to, (6, 2).
-  EXPECT_NEAR(first.m_PosX, 5.1f, 1e-4);
-  EXPECT_NEAR(second.m_PosX, 5.1f, 1e-4);
+  // Left of where the player walked to, (6, 2): the bandit a little higher,
+  // the chief lower.
+  EXPECT_NEAR(first.m_PosX, 4.2f, 1e-4);
+  EXPECT_NEAR(second.m_PosX, 4.2f, 1e-4);
   EXPECT_NEAR(first.m_PosY, 2.3f, 1e-4);
-  EXPECT_NEAR(second.m_PosY, 1.5f, 1e-4);
+  EXPECT_NEAR(second.m_PosY, 1.2f, 1e-4);
 }
 
 }  // namespace

@@ -76,12 +76,19 @@ void WriteTexts(CSampleWriter& out) {
 void WriteSkills(CSampleWriter& out) {
   Lines templates, shapes, presents, logic, effects, descs;
   // A skill's template row: its name, its presentation and its logic row.
-  const auto templateRow = [](int skill, int i) {
+  const auto templateRow = [](int skill, int i, int logicRow) {
     std::vector<std::pair<int, std::string>> cells = {
         {0, N(skill)}, {1, N(kTextSkillNames + i)}, {3, "0"}, {6, "0"}, {7, N(1 + 5 * i)}, {8, "0"},
-        {26, N(kFirstSkillShape + i)}, {27, N(SkillLogicOf(kSkills[i]))}, {28, "0"}, {38, "0"}};
+        {26, N(kFirstSkillShape + i)}, {27, N(logicRow)}, {28, "0"}, {38, "0"}};
     Fill(cells, 9, 17, 0, 0);
     Fill(cells, 29, 9, -1, 0);
+    // The strikes hit the enemies in a sector before the caster (target
+    // kind 5).
+    if (skill != kFlyingSkill) {
+      for (auto& [column, value] : cells) {
+        if (column == 15) value = "5";
+      }
+    }
     if (skill == kFlyingSkill) {
       // Its target rules: players and NPCs (16), others than the caster
       // (17), of players only swordsmen, profession 1 (23); the rules on
@@ -95,12 +102,17 @@ void WriteSkills(CSampleWriter& out) {
     }
     return RowOf(39, cells);
   };
-  // The normal attacks strike as the first skill does.
-  for (int combo : kComboSkills) templates.push_back(templateRow(combo, 0));
+  // The normal attacks strike as the first skill does, at once, within a
+  // map unit and a band of less than one, and again after the caster's
+  // attack interval.
+  for (int combo : kComboSkills) templates.push_back(templateRow(combo, 0, kNormalAttackLogic));
+  logic.push_back(RowOf(44, {{0, N(kNormalAttackLogic)}, {1, "0"}, {2, "1"}, {5, "1"}, {12, "0"}, {13, "-1"},
+                             {14, "100"}, {15, "30"}, {16, "0.5"}, {17, "0"}, {18, "100"}, {26, "1"},
+                             {33, N(kSlotsLogic)}, {34, N(kFirstEffect)}}));
   for (int i = 0; i < 3; ++i) {
     const int skill = kSkills[i];
     const bool flies = skill == kFlyingSkill;
-    templates.push_back(templateRow(skill, i));
+    templates.push_back(templateRow(skill, i, SkillLogicOf(skill)));
 
     // The caster strikes (action 5) as its skill starts; the flying skill's
     // bolt leaves the middle of the caster (position kind 0).
@@ -116,8 +128,8 @@ void WriteSkills(CSampleWriter& out) {
                                   {15, ""}}));
 
     cells = {{0, N(SkillLogicOf(skill))}, {1, "0"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, flies ? "3" : "150"},
-             {12, flies ? "0" : "0.5"}, {13, N(kSkillCoolDowns[i])}, {14, flies ? "0.1" : "100"}, {15, "60"},
-             {16, "50"}, {17, "0"}, {18, "100"}, {26, i == 1 ? "0" : "1"}, {33, "0"}, {34, N(kFirstEffect + i)}};
+             {12, flies ? "0" : "0.5"}, {13, N(kSkillCoolDowns[i])}, {14, flies ? "0.1" : "100"}, {15, flies ? "60" : "30"},
+             {16, "50"}, {17, "0"}, {18, "100"}, {26, i == 1 ? "0" : "1"}, {33, N(kSlotsLogic)}, {34, N(kFirstEffect + i)}};
     Fill(cells, 6, 4, 0, 0);
     // The bolt is cast as soon as its wind-up ends and ends at the first
     // enemy it touches (0.1 beyond the figure's half width): an area
@@ -125,8 +137,11 @@ void WriteSkills(CSampleWriter& out) {
     if (flies) cells.insert(cells.end(), {{27, "1"}, {28, "1"}, {29, "1"}});
     logic.push_back(RowOf(44, cells));
 
+    // Magic damage on the struck unit (type 1, kind 15): the caster's whole
+    // magic attack against the target's magic defence.
     cells = {{0, N(kFirstEffect + i)}, {1, "0"}, {2, "0"}, {3, "0"}, {4, N(kEffectShape)}, {5, "1"},
-             {6, "0"}, {7, "1"}, {8, "0"}, {9, "0"}, {10, "0"}, {24, "1"}, {25, "1"}, {26, "100"}};
+             {6, "0"}, {7, "1"}, {8, "0"}, {9, "0"}, {10, "0"}, {24, "1"}, {25, "15"}, {26, "0"},
+             {29, "100"}, {30, "0"}};
     effects.push_back(RowOf(45, cells));
 
     descs.push_back(RowOf(27, {{0, N(skill)}, {1, "对目标造成%d点伤害。"}, {2, "0"}, {3, "1"}, {4, "0"},

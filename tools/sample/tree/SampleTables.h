@@ -24,6 +24,10 @@ constexpr int SkillLogicOf(int skill) { return skill * 10; }
 // The normal attacks of professions 1 to 3, the game's combo skills
 // (SkillTemplate.txt).
 inline constexpr int kComboSkills[] = {9071, 9072, 9073, 9075, 9076, 9077, 9078, 9087, 9079, 9080, 9081};
+// The logic row of the normal attacks (SkillData.txt): no intonation.
+inline constexpr int kNormalAttackLogic = 9000;
+// The logic function of the sample's skills: the effects of the even slots.
+inline constexpr int kSlotsLogic = 1000;
 inline constexpr int kMotionRule = 401;             // RuleFFunc.txt
 inline constexpr int kFirstEffect = 501;            // EffectData.txt
 inline constexpr int kEffectShape = 601;            // EffectDataShape.txt

@@ -46,6 +46,11 @@ class BattleUnitSkillCommonManager {
   // A skill whose wind-up ran out: 1 intonating, 2 cast at once, -1 without
   // unit or skill, -8 without template row.
   int BeginUseSkill(CSmBattleUnit* unit, uint32_t skillId, CGLSkillData_SwardSoul* skill);
+  // The frame step of the unit's intonating skill: its time runs down and
+  // the skill is cast when it ends (2); an interrupted intonation (time -1)
+  // or one of a dead or knocked-down unit ends without a cast (0); 1 while
+  // it runs, 0 without one, -1 without unit.
+  int UpdateIntonation(CSmBattleUnit* unit, float dt);
   // Starts the cool-down (unless secondary) and launches the bullets: one
   // flying bullet, or one bullet per target of a skill that hits at once.
   int CastSkill(CSmBattleUnit* unit, uint32_t skillId, CGLSkillData_SwardSoul* skill, bool secondary, float dx);
@@ -155,6 +160,9 @@ class BattleUnitSkillCommonManager {
   static constexpr int kMaxDispatchDepth = 8;
 
  private:
+  // The cast of a skill whose intonation is over (none without logic row),
+  // then the skill action phase 0 and the channel of a channelled skill.
+  void CastNow(CSmBattleUnit* unit, CGLSkillData_SwardSoul* skill);
   int TriggerProcs(CSmBattleUnit* unit, CSmBattleUnit* other, int flag, int type);
   // The logic function of the row's id; an unknown id does nothing.
   void RunLogicFunc(SSkillLgcPara& para, uint8_t altSlots);

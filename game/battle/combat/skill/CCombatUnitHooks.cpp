@@ -27,7 +27,10 @@ void CCombatUnitHooks::ChainComboAttack(CSmBattleUnit& unit, uint32_t readySkill
   ::ChainComboAttack(unit, readySkill);
 }
 
-void CCombatUnitHooks::UpdateSkillMng(CSmBattleUnit& unit, float dt) { unit.GetSkillDataMng()->Update(dt); }
+void CCombatUnitHooks::UpdateSkillMng(CSmBattleUnit& unit, float dt) {
+  unit.GetSkillDataMng()->Update(dt);
+  GetBattleUnitSkillCommonManager().UpdateIntonation(&unit, dt);
+}
 
 void CCombatUnitHooks::AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) {
   CGLSkillDataMng_SwardSoul* mng = unit.GetSkillDataMng();

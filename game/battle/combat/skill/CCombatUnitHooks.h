@@ -16,6 +16,7 @@ class CCombatUnitHooks : public CBattleUnitHooks {
   int BeginUseSkill(CSmBattleUnit& unit, uint32_t skill) override;
   bool RequestUseSkill(CSmBattleUnit& unit, uint32_t skill) override;
   void ChainComboAttack(CSmBattleUnit& unit, uint32_t readySkill) override;
+  // The cool-downs, then the intonating skill, cast when its time ends.
   void UpdateSkillMng(CSmBattleUnit& unit, float dt) override;
   // Each record whose skill the unit's manager lacks becomes a skill of it.
   void AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) override;

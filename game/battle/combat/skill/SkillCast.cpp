@@ -77,13 +77,39 @@ int BattleUnitSkillCommonManager::BeginUseSkill(CSmBattleUnit* unit, uint32_t sk
     mng->SetCurrentIntonateSkill(skill);
     return 1;
   }
+  CastNow(unit, skill);
+  return 2;
+}
+
+void BattleUnitSkillCommonManager::CastNow(CSmBattleUnit* unit, CGLSkillData_SwardSoul* skill) {
   bool channelled = false;
   if (const SSkillLgcDataInfo* logic = skill->GetLgcData()) {
     channelled = logic->m_nChannelled == 1;
     CastSkill(unit, UINT32_MAX, skill, false, 0.0f);
   }
   unit->SetSkillAction(CSmBattleUnit::kPhaseNone, false, 0);
-  if (channelled) mng->StartChannel(skill);
+  if (channelled) unit->GetSkillDataMng()->StartChannel(skill);
+}
+
+int BattleUnitSkillCommonManager::UpdateIntonation(CSmBattleUnit* unit, float dt) {
+  if (!unit) return -1;
+  CGLSkillDataMng_SwardSoul* mng = unit->GetSkillDataMng();
+  CGLSkillData_SwardSoul* skill = mng->GetCurIntonateSkill();
+  if (!skill) return 0;
+  float& left = skill->GetSkillDataInfo().m_fIntonateLeft;
+  // An interruption set the time to -1; a fallen or knocked-down unit lets
+  // its skill go, as it empties its skill queues.
+  const uint8_t state = unit->GetRoleBigState();
+  if (left <= 0 || state == BIG_STATE_DEAD || state == BIG_STATE_KNOCKED) {
+    left = -1;
+    mng->ClearCurIntonateSkill();
+    return 0;
+  }
+  left -= dt;
+  if (left > 0) return 1;
+  left = -1;
+  mng->ClearCurIntonateSkill();
+  CastNow(unit, skill);
   return 2;
 }
 

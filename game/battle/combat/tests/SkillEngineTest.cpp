@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using skilltest::Record;
 
@@ -102,6 +103,45 @@ TEST_F(SkillEngineStage, AnIntonationShareBufferShortensTheIntonation) {
       EXPECT_FLOAT_EQ(Skill(unit, skilltest::kWind)->GetSkillDataInfo().m_fIntonateLeft, c.left);
     }
   }
+}
+
+// The intonation runs down in the skill manager's frame step and the skill
+// is cast when it ends; an interruption (time -1), death or a knock-down
+// lets it go uncast.
+TEST_F(SkillEngineStage, AnIntonationThatRunsOutIsCastAndACancelledOneIsNot) {
+  SSkillEffectInfo control;
+  control.m_nEffectKind = 110;
+  struct Case {
+    const char* name;
+    std::function<void(enginetest::CUnit&)> meanwhile;
+    int result;
+    uint8_t state;
+  };
+  const Case cases[] = {
+      {"runs out", [](enginetest::CUnit&) {}, 2, 3},
+      {"interrupted",
+       [&control](enginetest::CUnit& unit) { Engine().InterruptSkillPreparation(&unit, &control); }, 0, 0},
+      {"dead", [](enginetest::CUnit& unit) { unit.SetRoleBigState(BIG_STATE_DEAD); }, 0, 0},
+      {"knocked down", [](enginetest::CUnit& unit) { unit.LieOnFloor(); }, 0, 0},
+  };
+  int tag = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enginetest::CUnit* unit = Unit(tag++, PERSON_TYPE_PLAYER, 5, 3, {skilltest::kWind});
+    CGLSkillData_SwardSoul* skill = Skill(unit, skilltest::kWind);
+    ASSERT_EQ(Engine().BeginUseSkill(unit, skilltest::kWind, nullptr), 1);
+    // 0.3 s of the 0.5 s pass through the unit's frame step.
+    m_UnitHooks.UpdateSkillMng(*unit, 0.3f);
+    EXPECT_EQ(unit->GetSkillDataMng()->GetCurIntonateSkill(), skill);
+    EXPECT_NEAR(skill->GetSkillDataInfo().m_fIntonateLeft, 0.2f, 1e-5);
+    EXPECT_EQ(skill->GetSkillDataInfo().m_State, 0);
+    c.meanwhile(*unit);
+    EXPECT_EQ(Engine().UpdateIntonation(unit, 0.3f), c.result);
+    EXPECT_EQ(skill->GetSkillDataInfo().m_State, c.state);
+    EXPECT_EQ(unit->GetSkillDataMng()->GetCurIntonateSkill(), nullptr);
+    EXPECT_EQ(Engine().UpdateIntonation(unit, 0.3f), 0);
+  }
+  EXPECT_EQ(Engine().UpdateIntonation(nullptr, 0.3f), -1);
 }
 
 TEST_F(SkillEngineStage, ACoolDownOfMinusOneIsTheAttackIntervalWithinFivePercent) {

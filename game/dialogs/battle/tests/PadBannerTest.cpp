@@ -101,9 +101,23 @@ TEST_F(HudTest, AFingerBackDuringTheSpringBackKeepsTheKnobWhereItIs) {
   m_pPad->UpdateStick(FromCentre(30, 0));
   m_pPad->OnStickTouchEnd(&touch);
   Frames(12);
-  m_pPad->UpdateStick(FromCentre(0, 30));
+  touch.setTouchInfo(0, 136, 640 - 155);  // 30 above the centre (the view's y runs down)
+  m_pPad->OnStickTouchBegin(&touch);
   Frames(40);
   EXPECT_EQ(KnobCentre(m_pPad), (std::pair<float, float>{136, 155}));
+}
+
+// The menu calls the stick's click after the end of its touch, with the
+// lifted finger's place: the knob still springs back to the centre.
+TEST_F(HudTest, TheClickAfterALiftedFingerLeavesTheSpringBackRunning) {
+  gx::GxTouch touch;
+  touch.setTouchInfo(0, 106, 640 - 125);  // 30 left of the centre
+  m_pPad->OnStickTouchBegin(&touch);
+  m_pPad->OnStickTouchEnd(&touch);
+  m_pPad->UpdateStick(FromCentre(-30, 0));  // the click
+  Frames(40);
+  EXPECT_EQ(KnobCentre(m_pPad), (std::pair<float, float>{136, 125}));
+  EXPECT_FALSE(m_pPad->IsTouching());
 }
 
 TEST_F(HudTest, TheKnobTakesNoTouchesAndTheChildStickIsHidden) {

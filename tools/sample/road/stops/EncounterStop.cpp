@@ -3,10 +3,11 @@
 // the server answers with field combat: the map's bandit gives way to the
 // bandit and its chief beside the player, the chief glowing with an aura, and
 // the field-combat HUD and its direction pad show. Once the waiting box of
-// the bandit's talk has gone by itself, the player holds the attack button
-// until the server's answer to the strikes shows the bandit's lowered HP in
-// the target panel, then taps the skill button of put-on slot 0, whose
-// cool-down sweep runs.
+// the bandit's talk has gone by itself, the player pushes the pad left: its
+// figure, which walked right to the hunter, steps towards the bandit and
+// faces it. It holds the attack button until its strikes show the bandit's
+// lowered HP in the target panel, then taps the skill button of put-on slot
+// 0, whose cool-down sweep runs.
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBattleUnit.h"
@@ -22,6 +23,16 @@
 #include "tools/sample/tree/SampleTables.h"
 
 namespace {
+
+// The pad is pushed this many points left of the stick's middle, within its
+// ring, for one step towards the bandit.
+constexpr float kPush = 30;
+// The figure has stepped once it stands this far (map units) left of where
+// the pad was pushed; a pad step is 0.8.
+constexpr float kStepped = 0.5f;
+
+// Where the own figure stood (map x) when the pad was pushed.
+float g_StartX = 0;
 
 gx::GxNode* Hunter() {
   CSmScene* scene = GetScene();
@@ -52,6 +63,25 @@ bool ControlsShow() {
          !road::WaitingShows();
 }
 
+gx::GxNode* Stick() {
+  return GetUI() != nullptr ? GetUI()->m_BattleControlDlg_2.GetMenuItem("bt_control_direction") : nullptr;
+}
+
+CSmBattleUnit* Self() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? dynamic_cast<CSmBattleUnit*>(scene->GetSelfPlayer()) : nullptr;
+}
+
+// The own figure stands where its walk to the hunter ended.
+bool SelfStands() { return Self() != nullptr && !Self()->IsMoving(); }
+
+// The own figure has stepped to the left and stands, facing the bandit.
+bool SelfFacesTheBandit() {
+  CSmBattleUnit* self = Self();
+  return self != nullptr && !self->IsMoving() && self->GetPersonDir() == 0 &&
+         self->GetMapPos().x < g_StartX - kStepped;
+}
+
 gx::GxNode* AttackButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_gongji_aniu") : nullptr; }
 gx::GxNode* SkillButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_skill_4") : nullptr; }
 
@@ -72,10 +102,24 @@ std::vector<SRoadStep> EncounterSteps() {
   return {
       {"hunter", [] { return road::MapShows() && !road::NoticeShows() && Hunter() != nullptr; },
        [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(Hunter); }},
-      // The finger stays down until the bandit's lowered HP shows.
-      {"encounter", EncounterShows, ControlsShow,
+      // The figure, which walked right to the hunter, steps left to face
+      // the bandit; then the finger stays on the attack button until the
+      // bandit's lowered HP shows.
+      {"encounter", EncounterShows, [] { return ControlsShow() && SelfStands(); },
        [](CRoadPlayer& player) {
          player.Queue([] {
+           if (Stick() == nullptr || Self() == nullptr) return false;
+           g_StartX = Self()->GetMapPos().x;
+           road::TouchDown(Stick(), -kPush, 0);
+           return true;
+         });
+         player.Queue([] {
+           if (Stick() != nullptr) road::TouchUp(Stick(), -kPush, 0);
+           return true;
+         });
+         player.Queue([] {
+           // A talk box that the step's end opens takes every touch.
+           if (!SelfFacesTheBandit() || !ControlsShow()) return false;
            road::TouchDown(AttackButton());
            return true;
          });

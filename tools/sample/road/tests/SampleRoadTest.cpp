@@ -381,9 +381,11 @@ std::vector<SNewSync_Damage> DamageReports(const nettest::CGameTestServer& game)
 // server's answer switches to field combat, hides the map's bandit and
 // places the bandit and its chief by the player, the chief with an aura
 // whose glow the stop waits for; the HUD and the pad show over the map. The
-// held attack button strikes with the profession's first normal attack, the
-// server lowers the bandit's HP, and the target panel shows it; the skill
-// button of slot 0 starts its sweep.
+// pad steps the figure left to face the bandit; the held attack button
+// strikes with the profession's first normal attack, whose sector holds the
+// bandit and not its chief; the strikes lower the bandit's HP, reported to
+// the server, and the target panel shows it; the skill button of slot 0
+// starts its sweep.
 TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   SRoadRun run("encounter");
   ASSERT_EQ(run.status, 0);
@@ -399,16 +401,25 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   const uint32_t bandit = sample::kMapFigureObject + sample::kBanditFigure.m_nRefreshID;
   EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, bandit}));
   // Every strike the server heard is the own figure's; the first is the
-  // first normal attack of profession 1. Each took its share of the bandit's HP.
+  // first normal attack of profession 1. The strikes that hit the bandit
+  // were reported with the HP each took (32133), the chief out of their
+  // sector was not hit.
   const std::vector<std::pair<uint32_t, uint32_t>> uses = SkillUses(run.game);
   ASSERT_FALSE(uses.empty());
   EXPECT_EQ(uses[0], std::make_pair(kSampleSelfObject, static_cast<uint32_t>(sample::kComboSkills[0])));
   for (const auto& use : uses) EXPECT_EQ(use.first, kSampleSelfObject);
-  const double share =
-      std::max(sample::kBanditHp - sample::kStrikeDamage * static_cast<int>(uses.size()), 0) / double(sample::kBanditHp);
+  int lost = 0;
+  for (const SNewSync_Damage& damage : DamageReports(run.game)) {
+    EXPECT_EQ(damage.m_SourceID, kSampleSelfObject);
+    EXPECT_EQ(damage.m_TargetID, sample::kEncounterObject);
+    EXPECT_LT(damage.m_HPChange, 0);
+    lost -= damage.m_HPChange;
+  }
+  EXPECT_GT(lost, 0);
+  const double share = std::max(sample::kBanditHp - lost, 0) / double(sample::kBanditHp);
 
-  // The last frame: the bandit (brown) and its chief by the hunter, the
-  // chief's name in orange; the map's bandit has gone from its place. The
+  // The last frame: the bandit (brown) and its chief left of the own figure,
+  // the chief's name in orange; the map's bandit has gone from its place. The
   // HUD over it: the own portrait and full HP bar, the target panel with the
   // bandit's head and its HP bar cut from the left by the share lost, the
   // skill's icon under its sweep, the attack button and the pad's knob.
@@ -418,9 +429,10 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
     int x, y;
     std::vector<int> rgb;
   } pixels[] = {
-      {770, 340, {130, 100, 70}},  // the bandit's body
-      {770, 440, {130, 100, 70}},  // its chief's body
-      {725, 366, {220, 110, 35}},  // a stroke of the chief's name
+      {655, 340, {130, 100, 70}},  // the bandit's body, left of the own figure
+      {655, 480, {130, 100, 70}},  // its chief's body, lower
+      {609, 410, {220, 110, 35}},  // a stroke of the chief's name
+      {778, 365, {200, 60, 50}},   // the own figure, stepped left towards the bandit
       {716, 430, {60, 110, 210}},  // the second character's body
       {48, 56, {200, 60, 50}},     // the own portrait, the hero of profession 1
       {310, 32, {214, 40, 36}},    // the end of the full own HP bar
@@ -462,7 +474,7 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   SNewSync_UseSkill skill;
   skill.m_ObjID = kSampleSelfObject;
   skill.m_SkillID = static_cast<uint32_t>(sample::kSkills[0]);
-  skill.m_Dir = 1;
+  skill.m_Dir = 0;  // facing the bandit on its left
   const CMemoryBuffer expected = WriteRecord(skill);
   const nettest::Bytes bytes(expected.GetData(), expected.GetData() + expected.GetLength());
   size_t skillStarts = 0;
@@ -474,16 +486,19 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   EXPECT_EQ(skillStarts, 1u);
   EXPECT_GE(steps, 1u);
 
-  // The own figure (red) stands a step below where it stood by the hunter,
-  // who shows again there; the bolt's violet core flies between the chief
-  // (brown) and the figure, at the chief's height.
+  // The own figure (red) stands a step below where it faced the bandit, in
+  // the line of the chief, level with it; the hunter (yellow) by its place;
+  // the bolt's violet core flies between the chief (brown, reddened by the
+  // figure's skill that struck it) and the figure, at the chief's height.
   ASSERT_FALSE(run.last.empty());
-  EXPECT_TRUE(IsShadeOf(run.At(870, 480), {200, 60, 50}));
+  EXPECT_TRUE(IsShadeOf(run.At(778, 468), {200, 60, 50}));
   EXPECT_TRUE(IsShadeOf(run.At(870, 375), {220, 180, 40}));
-  EXPECT_TRUE(IsShadeOf(run.At(765, 440), {130, 100, 70}));
+  const std::vector<int> chief = run.At(648, 485);
+  EXPECT_TRUE(std::abs(chief[0] - 130) < 12 && chief[1] <= 100 && chief[2] <= 70)
+      << chief[0] << "," << chief[1] << "," << chief[2];
   int core = 0;
-  for (int y = 410; y < 450; ++y) {
-    for (int x = 780; x < 860; ++x) core += IsShadeOf(run.At(x, y), {200, 40, 230}) ? 1 : 0;
+  for (int y = 440; y < 500; ++y) {
+    for (int x = 660; x < 760; ++x) core += IsShadeOf(run.At(x, y), {200, 40, 230}) ? 1 : 0;
   }
   EXPECT_GE(core, 80);  // most of the core's disc, clear of the strike's sparks
 }
@@ -492,10 +507,11 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
 // bandit; the server answers the blow that takes it to 0 with its death and
 // a pack. Auto fight then beats the chief with the banner showing and walks
 // to both packs, whose pick-ups the server answers by taking them away.
-// Switched off: on the road no strike of the own figure reaches hit
-// resolution, so the bandit only loses what the server's answers to the
-// skill uses take, never falls, and no damage report for it reaches the
-// server.
+// Switched off: the held attack fells the bandit and its pack drops, but
+// once auto fight is on the own figure does not hurt the chief within 900
+// frames (the auto-fight screen is never reached); the AI's approach to the
+// chief with the normal attack's range of 1 and band of 0.5 is still to be
+// looked into.
 TEST(SampleRoad, DISABLED_StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
   SRoadRun run("auto fight");
   ASSERT_EQ(run.status, 0);
