@@ -7,6 +7,7 @@
 #include "tools/sample/servers/SampleGameItemLink.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
@@ -51,6 +52,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleTasks(script);
   AddSampleHud(script);
   AddSampleMail(script);
+  AddSampleArena(script);
   // The own figure's hits in field combat, on the hero's HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
   return script;

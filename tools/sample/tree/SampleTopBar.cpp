@@ -48,8 +48,10 @@ SWindow MenuPanel() {
 std::string TopBarLayout() {
   SWindow bar = PlainWindow(kImageset, "main_up", 0, 0, 960, 640,
                             {MenuPanel(),
-                             PlainWindow(kImageset, "ui_act_right", 876, 420, 960, 556,
-                                         {Button("bt_Mail", 4, 0, 80, 56, "福利"), Button("bt_sys", 4, 64, 80, 120, "系统")}),
+                             PlainWindow(kImageset, "ui_act_right", 876, 292, 960, 556,
+                                         {Button("bt_JingJi", 4, 0, 80, 56, "斗法"), Button("bt_buzhen", 4, 64, 80, 120, "排行"),
+                                          Button("bt_Mail", 4, 128, 80, 184, "福利"),
+                                          Button("bt_sys", 4, 192, 80, 248, "系统")}),
                              Button("bt_main_menu", 884, 564, 956, 636, "", "bt_MainUp_Open_Normal",
                                     "bt_MainUp_Open_Pushed"),
                              Button("bt_fps_info", 0, 0, 16, 16, "", "small", "small"),

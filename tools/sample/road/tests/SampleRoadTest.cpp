@@ -38,7 +38,11 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
+#include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/EventLogRecords.h"
+#include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/MailRecords.h"
+#include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -52,6 +56,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameTasks.h"
@@ -1006,3 +1011,42 @@ TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
 }
 
 }  // namespace
+
+// Stop "arena": the top bar's arena button asks the centre server for the
+// arena board and the game server for the prize; the arena opens on the
+// reply with seven opponents, the prize and the battle log; the seventh
+// opponent's view button asks for that player.
+TEST(SampleRoad, Arena) {
+  TempFolder pictures;
+  SRoadRun run("arena", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  for (const auto& screen : run.screens) {
+    std::printf("screen %s:", screen.first.c_str());
+    for (const std::string& d : screen.second) std::printf(" %s", d.c_str());
+    std::printf("\n");
+  }
+  EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).UChar(2)}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarGetBoardPrize),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).UChar(1).UChar(0)}));
+  // The seventh row is the first opponent of the second list.
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_ApplyPlayerInfo),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).ULong(sample::kArenaFirstOpponent)}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_PlayerEventLog).size(), 2u);
+}
+
+// Stop "boards": the top bar's ranking button shows the board as it stands
+// (nothing asked), its level tab asks for board 7 and opens on the reply.
+TEST(SampleRoad, Boards) {
+  TempFolder pictures;
+  SRoadRun run("boards", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  for (const auto& screen : run.screens) {
+    std::printf("screen %s:", screen.first.c_str());
+    for (const std::string& d : screen.second) std::printf(" %s", d.c_str());
+    std::printf("\n");
+  }
+  EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(7).UChar(1)}));
+}
