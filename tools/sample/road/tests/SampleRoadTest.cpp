@@ -1022,11 +1022,20 @@ TEST(SampleRoad, Arena) {
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
   EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
-  for (const auto& screen : run.screens) {
-    std::printf("screen %s:", screen.first.c_str());
-    for (const std::string& d : screen.second) std::printf(" %s", d.c_str());
-    std::printf("\n");
-  }
+  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  expected.insert(expected.end(), {{"map", {"main", "main up"}},
+                                   {"arena", {"main", "main up", "arena"}},
+                                   {"viewing", {"main", "main up", "waiting", "background", "inspect role"}}});
+  EXPECT_EQ(run.screens, expected);
+  // The first opponent row selected, the second plain; the lost defence on
+  // the log's top row offers its counter-attack.
+  ExpectScreenPixels(run.folder + "arena.png",
+                     {
+                         {420, 140, {150, 110, 40}, "the selected opponent row"},
+                         {420, 190, {46, 52, 70}, "the next opponent row"},
+                         {838, 486, {170, 40, 30}, "the counter-attack button"},
+                     },
+                     false);
   EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).UChar(2)}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarGetBoardPrize),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).UChar(1).UChar(0)}));
@@ -1043,10 +1052,14 @@ TEST(SampleRoad, Boards) {
   SRoadRun run("boards", pictures.path());
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
-  for (const auto& screen : run.screens) {
-    std::printf("screen %s:", screen.first.c_str());
-    for (const std::string& d : screen.second) std::printf(" %s", d.c_str());
-    std::printf("\n");
-  }
+  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  expected.insert(expected.end(), {{"map", {"main", "main up"}},
+                                   {"ranking board", {"main", "main up", "background", "ranking board"}},
+                                   {"level board", {"main", "main up", "background", "ranking board"}}});
+  EXPECT_EQ(run.screens, expected);
+  // The level board's first row selected, the fourth plain.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.At(300, 172), (std::vector<int>{150, 110, 40, 255}));
+  EXPECT_EQ(run.At(300, 318), (std::vector<int>{46, 52, 70, 255}));
   EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(7).UChar(1)}));
 }
