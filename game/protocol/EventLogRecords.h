@@ -15,6 +15,7 @@ struct SPlayerEventLogCmd : SCmdHeader {
   // One arena event.
   struct SPlayerEventLogInfo {
     void Serialize(CSerializer& ar);
+    bool operator==(const SPlayerEventLogInfo&) const = default;
 
     uint32_t m_AttackerID = 0;  // the player's own global id when the player attacked
     std::string m_OpponentName;

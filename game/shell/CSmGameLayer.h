@@ -25,6 +25,7 @@ class GxSprite;
 class GxTMXMapInfo;
 }
 struct SBuddySpermCmd;
+struct SCS2CC_QueryRoleCreditBoardInfoRet;
 struct SCommonTipsInfo;
 struct SDynamicActivityToClientGroup;
 struct SGS2CC_TxpReliveR;
@@ -201,6 +202,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool DispatchChatCase(uint16_t id, const NFX30::MPackHeader& header);
   // The main screen's and the top bar's messages; false for another id.
   bool DispatchMainCase(uint16_t id, const NFX30::MPackHeader& header);
+  // The board replies, the arena prize and the event log; false for another id.
+  bool DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader& header);
+  void OnCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply);
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
   // Companion lists, line-ups, the own hero's flag, pills, blood essence,

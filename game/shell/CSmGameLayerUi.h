@@ -91,6 +91,22 @@ class CSmGameLayerUi : public CGameLayerUi {
     return m_UIBase.m_UITask.HasHandInTaskAt(mapId, npcAttrId);
   }
 
+  void OnRankingBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
+    m_UIBase.m_UICreditBaord.SetCreditBoardInfo(reply);
+  }
+  void OnArenaBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
+    m_UIBase.m_UIGymkhana.SetCreditBoardInfo(reply);
+  }
+  void OnDeadWarBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
+    m_UIBase.m_UIDeadWar_BoardDlg.SetCreditBoardInfo(reply);
+  }
+  void OnArenaPrize(int prize) override {
+    m_UIBase.m_UIGymkhana.SetPerGetPrize(prize);
+    m_UIBase.m_UIGymkhana.RefreshPlayerInfo();
+  }
+  void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
+  void RefreshArenaLog() override { m_UIBase.m_UIGymkhana.RefreshChatList(); }
+
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
  private:

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr uint8_t kSoulBagPanel = 23;
+constexpr uint8_t kArenaVigorKind = 2;
 
 }  // namespace
 
@@ -140,6 +141,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       if (DispatchSceneCase(id, header)) return true;
       if (DispatchChatCase(id, header)) return true;
       if (DispatchMainCase(id, header)) return true;
+      if (DispatchCompetitionCase(id, header)) return true;
       break;
   }
   // Messages whose record the game state keeps; the feature's family then
@@ -199,7 +201,12 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
       if (SSimpleComMsg msg; Read(msg, header, "sGetNewRt", __LINE__)) data.ApplyFuLiClearRewardFlag(msg);
       break;
     case 37110:
-      if (VigorConsumeInfo info; Read(info, header, "sVigorConsumeInfo", __LINE__)) data.ApplyVigorConsume(info);
+      if (VigorConsumeInfo info; Read(info, header, "sVigorConsumeInfo", __LINE__)) {
+        // The arena shows its stamina cost and today's count.
+        if (data.ApplyVigorConsume(info) && (info.m_Selector == kArenaVigorKind || info.m_Selector == VigorConsumeInfo::kWholeTable)) {
+          m_pUi->RefreshArenaPlayerInfo();
+        }
+      }
       break;
     case 37113:
       Read(data.m_sPointConsumeInfo, header, "g_GameData.m_sPointConsumeInfo", __LINE__);

@@ -11,6 +11,7 @@ class GxNode;
 class BattleControlDlg_2;
 class CBattleControlDlg;
 class CSmInnerWnd;
+struct SCS2CC_QueryRoleCreditBoardInfoRet;
 struct SGLItemInfo;
 struct SGS2CCBaseTaskInfoList;
 struct SGS2CC_UpdateTaskInfo;
@@ -155,6 +156,15 @@ class CGameLayerUi {
   // boss (kind 4); the party's header shown (kind 5); the boss's inner
   // dialog and the party's header hidden (other kinds).
   virtual void StartBossWaitTime() {}
+  // The board replies by their receiver: the ranking boards, the arena and
+  // the dead-war board; the arena's claimable prize (then its left panel
+  // redrawn), its left panel, and its battle log rebuilt from the game data.
+  virtual void OnRankingBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
+  virtual void OnArenaBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
+  virtual void OnDeadWarBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
+  virtual void OnArenaPrize(int /*prize*/) {}
+  virtual void RefreshArenaPlayerInfo() {}
+  virtual void RefreshArenaLog() {}
   virtual void ShowTeamHeader(bool /*show*/) {}
   virtual void HideBossInner() {}
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/protocol/CreditBoardRecords.h"
+
 // A main game layer on the off-screen stage with recording doubles of its
 // UI side and feature systems, a bundle with a scene table and tile maps, and
 // its game connection to a loopback server that records what it sends.
@@ -106,6 +108,16 @@ class CRecordingUi : public CGameLayerUi {
   void StartBossWaitTime() override { Add("boss wait"); }
   void ShowTeamHeader(bool show) override { Add(show ? "team header shown" : "team header hidden"); }
   void HideBossInner() override { Add("boss inner hidden"); }
+  void OnRankingBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
+    Add("ranking board " + std::to_string(reply.m_BoardKind));
+  }
+  void OnArenaBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet&) override { Add("arena board"); }
+  void OnDeadWarBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
+    Add("dead-war board " + std::to_string(reply.m_BoardKind));
+  }
+  void OnArenaPrize(int prize) override { Add("arena prize " + std::to_string(prize)); }
+  void RefreshArenaPlayerInfo() override { Add("arena panel"); }
+  void RefreshArenaLog() override { Add("arena log"); }
   void ShowFactorBadges(const SPlayerCoff& factors) override {
     float factor = 0;
     std::string shown = "badges";

@@ -4,6 +4,10 @@
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
+#include "game/dialogs/competition/CSmUICreditBoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_BoardDlg.h"
+#include "game/dialogs/competition/CSmUIGymkhana.h"
+#include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
@@ -152,6 +156,12 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIExpressionSelectDlg m_UIExpressionSelectDlg;
   // The skill dialog with its active and passive pages.
   CSkillLearnDlg m_SkillLearnDlg;
+  // The camp credit board, the ranking boards, the arena and the dead-war
+  // board.
+  CSmUICreditBoardDlg m_UICreditBoardDlg;
+  CUICreditBaord m_UICreditBaord;
+  CSmUIGymkhana m_UIGymkhana;
+  CSmUIDeadWar_BoardDlg m_UIDeadWar_BoardDlg;
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -182,6 +192,10 @@ class CSmUIBase : public gx::GxLayer {
   void BuildSkillDlg();
   // The top bar's entries of the skill dialog.
   void InstallSkillDlgHooks();
+  // The arena's and the boards' dialogs and the entries that open them;
+  // taken back by the destructor.
+  void InstallCompetition();
+  void UninstallCompetition();
   // The top bar and the main screen: what they hide under, open and close,
   // and the hooks through which the other dialogs reach them; then their
   // build steps.

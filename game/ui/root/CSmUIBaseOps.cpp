@@ -20,7 +20,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {21, ERootDlg::eUIMissionFail},
     {24, ERootDlg::eUIFosterDlg},
     {25, ERootDlg::eUIRefineDlg},
-    {28, ERootDlg::eUIGymkhana},
     {30, ERootDlg::eUIZhaoCaiShenFuDlg},
     {36, ERootDlg::eUIMingGeDlg},
     {38, ERootDlg::eUIMingGeZhaoHun},
@@ -46,16 +45,16 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {219, ERootDlg::eUINewHandMessage},
 };
 
-// Hidden in this order; the dead war's background stays as it is.
+// Hidden in this order after the root's own dead-war board; the dead war's
+// background stays as it is.
 constexpr ERootDlg kDeadWarDlgs[] = {
-    ERootDlg::eUIDeadWar_BoardDlg,    ERootDlg::eUIDeadWar_LastAttrAddDlg, ERootDlg::eUIDeadWar_ResultDlg,
-    ERootDlg::eUIDeadWar_SelGroupDlg, ERootDlg::eUIDeadWar_ViewDlg,        ERootDlg::eUIDeadWar_WinAttrAddDlg,
-    ERootDlg::eUIDeadWar_RandAward,
+    ERootDlg::eUIDeadWar_LastAttrAddDlg, ERootDlg::eUIDeadWar_ResultDlg,      ERootDlg::eUIDeadWar_SelGroupDlg,
+    ERootDlg::eUIDeadWar_ViewDlg,        ERootDlg::eUIDeadWar_WinAttrAddDlg, ERootDlg::eUIDeadWar_RandAward,
 };
 
-// Besides the root's own common and first full-screen backgrounds and the
-// battle screen.
-constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana};
+// Besides the root's own common and first full-screen backgrounds, the
+// battle screen and the arena.
+constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg};
 
 // The tutorial's type numbers of the root's own members: the main screen and
 // its top bar, the battle screen, the own role window, the item and equipment
@@ -70,6 +69,7 @@ constexpr uint8_t kPadType = 217;
 constexpr uint8_t kHudType = 218;
 constexpr uint8_t kMailDlgType = 62;
 constexpr uint8_t kSkillPageType = 63;
+constexpr uint8_t kGymkhanaType = 28;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -108,19 +108,24 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kHudType) return &m_BattleControlDlg;
   if (type == kPadType) return &m_BattleControlDlg_2;
   if (type == kMailDlgType) return &m_MailDlg;
+  if (type == kGymkhanaType) return &m_UIGymkhana;
   if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }
 
 void CSmUIBase::HideDeadWarDlgs() {
+  m_UIDeadWar_BoardDlg.setVisible(false);
   for (ERootDlg dlg : kDeadWarDlgs) {
     if (CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg)) dialog->setVisible(false);
   }
 }
 
 bool CSmUIBase::IsAnyBgDlgVisible() {
-  if (m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible() || m_UIBattle.isVisible()) return true;
+  if (m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible() || m_UIBattle.isVisible() ||
+      m_UIGymkhana.isVisible()) {
+    return true;
+  }
   for (ERootDlg dlg : kBackgroundDlgs) {
     CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg);
     if (dialog != nullptr && dialog->isVisible()) return true;

@@ -79,6 +79,16 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIChatDlg, 2);
       AddBuilt(m_ChatTotalDlg, 2);
       break;
+    case 27:
+      AddBuilt(m_UICreditBoardDlg, 3);
+      AddBuilt(m_UICreditBaord, 3);
+      break;
+    case 28:
+      AddBuilt(m_UIGymkhana, 2);
+      break;
+    case 35:
+      AddBuilt(m_UIDeadWar_BoardDlg, 6);
+      break;
     case 31:
       AddBuilt(m_UIMapDlg, 10);
       break;

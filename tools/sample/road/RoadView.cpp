@@ -56,6 +56,8 @@ std::vector<std::string> VisibleDialogs() {
       {"mail", &ui->m_MailDlg},
       {"chat", &ui->m_ChatTotalDlg},
       {"emoticons", &ui->m_UIExpressionSelectDlg},
+      {"arena", &ui->m_UIGymkhana},
+      {"ranking board", &ui->m_UICreditBaord},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

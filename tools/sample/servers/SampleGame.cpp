@@ -7,6 +7,7 @@
 #include "tools/sample/servers/SampleGameItemLink.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
@@ -53,6 +54,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleTasks(script);
   AddSampleHud(script);
   AddSampleMail(script);
+  AddSampleArena(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,
   // which the server holds at the bandit's full HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},

@@ -50,6 +50,8 @@ std::string TopBarLayout() {
                             {MenuPanel(),
                              PlainWindow(kImageset, "ui_act_right", 876, 420, 960, 556,
                                          {Button("bt_Mail", 4, 0, 80, 56, "福利"), Button("bt_sys", 4, 64, 80, 120, "系统")}),
+                             PlainWindow(kImageset, "ui_act_competition", 876, 150, 960, 270,
+                                         {Button("bt_JingJi", 4, 0, 80, 56, "斗法"), Button("bt_buzhen", 4, 64, 80, 120, "排行")}),
                              Button("bt_main_menu", 884, 564, 956, 636, "", "bt_MainUp_Open_Normal",
                                     "bt_MainUp_Open_Pushed"),
                              Button("bt_fps_info", 0, 0, 16, 16, "", "small", "small"),

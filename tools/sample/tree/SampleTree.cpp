@@ -12,6 +12,7 @@
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleCompetitionDialogs.h"
 #include "tools/sample/tree/SampleMailDialog.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
@@ -53,6 +54,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleSkillDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleMailDialog(resources);
+  WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);

@@ -202,7 +202,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 39 && type != 62 && type != 63 && type != 217 &&
+    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 28 && type != 39 && type != 62 && type != 63 && type != 217 &&
         type != 218) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
@@ -213,37 +213,42 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
 
-TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsInOrderAndLeavesItsBackground) {
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsBoardThenItsSixDialogsInOrderAndLeavesItsBackground) {
   CSmUIXMLBase* background = m_Features.GetDlg(ERootDlg::eUIDeadWar_BgDlg);
   background->setVisible(true);
+  m_pUI->m_UIDeadWar_BoardDlg.setVisible(true);
   m_pUI->HideDeadWarDlgs();
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_BoardDlg.isVisible());
   const auto hide = [](ERootDlg dlg) { return "hide " + std::to_string(static_cast<int>(dlg)); };
   EXPECT_EQ(m_Features.m_Hides,
-            (Log{hide(ERootDlg::eUIDeadWar_BoardDlg), hide(ERootDlg::eUIDeadWar_LastAttrAddDlg),
-                 hide(ERootDlg::eUIDeadWar_ResultDlg), hide(ERootDlg::eUIDeadWar_SelGroupDlg),
-                 hide(ERootDlg::eUIDeadWar_ViewDlg), hide(ERootDlg::eUIDeadWar_WinAttrAddDlg),
-                 hide(ERootDlg::eUIDeadWar_RandAward)}));
+            (Log{hide(ERootDlg::eUIDeadWar_LastAttrAddDlg), hide(ERootDlg::eUIDeadWar_ResultDlg),
+                 hide(ERootDlg::eUIDeadWar_SelGroupDlg), hide(ERootDlg::eUIDeadWar_ViewDlg),
+                 hide(ERootDlg::eUIDeadWar_WinAttrAddDlg), hide(ERootDlg::eUIDeadWar_RandAward)}));
   EXPECT_TRUE(background->isVisible());
 }
 
 TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
   m_pUI->m_UIMain.setVisible(true);  // the main screen is no background
-  for (ERootDlg dlg : {ERootDlg::eUIDeadWar_BgDlg, ERootDlg::eUIGymkhana, ERootDlg::eUIDeadWar_BoardDlg}) {
-    m_Features.GetDlg(dlg)->setVisible(false);
-  }
-  EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
-  struct SCase {
-    ERootDlg shown;
+  CSmUIXMLBase* deadWarBg = m_Features.GetDlg(ERootDlg::eUIDeadWar_BgDlg);
+  const struct {
+    CSmUIXMLBase* shown;
     bool background;
-  } cases[] = {{ERootDlg::eUIDeadWar_BgDlg, true},
-               {ERootDlg::eUIGymkhana, true},
-               {ERootDlg::eUIDeadWar_BoardDlg, false}};
-  for (const SCase& c : cases) {
-    CSmUIXMLBase* dialog = m_Features.GetDlg(c.shown);
-    dialog->setVisible(true);
-    EXPECT_EQ(m_pUI->IsAnyBgDlgVisible(), c.background) << static_cast<int>(c.shown);
-    dialog->setVisible(false);
+  } cases[] = {{deadWarBg, true}, {&m_pUI->m_UIGymkhana, true}, {&m_pUI->m_UIDeadWar_BoardDlg, false}};
+  for (const auto& c : cases) c.shown->setVisible(false);
+  EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
+  for (const auto& c : cases) {
+    c.shown->setVisible(true);
+    EXPECT_EQ(m_pUI->IsAnyBgDlgVisible(), c.background) << &c - cases;
+    c.shown->setVisible(false);
   }
+}
+
+TEST_F(UIRootOpsTest, TheArenaIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(28), &m_pUI->m_UIGymkhana);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
 TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {

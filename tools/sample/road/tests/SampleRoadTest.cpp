@@ -39,7 +39,11 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
+#include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/EventLogRecords.h"
+#include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/MailRecords.h"
+#include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -54,6 +58,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameTasks.h"
@@ -1111,3 +1116,55 @@ TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
 }
 
 }  // namespace
+
+// Stop "arena": the top bar's arena button asks the centre server for the
+// arena board and the game server for the prize; the arena opens on the
+// reply with seven opponents, the prize and the battle log; the seventh
+// opponent's view button asks for that player.
+TEST(SampleRoad, Arena) {
+  TempFolder pictures;
+  SRoadRun run("arena", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  expected.insert(expected.end(), {{"map", {"main", "main up"}},
+                                   {"arena", {"main", "main up", "arena"}},
+                                   {"viewing", {"main", "main up", "waiting", "background", "inspect role"}}});
+  EXPECT_EQ(run.screens, expected);
+  // The first opponent row selected, the second plain; the lost defence on
+  // the log's top row offers its counter-attack.
+  ExpectScreenPixels(run.folder + "arena.png",
+                     {
+                         {420, 140, {150, 110, 40}, "the selected opponent row"},
+                         {420, 190, {46, 52, 70}, "the next opponent row"},
+                         {838, 486, {170, 40, 30}, "the counter-attack button"},
+                     },
+                     false);
+  EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).UChar(2)}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarGetBoardPrize),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).UChar(1).UChar(0)}));
+  // The seventh row is the first opponent of the second list.
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_ApplyPlayerInfo),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).ULong(sample::kArenaFirstOpponent)}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_PlayerEventLog).size(), 2u);
+}
+
+// Stop "boards": the top bar's ranking button shows the board as it stands
+// (nothing asked), its level tab asks for board 7 and opens on the reply.
+TEST(SampleRoad, Boards) {
+  TempFolder pictures;
+  SRoadRun run("boards", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  expected.insert(expected.end(), {{"map", {"main", "main up"}},
+                                   {"ranking board", {"main", "main up", "background", "ranking board"}},
+                                   {"level board", {"main", "main up", "background", "ranking board"}}});
+  EXPECT_EQ(run.screens, expected);
+  // The level board's first row selected, the fourth plain.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.At(300, 172), (std::vector<int>{150, 110, 40, 255}));
+  EXPECT_EQ(run.At(300, 318), (std::vector<int>{46, 52, 70, 255}));
+  EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(7).UChar(1)}));
+}

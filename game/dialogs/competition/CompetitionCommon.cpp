@@ -1,0 +1,99 @@
+#include "game/dialogs/competition/CompetitionCommon.h"
+
+#include <cstdint>
+
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/figures/CSmPlayer.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "game/ui/GameLayerOps.h"
+#include "gx/base/GxArray.h"
+
+namespace {
+
+constexpr int kFigureTag = 100005;
+constexpr float kFigureLift = 20;
+
+}  // namespace
+
+SActPlayerInfo* GetOwnPlayerInfo() { return GetSceneHooks().GetPlayerInfo(); }
+
+uint32_t GetOwnGlobalID() {
+  const SActPlayerInfo* own = GetOwnPlayerInfo();
+  return own != nullptr ? own->GetGID() : 0xFFFFFFFF;
+}
+
+void ShowCompetitionWaiting() {
+  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
+}
+
+void CloseCompetitionDlgs() {
+  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+}
+
+void SendCreditBoardQuery(uint8_t board, uint8_t subKind) {
+  SCC2CS_QueryRoleCreditBoardInfo query;
+  query.m_Board = board;
+  query.m_RequestKind = subKind;
+  SendMsgClientToCenterServer(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo, query, false);
+}
+
+void ViewOtherPlayer(CSmUIRoleWnd* checkWnd, uint32_t gid, EViewBack back) {
+  SCC2GS_ApplyPlayerInfo apply;
+  apply.m_PlayerID = gid;
+  SendMsgClientToGameServer(NMSG_C_GS_ApplyPlayerInfo, apply, false);
+  ShowCompetitionWaiting();
+  CloseCompetitionDlgs();
+  if (checkWnd == nullptr) return;
+  if (back == EViewBack::kArena) {
+    checkWnd->SetNeedBackGymkhanaWnd(true);
+  } else {
+    checkWnd->SetNeedBackBoardWnd(true);
+  }
+  checkWnd->SetCheckPlayerID(gid);
+  checkWnd->ShowRolePage();
+}
+
+int GetListRowOf(gx::GxNode* node) {
+  for (gx::GxNode* at = node; at != nullptr; at = at->getParent()) {
+    gx::GxNode* mark = at->getChildByTag(CSmUIXMLScrollBase::kCellIndexTag);
+    if (mark == nullptr) continue;
+    const auto row = reinterpret_cast<std::intptr_t>(mark->getUserData());
+    return row < 0 || row > INT32_MAX ? -1 : static_cast<int>(row);
+  }
+  return -1;
+}
+
+std::vector<CSmUIXMLBase*> GetCellWindows(gx::GxNode* cell) {
+  std::vector<CSmUIXMLBase*> windows;
+  gx::GxArray* children = cell != nullptr ? cell->getChildren() : nullptr;
+  if (children == nullptr) return windows;
+  for (gx::GxObject* child : *children) {
+    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) windows.push_back(window);
+  }
+  return windows;
+}
+
+std::string BoardCardHeadName(int sex, int profession) {
+  if (profession < 1 || profession > 3 || sex < 0 || sex > 1) return "NanZhuJue1";
+  return (sex == 1 ? "NanZhuJue" : "NvZhuJue") + std::to_string(profession);
+}
+
+bool ShowBoardFigure(gx::GxNode* image, int profession, int sex, const std::string& nameGbk, int fashionId) {
+  if (image == nullptr) return false;
+  if (gx::GxNode* old = image->getChildByTag(kFigureTag)) image->removeChild(old, true);
+  CSmPlayer* figure = CSmPlayer::create();
+  if (figure == nullptr) return false;
+  figure->BuildPlayer(sex, profession, nameGbk, fashionId, false);
+  image->addChild(figure, 1, kFigureTag);
+  figure->SetName("");
+  figure->setPosition(gx::GxPoint(image->getContentSize().width / 2, kFigureLift));
+  figure->setName(nameGbk);
+  return true;
+}
+
+uint32_t GetPlayerPower(const SActPlayerInfo& player) { return player.m_CharInfo.m_CreditBoard.m_Value4; }

@@ -1,0 +1,131 @@
+#pragma once
+
+// The arena's and the boards' tests: a dialog stage with their layouts, the
+// own player's record, the game layer's connection for the requests, the
+// waiting box and the message boxes recorded as one log, and board entries.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "extensions/gui/GxTableView.h"
+#include "extensions/gui/GxTableViewCell.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/competition/CompetitionCommon.h"
+#include "game/dialogs/competition/tests/CompetitionLayouts.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/state/GameData.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/CSmTableView.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace competitiontest {
+
+using Log = std::vector<std::string>;
+using nettest::CTagged;
+
+constexpr uint32_t kOwnGid = 7;
+
+// A board entry: rank index from 0, global id, name (UTF-8), level.
+inline SCreditBoardRoleInfo Entry(uint32_t rank, uint32_t gid, const std::string& name = "", int level = 1) {
+  SCreditBoardRoleInfo entry;
+  entry.m_ID = rank;
+  entry.m_Base.m_ID = gid;
+  entry.m_Base.m_strName = name.empty() ? "p" + std::to_string(gid) : name;
+  entry.m_Base.m_Short1 = static_cast<unsigned short>(level);
+  entry.m_Base.m_Byte2 = 1;
+  entry.m_Base.m_Byte3 = 1;
+  return entry;
+}
+
+inline SCS2CC_QueryRoleCreditBoardInfoRet Reply(uint8_t kind, uint8_t group, uint32_t rank,
+                                                std::vector<SCreditBoardRoleInfo> first = {},
+                                                std::vector<SCreditBoardRoleInfo> second = {}) {
+  SCS2CC_QueryRoleCreditBoardInfoRet reply;
+  reply.m_BoardKind = kind;
+  reply.m_BoardGroup = group;
+  reply.m_Rank = rank;
+  reply.m_List1 = std::move(first);
+  reply.m_List2 = std::move(second);
+  return reply;
+}
+
+class CompetitionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_Stage.IsOpen());
+    WriteLayouts(m_Stage.Resources());
+    ASSERT_TRUE(m_Stage.LoadImagesets());
+    m_Players.m_Own.m_CharInfo.m_GlobalID = kOwnGid;
+    m_Players.m_Own.m_CharInfo.m_Level = 20;
+    m_Players.m_Own.m_CharInfo.m_Vigor = 10;
+    SetSceneHooks(&m_Players);
+    g_GameData.m_VigorConsumeInfo = VigorConsumeInfo();
+    g_GameData.m_EventLog = SPlayerEventLogCmd();
+    SLoginScreenHooks& login = GetLoginScreenHooks();
+    login.m_pGame = &m_Game;
+    login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
+      m_Log.push_back("message " + GB18030ToUTF8(text));
+    };
+    m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
+  }
+  void TearDown() override {
+    GetLoginScreenHooks() = SLoginScreenHooks();
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
+    GetMainScreenHooks() = SMainScreenHooks();
+    SetSceneHooks(nullptr);
+    g_GameData.m_VigorConsumeInfo = VigorConsumeInfo();
+    g_GameData.m_EventLog = SPlayerEventLogCmd();
+  }
+
+  template <class Dialog>
+  Dialog* NewDialog() {
+    auto* dialog = m_Stage.Add<Dialog>(2);
+    EXPECT_TRUE(dialog->BuildDlg());
+    // Hidden once built, as the UI root leaves its dialogs.
+    dialog->setVisible(false);
+    return dialog;
+  }
+  // The row window of a list's cell; null when the cell is not laid out.
+  static CSmUIXMLBase* Row(CSmUIXMLScrollBase* list, unsigned row) {
+    CSmTableView* table = list != nullptr ? list->GetTableView() : nullptr;
+    gx::extension::GxTableViewCell* cell = table != nullptr ? table->cellAtIndex(row) : nullptr;
+    const std::vector<CSmUIXMLBase*> windows = GetCellWindows(cell);
+    return windows.empty() ? nullptr : windows.front();
+  }
+  static gx::extension::GxTableViewCell* Cell(CSmUIXMLScrollBase* list, unsigned row) {
+    CSmTableView* table = list != nullptr ? list->GetTableView() : nullptr;
+    return table != nullptr ? table->cellAtIndex(row) : nullptr;
+  }
+  static std::string TextOf(CSmLabel* label) { return label ? label->getString() : "<none>"; }
+  static std::string ButtonText(gx::GxNode* button) {
+    gx::GxNode* state = button ? button->getChildByTag(1) : nullptr;
+    auto* label = state ? dynamic_cast<CSmLabel*>(state->getChildByTag(100)) : nullptr;
+    return label ? label->getString() : "<none>";
+  }
+  static bool Shown(gx::GxNode* node) { return node != nullptr && node->isVisible(); }
+  static void Press(CSmUIXMLBase* dialog, gx::GxNode* button) {
+    ASSERT_NE(button, nullptr);
+    dialog->menuCallback(button);
+  }
+
+  dialogkit::CDialogStage m_Stage;
+  struct CPlayers : CSmSceneHooks {
+    SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
+    SActPlayerInfo m_Own;
+  } m_Players;
+  dialogkit::CWaitingGame m_Game;
+  Log m_Log;
+};
+
+}  // namespace competitiontest

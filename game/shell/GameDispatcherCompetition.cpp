@@ -1,0 +1,66 @@
+// The centre server's board replies and the game server's arena prize and
+// event log: each reply goes to the arena, the ranking boards or the
+// dead-war board by its board kind and group, and every board reply read
+// asks the game server for the arena's battle log.
+#include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/EventLogRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/shell/DispatchRead.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+constexpr uint8_t kArenaBoard = 0;
+constexpr uint8_t kArenaGroup = 2;
+constexpr uint8_t kLastDeadWarBoard = 6;
+constexpr uint8_t kLevelBoard = 7;
+constexpr uint8_t kPowerBoard = 8;
+constexpr int kArenaLog = 1;
+
+void RequestArenaLog() {
+  SPlayerEventLogCmd request;
+  request.m_Command = 1;
+  request.m_ShowFlag = kArenaLog;
+  SendMsgClientToGameServer(NMSG_C_GS_PlayerEventLog, request, false);
+}
+
+}  // namespace
+
+void CSmGameLayer::OnCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) {
+  m_pUi->ShowWaiting(false);
+  const uint8_t kind = reply.m_BoardKind;
+  if (kind == kLevelBoard || kind == kPowerBoard || (kind == kArenaBoard && reply.m_BoardGroup != kArenaGroup)) {
+    m_pUi->OnRankingBoardInfo(reply);
+  } else if (kind == kArenaBoard) {
+    m_pUi->OnArenaBoardInfo(reply);
+  } else if (kind <= kLastDeadWarBoard) {
+    m_pUi->OnDeadWarBoardInfo(reply);
+  }
+  RequestArenaLog();
+}
+
+bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader& header) {
+  switch (id) {
+    case NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet: {
+      SCS2CC_QueryRoleCreditBoardInfoRet reply;
+      if (Read(reply, header, "sCS2CC_QueryRoleCreditBoardInfoRet", __LINE__)) OnCreditBoardInfo(reply);
+      return true;
+    }
+    case NMSG_GS_C_DeadWarQueryBoardPrize: {
+      S_DeadWar_QueryBoardPrizeRt prize;
+      if (Read(prize, header, "s_DeadWar_QueryBoardPrizeRt", __LINE__)) m_pUi->OnArenaPrize(prize.m_Prize);
+      return true;
+    }
+    case NMSG_GS_C_PlayerEventLog: {
+      SPlayerEventLogCmd log;
+      if (!Read(log, header, "sPlayerEventLogCmd", __LINE__)) return true;
+      g_GameData.m_EventLog = log;
+      if (log.m_ShowFlag == kArenaLog) m_pUi->RefreshArenaLog();
+      return true;
+    }
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,99 @@
+// The board replies, the arena prize and the event log through the game
+// layer's dispatcher.
+#include <vector>
+
+#include "game/net/RecordBytes.h"
+#include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/EventLogRecords.h"
+#include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+using namespace shelltest;
+
+template <class Record>
+std::vector<uint8_t> RecordBytes(Record record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+}
+
+std::vector<uint8_t> Board(uint8_t kind, uint8_t group) {
+  SCS2CC_QueryRoleCreditBoardInfoRet reply;
+  reply.m_BoardKind = kind;
+  reply.m_BoardGroup = group;
+  return RecordBytes(reply);
+}
+
+struct CompetitionMessages : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    g_GameData.m_EventLog = SPlayerEventLogCmd();
+    events.clear();
+  }
+  void TearDown() override {
+    g_GameData.m_EventLog = SPlayerEventLogCmd();
+    GameLayerStage::TearDown();
+  }
+};
+
+TEST_F(CompetitionMessages, EachBoardKindReachesItsDialogAndAsksForTheBattleLog) {
+  Connect();
+  const struct {
+    uint8_t kind;
+    uint8_t group;
+    const char* receiver;
+  } cases[] = {
+      {0, 0, "ranking board 0"}, {0, 1, "ranking board 0"}, {0, 2, "arena board"},     {1, 1, "dead-war board 1"},
+      {6, 1, "dead-war board 6"}, {7, 1, "ranking board 7"}, {8, 2, "ranking board 8"}, {12, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.group);
+    events.clear();
+    ASSERT_TRUE(Dispatch(NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, Board(c.kind, c.group)));
+    Events expected{"waiting hidden"};
+    if (c.receiver != nullptr) expected.push_back(c.receiver);
+    EXPECT_EQ(events, expected);
+  }
+  conn->WaitMessages(std::size(cases), 5000);
+  ASSERT_EQ(conn->Messages().size(), std::size(cases));
+  SPlayerEventLogCmd request;
+  request.m_Command = 1;
+  request.m_ShowFlag = 1;
+  for (const nettest::SClientMsg& msg : conn->Messages()) {
+    EXPECT_EQ(msg.id, NMSG_C_GS_PlayerEventLog);
+    EXPECT_EQ(msg.payload, RecordBytes(request));
+  }
+}
+
+TEST_F(CompetitionMessages, AnUnreadableBoardReplyIsDroppedWithoutARequest) {
+  Connect();
+  EXPECT_TRUE(Dispatch(NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, {1}));
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(SentIds(0).empty());
+}
+
+TEST_F(CompetitionMessages, TheEventLogIsStoredAndOnlyTheArenasRebuildsTheLog) {
+  SPlayerEventLogCmd log;
+  log.m_ShowFlag = 2;
+  log.m_nEventCount = 1;
+  log.m_Events.resize(1);
+  log.m_Events[0].m_AttackerID = 55;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_PlayerEventLog, RecordBytes(log)));
+  EXPECT_EQ(g_GameData.m_EventLog.m_ShowFlag, 2);
+  ASSERT_EQ(g_GameData.m_EventLog.m_Events.size(), 1u);
+  EXPECT_TRUE(events.empty());
+  log.m_ShowFlag = 1;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_PlayerEventLog, RecordBytes(log)));
+  EXPECT_EQ(events, Events{"arena log"});
+}
+
+TEST_F(CompetitionMessages, ThePrizeReachesTheArena) {
+  S_DeadWar_QueryBoardPrizeRt prize;
+  prize.m_Prize = 12;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarQueryBoardPrize, RecordBytes(prize)));
+  EXPECT_EQ(events, Events{"arena prize 12"});
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Stop "arena": on the first map the player taps the top bar's arena button
+// bt_JingJi; the arena opens on the centre server's reply with the
+// opponents, the prize and the battle log. The player taps the view button
+// ("查看") of the seventh opponent, which asks for that player's record.
+// Stop "boards": the player taps the top bar's ranking button bt_buzhen,
+// which shows the ranking board as it stands, then its level tab, which asks
+// for the level board and opens on its reply.
+#include "extensions/gui/GxTableView.h"
+#include "extensions/gui/GxTableViewCell.h"
+#include "game/dialogs/competition/CompetitionCommon.h"
+#include "game/ui/CSmTableView.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/base/GxArray.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/servers/SampleGameArena.h"
+
+namespace {
+
+constexpr unsigned kViewRow = 6;
+constexpr uint8_t kLevelBoard = 7;
+
+// A node of the tree under node by its name.
+gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
+  if (node == nullptr) return nullptr;
+  if (node->getName() == name) return node;
+  if (gx::GxArray* children = node->getChildren()) {
+    for (gx::GxObject* child : *children) {
+      if (gx::GxNode* found = FindNamed(dynamic_cast<gx::GxNode*>(child), name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+gx::GxNode* TopBarButton(const char* name) { return FindNamed(&GetUI()->m_UIMainUp, name); }
+
+CSmUIGymkhana& Arena() { return GetUI()->m_UIGymkhana; }
+CUICreditBaord& Board() { return GetUI()->m_UICreditBaord; }
+
+bool OnMap() { return road::MapShows() && !road::NoticeShows() && !road::WaitingShows(); }
+
+// The view button of the opponent row, once laid out.
+gx::GxNode* ViewButton() {
+  CSmUIXMLScrollBase* list = Arena().GetSub().GetScrollWindow("ScrollItems");
+  CSmTableView* table = list != nullptr ? list->GetTableView() : nullptr;
+  gx::extension::GxTableViewCell* cell = table != nullptr ? table->cellAtIndex(kViewRow) : nullptr;
+  const std::vector<CSmUIXMLBase*> windows = GetCellWindows(cell);
+  return windows.empty() ? nullptr : windows.front()->GetMenuItem("bt_tiaozhan1");
+}
+
+bool ArenaShows() {
+  return road::Shows(Arena()) && Arena().GetSub().GetOpponents().size() == sample::kArenaOpponents &&
+         Arena().GetPrize() == sample::kArenaPrize && Arena().GetChatCount() > 0 && !road::WaitingShows();
+}
+
+std::vector<SRoadStep> ArenaSteps() {
+  return {
+      {"map", [] { return OnMap() && !road::Shows(Arena()); }, [] { return TopBarButton("bt_JingJi") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return TopBarButton("bt_JingJi"); }); }},
+      {"arena", &ArenaShows, [] { return ViewButton() != nullptr; },
+       [](CRoadPlayer& player) {
+         player.TakePicture("arena");
+         player.QueueTap(&ViewButton);
+       }},
+      {"viewing", [] { return !road::Shows(Arena()) && GetUI()->m_UICheckRoleWnd.IsNeedBackGymkhanaWnd(); },
+       [] { return true; }, nullptr},
+  };
+}
+
+bool BoardShows(uint8_t type) {
+  return road::Shows(Board()) && Board().GetCurType() == type && !road::WaitingShows() &&
+         !Board().GetCreditBoardRoleInfoList(type).empty();
+}
+
+std::vector<SRoadStep> BoardsSteps() {
+  return {
+      {"map", [] { return OnMap() && !road::Shows(Arena()) && !road::Shows(Board()); },
+       [] { return TopBarButton("bt_buzhen") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return TopBarButton("bt_buzhen"); }); }},
+      {"ranking board", [] { return road::Shows(Board()) && Board().GetCurType() == 0; }, [] { return true; },
+       [](CRoadPlayer& player) {
+         player.TakePicture("ranking_board");
+         player.QueueTap([] { return Board().GetMenuItem("bt_DengJi"); });
+       }},
+      {"level board", [] { return BoardShows(kLevelBoard); }, [] { return true; },
+       [](CRoadPlayer& player) { player.TakePicture("level_board"); }},
+  };
+}
+
+const bool kArena = RegisterRoadStop(
+    {"arena", "opens the arena from the top bar and views the seventh opponent's role page", &ArenaSteps});
+const bool kBoards = RegisterRoadStop(
+    {"boards", "opens the ranking board from the top bar and turns to the level board", &BoardsSteps});
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "tools/sample/servers/SampleGameArena.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/EventLogRecords.h"
+#include "game/protocol/ReadMsg.h"
+#include "tools/sample/servers/SampleItemForm.h"
+
+namespace {
+
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+const char* const kNames[] = {"青云子", "白鹤", "赤霄", "玄武", "紫电", "流云", "寒星", "碧落", "天枢", "瑶光"};
+
+template <class Record>
+bool Read(Record& record, const nettest::SClientMsg& msg) {
+  return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "sample arena", __FILE__, __LINE__);
+}
+
+SCreditBoardRoleInfo Entry(uint32_t rank, uint32_t gid, int nameIndex, int level, uint32_t power) {
+  SCreditBoardRoleInfo entry;
+  entry.m_ID = rank;
+  entry.m_Base.m_ID = gid;
+  entry.m_Base.m_strName = UTF8ToGB18030(kNames[nameIndex % static_cast<int>(std::size(kNames))]);
+  entry.m_Base.m_Byte2 = static_cast<uint8_t>(nameIndex % 2);
+  entry.m_Base.m_Byte3 = static_cast<uint8_t>(1 + nameIndex % 3);
+  entry.m_Base.m_Short1 = static_cast<unsigned short>(level);
+  entry.m_Base.m_Value1 = 10 + rank;
+  entry.m_Base.m_Short2 = static_cast<unsigned short>(3 + nameIndex);
+  entry.m_Base.m_Short3 = static_cast<unsigned short>(nameIndex);
+  entry.m_Board.m_Value4 = power;
+  return entry;
+}
+
+// The hero's neighbours above its place, the nearest last, then the hero.
+SCS2CC_QueryRoleCreditBoardInfoRet ArenaBoard(uint32_t ownGid) {
+  SCS2CC_QueryRoleCreditBoardInfoRet reply;
+  reply.m_BoardKind = 0;
+  reply.m_BoardGroup = 2;
+  reply.m_Rank = sample::kArenaOwnRank;
+  reply.m_Value = 36;
+  for (int i = 0; i < sample::kArenaOpponents; ++i) {
+    const uint32_t rank = sample::kArenaOwnRank - static_cast<uint32_t>(sample::kArenaOpponents - i);
+    reply.m_List2.push_back(Entry(rank, sample::kArenaFirstOpponent + static_cast<uint32_t>(i), i, 20 + i,
+                                  9000 - 300 * static_cast<uint32_t>(i)));
+  }
+  SCreditBoardRoleInfo own = Entry(sample::kArenaOwnRank, ownGid, 0, 12, 1500);
+  own.m_Base.m_strName = UTF8ToGB18030("hero");
+  reply.m_List2.push_back(own);
+  return reply;
+}
+
+// A top list of ten for a ranking board, or of six for a dead-war board.
+SCS2CC_QueryRoleCreditBoardInfoRet TopBoard(uint8_t board, uint8_t group) {
+  SCS2CC_QueryRoleCreditBoardInfoRet reply;
+  reply.m_BoardKind = board;
+  reply.m_BoardGroup = group;
+  reply.m_Rank = board == 0 ? sample::kArenaOwnRank : 0xFFFFFFFF;
+  const int count = board >= 1 && board <= 6 ? 6 : 10;
+  for (int i = 0; i < count; ++i) {
+    const int nameIndex = (i + board) % static_cast<int>(std::size(kNames));
+    reply.m_List1.push_back(
+        Entry(static_cast<uint32_t>(i), 6000 + board * 100u + static_cast<uint32_t>(i), nameIndex, 60 - i - board,
+              20000 - 1000 * static_cast<uint32_t>(i) - 100 * board));
+  }
+  return reply;
+}
+
+Messages OnBoardQuery(nettest::SGameScript& script, const nettest::SClientMsg& msg) {
+  SCC2CS_QueryRoleCreditBoardInfo query;
+  if (!Read(query, msg)) return {};
+  if (query.m_Board == 0 && query.m_RequestKind == 2) {
+    return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(ArenaBoard(script.character.globalID))}};
+  }
+  if (query.m_Board > 8) return {};
+  return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(query.m_Board, query.m_RequestKind))}};
+}
+
+Messages OnPrize(nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  S_DeadWar_GetBoardPrize request;
+  if (!Read(request, msg) || request.m_Flag2 != 1) return {};
+  S_DeadWar_QueryBoardPrizeRt prize;
+  // A query answers what is there; a claim takes it.
+  prize.m_Prize = request.m_Flag1 == 1 ? sample::kArenaPrize : 0;
+  return {{NMSG_GS_C_DeadWarQueryBoardPrize, ServerPayload(prize)}};
+}
+
+Messages OnEventLog(nettest::SGameScript& script, const nettest::SClientMsg& msg) {
+  SPlayerEventLogCmd request;
+  if (!Read(request, msg) || request.m_ShowFlag != 1) return {};
+  SPlayerEventLogCmd log;
+  log.m_Command = 1;
+  log.m_ShowFlag = 1;
+  const uint32_t own = script.character.globalID;
+  const struct {
+    bool challenged;
+    int result;
+    int nameIndex;
+  } fights[] = {{true, 0, 2}, {false, 1, 3}, {true, 1, 4}, {false, 0, 5}};
+  for (const auto& fight : fights) {
+    SPlayerEventLogCmd::SPlayerEventLogInfo event;
+    event.m_AttackerID = fight.challenged ? own : sample::kArenaFirstOpponent + static_cast<uint32_t>(fight.nameIndex);
+    event.m_OpponentName = UTF8ToGB18030(kNames[fight.nameIndex]);
+    event.m_Result = fight.result;
+    event.m_RankOnAttack = 12;
+    event.m_RankOnDefence = 13;
+    log.m_Events.push_back(event);
+  }
+  log.m_nEventCount = static_cast<int>(log.m_Events.size());
+  return {{NMSG_GS_C_PlayerEventLog, ServerPayload(log)}};
+}
+
+}  // namespace
+
+void AddSampleArena(nettest::SGameScript& script) {
+  script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo)] = &OnBoardQuery;
+  script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = &OnPrize;
+  script.replies[NMSG_C_GS_PlayerEventLog] = &OnEventLog;
+}

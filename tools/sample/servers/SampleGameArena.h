@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/net/tests/support/GameConversation.h"
+
+// The sample world's arena and ranking boards: the centre server's board
+// query (40201) answers the arena (board 0, group 2) with seven opponents
+// around the hero's place 12, the ranking boards (0 with other groups, 7, 8)
+// with their top lists and the dead-war board 1; the prize query and claim
+// (30227) answer the prize (35232), and the battle log request (30185) a
+// log of four fights (37163).
+namespace sample {
+inline constexpr int kArenaOpponents = 7;
+inline constexpr int kArenaPrize = 120;
+inline constexpr uint32_t kArenaOwnRank = 11;  // from 0: place 12
+inline constexpr uint32_t kArenaFirstOpponent = 7001;  // global ids 7001 on
+}  // namespace sample
+
+void AddSampleArena(nettest::SGameScript& script);
