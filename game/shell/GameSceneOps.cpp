@@ -1,5 +1,6 @@
 #include "game/shell/GameSceneOps.h"
 
+#include "game/dialogs/main/TutorialHooks.h"
 #include "game/scene/CSmScene.h"
 
 void CGameUnitHooks::SendSelfMove(const gx::GxPoint& target) {
@@ -10,4 +11,14 @@ void CGameUnitHooks::SendSelfMove(const gx::GxPoint& target) {
 
 void CGameMissionSceneOps::GoToNpc(int npcId) {
   if (CSmScene* scene = GetScene()) scene->GoToNpc(npcId);
+}
+
+bool CGameUnitHooks::IsTutorialStepCut() {
+  const auto& cut = GetTutorialHooks().m_IsCurStepCut;
+  return cut && cut();
+}
+
+int CGameUnitHooks::GetTutorialOperator() {
+  const auto& operation = GetTutorialHooks().m_GetCurOperatorOP;
+  return operation ? operation() : 0;
 }

@@ -15,6 +15,9 @@ class CGameUnitHooks : public CCombatUnitHooks {
   void SetAutoFightMark(bool on) override;
   // The HUD and its pad hide.
   void HideBattleControls() override;
+  // The tutorial's current step: cut, and its operation.
+  bool IsTutorialStepCut() override;
+  int GetTutorialOperator() override;
 };
 
 // The client's mission scene as the game layer drives it: the walk to an NPC

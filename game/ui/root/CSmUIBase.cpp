@@ -73,6 +73,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallMail();
   InstallChat();
   InstallSkillDlgHooks();
+  InstallTutorial();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -100,6 +101,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();
+  UninstallTutorial();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.
