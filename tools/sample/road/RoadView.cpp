@@ -56,6 +56,8 @@ std::vector<std::string> VisibleDialogs() {
       {"mail", &ui->m_MailDlg},
       {"chat", &ui->m_ChatTotalDlg},
       {"emoticons", &ui->m_UIExpressionSelectDlg},
+      {"story", &ui->m_UIGutTalk},
+      {"guide message", &ui->m_UINewHandMessage},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

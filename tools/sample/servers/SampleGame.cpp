@@ -14,6 +14,7 @@
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/servers/SampleGameTasks.h"
+#include "tools/sample/servers/SampleGameTutorial.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <vector>
@@ -51,6 +52,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleTasks(script);
   AddSampleHud(script);
   AddSampleMail(script);
+  // After the entry is shared: it decides by the character that enters.
+  AddSampleTutorial(script);
   // The own figure's hits in field combat, on the hero's HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
   return script;
