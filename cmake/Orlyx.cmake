@@ -93,6 +93,15 @@ function(orlyx_pkg name)
   endif()
 endfunction()
 
+# With ORLYX_UNITY a test program (and with ORLYX_UNITY_LIBRARIES a library)
+# compiles its files ORLYX_UNITY_BATCH at a time, each batch as one file: the
+# project's headers, which its files share, are parsed once a batch instead of
+# once a file. A file's own names therefore must not clash with another file's
+# of the same library or program (see the README's test section); the library
+# files that stay out of the batches are listed in cmake/UnityAlone.cmake.
+set(ORLYX_UNITY_BATCH 8 CACHE STRING "Source files compiled together in a unity build")
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+
 # orlyx_library(<name> DIRS <dir>... [DEPS <target>...])
 # A static library of every .cpp/.c file directly in the given folders (relative
 # to the calling CMakeLists.txt). Includes are written from the tree's root.
@@ -111,15 +120,19 @@ function(orlyx_library name)
   if(ORLYX_STD_PCH)
     target_precompile_headers(${name} REUSE_FROM orlyx_pch_libraries)
   endif()
+  if(ORLYX_UNITY_LIBRARIES)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORLYX_UNITY_BATCH})
+    foreach(src IN LISTS srcs)
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+      get_filename_component(dir ${rel} DIRECTORY)
+      if(rel IN_LIST ORLYX_UNITY_ALONE OR "${dir}/" IN_LIST ORLYX_UNITY_ALONE)
+        set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   set_property(GLOBAL APPEND PROPERTY ORLYX_LIBRARIES ${name})
 endfunction()
 
-# With ORLYX_UNITY a test program compiles its files ORLYX_UNITY_BATCH at a
-# time, each batch as one file: the project's headers, which every test file
-# of a program shares, are parsed once a batch instead of once a file. A test
-# file's own names therefore must not clash with another file's of the same
-# program (see the README's test section).
-set(ORLYX_UNITY_BATCH 8 CACHE STRING "Test source files compiled together in a unity build")
 
 # orlyx_tests(<name> DIRS <dir>... DEPS <target>... [SHARDS <n>])
 # One GoogleTest program of every .cpp file in the given folders. CTest runs it

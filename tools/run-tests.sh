@@ -6,9 +6,9 @@
 #   library's headers precompiled. CTest runs each test program in a few
 #   processes (shards).
 # - build/tsan (clang): the programs whose tests run threads (connections, the
-#   account kit's requests, the local servers), under ThreadSanitizer; it
-#   compiles every library without precompiled headers, so that a missing
-#   include still fails.
+#   account kit's requests, the local servers), under ThreadSanitizer.
+# - The include check of the files the commit changed (tools/check-includes.sh;
+#   --full there checks every file).
 # - The fuzz targets, on their seed corpora, within a fixed wall time shared
 #   over the targets and the cores (ORLYX_FUZZ_BUDGET seconds, default 180).
 # Ends with each phase's wall and CPU time (user + system). Exits non-zero on
@@ -93,25 +93,27 @@ phase "build: ASan+UBSan, fuzz targets" build_asan
 
 # The threaded code again under ThreadSanitizer: each connection runs a send
 # and a receive thread beside the main thread (the shell's poll drains them),
-# each account-kit request a thread of its own, the local servers theirs.
-# Every library is compiled here file by file without precompiled headers:
-# that is also the check that each file has its own includes (it costs less
-# than a separate pass, which would parse every file again).
+# each account-kit request a thread of its own, the local servers theirs. Only
+# these programs and the libraries they link are built, with the same
+# precompiled headers and batches as build/test.
 tsan_programs=(game_net_tests game_shell_tests account_kit_tests sample_tests)
 build_tsan() {
-  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=OFF -DORLYX_UNITY=OFF \
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=ON -DORLYX_UNITY=ON \
     -DORLYX_BENCH=OFF >/dev/null &&
-    nice -n 10 cmake --build build/tsan -j "$jobs" --target orlyx_libraries "${tsan_programs[@]}"
+    nice -n 10 cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
 }
 
-# The ASan tests and the TSan build run side by side: the tests leave cores
-# idle (sanitizer start-up, servers, waits), which the build, at a lower
-# priority so that the tests keep their pace, fills. Then the TSan tests run
-# beside the fuzzing, which at a lower priority takes what they leave.
+# After the ASan build, side by side: its tests; and the TSan build and the
+# include check of the files this commit changed (tools/check-includes.sh), at
+# a lower priority so that the tests keep their pace. Then the TSan tests
+# beside the fuzzing, which at a lower priority takes what they leave (beside
+# the builds, on few cores, it would get too little time to run its targets).
 start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 asan_tests=$id
 start "build: TSan" build_tsan
 tsan_build=$id
+start "includes: changed files" nice -n 10 bash tools/check-includes.sh
+includes=$id
 finish "$tsan_build"
 if (( failed == 0 )); then
   start "tests: TSan" env TSAN_OPTIONS=halt_on_error=1 \
@@ -122,6 +124,7 @@ if (( failed == 0 )); then
   fuzzing=$id
   finish "$tsan_tests"
 fi
+finish "$includes"
 finish "$asan_tests"
 [[ -z ${fuzzing:-} ]] || finish "$fuzzing"
 exit "$failed"

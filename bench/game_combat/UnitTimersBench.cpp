@@ -3,6 +3,8 @@
 // own steps; beside a plain loop over the same 310 timers.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchTableLine.h"
+
 #include "game/battle/combat/skill/CCombatUnitHooks.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
@@ -28,15 +30,6 @@ constexpr float kFrame = 1.0f / 30;
 constexpr uint32_t kFirstSkill = 8001;
 constexpr uint32_t kBuffer = 8101;
 
-// A line of that many cells, empty but for the given ones.
-std::string Line(int columns, const std::vector<std::pair<int, std::string>>& cells) {
-  std::vector<std::string> line(columns);
-  for (const auto& [column, text] : cells) line[column] = text;
-  std::string text;
-  for (int c = 0; c < columns; ++c) text += (c ? "\t" : "") + line[c];
-  return text + "\r\n";
-}
-
 // Skills cooling for far longer than the run, buffers that last for ever
 // without ticks or display effects: every frame does the same work.
 struct SUnitTimers {
@@ -47,13 +40,13 @@ struct SUnitTimers {
     gx::CSmFileUtils::sharedSmFileUtils();
     std::string templates;
     for (uint32_t s = 0; s < kSkillsPerUnit; ++s) {
-      templates += Line(39, {{0, std::to_string(kFirstSkill + s)}, {27, "1"}});
+      templates += BenchTableLine(39, {{0, std::to_string(kFirstSkill + s)}, {27, "1"}});
     }
-    Load(GetSkillLgcInfoDataTable(), "SkillData", Line(44, {{0, "1"}, {13, "1000000"}}));
+    Load(GetSkillLgcInfoDataTable(), "SkillData", BenchTableLine(44, {{0, "1"}, {13, "1000000"}}));
     Load(GetSkillTemplateTable(), "SkillTemplate", templates);
-    Load(GetSkillEffectTable(), "EffectData", Line(45, {{0, std::to_string(kBuffer)}, {4, "1"}, {24, "1"}}));
+    Load(GetSkillEffectTable(), "EffectData", BenchTableLine(45, {{0, std::to_string(kBuffer)}, {4, "1"}, {24, "1"}}));
     Load(GetSkillEffectShapeTable(), "EffectDataShape",
-         Line(26, {{0, "1"}, {7, "-1"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"}, {21, "-1"}}));
+         BenchTableLine(26, {{0, "1"}, {7, "-1"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"}, {21, "-1"}}));
     for (int u = 0; u < kUnits; ++u) {
       auto* unit = CreateLayer<CSmBattleUnit>();
       unit->retain();

@@ -6,6 +6,7 @@
 #include "extensions/gui/GxScale9Sprite.h"
 #include "gx/actions/GxActionTransform.h"
 #include "gx/base/GxDictionary.h"
+#include "gx/base/GxObject.h"
 #include "gx/base/GxString.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/labels/GxLabelProtocol.h"
@@ -18,16 +19,6 @@ namespace {
 constexpr float kZoomDuration = 0.05f;
 constexpr float kZoomedScale = 1.1f;
 
-template <class Made>
-Made* autoreleased(Made* made, bool initialised) {
-  if (!initialised) {
-    delete made;
-    return nullptr;
-  }
-  made->autorelease();
-  return made;
-}
-
 // The node's bounding box, or the empty rectangle at the origin.
 GxRect boxOf(GxNode* node) { return node ? node->boundingBox() : GxRect(); }
 
@@ -35,23 +26,23 @@ GxRect boxOf(GxNode* node) { return node ? node->boundingBox() : GxRect(); }
 
 GxControlButton* GxControlButton::create() {
   auto* button = new GxControlButton();
-  return autoreleased(button, button->init());
+  return autoreleasedIfInitialised(button, button->init());
 }
 
 GxControlButton* GxControlButton::create(GxNode* label, GxScale9Sprite* backgroundSprite) {
   auto* button = new GxControlButton();
-  return autoreleased(button, button->initWithLabelAndBackgroundSprite(label, backgroundSprite));
+  return autoreleasedIfInitialised(button, button->initWithLabelAndBackgroundSprite(label, backgroundSprite));
 }
 
 GxControlButton* GxControlButton::create(const char* title, const char* fontName,
                                          float fontSize) {
   auto* button = new GxControlButton();
-  return autoreleased(button, button->initWithTitleAndFontNameAndFontSize(title, fontName, fontSize));
+  return autoreleasedIfInitialised(button, button->initWithTitleAndFontNameAndFontSize(title, fontName, fontSize));
 }
 
 GxControlButton* GxControlButton::create(GxScale9Sprite* sprite) {
   auto* button = new GxControlButton();
-  return autoreleased(button, button->initWithBackgroundSprite(sprite));
+  return autoreleasedIfInitialised(button, button->initWithBackgroundSprite(sprite));
 }
 
 GxControlButton::GxControlButton() = default;

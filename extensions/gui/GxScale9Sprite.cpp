@@ -1,6 +1,7 @@
 #include "extensions/gui/GxScale9Sprite.h"
 
 #include "gx/base/GxArray.h"
+#include "gx/base/GxObject.h"
 #include "gx/render/GxTexture2D.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/sprites/GxSpriteBatchNode.h"
@@ -25,31 +26,21 @@ enum PieceTag {
   kBottomLeft = 8,
 };
 
-template <class Made>
-Made* autoreleased(Made* made, bool initialised) {
-  if (!initialised) {
-    delete made;
-    return nullptr;
-  }
-  made->autorelease();
-  return made;
-}
-
 }  // namespace
 
 GxScale9Sprite* GxScale9Sprite::create() {
   auto* sprite = new GxScale9Sprite();
-  return autoreleased(sprite, sprite->init());
+  return autoreleasedIfInitialised(sprite, sprite->init());
 }
 
 GxScale9Sprite* GxScale9Sprite::create(const char* file) {
   auto* sprite = new GxScale9Sprite();
-  return autoreleased(sprite, sprite->initWithFile(file));
+  return autoreleasedIfInitialised(sprite, sprite->initWithFile(file));
 }
 
 GxScale9Sprite* GxScale9Sprite::createWithSpriteFrame(GxSpriteFrame* frame) {
   auto* sprite = new GxScale9Sprite();
-  return autoreleased(sprite, sprite->initWithSpriteFrame(frame));
+  return autoreleasedIfInitialised(sprite, sprite->initWithSpriteFrame(frame));
 }
 
 GxScale9Sprite::GxScale9Sprite() = default;

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as one of the scene-object, field-combat, skill-data,
-// battle-unit command, generic, tip, bulletin, system-message, mail and
-// centre-server records; the first
+// battle-unit command, generic, tip, bulletin, system-message, mail, team
+// and centre-server records; the first
 // byte picks the record. A record that reads whole must write bytes that read
 // back into a record writing the same bytes, except records whose links may
 // hold items, which must only write.
@@ -23,6 +23,7 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SkillDataRecords.h"
 #include "game/protocol/SkillRequestRecords.h"
+#include "game/protocol/TeamMessageRecords.h"
 #include "game/protocol/TeamTerraceRecords.h"
 #include "game/protocol/VoiceChatRecords.h"
 #include "game/protocol/WorldBossRecords.h"
@@ -106,6 +107,28 @@ constexpr RecordChecker kCheckers[] = {
     ReadThenWrite<SRecvNewMail>,           // items, and day numbers kept as seconds
     ReadThenWrite<SReadMailReturn>,        // the same
     ReadThenWrite<SAttachmentRecvReturn>,  // items
+    Check<STeamDataInfo>,
+    Check<STeamPlayerInfo>,
+    Check<SCreateTeamRequest>,
+    Check<SInviteTeamRequest>,
+    Check<STeamResultReturn>,
+    Check<SApplyTeamRequest>,
+    Check<SApplyTeamReturn>,
+    Check<SLeaveTeamRequest>,
+    Check<STeamC2CCmd>,
+    Check<STeamEnterRoom>,
+    Check<SCreateTeamReturn>,
+    Check<SInviteTeamIncept>,
+    Check<SApplyTeamIncept>,
+    Check<SUptoCaptionIncept>,
+    Check<STeamUpdataClient>,
+    Check<STeamChangePosReturn>,
+    Check<STeammateDie>,
+    Check<STeamSceneUpdataInfo>,
+    Check<STeamScenePlayerPos>,
+    Check<STeamRoomReadyNotify>,
+    Check<STeamRoomReadyReturn>,
+    Check<STeamAttackCore>,
 };
 
 }  // namespace

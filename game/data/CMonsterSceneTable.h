@@ -61,13 +61,18 @@ struct SMonsterScene {
   uint16_t m_wRunValue = 0;
 };
 
-// The world scene's copy of a placement row per spawned monster.
+// A wave entry of the mission scene: one monster of a placement row, with
+// its wave index (also the spawned monster's refresh id), whether it is one
+// of the row's counted monsters, whether its monster stands on the map, the
+// copy of column 7 taken when it spawns, its level and its number in the row.
 struct SMonsterSceneEx : SMonsterScene {
-  int32_t m_nExValue1 = 0;
-  int32_t m_nExValue2 = 0;
-  int32_t m_nExValue3 = 0;
-  uint8_t m_byExValue4 = 255;
-  int32_t m_nExValue5 = 0;
+  uint32_t m_nWaveIndex = UINT32_MAX;
+  bool m_bCounted = false;
+  uint8_t m_bySpawned = 0;
+  int32_t m_nExtra = 0;
+  int32_t m_nCol7Copy = -1;
+  uint8_t m_byLevel = 0;
+  uint32_t m_nNumber = 0;
 };
 
 // The placement table of the running mission, a member of the mission scene

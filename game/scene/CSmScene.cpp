@@ -527,6 +527,10 @@ void CSmScene::WalkFigures(void (CSmPerson::*step)(float), float dt) {
 
 void CSmScene::UpdateTimer(float /*dt*/) {}
 
+void CSmScene::RemoveDeadPerson(CSmPerson* person) {
+  if (person) person->removeFromParentAndCleanup(true);
+}
+
 void CSmScene::OnBuildFinished() {
   GetSceneHooks().SetLoadingProgress(100, true);
   GetSceneHooks().OnSceneBuilt();

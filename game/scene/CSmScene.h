@@ -103,6 +103,8 @@ class CSmScene : public gx::GxLayer {
   // The own player stands on, or talks to, a transfer point: nothing on a
   // plain map.
   virtual void OnChuanSongDian(CSmPerson* npc);
+  // A fallen figure leaves the map with clean-up.
+  virtual void RemoveDeadPerson(CSmPerson* person);
   void onEnter() override;
   void registerWithTouchDispatcher() override;
 

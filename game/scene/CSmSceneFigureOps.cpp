@@ -32,9 +32,7 @@ CSmPerson* CSmSceneFigureOps::GetPersonByTag(uint32_t tag) const { return m_Scen
 
 gx::GxNode* CSmSceneFigureOps::GetPersonLayer() const { return m_Scene.GetPersonLayer(); }
 
-void CSmSceneFigureOps::RemoveDeadPerson(CSmPerson* person) {
-  if (person) person->removeFromParentAndCleanup(true);
-}
+void CSmSceneFigureOps::RemoveDeadPerson(CSmPerson* person) { m_Scene.RemoveDeadPerson(person); }
 
 void CSmSceneFigureOps::ShowDamageNumber(bool secondStyle, int value, CSmPerson* attacker, CSmPerson* target) {
   m_Scene.GetBattleBloodTip()->ShowDamageNumber(secondStyle, value, attacker, target);

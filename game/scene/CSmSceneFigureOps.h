@@ -19,7 +19,7 @@ class CSmSceneFigureOps : public CSmSceneOps, public CBattleBloodTipOps {
   // The own player stopped: an automatic walk to an NPC has ended, and what
   // it stopped next to talks.
   void OnPersonMoveEnd(CSmPerson* person) override;
-  // The fallen figure leaves the map with clean-up.
+  // The fallen figure leaves the map (the scene's own rule).
   void RemoveDeadPerson(CSmPerson* person) override;
   CSmPerson* GetPersonByTag(uint32_t tag) const override;
   gx::GxNode* GetPersonLayer() const override;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gx {
 class GxNode;
@@ -98,6 +99,25 @@ class CSmSceneHooks {
   virtual void StartSyncedSkill(CSmPerson* /*unit*/, const SNewSync_UseSkill& /*use*/) {}
   // A buffer of the skill-effect table (at a level) on a unit.
   virtual void AddBuffer(CSmPerson* /*unit*/, int /*effectId*/, int /*level*/) {}
+  // A PVP fight: the opponent's role id and the companion records of its
+  // line-up, which the arena's battle screen holds; none without it.
+  virtual uint32_t GetPvpOpponentID() { return 0xFFFFFFFF; }
+  virtual const std::vector<SActBuddyInfo>* GetPvpLineUp() { return nullptr; }
+  // The story dialogue plays the story waiting before a mission, calling the
+  // target's callback when it ends; false when no story waits.
+  virtual bool StartSceneStory(gx::GxObject* /*target*/, gx::SEL_CALLFUNC /*onDone*/) { return false; }
+  // A map is ready: the dungeon-end and card-flip dialogs hide; in battle
+  // the stage, activity-stage, elite-stage and arena dialogs and the story
+  // dialogue hide too, outside battle the stage dialogs hide and the story
+  // dialogue resumes; the big-hero dialog hides.
+  virtual void ResetMissionDialogs(bool /*inBattle*/) {}
+  // The centre notice and message bars.
+  virtual void ShowNoticeBars(bool /*show*/) {}
+  // After a PVP fight: the dialog of the exit kind (0 equipment strengthening,
+  // 1 skill learning, 2 soul-card summoning, 4 the arena).
+  virtual void OpenExitDialog(uint8_t /*kind*/) {}
+  // The role window redraws its equipment page.
+  virtual void RefreshEquipPanel() {}
   // The skill bullets kept per scene id (the full id, copy number included):
   // advanced every frame of a built map, dropped when the map is reset.
   virtual void UpdateSkillBullets(SCENE_ID /*scene*/, float /*dt*/) {}

@@ -11,11 +11,12 @@
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/social/CClientTeam.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/StoryRecords.h"
-#include "game/scene/CSmScene.h"
+#include "game/scene/mission/CSmMissionScene.h"
 #include "game/scene/animation/DialogEffectHooks.h"
 #include "game/shell/GameShellSystems.h"
 #include "game/shell/NetMessageProcessor.h"
@@ -47,7 +48,7 @@ CSmGameLayer::CSmGameLayer()
       m_pMissionScene(&m_MissionScene) {
   // The dialogs' effects (soul icons, button effects) are the scene's effect players.
   InstallDialogEffectHooks();
-  m_pScene = new CSmScene();
+  m_pScene = new CSmMissionScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
@@ -207,6 +208,8 @@ void CSmGameLayer::OnEnterGameServer() {
   GetClientChatSystem()->Reset();
   // A second character sees none of the first's mails.
   GetClientMailSystem().Reset();
+  // Nor the first's team, invitations, applications or repeat limits.
+  GetTeamClientSystem()->Reset();
 }
 
 void CSmGameLayer::SendNewGutStepGoNext() {

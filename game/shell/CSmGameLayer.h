@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
-#include "game/battle/combat/skill/CSkillEffectHandlers.h"
 #include "game/net/GameConnection.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/mission/CSmMissionScene.h"
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
@@ -24,7 +24,6 @@ class GxScene;
 class GxSprite;
 class GxTMXMapInfo;
 }
-class CSmScene;
 struct SBuddySpermCmd;
 struct SCommonTipsInfo;
 struct SDynamicActivityToClientGroup;
@@ -70,7 +69,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // "Adverinfo_<n>" for the number n under "CurAdverID"; empty when any is missing.
   static std::string GetAdverInfo();
 
-  CSmScene* GetScene() const { return m_pScene; }
+  CSmMissionScene* GetScene() const { return m_pScene; }
   void SetGlobalScene(gx::GxScene* scene) { m_pGlobalScene = scene; }
   gx::GxScene* GetGlobalScene() const { return m_pGlobalScene; }
   bool CanQuit() const { return m_bCanQuit; }
@@ -208,12 +207,16 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // Companion lists, line-ups, the own hero's flag, pills, blood essence,
   // dice and fostering; false for another id.
   bool DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& header);
+  // Battle preparation and the missions it enters; false for another id.
+  bool DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& header);
+  // 35218: the server's order in the battle screen's preparation record.
+  void OnBattlePrepare(const SSimpleComMsg& orders);
   // 35183: a rebirth or recruiting result of one essence entry, or the list.
   void OnBuddySperm(const SBuddySpermCmd& cmd);
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;
-  CSmScene* m_pScene = nullptr;  // retained for the layer's life
+  CSmMissionScene* m_pScene = nullptr;  // retained for the layer's life
   bool m_bCanQuit = false;
   SGS2CC_EnterRoom m_sEnterRoom;
   gx::GxTMXMapInfo* m_pPreloadMap = nullptr;  // retained while preloading
@@ -238,7 +241,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CMissionSceneOps* m_pMissionScene;
   CGameMissionSceneOps m_MissionScene;
   CGameUnitHooks m_UnitHooks;
-  CSkillEffectHandlers m_EffectHandlers;
+  CGameEffectHandlers m_EffectHandlers;
 };
 
 // The layer registered by its constructor; null before and after it.

@@ -50,6 +50,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   // The own figure fights again: the HUD and its pad show.
   void OnReliveGranted() override;
   CBattleControlDlg* GetBattleHud() override { return &m_UIBase.m_BattleControlDlg; }
+  SGodBattleNew_Prepare* GetBattlePrepareData() override { return &m_UIBase.m_UIBattle.m_sBattlePrepareData; }
   BattleControlDlg_2* GetBattlePad() override { return &m_UIBase.m_BattleControlDlg_2; }
   CSmInnerWnd* GetAutoFightBanner() override { return &m_UIBase.m_InnerWnd; }
   void ShowQuitPrompt() override;

@@ -33,9 +33,6 @@ void CSmGameLayer::AutoWalkToNpc(int npc) {
 }
 
 void CSmGameLayer::OnSceneBuilt() {
-  if (m_pScene != nullptr && m_pScene->GetMapID() != CSmScene::kSoloMap && !m_pScene->IsBattleMission()) {
-    ShowMainScreen(true);
-  }
   // A cut of the game connection is handled once per connection by the
   // network poll, so a re-entered game's next cut is handled again without
   // anything to clear here.

@@ -8,7 +8,7 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
-#include "game/scene/CSmScene.h"
+#include "game/scene/mission/CSmMissionScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/shell/CSmGameLayer.h"
@@ -102,7 +102,7 @@ bool CSmGameLayer::UpdateMapLoading() {
 }
 
 void CSmGameLayer::BuildLoadedScene() {
-  if (!m_pScene->EnterMap(m_sEnterRoom.m_SceneID, m_nEnterMissionID, m_nLeaveMissionID)) {
+  if (!m_pScene->Build(m_sEnterRoom.m_SceneID, m_nEnterMissionID, m_nLeaveMissionID, m_byMissionKind)) {
     gx::GxLog("m_Scene.Build failed <%d>", m_sEnterRoom.m_SceneID.m_MapID);
     m_pUi->HideLoading();
     return;

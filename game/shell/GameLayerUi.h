@@ -17,6 +17,7 @@ struct SGS2CC_UpdateTaskInfo;
 struct SGS2CC_BaseTaskInfo;
 struct SGS2CCanAcceptTask;
 struct SGS2CCDayTaskCount;
+struct SGodBattleNew_Prepare;
 struct SPlayerCoff;
 struct S_GS_C_RoleFosterAttr;
 
@@ -127,6 +128,10 @@ class CGameLayerUi {
   // The field-combat HUD (which shows and hides its direction pad with
   // itself), the pad and the auto-fight banner; null without them.
   virtual CBattleControlDlg* GetBattleHud() { return nullptr; }
+  // The battle screen's preparation record (35218), null without it; the
+  // dead-war background dialog switched to its battle.
+  virtual SGodBattleNew_Prepare* GetBattlePrepareData() { return nullptr; }
+  virtual void ShowDeadWarBattle() {}
   virtual BattleControlDlg_2* GetBattlePad() { return nullptr; }
   virtual CSmInnerWnd* GetAutoFightBanner() { return nullptr; }
   // The paid-revive question hidden (the own figure revived in field combat).

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/battle/combat/skill/CCombatUnitHooks.h"
+#include "game/battle/combat/skill/CSkillEffectHandlers.h"
 #include "game/shell/MissionSceneOps.h"
 
 // What the client's battle units ask of the systems around them: the skill
-// system's managers, and the own player's moves by the direction pads, which
-// the scene reports.
+// system's managers, the own player's moves by the direction pads, which
+// the scene reports, and the running mission's rules for a death.
 class CGameUnitHooks : public CCombatUnitHooks {
  public:
   void SendSelfMove(const gx::GxPoint& target) override;
@@ -18,11 +19,31 @@ class CGameUnitHooks : public CCombatUnitHooks {
   // The tutorial's current step: cut, and its operation.
   bool IsTutorialStepCut() override;
   int GetTutorialOperator() override;
+  // A fallen unit counts in a dead war; a fallen monster's follow-up comes
+  // at its place, facing its way.
+  void OnUnitDead(CSmBattleUnit& unit) override;
+  bool SpawnFollowUpMonster(CSmBattleUnit& unit) override;
+  int GetMissionType() override;
+  int GetMissionID() override;
+  void AbortMission() override;
+  void FinishMission() override;
+};
+
+// Hit resolution's handlers with the mission scene's side: the deaths of
+// wave monsters, the dead war and the summons.
+class CGameEffectHandlers : public CSkillEffectHandlers {
+ public:
+  bool HasMissionScene() override;
+  void OnWaveMonsterDead(uint32_t refreshId) override;
+  bool IsDeadWar() override;
+  CSmNpcSummon* CreateSummon(int monsterId, int level) override;
 };
 
 // The client's mission scene as the game layer drives it: the walk to an NPC
-// of the shown map.
+// of the shown map and the dead war's state.
 class CGameMissionSceneOps : public CMissionSceneOps {
  public:
   void GoToNpc(int npcId) override;
+  bool IsDeadWar() override;
+  void ResetDeadWarWaves() override;
 };

@@ -2,6 +2,8 @@
 
 namespace gx {
 
+constexpr float kRadiansPerDegree = 0.017453292f;
+
 // A position in points.
 class GxPoint {
  public:

@@ -61,6 +61,18 @@ using SEL_NODEFUNC = void (GxObject::*)(GxNode*);
 using SEL_OBJECTFUNC = void (GxObject::*)(GxObject*);
 using SEL_CALLFUNCND = void (GxObject::*)(GxNode*, void*);
 
+// A new object after its init: autoreleased when the init succeeded, otherwise
+// released (gone) and null.
+template <class T>
+T* autoreleasedIfInitialised(T* object, bool initialised) {
+  if (!initialised) {
+    object->release();
+    return nullptr;
+  }
+  object->autorelease();
+  return object;
+}
+
 template <class T, class R, class... Args>
 constexpr auto gxSelector(R (T::*member)(Args...)) {
   return static_cast<R (GxObject::*)(Args...)>(member);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gx/base/GxArray.h"
+#include "gx/base/GxObject.h"
 #include "gx/labels/GxBMFontConfiguration.h"
 #include "gx/render/GxTexture2D.h"
 #include "gx/render/GxTextureCache.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr char16_t kLineFeed = 10;
 constexpr char16_t kInvalid = 0xFFFF;
 
-float contentScale() { return GxDirector::sharedDirector()->getContentScaleFactor(); }
 
 // Each character's code point, kept to 16 bits; 0xFFFF for a byte that starts
 // no character or a character missing a continuation byte.
@@ -64,22 +64,12 @@ void trimTrailingSpaces(std::u16string* text) {
   while (!text->empty() && text->back() == u' ') text->pop_back();
 }
 
-template <class Label>
-Label* autoreleased(Label* label, bool ready) {
-  if (!ready) {
-    label->release();
-    return nullptr;
-  }
-  label->autorelease();
-  return label;
-}
-
 }  // namespace
 
 GxLabelBMFont* GxLabelBMFont::create(const char* text, const char* fntFile, float width,
                                      int alignment, const GxPoint& imageOffset) {
   auto* label = new GxLabelBMFont();
-  return autoreleased(label, label->initWithString(text, fntFile, width, alignment, imageOffset));
+  return autoreleasedIfInitialised(label, label->initWithString(text, fntFile, width, alignment, imageOffset));
 }
 
 GxLabelBMFont* GxLabelBMFont::create(const char* text, const char* fntFile, float width,
@@ -157,7 +147,7 @@ void GxLabelBMFont::updateString(bool fromUpdate) {
 
 void GxLabelBMFont::createFontChars() {
   if (m_sString.empty() || !m_pConfiguration) return;
-  const float scale = contentScale();
+  const float scale = contentScaleFactor();
   const int lineHeight = m_pConfiguration->getCommonHeight();
   const size_t lines =
       1 + static_cast<size_t>(std::count(m_sString.begin(), m_sString.end() - 1, kLineFeed));

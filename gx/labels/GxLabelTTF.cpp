@@ -14,11 +14,10 @@ namespace gx {
 namespace {
 
 constexpr char kDefaultFontName[] = "Helvetica";
-constexpr float kDefaultFontSize = 12;
+constexpr float kDefaultTtfFontSize = 12;
 // Every multi-byte character is laid out as wide as this one.
 constexpr char kReferenceCharacter[] = "\xE4\xB8\xAD";  // 中
 
-float contentScale() { return GxDirector::sharedDirector()->getContentScaleFactor(); }
 
 // Sizes in pixels, as the platform image measures and draws them.
 class ImageMeasurer : public GxTextMeasurer {
@@ -71,7 +70,7 @@ GxLabelTTF* GxLabelTTF::create(const char* text, const char* fontName, float fon
 GxLabelTTF::GxLabelTTF() = default;
 
 bool GxLabelTTF::init() {
-  return initWithString("", kDefaultFontName, kDefaultFontSize, GxSize(0, 0),
+  return initWithString("", kDefaultFontName, kDefaultTtfFontSize, GxSize(0, 0),
                         kGxTextAlignmentLeft, kGxVerticalTextAlignmentTop);
 }
 
@@ -152,7 +151,7 @@ void GxLabelTTF::layoutString(const char* text) {
 
 GxLabelTTF::LayoutInputs GxLabelTTF::currentInputs(const std::string& text) const {
   return {text,         m_sFontName,  m_fFontSize,    m_tDimensions.width, m_tDimensions.height,
-          m_hAlignment, m_vAlignment, contentScale()};
+          m_hAlignment, m_vAlignment, contentScaleFactor()};
 }
 
 void GxLabelTTF::updateTexture() {
@@ -167,7 +166,7 @@ void GxLabelTTF::updateTexture() {
     }
   }
 
-  const float scale = contentScale();
+  const float scale = contentScaleFactor();
   auto* texture = new GxTexture2D();
   if (texture->initWithString(m_sString.c_str(),
                               GxSize(m_tDimensions.width * scale, m_tDimensions.height * scale),
@@ -186,7 +185,7 @@ void GxLabelTTF::updateTexture() {
 
 void GxLabelTTF::layOutWords(const std::string& text, GxTextSplit split) {
   // In pixels, as the texture is drawn, then back to points.
-  const float scale = contentScale();
+  const float scale = contentScaleFactor();
   const int pixelSize = static_cast<int>(m_fFontSize * scale);
   const auto boxWidth = static_cast<float>(static_cast<int>(m_tDimensions.width * scale));
   const auto boxHeight = static_cast<float>(static_cast<int>(m_tDimensions.height * scale));

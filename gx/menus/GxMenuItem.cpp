@@ -1,6 +1,7 @@
 #include "gx/menus/GxMenuItem.h"
 
 #include "gx/actions/GxActionTransform.h"
+#include "gx/base/GxObject.h"
 #include "gx/input/GxTouch.h"
 
 namespace gx {
@@ -13,16 +14,6 @@ constexpr float kImageZoom = 1.05f;
 
 enum { kNormalImageTag = 1, kSelectedImageTag = 2, kDisabledImageTag = 3 };
 
-template <class Item>
-Item* autoreleased(Item* item, bool ready) {
-  if (!ready) {
-    item->release();
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
-}
-
 }  // namespace
 
 // GxMenuItem
@@ -31,7 +22,7 @@ GxMenuItem* GxMenuItem::create() { return create(nullptr, nullptr); }
 
 GxMenuItem* GxMenuItem::create(GxObject* target, SEL_OBJECTFUNC selector) {
   auto* item = new GxMenuItem();
-  return autoreleased(item, item->initWithTarget(target, selector));
+  return autoreleasedIfInitialised(item, item->initWithTarget(target, selector));
 }
 
 GxMenuItem::GxMenuItem() = default;
@@ -92,7 +83,7 @@ void GxMenuItem::callListener(SEL_TOUCHFUNC callback, GxTouch* touch) {
 GxMenuItemLabel* GxMenuItemLabel::create(GxNode* label, GxObject* target,
                                          SEL_OBJECTFUNC selector) {
   auto* item = new GxMenuItemLabel();
-  return autoreleased(item, item->initWithLabel(label, target, selector));
+  return autoreleasedIfInitialised(item, item->initWithLabel(label, target, selector));
 }
 
 bool GxMenuItemLabel::initWithLabel(GxNode* label, GxObject* target, SEL_OBJECTFUNC selector) {
@@ -186,7 +177,7 @@ _gxColor3B GxMenuItemLabel::getColor() const {
 GxMenuItemSprite* GxMenuItemSprite::create(GxNode* normal, GxNode* selected, GxNode* disabled,
                                            GxObject* target, SEL_OBJECTFUNC selector) {
   auto* item = new GxMenuItemSprite();
-  return autoreleased(item,
+  return autoreleasedIfInitialised(item,
                       item->initWithNormalSprite(normal, selected, disabled, target, selector));
 }
 

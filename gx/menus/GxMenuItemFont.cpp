@@ -11,7 +11,7 @@ std::string& defaultFontName() {
   return name;
 }
 
-constexpr unsigned kDefaultFontSize = 32;
+constexpr unsigned kDefaultItemFontSize = 32;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void GxMenuItemFont::setDefaultFontName(const char* fontName) {
 
 bool GxMenuItemFont::initWithString(const char* text, GxObject* target, SEL_OBJECTFUNC selector) {
   m_sFontName = defaultFontName();
-  m_uFontSize = kDefaultFontSize;
+  m_uFontSize = kDefaultItemFontSize;
   GxLabelTTF* label =
       GxLabelTTF::create(text, m_sFontName.c_str(), static_cast<float>(m_uFontSize));
   return label && initWithLabel(label, target, selector);

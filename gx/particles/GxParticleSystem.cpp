@@ -2,6 +2,7 @@
 
 #include "gx/base/GxBase64.h"
 #include "gx/base/GxDictionary.h"
+#include "gx/base/GxGeometry.h"
 #include "gx/base/GxString.h"
 #include "gx/platform/GxCompressedData.h"
 #include "gx/platform/GxFileUtils.h"
@@ -19,7 +20,6 @@
 namespace gx {
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 // Fade times at or below this are off.
 constexpr float kShortestFade = 0.1f;
 

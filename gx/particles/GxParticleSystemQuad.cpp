@@ -1,5 +1,6 @@
 #include "gx/particles/GxParticleSystemQuad.h"
 
+#include "gx/base/GxGeometry.h"
 #include "gx/base/GxNotificationCenter.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxGLProgram.h"
@@ -22,7 +23,6 @@ namespace gx {
 namespace {
 
 constexpr const char* kComeToForeground = "event_come_to_foreground";
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 // A colour channel of 0..1 as a byte, by truncation.
 unsigned char toByte(float channel) {

@@ -177,6 +177,9 @@ class GxDirector : public GxObject, public TypeInfo {
   float m_fSlowFactor = 1.0f;
 };
 
+// The shared director's content scale factor: pixels per point.
+inline float contentScaleFactor() { return GxDirector::sharedDirector()->getContentScaleFactor(); }
+
 // The director driven by the frame timer.
 class GxDisplayLinkDirector : public GxDirector {
  public:

@@ -1,6 +1,7 @@
 #include "gx/scene/GxNode.h"
 
 #include "gx/base/GxArray.h"
+#include "gx/base/GxGeometry.h"
 #include "gx/input/GxTouch.h"
 #include "gx/render/GxGLProgram.h"
 #include "gx/render/GxMat4.h"
@@ -22,7 +23,6 @@ unsigned int g_uOrderOfArrival = 1;
 
 int nextOrderOfArrival() { return static_cast<int>(g_uOrderOfArrival++); }
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 GxNode* childAt(const GxArray* children, unsigned int index) {
   return static_cast<GxNode*>(children->objectAtIndex(index));

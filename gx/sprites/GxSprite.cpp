@@ -26,10 +26,9 @@ namespace gx {
 
 namespace {
 
-float contentScale() { return GxDirector::sharedDirector()->getContentScaleFactor(); }
 
 GxRect toPixels(const GxRect& rect) {
-  const float scale = contentScale();
+  const float scale = contentScaleFactor();
   return {rect.origin.x * scale, rect.origin.y * scale, rect.size.width * scale,
           rect.size.height * scale};
 }
@@ -284,7 +283,7 @@ bool GxSprite::isFrameDisplayed(GxSpriteFrame* frame) {
 }
 
 GxSpriteFrame* GxSprite::displayFrame() {
-  const float scale = contentScale();
+  const float scale = contentScaleFactor();
   return GxSpriteFrame::create(m_pTexture, toPixels(m_tRect), m_bRectRotated,
                                m_tUnflippedOffsetPositionFromCenter * scale,
                                GxSize(m_tContentSize.width * scale, m_tContentSize.height * scale));

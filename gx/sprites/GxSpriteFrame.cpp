@@ -8,7 +8,6 @@ namespace gx {
 
 namespace {
 
-float contentScale() { return GxDirector::sharedDirector()->getContentScaleFactor(); }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ GxSpriteFrame::~GxSpriteFrame() {
 }
 
 bool GxSpriteFrame::initWithTexture(GxTexture2D* texture, const GxRect& rect) {
-  const float scale = contentScale();
+  const float scale = contentScaleFactor();
   const GxRect pixels(rect.origin.x * scale, rect.origin.y * scale, rect.size.width * scale,
                       rect.size.height * scale);
   return initWithTexture(texture, pixels, false, GxPointZero, pixels.size);
@@ -59,7 +58,7 @@ bool GxSpriteFrame::initWithTextureFilename(const char* fileName, const GxRect& 
 void GxSpriteFrame::setPixelValues(const GxRect& rectInPixels, bool rotated,
                                    const GxPoint& offsetInPixels,
                                    const GxSize& originalSizeInPixels) {
-  const float scale = contentScale();
+  const float scale = contentScaleFactor();
   m_tRectInPixels = rectInPixels;
   m_tRect = GxRect(rectInPixels.origin.x / scale, rectInPixels.origin.y / scale,
                    rectInPixels.size.width / scale, rectInPixels.size.height / scale);

@@ -8,7 +8,7 @@ namespace gx {
 namespace {
 
 // The bytes libpng reads through its read callback.
-struct Source {
+struct PngSource {
   const unsigned char* data;
   std::size_t size;
   std::size_t offset;
@@ -28,7 +28,7 @@ void premultiply(unsigned char* pixels, std::size_t bytes) {
 }
 
 void readSource(png_structp png, png_bytep out, std::size_t count) {
-  auto* source = static_cast<Source*>(png_get_io_ptr(png));
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
   if (count > source->size - source->offset) png_error(png, "truncated");
   std::memcpy(out, source->data + source->offset, count);
   source->offset += count;
@@ -42,7 +42,7 @@ void readSource(png_structp png, png_bytep out, std::size_t count) {
 // function, so nothing here owns memory through a destructor between setjmp
 // and the end.
 bool gxDecodePng(const unsigned char* data, std::size_t length, GxDecodedImage* image) {
-  Source source{data, length, 0};
+  PngSource source{data, length, 0};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);

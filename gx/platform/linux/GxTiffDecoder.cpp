@@ -10,14 +10,14 @@ namespace gx {
 namespace {
 
 // The bytes libtiff reads through its client callbacks.
-struct Source {
+struct TiffSource {
   const unsigned char* data;
   toff_t size;
   toff_t offset;
 };
 
 tmsize_t readSource(thandle_t handle, void* buffer, tmsize_t size) {
-  auto* source = static_cast<Source*>(handle);
+  auto* source = static_cast<TiffSource*>(handle);
   if (size <= 0 || source->offset >= source->size) return 0;
   const toff_t count = std::min<toff_t>(static_cast<toff_t>(size), source->size - source->offset);
   std::memcpy(buffer, source->data + source->offset, count);
@@ -28,7 +28,7 @@ tmsize_t readSource(thandle_t handle, void* buffer, tmsize_t size) {
 tmsize_t writeNothing(thandle_t, void*, tmsize_t) { return 0; }
 
 toff_t seekSource(thandle_t handle, toff_t offset, int whence) {
-  auto* source = static_cast<Source*>(handle);
+  auto* source = static_cast<TiffSource*>(handle);
   toff_t base = 0;
   if (whence == SEEK_CUR) base = source->offset;
   if (whence == SEEK_END) base = source->size;
@@ -39,7 +39,7 @@ toff_t seekSource(thandle_t handle, toff_t offset, int whence) {
 
 int closeNothing(thandle_t) { return 0; }
 
-toff_t sourceSize(thandle_t handle) { return static_cast<Source*>(handle)->size; }
+toff_t sourceSize(thandle_t handle) { return static_cast<TiffSource*>(handle)->size; }
 
 int mapNothing(thandle_t, void**, toff_t*) { return 0; }
 
@@ -51,7 +51,7 @@ int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 }  // namespace
 
 bool gxDecodeTiff(const unsigned char* data, std::size_t length, GxDecodedImage* image) {
-  Source source{data, length, 0};
+  TiffSource source{data, length, 0};
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kGxMaxImageBytes));
   TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);

@@ -252,7 +252,8 @@ void CRoadPlayer::Tick(float) {
       return End();
     }
   } else if (m_bPlays && !m_Report.m_bReachedEnd) {
-    const std::string message = UnexpectedMessage();
+    const bool boxExpected = m_nNext > 0 && m_Steps[m_nNext - 1].m_bMessageBox && m_Steps[m_nNext - 1].m_Shown();
+    const std::string message = boxExpected ? std::string() : UnexpectedMessage();
     if (!message.empty()) return GiveUp(message);
     if (m_uFrame - m_uLastProgress > kStuckFrames) {
       return GiveUp("no new screen for " + std::to_string(kStuckFrames) + " frames after " +

@@ -17,4 +17,7 @@ struct SRoadStep {
   // is looked at briefly, and its step must still be ready (the picture is
   // the player's act on it) when the picture is taken.
   unsigned m_uLookFrames = 0;
+  // The step's screen is the game's message box: while it shows, the box is
+  // no reason to give up.
+  bool m_bMessageBox = false;
 };

@@ -15,6 +15,7 @@
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleGameTutorial.h"
+#include "tools/sample/servers/SampleGameTeam.h"
 #include "tools/sample/tree/SampleScene.h"
 
 #include <vector>
@@ -38,7 +39,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
                                                   : login.accounts.front().characters;
   StandSampleFigures(script, characters.size() > 1 ? &characters[1] : nullptr);
   ShareEnteringCharacter(login, script);
-  AddSampleChat(script, login);
+  // The team server's GM command runs in the chat's GM table.
+  AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}});
   AddSampleItemLinks(script);
   AddSampleMapFigures(script);
   AddSampleMonsterCast(script);
@@ -54,7 +56,10 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleMail(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);
-  // The own figure's hits in field combat, on the hero's HP.
-  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife}});
+  // The hits of field combat, on the hero's HP, the bandit's and its chief's,
+  // which the server holds at the bandit's full HP.
+  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},
+                         {sample::kEncounterObject, sample::kBanditHp},
+                         {sample::kEncounterObject + 1, sample::kBanditHp}});
   return script;
 }

@@ -60,6 +60,7 @@ struct SChatState {
   std::map<uint32_t, std::vector<uint8_t>> m_Clips;
   uint32_t m_nNextVoiceID = 100;
   bool m_bGMRights = false;
+  std::map<std::string, SampleGmCommand> m_MoreCommands;
 
   uint32_t KeepClip(std::vector<uint8_t> clip) {
     if (m_Clips.size() >= kKeptClips) m_Clips.erase(m_Clips.begin());
@@ -114,15 +115,15 @@ Messages RunCommand(SChatState& state, nettest::SGameScript& script, const nette
   const size_t blank = text.find(' ');
   const std::string word = text.substr(0, blank);
   const std::string argument = blank == std::string::npos ? "" : text.substr(blank + 1);
-  const std::map<std::string, SampleGmCommand> commands = SampleGmCommands();
+  const std::map<std::string, SampleGmCommand> commands = SampleGmCommands(state.m_MoreCommands);
   const auto run = commands.find(word);
   return run != commands.end() ? run->second(script, argument) : Messages{};
 }
 
 }  // namespace
 
-std::map<std::string, SampleGmCommand> SampleGmCommands() {
-  return {
+std::map<std::string, SampleGmCommand> SampleGmCommands(std::map<std::string, SampleGmCommand> more) {
+  std::map<std::string, SampleGmCommand> commands{
       {"say",
        [](nettest::SGameScript&, const std::string& text) -> Messages {
          return {{NMSG_CS_C_CHAT_ChanelChat, ChatLine(kWorldCode, 0, "GM", text)}};
@@ -134,10 +135,14 @@ std::map<std::string, SampleGmCommand> SampleGmCommands() {
          return {{NMSG_GS_C_CHAT_ConsoleMsg, BytesOf(console)}};
        }},
   };
+  commands.merge(more);
+  return commands;
 }
 
-void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login) {
+void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login,
+                   std::map<std::string, SampleGmCommand> moreCommands) {
   auto state = std::make_shared<SChatState>();
+  state->m_MoreCommands = std::move(moreCommands);
   script.replies[NMSG_C_CS_CHAT_ChanelChat] = [state](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     return RelayChat(*state, msg);
   };

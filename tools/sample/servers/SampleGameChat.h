@@ -21,11 +21,14 @@ using SampleGmCommand =
 // The GM commands the sample server runs, by their first word:
 //   "say <text>"      a world line of the text from "GM"
 //   "console <text>"  the text as a console message
-std::map<std::string, SampleGmCommand> SampleGmCommands();
+// and the other features' commands given.
+std::map<std::string, SampleGmCommand> SampleGmCommands(std::map<std::string, SampleGmCommand> more = {});
 
 // The sample game server's chat: it relays the player's lines to the
 // centre's chat id (voice clips kept under new voice ids), answers a GM
 // rights request with level 1 and, after it, runs GM commands; it hands out
 // the clips it keeps; and once a map is built the account's second
 // character says two world lines (one with an item link) and a voice line.
-void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login);
+// The other features' GM commands run beside the chat's own.
+void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login,
+                   std::map<std::string, SampleGmCommand> moreCommands = {});

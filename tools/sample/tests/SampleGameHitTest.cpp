@@ -7,9 +7,12 @@
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ReadMsg.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -47,10 +50,57 @@ TEST(SampleGameHit, EachReportOnTheOwnFigureIsAnsweredWithTheHpDecided) {
     EXPECT_EQ(attr.m_AttrNum, 0);
     EXPECT_EQ(attr.m_Value, c.hp);
   }
-  EXPECT_TRUE(answer(Report(kSampleSelfObject, 4001, -50)).empty());  // a figure it does not know
+  // A figure it does not know.
+  EXPECT_TRUE(answer(Report(kSampleSelfObject, sample::kEncounterObject + 2, -50)).empty());
   nettest::SClientMsg broken = Report(4001, kSampleSelfObject, -1);
   broken.payload.resize(2);
   EXPECT_TRUE(answer(broken).empty());
+}
+
+std::vector<uint16_t> HitAnswerIds(const Messages& messages) {
+  std::vector<uint16_t> ids;
+  for (const auto& message : messages) ids.push_back(message.first);
+  return ids;
+}
+
+// The blow that takes the bandit or its chief to 0 brings its death and a
+// pack, each kill's pack the next id; a later blow on the fallen brings only
+// its HP; a pick-up takes the pack of its id away.
+TEST(SampleGameHit, AKillingBlowBringsTheDeathAndAPackThatAPickUpTakesAway) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const auto answer = [&script](const nettest::SClientMsg& msg) { return script.replies.at(msg.id)(script, msg); };
+  const std::vector<uint16_t> hp = {NMSG_GS_C_SYNC_ObjAttr};
+  const std::vector<uint16_t> kill = {NMSG_GS_C_SYNC_ObjAttr, NMSG_GS_C_SYNC_ObjState, NMSG_GS_C_SYNC_NewDropPack};
+  for (uint32_t monster : {sample::kEncounterObject, sample::kEncounterObject + 1}) {
+    SCOPED_TRACE(monster);
+    EXPECT_EQ(HitAnswerIds(answer(Report(kSampleSelfObject, monster, 1 - sample::kBanditHp))), hp);
+    const Messages killed = answer(Report(kSampleSelfObject, monster, -100));
+    ASSERT_EQ(HitAnswerIds(killed), kill);
+    SRefreshObjState dead;
+    ASSERT_TRUE(ReadFromSerializeBufferEx(dead, killed[1].second.data(), killed[1].second.size(), "dead", __FILE__,
+                                          __LINE__));
+    EXPECT_EQ(dead.m_ObjID, monster);
+    SSimpleComMsg pack;
+    uint32_t id = 0;
+    ASSERT_TRUE(ReadFromSerializeBufferEx(pack, killed[2].second.data(), killed[2].second.size(), "pack", __FILE__,
+                                          __LINE__));
+    ASSERT_TRUE(pack.GetULong(1, id));
+    EXPECT_EQ(id, sample::kDropPackObject + (monster - sample::kEncounterObject));
+    EXPECT_EQ(HitAnswerIds(answer(Report(kSampleSelfObject, monster, -100))), hp);
+  }
+  SSimpleComMsg pick;
+  pick.AddULong(sample::kDropPackObject + 1);
+  const CMemoryBuffer bytes = WriteRecord(pick);
+  const Messages gone = answer({NMSG_C_GS_SCENE_PickUpDropPack, 0, 0,
+                                nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()), {}, 0});
+  ASSERT_EQ(HitAnswerIds(gone), (std::vector<uint16_t>{NMSG_GS_C_SYNC_DisappearDropPack}));
+  SSimpleComMsg removed;
+  uint32_t id = 0;
+  ASSERT_TRUE(ReadFromSerializeBufferEx(removed, gone[0].second.data(), gone[0].second.size(), "gone", __FILE__,
+                                        __LINE__));
+  ASSERT_TRUE(removed.GetULong(1, id));
+  EXPECT_EQ(id, sample::kDropPackObject + 1);
 }
 
 }  // namespace

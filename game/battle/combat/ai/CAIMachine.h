@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/battle/combat/ai/CAIState.h"
+
 #include <memory>
 #include <vector>
 
 class CAIControl;
-class CAIState;
 
 // The state machine of an automatic fighter: it owns its states, runs the
 // current one each frame and switches to the state its transitions (or, for

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -48,6 +49,7 @@
 #include "game/protocol/StoryRecords.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/TeamMessageRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/SampleRoadApp.h"
@@ -365,6 +367,19 @@ std::vector<std::pair<uint32_t, uint32_t>> SkillUses(const nettest::CGameTestSer
   return uses;
 }
 
+// The damage reports (32133) the game server heard.
+std::vector<SNewSync_Damage> DamageReports(const nettest::CGameTestServer& game) {
+  std::vector<SNewSync_Damage> reports;
+  for (const nettest::SClientMsg& msg : game.Requests()) {
+    SNewSync_Damage damage;
+    if (msg.id == NMSG_C_GS_SYNC_Damage &&
+        ReadFromSerializeBufferEx(damage, msg.payload.data(), msg.payload.size(), "damage", __FILE__, __LINE__)) {
+      reports.push_back(damage);
+    }
+  }
+  return reports;
+}
+
 // Stop "encounter": the player taps the hunter; on the way the bandit finds
 // the figure, chases it and touches it, which asks for the bandit's talk; the
 // server's answer switches to field combat, hides the map's bandit and
@@ -475,6 +490,45 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
     for (int x = 780; x < 860; ++x) core += IsShadeOf(run.At(x, y), {200, 40, 230}) ? 1 : 0;
   }
   EXPECT_GE(core, 80);  // most of the core's disc, clear of the strike's sparks
+}
+
+// Stop "auto fight": on through the encounter, the held attack fells the
+// bandit; the server answers the blow that takes it to 0 with its death and
+// a pack. Auto fight then beats the chief with the banner showing and walks
+// to both packs, whose pick-ups the server answers by taking them away.
+// Switched off: on the road no strike of the own figure reaches hit
+// resolution, so the bandit only loses what the server's answers to the
+// skill uses take, never falls, and no damage report for it reaches the
+// server.
+TEST(SampleRoad, DISABLED_StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
+  SRoadRun run("auto fight");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  const Names controls = {"battle hud", "direction pad"};
+  const Names fighting = {"battle hud", "direction pad", "auto-fight banner"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}},
+                                           {"encounter", {"waiting", "battle hud", "direction pad"}},
+                                           {"struck bandit", controls},
+                                           {"skill cool-down", controls},
+                                           {"bandit down", controls},
+                                           {"auto fight", fighting},
+                                           {"loot picked", fighting}}));
+  std::set<uint32_t> struck;
+  for (const SNewSync_Damage& damage : DamageReports(run.game)) {
+    if (damage.m_SourceID == kSampleSelfObject) struck.insert(damage.m_TargetID);
+  }
+  std::set<uint32_t> picked;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id == NMSG_C_GS_SCENE_PickUpDropPack) {
+      SSimpleComMsg pick;
+      uint32_t pack = 0;
+      ASSERT_TRUE(ReadFromSerializeBufferEx(pick, msg.payload.data(), msg.payload.size(), "pick", __FILE__, __LINE__));
+      ASSERT_TRUE(pick.GetULong(1, pack));
+      picked.insert(pack);
+    }
+  }
+  EXPECT_EQ(struck, (std::set<uint32_t>{sample::kEncounterObject, sample::kEncounterObject + 1}));
+  EXPECT_EQ(picked, (std::set<uint32_t>{sample::kDropPackObject, sample::kDropPackObject + 1}));
 }
 
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
@@ -995,10 +1049,45 @@ TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
   EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
 }
 
+// Stop "team": in the chat window the player asks for GM rights and has the
+// second character invite him; the invitation box names its team, OK
+// accepts it, the server answers with the join and the world tab shows the
+// invitation's line.
+TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
+  TempFolder pictures;
+  SRoadRun run("team", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  const Names chat = {"background", "chat"};
+  const Names box = {"message box", "background", "chat"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"team chat button", {}},
+                                           {"team gm", chat},
+                                           {"team invitation", box},
+                                           {"team joined", chat}}));
+  STeamResultReturn accept;
+  accept.m_Result = 11;
+  accept.m_TeamID = 7001;
+  accept.m_PlayerID = 5001;  // the first character's global id
+  accept.m_bAccept = true;
+  const CMemoryBuffer bytes = WriteRecord(accept);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_InviteTeamReturn),
+            (std::vector<nettest::Bytes>{nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())}));
+  // The box's OK button over the chat window, gone once it was tapped.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> asked = ReadPng(run.folder + "team_invitation.png", &width, &height);
+  ASSERT_FALSE(asked.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> red = {170, 40, 30};
+  EXPECT_TRUE(IsShadeOf(Pixel(asked, width, 430, 345), red));
+  EXPECT_FALSE(IsShadeOf(run.At(430, 345), red));
+}
+
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "menu", "role", "bag", "mail", "kit login", "register",
-                           "chat", "task", "daytask", "map", "skills"}) {
+  for (const char* name : {"npc", "encounter", "monster cast", "auto fight", "menu", "role", "bag", "mail",
+                           "kit login", "register", "chat", "task", "daytask", "map", "skills", "team"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

@@ -1,0 +1,54 @@
+# Library files that a unity build (ORLYX_UNITY) compiles alone, outside the
+# batches: each defines a file-local name (in an anonymous namespace or static)
+# that another file of its library defines too. Batched, the two would be one
+# translation unit and the second definition a compile error. A folder (ending
+# in "/") keeps all its files out. Anywhere else, a file-local name must be
+# unique in its library (see the README's test section).
+set(ORLYX_UNITY_ALONE
+  # kFlag… status flags, Kind/Value, kIntonateShareBuffer, kCoolingState,
+  # DistanceSquared
+  game/battle/combat/ai/AIPlayerStates.cpp
+  game/battle/combat/skill/BufferApply.cpp
+  game/battle/combat/skill/BufferAreaWork.cpp
+  game/battle/combat/skill/CBattleFormula.cpp
+  game/battle/combat/skill/EffectDamage.cpp
+  game/battle/combat/skill/HpChange.cpp
+  game/battle/combat/skill/SkillCast.cpp
+  game/battle/combat/skill/SkillEffectApply.cpp
+  game/battle/combat/skill/SkillLogicFuncs.cpp
+  game/battle/combat/skill/UnitSkillUse.cpp
+  # kAttackFolder, kFrameDelay, kMostFrames, kFlagFrozen/kFlagHeld/kFlagRooted
+  game/scene/animation/CAtAttackPlayerStates.cpp
+  game/scene/animation/CAtAttackMng.cpp
+  game/scene/animation/CAtEffectPlayer.cpp
+  game/scene/animation/FrameEffect.cpp
+  game/scene/figures/BattleUnitBuffers.cpp
+  game/scene/figures/CSmBattleUnit.cpp
+  game/scene/figures/CSmNpcSummon.cpp
+  # kPageGap, SetShown, kNone, kCaptions, kWhite
+  game/dialogs/heroes/CSkillLearnDlg.cpp
+  game/dialogs/heroes/CSkill_passive_dlg.cpp
+  game/dialogs/heroes/SkillInfoPanel.cpp
+  # kDayTaskMark, ShowNode, kElasticPeriod, SetText
+  game/dialogs/main/CSmUIDayTaskDlg.cpp
+  game/dialogs/main/CSmUIMain.cpp
+  game/dialogs/main/CSmUIMainLabels.cpp
+  game/dialogs/main/CSmUIMainUp.cpp
+  game/dialogs/main/CSmUIMainUpInsert.cpp
+  # HeightOf, SetText, SetY, kBottom, kNameGap, kSpacing
+  game/dialogs/role/CSmUIEquipTip.cpp
+  game/dialogs/role/CSmUIGemTip.cpp
+  game/dialogs/role/CSmUIItemTip.cpp
+  # kFontName
+  game/dialogs/social/ChatTextMeasurer.cpp
+  # config() and defaults(), each a file's shorthand for a shared object
+  account_kit/VelnorFloatingMenu.cpp
+  account_kit/VelnorSdk.cpp
+  account_kit/VelnorUtil.cpp
+  account_kit/VelnorUtilUrls.cpp
+  # ReadRequest, kHpAttribute
+  tools/sample/servers/SampleGameChat.cpp
+  tools/sample/servers/SampleGameHud.cpp
+  # the sample tree's files share short helper names (Button, Panel, kAtlas…)
+  tools/sample/tree/
+)

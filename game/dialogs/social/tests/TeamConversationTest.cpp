@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "game/data/TextConvert.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/social/CClientTeam.h"
+#include "game/dialogs/social/TeamNotices.h"
+#include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/social/tests/TeamScript.h"
+#include "game/net/GameConnection.h"
+#include "game/net/tests/support/GameTestServer.h"
+
+namespace {
+
+constexpr uint32_t kOwn = 1001;
+
+// The team system against the test server's team, its messages handed to
+// it as the game layer's dispatcher does.
+struct TeamConversation : testing::Test {
+  void SetUp() override {
+    m_Self.m_CharInfo.m_GlobalID = kOwn;
+    m_Self.m_CharInfo.m_strName = UTF8ToGB18030("云中鹤");
+    m_Hooks.m_Record = m_Self;
+    SetSceneHooks(&m_Hooks);
+    team->Reset();
+    team->SetSelfInfo(kOwn, m_Self.m_CharInfo.m_strName);
+    team->SetNotifyCallBackFun(&OnTeamNotice);
+    GetLoginScreenHooks().m_ShowMsg = [this](const std::string&, bool, std::function<void()> ok,
+                                              std::function<void()>) { m_BoxOk = std::move(ok); };
+    m_pServerTeam = std::make_shared<teamtest::STeamServer>();
+    m_pServerTeam->m_Self.m_PlayerID = kOwn;
+    m_pServerTeam->m_Self.m_Name = m_Self.m_CharInfo.m_strName;
+    nettest::SGameScript script;
+    teamtest::AddTeamReplies(script, m_pServerTeam);
+    m_pServer = std::make_unique<nettest::CGameTestServer>(script);
+    ASSERT_TRUE(m_Connection.GetNet().Connect("127.0.0.1", m_pServer->Port()));
+  }
+  void TearDown() override {
+    m_Connection.GetNet().Disconnect();
+    GetLoginScreenHooks().m_ShowMsg = nullptr;
+    team->SetNotifyCallBackFun(nullptr);
+    team->Reset();
+    SetSceneHooks(nullptr);
+  }
+  void Dispatch(uint16_t id, const nettest::Bytes& payload) {
+    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
+    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
+    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
+    std::copy(payload.begin(), payload.end(), header->GetMPackData());
+    team->OnRecvTeamMsg(id, header);
+  }
+  // Polls until the server has heard `count` requests and its answers were handled.
+  void Settle(size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (m_pServer->Requests().size() < count && std::chrono::steady_clock::now() < deadline) Poll(1);
+    Poll(50);
+  }
+  void Poll(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      NFX30::LPackList received;
+      m_Connection.GetNet().TakeRecvList(received);
+      for (const auto& pack : received) {
+        const NFX30::MPackHeader* header = pack->GetMPack();
+        team->OnRecvTeamMsg(header->GetMsgID(), header);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  CClientTeam* team = GetTeamClientSystem();
+  chattest::CChatUnderTest m_Chat;
+  SActPlayerInfo m_Self;
+  chattest::COwnPlayer m_Hooks;
+  std::function<void()> m_BoxOk;
+  std::shared_ptr<teamtest::STeamServer> m_pServerTeam;
+  std::unique_ptr<nettest::CGameTestServer> m_pServer;
+  CGameConnection m_Connection;
+};
+
+TEST_F(TeamConversation, ACreatedTeamIsConfirmedAndDismissed) {
+  ASSERT_TRUE(team->CreateTeam("", 3, false, 0, 0, 0, 0, 0, 12));
+  Settle(2);  // the create and the refusal of no invitations
+  EXPECT_TRUE(team->IsCaptain());
+  STeamDataInfo* data = nullptr;
+  team->GetTeamData(data);
+  EXPECT_EQ(data->m_Slots.m_TeamID, 7001u);
+  EXPECT_EQ(data->m_MissionID, 12u);
+  ASSERT_TRUE(team->DismissTeam());
+  Settle(4);  // the rejection of no applications and the dismissal
+  EXPECT_FALSE(team->IsHaveTeam());
+  EXPECT_EQ(chattest::Rows(m_Chat.chat, CClientChat::kWorld).back(), "【世界】:【系统】队伍创建成功！");
+}
+
+TEST_F(TeamConversation, AnAcceptedInvitationJoinsTheInvitingTeam) {
+  STeamPlayerInfo captain;
+  captain.m_PlayerID = 1002;
+  captain.m_Name = UTF8ToGB18030("花间月");
+  captain.m_SceneID = SCENE_ID(1, 0);
+  for (const auto& [id, bytes] : teamtest::Invite(*m_pServerTeam, captain, UTF8ToGB18030("花间月的队伍"))) {
+    Dispatch(id, bytes);
+  }
+  ASSERT_TRUE(m_BoxOk);
+  m_BoxOk();
+  Settle(1);
+  EXPECT_TRUE(team->IsHaveTeam());
+  EXPECT_FALSE(team->IsCaptain());
+  EXPECT_TRUE(team->IsMember(1002));
+  EXPECT_TRUE(team->IsMember(kOwn));
+  EXPECT_EQ(team->GetTeamPlayerInfo()[0].m_SceneID, SCENE_ID(1, 0));
+  EXPECT_TRUE(team->GetInviteList().empty());
+
+  ASSERT_TRUE(team->LeaveTeam());
+  EXPECT_FALSE(team->IsHaveTeam());
+  Settle(3);  // the join's drop of the invitation, and the leave
+}
+
+}  // namespace

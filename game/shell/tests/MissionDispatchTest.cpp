@@ -1,0 +1,97 @@
+// The battle preparation (35218) through the dispatcher: its kind enters a
+// mission, a PVP fight or a dead war, or only hides the waiting box.
+#include "game/battle/playback/BattleLineUpRecords.h"
+#include "game/data/CMissionSelTable.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/net/RecordBytes.h"
+#include "game/scene/figures/CSmPlayer.h"
+#include "game/shell/tests/GameLayerStage.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace shelltest;
+
+struct MissionDispatch : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    std::string text;
+    for (const char* id : {"0", "101", "3000"}) {
+      std::vector<std::string> cells(33);
+      cells[0] = id;
+      cells[25] = "7";
+      std::string line = cells[0];
+      for (size_t i = 1; i < cells.size(); ++i) line += "\t" + cells[i];
+      text += line + "\r\n";
+    }
+    m_Bundle.write(std::string(kDataTableFolder) + "MissionSel.tx_", text);
+    GetMissionSelTable().LoadTableFile((std::string(kDataTableFolder) + "MissionSel.txt").c_str());
+    WriteTileMap(m_Bundle, "field.tmx", 40, 20,
+                 {{{{"PlayerLayer", "true"}},
+                   {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
+    ASSERT_TRUE(m_pGame->GetScene()->EnterMap(SCENE_ID(7, 0), 0, 0));
+    events.clear();
+  }
+  void TearDown() override {
+    GetMissionSelTable().Clear();
+    GameLayerStage::TearDown();
+  }
+  // 35218 with the given ints 1 and 2.
+  void Prepare(std::optional<int> kind, std::optional<int> value) {
+    SGodBattleNew_Prepare record;
+    if (kind) record.m_Values.AddInt(*kind);
+    if (value) record.m_Values.AddInt(*value);
+    const CMemoryBuffer bytes = WriteRecord(record);
+    EXPECT_TRUE(Dispatch(35218, std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength())));
+  }
+  CSmPlayer* OwnPlayer() {
+    CSmPlayer* player = CSmPlayer::create();
+    player->setTag(7);
+    player->SetPersonType(PERSON_TYPE_PLAYER);
+    m_pGame->GetScene()->AttachSelfPlayer(player, 1);
+    return player;
+  }
+};
+
+TEST_F(MissionDispatch, KindsZeroAndTwoEnterTheirMissions) {
+  const struct {
+    int kind;
+    int mission;
+    uint8_t type;
+  } cases[] = {{0, 101, 0}, {2, 3000, 2}};
+  for (const auto& c : cases) {
+    Prepare(c.kind, 101);
+    EXPECT_EQ(m_pGame->GetEnterMissionID(), c.mission) << c.kind;
+    EXPECT_EQ(m_pGame->GetMissionKind(), c.type) << c.kind;
+    EXPECT_TRUE(Has("waiting hidden"));
+    EXPECT_TRUE(Has("mission " + std::to_string(c.mission)));
+  }
+}
+
+// Kind 1 chooses the dead-war group of int 2 and enters the dead war of the
+// group's rolls (none rolled: mission 0, kind 3).
+TEST_F(MissionDispatch, KindOneEntersTheDeadWarOfTheChosenGroup) {
+  Prepare(1, 2);
+  EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);  // no own player: nothing
+  CSmPlayer* player = OwnPlayer();
+  Prepare(1, 2);
+  EXPECT_EQ(player->GetDeadWarSelGroup().m_ChosenGroup, 2);
+  EXPECT_EQ(m_pGame->GetEnterMissionID(), 0);
+  EXPECT_EQ(m_pGame->GetMissionKind(), 3);
+}
+
+// Kind 3, no kind, and kind 0 without a mission id only hide the waiting box.
+TEST_F(MissionDispatch, OtherOrdersOnlyHideTheWaitingBox) {
+  const std::pair<std::optional<int>, std::optional<int>> orders[] = {{3, 101}, {std::nullopt, std::nullopt}, {0, std::nullopt}};
+  for (const auto& [kind, value] : orders) {
+    events.clear();
+    Prepare(kind, value);
+    EXPECT_EQ(events, Events{"waiting hidden"});
+    EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);
+  }
+}
+
+}  // namespace

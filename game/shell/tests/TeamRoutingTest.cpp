@@ -1,0 +1,63 @@
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/social/CClientTeam.h"
+#include "game/net/RecordBytes.h"
+#include "game/shell/GameShellSystems.h"
+#include "game/shell/tests/GameLayerStage.h"
+
+namespace {
+
+using namespace shelltest;
+
+struct TeamRouting : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    m_pGame->SetMessageSystems(nullptr);  // the client's own systems
+    GetTeamClientSystem()->Reset();
+    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool, std::function<void()>,
+                                              std::function<void()>) { m_Boxes.push_back(text); };
+  }
+  void TearDown() override {
+    GetLoginScreenHooks().m_ShowMsg = nullptr;
+    CClientTeam* team = GetTeamClientSystem();
+    team->SetNotifyCallBackFun(nullptr);
+    team->SetSelfInfo(0xFFFFFFFFu, "");
+    team->Reset();
+    GameLayerStage::TearDown();
+  }
+  static std::vector<uint8_t> InvitationBytes() {
+    SInviteTeamIncept invitation;
+    invitation.m_TeamData.m_TeamName = "crew";
+    invitation.m_TeamData.m_Slots.m_TeamID = 70;
+    invitation.m_TeamData.SetCaptain(200);
+    const CMemoryBuffer buffer = WriteRecord(invitation);
+    return std::vector<uint8_t>(buffer.GetData(), buffer.GetData() + buffer.GetLength());
+  }
+
+  std::vector<std::string> m_Boxes;
+};
+
+// The shell's own systems hand the team messages to the team system, the
+// own player's details install the notice function (which opens the
+// invitation box), and a new game connection (a second character) empties
+// the team.
+TEST_F(TeamRouting, TeamMessagesReachTheTeamSystemAndANewConnectionEmptiesIt) {
+  CGameShellSystems systems;
+  systems.SetTeamSelf(1001, "hero");
+  CClientTeam* team = GetTeamClientSystem();
+  EXPECT_EQ(team->GetSelfGlobalID(), 1001u);
+
+  Dispatch(NMSG_GS_C_InviteTeamIncept, InvitationBytes());
+  ASSERT_EQ(team->GetInviteList().size(), 1u);
+  ASSERT_EQ(m_Boxes.size(), 1u);
+  EXPECT_EQ(m_Boxes[0].rfind("crew", 0), 0u);
+  team->ApplyTeam(300);  // kept for the limit, whether or not it went out
+  EXPECT_FALSE(team->CanApplyAgain(300));
+
+  Connect();
+  m_pGame->UpdateNet(0);
+  EXPECT_TRUE(team->GetInviteList().empty());
+  EXPECT_TRUE(team->CanApplyAgain(300));
+  EXPECT_FALSE(team->IsHaveTeam());
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# check-includes.sh [--full] [--base <commit>]
+# Checks that a source file has the includes it needs: the builds compile with
+# precompiled standard headers and in batches of files, where a missing
+# include goes unnoticed. Each file checked is parsed alone (clang
+# -fsyntax-only) with its own compile flags and neither of those helps:
+# - a .cpp/.c file of the libraries and programs (tests, benchmarks and fuzz
+#   targets excepted);
+# - a header beside them, as a file of its own, and each such source file that
+#   includes it.
+# By default only the files the commit under test changed are checked: those
+# differing between HEAD and its first parent (for a merge, what the merge
+# brought in) or --base <commit>, and any not yet committed. --full checks
+# every file. Flags come from build/includes, a configuration without
+# precompiled headers or batches (configured, never built).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+full=0
+base=HEAD^1
+while (( $# )); do
+  case $1 in
+    --full) full=1 ;;
+    --base) base=$2; shift ;;
+    *) echo "usage: $0 [--full] [--base <commit>]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+build=build/includes
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DORLYX_PCH=OFF -DORLYX_UNITY=OFF -DORLYX_TESTS=OFF -DORLYX_BENCH=OFF -DORLYX_FUZZ=OFF >/dev/null
+
+# The compile commands of the sources checked, one per line: "<file>\t<command>".
+commands=$(mktemp)
+trap 'rm -f "$commands" "$commands.list"' EXIT
+python3 - "$build/compile_commands.json" "$root" >"$commands" <<'EOF'
+import json, shlex, sys, os
+root = sys.argv[2]
+for e in json.load(open(sys.argv[1])):
+    f = os.path.relpath(os.path.join(e["directory"], e["file"]), root)
+    if "/tests/" in f or f.startswith(("build/", "bench/", "fuzz/")) or "/CMakeFiles/" in f:
+        continue
+    args = shlex.split(e["command"])
+    if args[0].endswith("ccache"):
+        args = args[1:]
+    # Drop the output and the source; keep the flags.
+    keep, skip = [], False
+    for a in args:
+        if skip: skip = False; continue
+        if a in ("-o", "-c"):
+            skip = a == "-o"; continue
+        if a.endswith(e["file"]) or a == e["file"]: continue
+        keep.append(a)
+    print(f + "\t" + e["directory"] + "\t" + shlex.join(keep))
+EOF
+
+# The files to check.
+list="$commands.list"
+if (( full )); then
+  cut -f1 "$commands" >"$list"
+  for dir in $(cut -f1 "$commands" | xargs -n1 dirname | sort -u); do
+    find "$dir" -maxdepth 1 -name '*.h'
+  done >>"$list"
+else
+  if ! git rev-parse -q --verify "$base^{commit}" >/dev/null; then
+    echo "includes: no $base to compare with; checking every file"
+    exec bash "$0" --full
+  fi
+  changed=$( { git diff --name-only "$base" HEAD; git diff --name-only HEAD; } | sort -u)
+  sources=$(cut -f1 "$commands")
+  {
+    grep -Fxf <(printf '%s\n' "$changed") <<<"$sources" || true
+    for h in $(grep -E '\.h$' <<<"$changed" || true); do
+      [[ -f $h ]] || continue
+      [[ -n $(grep -Fx "$(dirname "$h")" <(xargs -n1 dirname <<<"$sources" | sort -u)) ]] || continue
+      echo "$h"
+      # The sources that include it.
+      grep -lF "#include \"$h\"" $sources 2>/dev/null || true
+    done
+  } | sort -u >"$list"
+fi
+
+n=$(wc -l <"$list")
+echo "includes: $n files"
+(( n > 0 )) || exit 0
+
+check_one() {  # check_one <file> <commands file>
+  local f=$1 line dir flags lang=()
+  if [[ $f == *.h ]]; then
+    # A header takes the flags of a source file beside it, as C++.
+    line=$(awk -F'\t' -v d="$(dirname "$f")" '{ n = $1; sub("/[^/]*$", "", n) } n == d && $1 ~ /\.cpp$/ { print; exit }' "$2")
+    lang=(-x c++)
+  else
+    line=$(awk -F'\t' -v f="$f" '$1 == f { print; exit }' "$2")
+  fi
+  dir=$(cut -f2 <<<"$line")
+  flags=$(cut -f3 <<<"$line")
+  local src="$PWD/$f"
+  if ! out=$(cd "$dir" && eval "$flags -fsyntax-only -Wno-pragma-once-outside-header ${lang[*]} \"$src\"" 2>&1); then
+    echo "includes: $f does not compile alone:"
+    echo "$out" | head -n 20
+    return 1
+  fi
+}
+export -f check_one
+xargs -P "$(nproc)" -I{} bash -c 'check_one "$@"' _ {} "$commands" <"$list"
+echo "includes: ok"

@@ -1,0 +1,32 @@
+#include "tools/sample/servers/SampleGameTeam.h"
+
+#include <memory>
+
+#include "game/data/TextConvert.h"
+#include "game/dialogs/social/tests/TeamScript.h"
+
+SampleGmCommand AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScript& login) {
+  auto server = std::make_shared<teamtest::STeamServer>();
+  teamtest::AddTeamReplies(script, server);
+  STeamPlayerInfo captain;
+  const bool hasOther = !login.accounts.empty() && login.accounts.front().characters.size() > 1;
+  if (hasOther) {
+    const nettest::SLoginCharacter& other = login.accounts.front().characters[1];
+    captain.m_PlayerID = other.globalID;
+    captain.m_Name = other.name;
+    captain.m_Level = other.level;
+    captain.m_Kind3 = other.profession;
+    captain.m_SceneID = SCENE_ID(script.firstMap, 0);
+  }
+  return [server, captain, hasOther](nettest::SGameScript& current, const std::string&) -> teamtest::Messages {
+    if (!hasOther) return {};
+    {
+      // The player entering the game is the one the team server knows.
+      std::lock_guard<std::mutex> lock(server->m_Mutex);
+      server->m_Self.m_PlayerID = current.character.globalID;
+      server->m_Self.m_Name = current.character.name;
+      server->m_Self.m_Level = current.character.level;
+    }
+    return teamtest::Invite(*server, captain, captain.m_Name + UTF8ToGB18030("的队伍"));
+  };
+}
