@@ -10,6 +10,7 @@
 #include "game/data/CExcelHunPoPresentTable.h"
 #include "game/data/CExcelImageResourceTable.h"
 #include "game/data/CExcelLevelUpOpenTable.h"
+#include "game/data/CExcelNewHandTable.h"
 #include "game/data/CExcelRandomNameTable.h"
 #include "game/data/CExcelSkillPresentTable.h"
 #include "game/data/CExcelTableMissionZhangTable.h"
@@ -56,7 +57,7 @@ const SDataTableFile kCatalogue[] = {
     {"MissionSel.txt", TableByAccessor<GetMissionSelTable>, nullptr},
     {"FightLineUpTotal.txt", TableObject<g_FightLineUpTotalTable>, nullptr},
     {"FightProcessCfg.txt", TableObject<g_FightProcessCfgTable>, nullptr},
-    {"NewHand.txt", nullptr, nullptr},
+    {"NewHand.txt", TableObject<g_NewHandTable>, nullptr},
     {"VipDesc.txt", TableObject<g_VipDescTable>, nullptr},
     {"LevelUpOpen.txt", TableObject<g_LevelUpOpenTable>, nullptr},
     {"MonsterAttr.txt", TableByAccessor<GetMonsterAttrTable>, nullptr},

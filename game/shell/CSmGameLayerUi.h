@@ -84,6 +84,12 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnAcceptableTasks(const SGS2CCanAcceptTask& offers) override { m_UIBase.m_UITask.OnAcceptableTasks(offers); }
   void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override { m_UIBase.m_UIDayTaskDlg.OnCurrentTask(tasks); }
   void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
+  // The story dialogue's part of a story step; the guide's answers to the
+  // scene.
+  void OnStoryStep(int kind) override;
+  bool IsTutorialStepCut() override { return m_UIBase.m_UINewHand.GetCurStepCutState(); }
+  void EndTutorialGuide() override { m_UIBase.m_UINewHand.EndNewHand(); }
+  void HideTutorialOverlay() override { m_UIBase.m_UINewHand.setVisible(false); }
   bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override {
     return m_UIBase.m_UITask.HasAcceptableTaskAt(mapId, npcAttrId);
   }

@@ -3,9 +3,11 @@
 // record that cannot be read is dropped.
 #include <algorithm>
 
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/StoryRecords.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
@@ -50,6 +52,24 @@ bool CSmGameLayer::DispatchMainCase(uint16_t id, const NFX30::MPackHeader& heade
     case NMSG_GS_C_DayTaskCount: {
       SGS2CCDayTaskCount count;
       if (Read(count, header, "sDayTaskCount", __LINE__)) m_pUi->OnDayTaskCount(count);
+      return true;
+    }
+    case NMSG_GS_C_GutTalk: {
+      SExcelGutTalkTableListInfo talk;
+      if (Read(talk, header, "sGutTalkListInfo", __LINE__)) GetCorrespondControlMng().AddGutTalk(talk);
+      return true;
+    }
+    case NMSG_GS_C_NewHandHelp: {
+      // Types 17 to 19 name the bag items the guide looks for.
+      S_GS_C_NewHandHelp help;
+      if (!Read(help, header, "sNewHandHelp", __LINE__)) return true;
+      auto& values = gFormulaPara_Orlyx.m_NewHandValues;
+      if (help.m_HelpType == 17) values[0] = help.m_Value1;
+      if (help.m_HelpType == 18 || help.m_HelpType == 19) {
+        values[1] = help.m_Value1;
+        values[2] = help.m_Value2;
+      }
+      GetCorrespondControlMng().AddNewHandTaskByType(help.m_HelpType);
       return true;
     }
     default:

@@ -149,6 +149,7 @@ class CGameLayerUi {
   // The tutorial: its current step cuts the player's input; its guide ends.
   virtual bool IsTutorialStepCut() { return false; }
   virtual void EndTutorialGuide() {}
+  virtual void HideTutorialOverlay() {}
   // The task dialog's tests of an NPC by map and attribute-table id.
   virtual bool HasTaskToAccept(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }
   virtual bool HasTaskToHandIn(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }

@@ -1,5 +1,7 @@
 #include "game/shell/GameSceneOps.h"
 
+#include "game/dialogs/main/TutorialHooks.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/mission/CSmMissionScene.h"
 
@@ -59,6 +61,16 @@ CSmNpcSummon* CGameEffectHandlers::CreateSummon(int monsterId, int level) {
 
 void CGameMissionSceneOps::GoToNpc(int npcId) {
   if (CSmScene* scene = GetScene()) scene->GoToNpc(npcId);
+}
+
+bool CGameUnitHooks::IsTutorialStepCut() {
+  const auto& cut = GetTutorialHooks().m_IsCurStepCut;
+  return cut && cut();
+}
+
+int CGameUnitHooks::GetTutorialOperator() {
+  const auto& operation = GetTutorialHooks().m_GetCurOperatorOP;
+  return operation ? operation() : 0;
 }
 
 bool CGameMissionSceneOps::IsDeadWar() {

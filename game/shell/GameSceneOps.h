@@ -16,6 +16,9 @@ class CGameUnitHooks : public CCombatUnitHooks {
   void SetAutoFightMark(bool on) override;
   // The HUD and its pad hide.
   void HideBattleControls() override;
+  // The tutorial's current step: cut, and its operation.
+  bool IsTutorialStepCut() override;
+  int GetTutorialOperator() override;
   // A fallen unit counts in a dead war; a fallen monster's follow-up comes
   // at its place, facing its way.
   void OnUnitDead(CSmBattleUnit& unit) override;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+class CSmUIXMLBase;
 struct SGLItemInfo;
 
 namespace gx {
@@ -164,6 +166,10 @@ struct SFeatureDlgHooks {
   std::function<void(int type)> m_StartNewHand;
   std::function<int()> m_GetCurNewHandType;
   std::function<void(int type)> m_FinishNewHandType;
+  // What the guide asks of the UI root: the dialog of a step's dialog type
+  // (null: none); a background its hints must not cover is up.
+  std::function<CSmUIXMLBase*(uint8_t type)> m_GetDlgByType;
+  std::function<bool()> m_IsAnyBgDlgVisible;
 };
 
 SFeatureDlgHooks& GetFeatureDlgHooks();

@@ -19,6 +19,8 @@ struct STutorialHooks {
   // The current tutorial step cuts the player's other input: a tap outside
   // a tip leaves it open. Empty: false.
   std::function<bool()> m_IsCurStepCut;
+  // The current step's operation (2: the own figure may walk). Empty: 0.
+  std::function<int()> m_GetCurOperatorOP;
 };
 
 STutorialHooks& GetTutorialHooks();

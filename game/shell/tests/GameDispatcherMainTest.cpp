@@ -1,11 +1,15 @@
 // The main screen's and the top bar's messages through the game layer's
 // dispatcher.
+#include <array>
+#include <map>
 #include <vector>
 
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/StoryRecords.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
@@ -21,6 +25,7 @@ struct MainMessages : GameLayerStage {
     events.clear();
   }
   void TearDown() override {
+    GetCorrespondControlMng().Reset();
     gFormulaPara_Orlyx = m_Saved;
     GameLayerStage::TearDown();
   }
@@ -80,3 +85,55 @@ TEST_F(MainMessages, TaskMessagesReachTheTaskModelAndTheDailyTaskWindow) {
 }
 
 }  // namespace
+
+template <class T>
+std::vector<uint8_t> RecordBytes(T& record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+}
+
+// A story dialogue waits in the tutorial manager; a short one is dropped.
+TEST_F(MainMessages, AStoryDialogueWaitsForTheScreen) {
+  GetCorrespondControlMng().Reset();
+  SExcelGutTalkTableListInfo talk;
+  talk.m_Lines.resize(2);
+  talk.m_Lines[0].m_LineID = 77;
+  talk.m_Lines[1].m_TalkText = "second";
+  std::vector<uint8_t> bytes = RecordBytes(talk);
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_GutTalk, std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)));
+  EXPECT_TRUE(GetCorrespondControlMng().GetGutTalks().empty());
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_GutTalk, bytes));
+  ASSERT_EQ(GetCorrespondControlMng().GetGutTalks().size(), 1u);
+  const SExcelGutTalkTableListInfo& queued = GetCorrespondControlMng().GetGutTalks().front();
+  ASSERT_EQ(queued.m_Lines.size(), 2u);
+  EXPECT_EQ(queued.m_Lines[0].m_LineID, 77u);
+  EXPECT_EQ(queued.m_Lines[1].m_TalkText, "second");
+}
+
+// Tutorial types 17 to 19 keep the items the guide looks for; every type
+// waits as a task.
+TEST_F(MainMessages, ATutorialTypeWaitsAndTypesSeventeenToNineteenKeepTheirItems) {
+  using Values = std::array<uint32_t, 3>;
+  const struct {
+    uint8_t type;
+    Values values;
+  } cases[] = {
+      {17, {501, 1, 2}},
+      {18, {0, 501, 502}},
+      {19, {0, 501, 502}},
+      {20, {0, 1, 2}},  // nothing stored
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    GetCorrespondControlMng().Reset();
+    gFormulaPara_Orlyx.m_NewHandValues = {0, 1, 2};
+    S_GS_C_NewHandHelp help;
+    help.m_HelpType = c.type;
+    help.m_Value1 = 501;
+    help.m_Value2 = 502;
+    ASSERT_TRUE(Dispatch(NMSG_GS_C_NewHandHelp, RecordBytes(help)));
+    EXPECT_EQ(gFormulaPara_Orlyx.m_NewHandValues, c.values);
+    EXPECT_EQ(GetCorrespondControlMng().GetTasks(),
+              (std::map<uint8_t, uint8_t>{{SCorrespondControlMng::GetTaskOrderKey(c.type), c.type}}));
+  }
+}

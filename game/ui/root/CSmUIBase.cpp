@@ -74,6 +74,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallChat();
   InstallSkillDlgHooks();
   InstallCompetition();
+  InstallTutorial();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -102,6 +103,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallMail();
   UninstallChat();
   UninstallCompetition();
+  UninstallTutorial();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

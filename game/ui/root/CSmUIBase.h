@@ -22,10 +22,13 @@
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
+#include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/main/CSmUILoading.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/CSmUIMapDlg.h"
+#include "game/dialogs/main/CSmUINewHand.h"
+#include "game/dialogs/main/CSmUINewHandMessage.h"
 #include "game/dialogs/main/CSmUIMessageTip.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
@@ -44,6 +47,7 @@
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
 #include "game/ui/root/RootSkillUi.h"
+#include "game/ui/root/RootTutorialScreen.h"
 #include "game/ui/root/UIRootFeatures.h"
 #include "gx/scene/GxLayer.h"
 
@@ -162,6 +166,13 @@ class CSmUIBase : public gx::GxLayer {
   CUICreditBaord m_UICreditBaord;
   CSmUIGymkhana m_UIGymkhana;
   CSmUIDeadWar_BoardDlg m_UIDeadWar_BoardDlg;
+  // The story dialogue, the tutorial guide and its message box.
+  CSmUIGutTalk m_UIGutTalk;
+  CSmUINewHand m_UINewHand;
+  CSmUINewHandMessage m_UINewHandMessage;
+
+  // A feature screen's dialog, null when no feature holds it.
+  CSmUIXMLBase* GetFeatureDlg(ERootDlg dlg) { return m_pFeatures->GetDlg(dlg); }
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -207,6 +218,12 @@ class CSmUIBase : public gx::GxLayer {
   // root's dialogs; taken back by the destructor.
   void InstallTaskDialogs();
   void UninstallTaskDialogs();
+  // The tutorial manager's screen, the guide's and the story's hooks, and
+  // their build steps; taken back by the destructor.
+  void InstallTutorial();
+  void UninstallTutorial();
+  void BuildGutTalk();
+  void BuildNewHand();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 
@@ -215,6 +232,7 @@ class CSmUIBase : public gx::GxLayer {
   // The tips as the feature dialogs reach them.
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
+  CRootTutorialScreen m_TutorialScreen{*this};
 };
 
 // The one root; null before it is constructed and once its destruction began.

@@ -42,7 +42,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {211, ERootDlg::eEquipStrongUpStar},
     {212, ERootDlg::eRefineRoleEquip},
     {213, ERootDlg::eUITeamEyptSel},
-    {219, ERootDlg::eUINewHandMessage},
 };
 
 // Hidden in this order after the root's own dead-war board; the dead war's
@@ -70,6 +69,7 @@ constexpr uint8_t kHudType = 218;
 constexpr uint8_t kMailDlgType = 62;
 constexpr uint8_t kSkillPageType = 63;
 constexpr uint8_t kGymkhanaType = 28;
+constexpr uint8_t kNewHandMessageType = 219;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -110,6 +110,7 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kMailDlgType) return &m_MailDlg;
   if (type == kGymkhanaType) return &m_UIGymkhana;
   if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
+  if (type == kNewHandMessageType) return &m_UINewHandMessage;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
 }

@@ -92,6 +92,9 @@ void CSmUIBase::BuildStep(int step) {
     case 31:
       AddBuilt(m_UIMapDlg, 10);
       break;
+    case 32:
+      BuildGutTalk();
+      break;
     case 34:
       // No layout and never hidden: only its one-second tick.
       addChild(&m_BulletinManage, 1);
@@ -99,6 +102,9 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 39:
       BuildBattleScreen();
+      break;
+    case 47:
+      BuildNewHand();
       break;
     case 61:
       BuildFieldCombatHud();
@@ -202,3 +208,14 @@ void CSmUIBase::InstallSkillDlgHooks() {
 void CSmUIBase::BuildTopBar() { AddBuilt(m_UIMainUp, 14); }
 
 void CSmUIBase::BuildMainScreen() { AddBuilt(m_UIMain, 0); }
+
+void CSmUIBase::BuildGutTalk() { AddBuilt(m_UIGutTalk, 18); }
+
+void CSmUIBase::BuildNewHand() {
+  AddBuilt(m_UINewHand, 26);
+  // The message box keeps the place its layout gives.
+  addChild(&m_UINewHandMessage, 26);
+  m_UINewHandMessage.BuildDlg();
+  m_UINewHandMessage.setAnchorPoint(gx::GxPoint(0, 0));
+  m_UINewHandMessage.setVisible(false);
+}

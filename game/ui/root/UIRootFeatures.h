@@ -32,7 +32,6 @@ enum class ERootDlg {
   eEquipStrongUpStar,
   eRefineRoleEquip,  // the role-equipment part of its refine sub-dialog
   eUITeamEyptSel,
-  eUINewHandMessage,
   eUIDeadWar_BgDlg,
   eUIDeadWar_LastAttrAddDlg,
   eUIDeadWar_ResultDlg,
@@ -40,6 +39,7 @@ enum class ERootDlg {
   eUIDeadWar_ViewDlg,
   eUIDeadWar_WinAttrAddDlg,
   eUIDeadWar_RandAward,
+  eUIJingYingMissionSelDlg,
 };
 
 // What the root's lookups and the helper guide's targets reach in the

@@ -74,6 +74,17 @@ CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool play
     m_Steps.insert(after + 1, signIn.begin(), signIn.end());
     m_nFirstMapStep = m_Steps.size() - 1;
   }
+  if (stop->m_pCreation != nullptr) {
+    const auto named = [this](const char* name) {
+      return std::find_if(m_Steps.begin(), m_Steps.end(),
+                          [name](const SRoadStep& step) { return std::string(step.m_pName) == name; });
+    };
+    const auto first = named("character list");
+    const auto last = named("character creation");
+    const std::vector<SRoadStep> creation = stop->m_pCreation();
+    m_Steps.insert(m_Steps.erase(first, last + 1), creation.begin(), creation.end());
+    m_nFirstMapStep = m_Steps.size() - 1;
+  }
   // A stop's screens count only once the first map was reached: the waiting
   // box of the login is not the stop's.
   for (SRoadStep step : stop->m_pSteps()) {

@@ -58,6 +58,8 @@ std::vector<std::string> VisibleDialogs() {
       {"emoticons", &ui->m_UIExpressionSelectDlg},
       {"arena", &ui->m_UIGymkhana},
       {"ranking board", &ui->m_UICreditBaord},
+      {"story", &ui->m_UIGutTalk},
+      {"guide message", &ui->m_UINewHandMessage},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

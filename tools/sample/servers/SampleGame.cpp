@@ -15,6 +15,7 @@
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/servers/SampleGameTasks.h"
+#include "tools/sample/servers/SampleGameTutorial.h"
 #include "tools/sample/servers/SampleGameTeam.h"
 #include "tools/sample/tree/SampleScene.h"
 
@@ -55,6 +56,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleHud(script);
   AddSampleMail(script);
   AddSampleArena(script);
+  // After the entry is shared: it decides by the character that enters.
+  AddSampleTutorial(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,
   // which the server holds at the bandit's full HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},

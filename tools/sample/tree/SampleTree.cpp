@@ -20,6 +20,7 @@
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTaskDialogs.h"
+#include "tools/sample/tree/SampleTutorialDialogs.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
@@ -50,6 +51,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleTopBar(resources);
   WriteSampleMainScreen(resources);
   WriteSampleTaskDialogs(resources);
+  WriteSampleTutorialDialogs(resources);
   WriteSampleRoleDialogs(resources);
   WriteSampleSkillDialogs(resources);
   WriteSampleItemTips(resources);

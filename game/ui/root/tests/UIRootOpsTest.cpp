@@ -104,8 +104,7 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
                {200, ERootDlg::eUIDeadWar_ViewDlg},
                {203, ERootDlg::eUIDeadWar_RandAward},
                {207, ERootDlg::eEquipStrongRefine},
-               {212, ERootDlg::eRefineRoleEquip},
-               {219, ERootDlg::eUINewHandMessage}};
+               {212, ERootDlg::eRefineRoleEquip}};
   for (const SCase& c : cases) {
     CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
     EXPECT_EQ(dialog, m_Features.GetDlg(c.dlg)) << c.type;
@@ -124,6 +123,11 @@ TEST_F(UIRootOpsTest, TheMainScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
   m_pUI->SetFeatures(nullptr);
   EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheTutorialMessageBoxIsTheRootsOwn) {
+  EXPECT_EQ(m_pUI->GetDlgByType(219), &m_pUI->m_UINewHandMessage);
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
@@ -202,8 +206,8 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 28 && type != 39 && type != 62 && type != 63 && type != 217 &&
-        type != 218) {
+    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 28 && type != 39 && type != 62 && type != 63 &&
+        type != 217 && type != 218 && type != 219) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }

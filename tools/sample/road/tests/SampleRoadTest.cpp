@@ -50,6 +50,9 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/protocol/SkillRequestRecords.h"
+#include "game/protocol/StoryRecords.h"
+#include "game/protocol/HelperRecords.h"
+#include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/TeamMessageRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/RoadStops.h"
@@ -70,6 +73,7 @@
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/tree/SampleTutorialDialogs.h"
 
 namespace {
 
@@ -1104,7 +1108,8 @@ TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "auto fight", "menu", "role", "bag", "mail",
-                           "kit login", "register", "chat", "task", "daytask", "map", "skills", "team"}) {
+                           "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
+                           "arena", "boards", "tutorial"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
@@ -1168,3 +1173,46 @@ TEST(SampleRoad, Boards) {
   EXPECT_EQ(run.At(300, 318), (std::vector<int>{46, 52, 70, 255}));
   EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(7).UChar(1)}));
 }
+namespace {
+
+// Stop "tutorial": a character created in the list enters; its story plays
+// line by line, then the guide's step is tapped. The server heard the
+// story's end once with its first line's id, and the finished type.
+TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
+  TempFolder pictures;
+  SRoadRun run("tutorial", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  const std::vector<std::pair<std::string, Names>> expected = {
+      {"logo", {"logo", "update"}},
+      {"update question", {"logo", "update"}},
+      {"login dialog", {"login", "waiting"}},
+      {"account selection", {"login", "account selection"}},
+      {"character list", {"character list"}},
+      {"character creation", {"character creation"}},
+      {"loading", {"loading"}},
+      {"first map", {"main", "main up", "notice"}},
+      // The top bar's panels and toggle hide under the story; the bar stays.
+      {"story line", {"main up", "story"}},
+      {"story answer", {"main up", "story"}},
+      {"guide step", {"main", "main up", "guide message"}},
+      {"guide done", {"main", "main up"}},
+  };
+  EXPECT_EQ(run.screens, expected);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_GutTalkRt),
+            (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kStoryFirstLine).Get()}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get()}));
+}
+
+// The other stops play a character that was there: no story, no guide.
+TEST(SampleRoad, AnExistingCharacterMeetsNoStory) {
+  SRoadRun run("daytask");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_GutTalkRt).empty());
+  for (const auto& [name, dialogs] : run.screens) {
+    EXPECT_EQ(std::find(dialogs.begin(), dialogs.end(), "story"), dialogs.end()) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+class CSmUIXMLBase;
+struct SExcelGutTalkTableListInfo;
+struct SGLItemInfo;
+
+namespace gx {
+class GxNode;
+}
+
+// What the tutorial task manager asks of the screen before it starts
+// anything, and where it hands over: story dialogues to the story dialogue,
+// tutorial tasks to the guide; and what the story dialogue does to the
+// screen around it. The UI root installs its implementation; this one keeps
+// nothing up, runs nothing and changes nothing.
+class CTutorialScreen {
+ public:
+  virtual ~CTutorialScreen() = default;
+
+  virtual bool IsBattleVisible() { return false; }
+  virtual bool IsNoticeVisible() { return false; }
+  // The top bar or the main screen inserts an animated menu button.
+  virtual bool IsInsertingMenu() { return false; }
+  virtual bool IsGutTalkVisible() { return false; }
+  // The first full-screen background or the common background.
+  virtual bool IsBgDlgVisible() { return false; }
+  // The scene is a mission scene with a mission running.
+  virtual bool IsBattleMission() { return false; }
+  virtual bool IsLoadingVisible() { return false; }
+  virtual bool IsEliteMissionSelVisible() { return false; }
+
+  virtual void StartQueuedTalk(const SExcelGutTalkTableListInfo& /*talk*/) {}
+  virtual void RunNewHandTask(uint8_t /*type*/) {}
+
+  // The story dialogue's surroundings: the main screen shown or hidden; the
+  // top bar's feature dialogs closed; the top bar hidden or asked back (with
+  // check, not while the battle screen or a full background is up); the
+  // battle award hidden; the NPC talk's own next tap; the scene's map id.
+  virtual void ShowMainScreen(bool /*show*/) {}
+  virtual void CloseAllDlgs() {}
+  virtual void SetBarHidden(bool /*hide*/, bool /*check*/) {}
+  virtual void HideBattleAward() {}
+  virtual void OnNpcTalkClicked() {}
+  virtual int GetMapID() { return -1; }
+  // The prologue layer, built on first use and shown; null without one.
+  virtual CSmUIXMLBase* GetPrologue() { return nullptr; }
+
+  // The guide's surroundings: the top bar (visible; its menu opened at
+  // once; a menu button inserted; its menu toggle pressed), the main screen
+  // (visible; a first- or second-row button flown in; the task arrow in
+  // its right panel), the refine dialog (its item's id, 0 for none; an
+  // item's strengthen cost in silver) and the scene's figures set to fight
+  // on their own again.
+  virtual bool IsBarVisible() { return false; }
+  virtual void OpenMenuAtOnce() {}
+  virtual void InsertMenuButton(int /*index*/) {}
+  virtual void OnMainMenu() {}
+  virtual bool IsMainVisible() { return false; }
+  virtual void FlyInFirstRowButton(int /*index*/) {}
+  virtual void FlyInSecondRowButton(int /*index*/) {}
+  virtual gx::GxNode* GetTaskArrow() { return nullptr; }
+  virtual unsigned long long GetRefineItemID() { return 0; }
+  virtual long long GetStrengthenCost(const SGLItemInfo& /*item*/) { return 0; }
+  virtual void ResumeFigureFights() {}
+};

@@ -1,0 +1,302 @@
+#include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/main/CSmUINewHand.h"
+#include "game/dialogs/main/CSmUINewHandMessage.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/tests/TutorialTestKit.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/HelperRecords.h"
+#include "game/state/ItemCenter.h"
+#include "game/ui/NodeEffect.h"
+
+#include <map>
+#include <string>
+
+namespace maintest {
+namespace {
+
+constexpr int kStepDlg = 67;
+
+std::vector<SWnd> GuideParts() {
+  std::vector<SWnd> parts;
+  for (int i = 0; i < 4; ++i) parts.push_back(Image("pic_Arrows_" + std::to_string(i), 10 * i, 0, 10 * i + 8, 8));
+  for (int i = 0; i < 8; ++i) parts.push_back(Image("pic_backup_" + std::to_string(i), 10 * i, 20, 10 * i + 8, 28));
+  parts.push_back(Image("pic_DragBody", 0, 40, 30, 70));
+  parts.push_back(Plain("txt_bg", 0, 80, 100, 120));
+  parts.push_back(Text("txt_1", 0, 80, 100, 120));
+  return parts;
+}
+
+SGLItemInfo Item(int pos, uint8_t level, uint8_t kind = 1, uint8_t subKind = 0, uint32_t excel = 0) {
+  SGLItemInfo item;
+  item.m_ItemID = 1000 + pos;
+  item.m_Pos = static_cast<unsigned short>(pos);
+  item.m_StrengthenLevel = level;
+  item.m_Kind = kind;
+  item.m_SubKind = subKind;
+  item.m_ExcelID = excel;
+  return item;
+}
+
+class NewHandTest : public TutorialDialogTest {
+ protected:
+  void SetUp() override {
+    TutorialDialogTest::SetUp();
+    m_SavedFormula = gFormulaPara_Orlyx;
+    m_Player.m_Own.m_CharInfo.m_Level = 5;
+    WriteLayout("ui_NewHand_dlg.layout", {Plain("guide_root", 0, 0, 960, 640, GuideParts())});
+    std::vector<SWnd> grids;
+    for (int i = 0; i < 6; ++i) grids.push_back(Button("equip_grid_" + std::to_string(i), 60 * i, 0, 60 * i + 50, 50));
+    grids.push_back(Button("bt_a", 0, 100, 50, 150));
+    grids.push_back(Button("bt_b", 100, 100, 150, 150));
+    grids.push_back(Image("PIC_drag", 200, 100, 250, 150));
+    WriteLayout("step.layout", {Plain("wnd", 100, 100, 600, 400, grids)});
+    WriteLayout("ui_NewHand_YinDao_dlg.layout",
+                {Plain("msg_root", 0, 0, 960, 640,
+                       {Plain("yindao_dlg", 300, 400, 700, 600,
+                              {Image("pic_ren", 0, 0, 120, 200), Text("lab_miaoshu", 120, 40, 400, 160),
+                               Button("pic_dianji", 340, 150, 390, 195)})})});
+    m_pStepDlg = m_Stage.Add<CSmUIXMLBase>(10);
+    ASSERT_TRUE(m_pStepDlg->BuildByXml("step.layout"));
+    m_pMessage = m_Stage.Add<CSmUINewHandMessage>(26);
+    ASSERT_TRUE(m_pMessage->BuildDlg());
+    m_pMessage->setVisible(false);
+    m_pGuide = m_Stage.Add<CSmUINewHand>(26);
+    m_pGuide->SetMessageBox(m_pMessage);
+    ASSERT_TRUE(m_pGuide->BuildDlg());
+    m_pGuide->setVisible(false);
+    GetFeatureDlgHooks().m_GetDlgByType = [this](uint8_t type) -> CSmUIXMLBase* {
+      if (type == 11) return &m_Role;
+      return type == kStepDlg || type == 212 ? m_pStepDlg : nullptr;
+    };
+    CSmUINewHand::s_nSilentEndings = 0;
+    m_Stage.Stepper().Start();
+  }
+  void TearDown() override {
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
+    GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
+    m_Role.GetEquipPanel_ItemList().clear();
+    g_NewHandTable.Clear();
+    gFormulaPara_Orlyx = m_SavedFormula;
+    CSmUINewHand::s_nSilentEndings = 0;
+    TutorialDialogTest::TearDown();
+  }
+  // The tutorial table from its lines, loaded.
+  void Table(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    m_Stage.Resources().write(std::string(kDataTableFolder) + "NewHand.tx_", text);
+    g_NewHandTable.LoadTableFile((std::string(kDataTableFolder) + "NewHand.txt").c_str());
+  }
+  // A step line: type, dialog type, cut value, targets; the rest empty.
+  static std::string StepLine(int type, int dlg, int cut, std::vector<std::string> targets, int operation = 0,
+                              const std::string& text = "") {
+    std::string line = std::to_string(type) + "\t" + std::to_string(dlg) + "\t" + std::to_string(operation) +
+                       "\t\t\t7\t1\t0\t" + text + "\t\t" + std::to_string(cut);
+    for (const std::string& target : targets) line += "\t" + target + "\t";
+    return line;
+  }
+  bool Touch(const std::string& name, CSmUIXMLBase* dialog = nullptr) {
+    bool allow = true;
+    m_pGuide->OnControlTouched(name, allow, dialog);
+    return allow;
+  }
+  bool Running() const { return GetCorrespondControlMng().IsNewHandRunning(); }
+
+  SFormulaPara_Orlyx m_SavedFormula;
+  CSmUIRoleWnd m_Role;
+  CSmUIXMLBase* m_pStepDlg = nullptr;
+  CSmUINewHandMessage* m_pMessage = nullptr;
+  CSmUINewHand* m_pGuide = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NewHandTest, MenuLookups) {
+  EXPECT_EQ(CSmUINewHand::GetTopBarMenuIndex(16), 2);
+  EXPECT_EQ(CSmUINewHand::GetTopBarMenuIndex(17), 255);
+  EXPECT_EQ(CSmUINewHand::GetMainMenuIndex(31), 1);
+  EXPECT_EQ(CSmUINewHand::GetMainMenu2Index(45), 0);
+  EXPECT_EQ(CSmUINewHand::GetMainMenu2Index(37), 255);
+  EXPECT_EQ(CSmUINewHand::GetTopBarMenuType(3), 19);
+  EXPECT_EQ(CSmUINewHand::GetMainMenuType(2), 30);
+  EXPECT_EQ(CSmUINewHand::GetMainMenu2Type(7), 44);
+  EXPECT_EQ(CSmUINewHand::GetMainMenu2Type(8), 255);
+}
+
+TEST_F(NewHandTest, TheDispatchByType) {
+  Table({StepLine(9, kStepDlg, 0, {"bt_a"}), StepLine(38, kStepDlg, 0, {"bt_a"})});
+  const struct {
+    uint8_t type;
+    std::vector<std::string> log;
+    bool started;
+  } cases[] = {
+      {13, {}, false},
+      {0, {}, false},
+      {8, {"insert 4"}, false},
+      {30, {"fly first 2"}, false},
+      {9, {"main menu", "menu opened"}, true},
+      {38, {"fly second 1", "menu opened"}, true},
+      {37, {"fly second 255", "menu opened"}, false},  // no steps
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    m_Screen.m_Log.clear();
+    m_pGuide->setVisible(false);
+    m_pGuide->RunNewHandTask(c.type);
+    EXPECT_EQ(m_Screen.m_Log, c.log);
+    EXPECT_EQ(Running(), c.started);
+    EXPECT_EQ(m_pGuide->GetCurNewHandType(), c.type);
+    GetCorrespondControlMng().SetNewHandRunning(false);
+  }
+}
+
+TEST_F(NewHandTest, StrengtheningOffersWornItemsInOrder) {
+  const struct {
+    std::vector<SGLItemInfo> worn;
+    const char* target;
+  } cases[] = {
+      {{Item(0, 0), Item(2, 0)}, "wnd/equip_grid_2"},
+      {{Item(0, 0), Item(4, 0)}, "wnd/equip_grid_0"},
+      {{Item(3, 0), Item(5, 0)}, "wnd/equip_grid_5"},
+      {{Item(1, 5), Item(3, 4)}, "wnd/equip_grid_3"},  // at the player's level: done
+      {{Item(1, 9)}, "wnd/equip_grid_9"},              // none: the table's path
+  };
+  Table({StepLine(2, kStepDlg, 0, {"wnd/equip_grid_9"})});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    m_Role.GetEquipPanel_ItemList() = c.worn;
+    m_pGuide->StartNewHand(2);
+    EXPECT_EQ(m_pGuide->GetCurName(), c.target);
+  }
+}
+
+TEST_F(NewHandTest, BagTargetsByKindAndTableId) {
+  GetItemCenter()->GetItemList(kItemPanel_Bag, 0) = {Item(1, 0, 3, 5, 400), Item(2, 0, 3, 4, 401),
+                                                     Item(5, 0, 2, 0, 505), Item(7, 0, 2, 0, 610)};
+  gFormulaPara_Orlyx.m_NewHandValues = {505, 600, 700};
+  Table({StepLine(5, 11, 0, {"wnd_package/package_grid_15"}), StepLine(17, 11, 0, {"package_grid_15"}),
+         StepLine(18, 11, 0, {"package_grid_15"})});
+  const std::pair<uint8_t, const char*> cases[] = {
+      {5, "wnd_package/package_grid_2"}, {17, "package_grid_5"}, {18, "package_grid_7"}};
+  for (const auto& [type, target] : cases) {
+    m_pGuide->StartNewHand(type);
+    EXPECT_EQ(m_pGuide->GetCurName(), target);
+    EXPECT_FALSE(Running());  // the unbuilt role window has no such control
+  }
+  GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
+  m_pGuide->StartNewHand(5);
+  EXPECT_EQ(m_pGuide->GetCurName(), "wnd_package/package_grid_15");
+}
+
+TEST_F(NewHandTest, TouchesOnTheTargetOrItsPathAdvance) {
+  Table({StepLine(3, kStepDlg, 0, {"bt_a", "wnd/bt_b"}), StepLine(3, kStepDlg, 0, {"wnd/equip_grid_1"})});
+  m_pGuide->StartNewHand(3);
+  EXPECT_EQ(m_pGuide->GetCurName(), "bt_a");
+  EXPECT_NE(m_pStepDlg->GetNodeByPath("bt_a"), nullptr);
+  Touch("bt_a");
+  EXPECT_EQ(m_pGuide->GetCurName(), "wnd/bt_b");
+  EXPECT_TRUE(Touch("bt_a"));  // the first target again: nothing
+  EXPECT_EQ(m_pGuide->GetCurName(), "wnd/bt_b");
+  EXPECT_TRUE(Running());
+  Touch("wnd");  // a window on the path
+  EXPECT_EQ(m_pGuide->GetCurStepIndex(), 1u);
+  EXPECT_EQ(m_pGuide->GetCurName(), "wnd/equip_grid_1");
+}
+
+TEST_F(NewHandTest, AForeignTouchEndsUnlessTheStepIsCut) {
+  Table({StepLine(3, kStepDlg, 0, {"bt_a"}), StepLine(6, kStepDlg, 1, {"bt_a"})});
+  m_pGuide->StartNewHand(3);
+  EXPECT_TRUE(Touch("bt_other", m_pStepDlg));  // a dialog of the steps
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(m_pGuide->GetCurStepCut());
+  EXPECT_EQ(m_pGuide->GetCurNewHandType(), 3);  // the type stays
+
+  m_pGuide->StartNewHand(6);
+  EXPECT_FALSE(Touch("bt_other", m_pMessage));  // another dialog
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(m_pGuide->GetCurStepCut());
+  EXPECT_TRUE(m_pGuide->GetCurStepCutState());
+  Touch("bt_a");
+  EXPECT_FALSE(m_pGuide->GetCurStepCut());
+}
+
+TEST_F(NewHandTest, TypeOneBelowLevelTenEndsSilentlyTwice) {
+  Table({StepLine(1, kStepDlg, 0, {"bt_a"})});
+  const auto sent = Sent(1, [&] {
+    for (int run = 1; run <= 2; ++run) {
+      m_pGuide->StartNewHand(1);
+      Touch("bt_a");
+      EXPECT_EQ(CSmUINewHand::s_nSilentEndings, run);
+      EXPECT_FALSE(Running());
+      EXPECT_FALSE(m_pGuide->isVisible());
+      EXPECT_EQ(m_pGuide->GetCurNewHandType(), CSmUINewHand::kNoType);
+    }
+    m_pGuide->StartNewHand(1);
+    Touch("bt_a");
+    EXPECT_EQ(CSmUINewHand::s_nSilentEndings, 2);
+  });
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_SNewHandHelp);
+  EXPECT_EQ(sent[0].m_Payload, nettest::CTagged().UChar(1).Get());
+  EXPECT_FALSE(m_pGuide->isVisible());
+}
+
+TEST_F(NewHandTest, AMissingTargetClearsTheRunningFlag) {
+  Table({StepLine(3, kStepDlg, 0, {"wnd/bt_missing"})});
+  m_pGuide->StartNewHand(3);
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(m_pGuide->isVisible());
+  EXPECT_EQ(m_pGuide->GetCurNewHandType(), 3);
+}
+
+TEST_F(NewHandTest, ADragHintOnTheLastTargetDoesNothing) {
+  Table({StepLine(4, kStepDlg, 0, {"wnd/PIC_drag"})});
+  m_pGuide->StartNewHand(4);
+  EXPECT_EQ(m_pGuide->GetCurName(), "wnd/PIC_drag");
+  EXPECT_EQ(m_pGuide->GetPointIndex(), 0);
+  EXPECT_TRUE(Running());
+}
+
+TEST_F(NewHandTest, TheStepMessageAndItsMark) {
+  Table({StepLine(3, kStepDlg, 0, {"bt_a", "bt_b"}, 0, "hello")});
+  m_pGuide->StartNewHand(3);
+  EXPECT_TRUE(m_pMessage->isVisible());
+  Touch("bt_a");
+  EXPECT_TRUE(m_pMessage->isVisible());  // hidden by the touch, shown for the next target
+}
+
+TEST_F(NewHandTest, IdleReminderBelowLevelSixteen) {
+  m_Player.m_Own.m_CharInfo.m_Level = 15;
+  m_pGuide->ResetIdleCount(false);
+  EXPECT_EQ(m_pGuide->GetIdleCount(), 3);
+  Step(1.0f, 4);
+  EXPECT_TRUE(m_pGuide->isVisible());
+
+  m_pGuide->setVisible(false);
+  m_Player.m_Own.m_CharInfo.m_Level = 16;
+  m_pGuide->ResetIdleCount(false);
+  EXPECT_EQ(m_pGuide->GetIdleCount(), -1);
+  Step(1.0f, 12);
+  EXPECT_FALSE(m_pGuide->isVisible());
+  EXPECT_EQ(m_pGuide->GetIdleCount(), -1);
+}
+
+TEST_F(NewHandTest, TheMessageBoxLeftThenRight) {
+  gx::GxNode* figure = m_pMessage->GetWindow("yindao_dlg")->GetImage("pic_ren");
+  auto* sprite = dynamic_cast<gx::GxSprite*>(figure->getChildByTag(CSmUINewHandMessage::kFigureTag));
+  ASSERT_NE(sprite, nullptr);
+  gx::GxNode* label = m_pMessage->GetWindow("yindao_dlg")->GetLabel("lab_miaoshu");
+  m_pMessage->ShowMessage("left", true, 0);
+  EXPECT_TRUE(sprite->isFlipX());
+  EXPECT_EQ(label->getPositionX(), figure->getContentSize().width);
+  EXPECT_TRUE(m_pMessage->GetWindow("yindao_dlg")->GetMenuItem("pic_dianji")->isVisible());
+  m_pMessage->ShowMessage("right", false, 1);
+  EXPECT_FALSE(sprite->isFlipX());
+  EXPECT_EQ(label->getPositionX(), CSmUINewHandMessage::kRightTextX);
+  EXPECT_FALSE(m_pMessage->GetWindow("yindao_dlg")->GetMenuItem("pic_dianji")->isVisible());
+  EXPECT_TRUE(m_pMessage->isVisible());
+}
+
+}  // namespace maintest

@@ -1,0 +1,80 @@
+// Stop "tutorial": in the character list the player picks the empty third
+// place, creates a character there with a random name and enters with it.
+// On the first map the server's story plays: the player taps through the
+// village chief's line and the own answer; then the guide marks the main
+// screen's system button with its message, and the player taps the button.
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/tree/SampleTutorialDialogs.h"
+
+namespace {
+
+// Set once the player tapped the guide's button: the guide's end counts
+// only after it.
+bool g_bGuideTapped = false;
+
+CSmUIGutTalk& Talk() { return GetUI()->m_UIGutTalk; }
+CSmUINewHand& Guide() { return GetUI()->m_UINewHand; }
+
+gx::GxNode* ListButton(const char* window, const char* name) {
+  CSmUIXMLBase& list = GetUI()->m_UIListCharacterDlg;
+  CSmUIXMLBase* parent = window != nullptr ? list.GetWindow(window) : &list;
+  return parent != nullptr ? parent->GetMenuItem(name) : nullptr;
+}
+
+// A speaker's line shows, typed to its end.
+bool LineTyped(const char* side) {
+  CSmUIXMLBase* window = Talk().GetWindow(std::string("talk_dlg_") + side);
+  return road::Shows(Talk()) && window != nullptr && window->isVisible() && !Talk().IsTyping();
+}
+
+void TapStory(CRoadPlayer& player) {
+  player.QueueTap([] { return Talk().GetWindow("talk_dlg_left")->isVisible() ? Talk().GetWindow("talk_dlg_left")
+                                                                              : Talk().GetWindow("talk_dlg_right"); });
+}
+
+std::vector<SRoadStep> Creation() {
+  return {{"character list", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIListCharacterDlg); },
+           [] { return ListButton(nullptr, "bt_ren3") != nullptr && !road::WaitingShows(); },
+           [](CRoadPlayer& player) {
+             player.QueueTap([] { return ListButton(nullptr, "bt_ren3"); });
+             player.QueueTap([] { return ListButton("jiaose_zi2_dlg", "bt_anniu3"); });
+           }},
+          {"character creation", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIPlayerCreate); },
+           [] { return !road::WaitingShows(); },
+           [](CRoadPlayer& player) {
+             player.QueueTap([] { return GetUI()->m_UIPlayerCreate.GetMenuItem("bt_creatname"); });
+             player.QueueTap([] { return GetUI()->m_UIPlayerCreate.GetMenuItem("bt_creat"); });
+           }}};
+}
+
+std::vector<SRoadStep> TutorialSteps() {
+  return {
+      {"story line", [] { return LineTyped("left"); }, [] { return true; }, TapStory},
+      {"story answer", [] { return LineTyped("right"); }, [] { return true; }, TapStory},
+      {"guide step",
+       [] {
+         return road::Shows(Guide()) && road::Shows(GetUI()->m_UINewHandMessage) &&
+                Guide().GetCurNewHandType() == sample::kSampleTutorialType;
+       },
+       [] { return road::MainButtonAtRest("bt_System") != nullptr; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_System"); });
+         player.Queue([] { return g_bGuideTapped = true; });
+       }},
+      {"guide done",
+       [] {
+         return g_bGuideTapped && Guide().GetCurNewHandType() == CSmUINewHand::kNoType &&
+                !road::Shows(GetUI()->m_UINewHandMessage);
+       },
+       [] { return true; }, nullptr},
+  };
+}
+
+const bool kRegistered = RegisterRoadStop({"tutorial", "creates a character, plays its story and the guide's step",
+                                           &TutorialSteps, "", nullptr, &Creation});
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "tools/sample/servers/SampleGameTutorial.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/HelperRecords.h"
+#include "game/protocol/StoryRecords.h"
+#include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/tree/SampleTutorialDialogs.h"
+
+using namespace sample;
+
+namespace {
+
+SExcelGutTalkTable Line(uint32_t id, uint8_t kind, uint8_t side, const char* head, const char* name,
+                        const char* text) {
+  SExcelGutTalkTable line;
+  line.m_LineID = id;
+  line.m_SpeakerKind = kind;
+  line.m_Side = side;
+  line.m_HeadPicture = head;
+  line.m_SpeakerName = UTF8ToGB18030(name);
+  line.m_TalkText = UTF8ToGB18030(text);
+  return line;
+}
+
+bool IsStoryMessage(const std::pair<uint16_t, nettest::Bytes>& message) {
+  return message.first == NMSG_GS_C_GutTalk || message.first == NMSG_GS_C_NewHandHelp;
+}
+
+}  // namespace
+
+void AddSampleTutorial(nettest::SGameScript& script) {
+  SExcelGutTalkTableListInfo talk;
+  talk.m_Lines = {Line(kStoryFirstLine, 2, 0, kStoryChiefHead, "村长", "年轻人，你终于来了！村子正需要你的帮助。"),
+                  Line(kStoryFirstLine + 1, 1, 1, "", "", "村长放心，我这就出发。")};
+  S_GS_C_NewHandHelp help;
+  help.m_HelpType = kSampleTutorialType;
+  const std::vector<std::pair<uint16_t, nettest::Bytes>> messages = {
+      {NMSG_GS_C_GutTalk, ServerPayload(talk)}, {NMSG_GS_C_NewHandHelp, ServerPayload(help)}};
+  // Decided as each character enters, after the entry that picks it.
+  script.onEnter = [previous = std::move(script.onEnter), messages](nettest::SGameScript& current) {
+    if (previous) previous(current);
+    std::erase_if(current.sceneMessages, IsStoryMessage);
+    if (current.character.level == 0) {
+      current.sceneMessages.insert(current.sceneMessages.end(), messages.begin(), messages.end());
+    }
+  };
+}

@@ -1,0 +1,89 @@
+#include "tools/sample/tree/SampleTutorialDialogs.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr char kImageset[] = "ui_main_set";
+constexpr char kHeadFolder[] = "Images/god_res/Person/NpcHead/";
+constexpr int kHeadSize = 120;
+
+SWindow Root(std::vector<SWindow> children) {
+  return {"DefaultWindow", "Root", {0, 0, 960, 640}, {}, std::move(children)};
+}
+
+SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
+               const char* image = nullptr) {
+  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
+}
+
+// A speaker's window along the bottom edge: the head above its left (or
+// right) end, the name and the text beside it.
+SWindow Speaker(const std::string& side, int left) {
+  const bool isLeft = side == "left";
+  const int headX = isLeft ? 10 : 320;
+  const int textX = isLeft ? 160 : 20;
+  return Window("talk_dlg_" + side, left, 420, left + 480, 640,
+                {Window("chd_head_" + side, headX, 20, headX + 150, 200, {}),
+                 Label("label_" + side + "_name", textX, 60, textX + 280, 92, "", "3_Mid", "HorzLeftAligned"),
+                 Label("label_" + side + "_talk", textX, 100, textX + 290, 200, "", "3_Mid", "WordWrapLeftAligned")},
+                "panel");
+}
+
+std::string TalkLayout() {
+  return LayoutText(Root({Window("talk_root", 0, 0, 960, 640,
+                                 {Speaker("left", 0), Speaker("right", 480),
+                                  PictureWindow(kImageset, "hand_click", 880, 580, 930, 630, "logo")})}));
+}
+
+std::string GuideLayout() {
+  std::vector<SWindow> parts;
+  for (int i = 0; i < 4; ++i) {
+    parts.push_back(PictureWindow(kImageset, "pic_Arrows_" + std::to_string(i), 10 + 40 * i, 10, 42 + 40 * i, 42, "close"));
+  }
+  // The backups draw nothing in the sample: the guide shows its dialog for
+  // the idle reminder on every map, which must not cover the screen.
+  for (int i = 0; i < 8; ++i) parts.push_back(Window("pic_backup_" + std::to_string(i), 0, 0, 0, 0, {}));
+  parts.push_back(PictureWindow(kImageset, "pic_DragBody", 0, 0, 48, 48, "logo"));
+  parts.push_back(Window("txt_bg", 300, 560, 660, 600, {}, "panel"));
+  parts.push_back(Label("txt_1", 300, 560, 660, 600, ""));
+  return LayoutText(Root({Window("guide_root", 0, 0, 960, 640, std::move(parts))}));
+}
+
+std::string MessageLayout() {
+  return LayoutText(Root({Window("message_root", 0, 0, 960, 640, {Window("yindao_dlg", 480, 250, 900, 410,
+                                 {PictureWindow(kImageset, "pic_ren", 0, 0, 120, 160, "logo"),
+                                  Label("lab_miaoshu", 120, 30, 400, 130, "", "3_Mid", "WordWrapLeftAligned"),
+                                  ImageButton(kImageset, "pic_dianji", 360, 110, 410, 150, "", "close", "close")},
+                                 "panel")})}));
+}
+
+// A round head of one colour with a lighter rim.
+std::vector<uint8_t> Head(SColour fill) {
+  const SAtlasImage head = {"", 0, 0, kHeadSize, kHeadSize, SAtlasImage::kEllipse, fill, {255, 230, 200, 255}};
+  return Pixels(kHeadSize, kHeadSize, &head, 1);
+}
+
+}  // namespace
+
+void WriteSampleTutorialDialogs(CSampleWriter& out) {
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "ui_Main_talk.layout", TalkLayout());
+  out.Write(layouts + "ui_NewHand_dlg.layout", GuideLayout());
+  out.Write(layouts + "ui_NewHand_YinDao_dlg.layout", MessageLayout());
+  const std::string heads = kHeadFolder;
+  out.WritePicture(heads + "NpcHead_" + kStoryChiefHead + ".png", kHeadSize, kHeadSize, Head({150, 110, 60, 255}));
+  const SColour professions[] = {{200, 60, 50, 255}, {60, 110, 210, 255}, {70, 170, 80, 255}};
+  for (const char* sex : {"Man", "Wo"}) {
+    for (int i = 0; i < 3; ++i) {
+      out.WritePicture(heads + "NpcHead_" + sex + "_" + std::to_string(i + 1) + ".png", kHeadSize, kHeadSize,
+                       Head(professions[i]));
+    }
+  }
+}
