@@ -50,6 +50,14 @@ constexpr SPoint kNoticeClose{480, 560};    // the notice on the first map: å…³é
 constexpr SPoint kOwnFigure{476, 462};
 constexpr SPoint kBesideFigure{716, 430};
 constexpr SPoint kSky{300, 30};
+// The story's boxes (the other speaker's in the lower left corner, the
+// player's in the lower right): a point of each one's upper frame, the
+// frame's colour, and a point of each one's text.
+constexpr SPoint kLeftStoryFrame{240, 424};
+constexpr SPoint kRightStoryFrame{720, 424};
+const std::vector<int> kStoryFrameColour{210, 170, 90};
+constexpr SPoint kLeftStoryText{300, 560};
+constexpr SPoint kRightStoryText{700, 560};
 
 std::vector<int> Pixel(const std::vector<uint8_t>& rgba, int width, SPoint p) {
   const uint8_t* at = &rgba[(static_cast<size_t>(p.y) * width + p.x) * 4];
@@ -129,14 +137,23 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
   ASSERT_TRUE(Click(kNoticeClose));
 
   // The display shows the map with the new mage in its middle and the
-  // account's assassin beside it, once the notice has gone.
+  // account's assassin beside it, once the notice has gone and the player
+  // has tapped through the new character's story (a tap on a line's box
+  // first completes a line being typed, then moves on).
   int width = 0;
   int height = 0;
   std::vector<uint8_t> shot;
   const std::vector<int> green{70, 170, 80};
   for (int i = 0; i < 300; ++i) {
     shot = m_Display.Screenshot(std::stoul(m_strWindow), &width, &height);
-    if (!shot.empty() && Pixel(shot, width, kOwnFigure) == green) break;
+    if (shot.empty()) continue;
+    if (Pixel(shot, width, kLeftStoryFrame) == kStoryFrameColour) {
+      ASSERT_TRUE(Click(kLeftStoryText));
+    } else if (Pixel(shot, width, kRightStoryFrame) == kStoryFrameColour) {
+      ASSERT_TRUE(Click(kRightStoryText));
+    } else if (Pixel(shot, width, kOwnFigure) == green) {
+      break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   ASSERT_EQ(width, 960);
