@@ -99,16 +99,19 @@ constexpr SColour kFigureColours[] = {{200, 60, 50, 255},  {60, 110, 210, 255}, 
                                       {130, 100, 70, 255}, {150, 80, 170, 255}, {220, 180, 40, 255},
                                       {110, 40, 40, 255}};
 static_assert(std::size(kFigureColours) == std::size(kFrameFigures));
-constexpr OBJ_ACTION_TYPE_ENUM kFigureActions[] = {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT};
+constexpr OBJ_ACTION_TYPE_ENUM kFigureActions[] = {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT,
+                                                   OBJ_ACTION_BEHIT};
 
-// A figure: a head over a body; running bobs it, hitting swings a blade out.
+// A figure: a head over a body; running bobs it, hitting swings a blade out,
+// being hit jolts its head back and lets it return.
 SColour PaintFigure(SColour body, OBJ_ACTION_TYPE_ENUM action, int frame, int x, int y) {
   const int bob = action == OBJ_ACTION_RUN ? (frame % 2) * 3 : (action == OBJ_ACTION_IDLE ? frame / 2 : 0);
   if (action == OBJ_ACTION_HIT) {
     const int reach = 28 + 5 * frame;
     if (y >= 30 && y < 33 && x >= 28 && x < reach && x < kFigureWidth) return {230, 230, 240, 255};
   }
-  if (InEllipse(x, y, 20, 14 + bob, 8, 8)) return {240, 200, 160, 255};
+  const int jolt = action == OBJ_ACTION_BEHIT ? 4 - frame : 0;
+  if (InEllipse(x, y, 20 - jolt, 14 + bob, 8, 8)) return {240, 200, 160, 255};
   if (InEllipse(x, y, 20, 40 + bob, 12, 20)) return body;
   return {0, 0, 0, 0};
 }
