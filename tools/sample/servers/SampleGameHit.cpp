@@ -28,7 +28,9 @@ nettest::Bytes Payload(Record record) {
 }
 
 // The kill of a figure: its death, then its loot on the ground where the
-// bandit stood on the map, each further pack a little to the right.
+// bandit stood on the map, each further pack a little to the left: away from
+// the hunter, so that a figure which walks to it does not end beside him
+// (which would open his talk).
 void AnswerKill(uint32_t target, uint32_t pack, Messages& answer) {
   SRefreshObjState dead;
   dead.m_ObjID = target;
@@ -39,7 +41,7 @@ void AnswerKill(uint32_t target, uint32_t pack, Messages& answer) {
   drop.AddULong(sample::kGlowEffect);
   drop.AddULong(kPackQuality);
   const float spread = kPackSpread * static_cast<float>(pack - sample::kDropPackObject);
-  drop.AddFloat(static_cast<float>(sample::kBanditFigure.m_nX) / 128.0f + spread);
+  drop.AddFloat(static_cast<float>(sample::kBanditFigure.m_nX) / 128.0f - spread);
   drop.AddFloat(static_cast<float>(sample::kBanditFigure.m_nY) / 128.0f);
   drop.AddString(UTF8ToGB18030("包裹"));
   answer.emplace_back(NMSG_GS_C_SYNC_NewDropPack, Payload(drop));

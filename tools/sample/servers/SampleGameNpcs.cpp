@@ -75,12 +75,12 @@ nettest::Bytes NewMonster(uint32_t objectId, int monsterId, float x, float y) {
 
 // Where the encounter places the bandit and its chief (map units from where
 // the own player walked to): left of it, the bandit a little higher, the
-// chief lower. A figure that steps left towards them faces the bandit
-// within its strike's sector, the chief outside it; one that steps down
-// from there stands in the line of the chief's bolt.
+// chief lower. A figure that steps left towards them strikes the bandit in
+// its band; the chief, a map unit and more below, is out of it. One that
+// steps down from there stands near the line of the chief's bolt.
 constexpr float kEncounterLeft = 1.8f;
 constexpr float kBanditAbove = 0.3f;
-constexpr float kChiefBelow = 0.8f;
+constexpr float kChiefBelow = 1.1f;
 
 // Where the own player last walked to (map units), shared by the copies of
 // the script.

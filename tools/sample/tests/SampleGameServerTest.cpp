@@ -277,11 +277,11 @@ TEST(SampleGameServer, TheBanditsTalkStartsTheEncounterWhereThePlayerWalked) {
             std::vector<uint32_t>({sample::kEncounterObject, static_cast<uint32_t>(sample::kMonsters[0]),
                                    sample::kEncounterObject + 1, static_cast<uint32_t>(sample::kMonsters[1])}));
   // Left of where the player walked to, (6, 2): the bandit a little higher,
-  // the chief lower.
+  // the chief more than a map unit lower.
   EXPECT_NEAR(first.m_PosX, 4.2f, 1e-4);
   EXPECT_NEAR(second.m_PosX, 4.2f, 1e-4);
   EXPECT_NEAR(first.m_PosY, 2.3f, 1e-4);
-  EXPECT_NEAR(second.m_PosY, 1.2f, 1e-4);
+  EXPECT_NEAR(second.m_PosY, 0.9f, 1e-4);
 }
 
 }  // namespace

@@ -111,10 +111,12 @@ void WriteSkills(CSampleWriter& out) {
   };
   // The normal attacks strike as the first skill does, at once, within a
   // map unit and a band of less than one, and again after the caster's
-  // attack interval.
+  // attack interval. They hit every enemy in that band in front of the
+  // caster (a half-angle of 90 degrees): wherever an automatic fighter
+  // stands once its target is in the attack's reach, the strike finds it.
   for (int combo : kComboSkills) templates.push_back(templateRow(combo, 0, kNormalAttackLogic));
   logic.push_back(RowOf(44, {{0, N(kNormalAttackLogic)}, {1, "0"}, {2, "1"}, {5, "1"}, {12, "0"}, {13, "-1"},
-                             {14, "100"}, {15, "30"}, {16, "0.5"}, {17, "0"}, {18, "100"}, {26, "1"},
+                             {14, "100"}, {15, "90"}, {16, "0.5"}, {17, "0"}, {18, "100"}, {26, "1"},
                              {33, N(kSlotsLogic)}, {34, N(kFirstEffect)}}));
   for (int i = 0; i < 3; ++i) {
     const int skill = kSkills[i];

@@ -32,7 +32,7 @@ constexpr float kPush = 30;
 // the pad was pushed; a pad step is 0.8.
 constexpr float kStepped = 0.2f;
 // Frames the chief's bolt is looked at before its picture: it flies about
-// half a second to the player below its line; at 12 frames it is clear of
+// half a second to the player a little above its line; at 12 frames it is clear of
 // the chief's strike, some way from its target.
 constexpr unsigned kBoltLookFrames = 12;
 

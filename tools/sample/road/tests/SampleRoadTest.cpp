@@ -328,6 +328,18 @@ std::vector<std::pair<std::string, Names>> ToTheFirstMapAnd(std::vector<std::pai
   return screens;
 }
 
+// The screens of the stops that play on through the encounter: its own, then
+// those given.
+std::vector<std::pair<std::string, Names>> ThroughTheEncounterAnd(std::vector<std::pair<std::string, Names>> more) {
+  const Names controls = {"battle hud", "direction pad"};
+  std::vector<std::pair<std::string, Names>> stop = {{"hunter", {}},
+                                                     {"encounter", {"waiting", "battle hud", "direction pad"}},
+                                                     {"struck bandit", controls},
+                                                     {"skill cool-down", controls}};
+  stop.insert(stop.end(), more.begin(), more.end());
+  return ToTheFirstMapAnd(stop);
+}
+
 // Stop "npc": the player taps the village chief; the figure walks to 20
 // points below its foot, (200, 200) or 1.5625 map units each way, which the
 // move's position word packs as 31 (x, high half) and 31 (y, low half); next
@@ -391,7 +403,7 @@ std::vector<SNewSync_Damage> DamageReports(const nettest::CGameTestServer& game)
 // places the bandit and its chief by the player, the chief with an aura
 // whose glow the stop waits for; the HUD and the pad show over the map. The
 // pad steps the figure left to face the bandit; the held attack button
-// strikes with the profession's first normal attack, whose sector holds the
+// strikes with the profession's first normal attack, whose band holds the
 // bandit and not its chief; the strikes lower the bandit's HP, reported to
 // the server, and the target panel shows it; the skill button of slot 0
 // starts its sweep.
@@ -412,7 +424,7 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   // Every strike the server heard is the own figure's; the first is the
   // first normal attack of profession 1. The strikes that hit the bandit
   // were reported with the HP each took (32133), the chief out of their
-  // sector was not hit.
+  // band was not hit.
   const std::vector<std::pair<uint32_t, uint32_t>> uses = SkillUses(run.game);
   ASSERT_FALSE(uses.empty());
   EXPECT_EQ(uses[0], std::make_pair(kSampleSelfObject, static_cast<uint32_t>(sample::kComboSkills[0])));
@@ -439,8 +451,8 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
     std::vector<int> rgb;
   } pixels[] = {
       {655, 340, {130, 100, 70}},  // the bandit's body, left of the own figure
-      {655, 480, {130, 100, 70}},  // its chief's body, lower
-      {609, 410, {220, 110, 35}},  // a stroke of the chief's name
+      {655, 524, {130, 100, 70}},  // its chief's body, lower
+      {609, 454, {220, 110, 35}},  // a stroke of the chief's name
       {778, 365, {200, 60, 50}},   // the own figure, stepped left towards the bandit
       {716, 430, {60, 110, 210}},  // the second character's body
       {48, 56, {200, 60, 50}},     // the own portrait, the hero of profession 1
@@ -475,11 +487,7 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
   const Names controls = {"battle hud", "direction pad"};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}},
-                                           {"encounter", {"waiting", "battle hud", "direction pad"}},
-                                           {"struck bandit", controls},
-                                           {"skill cool-down", controls},
-                                           {"monster cast", controls}}));
+  EXPECT_EQ(run.screens, ThroughTheEncounterAnd({{"monster cast", controls}}));
   SNewSync_UseSkill skill;
   skill.m_ObjID = kSampleSelfObject;
   skill.m_SkillID = static_cast<uint32_t>(sample::kSkills[0]);
@@ -495,18 +503,18 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   EXPECT_EQ(skillStarts, 1u);
   EXPECT_GE(steps, 1u);
 
-  // The own figure (red) stands a step below where it faced the bandit, in
-  // the line of the chief, level with it; the hunter (yellow) by its place;
-  // the bolt's violet core flies between the chief (brown, reddened by the
-  // figure's skill that struck it) and the figure, at the chief's height.
+  // The own figure (red) stands a step below where it faced the bandit, a
+  // little above the line of the chief; the hunter (yellow) by its place;
+  // the bolt's violet core flies from the chief (brown) towards the figure,
+  // at the chief's height.
   ASSERT_FALSE(run.last.empty());
   EXPECT_TRUE(IsShadeOf(run.At(778, 468), {200, 60, 50}));
   EXPECT_TRUE(IsShadeOf(run.At(870, 375), {220, 180, 40}));
-  const std::vector<int> chief = run.At(648, 485);
+  const std::vector<int> chief = run.At(648, 529);
   EXPECT_TRUE(std::abs(chief[0] - 130) < 12 && chief[1] <= 100 && chief[2] <= 70)
       << chief[0] << "," << chief[1] << "," << chief[2];
   int core = 0;
-  for (int y = 440; y < 500; ++y) {
+  for (int y = 470; y < 530; ++y) {
     for (int x = 660; x < 760; ++x) core += IsShadeOf(run.At(x, y), {200, 40, 230}) ? 1 : 0;
   }
   EXPECT_GE(core, 80);  // most of the core's disc, clear of the strike's sparks
@@ -516,24 +524,14 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
 // bandit; the server answers the blow that takes it to 0 with its death and
 // a pack. Auto fight then beats the chief with the banner showing and walks
 // to both packs, whose pick-ups the server answers by taking them away.
-// Switched off: the held attack fells the bandit and its pack drops, but
-// once auto fight is on the own figure does not hurt the chief within 900
-// frames (the auto-fight screen is never reached); the AI's approach to the
-// chief with the normal attack's range of 1 and band of 0.5 is still to be
-// looked into.
-TEST(SampleRoad, DISABLED_StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
+TEST(SampleRoad, StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
   SRoadRun run("auto fight");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
   const Names controls = {"battle hud", "direction pad"};
   const Names fighting = {"battle hud", "direction pad", "auto-fight banner"};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}},
-                                           {"encounter", {"waiting", "battle hud", "direction pad"}},
-                                           {"struck bandit", controls},
-                                           {"skill cool-down", controls},
-                                           {"bandit down", controls},
-                                           {"auto fight", fighting},
-                                           {"loot picked", fighting}}));
+  EXPECT_EQ(run.screens, ThroughTheEncounterAnd(
+                             {{"bandit down", controls}, {"auto fight", fighting}, {"loot picked", fighting}}));
   std::set<uint32_t> struck;
   for (const SNewSync_Damage& damage : DamageReports(run.game)) {
     if (damage.m_SourceID == kSampleSelfObject) struck.insert(damage.m_TargetID);
