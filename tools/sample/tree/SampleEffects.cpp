@@ -13,7 +13,7 @@ namespace {
 
 // ---- The effect store ----
 
-constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4;
+constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4, kPoisonSheet = 5;
 
 // One part of an effect file (version 6).
 struct SPart {
@@ -78,6 +78,11 @@ void WriteEffectStore(CSampleWriter& out) {
     const int ring = 10 + (i % 2) * 3;
     return InEllipse(x, y, 16, 16, ring, ring) ? SColour{230, 150, 250, 200} : SColour{0, 0, 0, 0};
   });
+  // Poison: green bubbles that rise over four frames, the last bursting.
+  WriteSheet(out, folder, "poison", 4, 32, 32, "%s_%d.png", [](int i, int x, int y) {
+    const bool bubble = InEllipse(x, y, 10, 26 - 5 * i, 4 + i, 4 + i) || InEllipse(x, y, 22, 22 - 4 * i, 3, 3);
+    return bubble ? SColour{90, 220, 60, static_cast<uint8_t>(i == 3 ? 120 : 230)} : SColour{0, 0, 0, 0};
+  });
   std::vector<uint8_t> spark(8 * 8 * 4, 0);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
@@ -89,7 +94,8 @@ void WriteEffectStore(CSampleWriter& out) {
             IndexFile({{kSlashSheet, "slash.plist"},
                                                    {kGlowSheet, "glow.plist"},
                                                    {kSparkSheet, "spark.plist"},
-                                                   {kBoltSheet, "bolt.plist"}}));
+                                                   {kBoltSheet, "bolt.plist"},
+                                                   {kPoisonSheet, "poison.plist"}}));
 
   out.Write(folder + "slash.eff", EffectFile({{kSlashSheet, 0, 0.4f, 0, 0, 0, 0, 0, 0.1f, 1.0f, 1},
                                                {kSparkSheet, 0.1f, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
@@ -97,6 +103,7 @@ void WriteEffectStore(CSampleWriter& out) {
                                               {kSparkSheet, 0.2f, 0, 0, 10, 0, 0, 0, 0, 0.8f, 1}}));
   // The bolt loops (life -1) until its flight ends.
   out.Write(folder + "bolt.eff", EffectFile({{kBoltSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.0f, 0}}));
+  out.Write(folder + "poison.eff", EffectFile({{kPoisonSheet, 0, -1.0f, 0, 20, 0, 0, 0, 0, 1.5f, 0}}));
   // Looping (life -1): a small glow at the loading bar's end, and a large
   // slow glow with sparks over the logo.
   out.Write(folder + "marker.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 0.8f, 1}}));
@@ -113,6 +120,7 @@ void WriteEffectStore(CSampleWriter& out) {
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
                                                     {kBoltEffect, "bolt.eff"},
+                                                    {kPoisonEffect, "poison.eff"},
                                                     {kLoadingEndMarkerEffect, "marker.eff"},
                                                     {kLoadingLogoEffect, "logo_shine.eff"},
                                                     {kDressEffect, "dress_shine.eff"},

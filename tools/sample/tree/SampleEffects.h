@@ -12,6 +12,9 @@ inline constexpr int kSlashEffect = 1;
 inline constexpr int kGlowEffect = 2;
 // A violet bolt that pulses as it flies: the bandit chief's flying skill.
 inline constexpr int kBoltEffect = 3;
+// Green bubbles that rise and burst for as long as they are shown: the
+// display of the bolt's lasting harm.
+inline constexpr int kPoisonEffect = 5;
 // The loading screen's effects: the marker at the end of its bar and the
 // shine on its logo, both looping until the screen removes them.
 inline constexpr int kLoadingEndMarkerEffect = 4;

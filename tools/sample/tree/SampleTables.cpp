@@ -144,6 +144,8 @@ void WriteSkills(CSampleWriter& out) {
     // enemy it touches (0.1 beyond the figure's half width): an area
     // bullet of one hit, one unit a frame.
     if (flies) cells.insert(cells.end(), {{27, "1"}, {28, "1"}, {29, "1"}});
+    // Its second effect slot (even slots apply) leaves the lasting harm.
+    if (flies) cells.emplace_back(36, N(kHpOverTimeBuffer));
     logic.push_back(RowOf(44, cells));
 
     // Magic damage on the struck unit (type 1, kind 15): the caster's whole
@@ -165,6 +167,13 @@ void WriteSkills(CSampleWriter& out) {
   Table(out, "SkillData.txt", logic);
   effects.push_back(RowOf(45, {{0, N(kAuraBuffer)}, {4, N(kAuraShape)}, {5, "2"}, {9, "0"}, {10, "0"}, {15, "0"},
                                {24, "133"}}));
+  // HP over time (type 102): harmful (category 500), one at a time, 3 s with
+  // a tick each second; its first pair names HP (kind 0), the second the
+  // change (kind 1) at every level; the others are empty, so no unit beside
+  // the struck one is reached.
+  effects.push_back(RowOf(45, {{0, N(kHpOverTimeBuffer)}, {4, N(kHpOverTimeShape)}, {5, "500"}, {7, "1"},
+                               {9, "3"}, {10, "1"}, {13, "0"}, {24, "102"}, {25, "0"}, {26, "0"},
+                               {27, N(-kHpOverTimeLoss)}, {28, "0"}}));
   Table(out, "EffectData.txt", effects);
   Table(out, "SkillDes.txt", descs);
   Table(out, "HunPoPresent.txt", {"1\thunpo_1", "2\thunpo_2"});
@@ -173,7 +182,9 @@ void WriteSkills(CSampleWriter& out) {
   Fill(cells, 1, 25, 0, 1);
   const std::string aura = RowOf(26, {{0, N(kAuraShape)}, {7, N(kGlowEffect)}, {8, "-1"}, {9, "-1"}, {10, "-1"},
                                       {11, "0"}, {17, "-1"}, {21, "-1"}});
-  Table(out, "EffectDataShape.txt", {RowOf(26, cells), aura});
+  const std::string harm = RowOf(26, {{0, N(kHpOverTimeShape)}, {7, N(kPoisonEffect)}, {8, "-1"}, {9, "-1"},
+                                      {10, "-1"}, {11, "0"}, {17, "-1"}, {21, "-1"}});
+  Table(out, "EffectDataShape.txt", {RowOf(26, cells), aura, harm});
 
   Table(out, "RuleFFunc.txt", {RowOf(9, {{0, N(kMotionRule)}, {1, N(kComposedFunc)}, {5, "0.2"}})});
   Table(out, "FFunc.txt", {RowOf(9, {{0, N(kComposedFunc)}, {1, "1"}, {2, "0"}, {3, N(kGrowthFuncs[0])},

@@ -35,6 +35,11 @@ inline constexpr int kEffectShape = 601;            // EffectDataShape.txt
 // effect store's glow on the figure.
 inline constexpr int kAuraBuffer = 510;             // EffectData.txt
 inline constexpr int kAuraShape = 602;              // EffectDataShape.txt
+// The bolt's lasting harm (effect type 102): HP lost over 3 seconds, a tick
+// a second, with a looping display on the struck figure.
+inline constexpr int kHpOverTimeBuffer = 511;       // EffectData.txt
+inline constexpr int kHpOverTimeShape = 603;        // EffectDataShape.txt
+inline constexpr int kHpOverTimeLoss = 30;          // HP a tick takes
 inline constexpr int kComposedFunc = 701;           // FFunc.txt
 inline constexpr int kGrowthFuncs[] = {801, 802};   // GFunc.txt
 inline constexpr int kMonsters[] = {2001, 2002};    // MonsterAttr.txt

@@ -520,6 +520,81 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   EXPECT_GE(core, 80);  // most of the core's disc, clear of the strike's sparks
 }
 
+// Stop "monster hit": on through the monster cast, the chief's bolt lands on
+// the player's figure, which staggers under a damage number, and leaves its
+// lasting harm, whose green bubbles show while it takes HP at each of its
+// ticks. The client reports each change it made to the figure's HP (32133):
+// the bolt's, then the harm's, once as it lands and once at each of the three
+// ticks, all of them the chief's; the server's HP (1500 less those changes)
+// is the one the HUD's bar shows at the end, the bubbles gone.
+TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
+  TempFolder pictures;
+  SRoadRun run("monster hit", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  const Names controls = {"battle hud", "direction pad"};
+  EXPECT_EQ(run.screens, ThroughTheEncounterAnd({{"monster cast", controls},
+                                                 {"monster hit", controls},
+                                                 {"harm ticks", controls},
+                                                 {"harm gone", controls}}));
+  std::vector<int> changes;
+  for (const SNewSync_Damage& damage : DamageReports(run.game)) {
+    if (damage.m_TargetID != kSampleSelfObject) continue;
+    EXPECT_EQ(damage.m_SourceID, sample::kEncounterObject + 1);
+    changes.push_back(damage.m_HPChange);
+  }
+  ASSERT_EQ(changes.size(), 5u);
+  EXPECT_LT(changes[0], 0);
+  const int loss = -sample::kHpOverTimeLoss;
+  EXPECT_EQ(std::vector<int>(changes.begin() + 1, changes.end()), (std::vector<int>{loss, loss, loss, loss}));
+
+  // The own HP bar (red from x 99, 221 points for the full HP) ends where the
+  // HP leaves it; the sky shows beyond.
+  const auto expectBar = [](const std::vector<unsigned char>& pixels, int width, int hp) {
+    const int end = 99 + 221 * hp / sample::kHeroLife;
+    EXPECT_EQ(Pixel(pixels, width, end - 4, 32), (std::vector<int>{214, 40, 36, 255})) << hp;
+    EXPECT_EQ(Pixel(pixels, width, end + 4, 32), (std::vector<int>{130, 178, 235, 255})) << hp;
+  };
+  // Pixels of a colour (each channel within the tolerance) in a box.
+  const auto count = [](const std::vector<unsigned char>& pixels, int width, int x0, int y0, int x1, int y1,
+                        const std::vector<int>& colour, int tolerance) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const std::vector<int> at = Pixel(pixels, width, x, y);
+        n += std::abs(at[0] - colour[0]) < tolerance && std::abs(at[1] - colour[1]) < tolerance &&
+                     std::abs(at[2] - colour[2]) < tolerance
+                 ? 1
+                 : 0;
+      }
+    }
+    return n;
+  };
+  const std::vector<int> bubble = {90, 220, 60};  // the harm's bubbles over the figure
+  const std::vector<int> number = {240, 70, 60};  // the own figure's damage numbers
+  // The hit: the figure staggers under its numbers (the bolt's and the
+  // harm's first), the bubbles over it; the HP bar short by both.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> hit = ReadPng(run.folder + "monster_hit.png", &width, &height);
+  ASSERT_FALSE(hit.empty());
+  EXPECT_GE(count(hit, width, 720, 380, 830, 500, bubble, 40), 50);
+  EXPECT_GE(count(hit, width, 740, 250, 960, 420, number, 12), 100);
+  expectBar(hit, width, sample::kHeroLife + changes[0] + changes[1]);
+  // Mid-harm: the bubbles still show, the first tick has taken its HP.
+  const std::vector<unsigned char> ticks = ReadPng(run.folder + "harm_ticks.png", &width, &height);
+  ASSERT_FALSE(ticks.empty());
+  EXPECT_GE(count(ticks, width, 720, 380, 830, 500, bubble, 40), 50);
+  expectBar(ticks, width, sample::kHeroLife + changes[0] + changes[1] + changes[2]);
+  // The last frame: the harm and its bubbles gone, the bar at the HP the
+  // server decided.
+  int hp = sample::kHeroLife;
+  for (int change : changes) hp += change;
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(count(run.last, run.width, 720, 380, 830, 500, bubble, 40), 0);
+  expectBar(run.last, run.width, hp);
+}
+
 // Stop "auto fight": on through the encounter, the held attack fells the
 // bandit; the server answers the blow that takes it to 0 with its death and
 // a pack. Auto fight then beats the chief with the banner showing and walks
@@ -1105,7 +1180,7 @@ TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "auto fight", "menu", "role", "bag", "mail",
+  for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "mail",
                            "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
                            "arena", "boards", "tutorial"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
