@@ -62,6 +62,18 @@ bool SelfStaggers() {
 // And hops.
 bool SelfStruck() { return SelfStaggers() && Self()->GetPlayerYPosOffset() != 0; }
 
+// The figure staggers and its HP has not changed since the last frame: the
+// server's answers to the hit's reports are in (the step's readiness is asked
+// once a frame).
+bool StruckHpSettled() {
+  static int last = -1;
+  CSmBattleUnit* self = Self();
+  const int hp = self != nullptr ? self->GetHP() : -1;
+  const bool settled = hp == last;
+  last = hp;
+  return settled && SelfStaggers();
+}
+
 // What the harm has done so far: its ticks and the HP after each, seen a
 // frame after the tick (the server's answer to a report repeats the HP the
 // client decided). Watched once a frame, by the stop's last step, whose
@@ -118,7 +130,7 @@ std::vector<SRoadStep> MonsterHitSteps() {
   std::vector<SRoadStep> steps = cast != nullptr ? cast->m_pSteps() : std::vector<SRoadStep>();
   if (steps.empty()) return steps;
   // Each step with a play is pictured as it is played.
-  steps.push_back({"monster hit", SelfStruck, SelfStaggers, [](CRoadPlayer&) {}});
+  steps.push_back({"monster hit", SelfStruck, StruckHpSettled, [](CRoadPlayer&) {}});
   steps.push_back({"harm ticks", HarmTicks, [] { return true; }, [](CRoadPlayer&) {}});
   steps.push_back({"harm gone", HarmGone, [] { return true; }, nullptr});
   return steps;
