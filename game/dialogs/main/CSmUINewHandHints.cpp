@@ -6,6 +6,7 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/TutorialScreen.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodeVisibility.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
@@ -31,10 +32,6 @@ constexpr int kIdleLong = 10;
 constexpr int kIdleLevel = 16;
 
 CTutorialScreen& Screen() { return GetCorrespondControlMng().GetScreen(); }
-
-void SetVisible(gx::GxNode* node, bool visible) {
-  if (node != nullptr) node->setVisible(visible);
-}
 
 // The value a table pairs with key, or 255.
 template <size_t N>
@@ -64,7 +61,7 @@ bool CSmUINewHand::BuildDlg() {
   }
   for (size_t i = 0; i < m_pArrows.size(); ++i) {
     m_pArrows[i] = FindWnd("pic_Arrows_" + std::to_string(i));
-    SetVisible(m_pArrows[i], false);
+    SetVisibleIfPresent(m_pArrows[i], false);
   }
   for (size_t i = 0; i < m_pBackups.size(); ++i) m_pBackups[i] = GetImage("pic_backup_" + std::to_string(i));
   m_pTaskArrow = Screen().GetTaskArrow();
@@ -73,8 +70,8 @@ bool CSmUINewHand::BuildDlg() {
     m_pTaskArrow->setZOrder(kTaskArrowZ);
   }
   m_pDragBody = GetImage("pic_DragBody");
-  SetVisible(m_pDragBody, false);
-  SetVisible(FindWnd("txt_bg"), false);
+  SetVisibleIfPresent(m_pDragBody, false);
+  SetVisibleIfPresent(FindWnd("txt_bg"), false);
   if (gx::GxNode* text = GetLabel("txt_1")) text->setVisible(false);
   schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUINewHand::OnIdleTimer), 1.0f);
   setVisible(true);
@@ -82,15 +79,15 @@ bool CSmUINewHand::BuildDlg() {
 }
 
 void CSmUINewHand::ShowGuideParts(bool show) {
-  for (gx::GxNode* arrow : m_pArrows) SetVisible(arrow, show);
-  for (gx::GxNode* backup : m_pBackups) SetVisible(backup, show);
+  for (gx::GxNode* arrow : m_pArrows) SetVisibleIfPresent(arrow, show);
+  for (gx::GxNode* backup : m_pBackups) SetVisibleIfPresent(backup, show);
   if (m_pDragSprite != nullptr) {
     m_pDragSprite->stopAllActions();
     m_pDragSprite->setVisible(false);
     m_pDragSprite = nullptr;
     m_pointIndex = 0;
   }
-  SetVisible(m_pDragBody, false);
+  SetVisibleIfPresent(m_pDragBody, false);
 }
 
 void CSmUINewHand::ShowDragHint() {
@@ -121,14 +118,14 @@ void CSmUINewHand::ShowDragHint() {
   }
   m_pRenderTexture->end();
   source->setPosition(place);
-  SetVisible(m_pDragBody, false);
+  SetVisibleIfPresent(m_pDragBody, false);
   m_pDragSprite = m_pRenderTexture->getSprite();
   if (m_pDragSprite == nullptr) return;
   m_pDragSprite->setAnchorPoint(gx::GxPoint(0, 0.5f));
   m_pDragSprite->setVisible(true);
   RunHint(m_pDragSprite, from, to);
   ++m_pointIndex;
-  for (gx::GxNode* arrow : m_pArrows) SetVisible(arrow, false);
+  for (gx::GxNode* arrow : m_pArrows) SetVisibleIfPresent(arrow, false);
 }
 
 void CSmUINewHand::ShowSlideHint() {
@@ -141,7 +138,7 @@ void CSmUINewHand::ShowSlideHint() {
     RunHint(m_pDragBody, start, gx::GxPoint(start.x + kSlideDistance, start.y));
   }
   ++m_pointIndex;
-  for (gx::GxNode* arrow : m_pArrows) SetVisible(arrow, false);
+  for (gx::GxNode* arrow : m_pArrows) SetVisibleIfPresent(arrow, false);
 }
 
 void CSmUINewHand::OnIdleTimer(float /*dt*/) {
@@ -172,7 +169,7 @@ void CSmUINewHand::CheckIdleHint(bool show, bool longDelay) {
     setVisible(true);
     return;
   }
-  SetVisible(m_pTaskArrow, false);
+  SetVisibleIfPresent(m_pTaskArrow, false);
   m_idleCount = longDelay ? kIdleLong : kIdleStart;
 }
 
