@@ -16,7 +16,7 @@
 #include "game/ui/CSmUIImageZoom.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/LabelText.h"
-#include "game/ui/NodeVisibility.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/ScreenFitting.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/actions/GxActionTransform.h"
@@ -80,7 +80,7 @@ bool CSmUIPlayerCreate::BuildDlg() {
   for (int i = 0; i < kClasses; ++i) {
     const std::string n = std::to_string(i);
     m_pImgActor[i] = GetImage(kClassInfo[i].actor);
-    SetVisibleIfPresent(m_pImgActor[i], false);
+    SetNodeShown(m_pImgActor[i], false);
     m_pBtnSel[i] = GetMenuItem("bt_sel_" + n);
     m_pImgText[i] = GetImageZoom("line_text_" + n);
     m_pImgName[i] = GetImage(kClassInfo[i].name);
@@ -134,9 +134,9 @@ void CSmUIPlayerCreate::SelectClass(int index) {
   const float height = gx::GxDirector::sharedDirector()->getWinSize().height;
   for (int i = 0; i < kClasses; ++i) {
     const bool chosen = i == index;
-    SetVisibleIfPresent(m_pImgActor[i], chosen);
-    SetVisibleIfPresent(m_pImgText[i], chosen);
-    SetVisibleIfPresent(m_pImgName[i], chosen);
+    SetNodeShown(m_pImgActor[i], chosen);
+    SetNodeShown(m_pImgText[i], chosen);
+    SetNodeShown(m_pImgName[i], chosen);
     if (m_pImgClass[i] != nullptr) m_pImgClass[i]->setScale(chosen ? 1.2f : 1.0f);
     if (!chosen) {
       continue;
