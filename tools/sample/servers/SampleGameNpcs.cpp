@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGameNpcs.h"
 
+#include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/CreateInfoRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
@@ -73,6 +74,14 @@ nettest::Bytes NewMonster(uint32_t objectId, int monsterId, float x, float y) {
   return NpcRecordBytes(record);
 }
 
+// The order to enter the camp's monster mission (35218 kind 0).
+nettest::Bytes EnterCampMission() {
+  SGodBattleNew_Prepare prepare;
+  prepare.m_Values.AddInt(0);
+  prepare.m_Values.AddInt(sample::kCampMission);
+  return Bytes(prepare);
+}
+
 // Where the encounter places the bandit and its chief (map units from where
 // the own player walked to): left of it, the bandit a little higher, the
 // chief lower. A figure that steps left towards them faces the bandit
@@ -105,9 +114,11 @@ void AddSampleMapFigures(nettest::SGameScript& script) {
       walk->m_fY = static_cast<float>(static_cast<int16_t>(command.m_Words[0] & 0xFFFF)) * 0.05f;
       return Messages();
     }
-    if (command.m_nCode != kObjCmd_TalkToNpc || command.m_Words[0] != ObjectOf(sample::kBanditFigure)) {
-      return Messages();
+    if (command.m_nCode != kObjCmd_TalkToNpc) return Messages();
+    if (command.m_Words[0] == ObjectOf(sample::kCampGateFigure)) {
+      return Messages{{NMSG_GS_C_GodBattleNew_Prepare, EnterCampMission()}};
     }
+    if (command.m_Words[0] != ObjectOf(sample::kBanditFigure)) return Messages();
     SGS2CC_GSDisableActiveObj hidden;
     hidden.m_ObjID = ObjectOf(sample::kBanditFigure);
     return Messages{

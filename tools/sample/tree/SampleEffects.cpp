@@ -13,7 +13,7 @@ namespace {
 
 // ---- The effect store ----
 
-constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4;
+constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4, kBannerSheet = 5;
 
 // One part of an effect file (version 6).
 struct SPart {
@@ -78,6 +78,13 @@ void WriteEffectStore(CSampleWriter& out) {
     const int ring = 10 + (i % 2) * 3;
     return InEllipse(x, y, 16, 16, ring, ring) ? SColour{230, 150, 250, 200} : SColour{0, 0, 0, 0};
   });
+  // A banner: a wide red band with golden rims whose light stripe runs
+  // from left to right.
+  WriteSheet(out, folder, "banner", 4, 256, 48, "%s_%d.png", [](int i, int x, int y) {
+    if (y < 4 || y >= 44) return SColour{240, 190, 60, 255};
+    const bool stripe = x / 16 == i * 4 + 1 || x / 16 == i * 4 + 2;
+    return stripe ? SColour{230, 90, 70, 255} : SColour{180, 30, 30, 235};
+  });
   std::vector<uint8_t> spark(8 * 8 * 4, 0);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
@@ -89,7 +96,8 @@ void WriteEffectStore(CSampleWriter& out) {
             IndexFile({{kSlashSheet, "slash.plist"},
                                                    {kGlowSheet, "glow.plist"},
                                                    {kSparkSheet, "spark.plist"},
-                                                   {kBoltSheet, "bolt.plist"}}));
+                                                   {kBoltSheet, "bolt.plist"},
+                                                   {kBannerSheet, "banner.plist"}}));
 
   out.Write(folder + "slash.eff", EffectFile({{kSlashSheet, 0, 0.4f, 0, 0, 0, 0, 0, 0.1f, 1.0f, 1},
                                                {kSparkSheet, 0.1f, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
@@ -97,6 +105,8 @@ void WriteEffectStore(CSampleWriter& out) {
                                               {kSparkSheet, 0.2f, 0, 0, 10, 0, 0, 0, 0, 0.8f, 1}}));
   // The bolt loops (life -1) until its flight ends.
   out.Write(folder + "bolt.eff", EffectFile({{kBoltSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.0f, 0}}));
+  // The start banner: a second and a half over the middle of the screen.
+  out.Write(folder + "banner.eff", EffectFile({{kBannerSheet, 0, 1.5f, 0, 0, 0, 0, 0.2f, 0.3f, 2.0f, 0}}));
   // Looping (life -1): a small glow at the loading bar's end, and a large
   // slow glow with sparks over the logo.
   out.Write(folder + "marker.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 0.8f, 1}}));
@@ -113,6 +123,7 @@ void WriteEffectStore(CSampleWriter& out) {
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
                                                     {kBoltEffect, "bolt.eff"},
+                                                    {kStartBannerEffect, "banner.eff"},
                                                     {kLoadingEndMarkerEffect, "marker.eff"},
                                                     {kLoadingLogoEffect, "logo_shine.eff"},
                                                     {kDressEffect, "dress_shine.eff"},

@@ -12,6 +12,8 @@ inline constexpr int kSlashEffect = 1;
 inline constexpr int kGlowEffect = 2;
 // A violet bolt that pulses as it flies: the bandit chief's flying skill.
 inline constexpr int kBoltEffect = 3;
+// The banner that starts a mission's fight.
+inline constexpr int kStartBannerEffect = 72;
 // The loading screen's effects: the marker at the end of its bar and the
 // shine on its logo, both looping until the screen removes them.
 inline constexpr int kLoadingEndMarkerEffect = 4;
