@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Character → 6-bit value; characters outside the alphabet decode as zero.
 const std::array<unsigned char, 256>& decodingTable() {
   static const std::array<unsigned char, 256> table = [] {
     std::array<unsigned char, 256> values{};
-    for (unsigned char i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = i;
+    for (unsigned char i = 0; i < 64; ++i) values[static_cast<unsigned char>(kBase64Alphabet[i])] = i;
     return values;
   }();
   return table;
@@ -29,10 +29,10 @@ std::string VelnorBase64Util::encode(const unsigned char* bytes, size_t count) {
     const size_t left = count - i;
     const unsigned value = bytes[i] << 16 | (left > 1 ? bytes[i + 1] << 8 : 0) |
                            (left > 2 ? bytes[i + 2] : 0);
-    text += kAlphabet[value >> 18 & 63];
-    text += kAlphabet[value >> 12 & 63];
-    text += left > 1 ? kAlphabet[value >> 6 & 63] : '=';
-    text += left > 2 ? kAlphabet[value & 63] : '=';
+    text += kBase64Alphabet[value >> 18 & 63];
+    text += kBase64Alphabet[value >> 12 & 63];
+    text += left > 1 ? kBase64Alphabet[value >> 6 & 63] : '=';
+    text += left > 2 ? kBase64Alphabet[value & 63] : '=';
   }
   return text;
 }

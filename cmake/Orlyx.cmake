@@ -46,8 +46,8 @@ endif()
 # standard library's most used headers, which are most of what each file here
 # compiles: one precompiled header serves every library, another (with gtest.h,
 # at the tests' optimisation level) every test program. A file that lacks one
-# of their includes still compiles there, so CI also builds every library
-# without them (its ThreadSanitizer build).
+# of their includes still compiles there, so CI also parses each file it
+# changes alone (tools/check-includes.sh).
 set(ORLYX_STD_PCH)
 if(ORLYX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Without a timestamp in the precompiled headers ccache can reuse the objects
@@ -97,10 +97,21 @@ endfunction()
 # compiles its files ORLYX_UNITY_BATCH at a time, each batch as one file: the
 # project's headers, which its files share, are parsed once a batch instead of
 # once a file. A file's own names therefore must not clash with another file's
-# of the same library or program (see the README's test section); the library
-# files that stay out of the batches are listed in cmake/UnityAlone.cmake.
+# of the same library or program (see the README's test section; the test
+# unity_names checks it); the library files that stay out of the batches are
+# listed in cmake/UnityAlone.cmake.
 set(ORLYX_UNITY_BATCH 8 CACHE STRING "Source files compiled together in a unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+
+# orlyx_unity_sources(<target> <srcs>) notes the files of <target> that its
+# batches may join, for the test unity_names (tools/check-unity-names.py),
+# which reads them from unity-sources.txt in the build folder.
+function(orlyx_unity_sources name srcs)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    set_property(GLOBAL APPEND PROPERTY ORLYX_UNITY_SOURCES "${name}\t${rel}")
+  endforeach()
+endfunction()
 
 # orlyx_library(<name> DIRS <dir>... [DEPS <target>...])
 # A static library of every .cpp/.c file directly in the given folders (relative
@@ -120,19 +131,22 @@ function(orlyx_library name)
   if(ORLYX_STD_PCH)
     target_precompile_headers(${name} REUSE_FROM orlyx_pch_libraries)
   endif()
+  set(batched)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    get_filename_component(dir ${rel} DIRECTORY)
+    if(rel IN_LIST ORLYX_UNITY_ALONE OR "${dir}/" IN_LIST ORLYX_UNITY_ALONE)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    else()
+      list(APPEND batched ${src})
+    endif()
+  endforeach()
+  orlyx_unity_sources(${name} "${batched}")
   if(ORLYX_UNITY_LIBRARIES)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORLYX_UNITY_BATCH})
-    foreach(src IN LISTS srcs)
-      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
-      get_filename_component(dir ${rel} DIRECTORY)
-      if(rel IN_LIST ORLYX_UNITY_ALONE OR "${dir}/" IN_LIST ORLYX_UNITY_ALONE)
-        set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
   endif()
   set_property(GLOBAL APPEND PROPERTY ORLYX_LIBRARIES ${name})
 endfunction()
-
 
 # orlyx_tests(<name> DIRS <dir>... DEPS <target>... [SHARDS <n>])
 # One GoogleTest program of every .cpp file in the given folders. CTest runs it
@@ -157,6 +171,7 @@ function(orlyx_tests name)
     return()
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tools/testing/TestEnvironment.cpp)
+  orlyx_unity_sources(${name} "${srcs};${PROJECT_SOURCE_DIR}/tools/testing/TestEnvironment.cpp")
   target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS} ${ORLYX_TEST_OPT})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(TARGET orlyx_pch_tests)

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr int kAlphabetSize = sizeof kAlphabet - 1;
+constexpr char kAccountNameAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kAlphabetSize = sizeof kAccountNameAlphabet - 1;
 // Bytes at or above this would favour the alphabet's first characters.
 constexpr int kFairLimit = 256 - 256 % kAlphabetSize;
 
@@ -22,7 +22,7 @@ std::string randomPassword() {
     if (bytes.empty()) return {};
     for (unsigned char byte : bytes) {
       if (byte >= kFairLimit) continue;
-      password.push_back(kAlphabet[byte % kAlphabetSize]);
+      password.push_back(kAccountNameAlphabet[byte % kAlphabetSize]);
       if (password.size() == SVelnorRandomAccount::kPasswordLength) break;
     }
   }

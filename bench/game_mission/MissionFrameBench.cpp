@@ -1,16 +1,21 @@
 // One logic frame of a monster mission: the scene's frame step over the own
-// player and 40 monsters wearing 150 buffers, and the mission's tenth-second
-// tick every third frame; beside the same frame whose figures' updates do
-// nothing. Nothing is drawn.
+// player and 40 monsters wearing 150 buffers with 30 of the player's area
+// bullets flying through them, and the mission's tenth-second tick every
+// third frame; beside the same frame whose figures' updates do nothing.
+// Nothing is drawn.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTableLine.h"
 
+#include "game/battle/combat/skill/CSkillBulletMng.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
+#include "game/data/CSkillLgcInfoDataTable.h"
+#include "game/data/CSkillTemplateTable.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/data/DataTableCatalogue.h"
+#include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/mission/CSmMissionScene.h"
 #include "game/scene/tests/MapFiles.h"
@@ -31,7 +36,15 @@ constexpr int kBuffers = 150;
 constexpr int kMission = 101;
 constexpr float kFrame = 1.0f / 30;
 constexpr uint32_t kBuffer = 8101;
+constexpr int kBullets = 30;
+constexpr uint32_t kBulletSkill = 8201;
+constexpr int kSelf = 7;
 
+// The scene's bullets fly as in the game, through the skill-bullet store.
+class CBulletHooks : public CSmSceneHooks {
+ public:
+  void UpdateSkillBullets(SCENE_ID scene, float dt) override { GetSkillBulletMng().UpdateSkillBullets(scene, dt); }
+};
 
 // A figure whose frame update does nothing.
 class CIdleUnit : public CSmBattleUnit {
@@ -60,6 +73,12 @@ struct SMissionBench {
     Load(GetMissionSelTable(), "MissionSel",
          BenchTableLine(33, {{0, std::to_string(kMission)}, {24, "60"}, {25, "1"}, {27, "-1"}, {29, "40"}, {30, "40"}}));
     Load(GetSkillEffectTable(), "EffectData", BenchTableLine(45, {{0, std::to_string(kBuffer)}, {4, "1"}, {24, "1"}}));
+    // The bullets' skill: an area bullet of a map unit's radius that hits up
+    // to three monsters, each once, and never runs out.
+    Load(GetSkillLgcInfoDataTable(), "SkillData",
+         BenchTableLine(44, {{0, std::to_string(kBulletSkill)}, {14, "1"}, {27, "1"}, {28, "255"}, {29, "3"}}));
+    Load(GetSkillTemplateTable(), "SkillTemplate",
+         BenchTableLine(39, {{0, std::to_string(kBulletSkill)}, {27, std::to_string(kBulletSkill)}}));
     Load(GetSkillEffectShapeTable(), "EffectDataShape",
          BenchTableLine(26, {{0, "1"}, {7, "-1"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"}, {21, "-1"}}));
     m_pRoot = gx::GxScene::create();
@@ -70,16 +89,21 @@ struct SMissionBench {
     if (!m_pScene->Build(SCENE_ID(1, 0), 0, -1, 0)) return;
     auto* self = CreateLayer<CSmBattleUnit>();
     self->SetPersonType(PERSON_TYPE_PLAYER);
-    self->setTag(7);
+    self->setTag(kSelf);
     m_pScene->AttachSelfPlayer(self, 1);
     if (!m_pScene->Build(SCENE_ID(1, 0), kMission, -1, 0)) return;
     m_Working = Monsters<CSmBattleUnit>(1000);
     m_Idle = Monsters<CIdleUnit>(2000);
     size_t buffers = 0;
     for (CSmBattleUnit* unit : m_Working) buffers += unit->GetBufferList().size();
-    m_bReady = buffers == kBuffers && m_pScene->GetSelfPlayer() != nullptr && m_pScene->IsBattleMission();
+    AddBullets();
+    m_bReady = buffers == kBuffers && m_pScene->GetSelfPlayer() != nullptr && m_pScene->IsBattleMission() &&
+               GetSkillBulletMng().GetBullets(m_pScene->GetSceneID()).size() == kBullets &&
+               FindSkillTemplate(kBulletSkill) != nullptr;
   }
   ~SMissionBench() {
+    GetSkillBulletMng().ClearSkillBullets(m_pScene->GetSceneID());
+    SetSceneHooks(nullptr);
     for (CSmBattleUnit* unit : m_Working) unit->release();
     for (CSmBattleUnit* unit : m_Idle) unit->release();
     m_pRoot->removeChild(m_pScene, true);
@@ -88,6 +112,23 @@ struct SMissionBench {
   void Load(CExcelTextTableClient& table, const std::string& name, const std::string& text) {
     m_Bundle.write(std::string(kDataTableFolder) + name + ".tx_", text);
     table.LoadTableFile((std::string(kDataTableFolder) + name + ".txt").c_str());
+  }
+  // The player's bullets, rows of them across the monsters' ground, flying
+  // so slowly that they stay in the air for the whole run.
+  void AddBullets() {
+    SetSceneHooks(&m_Hooks);
+    for (int i = 0; i < kBullets; ++i) {
+      SBulletInfo_SwordSoul bullet;
+      bullet.m_AttackerID = kSelf;
+      bullet.m_SkillID = kBulletSkill;
+      bullet.m_SkillLevel = 1;
+      bullet.m_HitsLeft = 255;
+      bullet.m_StartPos = gx::GxPoint(0.5f + static_cast<float>(i % 10), 0.5f + static_cast<float>(i / 10) * 0.75f);
+      bullet.m_Dir = gx::GxPoint(1, 0);
+      bullet.m_fDistance = 1;
+      bullet.m_fFlightTime = 1e9f;
+      GetSkillBulletMng().AddSkillBullet(m_pScene->GetSceneID(), bullet);
+    }
   }
   template <class Unit>
   std::vector<CSmBattleUnit*> Monsters(int firstTag) {
@@ -121,6 +162,7 @@ struct SMissionBench {
 
   TempFolder m_Bundle;
   TempFolder m_Data;
+  CBulletHooks m_Hooks;
   gx::GxScene* m_pRoot = nullptr;
   CSmMissionScene* m_pScene = nullptr;
   std::vector<CSmBattleUnit*> m_Working;

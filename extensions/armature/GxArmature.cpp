@@ -7,6 +7,7 @@
 #include "extensions/armature/GxArmatureData.h"
 #include "extensions/armature/GxArmatureDataManager.h"
 #include "extensions/armature/GxBone.h"
+#include "extensions/armature/GxBoneSkin.h"
 #include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/armature/display/GxSkin.h"
@@ -18,15 +19,7 @@ namespace gx::extension {
 
 namespace {
 
-constexpr float kDegToRad = 0.017453292f;
-
 const char* const kNewArmatureName = "new_armature";
-
-// The bone's current skin, or null when it shows something else.
-GxSkin* currentSkin(GxNode* child) {
-  auto* bone = dynamic_cast<GxBone*>(child);
-  return bone ? dynamic_cast<GxSkin*>(bone->getDisplayManager()->getDisplayRenderNode()) : nullptr;
-}
 
 }  // namespace
 
@@ -211,8 +204,8 @@ GxAffineTransform GxArmature::nodeToParentTransform() {
   // transform (skew and the anchor point leave the translation to it).
   float cx = 1, sx = 0, cy = 1, sy = 0;
   if (m_fRotationX != 0 || m_fRotationY != 0) {
-    const float rx = -m_fRotationX * kDegToRad;
-    const float ry = -m_fRotationY * kDegToRad;
+    const float rx = -m_fRotationX * kRadiansPerDegree;
+    const float ry = -m_fRotationY * kRadiansPerDegree;
     cx = std::cos(rx);
     sx = std::sin(rx);
     cy = std::cos(ry);
@@ -277,7 +270,7 @@ void GxArmature::SetOpenTradeModel(bool on, const _gxColor4B& color, int level) 
     m_tTradeModelColor = color;
     if (m_pChildren) {
       for (GxObject* child : *m_pChildren)
-        if (GxSkin* skin = currentSkin(static_cast<GxNode*>(child))) skin->ResetTradeModelTime();
+        if (GxSkin* skin = currentSkinOf(child)) skin->ResetTradeModelTime();
     }
     m_fTradeModelTime = 0;
   } else if (m_bTradeModelOn) {
@@ -313,7 +306,7 @@ bool GxArmature::AddSkinLight(const char* boneName, const char* plist, const cha
 void GxArmature::RefreshSkinLight() {
   if (m_skinLights.empty() || !m_pChildren) return;
   for (GxObject* child : *m_pChildren) {
-    GxSkin* skin = currentSkin(static_cast<GxNode*>(child));
+    GxSkin* skin = currentSkinOf(child);
     if (!skin) continue;
     auto light = m_skinLights.find(static_cast<GxBone*>(child)->getName());
     if (light != m_skinLights.end()) {
@@ -330,7 +323,7 @@ void GxArmature::ClearSkinLight() {
   m_skinLights.clear();
   if (!m_pChildren) return;
   for (GxObject* child : *m_pChildren) {
-    GxSkin* skin = currentSkin(static_cast<GxNode*>(child));
+    GxSkin* skin = currentSkinOf(child);
     if (skin && skin->IsHaveSkinLight()) skin->RemoveSkinLight();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "extensions/armature/GxArmature.h"
 #include "extensions/armature/GxBone.h"
+#include "extensions/armature/GxBoneSkin.h"
 #include "extensions/armature/GxDisplayData.h"
 #include "extensions/armature/display/GxDecorativeDisplay.h"
 #include "extensions/armature/display/GxDisplayManager.h"
@@ -26,16 +27,11 @@ constexpr unsigned kSrcAlpha = 0x0302;
 constexpr unsigned kOneMinusSrcAlpha = 0x0303;
 constexpr unsigned kDstColor = 0x0306;
 
-GxSkin* currentSkin(GxObject* child) {
-  auto* bone = dynamic_cast<GxBone*>(child);
-  return bone ? dynamic_cast<GxSkin*>(bone->getDisplayManager()->getDisplayRenderNode()) : nullptr;
-}
-
 // The atlas of the first bone child whose current skin has one.
 GxTextureAtlas* firstSkinAtlas(GxArray* children) {
   if (!children) return nullptr;
   for (GxObject* child : *children) {
-    GxSkin* skin = currentSkin(child);
+    GxSkin* skin = currentSkinOf(child);
     if (skin && skin->getTextureAtlas()) return skin->getTextureAtlas();
   }
   return nullptr;
@@ -178,7 +174,7 @@ void GxArmature::draw() {
 void GxArmature::DrawTradeModel(int level) {
   if (m_pChildren) {
     for (GxObject* child : *m_pChildren) {
-      GxSkin* skin = currentSkin(child);
+      GxSkin* skin = currentSkinOf(child);
       if (!skin) continue;
       switchAtlas(skin->getTextureAtlas());
       if (!reserveQuad()) return;

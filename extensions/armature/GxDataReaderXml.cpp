@@ -12,14 +12,13 @@
 #include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/GxTextureData.h"
 #include "extensions/armature/GxTransformUtils.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx::extension {
 
 namespace {
 
 using tinyxml2::XMLElement;
-
-constexpr float kDegToRad = 0.017453292f;
 
 std::string textAttribute(const XMLElement* xml, const char* name) {
   const char* value = xml->Attribute(name);
@@ -210,8 +209,8 @@ GxFrameData* GxDataReaderHelper::decodeFrame(const XMLElement* xml, const XMLEle
   frame->y = -floatAttribute(xml, yName, 0);
   frame->scaleX = floatAttribute(xml, "cX", frame->scaleX);
   frame->scaleY = floatAttribute(xml, "cY", frame->scaleY);
-  frame->skewX = floatAttribute(xml, "kX", 0) * kDegToRad;
-  frame->skewY = -floatAttribute(xml, "kY", 0) * kDegToRad;
+  frame->skewX = floatAttribute(xml, "kX", 0) * kRadiansPerDegree;
+  frame->skewY = -floatAttribute(xml, "kY", 0) * kRadiansPerDegree;
   frame->duration = intAttribute(xml, "dr", frame->duration);
   frame->displayIndex = intAttribute(xml, "dI", frame->displayIndex);
   frame->zOrder = intAttribute(xml, "z", frame->zOrder);
@@ -234,8 +233,8 @@ GxFrameData* GxDataReaderHelper::decodeFrame(const XMLElement* xml, const XMLEle
     GxBaseData parent;
     parent.x = floatAttribute(parentXml, xName, 0);
     parent.y = -floatAttribute(parentXml, yName, 0);
-    parent.skewX = floatAttribute(parentXml, "kX", 0) * kDegToRad;
-    parent.skewY = -floatAttribute(parentXml, "kY", 0) * kDegToRad;
+    parent.skewX = floatAttribute(parentXml, "kX", 0) * kRadiansPerDegree;
+    parent.skewY = -floatAttribute(parentXml, "kY", 0) * kRadiansPerDegree;
     GxTransformUtils::poseFromParent(*frame, parent);
   }
   return frame;

@@ -24,6 +24,9 @@ int TruncateToInt(double value);
 // One map unit is 128 screen pixels.
 inline float ScreenXtoMapX(int pixels) { return pixels / 128.0f; }
 inline float ScreenYtoMapY(int pixels) { return pixels / 128.0f; }
+inline gx::GxPoint ScreenPointToMap(const gx::GxPoint& screen) {
+  return gx::GxPoint(ScreenXtoMapX(static_cast<int>(screen.x)), ScreenYtoMapY(static_cast<int>(screen.y)));
+}
 int MapXtoScreenX(float mapX);
 int MapYtoScreenY(float mapY);
 

@@ -11,6 +11,9 @@ constexpr uint16_t NMSG_CS_C_FIRST = 45001, NMSG_CS_C_LAST = 45303;
 constexpr uint16_t NMSG_C_LS_FIRST = 60001, NMSG_C_LS_LAST = 60100;
 constexpr uint16_t NMSG_LS_C_FIRST = 61001, NMSG_LS_C_LAST = 61100;
 
+// Whether the id lies in [first, last].
+constexpr bool MsgIdInRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
+
 // Ids of requests to the centre server and to the login server, as the send
 // templates take them: ENUM_NMSG_C_CS_TYPE{40102}.
 enum ENUM_NMSG_C_CS_TYPE : uint16_t {};

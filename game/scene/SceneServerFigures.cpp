@@ -28,12 +28,9 @@
 
 namespace {
 
-// The server's move of a figure to a map position.
-constexpr uint8_t kMoveCommand = 7;
 constexpr uint8_t kHpAttribute = 0;
 // The own player's name colour.
 constexpr gx::_gxColor3B kSelfNameColor{253, 137, 60};
-constexpr float kPlayerSpeed = 2.2f;
 constexpr uint8_t kDeadState = 1;
 // The buffer a revived player wears for a while, at level 1.
 constexpr int kReliveBuffer = 608700;
@@ -139,7 +136,7 @@ void CSmScene::AddNewPlayer(const SRefreshNewPlayer& record) {
   layer->addChild(player);
   player->SetMapPos(gx::GxPoint(record.m_PosX, record.m_PosY), true);
   player->SetGodCamp(1);
-  player->SetSpeed(kPlayerSpeed);
+  player->SetSpeed(CSmPlayer::kPlayerSpeed);
   player->InitFromBuddyInfo(buddy);
   GetSceneHooks().AddPlayerSkills(player, buddy);
   player->UpDataVipState(record.m_bVip);
@@ -190,7 +187,7 @@ void CSmScene::OnObjectCommand(const SReceiveCommandMsgInfo& record) {
     gx::GxLog("CActNetClient::DoReceiveGSCommand <%d>", static_cast<int>(record.m_ObjID));
     return;
   }
-  if (record.m_CmdCode == kMoveCommand && person == GetSelfPlayer()) return;
+  if (record.m_CmdCode == CSmPerson::kMoveCommand && person == GetSelfPlayer()) return;
   CMemoryBuffer bytes(record.m_CmdData);
   CSerializer ar;
   ar.BeginReading(bytes, true);

@@ -15,10 +15,6 @@ namespace {
 // A touched figure is walked to this far below its foot (points).
 constexpr float kWalkBelow = 20;
 
-gx::GxPoint ToMap(const gx::GxPoint& screen) {
-  return gx::GxPoint(ScreenXtoMapX(static_cast<int>(screen.x)), ScreenYtoMapY(static_cast<int>(screen.y)));
-}
-
 gx::GxPoint ToScreen(const gx::GxPoint& map) {
   return gx::GxPoint(static_cast<float>(MapXtoScreenX(map.x)), static_cast<float>(MapYtoScreenY(map.y)));
 }
@@ -71,7 +67,8 @@ void CSmScene::HitTestPersons(const gx::GxPoint& point) {
 bool CSmScene::WalkToPerson(CSmPerson* person) {
   CSmPerson* self = GetSelfPlayer();
   if (!person || !self || IsBattleState()) return false;
-  const gx::GxPoint target = ToMap(gx::GxPoint(person->getPositionX(), person->getPositionY() - kWalkBelow));
+  const gx::GxPoint target =
+      ScreenPointToMap(gx::GxPoint(person->getPositionX(), person->getPositionY() - kWalkBelow));
   self->MoveToPos(target);
   if (IsBattleMission()) return false;
   return RequestMove(self, target);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/protocol/MsgIds.h"
+
 namespace {
 
 // Every id with a case of its own, ascending.
@@ -21,18 +23,16 @@ constexpr std::array<uint16_t, 164> kCaseIds = {
 };
 static_assert(std::is_sorted(kCaseIds.begin(), kCaseIds.end()));
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
-
 }  // namespace
 
 EGameMessageRoute GetGameMessageRoute(uint16_t id) {
-  if (InRange(id, 35050, 35099) || InRange(id, 45250, 45260)) {
+  if (MsgIdInRange(id, 35050, 35099) || MsgIdInRange(id, 45250, 45260)) {
     return EGameMessageRoute::eTeam;
   }
-  if (InRange(id, 35101, 35105) || InRange(id, 35109, 35112) || InRange(id, 45052, 45057)) {
+  if (MsgIdInRange(id, 35101, 35105) || MsgIdInRange(id, 35109, 35112) || MsgIdInRange(id, 45052, 45057)) {
     return EGameMessageRoute::eMail;
   }
-  if (InRange(id, 35501, 35511)) {
+  if (MsgIdInRange(id, 35501, 35511)) {
     return EGameMessageRoute::eSkill;
   }
   return std::binary_search(kCaseIds.begin(), kCaseIds.end(), id) ? EGameMessageRoute::eCase

@@ -11,8 +11,6 @@ CNetMessageProcessor g_NetMessageProcessor;
 
 namespace {
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
-
 template <class T>
 bool ReadReply(T& record, const uint8_t* payload, uint32_t length, const char* label, unsigned long line) {
   return ReadFromSerializeBufferEx(record, payload, length, label, "NetMessageProcessor", line);
@@ -24,14 +22,14 @@ CNetMessageProcessor::CNetMessageProcessor() { m_LoginHandlers.fill(&CNetMessage
 
 bool CNetMessageProcessor::DoProcess(ENetLink link, uint16_t id, const uint8_t* payload, uint32_t length,
                                      const NFX30::MPackHeader& header) {
-  if (InRange(id, NMSG_LS_C_FIRST, NMSG_LS_C_LAST)) {
+  if (MsgIdInRange(id, NMSG_LS_C_FIRST, NMSG_LS_C_LAST)) {
     if (link != ENetLink::eLogin) {
       gx::GxLog("DoProcess <%d> not from the login server, dropped", id);
       return false;
     }
     return (this->*m_LoginHandlers[id - NMSG_LS_C_FIRST])(payload, length);
   }
-  if (InRange(id, NMSG_GS_C_FIRST, NMSG_GS_C_LAST) || InRange(id, NMSG_CS_C_FIRST, NMSG_CS_C_LAST)) {
+  if (MsgIdInRange(id, NMSG_GS_C_FIRST, NMSG_GS_C_LAST) || MsgIdInRange(id, NMSG_CS_C_FIRST, NMSG_CS_C_LAST)) {
     if (link != ENetLink::eGame) {
       gx::GxLog("DoProcess <%d> not from the game server, dropped", id);
       return false;
@@ -43,7 +41,7 @@ bool CNetMessageProcessor::DoProcess(ENetLink link, uint16_t id, const uint8_t* 
 }
 
 bool CNetMessageProcessor::RegisterCenterServerHandler(uint16_t id, LoginHandler handler) {
-  if (!InRange(id, NMSG_LS_C_FIRST, NMSG_LS_C_LAST) || handler == nullptr) {
+  if (!MsgIdInRange(id, NMSG_LS_C_FIRST, NMSG_LS_C_LAST) || handler == nullptr) {
     gx::GxLog("RegisterCenterServerHandler <%d>", id);
     return false;
   }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kRootWndTag = 3000;
 constexpr const char* kLayoutFolder = "Images/ui_datafiles/layouts/";
 
 CSmGUIParser* ReadLayout(const char* layoutName) {

@@ -2,14 +2,9 @@
 
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/SmGUIImageset.h"
+#include "game/ui/WndKind.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/sprites/GxSpriteFrame.h"
-
-namespace {
-
-constexpr int kImageSpriteTag = 151;
-
-}  // namespace
 
 gx::GxSprite* GetWindowSprite(gx::GxNode* window) {
   return window ? dynamic_cast<gx::GxSprite*>(window->getChildByTag(kImageSpriteTag)) : nullptr;

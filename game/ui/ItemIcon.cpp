@@ -6,6 +6,7 @@
 #include "game/protocol/ItemRecords.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/IconParts.h"
 #include "game/ui/ItemQuality.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeEffect.h"
@@ -18,35 +19,32 @@ const gx::GxRect g_ItemIconRect(0, 0, 87, 87);
 
 namespace {
 
-constexpr int kPictureTag = 100004;
 constexpr int kPlateTag = 10023;
 constexpr int kFrameTag = 100021;
-constexpr int kEffectTag = 100023;
+constexpr int kItemEffectTag = 100023;
 constexpr int kCountTag = 100011;
-constexpr int kLevelTag = 100012;
+constexpr int kItemLevelTag = 100012;
 constexpr int kEquipUpTag = 100050;
 constexpr int kFormationTag = 100051;
 constexpr int kUnidentifiedTag = 100052;
 constexpr int kGemTag = 100053;
 constexpr int kStarTag = 100054;
 constexpr int kMarkZOrder = 11;
-constexpr int kTextZOrder = 1005;
 constexpr const char* kIconFolder = "Images/god_res/item_icon/";
-constexpr const char* kLevelFont = "Images/ui_datafiles/fonts/Orlyx_ArialBlack_Yellow.fnt";
+constexpr const char* kItemLevelFont = "Images/ui_datafiles/fonts/Orlyx_ArialBlack_Yellow.fnt";
 constexpr const char* kPlate = "set:NewCommon_06 image:pic_item_di";
 
 gx::GxSize SizeOf(gx::GxNode* node) { return node->getContentSize(); }
-gx::GxPoint CentreOf(gx::GxNode* node) { return gx::GxPoint(SizeOf(node).width / 2, SizeOf(node).height / 2); }
 
 // The item picture child: made from the file on first use, given the file's
 // picture later (a missing file keeps the old one). Null when none exists.
 gx::GxSprite* ShowItemPicture(int icon, gx::GxNode* node) {
   const std::string path = FormatToString("%sitem_%03d.png", kIconFolder, icon);
-  auto* sprite = dynamic_cast<gx::GxSprite*>(node->getChildByTag(kPictureTag));
+  auto* sprite = dynamic_cast<gx::GxSprite*>(node->getChildByTag(kIconPictureTag));
   if (!sprite) {
     sprite = gx::GxSprite::create(path.c_str(), g_ItemIconRect);
     if (!sprite) return nullptr;
-    node->addChild(sprite, 5, kPictureTag);
+    node->addChild(sprite, 5, kIconPictureTag);
   } else if (gx::GxTexture2D* texture = gx::GxTextureCache::sharedTextureCache()->addImage(path.c_str())) {
     sprite->initWithTexture(texture, g_ItemIconRect);
   }
@@ -72,7 +70,7 @@ void ShowMark(gx::GxNode* node, const std::string& address, int tag, const gx::G
 // when hidden or missing.
 gx::GxSprite* ItemPictureOf(int icon, gx::GxNode* node) {
   if (icon == -1) {
-    if (gx::GxNode* picture = node->getChildByTag(kPictureTag)) picture->setVisible(false);
+    if (gx::GxNode* picture = node->getChildByTag(kIconPictureTag)) picture->setVisible(false);
     return nullptr;
   }
   gx::GxSprite* sprite = ShowItemPicture(icon, node);
@@ -91,7 +89,7 @@ void SetCenterChildImage(gx::GxNode* node, const std::string& address, int zOrde
       sprite->setScaleX((SizeOf(node).width - margin) / own.width);
       sprite->setScaleY((SizeOf(node).height - margin) / own.height);
     }
-    sprite->setPosition(CentreOf(node));
+    sprite->setPosition(IconCentreOf(node));
   });
 }
 
@@ -108,7 +106,7 @@ void SetItemIcon(int icon, gx::GxNode* node, uint16_t, bool scaleTo87, bool scal
     sprite->setScaleX(SizeOf(node).width / own.width);
     sprite->setScaleY(SizeOf(node).height / own.height);
   }
-  sprite->setPosition(CentreOf(node));
+  sprite->setPosition(IconCentreOf(node));
   sprite->setVisible(true);
 }
 
@@ -122,7 +120,7 @@ void SetItemIconWithQuality(int icon, gx::GxNode* node, unsigned char quality, b
     sprite->setScaleX((SizeOf(node).width - 2) / own.width);
     sprite->setScaleY((SizeOf(node).height - 2) / own.height);
   }
-  sprite->setPosition(CentreOf(node));
+  sprite->setPosition(IconCentreOf(node));
   sprite->setVisible(true);
 }
 
@@ -145,7 +143,7 @@ void SetItemCount(gx::GxNode* node, int count, int offset) {
     if (count <= 1) return;
     label = CSmLabel::create(FormatToBuffer("%d", count), "", 22);
     if (!label) return;
-    node->addChild(label, kTextZOrder);
+    node->addChild(label, kIconTextZOrder);
     label->setPosition(gx::GxPoint(SizeOf(node).width - 25 + static_cast<float>(offset), 20 - static_cast<float>(offset)));
     label->setTag(kCountTag);
     label->SetShadow(true);
@@ -162,12 +160,12 @@ void SetItemCount(gx::GxNode* node, int count, int offset) {
 
 void SetItemStrengthenLevel(gx::GxNode* node, int level) {
   if (!node) return;
-  auto* label = dynamic_cast<gx::GxLabelBMFont*>(node->getChildByTag(kLevelTag));
+  auto* label = dynamic_cast<gx::GxLabelBMFont*>(node->getChildByTag(kItemLevelTag));
   if (!label) {
     if (level <= 0) return;
-    label = gx::GxLabelBMFont::create(FormatToBuffer("%d", level), kLevelFont, -1, 1);
+    label = gx::GxLabelBMFont::create(FormatToBuffer("%d", level), kItemLevelFont, -1, 1);
     if (!label) return;
-    node->addChild(label, kTextZOrder, kLevelTag);
+    node->addChild(label, kIconTextZOrder, kItemLevelTag);
     label->setPosition(gx::GxPoint(SizeOf(node).width - 25, 10));
     return;
   }
@@ -250,9 +248,9 @@ void SetGemMark(gx::GxNode* node, unsigned char gemLevel, unsigned char gemKind)
 void SetItemIconInfo(gx::GxNode* node, const SGLItemInfo* item, int count) {
   if (!item) {
     SetItemIcon(-1, node, 0, false, false);
-    if (node->getChildByTag(kPictureTag)) {
+    if (node->getChildByTag(kIconPictureTag)) {
       SetCenterChildImage(node, "", 10, 0, kFrameTag, false);
-      SetNodeEffect(node, -1, 20, 0, kEffectTag, 0);
+      SetNodeEffect(node, -1, 20, 0, kItemEffectTag, 0);
     }
     SetItemCount(node, 0, 0);
     SetItemStrengthenLevel(node, 0);
@@ -265,12 +263,12 @@ void SetItemIconInfo(gx::GxNode* node, const SGLItemInfo* item, int count) {
     return;
   }
   SetItemIcon(static_cast<int>(item->m_Icon), node, 0, true, false);
-  if (node->getChildByTag(kPictureTag)) {
+  if (node->getChildByTag(kIconPictureTag)) {
     const bool framed = item->m_Kind == kItemKind_Equip || item->m_Kind == kItemKind_Gem || item->m_Kind == kItemKind_Goods;
     if (framed) {
       const unsigned char quality = item->m_Kind == kItemKind_Goods ? item->m_Level : item->m_Quality;
       SetCenterChildImage(node, GetQualityFrameImage(quality), 10, 0, kFrameTag, false);
-      SetNodeEffect(node, GetQualityEffectId(quality), 20, 0, kEffectTag, 0);
+      SetNodeEffect(node, GetQualityEffectId(quality), 20, 0, kItemEffectTag, 0);
     }
   }
   if (item->m_Kind == kItemKind_Equip) {

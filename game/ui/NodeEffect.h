@@ -4,6 +4,12 @@ namespace gx {
 class GxNode;
 }
 
+// The order a dialog's effects take among their node's children.
+constexpr int kNodeEffectZ = 10;
+// The glowing circle under a figure's stand, and its tag.
+constexpr int kStandCircleEffect = 285;
+constexpr int kStandCircleEffectTag = 100024;
+
 // Puts a playing effect on node at its centre, as the child with the tag
 // (101100 + zOrder for a tag below 0), replacing an earlier one; effect id -1
 // hides and removes it instead.

@@ -5,13 +5,13 @@
 #include "game/data/TextFormat.h"
 #include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/DialogHooks.h"
+#include "game/ui/WndKind.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
 
 constexpr int kBadgeTag = 100030;
-constexpr int kRootWndTag = 3000;
 
 void Show(gx::GxNode* node, bool shown) {
   if (node) node->setVisible(shown);

@@ -4,6 +4,7 @@
 #include "game/data/TextFormat.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/IconParts.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ItemQuality.h"
 #include "gx/render/GxTextureCache.h"
@@ -12,20 +13,15 @@
 
 namespace {
 
-constexpr int kPictureTag = 100004;
 constexpr int kCardHeadTag = 100005;
 constexpr float kSkillIconSize = 68;
 constexpr const char* kSkillFolder = "Images/god_res/skill_icon/";
-
-gx::GxPoint CentreOf(gx::GxNode* node) {
-  return gx::GxPoint(node->getContentSize().width / 2, node->getContentSize().height / 2);
-}
 
 }  // namespace
 
 void SetSkillIcon(int icon, gx::GxNode* node, bool scale) {
   if (!node) return;
-  auto* sprite = dynamic_cast<gx::GxSprite*>(node->getChildByTag(kPictureTag));
+  auto* sprite = dynamic_cast<gx::GxSprite*>(node->getChildByTag(kIconPictureTag));
   if (icon == -1) {
     if (sprite) sprite->setVisible(false);
     return;
@@ -35,7 +31,7 @@ void SetSkillIcon(int icon, gx::GxNode* node, bool scale) {
   if (!sprite) {
     sprite = gx::GxSprite::create(path.c_str(), rect);
     if (!sprite) return;
-    node->addChild(sprite, 5, kPictureTag);
+    node->addChild(sprite, 5, kIconPictureTag);
   } else if (gx::GxTexture2D* texture = gx::GxTextureCache::sharedTextureCache()->addImage(path.c_str())) {
     sprite->initWithTexture(texture, rect);
   }
@@ -44,7 +40,7 @@ void SetSkillIcon(int icon, gx::GxNode* node, bool scale) {
     sprite->setScaleX(kSkillIconSize / sprite->getContentSize().width);
     sprite->setScaleY(kSkillIconSize / sprite->getContentSize().height);
   }
-  sprite->setPosition(CentreOf(node));
+  sprite->setPosition(IconCentreOf(node));
   sprite->setVisible(true);
 }
 
@@ -80,7 +76,7 @@ gx::GxSprite* SetCardHead(const std::string& name, unsigned char frameIndex, gx:
     sprite->setScaleX((size.width - margin) / sprite->getContentSize().width);
     sprite->setScaleY((size.height - margin) / sprite->getContentSize().height);
   }
-  sprite->setPosition(CentreOf(node));
+  sprite->setPosition(IconCentreOf(node));
   sprite->setVisible(true);
   return sprite;
 }

@@ -7,6 +7,7 @@
 #include "game/protocol/ItemRecords.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/DialogHooks.h"
+#include "game/ui/IconParts.h"
 #include "game/ui/LabelText.h"
 #include "gx/labels/GxLabelBMFont.h"
 
@@ -14,24 +15,23 @@ std::map<gx::GxNode*, SIconItemKey> g_IconItemMap;
 
 namespace {
 
-constexpr int kEffectTag = 100010;
+constexpr int kSoulEffectTag = 100010;
 constexpr int kNameTag = 100007;
-constexpr int kLevelTag = 100008;
-constexpr int kTextZOrder = 1005;
-constexpr const char* kLevelFont = "Images/ui_datafiles/fonts/Orlyx_HunPo.fnt";
+constexpr int kSoulLevelTag = 100008;
+constexpr const char* kSoulLevelFont = "Images/ui_datafiles/fonts/Orlyx_HunPo.fnt";
 
 void ShowLevel(gx::GxNode* node, const SGLItemInfo& item) {
   const std::string text = FormatToString("Lv%d", item.m_SoulLevel);
-  if (auto* label = dynamic_cast<gx::GxLabelBMFont*>(node->getChildByTag(kLevelTag))) {
+  if (auto* label = dynamic_cast<gx::GxLabelBMFont*>(node->getChildByTag(kSoulLevelTag))) {
     SetLabelBMFontText(label, "%s", text.c_str());
     return;
   }
-  gx::GxLabelBMFont* label = gx::GxLabelBMFont::create(GB18030ToUTF8(text).c_str(), kLevelFont, 150, 0);
+  gx::GxLabelBMFont* label = gx::GxLabelBMFont::create(GB18030ToUTF8(text).c_str(), kSoulLevelFont, 150, 0);
   if (!label) return;
-  node->addChild(label, kTextZOrder);
+  node->addChild(label, kIconTextZOrder);
   label->setAnchorPoint(gx::GxPoint(0.5f, 0));
   label->setPosition(gx::GxPoint(46, 10));
-  label->setTag(kLevelTag);
+  label->setTag(kSoulLevelTag);
 }
 
 void ShowName(gx::GxNode* node, const SGLItemInfo& item, bool showName) {
@@ -47,7 +47,7 @@ void ShowName(gx::GxNode* node, const SGLItemInfo& item, bool showName) {
   }
   label = CSmLabel::create(name.c_str(), "", 22, gx::GxSize(103, 45), 1);
   if (!label) return;
-  node->addChild(label, kTextZOrder);
+  node->addChild(label, kIconTextZOrder);
   label->setAnchorPoint(gx::GxPoint(0, 0));
   label->setPosition(gx::GxPoint(0, -47));
   label->setTag(kNameTag);
@@ -60,7 +60,7 @@ void ShowName(gx::GxNode* node, const SGLItemInfo& item, bool showName) {
 
 void SetSoulEffect(const std::string& name, gx::GxNode* node) {
   if (!node) return;
-  gx::GxNode* effect = node->getChildByTag(kEffectTag);
+  gx::GxNode* effect = node->getChildByTag(kSoulEffectTag);
   if (name.empty() || !IsPlainFileName(name)) {
     if (effect) effect->setVisible(false);
     return;
@@ -71,7 +71,7 @@ void SetSoulEffect(const std::string& name, gx::GxNode* node) {
     effect = hooks.m_CreateLoopEffect ? hooks.m_CreateLoopEffect(name, gx::GxPoint(size.width / 2, size.height / 2))
                                       : nullptr;
     if (!effect) return;
-    node->addChild(effect, 50, kEffectTag);
+    node->addChild(effect, 50, kSoulEffectTag);
   } else if (hooks.m_ChangeLoopEffect) {
     hooks.m_ChangeLoopEffect(effect, name);
   }
@@ -86,7 +86,7 @@ void SetIconLevelName(gx::GxNode* node, const SGLItemInfo* item, bool useCache, 
     auto [entry, added] = g_IconItemMap.try_emplace(node, key);
     // The same item still shown (a node made anew at a freed node's address
     // shows nothing yet, so it is built in full).
-    if (!added && entry->second == key && (!item || node->getChildByTag(kEffectTag))) {
+    if (!added && entry->second == key && (!item || node->getChildByTag(kSoulEffectTag))) {
       if (item) ShowLevel(node, *item);
       return;
     }
@@ -95,7 +95,7 @@ void SetIconLevelName(gx::GxNode* node, const SGLItemInfo* item, bool useCache, 
   if (!item) {
     SetSoulEffect("", node);
     if (auto* name = dynamic_cast<CSmLabel*>(node->getChildByTag(kNameTag))) name->setString("");
-    if (auto* level = dynamic_cast<gx::GxLabelBMFont*>(node->getChildByTag(kLevelTag))) level->setString("");
+    if (auto* level = dynamic_cast<gx::GxLabelBMFont*>(node->getChildByTag(kSoulLevelTag))) level->setString("");
     return;
   }
   const SExcelHunPoPresent* row = g_ExcelHunPoPresentTable.GetHunPoPresent(item->m_Icon);

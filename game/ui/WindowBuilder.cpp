@@ -27,9 +27,7 @@
 
 namespace {
 
-constexpr int kRootWndTag = 3000;
 constexpr int kBackgroundTag = 200;
-constexpr int kImageSpriteTag = 151;
 constexpr int kHolderTextTag = 150;
 constexpr const char* kFontFolder = "Images/ui_datafiles/fonts/";
 // An animation has at most this many frames in advance room; more still play.

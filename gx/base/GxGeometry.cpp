@@ -12,7 +12,7 @@ namespace {
 
 bool nearlyEqual(float a, float b) { return std::fabs(a - b) < FLT_EPSILON; }
 
-float readFloat(std::string_view piece) {
+float parseFloatPiece(std::string_view piece) {
   // A copy ends the text where the piece ends.
   return static_cast<float>(std::strtod(std::string(piece).c_str(), nullptr));
 }
@@ -33,8 +33,8 @@ bool parsePair(std::string_view text, float& first, float& second) {
       comma == 0 || comma + 1 == inner.size()) {
     return false;
   }
-  first = readFloat(inner.substr(0, comma));
-  second = readFloat(inner.substr(comma + 1));
+  first = parseFloatPiece(inner.substr(0, comma));
+  second = parseFloatPiece(inner.substr(comma + 1));
   return true;
 }
 

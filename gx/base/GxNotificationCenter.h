@@ -8,6 +8,10 @@ namespace gx {
 
 class GxArray;
 
+// Posted when the application comes back to the foreground: GL objects made
+// before are rebuilt.
+constexpr const char* kGxEventComeToForeground = "event_come_to_foreground";
+
 // One registration: a target and its callback for a notification name.
 class GxNotificationObserver : public GxObject {
  public:

@@ -39,25 +39,25 @@ std::string valueOf(std::string_view line, std::string_view key) {
 long clampLong(long value, long low, long high) { return std::clamp(value, low, high); }
 
 // The decimal integer after key (0 when there is none), kept within int.
-int readInt(std::string_view line, std::string_view key) {
+int intAfterKey(std::string_view line, std::string_view key) {
   const long value = std::strtol(valueOf(line, key).c_str(), nullptr, 10);
   return static_cast<int>(clampLong(value, INT_MIN, INT_MAX));
 }
 
-short readShort(std::string_view line, std::string_view key) {
-  return static_cast<short>(clampLong(readInt(line, key), SHRT_MIN, SHRT_MAX));
+short shortAfterKey(std::string_view line, std::string_view key) {
+  return static_cast<short>(clampLong(intAfterKey(line, key), SHRT_MIN, SHRT_MAX));
 }
 
-float readFloat(std::string_view line, std::string_view key) {
+float floatAfterKey(std::string_view line, std::string_view key) {
   return std::strtof(valueOf(line, key).c_str(), nullptr);
 }
 
-unsigned readUnsigned(std::string_view line, std::string_view key) {
+unsigned unsignedAfterKey(std::string_view line, std::string_view key) {
   return static_cast<unsigned>(std::strtoul(valueOf(line, key).c_str(), nullptr, 10));
 }
 
 // value × scale, truncated and kept within [low, high].
-long scaled(long value, float scale, long low, long high) {
+long scaledWithin(long value, float scale, long low, long high) {
   const double product = static_cast<double>(value) * scale;
   if (!(product > static_cast<double>(low))) return low;
   if (product > static_cast<double>(high)) return high;
@@ -65,18 +65,18 @@ long scaled(long value, float scale, long low, long high) {
 }
 
 short scaledShort(short value, float scale) {
-  return static_cast<short>(scaled(value, scale, SHRT_MIN, SHRT_MAX));
+  return static_cast<short>(scaledWithin(value, scale, SHRT_MIN, SHRT_MAX));
 }
 
-bool startsWith(std::string_view line, std::string_view prefix) {
+bool lineStartsWith(std::string_view line, std::string_view prefix) {
   return line.substr(0, prefix.size()) == prefix;
 }
 
 // Why the file is a bitmap-font description in a form other than text (the
 // font tools also write XML, binary and JSON); empty for text.
 std::string otherFormOf(std::string_view file) {
-  if (startsWith(file, "BMF")) return "binary font description; only the text form is read";
-  if (startsWith(file, "\xEF\xBB\xBF")) file.remove_prefix(3);
+  if (lineStartsWith(file, "BMF")) return "binary font description; only the text form is read";
+  if (lineStartsWith(file, "\xEF\xBB\xBF")) file.remove_prefix(3);
   const size_t first = file.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   if (file[first] == '<') return "XML font description; only the text form is read";
@@ -173,7 +173,7 @@ bool GxBMFontConfiguration::parseConfigText(std::string_view text, const char* f
     const std::string_view line = text.substr(start, end - start);
     start = end + 1;
 
-    if (startsWith(line, "info face")) {
+    if (lineStartsWith(line, "info face")) {
       // padding=top,right,bottom,left
       const std::string padding = valueOf(line, "padding=");
       int* fields[] = {&m_tPadding.top, &m_tPadding.right, &m_tPadding.bottom, &m_tPadding.left};
@@ -186,11 +186,11 @@ bool GxBMFontConfiguration::parseConfigText(std::string_view text, const char* f
         if (*stop != ',') break;
         at = stop + 1;
       }
-    } else if (startsWith(line, "common lineHeight")) {
+    } else if (lineStartsWith(line, "common lineHeight")) {
       m_nCommonHeight =
-          static_cast<int>(scaled(readInt(line, "lineHeight="), contentScale, INT_MIN, INT_MAX));
-      if (readInt(line, "pages=") > 1) return false;
-    } else if (startsWith(line, "page id")) {
+          static_cast<int>(scaledWithin(intAfterKey(line, "lineHeight="), contentScale, INT_MIN, INT_MAX));
+      if (intAfterKey(line, "pages=") > 1) return false;
+    } else if (lineStartsWith(line, "page id")) {
       if (++pages > 1) return false;
       const size_t open = line.find('"');
       const size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
@@ -200,11 +200,11 @@ bool GxBMFontConfiguration::parseConfigText(std::string_view text, const char* f
             fntFile ? GxFileUtils::sharedFileUtils()->fullPathFromRelativeFile(atlas.c_str(), fntFile)
                     : atlas;
       }
-    } else if (startsWith(line, "chars c")) {
+    } else if (lineStartsWith(line, "chars c")) {
       // The character count: every "char" line is read anyway.
-    } else if (startsWith(line, "char")) {
+    } else if (lineStartsWith(line, "char")) {
       parseCharacter(line, contentScale);
-    } else if (startsWith(line, "kerning first")) {
+    } else if (lineStartsWith(line, "kerning first")) {
       parseKerning(line);
     }
   }
@@ -213,14 +213,14 @@ bool GxBMFontConfiguration::parseConfigText(std::string_view text, const char* f
 
 void GxBMFontConfiguration::parseCharacter(std::string_view line, float contentScale) {
   GxBMFontDef def;
-  def.charID = readUnsigned(line, "id=");
-  def.rect.origin.x = readFloat(line, "x=") * contentScale;
-  def.rect.origin.y = readFloat(line, "y=") * contentScale;
-  def.rect.size.width = readFloat(line, "width=") * contentScale;
-  def.rect.size.height = readFloat(line, "height=") * contentScale;
-  def.xOffset = scaledShort(readShort(line, "xoffset="), contentScale);
-  def.yOffset = scaledShort(readShort(line, "yoffset="), contentScale);
-  def.xAdvance = scaledShort(readShort(line, "xadvance="), contentScale);
+  def.charID = unsignedAfterKey(line, "id=");
+  def.rect.origin.x = floatAfterKey(line, "x=") * contentScale;
+  def.rect.origin.y = floatAfterKey(line, "y=") * contentScale;
+  def.rect.size.width = floatAfterKey(line, "width=") * contentScale;
+  def.rect.size.height = floatAfterKey(line, "height=") * contentScale;
+  def.xOffset = scaledShort(shortAfterKey(line, "xoffset="), contentScale);
+  def.yOffset = scaledShort(shortAfterKey(line, "yoffset="), contentScale);
+  def.xAdvance = scaledShort(shortAfterKey(line, "xadvance="), contentScale);
 
   CharEntry* entry = nullptr;
   HASH_FIND(hh, m_pCharacters, &def.charID, sizeof(unsigned), entry);
@@ -233,10 +233,10 @@ void GxBMFontConfiguration::parseCharacter(std::string_view line, float contentS
 }
 
 void GxBMFontConfiguration::parseKerning(std::string_view line) {
-  const unsigned first = static_cast<unsigned>(readInt(line, "first="));
-  const unsigned second = static_cast<unsigned>(readInt(line, "second="));
+  const unsigned first = static_cast<unsigned>(intAfterKey(line, "first="));
+  const unsigned second = static_cast<unsigned>(intAfterKey(line, "second="));
   const unsigned key = (first << 16) | (second & 0xFFFF);
-  const int amount = readInt(line, "amount=");
+  const int amount = intAfterKey(line, "amount=");
   KerningEntry* entry = nullptr;
   HASH_FIND(hh, m_pKerning, &key, sizeof(unsigned), entry);
   if (entry) {

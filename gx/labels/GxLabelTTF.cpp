@@ -16,8 +16,7 @@ namespace {
 constexpr char kDefaultFontName[] = "Helvetica";
 constexpr float kDefaultTtfFontSize = 12;
 // Every multi-byte character is laid out as wide as this one.
-constexpr char kReferenceCharacter[] = "\xE4\xB8\xAD";  // 中
-
+constexpr char kReferenceText[] = "\xE4\xB8\xAD";  // 中
 
 // Sizes in pixels, as the platform image measures and draws them.
 class ImageMeasurer : public GxTextMeasurer {
@@ -37,7 +36,7 @@ class ImageMeasurer : public GxTextMeasurer {
     static std::map<std::pair<std::string, int>, GxSize> s_references;
     const auto key = std::make_pair(m_fontName, m_pixelSize);
     auto it = s_references.find(key);
-    if (it == s_references.end()) it = s_references.emplace(key, measureRun(kReferenceCharacter)).first;
+    if (it == s_references.end()) it = s_references.emplace(key, measureRun(kReferenceText)).first;
     return it->second;
   }
 

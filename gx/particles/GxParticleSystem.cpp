@@ -33,11 +33,11 @@ float vary(float value, float variance) { return value + variance * randomMinus1
 
 float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
-float readFloat(GxDictionary* dictionary, const char* key) {
+float floatForKey(GxDictionary* dictionary, const char* key) {
   return dictionary->valueForKey(key)->floatValue();
 }
 
-int readInt(GxDictionary* dictionary, const char* key) {
+int intForKey(GxDictionary* dictionary, const char* key) {
   return dictionary->valueForKey(key)->intValue();
 }
 
@@ -70,7 +70,7 @@ void GxParticleSystem::SetFadeTime(float fadeIn, float fadeOut) {
 
 bool GxParticleSystem::initWithDictionary(GxDictionary* dictionary) {
   if (!dictionary) return false;
-  const int maxParticles = readInt(dictionary, "maxParticles");
+  const int maxParticles = intForKey(dictionary, "maxParticles");
   if (maxParticles < 0) {
     GxLog("particle file %s: maxParticles %d is negative", m_sPlistFile.c_str(), maxParticles);
     return false;
@@ -83,61 +83,61 @@ bool GxParticleSystem::initWithDictionary(GxDictionary* dictionary) {
 }
 
 bool GxParticleSystem::readSettings(GxDictionary* dictionary) {
-  m_fAngle = readFloat(dictionary, "angle");
-  m_fAngleVar = readFloat(dictionary, "angleVariance");
-  m_fDuration = readFloat(dictionary, "duration");
-  setBlendFunc({static_cast<unsigned int>(readInt(dictionary, "blendFuncSource")),
-                static_cast<unsigned int>(readInt(dictionary, "blendFuncDestination"))});
+  m_fAngle = floatForKey(dictionary, "angle");
+  m_fAngleVar = floatForKey(dictionary, "angleVariance");
+  m_fDuration = floatForKey(dictionary, "duration");
+  setBlendFunc({static_cast<unsigned int>(intForKey(dictionary, "blendFuncSource")),
+                static_cast<unsigned int>(intForKey(dictionary, "blendFuncDestination"))});
 
   const auto readColor = [dictionary](const char* prefix) {
     const std::string name = prefix;
-    return _gxColor4F{readFloat(dictionary, (name + "Red").c_str()),
-                      readFloat(dictionary, (name + "Green").c_str()),
-                      readFloat(dictionary, (name + "Blue").c_str()),
-                      readFloat(dictionary, (name + "Alpha").c_str())};
+    return _gxColor4F{floatForKey(dictionary, (name + "Red").c_str()),
+                      floatForKey(dictionary, (name + "Green").c_str()),
+                      floatForKey(dictionary, (name + "Blue").c_str()),
+                      floatForKey(dictionary, (name + "Alpha").c_str())};
   };
   m_tStartColor = readColor("startColor");
   m_tStartColorVar = readColor("startColorVariance");
   m_tEndColor = readColor("finishColor");
   m_tEndColorVar = readColor("finishColorVariance");
 
-  m_fStartSize = readFloat(dictionary, "startParticleSize");
-  m_fStartSizeVar = readFloat(dictionary, "startParticleSizeVariance");
-  m_fEndSize = readFloat(dictionary, "finishParticleSize");
-  m_fEndSizeVar = readFloat(dictionary, "finishParticleSizeVariance");
+  m_fStartSize = floatForKey(dictionary, "startParticleSize");
+  m_fStartSizeVar = floatForKey(dictionary, "startParticleSizeVariance");
+  m_fEndSize = floatForKey(dictionary, "finishParticleSize");
+  m_fEndSizeVar = floatForKey(dictionary, "finishParticleSizeVariance");
 
-  setPosition(readFloat(dictionary, "sourcePositionx"), readFloat(dictionary, "sourcePositiony"));
-  m_tPosVar = GxPoint(readFloat(dictionary, "sourcePositionVariancex"),
-                      readFloat(dictionary, "sourcePositionVariancey"));
+  setPosition(floatForKey(dictionary, "sourcePositionx"), floatForKey(dictionary, "sourcePositiony"));
+  m_tPosVar = GxPoint(floatForKey(dictionary, "sourcePositionVariancex"),
+                      floatForKey(dictionary, "sourcePositionVariancey"));
 
-  m_fStartSpin = readFloat(dictionary, "rotationStart");
-  m_fStartSpinVar = readFloat(dictionary, "rotationStartVariance");
-  m_fEndSpin = readFloat(dictionary, "rotationEnd");
-  m_fEndSpinVar = readFloat(dictionary, "rotationEndVariance");
+  m_fStartSpin = floatForKey(dictionary, "rotationStart");
+  m_fStartSpinVar = floatForKey(dictionary, "rotationStartVariance");
+  m_fEndSpin = floatForKey(dictionary, "rotationEnd");
+  m_fEndSpinVar = floatForKey(dictionary, "rotationEndVariance");
 
-  m_nEmitterMode = readInt(dictionary, "emitterType");
+  m_nEmitterMode = intForKey(dictionary, "emitterType");
   if (m_nEmitterMode == kGxParticleModeGravity) {
-    m_tGravity = GxPoint(readFloat(dictionary, "gravityx"), readFloat(dictionary, "gravityy"));
-    m_fSpeed = readFloat(dictionary, "speed");
-    m_fSpeedVar = readFloat(dictionary, "speedVariance");
-    m_fRadialAccel = readFloat(dictionary, "radialAcceleration");
-    m_fRadialAccelVar = readFloat(dictionary, "radialAccelVariance");
-    m_fTangentialAccel = readFloat(dictionary, "tangentialAcceleration");
-    m_fTangentialAccelVar = readFloat(dictionary, "tangentialAccelVariance");
+    m_tGravity = GxPoint(floatForKey(dictionary, "gravityx"), floatForKey(dictionary, "gravityy"));
+    m_fSpeed = floatForKey(dictionary, "speed");
+    m_fSpeedVar = floatForKey(dictionary, "speedVariance");
+    m_fRadialAccel = floatForKey(dictionary, "radialAcceleration");
+    m_fRadialAccelVar = floatForKey(dictionary, "radialAccelVariance");
+    m_fTangentialAccel = floatForKey(dictionary, "tangentialAcceleration");
+    m_fTangentialAccelVar = floatForKey(dictionary, "tangentialAccelVariance");
   } else if (m_nEmitterMode == kGxParticleModeRadius) {
-    m_fStartRadius = readFloat(dictionary, "maxRadius");
-    m_fStartRadiusVar = readFloat(dictionary, "maxRadiusVariance");
-    m_fEndRadius = readFloat(dictionary, "minRadius");
+    m_fStartRadius = floatForKey(dictionary, "maxRadius");
+    m_fStartRadiusVar = floatForKey(dictionary, "maxRadiusVariance");
+    m_fEndRadius = floatForKey(dictionary, "minRadius");
     m_fEndRadiusVar = 0;
-    m_fRotatePerSecond = readFloat(dictionary, "rotatePerSecond");
-    m_fRotatePerSecondVar = readFloat(dictionary, "rotatePerSecondVariance");
+    m_fRotatePerSecond = floatForKey(dictionary, "rotatePerSecond");
+    m_fRotatePerSecondVar = floatForKey(dictionary, "rotatePerSecondVariance");
   } else {
     return false;
   }
 
-  m_fLife = readFloat(dictionary, "particleLifespan");
-  m_fLifeVar = readFloat(dictionary, "particleLifespanVariance");
-  m_fEmissionRate = readFloat(dictionary, "emissionRate");
+  m_fLife = floatForKey(dictionary, "particleLifespan");
+  m_fLifeVar = floatForKey(dictionary, "particleLifespanVariance");
+  m_fEmissionRate = floatForKey(dictionary, "emissionRate");
   if (!(m_fEmissionRate > 0)) m_fEmissionRate = static_cast<float>(m_uTotalParticles) / m_fLife;
   return readTexture(dictionary);
 }

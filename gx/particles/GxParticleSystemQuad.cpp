@@ -22,8 +22,6 @@
 namespace gx {
 namespace {
 
-constexpr const char* kComeToForeground = "event_come_to_foreground";
-
 // A colour channel of 0..1 as a byte, by truncation.
 unsigned char toByte(float channel) {
   return static_cast<unsigned char>(std::clamp(channel * 255, 0.0f, 255.0f));
@@ -45,7 +43,7 @@ GxParticleSystemQuad::~GxParticleSystemQuad() {
   std::free(m_pQuads);
   std::free(m_pIndices);
   deleteVBO();
-  GxNotificationCenter::sharedNotificationCenter()->removeObserver(this, kComeToForeground);
+  GxNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGxEventComeToForeground);
 }
 
 bool GxParticleSystemQuad::initWithTotalParticles(unsigned int n) {
@@ -58,7 +56,7 @@ bool GxParticleSystemQuad::initWithTotalParticles(unsigned int n) {
   setupVBO();
   setShaderProgram(GxShaderCache::sharedShaderCache()->programForKey(kGxShader_PositionTextureColor));
   GxNotificationCenter::sharedNotificationCenter()->addObserver(
-      this, gxSelector(&GxParticleSystemQuad::listenBackToForeground), kComeToForeground,
+      this, gxSelector(&GxParticleSystemQuad::listenBackToForeground), kGxEventComeToForeground,
       nullptr);
   return true;
 }

@@ -13,9 +13,9 @@ namespace gx {
 namespace {
 
 constexpr unsigned long kHeaderBytes = 16;
-constexpr int kMaxSide = 9999;
+constexpr int kMaxRawSide = 9999;
 
-bool validSide(int side) { return side >= 1 && side <= kMaxSide; }
+bool validSide(int side) { return side >= 1 && side <= kMaxRawSide; }
 
 // A picture larger than a texture may be is refused before it is inflated.
 bool fitsTexture(int side) { return side <= GxImage::getMaxSide(); }

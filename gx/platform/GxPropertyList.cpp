@@ -29,7 +29,7 @@ const xmlNode* nextElement(const xmlNode* node) {
   return node;
 }
 
-std::string textOf(const xmlNode* node) {
+std::string nodeText(const xmlNode* node) {
   std::string text;
   gxXmlNodeText(node, &text);
   return text;
@@ -64,13 +64,13 @@ GxDictionary* readDictionary(const xmlNode* element);
 // A new object (count 1) for a value element, or null for a kind that is skipped.
 GxObject* readValue(const xmlNode* element) {
   if (named(element, "dict")) return readDictionary(element);
-  if (named(element, "string")) return new GxString(textOf(element));
+  if (named(element, "string")) return new GxString(nodeText(element));
   if (named(element, "true")) return new GxString("1");
   if (named(element, "false")) return new GxString("0");
   std::string number;
-  if (named(element, "integer") && integerText(textOf(element), &number))
+  if (named(element, "integer") && integerText(nodeText(element), &number))
     return new GxString(number);
-  if (named(element, "real") && realText(textOf(element), &number)) return new GxString(number);
+  if (named(element, "real") && realText(nodeText(element), &number)) return new GxString(number);
   if (named(element, "array")) {
     auto* array = new GxArray();
     for (const xmlNode* item = nextElement(element->children); item;
@@ -94,7 +94,7 @@ GxDictionary* readDictionary(const xmlNode* element) {
       node = nextElement(node->next);
       continue;
     }
-    const std::string key = textOf(node);
+    const std::string key = nodeText(node);
     const xmlNode* value = nextElement(node->next);
     if (!value || named(value, "key")) {
       node = value;

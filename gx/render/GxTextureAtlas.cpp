@@ -14,11 +14,6 @@
 #include "gx/render/GxTexture2D.h"
 
 namespace gx {
-namespace {
-
-constexpr const char* kComeToForeground = "event_come_to_foreground";
-
-}  // namespace
 
 GxTextureAtlas* GxTextureAtlas::create(GxTexture2D* texture, unsigned capacity) {
   auto* atlas = new GxTextureAtlas();
@@ -38,7 +33,7 @@ GxTextureAtlas::~GxTextureAtlas() {
   if (m_pBuffersVBO[0] || m_pBuffersVBO[1]) GxGL::deleteBuffers(2, m_pBuffersVBO);
   if (m_uVAOname) GxGL::deleteVertexArrays(1, &m_uVAOname);
   if (m_pTexture) m_pTexture->release();
-  GxNotificationCenter::sharedNotificationCenter()->removeObserver(this, kComeToForeground);
+  GxNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGxEventComeToForeground);
 }
 
 bool GxTextureAtlas::initWithTexture(GxTexture2D* texture, unsigned capacity) {
@@ -60,7 +55,7 @@ bool GxTextureAtlas::initWithTexture(GxTexture2D* texture, unsigned capacity) {
   }
 
   GxNotificationCenter::sharedNotificationCenter()->addObserver(
-      this, gxSelector(&GxTextureAtlas::listenBackToForeground), kComeToForeground, nullptr);
+      this, gxSelector(&GxTextureAtlas::listenBackToForeground), kGxEventComeToForeground, nullptr);
   setupIndices();
   setupVertexArray();
   m_bDirty = true;

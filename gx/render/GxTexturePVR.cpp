@@ -31,7 +31,7 @@ struct PixelType {
 
 constexpr unsigned kBGRA8888 = 0x1A;
 // Far above any GL's texture limit; keeps the level sizes from overflowing.
-constexpr std::uint32_t kMaxSide = 1u << 16;
+constexpr std::uint32_t kMaxPvrSide = 1u << 16;
 
 // Searched in this order.
 constexpr PixelType kPixelTypes[] = {
@@ -116,7 +116,7 @@ bool GxTexturePVR::unpackPVRData(const unsigned char* data, unsigned long length
   const std::uint32_t width = little32(data + 8);
   const std::uint32_t dataLength = little32(data + 20);
   // Checked before anything is uploaded: the GL could not hold a larger one.
-  const std::uint32_t maxSide = std::min<std::uint32_t>(kMaxSide, GxImage::getMaxSide());
+  const std::uint32_t maxSide = std::min<std::uint32_t>(kMaxPvrSide, GxImage::getMaxSide());
   if (width == 0 || height == 0 || width > maxSide || height > maxSide || dataLength == 0 ||
       dataLength > length - kHeaderBytes) {
     return false;

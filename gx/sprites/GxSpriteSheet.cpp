@@ -14,16 +14,16 @@ float floatOf(GxDictionary* dictionary, const char* key) {
   return dictionary->valueForKey(key)->floatValue();
 }
 
-const char* textOf(GxDictionary* dictionary, const char* key) {
+const char* textForKey(GxDictionary* dictionary, const char* key) {
   return dictionary->valueForKey(key)->getCString();
 }
 
-GxRect scaled(const GxRect& rect, float factor) {
+GxRect scaledBy(const GxRect& rect, float factor) {
   return {rect.origin.x * factor, rect.origin.y * factor, rect.size.width * factor,
           rect.size.height * factor};
 }
 
-GxSize scaled(const GxSize& size, float factor) {
+GxSize scaledBy(const GxSize& size, float factor) {
   return {size.width * factor, size.height * factor};
 }
 
@@ -48,18 +48,18 @@ bool gxSpriteSheetFrame(int format, GxDictionary* frame, float contentScale,
       return true;
     case 1:
     case 2:
-      out->rect = scaled(GxRectFromString(textOf(frame, "frame")), contentScale);
-      out->offset = GxPointFromString(textOf(frame, "offset")) * contentScale;
-      out->originalSize = scaled(GxSizeFromString(textOf(frame, "sourceSize")), contentScale);
+      out->rect = scaledBy(GxRectFromString(textForKey(frame, "frame")), contentScale);
+      out->offset = GxPointFromString(textForKey(frame, "offset")) * contentScale;
+      out->originalSize = scaledBy(GxSizeFromString(textForKey(frame, "sourceSize")), contentScale);
       out->rotated = format == 2 && frame->valueForKey("rotated")->boolValue();
       return true;
     case 3: {
-      const GxSize size = GxSizeFromString(textOf(frame, "spriteSize"));
-      const GxRect textureRect = GxRectFromString(textOf(frame, "textureRect"));
+      const GxSize size = GxSizeFromString(textForKey(frame, "spriteSize"));
+      const GxRect textureRect = GxRectFromString(textForKey(frame, "textureRect"));
       out->rect = GxRect(textureRect.origin.x, textureRect.origin.y, size.width, size.height);
       out->rotated = frame->valueForKey("textureRotated")->boolValue();
-      out->offset = GxPointFromString(textOf(frame, "spriteOffset"));
-      out->originalSize = GxSizeFromString(textOf(frame, "spriteSourceSize"));
+      out->offset = GxPointFromString(textForKey(frame, "spriteOffset"));
+      out->originalSize = GxSizeFromString(textForKey(frame, "spriteSourceSize"));
       if (auto* aliases = dynamic_cast<GxArray*>(frame->objectForKey("aliases"))) {
         for (GxObject* alias : *aliases) {
           if (auto* name = dynamic_cast<GxString*>(alias))

@@ -19,16 +19,16 @@ constexpr size_t kBreakTagLength = 4;
 
 const char kIdeographicSpace[] = "\xE3\x80\x80";
 
-bool startsWith(std::string_view text, size_t at, std::string_view prefix) {
+bool startsWithAt(std::string_view text, size_t at, std::string_view prefix) {
   return text.size() - at >= prefix.size() && text.compare(at, prefix.size(), prefix) == 0;
 }
 
 // The tag starting at text[at] (a "["), recognised by its first bytes.
 Tag tagAt(std::string_view text, size_t at) {
-  if (startsWith(text, at, "[color")) return Tag::Colour;
-  if (startsWith(text, at, "[/")) return Tag::Close;
-  if (startsWith(text, at, "[begin")) return Tag::Indent;
-  if (startsWith(text, at, "[br")) return Tag::Break;
+  if (startsWithAt(text, at, "[color")) return Tag::Colour;
+  if (startsWithAt(text, at, "[/")) return Tag::Close;
+  if (startsWithAt(text, at, "[begin")) return Tag::Indent;
+  if (startsWithAt(text, at, "[br")) return Tag::Break;
   return Tag::None;
 }
 

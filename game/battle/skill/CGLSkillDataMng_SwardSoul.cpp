@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint8_t kStateCooling = 3;
 constexpr int kChannelled = 1;
 
 std::optional<uint32_t> IdOf(const CGLSkillData_SwardSoul* skill) {
@@ -71,7 +70,7 @@ void CGLSkillDataMng_SwardSoul::Update(float dt) {
   for (auto it = m_Cooling.begin(); it != m_Cooling.end();) {
     CGLSkillData_SwardSoul* skill = it->second;
     SSkillDataInfo_SwardSoul& info = skill->GetSkillDataInfo();
-    if (info.m_State != kStateCooling) {
+    if (info.m_State != CGLSkillData_SwardSoul::kStateCooling) {
       ++it;
       continue;
     }
@@ -108,7 +107,7 @@ void CGLSkillDataMng_SwardSoul::Enter(std::unique_ptr<CGLSkillData_SwardSoul> sk
   const uint32_t id = skill->GetSkillID();
   skill->SetOwnMng(this);
   // A cooling entry of a replaced object of the id goes with it.
-  if (skill->GetSkillDataInfo().m_State == kStateCooling) {
+  if (skill->GetSkillDataInfo().m_State == CGLSkillData_SwardSoul::kStateCooling) {
     m_Cooling[id] = skill.get();
   } else {
     m_Cooling.erase(id);

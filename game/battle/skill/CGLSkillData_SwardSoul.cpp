@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint8_t kStateReady = 0;
-constexpr uint8_t kStateCooling = 3;
 constexpr unsigned short kFlagCoolDown = 0;
 constexpr float kNoCoolDownRowTime = 2.0f;
 constexpr float kTolerance = 0.0001f;

@@ -13,6 +13,10 @@ struct SSkillTemplate;
 // the skill template table and the manager that owns it.
 class CGLSkillData_SwardSoul {
  public:
+  // The record's states: ready to cast, or cooling down.
+  static constexpr uint8_t kStateReady = 0;
+  static constexpr uint8_t kStateCooling = 3;
+
   // The skill of a record; null when the template table has no row for its id.
   static std::unique_ptr<CGLSkillData_SwardSoul> Create(const SSkillDataInfo_SwardSoul& info);
   CGLSkillData_SwardSoul(const SSkillDataInfo_SwardSoul& info, const SSkillTemplate* excel);

@@ -15,13 +15,6 @@
 const gx::GxPoint g_BattleControlCenter(136, 125);
 const float g_fStickResetTime = 0.5f;
 
-namespace {
-
-const gx::GxPoint kKnobOffset(25, 25);
-constexpr float kSnapDelay = 0.01f;
-
-}  // namespace
-
 bool BattleControlDlg_2::BuildDlg() {
   if (m_bBuilt) return true;
   if (!BuildByXml("zhandouJM_1.layout")) {
@@ -95,11 +88,11 @@ void BattleControlDlg_2::UpdateStick(const gx::GxPoint& point) {
 void BattleControlDlg_2::ResetStick() {
   if (m_pKnob) {
     m_pKnob->stopAllActions();
-    const gx::GxPoint home(g_BattleControlCenter.x - kKnobOffset.x, g_BattleControlCenter.y - kKnobOffset.y);
+    const gx::GxPoint home(g_BattleControlCenter.x - kStickKnobOffset.x, g_BattleControlCenter.y - kStickKnobOffset.y);
     m_pKnob->runAction(gx::GxEaseExponentialOut::create(gx::GxMoveTo::create(g_fStickResetTime, home)));
   }
   runAction(gx::GxSequence::create(
-      gx::GxDelayTime::create(g_fStickResetTime + kSnapDelay),
+      gx::GxDelayTime::create(g_fStickResetTime + kStickSnapDelay),
       gx::GxCallFunc::create(this, static_cast<gx::SEL_CALLFUNC>(&BattleControlDlg_2::OnStickResetEnd))));
 }
 
@@ -108,5 +101,5 @@ void BattleControlDlg_2::OnStickResetEnd() {
 }
 
 void BattleControlDlg_2::PlaceKnob(const gx::GxPoint& centre) {
-  if (m_pKnob) m_pKnob->setPosition(gx::GxPoint(centre.x - kKnobOffset.x, centre.y - kKnobOffset.y));
+  if (m_pKnob) m_pKnob->setPosition(gx::GxPoint(centre.x - kStickKnobOffset.x, centre.y - kStickKnobOffset.y));
 }

@@ -16,6 +16,7 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/state/GameData.h"
+#include "game/ui/IconParts.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/actions/GxActionInterval.h"
@@ -31,7 +32,6 @@ uint32_t CBattleControlDlg::s_nLastAttackTime = 0;
 namespace {
 
 constexpr int kWindowSpriteTag = 151;
-constexpr int kIconSpriteTag = 100004;
 // The own back bar drains behind the front bar over this time.
 constexpr float kSelfBackTime = 0.5f;
 constexpr int kCannotActFlag = 3;
@@ -217,7 +217,7 @@ void CBattleControlDlg::UpdateSkillState(float) {
   m_bCanAct = canAct;
   const gx::_gxColor3B colour = canAct ? gx::_gxColor3B{255, 255, 255} : gx::_gxColor3B{127, 127, 127};
   for (gx::GxNode* icon : m_pSkillIcon) {
-    auto* sprite = icon ? dynamic_cast<gx::GxRGBAProtocol*>(icon->getChildByTag(kIconSpriteTag)) : nullptr;
+    auto* sprite = icon ? dynamic_cast<gx::GxRGBAProtocol*>(icon->getChildByTag(kIconPictureTag)) : nullptr;
     if (sprite) sprite->setColor(colour);
   }
   gx::GxNode* normal = m_pAttackBtn ? m_pAttackBtn->getChildByTag(1) : nullptr;

@@ -24,7 +24,7 @@ constexpr float kOffscreen = 200;
 // The slide-in: one slot every stagger seconds, each taking the slide time,
 // its first share moving and the rest scaling back.
 constexpr float kStagger = 0.3f;
-constexpr float kSlideTime = 0.5f;
+constexpr float kBattleRowSlideTime = 0.5f;
 constexpr float kMoveShare = 0.7f;
 constexpr float kSlideStartScale = 1.1f;
 
@@ -128,8 +128,8 @@ void CSmUIBattle::SlideInSlots(float timeFactor) {
       row.slot->setScale(kSlideStartScale);
       row.slot->runAction(gx::GxSequence::create(
           gx::GxDelayTime::create(static_cast<float>(j) * kStagger * timeFactor),
-          gx::GxMoveTo::create(kSlideTime * kMoveShare * timeFactor, rest),
-          gx::GxScaleTo::create(kSlideTime * (1 - kMoveShare) * timeFactor, 1.0f)));
+          gx::GxMoveTo::create(kBattleRowSlideTime * kMoveShare * timeFactor, rest),
+          gx::GxScaleTo::create(kBattleRowSlideTime * (1 - kMoveShare) * timeFactor, 1.0f)));
       row.slot->SetHomePos(static_cast<int>(rest.x), static_cast<int>(rest.y));
     }
   }

@@ -2,6 +2,11 @@
 
 #include "gx/base/GxGeometry.h"
 
+// Where a stick's knob picture sits: at the stick's centre minus this offset.
+const gx::GxPoint kStickKnobOffset(25, 25);
+// The pause before the knob snaps exactly home once its spring-back ends.
+constexpr float kStickSnapDelay = 0.01f;
+
 // A point of a direction stick held inside the stick's circle: a point
 // farther than the radius from the centre moves onto the circle along the
 // same direction (radius × d / |d|, d the vector from the centre), in every

@@ -23,11 +23,8 @@
 namespace {
 
 constexpr int kSubZOrder = 100;
-constexpr int kCircleEffect = 285;
-constexpr int kEffectZ = 10;
-constexpr int kCircleEffectTag = 100024;
 
-void SetText(CSmLabel* label, const std::string& gbkText) {
+void SetLabelGbkText(CSmLabel* label, const std::string& gbkText) {
   if (label != nullptr) label->SetStringFormat("%s", gbkText.c_str());
 }
 
@@ -73,7 +70,9 @@ bool CSmUIGymkhana::BuildDlg() {
   m_sGykSub.setVisible(false);
   m_pChatScroll = GetScrollWindow("scroll_view");
   if (m_pChatScroll != nullptr) m_pChatScroll->RefreshTableView(kBuiltRows, true, true);
-  if (left != nullptr) ResetNodeEffect(left->GetImage("image_player_bg"), kCircleEffect, kEffectZ, kCircleEffectTag);
+  if (left != nullptr) {
+    ResetNodeEffect(left->GetImage("image_player_bg"), kStandCircleEffect, kNodeEffectZ, kStandCircleEffectTag);
+  }
   SetTouchEnable(true);
   return true;
 }
@@ -89,12 +88,12 @@ void CSmUIGymkhana::SetCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet&
   RefreshPlayerInfo();
   char text[64];
   std::snprintf(text, sizeof text, LoginText("你的排名：%d").c_str(), m_nShownRank);
-  SetText(GetLabel("label_my_sort_num"), text);
+  SetLabelGbkText(GetLabel("label_my_sort_num"), text);
   std::snprintf(text, sizeof text, LoginText("竞技值：%d").c_str(), static_cast<int>(m_llOwnPower));
-  SetText(GetLabel("label_jingjizhi"), text);
-  SetText(GetLabel("lab_xia_1"), LoginText("战胜对手可以提升竞技排名；"));
-  SetText(GetLabel("lab_xia_2"), LoginText("竞技排名越高可以获得的积分越多；"));
-  SetText(GetLabel("lab_xia_3"), LoginText("每1点积分可以兑换1点荣誉；"));
+  SetLabelGbkText(GetLabel("label_jingjizhi"), text);
+  SetLabelGbkText(GetLabel("lab_xia_1"), LoginText("战胜对手可以提升竞技排名；"));
+  SetLabelGbkText(GetLabel("lab_xia_2"), LoginText("竞技排名越高可以获得的积分越多；"));
+  SetLabelGbkText(GetLabel("lab_xia_3"), LoginText("每1点积分可以兑换1点荣誉；"));
 }
 
 void CSmUIGymkhana::RefreshPlayerInfo() {
@@ -107,13 +106,13 @@ void CSmUIGymkhana::RefreshPlayerInfo() {
     if (CSmLabel* level = left->GetLabel("label_player_level_num")) level->SetStringFormat("%d", me.GetClientShowLevel());
     if (CSmLabel* rank = left->GetLabel("label_player_paiming_num")) {
       if (m_nShownRank == 0) {
-        SetText(rank, LoginText("未进榜"));
+        SetLabelGbkText(rank, LoginText("未进榜"));
       } else {
         rank->SetStringFormat("%d", m_nShownRank);
       }
     }
     if (CSmLabel* count = left->GetLabel("label_todaycount_num")) count->SetStringFormat("%d", vigor.m_D[kind]);
-    SetText(left->GetLabel("label_player_name"), me.m_strName);
+    SetLabelGbkText(left->GetLabel("label_player_name"), me.m_strName);
     if (CSmLabel* power = left->GetLabel("label_player_zhanli_num")) {
       power->SetStringFormat("%d", static_cast<int>(GetPlayerPower(*own)));
     }
@@ -129,7 +128,7 @@ void CSmUIGymkhana::RefreshPlayerInfo() {
     const std::string name = (sex == 1 ? "NanZhuJue" : "NvZhuJue") + std::to_string(figure->GetProfession());
     ShowRoleAvatar(figure->GetProfession(), sex, name, figure->GetFashionDressID());
   }
-  ResetNodeEffect(GetMenuItem("bt_duihuan"), m_nPrize > 0 ? kPrizeEffect : -1, kEffectZ, -1);
+  ResetNodeEffect(GetMenuItem("bt_duihuan"), m_nPrize > 0 ? kPrizeEffect : -1, kNodeEffectZ, -1);
 }
 
 bool CSmUIGymkhana::ShowRoleAvatar(int profession, int sex, const std::string& name, int fashionId) {

@@ -12,6 +12,7 @@
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "game/ui/NodeShown.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
@@ -45,10 +46,6 @@ std::string Format(const char* format, const std::string& name, int rank) {
   char text[512];
   std::snprintf(text, sizeof text, format, name.c_str(), rank);
   return text;
-}
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
 }
 
 }  // namespace
@@ -126,20 +123,20 @@ CSmUIGymkhana::ListChat CSmUIGymkhana::GetChat(int row) const {
 void CSmUIGymkhana::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
   CSmLabel* label = cell != nullptr ? cell->GetLabel("label_text") : nullptr;
   if (label == nullptr) return;
-  SetShown(cell->FindWnd("txt_bg"), index % 2 == 0);
-  SetShown(cell->FindWnd("txt_bg1"), index % 2 == 1);
+  SetNodeShown(cell->FindWnd("txt_bg"), index % 2 == 0);
+  SetNodeShown(cell->FindWnd("txt_bg1"), index % 2 == 1);
   const ListChat line = GetChat(static_cast<int>(index));
   gx::GxNode* button = cell->GetMenuItem("bt_fanji");
   if (line.m_Text.empty()) {
     label->setString(" ");
-    SetShown(cell->FindWnd("pic_jian1"), false);
-    SetShown(button, false);
+    SetNodeShown(cell->FindWnd("pic_jian1"), false);
+    SetNodeShown(button, false);
     return;
   }
   label->setMultiQuad(true);
   label->setString(line.m_Text.c_str());
-  SetShown(button, line.m_bFanJi);
-  SetShown(cell->FindWnd("pic_jian1"), true);
+  SetNodeShown(button, line.m_bFanJi);
+  SetNodeShown(cell->FindWnd("pic_jian1"), true);
 }
 
 void CSmUIGymkhana::OnFanJiClicked(gx::GxObject* sender) {

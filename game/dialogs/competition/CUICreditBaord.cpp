@@ -8,6 +8,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeEffect.h"
 #include "game/ui/NodeLookup.h"
+#include "game/ui/NodeShown.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr uint8_t kPageTypes[] = {0, 7, 8};
 constexpr uint8_t kCurrentType = 0xFF;
-constexpr int kCircleEffect = 285;
-constexpr int kEffectZ = 10;
-constexpr int kCircleEffectTag = 100024;
 
 // A tab: its type, its button and its big and small title pictures.
 struct STab {
@@ -30,10 +28,6 @@ struct STab {
 constexpr STab kTabs[] = {{0, "bt_JingJi", "pic_JingJi", "pic_jingji_xiao"},
                           {7, "bt_DengJi", "pic_Level", "pic_dengji_xiao"},
                           {8, "bt_PlayerCore", "pic_txt", "pic_zhandou_xiao"}};
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -66,7 +60,7 @@ bool CUICreditBaord::BuildDlg() {
     if (tip != nullptr) page.setPosition(tip->getPosition());
     page.SetShow(false);
   }
-  ResetNodeEffect(GetImage("pic_yuandi"), kCircleEffect, kEffectZ, kCircleEffectTag);
+  ResetNodeEffect(GetImage("pic_yuandi"), kStandCircleEffect, kNodeEffectZ, kStandCircleEffectTag);
   SetTouchEnable(true);
   return true;
 }
@@ -141,8 +135,8 @@ void CUICreditBaord::RefreshTabs() {
     if (button == nullptr) continue;
     const bool current = tab.type == m_CurType;
     button->setEnabled(!current);
-    SetShown(getChildByName(button, tab.big), current);
-    SetShown(getChildByName(button, tab.small), !current);
+    SetNodeShown(getChildByName(button, tab.big), current);
+    SetNodeShown(getChildByName(button, tab.small), !current);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/NodeShown.h"
 
 namespace {
 
@@ -18,15 +19,11 @@ constexpr int kMedalZ = 5;
 constexpr const char* kMedals[] = {"set:UI_YL_ZhenFa image:pic_no_1", "set:UI_YL_ZhenFa image:pic_no_2",
                                    "set:UI_YL_ZhenFa image:NewImage5"};
 
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
-
 void ShowRowSelected(CSmUIXMLBase* row, bool selected) {
-  SetShown(row->FindWnd("pic_Di"), !selected);
-  SetShown(row->FindWnd("pic_hei"), !selected);
-  SetShown(row->FindWnd("pic_Di1"), selected);
-  SetShown(row->FindWnd("pic_lan"), selected);
+  SetNodeShown(row->FindWnd("pic_Di"), !selected);
+  SetNodeShown(row->FindWnd("pic_hei"), !selected);
+  SetNodeShown(row->FindWnd("pic_Di1"), selected);
+  SetNodeShown(row->FindWnd("pic_lan"), selected);
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ void CUICreditSubWnd::RefreshList() {
   CSmUIXMLScrollBase* list = GetScrollWindow("Scroll_list");
   if (list == nullptr || m_pOwner == nullptr) return;
   m_nSelected = 0;
-  SetShown(m_pOwner->GetImage("pic_zuiqiang"), true);
+  SetNodeShown(m_pOwner->GetImage("pic_zuiqiang"), true);
   list->cleanup();
   CSmTableView* table = list->GetTableView();
   if (table != nullptr) table->SetOpenIndexState(false);
@@ -99,7 +96,7 @@ void CUICreditSubWnd::ShowCellSelected(gx::GxNode* cell, bool selected) {
 void CUICreditSubWnd::tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) {
   if (table == nullptr || cell == nullptr || m_pOwner == nullptr) return;
   const int row = static_cast<int>(cell->getIdx());
-  SetShown(m_pOwner->GetImage("pic_zuiqiang"), row == 0);
+  SetNodeShown(m_pOwner->GetImage("pic_zuiqiang"), row == 0);
   const SCreditBoardRoleInfo* entry = m_pOwner->GetRoleInfo(m_Type, row);
   if (entry == nullptr) return;
   m_pOwner->ShowRoleAvatar(EntryProfession(*entry), EntrySex(*entry), entry->m_Base.m_strName, EntryFashion(*entry),

@@ -8,6 +8,7 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/CTextTable.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/IconParts.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SkillIcon.h"
@@ -21,7 +22,6 @@ namespace {
 
 // The frame picture's sprite and the skill picture's, by their tags.
 constexpr int kFrameSpriteTag = 151;
-constexpr int kIconSpriteTag = 100004;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kBlinkWaitSeconds = 0.3f;
 const gx::_gxColor3B kGrey = {127, 127, 127};
@@ -104,7 +104,8 @@ void CSkillPageBase::FillSlot(int i, const SSkillTemplate& skill) {
   CClientSkillSystem& system = GetClientSkillSystem();
   const uint32_t id = static_cast<uint32_t>(skill.m_nID);
   const bool learnt = system.HasSkill(id);
-  auto* picture = slot.m_pIcon ? dynamic_cast<gx::GxRGBAProtocol*>(slot.m_pIcon->getChildByTag(kIconSpriteTag)) : nullptr;
+  auto* picture =
+      slot.m_pIcon ? dynamic_cast<gx::GxRGBAProtocol*>(slot.m_pIcon->getChildByTag(kIconPictureTag)) : nullptr;
   if (picture) picture->setColor(learnt ? kWhite : kGrey);
   if (learnt) SetLabelText(slot.m_pLevel, "%d", LearntSkillLevel(id));
   if (slot.m_pUnlearnt) slot.m_pUnlearnt->setVisible(!learnt);

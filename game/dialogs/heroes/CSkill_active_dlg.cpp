@@ -12,6 +12,7 @@
 #include "game/ui/CSmMenu.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeLookup.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -21,11 +22,7 @@ namespace {
 
 constexpr uint32_t kNone = 0xFFFFFFFF;
 
-void SetText(gx::GxMenuItem* button, const char* utf8) { SetButtonText(button, UTF8ToGB18030(utf8)); }
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node) node->setVisible(shown);
-}
+void SetButtonUtf8Text(gx::GxMenuItem* button, const char* utf8) { SetButtonText(button, UTF8ToGB18030(utf8)); }
 
 void SetEnabled(gx::GxMenuItem* button, bool enabled) {
   if (button) button->setEnabled(enabled);
@@ -63,12 +60,12 @@ bool CSkill_active_dlg::BuildDlg() {
 
 void CSkill_active_dlg::ResetList() {
   for (const SSkillSlot& slot : m_Slots) {
-    for (gx::GxNode* node : {slot.m_pIcon, slot.m_pFrame, slot.m_pUnlearnt, slot.m_pLock}) SetShown(node, false);
+    for (gx::GxNode* node : {slot.m_pIcon, slot.m_pFrame, slot.m_pUnlearnt, slot.m_pLock}) SetNodeShown(node, false);
     RunSelEffect(slot.m_pFrame, kStop);
     SetLabelText(slot.m_pLevel, "0");
   }
   for (int slot = 0; slot < kPutonCount; ++slot) {
-    SetShown(m_pPutonIcon[slot], false);
+    SetNodeShown(m_pPutonIcon[slot], false);
     SetLabelText(m_pPutonLevel[slot], "%s", "");
     SetLabelText(m_pPutonName[slot], "%s", "");
   }
@@ -85,10 +82,10 @@ void CSkill_active_dlg::RefreshSkillList() {
     const bool empty = skills[i] == 0 || skills[i] == kNone;
     for (gx::GxNode* node : {slot.m_pIcon, slot.m_pUnlearnt, static_cast<gx::GxNode*>(slot.m_pLevel),
                              static_cast<gx::GxNode*>(slot.m_pButton)}) {
-      SetShown(node, !empty);
+      SetNodeShown(node, !empty);
     }
-    SetShown(slot.m_pFrame, false);
-    SetShown(slot.m_pLock, false);
+    SetNodeShown(slot.m_pFrame, false);
+    SetNodeShown(slot.m_pLock, false);
     if (empty) continue;
     // A skill without template row keeps the reset look and gets no entry.
     const SSkillTemplate* skill = FindSkillTemplate(skills[i]);
@@ -107,15 +104,15 @@ void CSkill_active_dlg::RefreshSelSkillInfo() {
   CClientSkillSystem& system = GetClientSkillSystem();
   for (int i = 0; i < kButtonCount; ++i) {
     const bool learnt = m_SkillIDMap.count(static_cast<unsigned>(i)) != 0 && system.HasSkill(SkillOf(i));
-    if (!learnt && !is_in_effect_list(i)) SetShown(m_Slots[static_cast<size_t>(i)].m_pUnlearnt, true);
+    if (!learnt && !is_in_effect_list(i)) SetNodeShown(m_Slots[static_cast<size_t>(i)].m_pUnlearnt, true);
   }
   if (m_CurSel >= 0 && m_CurSel < kButtonCount) {
     if (m_PreSel >= 0 && m_PreSel < kButtonCount && !is_in_effect_list(m_PreSel)) {
-      SetShown(m_Slots[static_cast<size_t>(m_PreSel)].m_pFrame, false);
+      SetNodeShown(m_Slots[static_cast<size_t>(m_PreSel)].m_pFrame, false);
     }
     const SSkillSlot& selected = m_Slots[static_cast<size_t>(m_CurSel)];
     if (!is_in_effect_list(m_CurSel)) RunSelEffect(selected.m_pFrame, kFadeIn);
-    SetShown(selected.m_pUnlearnt, false);
+    SetNodeShown(selected.m_pUnlearnt, false);
   }
   const uint32_t id = static_cast<uint32_t>(m_CurSkillID);
   if (m_Panel.Refresh(id, false) == CSkillInfoPanel::ERefresh::kDescMissing) return;
@@ -123,11 +120,11 @@ void CSkill_active_dlg::RefreshSelSkillInfo() {
   SetEnabled(skillUp, true);
   SetEnabled(m_pSkillDown, true);
   if (system.HasSkill(id)) {
-    SetText(skillUp, "升级");
-    SetText(m_pSkillDown, system.IsSkillPutOn(id) ? "卸下" : "装备");
+    SetButtonUtf8Text(skillUp, "升级");
+    SetButtonUtf8Text(m_pSkillDown, system.IsSkillPutOn(id) ? "卸下" : "装备");
   } else {
-    SetText(skillUp, "学习");
-    SetText(m_pSkillDown, "装备");
+    SetButtonUtf8Text(skillUp, "学习");
+    SetButtonUtf8Text(m_pSkillDown, "装备");
     SetEnabled(m_pSkillDown, false);
   }
 }
@@ -149,7 +146,7 @@ void CSkill_active_dlg::RefreshPutonSkills() {
         SetSkillIcon(static_cast<int>(present->m_nIconID), m_pPutonIcon[slot], true);
       }
     }
-    SetShown(m_pPutonIcon[slot], true);
+    SetNodeShown(m_pPutonIcon[slot], true);
     SetLabelText(m_pPutonLevel[slot], "%d", LearntSkillLevel(id));
     SetLabelText(m_pPutonName[slot], "%s", GetTextByID(static_cast<uint32_t>(skill->m_nNameTextID)).c_str());
   }
@@ -157,7 +154,7 @@ void CSkill_active_dlg::RefreshPutonSkills() {
 
 void CSkill_active_dlg::RefreshPutonButton() {
   if (m_CurSel < kPutonSel || PutonSkill(m_CurSel - kPutonSel) == kNone) return;
-  SetText(m_pSkillDown, "卸下");
+  SetButtonUtf8Text(m_pSkillDown, "卸下");
   SetEnabled(m_pSkillDown, true);
   SetEnabled(m_Panel.SkillUpButton(), false);
 }

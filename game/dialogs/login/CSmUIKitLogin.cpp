@@ -10,7 +10,7 @@ namespace {
 
 CSmUIKitLogin* g_pKitLogin = nullptr;
 
-void ShowText(CSmLabel* label, const std::string& utf8) {
+void ShowLabelText(CSmLabel* label, const std::string& utf8) {
   if (label != nullptr) label->setString(utf8.c_str());
 }
 
@@ -92,12 +92,12 @@ void CSmUIKitLogin::Draw() {
     const std::string n = std::to_string(row);
     SetNodeShown(m_pList->GetMenuItem("bt_kit_row" + n), row < list.numberOfRows());
     SetNodeShown(m_pList->GetLabel("lab_kit_row" + n), row < list.numberOfRows());
-    ShowText(m_pList->GetLabel("lab_kit_row" + n), list.rowText(row));
+    ShowLabelText(m_pList->GetLabel("lab_kit_row" + n), list.rowText(row));
   }
   SetNodeShown(m_pLoading, screen->isLoadingShown());
-  if (m_pLoading != nullptr) ShowText(m_pLoading->GetLabel("lab_kit_loading"), screen->loadingText());
+  if (m_pLoading != nullptr) ShowLabelText(m_pLoading->GetLabel("lab_kit_loading"), screen->loadingText());
   SetNodeShown(m_pInfo, screen->isInfoShown());
-  if (m_pInfo != nullptr) ShowText(m_pInfo->GetLabel("lab_kit_info"), screen->infoText());
+  if (m_pInfo != nullptr) ShowLabelText(m_pInfo->GetLabel("lab_kit_info"), screen->infoText());
 }
 
 void CSmUIKitLogin::OnBack() {

@@ -2,6 +2,7 @@
 
 #include "account_kit/screens/VelnorRegist2Controller.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodeShown.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
@@ -9,11 +10,7 @@ namespace {
 
 CSmUIKitRegist* g_pKitRegist = nullptr;
 
-void ShowNode(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
-
-void ShowText(CSmUIXMLBase* window, const char* label, const std::string& utf8) {
+void ShowWindowLabelText(CSmUIXMLBase* window, const char* label, const std::string& utf8) {
   CSmLabel* text = window != nullptr ? window->GetLabel(label) : nullptr;
   if (text != nullptr) text->setString(utf8.c_str());
 }
@@ -68,11 +65,11 @@ void CSmUIKitRegist::Draw() {
   m_Name.Show(screen->nameTF, m_bResync);
   m_Password.Show(screen->passwordTF, m_bResync);
   m_bResync = false;
-  ShowNode(GetLabel("lab_kit_reg_random"), !screen->randomLabelHidden);
-  ShowNode(m_pLoading, screen->isLoadingShown());
-  ShowText(m_pLoading, "lab_kit_reg_loading", screen->loadingText());
-  ShowNode(m_pInfo, screen->isInfoShown());
-  ShowText(m_pInfo, "lab_kit_reg_info", screen->infoText());
+  SetNodeShown(GetLabel("lab_kit_reg_random"), !screen->randomLabelHidden);
+  SetNodeShown(m_pLoading, screen->isLoadingShown());
+  ShowWindowLabelText(m_pLoading, "lab_kit_reg_loading", screen->loadingText());
+  SetNodeShown(m_pInfo, screen->isInfoShown());
+  ShowWindowLabelText(m_pInfo, "lab_kit_reg_info", screen->infoText());
 }
 
 void CSmUIKitRegist::OnBack() {

@@ -16,6 +16,7 @@
 #include "game/ui/CSmUIImageZoom.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/ScreenFitting.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/actions/GxActionTransform.h"
@@ -52,10 +53,6 @@ std::string DrawName(int column) {
   return row != nullptr ? row->m_strNames[column - 1] : std::string();
 }
 
-void SetVisible(gx::GxNode* node, bool visible) {
-  if (node != nullptr) node->setVisible(visible);
-}
-
 }  // namespace
 
 CSmUIPlayerCreate* GetPlayerCreateDlg() { return g_pPlayerCreate; }
@@ -83,7 +80,7 @@ bool CSmUIPlayerCreate::BuildDlg() {
   for (int i = 0; i < kClasses; ++i) {
     const std::string n = std::to_string(i);
     m_pImgActor[i] = GetImage(kClassInfo[i].actor);
-    SetVisible(m_pImgActor[i], false);
+    SetNodeShown(m_pImgActor[i], false);
     m_pBtnSel[i] = GetMenuItem("bt_sel_" + n);
     m_pImgText[i] = GetImageZoom("line_text_" + n);
     m_pImgName[i] = GetImage(kClassInfo[i].name);
@@ -137,9 +134,9 @@ void CSmUIPlayerCreate::SelectClass(int index) {
   const float height = gx::GxDirector::sharedDirector()->getWinSize().height;
   for (int i = 0; i < kClasses; ++i) {
     const bool chosen = i == index;
-    SetVisible(m_pImgActor[i], chosen);
-    SetVisible(m_pImgText[i], chosen);
-    SetVisible(m_pImgName[i], chosen);
+    SetNodeShown(m_pImgActor[i], chosen);
+    SetNodeShown(m_pImgText[i], chosen);
+    SetNodeShown(m_pImgName[i], chosen);
     if (m_pImgClass[i] != nullptr) m_pImgClass[i]->setScale(chosen ? 1.2f : 1.0f);
     if (!chosen) {
       continue;

@@ -51,7 +51,7 @@ gx::GxScheduler* Scheduler() {
 gx::GxUserDefault* Settings() { return gx::GxUserDefault::sharedUserDefault(); }
 
 // The configuration value, "" without it; null dictionary when the file is missing.
-std::string ConfigValue(gx::GxDictionary* config, const char* key) {
+std::string ValueInConfig(gx::GxDictionary* config, const char* key) {
   return config ? config->valueForKey(key)->getCString() : "";
 }
 
@@ -167,7 +167,7 @@ bool CSmUIHttpUpdate::RequestVersionList() {
   }
   auto* request = new _HttpAsyncStruct;
   request->m_nKind = kRequestVersionList;
-  request->m_strUrl = FormatToString("%s?VersionNO=%d&Random=%d", ConfigValue(config, "VersionUrl").c_str(),
+  request->m_strUrl = FormatToString("%s?VersionNO=%d&Random=%d", ValueInConfig(config, "VersionUrl").c_str(),
                                      g_CurResVersion, RandDraw() % 1000);
   request->m_pTarget = this;
   request->m_pCallback = gx::gxSelector(&CSmUIHttpUpdate::OnVersionListReply);
@@ -199,7 +199,7 @@ void CSmUIHttpUpdate::OnVersionListReply(gx::GxNode*, void* data) {
   if (!ParseVersionList(request->m_strResponse)) return FailCheck("版本列表解析错误！错误码(3001)");
   gx::GxDictionary* config = LoadDictionaryFromFile(kConfigFile);
   if (!config) return FailCheck(FormatToString("连接服务器失败！错误码(%d)", kNoConfigAtReply));
-  m_strDownloadUrl = ConfigValue(config, "DownloadUrl");
+  m_strDownloadUrl = ValueInConfig(config, "DownloadUrl");
   if (m_nNewestVersion <= g_CurResVersion && g_CurResVersion <= m_nNewestVersion + kUpToDateMargin) {
     m_bUpdateComplete = true;
     return;
@@ -215,7 +215,7 @@ void CSmUIHttpUpdate::OnVersionListReply(gx::GxNode*, void* data) {
                       gx::gxSelector(&CSmUIHttpUpdate::GoOnWithoutUpdate));
     return;
   }
-  const std::string group = ConfigValue(config, "SupportGroup");
+  const std::string group = ValueInConfig(config, "SupportGroup");
   ShowSystemConfirm("立即下载更新，我们为你制作了更新补偿礼包！详情请加入QQ群：" + group + " 咨询", "有新版本发布！", this,
                     gx::gxSelector(&CSmUIHttpUpdate::OpenDownloadPageAndGoOn),
                     gx::gxSelector(&CSmUIHttpUpdate::GoOnWithoutUpdate));
@@ -359,7 +359,7 @@ void CSmUIHttpUpdate::FinishUpdate() {
 }
 
 void CSmUIHttpUpdate::OpenDownloadPage() {
-  const std::string page = ConfigValue(LoadDictionaryFromFile(kConfigFile), "DownloadPageUrl");
+  const std::string page = ValueInConfig(LoadDictionaryFromFile(kConfigFile), "DownloadPageUrl");
   if (!gx::GxFileUtils::sharedFileUtils()->openURL(page)) gx::GxLog("cannot open the download page <%s>", page.c_str());
 }
 

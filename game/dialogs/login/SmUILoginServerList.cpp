@@ -19,7 +19,7 @@ CSmUILoginServerList* g_pLoginServerList = nullptr;
 constexpr int kNoReply = 3000;
 constexpr int kUnreadable = 4000;
 
-std::string ConfigValue(const char* key) {
+std::string ClientConfigValue(const char* key) {
   gx::GxDictionary* config = LoadDictionaryFromFile("Images/client_cfg.xml");
   if (!config) {
     gx::GxLog("can't find file client_cfg.xml");
@@ -50,7 +50,7 @@ bool CSmUILoginServerList::QueueRequest(int kind, const std::string& url, gx::SE
 }
 
 bool CSmUILoginServerList::RequestServerList() {
-  const std::string list = ConfigValue("ServerListUrl");
+  const std::string list = ClientConfigValue("ServerListUrl");
   const std::string url = FormatToString("%s?Random=%d", list.c_str(), RandDraw() % 1000);
   const bool queued = QueueRequest(kRequestServerList, url,
                                    gx::gxSelector(&CSmUILoginServerList::OnServerListReturn));
@@ -60,7 +60,7 @@ bool CSmUILoginServerList::RequestServerList() {
   m_Ops.SetVersionText(FormatToString("Ver:0.6.%d.%d", 23, resVersion));
   if (!m_bNoticeRequested) {
     m_bNoticeRequested = true;
-    QueueRequest(kRequestNotice, ConfigValue("GongGaoUrl"),
+    QueueRequest(kRequestNotice, ClientConfigValue("GongGaoUrl"),
                  gx::gxSelector(&CSmUILoginServerList::OnNoticeReturn));
   }
   // Without a worker no reply would ever come: end the fetch as one without a request.

@@ -14,7 +14,7 @@ constexpr int kStrengthenTabs[][2] = {{21, 0}, {22, 5}, {24, 3}, {25, 4}, {26, 2
 // Goal kinds done in an activity.
 constexpr int kActivities[][2] = {{29, 10001}, {30, 10008}, {31, 10009}, {33, 10006}, {35, 10004}, {37, 10003}};
 
-const int* Lookup(const int (&table)[6][2], int key) {
+const int* FindTableRow(const int (&table)[6][2], int key) {
   for (const auto& row : table) {
     if (row[0] == key) return &row[1];
   }
@@ -28,9 +28,9 @@ void CSmUIDayTaskDlg::OnGoToClicked() {
   const SExeclBaseTaskInfo_ToC& task = m_CurTask.front().m_TaskInfo;
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   const int goal = task.m_PlaceForm;
-  if (const int* tab = Lookup(kStrengthenTabs, goal)) {
+  if (const int* tab = FindTableRow(kStrengthenTabs, goal)) {
     CallHook(hooks.m_OpenEquipStrongDlg, *tab);
-  } else if (const int* activity = Lookup(kActivities, goal)) {
+  } else if (const int* activity = FindTableRow(kActivities, goal)) {
     CallHook(hooks.m_EnterActivity, *activity);
   } else {
     switch (goal) {

@@ -8,6 +8,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/ScreenFitting.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/actions/GxActionColor.h"
@@ -35,12 +36,6 @@ constexpr uint8_t kPlayerLine = 1;
 constexpr uint8_t kNpcLine = 2;
 constexpr uint8_t kCardLine = 3;
 constexpr uint8_t kHoleLine = 4;
-
-CTutorialScreen& Screen() { return GetCorrespondControlMng().GetScreen(); }
-
-void SetVisible(gx::GxNode* node, bool visible) {
-  if (node != nullptr) node->setVisible(visible);
-}
 
 // The UTF-8 characters of a text.
 std::vector<std::string> Characters(const std::string& utf8) {
@@ -80,7 +75,7 @@ bool CSmUIGutTalk::BuildDlg() {
   if (m_right.m_pWnd) MoveNodeRight(m_right.m_pWnd);
   if (m_right.m_pHead) m_headRightX = static_cast<float>(static_cast<int>(m_right.m_pHead->getPositionX()));
   m_pHandClick = GetImage("hand_click");
-  SetVisible(m_pHandClick, false);
+  SetNodeShown(m_pHandClick, false);
   // A tap anywhere goes on while it shows.
   SetTouchEnable(true);
   schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIGutTalk::UpdateTyping));
@@ -103,7 +98,7 @@ void CSmUIGutTalk::StartTalk(gx::GxObject* target, gx::SEL_CALLFUNC callback) {
   GetCorrespondControlMng().SetStoryBusy(true);
   ShowNextLine();
   s_bMainAfterTalk = s_bBarAfterTalk = true;
-  CTutorialScreen& screen = Screen();
+  CTutorialScreen& screen = CurrentTutorialScreen();
   screen.ShowMainScreen(false);
   screen.CloseAllDlgs();
   screen.SetBarHidden(true, true);
@@ -112,8 +107,8 @@ void CSmUIGutTalk::StartTalk(gx::GxObject* target, gx::SEL_CALLFUNC callback) {
 
 void CSmUIGutTalk::StartQueuedTalk(const SExcelGutTalkTableListInfo& talk) {
   SetTalkInfo(talk);
-  if (Screen().IsLoadingVisible()) return;
-  Screen().HideBattleAward();
+  if (CurrentTutorialScreen().IsLoadingVisible()) return;
+  CurrentTutorialScreen().HideBattleAward();
   StartTalk(nullptr, nullptr);
 }
 
@@ -140,13 +135,13 @@ void CSmUIGutTalk::Hide(bool show, bool immediate) {
 }
 
 void CSmUIGutTalk::HoldHoleText() {
-  SetVisible(m_pHoleText, false);
+  SetNodeShown(m_pHoleText, false);
   m_bHoldHole = true;
 }
 
 void CSmUIGutTalk::HideSpeakers() {
-  SetVisible(m_left.m_pWnd, false);
-  SetVisible(m_right.m_pWnd, false);
+  SetNodeShown(m_left.m_pWnd, false);
+  SetNodeShown(m_right.m_pWnd, false);
 }
 
 void CSmUIGutTalk::CallBack() {
@@ -158,12 +153,12 @@ void CSmUIGutTalk::CallBack() {
 }
 
 void CSmUIGutTalk::ShowNextLine() {
-  SetVisible(m_pHoleBack, false);
-  SetVisible(m_pHoleWhite, false);
+  SetNodeShown(m_pHoleBack, false);
+  SetNodeShown(m_pHoleWhite, false);
   if (!IsHaveGutTalk()) {
     if (!isVisible()) return;
     Hide(false, false);
-    SetVisible(m_pHoleText, false);
+    SetNodeShown(m_pHoleText, false);
     CallBack();
     if (m_npcTalkStep == 0 && m_nowTalkId != UINT32_MAX) {
       S_C_GS_GutTalkRt done;
@@ -175,13 +170,13 @@ void CSmUIGutTalk::ShowNextLine() {
   }
   const SExcelGutTalkTable line = GetNowGutTalkTable();
   DelNowGutTalkTable();
-  SetVisible(m_pHoleText, false);
+  SetNodeShown(m_pHoleText, false);
   switch (line.m_SpeakerKind) {
     case kHoleLine:
       PrepareHoleParts();
       HideSpeakers();
       m_bHoleMode = true;
-      SetVisible(m_pHoleBack, true);
+      SetNodeShown(m_pHoleBack, true);
       SetText(line.m_TalkText);
       runAction(gx::GxSequence::create(gx::GxDelayTime::create(kHoleDelay),
                                        gx::GxCallFunc::create(this, gx::gxSelector(&CSmUIGutTalk::StartHoleTyping)),
@@ -216,14 +211,14 @@ void CSmUIGutTalk::ShowNextLine() {
 
 void CSmUIGutTalk::PrepareHoleParts() {
   if (m_pPrologue != nullptr) return;
-  m_pPrologue = Screen().GetPrologue();
+  m_pPrologue = CurrentTutorialScreen().GetPrologue();
   if (m_pPrologue == nullptr) return;
   m_pPrologue->setVisible(true);
   m_pHoleBack = m_pPrologue->GetImage("pic_hole_back");
   m_pHoleWhite = m_pPrologue->GetImage("pic_hole_white");
   m_pHoleText = m_pPrologue->GetLabel("lbl_talk_txt");
   m_pHoleHand = m_pPrologue->GetImage("hand_click");
-  SetVisible(m_pHoleHand, false);
+  SetNodeShown(m_pHoleHand, false);
   if (m_pHoleText != nullptr) {
     m_pHoleText->setZOrder(kHoleTextZ);
     m_pHoleText->SetShadow(true);
@@ -237,7 +232,7 @@ void CSmUIGutTalk::PrepareHoleParts() {
 
 void CSmUIGutTalk::StartHoleTyping() {
   if (m_bHoldHole) return;
-  SetVisible(m_pHoleText, true);
+  SetNodeShown(m_pHoleText, true);
   m_typeTime = 0;
   m_pTypingLabel = m_pHoleText;
   m_bHoleMode = false;
@@ -246,8 +241,8 @@ void CSmUIGutTalk::StartHoleTyping() {
 void CSmUIGutTalk::ShowLeftLine(const std::string& name, const std::string& head, const std::string& text, bool mirror,
                                 bool cardHead) {
   (void)text;
-  SetVisible(m_left.m_pWnd, true);
-  SetVisible(m_right.m_pWnd, false);
+  SetNodeShown(m_left.m_pWnd, true);
+  SetNodeShown(m_right.m_pWnd, false);
   if (m_left.m_pName) m_left.m_pName->setString(GB18030ToUTF8(name).c_str());
   m_typeTime = 0;
   if (m_pTypingLabel != nullptr && m_pTypingLabel != m_left.m_pTalk && m_left.m_pHead != nullptr) {
@@ -262,8 +257,8 @@ void CSmUIGutTalk::ShowLeftLine(const std::string& name, const std::string& head
 void CSmUIGutTalk::ShowRightLine(const std::string& name, const std::string& head, const std::string& text,
                                  bool mirror, bool cardHead) {
   (void)text;
-  SetVisible(m_right.m_pWnd, true);
-  SetVisible(m_left.m_pWnd, false);
+  SetNodeShown(m_right.m_pWnd, true);
+  SetNodeShown(m_left.m_pWnd, false);
   if (m_right.m_pName) m_right.m_pName->setString(GB18030ToUTF8(name).c_str());
   m_typeTime = 0;
   m_pTypingLabel = m_right.m_pTalk;
@@ -290,7 +285,7 @@ void CSmUIGutTalk::ShowHeadPicture(gx::GxNode* window, const std::string& head, 
   if (window == nullptr) return;
   auto* picture = dynamic_cast<gx::GxSprite*>(window->getChildByTag(kHeadTag));
   if (head.empty()) {
-    SetVisible(picture, false);
+    SetNodeShown(picture, false);
     return;
   }
   // Only a plain name becomes a file of the head folder.
@@ -340,7 +335,7 @@ void CSmUIGutTalk::UpdateTyping(float dt) {
 void CSmUIGutTalk::ShowTapHand(bool show) {
   const bool prologue = m_pPrologue != nullptr && m_pPrologue->IsBuild() && m_pPrologue->isVisible() &&
                         m_pHoleBack != nullptr && m_pHoleBack->isVisible();
-  SetVisible(prologue ? m_pHoleHand : m_pHandClick, show);
+  SetNodeShown(prologue ? m_pHoleHand : m_pHandClick, show);
   m_idleTime = 0;
 }
 
@@ -360,7 +355,7 @@ bool CSmUIGutTalk::gxTouchBegan(gx::GxTouch* /*touch*/, gx::GxEvent* /*event*/) 
     ShowRightLine(m_answerName, m_answerHead, m_answerText, false, false);
     m_npcTalkStep = 2;
   } else {
-    Screen().OnNpcTalkClicked();
+    CurrentTutorialScreen().OnNpcTalkClicked();
   }
   return true;
 }
@@ -368,7 +363,7 @@ bool CSmUIGutTalk::gxTouchBegan(gx::GxTouch* /*touch*/, gx::GxEvent* /*event*/) 
 void CSmUIGutTalk::ApplyShown() {
   if (m_wantShown == m_shown) return;
   m_shown = m_wantShown;
-  CTutorialScreen& screen = Screen();
+  CTutorialScreen& screen = CurrentTutorialScreen();
   if (isVisible() == m_shown) {
     GetCorrespondControlMng().SetStoryBusy(false);
     return;

@@ -34,9 +34,7 @@ constexpr float kSlideTime = 1.0f;
 constexpr float kFirstRowSlide = 110;
 constexpr float kSecondRowSlide = 120;
 constexpr float kChatTextShift = 150;
-const gx::GxPoint kKnobOffset(25, 25);
 constexpr float kStickReturnTime = 0.5f;
-constexpr float kSnapDelay = 0.01f;
 constexpr int kFlightEffect = 42;
 constexpr int kFlightEffectZOrder = 9;
 constexpr int kFlightEffectTag = 100023;
@@ -185,8 +183,8 @@ void CSmUIMain::PrepareStick() {
   m_pStickKnob = FindAs<gx::GxMenuItem>("bt_show_control_pos");
   if (m_pStickKnob != nullptr) {
     m_pStickKnob->setEnabled(false);
-    m_StickCentre = gx::GxPoint(m_pStickKnob->getPosition().x + kKnobOffset.x,
-                                m_pStickKnob->getPosition().y + kKnobOffset.y);
+    m_StickCentre = gx::GxPoint(m_pStickKnob->getPosition().x + kStickKnobOffset.x,
+                                m_pStickKnob->getPosition().y + kStickKnobOffset.y);
   }
   gx::GxMenuItem* area = FindAs<gx::GxMenuItem>("bt_control_direction");
   if (area == nullptr) return;
@@ -245,10 +243,10 @@ gx::GxPoint CSmUIMain::ClampToStickCircle(const gx::GxPoint& point) const {
 void CSmUIMain::StopStick() {
   if (m_pStickKnob == nullptr) return;
   m_pStickKnob->stopAllActions();
-  const gx::GxPoint home(m_StickCentre.x - kKnobOffset.x, m_StickCentre.y - kKnobOffset.y);
+  const gx::GxPoint home(m_StickCentre.x - kStickKnobOffset.x, m_StickCentre.y - kStickKnobOffset.y);
   m_pStickKnob->runAction(gx::GxSequence::create(
       gx::GxEaseExponentialOut::create(gx::GxMoveTo::create(kStickReturnTime, home)),
-      gx::GxDelayTime::create(kSnapDelay),
+      gx::GxDelayTime::create(kStickSnapDelay),
       gx::GxCallFunc::create(this, static_cast<gx::SEL_CALLFUNC>(&CSmUIMain::OnStickReturned))));
 }
 
@@ -256,6 +254,6 @@ void CSmUIMain::OnStickReturned() { PlaceKnob(m_StickCentre); }
 
 void CSmUIMain::PlaceKnob(const gx::GxPoint& centre) {
   if (m_pStickKnob != nullptr) {
-    m_pStickKnob->setPosition(gx::GxPoint(centre.x - kKnobOffset.x, centre.y - kKnobOffset.y));
+    m_pStickKnob->setPosition(gx::GxPoint(centre.x - kStickKnobOffset.x, centre.y - kStickKnobOffset.y));
   }
 }

@@ -28,13 +28,10 @@ constexpr int kLineupType = 17;
 constexpr int kEquipStrongType = 67;
 constexpr int kRefineRoleEquipType = 212;
 constexpr int kBagCells = 16;
-constexpr int kEffectZ = 10;
 constexpr int kSilentEndingsBelow = 2;
 constexpr int kSilentLevel = 10;
 // The order in which worn equipment is offered for strengthening.
 constexpr int kEquipOrder[] = {1, 2, 0, 4, 5, 3};
-
-CTutorialScreen& Screen() { return GetCorrespondControlMng().GetScreen(); }
 
 CSmUIXMLBase* DlgByType(int type) {
   const auto& lookup = GetFeatureDlgHooks().m_GetDlgByType;
@@ -67,7 +64,7 @@ bool CSmUINewHand::IsNewHandTypeOpen(uint8_t type) {
 
 void CSmUINewHand::RunNewHandTask(uint8_t type) {
   m_CurNewHandType = type;
-  CTutorialScreen& screen = Screen();
+  CTutorialScreen& screen = CurrentTutorialScreen();
   switch (type) {
     case 0:
       return;  // the stage selection dialogs start it with their list
@@ -93,7 +90,7 @@ void CSmUINewHand::RunNewHandTask(uint8_t type) {
 
 void CSmUINewHand::StartNewHand(uint8_t type) {
   if (!IsNewHandTypeOpen(type)) return;
-  Screen().OpenMenuAtOnce();
+  CurrentTutorialScreen().OpenMenuAtOnce();
   setVisible(true);
   GetCorrespondControlMng().SetNewHandRunning(true);
   m_steps.clear();
@@ -142,8 +139,10 @@ void CSmUINewHand::FindStepTarget(int dlgType) {
     for (int pos : kEquipOrder) {
       for (const SGLItemInfo& item : worn) {
         if (item.m_Pos != pos) continue;
-        if (g_bRefineRetry && item.m_ItemID == Screen().GetRefineItemID()) continue;
-        if (player->GetMoney() < Screen().GetStrengthenCost(item) || item.m_StrengthenLevel >= level) continue;
+        if (g_bRefineRetry && item.m_ItemID == CurrentTutorialScreen().GetRefineItemID()) continue;
+        if (player->GetMoney() < CurrentTutorialScreen().GetStrengthenCost(item) || item.m_StrengthenLevel >= level) {
+          continue;
+        }
         SetFirstTarget("equip_grid_" + std::to_string(pos));
         return;
       }
@@ -194,7 +193,7 @@ void CSmUINewHand::ShowNextPoint() {
       ShowSlideHint();
     } else {
       ShowStepMessage();
-      ResetNodeEffect(node, step.m_nEffectID, kEffectZ, kEffectTag);
+      ResetNodeEffect(node, step.m_nEffectID, kNodeEffectZ, kEffectTag);
       ++m_pointIndex;
     }
     return;
@@ -212,7 +211,7 @@ void CSmUINewHand::FinishType() {
   if (silent) {
     ++s_nSilentEndings;
   } else {
-    if (m_CurNewHandType == 35) Screen().ResumeFigureFights();
+    if (m_CurNewHandType == 35) CurrentTutorialScreen().ResumeFigureFights();
     S_C_GS_SNewHandHelp done;
     done.m_HelpType = GetCurNewHandType();
     SendMsgClientToGameServer(NMSG_C_GS_SNewHandHelp, done, false);
@@ -279,7 +278,7 @@ bool CSmUINewHand::RefineStepsBack() {
   auto* role = dynamic_cast<CSmUIRoleWnd*>(DlgByType(kRoleWndType));
   if (role == nullptr) return false;
   const int level = ShowLevel();
-  const unsigned long long refining = Screen().GetRefineItemID();
+  const unsigned long long refining = CurrentTutorialScreen().GetRefineItemID();
   bool another = false;
   for (const SGLItemInfo& item : role->GetEquipPanel_ItemList()) {
     if (item.m_ItemID == refining) {

@@ -6,6 +6,7 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/TutorialScreen.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
@@ -30,15 +31,9 @@ constexpr int kIdleStart = 3;
 constexpr int kIdleLong = 10;
 constexpr int kIdleLevel = 16;
 
-CTutorialScreen& Screen() { return GetCorrespondControlMng().GetScreen(); }
-
-void SetVisible(gx::GxNode* node, bool visible) {
-  if (node != nullptr) node->setVisible(visible);
-}
-
 // The value a table pairs with key, or 255.
 template <size_t N>
-uint8_t Lookup(const std::pair<uint8_t, uint8_t> (&table)[N], uint8_t key) {
+uint8_t MappedValue(const std::pair<uint8_t, uint8_t> (&table)[N], uint8_t key) {
   for (const auto& [from, to] : table) {
     if (from == key) return to;
   }
@@ -64,17 +59,17 @@ bool CSmUINewHand::BuildDlg() {
   }
   for (size_t i = 0; i < m_pArrows.size(); ++i) {
     m_pArrows[i] = FindWnd("pic_Arrows_" + std::to_string(i));
-    SetVisible(m_pArrows[i], false);
+    SetNodeShown(m_pArrows[i], false);
   }
   for (size_t i = 0; i < m_pBackups.size(); ++i) m_pBackups[i] = GetImage("pic_backup_" + std::to_string(i));
-  m_pTaskArrow = Screen().GetTaskArrow();
+  m_pTaskArrow = CurrentTutorialScreen().GetTaskArrow();
   if (m_pTaskArrow != nullptr) {
     m_pTaskArrow->setVisible(false);
     m_pTaskArrow->setZOrder(kTaskArrowZ);
   }
   m_pDragBody = GetImage("pic_DragBody");
-  SetVisible(m_pDragBody, false);
-  SetVisible(FindWnd("txt_bg"), false);
+  SetNodeShown(m_pDragBody, false);
+  SetNodeShown(FindWnd("txt_bg"), false);
   if (gx::GxNode* text = GetLabel("txt_1")) text->setVisible(false);
   schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUINewHand::OnIdleTimer), 1.0f);
   setVisible(true);
@@ -82,15 +77,15 @@ bool CSmUINewHand::BuildDlg() {
 }
 
 void CSmUINewHand::ShowGuideParts(bool show) {
-  for (gx::GxNode* arrow : m_pArrows) SetVisible(arrow, show);
-  for (gx::GxNode* backup : m_pBackups) SetVisible(backup, show);
+  for (gx::GxNode* arrow : m_pArrows) SetNodeShown(arrow, show);
+  for (gx::GxNode* backup : m_pBackups) SetNodeShown(backup, show);
   if (m_pDragSprite != nullptr) {
     m_pDragSprite->stopAllActions();
     m_pDragSprite->setVisible(false);
     m_pDragSprite = nullptr;
     m_pointIndex = 0;
   }
-  SetVisible(m_pDragBody, false);
+  SetNodeShown(m_pDragBody, false);
 }
 
 void CSmUINewHand::ShowDragHint() {
@@ -121,14 +116,14 @@ void CSmUINewHand::ShowDragHint() {
   }
   m_pRenderTexture->end();
   source->setPosition(place);
-  SetVisible(m_pDragBody, false);
+  SetNodeShown(m_pDragBody, false);
   m_pDragSprite = m_pRenderTexture->getSprite();
   if (m_pDragSprite == nullptr) return;
   m_pDragSprite->setAnchorPoint(gx::GxPoint(0, 0.5f));
   m_pDragSprite->setVisible(true);
   RunHint(m_pDragSprite, from, to);
   ++m_pointIndex;
-  for (gx::GxNode* arrow : m_pArrows) SetVisible(arrow, false);
+  for (gx::GxNode* arrow : m_pArrows) SetNodeShown(arrow, false);
 }
 
 void CSmUINewHand::ShowSlideHint() {
@@ -141,11 +136,11 @@ void CSmUINewHand::ShowSlideHint() {
     RunHint(m_pDragBody, start, gx::GxPoint(start.x + kSlideDistance, start.y));
   }
   ++m_pointIndex;
-  for (gx::GxNode* arrow : m_pArrows) SetVisible(arrow, false);
+  for (gx::GxNode* arrow : m_pArrows) SetNodeShown(arrow, false);
 }
 
 void CSmUINewHand::OnIdleTimer(float /*dt*/) {
-  if (!Screen().IsBarVisible() || m_idleCount < 0) return;
+  if (!CurrentTutorialScreen().IsBarVisible() || m_idleCount < 0) return;
   if (m_idleCount == 0) {
     if (m_pTaskArrow == nullptr || !m_pTaskArrow->isVisible()) CheckIdleHint(true, false);
     ResetIdleCount(false);
@@ -163,7 +158,7 @@ void CSmUINewHand::ResetIdleCount(bool check) {
 }
 
 void CSmUINewHand::CheckIdleHint(bool show, bool longDelay) {
-  CTutorialScreen& screen = Screen();
+  CTutorialScreen& screen = CurrentTutorialScreen();
   const auto& background = GetFeatureDlgHooks().m_IsAnyBgDlgVisible;
   bool due = show && ShowLevel() < kIdleLevel && screen.IsBarVisible() && screen.IsMainVisible() &&
              !(background && background());
@@ -172,38 +167,38 @@ void CSmUINewHand::CheckIdleHint(bool show, bool longDelay) {
     setVisible(true);
     return;
   }
-  SetVisible(m_pTaskArrow, false);
+  SetNodeShown(m_pTaskArrow, false);
   m_idleCount = longDelay ? kIdleLong : kIdleStart;
 }
 
 uint8_t CSmUINewHand::GetTopBarMenuIndex(uint8_t type) {
   constexpr std::pair<uint8_t, uint8_t> kTable[] = {{8, 4}, {16, 2}, {26, 3}, {36, 5}};
-  return Lookup(kTable, type);
+  return MappedValue(kTable, type);
 }
 
 uint8_t CSmUINewHand::GetMainMenuIndex(uint8_t type) {
   constexpr std::pair<uint8_t, uint8_t> kTable[] = {{30, 2}, {31, 1}};
-  return Lookup(kTable, type);
+  return MappedValue(kTable, type);
 }
 
 uint8_t CSmUINewHand::GetMainMenu2Index(uint8_t type) {
   constexpr std::pair<uint8_t, uint8_t> kTable[] = {{38, 1}, {39, 2}, {40, 3}, {41, 4},
                                                     {42, 5}, {43, 6}, {44, 7}, {45, 0}};
-  return Lookup(kTable, type);
+  return MappedValue(kTable, type);
 }
 
 uint8_t CSmUINewHand::GetTopBarMenuType(uint8_t index) {
   constexpr std::pair<uint8_t, uint8_t> kTable[] = {{0, 7}, {2, 4}, {3, 19}, {4, 0}, {5, 20}};
-  return Lookup(kTable, index);
+  return MappedValue(kTable, index);
 }
 
 uint8_t CSmUINewHand::GetMainMenuType(uint8_t index) {
   constexpr std::pair<uint8_t, uint8_t> kTable[] = {{1, 31}, {2, 30}};
-  return Lookup(kTable, index);
+  return MappedValue(kTable, index);
 }
 
 uint8_t CSmUINewHand::GetMainMenu2Type(uint8_t index) {
   constexpr std::pair<uint8_t, uint8_t> kTable[] = {{0, 45}, {1, 38}, {2, 39}, {3, 40},
                                                     {4, 41}, {5, 42}, {6, 43}, {7, 44}};
-  return Lookup(kTable, index);
+  return MappedValue(kTable, index);
 }

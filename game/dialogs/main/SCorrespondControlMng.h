@@ -69,3 +69,5 @@ class SCorrespondControlMng : public gx::GxNode {
 
 // The one manager, living for the whole process.
 SCorrespondControlMng& GetCorrespondControlMng();
+// The tutorial's way to the screen, through the one manager.
+inline CTutorialScreen& CurrentTutorialScreen() { return GetCorrespondControlMng().GetScreen(); }

@@ -21,8 +21,6 @@ namespace {
 CSmUIRoleWnd* g_pCheckRoleWnd = nullptr;
 CSmUIRoleWnd* g_pOwnRoleWnd = nullptr;
 
-constexpr int kEffectZ = 10;
-constexpr int kCircleEffect = 285;
 constexpr int kFightPowerEffect = 289;
 constexpr int kMoneyEffect = 288;
 constexpr int kSlotEffect = 293;
@@ -118,12 +116,12 @@ bool CSmUIRoleWnd::BuildDlg() {
   }
   BuildBagPage();
 
-  ResetNodeEffect(m_pWndAttr->GetImage("pic_yuandi"), kCircleEffect, kEffectZ, kEffectTag);
-  ResetNodeEffect(m_pWndAttr->GetLabel("zhandouli"), kFightPowerEffect, kEffectZ, kEffectTag);
-  ResetNodeEffect(GetImage("pic_jinzi"), kMoneyEffect, kEffectZ, kEffectTag);
-  ResetNodeEffect(GetImage("pic_yinzi"), kMoneyEffect, kEffectZ, kEffectTag);
+  ResetNodeEffect(m_pWndAttr->GetImage("pic_yuandi"), kStandCircleEffect, kNodeEffectZ, kEffectTag);
+  ResetNodeEffect(m_pWndAttr->GetLabel("zhandouli"), kFightPowerEffect, kNodeEffectZ, kEffectTag);
+  ResetNodeEffect(GetImage("pic_jinzi"), kMoneyEffect, kNodeEffectZ, kEffectTag);
+  ResetNodeEffect(GetImage("pic_yinzi"), kMoneyEffect, kNodeEffectZ, kEffectTag);
   for (int slot : {6, 7}) {
-    if (m_pEquipGrid[slot] != nullptr) SetNodeEffect(m_pEquipGrid[slot], kSlotEffect, kEffectZ, 0, -1, 0);
+    if (m_pEquipGrid[slot] != nullptr) SetNodeEffect(m_pEquipGrid[slot], kSlotEffect, kNodeEffectZ, 0, -1, 0);
   }
   return true;
 }

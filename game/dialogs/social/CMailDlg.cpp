@@ -17,6 +17,7 @@
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/NodeShown.h"
 #include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -30,10 +31,6 @@ constexpr const gx::_gxColor3B kInfoColour{0, 255, 0};
 // Where an attachment's tip stands: its top-left corner.
 constexpr float kTipX = 436;
 constexpr float kTipTop = 400;
-
-void SetNodeVisible(gx::GxNode* node, bool visible) {
-  if (node != nullptr) node->setVisible(visible);
-}
 
 }  // namespace
 
@@ -185,8 +182,8 @@ void CMailDlg::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
 void CMailDlg::ClearMailCell(CSmUIXMLBase* cell) {
   if (gx::GxMenuItem* blank = cell->GetMenuItem("bt_kong")) SetButtonText(blank, "");
   if (CSmLabel* title = cell->GetLabel("lab_YouJian_name")) title->SetStringFormat("%s", "");
-  SetNodeVisible(cell->FindWnd("pic_XinFeng_liang"), false);
-  SetNodeVisible(cell->FindWnd("pic_have_item"), false);
+  SetNodeShown(cell->FindWnd("pic_XinFeng_liang"), false);
+  SetNodeShown(cell->FindWnd("pic_have_item"), false);
 }
 
 void CMailDlg::FillMailCell(CSmUIXMLBase* cell, int index, const SMailDBData& mail) {
@@ -194,15 +191,15 @@ void CMailDlg::FillMailCell(CSmUIXMLBase* cell, int index, const SMailDBData& ma
     title->setColor(mail.m_IsRead == 0 ? kUnreadColour : kReadColour);
     title->SetStringFormat("%s", mail.m_Title.c_str());
   }
-  SetNodeVisible(cell->FindWnd("pic_have_item"), mail.m_HasAttachment != 0);
+  SetNodeShown(cell->FindWnd("pic_have_item"), mail.m_HasAttachment != 0);
   SetCellHighlight(cell, index == m_nSelMail);
   // The row travels in the tag: a plain number that no node operation follows.
   if (gx::GxMenuItem* back = cell->GetMenuItem("bt_back")) back->setTag(index);
 }
 
 void CMailDlg::SetCellHighlight(CSmUIXMLBase* cell, bool selected) {
-  SetNodeVisible(cell->FindWnd("line_DiTu_liang"), selected);
-  SetNodeVisible(cell->FindWnd("line_DiTu_an"), !selected);
+  SetNodeShown(cell->FindWnd("line_DiTu_liang"), selected);
+  SetNodeShown(cell->FindWnd("line_DiTu_an"), !selected);
 }
 
 void CMailDlg::tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) {

@@ -30,7 +30,7 @@ std::string PlainSource(const std::string& source) {
 }
 
 // The leading number of a text as atoi reads it, kept to the int range.
-int LeadingNumber(std::string_view text) {
+int AtoiValue(std::string_view text) {
   const std::string digits(text);
   const long long value = std::strtoll(digits.c_str(), nullptr, 10);
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -57,7 +57,7 @@ std::vector<SExpressionInfo> ScanLinks(const std::string& text, const std::funct
         link.m_strText = std::string(inner.substr(0, caret));
         const char type = inner[at + 1];
         link.m_nLinkType = type >= '0' && type <= '9' ? type - '0' : 0;
-        link.m_nValue = at > caret ? LeadingNumber(inner.substr(caret + 1, at - caret - 1)) : 0;
+        link.m_nValue = at > caret ? AtoiValue(inner.substr(caret + 1, at - caret - 1)) : 0;
         link.m_nBegin = static_cast<int>(base + open);
         link.m_nSrcEnd = static_cast<int>(base + close);
         link.m_nEnd = static_cast<int>(base + open + 1 + caret + 1);

@@ -35,7 +35,7 @@ void AddPlain(std::vector<SChatToken>& tokens, const std::string& text) {
 
 // The number that starts at the text's front, up to the first non-digit; -1
 // when none does or it does not fit.
-int LeadingNumber(const std::string& text) {
+int LeadingDigitsValue(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end != text.data() && value >= 0 ? value : -1;
@@ -89,7 +89,7 @@ std::vector<SChatToken> SplitLinkTokens(const std::string& run) {
                             inner.find('~') != std::string::npos && inner.find('*') != std::string::npos;
     if (wellFormed) {
       AddPlain(tokens, head.substr(0, open));
-      tokens.push_back({true, std::string(), LeadingNumber(inner.substr(inner.find('~') + 1))});
+      tokens.push_back({true, std::string(), LeadingDigitsValue(inner.substr(inner.find('~') + 1))});
     } else {
       AddPlain(tokens, rest.substr(0, close + 1));
     }

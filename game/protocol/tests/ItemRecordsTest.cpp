@@ -13,7 +13,7 @@ using namespace wire;
 constexpr unsigned long long kItemID = 0x1234567890ULL;
 
 // The common part up to the kind part; `full` adds what only servers send.
-Bytes Head(uint8_t kind, uint8_t subKind, uint8_t panel, bool full, const Bytes& gemValues = {}) {
+Bytes ItemHead(uint8_t kind, uint8_t subKind, uint8_t panel, bool full, const Bytes& gemValues = {}) {
   Bytes out = Cat({U8(kind), U8(subKind), U8(panel), U16(17), U32(4001), U32(9)});
   if (panel != kItemPanel_NoItemID) {
     out = Cat({out, U64(kItemID)});
@@ -51,8 +51,8 @@ TEST(ItemRecords, EachKindReadsTheFullFormAndWritesTheShortForm) {
   };
   for (const SKindCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const Bytes full = Cat({Head(c.kind, c.subKind, c.panel, true, c.fullOnlyBeforePart), c.fullPart, U8(3)});
-    const Bytes shortForm = Cat({Head(c.kind, c.subKind, c.panel, false), c.shortPart, U8(3)});
+    const Bytes full = Cat({ItemHead(c.kind, c.subKind, c.panel, true, c.fullOnlyBeforePart), c.fullPart, U8(3)});
+    const Bytes shortForm = Cat({ItemHead(c.kind, c.subKind, c.panel, false), c.shortPart, U8(3)});
     SGLItemInfo item;
     ASSERT_TRUE(Read(item, full));
     EXPECT_EQ(item.m_ItemID, c.panel == kItemPanel_NoItemID ? ~0ULL : kItemID);
@@ -65,19 +65,19 @@ TEST(ItemRecords, EachKindReadsTheFullFormAndWritesTheShortForm) {
 
 TEST(ItemRecords, KindPartsLandInTheirFields) {
   SGLItemInfo essence;
-  ASSERT_TRUE(Read(essence, Cat({Head(2, 8, 0, true), U8(2), U8(1), Str("essence"), U8(0)})));
+  ASSERT_TRUE(Read(essence, Cat({ItemHead(2, 8, 0, true), U8(2), U8(1), Str("essence"), U8(0)})));
   EXPECT_EQ(essence.m_strEssenceText, "essence");
   EXPECT_EQ(essence.m_strItemText, "");
   EXPECT_EQ(essence.m_StackCount, 2);
 
   SGLItemInfo gem;
-  ASSERT_TRUE(Read(gem, Cat({Head(3, 0, 0, true, Repeat(U32(8), 5)), U8(4), U8(2), U8(5), U8(1)})));
+  ASSERT_TRUE(Read(gem, Cat({ItemHead(3, 0, 0, true, Repeat(U32(8), 5)), U8(4), U8(2), U8(5), U8(1)})));
   EXPECT_EQ(gem.m_FiveValues[4], 8u);
   EXPECT_EQ(gem.m_Grade, 2);
   EXPECT_EQ(gem.m_Quality, 5);
 
   SGLItemInfo soul;
-  ASSERT_TRUE(Read(soul, Cat({Head(5, 0, 23, true), U32(1200), U8(3), U8(4), I32(100), I32(35), I32(2000), U8(1),
+  ASSERT_TRUE(Read(soul, Cat({ItemHead(5, 0, 23, true), U32(1200), U8(3), U8(4), I32(100), I32(35), I32(2000), U8(1),
                               U8(0)})));
   EXPECT_EQ(soul.m_Exp, 1200u);
   EXPECT_EQ(soul.m_SoulLevel, 3);
@@ -86,16 +86,16 @@ TEST(ItemRecords, KindPartsLandInTheirFields) {
 }
 
 Bytes Gem(uint32_t id) { return Cat({U32(id), U8(1), U8(2), U8(3), U32(55), U16(4), U32(66), Str("g")}); }
-Bytes Attr(uint8_t id, uint16_t v2, int v) { return Cat({U8(id), U16(v2), I32(v)}); }
+Bytes ItemAttr(uint8_t id, uint16_t v2, int v) { return Cat({U8(id), U16(v2), I32(v)}); }
 
 TEST(ItemRecords, EquipmentWithEveryExtraReadsInFullAndWritesItsShortForm) {
   const Bytes lead = Cat({U8(2), U8(3), F32(1.5f), U8(4), U32(8), U32(900)});
   const Bytes attrs = Cat({U8(2), U8(3), I32(10), I32(2), U8(7), I32(20), I32(3)});
-  const Bytes tail = Cat({U8(1), Gem(215), U8(1), Attr(9, 1, 40), U16(28), I32(5), I32(6)});
+  const Bytes tail = Cat({U8(1), Gem(215), U8(1), ItemAttr(9, 1, 40), U16(28), I32(5), I32(6)});
   const Bytes extras = Cat({U8(1), U8(11), U8(12), Str("e1"), Str("e2"), U32(5), U32(101), U32(102), U32(103),
                             U32(104), U32(7)});
-  const Bytes identified = Cat({U8(1), U32(33), U8(1), U8(2), I32(1), Attr(4, 0, 15), U8(3)});
-  const Bytes full = Cat({Head(1, 0, 5, true), lead, attrs, extras, tail, identified, U8(0)});
+  const Bytes identified = Cat({U8(1), U32(33), U8(1), U8(2), I32(1), ItemAttr(4, 0, 15), U8(3)});
+  const Bytes full = Cat({ItemHead(1, 0, 5, true), lead, attrs, extras, tail, identified, U8(0)});
 
   SGLItemInfo item;
   ASSERT_TRUE(Read(item, full));
@@ -115,14 +115,14 @@ TEST(ItemRecords, EquipmentWithEveryExtraReadsInFullAndWritesItsShortForm) {
 
   // The base price is copied into the sale price before writing.
   const Bytes shortLead = Cat({U8(2), U8(3), F32(1.5f), U8(4), U32(8), U32(50)});
-  EXPECT_EQ(Write(item), Cat({Head(1, 0, 5, false), shortLead, attrs, tail, U8(0)}));
+  EXPECT_EQ(Write(item), Cat({ItemHead(1, 0, 5, false), shortLead, attrs, tail, U8(0)}));
   EXPECT_EQ(item.m_SalePrice, 50u);
 }
 
 TEST(ItemRecords, UnstrengthenedEquipmentKeepsTheCommonPriceAndSkipsAbsentGroups) {
   const Bytes lead = Cat({U8(0), U8(0), F32(1.0f), U8(4), U32(8)});
   const Bytes rest = Cat({U8(0), U8(0), U16(0), I32(0), I32(0)});
-  const Bytes full = Cat({Head(1, 0, 5, true), lead, U8(0), U8(0), U32(0xFFFFFFFF), U32(7), rest, U8(9), U32(1),
+  const Bytes full = Cat({ItemHead(1, 0, 5, true), lead, U8(0), U8(0), U32(0xFFFFFFFF), U32(7), rest, U8(9), U32(1),
                           U8(0), U8(2)});
   SGLItemInfo item;
   ASSERT_TRUE(Read(item, full));
@@ -130,7 +130,7 @@ TEST(ItemRecords, UnstrengthenedEquipmentKeepsTheCommonPriceAndSkipsAbsentGroups
   EXPECT_EQ(item.m_ComposeIDs[1], 0xFFFFFFFFu);
   EXPECT_EQ(item.m_Identified, 0);
   EXPECT_EQ(item.m_CarveElement, 2);
-  EXPECT_EQ(Write(item), Cat({Head(1, 0, 5, false), lead, U32(50), U8(0), rest, U8(2)}));
+  EXPECT_EQ(Write(item), Cat({ItemHead(1, 0, 5, false), lead, U32(50), U8(0), rest, U8(2)}));
 }
 
 TEST(ItemRecords, PricedItemWritesTheBasePriceTwice) {
@@ -179,7 +179,7 @@ TEST(ItemRecords, EveryAttributeSlotInUseTravelsEvenAfterAGap) {
 }
 
 TEST(ItemRecords, ReadingAttributesFillsSlotsFromTheFirstAndDropsSurplusEntries) {
-  const Bytes lead = Cat({Head(1, 0, 5, true), U8(0), U8(0), F32(1.0f), U8(4), U32(8)});
+  const Bytes lead = Cat({ItemHead(1, 0, 5, true), U8(0), U8(0), F32(1.0f), U8(4), U32(8)});
   const Bytes rest = Cat({U8(0), U32(0xFFFFFFFF), U32(0), U8(0), U8(0), U16(0), I32(0), I32(0), U8(0), U32(0), U8(0),
                           U8(4)});
   SGLItemInfo item = EquipWithSlots({1, 2, 5, 6});
@@ -198,10 +198,10 @@ TEST(ItemRecords, ReadingAttributesFillsSlotsFromTheFirstAndDropsSurplusEntries)
 }
 
 TEST(ItemRecords, ListsAreReadIntoEmptiedLists) {
-  const Bytes lead = Cat({Head(1, 0, 5, true), U8(0), U8(0), F32(1.0f), U8(4), U32(8), U8(0), U8(0),
+  const Bytes lead = Cat({ItemHead(1, 0, 5, true), U8(0), U8(0), F32(1.0f), U8(4), U32(8), U8(0), U8(0),
                           U32(0xFFFFFFFF), U32(0)});
   const Bytes full = Cat({lead, U8(1), Gem(103), U8(0), U16(0), I32(0), I32(0), U8(0), U32(0), U8(1), U8(0), I32(1),
-                          Attr(4, 0, 1), U8(0), U8(0)});
+                          ItemAttr(4, 0, 1), U8(0), U8(0)});
   SGLItemInfo item;
   ASSERT_TRUE(Read(item, full));
   ASSERT_TRUE(Read(item, full));

@@ -40,10 +40,6 @@ constexpr int kSkillRefused = -749;
 // Attributes a scaling multiplies: the maximum HP to attribute 22.
 constexpr int kScaledAttrs = 22;
 
-gx::GxPoint ToMap(const gx::GxPoint& screen) {
-  return gx::GxPoint(ScreenXtoMapX(static_cast<int>(screen.x)), ScreenYtoMapY(static_cast<int>(screen.y)));
-}
-
 }  // namespace
 
 CSmNpc* CSmNpc::create() { return CreateLayer<CSmNpc>(); }
@@ -81,7 +77,8 @@ void CSmNpc::BuildFromMapObject(const SMapObject& object, gx::GxNode* layer, int
   figure->setVisible(!hidden);
   if (npc) figure->SetHavePettyAct(!object.m_bNoPettyAct);
   layer->addChild(figure, z);
-  figure->SetMapPos(ToMap(gx::GxPoint(static_cast<float>(object.m_nX), static_cast<float>(object.m_nY))), false);
+  const gx::GxPoint screen(static_cast<float>(object.m_nX), static_cast<float>(object.m_nY));
+  figure->SetMapPos(ScreenPointToMap(screen), false);
   figure->FinishBuild();
 }
 
@@ -177,7 +174,7 @@ bool CSmNpc::IsSelfInSquare(const CSmPerson* self, const gx::GxPoint& p, float r
   return gx::GxRect(p.x - r, p.y - r, 2 * r, 2 * r).containsPoint(self->getPosition());
 }
 
-void CSmNpc::ChaseSelf(const CSmPerson* self) { MoveToPos(ToMap(self->getPosition())); }
+void CSmNpc::ChaseSelf(const CSmPerson* self) { MoveToPos(ScreenPointToMap(self->getPosition())); }
 
 void CSmNpc::UpdateSearch() {
   if (m_nSearchLength == 0) return;
@@ -210,7 +207,7 @@ void CSmNpc::UpdateSearch() {
       {
         const auto chase = static_cast<float>(m_nChaseLength);
         if (getPosition().getDistanceSq(m_tHomePoint) > chase * chase) {
-          MoveToPos(ToMap(m_tHomePoint));
+          MoveToPos(ScreenPointToMap(m_tHomePoint));
           m_nSearchState = eSearchWait;
         } else {
           ChaseSelf(self);

@@ -24,7 +24,6 @@ constexpr int kBubbleZOrder = 2000;
 constexpr int kShadowZOrder = -100;
 constexpr int kHitEffectZOrder = 200;
 constexpr int kDefaultHitEffect = 56;
-constexpr uint8_t kMoveCommand = 7;
 constexpr const char* kVipMarkName = "pic_VIP";
 constexpr const char* kVipMarkImage = "set:NewCommon_01 image:pic_VIP";
 const gx::GxSize kVipMarkSize(70, 69);

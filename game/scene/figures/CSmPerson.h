@@ -31,6 +31,8 @@ enum enum_person_type : int32_t {
 // battle unit.
 class CSmPerson : public gx::GxLayer {
  public:
+  // The server's command code that moves a figure to a map position.
+  static constexpr uint8_t kMoveCommand = 7;
   static constexpr int kNameLabelTag = 100001;
   static constexpr int kShadowTag = 100002;
   static constexpr int kTitleLabelTag = 100004;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kPlayerSpeed = 2.2f;
 constexpr float kDressEffectScale = 1.5f;
 constexpr float kDressEffectLift = 50;
 

@@ -16,6 +16,8 @@ struct SActBuddyInfo;
 // state of a dead-war run (group, rolled opponents, attribute bonus).
 class CSmPlayer : public CSmBattleUnit {
  public:
+  // A player's walking speed.
+  static constexpr float kPlayerSpeed = 2.2f;
   static constexpr int kFashionEffect = 175;
   // The record's command codes for a new big-hero skill and a new dress.
   static constexpr uint8_t kBigHeroCommand = 40;

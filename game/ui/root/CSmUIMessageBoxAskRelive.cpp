@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kZOrder = 31;
-constexpr int kZOrderOnTop = 300;
+constexpr int kReliveBoxZOrder = 31;
+constexpr int kReliveBoxZOrderOnTop = 300;
 // Above every other touch handler of the game.
 constexpr int kButtonPriority = -1800000001;
 constexpr float kTickSeconds = 1.0f;
@@ -51,7 +51,8 @@ bool CSmUIMessageBoxAskRelive::BuildDlg() {
 }
 
 void CSmUIMessageBoxAskRelive::ShowRelive(uint8_t kind, bool showCancel, bool onTop) {
-  if (!PrepareToShow(this, "CSmUIMessageBoxAskRelive::ShowRelive", onTop ? kZOrderOnTop : kZOrder)) return;
+  const int zOrder = onTop ? kReliveBoxZOrderOnTop : kReliveBoxZOrder;
+  if (!PrepareToShow(this, "CSmUIMessageBoxAskRelive::ShowRelive", zOrder)) return;
   m_bHaveButton = showCancel;
   const float y = PlaceBoxButtons(this, true, showCancel);
   m_nKind = kind;

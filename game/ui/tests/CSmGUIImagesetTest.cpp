@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<float> Rect(const SmGUIImage& image) {
+std::vector<float> RectOf(const SmGUIImage& image) {
   return {image.m_Pos.x, image.m_Pos.y, image.m_Size.width, image.m_Size.height};
 }
 
@@ -31,7 +31,7 @@ std::string Image(const std::string& name, int x, int y, int w, int h) {
 }
 
 // The imageset list: a property list of string values.
-std::string List(const std::vector<std::pair<std::string, std::string>>& entries) {
+std::string ImagesetList(const std::vector<std::pair<std::string, std::string>>& entries) {
   std::string xml = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
   for (const auto& [key, value] : entries) xml += "<key>" + key + "</key><string>" + value + "</string>";
   return xml + "</dict></plist>";
@@ -67,7 +67,7 @@ class ImagesetTest : public testing::Test {
     return reader ? reader->GetImageset() : SmGUIImageset();
   }
   bool Load(const std::vector<std::pair<std::string, std::string>>& entries) {
-    Write("imagesets.xml", List(entries));
+    Write("imagesets.xml", ImagesetList(entries));
     return GetImagesetMng()->LoadImagesets();
   }
 
@@ -83,8 +83,8 @@ TEST_F(ImagesetTest, ReaderNamesRectanglesOfATexture) {
   EXPECT_EQ(set.m_Name, "Common");
   EXPECT_EQ(set.m_ImageFile, "common.png");
   ASSERT_EQ(set.m_Images.size(), 2u);
-  EXPECT_EQ(Rect(set.m_Images.at("a")), (std::vector<float>{10, -3, 0, 0}));
-  EXPECT_EQ(Rect(set.m_Images.at("b")), (std::vector<float>{5, 6, 7, 8}));  // the later one wins
+  EXPECT_EQ(RectOf(set.m_Images.at("a")), (std::vector<float>{10, -3, 0, 0}));
+  EXPECT_EQ(RectOf(set.m_Images.at("b")), (std::vector<float>{5, 6, 7, 8}));  // the later one wins
   EXPECT_EQ(set.m_Images.at("a").m_pTexture, nullptr);
 }
 
@@ -117,7 +117,7 @@ TEST_F(ImagesetTest, AddressesFindImagesWithTheirSharedTexture) {
   ASSERT_TRUE(Load({{"ImageSetsNumber", "3"}, {"ImageSet0", "common.imageset"}, {"ImageSet2", "other.imageset"}}));
   SmGUIImage* ok = GetImagesetMng()->GetImage("set:Common image:bt_ok");
   ASSERT_NE(ok, nullptr);
-  EXPECT_EQ(Rect(*ok), (std::vector<float>{1, 2, 3, 4}));
+  EXPECT_EQ(RectOf(*ok), (std::vector<float>{1, 2, 3, 4}));
   ASSERT_NE(ok->m_pTexture, nullptr);
   SmGUIImage* big = GetImagesetMng()->GetImage("x:Common y:big one");  // any words; blanks in the image name
   ASSERT_NE(big, nullptr);
@@ -137,7 +137,7 @@ TEST_F(ImagesetTest, LaterImagesetsOfTheSameNameReplaceEarlierOnes) {
   ASSERT_TRUE(Load({{"ImageSetsNumber", "2"}, {"ImageSet0", "common.imageset"}, {"ImageSet1", "again.imageset"}}));
   SmGUIImage* ok = GetImagesetMng()->GetImage("set:Common image:bt_ok");
   ASSERT_NE(ok, nullptr);
-  EXPECT_EQ(Rect(*ok), (std::vector<float>{9, 9, 9, 9}));
+  EXPECT_EQ(RectOf(*ok), (std::vector<float>{9, 9, 9, 9}));
   EXPECT_EQ(GetImagesetMng()->GetImage("set:Common image:big one"), nullptr);
 }
 

@@ -20,8 +20,8 @@ using gx::GxLabelTTF;
 using gx::GxSize;
 using gx::WordInfo;
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 96;
+constexpr int kLabelWidth = 320;
+constexpr int kLabelHeight = 96;
 constexpr int kFontSize = 24;
 const char kFontName[] = "Arial";
 const char kChinese[] = "\xE4\xB8\xAD\xE6\x96\x87";  // 中文
@@ -46,11 +46,11 @@ std::vector<std::string> wordTexts(const GxLabelTTF* label) {
   return out;
 }
 
-// The engine on a kWidth × kHeight surface with one point per pixel.
+// The engine on a kLabelWidth × kLabelHeight surface with one point per pixel.
 class GxLabelTTFTest : public testing::Test {
  protected:
   void SetUp() override {
-    stage = std::make_unique<gx::GxTestStage>(kWidth, kHeight);
+    stage = std::make_unique<gx::GxTestStage>(kLabelWidth, kLabelHeight);
     ASSERT_TRUE(stage->isOpen());
     gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
   }
@@ -167,7 +167,7 @@ TEST_F(GxLabelTTFTest, WrappedChineseAndLatinLinesMatchTheTexture) {
 TEST_F(GxLabelTTFTest, RenderedWordsShowInTheirColours) {
   const std::string text = std::string("[color=ff0000ff]") + kChinese +
                            "[/color] [color=00ff00ff]Orlyx[/color] ok";
-  GxLabelTTF* label = markedUp(text.c_str(), GxSize(kWidth, 0));
+  GxLabelTTF* label = markedUp(text.c_str(), GxSize(kLabelWidth, 0));
   label->setAnchorPoint(gx::GxPoint(0, 0));
   label->setPosition(gx::GxPoint(0, 0));
   ASSERT_EQ(wordTexts(label), (std::vector<std::string>{"\xE4\xB8\xAD", "\xE6\x96\x87", " ",
@@ -185,7 +185,7 @@ TEST_F(GxLabelTTFTest, RenderedWordsShowInTheirColours) {
     int wrong = 0;
     for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y) {
       for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
-        const std::uint8_t* p = &pixels[((kHeight - 1 - y) * kWidth + x) * 4];
+        const std::uint8_t* p = &pixels[((kLabelHeight - 1 - y) * kLabelWidth + x) * 4];
         if (p[0] + p[1] + p[2] == 0) continue;
         ++inked;
         wrong += (p[0] > 0) != e.red || (p[1] > 0) != e.green || (p[2] > 0) != e.blue;

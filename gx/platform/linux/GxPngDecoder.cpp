@@ -27,7 +27,7 @@ void premultiply(unsigned char* pixels, std::size_t bytes) {
   }
 }
 
-void readSource(png_structp png, png_bytep out, std::size_t count) {
+void readPngSource(png_structp png, png_bytep out, std::size_t count) {
   auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
   if (count > source->size - source->offset) png_error(png, "truncated");
   std::memcpy(out, source->data + source->offset, count);
@@ -54,7 +54,7 @@ bool gxDecodePng(const unsigned char* data, std::size_t length, GxDecodedImage* 
     delete[] rows;
     return false;
   }
-  png_set_read_fn(png, &source, readSource);
+  png_set_read_fn(png, &source, readPngSource);
   png_read_info(png, info);
   png_uint_32 width = 0, height = 0;
   int depth = 0, colour = 0;

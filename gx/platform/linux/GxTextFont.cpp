@@ -29,7 +29,7 @@ namespace {
 // Outlines only: embedded bitmaps would give other advances at some sizes.
 constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP;
 constexpr int kMaxPixelSize = 4096;
-constexpr unsigned kReferenceCharacter = 0x4E2D;  // 中
+constexpr unsigned kReferenceCodePoint = 0x4E2D;  // 中
 
 // The font asked for when a name is not installed.
 const char kFallbackFontName[] = "MarkerFelt-Wide";
@@ -360,7 +360,7 @@ bool GxTextFont::open(const char* name, int pixelSize) {
     m_ascender = std::max(m_ascender, static_cast<int>((metrics.ascender + 63) >> 6));
     m_descender = std::max(m_descender, static_cast<int>((-metrics.descender + 63) >> 6));
   }
-  const Glyph reference = glyphFor(m_pFace, m_pFallback, kReferenceCharacter);
+  const Glyph reference = glyphFor(m_pFace, m_pFallback, kReferenceCodePoint);
   m_wideWidth = FontRegistry::advance(reference.face, m_size, reference.index);
   return true;
 }

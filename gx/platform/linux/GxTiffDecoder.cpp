@@ -16,7 +16,7 @@ struct TiffSource {
   toff_t offset;
 };
 
-tmsize_t readSource(thandle_t handle, void* buffer, tmsize_t size) {
+tmsize_t readTiffSource(thandle_t handle, void* buffer, tmsize_t size) {
   auto* source = static_cast<TiffSource*>(handle);
   if (size <= 0 || source->offset >= source->size) return 0;
   const toff_t count = std::min<toff_t>(static_cast<toff_t>(size), source->size - source->offset);
@@ -56,7 +56,7 @@ bool gxDecodeTiff(const unsigned char* data, std::size_t length, GxDecodedImage*
   TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kGxMaxImageBytes));
   TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
-  TIFF* tiff = TIFFClientOpenExt("image", "rm", &source, readSource, writeNothing, seekSource,
+  TIFF* tiff = TIFFClientOpenExt("image", "rm", &source, readTiffSource, writeNothing, seekSource,
                                  closeNothing, sourceSize, mapNothing, unmapNothing, options);
   TIFFOpenOptionsFree(options);
   if (!tiff) return false;

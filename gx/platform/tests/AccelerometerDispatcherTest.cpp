@@ -11,7 +11,7 @@ namespace {
 using gx::AccelerometerDispatcher;
 using gx::GxAcceleration;
 
-struct Recorder : gx::GxAccelerometerDelegate {
+struct AccelerationRecorder : gx::GxAccelerometerDelegate {
   std::vector<GxAcceleration> samples;
   void didAccelerate(GxAcceleration* acceleration) override { samples.push_back(*acceleration); }
 };
@@ -37,7 +37,7 @@ TEST_F(AccelerometerDispatcherTest, TurnsAxesByOrientation) {
       {gx::kOrientationPortrait, 0.5, -0.25},
   };
   for (const Case& c : cases) {
-    Recorder recorder;
+    AccelerationRecorder recorder;
     gx::GxAccelerometer accelerometer;
     accelerometer.setDelegate(&recorder);
     dispatcher->setOrientation(c.orientation);
@@ -51,8 +51,8 @@ TEST_F(AccelerometerDispatcherTest, TurnsAxesByOrientation) {
 }
 
 TEST_F(AccelerometerDispatcherTest, NullDelegateStopsSamplesAndANewOneReplacesTheOld) {
-  Recorder first;
-  Recorder second;
+  AccelerationRecorder first;
+  AccelerationRecorder second;
   gx::GxAccelerometer accelerometer;
   accelerometer.setDelegate(&first);
   EXPECT_TRUE(dispatcher->isReporting());

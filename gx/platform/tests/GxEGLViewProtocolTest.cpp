@@ -25,7 +25,7 @@ class View : public GxEGLViewProtocol {
 };
 
 // Logs every delivery: "began 0@12,50 1@..." (slot id and point per touch).
-class Recorder : public gx::EGLTouchDelegate {
+class TouchRecorder : public gx::EGLTouchDelegate {
  public:
   std::vector<std::string> log;
   std::vector<GxTouch*> lastTouches;
@@ -123,7 +123,7 @@ class TouchEntry : public testing::Test {
   void cancel(std::vector<std::int64_t> ids) { call(&View::handleTouchesCancel, ids, 100, 50); }
 
   View view;
-  Recorder recorder;
+  TouchRecorder recorder;
 
  private:
   using Entry = void (GxEGLViewProtocol::*)(int, const std::int64_t[], const float[], const float[]);

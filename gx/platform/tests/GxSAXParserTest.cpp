@@ -10,7 +10,7 @@
 namespace {
 
 // Records every event as one line; text runs are joined until the next tag.
-class Recorder : public gx::GxSAXDelegator {
+class SaxRecorder : public gx::GxSAXDelegator {
  public:
   void startElement(void* ctx, const char* name, const char** atts) override {
     EXPECT_EQ(ctx, parser);
@@ -49,7 +49,7 @@ struct Parsed {
 
 Parsed parseText(const std::string& xml) {
   gx::GxSAXParser parser;
-  Recorder recorder;
+  SaxRecorder recorder;
   recorder.parser = &parser;
   EXPECT_TRUE(parser.init("UTF-8"));
   parser.setDelegator(&recorder);
@@ -107,7 +107,7 @@ TEST(SAXParser, NeverExpandsOrLoadsEntities) {
 TEST(SAXParser, ParsesFilesAndRefusesMissingOrEmptyOnes) {
   TempFolder folder;
   gx::GxSAXParser parser;
-  Recorder recorder;
+  SaxRecorder recorder;
   recorder.parser = &parser;
   parser.setDelegator(&recorder);
   EXPECT_TRUE(parser.parse(folder.write("a.xml", "<a x=\"1\"/>").c_str()));

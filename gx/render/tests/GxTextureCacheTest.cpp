@@ -22,7 +22,7 @@ using gx::GxTexture2D;
 using gx::GxTextureCache;
 using gx::test::Bytes;
 
-std::string text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string textOfBytes(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 Bytes packedRaw(int width, int height, unsigned char value) {
   const Bytes pixels(static_cast<std::size_t>(width) * height * 4, value);
@@ -31,7 +31,7 @@ Bytes packedRaw(int width, int height, unsigned char value) {
   return file;
 }
 
-Bytes gxzFile(const Bytes& content) {
+Bytes gxzBytes(const Bytes& content) {
   uLongf packed = compressBound(content.size());
   Bytes file(16 + packed);
   compress(&file[16], &packed, content.data(), content.size());
@@ -42,7 +42,7 @@ Bytes gxzFile(const Bytes& content) {
   return file;
 }
 
-Bytes gzipFile(const Bytes& content) {
+Bytes gzipBytes(const Bytes& content) {
   z_stream stream{};
   deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
   Bytes file(deflateBound(&stream, content.size()) + 32);
@@ -81,14 +81,14 @@ TEST_F(GxTextureCacheTest, EachKindOfFileBecomesATexture) {
        false, {0, 255, 0, 255}},
       {"photo.jpg", gx::test::jpegFile(16, 8, 0, 0, 255), 16, 8, false, {0, 0, 254, 255}},
       {"sheet.pvr", pvr, 4, 2, false, {255, 255, 255, 255}},
-      {"sheet.pvr.gxz", gxzFile(pvr), 4, 2, false, {255, 255, 255, 255}},
-      {"sheet.pvr.gz", gzipFile(pvr), 4, 2, false, {255, 255, 255, 255}},
+      {"sheet.pvr.gxz", gxzBytes(pvr), 4, 2, false, {255, 255, 255, 255}},
+      {"sheet.pvr.gz", gzipBytes(pvr), 4, 2, false, {255, 255, 255, 255}},
       {"tiles.ppm", packedRaw(64, 32, 40), 64, 32, false, {40, 40, 40, 40}},
       {"noname", gx::test::pngFile(5, 5, Bytes(100, 255)), 5, 5, true, {255, 255, 255, 255}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = m_folder.write(c.name, text(c.file));
+    const std::string path = m_folder.write(c.name, textOfBytes(c.file));
     GxTexture2D* texture = cache()->addImage(path.c_str());
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelsWide(), c.width);
@@ -107,7 +107,7 @@ TEST_F(GxTextureCacheTest, EachKindOfFileBecomesATexture) {
 }
 
 TEST_F(GxTextureCacheTest, OneTexturePerFullPath) {
-  const std::string png = text(gx::test::pngFile(1, 1, Bytes(4, 9)));
+  const std::string png = textOfBytes(gx::test::pngFile(1, 1, Bytes(4, 9)));
   const std::string lower = m_folder.write("Hero.png", png);
   const std::string upper = m_folder.write("Hero.PNG", png);
   GxTexture2D* first = cache()->addImage(lower.c_str());
@@ -120,7 +120,7 @@ TEST_F(GxTextureCacheTest, OneTexturePerFullPath) {
 }
 
 TEST_F(GxTextureCacheTest, RemoveUnusedTexturesFreesOnlyWhatNobodyHolds) {
-  const std::string png = text(gx::test::pngFile(1, 1, Bytes(4, 9)));
+  const std::string png = textOfBytes(gx::test::pngFile(1, 1, Bytes(4, 9)));
   GxTexture2D* held = cache()->addImage(m_folder.write("held.png", png).c_str());
   GxTexture2D* unused = cache()->addImage(m_folder.write("unused.png", png).c_str());
   ASSERT_TRUE(held && unused);
@@ -165,12 +165,12 @@ TEST_F(GxTextureCacheTest, UnreadableFilesGiveNullAndAreTriedAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    expectRefused(m_folder.write(c.name, text(c.file)));
+    expectRefused(m_folder.write(c.name, textOfBytes(c.file)));
   }
   expectRefused(m_folder.file("missing.png"));
   // Nothing was cached: a readable file at a failed path loads.
   const std::string path =
-      m_folder.write("garbage.png", text(gx::test::pngFile(1, 1, Bytes(4, 9))));
+      m_folder.write("garbage.png", textOfBytes(gx::test::pngFile(1, 1, Bytes(4, 9))));
   EXPECT_NE(cache()->addImage(path.c_str()), nullptr);
 }
 

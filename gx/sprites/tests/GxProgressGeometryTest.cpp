@@ -10,7 +10,7 @@ namespace {
 
 using gx::GxPoint;
 
-std::string text(const std::vector<GxPoint>& points) {
+std::string vertexText(const std::vector<GxPoint>& points) {
   std::string out;
   char buffer[48];
   for (const GxPoint& p : points) {
@@ -33,7 +33,7 @@ class RadialPoints : public testing::TestWithParam<RadialCase> {};
 
 TEST_P(RadialPoints, FanFromTheMidpoint) {
   const RadialCase& c = GetParam();
-  EXPECT_EQ(text(gx::gxProgressRadialPoints(c.percentage, c.midpoint, c.reverse)), c.points);
+  EXPECT_EQ(vertexText(gx::gxProgressRadialPoints(c.percentage, c.midpoint, c.reverse)), c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +63,7 @@ class BarPoints : public testing::TestWithParam<BarCase> {};
 
 TEST_P(BarPoints, StripOverTheBar) {
   const BarCase& c = GetParam();
-  EXPECT_EQ(text(gx::gxProgressBarPoints(c.type, c.percentage, c.midpoint, c.rate, c.reverse)),
+  EXPECT_EQ(vertexText(gx::gxProgressBarPoints(c.type, c.percentage, c.midpoint, c.rate, c.reverse)),
             c.points);
 }
 

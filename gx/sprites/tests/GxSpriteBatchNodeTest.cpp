@@ -107,7 +107,7 @@ TEST_F(GxSpriteBatchNodeTest, RefusesChildrenThatAreNotSprites) {
 }
 
 // Lays out the same sprites, children included, under any parent.
-void layOut(GxNode* parent, const std::vector<GxSprite*>& sprites) {
+void layOutSprites(GxNode* parent, const std::vector<GxSprite*>& sprites) {
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     GxSprite* sprite = sprites[i];
     const auto f = static_cast<float>(i);
@@ -135,9 +135,9 @@ TEST_F(GxSpriteBatchNodeTest, DrawsLikePlainSpritesInOneCall) {
     sprites->back()->addChild(child, -1);
   }
   GxNode* node = GxNode::create();
-  layOut(node, plain);
+  layOutSprites(node, plain);
   GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 4);
-  layOut(batch, batched);
+  layOutSprites(batch, batched);
 
   const Pixels expected = render(node);
   gx::GxGL::resetCounts();

@@ -9,7 +9,7 @@ namespace {
 using gx::gxQuad;
 using gx::WordInfo;
 
-WordInfo word(int line, float x, float y, float width, float height,
+WordInfo quadWord(int line, float x, float y, float width, float height,
               gx::_gxColor4B colour = {255, 0, 0, 255}) {
   WordInfo info;
   info.line = line;
@@ -26,8 +26,8 @@ bool isJoin(const gxQuad& quad) {
 
 TEST(SubQuads, OneQuadPerWordAndTwoPerLineChange) {
   // A 100 × 40 text: "ab" on line 1, "c" on line 2 below it.
-  const std::vector<WordInfo> words{word(1, 0, 20, 30, 20), word(1, 30, 20, 40, 20),
-                                    word(2, 0, 0, 25, 20, {0, 255, 0, 128})};
+  const std::vector<WordInfo> words{quadWord(1, 0, 20, 30, 20), quadWord(1, 30, 20, 40, 20),
+                                    quadWord(2, 0, 0, 25, 20, {0, 255, 0, 128})};
   const std::vector<gxQuad> quads = gx::gxBuildSubQuads(words, {5, 6}, {100, 40});
   ASSERT_EQ(quads.size(), 5u);
   EXPECT_FALSE(isJoin(quads[0]));
@@ -74,7 +74,7 @@ TEST_P(SubQuadsWithSkippedLines, WriteEveryQuadTheyCount) {
   std::vector<WordInfo> words;
   for (std::size_t i = 0; i < GetParam().lines.size(); ++i) {
     const int line = GetParam().lines[i];
-    words.push_back(word(line, 10.0f * static_cast<float>(i), 100.0f - 20.0f * line, 10, 20));
+    words.push_back(quadWord(line, 10.0f * static_cast<float>(i), 100.0f - 20.0f * line, 10, 20));
   }
   const std::vector<gxQuad> quads = gx::gxBuildSubQuads(words, {0, 0}, {100, 100});
   ASSERT_EQ(quads.size(), GetParam().quads);
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SubQuadsWithSkippedLines,
 
 TEST(SubQuads, NothingWithoutWordsOrArea) {
   EXPECT_TRUE(gx::gxBuildSubQuads({}, {0, 0}, {10, 10}).empty());
-  EXPECT_TRUE(gx::gxBuildSubQuads({word(1, 0, 0, 5, 5)}, {0, 0}, {0, 10}).empty());
+  EXPECT_TRUE(gx::gxBuildSubQuads({quadWord(1, 0, 0, 5, 5)}, {0, 0}, {0, 10}).empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 const char* const kNames[] = {"青云子", "白鹤", "赤霄", "玄武", "紫电", "流云", "寒星", "碧落", "天枢", "瑶光"};
 
 template <class Record>
-bool Read(Record& record, const nettest::SClientMsg& msg) {
+bool ReadArenaRequest(Record& record, const nettest::SClientMsg& msg) {
   return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "sample arena", __FILE__, __LINE__);
 }
 
@@ -73,7 +73,7 @@ SCS2CC_QueryRoleCreditBoardInfoRet TopBoard(uint8_t board, uint8_t group) {
 
 Messages OnBoardQuery(nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   SCC2CS_QueryRoleCreditBoardInfo query;
-  if (!Read(query, msg)) return {};
+  if (!ReadArenaRequest(query, msg)) return {};
   if (query.m_Board == 0 && query.m_RequestKind == 2) {
     return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(ArenaBoard(script.character.globalID))}};
   }
@@ -83,7 +83,7 @@ Messages OnBoardQuery(nettest::SGameScript& script, const nettest::SClientMsg& m
 
 Messages OnPrize(nettest::SGameScript&, const nettest::SClientMsg& msg) {
   S_DeadWar_GetBoardPrize request;
-  if (!Read(request, msg) || request.m_Flag2 != 1) return {};
+  if (!ReadArenaRequest(request, msg) || request.m_Flag2 != 1) return {};
   S_DeadWar_QueryBoardPrizeRt prize;
   // A query answers what is there; a claim takes it.
   prize.m_Prize = request.m_Flag1 == 1 ? sample::kArenaPrize : 0;
@@ -92,7 +92,7 @@ Messages OnPrize(nettest::SGameScript&, const nettest::SClientMsg& msg) {
 
 Messages OnEventLog(nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   SPlayerEventLogCmd request;
-  if (!Read(request, msg) || request.m_ShowFlag != 1) return {};
+  if (!ReadArenaRequest(request, msg) || request.m_ShowFlag != 1) return {};
   SPlayerEventLogCmd log;
   log.m_Command = 1;
   log.m_ShowFlag = 1;

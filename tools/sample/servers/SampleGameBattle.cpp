@@ -22,7 +22,7 @@ constexpr uint16_t kKilled = SGodBattle_BeHitSyncInfo::kKilled;
 constexpr uint16_t kCritical = SGodBattle_BeHitSyncInfo::kCritical;
 
 template <class Record>
-nettest::Bytes Bytes(Record& record) {
+nettest::Bytes BattleRecordBytes(Record& record) {
   const CMemoryBuffer buffer = WriteRecord(record);
   return nettest::Bytes(buffer.GetData(), buffer.GetData() + buffer.GetLength());
 }
@@ -98,7 +98,7 @@ std::vector<std::pair<uint16_t, nettest::Bytes>> SampleBattleMessages() {
   SGodBattle_Result result;
   result.m_Kind = eGodBattle_Story;
   result.m_Won = 1;
-  return {{NMSG_GS_C_GodBattleNew_Begin, Bytes(begin)},
-          {NMSG_GS_C_GodBattle_BattleInTotal, Bytes(course)},
-          {NMSG_GS_C_GodBattle_Result, Bytes(result)}};
+  return {{NMSG_GS_C_GodBattleNew_Begin, BattleRecordBytes(begin)},
+          {NMSG_GS_C_GodBattle_BattleInTotal, BattleRecordBytes(course)},
+          {NMSG_GS_C_GodBattle_Result, BattleRecordBytes(result)}};
 }

@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGameNpcs.h"
 
+#include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/CreateInfoRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
@@ -18,7 +19,7 @@ namespace {
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
 template <class T>
-nettest::Bytes Bytes(T& record) {
+nettest::Bytes NpcRecordBytes(T& record) {
   const CMemoryBuffer bytes = WriteRecord(record);
   return nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
 }
@@ -35,7 +36,7 @@ nettest::Bytes ActivateMapFigure(const sample::SMapFigure& figure) {
   record.m_SecondID = static_cast<uint32_t>(figure.m_nRefreshID);
   auto* npc = static_cast<SGSCreateInfoNpc*>(record.NewCreateInfo(eObjKind_Npc));
   npc->m_AttrExcelID = static_cast<uint32_t>(figure.m_nAttrID);
-  return Bytes(record);
+  return NpcRecordBytes(record);
 }
 
 // One command of the figure as the client packs it: the code, the acting
@@ -70,7 +71,15 @@ nettest::Bytes NewMonster(uint32_t objectId, int monsterId, float x, float y) {
   record.m_PosY = y;
   record.m_Dir = 0;
   record.m_AttrParam = 0;  // the monster's own level
-  return Bytes(record);
+  return NpcRecordBytes(record);
+}
+
+// The order to enter the camp's monster mission (35218 kind 0).
+nettest::Bytes EnterCampMission() {
+  SGodBattleNew_Prepare prepare;
+  prepare.m_Values.AddInt(0);
+  prepare.m_Values.AddInt(sample::kCampMission);
+  return Bytes(prepare);
 }
 
 // Where the encounter places the bandit and its chief (map units from where
@@ -105,14 +114,16 @@ void AddSampleMapFigures(nettest::SGameScript& script) {
       walk->m_fY = static_cast<float>(static_cast<int16_t>(command.m_Words[0] & 0xFFFF)) * 0.05f;
       return Messages();
     }
-    if (command.m_nCode != kObjCmd_TalkToNpc || command.m_Words[0] != ObjectOf(sample::kBanditFigure)) {
-      return Messages();
+    if (command.m_nCode != kObjCmd_TalkToNpc) return Messages();
+    if (command.m_Words[0] == ObjectOf(sample::kCampGateFigure)) {
+      return Messages{{NMSG_GS_C_GodBattleNew_Prepare, EnterCampMission()}};
     }
+    if (command.m_Words[0] != ObjectOf(sample::kBanditFigure)) return Messages();
     SGS2CC_GSDisableActiveObj hidden;
     hidden.m_ObjID = ObjectOf(sample::kBanditFigure);
     return Messages{
         {NMSG_GS_C_SYNC_EnterSyncBattleMode, nettest::Bytes()},
-        {NMSG_GS_C_SCENE_DisableActiveObj, Bytes(hidden)},
+        {NMSG_GS_C_SCENE_DisableActiveObj, NpcRecordBytes(hidden)},
         {NMSG_GS_C_SYNC_NewNpcObj, NewMonster(sample::kEncounterObject, sample::kMonsters[0],
                                               walk->m_fX - kEncounterLeft, walk->m_fY + kBanditAbove)},
         {NMSG_GS_C_SYNC_NewNpcObj, NewMonster(sample::kEncounterObject + 1, sample::kMonsters[1],

@@ -9,5 +9,6 @@
 // with the bandit, which the bandit asks for when it touches the player,
 // starts the encounter: field combat (37187), the map's bandit hidden (35173)
 // and the bandit with its chief placed by the player (37181), the chief
-// with an aura (35177 code 24).
+// with an aura (35177 code 24); a talk with the camp's gate orders the entry
+// into the camp's mission (35218 kind 0).
 void AddSampleMapFigures(nettest::SGameScript& script);

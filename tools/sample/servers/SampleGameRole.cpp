@@ -21,7 +21,7 @@ using namespace sample;
 
 namespace {
 
-constexpr uint8_t kEquipPanel = 5;
+constexpr uint8_t kRoleEquipPanel = 5;
 constexpr uint16_t kPlayerInfo = 35153;
 constexpr uint16_t kApplyPanel = 35302;
 
@@ -76,7 +76,7 @@ SGLItemInfo Worn(unsigned long long id, uint16_t slot, uint8_t quality, const st
   item.m_ItemID = id;
   item.m_ExcelID = 30000 + static_cast<uint32_t>(id);
   item.m_Kind = 1;
-  item.m_Panel = kEquipPanel;
+  item.m_Panel = kRoleEquipPanel;
   item.m_Pos = slot;
   item.m_EquipSlot = static_cast<uint8_t>(slot);
   item.m_Quality = quality;
@@ -126,7 +126,7 @@ void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
   lineup.m_IDs[1] = kFirstCompanion;
   lineup.m_IDs[2] = kSecondCompanion;
   SServerPanel worn;
-  worn.m_PanelInfo.m_Panel = kEquipPanel;
+  worn.m_PanelInfo.m_Panel = kRoleEquipPanel;
   worn.m_PanelInfo.m_BaseSize = 8;
   worn.m_PanelInfo.m_SubIndex = lineup.m_Pos[0];
   worn.m_Items = SampleWornItems(script);

@@ -43,7 +43,7 @@ void PutPurse(nettest::SGameScript& script, SSkillWorld& world) {
 }
 
 template <class Record>
-bool Read(Record& record, const nettest::SClientMsg& msg) {
+bool ReadSkillRequest(Record& record, const nettest::SClientMsg& msg) {
   return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "sample skills", __FILE__, __LINE__);
 }
 
@@ -57,7 +57,7 @@ std::pair<uint16_t, nettest::Bytes> SkillData(uint32_t id, uint16_t level) {
 
 Messages OnLearn(SSkillWorld& world, const nettest::SClientMsg& msg) {
   SCC2GS_LearnSkill request;
-  if (!Read(request, msg)) return {};
+  if (!ReadSkillRequest(request, msg)) return {};
   SGS2CC_LearnSkillRT answer;
   answer.m_SkillID = request.m_SkillID;
   if (world.m_Levels.count(request.m_SkillID) != 0) {
@@ -71,7 +71,7 @@ Messages OnLearn(SSkillWorld& world, const nettest::SClientMsg& msg) {
 
 Messages OnPractice(SSkillWorld& world, const nettest::SClientMsg& msg) {
   SCC2GS_PracticeSkill request;
-  if (!Read(request, msg)) return {};
+  if (!ReadSkillRequest(request, msg)) return {};
   SGS2CC_PracticeSkillRT answer;
   answer.m_SkillID = request.m_SkillID;
   const auto learnt = world.m_Levels.find(request.m_SkillID);
@@ -86,7 +86,7 @@ Messages OnPractice(SSkillWorld& world, const nettest::SClientMsg& msg) {
 
 Messages OnPuton(SSkillWorld& world, const nettest::SClientMsg& msg) {
   SCC2GS_Puton_skill request;
-  if (!Read(request, msg)) return {};
+  if (!ReadSkillRequest(request, msg)) return {};
   SGS2CC_Puton_rt answer;
   const bool known = request.m_SkillID == kEmpty || world.m_Levels.count(request.m_SkillID) != 0;
   if (request.m_Slot < world.m_Slots.size() && known) {

@@ -20,6 +20,7 @@
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/net/NetPack.h"
+#include "game/net/tests/support/MessagePump.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
@@ -76,12 +77,7 @@ class SampleMailDialogTest : public testing::Test {
   // A message of the server handed to the mail system as the dispatcher does.
   template <class T>
   void Deliver(uint16_t id, T record) {
-    const nettest::Bytes payload = mailtest::BytesOf(record);
-    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
-    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
-    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
-    std::copy(payload.begin(), payload.end(), header->GetMPackData());
-    mail.OnNetMessage(id, *header);
+    mail.OnNetMessage(id, nettest::CHeaderedMessage(id, mailtest::BytesOf(record)).Header());
   }
   // The page reply holding these mails (the total their number).
   void DeliverPage(const std::vector<SMailDBData>& mails) {

@@ -1,5 +1,5 @@
 #include "tools/sample/tree/SampleTree.h"
-#include "tools/sample/tests/SampleDataFolder.h"
+#include "tools/sample/tests/SampleTreeStage.h"
 
 #include "audio/AuAudioFileReader.h"
 #include "game/data/CBigHeroAttrTable.h"
@@ -67,7 +67,7 @@ using namespace sample;
 
 namespace {
 
-constexpr SSamplePorts kPorts{41001, 41002};
+constexpr SSamplePorts kPorts = kSampleTreePorts;
 
 // Every file under a folder by its relative name, with its bytes.
 std::map<std::string, std::string> FilesOf(const TempFolder& folder) {
@@ -85,25 +85,8 @@ std::string Text(gx::GxDictionary* dictionary, const char* key) {
   return value ? value->getCString() : "(none)";
 }
 
-// One generated tree for the whole program, read as the client's bundle with
-// the data tables of the catalogue loaded.
-class SampleTreeTest : public testing::Test {
+class SampleTreeTest : public SampleTreeStage {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(WriteSampleTree(Tree().path(), kPorts));
-    gx::gxSetDataFolder(SampleDataFolder().path());
-    ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
-    gx::gxSetBundleFolder(Tree().file(kSampleResources));
-    LoadTableFiles(GetDataTableCatalogue(), kDataTableFolder);
-  }
-  static void TearDownTestSuite() { gx::gxSetBundleFolder(""); }
-  void TearDown() override { gx::GxPoolManager::sharedPoolManager()->pop(); }
-
-  static TempFolder& Tree() {
-    static TempFolder folder;
-    return folder;
-  }
-  static std::string Resource(const std::string& name) { return Tree().file(kSampleResources + name); }
   static std::string Web(const std::string& name) { return Tree().file(kSampleWeb + name); }
   static CExcelTextTable ParseWebTable(const std::string& name) {
     CExcelTextTable table(1, 1);
@@ -276,7 +259,7 @@ TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
     for (uint64_t cell = 0; cell < layer->cellCount(); ++cell) ASSERT_LE(layer->m_pTiles[cell], tiles);
   }
   // The hills behind, then the person layer with its walking area, a glow
-  // effect, a corpse mark and the map's figures.
+  // effect, a corpse mark and the map's figures (the camp's gate the last).
   ASSERT_EQ(map->getObjectGroups()->count(), 2u);
   auto* back = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
   EXPECT_EQ(Text(back->getProperties(), "Back"), "0.5");
@@ -285,9 +268,9 @@ TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
             std::to_string(kHillsGid));
   auto* group = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(1));
   EXPECT_EQ(Text(group->getProperties(), "PlayerLayer"), "true");
-  ASSERT_EQ(group->getObjects()->count(), 6u);
-  const char* kinds[] = {"PlayerRect", "Effect", "Corpse", "Npc", "Monster", "Npc"};
-  for (unsigned i = 0; i < 6; ++i)
+  ASSERT_EQ(group->getObjects()->count(), 7u);
+  const char* kinds[] = {"PlayerRect", "Effect", "Corpse", "Npc", "Monster", "Npc", "Npc"};
+  for (unsigned i = 0; i < 7; ++i)
     EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(i)), "NpcType"), kinds[i]);
   EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(1)), "NpcID"),
             std::to_string(kGlowEffect));

@@ -13,7 +13,8 @@ namespace {
 
 // ---- The effect store ----
 
-constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4, kPoisonSheet = 5;
+constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4, kBannerSheet = 5,
+              kPoisonSheet = 6;
 
 // One part of an effect file (version 6).
 struct SPart {
@@ -78,6 +79,13 @@ void WriteEffectStore(CSampleWriter& out) {
     const int ring = 10 + (i % 2) * 3;
     return InEllipse(x, y, 16, 16, ring, ring) ? SColour{230, 150, 250, 200} : SColour{0, 0, 0, 0};
   });
+  // A banner: a wide red band with golden rims whose light stripe runs
+  // from left to right.
+  WriteSheet(out, folder, "banner", 4, 256, 48, "%s_%d.png", [](int i, int x, int y) {
+    if (y < 4 || y >= 44) return SColour{240, 190, 60, 255};
+    const bool stripe = x / 16 == i * 4 + 1 || x / 16 == i * 4 + 2;
+    return stripe ? SColour{230, 90, 70, 255} : SColour{180, 30, 30, 235};
+  });
   // Poison: green bubbles that rise over four frames, the last bursting.
   WriteSheet(out, folder, "poison", 4, 32, 32, "%s_%d.png", [](int i, int x, int y) {
     const bool bubble = InEllipse(x, y, 10, 26 - 5 * i, 4 + i, 4 + i) || InEllipse(x, y, 22, 22 - 4 * i, 3, 3);
@@ -95,6 +103,7 @@ void WriteEffectStore(CSampleWriter& out) {
                                                    {kGlowSheet, "glow.plist"},
                                                    {kSparkSheet, "spark.plist"},
                                                    {kBoltSheet, "bolt.plist"},
+                                                   {kBannerSheet, "banner.plist"},
                                                    {kPoisonSheet, "poison.plist"}}));
 
   out.Write(folder + "slash.eff", EffectFile({{kSlashSheet, 0, 0.4f, 0, 0, 0, 0, 0, 0.1f, 1.0f, 1},
@@ -103,6 +112,8 @@ void WriteEffectStore(CSampleWriter& out) {
                                               {kSparkSheet, 0.2f, 0, 0, 10, 0, 0, 0, 0, 0.8f, 1}}));
   // The bolt loops (life -1) until its flight ends.
   out.Write(folder + "bolt.eff", EffectFile({{kBoltSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.0f, 0}}));
+  // The start banner: a second and a half over the middle of the screen.
+  out.Write(folder + "banner.eff", EffectFile({{kBannerSheet, 0, 1.5f, 0, 0, 0, 0, 0.2f, 0.3f, 2.0f, 0}}));
   out.Write(folder + "poison.eff", EffectFile({{kPoisonSheet, 0, -1.0f, 0, 20, 0, 0, 0, 0, 1.5f, 0}}));
   // Looping (life -1): a small glow at the loading bar's end, and a large
   // slow glow with sparks over the logo.
@@ -120,6 +131,7 @@ void WriteEffectStore(CSampleWriter& out) {
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
                                                     {kBoltEffect, "bolt.eff"},
+                                                    {kStartBannerEffect, "banner.eff"},
                                                     {kPoisonEffect, "poison.eff"},
                                                     {kLoadingEndMarkerEffect, "marker.eff"},
                                                     {kLoadingLogoEffect, "logo_shine.eff"},

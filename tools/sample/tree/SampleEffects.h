@@ -15,6 +15,8 @@ inline constexpr int kBoltEffect = 3;
 // Green bubbles that rise and burst for as long as they are shown: the
 // display of the bolt's lasting harm.
 inline constexpr int kPoisonEffect = 5;
+// The banner that starts a mission's fight.
+inline constexpr int kStartBannerEffect = 72;
 // The loading screen's effects: the marker at the end of its bar and the
 // shine on its logo, both looping until the screen removes them.
 inline constexpr int kLoadingEndMarkerEffect = 4;

@@ -113,6 +113,18 @@ std::string PersonGroup(const std::string& width, const std::string& height, con
          "  </object>\n" + objects + " </objectgroup>\n";
 }
 
+// A map's opening (its size in tiles) with the village's tileset.
+std::string MapHead(int width, int height) {
+  const std::string tile = std::to_string(kTileSize);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<map version=\"1.0\" orientation=\"orthogonal\" width=\"" + std::to_string(width) + "\" height=\"" +
+         std::to_string(height) + "\" tilewidth=\"" + tile + "\" tileheight=\"" + tile + "\">\n"
+         " <tileset firstgid=\"1\" name=\"village\" tilewidth=\"" + tile + "\" tileheight=\"" + tile + "\">\n"
+         "  <image source=\"" + kTilesetImage + "\" width=\"" + std::to_string(kTilesPerRow * kTileSize) +
+         "\" height=\"" + std::to_string(kTileRows * kTileSize) + "\"/>\n"
+         " </tileset>\n";
+}
+
 // The second map: darker grass with a road down its middle, the village's
 // tileset, and the walking area over the whole map.
 std::string SecondMapText() {
@@ -123,16 +135,7 @@ std::string SecondMapText() {
       ground[y * kSecondMapWidth + x] = road ? 3 : (x * 5 + y * 7) % 6 == 0 ? 1 : 2;
     }
   }
-  const std::string tile = std::to_string(kTileSize);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<map version=\"1.0\" orientation=\"orthogonal\" width=\"" + std::to_string(kSecondMapWidth) +
-         "\" height=\"" + std::to_string(kSecondMapHeight) + "\" tilewidth=\"" + tile + "\" tileheight=\"" + tile +
-         "\">\n"
-         " <tileset firstgid=\"1\" name=\"village\" tilewidth=\"" + tile + "\" tileheight=\"" + tile + "\">\n"
-         "  <image source=\"" + kTilesetImage + "\" width=\"" + std::to_string(kTilesPerRow * kTileSize) +
-         "\" height=\"" + std::to_string(kTileRows * kTileSize) + "\"/>\n"
-         " </tileset>\n" +
-         Layer("ground", ground, kSecondMapWidth, kSecondMapHeight) +
+  return MapHead(kSecondMapWidth, kSecondMapHeight) + Layer("ground", ground, kSecondMapWidth, kSecondMapHeight) +
          PersonGroup(std::to_string(kSecondMapWidth * kTileSize), std::to_string(kSecondMapHeight * kTileSize), "") +
          "</map>\n";
 }
@@ -197,13 +200,41 @@ std::string MapText() {
          "</map>\n";
 }
 
+// The bandit camp of the mission: a palisade across the top rows, sand with
+// stones below, the walking area over the sand along the whole map and the
+// stage's exit (a transfer point of kind 3) at the right of the second area.
+std::string MissionMapText() {
+  std::vector<uint32_t> ground(kMissionMapWidth * kMissionMapHeight);
+  for (int y = 0; y < kMissionMapHeight; ++y) {
+    for (int x = 0; x < kMissionMapWidth; ++x) {
+      ground[y * kMissionMapWidth + x] = y < kPalisadeRows ? 8 : (x * 7 + y * 5) % 13 == 0 ? 5 : 7;
+    }
+  }
+  const std::string exit = Property("NpcType", "Npc") + Property("name", "出口") +
+                           Property("NpcID", std::to_string(kMissionExitShape)) +
+                           Property("ChuanSongMen", std::to_string(kExitTransferKind));
+  const std::string walk = "  <object name=\"move\" x=\"0\" y=\"" + std::to_string(kPalisadeRows * kTileSize) +
+                           "\" width=\"" + std::to_string(kMissionMapWidth * kTileSize) + "\" height=\"" +
+                           std::to_string((kMissionMapHeight - kPalisadeRows) * kTileSize) +
+                           "\">\n   <properties>\n" + Property("NpcType", "PlayerRect") + "   </properties>\n  </object>\n";
+  return MapHead(kMissionMapWidth, kMissionMapHeight) + Layer("ground", ground, kMissionMapWidth, kMissionMapHeight) +
+         " <objectgroup name=\"person\">\n"
+         "  <properties>\n" + Property("PlayerLayer", "true") + "  </properties>\n" + walk +
+         TileObject(1, kMissionExitX - kTileSize / 2, kMissionMapHeight * kTileSize - kMissionExitY, exit) +
+         " </objectgroup>\n"
+         "</map>\n";
+}
+
 }  // namespace
+
+static_assert(kMissionMap == 3, "the scene table's key of the mission map");
 
 void WriteSampleScene(CSampleWriter& out) {
   const std::string folder = kSceneFolder;
-  out.Write(folder + "scene_cfg.xml", PropertyList({{"1", kMapFile}, {"2", kSecondMapFile}}));
+  out.Write(folder + "scene_cfg.xml", PropertyList({{"1", kMapFile}, {"2", kSecondMapFile}, {"3", kMissionMapFile}}));
   out.Write(folder + kMapFile, MapText());
   out.Write(folder + kSecondMapFile, SecondMapText());
+  out.Write(folder + kMissionMapFile, MissionMapText());
   out.WritePicture(folder + kTilesetImage, kTilesPerRow * kTileSize, kTileRows * kTileSize, TilesetPixels());
   out.WritePicture(folder + kHillsImage, kHillsWidth, kHillsHeight, HillsPixels());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleTables.h"
 
 #include <cstdint>
@@ -25,6 +26,19 @@ inline constexpr int kSecondMap = 2;
 inline constexpr char kSecondMapFile[] = "map_2.tmx";
 inline constexpr int kSecondMapWidth = 36;
 inline constexpr int kSecondMapHeight = 20;
+// The mission map, the bandit camp of the mission 山贼营地: 100 tiles (25 map
+// units) wide, a palisade over its top rows and the walking area below it,
+// the exit of a cleared stage (a transfer point of kind 3, drawn with the
+// hunter's figure) where its foot stands (points from the map's bottom left).
+inline constexpr int kMissionMap = 3;
+inline constexpr char kMissionMapFile[] = "map_3.tmx";
+inline constexpr int kMissionMapWidth = 100;
+inline constexpr int kMissionMapHeight = 20;
+inline constexpr int kPalisadeRows = 6;
+inline constexpr int kExitTransferKind = 3;
+inline constexpr int kMissionExitShape = kHunterShape;
+inline constexpr int kMissionExitX = 1600;  // 12.5 map units
+inline constexpr int kMissionExitY = 192;   // 1.5 map units
 
 // A figure the first map places: its object's kind, name, refresh id (NpcID),
 // the attribute-table row the server gives it, its figure, where its foot
@@ -38,12 +52,13 @@ struct SMapFigure {
   int m_nX, m_nY;
   int m_nSearch, m_nChase;
 };
-// The village chief left of the birth point, a bandit right of it and the
-// hunter beyond the bandit.
+// The village chief left of the birth point, a bandit right of it, the
+// hunter beyond the bandit and the gate of the bandit camp at the left edge.
 inline constexpr SMapFigure kVillageChiefFigure{"Npc", "村长", 11, kVillageChief, kVillageChiefShape, 200, 220, 0, 0};
 inline constexpr SMapFigure kBanditFigure{"Monster", "山贼", 12, kMonsters[0], 0, 700, 300, 200, 400};
 inline constexpr SMapFigure kHunterFigure{"Npc", "猎户", 13, kHunter, kHunterShape, 880, 260, 0, 0};
-inline constexpr SMapFigure kMapFigures[] = {kVillageChiefFigure, kBanditFigure, kHunterFigure};
+inline constexpr SMapFigure kCampGateFigure{"Npc", "山贼营地", 14, kCampGate, kMapMonsterShape, 90, 300, 0, 0};
+inline constexpr SMapFigure kMapFigures[] = {kVillageChiefFigure, kBanditFigure, kHunterFigure, kCampGateFigure};
 // Object ids the sample game server gives them: a map figure takes
 // kMapFigureObject + its refresh id; the two monsters of the bandit's
 // encounter (the bandit and its chief) kEncounterObject and the next.
@@ -58,5 +73,5 @@ inline constexpr uint32_t kDropPackObject = 5001;
 // hills scrolling at half speed, the figures' layer with the walking area, a
 // glowing effect, a corpse mark and the map's figures), its two tileset
 // pictures, and the second map (a field of darker grass crossed by a road,
-// with its walking area).
+// with its walking area) and the mission map.
 void WriteSampleScene(CSampleWriter& out);

@@ -3,7 +3,9 @@
 #include "tools/sample/tree/SampleBattleHud.h"
 
 #include "tools/sample/tree/SampleEffects.h"
+#include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleTutorialDialogs.h"
 
@@ -263,19 +265,25 @@ void WriteWorld(CSampleWriter& out) {
                                          kFlyingSkill),
                                  monster(kBigHero, "剑圣", 10, kSkills[2]),
                                  monster(kVillageChief, "村长", 20, kSkills[1], kVillageChiefShape),
-                                 monster(kHunter, "猎户", 12, kSkills[0], kHunterShape)});
+                                 monster(kHunter, "猎户", 12, kSkills[0], kHunterShape),
+                                 monster(kCampGate, "山贼营地", 1, kSkills[0], kMapMonsterShape)});
   Table(out, "BigHeroInfo.txt", {"3001\t第一章\t1\t隐居山林的剑术大师。"});
-  Table(out, "BirthPoint.txt", {"1\t320\t240", "2\t480\t320", "3\t640\t400"});
+  // Birth points (map units) on the mission map: the own player's, the big
+  // hero's, and the camp's two bandits that wait at their points.
+  Table(out, "BirthPoint.txt", {"1\t2\t1.5", "2\t3\t2", "3\t6\t1.5", "4\t15\t1.5"});
   Table(out, "MissionZhang.txt", {"1\t第一章 初入江湖", "2\t第二章 风起云涌"});
   Table(out, "JYMissionZhang.txt", {"1\t精英 第一章"});
 
   Lines missions;
-  for (int mission : {kGuideMission, kGuideMission + 1}) {
+  for (int mission : {kGuideMission, kCampMission}) {
+    const bool camp = mission == kCampMission;
+    // The camp: a kill counter, its map, two monsters at once in areas 1
+    // and 2 and no area 3 (two stages of two areas).
     std::vector<std::pair<int, std::string>> cells = {
-        {0, N(mission)}, {1, mission == kGuideMission ? "初入江湖" : "山贼营地"}, {5, "0"},
-        {6, N(kPlacementKey)}, {7, N(mission)}, {8, "0"}, {15, "0"}, {21, "0"}, {22, "1"}, {23, "2"},
-        {24, "60"}, {25, "0"}, {26, "0"}, {27, N(kPlacementFile)}, {28, "0"}, {29, "1"}, {30, "0"},
-        {31, "0"}, {32, "0"}};
+        {0, N(mission)}, {1, camp ? "山贼营地" : "初入江湖"}, {5, "0"}, {6, N(kPlacementKey)}, {7, N(mission)},
+        {8, "0"}, {15, "0"}, {21, "0"}, {22, "1"}, {23, camp ? N(kCampKills) : "2"}, {24, "60"},
+        {25, camp ? N(kMissionMap) : "0"}, {26, "0"}, {27, N(kPlacementFile)}, {28, "0"}, {29, camp ? "2" : "1"},
+        {30, camp ? "2" : "0"}, {31, camp ? "-1" : "0"}, {32, "0"}};
     Fill(cells, 2, 3, 0, 0);
     Fill(cells, 9, 6, 0, 0);
     Fill(cells, 16, 5, 0, 0);
@@ -283,17 +291,39 @@ void WriteWorld(CSampleWriter& out) {
   }
   Table(out, "MissionSel.txt", missions);
 
-  // The placement file: each mission's monsters at the birth points.
+  // The placement file: each mission's monsters. A row: its monster, count,
+  // spawn kind (8 at its birth point, 10 from the right edge of its area, 11
+  // a follow-up), birth point, stage and area, boss flag and the wave index
+  // of its follow-up.
+  struct SPlacement {
+    int m_nMission, m_nMonster, m_nCount, m_nKind, m_nBirth, m_nStage, m_nArea;
+    bool m_bBoss;
+    int m_nFollowUp;
+  };
+  // The camp's rows expand into wave indexes 1 to 10 in this order (the
+  // first mission of a session): the chief's follow-up is the tenth.
+  const SPlacement rows[] = {
+      {kGuideMission, kMonsters[0], 2, 0, 1, 0, 0, false, -1},
+      {kGuideMission, kMonsters[1], 1, 0, 2, 0, 0, false, -1},
+      {kCampMission, kMonsters[0], 1, 8, 3, 1, 1, false, -1},
+      {kCampMission, kMonsters[0], 2, 10, 0, 1, 1, false, -1},
+      {kCampMission, kMonsters[0], 2, 10, 0, 1, 2, false, -1},
+      {kCampMission, kMonsters[0], 2, 10, 0, 2, 1, false, -1},
+      {kCampMission, kMonsters[0], 1, 10, 0, 2, 2, false, -1},
+      {kCampMission, kMonsters[1], 1, 8, 4, 2, 2, true, 10},
+      {kCampMission, kMonsters[0], 1, 11, 0, 2, 2, false, -1},
+  };
   Lines placements;
-  int row = 1;
-  for (int mission : {kGuideMission, kGuideMission + 1}) {
-    for (int i = 0; i < 2; ++i) {
-      std::vector<std::pair<int, std::string>> cells = {
-          {0, N(row++)}, {1, N(kMonsters[i])}, {4, N(1 + i)}, {5, "1"}, {6, N(2 - i)}, {7, "0"}, {9, "0"},
-          {11, "0"}, {18, "0"}, {20, "0"}, {22, "-1"}, {31, "0"}, {32, "0"}, {38, N(mission)},
-          {39, N(kPlacementKey)}, {40, ""}, {41, ""}, {42, "0"}};
-      placements.push_back(RowOf(43, cells));
-    }
+  int id = 1;
+  for (const SPlacement& row : rows) {
+    // The guide's rows stand ready; the camp's wait for their area.
+    const bool camp = row.m_nMission == kCampMission;
+    std::vector<std::pair<int, std::string>> cells = {
+        {0, N(id++)}, {1, N(row.m_nMonster)}, {4, N(row.m_nBirth)}, {5, camp ? "0" : "1"}, {6, N(row.m_nCount)},
+        {7, "0"}, {9, N(row.m_nKind)}, {10, "100"}, {11, "0"}, {18, row.m_bBoss ? "2" : "0"}, {20, "0"},
+        {22, N(row.m_nFollowUp)}, {31, "0"}, {32, N(row.m_nStage)}, {33, N(row.m_nArea)},
+        {38, N(row.m_nMission)}, {39, N(kPlacementKey)}, {40, ""}, {41, ""}, {42, "0"}};
+    placements.push_back(RowOf(43, cells));
   }
   Table(out, "Mission_" + N(kPlacementFile) + ".txt", placements);
 

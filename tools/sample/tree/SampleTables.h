@@ -51,7 +51,15 @@ inline constexpr int kVillageChief = 2101;          // 村长
 inline constexpr int kHunter = 2102;                // 猎户
 inline constexpr int kVillageChiefShape = 1002;
 inline constexpr int kHunterShape = 1003;
+// The gate of the bandit camp on the first map, the NPC that leads into the
+// camp's mission.
+inline constexpr int kCampGate = 2103;              // 山贼营地
 inline constexpr int kGuideMission = 100;           // MissionSel.txt
+// The camp's monster mission 山贼营地 (MissionSel.txt, its placements in
+// Mission_1.txt): two stages of two areas, at most two monsters at once in
+// each area, rated against 60 s, with a kill counter up to its ten monsters.
+inline constexpr int kCampMission = 101;
+inline constexpr int kCampKills = 10;
 inline constexpr int kPlacementFile = 1;            // "Mission_1.txt"
 inline constexpr int kPlacementKey = 10005;         // the key of a mission's own placement file
 inline constexpr int kFightProcess = 1;             // "FightProcess_1.txt"

@@ -11,7 +11,7 @@
 namespace {
 
 // A server-list row: id, name (UTF-8 here, GBK on the wire), address, port, state.
-std::string Row(int id, const std::string& name, const std::string& address, int port, int state) {
+std::string Line(int id, const std::string& name, const std::string& address, int port, int state) {
   return std::to_string(id) + "\tx\t" + UTF8ToGB18030(name) + "\tx\tx\t" + address + "\t" + std::to_string(port) +
          "\tx\t" + std::to_string(state) + "\r\n";
 }
@@ -28,10 +28,11 @@ TEST(ServerListTable, DefaultPrefersTheFirstNewWorldOverEarlierOpenOnes) {
     std::string text;
     int expected;
   } cases[] = {
-      {"new after open", Row(1, "a", "1.1.1.1", 1, 3) + Row(2, "b", "1.1.1.2", 2, 30) + Row(3, "c", "1.1.1.3", 3, 30), 2},
-      {"open only", Row(1, "a", "1.1.1.1", 1, 0) + Row(4, "d", "1.1.1.4", 4, 3), 4},
-      {"none listed", Row(1, "a", "1.1.1.1", 1, 1) + Row(2, "b", "1.1.1.2", 2, 31), -1},
-      {"comments and blank lines", "#id\tname\r\n\r\n" + Row(7, "g", "1.1.1.7", 7, 30), 7},
+      {"new after open",
+       Line(1, "a", "1.1.1.1", 1, 3) + Line(2, "b", "1.1.1.2", 2, 30) + Line(3, "c", "1.1.1.3", 3, 30), 2},
+      {"open only", Line(1, "a", "1.1.1.1", 1, 0) + Line(4, "d", "1.1.1.4", 4, 3), 4},
+      {"none listed", Line(1, "a", "1.1.1.1", 1, 1) + Line(2, "b", "1.1.1.2", 2, 31), -1},
+      {"comments and blank lines", "#id\tname\r\n\r\n" + Line(7, "g", "1.1.1.7", 7, 30), 7},
       {"empty", "", -1},
   };
   for (const SCase& c : cases) {
@@ -41,7 +42,7 @@ TEST(ServerListTable, DefaultPrefersTheFirstNewWorldOverEarlierOpenOnes) {
 
 TEST(ServerListTable, ListedServersCountOnlyStatesThreeAndThirty) {
   std::string text;
-  for (int i = 0; i < 9; ++i) text += Row(10 + i, "s" + std::to_string(i), "10.0.0.1", 100 + i, i % 4 == 3 ? 5 : 3);
+  for (int i = 0; i < 9; ++i) text += Line(10 + i, "s" + std::to_string(i), "10.0.0.1", 100 + i, i % 4 == 3 ? 5 : 3);
   const CExcelTextTable table = Table(text);  // ids 13 and 17 are in state 5
   EXPECT_EQ(CountListedServers(table), 7);
   EXPECT_EQ(GetListedServer(table, 0).m_nId, 10);
@@ -55,8 +56,8 @@ TEST(ServerListTable, ListedServersCountOnlyStatesThreeAndThirty) {
 
 TEST(ServerListTable, AddressLookupIgnoresTheStateAndTakesTheFirstRowOfTheId) {
   const CExcelTextTable table =
-      Table(Row(5, "closed", "192.168.0.5", 47181, 0) + Row(5, "again", "192.168.0.6", 1, 3) +
-            Row(6, "wide", "192.168.0.7", 65536 + 80, 3));
+      Table(Line(5, "closed", "192.168.0.5", 47181, 0) + Line(5, "again", "192.168.0.6", 1, 3) +
+            Line(6, "wide", "192.168.0.7", 65536 + 80, 3));
   std::string address = "kept";
   uint16_t port = 9;
   EXPECT_FALSE(FindServerAddress(table, 4, address, port));
@@ -112,7 +113,7 @@ class ServerListFetch : public testing::Test {
 };
 
 TEST_F(ServerListFetch, AReplyFillsTheTableAndChoosesTheDefaultWorld) {
-  m_Road.m_Server.Put("/serverlist.txt", {200, Row(1, "一服", "127.0.0.1", 47181, 3) + Row(2, "二服", "127.0.0.2", 47182, 30)});
+  m_Road.m_Server.Put("/serverlist.txt", {200, Line(1, "一服", "127.0.0.1", 47181, 3) + Line(2, "二服", "127.0.0.2", 47182, 30)});
   Fetch();
   EXPECT_EQ(m_Login.m_Calls, (std::vector<std::string>{"requested", "version Ver:0.6.23.7", "hide waiting", "refresh",
                                                         "disconnect", "button 二服", "loaded"}));
@@ -132,7 +133,7 @@ TEST_F(ServerListFetch, AReplyFillsTheTableAndChoosesTheDefaultWorld) {
 }
 
 TEST_F(ServerListFetch, FailuresResetTheStateWithTheirCodeAndKeepTheOldTable) {
-  m_Road.m_Server.Put("/serverlist.txt", {200, Row(1, "一服", "127.0.0.1", 47181, 3)});
+  m_Road.m_Server.Put("/serverlist.txt", {200, Line(1, "一服", "127.0.0.1", 47181, 3)});
   Fetch();
   ASSERT_EQ(m_List.GetServerListTable().GetMaxLn(), 1);
   m_Road.m_Server.Put("/serverlist.txt", {404, "gone"});

@@ -33,7 +33,7 @@ class CRecordingScreen : public CTutorialScreen {
   std::vector<std::string> m_Runs;
 };
 
-SExcelGutTalkTableListInfo Talk(uint32_t id) {
+SExcelGutTalkTableListInfo TalkOfId(uint32_t id) {
   SExcelGutTalkTableListInfo talk;
   talk.m_Lines.resize(1);
   talk.m_Lines[0].m_LineID = id;
@@ -104,8 +104,8 @@ TEST_F(TutorialSchedulerTest, WithTheBattleScreenUpOnlyTypesZeroAndTwoRun) {
 
 TEST_F(TutorialSchedulerTest, AStoryEntryGoesBeforeATaskAndBlocksItWhileBusy) {
   m_Mng.AddNewHandTaskByType(17);
-  m_Mng.AddGutTalk(Talk(7));
-  m_Mng.AddGutTalk(Talk(8));
+  m_Mng.AddGutTalk(TalkOfId(7));
+  m_Mng.AddGutTalk(TalkOfId(8));
   Tick();
   EXPECT_EQ(Runs(), (Seen{"talk 7"}));
   m_Mng.SetStoryBusy(true);  // as the story dialogue does when it starts
@@ -135,7 +135,7 @@ TEST_F(TutorialSchedulerTest, EachWaitCondition) {
     Runs().clear();
     m_Screen.*c.flag = true;
     m_Mng.AddNewHandTaskByType(3);
-    m_Mng.AddGutTalk(Talk(1));
+    m_Mng.AddGutTalk(TalkOfId(1));
     Tick(3);
     EXPECT_EQ(Runs(), (c.talkWaits ? Seen{} : Seen{"talk 1"}));
     m_Screen.*c.flag = false;
@@ -159,7 +159,7 @@ TEST_F(TutorialSchedulerTest, WaitOtherTask) {
   EXPECT_TRUE(m_Mng.IsWaitOtherTask());
   EXPECT_TRUE(GetTutorialHooks().m_IsWaitOtherTask());
   m_Screen.m_bBattle = false;
-  m_Mng.AddGutTalk(Talk(1));
+  m_Mng.AddGutTalk(TalkOfId(1));
   EXPECT_TRUE(m_Mng.IsWaitOtherTask());
   m_Mng.Reset();
   m_Mng.AddNewHandTaskByType(4);

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/tests/MailboxScript.h"
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/GameTestServer.h"
+#include "game/net/tests/support/MessagePump.h"
 #include "game/protocol/tests/WireBytes.h"
 
 namespace {
@@ -34,31 +32,15 @@ struct MailConversation : testing::Test {
   }
   // One message as the dispatcher hands it over: header and payload.
   bool Dispatch(uint16_t id, const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
-    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
-    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
-    std::copy(payload.begin(), payload.end(), header->GetMPackData());
-    mail.OnNetMessage(id, *header);
+    mail.OnNetMessage(id, nettest::CHeaderedMessage(id, payload).Header());
     return true;
   }
   // Polls until the server has answered `count` requests and their replies
-  // were handled (the server answers in order, so a last idle stretch
-  // settles them).
-  void Settle(size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (m_pServer->Requests().size() < count && std::chrono::steady_clock::now() < deadline) Poll(1);
-    Poll(50);
-  }
-  void Poll(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      NFX30::LPackList received;
-      m_Connection.GetNet().TakeRecvList(received);
-      for (const auto& pack : received) {
-        const NFX30::MPackHeader* header = pack->GetMPack();
-        mail.OnNetMessage(header->GetMsgID(), *header);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+  // were handled.
+  void Settle(size_t count) { nettest::SettleMessages(m_Connection, *m_pServer, count, Handler()); }
+  void Poll(int frames) { nettest::PollMessages(m_Connection, frames, Handler()); }
+  nettest::MessageHandler Handler() {
+    return [this](uint16_t id, const NFX30::MPackHeader& header) { mail.OnNetMessage(id, header); };
   }
   // The pages asked for, in order.
   std::vector<uint32_t> PagesAsked() {

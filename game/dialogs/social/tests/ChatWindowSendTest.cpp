@@ -18,19 +18,19 @@ using namespace chatwnd;
 using nettest::CTagged;
 using Bytes = std::vector<uint8_t>;
 
-constexpr uint16_t kCentreChat = 40102;
+constexpr uint16_t kCentreChatId = 40102;
 constexpr uint16_t kVoiceRequest = 32250;
 constexpr uint16_t kItemInfoRequest = 30192;
 
-Bytes NoAccessory() { return CTagged().ULong(0xFFFFFFFF).Str("").UChar(0).UChar(0).UChar(0); }
+Bytes NoChatAccessory() { return CTagged().ULong(0xFFFFFFFF).Str("").UChar(0).UChar(0).UChar(0); }
 
 // A centre chat line of the own player as the server receives it.
-Bytes ChatBytes(uint8_t code, const std::string& gbText, bool voice, double ms, const Bytes& clip) {
+Bytes WindowChatBytes(uint8_t code, const std::string& gbText, bool voice, double ms, const Bytes& clip) {
   CTagged bytes;
   bytes.UChar(code).Str(UTF8ToGB18030("侠客")).ULong(kOwnGID).Str("").ULong(0).ULong(0).Str(gbText).Bool(voice);
   bytes.Double(ms).ULong(0xFFFFFFFF).ULong(static_cast<uint32_t>(clip.size()));
   if (!clip.empty()) bytes.Block(clip);
-  return bytes.Add(NoAccessory());
+  return bytes.Add(NoChatAccessory());
 }
 
 class CLinkPicker : public CChatItemLinkPicker {
@@ -49,7 +49,7 @@ class ChatWindowSend : public ChatWindowTest {
   // "end" goes out, and everything that arrives before it is returned.
   std::vector<dialogkit::SSentMsg> SentBefore(size_t sentSoFar) {
     m_Chat.SendChat(0, "end");
-    const Bytes end = ChatBytes(6, "end", false, 0, {});
+    const Bytes end = WindowChatBytes(6, "end", false, 0, {});
     std::vector<dialogkit::SSentMsg> sent;
     for (size_t count = sentSoFar + 1;; ++count) {
       sent = m_Recorder.WaitSent(count);
@@ -87,8 +87,8 @@ TEST_F(ChatWindowSend, SendsTheTypedTextCutToWholeCharacters) {
     EXPECT_EQ(Input(), "");
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << c.sent;
-    EXPECT_EQ(sent[0].m_nId, kCentreChat);
-    EXPECT_EQ(sent[0].m_Payload, ChatBytes(6, UTF8ToGB18030(c.sent), false, 0, {})) << c.sent;
+    EXPECT_EQ(sent[0].m_nId, kCentreChatId);
+    EXPECT_EQ(sent[0].m_Payload, WindowChatBytes(6, UTF8ToGB18030(c.sent), false, 0, {})) << c.sent;
   }
 }
 
@@ -120,8 +120,8 @@ TEST_F(ChatWindowSend, InsertedItemLinksLeaveCompleted) {
   m_pDialog->OnSend();
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].m_Payload, ChatBytes(6, "see [sword^12@4|]", false, 0, {}));
-  EXPECT_EQ(sent[1].m_Payload, ChatBytes(6, "see [sword^12]", false, 0, {}));
+  EXPECT_EQ(sent[0].m_Payload, WindowChatBytes(6, "see [sword^12@4|]", false, 0, {}));
+  EXPECT_EQ(sent[1].m_Payload, WindowChatBytes(6, "see [sword^12]", false, 0, {}));
 }
 
 TEST_F(ChatWindowSend, EmoticonsFromThePickerAreAppended) {
@@ -157,7 +157,7 @@ TEST_F(ChatWindowSend, RecordingsSendByLength) {
     EXPECT_FALSE(m_pDialog->GetMenuItem("pt_VoiceEffectBindPoint")->isVisible());
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), c.sent ? 1u : 0u) << c.ms;
-    if (c.sent) EXPECT_EQ(sent[0].m_Payload, ChatBytes(6, "voice", true, c.ms, clip)) << c.ms;
+    if (c.sent) EXPECT_EQ(sent[0].m_Payload, WindowChatBytes(6, "voice", true, c.ms, clip)) << c.ms;
     EXPECT_EQ(m_Chat.GetChatCount(CClientChat::kWorld) - rowsBefore, c.warned ? 1 : 0) << c.ms;
   }
   SListChat row;

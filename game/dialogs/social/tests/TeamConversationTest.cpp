@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
@@ -12,6 +10,7 @@
 #include "game/dialogs/social/tests/TeamScript.h"
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/GameTestServer.h"
+#include "game/net/tests/support/MessagePump.h"
 
 namespace {
 
@@ -46,28 +45,13 @@ struct TeamConversation : testing::Test {
     SetSceneHooks(nullptr);
   }
   void Dispatch(uint16_t id, const nettest::Bytes& payload) {
-    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
-    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
-    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
-    std::copy(payload.begin(), payload.end(), header->GetMPackData());
-    team->OnRecvTeamMsg(id, header);
+    team->OnRecvTeamMsg(id, &nettest::CHeaderedMessage(id, payload).Header());
   }
   // Polls until the server has heard `count` requests and its answers were handled.
-  void Settle(size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (m_pServer->Requests().size() < count && std::chrono::steady_clock::now() < deadline) Poll(1);
-    Poll(50);
-  }
-  void Poll(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      NFX30::LPackList received;
-      m_Connection.GetNet().TakeRecvList(received);
-      for (const auto& pack : received) {
-        const NFX30::MPackHeader* header = pack->GetMPack();
-        team->OnRecvTeamMsg(header->GetMsgID(), header);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+  void Settle(size_t count) { nettest::SettleMessages(m_Connection, *m_pServer, count, Handler()); }
+  void Poll(int frames) { nettest::PollMessages(m_Connection, frames, Handler()); }
+  nettest::MessageHandler Handler() {
+    return [this](uint16_t id, const NFX30::MPackHeader& header) { team->OnRecvTeamMsg(id, &header); };
   }
 
   CClientTeam* team = GetTeamClientSystem();

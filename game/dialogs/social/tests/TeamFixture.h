@@ -20,6 +20,7 @@
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/net/GameConnection.h"
 #include "game/net/NetPack.h"
+#include "game/net/tests/support/MessagePump.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "gx/platform/GxTime.h"
 
@@ -158,11 +159,7 @@ class TeamTest : public testing::Test {
 
   // One message as the dispatcher hands it over: header and payload.
   void Dispatch(uint16_t id, const wire::Bytes& payload) {
-    std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + payload.size());
-    auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
-    header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
-    std::copy(payload.begin(), payload.end(), header->GetMPackData());
-    team->OnRecvTeamMsg(id, header);
+    team->OnRecvTeamMsg(id, &nettest::CHeaderedMessage(id, payload).Header());
   }
   template <class T>
   void DispatchRecord(uint16_t id, T record) {

@@ -34,6 +34,7 @@
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
+#include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
@@ -1079,6 +1080,47 @@ std::vector<nettest::Bytes> RequestsOf(const nettest::CGameTestServer& game, uin
   return requests;
 }
 
+// Stop "mission": the player taps the camp's gate; next to it the talk is
+// asked for with the gate's object id, and the server's order (35218 kind 0,
+// mission 101) takes the player into the camp: the mission map is built,
+// stage 1 starts in area 1 with its first bandits and the start banner
+// (the stop's screen checks the stage, the state, the walking area and the
+// monsters); once the banner has gone the HUD shows, the bandits' AI runs
+// and the held attack hurts one. Nothing is reported while the mission runs.
+TEST(SampleRoad, StopMissionEntersTheCampFromItsGate) {
+  SRoadRun run("mission");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  const Names controls = {"battle hud", "direction pad"};
+  std::vector<std::pair<std::string, Names>> expected = kToTheFirstMap;
+  // The banner plays over the bare mission map; the HUD comes after it.
+  expected.insert(expected.end(), {{"camp gate", {"main", "main up"}},
+                                   {"mission", {}},
+                                   {"mission fight", controls},
+                                   {"bandit struck", controls}});
+  EXPECT_EQ(run.screens, expected);
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_GE(commands.size(), 2u);
+  const uint32_t gate = sample::kMapFigureObject + sample::kCampGateFigure.m_nRefreshID;
+  EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, gate}));
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_BattleMissionBegin).empty());
+  // The last frame: the own figure (red) at birth point 1 of the mission map.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(252, 430), {200, 60, 50}));
+}
+
+// Stop "mission won": on through the camp's two stages, the attack held in
+// every area, the pad pushed out of a cleared area and to the stage's exit;
+// the last monster's fall ends the mission, which is reported once, rated 3
+// for a run under the 60 s of the camp.
+TEST(SampleRoad, StopMissionWonReportsTheCampsResult) {
+  SRoadRun run("mission won");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionBegin),
+            (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kCampMission).UChar(3).UChar(0).Get()}));
+}
+
 // Stop "task": the main task's hand-in sign shows over the village chief;
 // the task button walks the figure to him, where it asks for his talk.
 TEST(SampleRoad, TaskWalksToTheTaskNpcWhoseSignShows) {
@@ -1182,7 +1224,7 @@ TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "mail",
                            "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
-                           "arena", "boards", "tutorial"}) {
+                           "arena", "boards", "tutorial", "mission", "mission won"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

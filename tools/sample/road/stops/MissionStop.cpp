@@ -1,0 +1,245 @@
+// Stops "mission" and "mission won": on the first map the player taps the
+// gate of the bandit camp; its talk makes the server order the camp's
+// mission, whose map the client builds and fights on by itself. "mission":
+// stage 1 starts in area 1 (the walking area 0 to 10 map units), its first
+// bandits stand on the map and the start banner plays; once it has gone the
+// HUD shows, the monsters' AI runs and the player holds the attack button
+// until a bandit is hurt. "mission won": the player fights on, holding the
+// attack in each area, pushing the pad right past a cleared area's edge and
+// towards the exit of a cleared stage, until the mission is over.
+#include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+#include "game/scene/figures/CSmNpc.h"
+#include "game/scene/mission/CSmMissionScene.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadInput.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFinished = 7;
+constexpr int kStageCleared = 6;
+// The pad is pushed this many points from the stick's middle, within its ring.
+constexpr float kPush = 30;
+// Frames between two aims of the pad at where the figure walks.
+constexpr unsigned kAimFrames = 4;
+// The figure lines up with a monster whose map y is further off than this:
+// its strikes reach along a narrow sector before it.
+constexpr float kLineUp = 0.25f;
+
+gx::GxNode* CampGate() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? scene->FindNpcByAttrID(sample::kCampGate) : nullptr;
+}
+
+// The camp's mission, once its map is built with the own figure on it.
+CSmMissionScene* Camp() {
+  CSmMissionScene* scene = GetMissionScene();
+  if (scene == nullptr || scene->GetMissionID() != sample::kCampMission || !road::MapShows()) return nullptr;
+  return scene;
+}
+
+CSmBattleUnit* Self() {
+  CSmMissionScene* camp = Camp();
+  return camp != nullptr ? dynamic_cast<CSmBattleUnit*>(camp->GetSelfPlayer()) : nullptr;
+}
+
+// The living monsters of the mission on the map; hurt: only those below their full HP.
+int Monsters(bool hurt = false) {
+  CSmMissionScene* camp = Camp();
+  if (camp == nullptr || camp->GetPersonLayer()->getChildren() == nullptr) return 0;
+  int count = 0;
+  for (gx::GxObject* object : *camp->GetPersonLayer()->getChildren()) {
+    auto* unit = dynamic_cast<CSmBattleUnit*>(object);
+    if (unit == nullptr || !unit->IsMonster() || unit->IsInDeathState()) continue;
+    if (!hurt || unit->GetHP() < unit->GetMaxHP()) ++count;
+  }
+  return count;
+}
+
+// Every living monster's AI runs.
+bool MonstersFight() {
+  CSmMissionScene* camp = Camp();
+  if (camp == nullptr || Monsters() == 0) return false;
+  for (gx::GxObject* object : *camp->GetPersonLayer()->getChildren()) {
+    auto* unit = dynamic_cast<CSmBattleUnit*>(object);
+    if (unit == nullptr || !unit->IsMonster() || unit->IsInDeathState()) continue;
+    if (unit->GetAIControl() == nullptr || !unit->GetAIControl()->IsPlay()) return false;
+  }
+  return true;
+}
+
+// Stage 1 in area 1: the walking area from the map's left edge (its margin)
+// to 10 map units, the first bandits on the map, the start banner playing.
+bool MissionStarts() {
+  CSmMissionScene* camp = Camp();
+  if (camp == nullptr || camp->GetStage() != 1 || camp->GetMissionState() != 1) return false;
+  const gx::GxRect& walk = camp->GetPlayerMoveRect();
+  return walk.getMinX() < 128 && std::abs(walk.getMaxX() - 10 * 128) < 1 && Monsters() > 0 &&
+         camp->GetBattleShowTip()->IsStartBannerPlaying();
+}
+
+CBattleControlDlg& Hud() { return GetUI()->m_BattleControlDlg; }
+
+// The HUD and the pad show, with nothing over them, the banner gone.
+bool ControlsShow() {
+  return Camp() != nullptr && GetUI() != nullptr && road::Shows(Hud()) && road::Shows(GetUI()->m_BattleControlDlg_2) &&
+         !road::WaitingShows() && !Camp()->GetBattleShowTip()->IsStartBannerPlaying();
+}
+
+gx::GxNode* AttackButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_gongji_aniu") : nullptr; }
+gx::GxNode* Stick() {
+  return GetUI() != nullptr ? GetUI()->m_BattleControlDlg_2.GetMenuItem("bt_control_direction") : nullptr;
+}
+
+bool Fights() { return ControlsShow() && MonstersFight() && Monsters(true) > 0; }
+
+// The mission has come to that stage and state or further.
+bool Reached(int stage, int state) {
+  CSmMissionScene* camp = Camp();
+  if (camp == nullptr) return false;
+  return camp->GetStage() > stage || (camp->GetStage() == stage && camp->GetMissionState() >= state);
+}
+
+bool Won() {
+  CSmMissionScene* camp = Camp();
+  return camp != nullptr && camp->GetMissionState() == kFinished;
+}
+
+// The exit of a cleared stage once it shows.
+CSmNpc* Exit() {
+  CSmMissionScene* camp = Camp();
+  if (camp == nullptr) return nullptr;
+  for (gx::GxObject* object : *camp->GetPersonLayer()->getChildren()) {
+    auto* npc = dynamic_cast<CSmNpc*>(object);
+    if (npc != nullptr && npc->IsTransPoint() == CSmNpc::kExitTransferPoint && npc->isVisible()) return npc;
+  }
+  return nullptr;
+}
+
+// The one finger: on the attack button, on the pad pushed towards (dx, dy)
+// or up.
+struct SHand {
+  enum EOn { kUp, kAttack, kPad } m_eOn = kUp;
+  float m_fDx = 0;
+  float m_fDy = 0;
+  unsigned m_uFrames = 0;
+
+  void Lift() {
+    if (m_eOn == kAttack && AttackButton() != nullptr) road::TouchUp(AttackButton());
+    if (m_eOn == kPad && Stick() != nullptr) road::TouchUp(Stick(), m_fDx, m_fDy);
+    m_eOn = kUp;
+  }
+  void Attack() {
+    if (m_eOn == kAttack || AttackButton() == nullptr) return;
+    Lift();
+    road::TouchDown(AttackButton());
+    m_eOn = kAttack;
+  }
+  // The pad pushed towards the point, aimed again every few frames.
+  void WalkTo(const gx::GxPoint& from, const gx::GxPoint& to) {
+    if (Stick() == nullptr) return;
+    if (m_eOn == kPad && ++m_uFrames % kAimFrames != 0) return;
+    Lift();
+    const float angle = std::atan2(to.y - from.y, to.x - from.x);
+    m_fDx = kPush * std::cos(angle);
+    m_fDy = kPush * std::sin(angle);
+    road::TouchDown(Stick(), m_fDx, m_fDy);
+    m_eOn = kPad;
+  }
+};
+
+SHand g_Hand;
+
+// The nearest living monster of the mission, or null.
+CSmBattleUnit* NearestMonster(const gx::GxPoint& at) {
+  CSmMissionScene* camp = Camp();
+  CSmBattleUnit* nearest = nullptr;
+  float best = 0;
+  for (gx::GxObject* object : *camp->GetPersonLayer()->getChildren()) {
+    auto* unit = dynamic_cast<CSmBattleUnit*>(object);
+    if (unit == nullptr || !unit->IsMonster() || unit->IsInDeathState()) continue;
+    const float d = std::hypot(unit->GetMapPos().x - at.x, unit->GetMapPos().y - at.y);
+    if (nearest == nullptr || d < best) {
+      nearest = unit;
+      best = d;
+    }
+  }
+  return nearest;
+}
+
+// One frame of the fight: the attack held while monsters fight, the figure
+// first lined up with the nearest monster; the pad pushed right out of a
+// cleared area and towards a cleared stage's exit; true once the mission is
+// over and the finger lifted.
+bool FightOn() {
+  if (Won()) {
+    g_Hand.Lift();
+    return true;
+  }
+  CSmMissionScene* camp = Camp();
+  CSmBattleUnit* self = Self();
+  if (camp == nullptr || self == nullptr || !ControlsShow()) {
+    g_Hand.Lift();
+    return false;
+  }
+  const int state = camp->GetMissionState();
+  const gx::GxPoint at = self->GetMapPos();
+  if (state == 2 || state == 4) {
+    g_Hand.WalkTo(at, gx::GxPoint(at.x + 1, at.y));
+  } else if (state == kStageCleared) {
+    if (CSmNpc* exit = Exit()) g_Hand.WalkTo(at, exit->GetMapPos());
+  } else if (CSmBattleUnit* monster = NearestMonster(at);
+             monster != nullptr && std::abs(monster->GetMapPos().y - at.y) > kLineUp) {
+    // A step up or down, a little forwards so that the figure keeps facing right.
+    g_Hand.WalkTo(at, gx::GxPoint(at.x + 0.3f, monster->GetMapPos().y));
+  } else {
+    g_Hand.Attack();
+  }
+  return false;
+}
+
+std::vector<SRoadStep> MissionSteps() {
+  return {
+      {"camp gate", [] { return road::MapShows() && !road::NoticeShows() && CampGate() != nullptr; },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(CampGate); }},
+      {"mission", MissionStarts, [] { return true; }, nullptr},
+      // The banner gone: the HUD shows and the bandits' AI runs; the player
+      // holds the attack button.
+      {"mission fight", [] { return ControlsShow() && MonstersFight(); }, [] { return true; },
+       [](CRoadPlayer& player) {
+         player.Queue([] {
+           g_Hand.Attack();
+           return true;
+         });
+       }},
+      // Mid-fight: the held attack has hurt a bandit, looked at as its
+      // first blow lands.
+      {"bandit struck", Fights, Fights, nullptr, 2},
+  };
+}
+
+std::vector<SRoadStep> MissionWonSteps() {
+  std::vector<SRoadStep> steps = MissionSteps();
+  steps.back().m_Play = [](CRoadPlayer& player) { player.Queue(FightOn); };
+  steps.push_back({"second area", [] { return Reached(1, 3); }, [] { return true; }, nullptr});
+  steps.push_back({"stage cleared", [] { return Reached(1, kStageCleared); }, [] { return true; }, nullptr});
+  steps.push_back({"second stage", [] { return Reached(2, 1); }, [] { return true; }, nullptr});
+  steps.push_back({"last area", [] { return Reached(2, 3); }, [] { return true; }, nullptr});
+  steps.push_back({"mission won", Won, [] { return true; }, nullptr});
+  return steps;
+}
+
+const bool kRegistered = RegisterRoadStop(
+    {"mission", "taps the camp's gate; the camp's mission starts and its bandits fight the held attack", &MissionSteps});
+const bool kWonRegistered = RegisterRoadStop(
+    {"mission won", "on through the camp's mission, holding the attack, until it is won", &MissionWonSteps});
+
+}  // namespace
