@@ -79,7 +79,7 @@ nettest::Bytes EnterCampMission() {
   SGodBattleNew_Prepare prepare;
   prepare.m_Values.AddInt(0);
   prepare.m_Values.AddInt(sample::kCampMission);
-  return Bytes(prepare);
+  return NpcRecordBytes(prepare);
 }
 
 // Where the encounter places the bandit and its chief (map units from where
