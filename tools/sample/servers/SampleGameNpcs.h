@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "game/net/tests/support/GameConversation.h"
 
 // The first map's NPCs and monster on the sample game server: once the map is
@@ -9,5 +15,7 @@
 // with the bandit, which the bandit asks for when it touches the player,
 // starts the encounter: field combat (37187), the map's bandit hidden (35173)
 // and the bandit with its chief placed by the player (37181), the chief
-// with an aura (35177 code 24).
-void AddSampleMapFigures(nettest::SGameScript& script);
+// with an aura (35177 code 24). A talk with another figure is answered by
+// the answer given for its object id.
+using SampleTalkAnswer = std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>()>;
+void AddSampleMapFigures(nettest::SGameScript& script, std::map<uint32_t, SampleTalkAnswer> talks = {});
