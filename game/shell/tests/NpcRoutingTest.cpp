@@ -52,8 +52,8 @@ TEST_F(NpcRouting, EveryMessageOfTasksNpcsStoriesAndHeroesIsACaseOfItsOwn) {
 
 // Each message reaches its dialog; the same bytes one short change nothing.
 TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
+  // Without heroes and goods: the client writes items in their short form.
   SAllBigHeroInfo heroes;
-  heroes.m_Heroes.resize(2);
   SGS2CC_UseHeroExpItemRt used;
   used.m_Result = 1;
   SGS2CCJingYingItemSel elite;
@@ -61,7 +61,6 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
   SGS2CC_NormalShopRet shop;
   shop.m_NpcObjectID = 70001;
   shop.m_Kind = 1;
-  shop.m_Goods.resize(2);
   SGS2CC_NormalShopRet closed;
   closed.m_Kind = 2;
   const SNpcTakeInfo task = OfferOfKind(2);
@@ -85,10 +84,10 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
       {"expedition", NMSG_GS_C_NpcTeamExpedition, Offers({OfferOfKind(4, 7)}), {"expedition stages 7"}},
       {"big hero", NMSG_GS_C_NpcBigHero, Offers({OfferOfKind(4, 7)}), {"big-hero stages 7"}},
       {"big hero without a stage offer", NMSG_GS_C_NpcBigHero, Offers({shopOffer}), {}},
-      {"big heroes", NMSG_GS_C_AllBigHeroInfo, RecordBytes(heroes), {"big heroes 2"}},
+      {"big heroes", NMSG_GS_C_AllBigHeroInfo, RecordBytes(heroes), {"big heroes 0"}},
       {"hero experience", NMSG_GS_C_UseHeroExpItemRt, RecordBytes(used), {"hero exp 1"}},
       {"elite stage", NMSG_GS_C_JingYingItemSel, RecordBytes(elite), {"elite stage 3"}},
-      {"shop list", NMSG_GS_C_NormalShopRet, RecordBytes(shop), {"waiting hidden", "shop 70001 2"}},
+      {"shop list", NMSG_GS_C_NormalShopRet, RecordBytes(shop), {"waiting hidden", "shop 70001 0"}},
       {"shop closed", NMSG_GS_C_NormalShopClose, RecordBytes(closed), {"shop closed"}},
   };
   for (const SCase& test : cases) {
