@@ -5,6 +5,7 @@
 // name (bit 1), and the taps and page turns (the rest). The talk keeps a
 // known state, and the shop's page stays within its list.
 #include "../FuzzBundle.h"
+#include "../FuzzFonts.h"
 #include "../FuzzFrame.h"
 #include "DispatchFuzz.h"
 
@@ -57,6 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::string bundle = MakeFuzzBundle("npc_talk_shop");
   WriteFieldMap(bundle);
   WriteFuzzFile(bundle + "Images/ui_datafiles/layouts/ui_shop_dlg.layout", ShopLayout());
+  SetUpFontsOutsideTheLeakCheck();
   g_pDialogs = new SDialogs();
   g_pDialogs->m_pScene = new CSmScene();
   if (!g_pDialogs->m_pScene->EnterMap(SCENE_ID(1, 0), 0, 0)) std::abort();
