@@ -152,6 +152,9 @@ void CSmUINpcDlg::SelectOffer(const SNpcTakeInfo& offer) {
       break;
     }
     case kShopOffer:
+      // The talk ends at once: the shop covers the screen that the talk
+      // gives back when it closes.
+      if (m_pGutTalk != nullptr && m_pGutTalk->IsNpcTalk()) m_pGutTalk->Hide(false, true);
       if (m_pShop != nullptr) m_pShop->OpenShop(m_NpcInfo.m_NpcObjectID, static_cast<int>(offer.m_Values[0]), 0);
       Close();
       break;

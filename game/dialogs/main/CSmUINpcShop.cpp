@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
@@ -214,7 +215,7 @@ void CSmUINpcShop::ShowGoodsPage() {
     const SGLItemInfo& item = goods[static_cast<size_t>(index)];
     SetShown(m_pItemWnd[slot], true);
     if (m_pItemPic[slot] != nullptr) SetItemIconInfo(m_pItemPic[slot], &item, 0);
-    if (m_pItemName[slot] != nullptr) m_pItemName[slot]->setString(item.m_strName.c_str());
+    if (m_pItemName[slot] != nullptr) m_pItemName[slot]->setString(GB18030ToUTF8(item.m_strName).c_str());
     const int price = static_cast<int>(item.m_SalePrice);
     if (m_pItemPrice[slot] != nullptr) m_pItemPrice[slot]->setString(std::to_string(price).c_str());
     m_SlotGoodsID[slot] = static_cast<int>(item.m_ExcelID);

@@ -38,7 +38,7 @@ SGS2CC_NormalShopRet Shop(int count, uint32_t npc = kShopNpc, int shop = kShop, 
     goods.m_ItemID = n == 1 ? ~0ULL : static_cast<unsigned long long>(n);
     goods.m_ExcelID = static_cast<uint32_t>(100 + n);
     goods.m_Kind = 2;
-    goods.m_strName = "goods " + std::to_string(n);
+    goods.m_strName = UTF8ToGB18030("货物 " + std::to_string(n));  // GBK, as the server sends it
     goods.m_SalePrice = static_cast<uint32_t>(10 * n);
     reply.m_Goods.push_back(goods);
   }
@@ -139,11 +139,11 @@ TEST_F(NpcShopTest, PagesOfNineGoods) {
     const char* first;
   };
   const SCase cases[] = {
-      {20, 1, 9, false, true, "goods 1"},
-      {20, 2, 9, true, true, "goods 10"},
-      {20, 3, 2, true, false, "goods 19"},
+      {20, 1, 9, false, true, "货物 1"},
+      {20, 2, 9, true, true, "货物 10"},
+      {20, 3, 2, true, false, "货物 19"},
       {0, 1, 0, false, false, nullptr},
-      {9, 1, 9, false, false, "goods 1"},
+      {9, 1, 9, false, false, "货物 1"},
   };
   uint32_t npc = kShopNpc;
   for (const SCase& test : cases) {
@@ -161,11 +161,11 @@ TEST_F(NpcShopTest, PagesOfNineGoods) {
   m_pShop->OnShopRet(Shop(20));
   Press("bt_item_page_next");
   Press("bt_item_page_next");
-  EXPECT_EQ(SlotName(1), "goods 20");
+  EXPECT_EQ(SlotName(1), "货物 20");
   EXPECT_EQ(Slot(1)->GetLabelBMFont("lbl_Price_1")->getString(), std::string("200"));
   Press("bt_item_page_pre");
   EXPECT_EQ(m_pShop->GetPage(), 2);
-  EXPECT_EQ(SlotName(8), "goods 18");
+  EXPECT_EQ(SlotName(8), "货物 18");
 }
 
 // A reply keeps the page of its shop; another shop starts at page 1, and a
@@ -321,15 +321,15 @@ TEST_F(NpcShopTest, AGoodsPictureShowsItsTipAtTheAnchorOfItsSubKind) {
     const char* name;
     float x, top;
   } cases[] = {
-      {"pic_Item_1", "goods 11", 472, 518},
-      {"pic_Item_2", "goods 12", 90, 558},
+      {"pic_Item_1", "货物 11", 472, 518},
+      {"pic_Item_2", "货物 12", 90, 558},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.picture);
     m_pItemTip->setVisible(false);
     Press(test.picture);
     EXPECT_TRUE(m_pItemTip->isVisible());
-    EXPECT_EQ(m_pItemTip->GetItemInfo().m_strName, test.name);
+    EXPECT_EQ(GB18030ToUTF8(m_pItemTip->GetItemInfo().m_strName), test.name);
     EXPECT_FLOAT_EQ(m_pItemTip->getPositionX(), test.x);
     EXPECT_FLOAT_EQ(m_pItemTip->getPositionY(), test.top - m_pItemTip->getContentSize().height);
   }

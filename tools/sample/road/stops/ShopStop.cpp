@@ -6,6 +6,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
@@ -22,6 +23,9 @@ gx::GxNode* VillageChief() {
 CSmUIGutTalk& Talk() { return GetUI()->m_UIGutTalk; }
 CSmUINpcShop& Shop() { return GetUI()->m_UINpcShop; }
 
+// The main task is held (not yet handed in).
+bool MainTaskHeld() { return GetUI()->m_UITask.FindTask(sample::kMainTaskID) != nullptr; }
+
 void TapTalk(CRoadPlayer& player) {
   player.QueueTap([] { return Talk().GetWindow("talk_dlg_left")->isVisible() ? Talk().GetWindow("talk_dlg_left")
                                                                               : Talk().GetWindow("talk_dlg_right"); });
@@ -31,18 +35,16 @@ std::vector<SRoadStep> ShopSteps() {
   return {
       {"village chief", [] { return road::MapShows() && !road::NoticeShows() && VillageChief() != nullptr; },
        [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
-      {"hand-in talk", [] { return road::NpcTalkLineTyped("left"); }, [] { return true; }, TapTalk},
-      {"hand-in answer", [] { return road::NpcTalkLineTyped("right"); }, [] { return true; }, TapTalk},
-      {"task handed in",
-       [] {
-         return !road::Shows(Talk()) && GetUI()->m_UITask.FindTask(sample::kMainTaskID) == nullptr &&
-                VillageChief() != nullptr;
-       },
+      {"hand-in talk", [] { return road::NpcTalkLineTyped("left") && MainTaskHeld(); }, [] { return true; }, TapTalk},
+      {"hand-in answer", [] { return road::NpcTalkLineTyped("right") && MainTaskHeld(); }, [] { return true; },
+       TapTalk},
+      {"task handed in", [] { return !road::Shows(Talk()) && !MainTaskHeld() && VillageChief() != nullptr; },
        [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
-      {"shop talk", [] { return road::NpcTalkLineTyped("left"); }, [] { return true; }, TapTalk},
+      {"shop talk", [] { return road::NpcTalkLineTyped("left") && !MainTaskHeld(); }, [] { return true; }, TapTalk},
       {"shop", [] { return road::Shows(Shop()) && !road::WaitingShows(); },
-       [] { return Shop().GetMenuItem("bt_item_page_next") != nullptr; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Shop().GetMenuItem("bt_item_page_next"); }); }},
+       // The talk over the shop goes first.
+       [] { return !road::Shows(Talk()) && Shop().GetMenuItem("bt_item_page_next") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([]() -> gx::GxNode* { return Shop().GetMenuItem("bt_item_page_next"); }); }},
       {"shop second page", [] { return road::Shows(Shop()) && Shop().GetPage() == 2; }, [] { return true; }, nullptr},
   };
 }
