@@ -3,19 +3,19 @@
 #include "game/protocol/WireFields.h"
 
 void SCC2GS_NormalShopReq::Serialize(CSerializer& ar) {
-  SerializeFields(ar, m_ShopID, m_ShopKey2, m_RequestKind, m_ShopFlag, m_Value);
+  SerializeFields(ar, m_NpcObjectID, m_ShopID, m_RequestKind, m_ShopFlag, m_Value);
 }
 
 void SCC2GS_NormalShopTrade::Serialize(CSerializer& ar) {
-  SerializeFields(ar, m_TradeKind, m_ShopID, m_GoodsID, m_ItemKey, m_Count, m_ShopKey2);
+  SerializeFields(ar, m_TradeKind, m_NpcObjectID, m_GoodsID, m_ItemID, m_Count, m_ShopID);
   if (m_TradeKind == 1 || m_TradeKind == 2) {
-    SerializeValue(ar, m_BuyMode);
+    SerializeValue(ar, m_BuySource);
   }
   SerializeFields(ar, m_ShopFlag, m_LastByte);
 }
 
 void SGS2CC_NormalShopRet::Serialize(CSerializer& ar) {
-  SerializeFields(ar, m_ShopID, m_ShopKey2, m_Kind, m_ShopFlag, m_Value);
+  SerializeFields(ar, m_NpcObjectID, m_ShopID, m_Kind, m_ShopFlag, m_Value);
   if (m_Kind != 1 && m_Kind != 3) {
     return;
   }

@@ -203,6 +203,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool DispatchChatCase(uint16_t id, const NFX30::MPackHeader& header);
   // The main screen's and the top bar's messages; false for another id.
   bool DispatchMainCase(uint16_t id, const NFX30::MPackHeader& header);
+  // An NPC's offers, the stage and big-hero messages and the NPC shop;
+  // false for another id.
+  bool DispatchNpcCase(uint16_t id, const NFX30::MPackHeader& header);
   // The board replies, the arena prize and the event log; false for another id.
   bool DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader& header);
   void OnCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply);

@@ -84,6 +84,9 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnAcceptableTasks(const SGS2CCanAcceptTask& offers) override { m_UIBase.m_UITask.OnAcceptableTasks(offers); }
   void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override { m_UIBase.m_UIDayTaskDlg.OnCurrentTask(tasks); }
   void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
+  void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
+  void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
+  void CloseNpcShop(bool notify) override { m_UIBase.m_UINpcShop.Close(notify); }
   // The story dialogue's part of a story step; the guide's answers to the
   // scene.
   void OnStoryStep(int kind) override;

@@ -141,6 +141,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       if (DispatchSceneCase(id, header)) return true;
       if (DispatchChatCase(id, header)) return true;
       if (DispatchMainCase(id, header)) return true;
+      if (DispatchNpcCase(id, header)) return true;
       if (DispatchCompetitionCase(id, header)) return true;
       break;
   }

@@ -18,6 +18,12 @@ struct SGS2CC_UpdateTaskInfo;
 struct SGS2CC_BaseTaskInfo;
 struct SGS2CCanAcceptTask;
 struct SGS2CCDayTaskCount;
+struct SGS2CCNpcInfo;
+struct SGS2CC_NormalShopRet;
+struct SGodTaskMissionStruct;
+struct SAllBigHeroInfo;
+struct SGS2CC_UseHeroExpItemRt;
+struct SGS2CCJingYingItemSel;
 struct SGodBattleNew_Prepare;
 struct SPlayerCoff;
 struct S_GS_C_RoleFosterAttr;
@@ -115,6 +121,28 @@ class CGameLayerUi {
   virtual void OnAcceptableTasks(const SGS2CCanAcceptTask& /*offers*/) {}
   virtual void OnCurrentTask(const SGS2CCanAcceptTask& /*tasks*/) {}
   virtual void OnDayTaskCount(const SGS2CCDayTaskCount& /*count*/) {}
+  // An NPC's offers without a stage offer: the NPC talk restarts with them.
+  virtual void OnNpcInfo(const SGS2CCNpcInfo& /*info*/) {}
+  // The NPC shop: the server's list shows it; the server closes it.
+  virtual void OnNpcShopRet(const SGS2CC_NormalShopRet& /*reply*/) {}
+  virtual void CloseNpcShop(bool /*notify*/) {}
+  // An NPC's stage offer opens its stage dialog: the story stages
+  // (CSmUIMissionSelDlg::ShowDlg), the elite stages
+  // (CSmUIJingYingMissionSelDlg::ShowDlg), the activity stages with the
+  // offer's flag (CSmUIActivityMissionDlg::ShowDlg), the team expedition's
+  // sub-window (CSmUITeamEyptSub::OpenMission) and the big-hero stages
+  // (CSmUIBigHeroDlg::OpenBigHeroMissionDlg).
+  virtual void ShowMissionSelDlg(const SGodTaskMissionStruct& /*mission*/) {}
+  virtual void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& /*mission*/) {}
+  virtual void ShowActivityMissionDlg(const SGodTaskMissionStruct& /*mission*/, bool /*flag*/) {}
+  virtual void OpenTeamEyptMission(const SGodTaskMissionStruct& /*mission*/) {}
+  virtual void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& /*mission*/) {}
+  // The big heroes and the use of a hero experience item
+  // (CSmUIBigHeroDlg::UpdateBigHeroInfo, UseBigHeroExpRt); the elite stage
+  // chosen by chapter and stage (CSmUIJingYingMissionSelDlg::ShowSelMission).
+  virtual void UpdateBigHeroInfo(const SAllBigHeroInfo& /*info*/) {}
+  virtual void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& /*result*/) {}
+  virtual void ShowJingYingSelMission(const SGS2CCJingYingItemSel& /*selection*/) {}
 
   // A mission's scene is being entered (the mission-result dialog learns it);
   // the new-player mission was left (battle screen hidden, the item dialog's

@@ -6,6 +6,7 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   main.RefreshMoneyAndVigor();
   main.RefreshLevel();
   main.RefreshExpBar();
+  if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.RefreshIngots();
 }
 
 void CSmGameLayerUi::RefreshSkillDlgPage() { m_UIBase.m_SkillLearnDlg.RefreshCurPage(); }

@@ -58,12 +58,6 @@ CSmUIGutTalk::SSide CSmUIGutTalk::TakeSide(CSmUIXMLBase* window, const std::stri
           window->FindWnd("chd_head_" + side)};
 }
 
-namespace {
-
-const char* SexText(uint8_t sex) { return sex == 1 ? "Man" : sex == 2 ? "Wo" : ""; }
-
-}  // namespace
-
 bool CSmUIGutTalk::BuildDlg() {
   if (!BuildByXml("ui_Main_talk.layout")) {
     gx::GxLog("BuildByXml failed!");
@@ -191,7 +185,7 @@ void CSmUIGutTalk::ShowNextLine() {
         const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
         if (player != nullptr) {
           name = player->m_CharInfo.m_strName;
-          head = std::string(SexText(player->m_CharInfo.m_Sex)) + "_" + std::to_string(player->m_CharInfo.m_ZhiYe);
+          head = GetPlayerPortrait(*player);
         }
       }
       SetText(line.m_TalkText);
@@ -389,4 +383,10 @@ void CSmUIGutTalk::ApplyShown() {
   screen.CloseAllDlgs();
   screen.SetBarHidden(true, true);
   setVisible(true);
+}
+
+const char* GetSexStr(uint8_t sex) { return sex == 1 ? "Man" : sex == 2 ? "Wo" : ""; }
+
+std::string GetPlayerPortrait(const SActPlayerInfo& player) {
+  return std::string(GetSexStr(player.m_CharInfo.m_Sex)) + "_" + std::to_string(player.m_CharInfo.m_ZhiYe);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CSmLabel;
+struct SActPlayerInfo;
 
 // The story dialogue: the lines of a dialogue the game server sends, each
 // spoken on the left or right (the player, an NPC or a hero card) or shown
@@ -33,10 +34,11 @@ class CSmUIGutTalk : public CSmUIXMLBase {
   // screen is up (the next map without a mission plays it then).
   void StartQueuedTalk(const SExcelGutTalkTableListInfo& talk);
   // The NPC talk: its line on the left at once, the answer after a tap.
-  void StartNpcTalk(const std::string& npcName, const std::string& npcHead, const std::string& npcText,
-                    const std::string& answerName, const std::string& answerHead, const std::string& answerText);
+  virtual void StartNpcTalk(const std::string& npcName, const std::string& npcHead, const std::string& npcText,
+                            const std::string& answerName, const std::string& answerHead,
+                            const std::string& answerText);
   // Shown or hidden; a hide that is not immediate happens 0.7 s later.
-  void Hide(bool show, bool immediate);
+  virtual void Hide(bool show, bool immediate);
 
   bool IsNpcTalk() const { return m_npcTalkStep > 0; }
   bool IsHaveGutTalk() const { return !m_talkInfo.m_Lines.empty(); }
@@ -109,3 +111,8 @@ class CSmUIGutTalk : public CSmUIXMLBase {
   float m_typeTime = 0;
   float m_idleTime = 0;
 };
+
+// The sex text of a sex code: 1 "Man", 2 "Wo", else "".
+const char* GetSexStr(uint8_t sex);
+// The player's portrait name: the sex text and the profession, "Man_1".
+std::string GetPlayerPortrait(const SActPlayerInfo& player);

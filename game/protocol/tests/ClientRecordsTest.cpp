@@ -154,7 +154,7 @@ TEST_F(ClientRecordsSend, EveryRequestGoesOutUnderItsIdAndReadsBack) {
       Send<SCC2GS_RequestPackageInclude>(NMSG_C_GS_RequestPackageInclude),
       Send<SCC2GS_PackageBuy>(NMSG_C_GS_PackageBuy),
       Send<SCC2GS_NormalShopReq>(NMSG_C_GS_NormalShopOpen),
-      Send<SCC2GS_NormalShopReq>(NMSG_C_GS_NormalShopAgain),
+      Send<SCC2GS_NormalShopReq>(NMSG_C_GS_NormalShopClose),
       Send<SCC2GS_NormalShopTrade>(NMSG_C_GS_NormalShopBuy),
       Send<SCC2GS_NormalShopTrade>(NMSG_C_GS_NormalShopSell),
       Send<SDynamicActivitySyncSubDone>(NMSG_C_GS_DynamicActivitySubDone),

@@ -100,8 +100,8 @@ TEST(ServerRecordIds, LieInTheGameServersRange) {
       NMSG_GS_C_FuLiRewardInfoNewTotal,
       NMSG_GS_C_GodQianDaoAtrr,
       NMSG_GS_C_PackageIncludeRt,
-      NMSG_GS_C_NormalShopTradeRet,
-      NMSG_GS_C_NormalShopRefresh,
+      NMSG_GS_C_NormalShopRet,
+      NMSG_GS_C_NormalShopClose,
       NMSG_GS_C_DynamicActivityRefresh,
   };
   for (uint16_t id : ids) {

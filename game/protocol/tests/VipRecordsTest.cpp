@@ -95,12 +95,12 @@ TEST(KeepingRecords, MarkCountKeepsTenAndReadsPastTheRest) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST(NpcShopRecords, BuyModeTravelsOnlyForBuying) {
+TEST(NpcShopRecords, BuySourceTravelsOnlyForBuying) {
   SCC2GS_NormalShopTrade trade;
-  trade.m_ShopID = 1;
+  trade.m_NpcObjectID = 1;
   trade.m_GoodsID = 2;
   trade.m_Count = 1;
-  trade.m_BuyMode = 1;
+  trade.m_BuySource = 1;
   trade.m_TradeKind = 3;
   const Bytes head = Cat({U32(1), U32(2), U64(~0ULL), U8(1), I32(-1)});
   EXPECT_EQ(Write(trade), Cat({U8(3), head, U8(0), U8(0)}));

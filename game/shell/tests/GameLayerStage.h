@@ -18,7 +18,9 @@
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
+#include "game/protocol/BigHeroRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
@@ -99,6 +101,29 @@ class CRecordingUi : public CGameLayerUi {
   void OnDayTaskCount(const SGS2CCDayTaskCount& count) override {
     Add("day count " + std::to_string(count.m_DoneToday) + "/" + std::to_string(count.m_DailyTotal));
   }
+  // An NPC's offers by their count; the stage dialogs by the mission's value;
+  // the shop by its NPC and goods.
+  void OnNpcInfo(const SGS2CCNpcInfo& info) override { Add("npc talk " + std::to_string(info.m_Offers.size())); }
+  void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { Add("stages", mission); }
+  void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& mission) override { Add("elite stages", mission); }
+  void ShowActivityMissionDlg(const SGodTaskMissionStruct& mission, bool flag) override {
+    Add(flag ? "activity stages, flagged" : "activity stages", mission);
+  }
+  void OpenTeamEyptMission(const SGodTaskMissionStruct& mission) override { Add("expedition stages", mission); }
+  void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& mission) override { Add("big-hero stages", mission); }
+  void UpdateBigHeroInfo(const SAllBigHeroInfo& info) override {
+    Add("big heroes " + std::to_string(info.m_Heroes.size()));
+  }
+  void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& result) override {
+    Add("hero exp " + std::to_string(result.m_Result));
+  }
+  void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
+    Add("elite stage " + std::to_string(selection.m_MissionNumber));
+  }
+  void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override {
+    Add("shop " + std::to_string(reply.m_NpcObjectID) + " " + std::to_string(reply.m_Goods.size()));
+  }
+  void CloseNpcShop(bool notify) override { Add(notify ? "shop closed, told" : "shop closed"); }
   void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
   void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
@@ -128,6 +153,9 @@ class CRecordingUi : public CGameLayerUi {
   }
 
   void Add(const std::string& event) { m_Events.push_back(event); }
+  void Add(const std::string& dialog, const SGodTaskMissionStruct& mission) {
+    Add(dialog + " " + std::to_string(mission.m_Value));
+  }
 
   bool m_bUpdateComplete = true;
   bool m_bRoleWndShown = false;

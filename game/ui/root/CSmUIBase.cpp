@@ -75,6 +75,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallSkillDlgHooks();
   InstallCompetition();
   InstallTutorial();
+  InstallNpcDialogs();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -104,6 +105,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallChat();
   UninstallCompetition();
   UninstallTutorial();
+  UninstallNpcDialogs();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

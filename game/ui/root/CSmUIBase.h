@@ -29,6 +29,8 @@
 #include "game/dialogs/main/CSmUIMapDlg.h"
 #include "game/dialogs/main/CSmUINewHand.h"
 #include "game/dialogs/main/CSmUINewHandMessage.h"
+#include "game/dialogs/main/CSmUINpcDlg.h"
+#include "game/dialogs/main/CSmUINpcShop.h"
 #include "game/dialogs/main/CSmUIMessageTip.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
@@ -170,6 +172,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIGutTalk m_UIGutTalk;
   CSmUINewHand m_UINewHand;
   CSmUINewHandMessage m_UINewHandMessage;
+  // The NPC talk, which shows its lines in the story dialogue, and the NPC
+  // shop.
+  CSmUINpcDlg m_UINpcDlg;
+  CSmUINpcShop m_UINpcShop;
 
   // A feature screen's dialog, null when no feature holds it.
   CSmUIXMLBase* GetFeatureDlg(ERootDlg dlg) { return m_pFeatures->GetDlg(dlg); }
@@ -224,6 +230,10 @@ class CSmUIBase : public gx::GxLayer {
   void UninstallTutorial();
   void BuildGutTalk();
   void BuildNewHand();
+  // The NPC talk's and the shop's dialogs and entries; taken back by the
+  // destructor.
+  void InstallNpcDialogs();
+  void UninstallNpcDialogs();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

@@ -58,6 +58,9 @@ void CSmUIBase::BuildStep(int step) {
     case 8:
       BuildTopBar();
       break;
+    case 9:
+      AddBuilt(m_UINpcDlg, 2);
+      break;
     case 10:
       AddBuilt(m_UITask, 2);
       break;
@@ -74,6 +77,9 @@ void CSmUIBase::BuildStep(int step) {
     case 14:
       AddBuilt(m_UIEquipTip, 500);
       AddBuilt(m_UIGemTip, 500);
+      break;
+    case 15:
+      AddBuilt(m_UINpcShop, 2);
       break;
     case 18:
       AddBuilt(m_UIChatDlg, 2);

@@ -48,6 +48,8 @@ void CRootTutorialScreen::CloseAllDlgs() { m_Root.m_UIMainUp.CloseAllDlgs(); }
 
 void CRootTutorialScreen::SetBarHidden(bool hide, bool check) { m_Root.m_UIMainUp.SetBarHidden(hide, check); }
 
+void CRootTutorialScreen::OnNpcTalkClicked() { m_Root.m_UINpcDlg.OnTalkClicked(); }
+
 int CRootTutorialScreen::GetMapID() {
   const CSmScene* scene = GetScene();
   return scene != nullptr ? scene->GetMapID() : -1;

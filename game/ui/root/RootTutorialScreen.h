@@ -24,6 +24,7 @@ class CRootTutorialScreen : public CTutorialScreen {
   void ShowMainScreen(bool show) override;
   void CloseAllDlgs() override;
   void SetBarHidden(bool hide, bool check) override;
+  void OnNpcTalkClicked() override;
   int GetMapID() override;
 
   bool IsBarVisible() override;

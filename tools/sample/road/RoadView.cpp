@@ -59,12 +59,19 @@ std::vector<std::string> VisibleDialogs() {
       {"arena", &ui->m_UIGymkhana},
       {"ranking board", &ui->m_UICreditBaord},
       {"story", &ui->m_UIGutTalk},
+      {"npc shop", &ui->m_UINpcShop},
       {"guide message", &ui->m_UINewHandMessage},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);
   }
   return names;
+}
+
+bool NpcTalkLineTyped(const char* side) {
+  CSmUIGutTalk& talk = GetUI()->m_UIGutTalk;
+  CSmUIXMLBase* window = talk.GetWindow(std::string("talk_dlg_") + side);
+  return Shows(talk) && talk.IsNpcTalk() && window != nullptr && window->isVisible() && !talk.IsTyping();
 }
 
 gx::GxNode* MainButtonAtRest(const std::string& name) {

@@ -46,6 +46,9 @@ std::string UnexpectedMessage();
 // show and none of them still slides (the rows slide in with the top bar's
 // menu); null otherwise.
 gx::GxNode* MainButtonAtRest(const std::string& name);
+// The story dialogue's NPC talk shows a speaker's line ("left" the NPC's,
+// "right" the answer), typed to its end.
+bool NpcTalkLineTyped(const char* side);
 // The game layer's scene holds a built map with the own player's figure on
 // it, and the loading screen is gone.
 bool MapShows();

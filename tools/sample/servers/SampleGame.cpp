@@ -12,6 +12,7 @@
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameShop.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
 #include "tools/sample/servers/SampleGameTasks.h"
@@ -43,7 +44,9 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   // The team server's GM command runs in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}});
   AddSampleItemLinks(script);
-  AddSampleMapFigures(script);
+  const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
+  AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script)}});
+  AddSampleShop(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
   AddSampleRoleWorld(script);

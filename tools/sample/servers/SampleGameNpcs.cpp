@@ -100,12 +100,12 @@ struct SWalk {
 
 }  // namespace
 
-void AddSampleMapFigures(nettest::SGameScript& script) {
+void AddSampleMapFigures(nettest::SGameScript& script, std::map<uint32_t, SampleTalkAnswer> talks) {
   for (const sample::SMapFigure& figure : sample::kMapFigures) {
     script.sceneMessages.push_back({NMSG_GS_C_SCENE_ActiveObj, ActivateMapFigure(figure)});
   }
   auto walk = std::make_shared<SWalk>();
-  script.replies[NMSG_C_GS_SCENE_ObjectCmd] = [walk](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_SCENE_ObjectCmd] = [walk, talks](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     SCommand command;
     if (!ReadCommand(msg.payload, command) || command.m_Words.empty()) return Messages();
     if (command.m_nCode == kObjCmd_Move) {
@@ -118,7 +118,10 @@ void AddSampleMapFigures(nettest::SGameScript& script) {
     if (command.m_Words[0] == ObjectOf(sample::kCampGateFigure)) {
       return Messages{{NMSG_GS_C_GodBattleNew_Prepare, EnterCampMission()}};
     }
-    if (command.m_Words[0] != ObjectOf(sample::kBanditFigure)) return Messages();
+    if (command.m_Words[0] != ObjectOf(sample::kBanditFigure)) {
+      const auto talk = talks.find(command.m_Words[0]);
+      return talk != talks.end() ? talk->second() : Messages();
+    }
     SGS2CC_GSDisableActiveObj hidden;
     hidden.m_ObjID = ObjectOf(sample::kBanditFigure);
     return Messages{

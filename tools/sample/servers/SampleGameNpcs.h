@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "game/net/tests/support/GameConversation.h"
 
 // The first map's NPCs and monster on the sample game server: once the map is
@@ -10,5 +16,7 @@
 // starts the encounter: field combat (37187), the map's bandit hidden (35173)
 // and the bandit with its chief placed by the player (37181), the chief
 // with an aura (35177 code 24); a talk with the camp's gate orders the entry
-// into the camp's mission (35218 kind 0).
-void AddSampleMapFigures(nettest::SGameScript& script);
+// into the camp's mission (35218 kind 0). A talk with another figure is answered by
+// the answer given for its object id.
+using SampleTalkAnswer = std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>()>;
+void AddSampleMapFigures(nettest::SGameScript& script, std::map<uint32_t, SampleTalkAnswer> talks = {});

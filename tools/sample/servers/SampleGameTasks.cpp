@@ -1,9 +1,13 @@
 #include "tools/sample/servers/SampleGameTasks.h"
 
+#include <memory>
+
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextConvert.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/TaskRecords.h"
+#include "game/protocol/ReadMsg.h"
+#include "tools/sample/servers/SampleGameShop.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -35,7 +39,64 @@ SNpcTakeInfo Offer(uint32_t id, uint8_t state, const SExeclBaseTaskInfo_ToC& row
   return offer;
 }
 
+// The chief's shop as an offer: its id and name.
+SNpcTakeInfo ShopOffer() {
+  SNpcTakeInfo offer;
+  offer.m_Kind = 3;
+  offer.m_Values[0] = kChiefShopID;
+  offer.m_Text = UTF8ToGB18030("杂货铺");
+  return offer;
+}
+
+// The main task as the chief offers it for handing in: its name and the
+// hand-in lines.
+SNpcTakeInfo HandInOffer() {
+  SExeclBaseTaskInfo_ToC lines;
+  lines.m_Form = 2;
+  lines.m_TaskName = UTF8ToGB18030("拜见村长");
+  lines.m_ShortText1 = UTF8ToGB18030("你来得正好，村子最近不太平。");
+  lines.m_ShortText2 = UTF8ToGB18030("我会帮忙的。");
+  return Offer(kMainTaskID, 5, lines);
+}
+
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
 }  // namespace
+
+SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script) {
+  auto handedIn = std::make_shared<bool>(false);
+  script.replies[NMSG_C_GS_HandInTask] = [handedIn](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    SCC2GS_BaseTaskInfo request;
+    if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "hand in", __FILE__, __LINE__) ||
+        request.m_TaskID != kMainTaskID) {
+      return Messages();
+    }
+    *handedIn = true;
+    SGS2CC_BaseTaskInfo removed;
+    removed.m_Form = 1;
+    removed.m_Task.m_TaskID = kMainTaskID;
+    return Messages{{NMSG_GS_C_RemoveTask, ServerPayload(removed)}};
+  };
+  script.replies[NMSG_C_GS_AcceptTask] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    SCC2GS_BaseTaskInfo request;
+    if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "accept", __FILE__, __LINE__)) {
+      return Messages();
+    }
+    SGS2CC_UpdateTaskInfo update;
+    update.m_TaskID = request.m_TaskID;
+    update.m_State = 2;
+    update.m_GoalKind = 1;
+    return Messages{{NMSG_GS_C_UpdateTaskInfo, ServerPayload(update)}};
+  };
+  const uint32_t chief = kMapFigureObject + static_cast<uint32_t>(kVillageChiefFigure.m_nRefreshID);
+  return [handedIn, chief] {
+    SGS2CCNpcInfo info;
+    info.m_NpcObjectID = chief;
+    if (!*handedIn) info.m_Offers.push_back(HandInOffer());
+    info.m_Offers.push_back(ShopOffer());
+    return Messages{{NMSG_GS_C_NpcInfo, ServerPayload(info)}};
+  };
+}
 
 void AddSampleTasks(nettest::SGameScript& script) {
   // The main task: the player has met the chief's errand and hands it in to him.

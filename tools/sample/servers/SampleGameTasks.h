@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/net/tests/support/GameConversation.h"
+#include "tools/sample/servers/SampleGameNpcs.h"
 
 // The player's tasks on the sample game server. Once a map is built the
 // server sends the task list (35352: the main task, ready to be handed in at
@@ -10,6 +11,11 @@
 // at the hunter), so the chief's and the hunter's signs show. It answers the
 // question for the current daily task (30369) with the daily task (35371,
 // not yet accepted, with its rewards) and the day's count (35372).
+//
+// The village chief's talk offers the main task, ready to be handed in, and
+// his shop (35358); once the task is handed in (30353, answered with its
+// removal, 35354) only the shop. Accepting a task (30352) is answered with
+// its update to "under way" (35353).
 namespace sample {
 inline constexpr uint32_t kMainTaskID = 1001;
 inline constexpr uint32_t kSideTaskID = 1002;
@@ -21,3 +27,6 @@ inline constexpr int kDailyTasksTotal = 5;
 }  // namespace sample
 
 void AddSampleTasks(nettest::SGameScript& script);
+// The chief's answer to a talk, with the hand-in and accept replies it
+// depends on.
+SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script);

@@ -68,6 +68,36 @@ std::string DayTaskLayout() {
                                  "panel")}));
 }
 
+// A label in the red digits that the main screen writes.
+SWindow Digits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}}, {}};
+}
+
+// The NPC shop: nine goods windows in three rows (picture, name, price,
+// day limit, buy button), the paging buttons, the ingots and the recharge.
+std::string ShopLayout() {
+  std::vector<SWindow> parts = {Label("lab_title", 380, 12, 580, 44, "杂货铺"),
+                                Button("bt_Close", 880, 8, 928, 56, "", "close", "close"),
+                                Button("bt_item_page_pre", 300, 540, 420, 584, "上一页"),
+                                Button("bt_item_page_next", 540, 540, 660, 584, "下一页"),
+                                Label("lab_ingots", 40, 540, 120, 584, "元宝"),
+                                Digits("lbl_yuanbao", 120, 540, 260, 584),
+                                Button("bt_ChongZhi", 760, 540, 880, 584, "充值")};
+  for (int i = 0; i < 9; ++i) {
+    const std::string n = std::to_string(i);
+    const int x = 24 + (i % 3) * 304;
+    const int y = 64 + (i / 3) * 156;
+    parts.push_back(Window("wnd_item_show_" + n, x, y, x + 296, y + 148,
+                           {Button("pic_Item_" + n, 12, 12, 99, 99, "", "panel", "panel"),
+                            Text("lbl_item_Name_" + n, 108, 12, 284, 40, "HorzLeftAligned"),
+                            Digits("lbl_Price_" + n, 108, 48, 240, 76),
+                            Text("lbl_item_limit_info_" + n, 108, 80, 284, 104, "HorzLeftAligned"),
+                            Button("bt_Buy_" + n, 196, 104, 284, 140, "购买")},
+                           "panel"));
+  }
+  return LayoutText(Root({Window("shop", 0, 0, 960, 600, std::move(parts), "panel")}));
+}
+
 // A map button; a map id of 0 gives it no sign.
 SWindow MapButton(int index, int x, int y, const std::string& name, int mapId) {
   SWindow button = Button("map_bt_" + std::to_string(index), x, y, x + 140, y + 48, name);
@@ -120,6 +150,7 @@ void WriteSampleTaskDialogs(CSampleWriter& out) {
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "RenWu.layout", DayTaskLayout());
   out.Write(layouts + "ui_map_dlg.layout", MapLayout());
+  out.Write(layouts + "ui_shop_dlg.layout", ShopLayout());
   out.WritePicture("Images/god_res/other/npc_head_sign_tan.png", 5 * kSignCell, 8 * kSignCell, SignPixels(kAcceptSign));
   out.WritePicture("Images/god_res/other/npc_head_sign_wen.png", 5 * kSignCell, 8 * kSignCell, SignPixels(kHandInSign));
 }

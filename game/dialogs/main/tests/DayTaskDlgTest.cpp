@@ -19,12 +19,6 @@ using tasktest::Log;
 using tasktest::Offer;
 using Bytes = std::vector<uint8_t>;
 
-class COwnPlayer : public CSmSceneHooks {
- public:
-  SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
-  SActPlayerInfo m_Own;
-};
-
 std::vector<SWnd> Grids(int first, int last) {
   std::vector<SWnd> grids;
   for (int i = first; i <= last; ++i) grids.push_back(Button("grid_" + std::to_string(i), 60 * i - 300, 20, 60 * i - 250, 70));
@@ -92,14 +86,11 @@ class DayTaskDlgTest : public MainDialogTest {
   }
   // Collects what the window sends while the action runs.
   std::vector<dialogkit::SSentMsg> Sent(size_t count, const std::function<void()>& action) {
-    dialogkit::CSendRecorder recorder(m_Hooks.m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
-    EXPECT_TRUE(recorder.IsConnected());
-    action();
-    return recorder.WaitSent(count);
+    return m_Hooks.Sent(count, action);
   }
 
   tasktest::CTaskHooks m_Hooks;
-  COwnPlayer m_Player;
+  tasktest::COwnPlayer m_Player;
   SFormulaPara_Orlyx m_SavedFormula;
   CSmUITask* m_pTask = nullptr;
   CSmUIDayTaskDlg* m_pDlg = nullptr;

@@ -14,9 +14,12 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/TaskRecords.h"
+#include "game/scene/CSmSceneHooks.h"
 
 namespace tasktest {
 
@@ -134,9 +137,25 @@ class CTaskHooks {
 
   void Add(const std::string& line) { m_Log.push_back(line); }
 
+  // What the dialogs send to the game server while the action runs (count
+  // messages awaited).
+  std::vector<dialogkit::SSentMsg> Sent(size_t count, const std::function<void()>& action) {
+    dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+    EXPECT_TRUE(recorder.IsConnected());
+    action();
+    return recorder.WaitSent(count);
+  }
+
   Log m_Log;
   CWalkingGame m_Game{m_Log};
   std::function<void()> m_OnOk;  // the OK of the last question
+};
+
+// The scene's view of the own player's record.
+class COwnPlayer : public CSmSceneHooks {
+ public:
+  SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
+  SActPlayerInfo m_Own;
 };
 
 }  // namespace tasktest

@@ -20,6 +20,7 @@ class CTagged {
   CTagged& Int(int32_t v) { return Groups(4, static_cast<uint32_t>(v)); }
   CTagged& ULong(uint32_t v) { return Groups(5, v); }
   CTagged& LongLong(int64_t v) { return Groups(6, static_cast<uint64_t>(v)); }
+  CTagged& ULongLong(uint64_t v) { return Groups(7, v); }
   CTagged& Float(float v) {
     uint32_t bits = 0;
     std::memcpy(&bits, &v, 4);

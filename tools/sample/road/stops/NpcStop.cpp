@@ -1,6 +1,6 @@
 // Stop "npc": on the first map the player taps the village chief; its figure
-// walks there, and next to the chief the client asks the server for the
-// talk, with the waiting box up.
+// walks there, next to the chief the client asks the server for the talk,
+// and the chief's offers open it: his line about the task to hand in.
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "tools/sample/road/RoadPlayer.h"
@@ -20,10 +20,10 @@ std::vector<SRoadStep> NpcSteps() {
   return {
       {"village chief", [] { return road::MapShows() && !road::NoticeShows() && VillageChief() != nullptr; },
        [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
-      {"npc talk", road::WaitingShows, [] { return true; }, nullptr},
+      {"npc talk", [] { return road::NpcTalkLineTyped("left"); }, [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered = RegisterRoadStop({"npc", "taps the village chief and waits for the talk", &NpcSteps});
+const bool kRegistered = RegisterRoadStop({"npc", "taps the village chief and waits for his talk", &NpcSteps});
 
 }  // namespace

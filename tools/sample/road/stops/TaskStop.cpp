@@ -1,8 +1,7 @@
 // Stop "task": on the first map, once the server's task list and offers
 // have put the hand-in sign over the village chief, the player taps the main
 // screen's task button; the figure walks to the chief, the task's NPC, and
-// next to him the client asks the server for the talk, with the waiting box
-// up.
+// next to him the client asks the server for the talk, which opens.
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/ui/root/CSmUIBase.h"
@@ -31,7 +30,7 @@ std::vector<SRoadStep> TaskSteps() {
        },
        [] { return road::MainButtonAtRest("bt_zhuizong") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_zhuizong"); }); }},
-      {"task npc talk", road::WaitingShows, [] { return true; }, nullptr},
+      {"task npc talk", [] { return road::NpcTalkLineTyped("left"); }, [] { return true; }, nullptr},
   };
 }
 

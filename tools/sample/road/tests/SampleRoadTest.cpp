@@ -44,6 +44,7 @@
 #include "game/protocol/EventLogRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/MailRecords.h"
+#include "game/protocol/NpcShopRecords.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
@@ -65,6 +66,7 @@
 #include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameShop.h"
 #include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -341,35 +343,45 @@ std::vector<std::pair<std::string, Names>> ThroughTheEncounterAnd(std::vector<st
   return ToTheFirstMapAnd(stop);
 }
 
+// The map's screens of a stop that starts with a talk with the village
+// chief: the story dialogue hides the main screen under the talk.
+const Names kChiefTalk = {"main up", "story"};
+
 // Stop "npc": the player taps the village chief; the figure walks to 20
 // points below its foot, (200, 200) or 1.5625 map units each way, which the
 // move's position word packs as 31 (x, high half) and 31 (y, low half); next
 // to the chief the talk is asked for with the chief's object id, and the
-// waiting box shows.
-TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndAsksForItsTalk) {
+// server's offers open it with the chief's line about the task to hand in.
+TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndTalks) {
   SRoadRun run("npc");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"village chief", {}}, {"npc talk", {"waiting"}}}));
+  std::vector<std::pair<std::string, Names>> screens = ToTheFirstMapAnd({{"village chief", {}}});
+  screens.emplace_back("npc talk", kChiefTalk);
+  EXPECT_EQ(run.screens, screens);
   const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
   EXPECT_EQ(ObjectCommands(run.game), (std::vector<nettest::Bytes>{Command(112, {kSampleSelfObject, 31u << 16 | 31u, 0}),
                                                                    Command(177, {kSampleSelfObject, chief})}));
-  // The last frame, under the waiting box's shade (the sample's colours):
-  // the own figure (red) in front of the village chief (purple), the bandit
-  // (dark red) and the second character (blue) where they stood.
+  // The last frame (the sample's colours): the talk's panel at the bottom
+  // left, its frame and its dark inside, no waiting shade over the sky; the
+  // village chief (purple), the bandit (dark red) and the second character
+  // (blue) where they stood.
   ASSERT_FALSE(run.last.empty());
   const struct {
     int x, y;
     std::vector<int> rgb;
   } pixels[] = {
       {300, 30, {130, 177, 235}},  // the sky above the far hills
-      {203, 420, {200, 60, 50}},   // the own figure's body
-      {186, 400, {150, 80, 170}},  // the chief's body beside it
+      {10, 430, {210, 170, 90}},   // the talk's frame
+      {186, 400, {150, 80, 170}},  // the chief's body
       {700, 316, {110, 40, 40}},   // the bandit's body
       {716, 430, {60, 110, 210}},  // the second character's body
   };
-  for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
-  EXPECT_LT(run.At(300, 30)[2], 200);  // the shade is up
+  for (const auto& p : pixels) {
+    const std::vector<int> at = run.At(p.x, p.y);
+    EXPECT_EQ(std::vector<int>(at.begin(), at.begin() + 3), p.rgb) << p.x << "," << p.y;
+  }
+  EXPECT_LT(run.At(40, 600)[0], 80);  // the talk's dark inside
 }
 
 // The skill uses (32134) the game server heard: object and skill.
@@ -1122,22 +1134,71 @@ TEST(SampleRoad, StopMissionWonReportsTheCampsResult) {
 }
 
 // Stop "task": the main task's hand-in sign shows over the village chief;
-// the task button walks the figure to him, where it asks for his talk.
+// the task button walks the figure to him, where it asks for his talk, and
+// the talk opens.
 TEST(SampleRoad, TaskWalksToTheTaskNpcWhoseSignShows) {
   TempFolder pictures;
   SRoadRun run("task", pictures.path());
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.reached);
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"task sign", {}}, {"task npc talk", {"waiting"}}}));
+  std::vector<std::pair<std::string, Names>> screens = ToTheFirstMapAnd({{"task sign", {}}});
+  screens.emplace_back("task npc talk", kChiefTalk);
+  EXPECT_EQ(run.screens, screens);
   const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
   const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
   ASSERT_FALSE(commands.empty());
   EXPECT_EQ(commands.back(), Command(177, {kSampleSelfObject, chief}));
-  // Under the waiting box's shade the own figure stands by the chief, no
-  // longer where the server placed it.
+  // The talk's frame shows; the own figure stands by the chief, no longer
+  // where the server placed it.
   ASSERT_FALSE(run.last.empty());
-  EXPECT_TRUE(IsShadeOf(run.At(203, 420), {200, 60, 50}));
+  EXPECT_EQ(run.At(10, 430), (std::vector<int>{210, 170, 90, 255}));
   EXPECT_FALSE(IsShadeOf(run.At(476, 462), {200, 60, 50}));
+}
+
+// Stop "shop": the player taps the village chief and through his talk,
+// which hands the main task in (30353); the chief then offers only his shop:
+// the tap on his line opens it (30752), the server's list shows twenty goods
+// and "next" turns to the second page.
+TEST(SampleRoad, ShopHandsTheTaskInAndOpensTheChiefsShopAtItsSecondPage) {
+  TempFolder pictures;
+  SRoadRun run("shop", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  std::vector<std::pair<std::string, Names>> screens = ToTheFirstMapAnd({{"village chief", {}}});
+  screens.insert(screens.end(), {{"hand-in talk", kChiefTalk},
+                                 {"hand-in answer", kChiefTalk},
+                                 {"task handed in", {"main", "main up"}},
+                                 {"shop talk", kChiefTalk},
+                                 // The talk ended at once for the shop; the main
+                                 // screen lies under it.
+                                 {"shop", {"main", "main up", "npc shop"}},
+                                 {"shop second page", {"main", "main up", "npc shop"}}});
+  EXPECT_EQ(run.screens, screens);
+  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_HandInTask),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).ULong(sample::kVillageChief).ULong(chief)
+                                             .ULong(sample::kMainTaskID).ULong(0).UChar(0)}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_NormalShopOpen),
+            (std::vector<nettest::Bytes>{
+                nettest::CTagged().ULong(chief).Int(sample::kChiefShopID).UChar(0).UChar(0).Int(0)}));
+  // The second page (the sample's item icons): goods 10 (the sword) in the
+  // first slot, 11 (the helmet) in the second and 15 (the red gem) in the
+  // sixth, over the shop's frame where the sky was.
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {20, 300, {210, 170, 90}},   // the shop's frame
+      {78, 100, {210, 215, 230}},  // the sword's blade
+      {380, 110, {180, 140, 60}},  // the helmet
+      {686, 275, {220, 40, 50}},   // the red gem
+  };
+  for (const auto& p : pixels) {
+    const std::vector<int> at = run.At(p.x, p.y);
+    EXPECT_EQ(std::vector<int>(at.begin(), at.begin() + 3), p.rgb) << p.x << "," << p.y;
+  }
 }
 
 // Stop "daytask": the daily-task window shows the server's daily task, its
@@ -1224,7 +1285,7 @@ TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "mail",
                            "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
-                           "arena", "boards", "tutorial", "mission", "mission won"}) {
+                           "arena", "boards", "tutorial", "mission", "mission won", "shop"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

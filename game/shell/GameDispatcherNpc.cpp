@@ -1,0 +1,66 @@
+// The game-server messages of NPCs: their offers open a stage dialog or the
+// NPC talk, the big-hero and elite-stage records reach their dialogs, and
+// the NPC shop is filled and closed; a record that cannot be read is
+// dropped.
+#include "game/protocol/BigHeroRecords.h"
+#include "game/protocol/MissionChapterRecords.h"
+#include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/NpcShopRecords.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/shell/DispatchRead.h"
+
+bool CSmGameLayer::DispatchNpcCase(uint16_t id, const NFX30::MPackHeader& header) {
+  switch (id) {
+    case NMSG_GS_C_NpcInfo:
+    case NMSG_GS_C_NpcJingYing:
+    case NMSG_GS_C_NpcActivity:
+    case NMSG_GS_C_NpcTeamExpedition:
+    case NMSG_GS_C_NpcBigHero: {
+      SGS2CCNpcInfo info;
+      if (!Read(info, header, "sNpcInfoList", __LINE__)) return true;
+      // The first stage offer opens the dialog of the id; only the talking
+      // NPC's offers go to the talk without one.
+      const SGodTaskMissionStruct* mission = info.GetFirstMission();
+      if (mission == nullptr) {
+        if (id == NMSG_GS_C_NpcInfo) m_pUi->OnNpcInfo(info);
+        return true;
+      }
+      if (id == NMSG_GS_C_NpcInfo) m_pUi->ShowMissionSelDlg(*mission);
+      if (id == NMSG_GS_C_NpcJingYing) m_pUi->ShowJingYingMissionSelDlg(*mission);
+      if (id == NMSG_GS_C_NpcActivity) m_pUi->ShowActivityMissionDlg(*mission, info.m_bFlag);
+      if (id == NMSG_GS_C_NpcTeamExpedition) m_pUi->OpenTeamEyptMission(*mission);
+      if (id == NMSG_GS_C_NpcBigHero) m_pUi->OpenBigHeroMissionDlg(*mission);
+      return true;
+    }
+    case NMSG_GS_C_AllBigHeroInfo: {
+      SAllBigHeroInfo heroes;
+      if (Read(heroes, header, "sBigHeroInfo", __LINE__)) m_pUi->UpdateBigHeroInfo(heroes);
+      return true;
+    }
+    case NMSG_GS_C_UseHeroExpItemRt: {
+      SGS2CC_UseHeroExpItemRt result;
+      if (Read(result, header, "sUseExpItemRt", __LINE__)) m_pUi->UseBigHeroExpRt(result);
+      return true;
+    }
+    case NMSG_GS_C_JingYingItemSel: {
+      SGS2CCJingYingItemSel selection;
+      if (Read(selection, header, "sJingYingItemSel", __LINE__)) m_pUi->ShowJingYingSelMission(selection);
+      return true;
+    }
+    case NMSG_GS_C_NormalShopRet: {
+      SGS2CC_NormalShopRet reply;
+      if (!Read(reply, header, "sNormalShopRet", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->OnNpcShopRet(reply);
+      return true;
+    }
+    case NMSG_GS_C_NormalShopClose: {
+      // The server closes the shop; the record itself changes nothing.
+      SGS2CC_NormalShopRet reply;
+      if (Read(reply, header, "sNormalShopRet", __LINE__)) m_pUi->CloseNpcShop(false);
+      return true;
+    }
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,55 @@
+// Stop "shop": on the first map the player taps the village chief, whose
+// talk is about the main task; the player taps through his line and the
+// answer, which hands the task in. Tapping the chief again, he offers only
+// his shop: the tap on his line opens it, with the server's twenty goods,
+// and the player turns to the second page.
+#include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmPerson.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/servers/SampleGameTasks.h"
+#include "tools/sample/tree/SampleTables.h"
+
+namespace {
+
+gx::GxNode* VillageChief() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? scene->FindNpcByAttrID(sample::kVillageChief) : nullptr;
+}
+
+CSmUIGutTalk& Talk() { return GetUI()->m_UIGutTalk; }
+CSmUINpcShop& Shop() { return GetUI()->m_UINpcShop; }
+
+// The main task is held (not yet handed in).
+bool MainTaskHeld() { return GetUI()->m_UITask.FindTask(sample::kMainTaskID) != nullptr; }
+
+void TapTalk(CRoadPlayer& player) {
+  player.QueueTap([] { return Talk().GetWindow("talk_dlg_left")->isVisible() ? Talk().GetWindow("talk_dlg_left")
+                                                                              : Talk().GetWindow("talk_dlg_right"); });
+}
+
+std::vector<SRoadStep> ShopSteps() {
+  return {
+      {"village chief", [] { return road::MapShows() && !road::NoticeShows() && VillageChief() != nullptr; },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
+      {"hand-in talk", [] { return road::NpcTalkLineTyped("left") && MainTaskHeld(); }, [] { return true; }, TapTalk},
+      {"hand-in answer", [] { return road::NpcTalkLineTyped("right") && MainTaskHeld(); }, [] { return true; },
+       TapTalk},
+      {"task handed in", [] { return !road::Shows(Talk()) && !MainTaskHeld() && VillageChief() != nullptr; },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
+      {"shop talk", [] { return road::NpcTalkLineTyped("left") && !MainTaskHeld(); }, [] { return true; }, TapTalk},
+      {"shop", [] { return road::Shows(Shop()) && !road::WaitingShows(); },
+       // The talk over the shop goes first.
+       [] { return !road::Shows(Talk()) && Shop().GetMenuItem("bt_item_page_next") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([]() -> gx::GxNode* { return Shop().GetMenuItem("bt_item_page_next"); }); }},
+      {"shop second page", [] { return road::Shows(Shop()) && Shop().GetPage() == 2; }, [] { return true; }, nullptr},
+  };
+}
+
+const bool kRegistered =
+    RegisterRoadStop({"shop", "hands the chief's task in, opens his shop and turns to its second page", &ShopSteps});
+
+}  // namespace
