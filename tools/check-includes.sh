@@ -60,7 +60,7 @@ EOF
 list="$commands.list"
 if (( full )); then
   cut -f1 "$commands" >"$list"
-  for dir in $(cut -f1 "$commands" | xargs -n1 dirname | sort -u); do
+  for dir in $(cut -f1 "$commands" | sed 's|/[^/]*$||' | sort -u); do
     find "$dir" -maxdepth 1 -name '*.h'
   done >>"$list"
 else
@@ -70,15 +70,18 @@ else
   fi
   changed=$( { git diff --name-only "$base" HEAD; git diff --name-only HEAD; } | sort -u)
   sources=$(cut -f1 "$commands")
+  # The changed headers that stand beside a source file checked.
+  dirs=$(sed 's|/[^/]*$||' <<<"$sources" | sort -u)
+  headers=$(for h in $(grep -E '\.h$' <<<"$changed" || true); do
+    [[ -f $h ]] && grep -Fxq "${h%/*}" <<<"$dirs" && echo "$h"
+  done || true)
   {
     grep -Fxf <(printf '%s\n' "$changed") <<<"$sources" || true
-    for h in $(grep -E '\.h$' <<<"$changed" || true); do
-      [[ -f $h ]] || continue
-      [[ -n $(grep -Fx "$(dirname "$h")" <(xargs -n1 dirname <<<"$sources" | sort -u)) ]] || continue
-      echo "$h"
-      # The sources that include it.
-      grep -lF "#include \"$h\"" $sources 2>/dev/null || true
-    done
+    if [[ -n $headers ]]; then
+      echo "$headers"
+      # The sources that include them, found in one pass.
+      grep -lFf <(sed 's|.*|#include "&"|' <<<"$headers") $sources 2>/dev/null || true
+    fi
   } | sort -u >"$list"
 fi
 
