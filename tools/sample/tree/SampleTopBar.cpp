@@ -45,13 +45,23 @@ SWindow MenuPanel() {
   return PlainWindow(kImageset, "ui_act_down", 0, 568, 880, 640, std::move(buttons));
 }
 
+// The right-hand panel: the competition buttons above the mail and system
+// buttons, below the main screen's right column. The bar hides the whole
+// panel under full-screen dialogs and the story.
+SWindow RightPanel() {
+  const char* const names[] = {"bt_JingJi", "bt_buzhen", "bt_Mail", "bt_sys"};
+  const char* const texts[] = {"斗法", "排行", "福利", "系统"};
+  std::vector<SWindow> buttons;
+  for (size_t i = 0; i < std::size(names); ++i) {
+    const int top = static_cast<int>(i) * 62;
+    buttons.push_back(Button(names[i], 4, top, 80, top + 56, texts[i]));
+  }
+  return PlainWindow(kImageset, "ui_act_right", 876, 300, 960, 546, std::move(buttons));
+}
+
 std::string TopBarLayout() {
   SWindow bar = PlainWindow(kImageset, "main_up", 0, 0, 960, 640,
-                            {MenuPanel(),
-                             PlainWindow(kImageset, "ui_act_right", 876, 420, 960, 556,
-                                         {Button("bt_Mail", 4, 0, 80, 56, "福利"), Button("bt_sys", 4, 64, 80, 120, "系统")}),
-                             PlainWindow(kImageset, "ui_act_competition", 876, 150, 960, 270,
-                                         {Button("bt_JingJi", 4, 0, 80, 56, "斗法"), Button("bt_buzhen", 4, 64, 80, 120, "排行")}),
+                            {MenuPanel(), RightPanel(),
                              Button("bt_main_menu", 884, 564, 956, 636, "", "bt_MainUp_Open_Normal",
                                     "bt_MainUp_Open_Pushed"),
                              Button("bt_fps_info", 0, 0, 16, 16, "", "small", "small"),
