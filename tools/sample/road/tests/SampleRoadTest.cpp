@@ -1141,9 +1141,9 @@ TEST(SampleRoad, Arena) {
   // the log's top row offers its counter-attack.
   ExpectScreenPixels(run.folder + "arena.png",
                      {
-                         {420, 140, {150, 110, 40}, "the selected opponent row"},
-                         {420, 190, {46, 52, 70}, "the next opponent row"},
-                         {838, 486, {170, 40, 30}, "the counter-attack button"},
+                         {310, 121, {150, 110, 40}, "the selected opponent row"},
+                         {310, 159, {46, 52, 70}, "the next opponent row"},
+                         {850, 497, {170, 40, 30}, "the counter-attack button"},
                      },
                      false);
   EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).UChar(2)}));
@@ -1169,8 +1169,8 @@ TEST(SampleRoad, Boards) {
   EXPECT_EQ(run.screens, expected);
   // The level board's first row selected, the fourth plain.
   ASSERT_FALSE(run.last.empty());
-  EXPECT_EQ(run.At(300, 172), (std::vector<int>{150, 110, 40, 255}));
-  EXPECT_EQ(run.At(300, 318), (std::vector<int>{46, 52, 70, 255}));
+  EXPECT_EQ(run.At(495, 194), (std::vector<int>{150, 110, 40, 255}));
+  EXPECT_EQ(run.At(495, 326), (std::vector<int>{46, 52, 70, 255}));
   EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(7).UChar(1)}));
 }
 namespace {
