@@ -13,7 +13,7 @@ namespace {
 
 // ---- The effect store ----
 
-constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4;
+constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4, kRingSheet = 5;
 
 // One part of an effect file (version 6).
 struct SPart {
@@ -78,6 +78,12 @@ void WriteEffectStore(CSampleWriter& out) {
     const int ring = 10 + (i % 2) * 3;
     return InEllipse(x, y, 16, 16, ring, ring) ? SColour{230, 150, 250, 200} : SColour{0, 0, 0, 0};
   });
+  // A ring: a thick bright gold band that swells, with a white inner edge.
+  WriteSheet(out, folder, "ring", 6, 64, 64, "%s_%d.png", [](int i, int x, int y) {
+    const int outer = 22 + 2 * i;
+    if (!InEllipse(x, y, 32, 32, outer, outer) || InEllipse(x, y, 32, 32, outer - 7, outer - 7)) return SColour{0, 0, 0, 0};
+    return InEllipse(x, y, 32, 32, outer - 5, outer - 5) ? SColour{255, 255, 230, 255} : SColour{255, 200, 40, 255};
+  });
   std::vector<uint8_t> spark(8 * 8 * 4, 0);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
@@ -89,7 +95,8 @@ void WriteEffectStore(CSampleWriter& out) {
             IndexFile({{kSlashSheet, "slash.plist"},
                                                    {kGlowSheet, "glow.plist"},
                                                    {kSparkSheet, "spark.plist"},
-                                                   {kBoltSheet, "bolt.plist"}}));
+                                                   {kBoltSheet, "bolt.plist"},
+                                                   {kRingSheet, "ring.plist"}}));
 
   out.Write(folder + "slash.eff", EffectFile({{kSlashSheet, 0, 0.4f, 0, 0, 0, 0, 0, 0.1f, 1.0f, 1},
                                                {kSparkSheet, 0.1f, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
@@ -109,6 +116,9 @@ void WriteEffectStore(CSampleWriter& out) {
   out.Write(folder + "role_circle.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 1.6f, 1}}));
   out.Write(folder + "role_money.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.4f, 1}}));
   out.Write(folder + "role_power.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.9f, 1}}));
+  // The tutorial guide's mark: the swelling ring, looping, drawn plainly
+  // (not added) so that it shows on light buttons too.
+  out.Write(folder + "guide_ring.eff", EffectFile({{kRingSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.6f, 0}}));
   out.Write(folder + "role_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.7f, 1}}));
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
@@ -119,7 +129,8 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kRoleCircleEffect, "role_circle.eff"},
                                                     {kRoleMoneyEffect, "role_money.eff"},
                                                     {kRoleFightPowerEffect, "role_power.eff"},
-                                                    {kRoleSlotEffect, "role_slot.eff"}}));
+                                                    {kRoleSlotEffect, "role_slot.eff"},
+                                                    {kGuideMarkEffect, "guide_ring.eff"}}));
 }
 
 // ---- Named frame effects ----

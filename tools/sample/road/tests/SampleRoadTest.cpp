@@ -1203,6 +1203,22 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
             (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kStoryFirstLine).Get()}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get()}));
+  // The guide's gold ring round the system button (upper right) while the
+  // step waits, gone once it is done.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> step = ReadPng(run.folder + "guide_step.png", &width, &height);
+  ASSERT_FALSE(step.empty());
+  ASSERT_FALSE(run.last.empty());
+  const auto ringPixels = [&](const auto& pixelAt) {
+    int count = 0;
+    for (int y = 80; y < 220; ++y) {
+      for (int x = 860; x < 960; ++x) count += IsShadeOf(pixelAt(x, y), {255, 200, 40}) ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_GT(ringPixels([&](int x, int y) { return Pixel(step, width, x, y); }), 300);
+  EXPECT_LT(ringPixels([&](int x, int y) { return run.At(x, y); }), 30);
 }
 
 // The other stops play a character that was there: no story, no guide.
