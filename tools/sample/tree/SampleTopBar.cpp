@@ -45,18 +45,13 @@ SWindow MenuPanel() {
   return PlainWindow(kImageset, "ui_act_down", 0, 568, 880, 640, std::move(buttons));
 }
 
-// The right-hand panel: the competition buttons above the mail and system
-// buttons, below the main screen's right column. The bar hides the whole
-// panel under full-screen dialogs and the story.
+// The right-hand panel: the competition buttons at its top, the mail and
+// system buttons at its foot, the map's figures free between them. The bar
+// hides the whole panel under full-screen dialogs and the story.
 SWindow RightPanel() {
-  const char* const names[] = {"bt_JingJi", "bt_buzhen", "bt_Mail", "bt_sys"};
-  const char* const texts[] = {"斗法", "排行", "福利", "系统"};
-  std::vector<SWindow> buttons;
-  for (size_t i = 0; i < std::size(names); ++i) {
-    const int top = static_cast<int>(i) * 62;
-    buttons.push_back(Button(names[i], 4, top, 80, top + 56, texts[i]));
-  }
-  return PlainWindow(kImageset, "ui_act_right", 876, 300, 960, 546, std::move(buttons));
+  return PlainWindow(kImageset, "ui_act_right", 876, 150, 960, 540,
+                     {Button("bt_JingJi", 4, 0, 80, 56, "斗法"), Button("bt_buzhen", 4, 64, 80, 120, "排行"),
+                      Button("bt_Mail", 4, 270, 80, 326, "福利"), Button("bt_sys", 4, 334, 80, 390, "系统")});
 }
 
 std::string TopBarLayout() {

@@ -1203,8 +1203,9 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
             (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kStoryFirstLine).Get()}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get()}));
-  // The guide's gold ring round the system button (upper right) while the
-  // step waits, gone once it is done.
+  // The guide's gold ring round the system button (upper right, partly
+  // under the top bar's arena button) while the step waits, gone once it
+  // is done.
   int width = 0;
   int height = 0;
   const std::vector<unsigned char> step = ReadPng(run.folder + "guide_step.png", &width, &height);
@@ -1217,7 +1218,7 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
     }
     return count;
   };
-  EXPECT_GT(ringPixels([&](int x, int y) { return Pixel(step, width, x, y); }), 300);
+  EXPECT_GT(ringPixels([&](int x, int y) { return Pixel(step, width, x, y); }), 120);
   EXPECT_LT(ringPixels([&](int x, int y) { return run.At(x, y); }), 30);
 }
 
