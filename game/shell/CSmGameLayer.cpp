@@ -198,8 +198,12 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
     return;
   }
   m_pUi->RefreshOwnPlayerDisplays();
-  // The skill pages' honour and its colours follow a gain or a loss.
-  if (m_PlayerInfo.m_CharInfo.m_XiuZhen != honour) m_pUi->RefreshSkillDlgPage();
+  // The skill pages' honour and its colours, and the arena's standing,
+  // follow a gain or a loss.
+  if (m_PlayerInfo.m_CharInfo.m_XiuZhen != honour) {
+    m_pUi->RefreshSkillDlgPage();
+    m_pUi->OnArenaPlayerInfoChanged();
+  }
 }
 
 void CSmGameLayer::OnEnterGameServer() {

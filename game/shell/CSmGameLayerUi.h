@@ -72,6 +72,7 @@ class CSmGameLayerUi : public CGameLayerUi {
 
   void RefreshOwnPlayerDisplays() override;
   void RefreshSkillDlgPage() override;
+  void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
   void ShowMainScreen(bool show) override;
   void RefreshExpBar() override { m_UIBase.m_UIMain.RefreshExpBar(); }
   void SetEctypeMode(bool inEctype) override { m_UIBase.m_UIMain.SetEctypeMode(inEctype); }

@@ -102,6 +102,8 @@ class CGameLayerUi {
   virtual void RefreshOwnPlayerDisplays() {}
   // The skill dialog's page in view redrawn, shown or not (the own honour changed).
   virtual void RefreshSkillDlgPage() {}
+  // The arena's own standing redrawn, shown or not (the own honour changed).
+  virtual void OnArenaPlayerInfoChanged() {}
   // The main screen: shown or hidden with its top bar; its experience bar;
   // its instance or world buttons; the own player walked by its stick.
   virtual void ShowMainScreen(bool /*show*/) {}

@@ -65,14 +65,14 @@ TEST_F(Dispatcher, PlayerRecordsGoToTheOwnRecordOrAmongOthers) {
   EXPECT_EQ(events, (Events{"waiting hidden"}));
 }
 
-// A change of the own honour redraws the skill dialog's page; the same
-// honour again does not.
-TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPage) {
+// A change of the own honour redraws the skill dialog's page and the
+// arena's standing; the same honour again does not.
+TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
   m_pGame->GetPlayerInfo()->m_CharInfo.m_XiuZhen = 10;
-  for (const auto& [honour, expected] : {std::pair{30, Events{"own displays", "skill page"}},
+  for (const auto& [honour, expected] : {std::pair{30, Events{"own displays", "skill page", "arena standing"}},
                                          {30, Events{"own displays"}},
-                                         {-5, Events{"own displays", "skill page"}}}) {
+                                         {-5, Events{"own displays", "skill page", "arena standing"}}}) {
     SActPlayerInfo update;
     update.m_UpdateType = 4;
     update.m_CharInfo.m_GlobalID = 7;

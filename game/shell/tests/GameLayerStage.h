@@ -74,6 +74,7 @@ class CRecordingUi : public CGameLayerUi {
   }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
   void RefreshSkillDlgPage() override { Add("skill page"); }
+  void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
   // The main screen's parts, kept apart from the log: every built scene and
   // every frame of the own player reach them.
   void ShowMainScreen(bool show) override { m_MainScreenShows.push_back(show); }

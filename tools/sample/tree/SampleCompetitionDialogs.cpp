@@ -1,10 +1,13 @@
 #include "tools/sample/tree/SampleCompetitionDialogs.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
 
 using namespace sample;
@@ -23,8 +26,30 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
   return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
 }
 
-SWindow Left(const std::string& name, int l, int t, int r, int b, const std::string& text = "") {
-  return Label(name, l, t, r, b, text, "4_Small", "LeftAligned");
+// A text from its left edge; rows and hints use the smallest font, so that
+// a line holds a whole log entry or hint.
+SWindow Left(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
+             const char* font = "4_Small") {
+  return Label(name, l, t, r, b, text, font, "LeftAligned");
+}
+
+SWindow Small(const std::string& name, int l, int t, int r, int b, const std::string& text = "") {
+  return Left(name, l, t, r, b, text, "5_Smallest");
+}
+
+// A button whose caption is in the smallest font ("Lv 60挑战" in a row).
+SWindow SmallButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  SWindow button = Button(name, l, t, r, b, text);
+  for (auto& [key, value] : button.m_Properties) {
+    if (key == "Font") value = "5_Smallest";
+  }
+  return button;
+}
+
+// Yellow digits of the bitmap font (the stamina and its cost): a text
+// that does not inherit alpha is a bitmap-font label.
+SWindow Digits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kYellowDigitsFont}}, {}};
 }
 
 // A list window scrolling vertically, one template row under the other.
@@ -40,115 +65,166 @@ SWindow Row(const std::string& name, int width, int height, std::vector<SWindow>
   return {"WindowsLook/StaticWindow", name, {0, 0, width, height}, {{"InheritsAlpha", "True"}}, std::move(children)};
 }
 
+// The arena's columns: the player's standing on the left; the opponents
+// with the points and hints under them in the middle; the own place, the
+// stamina and the buttons on the right; the battle log along the bottom of
+// the middle and right columns.
+constexpr int kMidLeft = 270, kMidRight = 760, kMidTop = 72;
+// The opponent list below the first-place line: seven rows in view.
+constexpr int kOpponentWidth = kMidRight - kMidLeft, kOpponentHeight = 270, kOpponentRow = 38;
+constexpr int kLogTop = 480, kLogRow = 35;
+
+SWindow ArenaLeftPanel() {
+  std::vector<SWindow> children = {Picture("image_player_bg", 21, 10, 221, 250, "slot"),
+                                   Picture("image_player_head", 21, 10, 221, 250, "clear"),
+                                   Label("label_player_name", 10, 254, 232, 286, "")};
+  const char* const captions[] = {"等级", "排名", "今日", "战力", "积分"};
+  const char* const values[] = {"label_player_level_num", "label_player_paiming_num", "label_todaycount_num",
+                                "label_player_zhanli_num", "label_player_jingjizhi_num"};
+  for (int i = 0; i < 5; ++i) {
+    const int top = 294 + 38 * i;
+    children.push_back(Left("lab_caption_" + std::to_string(i), 14, top, 86, top + 34, captions[i]));
+    children.push_back(Left(values[i], 90, top, 232, top + 34));
+  }
+  return PlainWindow(kImageset, "DouFa_left", 20, 66, 262, 620, std::move(children), "board");
+}
+
 std::string ArenaLayout() {
-  SWindow logRow = Row("log_row", 600, 36,
-                       {Picture("txt_bg", 0, 2, 600, 34, "row_off"), Picture("txt_bg1", 0, 2, 600, 34, "board"),
-                        Picture("pic_jian1", 6, 10, 22, 26, "item_mark"),
-                        Left("label_text", 28, 4, 500, 32), Button("bt_fanji", 510, 4, 594, 32, "反击")});
-  SWindow left = PlainWindow(kImageset, "DouFa_left", 20, 90, 300, 610,
-                             {Picture("image_player_bg", 20, 10, 260, 250, "slot"),
-                              Picture("image_player_head", 20, 10, 260, 250, "clear"),
-                              Left("label_player_name", 20, 260, 260, 290),
-                              Left("lab_level", 20, 296, 110, 322, "等级"), Left("label_player_level_num", 120, 296, 260, 322),
-                              Left("lab_rank", 20, 326, 110, 352, "排名"), Left("label_player_paiming_num", 120, 326, 260, 352),
-                              Left("lab_count", 20, 356, 110, 382, "今日"), Left("label_todaycount_num", 120, 356, 260, 382),
-                              Left("lab_power", 20, 386, 110, 412, "战力"), Left("label_player_zhanli_num", 120, 386, 260, 412),
-                              Left("lab_points", 20, 416, 110, 442, "积分"),
-                              Left("label_player_jingjizhi_num", 120, 416, 260, 442)},
-                             "board");
-  SWindow middle = PlainWindow(kImageset, "mid_dlg", 320, 130, 720, 430,
-                               {Left("label_my_first_msg", 10, 0, 390, 30, "你已是第一名！"),
+  SWindow logRow = Row("log_row", 940 - kMidLeft, kLogRow,
+                       {Picture("txt_bg", 0, 1, 670, 34, "row_off"), Picture("txt_bg1", 0, 1, 670, 34, "board"),
+                        Picture("pic_jian1", 6, 10, 22, 26, "item_mark"), Small("label_text", 26, 0, 570, kLogRow),
+                        SmallButton("bt_fanji", 574, 3, 666, 32, "反击")});
+  const int opponentTop = kMidTop + 300 - kOpponentHeight;
+  SWindow middle = PlainWindow(kImageset, "mid_dlg", kMidLeft, kMidTop, kMidRight, kMidTop + 300,
+                               {Label("label_my_first_msg", 0, 0, kOpponentWidth, opponentTop - kMidTop, "你已是第一名！"),
                                 Picture("role_0", 10, 40, 110, 140, "slot")});
   std::vector<SWindow> windows = {
       Picture("pic_frame", 10, 10, 950, 630, "frame"),
-      Label("lab_title", 380, 26, 580, 62, "斗法", "2_Big"),
-      Button("close_bt", 880, 26, 920, 66, "", "close", "close"),
-      std::move(left),
-      Picture("pic_mid", 310, 90, 730, 440, "board"),
-      Left("lab_jiangli_miaoshu", 320, 96, 720, 126),
+      Label("lab_title", 380, 18, 580, 58, "斗法", "2_Big"),
+      Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
+      ArenaLeftPanel(),
+      Picture("pic_mid", kMidLeft, 66, kMidRight, 476, "board"),
       std::move(middle),
-      Left("label_my_sort_num", 744, 96, 930, 126),
-      Left("label_jingjizhi", 744, 130, 930, 160),
-      Label("lab_xia_1", 744, 170, 940, 196, "", "4_Small", "LeftAligned"),
-      Label("lab_xia_2", 744, 200, 940, 226, "", "4_Small", "LeftAligned"),
-      Label("lab_xia_3", 744, 230, 940, 256, "", "4_Small", "LeftAligned"),
-      Left("lab_tili", 744, 270, 830, 300, "体力"), Left("lab_top_zi2", 840, 270, 930, 300),
-      Left("lab_cost", 744, 304, 830, 334, "消耗"), Left("lab_top_zi1", 840, 304, 930, 334),
-      Button("bt_jingji", 750, 350, 920, 396, "排行榜"),
-      Button("bt_duihuan", 750, 404, 920, 450, "兑换"),
-      Button("bt_left", 320, 440, 360, 470, "<"), Button("bt_right", 680, 440, 720, 470, ">"),
-      List("scroll_view", 320, 460, 920, 612, std::move(logRow)),
+      Small("lab_jiangli_miaoshu", kMidLeft + 10, 376, kMidRight, 400),
+      Small("lab_xia_1", kMidLeft + 10, 400, kMidRight, 424),
+      Small("lab_xia_2", kMidLeft + 10, 424, kMidRight, 448),
+      Small("lab_xia_3", kMidLeft + 10, 448, kMidRight, 472),
+      Picture("pic_right", 766, 66, 940, 476, "board"),
+      Small("label_my_sort_num", 774, 72, 940, 102),
+      Small("label_jingjizhi", 774, 104, 940, 134),
+      Left("lab_tili", 774, 142, 834, 174, "体力"), Digits("lab_top_zi2", 838, 142, 930, 174),
+      Left("lab_cost", 774, 176, 834, 208, "消耗"), Digits("lab_top_zi1", 838, 176, 930, 208),
+      Button("bt_jingji", 780, 358, 926, 408, "排行榜"),
+      Button("bt_duihuan", 780, 416, 926, 466, "兑换"),
+      Button("bt_left", kMidLeft + 4, 440, kMidLeft + 40, 470, "<"),
+      Button("bt_right", kMidRight - 40, 440, kMidRight - 4, 470, ">"),
+      List("scroll_view", kMidLeft, kLogTop, 940, kLogTop + 4 * kLogRow, std::move(logRow)),
   };
   return LayoutText(DialogRoot("doufa_dlg", 960, 640, std::move(windows)));
 }
 
+// One opponent a row: card head, name, place, power, points per half hour
+// and the challenge (or view) button.
 std::string OpponentLayout() {
-  SWindow row = Row("opponent_row", 400, 40,
-                    {Picture("row", 0, 1, 400, 39, "row_off"), Picture("huangkuang1", 0, 1, 400, 39, "row_on"),
-                     Picture("image_player_head_1", 4, 2, 40, 38, "slot"), Left("label_player_name_1", 46, 2, 150, 38),
-                     Left("label_player_sort_num_1", 150, 2, 210, 38), Left("lab_rongyu1", 210, 2, 260, 38),
-                     Left("label_player_zhanli_1", 260, 2, 312, 38), Button("bt_tiaozhan1", 312, 4, 396, 36, "挑战")});
-  return LayoutText(DialogRoot("jingji_sub", 400, 300, {List("ScrollItems", 0, 0, 400, 300, std::move(row))}));
+  SWindow row = Row("opponent_row", kOpponentWidth, kOpponentRow,
+                    {Picture("row", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_off"),
+                     Picture("huangkuang1", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_on"),
+                     Picture("image_player_head_1", 4, 2, 38, 36, "slot"), Small("label_player_name_1", 42, 0, 130, 38),
+                     Small("label_player_sort_num_1", 130, 0, 222, 38), Small("lab_rongyu1", 222, 0, 286, 38),
+                     Small("label_player_zhanli_1", 286, 0, 378, 38),
+                     SmallButton("bt_tiaozhan1", 380, 3, kOpponentWidth - 4, 35, "挑战")});
+  return LayoutText(DialogRoot("jingji_sub", kOpponentWidth, kOpponentHeight,
+                               {List("ScrollItems", 0, 0, kOpponentWidth, kOpponentHeight, std::move(row))}));
 }
+
+// A row of column captions over a list.
+void AddCaptions(std::vector<SWindow>& windows, int top, std::initializer_list<std::pair<int, const char*>> columns,
+                 int right) {
+  for (auto it = columns.begin(); it != columns.end(); ++it) {
+    const int end = std::next(it) != columns.end() ? std::next(it)->first : right;
+    windows.push_back(Small("lab_caption_" + std::to_string(it - columns.begin()), it->first, top, end, top + 28,
+                            it->second));
+  }
+}
+
+// The ranking board: the tabs, the captions over the page, the page in
+// place of scrolltip; the strongest player's figure and the own place and
+// power on the right.
+constexpr int kPageLeft = 56, kPageTop = 172, kPageWidth = 560, kPageHeight = 430, kPageRow = 44;
 
 std::string RankingLayout() {
   const auto tab = [](const char* name, int x, const char* big, const char* small, const char* text) {
-    SWindow button = Button(name, x, 90, x + 150, 136, "");
+    SWindow button = Button(name, x, 80, x + 150, 126, "");
     button.m_Children.push_back(Label(big, 0, 4, 150, 42, text, "2_Big"));
     button.m_Children.push_back(Label(small, 0, 8, 150, 38, text, "4_Small"));
     return button;
   };
   std::vector<SWindow> windows = {
       Picture("pic_frame", 10, 10, 950, 630, "frame"),
-      Label("lab_title", 380, 26, 580, 62, "排行榜", "2_Big"),
-      Button("bt_close", 880, 26, 920, 66, "", "close", "close"),
+      Label("lab_title", 380, 22, 580, 62, "排行榜", "2_Big"),
+      Button("bt_close", 884, 16, 930, 62, "", "close", "close"),
       tab("bt_JingJi", 40, "pic_JingJi", "pic_jingji_xiao", "竞技"),
       tab("bt_DengJi", 200, "pic_Level", "pic_dengji_xiao", "等级"),
       tab("bt_PlayerCore", 360, "pic_txt", "pic_zhandou_xiao", "战力"),
-      Picture("pic_list", 30, 140, 640, 610, "board"),
-      Left("scrolltip", 40, 150, 630, 600),
-      Picture("pic_side", 660, 140, 930, 610, "board"),
+      Picture("pic_list", 28, 136, 644, 618, "board"),
+      Left("scrolltip", kPageLeft, kPageTop, kPageLeft + kPageWidth, kPageTop + kPageHeight),
+      Picture("pic_side", 656, 136, 934, 618, "board"),
+      Label("pic_zuiqiang", 666, 144, 924, 182, "最强王者", "3_Mid"),
       Picture("pic_yuandi", 680, 420, 910, 450, "slot"),
-      Picture("pic_role", 680, 180, 910, 440, "clear"),
-      Label("pic_zuiqiang", 680, 150, 910, 176, "最强王者", "3_Mid"),
-      Left("lab_my_place", 680, 500, 780, 530, "我的排名"), Left("lab_PaiMing", 790, 500, 910, 530),
-      Left("lab_my_power", 680, 540, 780, 570, "我的战力"), Left("lab_ZhanLi", 790, 540, 910, 570),
+      Picture("pic_role", 680, 186, 910, 440, "clear"),
+      Left("lab_my_place", 670, 490, 792, 526, "我的排名"), Left("lab_PaiMing", 796, 490, 924, 526),
+      Left("lab_my_power", 670, 534, 792, 570, "我的战力"), Left("lab_ZhanLi", 796, 534, 924, 570),
   };
+  AddCaptions(windows, kPageTop - 30,
+              {{kPageLeft, "排名"}, {kPageLeft + 60, "名字"}, {kPageLeft + 190, "职业"}, {kPageLeft + 256, "战力"},
+               {kPageLeft + 350, "等级"}},
+              kPageLeft + 420);
   return LayoutText(DialogRoot("paihang_dlg", 960, 640, std::move(windows)));
 }
 
 std::string RankingPageLayout() {
-  SWindow row = Row("rank_row", 590, 44,
-                    {Picture("pic_Di", 0, 2, 590, 42, "row_off"), Picture("pic_hei", 0, 2, 4, 42, "board"),
-                     Picture("pic_Di1", 0, 2, 590, 42, "row_on"), Picture("pic_lan", 0, 2, 4, 42, "button"),
-                     Label("lab_No_N", 4, 4, 60, 40, ""), Left("lab_name_1", 64, 4, 200, 40),
-                     Left("lab_ZhiYe", 200, 4, 270, 40), Left("lab_ZhanDouLi", 270, 4, 370, 40),
-                     Left("lab_Level_1", 370, 4, 440, 40), Button("bt_chakan", 480, 6, 584, 38, "查看")});
-  return LayoutText(DialogRoot("paihang_sub", 590, 450, {List("Scroll_list", 0, 0, 590, 450, std::move(row))}));
+  SWindow row = Row("rank_row", kPageWidth, kPageRow,
+                    {Picture("pic_Di", 0, 2, kPageWidth, 42, "row_off"), Picture("pic_hei", 0, 2, 4, 42, "board"),
+                     Picture("pic_Di1", 0, 2, kPageWidth, 42, "row_on"), Picture("pic_lan", 0, 2, 4, 42, "button"),
+                     Label("lab_No_N", 4, 2, 56, 42, ""), Left("lab_name_1", 60, 2, 190, 42),
+                     Left("lab_ZhiYe", 190, 2, 256, 42), Left("lab_ZhanDouLi", 256, 2, 350, 42),
+                     Left("lab_Level_1", 350, 2, 420, 42), SmallButton("bt_chakan", 452, 6, 552, 38, "查看")});
+  return LayoutText(DialogRoot("paihang_sub", kPageWidth, kPageHeight,
+                               {List("Scroll_list", 0, 0, kPageWidth, kPageHeight, std::move(row))}));
 }
 
+// The camp board: place, name and level a row under their captions.
 std::string CampBoardLayout() {
   SWindow row = Row("camp_row", 600, 40,
-                    {Left("label_0", 10, 4, 90, 36), Left("label_1", 100, 4, 300, 36), Left("label_2", 310, 4, 400, 36),
-                     Left("label_3", 410, 4, 480, 36), Button("bt_check", 490, 4, 590, 36, "查看")});
+                    {Picture("row", 0, 1, 600, 39, "row_off"), Left("label_0", 10, 0, 90, 40),
+                     Left("label_1", 100, 0, 300, 40), Left("label_2", 310, 0, 400, 40), Left("label_3", 410, 0, 480, 40),
+                     SmallButton("bt_check", 490, 4, 590, 36, "查看")});
   std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
-                                  Button("close_bt", 880, 26, 920, 66, "", "close", "close"),
-                                  List("scroll_list", 40, 140, 640, 600, std::move(row))};
-  for (int i = 0; i < 3; ++i) windows.push_back(Button("bt_Camp_" + std::to_string(i), 40 + i * 150, 80, 180 + i * 150, 126, "阵营"));
+                                  Label("lab_title", 380, 22, 580, 62, "阵营榜", "2_Big"),
+                                  Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
+                                  List("scroll_list", 40, 172, 640, 612, std::move(row))};
+  for (int i = 0; i < 3; ++i) {
+    windows.push_back(Button("bt_Camp_" + std::to_string(i), 40 + i * 150, 80, 180 + i * 150, 126, "阵营"));
+  }
+  AddCaptions(windows, 142, {{50, "名次"}, {140, "名字"}, {350, "等级"}}, 440);
   return LayoutText(DialogRoot("credit_board_dlg", 960, 640, std::move(windows)));
 }
 
+// The dead-war board: place, name, level, the two counts and the points a
+// row (label_4, label_0 to label_3, label_5), under their captions.
 std::string DeadWarBoardLayout() {
-  std::vector<SWindow> cells;
-  for (int i = 0; i < 6; ++i) cells.push_back(Left("label_" + std::to_string(i), 10 + i * 90, 4, 96 + i * 90, 36));
-  cells.push_back(Button("bt_look", 560, 4, 640, 36, "查看"));
+  constexpr int kColumns[][2] = {{90, 260}, {270, 360}, {370, 480}, {490, 600}, {10, 80}, {610, 740}};
+  std::vector<SWindow> cells = {Picture("row", 0, 1, 860, 39, "row_off")};
+  for (int i = 0; i < 6; ++i) cells.push_back(Left("label_" + std::to_string(i), kColumns[i][0], 0, kColumns[i][1], 40));
+  cells.push_back(SmallButton("bt_look", 750, 4, 850, 36, "查看"));
   std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
-                                  Button("close_bt", 880, 26, 920, 66, "", "close", "close"),
-                                  Button("bt_prize", 760, 26, 860, 66, "奖励"),
-                                  List("scroll_list", 40, 140, 900, 600, Row("board_row", 660, 40, std::move(cells)))};
+                                  Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
+                                  Button("bt_prize", 760, 20, 860, 62, "奖励"),
+                                  List("scroll_list", 40, 172, 900, 612, Row("board_row", 860, 40, std::move(cells)))};
   for (int i = 0; i < 6; ++i) {
     windows.push_back(Button("bt_board_type_" + std::to_string(i), 40 + i * 140, 80, 170 + i * 140, 126, "榜" + std::to_string(i + 1)));
   }
+  AddCaptions(windows, 142, {{50, "名次"}, {130, "名字"}, {310, "等级"}, {410, "胜场"}, {530, "败场"}, {650, "积分"}}, 780);
   return LayoutText(DialogRoot("deadwar_board_dlg", 960, 640, std::move(windows)));
 }
 

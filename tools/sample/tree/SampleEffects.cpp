@@ -14,7 +14,7 @@ namespace {
 // ---- The effect store ----
 
 constexpr int kSlashSheet = 1, kGlowSheet = 2, kSparkSheet = 3, kBoltSheet = 4, kBannerSheet = 5,
-              kPoisonSheet = 6;
+              kPoisonSheet = 6, kRingSheet = 7;
 
 // One part of an effect file (version 6).
 struct SPart {
@@ -91,6 +91,12 @@ void WriteEffectStore(CSampleWriter& out) {
     const bool bubble = InEllipse(x, y, 10, 26 - 5 * i, 4 + i, 4 + i) || InEllipse(x, y, 22, 22 - 4 * i, 3, 3);
     return bubble ? SColour{90, 220, 60, static_cast<uint8_t>(i == 3 ? 120 : 230)} : SColour{0, 0, 0, 0};
   });
+  // A ring: a thick bright gold band that swells, with a white inner edge.
+  WriteSheet(out, folder, "ring", 6, 64, 64, "%s_%d.png", [](int i, int x, int y) {
+    const int outer = 22 + 2 * i;
+    if (!InEllipse(x, y, 32, 32, outer, outer) || InEllipse(x, y, 32, 32, outer - 7, outer - 7)) return SColour{0, 0, 0, 0};
+    return InEllipse(x, y, 32, 32, outer - 5, outer - 5) ? SColour{255, 255, 230, 255} : SColour{255, 200, 40, 255};
+  });
   std::vector<uint8_t> spark(8 * 8 * 4, 0);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
@@ -104,7 +110,8 @@ void WriteEffectStore(CSampleWriter& out) {
                                                    {kSparkSheet, "spark.plist"},
                                                    {kBoltSheet, "bolt.plist"},
                                                    {kBannerSheet, "banner.plist"},
-                                                   {kPoisonSheet, "poison.plist"}}));
+                                                   {kPoisonSheet, "poison.plist"},
+                                                   {kRingSheet, "ring.plist"}}));
 
   out.Write(folder + "slash.eff", EffectFile({{kSlashSheet, 0, 0.4f, 0, 0, 0, 0, 0, 0.1f, 1.0f, 1},
                                                {kSparkSheet, 0.1f, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
@@ -127,6 +134,9 @@ void WriteEffectStore(CSampleWriter& out) {
   out.Write(folder + "role_circle.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 1.6f, 1}}));
   out.Write(folder + "role_money.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.4f, 1}}));
   out.Write(folder + "role_power.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.9f, 1}}));
+  // The tutorial guide's mark: the swelling ring, looping, drawn plainly
+  // (not added) so that it shows on light buttons too.
+  out.Write(folder + "guide_ring.eff", EffectFile({{kRingSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.6f, 0}}));
   out.Write(folder + "role_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.7f, 1}}));
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
@@ -139,7 +149,8 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kRoleCircleEffect, "role_circle.eff"},
                                                     {kRoleMoneyEffect, "role_money.eff"},
                                                     {kRoleFightPowerEffect, "role_power.eff"},
-                                                    {kRoleSlotEffect, "role_slot.eff"}}));
+                                                    {kRoleSlotEffect, "role_slot.eff"},
+                                                    {kGuideMarkEffect, "guide_ring.eff"}}));
 }
 
 // ---- Named frame effects ----

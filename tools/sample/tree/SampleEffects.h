@@ -29,6 +29,8 @@ inline constexpr int kRoleCircleEffect = 285;
 inline constexpr int kRoleMoneyEffect = 288;
 inline constexpr int kRoleFightPowerEffect = 289;
 inline constexpr int kRoleSlotEffect = 293;
+// The tutorial guide's looping gold ring round the control it marks.
+inline constexpr int kGuideMarkEffect = 60;
 // Named frame effects; "JM_loading" spins in the waiting box.
 inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading"};
 }  // namespace sample

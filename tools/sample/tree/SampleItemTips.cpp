@@ -60,13 +60,18 @@ std::vector<SAtlasImage> TipImages() {
   return images;
 }
 
-// The carving elements' circles: metal, earth, wood, water, fire.
+// The carving elements' circles: metal, earth, wood, water, fire; under
+// them the ranking boards' gold, silver and bronze medals of the first
+// three rows.
 constexpr SAtlasImage kElementImages[] = {
     {"pic_quan1", 0, 0, 24, 24, SAtlasImage::kEllipse, {230, 200, 60, 255}, {230, 200, 60, 255}},
     {"pic_quan2", 32, 0, 24, 24, SAtlasImage::kEllipse, {170, 120, 60, 255}, {170, 120, 60, 255}},
     {"pic_quan3", 64, 0, 24, 24, SAtlasImage::kEllipse, {70, 180, 70, 255}, {70, 180, 70, 255}},
     {"pic_quan4", 96, 0, 24, 24, SAtlasImage::kEllipse, {60, 130, 230, 255}, {60, 130, 230, 255}},
     {"pic_quan5", 128, 0, 24, 24, SAtlasImage::kEllipse, {230, 70, 40, 255}, {230, 70, 40, 255}},
+    {"pic_no_1", 0, 32, 32, 32, SAtlasImage::kEllipse, {250, 200, 40, 255}, {255, 240, 160, 255}},
+    {"pic_no_2", 40, 32, 32, 32, SAtlasImage::kEllipse, {200, 205, 215, 255}, {245, 245, 250, 255}},
+    {"NewImage5", 80, 32, 32, 32, SAtlasImage::kEllipse, {190, 120, 60, 255}, {235, 180, 120, 255}},
 };
 
 // The bag's marks: the green better-than-worn arrow and the grey lock.
@@ -207,13 +212,13 @@ void WriteAtlas(CSampleWriter& out, const char* imageset, const std::string& fil
 void WriteSampleItemTips(CSampleWriter& out) {
   const std::vector<SAtlasImage> tipImages = TipImages();
   WriteAtlas(out, kImageset, kTipImagesetFile, kAtlasWidth, kAtlasHeight, tipImages.data(), tipImages.size());
-  WriteAtlas(out, kElementImageset, kElementImagesetFile, 160, 32, kElementImages, std::size(kElementImages));
+  WriteAtlas(out, kElementImageset, kElementImagesetFile, 160, 64, kElementImages, std::size(kElementImages));
   WriteAtlas(out, kBagImageset, kBagImagesetFile, 64, 40, kBagImages, std::size(kBagImages));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_ItemTip.layout", ItemTipLayout());
   out.Write(layouts + "ui_EquipTip.layout", EquipTipLayout());
   out.Write(layouts + "ui_BaoShiTips.layout", GemTipLayout());
-  WriteDigitFont(out, "Orlyx_ArialBlack_Yellow.fnt", 240, 210, 60);
+  WriteDigitFont(out, kYellowDigitsFont, 240, 210, 60);
   for (const SItemPicture& picture : kItemPictures) {
     const SAtlasImage shapes[] = {kPlate, picture.m_Shape};
     char name[16];

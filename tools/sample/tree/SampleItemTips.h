@@ -7,6 +7,8 @@ inline constexpr char kTipImagesetFile[] = "NewCommon_02.imageset";
 inline constexpr char kElementImagesetFile[] = "UI_YL_ZhenFa.imageset";
 inline constexpr char kBagImagesetFile[] = "UI_YL_BeiBao.imageset";
 inline constexpr char kBagImageset[] = "UI_YL_BeiBao";
+// The yellow digits of a strengthen level, also the arena's stamina.
+inline constexpr char kYellowDigitsFont[] = "Orlyx_ArialBlack_Yellow.fnt";
 // The pictures of the bag items the sample server hands out (after the worn
 // items' 1 to 3).
 inline constexpr int kBroadswordIcon = 4;
@@ -19,7 +21,7 @@ inline constexpr int kAmuletIcon = 9;
 
 // The item tips: the layouts of the item, equipment and gem tips, the
 // imagesets of their frames, stars and marks ("NewCommon_02"), of the gem
-// elements' circles ("UI_YL_ZhenFa") and of the bag's marks ("UI_YL_BeiBao":
+// elements' circles and the ranking boards' medals ("UI_YL_ZhenFa"), of the bag's marks ("UI_YL_BeiBao":
 // the better-than-worn arrow, the lock), the yellow digits of a strengthen
 // level and the bag items' pictures.
 void WriteSampleItemTips(CSampleWriter& out);

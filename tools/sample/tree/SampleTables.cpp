@@ -73,10 +73,10 @@ void WriteTexts(CSampleWriter& out) {
          "2\t战斗\t3\t点击技能按钮释放技能。\t0\t1\t技能"});
   // The tutorial type the sample server sends a new character: one step on
   // the main screen (dialog type 7) that marks its system button with the
-  // glow and says so at the right edge with the tap mark; no cut.
+  // guide's ring and says so at the right edge with the tap mark; no cut.
   Table(out, "NewHand.txt",
         {"# type\tdialog\top\t3\t4\teffect\tside\ttap\ttext\ttext 2\tcut\tpath\tarrow",
-         std::to_string(kSampleTutorialType) + "\t7\t0\t\t\t" + std::to_string(kGlowEffect) +
+         std::to_string(kSampleTutorialType) + "\t7\t0\t\t\t" + std::to_string(kGuideMarkEffect) +
              "\t1\t1\t点击这里打开设置\t\t0\t" + kSampleTutorialTarget + "\t1"});
 }
 

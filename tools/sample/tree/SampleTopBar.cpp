@@ -45,13 +45,18 @@ SWindow MenuPanel() {
   return PlainWindow(kImageset, "ui_act_down", 0, 568, 880, 640, std::move(buttons));
 }
 
+// The right-hand panel: the competition buttons at its top, the mail and
+// system buttons at its foot, the map's figures free between them. The bar
+// hides the whole panel under full-screen dialogs and the story.
+SWindow RightPanel() {
+  return PlainWindow(kImageset, "ui_act_right", 876, 150, 960, 540,
+                     {Button("bt_JingJi", 4, 0, 80, 56, "斗法"), Button("bt_buzhen", 4, 64, 80, 120, "排行"),
+                      Button("bt_Mail", 4, 270, 80, 326, "福利"), Button("bt_sys", 4, 334, 80, 390, "系统")});
+}
+
 std::string TopBarLayout() {
   SWindow bar = PlainWindow(kImageset, "main_up", 0, 0, 960, 640,
-                            {MenuPanel(),
-                             PlainWindow(kImageset, "ui_act_right", 876, 420, 960, 556,
-                                         {Button("bt_Mail", 4, 0, 80, 56, "福利"), Button("bt_sys", 4, 64, 80, 120, "系统")}),
-                             PlainWindow(kImageset, "ui_act_competition", 876, 150, 960, 270,
-                                         {Button("bt_JingJi", 4, 0, 80, 56, "斗法"), Button("bt_buzhen", 4, 64, 80, 120, "排行")}),
+                            {MenuPanel(), RightPanel(),
                              Button("bt_main_menu", 884, 564, 956, 636, "", "bt_MainUp_Open_Normal",
                                     "bt_MainUp_Open_Pushed"),
                              Button("bt_fps_info", 0, 0, 16, 16, "", "small", "small"),

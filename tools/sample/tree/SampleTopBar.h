@@ -16,6 +16,7 @@ inline constexpr SColour kMenuButtonColour = {70, 90, 160, 255};
 // The top menu bar: the imageset "NewCommon_06" with the toggle's three
 // looks and the bar's buttons, and "ui_Main_up.layout": the toggle at the
 // lower right corner, the sliding menu panel along the bottom edge with the
-// six menu buttons and the map, the right-hand panel with the system and
-// welfare buttons, the centre notice line and the hidden up picture.
+// six menu buttons and the map, the right-hand panel with the arena,
+// ranking, welfare and system buttons, the centre notice line and the
+// hidden up picture.
 void WriteSampleTopBar(CSampleWriter& out);

@@ -1317,9 +1317,9 @@ TEST(SampleRoad, Arena) {
   // the log's top row offers its counter-attack.
   ExpectScreenPixels(run.folder + "arena.png",
                      {
-                         {420, 140, {150, 110, 40}, "the selected opponent row"},
-                         {420, 190, {46, 52, 70}, "the next opponent row"},
-                         {838, 486, {170, 40, 30}, "the counter-attack button"},
+                         {310, 121, {150, 110, 40}, "the selected opponent row"},
+                         {310, 159, {46, 52, 70}, "the next opponent row"},
+                         {850, 497, {170, 40, 30}, "the counter-attack button"},
                      },
                      false);
   EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).UChar(2)}));
@@ -1345,8 +1345,8 @@ TEST(SampleRoad, Boards) {
   EXPECT_EQ(run.screens, expected);
   // The level board's first row selected, the fourth plain.
   ASSERT_FALSE(run.last.empty());
-  EXPECT_EQ(run.At(300, 172), (std::vector<int>{150, 110, 40, 255}));
-  EXPECT_EQ(run.At(300, 318), (std::vector<int>{46, 52, 70, 255}));
+  EXPECT_EQ(run.At(495, 194), (std::vector<int>{150, 110, 40, 255}));
+  EXPECT_EQ(run.At(495, 326), (std::vector<int>{46, 52, 70, 255}));
   EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(7).UChar(1)}));
 }
 namespace {
@@ -1379,6 +1379,23 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
             (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kStoryFirstLine).Get()}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get()}));
+  // The guide's gold ring round the system button (upper right, partly
+  // under the top bar's arena button) while the step waits, gone once it
+  // is done.
+  int width = 0;
+  int height = 0;
+  const std::vector<unsigned char> step = ReadPng(run.folder + "guide_step.png", &width, &height);
+  ASSERT_FALSE(step.empty());
+  ASSERT_FALSE(run.last.empty());
+  const auto ringPixels = [&](const auto& pixelAt) {
+    int count = 0;
+    for (int y = 80; y < 220; ++y) {
+      for (int x = 860; x < 960; ++x) count += IsShadeOf(pixelAt(x, y), {255, 200, 40}) ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_GT(ringPixels([&](int x, int y) { return Pixel(step, width, x, y); }), 120);
+  EXPECT_LT(ringPixels([&](int x, int y) { return run.At(x, y); }), 30);
 }
 
 // The other stops play a character that was there: no story, no guide.
