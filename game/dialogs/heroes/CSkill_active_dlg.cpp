@@ -24,10 +24,6 @@ constexpr uint32_t kNone = 0xFFFFFFFF;
 
 void SetButtonUtf8Text(gx::GxMenuItem* button, const char* utf8) { SetButtonText(button, UTF8ToGB18030(utf8)); }
 
-void SetEnabled(gx::GxMenuItem* button, bool enabled) {
-  if (button) button->setEnabled(enabled);
-}
-
 }  // namespace
 
 bool CSkill_active_dlg::BuildDlg() {
@@ -117,15 +113,15 @@ void CSkill_active_dlg::RefreshSelSkillInfo() {
   const uint32_t id = static_cast<uint32_t>(m_CurSkillID);
   if (m_Panel.Refresh(id, false) == CSkillInfoPanel::ERefresh::kDescMissing) return;
   gx::GxMenuItem* skillUp = m_Panel.SkillUpButton();
-  SetEnabled(skillUp, true);
-  SetEnabled(m_pSkillDown, true);
+  SetButtonEnabled(skillUp, true);
+  SetButtonEnabled(m_pSkillDown, true);
   if (system.HasSkill(id)) {
     SetButtonUtf8Text(skillUp, "升级");
     SetButtonUtf8Text(m_pSkillDown, system.IsSkillPutOn(id) ? "卸下" : "装备");
   } else {
     SetButtonUtf8Text(skillUp, "学习");
     SetButtonUtf8Text(m_pSkillDown, "装备");
-    SetEnabled(m_pSkillDown, false);
+    SetButtonEnabled(m_pSkillDown, false);
   }
 }
 
@@ -155,8 +151,8 @@ void CSkill_active_dlg::RefreshPutonSkills() {
 void CSkill_active_dlg::RefreshPutonButton() {
   if (m_CurSel < kPutonSel || PutonSkill(m_CurSel - kPutonSel) == kNone) return;
   SetButtonUtf8Text(m_pSkillDown, "卸下");
-  SetEnabled(m_pSkillDown, true);
-  SetEnabled(m_Panel.SkillUpButton(), false);
+  SetButtonEnabled(m_pSkillDown, true);
+  SetButtonEnabled(m_Panel.SkillUpButton(), false);
 }
 
 void CSkill_active_dlg::menu_callback_bt(gx::GxObject* sender) {

@@ -20,6 +20,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -46,14 +47,6 @@ const SNumDayCount* DayCounterOf(uint32_t goodsID) {
 }
 
 uint16_t UsedToday(const SNumDayCount& counter) { return counter.m_Values[2]; }
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
-
-void SetEnabled(gx::GxMenuItem* button, bool enabled) {
-  if (button != nullptr) button->setEnabled(enabled);
-}
 
 }  // namespace
 
@@ -204,16 +197,16 @@ int CSmUINpcShop::GetPageCount() { return PageCountOf(GetNowShopInfo().m_Goods.s
 
 void CSmUINpcShop::ShowGoodsPage() {
   if (!isVisible()) return;
-  SetEnabled(m_pBtPagePre, m_nPage != 1);
-  SetEnabled(m_pBtPageNext, m_nPage != GetPageCount());
-  for (gx::GxNode* wnd : m_pItemWnd) SetShown(wnd, false);
+  SetButtonEnabled(m_pBtPagePre, m_nPage != 1);
+  SetButtonEnabled(m_pBtPageNext, m_nPage != GetPageCount());
+  for (gx::GxNode* wnd : m_pItemWnd) SetNodeShown(wnd, false);
   const std::vector<SGLItemInfo>& goods = GetNowShopInfo().m_Goods;
   const long long first = static_cast<long long>(m_nPage - 1) * kSlots;
   for (int slot = 0; slot < kSlots; ++slot) {
     const long long index = first + slot;
     if (index < 0 || index >= static_cast<long long>(goods.size())) continue;
     const SGLItemInfo& item = goods[static_cast<size_t>(index)];
-    SetShown(m_pItemWnd[slot], true);
+    SetNodeShown(m_pItemWnd[slot], true);
     if (m_pItemPic[slot] != nullptr) SetItemIconInfo(m_pItemPic[slot], &item, 0);
     if (m_pItemName[slot] != nullptr) m_pItemName[slot]->setString(GB18030ToUTF8(item.m_strName).c_str());
     const int price = static_cast<int>(item.m_SalePrice);
@@ -222,7 +215,7 @@ void CSmUINpcShop::ShowGoodsPage() {
     m_SlotItemID[slot] = item.m_ItemID;
     m_SlotPrice[slot] = price;
     const SNumDayCount* counter = DayCounterOf(item.m_ExcelID);
-    SetShown(m_pItemLimit[slot], counter != nullptr);
+    SetNodeShown(m_pItemLimit[slot], counter != nullptr);
     if (counter != nullptr && m_pItemLimit[slot] != nullptr) {
       m_pItemLimit[slot]->setString(
           FormatToString("限量：%d/%d", static_cast<int>(UsedToday(*counter)), static_cast<int>(counter->GetMaxCount()))

@@ -13,12 +13,6 @@ namespace {
 
 using namespace shelltest;
 
-template <class Record>
-std::vector<uint8_t> RecordBytes(Record record) {
-  const CMemoryBuffer bytes = WriteRecord(record);
-  return std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength());
-}
-
 std::vector<uint8_t> Board(uint8_t kind, uint8_t group) {
   SCS2CC_QueryRoleCreditBoardInfoRet reply;
   reply.m_BoardKind = kind;

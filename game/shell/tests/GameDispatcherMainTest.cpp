@@ -86,12 +86,6 @@ TEST_F(MainMessages, TaskMessagesReachTheTaskModelAndTheDailyTaskWindow) {
 
 }  // namespace
 
-template <class T>
-std::vector<uint8_t> RecordBytes(T& record) {
-  const CMemoryBuffer bytes = WriteRecord(record);
-  return std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength());
-}
-
 // A story dialogue waits in the tutorial manager; a short one is dropped.
 TEST_F(MainMessages, AStoryDialogueWaitsForTheScreen) {
   GetCorrespondControlMng().Reset();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "audio/AudioEngine.h"
+#include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
@@ -32,6 +33,13 @@
 #include "gx/testing/TempFolder.h"
 
 namespace shelltest {
+
+// A record's tagged archive bytes, as a server's message carries them.
+template <class Record>
+std::vector<uint8_t> RecordBytes(Record record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+}
 
 using Events = std::vector<std::string>;
 

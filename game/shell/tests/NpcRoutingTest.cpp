@@ -15,12 +15,6 @@ namespace {
 using namespace shelltest;
 using Bytes = std::vector<uint8_t>;
 
-template <class T>
-Bytes RecordBytes(T& record) {
-  const CMemoryBuffer bytes = WriteRecord(record);
-  return Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
-}
-
 SNpcTakeInfo OfferOfKind(uint8_t kind, uint32_t missionValue = 0) {
   SNpcTakeInfo offer;
   offer.m_Kind = kind;
