@@ -5,6 +5,10 @@
 # in "/") keeps all its files out. Anywhere else, a file-local name must be
 # unique in its library (see the README's test section).
 set(ORLYX_UNITY_ALONE
+  # Its file utilities register themselves as the shared ones when the file
+  # is linked: batched, every program linking another file of the batch
+  # (the UI's tests among them) would read its files through them.
+  game/data/CSmFileUtils.cpp
   # kFlag… status flags, Kind/Value, kIntonateShareBuffer, kCoolingState,
   # DistanceSquared
   game/battle/combat/ai/AIPlayerStates.cpp

@@ -3,10 +3,10 @@
 # - build/test (clang): every library with AddressSanitizer,
 #   UndefinedBehaviorSanitizer and libFuzzer's coverage instrumentation; the
 #   test programs, the benchmarks and the fuzz targets, with the standard
-#   library's headers precompiled, the files of each test program compiled in
-#   batches. CTest runs each test program in a few processes (shards), and
-#   unity_names (tools/check-unity-names.py), which fails on a file-local name
-#   that two files of one library or program define.
+#   library's headers precompiled, the files of each library and test program
+#   compiled in batches. CTest runs each test program in a few processes
+#   (shards), and unity_names (tools/check-unity-names.py), which fails on a
+#   file-local name that two files of one batched target define.
 # - build/tsan (clang): the programs whose tests run threads (connections, the
 #   account kit's requests, the local servers), under ThreadSanitizer.
 # - The include check of the files the commit changed (tools/check-includes.sh;
@@ -88,7 +88,7 @@ phase "set-up" bash tools/setup.sh
 
 build_asan() {
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_FUZZ=ON -DORLYX_PCH=ON \
-    -DORLYX_UNITY=ON >/dev/null &&
+    -DORLYX_UNITY=ON -DORLYX_UNITY_LIBRARIES=ON >/dev/null &&
     cmake --build build/test -j "$jobs"
 }
 phase "build: ASan+UBSan, fuzz targets" build_asan
@@ -101,7 +101,7 @@ phase "build: ASan+UBSan, fuzz targets" build_asan
 tsan_programs=(game_net_tests game_shell_tests account_kit_tests sample_tests)
 build_tsan() {
   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=ON -DORLYX_UNITY=ON \
-    -DORLYX_BENCH=OFF >/dev/null &&
+    -DORLYX_UNITY_LIBRARIES=ON -DORLYX_BENCH=OFF >/dev/null &&
     nice -n 10 cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
 }
 
