@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 """Tests of check-unity-names.py: which names a source file defines for
 itself, and the clashes the check reports."""
-import importlib.util
 import io
 import os
+import sys
 import tempfile
+import types
 import unittest
 import unittest.mock
 from contextlib import redirect_stdout
 
-spec = importlib.util.spec_from_file_location(
-    "check_unity_names", os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-unity-names.py"))
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
+# The checker's file name has dashes, so it is loaded by path, not imported.
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-unity-names.py")
+check = types.ModuleType("check_unity_names")
+check.__file__ = CHECKER
+sys.modules[check.__name__] = check
+with open(CHECKER, encoding="utf-8") as source:
+    exec(compile(source.read(), CHECKER, "exec"), check.__dict__)
 
 
 def names_of(source):
