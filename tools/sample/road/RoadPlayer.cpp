@@ -1,6 +1,9 @@
 #include "tools/sample/road/RoadPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "game/dialogs/login/SmUILogo.h"
@@ -198,8 +201,13 @@ void CRoadPlayer::TakePicture(const std::string& name) {
   if (m_strPictures.empty() || surface == nullptr || surface->lastFrame().empty()) return;
   std::string file = name;
   std::replace(file.begin(), file.end(), ' ', '_');
-  gx::GxPngWriter::write(m_strPictures + file + ".png", surface->getWidth(), surface->getHeight(),
-                         surface->lastFrame());
+  // A folder named on the command line that does not exist yet is made.
+  std::error_code made;
+  std::filesystem::create_directories(m_strPictures, made);
+  const std::string path = m_strPictures + file + ".png";
+  if (!gx::GxPngWriter::write(path, surface->getWidth(), surface->getHeight(), surface->lastFrame())) {
+    std::fprintf(stderr, "road: the picture %s could not be written\n", path.c_str());
+  }
 }
 
 void CRoadPlayer::GiveUp(const std::string& why) {
