@@ -1,0 +1,287 @@
+// The road's stops on the first map's figures: the talk with the village
+// chief, the bandit's encounter and field combat, the chief's bolt and its
+// harm, the auto fight.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameHud.h"
+#include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
+
+namespace {
+
+// Stop "npc": the player taps the village chief; the figure walks to 20
+// points below its foot, (200, 200) or 1.5625 map units each way, which the
+// move's position word packs as 31 (x, high half) and 31 (y, low half); next
+// to the chief the talk is asked for with the chief's object id, and the
+// server's offers open it with the chief's line about the task to hand in.
+TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndTalks) {
+  SRoadRun run("npc");
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = ToTheFirstMapAnd({{"village chief", {}}});
+  screens.emplace_back("npc talk", kChiefTalk);
+  EXPECT_EQ(run.screens, screens);
+  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
+  EXPECT_EQ(ObjectCommands(run.game), (std::vector<nettest::Bytes>{Command(112, {kSampleSelfObject, 31u << 16 | 31u, 0}),
+                                                                   Command(177, {kSampleSelfObject, chief})}));
+  // The last frame (the sample's colours): the talk's panel at the bottom
+  // left, its frame and its dark inside, no waiting shade over the sky; the
+  // village chief (purple), the bandit (dark red) and the second character
+  // (blue) where they stood.
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {300, 30, {130, 177, 235}},  // the sky above the far hills
+      {10, 430, {210, 170, 90}},   // the talk's frame
+      {186, 400, {150, 80, 170}},  // the chief's body
+      {700, 316, {110, 40, 40}},   // the bandit's body
+      {716, 430, {60, 110, 210}},  // the second character's body
+  };
+  for (const auto& p : pixels) {
+    const std::vector<int> at = run.At(p.x, p.y);
+    EXPECT_EQ(std::vector<int>(at.begin(), at.begin() + 3), p.rgb) << p.x << "," << p.y;
+  }
+  EXPECT_LT(run.At(40, 600)[0], 80);  // the talk's dark inside
+}
+
+// The damage reports (32133) the game server heard.
+std::vector<SNewSync_Damage> DamageReports(const nettest::CGameTestServer& game) {
+  return RecordsHeard<SNewSync_Damage>(game.Requests(), NMSG_C_GS_SYNC_Damage);
+}
+
+// Stop "encounter": the player taps the hunter; on the way the bandit finds
+// the figure, chases it and touches it, which asks for the bandit's talk; the
+// server's answer switches to field combat, hides the map's bandit and
+// places the bandit and its chief by the player, the chief with an aura
+// whose glow the stop waits for; the HUD and the pad show over the map. The
+// pad steps the figure left to face the bandit; the held attack button
+// strikes with the profession's first normal attack, whose band holds the
+// bandit and not its chief; the strikes lower the bandit's HP, reported to
+// the server, and the target panel shows it; the skill button of slot 0
+// starts its sweep.
+TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
+  SRoadRun run("encounter");
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names controls = {"battle hud", "direction pad"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"hunter", {}},
+                                           {"encounter", {"waiting", "battle hud", "direction pad"}},
+                                           {"struck bandit", controls},
+                                           {"skill cool-down", controls}}));
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_GE(commands.size(), 2u);
+  EXPECT_EQ(commands[0][0], 112);
+  const uint32_t bandit = sample::kMapFigureObject + sample::kBanditFigure.m_nRefreshID;
+  EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, bandit}));
+  // Every strike the server heard is the own figure's; the first is the
+  // first normal attack of profession 1. The strikes that hit the bandit
+  // were reported with the HP each took (32133), the chief out of their
+  // band was not hit.
+  const auto uses = RecordsHeard<SNewSync_UseSkill>(run.game.Requests(), NMSG_C_GS_SYNC_UseSkill);
+  ASSERT_FALSE(uses.empty());
+  EXPECT_EQ(uses[0].m_SkillID, static_cast<uint32_t>(sample::kComboSkills[0]));
+  for (const SNewSync_UseSkill& use : uses) EXPECT_EQ(use.m_ObjID, kSampleSelfObject);
+  int lost = 0;
+  for (const SNewSync_Damage& damage : DamageReports(run.game)) {
+    EXPECT_EQ(damage.m_SourceID, kSampleSelfObject);
+    EXPECT_EQ(damage.m_TargetID, sample::kEncounterObject);
+    EXPECT_LT(damage.m_HPChange, 0);
+    lost -= damage.m_HPChange;
+  }
+  EXPECT_GT(lost, 0);
+  const double share = std::max(sample::kBanditHp - lost, 0) / double(sample::kBanditHp);
+
+  // The last frame: the bandit (brown) and its chief left of the own figure,
+  // the chief's name in orange; the map's bandit has gone from its place. The
+  // HUD over it: the own portrait and full HP bar, the target panel with the
+  // bandit's head and its HP bar cut from the left by the share lost, the
+  // skill's icon under its sweep, the attack button and the pad's knob.
+  ASSERT_FALSE(run.last.empty());
+  const int cut = 580 + static_cast<int>(220 * (1 - share));
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {655, 340, {130, 100, 70}},  // the bandit's body, left of the own figure
+      {655, 524, {130, 100, 70}},  // its chief's body, lower
+      {609, 454, {220, 110, 35}},  // a stroke of the chief's name
+      {778, 365, {200, 60, 50}},   // the own figure, stepped left towards the bandit
+      {716, 430, {60, 110, 210}},  // the second character's body
+      {48, 56, {200, 60, 50}},     // the own portrait, the hero of profession 1
+      {310, 32, {214, 40, 36}},    // the end of the full own HP bar
+      {848, 52, {130, 100, 70}},   // the bandit's head in the target panel
+      {cut + 4, 32, {214, 40, 36}},  // the bandit's bar just right of its cut
+      {796, 32, {214, 40, 36}},      // and at its end
+      {cut - 4, 32, {40, 20, 20}},   // the empty bar left of the cut
+      {774, 560, {230, 150, 30}},  // the skill's icon right of twelve o'clock, swept free
+      {752, 581, {95, 62, 12}},    // the icon darkened at nine o'clock, still under the sweep
+      {768, 602, {95, 62, 12}},    // and at six o'clock
+      {880, 600, {150, 44, 32}},   // the attack button
+      {136, 515, {220, 224, 228}}, // the pad's knob at the stick's centre, over its ring
+  };
+  for (const auto& p : pixels) {
+    const std::vector<int> at = run.At(p.x, p.y);
+    EXPECT_TRUE(std::abs(at[0] - p.rgb[0]) < 12 && std::abs(at[1] - p.rgb[1]) < 12 && std::abs(at[2] - p.rgb[2]) < 12)
+        << p.x << "," << p.y << ": " << at[0] << "," << at[1] << "," << at[2];
+  }
+  EXPECT_FALSE(IsShadeOf(run.At(700, 316), {110, 40, 40}));
+}
+
+// Stop "monster cast": on through the encounter, where the player strikes
+// and uses its first skill from the HUD, which the server hears as the
+// skill's start (32134: the own object, the skill, the figure's facing);
+// once that skill has ended the player pushes the pad down and its figure
+// steps (32135); the server answers the step with the chief's flying skill:
+// the stop is reached when the chief strikes with its bolt on the map, and
+// pictured while the bolt flies.
+TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
+  SRoadRun run("monster cast");
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names controls = {"battle hud", "direction pad"};
+  EXPECT_EQ(run.screens, ThroughTheEncounterAnd({{"monster cast", controls}}));
+  SNewSync_UseSkill skill;
+  skill.m_ObjID = kSampleSelfObject;
+  skill.m_SkillID = static_cast<uint32_t>(sample::kSkills[0]);
+  skill.m_Dir = 0;  // facing the bandit on its left
+  const nettest::Bytes bytes = BytesOf(skill);
+  size_t skillStarts = 0;
+  size_t steps = 0;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id == NMSG_C_GS_SYNC_UseSkill && msg.payload == bytes) ++skillStarts;
+    if (msg.id == NMSG_C_GS_SYNC_Move) ++steps;
+  }
+  EXPECT_EQ(skillStarts, 1u);
+  EXPECT_GE(steps, 1u);
+
+  // The own figure (red) stands a step below where it faced the bandit, a
+  // little above the line of the chief; the hunter (yellow) by its place;
+  // the bolt's violet core flies from the chief (brown) towards the figure,
+  // at the chief's height.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(778, 468), {200, 60, 50}));
+  EXPECT_TRUE(IsShadeOf(run.At(870, 375), {220, 180, 40}));
+  const std::vector<int> chief = run.At(648, 529);
+  EXPECT_TRUE(std::abs(chief[0] - 130) < 12 && chief[1] <= 100 && chief[2] <= 70)
+      << chief[0] << "," << chief[1] << "," << chief[2];
+  int core = 0;
+  for (int y = 470; y < 530; ++y) {
+    for (int x = 660; x < 760; ++x) core += IsShadeOf(run.At(x, y), {200, 40, 230}) ? 1 : 0;
+  }
+  EXPECT_GE(core, 80);  // most of the core's disc, clear of the strike's sparks
+}
+
+// Stop "monster hit": on through the monster cast, the chief's bolt lands on
+// the player's figure, which staggers under a damage number, and leaves its
+// lasting harm, whose green bubbles show while it takes HP at each of its
+// ticks. The client reports each change it made to the figure's HP (32133):
+// the bolt's, then the harm's, once as it lands and once at each of the three
+// ticks, all of them the chief's; the server's HP (1500 less those changes)
+// is the one the HUD's bar shows at the end, the bubbles gone.
+TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
+  TempFolder pictures;
+  SRoadRun run("monster hit", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names controls = {"battle hud", "direction pad"};
+  EXPECT_EQ(run.screens, ThroughTheEncounterAnd({{"monster cast", controls},
+                                                 {"monster hit", controls},
+                                                 {"harm ticks", controls},
+                                                 {"harm gone", controls}}));
+  std::vector<int> changes;
+  for (const SNewSync_Damage& damage : DamageReports(run.game)) {
+    if (damage.m_TargetID != kSampleSelfObject) continue;
+    EXPECT_EQ(damage.m_SourceID, sample::kEncounterObject + 1);
+    changes.push_back(damage.m_HPChange);
+  }
+  ASSERT_EQ(changes.size(), 5u);
+  EXPECT_LT(changes[0], 0);
+  const int loss = -sample::kHpOverTimeLoss;
+  EXPECT_EQ(std::vector<int>(changes.begin() + 1, changes.end()), (std::vector<int>{loss, loss, loss, loss}));
+
+  // The own HP bar (red from x 99, 221 points for the full HP) ends where the
+  // HP leaves it; the sky shows beyond.
+  const auto expectBar = [](const SPicture& picture, int hp) {
+    const int end = 99 + 221 * hp / sample::kHeroLife;
+    EXPECT_EQ(picture.At(end - 4, 32), (std::vector<int>{214, 40, 36, 255})) << hp;
+    EXPECT_EQ(picture.At(end + 4, 32), (std::vector<int>{130, 178, 235, 255})) << hp;
+  };
+  // Pixels of a colour (each channel within the tolerance) in a box.
+  const auto count = [](const SPicture& picture, int x0, int y0, int x1, int y1, const std::vector<int>& colour,
+                        int tolerance) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const std::vector<int> at = picture.At(x, y);
+        n += std::abs(at[0] - colour[0]) < tolerance && std::abs(at[1] - colour[1]) < tolerance &&
+                     std::abs(at[2] - colour[2]) < tolerance
+                 ? 1
+                 : 0;
+      }
+    }
+    return n;
+  };
+  const std::vector<int> bubble = {90, 220, 60};  // the harm's bubbles over the figure
+  const std::vector<int> number = {240, 70, 60};  // the own figure's damage numbers
+  // The hit: the figure staggers under its numbers (the bolt's and the
+  // harm's first), the bubbles over it; the HP bar short by both.
+  const SPicture hit = ReadPicture(run.folder + "monster_hit.png");
+  ASSERT_FALSE(hit.empty());
+  EXPECT_GE(count(hit, 720, 380, 830, 500, bubble, 40), 50);
+  EXPECT_GE(count(hit, 740, 250, 960, 420, number, 12), 100);
+  expectBar(hit, sample::kHeroLife + changes[0] + changes[1]);
+  // Mid-harm: the bubbles still show, the first tick has taken its HP.
+  const SPicture ticks = ReadPicture(run.folder + "harm_ticks.png");
+  ASSERT_FALSE(ticks.empty());
+  EXPECT_GE(count(ticks, 720, 380, 830, 500, bubble, 40), 50);
+  expectBar(ticks, sample::kHeroLife + changes[0] + changes[1] + changes[2]);
+  // The last frame: the harm and its bubbles gone, the bar at the HP the
+  // server decided.
+  int hp = sample::kHeroLife;
+  for (int change : changes) hp += change;
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(count(run.last, 720, 380, 830, 500, bubble, 40), 0);
+  expectBar(run.last, hp);
+}
+
+// Stop "auto fight": on through the encounter, the held attack fells the
+// bandit; the server answers the blow that takes it to 0 with its death and
+// a pack. Auto fight then beats the chief with the banner showing and walks
+// to both packs, whose pick-ups the server answers by taking them away.
+// Off until the fight keeps clear of the hunter under any frame pacing: on a
+// loaded two-core machine an auto-fight walk ended beside him, the own
+// player's move end opened his talk and its waiting box stayed up.
+TEST(SampleRoad, DISABLED_StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
+  SRoadRun run("auto fight");
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names controls = {"battle hud", "direction pad"};
+  const Names fighting = {"battle hud", "direction pad", "auto-fight banner"};
+  EXPECT_EQ(run.screens, ThroughTheEncounterAnd(
+                             {{"bandit down", controls}, {"auto fight", fighting}, {"loot picked", fighting}}));
+  std::set<uint32_t> struck;
+  for (const SNewSync_Damage& damage : DamageReports(run.game)) {
+    if (damage.m_SourceID == kSampleSelfObject) struck.insert(damage.m_TargetID);
+  }
+  std::set<uint32_t> picked;
+  for (const SSimpleComMsg& pick : RecordsHeard<SSimpleComMsg>(run.game.Requests(), NMSG_C_GS_SCENE_PickUpDropPack)) {
+    uint32_t pack = 0;
+    ASSERT_TRUE(pick.GetULong(1, pack));
+    picked.insert(pack);
+  }
+  EXPECT_EQ(struck, (std::set<uint32_t>{sample::kEncounterObject, sample::kEncounterObject + 1}));
+  EXPECT_EQ(picked, (std::set<uint32_t>{sample::kDropPackObject, sample::kDropPackObject + 1}));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The road's stops on the account kit's own screens: its login with the kit
+// account, and a quick registration of a new account.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "game/protocol/LoginRecords.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/tree/SampleKit.h"
+
+namespace {
+
+// The kit sign-ins the login server heard: name and token each.
+std::vector<std::vector<std::string>> KitSignIns(const nettest::CLoginTestServer& login) {
+  std::vector<std::vector<std::string>> signIns;
+  for (const SSimpleComMsg& signIn : RecordsHeard<SSimpleComMsg>(login.Requests(), NMSG_C_LS_KitSignIn))
+    signIns.push_back(signIn.m_StringList);
+  return signIns;
+}
+
+// The paths the kit service was asked for, its adverts aside; every request
+// was signed.
+std::vector<std::string> KitPaths(SRoadRun& run) {
+  std::vector<std::string> paths;
+  for (const kittest::SKitRequest& request : run.world.Kit().Requests()) {
+    EXPECT_TRUE(request.signatureOk) << request.target;
+    if (request.path != "phoneAdvert") paths.push_back(request.path);
+  }
+  return paths;
+}
+
+// Stop "kit login": the client starts on the kit's resources; after the
+// start button the kit's own login shows, the player types the kit account
+// and taps 登录; the kit service hears the handshake and the login, and the
+// login server the sign-in with the token the service issued.
+TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
+  TempFolder pictures;
+  SRoadRun run("kit login", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = kToTheFirstMap;
+  screens[3] = {"kit login", {"login", "kit login"}};
+  EXPECT_EQ(run.screens, screens);
+
+  EXPECT_EQ(KitPaths(run), (std::vector<std::string>{"handshake", "login"}));
+  const std::string token = run.world.Kit().TokenOf(sample::kit::kAccount);
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(KitSignIns(run.login), (std::vector<std::vector<std::string>>{{sample::kit::kAccount, token}}));
+  // The client's log lines hold neither the password typed nor the token.
+  EXPECT_NE(run.output.find("road: kit login"), std::string::npos);
+  for (const std::string& secret : {std::string(sample::kit::kPassword), token}) {
+    EXPECT_EQ(run.output.find(secret), std::string::npos) << secret;
+  }
+
+  // The kit's screen as the player saw it with the account typed: the
+  // sample's kit colours on the background, the fields, the set tick and the
+  // login button; the password masked.
+  const SPicture typed = ReadPicture(run.folder + "kit_account_typed.png");
+  ASSERT_FALSE(typed.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } kit[] = {
+      {100, 600, {18, 58, 74}},    // the background
+      {480, 112, {230, 120, 30}},  // the logo
+      {316, 356, {60, 180, 80}},   // the auto-login tick, set before the first login
+      {540, 438, {240, 140, 20}},   // the login button, right of its text
+      {605, 212, {240, 244, 248}},  // the account field's frame by the drop-down button
+      {380, 316, {120, 150, 170}},  // the password field's lower edge, clear of the tick's label
+      // The password shows as dots: white centres, the field's colour between them.
+      {362, 296, {255, 255, 255}},
+      {375, 296, {48, 36, 28}},
+      {388, 296, {255, 255, 255}},
+      {401, 296, {48, 36, 28}},
+  };
+  for (const auto& p : kit) {
+    EXPECT_EQ(typed.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255})) << p.x << "," << p.y;
+  }
+}
+
+// Stop "register": on the kit's login the player taps 注册, keeps the
+// proposed account, taps 进入游戏 and answers the binding question with 取消;
+// the kit service hears the registration and, 5 s later, the login; the new
+// account signs in at the login server with its token and plays the
+// sample's characters on to the first map.
+TEST(SampleRoad, Register) {
+  TempFolder pictures;
+  SRoadRun run("register", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = kToTheFirstMap;
+  screens[3] = {"kit login", {"login", "kit login"}};
+  screens.insert(screens.begin() + 4, {{"quick registration", {"login", "kit registration"}},
+                                       {"bind question", {"login", "kit registration"}}});
+  EXPECT_EQ(run.screens, screens);
+
+  EXPECT_EQ(KitPaths(run), (std::vector<std::string>{"handshake", "phoneregist", "login"}));
+  const std::vector<std::vector<std::string>> signIns = KitSignIns(run.login);
+  ASSERT_EQ(signIns.size(), 1u);
+  ASSERT_EQ(signIns[0].size(), 2u);
+  const std::string account = signIns[0][0];
+  EXPECT_TRUE(std::regex_match(account, std::regex("vn[0-9]{8,9}"))) << account;
+  EXPECT_TRUE(run.world.Kit().HasAccount(account));
+  EXPECT_EQ(signIns[0][1], run.world.Kit().TokenOf(account));
+  EXPECT_EQ(Ids(run.login.Requests()), (std::vector<uint16_t>{NMSG_C_LS_CheckCode, NMSG_C_LS_KitSignIn,
+                                                              NMSG_C_LS_ListCharacter, NMSG_C_LS_EnterGame}));
+  // The question as the platform's box showed it; the log holds no token.
+  EXPECT_NE(run.output.find("是否绑定手机号？"), std::string::npos);
+  EXPECT_EQ(run.output.find(signIns[0][1]), std::string::npos);
+
+  // The quick registration as the player saw it: the sample's kit colours on
+  // the background, the logo, the line, the fields, 修改 and 进入游戏.
+  const SPicture shown = ReadPicture(run.folder + "quick_registration.png");
+  ASSERT_FALSE(shown.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } kit[] = {
+      {100, 600, {18, 58, 74}},     // the background
+      {480, 60, {90, 170, 60}},     // the registration's logo
+      {300, 164, {200, 170, 60}},   // the line under it
+      {345, 212, {240, 244, 248}},  // the account field's frame between its icon and box
+      {765, 295, {110, 80, 170}},   // 修改, right of its text
+      {400, 448, {220, 60, 90}},    // 进入游戏, below its text
+  };
+  // The stretched pictures' colours, within the filtering's rounding.
+  for (const auto& p : kit) {
+    const std::vector<int> pixel = shown.At(p.x, p.y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], p.rgb[c], 2) << p.x << "," << p.y;
+  }
+  // The last frame: the first map with the own figure where the server placed it.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.At(300, 30), (std::vector<int>{130, 177, 235, 255}));
+  EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The road's stops of missions and tasks: the camp's mission, the main task
+// and its hand-in at the chief's shop, the daily task, and the world map's
+// walk to the field.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/NpcShopRecords.h"
+#include "game/protocol/SceneId.h"
+#include "game/protocol/SceneObjectRecords.h"
+#include "game/protocol/TaskRecords.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameShop.h"
+#include "tools/sample/servers/SampleGameTasks.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
+
+namespace {
+
+// Stop "mission": the player taps the camp's gate; next to it the talk is
+// asked for with the gate's object id, and the server's order (35218 kind 0,
+// mission 101) takes the player into the camp: the mission map is built,
+// stage 1 starts in area 1 with its first bandits and the start banner
+// (the stop's screen checks the stage, the state, the walking area and the
+// monsters); once the banner has gone the HUD shows, the bandits' AI runs
+// and the held attack hurts one. Nothing is reported while the mission runs.
+TEST(SampleRoad, StopMissionEntersTheCampFromItsGate) {
+  SRoadRun run("mission");
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names controls = {"battle hud", "direction pad"};
+  Screens expected = kToTheFirstMap;
+  // The banner plays over the bare mission map; the HUD comes after it.
+  expected.insert(expected.end(), {{"camp gate", {"main", "main up"}},
+                                   {"mission", {}},
+                                   {"mission fight", controls},
+                                   {"bandit struck", controls}});
+  EXPECT_EQ(run.screens, expected);
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_GE(commands.size(), 2u);
+  const uint32_t gate = sample::kMapFigureObject + sample::kCampGateFigure.m_nRefreshID;
+  EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, gate}));
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_BattleMissionBegin).empty());
+  // The last frame: the own figure (red) at birth point 1 of the mission map.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(252, 430), {200, 60, 50}));
+}
+
+// Stop "mission won": on through the camp's two stages, the attack held in
+// every area, the pad pushed out of a cleared area and to the stage's exit;
+// the last monster's fall ends the mission, which is reported once, rated 3
+// for a run under the 60 s of the camp.
+TEST(SampleRoad, StopMissionWonReportsTheCampsResult) {
+  SRoadRun run("mission won");
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionBegin),
+            (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kCampMission).UChar(3).UChar(0).Get()}));
+}
+
+// Stop "task": the main task's hand-in sign shows over the village chief;
+// the task button walks the figure to him, where it asks for his talk, and
+// the talk opens.
+TEST(SampleRoad, TaskWalksToTheTaskNpcWhoseSignShows) {
+  TempFolder pictures;
+  SRoadRun run("task", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = ToTheFirstMapAnd({{"task sign", {}}});
+  screens.emplace_back("task npc talk", kChiefTalk);
+  EXPECT_EQ(run.screens, screens);
+  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands.back(), Command(177, {kSampleSelfObject, chief}));
+  // The talk's frame shows; the own figure stands by the chief, no longer
+  // where the server placed it.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.At(10, 430), (std::vector<int>{210, 170, 90, 255}));
+  EXPECT_FALSE(IsShadeOf(run.At(476, 462), {200, 60, 50}));
+}
+
+// Stop "shop": the player taps the village chief and through his talk,
+// which hands the main task in (30353); the chief then offers only his shop:
+// the tap on his line opens it (30752), the server's list shows twenty goods
+// and "next" turns to the second page.
+TEST(SampleRoad, ShopHandsTheTaskInAndOpensTheChiefsShopAtItsSecondPage) {
+  TempFolder pictures;
+  SRoadRun run("shop", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = ToTheFirstMapAnd({{"village chief", {}}});
+  screens.insert(screens.end(), {{"hand-in talk", kChiefTalk},
+                                 {"hand-in answer", kChiefTalk},
+                                 {"task handed in", {"main", "main up"}},
+                                 {"shop talk", kChiefTalk},
+                                 // The talk ended at once for the shop; the main
+                                 // screen lies under it.
+                                 {"shop", {"main", "main up", "npc shop"}},
+                                 {"shop second page", {"main", "main up", "npc shop"}}});
+  EXPECT_EQ(run.screens, screens);
+  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_HandInTask),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).ULong(sample::kVillageChief).ULong(chief)
+                                             .ULong(sample::kMainTaskID).ULong(0).UChar(0)}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_NormalShopOpen),
+            (std::vector<nettest::Bytes>{
+                nettest::CTagged().ULong(chief).Int(sample::kChiefShopID).UChar(0).UChar(0).Int(0)}));
+  // The second page (the sample's item icons): goods 10 (the sword) in the
+  // first slot, 11 (the helmet) in the second and 15 (the red gem) in the
+  // sixth, over the shop's frame where the sky was.
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {20, 300, {210, 170, 90}},   // the shop's frame
+      {78, 100, {210, 215, 230}},  // the sword's blade
+      {380, 110, {180, 140, 60}},  // the helmet
+      {686, 275, {220, 40, 50}},   // the red gem
+  };
+  for (const auto& p : pixels) {
+    const std::vector<int> at = run.At(p.x, p.y);
+    EXPECT_EQ(std::vector<int>(at.begin(), at.begin() + 3), p.rgb) << p.x << "," << p.y;
+  }
+}
+
+// Stop "daytask": the daily-task window shows the server's daily task, its
+// rewards, its state and the day's count; it asked the server again.
+TEST(SampleRoad, DayTaskShowsTheServersDailyTaskAndCount) {
+  TempFolder pictures;
+  SRoadRun run("daytask", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"day task button", {}}, {"day task", {"day task"}}}));
+  // Once after the formula parameters, once on opening; every field 0.
+  const nettest::Bytes question = {0x01, 0x00, 0x05, 0x80, 0x01, 0x00, 0x05, 0x80, 0x07, 0x80, 0x05, 0x80};
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DayTaskList), (std::vector<nettest::Bytes>{question, question}));
+  // The window's frame, and the day's bar filled to its first fifth (1 of 5).
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_TRUE(IsShadeOf(run.At(60, 300), {210, 170, 90}));
+  EXPECT_TRUE(IsShadeOf(run.At(110, 172), {70, 190, 80}));
+  EXPECT_FALSE(IsShadeOf(run.At(300, 172), {70, 190, 80}));
+}
+
+// Stop "map": the world map walks the figure from the village to the field,
+// then one request for map 2 goes out and the field is built.
+TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
+  TempFolder pictures;
+  SRoadRun run("map", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"map button", {}}, {"world map", {"world map"}}, {"second map", {}}}));
+  S_C_GS_GoMap field;
+  field.m_SceneID = SCENE_ID(sample::kSecondMap, 0);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SCENE_GoMap), (std::vector<nettest::Bytes>{BytesOf(field)}));
+  // The world map showed the own figure on the village's button.
+  const SPicture shown = ReadPicture(run.folder + "world_map.png");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.At(200, 484), (std::vector<int>{200, 60, 50, 255}));
+  // The field: grass where the village has its sky, the own figure where
+  // the server placed it.
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.At(300, 30), (std::vector<int>{61, 113, 51, 255}));
+  EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The road's stops in the main menu: the menu itself, the role window, the
+// bag and its tips, the skill dialog.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/SkillRequestRecords.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/tree/SampleSkillDialogs.h"
+#include "tools/sample/tree/SampleTopBar.h"
+
+namespace {
+
+// The screens of the stops that open the menu first: its own, then those given.
+Screens ThroughTheMenuAnd(Screens more) {
+  Screens stop = {{"main menu", {}}, {"menu retracted", {}}, {"menu", {}}};
+  stop.insert(stop.end(), more.begin(), more.end());
+  return ToTheFirstMapAnd(stop);
+}
+
+// Stop "menu": the toggle retracts the menu that the menu-open levels opened
+// and opens it again; the character's level opens four of the six menu
+// buttons, which end at the panel's right edge beside the toggle: the role,
+// bag, skill and soul buttons, 73 points each. The toggle shows its Regain look.
+TEST(SampleRoad, Menu) {
+  SRoadRun run("menu");
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd({}));
+  ASSERT_FALSE(run.last.empty());
+  const auto rgb = [](sample::SColour c) { return std::vector<int>{c.r, c.g, c.b}; };
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+    bool shown;
+    const char* what;
+  } pixels[] = {
+      {920, 600, rgb(sample::kToggleRegainColour), true, "the toggle's Regain look"},
+      {594, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of four"},
+      {740, 580, rgb(sample::kMenuButtonColour), true, "the skill button, third"},
+      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fourth"},
+      {577, 580, rgb(sample::kMenuButtonColour), false, "no fifth button"},
+  };
+  for (const auto& p : pixels) EXPECT_EQ(IsShadeOf(run.At(p.x, p.y), p.rgb), p.shown) << p.what;
+}
+
+// Stop "role": the own role window opens on its role page over the small
+// background, with the server's hero: its figure above its circle, its name,
+// level and fight power, and the three items it wears in their slots.
+TEST(SampleRoad, Role) {
+  SRoadRun run("role");
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"role", {"background", "role"}}}));
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    EXPECT_TRUE(msg.id != 31882 && msg.id != 31883) << "looking refines nothing";
+  }
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {227, 345, {200, 60, 50}},   // the hero's figure over its circle
+      {780, 104, {210, 50, 40}},   // the end of the full life bar
+      {780, 137, {50, 110, 220}},  // the end of the full honour bar
+      {590, 176, {60, 190, 70}},   // a quarter of the experience bar
+  };
+  for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
+  EXPECT_FALSE(IsShadeOf(run.At(700, 176), {60, 190, 70})) << "the experience bar stops at a quarter";
+  // A stroke of the sword's name, in quality 3's blue (no red to scale by).
+  const std::vector<int> name = run.At(70, 165);
+  EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
+}
+
+// Stop "bag": the bag page shows the server's bag; the broadsword's
+// equipment tip, long enough to fill the screen's height, shows on the
+// first tap; the second tap of a double tap swaps it with the worn sword at
+// the server; the red
+// gem's tip shows beside the bag. Every tip's layout was read.
+TEST(SampleRoad, Bag) {
+  TempFolder pictures;
+  SRoadRun run("bag", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names role = {"background", "role"};
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"bag", role},
+                                            {"equipment tip", {"background", "role", "equipment tip"}},
+                                            {"equipped", role},
+                                            {"gem tip", {"background", "role", "gem tip"}}}));
+  // One swap: the broadsword from the first bag cell into the hero's weapon
+  // slot, the worn sword back into its cell.
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_Item_MovePos).empty());
+  std::vector<SItemChangePosInfo> swaps;
+  for (const auto& swap : RecordsHeard<SCC2GS_Item_ChangePos>(run.game.Requests(), NMSG_C_GS_Item_ChangePos))
+    swaps.push_back(swap.m_Info);
+  ASSERT_EQ(swaps.size(), 1u);
+  EXPECT_EQ(swaps[0].m_ItemID1, sample::kBroadswordID);
+  EXPECT_EQ(swaps[0].m_ItemID2, sample::kWornSwordID);
+  EXPECT_EQ(std::vector<int>({swaps[0].m_Panel1, swaps[0].m_Pos1, swaps[0].m_Panel2, swaps[0].m_Pos2, swaps[0].m_RoleGridIndex}),
+            std::vector<int>({0, 0, 5, 0, 0}));
+
+  ExpectScreenPixels(run.folder + "bag.png", {
+                                                 {538, 138, {245, 205, 80}, "the broadsword's blade in the first cell"},
+                                                 {562, 162, {60, 220, 80}, "its mark: better than the worn sword"},
+                                                 {538, 234, {200, 60, 120}, "the potions in the fifth cell"},
+                                                 {730, 138, {220, 40, 50}, "the red gem in the third cell"},
+                                             });
+  ExpectScreenPixels(run.folder + "equipment_tip.png", {
+                                                           {26, 357, {80, 210, 90}, "the first of three grade-2 stars"},
+                                                           {130, 357, {55, 55, 65}, "an empty star socket"},
+                                                           {146, 453, {230, 70, 40}, "the fire gem's circle"},
+                                                       });
+  ExpectScreenPixels(run.folder + "gem_tip.png",
+                     {
+                         {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},
+                         {562, 162, {40, 40, 48}, "the sword's plate: no better mark"},
+                         {66, 90, {245, 205, 80}, "the broadsword in the weapon slot"},
+                         {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
+                     });
+}
+
+// Stop "skills": the skill dialog opens from bt_Foster on its active page;
+// the blinking skill is learnt (30602) and put on in the first free slot
+// (30606), skill_down then reads 卸下; the passive tab turns the page. The
+// pictures show the icons, greyed while a skill is not learnt, in the slots
+// and the information panel.
+TEST(SampleRoad, Skills) {
+  TempFolder pictures;
+  SRoadRun run("skills", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names dialog = {"background", "skills"};
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd(
+                             {{"skills", dialog}, {"learnt", dialog}, {"put on", dialog}, {"passive skills", dialog}}));
+  std::vector<std::pair<uint16_t, nettest::Bytes>> skillRequests;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id >= 30600 && msg.id <= 30610) skillRequests.emplace_back(msg.id, msg.payload);
+  }
+  SCC2GS_LearnSkill learn;
+  learn.m_SkillID = static_cast<uint32_t>(sample::kLearnableSkill);
+  SCC2GS_Puton_skill putOn;
+  putOn.m_Slot = 1;  // slot 0 holds the first sample skill
+  putOn.m_SkillID = learn.m_SkillID;
+  EXPECT_EQ(skillRequests,
+            (std::vector<std::pair<uint16_t, nettest::Bytes>>{{30602, BytesOf(learn)}, {30606, BytesOf(putOn)}}));
+
+  // The sample skills' icons: 烈焰斩 orange, 回春术 cyan, the learnable
+  // 雷霆一击 purple (greyed until learnt), the passive skills cyan; a put-on
+  // slot without a skill shows its plate.
+  const std::vector<int> orange = {230, 150, 30};
+  const std::vector<int> cyan = {40, 170, 200};
+  const std::vector<int> purple = {150, 60, 190};
+  const std::vector<int> plate = {60, 50, 40};
+  ExpectScreenPixels(run.folder + "skills.png",
+                     {
+                         {110, 160, orange, "烈焰斩 in the first slot"},
+                         {212, 160, cyan, "回春术 in the second"},
+                         {320, 160, {75, 30, 95}, "雷霆一击 greyed: not learnt"},
+                         {550, 165, orange, "the panel shows the first skill"},
+                         {217, 440, plate, "the second put-on slot empty"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "learnt.png",
+                     {
+                         {320, 160, purple, "雷霆一击 learnt"},
+                         {550, 165, purple, "the panel shows it"},
+                         {217, 440, plate, "not put on yet"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "put_on.png",
+                     {
+                         {217, 440, purple, "雷霆一击 in the second put-on slot"},
+                         {320, 440, plate, "the third put-on slot empty"},
+                     },
+                     false);
+  ExpectScreenPixels(run.folder + "passive_skills.png",
+                     {
+                         {107, 160, {20, 85, 100}, "铁骨 greyed: not learnt"},
+                         {422, 160, plate, "no fourth passive skill"},
+                         {550, 165, cyan, "the panel shows 铁骨"},
+                         {560, 550, {170, 40, 30}, "skill_up"},
+                         {790, 550, {29, 35, 55}, "no skill_down on this page"},
+                     },
+                     false);
+}
+
+}  // namespace

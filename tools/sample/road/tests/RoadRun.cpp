@@ -1,0 +1,205 @@
+#include "tools/sample/road/tests/RoadRun.h"
+
+#include <png.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+
+#include "app/client/ClientOptions.h"
+#include "game/protocol/ObjectCommand.h"
+
+namespace {
+
+// The road's report lines as the player prints them: "road: <screen> <time>
+// s  frame <n>  [<dialogs>]".
+Screens ScreensOfPrintout(const std::string& text) {
+  static const std::regex kLine(R"(road: (.+?) +[0-9.]+ s  frame +[0-9]+  \[(.*)\])");
+  Screens screens;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (!std::regex_match(line, match, kLine)) continue;
+    Names dialogs;
+    std::istringstream names(match[2].str());
+    for (std::string name; std::getline(names, name, ',');) dialogs.push_back(name.substr(name[0] == ' ' ? 1 : 0));
+    screens.emplace_back(match[1].str(), dialogs);
+  }
+  return screens;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the program with its output in files; its exit status, or -1.
+int Spawn(const std::vector<std::string>& args, const std::string& out, const std::string& err) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  // The road program under the address sanitizer needs what this test
+  // program sets for itself (tools/testing/TestEnvironment.cpp).
+  setenv("ASAN_OPTIONS", "intercept_tls_get_addr=0", 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return -1;
+  int wstatus = 0;
+  if (waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return -1;
+  return WEXITSTATUS(wstatus);
+}
+
+}  // namespace
+
+SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures) : game(world.Game()), login(world.Login()) {
+  EXPECT_TRUE(world.Ready());
+  const char* named = std::getenv("ORLYX_ROAD_PICTURES");
+  folder = named != nullptr && *named != '\0' ? std::string(named) + "/" : pictures;
+  const std::string png = writable.file("last_frame.png");
+  if (stop.empty()) {
+    app.SetPictureFolder(folder);
+    SClientOptions options;
+    options.m_strResourceRoot = world.Resources();
+    options.m_strWritableFolder = writable.path();
+    options.m_bWindowed = false;
+    options.m_strPngPath = png;
+    status = RunSampleRoad(app, options);
+    for (const SRoadScreen& screen : app.GetReport().m_Screens) screens.emplace_back(screen.m_strName, screen.m_Dialogs);
+    reached = app.GetReport().m_bReachedEnd;
+  } else {
+    std::vector<std::string> args = {ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(),
+                                     "--writable", writable.path(), "--headless", "--png", png, "--stop", stop};
+    if (!folder.empty()) args.insert(args.end(), {"--pictures", folder});
+    status = Spawn(args, writable.file("road.out"), writable.file("road.err"));
+    const std::string printed = FileText(writable.file("road.out"));
+    screens = ScreensOfPrintout(printed);
+    reached = printed.find("road: the stop " + stop + " was reached") != std::string::npos;
+    output = printed + FileText(writable.file("road.err"));
+    // On a failure, the end of what the road printed: the screen it stuck on and why.
+    if (status != 0) ADD_FAILURE() << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
+  }
+  last = ReadPicture(png);
+}
+
+::testing::AssertionResult ReachedTheStop(const SRoadRun& run) {
+  if (run.status != 0) return ::testing::AssertionFailure() << "the road ended with status " << run.status;
+  if (!run.reached) return ::testing::AssertionFailure() << "the stop was not reached";
+  if (run.output.find("BuildByXml failed!") != std::string::npos)
+    return ::testing::AssertionFailure() << "a layout could not be read";
+  return ::testing::AssertionSuccess();
+}
+
+SPicture ReadPicture(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGBA;
+  SPicture picture;
+  picture.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return {};
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  return picture;
+}
+
+std::vector<int> SPicture::At(int x, int y) const {
+  const unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour) {
+  const double factor = static_cast<double>(pixel[0]) / colour[0];
+  for (int c = 0; c < 3; ++c) {
+    if (std::abs(pixel[c] - colour[c] * factor) > 3) return false;
+  }
+  return factor > 0.2;
+}
+
+void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>& expected, bool shaded) {
+  const SPicture frame = ReadPicture(png);
+  ASSERT_FALSE(frame.empty()) << png;
+  for (const SScreenPixel& p : expected) {
+    const std::vector<int> got = frame.At(p.x, p.y);
+    const bool exact = std::abs(got[0] - p.rgb[0]) <= 3 && std::abs(got[1] - p.rgb[1]) <= 3 &&
+                       std::abs(got[2] - p.rgb[2]) <= 3;
+    EXPECT_TRUE(shaded ? IsShadeOf(got, p.rgb) : exact)
+        << png << ": " << p.what << " at " << p.x << "," << p.y << " is " << got[0] << "," << got[1] << "," << got[2];
+  }
+}
+
+const Screens kToTheFirstMap = {
+    {"logo", {"logo", "update"}},
+    {"update question", {"logo", "update"}},
+    {"login dialog", {"login", "waiting"}},  // asking for the server list
+    {"account selection", {"login", "account selection"}},
+    {"character list", {"character list"}},
+    {"loading", {"loading"}},
+    // The own figure stands on the map: the loading screen went; the main
+    // screen and its top bar showed with the built map; the notice dialog
+    // opened with the formula parameters.
+    {"first map", {"main", "main up", "notice"}},
+};
+
+const Names kChiefTalk = {"main up", "story"};
+
+Screens ToTheFirstMapAnd(Screens stop) {
+  for (auto& [name, dialogs] : stop) {
+    if (std::find(dialogs.begin(), dialogs.end(), "battle hud") == dialogs.end())
+      dialogs.insert(dialogs.begin(), {"main", "main up"});
+  }
+  Screens screens = kToTheFirstMap;
+  screens.insert(screens.end(), stop.begin(), stop.end());
+  return screens;
+}
+
+Screens ThroughTheEncounterAnd(Screens more) {
+  const Names controls = {"battle hud", "direction pad"};
+  Screens stop = {{"hunter", {}},
+                  {"encounter", {"waiting", "battle hud", "direction pad"}},
+                  {"struck bandit", controls},
+                  {"skill cool-down", controls}};
+  stop.insert(stop.end(), more.begin(), more.end());
+  return ToTheFirstMapAnd(stop);
+}
+
+std::vector<uint16_t> Ids(const std::vector<nettest::SClientMsg>& messages) {
+  std::vector<uint16_t> ids;
+  for (const nettest::SClientMsg& message : messages) ids.push_back(message.id);
+  return ids;
+}
+
+std::vector<nettest::Bytes> RequestsOf(const nettest::CGameTestServer& game, uint16_t id) {
+  std::vector<nettest::Bytes> requests;
+  for (const nettest::SClientMsg& msg : game.Requests()) {
+    if (msg.id == id) requests.push_back(msg.payload);
+  }
+  return requests;
+}
+
+std::vector<nettest::Bytes> ObjectCommands(const nettest::CGameTestServer& game) {
+  std::vector<nettest::Bytes> commands;
+  for (const SCC2GS_GSObjectCmd& command : RecordsHeard<SCC2GS_GSObjectCmd>(game.Requests(), NMSG_C_GS_SCENE_ObjectCmd))
+    commands.emplace_back(command.m_CmdData.GetData(), command.m_CmdData.GetData() + command.m_CmdData.GetLength());
+  return commands;
+}
+
+nettest::Bytes Command(uint8_t code, std::initializer_list<uint32_t> words) {
+  nettest::Bytes bytes = {code};
+  for (uint32_t word : words)
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(word >> (8 * i)));
+  return bytes;
+}

@@ -1,0 +1,138 @@
+// The road's social stops: the mail, the chat window and a team's invitation.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/ChatRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/MailRecords.h"
+#include "game/protocol/TeamMessageRecords.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGameMail.h"
+
+namespace {
+
+// Stop "mail": the mail button's mark shows with the server's counts; the
+// dialog lists the eight mails with the gift selected and read; the player
+// takes its attachments (kind 3) and deletes the read notice by its row.
+TEST(SampleRoad, Mail) {
+  TempFolder pictures;
+  SRoadRun run("mail", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  // The top bar keeps its dialog shown; its buttons hide under the mail dialog.
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"mail mark", {}},
+                                           {"mail", {"mail"}},
+                                           {"attachments taken", {"mail"}},
+                                           {"mail deleted", {"mail"}}}));
+  using Act = std::pair<uint16_t, unsigned long long>;
+  std::vector<Act> acts;
+  for (const nettest::SClientMsg& msg : run.game.Requests()) {
+    if (msg.id == NMSG_C_GS_ReadMail) {
+      if (const auto read = ReadRequest<SReadMailRequest>(msg)) acts.emplace_back(msg.id, read->m_MailID);
+    } else if (msg.id == NMSG_C_GS_RecvAttachment) {
+      if (const auto take = ReadRequest<SAttachmentRecvRequest>(msg)) {
+        EXPECT_EQ(take->m_Type, kMailAttachItems);
+        acts.emplace_back(msg.id, take->m_MailID);
+      }
+    } else if (msg.id == NMSG_C_GS_DeleteMail) {
+      if (const auto remove = ReadRequest<SDeleteMail>(msg)) acts.emplace_back(msg.id, remove->m_MailIDs[0]);
+    }
+  }
+  // The gift read with the list and taken, the notice read by its row and
+  // deleted, then the mail that took its place read as the new selection.
+  const unsigned long long gift = sample::kSampleItemMailID;
+  const unsigned long long notice = sample::kSampleReadMailID;
+  EXPECT_EQ(acts, (std::vector<Act>{{NMSG_C_GS_ReadMail, gift},
+                                    {NMSG_C_GS_RecvAttachment, gift},
+                                    {NMSG_C_GS_ReadMail, notice},
+                                    {NMSG_C_GS_DeleteMail, notice},
+                                    {NMSG_C_GS_ReadMail, notice - 1}}));
+  // The last frame (the sample's colours): the fourth row, now the next
+  // mail, is the selected one; the gift's row is dark and keeps its
+  // attachment mark for the silver; its item slots are empty.
+  ASSERT_FALSE(run.last.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } pixels[] = {
+      {300, 350, {150, 110, 40}},  // the selected row's bright bar
+      {300, 135, {46, 52, 70}},    // the gift's row, dark
+      {376, 135, {240, 200, 50}},  // its attachment mark
+      {300, 565, {46, 52, 70}},    // the seventh row, filled
+      {503, 463, {60, 50, 40}},    // the first item slot, empty
+  };
+  for (const auto& p : pixels) {
+    EXPECT_EQ(run.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255})) << p.x << "," << p.y;
+  }
+}
+
+// Stop "chat": the main screen's chat button opens the chat window over the
+// small background on the world rows, newest at the bottom; the greeting goes
+// out once and comes back under the second character's lines with its face;
+// a tap on the second character's item link asks the game server for item
+// 5001.
+TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
+  TempFolder pictures;
+  SRoadRun run("chat", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names chat = {"background", "chat"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"chat lines", {}},
+                                           {"chat window", chat},
+                                           {"chat sent", chat},
+                                           {"link tapped", chat}}));
+  std::vector<std::string> greetings;
+  for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
+    greetings.push_back(line.m_strText);
+  std::vector<uint32_t> linkAsks;
+  for (const auto& asked : RecordsHeard<SItemInfoRequestCmd>(run.game.Requests(), NMSG_C_GS_ItemInfoRequest))
+    linkAsks.push_back(asked.m_LinkID);
+  EXPECT_EQ(greetings, std::vector<std::string>{UTF8ToGB18030("你好/3>")});
+  EXPECT_EQ(linkAsks, std::vector<uint32_t>{5001});
+  // The face "/3>" (the fourth picture, half size) ends the echoed row, the
+  // newest, under the three lines before it; before the send that row was
+  // not there.
+  const SPicture before = ReadPicture(run.folder + "chat_window.png");
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> face = {143, 139, 60};
+  const std::vector<int> shown = run.At(260, 245);
+  EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
+  EXPECT_FALSE(IsShadeOf(before.At(260, 245), face));
+}
+
+// Stop "team": in the chat window the player asks for GM rights and has the
+// second character invite him; the invitation box names its team, OK
+// accepts it, the server answers with the join and the world tab shows the
+// invitation's line.
+TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
+  TempFolder pictures;
+  SRoadRun run("team", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names chat = {"background", "chat"};
+  const Names box = {"message box", "background", "chat"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"team chat button", {}},
+                                           {"team gm", chat},
+                                           {"team invitation", box},
+                                           {"team joined", chat}}));
+  STeamResultReturn accept;
+  accept.m_Result = 11;
+  accept.m_TeamID = 7001;
+  accept.m_PlayerID = 5001;  // the first character's global id
+  accept.m_bAccept = true;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_InviteTeamReturn), (std::vector<nettest::Bytes>{BytesOf(accept)}));
+  // The box's OK button over the chat window, gone once it was tapped.
+  const SPicture asked = ReadPicture(run.folder + "team_invitation.png");
+  ASSERT_FALSE(asked.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> red = {170, 40, 30};
+  EXPECT_TRUE(IsShadeOf(asked.At(430, 345), red));
+  EXPECT_FALSE(IsShadeOf(run.At(430, 345), red));
+}
+
+}  // namespace

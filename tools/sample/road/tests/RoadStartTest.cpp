@@ -1,0 +1,110 @@
+// The README's road, off screen, as the client runs it: the sample tree and
+// the local servers (on ports of their own), the client's application object
+// with the road's player, from the start through the update, the login, the
+// character list and the entry into the game to the first map. With
+// ORLYX_ROAD_PICTURES set to a folder, the player's pictures of the screens
+// are written there to be looked at. Beside it, the registry of the road's stops.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/device/NetworkStatus.h"
+#include "game/data/CSmFileUtils.h"
+#include "game/dialogs/social/CClientChat.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/LoginRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGameChat.h"
+#include "tools/sample/tree/SampleMainScreen.h"
+#include "tools/sample/tree/SampleTopBar.h"
+#include "tools/sample/tree/SampleTree.h"
+
+namespace {
+
+TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
+  SRoadRun run;
+  ASSERT_EQ(run.status, 0);
+  const CSampleRoadApp& app = run.app;
+  const nettest::CLoginTestServer& login = run.login;
+  const nettest::CGameTestServer& game = run.game;
+  // Each screen of the road, in order, by the dialogs it showed.
+  const SRoadReport& report = app.GetReport();
+  EXPECT_TRUE(report.m_bReachedMap);
+  EXPECT_TRUE(report.m_bReachedEnd);
+  EXPECT_EQ(report.m_strStuck, "");
+  EXPECT_EQ(run.screens, kToTheFirstMap);
+  // The question names the network of this host.
+  const std::string size = "此次更新包大小1KB，是否现在更新?";
+  const bool wifi = ClassifyNetworkStatus(ReadHostInterfaces()) == kNetworkWifi;
+  EXPECT_EQ(report.m_Screens[1].m_strMessage, "提示: " + (wifi ? size : "您现在没有使用WiFi网络，" + size));
+
+  // The package was applied; the sample account signed in, chose its first
+  // character and entered; the game server heard that the map was built.
+  EXPECT_EQ(gx::CSmFileUtils::sharedSmFileUtils()->GetResVersion(), kSampleBaseVersion + 1);
+  EXPECT_EQ(Ids(login.Requests()), (std::vector<uint16_t>{NMSG_C_LS_CheckCode, NMSG_C_LS_KitSignIn,
+                                                          NMSG_C_LS_ListCharacter, NMSG_C_LS_EnterGame}));
+  const std::vector<uint16_t> gameIds = Ids(game.Requests());
+  ASSERT_FALSE(gameIds.empty());
+  EXPECT_EQ(gameIds.front(), NMSG_C_GS_EnterGame);
+  for (const uint16_t reported : {NMSG_C_GS_SCENE_ClientSceneLoadOK, NMSG_C_GS_SCENE_EnterRoomReturn}) {
+    EXPECT_NE(std::find(gameIds.begin(), gameIds.end(), reported), gameIds.end()) << reported;
+  }
+
+  // The second character's words are in the chat: two world lines, the
+  // second with its item link, and a voice line.
+  CClientChat& chat = *GetClientChatSystem();
+  ASSERT_EQ(chat.GetChatCount(CClientChat::kWorld), 3);
+  SListChat voice;
+  SListChat link;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 0, voice));
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 1, link));
+  EXPECT_EQ(voice.m_VoiceID, kSampleVoiceID);
+  const std::string shown = "[精钢剑]{~";
+  const size_t marker = link.m_strText.find(shown);
+  ASSERT_NE(marker, std::string::npos) << link.m_strText;
+  const SExpressionInfo* item = chat.FindExpression(std::stoi(link.m_strText.substr(marker + shown.size())));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->m_nValue, 5001);
+
+  // The last frame: the map itself, the loading screen and the notice gone,
+  // the own figure (profession 1, red) in the middle where the server placed
+  // it and the second character's (profession 2, blue) to its right (the
+  // sample's colours).
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_EQ(run.last.width, 960);
+  EXPECT_EQ(run.last.height, 640);
+  const struct {
+    int x, y;
+    std::vector<int> rgba;
+  } pixels[] = {
+      {300, 30, {130, 177, 235, 255}},  // the sky above the far hills
+      {476, 462, {200, 60, 50, 255}},   // the own figure's body
+      {716, 430, {60, 110, 210, 255}},  // the second character's body
+      {188, 500, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2], 255}},  // main
+      // main up: the toggle in its Regain look, the menu-open levels having opened the menu
+      {920, 600, {sample::kToggleRegainColour.r, sample::kToggleRegainColour.g, sample::kToggleRegainColour.b, 255}},
+  };
+  for (const auto& p : pixels) EXPECT_EQ(run.At(p.x, p.y), p.rgba) << p.x << "," << p.y;
+}
+
+// Each stop's file registers it under its name; a name is taken once.
+TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
+  for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "mail",
+                           "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
+                           "arena", "boards", "tutorial", "mission", "mission won", "shop"}) {
+    ASSERT_NE(FindRoadStop(name), nullptr) << name;
+    EXPECT_EQ(FindRoadStop(name)->m_strName, name);
+  }
+  for (const SRoadStop& stop : RoadStops()) {
+    EXPECT_FALSE(stop.m_strPurpose.empty()) << stop.m_strName;
+    EXPECT_FALSE(RegisterRoadStop({stop.m_strName, "again", nullptr})) << stop.m_strName;
+  }
+  EXPECT_EQ(FindRoadStop("nowhere"), nullptr);
+}
+
+}  // namespace

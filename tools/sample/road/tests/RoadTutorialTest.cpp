@@ -1,0 +1,71 @@
+// The road's new character: its story and the guide's first step; and the
+// character that was there, which meets neither.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/HelperRecords.h"
+#include "game/protocol/StoryRecords.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/tree/SampleTutorialDialogs.h"
+
+namespace {
+
+// Stop "tutorial": a character created in the list enters; its story plays
+// line by line, then the guide's step is tapped. The server heard the
+// story's end once with its first line's id, and the finished type.
+TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
+  TempFolder pictures;
+  SRoadRun run("tutorial", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Screens expected = {
+      {"logo", {"logo", "update"}},
+      {"update question", {"logo", "update"}},
+      {"login dialog", {"login", "waiting"}},
+      {"account selection", {"login", "account selection"}},
+      {"character list", {"character list"}},
+      {"character creation", {"character creation"}},
+      {"loading", {"loading"}},
+      {"first map", {"main", "main up", "notice"}},
+      // The top bar's panels and toggle hide under the story; the bar stays.
+      {"story line", {"main up", "story"}},
+      {"story answer", {"main up", "story"}},
+      {"guide step", {"main", "main up", "guide message"}},
+      {"guide done", {"main", "main up"}},
+  };
+  EXPECT_EQ(run.screens, expected);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_GutTalkRt),
+            (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kStoryFirstLine).Get()}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get()}));
+  // The guide's gold ring round the system button (upper right, partly
+  // under the top bar's arena button) while the step waits, gone once it
+  // is done.
+  const SPicture step = ReadPicture(run.folder + "guide_step.png");
+  ASSERT_FALSE(step.empty());
+  ASSERT_FALSE(run.last.empty());
+  const auto ringPixels = [](const SPicture& picture) {
+    int count = 0;
+    for (int y = 80; y < 220; ++y) {
+      for (int x = 860; x < 960; ++x) count += IsShadeOf(picture.At(x, y), {255, 200, 40}) ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_GT(ringPixels(step), 120);
+  EXPECT_LT(ringPixels(run.last), 30);
+}
+
+// The other stops play a character that was there: no story, no guide.
+TEST(SampleRoad, AnExistingCharacterMeetsNoStory) {
+  SRoadRun run("daytask");
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_GutTalkRt).empty());
+  for (const auto& [name, dialogs] : run.screens) {
+    EXPECT_EQ(std::find(dialogs.begin(), dialogs.end(), "story"), dialogs.end()) << name;
+  }
+}
+
+}  // namespace
