@@ -9,6 +9,8 @@ class CSerializer;
 // choice, and that open mission selections.
 constexpr uint16_t NMSG_C_GS_OpenActivityMissionDlg = 30207;
 constexpr uint16_t NMSG_C_GS_BattleMissionBegin = 30211;
+// The battle view was left after a battle: the id alone (SCC2GSMessageBase).
+constexpr uint16_t NMSG_C_GS_BattleFinished = 30213;
 constexpr uint16_t NMSG_C_GS_BattleMissionZhang = 30214;
 constexpr uint16_t NMSG_C_GS_BattleMissionPrepare = 30215;
 constexpr uint16_t NMSG_C_GS_BattleAttackPos = 30216;

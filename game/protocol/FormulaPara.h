@@ -24,8 +24,11 @@ struct SPayWo_FirstWoInfo {
 // for the fields no message carries.
 struct SFormulaPara_Orlyx {
   void Serialize(CSerializer& ar);
-  // Ingots of one revival after `reliveCount` earlier ones.
-  int GetReliveCost(int reliveCount) const { return (reliveCount + 1) * m_ReliveFactor; }
+  // Ingots of one revival after `reliveCount` earlier ones (64 bits: the
+  // product outgrows an int).
+  long long GetReliveCost(int reliveCount) const {
+    return (static_cast<long long>(reliveCount) + 1) * m_ReliveFactor;
+  }
 
   std::array<uint32_t, 4> m_SelfHeroIDs{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};  // by profession 1 to 4
   std::array<std::string, 4> m_strTexts;

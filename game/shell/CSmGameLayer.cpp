@@ -56,6 +56,7 @@ CSmGameLayer::CSmGameLayer()
   SetSkillEffectHooks(&m_EffectHandlers);
   GetLoginScreenHooks().m_pGame = this;
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
+  InstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
     m_pUi->AddSystemNotice(text, kind);
   };
@@ -80,6 +81,7 @@ CSmGameLayer::~CSmGameLayer() {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
   GetReliveBoxHooks().m_PlayerPoint = nullptr;
+  UninstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = nullptr;
   if (&GetGameStateHooks() == &m_StateLink) SetGameStateHooks(nullptr);
   ReleasePreloadMap();
@@ -192,11 +194,14 @@ bool CSmGameLayer::StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received)
 
 void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
   const int honour = m_PlayerInfo.m_CharInfo.m_XiuZhen;
+  const bool own = received.GetGID() == m_PlayerInfo.GetGID();
+  const SActPlayerInfo before = own ? m_PlayerInfo : SActPlayerInfo();
   StorePlayerInfo(received.GetGID(), received);
-  if (received.GetGID() != m_PlayerInfo.GetGID()) {
+  if (!own) {
     m_pUi->ShowWaiting(false);
     return;
   }
+  QueuePlayerNotices(before, received);
   m_pUi->RefreshOwnPlayerDisplays();
   // The skill pages' honour and its colours, and the arena's standing,
   // follow a gain or a loss.

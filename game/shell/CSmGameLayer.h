@@ -216,10 +216,18 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& header);
   // Battle preparation and the missions it enters; false for another id.
   bool DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& header);
+  // Turn-based battles: the result and the card-flip draw; false for another id.
+  bool DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& header);
   // 35218: the server's order in the battle screen's preparation record.
   void OnBattlePrepare(const SSimpleComMsg& orders);
   // 35183: a rebirth or recruiting result of one essence entry, or the list.
   void OnBuddySperm(const SBuddySpermCmd& cmd);
+  // The notices of the own record's kind-4 update: gains, and a change of
+  // combat power while the own figure is on the map.
+  void QueuePlayerNotices(const SActPlayerInfo& before, const SActPlayerInfo& received);
+  // What the end of a battle and the revive dialogue reach through the layer.
+  void InstallBattleFinishHooks();
+  void UninstallBattleFinishHooks();
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;

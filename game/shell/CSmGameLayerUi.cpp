@@ -14,6 +14,7 @@ constexpr int kRootZ = 1;
 }  // namespace
 
 CSmGameLayerUi::~CSmGameLayerUi() {
+  InstallFinishDialogs(false);
   if (g_NetMessageProcessor.GetLoginDialog() == &m_UIBase.m_UILogin) {
     g_NetMessageProcessor.SetLoginDialog(nullptr);
     g_NetMessageProcessor.SetListCharacterDlg(nullptr);
@@ -50,6 +51,7 @@ void CSmGameLayerUi::AddUIRoot(gx::GxNode* layer) {
   g_NetMessageProcessor.SetListCharacterDlg(&m_UIBase.m_UIListCharacterDlg);
   // The top bar's system button asks whether to quit.
   m_UIBase.m_UIMainUp.SetQuitQuestion([this] { ShowQuitPrompt(); });
+  InstallFinishDialogs(true);
 }
 
 void CSmGameLayerUi::ShowLoading(int progress) {
@@ -86,10 +88,6 @@ void CSmGameLayerUi::HideMessageBox() {
   if (m_UIBase.m_UIMessageBox.isVisible()) {
     m_UIBase.m_UIMessageBox.setVisible(false);
   }
-}
-
-void CSmGameLayerUi::OnReliveGranted() {
-  if (m_UIBase.m_BattleControlDlg.IsBuild()) m_UIBase.m_BattleControlDlg.setVisible(true);
 }
 
 void CSmGameLayerUi::OnTaskList(const SGS2CCBaseTaskInfoList& list) {

@@ -45,9 +45,10 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }
   void ShowMessage(const std::string& text) override;
   void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override;
-  void ShowReliveRefused(const std::string& text) override { ShowMessage(text); }
+  // The refusal's OK ends the mission or restarts the team battle; a granted
+  // revive revives the own figure (CBattleRelive).
+  void ShowReliveRefused(const std::string& text) override;
   void HideReliveQuestion() override { m_UIBase.m_UIMessageBoxAskRelive.setVisible(false); }
-  // The own figure fights again: the HUD and its pad show.
   void OnReliveGranted() override;
   CBattleControlDlg* GetBattleHud() override { return &m_UIBase.m_BattleControlDlg; }
   SGodBattleNew_Prepare* GetBattlePrepareData() override { return &m_UIBase.m_UIBattle.m_sBattlePrepareData; }
@@ -71,6 +72,11 @@ class CSmGameLayerUi : public CGameLayerUi {
   }
 
   void RefreshOwnPlayerDisplays() override;
+  void QueueNoticeTip(const char* image, const char* font, long long value) override {
+    m_UIBase.m_SceneNotifyTips.QueueTip(image, font, value);
+  }
+  void ShowFightPowerUp(long long change) override { m_UIBase.m_SceneNotifyTips.ShowFightPowerUp(change); }
+  void ShowFightPowerDown(long long change) override { m_UIBase.m_SceneNotifyTips.ShowFightPowerDown(change); }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
   void ShowMainScreen(bool show) override;
@@ -121,6 +127,9 @@ class CSmGameLayerUi : public CGameLayerUi {
 
  private:
   CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
+  // The revive box and the story dialogue as the end of a battle reaches
+  // them (installed, or taken back).
+  void InstallFinishDialogs(bool install);
 
   CSmUILogo m_UILogo;
   CSmUIHttpUpdate m_UIUpdate;

@@ -11,6 +11,7 @@ class GxNode;
 class BattleControlDlg_2;
 class CBattleControlDlg;
 class CSmInnerWnd;
+struct SBattleRandAward_GS_C;
 struct SCS2CC_QueryRoleCreditBoardInfoRet;
 struct SGLItemInfo;
 struct SGS2CCBaseTaskInfoList;
@@ -100,6 +101,11 @@ class CGameLayerUi {
 
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}
+  // The notices over the screen: a gain (image and font names, amount), a
+  // rise or fall of combat power (new − old).
+  virtual void QueueNoticeTip(const char* /*image*/, const char* /*font*/, long long /*value*/) {}
+  virtual void ShowFightPowerUp(long long /*change*/) {}
+  virtual void ShowFightPowerDown(long long /*change*/) {}
   // The skill dialog's page in view redrawn, shown or not (the own honour changed).
   virtual void RefreshSkillDlgPage() {}
   // The arena's own standing redrawn, shown or not (the own honour changed).
@@ -156,6 +162,8 @@ class CGameLayerUi {
   // revived with its effect and buffer, battle controls shown).
   virtual void ShowReliveRefused(const std::string& /*text*/) {}
   virtual void OnReliveGranted() {}
+  // The card-flip draw's reply (CBattleRandAwardDlg::OnRandAward).
+  virtual void OnRandAward(const SBattleRandAward_GS_C& /*award*/) {}
   // The field-combat HUD (which shows and hides its direction pad with
   // itself), the pad and the auto-fight banner; null without them.
   virtual CBattleControlDlg* GetBattleHud() { return nullptr; }

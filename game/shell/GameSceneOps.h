@@ -25,6 +25,11 @@ class CGameUnitHooks : public CCombatUnitHooks {
   bool SpawnFollowUpMonster(CSmBattleUnit& unit) override;
   int GetMissionType() override;
   int GetMissionID() override;
+  // The story mission, which revives at once; the last result's kind.
+  int GetSpecialMissionID() override;
+  int GetBattleKind() override;
+  // The story mission revives the own player at once, any other asks.
+  void OpenDeathOffer(bool special) override;
   void AbortMission() override;
   void FinishMission() override;
 };

@@ -37,4 +37,6 @@ class CBattlePresentHooks {
   virtual void OnBattleFinished(const SGodBattle_Result& /*result*/) {}
   // The player leaves the battle view (returning: to the task in hand).
   virtual void OnBattleShowLeft(bool /*returning*/, const SGodBattle_Result& /*result*/) {}
+  // The activity window asks for an activity's information.
+  virtual void RequestActivityInfo(int /*activityId*/) {}
 };

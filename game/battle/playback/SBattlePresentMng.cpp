@@ -3,7 +3,9 @@
 #include "game/battle/playback/CBattlePresentHooks.h"
 #include "game/data/ResourceName.h"
 #include "game/data/TextConvert.h"
+#include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/ReadMsg.h"
+#include "game/protocol/SendMsg.h"
 #include "gx/labels/GxLabelProtocol.h"
 #include "gx/platform/GxLog.h"
 #include "gx/scene/GxDirector.h"
@@ -24,6 +26,8 @@ CBattlePresentHooks& SilentHooks() {
 
 // A damage number counts up for this long (times the time scale).
 constexpr float kNumberCountTime = 0.01f;
+// The activity asked for again after an elite stage battle.
+constexpr int kEliteActivityID = 10002;
 
 void FillFighters(const std::vector<SActBuddyInfo>& buddies, std::vector<STempFightInfo>& fighters) {
   fighters.clear();
@@ -210,9 +214,23 @@ void SBattlePresentMng::ExitBattleShow(bool returning) {
   m_NumCounters.clear();
   m_Events.clear();
   m_pHooks->OnBattleShowLeft(returning, m_Result);
+  if (m_JingYingOpen != 0) {
+    S_C_GS_OpenJingYingMessionDlg open;
+    SendMsgClientToGameServer(NMSG_C_GS_OpenJingYingMissionDlg, open, false);
+    m_pHooks->RequestActivityInfo(kEliteActivityID);
+  }
+  if (m_ActivityOpen != 0 && m_ActivityID != -1) {
+    S_C_GS_OpenActivityMissionDlg open;
+    open.m_Activity = m_ActivityID;
+    SendMsgClientToGameServer(NMSG_C_GS_OpenActivityMissionDlg, open, false);
+    m_ActivityOpen = 0;
+    if (m_Result.m_Won != 0) m_pHooks->RequestActivityInfo(m_ActivityID);
+  }
+  m_JingYingOpen = 0;
 }
 
 void SBattlePresentMng::FinishBattle() {
+  m_LoseCount = m_Result.m_Won != 0 ? 0 : m_LoseCount + 1;
   m_bPlaying = false;
   m_bBattleOpen = false;
   m_bResultInHand = false;
@@ -220,4 +238,6 @@ void SBattlePresentMng::FinishBattle() {
   m_bFinishedEarly = false;
   m_bStoryBattle = false;
   m_pHooks->OnBattleFinished(m_Result);
+  // No step follows a result of an unknown kind: the view is left at once.
+  if (m_Result.m_Kind < eGodBattle_Stage || m_Result.m_Kind > eGodBattle_Story) ExitBattleShow(false);
 }

@@ -69,12 +69,22 @@ class SBattlePresentMng : public gx::GxNode {
   bool IsCommonMission() const { return m_JingYingOpen == 0 && m_ActivityOpen == 0; }
   int32_t IsJingYingOpen() const { return m_JingYingOpen; }
   int32_t IsActivityOpen() const { return m_ActivityOpen; }
-  // Leaves the battle view: the events and number counters are dropped.
+  // The activity last entered through the activity window (-1: none).
+  void SetActivityID(int32_t id) { m_ActivityID = id; }
+  int32_t GetActivityID() const { return m_ActivityID; }
+  // Lost battles in a row; a repeated loss is the second one on.
+  int32_t GetLoseCount() const { return m_LoseCount; }
+  bool IsRepeatedLoss() const { return m_LoseCount > 1; }
+  // Leaves the battle view: the events and number counters are dropped, the
+  // screen steps back, then the elite stages (30219) and the activity of an
+  // activity battle (30207) are asked for again and the flags cleared; an
+  // activity battle without an activity id keeps its flag for the next.
   void ExitBattleShow(bool returning);
 
   // Builds the event list from m_FightBegin and m_FightInTotal and starts playing it.
   void StartPresent();
-  // Ends the battle with the stored result.
+  // Ends the battle with the stored result; one of an unknown kind also
+  // leaves the battle view.
   void FinishBattle();
 
   float GetClock() const { return m_fClock; }
@@ -125,6 +135,8 @@ class SBattlePresentMng : public gx::GxNode {
   std::list<SNumShowControl> m_NumCounters;
   int32_t m_JingYingOpen = 0;
   int32_t m_ActivityOpen = 0;
+  int32_t m_ActivityID = -1;
+  int32_t m_LoseCount = 0;  // for the life of the process
   std::map<uint8_t, SGodBattle_KickData> m_KickData;
 
   // Between the fighters' arrival (or the start of a playback) and the finish.

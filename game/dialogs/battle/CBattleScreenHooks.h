@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/playback/CBattlePresentHooks.h"
+#include "game/dialogs/battle/CBattleFinish.h"
 
 class CSmUIBattle;
 
@@ -9,14 +10,19 @@ class CSmUIBattle;
 // box hides through the game layer.
 class CBattleScreenHooks : public CBattlePresentHooks {
  public:
-  explicit CBattleScreenHooks(CSmUIBattle& screen) : m_Screen(screen) {}
+  explicit CBattleScreenHooks(CSmUIBattle& screen) : m_Screen(screen), m_Finish(screen) {}
 
   // Fight state 2, shown, every slot hidden until the line-up places them.
   void ShowBattleScreen() override;
   gx::GxLabelProtocol* GetNumberLabel(int side, int slot) override;
   void HideWaitingBox() override;
   void ShowQuickEndButton() override;
+  // The end of the battle and the leaving of its view (CBattleFinish).
+  void OnBattleFinished(const SGodBattle_Result& result) override;
+  void OnBattleShowLeft(bool returning, const SGodBattle_Result& result) override;
+  void RequestActivityInfo(int activityId) override;
 
  private:
   CSmUIBattle& m_Screen;
+  CBattleFinish m_Finish;
 };

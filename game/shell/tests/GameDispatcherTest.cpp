@@ -70,7 +70,8 @@ TEST_F(Dispatcher, PlayerRecordsGoToTheOwnRecordOrAmongOthers) {
 TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
   m_pGame->GetPlayerInfo()->m_CharInfo.m_XiuZhen = 10;
-  for (const auto& [honour, expected] : {std::pair{30, Events{"own displays", "skill page", "arena standing"}},
+  for (const auto& [honour, expected] : {std::pair{30, Events{"notice tip xiuzhenjia.png ui_fight_fu_1.fnt 20",
+                                                               "own displays", "skill page", "arena standing"}},
                                          {30, Events{"own displays"}},
                                          {-5, Events{"own displays", "skill page", "arena standing"}}}) {
     SActPlayerInfo update;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "audio/AudioEngine.h"
+#include "game/battle/playback/BattleRandAwardRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/scene/tests/MapFiles.h"
@@ -137,6 +138,14 @@ class CRecordingUi : public CGameLayerUi {
   void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
   void OnReliveGranted() override { Add("relive granted"); }
+  void OnRandAward(const SBattleRandAward_GS_C& award) override {
+    Add("rand award " + std::to_string(award.m_Kind) + " " + std::to_string(award.m_CardIndex));
+  }
+  void QueueNoticeTip(const char* image, const char* font, long long value) override {
+    Add(std::string("notice tip ") + image + " " + font + " " + std::to_string(value));
+  }
+  void ShowFightPowerUp(long long change) override { Add("power up " + std::to_string(change)); }
+  void ShowFightPowerDown(long long change) override { Add("power down " + std::to_string(change)); }
   void HideReliveQuestion() override { Add("relive question hidden"); }
   void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
   void StartBossWaitTime() override { Add("boss wait"); }

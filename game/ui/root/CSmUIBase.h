@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/playback/CSmSceneNotifyTips.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
@@ -176,6 +177,8 @@ class CSmUIBase : public gx::GxLayer {
   // shop.
   CSmUINpcDlg m_UINpcDlg;
   CSmUINpcShop m_UINpcShop;
+  // The notices of gains and of combat power, over every dialog.
+  CSmSceneNotifyTips m_SceneNotifyTips;
 
   // A feature screen's dialog, null when no feature holds it.
   CSmUIXMLBase* GetFeatureDlg(ERootDlg dlg) { return m_pFeatures->GetDlg(dlg); }

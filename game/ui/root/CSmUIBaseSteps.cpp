@@ -120,6 +120,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 66:
       AddBuilt(m_UIDayTaskDlg, 10);
+      AddPlaced(m_SceneNotifyTips, 10000);
       break;
     case 72:
       AddBuilt(m_UIExpressionSelectDlg, 10);

@@ -21,9 +21,12 @@ constexpr int kButtonPriority = -1800000001;
 constexpr float kTickSeconds = 1.0f;
 constexpr uint16_t kReliveRequestId = 30702;
 
-// The price of a revive in ingots and the seconds the question waits, as
-// the game server set them.
-int RevivePrice() { return gFormulaPara_Orlyx.m_ReliveFactor; }
+// The price of the player's next revive in ingots and the seconds the
+// question waits, as the game server set them.
+long long RevivePrice() {
+  const SReliveBoxHooks& hooks = GetReliveBoxHooks();
+  return gFormulaPara_Orlyx.GetReliveCost(hooks.m_ReliveCount ? hooks.m_ReliveCount() : 0);
+}
 int ReviveSeconds() { return gFormulaPara_Orlyx.m_Ints[0]; }
 
 }  // namespace
@@ -57,7 +60,7 @@ void CSmUIMessageBoxAskRelive::ShowRelive(uint8_t kind, bool showCancel, bool on
   const float y = PlaceBoxButtons(this, true, showCancel);
   m_nKind = kind;
   if (kind == kKindRevive) {
-    m_strFormat = UTF8ToGB18030("立即复活需要花费%d元宝，是否立即复活？（%d秒后自动复活）");
+    m_strFormat = UTF8ToGB18030("立即复活需要花费%lld元宝，是否立即复活？（%d秒后自动复活）");
     m_nCountdown = ReviveSeconds();
     ShowCountdownText();
   }

@@ -51,8 +51,9 @@ class CSmUIMessageBoxAskRelive : public CSmUIXMLBase, public CKeyAnsweredBox {
 };
 
 // What the revive box asks of the game layer, which installs it: the
-// player's ingots (none without it).
+// player's ingots and revive count (none without it).
 struct SReliveBoxHooks {
   std::function<long long()> m_PlayerPoint;
+  std::function<int()> m_ReliveCount;
 };
 SReliveBoxHooks& GetReliveBoxHooks();

@@ -16,6 +16,7 @@
 #include "tools/sample/tree/SampleMailDialog.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
+#include "tools/sample/tree/SampleNoticeTips.h"
 #include "tools/sample/tree/SampleRoadPictures.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
@@ -45,6 +46,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleEffects(resources);
   WriteSampleFigures(resources);
   WriteSampleTips(resources);
+  WriteSampleNoticeTips(resources);
   WriteSampleRoadPictures(resources);
   WriteSampleBattleScreen(resources);
   WriteSampleBattleHud(resources);

@@ -69,7 +69,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {39, {{&ui.m_UIBattle, 2}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
-      {66, {{&ui.m_UIDayTaskDlg, 10}}},
+      {66, {{&ui.m_UIDayTaskDlg, 10}, {&ui.m_SceneNotifyTips, 10000}}},
       {35, {{&ui.m_UIDeadWar_BoardDlg, 6}}},
       {62, {{&ui.m_MailDlg, 10}}},
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
@@ -177,7 +177,8 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowT
   RunSteps(0, 75);
   for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
     for (const auto& [dialog, zOrder] : dialogs) {
-      const bool neverHidden = dialog == &m_pUI->m_UIMessageBoxList || dialog == &m_pUI->m_BulletinManage;
+      const bool neverHidden = dialog == &m_pUI->m_UIMessageBoxList || dialog == &m_pUI->m_BulletinManage ||
+                               dialog == &m_pUI->m_SceneNotifyTips;
       EXPECT_EQ(dialog->isVisible(), neverHidden) << step;
     }
   }

@@ -123,6 +123,17 @@ TEST_F(ReliveBoxTest, TooFewIngotsLeaveTheBoxOpenWithATip) {
   EXPECT_STREQ(tip->getString(), "元宝不足！");
 }
 
+TEST_F(ReliveBoxTest, ThePriceShownAndAskedGrowsWithTheRevivesSoFar) {
+  GetReliveBoxHooks().m_ReliveCount = [] { return 2; };
+  m_llPoints = 59;  // 20 × (2 + 1) = 60
+  m_pBox->ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
+  EXPECT_EQ(Text(), "立即复活需要花费60元宝，是否立即复活？（10秒后自动复活）");
+  Press(m_pBox, "bt_ok");
+  EXPECT_TRUE(m_pBox->isVisible());
+  EXPECT_FALSE(m_pUI->m_UIMessageWaiting.isVisible());
+  GetReliveBoxHooks().m_ReliveCount = nullptr;
+}
+
 TEST_F(ReliveBoxTest, EnoughIngotsSendTheReviveRequestAndWait) {
   CGameConnection connection;
   dialogkit::CSendRecorder recorder(connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);

@@ -1,0 +1,172 @@
+#include "game/dialogs/battle/CBattleFinish.h"
+
+#include "game/battle/playback/CSmBattleShowTip.h"
+#include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
+#include "game/dialogs/battle/BattleControlDlg_2.h"
+#include "game/dialogs/battle/BattleFinishHooks.h"
+#include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/dialogs/battle/CSmUIBattle.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/ui/SoundPlaying.h"
+
+namespace {
+
+// A queued story dialogue of this kind plays before the win of a stage battle.
+constexpr uint8_t kWinTalkKind = 2;
+constexpr float kTintAlpha = 0.35f;
+constexpr float kTintFade = 0.5f;
+// The mission scene's exit type and the leave reason of a battle that ends
+// the mission.
+constexpr int kBattleExitType = 4;
+constexpr int kBattleLeaveReason = 11;
+constexpr int kFailKind = 1;
+
+// The tutorial steps that point on after a battle: the top bar's menu entry,
+// or the main screen's panel entry.
+struct STutorialPointer {
+  int m_Type;
+  int m_Entry;
+  bool m_bPanel;
+};
+constexpr STutorialPointer kTutorialPointers[] = {
+    {8, 4, false}, {16, 2, false}, {26, 3, false}, {36, 5, false}, {30, 2, true}, {31, 1, true},
+};
+
+CSmBattleShowTip* BattleTip() {
+  CSmScene* scene = GetScene();
+  return scene ? scene->GetBattleShowTip() : nullptr;
+}
+
+void SendBattleFinished() {
+  SCC2GSMessageBase finished;
+  SendMsgClientToGameServer(NMSG_C_GS_BattleFinished, finished, false);
+}
+
+// The HUD, its pad and the battle-knowledge dialog give way; the tip layer
+// hides its countdown and kill counter.
+void HideFieldControls() {
+  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
+  if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(false);
+  CallHook(hooks.m_HideBattleKnow);
+  if (CSmBattleShowTip* tip = BattleTip()) tip->HideBattleInfo(true);
+}
+
+void PlaySceneMusic() {
+  if (CSmScene* scene = GetScene()) PlayBgMusic(scene->GetBgMusicName().c_str(), true);
+}
+
+}  // namespace
+
+void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
+  m_Result = result;
+  if (CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit()) {
+    self->SetAutoFight(false);
+    if (result.m_Won != 0) self->SetRoleBigState(BIG_STATE_WIN);
+    if (CGLSkillDataMng_SwardSoul* skills = self->GetSkillDataMng()) skills->ClearCurIntonateSkill();
+  }
+  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  switch (result.m_Kind) {
+    case eGodBattle_Stage:
+      if (result.m_NoShow == 0) FinishStage(result);
+      break;
+    case eGodBattle_LeaveMission:
+      CallHook(hooks.m_SetMissionExitType, kBattleExitType);
+      GetSceneHooks().LeaveMissionScene(kBattleLeaveReason);
+      SendBattleFinished();
+      break;
+    case eGodBattle_DeadWar:
+      if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
+      CallHook(hooks.m_ShowDeadWarResult, result.m_Won != 0, result.m_DeadWar);
+      break;
+    case eGodBattle_Arena:
+      if (result.m_Won == 0) {
+        CallHook(hooks.m_ShowStageFail, kFailKind, static_cast<int>(result.m_Kind), repeatedLoss);
+      } else {
+        CallHook(hooks.m_ShowArenaResult, result.m_Arena);
+      }
+      SendBattleFinished();
+      break;
+    case eGodBattle_Story:
+      CallHook(hooks.m_ContinueStory);
+      m_Screen.setVisible(false);
+      PlaySceneMusic();
+      CallHook(hooks.m_SetItemWaitFight, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void CBattleFinish::FinishStage(const SGodBattle_Result& result) {
+  HideFieldControls();
+  CSmBattleShowTip* tip = BattleTip();
+  if (result.m_Won == 0) {
+    if (tip) tip->ShowBattleLose();
+    PlayBgMusic("gameover.mp3", true);
+    return;
+  }
+  SCorrespondControlMng& queue = GetCorrespondControlMng();
+  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  const auto& talks = queue.GetGutTalks();
+  if (!talks.empty() && talks.front().m_Byte == kWinTalkKind && hooks.m_StartStoryTalk) {
+    if (tip) tip->ShowSceneColor(-1.0f, kTintFade, kTintFade, 0.0f, 0.0f, 0.0f, kTintAlpha);
+    SExcelGutTalkTableListInfo talk;
+    queue.TakeFirstGutTalk(talk);
+    hooks.m_StartStoryTalk(talk, this, gx::gxSelector(&CBattleFinish::ShowWin));
+    return;
+  }
+  ShowWin();
+}
+
+void CBattleFinish::ShowWin() {
+  PlayBgMusic("win.mp3", false);
+  if (CSmBattleShowTip* tip = BattleTip()) tip->HideSceneColor(kTintFade);
+  ShowStageSucceed();
+}
+
+void CBattleFinish::ShowStageSucceed() { CallHook(GetBattleFinishHooks().m_ShowStageSucceed, m_Result.m_Mission); }
+
+void CBattleFinish::FollowTutorial() {
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  const int type = features.m_GetCurNewHandType ? features.m_GetCurNewHandType() : SCorrespondControlMng::kNoType;
+  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  for (const STutorialPointer& pointer : kTutorialPointers) {
+    if (pointer.m_Type != type) continue;
+    CallHook(pointer.m_bPanel ? hooks.m_PointAtPanel : hooks.m_PointAtMenu, pointer.m_Entry);
+  }
+}
+
+void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool commonMission) {
+  m_Screen.setVisible(false);
+  if (result.m_Kind == eGodBattle_Arena) {
+    if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+    CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
+  }
+  FollowTutorial();
+  CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
+  PlaySceneMusic();
+  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  bool continued = false;
+  if (hooks.m_IsLastMissionTask && hooks.m_IsLastMissionTask()) {
+    if (returning) {
+      CallHook(hooks.m_ContinueMainTask);
+      continued = true;
+    }
+    CallHook(hooks.m_ResetLastMissionTask);
+  }
+  if (result.m_Kind == eGodBattle_Stage && commonMission && !continued) CallHook(hooks.m_ReShowStageDlg);
+  CallHook(hooks.m_SetItemWaitFight, 0);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/battle/playback/BattleResultRecords.h"
+#include "gx/base/GxObject.h"
+
+class CSmUIBattle;
+
+// The end of a battle on the battle screen: the own figure stops fighting,
+// then what follows depends on the result's kind (the win or loss show of a
+// stage battle, leaving the mission, the dead-war and arena results, the
+// return to the field after a story battle); and the steps of leaving the
+// battle view, which the result dialogs start.
+class CBattleFinish : public gx::GxObject {
+ public:
+  explicit CBattleFinish(CSmUIBattle& screen) : m_Screen(screen) {}
+
+  // A result of a kind no step knows leaves the battle view at once.
+  void Finish(const SGodBattle_Result& result, bool repeatedLoss);
+  // The win of a stage battle: its music, the tint fading, the settlement.
+  void ShowWin();
+  void ShowStageSucceed();
+  // The screen hides and the map's screens come back; returning continues
+  // the main task remembered by the stage dialog, else a common stage
+  // battle reopens the stage list.
+  void Leave(bool returning, const SGodBattle_Result& result, bool commonMission);
+
+ private:
+  void FinishStage(const SGodBattle_Result& result);
+  // The tutorial step that was running points at where it goes on.
+  static void FollowTutorial();
+
+  CSmUIBattle& m_Screen;
+  SGodBattle_Result m_Result;  // kept for the win show after a story dialogue
+};

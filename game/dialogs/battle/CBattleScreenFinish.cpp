@@ -1,0 +1,18 @@
+// The battle screen's hooks at the end of a battle: the finish by kind and
+// the leaving of the battle view, with the playback's loss and mission state.
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/battle/BattleFinishHooks.h"
+#include "game/dialogs/battle/CBattleScreenHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+
+void CBattleScreenHooks::OnBattleFinished(const SGodBattle_Result& result) {
+  m_Finish.Finish(result, g_BattlePresentMng.IsRepeatedLoss());
+}
+
+void CBattleScreenHooks::OnBattleShowLeft(bool returning, const SGodBattle_Result& result) {
+  m_Finish.Leave(returning, result, g_BattlePresentMng.IsCommonMission());
+}
+
+void CBattleScreenHooks::RequestActivityInfo(int activityId) {
+  CallHook(GetBattleFinishHooks().m_RequestActivityInfo, activityId);
+}

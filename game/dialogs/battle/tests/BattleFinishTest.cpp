@@ -1,0 +1,375 @@
+// The battle screen at the end of a battle: what each kind of result leads
+// to, the steps of leaving the battle view, and the revive dialogue with its
+// price and requests as the server receives them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/dialogs/battle/BattleFinishHooks.h"
+#include "game/dialogs/battle/CBattleRelive.h"
+#include "game/dialogs/battle/tests/BattleScreenFixture.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/social/CClientTeam.h"
+#include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+
+namespace battletest {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// The scene's answers with the mission left recorded.
+class CFinishSceneHooks : public CPlayerHooks {
+ public:
+  void LeaveMissionScene(int reason) override { m_pCalls->push_back("leave " + std::to_string(reason)); }
+  Calls* m_pCalls = nullptr;
+};
+
+// The running mission: its id, the story mission's, and its abort.
+class CMissionHooks : public CBattleUnitHooks {
+ public:
+  int GetMissionID() override { return m_nMission; }
+  int GetSpecialMissionID() override { return 100; }
+  void AbortMission() override { m_pCalls->push_back("abort"); }
+  int m_nMission = 101;
+  Calls* m_pCalls = nullptr;
+};
+
+class BattleFinishTest : public BattleScreenTest {
+ protected:
+  void SetUp() override {
+    BattleScreenTest::SetUp();
+    g_BattlePresentMng.SetHooks(&m_pScreen->GetPresentHooks());
+    m_SceneHooks.m_pCalls = m_Mission.m_pCalls = &m_Calls;
+    m_SceneHooks.m_Player = m_Scene.m_Player;
+    SetSceneHooks(&m_SceneHooks);
+    SetBattleUnitHooks(&m_Mission);
+    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> ok,
+                                             std::function<void()> cancel) {
+      m_Calls.push_back(std::string(okCancel ? "ask " : "box ") + GB18030ToUTF8(text));
+      m_OnOk = std::move(ok);
+      m_OnCancel = std::move(cancel);
+    };
+    SBattleFinishHooks& hooks = GetBattleFinishHooks();
+    hooks.m_GetBattleHud = [this]() -> CBattleControlDlg* { return Record("hud"); };
+    hooks.m_SetMissionExitType = [this](int kind) { Record("exit type " + std::to_string(kind)); };
+    hooks.m_ContinueStory = [this] { Record("story goes on"); };
+    hooks.m_ShowReliveBox = [this] { Record("countdown box"); };
+    hooks.m_StartStoryTalk = [this](const SExcelGutTalkTableListInfo&, gx::GxObject* target, gx::SEL_CALLFUNC done) {
+      Record("story talk");
+      m_pTalkTarget = target;
+      m_TalkDone = done;
+    };
+    hooks.m_ShowStageSucceed = [this](const SGodMission_Result& r) { Record("succeed " + std::to_string(r.m_Exp)); };
+    hooks.m_ShowStageFail = [this](int kind, int battleKind, bool repeated) {
+      Record("fail " + std::to_string(kind) + " " + std::to_string(battleKind) + (repeated ? " repeated" : ""));
+    };
+    hooks.m_ShowDeadWarResult = [this](bool won, const SGodBattle_ResultDeadWar& r) {
+      Record(std::string("dead war ") + (won ? "won " : "lost ") + std::to_string(r.m_StarsWon));
+    };
+    hooks.m_ShowArenaResult = [this](const SGodBattle_ResultGymkhana& r) { Record("arena " + std::to_string(r.m_WarSoul)); };
+    hooks.m_SetItemWaitFight = [this](int wait) { Record("item wait " + std::to_string(wait)); };
+    hooks.m_IsLastMissionTask = [this] { return m_bLastTask; };
+    hooks.m_ResetLastMissionTask = [this] { Record("task reset"); };
+    hooks.m_ReShowStageDlg = [this] { Record("stages again"); };
+    hooks.m_ContinueMainTask = [this] { Record("main task"); };
+    hooks.m_PointAtMenu = [this](int entry) { Record("menu " + std::to_string(entry)); };
+    hooks.m_PointAtPanel = [this](int entry) { Record("panel " + std::to_string(entry)); };
+    GetFeatureDlgHooks().m_GetCurNewHandType = [this] { return m_nTutorial; };
+    GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
+      Record(std::string("bg ") + (show ? "shown" : "hidden") + (large ? " large" : " small"));
+    };
+    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool) { Record(hide ? "bar hidden" : "bar back"); };
+    m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
+                                                             dialogkit::CSendRecorder::ESide::kGame);
+    ASSERT_TRUE(m_pRecorder->IsConnected());
+    m_SavedRule = g_GameData.m_sCurSceneRule;
+    gFormulaPara_Orlyx.m_ReliveFactor = 20;
+  }
+  void TearDown() override {
+    m_Game.m_Connection.GetNet().Disconnect();
+    m_pRecorder.reset();
+    GetBattleFinishHooks() = SBattleFinishHooks();
+    GetFeatureDlgHooks().m_GetCurNewHandType = nullptr;
+    GetFeatureDlgHooks().m_ShowBg = nullptr;
+    GetMainScreenHooks().m_SetBarHidden = nullptr;
+    SetBattleUnitHooks(nullptr);
+    GetCorrespondControlMng().Reset();
+    g_GameData.m_sCurSceneRule = m_SavedRule;
+    if (CClientTeam* team = GetTeamClientSystem()) team->Reset();
+    // A result that ends the playback without any step.
+    SGodBattle_Result none;
+    none.m_Kind = eGodBattle_Story;
+    none.m_Won = 1;
+    g_BattlePresentMng.OnBattleResult(none);
+    BattleScreenTest::TearDown();
+  }
+
+  CBattleControlDlg* Record(const std::string& call) {
+    m_Calls.push_back(call);
+    return nullptr;
+  }
+  void Finish(uint8_t kind, uint8_t won, uint8_t noShow = 0) {
+    SGodBattle_Result result;
+    result.m_Kind = kind;
+    result.m_Won = won;
+    result.m_NoShow = noShow;
+    result.m_Mission.m_Exp = 300;
+    result.m_Arena.m_WarSoul = 7;
+    result.m_DeadWar.m_StarsWon = 2;
+    m_Calls.clear();
+    g_BattlePresentMng.OnBattleResult(result);
+  }
+  // The requests the server received since the last look, up to `count`
+  // of them, a marker closing the wait so that nothing further hides.
+  std::vector<dialogkit::SSentMsg> Sent(size_t count) {
+    SCC2GS_TxpReLive marker;
+    marker.m_Mode = 99;
+    SendMsgClientToGameServer(NMSG_C_GS_RELIVE_TxpReLive, marker, false);
+    std::vector<dialogkit::SSentMsg> all = m_pRecorder->WaitSent(m_nSeen + count + 1);
+    std::vector<dialogkit::SSentMsg> fresh(all.begin() + static_cast<long>(std::min(m_nSeen, all.size())), all.end());
+    m_nSeen = all.size();
+    EXPECT_FALSE(fresh.empty());
+    if (!fresh.empty()) fresh.pop_back();
+    return fresh;
+  }
+  void SetPoints(long long points, int reliveCount) {
+    m_SceneHooks.m_Player.m_CharInfo.m_Currency.m_llPoint = points;
+    m_SceneHooks.m_Player.m_ReliveCount = reliveCount;
+  }
+
+  Calls m_Calls;
+  CFinishSceneHooks m_SceneHooks;
+  CMissionHooks m_Mission;
+  std::function<void()> m_OnOk;
+  std::function<void()> m_OnCancel;
+  gx::GxObject* m_pTalkTarget = nullptr;
+  gx::SEL_CALLFUNC m_TalkDone = nullptr;
+  bool m_bLastTask = false;
+  int m_nTutorial = 255;
+  std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
+  size_t m_nSeen = 0;
+  S_GS_C_DynamicSceneShowRule m_SavedRule;
+};
+
+using Bytes = std::vector<uint8_t>;
+
+// A request's bytes as the client writes its record.
+template <class Record>
+Bytes Wire(Record record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+}
+Bytes Relive(uint8_t mode) {
+  SCC2GS_TxpReLive request;
+  request.m_Mode = mode;
+  return Wire(request);
+}
+
+TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
+  struct SCase {
+    uint8_t m_Kind;
+    uint8_t m_Won;
+    uint8_t m_NoShow;
+    Calls m_Calls;
+    bool m_bScreenStays;
+    bool m_bFinishedSent;
+  };
+  const SCase cases[] = {
+      {eGodBattle_Stage, 1, 0, {"hud", "succeed 300"}, true, false},
+      {eGodBattle_Stage, 0, 0, {"hud"}, true, false},
+      {eGodBattle_Stage, 1, 1, {}, true, false},
+      {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, true, true},
+      {eGodBattle_DeadWar, 0, 0, {"hud", "dead war lost 2"}, true, false},
+      {eGodBattle_Arena, 1, 0, {"arena 7"}, true, true},
+      {eGodBattle_Story, 1, 0, {"story goes on", "item wait 0"}, false, false},
+      // An unknown kind leaves the view at once.
+      {9, 1, 0, {"bar back", "item wait 0"}, false, false},
+  };
+  for (const SCase& c : cases) {
+    m_pScreen->setVisible(true);
+    Finish(c.m_Kind, c.m_Won, c.m_NoShow);
+    EXPECT_EQ(m_Calls, c.m_Calls) << int(c.m_Kind) << " " << int(c.m_Won);
+    EXPECT_EQ(m_pScreen->isVisible(), c.m_bScreenStays) << int(c.m_Kind);
+    const std::vector<dialogkit::SSentMsg> sent = Sent(c.m_bFinishedSent ? 1 : 0);
+    ASSERT_EQ(sent.size(), c.m_bFinishedSent ? 1u : 0u) << int(c.m_Kind);
+    if (c.m_bFinishedSent) {
+      EXPECT_EQ(sent[0].m_nId, 30213);
+      EXPECT_TRUE(sent[0].m_Payload.empty());
+    }
+  }
+}
+
+TEST_F(BattleFinishTest, TheSecondLostArenaBattleInARowIsARepeatedLoss) {
+  Finish(eGodBattle_Arena, 0);
+  EXPECT_EQ(m_Calls, (Calls{"fail 1 4"}));
+  Finish(eGodBattle_Arena, 0);
+  EXPECT_EQ(m_Calls, (Calls{"fail 1 4 repeated"}));
+  Finish(eGodBattle_Stage, 1);
+  Finish(eGodBattle_Arena, 0);
+  EXPECT_EQ(m_Calls, (Calls{"fail 1 4"}));
+}
+
+TEST_F(BattleFinishTest, AWonStageBattlePlaysAQueuedStoryTalkOfKindTwoFirst) {
+  SExcelGutTalkTableListInfo talk;
+  talk.m_Byte = 1;
+  GetCorrespondControlMng().AddGutTalk(talk);
+  Finish(eGodBattle_Stage, 1);
+  EXPECT_EQ(m_Calls, (Calls{"hud", "succeed 300"}));
+  EXPECT_EQ(GetCorrespondControlMng().GetGutTalks().size(), 1u);
+
+  GetCorrespondControlMng().Reset();
+  talk.m_Byte = 2;
+  GetCorrespondControlMng().AddGutTalk(talk);
+  Finish(eGodBattle_Stage, 1);
+  EXPECT_EQ(m_Calls, (Calls{"hud", "story talk"}));
+  EXPECT_TRUE(GetCorrespondControlMng().GetGutTalks().empty());
+  ASSERT_NE(m_pTalkTarget, nullptr);
+  (m_pTalkTarget->*m_TalkDone)();
+  EXPECT_EQ(m_Calls, (Calls{"hud", "story talk", "succeed 300"}));
+}
+
+TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
+  struct SCase {
+    bool m_bReturning;
+    bool m_bLastTask;
+    Calls m_Calls;
+  };
+  const SCase cases[] = {
+      {true, true, {"bar back", "main task", "task reset", "item wait 0"}},
+      {false, true, {"bar back", "task reset", "stages again", "item wait 0"}},
+      {true, false, {"bar back", "stages again", "item wait 0"}},
+  };
+  Finish(eGodBattle_Stage, 1);
+  for (const SCase& c : cases) {
+    m_bLastTask = c.m_bLastTask;
+    m_Calls.clear();
+    m_pScreen->setVisible(true);
+    g_BattlePresentMng.ExitBattleShow(c.m_bReturning);
+    EXPECT_EQ(m_Calls, c.m_Calls);
+    EXPECT_FALSE(m_pScreen->isVisible());
+  }
+  // An arena battle closes the dialogs and shows the small background.
+  Finish(eGodBattle_Arena, 1);
+  m_Calls.clear();
+  g_BattlePresentMng.ExitBattleShow(true);
+  EXPECT_EQ(m_Calls, (Calls{"bg shown small", "bar back", "item wait 0"}));
+}
+
+TEST_F(BattleFinishTest, TheRunningTutorialStepPointsOnAfterTheBattle) {
+  const std::pair<int, std::string> cases[] = {{8, "menu 4"},   {16, "menu 2"},  {26, "menu 3"},
+                                               {36, "menu 5"},  {30, "panel 2"}, {31, "panel 1"}};
+  Finish(eGodBattle_LeaveMission, 1);
+  for (const auto& [type, call] : cases) {
+    m_nTutorial = type;
+    m_Calls.clear();
+    g_BattlePresentMng.ExitBattleShow(false);
+    EXPECT_EQ(m_Calls, (Calls{call, "bar back", "item wait 0"})) << type;
+  }
+}
+
+TEST_F(BattleFinishTest, LeavingAfterEliteAndActivityBattlesAsksForTheirStagesAgain) {
+  g_BattlePresentMng.SetJingYingOpen();
+  g_BattlePresentMng.SetActivityOpen();
+  g_BattlePresentMng.SetActivityID(12);
+  Finish(eGodBattle_LeaveMission, 1);
+  g_BattlePresentMng.ExitBattleShow(false);
+  const std::vector<dialogkit::SSentMsg> sent = Sent(3);
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].m_nId, 30213);
+  EXPECT_EQ(sent[1].m_nId, 30219);
+  EXPECT_TRUE(sent[1].m_Payload.empty());
+  EXPECT_EQ(sent[2].m_nId, 30207);
+  S_C_GS_OpenActivityMissionDlg open;
+  open.m_Activity = 12;
+  EXPECT_EQ(sent[2].m_Payload, Wire(open));
+  EXPECT_TRUE(g_BattlePresentMng.IsCommonMission());
+  g_BattlePresentMng.SetActivityID(-1);
+}
+
+TEST_F(BattleFinishTest, TheQuestionShowsThePriceAndExactlyEnoughIngotsPay) {
+  SetPoints(60, 2);  // 20 × (2 + 1)
+  GetBattleRelive().AskRelive();
+  EXPECT_EQ(m_Calls, (Calls{"ask 复活需要60元宝，是否要复活继续战斗？"}));
+  m_OnOk();
+  const std::vector<dialogkit::SSentMsg> sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, 30702);
+  EXPECT_EQ(sent[0].m_Payload, Relive(0));
+  EXPECT_EQ(m_Game.m_Waiting, std::vector<bool>{true});
+}
+
+TEST_F(BattleFinishTest, TooFewIngotsSendNothingAndTheRefusalAbortsTheMission) {
+  SetPoints(59, 2);
+  GetBattleRelive().AskRelive();
+  m_OnOk();
+  EXPECT_EQ(m_Calls.back(), "box 元宝不足！");
+  m_OnOk();
+  EXPECT_EQ(m_Calls.back(), "abort");
+  EXPECT_TRUE(Sent(0).empty());
+  // Cancel takes the same way out.
+  GetBattleRelive().AskRelive();
+  m_OnCancel();
+  EXPECT_EQ(m_Calls.back(), "abort");
+}
+
+TEST_F(BattleFinishTest, ThePriceIsReckonedIn64Bits) {
+  gFormulaPara_Orlyx.m_ReliveFactor = 1 << 30;
+  SetPoints(1LL << 32, 3);
+  EXPECT_EQ(CBattleRelive::GetRelivePrice(), 1LL << 32);
+  EXPECT_TRUE(CBattleRelive::CanAffordRelive());
+  GetBattleRelive().AskRelive();
+  EXPECT_EQ(m_Calls, (Calls{"ask 复活需要4294967296元宝，是否要复活继续战斗？"}));
+}
+
+TEST_F(BattleFinishTest, TheTeamSceneRevivesAsATeamAndItsCancelRestartsTheTeamBattle) {
+  g_GameData.m_sCurSceneRule.m_RuleKind = 5;
+  SetPoints(20, 0);
+  GetBattleRelive().AskRelive();
+  m_OnOk();
+  std::vector<dialogkit::SSentMsg> sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_Payload, Relive(1));
+
+  // Without a team the cancel sends nothing; with one it restarts its mission.
+  GetBattleRelive().ReliveCancel();
+  EXPECT_TRUE(Sent(0).empty());
+  CClientTeam* team = GetTeamClientSystem();
+  ASSERT_NE(team, nullptr);
+  ASSERT_TRUE(team->CreateTeam("", 6, false, 0, 0, 0, 0, 0, 4001));
+  ASSERT_EQ(Sent(1).size(), 1u);  // the team's creation
+  SetPoints(19, 0);
+  GetBattleRelive().TeamReliveOk();
+  EXPECT_EQ(m_Calls.back(), "box 元宝不足！");
+  m_OnOk();
+  sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, 30211);
+  S_C_GS_BattleMissionBegin begin;
+  begin.m_MissionID = 4001;
+  EXPECT_EQ(sent[0].m_Payload, Wire(begin));
+}
+
+TEST_F(BattleFinishTest, TheStoryMissionRevivesAtOnceAndTheCountdownSceneUsesItsBox) {
+  m_Mission.m_nMission = 100;
+  GetBattleRelive().ReliveOk();
+  EXPECT_EQ(m_Calls, (Calls{"hud"}));
+  EXPECT_TRUE(Sent(0).empty());
+  m_Mission.m_nMission = 101;
+  g_GameData.m_sCurSceneRule.m_RuleKind = 4;
+  m_Calls.clear();
+  GetBattleRelive().AskRelive();
+  EXPECT_EQ(m_Calls, (Calls{"countdown box"}));
+}
+
+}  // namespace
+}  // namespace battletest
