@@ -1,22 +1,25 @@
 #pragma once
 
 #include "game/battle/playback/CBattlePresentHooks.h"
+#include "game/dialogs/battle/CBattleScreenEvents.h"
 
 class CSmUIBattle;
 
 // The battle screen's side of the playback: the screen opens for a battle,
-// hands out its damage-number labels and its skip button, and the waiting
-// box hides through the game layer.
+// shows the events (CBattleScreenEvents), hands out its damage-number labels
+// and its skip button, and the waiting box hides through the game layer.
 class CBattleScreenHooks : public CBattlePresentHooks {
  public:
-  explicit CBattleScreenHooks(CSmUIBattle& screen) : m_Screen(screen) {}
+  explicit CBattleScreenHooks(CSmUIBattle& screen) : m_Screen(screen), m_Events(screen) {}
 
   // Fight state 2, shown, every slot hidden until the line-up places them.
   void ShowBattleScreen() override;
   gx::GxLabelProtocol* GetNumberLabel(int side, int slot) override;
   void HideWaitingBox() override;
   void ShowQuickEndButton() override;
+  void PlayEvent(const SBattlePresentEvent& event) override { m_Events.PlayEvent(event); }
 
  private:
   CSmUIBattle& m_Screen;
+  CBattleScreenEvents m_Events;
 };
