@@ -59,6 +59,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
                                    const NFX30::MPackHeader& header) {
   if (DispatchCompanionCase(id, header)) return true;
   if (DispatchMissionCase(id, header)) return true;
+  if (DispatchBattleCase(id, header)) return true;
   switch (id) {
     case 35003: {
       SSToCNewGutStep step;
