@@ -1,8 +1,5 @@
 // The battle playback's messages through the game layer's dispatcher, and a
 // game server that answers a talk with a scripted battle.
-#include <chrono>
-#include <functional>
-#include <thread>
 #include <vector>
 
 #include "game/battle/playback/SBattlePresentMng.h"
@@ -56,15 +53,6 @@ struct BattleRouting : GameLayerStage {
     g_BattlePresentMng.OnBattleBegin();
     g_BattlePresentMng.FinishBattle();
     GameLayerStage::TearDown();
-  }
-  // Polls frame after frame until the condition holds (at most 5 s).
-  bool PollUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      m_pGame->UpdateNet(0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
   }
 
   CDeadWarUi m_Ui{events};
