@@ -14,6 +14,8 @@ class CBattleScreenHooks : public CBattlePresentHooks {
 
   // Fight state 2, shown, every slot hidden until the line-up places them.
   void ShowBattleScreen() override;
+  // A playback starts: the top bar hides.
+  void OnPresentStarted() override;
   gx::GxLabelProtocol* GetNumberLabel(int side, int slot) override;
   void HideWaitingBox() override;
   void ShowQuickEndButton() override;
