@@ -161,6 +161,20 @@ TEST_F(BattleShowEventsTest, SevenFightersFillSlotsZeroToFiveWithTheirHeadsAndBl
   EXPECT_EQ(Slot(1, 1)->getPositionY(), 432);
 }
 
+TEST_F(BattleShowEventsTest, ACardHeadThatIsNoPlainNameShowsNoHeadOnTheSlotOrInTheShow) {
+  LineUp(1, 1);
+  for (const char* name : {"../../Person/CardHead/hero_a", "/tmp/hero_a", "hero_a/../hero_b"}) {
+    g_BattlePresentMng.m_FightBegin.m_Side0[0].m_strTexts[0] = name;
+    g_BattlePresentMng.OnBattleBegin();
+    Play(Event(eBattleEvent_BoutLineUp, 0, 0, 0));
+    EXPECT_EQ(Slot(0, 0)->GetCurBuddyName(), "") << name;
+    Play(Event(eBattleEvent_BigSkillShow, 0, 0, kAreaOneRow));
+    gx::GxSprite* face = FindCardHead(Image("pic_BigSkillHeadShow"));
+    EXPECT_TRUE(face == nullptr || !face->isVisible()) << name;
+    Run(2.0f);
+  }
+}
+
 TEST_F(BattleShowEventsTest, LeaversShiftTheSlotsAtTheNextLineUpAndTheThirdBoutClearsTheRows) {
   LineUp(3, 2);
   Play(Event(eBattleEvent_ThrownOff, 0, 0, 0));
