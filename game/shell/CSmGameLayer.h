@@ -214,10 +214,11 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // Companion lists, line-ups, the own hero's flag, pills, blood essence,
   // dice and fostering; false for another id.
   bool DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& header);
+  // Turn-based battles: the fighters, the course, the result, the card-flip
+  // draw and the robbery result; false for another id.
+  bool DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& header);
   // Battle preparation and the missions it enters; false for another id.
   bool DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& header);
-  // Turn-based battles: the result and the card-flip draw; false for another id.
-  bool DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& header);
   // 35218: the server's order in the battle screen's preparation record.
   void OnBattlePrepare(const SSimpleComMsg& orders);
   // 35183: a rebirth or recruiting result of one essence entry, or the list.

@@ -53,6 +53,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   CBattleControlDlg* GetBattleHud() override { return &m_UIBase.m_BattleControlDlg; }
   SGodBattleNew_Prepare* GetBattlePrepareData() override { return &m_UIBase.m_UIBattle.m_sBattlePrepareData; }
   BattleControlDlg_2* GetBattlePad() override { return &m_UIBase.m_BattleControlDlg_2; }
+  void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
   CSmInnerWnd* GetAutoFightBanner() override { return &m_UIBase.m_InnerWnd; }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;

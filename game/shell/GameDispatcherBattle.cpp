@@ -1,15 +1,28 @@
-// The game-server messages of turn-based battles: each record read whole
-// goes to the battle playback, the game state and the battle dialogs; a
-// record that cannot be read is dropped.
+// The game-server messages of turn-based battles: the fighters (35215) open
+// the battle screen and the course (35216) plays on it; the result (35212)
+// and the card-flip award (35219), each read whole, go to the game state, the
+// playback and the battle dialogs; a robbery result (35184) is read and
+// dropped. A record that cannot be read is dropped.
+#include "game/battle/playback/BattleCourseRecords.h"
+#include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/battle/playback/BattleRandAwardRecords.h"
 #include "game/battle/playback/BattleResultRecords.h"
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/protocol/BuddyInfo.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 #include "game/state/GameData.h"
 
 bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& header) {
   switch (id) {
+    case NMSG_GS_C_GodBattleNew_Begin:
+      if (!g_BattlePresentMng.ReceiveBattleBegin(header.GetMPackData(), header.GetMPackLength())) return true;
+      m_pUi->ShowWaiting(false);
+      if (m_pUi->IsDeadWarQuickFight()) m_pUi->ShowBattleQuickEnd();
+      return true;
+    case NMSG_GS_C_GodBattle_BattleInTotal:
+      g_BattlePresentMng.ReceiveBattleInTotal(header.GetMPackData(), header.GetMPackLength());
+      return true;
     case NMSG_GS_C_GodBattle_Result: {
       SGodBattle_Result result;
       if (!Read(result, header, "g_GameData.m_LastBattleResult", __LINE__)) return true;
@@ -22,6 +35,11 @@ bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& hea
       if (!Read(award, header, "sBattleRandAward", __LINE__)) return true;
       m_pUi->ShowWaiting(false);
       m_pUi->OnRandAward(award);
+      return true;
+    }
+    case NMSG_GS_C_LootResult: {
+      SLootResultCmd loot;
+      Read(loot, header, "sResult", __LINE__);
       return true;
     }
     default:

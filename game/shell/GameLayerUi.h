@@ -172,6 +172,11 @@ class CGameLayerUi {
   virtual SGodBattleNew_Prepare* GetBattlePrepareData() { return nullptr; }
   virtual void ShowDeadWarBattle() {}
   virtual BattleControlDlg_2* GetBattlePad() { return nullptr; }
+  // The dead-war group dialog lets this battle be ended quickly
+  // (CSmUIDeadWar_SelGroupDlg::IsCanQuickFight); the battle screen's
+  // quick-end button shown.
+  virtual bool IsDeadWarQuickFight() { return false; }
+  virtual void ShowBattleQuickEnd() {}
   virtual CSmInnerWnd* GetAutoFightBanner() { return nullptr; }
   // The paid-revive question hidden (the own figure revived in field combat).
   virtual void HideReliveQuestion() {}

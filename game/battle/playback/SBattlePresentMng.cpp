@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 SBattlePresentMng g_BattlePresentMng;
 
@@ -174,12 +173,42 @@ void SBattlePresentMng::EndPlayback() {
 }
 
 void SBattlePresentMng::PlayEvent(const SBattlePresentEvent& event) {
-  if (event.m_Type == eBattleEvent_ThirdBoutSetUp) {
-    m_fTimeScale = 1.0f;
-  } else if (event.m_Type == eBattleEvent_Damage) {
-    ApplyDamage(event);
+  switch (event.m_Type) {
+    case eBattleEvent_ThirdBoutSetUp:
+      ApplyKicks(3);
+      m_fTimeScale = 1.0f;
+      break;
+    case eBattleEvent_BoutLineUp:
+      if (event.m_C == 2 || event.m_C == 3) ApplyKicks(static_cast<uint8_t>(event.m_C));
+      break;
+    case eBattleEvent_Damage:
+      ApplyDamage(event);
+      break;
+    default:
+      break;
   }
   m_pHooks->PlayEvent(event);
+}
+
+const STempFightInfo* SBattlePresentMng::GetFighter(int side, int index) const {
+  if (side != 0 && side != 1) return nullptr;
+  const std::vector<STempFightInfo>& fighters = side == 0 ? m_Side0 : m_Side1;
+  return index >= 0 && static_cast<size_t>(index) < fighters.size() ? &fighters[index] : nullptr;
+}
+
+void SBattlePresentMng::ApplyKicks(uint8_t bout) {
+  if (bout != 2 && bout != 3) return;
+  const auto kick = m_KickData.find(bout);
+  if (kick == m_KickData.end()) return;
+  const auto drop = [](std::vector<STempFightInfo>& fighters, const std::vector<uint8_t>& leavers) {
+    std::vector<STempFightInfo> kept;
+    for (size_t i = 0; i < fighters.size(); ++i) {
+      if (std::find(leavers.begin(), leavers.end(), i) == leavers.end()) kept.push_back(std::move(fighters[i]));
+    }
+    fighters = std::move(kept);
+  };
+  drop(m_Side0, kick->second.m_Side0Leavers);
+  drop(m_Side1, kick->second.m_Side1Leavers);
 }
 
 void SBattlePresentMng::ApplyDamage(const SBattlePresentEvent& event) {
@@ -193,9 +222,10 @@ void SBattlePresentMng::ApplyDamage(const SBattlePresentEvent& event) {
   }
   std::vector<STempFightInfo>& fighters = event.m_B == 0 ? m_Side0 : m_Side1;
   if ((event.m_B == 0 || event.m_B == 1) && event.m_A >= 0 && static_cast<size_t>(event.m_A) < fighters.size()) {
+    // A negative damage heals, never above the maximum.
     STempFightInfo& fighter = fighters[event.m_A];
     const int64_t left = static_cast<int64_t>(fighter.m_CurHP) - event.m_C;
-    fighter.m_CurHP = static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
+    fighter.m_CurHP = static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::max(fighter.m_MaxHP, 0)));
   }
 }
 

@@ -81,6 +81,9 @@ class SBattlePresentMng : public gx::GxNode {
   // activity battle without an activity id keeps its flag for the next.
   void ExitBattleShow(bool returning);
 
+  // Shows one event: the tables and the time scale change first (damage,
+  // leavers, the third bout's normal speed), then the screen shows it.
+  void PlayEvent(const SBattlePresentEvent& event);
   // Builds the event list from m_FightBegin and m_FightInTotal and starts playing it.
   void StartPresent();
   // Ends the battle with the stored result; one of an unknown kind also
@@ -94,6 +97,12 @@ class SBattlePresentMng : public gx::GxNode {
   const std::vector<SBattlePresentEvent>& GetEvents() const { return m_Events; }
   // The fighter table of side 0 or 1 (side 1 for any other value).
   const std::vector<STempFightInfo>& GetFighters(int side) const { return side == 0 ? m_Side0 : m_Side1; }
+  // The fighter at an index of side 0 or 1; null for any other side or index.
+  const STempFightInfo* GetFighter(int side, int index) const;
+  // Before a bout's line-up (2 or 3): the fighters that left after the bout
+  // before are dropped from the tables, the others keep their order. Leaver
+  // numbers outside a table drop nothing.
+  void ApplyKicks(uint8_t bout);
   const SGodBattle_Result& GetResult() const { return m_Result; }
   const std::list<SNumShowControl>& GetNumCounters() const { return m_NumCounters; }
   const std::map<uint8_t, SGodBattle_KickData>& GetKickData() const { return m_KickData; }
@@ -113,7 +122,6 @@ class SBattlePresentMng : public gx::GxNode {
   void PushEvent(uint8_t type, float time);
   // Time between a bout's line-up and its first action, for n fighters a side.
   static float LineUpPause(int n);
-  void PlayEvent(const SBattlePresentEvent& event);
   void ApplyDamage(const SBattlePresentEvent& event);
   // The end of the list: the battle finishes, or waits for its result.
   void EndPlayback();

@@ -11,4 +11,10 @@ struct STempFightInfo {
   std::string m_strCardHead;   // card-head name; empty when the record's was not a plain name
   uint8_t m_Element = 0;       // five-element mark
   uint8_t m_Placement2 = 0;    // for the third-bout line-up
+
+  // Current over maximum hit points for the blood bar; 0 for a maximum of
+  // 0 or less.
+  float BloodRatio() const {
+    return m_MaxHP > 0 ? static_cast<float>(m_CurHP) / static_cast<float>(m_MaxHP) : 0.0f;
+  }
 };

@@ -102,6 +102,8 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
     case eGodBattle_Story:
       CallHook(hooks.m_ContinueStory);
       m_Screen.setVisible(false);
+      // The top bar the playback hid comes back with the map.
+      CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
       PlaySceneMusic();
       CallHook(hooks.m_SetItemWaitFight, 0);
       break;

@@ -2,6 +2,7 @@
 
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
 
@@ -9,6 +10,10 @@ void CBattleScreenHooks::ShowBattleScreen() {
   m_Screen.SetFightState(CSmUIBattle::kFighting);
   m_Screen.setVisible(true);
   m_Screen.ShowFighterSlots(false);
+}
+
+void CBattleScreenHooks::OnPresentStarted() {
+  if (const auto& hide = GetMainScreenHooks().m_SetBarHidden) hide(true, false);
 }
 
 gx::GxLabelProtocol* CBattleScreenHooks::GetNumberLabel(int side, int slot) {

@@ -2,21 +2,25 @@
 
 #include "game/battle/playback/CBattlePresentHooks.h"
 #include "game/dialogs/battle/CBattleFinish.h"
+#include "game/dialogs/battle/CBattleScreenEvents.h"
 
 class CSmUIBattle;
 
 // The battle screen's side of the playback: the screen opens for a battle,
-// hands out its damage-number labels and its skip button, and the waiting
-// box hides through the game layer.
+// shows the events (CBattleScreenEvents), hands out its damage-number labels
+// and its skip button, and the waiting box hides through the game layer.
 class CBattleScreenHooks : public CBattlePresentHooks {
  public:
-  explicit CBattleScreenHooks(CSmUIBattle& screen) : m_Screen(screen), m_Finish(screen) {}
+  explicit CBattleScreenHooks(CSmUIBattle& screen) : m_Screen(screen), m_Events(screen), m_Finish(screen) {}
 
   // Fight state 2, shown, every slot hidden until the line-up places them.
   void ShowBattleScreen() override;
+  // A playback starts: the top bar hides.
+  void OnPresentStarted() override;
   gx::GxLabelProtocol* GetNumberLabel(int side, int slot) override;
   void HideWaitingBox() override;
   void ShowQuickEndButton() override;
+  void PlayEvent(const SBattlePresentEvent& event) override { m_Events.PlayEvent(event); }
   // The end of the battle and the leaving of its view (CBattleFinish).
   void OnBattleFinished(const SGodBattle_Result& result) override;
   void OnBattleShowLeft(bool returning, const SGodBattle_Result& result) override;
@@ -24,5 +28,6 @@ class CBattleScreenHooks : public CBattlePresentHooks {
 
  private:
   CSmUIBattle& m_Screen;
+  CBattleScreenEvents m_Events;
   CBattleFinish m_Finish;
 };

@@ -1,94 +1,129 @@
-// The battle result (35212) and the card-flip draw (35219) through the
-// dispatcher, each reaching the game only when read whole; the notices the
-// own player record (35153) raises; the battle units' death rules.
-#include "game/battle/playback/BattleResultRecords.h"
-#include "game/battle/playback/SBattlePresentMng.h"
-#include "game/protocol/PlayerInfo.h"
-#include "game/scene/figures/BattleUnitHooks.h"
-#include "game/shell/tests/GameLayerStage.h"
-#include "game/state/GameData.h"
-
-#include <string>
+// The battle playback's messages through the game layer's dispatcher, and a
+// game server that answers a talk with a scripted battle.
 #include <vector>
+
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/battle/tests/BattleWireBytes.h"
+#include "game/net/tests/support/GameTestServer.h"
+#include "game/protocol/BuddyInfo.h"
+#include "game/protocol/ObjectCommand.h"
+#include "game/protocol/SendMsg.h"
+#include "game/shell/GameDispatchTable.h"
+#include "game/shell/tests/GameLayerStage.h"
 
 namespace {
 
 using namespace shelltest;
+using Bytes = std::vector<uint8_t>;
 
-struct BattleRouting : GameLayerStage {
-  void TearDown() override {
-    g_GameData.m_LastBattleResult.Clear();
-    GameLayerStage::TearDown();
-  }
-  static SGodBattle_Result Result() {
-    SGodBattle_Result result;
-    result.m_Kind = eGodBattle_LeaveMission;
-    result.m_Won = 1;
-    result.m_StageID = 1201;
-    return result;
-  }
-  // A kind-4 update of the own record with the fields of the given flags.
-  void OwnUpdate(const SActCharacterInfo& fields, std::initializer_list<unsigned short> flags) {
-    SActPlayerInfo update;
-    update.m_UpdateType = ePlayerInfo_Fields;
-    update.m_CharInfo = fields;
-    update.m_CharInfo.m_GlobalID = kOwnGID;
-    for (unsigned short flag : flags) update.m_UpdateFlags.SetFlag(flag);
-    EXPECT_TRUE(Dispatch(35153, RecordBytes(update)));
-  }
-  static constexpr uint32_t kOwnGID = 5;
+// The game layer's screens with a dead-war group dialog that may allow a
+// quick fight.
+class CDeadWarUi : public CRecordingUi {
+ public:
+  using CRecordingUi::CRecordingUi;
+  bool IsDeadWarQuickFight() override { return m_bQuickFight; }
+  void ShowBattleQuickEnd() override { ++m_nQuickEnds; }
+
+  bool m_bQuickFight = false;
+  int m_nQuickEnds = 0;
 };
 
-TEST_F(BattleRouting, AResultReadWholeIsKeptAndFinishesTheBattle) {
-  std::vector<uint8_t> bytes = RecordBytes(Result());
-  EXPECT_TRUE(Dispatch(35212, std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)));
-  EXPECT_EQ(g_GameData.m_LastBattleResult.m_StageID, 0xFFFFFFFFu);
-  EXPECT_NE(g_BattlePresentMng.GetResult().m_StageID, 1201u);
-
-  EXPECT_TRUE(Dispatch(35212, bytes));
-  EXPECT_EQ(g_GameData.m_LastBattleResult.m_StageID, 1201u);
-  EXPECT_EQ(g_BattlePresentMng.GetResult().m_StageID, 1201u);
-  EXPECT_FALSE(g_BattlePresentMng.IsPlaying());
-  EXPECT_EQ(GetBattleUnitHooks().GetBattleKind(), eGodBattle_LeaveMission);
-  EXPECT_EQ(GetBattleUnitHooks().GetSpecialMissionID(), 100);
+Bytes BeginBytes() {
+  using namespace battlewire;
+  return Cat({U8(0), U8(2), FighterBytes("hero_a", "a", 850, 3), FighterBytes("hero_b", "b", 700, 1), U8(1),
+              FighterBytes("foe", "c", 900, 2)});
 }
 
-TEST_F(BattleRouting, TheCardFlipReplyReachesItsDialogOnlyWhenReadWhole) {
-  SBattleRandAward_GS_C award;
-  award.m_Kind = 3;
-  award.m_Step = 6;
-  award.m_CardIndex = 4;
-  const std::vector<uint8_t> bytes = RecordBytes(award);
-  EXPECT_TRUE(Dispatch(35219, std::vector<uint8_t>(bytes.begin(), bytes.end() - 2)));
+Bytes Short(Bytes bytes) {
+  bytes.pop_back();
+  return bytes;
+}
+
+struct BattleRouting : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    m_pGame->SetUi(&m_Ui);
+    events.clear();
+  }
+  void TearDown() override {
+    g_BattlePresentMng.ClearEvents();
+    g_BattlePresentMng.FinishBattle();
+    g_BattlePresentMng.m_FightBegin.Clear();
+    g_BattlePresentMng.m_FightInTotal.Clear();
+    g_BattlePresentMng.OnBattleBegin();
+    g_BattlePresentMng.FinishBattle();
+    GameLayerStage::TearDown();
+  }
+
+  CDeadWarUi m_Ui{events};
+};
+
+TEST_F(BattleRouting, TheBattleMessagesAreCasesOfTheirOwn) {
+  for (uint16_t id : {35184, 35215, 35216}) {
+    EXPECT_EQ(GetGameMessageRoute(id), EGameMessageRoute::eCase) << id;
+  }
+}
+
+TEST_F(BattleRouting, TheFightersOpenTheBattleAndTheCoursePlaysIt) {
+  for (bool quickFight : {false, true}) {
+    m_Ui.m_bQuickFight = quickFight;
+    m_Ui.m_nQuickEnds = 0;
+    events.clear();
+    EXPECT_TRUE(Dispatch(35215, BeginBytes()));
+    EXPECT_EQ(events, Events{"waiting hidden"});
+    EXPECT_EQ(m_Ui.m_nQuickEnds, quickFight ? 1 : 0);
+    ASSERT_EQ(g_BattlePresentMng.GetFighters(0).size(), 2u);
+    EXPECT_EQ(g_BattlePresentMng.GetFighters(0)[1].m_strCardHead, "hero_b");
+    EXPECT_EQ(g_BattlePresentMng.GetFighters(1).size(), 1u);
+    EXPECT_FALSE(g_BattlePresentMng.IsPlaying());
+    EXPECT_TRUE(Dispatch(35216, battlewire::InTotalBytes()));
+    EXPECT_TRUE(g_BattlePresentMng.IsPlaying());
+    EXPECT_EQ(g_BattlePresentMng.m_FightInTotal.m_Bouts.size(), 2u);
+    g_BattlePresentMng.ClearEvents();
+    g_BattlePresentMng.Update(0.1f);
+  }
+}
+
+TEST_F(BattleRouting, MessagesCutShortAreDroppedAndARobberyResultIsReadOnly) {
+  EXPECT_TRUE(Dispatch(35215, BeginBytes()));
+  events.clear();
+  m_Ui.m_bQuickFight = true;
+  EXPECT_TRUE(Dispatch(35215, Short(BeginBytes())));
+  EXPECT_TRUE(Dispatch(35216, Short(battlewire::InTotalBytes())));
   EXPECT_TRUE(events.empty());
-  EXPECT_TRUE(Dispatch(35219, bytes));
-  EXPECT_EQ(events, (Events{"waiting hidden", "rand award 3 4"}));
+  EXPECT_EQ(m_Ui.m_nQuickEnds, 0);
+  EXPECT_EQ(g_BattlePresentMng.GetFighters(0).size(), 2u);
+  EXPECT_FALSE(g_BattlePresentMng.IsPlaying());
+
+  SLootResultCmd loot;
+  loot.m_List = {1, 2};
+  for (const Bytes& bytes : {RecordBytes(loot), Short(RecordBytes(loot)), Bytes{}}) {
+    EXPECT_TRUE(Dispatch(35184, bytes));
+  }
+  EXPECT_TRUE(events.empty());
 }
 
-TEST_F(BattleRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
-  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = kOwnGID;
-  SActCharacterInfo fields;
-  fields.m_Currency.m_llMoney = 500;
-  fields.m_Currency.m_llPoint = 0;
-  fields.m_llExp = 10000000000LL;
-  fields.m_XiuZhen = 3;
-  OwnUpdate(fields, {ePlayerField_Currency, ePlayerField_Exp, ePlayerField_XiuZhen});
-  EXPECT_EQ(events, (Events{"notice tip jinbijia.png ui_fight_fu_1.fnt 500",
-                            "notice tip jingyanjia.png ui_fight_fu_1.fnt 10000000000",
-                            "notice tip xiuzhenjia.png ui_fight_fu_1.fnt 3", "own displays", "skill page",
-                            "arena standing"}));
-  events.clear();
-  fields.m_Currency.m_llMoney = 100;
-  fields.m_Currency.m_llPoint = 40;
-  OwnUpdate(fields, {ePlayerField_Currency});
-  EXPECT_EQ(events, (Events{"notice tip hongzuanjia.png ui_fight_fu_1.fnt 40", "own displays"}));
-  // Combat power without the own figure on the map shows nothing.
-  events.clear();
-  fields.m_CreditBoard.m_Value4 = 900;
-  OwnUpdate(fields, {ePlayerField_CreditBoard});
-  fields.m_CreditBoard.m_Value4 = 800;
-  OwnUpdate(fields, {ePlayerField_CreditBoard});
-  EXPECT_EQ(events, (Events{"own displays", "own displays"}));
+TEST_F(BattleRouting, AGameServerAnswersATalkWithABattleThatPlays) {
+  nettest::SGameScript script;
+  script.replies[NMSG_C_GS_SCENE_ObjectCmd] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{35215, BeginBytes()},
+                                                            {35216, battlewire::InTotalBytes()}};
+  };
+  nettest::CGameTestServer game(script);
+  ASSERT_TRUE(m_pGame->GetNet().Connect("127.0.0.1", game.Port()));
+  SCC2GS_GSObjectCmd talk;
+  SDefaultCommand command;
+  command.m_nCmd = kObjCmd_TalkToNpc;
+  command.m_ActObjID = 7;
+  command.SetParamWord(0, 70001);
+  talk.PackCommand(command);
+  ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ObjectCmd, talk, false));
+  ASSERT_TRUE(PollUntil([] { return g_BattlePresentMng.IsPlaying(); }));
+  EXPECT_EQ(g_BattlePresentMng.GetFighters(0).size(), 2u);
+  EXPECT_TRUE(Has("waiting hidden"));
+  const std::vector<nettest::SClientMsg> requests = game.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].id, NMSG_C_GS_SCENE_ObjectCmd);
 }
 
 }  // namespace

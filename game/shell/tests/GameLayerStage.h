@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -261,6 +264,15 @@ struct GameLayerStage : testing::Test {
     header->Set(static_cast<uint32_t>(message.size()), 0, id, 0, 0);
     std::copy(payload.begin(), payload.end(), header->GetMPackData());
     return m_pGame->DispatchNetMessage(id, header->GetMPackData(), static_cast<uint32_t>(payload.size()), *header);
+  }
+  // Polls the game connection frame after frame after frame until the condition holds (at most 5 s).
+  bool PollUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      m_pGame->UpdateNet(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
   bool Has(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();

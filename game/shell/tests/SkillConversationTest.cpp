@@ -6,10 +6,6 @@
 #include "game/protocol/SkillRequestRecords.h"
 #include "game/shell/tests/GameLayerStage.h"
 
-#include <chrono>
-#include <functional>
-#include <thread>
-
 namespace {
 
 using namespace shelltest;
@@ -69,15 +65,6 @@ struct SkillConversation : GameLayerStage {
     GameLayerStage::TearDown();
   }
   static CGLSkillDataMng_SwardSoul& Skills() { return GetClientSkillSystem().GetSkillMng_SwardSoul(); }
-  // Polls frame after frame until the condition holds (at most 5 s).
-  bool PollUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      m_pGame->UpdateNet(0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
 };
 
 TEST_F(SkillConversation, TheServersAnswersToTheSkillRequestsReachTheSkillSystem) {

@@ -48,6 +48,7 @@ std::vector<std::string> VisibleDialogs() {
       {"equipment tip", &ui->m_UIEquipTip},
       {"gem tip", &ui->m_UIGemTip},
       {"skills", &ui->m_SkillLearnDlg},
+      {"battle screen", &ui->m_UIBattle},
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},
       {"auto-fight banner", &ui->m_InnerWnd},

@@ -1,5 +1,7 @@
 #include "tools/sample/servers/SampleGame.h"
 
+#include "tools/sample/servers/SampleGameBattle.h"
+
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
@@ -45,7 +47,9 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
-  AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script)}});
+  // The ring's talk is answered with the scripted battle.
+  const uint32_t ring = sample::kMapFigureObject + static_cast<uint32_t>(sample::kRingFigure.m_nRefreshID);
+  AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script)}, {ring, &SampleBattleMessages}});
   AddSampleShop(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);

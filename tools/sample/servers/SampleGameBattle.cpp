@@ -8,14 +8,16 @@
 #include "game/battle/playback/BattleResultRecords.h"
 #include "game/data/TextConvert.h"
 #include "game/net/RecordBytes.h"
+#include "tools/sample/tree/SampleBattleEffects.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 
 namespace {
 
-// Rows of the sample tree's skill presentation table.
-constexpr uint32_t kStrike = 201;
+// Rows of the sample tree's skill presentation table: a charging strike, a
+// chanted bolt and a big skill blasting the enemy row.
+constexpr uint32_t kStrike = sample::kBattleStrikePresent;
 constexpr uint32_t kSweep = 202;
-constexpr uint32_t kBlast = 203;
+constexpr uint32_t kBlast = sample::kBattleBigSkillPresent;
 
 constexpr uint16_t kDodged = SGodBattle_BeHitSyncInfo::kDodged;
 constexpr uint16_t kKilled = SGodBattle_BeHitSyncInfo::kKilled;

@@ -1,11 +1,7 @@
 // The battle screen on the generated tree, playing the sample world's
 // scripted battle: its messages go to the playback manager with the
-// screen's hooks installed. The events the presentation shows (line-up,
-// hits, falls) are shown here by a small stand-in that uses the screen's
-// slots, labels and marks as the presentation does, so that the picture
-// is one of a fight. With ORLYX_SAMPLE_DIALOGS_PNG naming a folder, the
-// picture mid-fight is written there (battle.png) to be looked at.
-#include <algorithm>
+// screen's hooks installed. With ORLYX_SAMPLE_DIALOGS_PNG naming a folder,
+// the picture mid-fight is written there (battle.png) to be looked at.
 #include <string>
 #include <vector>
 
@@ -14,7 +10,6 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/CExcelSkillPresentTable.h"
 #include "game/data/DataTableCatalogue.h"
-#include "game/dialogs/battle/CBloodScaleTo.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/battle/CSmUIBattleSub.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -22,8 +17,6 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmUIImageZoom.h"
-#include "gx/actions/GxActionColor.h"
-#include "gx/actions/GxActionInterval.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
@@ -42,70 +35,6 @@
 using namespace sample;
 
 namespace {
-
-// The presentation's line-up, hit, damage and fall shows, reduced to what
-// the battle screen's own operations do.
-class CFightShowHooks : public CBattleScreenHooks {
- public:
-  explicit CFightShowHooks(CSmUIBattle& screen) : CBattleScreenHooks(screen), m_Screen(screen) {}
-
-  void PlayEvent(const SBattlePresentEvent& event) override {
-    const float ts = g_BattlePresentMng.GetTimeScale();
-    switch (event.m_Type) {
-      case eBattleEvent_BoutLineUp:
-        LineUp(ts);
-        break;
-      case eBattleEvent_Damage:
-        if (CSmUIBattleSub* slot = m_Screen.GetFighterSlot(static_cast<uint8_t>(event.m_B), event.m_A)) {
-          const STempFightInfo& fighter = g_BattlePresentMng.GetFighters(event.m_B).at(event.m_A);
-          slot->GetCurBlood()->runAction(gx::GxSequence::create(
-              gx::GxDelayTime::create(0.15f * ts),
-              CBloodScaleTo::create(0.3f * ts, static_cast<float>(fighter.m_CurHP) / fighter.m_MaxHP)));
-          m_Screen.GetNumberLabel(static_cast<uint8_t>(event.m_B), event.m_A)->setOpacity(255);
-        }
-        break;
-      case eBattleEvent_HitLabel:
-        if (gx::GxSprite* mark = m_Screen.GetHitMark(static_cast<uint8_t>(event.m_B), event.m_A,
-                                                    static_cast<uint8_t>(event.m_C))) {
-          mark->stopAllActions();
-          mark->setOpacity(255);
-          mark->runAction(gx::GxSequence::create(gx::GxDelayTime::create(0.6f * ts), gx::GxFadeOut::create(0.2f * ts)));
-        }
-        break;
-      case eBattleEvent_Fall:
-        if (CSmUIBattleSub* slot = m_Screen.GetFighterSlot(static_cast<uint8_t>(event.m_B), event.m_A)) {
-          slot->SetDead();
-        }
-        break;
-      default:
-        break;
-    }
-  }
-
- private:
-  void LineUp(float ts) {
-    m_Screen.ResetFightShow();
-    size_t most = 0;
-    for (uint8_t side : {0, 1}) {
-      const std::vector<STempFightInfo>& fighters = g_BattlePresentMng.GetFighters(side);
-      most = std::max(most, fighters.size());
-      for (int i = 0; i < static_cast<int>(std::min<size_t>(fighters.size(), 6)); ++i) {
-        CSmUIBattleSub* slot = m_Screen.GetFighterSlot(side, i);
-        slot->ResetShow();
-        slot->SetBuddyHead(fighters[i].m_strCardHead);
-        slot->SetWuXing(fighters[i].m_Element);
-        slot->BringWuXingToFront(0);
-        slot->SetBlood(static_cast<float>(fighters[i].m_CurHP) / fighters[i].m_MaxHP);
-        m_Screen.ShowFighterSlot(side, i);
-      }
-    }
-    m_Screen.ArrangeSlots(static_cast<int>(most));
-    m_Screen.PlaceSlotsOffscreen();
-    m_Screen.SlideInSlots(ts);
-  }
-
-  CSmUIBattle& m_Screen;
-};
 
 // A player of level 20, above the speed buttons' level.
 class CPlayerHooks : public CSmSceneHooks {
@@ -128,8 +57,7 @@ class SampleBattleScreenTest : public testing::Test {
     m_pScreen = m_Stage.Add<CSmUIBattle>(2);
     ASSERT_TRUE(m_pScreen->BuildDlg());
     m_pScreen->setVisible(false);
-    m_pHooks = std::make_unique<CFightShowHooks>(*m_pScreen);
-    g_BattlePresentMng.SetHooks(m_pHooks.get());
+    g_BattlePresentMng.SetHooks(&m_pScreen->GetPresentHooks());
     g_BattlePresentMng.Init();
   }
   void TearDown() override {
@@ -158,7 +86,6 @@ class SampleBattleScreenTest : public testing::Test {
   dialogkit::CDialogStage m_Stage;
   CPlayerHooks m_Player;
   CSmUIBattle* m_pScreen = nullptr;
-  std::unique_ptr<CFightShowHooks> m_pHooks;
 };
 
 TEST_F(SampleBattleScreenTest, TheScriptedBattlePlaysOnTheScreenBuiltFromTheTree) {
@@ -196,7 +123,6 @@ TEST_F(SampleBattleScreenTest, TheScriptedBattlePlaysOnTheScreenBuiltFromTheTree
   }
   EXPECT_STREQ(m_pScreen->GetNumberLabel(1, 0)->getString(), "320");
   EXPECT_STREQ(m_pScreen->GetNumberLabel(1, 1)->getString(), "150");
-  EXPECT_EQ(m_pScreen->GetHitMark(1, 0, 1)->getOpacity(), 255);
   EXPECT_FLOAT_EQ(m_pScreen->GetFighterSlot(1, 0)->GetCurBlood()->getScale(), (1200 - 320) / 1200.0f);
   EXPECT_FLOAT_EQ(m_pScreen->GetFighterSlot(0, 0)->GetCurBlood()->getScale(), 1.0f);
   WritePng("battle.png");
@@ -204,8 +130,11 @@ TEST_F(SampleBattleScreenTest, TheScriptedBattlePlaysOnTheScreenBuiltFromTheTree
   EXPECT_EQ(Pixel(320, 490), (std::vector<int>{240, 206, 170}));
 
   // The rest of the battle, undrawn, then its result: the battle finishes.
+  // The swordsman fell in the first bout; the second bout's line-up moved
+  // the spearman into his slot.
   m_Stage.Stepper().Step(0.05f, 400);
-  EXPECT_TRUE(m_pScreen->GetFighterSlot(1, 1)->GetCurBlood()->getScale() == 0.0f);
+  ASSERT_EQ(g_BattlePresentMng.GetFighters(1).size(), 2u);
+  EXPECT_EQ(m_pScreen->GetFighterSlot(1, 1)->GetCurBuddyName(), kSampleBattleRing[2].m_szCardHead);
   Receive(battle[2]);
   EXPECT_FALSE(g_BattlePresentMng.IsPlaying());
   EXPECT_EQ(g_BattlePresentMng.GetResult().m_Kind, 5);

@@ -46,6 +46,7 @@ constexpr SAtlasImage kAtlas[] = {
 constexpr SAtlasImage kCommonAtlas[] = {
     {"label_BaoJi", 0, 0, 80, 28, SAtlasImage::kPanel, {230, 90, 20, 255}, {255, 230, 90, 255}},
     {"label_ShanBi", 0, 40, 80, 28, SAtlasImage::kPanel, {40, 110, 200, 255}, {170, 220, 255, 255}},
+    {"skill_caption", 0, 80, 128, 40, SAtlasImage::kPanel, {150, 24, 24, 230}, {255, 214, 90, 255}},
 };
 
 const SImagesetWindows kSet{"SceneFight"};

@@ -1,5 +1,6 @@
 #include "tools/sample/tree/SampleTables.h"
 
+#include "tools/sample/tree/SampleBattleEffects.h"
 #include "tools/sample/tree/SampleBattleHud.h"
 
 #include "tools/sample/tree/SampleEffects.h"
@@ -165,6 +166,7 @@ void WriteSkills(CSampleWriter& out) {
   for (const std::string& row : SampleSkillDlgDescs()) descs.push_back(row);
   Table(out, "SkillTemplate.txt", templates);
   Table(out, "SkillShape.txt", shapes);
+  for (const std::string& row : SampleBattlePresents()) presents.push_back(row);
   Table(out, "SkillPresent.txt", presents);
   Table(out, "SkillData.txt", logic);
   effects.push_back(RowOf(45, {{0, N(kAuraBuffer)}, {4, N(kAuraShape)}, {5, "2"}, {9, "0"}, {10, "0"}, {15, "0"},
@@ -266,7 +268,8 @@ void WriteWorld(CSampleWriter& out) {
                                  monster(kBigHero, "剑圣", 10, kSkills[2]),
                                  monster(kVillageChief, "村长", 20, kSkills[1], kVillageChiefShape),
                                  monster(kHunter, "猎户", 12, kSkills[0], kHunterShape),
-                                 monster(kCampGate, "山贼营地", 1, kSkills[0], kMapMonsterShape)});
+                                 monster(kCampGate, "山贼营地", 1, kSkills[0], kMapMonsterShape),
+                                 monster(kRing, "擂台", 10, kSkills[0], kHunterShape)});
   Table(out, "BigHeroInfo.txt", {"3001\t第一章\t1\t隐居山林的剑术大师。"});
   // Birth points (map units) on the mission map: the own player's, the big
   // hero's, and the camp's two bandits that wait at their points.

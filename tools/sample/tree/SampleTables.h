@@ -54,6 +54,8 @@ inline constexpr int kHunterShape = 1003;
 // The gate of the bandit camp on the first map, the NPC that leads into the
 // camp's mission.
 inline constexpr int kCampGate = 2103;              // 山贼营地
+// The ring on the first map, whose talk starts the scripted battle.
+inline constexpr int kRing = 2104;                  // 擂台
 inline constexpr int kGuideMission = 100;           // MissionSel.txt
 // The camp's monster mission 山贼营地 (MissionSel.txt, its placements in
 // Mission_1.txt): two stages of two areas, at most two monsters at once in

@@ -1,6 +1,7 @@
 #include "tools/sample/tree/SampleTree.h"
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleBattleEffects.h"
 #include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleChatDialogs.h"
@@ -44,6 +45,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleCommonImages(resources);
   WriteSampleServerSelection(resources);
   WriteSampleEffects(resources);
+  WriteSampleBattleEffects(resources);
   WriteSampleFigures(resources);
   WriteSampleTips(resources);
   WriteSampleNoticeTips(resources);

@@ -191,7 +191,7 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
       {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, true, true},
       {eGodBattle_DeadWar, 0, 0, {"hud", "dead war lost 2"}, true, false},
       {eGodBattle_Arena, 1, 0, {"arena 7"}, true, true},
-      {eGodBattle_Story, 1, 0, {"story goes on", "item wait 0"}, false, false},
+      {eGodBattle_Story, 1, 0, {"story goes on", "bar back", "item wait 0"}, false, false},
       // An unknown kind leaves the view at once.
       {9, 1, 0, {"bar back", "item wait 0"}, false, false},
   };

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/battle/tests/BattleFixtureData.h"
 #include "game/battle/tests/BattleWireBytes.h"
 #include "game/data/CExcelSkillPresentTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "gx/labels/GxLabelBMFont.h"
 
 namespace battletest {
@@ -76,6 +79,18 @@ TEST_F(BattleHooksTest, TheStagesQuickEndShowsTheSkipButtonAndAllowsTheSkip) {
   EXPECT_EQ(m_pScreen->GetPresentHooks().GetNumberLabel(2, 0), nullptr);
   EXPECT_EQ(m_pScreen->GetPresentHooks().GetNumberLabel(-1, 0), nullptr);
   EXPECT_EQ(m_pScreen->GetPresentHooks().GetNumberLabel(1, 5), m_pScreen->GetNumberLabel(1, 5));
+}
+
+TEST_F(BattleHooksTest, APlaybackHidesTheTopBar) {
+  std::vector<std::pair<bool, bool>> calls;
+  GetMainScreenHooks().m_SetBarHidden = [&calls](bool hide, bool check) { calls.emplace_back(hide, check); };
+  const Bytes begin = Cat({U8(0), U8(1), FighterBytes("hero_a", "a", 850, 3), U8(1), FighterBytes("b", "b", 9, 2)});
+  const Bytes course = InTotalBytes();
+  ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleBegin(begin.data(), begin.size()));
+  EXPECT_TRUE(calls.empty());
+  ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleInTotal(course.data(), course.size()));
+  GetMainScreenHooks().m_SetBarHidden = nullptr;
+  EXPECT_EQ(calls, (std::vector<std::pair<bool, bool>>{{true, false}}));
 }
 
 TEST_F(BattleHooksTest, WithoutAGameLayerTheWaitingBoxIsLeftAlone) {

@@ -1,0 +1,94 @@
+// The battle result (35212) and the card-flip draw (35219) through the
+// dispatcher, each reaching the game only when read whole; the notices the
+// own player record (35153) raises; the battle units' death rules.
+#include "game/battle/playback/BattleResultRecords.h"
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+#include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace shelltest;
+
+struct BattleResultRouting : GameLayerStage {
+  void TearDown() override {
+    g_GameData.m_LastBattleResult.Clear();
+    GameLayerStage::TearDown();
+  }
+  static SGodBattle_Result Result() {
+    SGodBattle_Result result;
+    result.m_Kind = eGodBattle_LeaveMission;
+    result.m_Won = 1;
+    result.m_StageID = 1201;
+    return result;
+  }
+  // A kind-4 update of the own record with the fields of the given flags.
+  void OwnUpdate(const SActCharacterInfo& fields, std::initializer_list<unsigned short> flags) {
+    SActPlayerInfo update;
+    update.m_UpdateType = ePlayerInfo_Fields;
+    update.m_CharInfo = fields;
+    update.m_CharInfo.m_GlobalID = kOwnGID;
+    for (unsigned short flag : flags) update.m_UpdateFlags.SetFlag(flag);
+    EXPECT_TRUE(Dispatch(35153, RecordBytes(update)));
+  }
+  static constexpr uint32_t kOwnGID = 5;
+};
+
+TEST_F(BattleResultRouting, AResultReadWholeIsKeptAndFinishesTheBattle) {
+  std::vector<uint8_t> bytes = RecordBytes(Result());
+  EXPECT_TRUE(Dispatch(35212, std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)));
+  EXPECT_EQ(g_GameData.m_LastBattleResult.m_StageID, 0xFFFFFFFFu);
+  EXPECT_NE(g_BattlePresentMng.GetResult().m_StageID, 1201u);
+
+  EXPECT_TRUE(Dispatch(35212, bytes));
+  EXPECT_EQ(g_GameData.m_LastBattleResult.m_StageID, 1201u);
+  EXPECT_EQ(g_BattlePresentMng.GetResult().m_StageID, 1201u);
+  EXPECT_FALSE(g_BattlePresentMng.IsPlaying());
+  EXPECT_EQ(GetBattleUnitHooks().GetBattleKind(), eGodBattle_LeaveMission);
+  EXPECT_EQ(GetBattleUnitHooks().GetSpecialMissionID(), 100);
+}
+
+TEST_F(BattleResultRouting, TheCardFlipReplyReachesItsDialogOnlyWhenReadWhole) {
+  SBattleRandAward_GS_C award;
+  award.m_Kind = 3;
+  award.m_Step = 6;
+  award.m_CardIndex = 4;
+  const std::vector<uint8_t> bytes = RecordBytes(award);
+  EXPECT_TRUE(Dispatch(35219, std::vector<uint8_t>(bytes.begin(), bytes.end() - 2)));
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(Dispatch(35219, bytes));
+  EXPECT_EQ(events, (Events{"waiting hidden", "rand award 3 4"}));
+}
+
+TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = kOwnGID;
+  SActCharacterInfo fields;
+  fields.m_Currency.m_llMoney = 500;
+  fields.m_Currency.m_llPoint = 0;
+  fields.m_llExp = 10000000000LL;
+  fields.m_XiuZhen = 3;
+  OwnUpdate(fields, {ePlayerField_Currency, ePlayerField_Exp, ePlayerField_XiuZhen});
+  EXPECT_EQ(events, (Events{"notice tip jinbijia.png ui_fight_fu_1.fnt 500",
+                            "notice tip jingyanjia.png ui_fight_fu_1.fnt 10000000000",
+                            "notice tip xiuzhenjia.png ui_fight_fu_1.fnt 3", "own displays", "skill page",
+                            "arena standing"}));
+  events.clear();
+  fields.m_Currency.m_llMoney = 100;
+  fields.m_Currency.m_llPoint = 40;
+  OwnUpdate(fields, {ePlayerField_Currency});
+  EXPECT_EQ(events, (Events{"notice tip hongzuanjia.png ui_fight_fu_1.fnt 40", "own displays"}));
+  // Combat power without the own figure on the map shows nothing.
+  events.clear();
+  fields.m_CreditBoard.m_Value4 = 900;
+  OwnUpdate(fields, {ePlayerField_CreditBoard});
+  fields.m_CreditBoard.m_Value4 = 800;
+  OwnUpdate(fields, {ePlayerField_CreditBoard});
+  EXPECT_EQ(events, (Events{"own displays", "own displays"}));
+}
+
+}  // namespace
