@@ -10,6 +10,8 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+#include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/state/GameData.h"
@@ -33,6 +35,12 @@ constexpr int kHandInSignEffect = 34;
 // The NPC figure of a person, when it is one.
 CSmNpc* AsNpc(CSmPerson* person) { return dynamic_cast<CSmNpc*>(person); }
 
+// Whether a figure fights by itself (auto fight on).
+bool FightsByItself(CSmPerson* person) {
+  auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+  return unit && unit->GetAIControl() && unit->GetAIControl()->IsPlay();
+}
+
 }  // namespace
 
 void CSmScene::OnPersonMoveEnd(CSmPerson* person) {
@@ -51,6 +59,9 @@ void CSmScene::OnPersonMoveEnd(CSmPerson* person) {
     m_uSelectPerson = kNoPerson;
     return;
   }
+  // A walk of the own player's automatic fight was aimed at no NPC: it
+  // opens no talk with one it happens to end beside.
+  if (FightsByItself(self)) return;
   if (CSmPerson* searched = GetSearchedNpc(); searched && IsNearNpc(searched->getPosition(), self->getPosition())) {
     SetTalkPerson(searched);
     TalkToNpc(searched);

@@ -9,6 +9,7 @@
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/MapSceneStage.h"
+#include "game/scene/tests/UnitStage.h"
 #include "game/state/GameData.h"
 #include "gx/input/GxTouch.h"
 
@@ -382,6 +383,40 @@ TEST_F(SceneTouchTest, AMoveEndWithoutASelectionTalksToTheSearchedAndTheNearestN
   // Another figure's move end does nothing.
   m_pMapScene->OnPersonMoveEnd(near);
   EXPECT_EQ(Sent(3).size(), 2u);
+}
+
+// While the own player fights by itself its walks are the fight's: one that
+// ends beside NPCs opens no talk, neither the searched one's nor the
+// nearest one's; an NPC the player tapped still talks once reached.
+TEST_F(SceneTouchTest, AnAutoFightWalkOpensNoTalkWithTheNpcsItEndsBeside) {
+  Connect();
+  CSmPlayer* self = CSmPlayer::create();
+  self->setTag(kSelf);
+  m_pMapScene->AttachSelfPlayer(self, -1);
+  self->SetMapPos(gx::GxPoint(2.0f, 1.0f), false);
+  std::vector<std::string> calls;
+  self->SetAIControl(std::make_unique<RecordingAI>(&calls));
+  self->SetAutoFight(true);
+  Npc(89, 2.2f, 1.0f);
+  m_pMapScene->SetSearchedNpc(Npc(90, 1.9f, 1.0f));
+  m_pMapScene->OnPersonMoveEnd(self);
+  EXPECT_EQ(m_pMapScene->GetTalkPerson(), nullptr);
+  EXPECT_TRUE(m_Touch.m_Events.empty());
+  EXPECT_TRUE(Sent(0).empty());
+  EXPECT_EQ(m_Touch.m_nWalksEnded, 1);
+
+  CSmNpc* tapped = Npc(91, 2.1f, 1.0f);
+  m_pMapScene->SetSelectPerson(tapped);
+  m_pMapScene->OnPersonMoveEnd(self);
+  EXPECT_EQ(m_pMapScene->GetTalkPerson(), tapped);
+  std::vector<nettest::SClientMsg> sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(CommandBytes(sent[0])[5], 91);
+
+  // Auto fight off: the same walk's end talks again.
+  self->SetAutoFight(false);
+  m_pMapScene->OnPersonMoveEnd(self);
+  EXPECT_EQ(Sent(3).size(), 3u);
 }
 
 // Figures that were selected, talked to and searched leave the map; the

@@ -118,6 +118,7 @@ void WriteSkills(CSampleWriter& out) {
   // caster (a half-angle of 90 degrees): wherever an automatic fighter
   // stands once its target is in the attack's reach, the strike finds it.
   for (int combo : kComboSkills) templates.push_back(templateRow(combo, 0, kNormalAttackLogic));
+  templates.push_back(templateRow(kMonsterStrike, 0, kNormalAttackLogic));
   logic.push_back(RowOf(44, {{0, N(kNormalAttackLogic)}, {1, "0"}, {2, "1"}, {5, "1"}, {12, "0"}, {13, "-1"},
                              {14, "100"}, {15, "90"}, {16, "0.5"}, {17, "0"}, {18, "100"}, {26, "1"},
                              {33, N(kSlotsLogic)}, {34, N(kFirstEffect)}}));
@@ -262,8 +263,10 @@ void WriteWorld(CSampleWriter& out) {
                       {7, "0"}, {8, N(skill)}, {9, second != 0 ? N(second) : ""}, {11, "0"}, {12, N(shape)},
                       {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}});
   };
-  Table(out, "MonsterAttr.txt", {monster(kMonsters[0], "山贼", 1, kSkills[0], kMonsterShape, kMonsterHeads[0]),
-                                 monster(kMonsters[1], "山贼头目", 3, kSkills[2], kMonsterShape, kMonsterHeads[1],
+  // The bandits strike within a map unit: their automatic fight walks up to
+  // the target before it strikes.
+  Table(out, "MonsterAttr.txt", {monster(kMonsters[0], "山贼", 1, kMonsterStrike, kMonsterShape, kMonsterHeads[0]),
+                                 monster(kMonsters[1], "山贼头目", 3, kMonsterStrike, kMonsterShape, kMonsterHeads[1],
                                          kFlyingSkill),
                                  monster(kBigHero, "剑圣", 10, kSkills[2]),
                                  monster(kVillageChief, "村长", 20, kSkills[1], kVillageChiefShape),

@@ -26,6 +26,9 @@ constexpr int SkillLogicOf(int skill) { return skill * 10; }
 inline constexpr int kComboSkills[] = {9071, 9072, 9073, 9075, 9076, 9077, 9078, 9087, 9079, 9080, 9081};
 // The logic row of the normal attacks (SkillData.txt): no intonation.
 inline constexpr int kNormalAttackLogic = 9000;
+// The camp monsters' strike (SkillTemplate.txt): the normal attacks' logic
+// row, whose reach of a map unit makes a monster walk up to its target first.
+inline constexpr int kMonsterStrike = 150;
 // The logic function of the sample's skills: the effects of the even slots.
 inline constexpr int kSlotsLogic = 1000;
 inline constexpr int kMotionRule = 401;             // RuleFFunc.txt

@@ -1,6 +1,9 @@
 // The monsters of a monster mission: the mission file's rows as wave
 // entries, their spawning by quota and birth point, follow-ups, bosses and
 // summons.
+#include "game/data/CSkillEffectTable.h"
+#include "game/data/CSkillLgcInfoDataTable.h"
+#include "game/data/CSkillTemplateTable.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmNpcSummon.h"
 #include "game/scene/mission/tests/MissionStage.h"
@@ -156,6 +159,36 @@ TEST_F(MissionMonstersTest, SummonsStandAtBirthPointTwo) {
   Load(GetExcelBirthPointTable(), "BirthPoint.txt", {TableRow(3, {{0, "1"}, {1, "3"}, {2, "1"}})});
   EXPECT_EQ(m_pMission->CreateSummon(kMonster, 1, true), nullptr);
   EXPECT_NE(m_pMission->CreateSummon(kMonster, 1, false), nullptr);
+}
+
+// The own player's big hero is the monster that its big-hero skill's effect
+// summons: it comes at birth point 2 in its entry state. Without a big-hero
+// skill none comes.
+TEST_F(MissionMonstersTest, TheBigHeroComesAtBirthPointTwo) {
+  Load(GetSkillEffectTable(), "EffectData.txt",
+       {TableRow(45, {{0, "950"}, {24, "5"}, {27, std::to_string(kMonster)}})});
+  Load(GetSkillLgcInfoDataTable(), "SkillData.txt", {TableRow(44, {{0, "9010"}, {34, "950"}})});
+  Load(GetSkillTemplateTable(), "SkillTemplate.txt", {TableRow(39, {{0, "901"}, {27, "9010"}})});
+  Enter(101);
+  auto* self = dynamic_cast<CSmPlayer*>(m_pMission->GetSelfPlayer());
+  ASSERT_NE(self, nullptr);
+  const auto summons = [this] {
+    std::vector<CSmNpcSummon*> out;
+    for (gx::GxObject* object : *m_pMission->GetPersonLayer()->getChildren()) {
+      if (auto* summon = dynamic_cast<CSmNpcSummon*>(object)) out.push_back(summon);
+    }
+    return out;
+  };
+  m_pMission->SummonBigHero();
+  EXPECT_TRUE(summons().empty());
+  self->SetBigHeroSkillID(901);
+  self->SetBigHeroSkillLevel(1);
+  m_pMission->SummonBigHero();
+  const std::vector<CSmNpcSummon*> heroes = summons();
+  ASSERT_EQ(heroes.size(), 1u);
+  EXPECT_EQ(heroes[0]->GetAttrExcelID(), static_cast<uint32_t>(kMonster));
+  EXPECT_EQ(At(heroes[0]->GetMapPos()), "(5, 1)");
+  EXPECT_EQ(heroes[0]->GetSummonState(), 6);
 }
 
 }  // namespace

@@ -3,16 +3,18 @@
 // mission, whose map the client builds and fights on by itself. "mission":
 // stage 1 starts in area 1 (the walking area 0 to 10 map units), its first
 // bandits stand on the map and the start banner plays; once it has gone the
-// HUD shows, the monsters' AI runs and the player holds the attack button
-// until a bandit is hurt. "mission won": the player fights on, holding the
-// attack in each area, pushing the pad right past a cleared area's edge and
-// towards the exit of a cleared stage, until the mission is over.
+// HUD shows and the monsters' AI runs: a bandit walks towards the player by
+// itself, and the player holds the attack button until one is hurt. "mission
+// won": the player fights on, holding the attack in each area, pushing the
+// pad right past a cleared area's edge and towards the exit of a cleared
+// stage, until the mission is over.
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/mission/CSmMissionScene.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxDirector.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
@@ -21,6 +23,7 @@
 #include "tools/sample/tree/SampleTables.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -100,6 +103,36 @@ gx::GxNode* Stick() {
 }
 
 bool Fights() { return ControlsShow() && MonstersFight() && Monsters(true) > 0; }
+
+// Where each monster of the mission was first seen (map units), by tag.
+std::map<int, gx::GxPoint> g_FirstSeen;
+bool g_bWalked = false;
+
+// A living monster has walked by itself: it stands this far (map units)
+// closer to the own figure than where it was first seen, on the screen.
+constexpr float kWalked = 0.5f;
+
+bool OnScreen(gx::GxNode* node) {
+  const float x = node->convertToWorldSpace(gx::GxPoint(0, 0)).x;
+  return x >= 0 && x <= gx::GxDirector::sharedDirector()->getWinSize().width;
+}
+
+// Whether a monster has walked so since the mission started. The road tests
+// the steps ahead every frame, so each monster is first seen where it spawned.
+bool MonsterWalked() {
+  CSmMissionScene* camp = Camp();
+  CSmBattleUnit* self = Self();
+  if (g_bWalked || camp == nullptr || self == nullptr) return g_bWalked;
+  const gx::GxPoint own = self->GetMapPos();
+  const auto away = [&own](const gx::GxPoint& at) { return std::hypot(at.x - own.x, at.y - own.y); };
+  for (gx::GxObject* object : *camp->GetPersonLayer()->getChildren()) {
+    auto* unit = dynamic_cast<CSmBattleUnit*>(object);
+    if (unit == nullptr || !unit->IsMonster() || unit->IsInDeathState()) continue;
+    const auto [first, fresh] = g_FirstSeen.emplace(unit->getTag(), unit->GetMapPos());
+    if (!fresh && away(first->second) - away(unit->GetMapPos()) >= kWalked && OnScreen(unit)) g_bWalked = true;
+  }
+  return g_bWalked;
+}
 
 // The mission has come to that stage and state or further.
 bool Reached(int stage, int state) {
@@ -211,9 +244,11 @@ std::vector<SRoadStep> MissionSteps() {
       {"camp gate", [] { return road::MapShows() && !road::NoticeShows() && CampGate() != nullptr; },
        [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(CampGate); }},
       {"mission", MissionStarts, [] { return true; }, nullptr},
-      // The banner gone: the HUD shows and the bandits' AI runs; the player
+      // The banner gone: the HUD shows and the bandits' AI runs.
+      {"mission fight", [] { return ControlsShow() && MonstersFight(); }, [] { return true; }, nullptr},
+      // Their AI walks a bandit towards the own figure; the player then
       // holds the attack button.
-      {"mission fight", [] { return ControlsShow() && MonstersFight(); }, [] { return true; },
+      {"bandit walks", [] { return ControlsShow() && MonsterWalked(); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.Queue([] {
            g_Hand.Attack();

@@ -260,10 +260,7 @@ TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
 // bandit; the server answers the blow that takes it to 0 with its death and
 // a pack. Auto fight then beats the chief with the banner showing and walks
 // to both packs, whose pick-ups the server answers by taking them away.
-// Off until the fight keeps clear of the hunter under any frame pacing: on a
-// loaded two-core machine an auto-fight walk ended beside him, the own
-// player's move end opened his talk and its waiting box stayed up.
-TEST(SampleRoad, DISABLED_StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
+TEST(SampleRoad, StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
   SRoadRun run("auto fight");
   ASSERT_TRUE(ReachedTheStop(run));
   const Names controls = {"battle hud", "direction pad"};

@@ -28,8 +28,9 @@ namespace {
 // mission 101) takes the player into the camp: the mission map is built,
 // stage 1 starts in area 1 with its first bandits and the start banner
 // (the stop's screen checks the stage, the state, the walking area and the
-// monsters); once the banner has gone the HUD shows, the bandits' AI runs
-// and the held attack hurts one. Nothing is reported while the mission runs.
+// monsters); once the banner has gone the HUD shows and the bandits' AI
+// runs: one walks towards the player, and the held attack hurts one.
+// Nothing is reported while the mission runs.
 TEST(SampleRoad, StopMissionEntersTheCampFromItsGate) {
   SRoadRun run("mission");
   ASSERT_TRUE(ReachedTheStop(run));
@@ -39,6 +40,7 @@ TEST(SampleRoad, StopMissionEntersTheCampFromItsGate) {
   expected.insert(expected.end(), {{"camp gate", {"main", "main up"}},
                                    {"mission", {}},
                                    {"mission fight", controls},
+                                   {"bandit walks", controls},
                                    {"bandit struck", controls}});
   EXPECT_EQ(run.screens, expected);
   const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
