@@ -61,6 +61,15 @@ TEST(ChatRunsTest, SplitsLinkTokensFromPlainText) {
       // An id that is no number names no link.
       {"[ab]{~x*}", {"@-1"}},
       {"[ab]{~99999999999*}", {"@-1"}},
+      {"[ab]{~1x*}", {"@-1"}},
+      // The markers out of order close no token.
+      {"[a*~{]xx}", {"[a*~{]xx}"}},
+      {"[ab{]~1*}", {"[ab{]~1*}"}},
+      {"[ab]~{1*}", {"[ab]~{1*}"}},
+      {"[ab]{*~1}", {"[ab]{*~1}"}},
+      {"x]{~1*}[y", {"x]{~1*}[y"}},
+      // Only the last '[' before the '}' opens the token.
+      {"[[ab]{~4*}", {"[", "@4"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Tokens(c.run), c.tokens) << c.run;
 }
