@@ -1288,7 +1288,7 @@ TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "mail",
                            "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
-                           "arena", "boards", "tutorial", "mission", "mission won", "shop"}) {
+                           "arena", "boards", "tutorial", "mission", "mission won", "shop", "notices"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
@@ -1409,6 +1409,54 @@ TEST(SampleRoad, AnExistingCharacterMeetsNoStory) {
   for (const auto& [name, dialogs] : run.screens) {
     EXPECT_EQ(std::find(dialogs.begin(), dialogs.end(), "story"), dialogs.end()) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Stop "notices": through GM rights the server sends its notices; with the
+// chat window closed the centre bar runs the announcement over the map and
+// the main screen's strip shows the newest chat rows; a level-up then shows
+// its dialog over the chat window and a tap closes it.
+TEST(SampleRoad, NoticesShowTheCentreBarTheChatRowsAndTheLevelUp) {
+  TempFolder pictures;
+  SRoadRun run("notices", pictures.path());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.reached);
+  EXPECT_EQ(run.output.find("BuildByXml failed!"), std::string::npos);
+  const Names chat = {"background", "chat"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"notices chat button", {}},
+                                           {"notices gm", chat},
+                                           {"centre bar", {}},
+                                           {"level up gm", chat},
+                                           {"level up", {"background", "chat", "level up"}},
+                                           {"level up closed", chat}}));
+  int width = 0;
+  int height = 0;
+  // Points of the colour in the rectangle [x0, x1) × [y0, y1) of a picture.
+  const auto count = [&](const std::vector<unsigned char>& picture, int x0, int y0, int x1, int y1,
+                         const std::vector<int>& colour) {
+    int points = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) points += IsShadeOf(Pixel(picture, width, x, y), colour) ? 1 : 0;
+    }
+    return points;
+  };
+  // The announcement's white text inside the centre bar's strip; the world
+  // rows in their channel's colour in the strip at the bottom left.
+  const std::vector<unsigned char> bar = ReadPng(run.folder + "centre_bar.png", &width, &height);
+  ASSERT_FALSE(bar.empty());
+  EXPECT_GT(count(bar, 202, 58, 758, 110, {255, 255, 255}), 40);
+  const gx::_gxColor3B world = CClientChat::GetChannelColor(CClientChat::kWorld);
+  EXPECT_GT(count(bar, 0, 572, 376, 630, {world.r, world.g, world.b}), 200);
+  // The level-up dialog's blue titles over the chat window, gone once it was tapped.
+  const std::vector<unsigned char> levelUp = ReadPng(run.folder + "level_up.png", &width, &height);
+  ASSERT_FALSE(levelUp.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> title = {40, 70, 120};
+  EXPECT_GT(count(levelUp, 500, 170, 760, 330, title), 2000);
+  EXPECT_LT(count(run.last, 500, 170, 760, 330, title), 100);
 }
 
 }  // namespace
