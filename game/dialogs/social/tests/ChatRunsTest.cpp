@@ -89,4 +89,19 @@ TEST(ChatRunsTest, LinkColoursByTypeAndRowColourOtherwise) {
   }
 }
 
+TEST(ChatRunsTest, OnlyAWholeLinkIsFramedInBrackets) {
+  const struct {
+    int type;
+    const char* label;
+  } cases[] = {{SExpressionInfo::kLink, "[a[b]]"},
+               {SExpressionInfo::kFirstPiece, "a[b]"},
+               {SExpressionInfo::kContinuation, "a[b]"}};
+  for (const auto& c : cases) {
+    SExpressionInfo link;
+    link.m_nType = c.type;
+    link.m_strText = "a<b>";
+    EXPECT_EQ(LinkLabel(link), c.label) << c.type;
+  }
+}
+
 }  // namespace
