@@ -99,9 +99,12 @@ std::vector<SChatToken> SplitLinkTokens(const std::string& run) {
     const std::string head = rest.substr(0, close);
     const size_t open = head.rfind('[');
     std::string digits;
-    if (open != std::string::npos && open + 6 <= close && LinkDigits(head, open, digits)) {
+    const int number = open != std::string::npos && open + 6 <= close && LinkDigits(head, open, digits)
+                           ? LinkNumber(digits)
+                           : -1;
+    if (number >= 0) {
       AddPlain(tokens, head.substr(0, open));
-      tokens.push_back({true, std::string(), LinkNumber(digits)});
+      tokens.push_back({true, std::string(), number});
     } else {
       AddPlain(tokens, rest.substr(0, close + 1));
     }

@@ -58,10 +58,11 @@ TEST(ChatRunsTest, SplitsLinkTokensFromPlainText) {
       {"a}b", {"a}b"}},
       {"[ab]{*}c", {"[ab]{*}c"}},
       {"[a]{~}", {"[a]{~}"}},
-      // An id that is no number names no link.
-      {"[ab]{~x*}", {"@-1"}},
-      {"[ab]{~99999999999*}", {"@-1"}},
-      {"[ab]{~1x*}", {"@-1"}},
+      // An id that is no number, or too long a one, leaves the text shown.
+      {"[ab]{~x*}", {"[ab]{~x*}"}},
+      {"[ab]{~99999999999*}", {"[ab]{~99999999999*}"}},
+      {"[ab]{~1x*}", {"[ab]{~1x*}"}},
+      {"x[ab]{~*}", {"x[ab]{~*}"}},
       // The markers out of order close no token.
       {"[a*~{]xx}", {"[a*~{]xx}"}},
       {"[ab{]~1*}", {"[ab{]~1*}"}},
