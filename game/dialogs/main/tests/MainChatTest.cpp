@@ -9,6 +9,7 @@
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/TableCells.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/labels/GxLabelTTF.h"
@@ -49,14 +50,7 @@ class MainChatTest : public MainScreenTest {
     m_pMain->RefreshChatList();
   }
   CSmUIXMLScrollBase* Strip() { return dynamic_cast<CSmUIXMLScrollBase*>(m_pMain->Find("chat_text_wnd")); }
-  CSmUIXMLBase* Cell(unsigned index) {
-    gx::extension::GxTableViewCell* cell = Strip()->GetTableView()->cellAtIndex(index);
-    if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
-    for (gx::GxObject* child : *cell->getChildren()) {
-      if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window;
-    }
-    return nullptr;
-  }
+  CSmUIXMLBase* Cell(unsigned index) { return dialogkit::CellWindow(Strip(), index); }
   gx::GxNode* RowNode(unsigned index) {
     CSmUIXMLBase* cell = Cell(index);
     CSmUIXMLBase* root = cell != nullptr ? cell->GetWindow("DynimicRoot") : nullptr;
