@@ -2,8 +2,9 @@
 // byte's low bit says whether the rest becomes a received line (so the chat
 // manager files its rows and links) or is cut as a row directly. Every run,
 // token and link of every row is checked: emoticons name faces 0 to 23, runs
-// and plain pieces are never empty, and every link a row's token names shows
-// a label whose text is the link's own with square brackets only.
+// and plain pieces are never empty, link tokens name a number, and every
+// link a row's token names shows a label whose text is the link's own with
+// square brackets only.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -30,8 +31,8 @@ void CheckRow(const std::string& row) {
         continue;
       }
       lastPlain = false;
-      if (token.m_nLinkID < -1) std::abort();
-      const SExpressionInfo* link = token.m_nLinkID >= 0 ? GetClientChatSystem()->FindExpression(token.m_nLinkID) : nullptr;
+      if (token.m_nLinkID < 0) std::abort();
+      const SExpressionInfo* link = GetClientChatSystem()->FindExpression(token.m_nLinkID);
       if (link == nullptr) continue;
       const std::string label = LinkLabel(*link);
       if (label.find_first_of("<>") != std::string::npos) std::abort();

@@ -173,6 +173,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void SetSceneIsEctype(bool ectype) override { m_pUi->SetEctypeMode(ectype); }
   void ShowMainScreen(bool show) override { m_pUi->ShowMainScreen(show); }
   void ShowFieldCombatScreen() override;
+  void ShowNoticeBars(bool show) override { m_pUi->ShowNoticeBars(show); }
   void OnSelfPlayerRelived() override;
   void OnPersonHpChanged(CSmPerson* person) override;
   void OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) override;

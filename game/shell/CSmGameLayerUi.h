@@ -43,6 +43,10 @@ class CSmGameLayerUi : public CGameLayerUi {
   bool IsWaitingShown() override;
   void ShowTip(const std::string& text) override;
   void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }
+  void AddSystemNotice(const std::string& text, int kind) override { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
+  void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
+  void ShowNoticeBars(bool show) override;
+  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
   void ShowMessage(const std::string& text) override;
   void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override;
   // The refusal's OK ends the mission or restarts the team battle; a granted
@@ -127,6 +131,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
  private:
+  // The level-up dialog shows what is queued.
+  void ShowLevelUp();
   CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
   // The revive box and the story dialogue as the end of a battle reaches
   // them (installed, or taken back).

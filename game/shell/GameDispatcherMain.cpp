@@ -6,6 +6,7 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/protocol/TaskRecords.h"
@@ -70,6 +71,11 @@ bool CSmGameLayer::DispatchMainCase(uint16_t id, const NFX30::MPackHeader& heade
         values[2] = help.m_Value2;
       }
       GetCorrespondControlMng().AddNewHandTaskByType(help.m_HelpType);
+      return true;
+    }
+    case NMSG_GS_C_COMMON_CenterMessageEffect: {
+      SSimpleComMsg effect;
+      if (Read(effect, header, "sCreateEffectInfo", __LINE__)) m_pUi->PlayCenterEffect(effect);
       return true;
     }
     default:

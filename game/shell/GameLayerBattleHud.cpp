@@ -31,10 +31,11 @@ void CSmGameLayer::ShowBattleControls(bool show) {
 }
 
 // Field combat takes the whole screen: the feature dialogs close and the
-// main screen and its top bar give way to the HUD.
+// main screen and its top bar give way to the HUD; the notice bars stay.
 void CSmGameLayer::ShowFieldCombatScreen() {
   m_pUi->CloseAllDlgs();
   m_pUi->ShowMainScreen(false);
+  m_pUi->ShowNoticeBars(true);
   if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->setVisible(true);
 }
 

@@ -13,7 +13,9 @@ class CBattleControlDlg;
 class CSmInnerWnd;
 struct SBattleRandAward_GS_C;
 struct SCS2CC_QueryRoleCreditBoardInfoRet;
+struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
+struct SSimpleComMsg;
 struct SGS2CCBaseTaskInfoList;
 struct SGS2CC_UpdateTaskInfo;
 struct SGS2CC_BaseTaskInfo;
@@ -82,6 +84,13 @@ class CGameLayerUi {
   virtual void ShowTip(const std::string& /*text*/) {}
   // A system notice of a kind on the main screen.
   virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
+  // The centre message bar's one-shot effect (37234).
+  virtual void PlayCenterEffect(const SSimpleComMsg& /*msg*/) {}
+  // The centre notice and message bars shown or hidden.
+  virtual void ShowNoticeBars(bool /*show*/) {}
+  // A companion's level-up for the level-up dialog, shown at once while the
+  // main screen is.
+  virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) {}
   // The fate dialog's role card, after a companion list arrived.
   virtual void RefreshMingGeRoleCard() {}
   // The role windows (the own one, or the one inspecting another player):

@@ -36,6 +36,10 @@ CGameLayerUi* Screens() {
 
 }  // namespace
 
+void CGameStateLink::AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) {
+  if (CGameLayerUi* ui = Screens()) ui->AddBuddyLvUpShowInfo(info);
+}
+
 void CGameStateLink::RefreshExpBar() {
   if (CGameLayerUi* ui = Screens()) ui->RefreshExpBar();
 }

@@ -22,5 +22,7 @@ class CGameStateLink : public CGameStateHooks {
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override;
   void UpdateFosterInfo() override;
   void AddSystemChatMsg(const std::string& text) override;
+  // The level-up dialog queues it.
+  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
   void RefreshExpBar() override;
 };

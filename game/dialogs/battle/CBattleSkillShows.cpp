@@ -44,7 +44,7 @@ constexpr int kFlashZ = 32000;
 constexpr float kAreaScaleOne = 4.0f;
 constexpr float kAreaScaleMany = 2.5f;
 
-std::string Numbered(const char* name, int i) { return name + std::to_string(i); }
+std::string CopyImageName(const char* name, int i) { return name + std::to_string(i); }
 
 // Copy i starts farther out, the copies closer together the farther out.
 int CopyStart(float start, int i) { return static_cast<int>(start + 100 * i - 10 * (i - 1)); }
@@ -107,7 +107,7 @@ void CBattleScreenEvents::SlideBigSkillHead(CSmUIBattleSub& slot, float ts) {
   // All copies arrive at the head's speed.
   const float speed = (kHeadStartX - kHeadEndX) / kMoveTime;
   for (int i = 1; i <= kCopies; ++i) {
-    gx::GxNode* copy = m_Screen.GetImage(Numbered(kHeadImage, i));
+    gx::GxNode* copy = m_Screen.GetImage(CopyImageName(kHeadImage, i));
     if (!copy) continue;
     SetCardHead(name, kShowHeadFrame, copy, 0, kHeadZ - i, true);
     SetNodeZOrder(copy, kHeadZ - i);
@@ -141,7 +141,7 @@ void CBattleScreenEvents::SlideBigSkillCaption(const std::string& caption, float
   FadeOutAfter(picture, (kMoveTime + kHoldTime) * ts, kFadeTime * ts);
   const float speed = (kCaptionStartY - kCaptionEndY) / kMoveTime;
   for (int i = 1; i <= kCopies; ++i) {
-    gx::GxNode* copy = m_Screen.GetImage(Numbered(kCaptionImage, i));
+    gx::GxNode* copy = m_Screen.GetImage(CopyImageName(kCaptionImage, i));
     if (!copy) continue;
     SetNodeGUIImageFit(copy, caption, kCaptionZ - i);
     SetNodeZOrder(copy, kCaptionZ - i);

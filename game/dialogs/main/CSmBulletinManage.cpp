@@ -52,6 +52,9 @@ void CSmBulletinManage::SetFixTimeBulletinList(const std::vector<SGS2CCCBulletin
     bulletin.m_tAdded = NowSeconds();
     bulletin.m_nPriority = entry.m_Bytes[0];
     bulletin.m_strText = entry.m_strText;
+    // A re-sent bulletin takes the place of the held one: a list that comes
+    // again must not show its bulletins twice.
+    manage->m_listBulletin.remove_if([&bulletin](const auto& held) { return held.m_nID == bulletin.m_nID; });
     manage->AddBulletin(bulletin);
   }
 }

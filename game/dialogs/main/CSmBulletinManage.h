@@ -44,7 +44,8 @@ class CSmBulletinManage : public CSmUIXMLBase {
   // No layout: starts the one-second tick; true.
   bool BuildDlg();
   // 36231: every entry of the list, whatever its kind, joins the scheduler's
-  // bulletins (those held stay); nothing without a scheduler.
+  // bulletins in place of a held one of the same id; nothing without a
+  // scheduler.
   static void SetFixTimeBulletinList(const std::vector<SGS2CCCBulletinInfo>& list);
   // Inserts before the first bulletin of equal or greater priority value.
   void AddBulletin(const SClientFixBulletinInfo& bulletin);

@@ -8,6 +8,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/NodeWalk.h"
+#include "game/dialogs/social/ChatTextMeasurer.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/NodeEffect.h"
@@ -52,7 +53,10 @@ void ShowNode(gx::GxNode* node, bool show) {
 
 }  // namespace
 
-CSmUIMain::CSmUIMain() { schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnSecondTick), 1.0f); }
+CSmUIMain::CSmUIMain()
+    : m_pLabelMeasurer(std::make_unique<CLabelChatMeasurer>()), m_pChatMeasurer(m_pLabelMeasurer.get()) {
+  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnSecondTick), 1.0f);
+}
 
 // The screen may go without ever joining a running scene (which would have
 // cleaned up its timers), so its ticks end here.
@@ -89,6 +93,7 @@ bool CSmUIMain::BuildDlg() {
   SetStartState();
   PrepareRows();
   PrepareStick();
+  PrepareChat();
   RelayoutMainIcons();
   return true;
 }

@@ -3,14 +3,21 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "game/dialogs/social/ChatRowDrawer.h"
+#include "game/dialogs/social/ChatWindowOps.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
 #include "gx/base/GxGeometry.h"
 
+class CChatTextMeasurer;
+class CSmLabel;
+class CSmUICenterMessageTop;
 class CSmUIGongGaoDlg;
 class CSmUIMainUp;
+class CSmUIXMLScrollBase;
 class CSmUIRoleWnd;
 struct SGodOnlineRewardAtrr;
 struct S_GS_C_Vigor;
@@ -26,9 +33,12 @@ class GxTouch;
 // dialogs or send requests; it keeps notice marks on nine buttons, the
 // online-reward countdown, a pending vigor reward and the system prizes.
 // The rows follow the menu-open levels and slide with the top bar's menu; a
-// newly opened button flies in for the tutorial. The UI root holds the one
-// screen.
-class CSmUIMain : public CSmUIXMLBase {
+// newly opened button flies in for the tutorial. At the bottom left it shows
+// the two newest world chat lines and a one-line ticker, and it passes system
+// notices to the chat lists and the centre message bar (see
+// CSmUIMainChat.cpp); it is the chat manager's main screen. The UI root holds
+// the one screen.
+class CSmUIMain : public CSmUIXMLBase, public CMainScreenChatOps {
  public:
   static constexpr int kFirstRowCount = 3;
   static constexpr int kSecondRowCount = 8;
@@ -59,6 +69,31 @@ class CSmUIMain : public CSmUIXMLBase {
   }
   // The root's dialogs that the buttons open.
   void SetDialogs(CSmUIMainUp* bar, CSmUIRoleWnd* roleWnd, CSmUIGongGaoDlg* notice);
+  // The centre message bar the notices run through; null for none.
+  void SetCenterMessageBar(CSmUICenterMessageTop* bar) { m_pCenterMessage = bar; }
+
+  // Chat: while shown, the strip takes the two newest world lines (the
+  // newest at the bottom), each line's row built once and kept until the
+  // chat manager drops the line.
+  void RefreshChatList();
+  void OnScrollWndScroll(CSmUIXMLBase* cell, unsigned row) override;
+  void RemoveChatControl(int lineID) override;
+  // The chat button's hint blinks, or fades in and stays.
+  void SetChatHint(bool blink) override;
+  // Plays the GBK text on the ticker when it is idle; while it plays the
+  // text is only kept.
+  void ShowTicker(const std::string& text) override;
+  const std::string& GetTickerText() const { return m_strTickerText; }
+  bool IsTickerIdle() const { return m_bTickerIdle; }
+  void OnTickerClicked();
+  void OnVoiceChatClicked(gx::GxObject* sender);
+  // A GBK notice of a kind: 0, 1 and 3 become a system line of the chat
+  // lists (3 in red, the others green), every kind but 0 runs through the
+  // centre bar; kind 1 is prefixed "【系统公告】".
+  void AddSystemNotice(const std::string& text, int kind);
+  const std::vector<SChatControlInfo>& GetChatControls() const { return m_ChatControls.Get(); }
+  // The rows' measurer; null puts back the label measurer.
+  void SetChatMeasurer(CChatTextMeasurer* measurer);
 
   // Notice marks: 0 first recharge, 1 monthly card, 2 dynamic activities, 4
   // mail, 5 day task, 6 world boss, 7 online reward, 8 activity rewards; 3
@@ -182,6 +217,8 @@ class CSmUIMain : public CSmUIXMLBase {
   gx::GxMenuItem* RowButton(int index, int rowCount) const;
   void OnFlightEnd();
   void PlaceKnob(const gx::GxPoint& centre);
+  void PrepareChat();
+  void OnTickerEnd();
   void CloseAllDlgs();
   void ShowWaiting();
 
@@ -214,6 +251,20 @@ class CSmUIMain : public CSmUIXMLBase {
   gx::GxPoint m_StickCentre;
   float m_fStickAngle = 0;
   bool m_bStickTouching = false;
+
+  // Chat.
+  CSmUIXMLScrollBase* m_pChatList = nullptr;
+  CChatRowCache m_ChatControls;
+  std::map<gx::GxNode*, uint32_t> m_VoiceOfButton;  // the voice of a row's button
+  std::unique_ptr<CChatTextMeasurer> m_pLabelMeasurer;
+  CChatTextMeasurer* m_pChatMeasurer;
+  gx::GxNode* m_pTickerWnd = nullptr;
+  CSmLabel* m_pTickerLabel = nullptr;
+  gx::GxNode* m_pTickerButton = nullptr;
+  gx::GxPoint m_TickerPos;
+  std::string m_strTickerText;
+  bool m_bTickerIdle = true;
+  CSmUICenterMessageTop* m_pCenterMessage = nullptr;
 
   CSmUIMainUp* m_pMainUp = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;

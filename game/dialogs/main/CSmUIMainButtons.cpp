@@ -133,6 +133,7 @@ void CSmUIMain::OnChuMoClicked() {
 }
 
 void CSmUIMain::OnChatClicked() {
+  SetChatHint(false);
   if (m_pMainUp != nullptr) m_pMainUp->OnChat();
 }
 

@@ -21,6 +21,9 @@ struct SMainScreenHooks {
   std::function<void()> m_HideFightHud;
   // A system notice of a kind on the main screen (2: the centre bar only).
   std::function<void(const std::string& text, int kind)> m_AddSystemNotice;
+  // The main screen's chat strip takes the newest lines (after every chat
+  // window refresh).
+  std::function<void()> m_RefreshChatList;
   // The top bar's role menu badge: the number of worn items to strengthen.
   std::function<void(uint8_t count)> m_SetMenuBadge;
 };

@@ -54,9 +54,6 @@ CChatTotalDlg::CChatTotalDlg()
 }
 
 CChatTotalDlg::~CChatTotalDlg() {
-  for (SChatControlInfo& control : m_LineControls) {
-    if (control.m_pNode != nullptr) control.m_pNode->release();
-  }
   if (m_pRecordEffect != nullptr) m_pRecordEffect->release();
   if (m_pVoicePlayEffect != nullptr) m_pVoicePlayEffect->release();
 }
@@ -151,6 +148,7 @@ void CChatTotalDlg::SelectTab() {
 }
 
 void CChatTotalDlg::RefreshDlg() {
+  CallHook(GetMainScreenHooks().m_RefreshChatList);
   if (m_pChatList == nullptr) return;
   m_pChatList->RefreshTableView(GetClientChatSystem()->GetChatCount(m_nCurTab), true, true);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/social/ChatRowDrawer.h"
 #include "game/dialogs/social/ChatWindowOps.h"
 #include "game/state/ChatLineRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
@@ -16,16 +17,6 @@ class CChatTextMeasurer;
 class CItemTips;
 class CSmUIExpressionSelectDlg;
 struct SGLItemInfo;
-namespace gx {
-class GxLabelTTF;
-}
-
-// One cached line node of the chat window.
-struct SChatControlInfo {
-  gx::GxNode* m_pNode = nullptr;  // retained
-  int m_nLineID = -1;
-  float m_fWidth = 0;  // where the voice controls start
-};
 
 // The chat window ("ui_chat_dlg.layout"): the rows of the chat manager's
 // world, team or person list, one cached node per row; an input with
@@ -36,11 +27,8 @@ struct SChatControlInfo {
 class CChatTotalDlg : public CSmUIXMLBase, public CChatWindowOps {
  public:
   static constexpr int kChannelCount = 5;
-  static constexpr float kFontSize = 24;
-  static constexpr float kLabelY = 5;
   static constexpr float kRowHeight = 21;
   static constexpr float kTextRowWidth = 883;
-  static constexpr float kEmoticonAdvance = 34;  // a 68-point image at half size
   static constexpr size_t kMaxSendBytes = 100;
   static constexpr int kMaxVoiceMs = 20000;
   static constexpr int kMinVoiceMs = 1000;
@@ -66,8 +54,6 @@ class CChatTotalDlg : public CSmUIXMLBase, public CChatWindowOps {
   // The answered item's tip by its kind, view only, under the touched link.
   void ShowLinkItemTip(const SGLItemInfo& item);
 
-  // The first cached node of the line; null when none.
-  SChatControlInfo* FindLineControl(int lineID);
   void LayoutVoiceControls(const SListChat& line, float x, gx::GxMenuItem* touchButton, gx::GxMenuItem* voiceButton,
                            gx::GxNode* timeLabel, gx::GxNode* mark);
 
@@ -85,7 +71,7 @@ class CChatTotalDlg : public CSmUIXMLBase, public CChatWindowOps {
   CSmUIXMLScrollBase* GetChatList() const { return m_pChatList; }
   CAtEffectPlayer* GetRecordEffect() const { return m_pRecordEffect; }
   CAtEffectPlayer* GetVoicePlayEffect() const { return m_pVoicePlayEffect; }
-  const std::vector<SChatControlInfo>& GetLineControls() const { return m_LineControls; }
+  const std::vector<SChatControlInfo>& GetLineControls() const { return m_LineControls.Get(); }
   const std::map<int, std::vector<SLinkCtrlInfo>>& GetLinkCtrlMap() const { return m_LinkCtrlMap; }
   const std::vector<SItemLinkInfo>& GetItemLinks() const { return m_ItemLinks; }
 
@@ -117,13 +103,6 @@ class CChatTotalDlg : public CSmUIXMLBase, public CChatWindowOps {
   void BuildChannelMenu();
   void BuildPopupMenu();
   void StopEffect(CAtEffectPlayer*& effect);
-  // Line layout; see ChatLineLayout.cpp.
-  gx::GxNode* BuildLineNode(const SListChat& line, gx::GxMenuItem* voiceButton, float& x);
-  void DrawTextRun(gx::GxNode* node, const SListChat& line, const std::string& run, float& x);
-  void DrawLink(gx::GxNode* node, const SListChat& line, int linkID, int& linkIndex, float& x);
-  void DrawEmoticon(gx::GxNode* node, int number, float& x);
-  gx::GxLabelTTF* DrawLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour, float& x);
-  float MeasureWidth(const std::string& text);
 
   gx::GxNode* m_pTouchedLineLink = nullptr;
   int m_nCurTab = 0;
@@ -139,7 +118,7 @@ class CChatTotalDlg : public CSmUIXMLBase, public CChatWindowOps {
   gx::GxMenuItem* m_pVoiceEffectPoint = nullptr;
   CAtEffectPlayer* m_pRecordEffect = nullptr;     // retained while it runs
   CAtEffectPlayer* m_pVoicePlayEffect = nullptr;  // retained while it runs
-  std::vector<SChatControlInfo> m_LineControls;
+  CChatRowCache m_LineControls;
   std::vector<SItemLinkInfo> m_ItemLinks;
   std::map<int, std::vector<SLinkCtrlInfo>> m_LinkCtrlMap;
   gx::GxPoint m_TouchPosInView;

@@ -33,12 +33,27 @@ void AddPlain(std::vector<SChatToken>& tokens, const std::string& text) {
   tokens.push_back({false, text, -1});
 }
 
-// The number that starts at the text's front, up to the first non-digit; -1
-// when none does or it does not fit.
-int LeadingDigitsValue(const std::string& text) {
+// The number a link token names: its digits whole; -1 when they are none,
+// hold anything else or do not fit.
+int LinkNumber(const std::string& digits) {
+  if (digits.empty() || !AllDigits(digits)) return -1;
   int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end != text.data() && value >= 0 ? value : -1;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return error == std::errc() ? value : -1;
+}
+
+// The text between '~' and '*' of a token "[...]{~n*" whose ']', '{', '~'
+// and '*' follow the '[' at open in that order; false when they do not.
+bool LinkDigits(const std::string& head, size_t open, std::string& digits) {
+  size_t at = open;
+  size_t tilde = 0;
+  for (const char marker : {']', '{', '~', '*'}) {
+    at = head.find(marker, at + 1);
+    if (at == std::string::npos) return false;
+    if (marker == '~') tilde = at;
+  }
+  digits = head.substr(tilde + 1, at - tilde - 1);
+  return true;
 }
 
 }  // namespace
@@ -83,13 +98,13 @@ std::vector<SChatToken> SplitLinkTokens(const std::string& run) {
     }
     const std::string head = rest.substr(0, close);
     const size_t open = head.rfind('[');
-    const std::string inner = open == std::string::npos ? std::string() : head.substr(open + 1);
-    const bool wellFormed = open != std::string::npos && open + 6 <= close &&
-                            inner.find(']') != std::string::npos && inner.find('{') != std::string::npos &&
-                            inner.find('~') != std::string::npos && inner.find('*') != std::string::npos;
-    if (wellFormed) {
+    std::string digits;
+    const int number = open != std::string::npos && open + 6 <= close && LinkDigits(head, open, digits)
+                           ? LinkNumber(digits)
+                           : -1;
+    if (number >= 0) {
       AddPlain(tokens, head.substr(0, open));
-      tokens.push_back({true, std::string(), LeadingDigitsValue(inner.substr(inner.find('~') + 1))});
+      tokens.push_back({true, std::string(), number});
     } else {
       AddPlain(tokens, rest.substr(0, close + 1));
     }

@@ -23,12 +23,14 @@ std::vector<SChatInfo> CutChatRuns(const std::string& text);
 struct SChatToken {
   bool m_bLink = false;
   std::string m_strText;  // plain pieces
-  int m_nLinkID = -1;     // links; -1 when the token's id is no number
+  int m_nLinkID = -1;     // links
 };
 
-// The pieces of a text run in order. Text before a "}" that closes no
-// well-formed token stays plain text, "}" included; adjoining plain text is
-// one piece.
+// The pieces of a text run in order. A token is the last "[" before a "}",
+// at least 6 bytes before it, followed by "]", "{", "~", a number (digits
+// only, fitting an int) and "*" in that order. Text before a "}" that closes
+// no well-formed token stays plain text, "}" included; adjoining plain text
+// is one piece.
 std::vector<SChatToken> SplitLinkTokens(const std::string& run);
 
 // The colour of a link by its type (1 to 6); any other type takes the row's.

@@ -9,6 +9,7 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/shell/GameDispatchTable.h"
@@ -31,6 +32,22 @@ struct MainMessages : GameLayerStage {
   }
   SFormulaPara_Orlyx m_Saved;
 };
+
+// The centre bar's effect record reaches the bar whatever it holds; the bar
+// itself plays only one with two numbers.
+TEST_F(MainMessages, TheCentreEffectReachesTheCentreMessageBar) {
+  EXPECT_EQ(GetGameMessageRoute(NMSG_GS_C_COMMON_CenterMessageEffect), EGameMessageRoute::eCase);
+  for (int count : {2, 1}) {
+    SSimpleComMsg effect;
+    for (int i = 0; i < count; ++i) effect.AddULong(31);
+    const CMemoryBuffer bytes = WriteRecord(effect);
+    ASSERT_TRUE(Dispatch(NMSG_GS_C_COMMON_CenterMessageEffect,
+                         std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength())));
+  }
+  EXPECT_EQ(events, (Events{"centre effect of 2 numbers", "centre effect of 1 numbers"}));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_COMMON_CenterMessageEffect, {0xFF}));
+  EXPECT_EQ(events.size(), 2u) << "an unreadable record is dropped";
+}
 
 // The menu-open levels replace the whole table, then both menus are arranged.
 TEST_F(MainMessages, MenuOpenLevelsReplaceTheTableAndArrangeTheMenus) {

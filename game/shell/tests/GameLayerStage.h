@@ -27,6 +27,7 @@
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
@@ -76,6 +77,14 @@ class CRecordingUi : public CGameLayerUi {
   void ShowTip(const std::string& text) override { Add("tip " + text); }
   void AddSystemNotice(const std::string& text, int kind) override {
     Add("notice " + std::to_string(kind) + " " + text);
+  }
+  void PlayCenterEffect(const SSimpleComMsg& msg) override {
+    Add("centre effect of " + std::to_string(msg.m_ULongList.size()) + " numbers");
+  }
+  void ShowNoticeBars(bool show) override { m_NoticeBarShows.push_back(show); }
+  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
+    m_LevelUps.push_back(std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + "-" +
+                         std::to_string(info.m_NewLevel));
   }
   void RefreshMingGeRoleCard() override { Add("role card"); }
   bool IsRoleWndVisible(bool inspecting) override { return inspecting ? m_bCheckRoleWndShown : m_bRoleWndShown; }
@@ -185,6 +194,8 @@ class CRecordingUi : public CGameLayerUi {
   int m_nPreloadSlices = 1;
   std::vector<int> m_Progress;
   std::vector<bool> m_MainScreenShows;
+  std::vector<bool> m_NoticeBarShows;
+  std::vector<std::string> m_LevelUps;  // "buddy old-new"
   std::vector<bool> m_EctypeModes;
   int m_nExpBars = 0;
   int m_nStickMoves = 0;

@@ -36,10 +36,28 @@ TEST_F(MainScreenSeams, TheMainScreenShowsWithABuiltMapOutsideMapTen) {
   Connect();
   EnterReady(1);
   EXPECT_EQ(ui.m_MainScreenShows, (std::vector<bool>{true}));
+  EXPECT_EQ(ui.m_NoticeBarShows, (std::vector<bool>{true}));
   EXPECT_EQ(ui.m_EctypeModes, (std::vector<bool>{false}));
   ui.m_MainScreenShows.clear();
+  ui.m_NoticeBarShows.clear();
   EnterReady(CSmScene::kSoloMap);
   EXPECT_TRUE(ui.m_MainScreenShows.empty());
+  EXPECT_EQ(ui.m_NoticeBarShows, (std::vector<bool>{false})) << "no notice bars in map 10";
+}
+
+TEST_F(MainScreenSeams, FieldCombatKeepsTheNoticeBarsUp) {
+  m_pGame->ShowFieldCombatScreen();
+  EXPECT_EQ(ui.m_MainScreenShows, (std::vector<bool>{false}));
+  EXPECT_EQ(ui.m_NoticeBarShows, (std::vector<bool>{true}));
+}
+
+TEST_F(MainScreenSeams, ACompanionsLevelUpGoesToTheLevelUpDialog) {
+  SBuddyLvUpShowInfo info;
+  info.m_Info.m_ExcelID = 12;
+  info.m_OldLevel = 4;
+  info.m_NewLevel = 5;
+  GetGameStateHooks().AddBuddyLvUpShowInfo(info);
+  EXPECT_EQ(ui.m_LevelUps, (std::vector<std::string>{"12 4-5"}));
 }
 
 TEST_F(MainScreenSeams, TheGameStateRedrawsTheExperienceBarAndTheOwnFrameDrivesTheStick) {

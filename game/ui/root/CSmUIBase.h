@@ -20,10 +20,13 @@
 #include "game/dialogs/login/CSmUIRoleSelectDlg.h"
 #include "game/dialogs/login/SmUILogin_SelServer.h"
 #include "game/dialogs/main/CSmBulletinManage.h"
+#include "game/dialogs/main/CSmUICenterMessageTop.h"
+#include "game/dialogs/main/CSmUICenterTop.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIGutTalk.h"
+#include "game/dialogs/main/CSmUILevelUp.h"
 #include "game/dialogs/main/CSmUILoading.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
@@ -136,9 +139,13 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
   CSmUIBattle m_UIBattle;
-  // The main screen and the top menu bar over it.
+  // The main screen and the top menu bar over it; the centre notice and
+  // message bars beside the bar; the level-up dialog.
   CSmUIMain m_UIMain;
   CSmUIMainUp m_UIMainUp;
+  CSmUICenterTop m_UICenterTop;
+  CSmUICenterMessageTop m_UICenterMessageTop;
+  CSmUILevelUp m_UILevelUp;
   // The player's own role window, and the one that inspects another player.
   CSmUIRoleWnd m_UIRoleWnd;
   CSmUIRoleWnd m_UICheckRoleWnd;

@@ -112,6 +112,9 @@ void CSmUIBase::BuildStep(int step) {
     case 47:
       BuildNewHand();
       break;
+    case 50:
+      AddBuilt(m_UILevelUp, 20);
+      break;
     case 61:
       BuildFieldCombatHud();
       break;
@@ -212,7 +215,11 @@ void CSmUIBase::InstallSkillDlgHooks() {
   features.m_IsSkillLearnDlgVisible = [this] { return m_SkillUi.IsSkillDlgVisible(); };
 }
 
-void CSmUIBase::BuildTopBar() { AddBuilt(m_UIMainUp, 14); }
+void CSmUIBase::BuildTopBar() {
+  AddBuilt(m_UIMainUp, 14);
+  AddBuilt(m_UICenterTop, 0);
+  AddBuilt(m_UICenterMessageTop, 0);
+}
 
 void CSmUIBase::BuildMainScreen() { AddBuilt(m_UIMain, 0); }
 

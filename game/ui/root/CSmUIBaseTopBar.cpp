@@ -41,6 +41,8 @@ void CSmUIBase::InstallTopBar() {
   main.m_SetMenuBadge = [this](uint8_t count) { m_UIMainUp.SetMenuBadge(count); };
   m_UIMainUp.SetMainScreen(&m_UIMain);
   m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
+  m_UIMain.SetCenterMessageBar(&m_UICenterMessageTop);
+  m_UILevelUp.SetTrackTask([this] { m_UIMain.OnZhuiZongClicked(); });
   // Clicks wait while the bar's new button or a main-screen button flies in.
   GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif() || m_UIMain.IsInsertMenuGif(); };
 }

@@ -62,6 +62,7 @@ std::vector<std::string> VisibleDialogs() {
       {"story", &ui->m_UIGutTalk},
       {"npc shop", &ui->m_UINpcShop},
       {"guide message", &ui->m_UINewHandMessage},
+      {"level up", &ui->m_UILevelUp},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -12,6 +12,7 @@
 #include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
+#include "tools/sample/servers/SampleGameNotices.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameShop.h"
@@ -43,8 +44,9 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
                                                   : login.accounts.front().characters;
   StandSampleFigures(script, characters.size() > 1 ? &characters[1] : nullptr);
   ShareEnteringCharacter(login, script);
-  // The team server's GM command runs in the chat's GM table.
-  AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}});
+  // The team server's and the notices' GM commands run in the chat's GM table.
+  AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
+                                {"levelup", SampleLevelUpCommand()}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

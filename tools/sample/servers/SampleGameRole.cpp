@@ -144,6 +144,13 @@ void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
 
 }  // namespace
 
+SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script) {
+  SActBuddyInfo hero = Companion(SampleHeroID(script), "", static_cast<unsigned short>(script.character.level + 1),
+                                 kHeroLife);
+  hero.m_UpdateType = eBuddyInfo_Level;
+  return hero;
+}
+
 void AddSampleRoleWorld(nettest::SGameScript& script) {
   auto world = std::make_shared<SRoleWorld>();
   PutRoleWorld(script, *world);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/net/tests/support/GameConversation.h"
+#include "game/protocol/BuddyInfo.h"
 #include "game/protocol/ItemRecords.h"
 
 // The role window's part of the sample world, as the sample game server
@@ -36,3 +37,5 @@ uint32_t SampleHeroID(const nettest::SGameScript& script);
 // for the entering character's profession.
 std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script);
 void AddSampleRoleWorld(nettest::SGameScript& script);
+// The hero's level record (kind 6) one level above the entering character's.
+SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script);

@@ -40,15 +40,6 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
   return ImageButton(kPanels, name, l, t, r, b, text, normal, pushed);
 }
 
-// A list of rows of the cell, one under the other.
-SWindow Scroll(const std::string& name, int l, int t, int r, int b, SWindow cell) {
-  return {"WindowsLook/StaticWindow",
-          name,
-          {l, t, r, b},
-          {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}},
-          {std::move(cell)}};
-}
-
 // One row of the line list: the touch area under the row, the root of the
 // line's node and the voice controls.
 SWindow LineRow() {
@@ -69,7 +60,7 @@ std::string ChatWindowLayout() {
       Button("bt_LiaoTian_3", 280, 12, 400, 52, "个人"),
       ImageButton(kPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
       ImageButton(kPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "mask", "mask"),
-      Scroll("chat_text_wnd", 20, 62, 920, 412, LineRow()),
+      ScrollList("chat_text_wnd", 20, 62, 920, 412, LineRow()),
       PlainWindow(kPanels, "win_inputContainer", 90, 422, 560, 472,
                   {{"WindowsLook/Editbox", "chat_input", {0, 0, 470, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),
       Button("bt_Record", 20, 422, 80, 472, "语音"),
@@ -91,7 +82,7 @@ std::string PickerLayout() {
     row.push_back(PictureWindow(kFaces, "image" + n, c * 76, 0, c * 76 + 68, 68, "pic_biaoqing_1"));
   }
   return LayoutText(DialogRoot("expression_dlg", 476, 340,
-                               {Scroll("ScrollView", 10, 10, 466, 330, PlainWindow(kPanels, "face_row", 0, 0, 456, 76, row))},
+                               {ScrollList("ScrollView", 10, 10, 466, 330, PlainWindow(kPanels, "face_row", 0, 0, 456, 76, row))},
                                kPanelSet.Address("panel")));
 }
 

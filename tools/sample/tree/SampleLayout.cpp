@@ -129,6 +129,14 @@ SWindow Label(const std::string& name, int l, int t, int r, int b, const std::st
           {}};
 }
 
+SWindow ScrollList(const std::string& name, int l, int t, int r, int b, SWindow cell) {
+  return {"WindowsLook/StaticWindow",
+          name,
+          {l, t, r, b},
+          {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}},
+          {std::move(cell)}};
+}
+
 SWindow DialogRoot(const std::string& name, int width, int height, std::vector<SWindow> children,
                    const std::string& image) {
   SWindow window{"WindowsLook/StaticWindow", name, {0, 640 - height, width, 640}, {{"InheritsAlpha", "True"}},

@@ -69,6 +69,8 @@ SWindow ImageButton(const char* imageset, const std::string& name, int l, int t,
 // left corner wherever the dialog is placed.
 SWindow DialogRoot(const std::string& name, int width, int height, std::vector<SWindow> children,
                    const std::string& image = "");
+// A list of rows of the cell, one under the other.
+SWindow ScrollList(const std::string& name, int l, int t, int r, int b, SWindow cell);
 // The layout file of the window tree.
 std::string LayoutText(const SWindow& root);
 

@@ -118,6 +118,16 @@ SWindow RightPanel() {
   return kSet.Window("wnd_right", 704, 0, 960, 640, std::move(children));
 }
 
+// One row of the chat strip: its text, the root of the line's node and the
+// voice controls.
+SWindow ChatRow() {
+  return kSet.Window("chat_row", 0, 0, 376, 30,
+                     {Label("label_text", 0, 0, 376, 30, "", "3_Mid", "LeftAligned"),
+                      kSet.Window("DynimicRoot", 0, 0, 376, 30, {}), Button("bt_VoiceChat", 0, 2, 40, 28),
+                      Label("lbl_VoiceChatTime", 0, 2, 50, 28, "", "3_Mid", "LeftAligned"),
+                      kSet.Picture("pic_voiceDataDownloadedFlag", 0, 7, 16, 23, "mark")});
+}
+
 std::string MainLayout() {
   return LayoutText(
       SWindow{"DefaultWindow",
@@ -129,9 +139,14 @@ std::string MainLayout() {
               {kSet.Window(
                   "main_root", 0, 0, 960, 640,
                   {LeftPanel(), RightPanel(),
-                   kSet.Window("ChatWnd", 310, 590, 490, 630,
-                               {kSet.Window("chat_text_wnd", 0, 0, 180, 40, {}), Button("bt_chat", 0, 0, 40, 40, "聊")}),
-                   kSet.Window("main_chat", 310, 550, 490, 586, {Button("main_screen_chat_bt", 0, 0, 180, 36)})})}});
+                   // The strip slides to the left edge with the top bar's
+                   // menu open: its button stands at its right end.
+                   kSet.Window("ChatWnd", 270, 570, 690, 630,
+                               {ScrollList("chat_text_wnd", 0, 0, 376, 60, ChatRow()),
+                                Button("bt_chat", 380, 10, 420, 50, "聊")}),
+                   kSet.Window("main_chat", 270, 530, 690, 566,
+                               {Label("main_screen_chat", 8, 4, 412, 32, "", "3_Mid", "LeftAligned"),
+                                Button("main_screen_chat_bt", 0, 0, 420, 36)})})}});
 }
 
 }  // namespace

@@ -362,7 +362,8 @@ void WriteWorld(CSampleWriter& out) {
 void WriteItems(CSampleWriter& out) {
   Table(out, "VipDesc.txt", {"1\t1\t1001\t每日礼包\t每天可领取一次礼包", "2\t1\t1005\t体验特权\t体验期间不显示",
                              "3\t2\t1002\t额外体力\t每天额外获得体力"});
-  Table(out, "LevelUpOpen.txt", {"1\t10\t1", "2\t20\t2", "3\t100000\t2"});
+  // Level 13, the sample character's next, opens two features.
+  Table(out, "LevelUpOpen.txt", {"1\t10\t1", "2\t20\t2", "3\t100000\t2", "4\t13\t1", "5\t13\t3"});
   Table(out, "GemCombination.txt", {"10000\t0\t0\t100\t1\t0\t50", "20000\t0\t0\t200\t1\t0\t100"});
   Lines carve;
   for (int level = 1; level <= 3; ++level) {

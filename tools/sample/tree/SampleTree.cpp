@@ -16,6 +16,7 @@
 #include "tools/sample/tree/SampleCompetitionDialogs.h"
 #include "tools/sample/tree/SampleMailDialog.h"
 #include "tools/sample/tree/SampleMainScreen.h"
+#include "tools/sample/tree/SampleNoticeDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleNoticeTips.h"
 #include "tools/sample/tree/SampleRoadPictures.h"
@@ -54,6 +55,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleBattleHud(resources);
   WriteSampleTopBar(resources);
   WriteSampleMainScreen(resources);
+  WriteSampleNoticeDialogs(resources);
   WriteSampleTaskDialogs(resources);
   WriteSampleTutorialDialogs(resources);
   WriteSampleRoleDialogs(resources);

@@ -134,13 +134,15 @@ TEST_F(BulletinManageTest, ADueBulletinHidesTheOnesBehindItUntilItExpires) {
   EXPECT_EQ(Ids(*manage), (std::vector<int32_t>{3}));
 }
 
-TEST_F(BulletinManageTest, EveryListAddsToTheHeldBulletinsWhateverTheEntryKind) {
+TEST_F(BulletinManageTest, AResentListHoldsOneCopyPerIdWhateverTheEntryKind) {
   CSmBulletinManage* manage = Start();
   CSmBulletinManage::SetFixTimeBulletinList({Entry(5, 2, 600, 9), Entry(6, 2, 600, 9, 3)});
   CSmBulletinManage::SetFixTimeBulletinList({Entry(5, 2, 600, 9)});
-  EXPECT_EQ(Ids(*manage), (std::vector<int32_t>{5, 6, 5}));
-  Ticks(4);
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"b5", "b6", "b5"})) << "both copies are shown";
+  EXPECT_EQ(Ids(*manage), (std::vector<int32_t>{5, 6})) << "the re-sent one replaces the held one";
+  CSmBulletinManage::SetFixTimeBulletinList({Entry(5, 2, 600, 9), Entry(6, 1, 600, 9)});
+  EXPECT_EQ(Ids(*manage), (std::vector<int32_t>{6, 5})) << "the priority of the new copy counts";
+  Ticks(3);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"b6", "b5"})) << "each shown once";
   EXPECT_FALSE(manage->ShowNextBulletin());
 
   manage->removeFromParentAndCleanup(true);

@@ -32,6 +32,16 @@ inline SWnd Text(const std::string& name, int l, int t, int r, int b) {
 constexpr float kStickCentreX = 125;
 constexpr float kStickCentreY = 125;
 
+// The chat strip: a list whose row holds the row's text, its dynamic root
+// and its voice controls.
+inline SWnd ChatStrip() {
+  return SWnd{dialog_test::kPlain, "chat_text_wnd", 0, 0, 300, 60, {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}},
+              {Plain("chat_row", 0, 0, 300, 30,
+                     {Text("label_text", 0, 0, 300, 30), Plain("DynimicRoot", 0, 0, 300, 30),
+                      Button("bt_VoiceChat", 0, 0, 40, 21), Text("lbl_VoiceChatTime", 0, 0, 50, 21),
+                      Image("pic_voiceDataDownloadedFlag", 0, 0, 20, 20)})}};
+}
+
 // A screen with every named window in two panels: the left one the screen's
 // lower-left 400 × 300, the right one its right 400 points.
 inline std::vector<SWnd> MainLayout() {
@@ -75,8 +85,9 @@ inline std::vector<SWnd> MainLayout() {
   right.push_back(Plain("down_bg", 0, 580, 400, 640, down));
   return {Plain("main", 0, 0, 960, 640,
                 {Plain("wnd_left", 0, 340, 400, 640, left), Plain("wnd_right", 560, 0, 960, 640, right),
-                 Plain("ChatWnd", 0, 500, 300, 560, {Plain("chat_text_wnd", 0, 0, 300, 60), Button("bt_chat", 0, 0, 40, 40)}),
-                 Plain("main_chat", 0, 440, 300, 500)})};
+                 Plain("ChatWnd", 0, 500, 300, 560, {ChatStrip(), Button("bt_chat", 0, 0, 40, 40)}),
+                 Plain("main_chat", 0, 440, 300, 500,
+                       {Text("main_screen_chat", 10, 10, 290, 40), Button("main_screen_chat_bt", 0, 0, 300, 60)})})};
 }
 
 class MainScreenTest : public roletest::RoleTest {

@@ -9,6 +9,7 @@
 #include "game/protocol/HelperRecords.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/NodeEffect.h"
+#include "gx/menus/GxMenuItem.h"
 
 #include <map>
 #include <string>

@@ -58,9 +58,19 @@ TEST(ChatRunsTest, SplitsLinkTokensFromPlainText) {
       {"a}b", {"a}b"}},
       {"[ab]{*}c", {"[ab]{*}c"}},
       {"[a]{~}", {"[a]{~}"}},
-      // An id that is no number names no link.
-      {"[ab]{~x*}", {"@-1"}},
-      {"[ab]{~99999999999*}", {"@-1"}},
+      // An id that is no number, or too long a one, leaves the text shown.
+      {"[ab]{~x*}", {"[ab]{~x*}"}},
+      {"[ab]{~99999999999*}", {"[ab]{~99999999999*}"}},
+      {"[ab]{~1x*}", {"[ab]{~1x*}"}},
+      {"x[ab]{~*}", {"x[ab]{~*}"}},
+      // The markers out of order close no token.
+      {"[a*~{]xx}", {"[a*~{]xx}"}},
+      {"[ab{]~1*}", {"[ab{]~1*}"}},
+      {"[ab]~{1*}", {"[ab]~{1*}"}},
+      {"[ab]{*~1}", {"[ab]{*~1}"}},
+      {"x]{~1*}[y", {"x]{~1*}[y"}},
+      // Only the last '[' before the '}' opens the token.
+      {"[[ab]{~4*}", {"[", "@4"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Tokens(c.run), c.tokens) << c.run;
 }
@@ -77,6 +87,21 @@ TEST(ChatRunsTest, LinkColoursByTypeAndRowColourOtherwise) {
     EXPECT_EQ(colour.r, c.colour.r) << c.type;
     EXPECT_EQ(colour.g, c.colour.g) << c.type;
     EXPECT_EQ(colour.b, c.colour.b) << c.type;
+  }
+}
+
+TEST(ChatRunsTest, OnlyAWholeLinkIsFramedInBrackets) {
+  const struct {
+    int type;
+    const char* label;
+  } cases[] = {{SExpressionInfo::kLink, "[a[b]]"},
+               {SExpressionInfo::kFirstPiece, "a[b]"},
+               {SExpressionInfo::kContinuation, "a[b]"}};
+  for (const auto& c : cases) {
+    SExpressionInfo link;
+    link.m_nType = c.type;
+    link.m_strText = "a<b>";
+    EXPECT_EQ(LinkLabel(link), c.label) << c.type;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/TableCells.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/net/GameConnection.h"
@@ -47,14 +48,7 @@ class ChatSideDialogs : public testing::Test {
   }
 
   // The cell window of a list's row, or null.
-  static CSmUIXMLBase* Cell(CSmUIXMLScrollBase* list, unsigned row) {
-    auto* cell = list->GetTableView()->cellAtIndex(row);
-    if (cell == nullptr) return nullptr;
-    for (gx::GxObject* child : *cell->getChildren()) {
-      if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window;
-    }
-    return nullptr;
-  }
+  static CSmUIXMLBase* Cell(CSmUIXMLScrollBase* list, unsigned row) { return dialogkit::CellWindow(list, row); }
 
   dialogkit::CDialogStage m_Stage;
 };

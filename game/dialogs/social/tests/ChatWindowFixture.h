@@ -24,6 +24,7 @@
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TableCells.h"
 #include "game/net/GameConnection.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -138,15 +139,7 @@ class ChatWindowTest : public testing::Test {
     m_Chat.FlushRefresh();
   }
   // The cell window that shows row index, or null.
-  CSmUIXMLBase* Cell(unsigned index) {
-    CSmTableView* table = m_pDialog->GetChatList()->GetTableView();
-    gx::extension::GxTableViewCell* cell = table != nullptr ? table->cellAtIndex(index) : nullptr;
-    if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
-    for (gx::GxObject* child : *cell->getChildren()) {
-      if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window;
-    }
-    return nullptr;
-  }
+  CSmUIXMLBase* Cell(unsigned index) { return dialogkit::CellWindow(m_pDialog->GetChatList(), index); }
   // The line node a cell shows, or null.
   gx::GxNode* LineNode(unsigned index) {
     CSmUIXMLBase* cell = Cell(index);

@@ -1,0 +1,223 @@
+// The main screen's chat strip, ticker and system notices.
+#include <string>
+#include <vector>
+
+#include "extensions/gui/GxTableViewCell.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/main/CSmUICenterMessageTop.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/social/CVoiceChatCache.h"
+#include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/TableCells.h"
+#include "game/ui/CSmTableView.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/labels/GxLabelTTF.h"
+#include "gx/sprites/GxSprite.h"
+
+namespace mainscreentest {
+namespace {
+
+class MainChatTest : public MainScreenTest {
+ protected:
+  void SetUp() override {
+    MainScreenTest::SetUp();
+    m_pMain->SetChatMeasurer(&m_Chat.measurer);
+    m_Chat.chat.SetMainScreenOps(m_pMain);
+    GetMainScreenHooks().m_RefreshChatList = [this] { m_pMain->RefreshChatList(); };
+    CVoiceChatCache::Release();
+  }
+  void TearDown() override {
+    GetMainScreenHooks().m_RefreshChatList = nullptr;
+    m_Chat.chat.Reset();
+    m_Chat.chat.SetMainScreenOps(&m_Chat.mainScreen);
+    CVoiceChatCache::Release();
+    MainScreenTest::TearDown();
+  }
+
+  // A world line as received; the strip then refreshes as the chat window
+  // makes it.
+  void AddWorldLine(const std::string& text) {
+    chattest::AddLine(m_Chat.chat, chattest::ChatLine(6, 9, "A", text));
+    m_pMain->RefreshChatList();
+  }
+  void AddVoiceLine(uint32_t voiceID, double ms) {
+    SCS2CC_ChanelChat record = chattest::ChatLine(6, 9, "A", "voice");
+    record.m_Info.m_nVoice = 1;
+    record.m_Info.m_VoiceID = voiceID;
+    record.m_Info.m_dVoiceTime = ms;
+    m_Chat.chat.AddChat(record);
+    m_pMain->RefreshChatList();
+  }
+  CSmUIXMLScrollBase* Strip() { return dynamic_cast<CSmUIXMLScrollBase*>(m_pMain->Find("chat_text_wnd")); }
+  CSmUIXMLBase* Cell(unsigned index) { return dialogkit::CellWindow(Strip(), index); }
+  gx::GxNode* RowNode(unsigned index) {
+    CSmUIXMLBase* cell = Cell(index);
+    CSmUIXMLBase* root = cell != nullptr ? cell->GetWindow("DynimicRoot") : nullptr;
+    if (root == nullptr || root->getChildrenCount() == 0) return nullptr;
+    return static_cast<gx::GxNode*>(root->getChildren()->objectAtIndex(0));
+  }
+  // The texts a row node's labels show, joined.
+  std::string RowText(unsigned index) {
+    std::string text;
+    gx::GxNode* node = RowNode(index);
+    if (node == nullptr || node->getChildren() == nullptr) return "<none>";
+    for (gx::GxObject* child : *node->getChildren()) {
+      if (auto* label = dynamic_cast<gx::GxLabelTTF*>(child)) text += label->getString();
+    }
+    return text;
+  }
+  float CellY(unsigned index) {
+    return Strip()->GetTableView()->cellAtIndex(index)->getPosition().y;
+  }
+
+  chattest::CChatUnderTest m_Chat;
+};
+
+TEST_F(MainChatTest, TheStripShowsTheTwoNewestLinesNewestAtTheBottom) {
+  AddWorldLine("one");
+  EXPECT_EQ(Strip()->GetCellCount(), 1);
+  EXPECT_NE(RowText(0).find("one"), std::string::npos);
+  for (const char* text : {"two", "three", "four", "five"}) AddWorldLine(text);
+  ASSERT_EQ(Strip()->GetCellCount(), 2);
+  EXPECT_NE(RowText(0).find("five"), std::string::npos) << RowText(0);
+  EXPECT_NE(RowText(1).find("four"), std::string::npos) << RowText(1);
+  EXPECT_LT(CellY(0), CellY(1)) << "the newest line is the bottom row";
+}
+
+TEST_F(MainChatTest, ARowIsBuiltOnceAndReusedUntilTheChatManagerDropsIt) {
+  AddWorldLine("first");
+  gx::GxNode* node = RowNode(0);
+  ASSERT_NE(node, nullptr);
+  AddWorldLine("second");
+  EXPECT_EQ(RowNode(1), node) << "the line moved up a row with its node";
+  EXPECT_EQ(m_pMain->GetChatControls().size(), 2u);
+  // Once "first" has left the strip, the manager drops its node with the next line.
+  AddWorldLine("third");
+  AddWorldLine("fourth");
+  EXPECT_EQ(m_pMain->GetChatControls().size(), 3u);
+  for (const SChatControlInfo& control : m_pMain->GetChatControls()) EXPECT_NE(control.m_pNode, node);
+
+  const int lineID = m_pMain->GetChatControls().front().m_nLineID;
+  gx::GxNode* kept = m_pMain->GetChatControls().front().m_pNode;
+  kept->retain();
+  m_pMain->RemoveChatControl(lineID);
+  EXPECT_EQ(kept->getParent(), nullptr);
+  EXPECT_EQ(kept->getChildrenCount(), 0u);
+  kept->release();
+  EXPECT_EQ(m_pMain->GetChatControls().size(), 2u);
+  m_pMain->RemoveChatControl(lineID);
+  EXPECT_EQ(m_pMain->GetChatControls().size(), 2u);
+}
+
+TEST_F(MainChatTest, AHiddenScreenLeavesTheStripAsItWas) {
+  const int before = Strip()->GetCellCount();
+  m_pMain->CSmUIXMLBase::setVisible(false);
+  AddWorldLine("one");
+  EXPECT_EQ(Strip()->GetCellCount(), before);
+  EXPECT_TRUE(m_pMain->GetChatControls().empty());
+}
+
+TEST_F(MainChatTest, AVoiceRowShowsItsSecondsAndACachedClipPlaysAtOnce) {
+  AddVoiceLine(77, 2345);
+  CSmUIXMLBase* cell = Cell(0);
+  ASSERT_NE(cell, nullptr);
+  auto* seconds = dynamic_cast<gx::GxLabelProtocol*>(cell->FindWnd("lbl_VoiceChatTime"));
+  EXPECT_STREQ(seconds->getString(), "2.3");
+  gx::GxMenuItem* button = cell->GetMenuItem("bt_VoiceChat");
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_TRUE(cell->GetImage("pic_voiceDataDownloadedFlag")->isVisible()) << "not fetched yet";
+
+  m_Chat.chat.OnVoiceData(77, {1, 2, 3});
+  m_Chat.events.clear();
+  AddWorldLine("text");  // the voice row is drawn again, from its cached node
+  cell = Cell(1);
+  EXPECT_FALSE(cell->GetImage("pic_voiceDataDownloadedFlag")->isVisible());
+  m_pMain->OnVoiceChatClicked(cell->GetMenuItem("bt_VoiceChat"));
+  EXPECT_EQ(m_Chat.events, (chattest::Events{"play 3"}));
+  m_pMain->OnVoiceChatClicked(Cell(0)->GetMenuItem("bt_VoiceChat"));
+  EXPECT_EQ(m_Chat.events, (chattest::Events{"play 3"})) << "a text row's button does nothing";
+}
+
+TEST_F(MainChatTest, ATickerTextGivenWhilePlayingOnlyReplacesTheStoredOne) {
+  m_pMain->ShowTicker(UTF8ToGB18030("第一"));
+  m_Stage.Stepper().Start();
+  EXPECT_FALSE(m_pMain->IsTickerIdle());
+  auto* label = m_pMain->FindAs<gx::GxLabelTTF>("main_screen_chat");
+  EXPECT_STREQ(label->getString(), "第一");
+  EXPECT_TRUE(m_pMain->Find("main_chat")->isVisible());
+  m_pMain->ShowTicker(UTF8ToGB18030("第二"));
+  EXPECT_STREQ(label->getString(), "第一");
+  EXPECT_EQ(m_pMain->GetTickerText(), UTF8ToGB18030("第二"));
+  m_pMain->OnTickerClicked();
+  EXPECT_EQ(m_Log, (Log{"chat 1"}));
+
+  Step(0.1f, 56);
+  EXPECT_FALSE(m_pMain->IsTickerIdle()) << "5.6 s";
+  Step(0.1f, 2);
+  EXPECT_TRUE(m_pMain->IsTickerIdle());
+  EXPECT_TRUE(m_pMain->GetTickerText().empty());
+  EXPECT_FALSE(m_pMain->Find("main_chat")->isVisible());
+  m_Log.clear();
+  m_pMain->OnTickerClicked();
+  EXPECT_TRUE(m_Log.empty()) << "no text: no chat window";
+}
+
+TEST_F(MainChatTest, TheChatHintBlinksUntilTheChatButtonIsTapped) {
+  auto* hint = dynamic_cast<gx::GxSprite*>(m_pMain->Find("bt_chat")->getChildByTag(1)->getChildByTag(110));
+  ASSERT_NE(hint, nullptr);
+  m_pMain->SetChatHint(true);
+  m_Stage.Stepper().Start();
+  Step(0.25f);
+  EXPECT_EQ(hint->getOpacity(), 0);
+  Step(0.3f);
+  Step(0.25f);
+  EXPECT_EQ(hint->getOpacity(), 255);
+  Step(0.3f);
+  Step(0.25f);
+  EXPECT_EQ(hint->getOpacity(), 0) << "again";
+  m_pMain->OnChatClicked();
+  m_Stage.Stepper().Start();
+  Step(0.25f);
+  EXPECT_EQ(hint->getOpacity(), 255);
+  Step(0.25f, 8);
+  EXPECT_EQ(hint->getOpacity(), 255) << "faded in and still";
+}
+
+TEST_F(MainChatTest, SystemNoticesGoToTheChatListsTheCentreBarOrBothByKind) {
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_CenterMessage_top.layout",
+              {Plain("center_top", 0, 0, 960, 100,
+                     {Image("main_up_pic", 0, 0, 960, 60), Text("label_center_notice", 400, 10, 800, 40),
+                      Text("label_center_notice1", 400, 40, 800, 70)})});
+  auto* bar = m_Stage.Add<CSmUICenterMessageTop>(0);
+  ASSERT_TRUE(bar->BuildDlg());
+  m_pMain->SetCenterMessageBar(bar);
+  const std::string prefix = "【系统公告】";
+  const struct {
+    int kind;
+    bool chat;
+    bool centre;
+    std::string shown;
+    gx::_gxColor3B colour;
+  } cases[] = {{0, true, false, "n0", {0, 255, 0}},         {1, true, true, prefix + "n1", {0, 255, 0}},
+               {2, false, true, "n2", {}},                   {3, true, true, "n3", {255, 0, 0}},
+               {4, false, true, "n4", {}}};
+  for (const auto& c : cases) {
+    m_Chat.chat.Reset();
+    while (!bar->GetMessages().empty()) bar->RemoveFirstMessage();
+    m_pMain->AddSystemNotice("n" + std::to_string(c.kind), c.kind);
+    SListChat row;
+    ASSERT_EQ(m_Chat.chat.GetChatByIndex(CClientChat::kAllList, 0, row), c.chat) << c.kind;
+    if (c.chat) {
+      EXPECT_EQ(GB18030ToUTF8(row.m_strText), c.shown) << c.kind;
+      EXPECT_EQ(row.m_Color.r, c.colour.r) << c.kind;
+      EXPECT_EQ(row.m_Color.g, c.colour.g) << c.kind;
+    }
+    EXPECT_EQ(m_Chat.chat.GetChatCount(CClientChat::kWorld), 0) << "never the strip's list";
+    ASSERT_EQ(bar->GetMessages().size(), c.centre ? 1u : 0u) << c.kind;
+    if (c.centre) EXPECT_EQ(GB18030ToUTF8(bar->GetMessages().front().m_strText), c.shown) << c.kind;
+  }
+}
+
+}  // namespace
+}  // namespace mainscreentest
