@@ -34,14 +34,20 @@ GxGLSurface* GxGLSurface::shared() { return g_surface.get(); }
 
 void GxGLSurface::swapBuffers() {
   if (m_keepFrames) {
-    m_lastFrame = readPixels();
+    readPixelsInto(m_lastFrame);
   }
   present();
 }
 
 std::vector<std::uint8_t> GxGLSurface::readPixels() const {
+  std::vector<std::uint8_t> pixels;
+  readPixelsInto(pixels);
+  return pixels;
+}
+
+void GxGLSurface::readPixelsInto(std::vector<std::uint8_t>& pixels) const {
   const std::size_t row = static_cast<std::size_t>(m_width) * 4;
-  std::vector<std::uint8_t> pixels(row * m_height);
+  pixels.resize(row * m_height);
   GxGL::pixelStorei(GL_PACK_ALIGNMENT, 1);
   GxGL::readPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // GL's first row is the bottom one.
@@ -51,7 +57,6 @@ std::vector<std::uint8_t> GxGLSurface::readPixels() const {
     std::memcpy(&pixels[top * row], &pixels[bottom * row], row);
     std::memcpy(&pixels[bottom * row], line.data(), row);
   }
-  return pixels;
 }
 
 }  // namespace gx

@@ -67,6 +67,10 @@ class GxGLSurface {
   }
 
  private:
+  // Reads into a buffer kept from frame to frame: a frame's worth of fresh
+  // memory every frame costs more than the read itself.
+  void readPixelsInto(std::vector<std::uint8_t>& pixels) const;
+
   int m_width;
   int m_height;
   bool m_quitRequested = false;
