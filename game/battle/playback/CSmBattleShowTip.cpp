@@ -3,12 +3,12 @@
 #include "game/battle/playback/CBattleTipSceneOps.h"
 #include "game/battle/playback/CSmBattleShowTipSceneColor.h"
 #include "game/battle/playback/CVisibleTo.h"
+#include "game/battle/playback/TipActions.h"
 #include "gx/actions/GxActionColor.h"
 #include "gx/actions/GxActionInterval.h"
 #include "gx/actions/GxActionTransform.h"
 #include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
-#include "gx/scene/GxDirector.h"
 #include "gx/sprites/GxSprite.h"
 
 #include <cstdio>
@@ -17,23 +17,16 @@ using namespace gx;
 
 namespace {
 
-constexpr char kFontFolder[] = "Images/ui_datafiles/fonts/";
 constexpr int kPersonLayerTag = 444444;
 constexpr int kBattleLayerTag = 444443;
 // "Until hidden": a thousand days.
 constexpr float kEndlessTint = 86400000.0f;
 
-GxSize WinSize() { return GxDirector::sharedDirector()->getWinSize(); }
-
-std::string FontPath(const char* font) { return std::string(kFontFolder) + font; }
-
-GxActionInterval* Sequence(auto... actions) {
-  return static_cast<GxActionInterval*>(GxSequence::create(static_cast<GxFiniteTimeAction*>(actions)...));
-}
+std::string FontPath(const char* font) { return std::string(kTipFontFolder) + font; }
 
 // Waits, then hides the target (the end of every combo display).
 GxActionInterval* StayAndHide(float seconds) {
-  return Sequence(GxDelayTime::create(seconds), CVisibleTo::create(0.01f, false));
+  return TipSequence(GxDelayTime::create(seconds), CVisibleTo::create(0.01f, false));
 }
 
 gx::_gxColor4F Blend(const gx::_gxColor4F& from, const gx::_gxColor4F& to, float ratio) {
@@ -81,20 +74,20 @@ void CSmBattleShowTip::ShowGoArrow() {
     if (!m_pGoArrow) return;
     addChild(m_pGoArrow, 0);
   }
-  const GxSize win = WinSize();
+  const GxSize win = TipWinSize();
   const GxPoint start(win.width / 2 - 150, win.height / 2 - 250);
   const GxPoint out(start.x + 30, start.y);
   m_pGoArrow->stopAllActions();
   m_pGoArrow->setPosition(start);
   m_pGoArrow->setVisible(true);
   m_pGoArrow->runAction(GxRepeatForever::create(
-      Sequence(GxMoveTo::create(0.3f, out), GxMoveTo::create(0.3f, start), GxMoveTo::create(0.3f, out),
+      TipSequence(GxMoveTo::create(0.3f, out), GxMoveTo::create(0.3f, start), GxMoveTo::create(0.3f, out),
                GxMoveTo::create(0.3f, start), GxMoveTo::create(0.3f, out), GxMoveTo::create(0.3f, start),
                GxMoveTo::create(0.5f, start))));
   auto red = [] { return GxTintTo::create(0.3f, 255, 100, 100); };
   auto white = [](float seconds) { return GxTintTo::create(seconds, 255, 255, 255); };
   m_pGoArrow->runAction(GxRepeatForever::create(
-      Sequence(red(), white(0.3f), red(), white(0.3f), red(), white(0.3f), white(0.5f))));
+      TipSequence(red(), white(0.3f), red(), white(0.3f), red(), white(0.3f), white(0.5f))));
 }
 
 void CSmBattleShowTip::HideGoArrow() {
@@ -125,7 +118,7 @@ void CSmBattleShowTip::UpdateCombo() {
     if (!m_pComboLabel) return;
     addChild(m_pComboLabel, 0);
   }
-  const GxSize win = WinSize();
+  const GxSize win = TipWinSize();
   const float x0 = win.width / 2 - 100;
   const float y0 = win.height / 2 - 150;
   const float dx = m_nComboCount < 10 ? -170.0f : m_nComboCount < 100 ? -230.0f : -270.0f;
@@ -139,12 +132,12 @@ void CSmBattleShowTip::UpdateCombo() {
   if (m_pComboImage->numberOfRunningActions() == 0) {
     // A new combo slides in from the right.
     m_pComboImage->setPosition(imageAt.x + 300, imageAt.y);
-    m_pComboImage->runAction(Sequence(GxMoveTo::create(0.2f, imageAt), StayAndHide(5)));
+    m_pComboImage->runAction(TipSequence(GxMoveTo::create(0.2f, imageAt), StayAndHide(5)));
     m_pComboLabel->setPosition(labelAt.x + 300, labelAt.y);
-    m_pComboLabel->runAction(Sequence(GxMoveTo::create(0.2f, labelAt), StayAndHide(5)));
+    m_pComboLabel->runAction(TipSequence(GxMoveTo::create(0.2f, labelAt), StayAndHide(5)));
     m_pComboLabel->setScale(1.5f);
     m_pComboLabel->runAction(
-        Sequence(GxDelayTime::create(0.2f), GxScaleTo::create(0.25f, 2.0f), GxScaleTo::create(0.3f, 1.5f)));
+        TipSequence(GxDelayTime::create(0.2f), GxScaleTo::create(0.25f, 2.0f), GxScaleTo::create(0.3f, 1.5f)));
   } else {
     // A continued combo pops in place.
     m_pComboImage->stopAllActions();
@@ -154,7 +147,7 @@ void CSmBattleShowTip::UpdateCombo() {
     m_pComboLabel->setPosition(labelAt);
     m_pComboLabel->runAction(StayAndHide(5));
     m_pComboLabel->setScale(1.5f);
-    m_pComboLabel->runAction(Sequence(GxScaleTo::create(0.05f, 2.0f), GxScaleTo::create(0.1f, 1.5f)));
+    m_pComboLabel->runAction(TipSequence(GxScaleTo::create(0.05f, 2.0f), GxScaleTo::create(0.1f, 1.5f)));
   }
 }
 
@@ -164,7 +157,7 @@ void CSmBattleShowTip::ShowBattleTimer(float seconds) {
     m_pTimerLabel = GxLabelBMFont::create("", FontPath("zhandouSJ.fnt").c_str(), 300, 1);
     if (!m_pTimerLabel) return;
     addChild(m_pTimerLabel, 2100);
-    m_pTimerLabel->setPosition(0, WinSize().height / 2 - 70);
+    m_pTimerLabel->setPosition(0, TipWinSize().height / 2 - 70);
   }
   m_pTimerLabel->setVisible(true);
   WriteTimerText();
@@ -199,7 +192,7 @@ void CSmBattleShowTip::UpdateTimer(float dt) {
 void CSmBattleShowTip::ShowKillCount(int total) {
   m_nKillTotal = total;
   m_nKillCount = 0;
-  const GxSize win = WinSize();
+  const GxSize win = TipWinSize();
   if (!m_pKillImage) {
     m_pKillImage = GxSprite::create("Images/god_res/other/jisha.png");
     if (!m_pKillImage) return;
@@ -239,7 +232,7 @@ void CSmBattleShowTip::AddKill() {
   }
   WriteKillText();
   if (m_pKillLabel->numberOfRunningActions() == 0)
-    m_pKillLabel->runAction(Sequence(GxScaleTo::create(0.1f, 2.0f), GxScaleTo::create(0.1f, 1.8f)));
+    m_pKillLabel->runAction(TipSequence(GxScaleTo::create(0.1f, 2.0f), GxScaleTo::create(0.1f, 1.8f)));
 }
 
 void CSmBattleShowTip::HideBattleInfo(bool hidden) {
@@ -259,7 +252,7 @@ void CSmBattleShowTip::SetKillCountHidden(bool hidden) {
 void CSmBattleShowTip::ShowSceneColor(float duration, float fadeIn, float fadeOut, float r, float g, float b,
                                       float a) {
   if (!m_pSceneColor) {
-    m_pSceneColor = CSmBattleShowTipSceneColor::create(WinSize());
+    m_pSceneColor = CSmBattleShowTipSceneColor::create(TipWinSize());
     m_pSceneColor->retain();
     addChild(m_pSceneColor, -10000);
   }

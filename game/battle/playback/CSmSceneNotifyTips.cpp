@@ -1,13 +1,13 @@
 #include "game/battle/playback/CSmSceneNotifyTips.h"
 
 #include "game/battle/playback/CVisibleTo.h"
+#include "game/battle/playback/TipActions.h"
 #include "game/data/TextFormat.h"
 #include "gx/actions/GxActionEase.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
 #include "gx/actions/GxMoveByEx.h"
 #include "gx/labels/GxLabelBMFont.h"
-#include "gx/scene/GxDirector.h"
 #include "gx/sprites/GxSprite.h"
 
 using namespace gx;
@@ -15,7 +15,6 @@ using namespace gx;
 namespace {
 
 constexpr char kImageFolder[] = "Images/god_res/other/";
-constexpr char kFontFolder[] = "Images/ui_datafiles/fonts/";
 constexpr float kTickSeconds = 0.2f;
 constexpr float kLabelWidth = 300.0f;
 constexpr int kAlignLeft = 0;
@@ -25,18 +24,12 @@ const GxPoint kRise(0.0f, 100.0f);
 const GxPoint kJump(0.0f, 30.0f);
 constexpr float kRollStep = 0.05f;
 
-GxSize WinSize() { return GxDirector::sharedDirector()->getWinSize(); }
-
-GxActionInterval* Sequence(GxFiniteTimeAction* first, GxFiniteTimeAction* second) {
-  return static_cast<GxActionInterval*>(GxSequence::create(first, second, nullptr));
-}
-
 // Rises with an eased move, then hides.
 GxActionInterval* RiseOut(bool easeIn, float hideSeconds) {
   GxActionInterval* move = GxMoveByEx::create(kRiseSeconds, kRise);
   GxActionInterval* eased = easeIn ? static_cast<GxActionInterval*>(GxEaseExponentialIn::create(move))
                                    : static_cast<GxActionInterval*>(GxEaseExponentialOut::create(move));
-  return Sequence(eased, CVisibleTo::create(hideSeconds, false));
+  return TipSequence(eased, CVisibleTo::create(hideSeconds, false));
 }
 
 void StopAndRemove(GxNode* parent, GxNode* child) {
@@ -96,7 +89,7 @@ void CSmSceneNotifyTips::ShowTip(const SNotiyTipInfo& tip, STipNumTable& slot) {
     StopAndRemove(this, slot.m_pLabel);
     slot.m_pLabel = nullptr;
   }
-  const std::string font = std::string(kFontFolder) + tip.m_strFont;
+  const std::string font = std::string(kTipFontFolder) + tip.m_strFont;
   GxLabelBMFont* label =
       GxLabelBMFont::create(FormatToString("%lld", tip.m_Value).c_str(), font.c_str(), kLabelWidth, kAlignLeft);
   // Without its number the notice is dropped whole: the image is never added.
@@ -106,7 +99,7 @@ void CSmSceneNotifyTips::ShowTip(const SNotiyTipInfo& tip, STipNumTable& slot) {
   slot.m_pImage = image;
   slot.m_pLabel = label;
   label->setScale(kLabelScale);
-  const GxSize win = WinSize();
+  const GxSize win = TipWinSize();
   const GxPoint origin(win.width / 2 - 40, win.height / 2 - 50);
   label->setPosition(origin);
   image->setPosition(GxPoint(origin.x - image->getContentSize().width + 50, origin.y));
@@ -138,13 +131,13 @@ void CSmSceneNotifyTips::ShowFightPower(bool up, long long change) {
     if (image) addChild(image, 0);
   }
   if (!label) {
-    const std::string font = std::string(kFontFolder) + (up ? "ui_fight_fu_1.fnt" : "ui_fight_fu_3.fnt");
+    const std::string font = std::string(kTipFontFolder) + (up ? "ui_fight_fu_1.fnt" : "ui_fight_fu_3.fnt");
     label = GxLabelBMFont::create("", font.c_str(), kLabelWidth, kAlignLeft);
     if (!label) return;
     addChild(label, 0);
   }
   label->setScale(kLabelScale);
-  const GxSize win = WinSize();
+  const GxSize win = TipWinSize();
   const GxPoint origin(win.width / 2 - 40, win.height / 2 - 80);
   label->setPosition(origin);
   label->setAnchorPoint(GxPoint(0.5f, 0.5f));
@@ -152,7 +145,7 @@ void CSmSceneNotifyTips::ShowFightPower(bool up, long long change) {
   m_PowerChange = change;
   label->setVisible(true);
   GxActionInterval* roll =
-      Sequence(GxDelayTime::create(kRollStep), GxCallFunc::create(this, gxSelector(&CSmSceneNotifyTips::RollNumber)));
+      TipSequence(GxDelayTime::create(kRollStep), GxCallFunc::create(this, gxSelector(&CSmSceneNotifyTips::RollNumber)));
   label->runAction(GxRepeat::create(roll, kDigitCount));
   label->runAction(RiseOut(true, 0.1f));
   if (image) {
