@@ -1,7 +1,7 @@
 // The game layer's side of the end of a battle and of the revive dialogue:
 // the battle unit's death offer, the answers of the revive request, and the
 // finish hooks the layer and its screens install.
-#include "game/dialogs/battle/BattleFinishHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/shell/CSmGameLayer.h"
@@ -23,7 +23,7 @@ void CGameUnitHooks::OpenDeathOffer(bool special) {
 
 void CSmGameLayer::InstallBattleFinishHooks() {
   GetReliveBoxHooks().m_ReliveCount = [this] { return m_PlayerInfo.m_ReliveCount; };
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   hooks.m_GetBattleHud = [this] { return m_pUi->GetBattleHud(); };
   hooks.m_GetBattlePad = [this] { return m_pUi->GetBattlePad(); };
   hooks.m_SetMissionExitType = [this](int kind) { m_pScene->SetExitEcyptType(static_cast<uint8_t>(kind)); };
@@ -32,7 +32,7 @@ void CSmGameLayer::InstallBattleFinishHooks() {
 
 void CSmGameLayer::UninstallBattleFinishHooks() {
   GetReliveBoxHooks().m_ReliveCount = nullptr;
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   hooks.m_GetBattleHud = nullptr;
   hooks.m_GetBattlePad = nullptr;
   hooks.m_SetMissionExitType = nullptr;
@@ -46,7 +46,7 @@ void CSmGameLayerUi::ShowReliveRefused(const std::string& text) {
 void CSmGameLayerUi::OnReliveGranted() { GetBattleRelive().ReliveSelf(); }
 
 void CSmGameLayerUi::InstallFinishDialogs(bool install) {
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (!install) {
     hooks.m_ShowReliveBox = nullptr;
     hooks.m_StartStoryTalk = nullptr;

@@ -3,12 +3,11 @@
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/dialogs/battle/BattleFinishHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
@@ -57,7 +56,7 @@ void SendBattleFinished() {
 // The HUD, its pad and the battle-knowledge dialog give way; the tip layer
 // hides its countdown and kill counter.
 void HideFieldControls() {
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
   if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(false);
   CallHook(hooks.m_HideBattleKnow);
@@ -77,7 +76,7 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
     if (result.m_Won != 0) self->SetRoleBigState(BIG_STATE_WIN);
     if (CGLSkillDataMng_SwardSoul* skills = self->GetSkillDataMng()) skills->ClearCurIntonateSkill();
   }
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   switch (result.m_Kind) {
     case eGodBattle_Stage:
       if (result.m_NoShow == 0) FinishStage(result);
@@ -121,7 +120,7 @@ void CBattleFinish::FinishStage(const SGodBattle_Result& result) {
     return;
   }
   SCorrespondControlMng& queue = GetCorrespondControlMng();
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   const auto& talks = queue.GetGutTalks();
   if (!talks.empty() && talks.front().m_Byte == kWinTalkKind && hooks.m_StartStoryTalk) {
     if (tip) tip->ShowSceneColor(-1.0f, kTintFade, kTintFade, 0.0f, 0.0f, 0.0f, kTintAlpha);
@@ -139,12 +138,12 @@ void CBattleFinish::ShowWin() {
   ShowStageSucceed();
 }
 
-void CBattleFinish::ShowStageSucceed() { CallHook(GetBattleFinishHooks().m_ShowStageSucceed, m_Result.m_Mission); }
+void CBattleFinish::ShowStageSucceed() { CallHook(GetFeatureDlgHooks().m_ShowStageSucceed, m_Result.m_Mission); }
 
 void CBattleFinish::FollowTutorial() {
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   const int type = features.m_GetCurNewHandType ? features.m_GetCurNewHandType() : SCorrespondControlMng::kNoType;
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   for (const STutorialPointer& pointer : kTutorialPointers) {
     if (pointer.m_Type != type) continue;
     CallHook(pointer.m_bPanel ? hooks.m_PointAtPanel : hooks.m_PointAtMenu, pointer.m_Entry);
@@ -160,7 +159,7 @@ void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool 
   FollowTutorial();
   CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
   PlaySceneMusic();
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   bool continued = false;
   if (hooks.m_IsLastMissionTask && hooks.m_IsLastMissionTask()) {
     if (returning) {

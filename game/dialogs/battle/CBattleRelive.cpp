@@ -3,7 +3,7 @@
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/dialogs/battle/BattleFinishHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
@@ -72,7 +72,7 @@ void CBattleRelive::AskRelive() {
       AskWith(&CBattleRelive::TeamReliveOk, &CBattleRelive::TeamReliveCancel);
       break;
     case kCountdownSceneRule:
-      CallHook(GetBattleFinishHooks().m_ShowReliveBox);
+      CallHook(GetFeatureDlgHooks().m_ShowReliveBox);
       break;
     default:
       AskWith(&CBattleRelive::ReliveOk, &CBattleRelive::ReliveCancel);
@@ -123,7 +123,7 @@ void CBattleRelive::ReliveSelf() {
     self->PlayReLiveEffect();
     GetSceneHooks().AddBuffer(self, kReliveBuffer, 1);
   }
-  SBattleFinishHooks& hooks = GetBattleFinishHooks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(true);
   if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(true);
   CSmScene* scene = GetScene();

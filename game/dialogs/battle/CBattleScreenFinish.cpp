@@ -1,7 +1,7 @@
 // The battle screen's hooks at the end of a battle: the finish by kind and
 // the leaving of the battle view, with the playback's loss and mission state.
 #include "game/battle/playback/SBattlePresentMng.h"
-#include "game/dialogs/battle/BattleFinishHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleScreenHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 
@@ -14,5 +14,5 @@ void CBattleScreenHooks::OnBattleShowLeft(bool returning, const SGodBattle_Resul
 }
 
 void CBattleScreenHooks::RequestActivityInfo(int activityId) {
-  CallHook(GetBattleFinishHooks().m_RequestActivityInfo, activityId);
+  CallHook(GetFeatureDlgHooks().m_RequestActivityInfo, activityId);
 }

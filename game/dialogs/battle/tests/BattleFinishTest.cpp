@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/battle/BattleFinishHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
@@ -59,7 +58,7 @@ class BattleFinishTest : public BattleScreenTest {
       m_OnOk = std::move(ok);
       m_OnCancel = std::move(cancel);
     };
-    SBattleFinishHooks& hooks = GetBattleFinishHooks();
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     hooks.m_GetBattleHud = [this]() -> CBattleControlDlg* { return Record("hud"); };
     hooks.m_SetMissionExitType = [this](int kind) { Record("exit type " + std::to_string(kind)); };
     hooks.m_ContinueStory = [this] { Record("story goes on"); };
@@ -98,7 +97,7 @@ class BattleFinishTest : public BattleScreenTest {
   void TearDown() override {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
-    GetBattleFinishHooks() = SBattleFinishHooks();
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetFeatureDlgHooks().m_GetCurNewHandType = nullptr;
     GetFeatureDlgHooks().m_ShowBg = nullptr;
     GetMainScreenHooks().m_SetBarHidden = nullptr;

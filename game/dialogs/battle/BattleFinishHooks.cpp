@@ -1,6 +1,0 @@
-#include "game/dialogs/battle/BattleFinishHooks.h"
-
-SBattleFinishHooks& GetBattleFinishHooks() {
-  static SBattleFinishHooks hooks;
-  return hooks;
-}
