@@ -10,15 +10,6 @@
 
 namespace {
 
-// Points of the colour, or a shade of it, in the rectangle [x0, x1) × [y0, y1) of a picture.
-int CountShades(const SPicture& picture, int x0, int y0, int x1, int y1, const std::vector<int>& colour) {
-  int points = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) points += IsShadeOf(picture.At(x, y), colour) ? 1 : 0;
-  }
-  return points;
-}
-
 // Stop "notices": through GM rights the server sends its notices; with the
 // chat window closed the centre bar runs the announcement over the map and
 // the main screen's strip shows the newest chat rows; a level-up then shows

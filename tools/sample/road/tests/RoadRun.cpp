@@ -129,6 +129,14 @@ bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour) {
   return factor > 0.2;
 }
 
+int CountShades(const SPicture& picture, int x0, int y0, int x1, int y1, const std::vector<int>& colour) {
+  int points = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) points += IsShadeOf(picture.At(x, y), colour) ? 1 : 0;
+  }
+  return points;
+}
+
 void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>& expected, bool shaded) {
   const SPicture frame = ReadPicture(png);
   ASSERT_FALSE(frame.empty()) << png;

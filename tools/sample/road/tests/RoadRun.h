@@ -67,6 +67,8 @@ struct SRoadRun {
 // Whether the pixel is the colour darkened by one factor (each channel within
 // 3 of it): under the waiting box's shade the scene shows so.
 bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour);
+// Points of the colour, or a shade of it, in the box [x0, x1) × [y0, y1) of a picture.
+int CountShades(const SPicture& picture, int x0, int y0, int x1, int y1, const std::vector<int>& colour);
 
 // A pixel that the player's picture of a screen shows, and what it is.
 struct SScreenPixel {

@@ -47,15 +47,9 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
   const SPicture step = ReadPicture(run.folder + "guide_step.png");
   ASSERT_FALSE(step.empty());
   ASSERT_FALSE(run.last.empty());
-  const auto ringPixels = [](const SPicture& picture) {
-    int count = 0;
-    for (int y = 80; y < 220; ++y) {
-      for (int x = 860; x < 960; ++x) count += IsShadeOf(picture.At(x, y), {255, 200, 40}) ? 1 : 0;
-    }
-    return count;
-  };
-  EXPECT_GT(ringPixels(step), 120);
-  EXPECT_LT(ringPixels(run.last), 30);
+  const std::vector<int> ring = {255, 200, 40};
+  EXPECT_GT(CountShades(step, 860, 80, 960, 220, ring), 120);
+  EXPECT_LT(CountShades(run.last, 860, 80, 960, 220, ring), 30);
 }
 
 // The other stops play a character that was there: no story, no guide.
