@@ -125,6 +125,8 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIGymkhana.SetPerGetPrize(prize);
     m_UIBase.m_UIGymkhana.RefreshPlayerInfo();
   }
+  void ShowArenaPrizeMark() override { m_UIBase.m_UIMain.OnArenaPrizeHook(true); }
+  void ShowDeadWarPrizeIcon() override { m_UIBase.m_UIMain.SetDeadWarPrizeButton(true); }
   void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
   void RefreshArenaLog() override { m_UIBase.m_UIGymkhana.RefreshChatList(); }
 

@@ -216,6 +216,10 @@ class CGameLayerUi {
   virtual void OnArenaBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
   virtual void OnDeadWarBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
   virtual void OnArenaPrize(int /*prize*/) {}
+  // The main screen's prize marks switched on: the arena prize's (no sign of
+  // its own) and the dead-war board prize's icon.
+  virtual void ShowArenaPrizeMark() {}
+  virtual void ShowDeadWarPrizeIcon() {}
   virtual void RefreshArenaPlayerInfo() {}
   virtual void RefreshArenaLog() {}
   virtual void ShowTeamHeader(bool /*show*/) {}

@@ -171,6 +171,8 @@ class CRecordingUi : public CGameLayerUi {
     Add("dead-war board " + std::to_string(reply.m_BoardKind));
   }
   void OnArenaPrize(int prize) override { Add("arena prize " + std::to_string(prize)); }
+  void ShowArenaPrizeMark() override { Add("arena prize mark"); }
+  void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }
   void RefreshArenaLog() override { Add("arena log"); }
   void ShowFactorBadges(const SPlayerCoff& factors) override {
