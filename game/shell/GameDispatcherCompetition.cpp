@@ -49,6 +49,13 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       if (Read(reply, header, "sCS2CC_QueryRoleCreditBoardInfoRet", __LINE__)) OnCreditBoardInfo(reply);
       return true;
     }
+    case NMSG_GS_C_DeadWarOpenDlg: {
+      S_GS_C_DeadWar_OpenDlgRt run;
+      if (!Read(run, header, "sOpenDlgRt", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarOverview(run);
+      return true;
+    }
     case NMSG_GS_C_DeadWarDoDeadWar: {
       S_GS_C_DeadWar_DoDeadWarRt entered;
       if (Read(entered, header, "sDoDeadWarRt", __LINE__)) m_pUi->ShowWaiting(false);

@@ -90,6 +90,16 @@ TEST_F(CompetitionMessages, ThePrizeReachesTheArena) {
   EXPECT_EQ(events, Events{"arena prize 12"});
 }
 
+TEST_F(CompetitionMessages, TheRunReachesTheOverviewOnceTheWaitingBoxIsHidden) {
+  S_GS_C_DeadWar_OpenDlgRt run;
+  run.m_RemainingRuns = 2;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarOpenDlg, RecordBytes(run)));
+  EXPECT_EQ(events, (Events{"waiting hidden", "dead-war overview 2"}));
+  events.clear();
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWarOpenDlg, {1}));
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(CompetitionMessages, TheEntryReplyOnlyHidesTheWaitingBox) {
   ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarDoDeadWar, RecordBytes(S_GS_C_DeadWar_DoDeadWarRt())));
   EXPECT_EQ(events, Events{"waiting hidden"});
