@@ -14,6 +14,7 @@
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNotices.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
+#include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameShop.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
@@ -65,6 +66,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleHud(script);
   AddSampleMail(script);
   AddSampleArena(script);
+  AddSampleRelive(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,

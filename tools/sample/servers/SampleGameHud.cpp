@@ -11,9 +11,11 @@
 namespace {
 
 // The hero's magic attack and defence and its hit rate: enough for its
-// strikes to hit and fell the encounter's monsters.
+// strikes to hit and fell the encounter's monsters; a defence low enough
+// that the camp's bandits (magic attack 426), striking a hero who stands
+// still among them, fell it within seconds.
 constexpr int kHeroMagicAttack = 540;
-constexpr int kHeroMagicDefence = 400;
+constexpr int kHeroMagicDefence = 300;
 constexpr int kHeroHitRate = 9000;
 
 // The own figure's attributes: the entering character's hero with its life

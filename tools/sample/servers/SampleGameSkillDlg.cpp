@@ -28,7 +28,8 @@ struct SSkillWorld {
   std::pair<uint16_t, nettest::Bytes> m_Purse;
 };
 
-// The entering character's silver, in place of the one put there before.
+// The entering character's silver beside its ingots, in place of the purse
+// put there before.
 void PutPurse(nettest::SGameScript& script, SSkillWorld& world) {
   auto& messages = script.sceneMessages;
   const auto found = std::find(messages.begin(), messages.end(), world.m_Purse);
@@ -38,6 +39,7 @@ void PutPurse(nettest::SGameScript& script, SSkillWorld& world) {
   update.m_CharInfo.m_GlobalID = script.character.globalID;
   update.m_UpdateFlags.SetFlag(ePlayerField_Currency);
   update.m_CharInfo.m_Currency.m_llMoney = kSampleSilver;
+  update.m_CharInfo.m_Currency.m_llPoint = script.character.ingots;
   world.m_Purse = {NMSG_GS_C_PlayerInfo, ServerPayload(update)};
   messages.push_back(world.m_Purse);
 }

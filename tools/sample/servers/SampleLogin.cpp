@@ -1,12 +1,14 @@
 #include "tools/sample/servers/SampleLogin.h"
 
 #include "game/data/TextConvert.h"
+#include "tools/sample/servers/SampleGameRelive.h"
 
 nettest::SLoginScript SampleLoginScript(uint16_t gamePort) {
   nettest::SLoginScript script;
-  // slot, entry value, global id, name (GBK), sex, profession, level
-  const std::vector<nettest::SLoginCharacter> characters = {{0, 1001, 5001, UTF8ToGB18030("云中鹤"), 1, 1, 12},
-                                                            {1, 1002, 5002, UTF8ToGB18030("花间月"), 2, 2, 8}};
+  // slot, entry value, global id, name (GBK), sex, profession, level, ingots
+  const std::vector<nettest::SLoginCharacter> characters = {
+      {0, 1001, 5001, UTF8ToGB18030("云中鹤"), 1, 1, 12, sample::kSampleIngots},
+      {1, 1002, 5002, UTF8ToGB18030("花间月"), 2, 2, 8, sample::kSampleIngots}};
   script.accounts.push_back({"orlyx", "orlyx", characters});
   // An account registered at the kit service plays the sample account's two.
   script.newKitAccount = characters;

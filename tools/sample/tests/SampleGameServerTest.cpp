@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/data/TextConvert.h"
 #include "game/net/GameConnection.h"
@@ -13,6 +14,7 @@
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/FormulaPara.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/ObjectCommand.h"
@@ -23,6 +25,7 @@
 #include "game/protocol/SkillDataRecords.h"
 #include "game/protocol/SkillPutonSystem.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tests/SampleReplies.h"
@@ -62,6 +65,9 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   const auto player = ReadReply<SActPlayerInfo>(*got.front());
   EXPECT_EQ(GB18030ToUTF8(player.m_CharInfo.m_strName), "云中鹤");
   EXPECT_EQ(player.GetGID(), login.accounts.front().characters.front().globalID);
+  // It holds the sample's ingots; the formula parameters price its revives.
+  EXPECT_EQ(player.GetPoint(), sample::kSampleIngots);
+  EXPECT_EQ(ReadReply<SFormulaPara_Orlyx>(**std::next(got.begin())).m_ReliveFactor, sample::kReliveFactor);
   const auto room = ReadReply<SGS2CC_EnterRoom>(*got.back());
   EXPECT_EQ(room.m_SceneID.m_MapID, sample::kFirstMap);
 

@@ -179,6 +179,8 @@ void WriteSkills(CSampleWriter& out) {
   effects.push_back(RowOf(45, {{0, N(kHpOverTimeBuffer)}, {4, N(kHpOverTimeShape)}, {5, "500"}, {7, "1"},
                                {9, "3"}, {10, "1"}, {13, "0"}, {24, "102"}, {25, "0"}, {26, "0"},
                                {27, N(-kHpOverTimeLoss)}, {28, "0"}}));
+  effects.push_back(RowOf(45, {{0, N(kReliveBuffer)}, {4, N(kAuraShape)}, {5, "2"}, {9, "5"}, {10, "0"}, {15, "0"},
+                               {24, "144"}}));
   Table(out, "EffectData.txt", effects);
   Table(out, "SkillDes.txt", descs);
   Table(out, "HunPoPresent.txt", {"1\thunpo_1", "2\thunpo_2"});

@@ -43,6 +43,10 @@ inline constexpr int kAuraShape = 602;              // EffectDataShape.txt
 inline constexpr int kHpOverTimeBuffer = 511;       // EffectData.txt
 inline constexpr int kHpOverTimeShape = 603;        // EffectDataShape.txt
 inline constexpr int kHpOverTimeLoss = 30;          // HP a tick takes
+// The buffer the client gives the own player it revives: for 5 s no HP
+// change reaches it (effect type 144, attach flag 35), shown with the aura's
+// glow.
+inline constexpr int kReliveBuffer = 608700;        // EffectData.txt
 inline constexpr int kComposedFunc = 701;           // FFunc.txt
 inline constexpr int kGrowthFuncs[] = {801, 802};   // GFunc.txt
 inline constexpr int kMonsters[] = {2001, 2002};    // MonsterAttr.txt

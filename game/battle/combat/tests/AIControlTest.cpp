@@ -74,6 +74,23 @@ TEST_F(AIControlTest, RangeTestCountsMinusOneAsTwoAndTheBandInWholeUnits) {
   EXPECT_FALSE(Control(self)->IsSkillInRange(skilltest::kArea, nullptr, diff));
 }
 
+// A monster's cast reaches as far as its range test: to the target's edge.
+// Short of that a monster at an AI rate of 1 would stand in its attack
+// state before a target it finds in reach, every cast refused.
+TEST_F(AIControlTest, AMonsterCastsAtWhatItsRangeTestReaches) {
+  enginetest::CUnit* self = Fighter(1, PERSON_TYPE_MONSTER, 2, 1, {skilltest::kArea});
+  enginetest::CUnit* target = Fighter(2, PERSON_TYPE_PLAYER, 3, 1);
+  self->SetTargetTag(2);
+  const float half = target->GetHalfBoundWidth();
+  ASSERT_GT(half, 0.1f);
+  for (const float dx : {2.0f + half - 0.01f, 2.0f + half + 0.05f}) {
+    target->SetMapPos(gx::GxPoint(2 + dx, 1), false);
+    int diff = 0;
+    const bool reaches = Control(self)->IsSkillInRange(skilltest::kArea, target, diff);
+    EXPECT_EQ(Engine().CanUseSkill(self, skilltest::kArea, nullptr, false, false), reaches ? 1 : -800) << dx;
+  }
+}
+
 // Free points are drawn on the side of the rectangle that faces the unit:
 // the first draw gives the low end of the x range, the top draw its high end.
 TEST_F(AIControlTest, FreePointXRangeFollowsWhereTheUnitStands) {

@@ -19,15 +19,16 @@ constexpr uint8_t kCharacterRecord = 2;
 // both headers); longer ones travel as big messages.
 constexpr size_t kMaxPlainPayload = 439;
 
-// The formula parameters with the client's own defaults.
-Bytes FormulaPara() {
+// The formula parameters with the client's own defaults, but for the
+// revive's factor.
+Bytes FormulaPara(int reliveFactor) {
   CTagged t;
   for (int i = 0; i < 4; ++i) t.ULong(1000 + i);  // own hero ids by profession
   for (int i = 0; i < 3; ++i) t.UShort(0);         // foster parameters
   t.UChar(0);
   for (int i = 0; i < 3; ++i) t.UShort(0xFFFF);
-  t.Float(1.0f).ULong(0).ULong(15).UChar(255).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).Int(-1).Int(-1).Int(0).ULong(0)
-      .ULong(0);
+  t.Float(1.0f).ULong(0).ULong(15).UChar(255).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).Int(-1).Int(-1);
+  t.Int(reliveFactor).ULong(0).ULong(0);
   for (int i = 0; i < 3; ++i) t.Int(0);
   t.ULong(20).Float(1.5f).Float(1.0f).Float(0.05f);
   return t.Get();
@@ -97,8 +98,8 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   if (m_Script.onEnter) m_Script.onEnter(m_Script);
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
-  return Concat({LPack({MPack(kPlayerInfo, player.Get())}), LPack({MPack(kFormulaPara, FormulaPara())}),
-                 EnterRoom(m_Script.firstMap)});
+  return Concat({LPack({MPack(kPlayerInfo, player.Get())}),
+                 LPack({MPack(kFormulaPara, FormulaPara(m_Script.reliveFactor))}), EnterRoom(m_Script.firstMap)});
 }
 
 Bytes CGameConversation::EnterRoom(uint16_t map) const {

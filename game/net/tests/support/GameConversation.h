@@ -35,6 +35,8 @@ struct SGameScript {
   uint16_t firstMap = 1;
   float birthX = 10;
   float birthY = 10;
+  // Ingots of a revive, times the revives before it plus one (35154).
+  int reliveFactor = 0;
   // Sent (id, payload) whenever the client reports a built map: the
   // figures that stand on it.
   std::vector<std::pair<uint16_t, Bytes>> sceneMessages;

@@ -63,7 +63,7 @@ Bytes ServerCharacter(const SLoginCharacter& c) {
   }
   t.UChar(0).ULong(c.globalID).ULong(c.id).Float(0).Float(0).Str(c.name).Str("")
       .UChar(0).UChar(c.sex).UChar(c.profession).UChar(0).UShort(c.level).ULong(0)
-      .LongLong(0).LongLong(0)                                  // silver, ingots
+      .LongLong(0).LongLong(c.ingots)                           // silver, ingots
       .LongLong(0).LongLong(0).Int(0).Bool(false).Int(0).Int(0).LongLong(0).Int(0).UChar(1)
       .Int(0).Int(0).Int(0).Int(0).Int(0)
       .ULong(0).ULong(0).LongLong(0).ULong(0).LongLong(0);      // ranking values

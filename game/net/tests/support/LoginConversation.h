@@ -36,6 +36,7 @@ struct SLoginCharacter {
   uint8_t sex = 1;
   uint8_t profession = 1;
   uint16_t level = 1;
+  long long ingots = 0;
 };
 
 struct SLoginAccount {

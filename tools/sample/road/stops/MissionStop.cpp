@@ -1,31 +1,42 @@
-// Stops "mission" and "mission won": on the first map the player taps the
-// gate of the bandit camp; its talk makes the server order the camp's
-// mission, whose map the client builds and fights on by itself. "mission":
-// stage 1 starts in area 1 (the walking area 0 to 10 map units), its first
-// bandits stand on the map and the start banner plays; once it has gone the
-// HUD shows and the monsters' AI runs: a bandit walks towards the player by
-// itself, and the player holds the attack button until one is hurt. "mission
-// won": the player fights on, holding the attack in each area with the
-// figure turned to the nearest bandit, pushing the pad right past a cleared
-// area's edge and stopping the figure on the exit of a cleared stage, until
-// the mission is over.
+// Stops "mission", "mission won" and "revive": on the first map the player
+// taps the gate of the bandit camp; its talk makes the server order the
+// camp's mission, whose map the client builds and fights on by itself.
+// "mission": stage 1 starts in area 1 (the walking area 0 to 10 map units),
+// its first bandits stand on the map and the start banner plays; once it has
+// gone the HUD shows and the monsters' AI runs: a bandit walks towards the
+// player by itself, and the player holds the attack button until one is hurt.
+// "mission won": the player fights on, holding the attack in each area with
+// the figure turned to the nearest bandit, pushing the pad right past a
+// cleared area's edge and stopping the figure on the exit of a cleared stage,
+// until the mission is over. "revive": the player stands still among the
+// bandits until its figure falls; the revive question asks the price, which
+// the player pays, and the figure stands again with the server's record of
+// the purse rising as notices over it.
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/mission/CSmMissionScene.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/root/CSmUIBase.h"
+#include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxDirector.h"
+#include "gx/sprites/GxSprite.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -327,9 +338,70 @@ std::vector<SRoadStep> MissionWonSteps() {
   return steps;
 }
 
+// The own figure has fallen; the revive question asks for the price the
+// server's factor sets for a first revive.
+bool ReviveAsked() {
+  CSmBattleUnit* self = Self();
+  if (self == nullptr || !self->IsInDeathState() || !road::Shows(GetUI()->m_UIMessageBox)) return false;
+  const CSmLabel* text = GetUI()->m_UIMessageBox.GetLabel("label_text");
+  const std::string question = "复活需要" + std::to_string(sample::kReliveFactor) + "元宝，是否要复活继续战斗？";
+  return text != nullptr && text->getString() == question;
+}
+
+// The own figure stands again at its full HP with the revive's buffer, the
+// HUD back.
+bool Revived() {
+  CSmBattleUnit* self = Self();
+  return self != nullptr && !self->IsInDeathState() && self->GetHP() == self->GetMaxHP() &&
+         self->HasBuffer(sample::kReliveBuffer) && ControlsShow();
+}
+
+// The numbers of the notices rising now, the older above the newer.
+std::vector<std::string> RisingNotices() {
+  const CSmSceneNotifyTips& tips = GetUI()->m_SceneNotifyTips;
+  std::vector<std::pair<float, std::string>> rising;
+  for (const STipNumTable& slot : tips.GetSlots()) {
+    if (slot.m_pImage == nullptr || !slot.m_pImage->isVisible() || slot.m_pLabel == nullptr ||
+        !slot.m_pLabel->isVisible()) {
+      continue;
+    }
+    rising.emplace_back(-slot.m_pLabel->getPositionY(), slot.m_pLabel->getString());
+  }
+  std::sort(rising.begin(), rising.end());
+  std::vector<std::string> numbers;
+  for (const auto& [y, number] : rising) numbers.push_back(number);
+  return numbers;
+}
+
+// The server's record after the revive: its coins' notice above its
+// experience's.
+bool NoticesStacked() {
+  return RisingNotices() == std::vector<std::string>{std::to_string(sample::kReliveCoins),
+                                                     std::to_string(sample::kReliveExp)};
+}
+
+gx::GxNode* ReviveOk() { return GetUI()->m_UIMessageBox.GetMenuItem("bt_ok"); }
+
+std::vector<SRoadStep> ReviveSteps() {
+  // The mission's steps to the start of its fight; from there on the player
+  // stands still.
+  std::vector<SRoadStep> steps = MissionSteps();
+  const auto fight = std::find_if(steps.begin(), steps.end(),
+                                  [](const SRoadStep& step) { return std::string(step.m_pName) == "mission fight"; });
+  steps.erase(fight + 1, steps.end());
+  steps.push_back({"revive question", ReviveAsked, [] { return true; },
+                   [](CRoadPlayer& player) { player.QueueTap(&ReviveOk); }, 0, true});
+  steps.push_back({"revived", Revived, [] { return true; }, nullptr});
+  // Looked at at once: a notice rises for 1.5 s.
+  steps.push_back({"revive notices", [] { return Revived() && NoticesStacked(); }, [] { return true; }, nullptr, 2});
+  return steps;
+}
+
 const bool kRegistered = RegisterRoadStop(
     {"mission", "taps the camp's gate; the camp's mission starts and its bandits fight the held attack", &MissionSteps});
 const bool kWonRegistered = RegisterRoadStop(
     {"mission won", "on through the camp's mission, holding the attack, until it is won", &MissionWonSteps});
+const bool kReviveRegistered = RegisterRoadStop(
+    {"revive", "stands still among the camp's bandits until it falls; the paid revive brings it back", &ReviveSteps});
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The road's stops of missions and tasks: the camp's mission, the main task
-// and its hand-in at the chief's shop, the daily task, and the world map's
-// walk to the field.
+// The road's stops of missions and tasks: the camp's mission and its paid
+// revive, the main task and its hand-in at the chief's shop, the daily task,
+// and the world map's walk to the field.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/SceneId.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -23,6 +24,18 @@
 
 namespace {
 
+const Names kControls = {"battle hud", "direction pad"};
+
+// The screens to the first map, then those of the way into the camp's
+// mission to the start of its fight, then the ones given. The banner plays
+// over the bare mission map; the HUD comes after it.
+Screens IntoTheCampAnd(Screens more) {
+  Screens screens = kToTheFirstMap;
+  screens.insert(screens.end(), {{"camp gate", {"main", "main up"}}, {"mission", {}}, {"mission fight", kControls}});
+  screens.insert(screens.end(), more.begin(), more.end());
+  return screens;
+}
+
 // Stop "mission": the player taps the camp's gate; next to it the talk is
 // asked for with the gate's object id, and the server's order (35218 kind 0,
 // mission 101) takes the player into the camp: the mission map is built,
@@ -34,15 +47,7 @@ namespace {
 TEST(SampleRoad, StopMissionEntersTheCampFromItsGate) {
   SRoadRun run("mission");
   ASSERT_TRUE(ReachedTheStop(run));
-  const Names controls = {"battle hud", "direction pad"};
-  Screens expected = kToTheFirstMap;
-  // The banner plays over the bare mission map; the HUD comes after it.
-  expected.insert(expected.end(), {{"camp gate", {"main", "main up"}},
-                                   {"mission", {}},
-                                   {"mission fight", controls},
-                                   {"bandit walks", controls},
-                                   {"bandit struck", controls}});
-  EXPECT_EQ(run.screens, expected);
+  EXPECT_EQ(run.screens, IntoTheCampAnd({{"bandit walks", kControls}, {"bandit struck", kControls}}));
   const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
   ASSERT_GE(commands.size(), 2u);
   const uint32_t gate = sample::kMapFigureObject + sample::kCampGateFigure.m_nRefreshID;
@@ -62,6 +67,51 @@ TEST(SampleRoad, StopMissionWonReportsTheCampsResult) {
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionBegin),
             (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kCampMission).UChar(3).UChar(0).Get()}));
+}
+
+// Stop "revive": in the camp's mission the player stands still among the
+// bandits until its figure falls. The revive question asks the price the
+// server's factor sets for a first revive (the stop reads it); the player
+// pays, the request (30702, mode 0) goes out once, the server grants it and
+// sends the character's record: the figure stands again at its full HP with
+// the revive's buffer and the HUD back, and the notice of the coins rises
+// above the one of the experience.
+TEST(SampleRoad, StopReviveBringsThePlayerBackForItsPrice) {
+  TempFolder pictures;
+  SRoadRun run("revive", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, IntoTheCampAnd({{"revive question", {"message box"}},
+                                         {"revived", kControls},
+                                         {"revive notices", kControls}}));
+  SCC2GS_TxpReLive request;
+  request.m_Mode = 0;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_RELIVE_TxpReLive), (std::vector<nettest::Bytes>{BytesOf(request)}));
+
+  // The question over the mission map, the HUD hidden; back on its feet the
+  // HUD shows the own head and the HP bar full (red up to x 320).
+  const std::vector<int> head = {200, 60, 50};
+  const std::vector<int> attack = {156, 59, 43};
+  const SPicture question = ReadPicture(run.folder + "revive_question.png");
+  ASSERT_FALSE(question.empty());
+  ExpectScreenPixels(run.folder + "revive_question.png",
+                     {{250, 300, {200, 160, 90}, "the question's frame"}, {600, 355, {170, 40, 30}, "its cancel button"}},
+                     false);
+  EXPECT_FALSE(IsShadeOf(question.At(60, 60), head));
+  EXPECT_FALSE(IsShadeOf(question.At(900, 560), attack));
+  ASSERT_FALSE(run.last.empty());
+  ExpectScreenPixels(run.folder + "revive_notices.png",
+                     {{60, 60, head, "the own head"},
+                      {900, 560, attack, "the attack button"},
+                      {316, 32, {214, 40, 36}, "the HP bar's end"}},
+                     false);
+  EXPECT_FALSE(IsShadeOf(run.At(324, 32), {214, 40, 36}));
+  // The coins' yellow notice has moved up above the experience's green one.
+  const std::vector<int> coins = {230, 180, 30};
+  const std::vector<int> experience = {60, 170, 70};
+  EXPECT_GT(CountShades(run.last, 360, 260, 480, 335, coins), 1000);
+  EXPECT_EQ(CountShades(run.last, 360, 260, 480, 335, experience), 0);
+  EXPECT_GT(CountShades(run.last, 360, 335, 480, 410, experience), 1000);
+  EXPECT_EQ(CountShades(run.last, 360, 335, 480, 410, coins), 0);
 }
 
 // Stop "task": the main task's hand-in sign shows over the village chief;

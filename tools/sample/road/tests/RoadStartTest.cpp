@@ -96,7 +96,8 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "mail",
                            "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
-                           "arena", "boards", "tutorial", "mission", "mission won", "shop", "battle", "notices"}) {
+                           "arena", "boards", "tutorial", "mission", "mission won", "revive", "shop", "battle",
+                           "notices"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }

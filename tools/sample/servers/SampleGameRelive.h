@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/net/tests/support/GameConversation.h"
+
+// The paid revive on the sample game server. The formula parameters give the
+// revive's factor, so that a revive costs kReliveFactor ingots times the
+// revives before it plus one; the sample characters hold kSampleIngots. A
+// revive request (30702) the character's ingots reach is granted (35752,
+// result 2) and followed by the character's record (35153): the price off
+// its ingots, one revive more, and the fight's earnings so far, kReliveCoins
+// coins and kReliveExp experience. One they do not reach is refused (result 0)
+// and nothing changes.
+namespace sample {
+inline constexpr int kReliveFactor = 10;
+inline constexpr long long kSampleIngots = 100;
+inline constexpr long long kReliveCoins = 120;
+inline constexpr long long kReliveExp = 80;
+// The experience a character of the sample needs for its next level.
+inline constexpr long long kSampleLevelExp = 1000;
+}  // namespace sample
+
+void AddSampleRelive(nettest::SGameScript& script);
