@@ -1,0 +1,80 @@
+#include "tools/sample/tree/SampleItemDialogs.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleItemTips.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr char kImageset[] = "NewCommon_02";
+const SImagesetWindows kSet{kImageset};
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
+}
+
+// A caption picture inside a button: a clear picture holding its text.
+SWindow Caption(const std::string& name, const std::string& text) {
+  return kSet.Picture(name, 0, 0, 130, 44, "clear", {Label(name + "_text", 0, 0, 130, 44, text)});
+}
+
+// The tip in the middle of the screen: the item's icon and name over the
+// equip (or replace) and dismiss buttons.
+std::string EquipGetTipLayout() {
+  const SWindow tip = kSet.Window(
+      "wnd_tip", 300, 190, 660, 450,
+      {kSet.Picture("pic_bg", 0, 0, 360, 260, "tip_frame"),
+       Label("lab_title", 0, 12, 360, 40, "获得更好的装备"),
+       ImageButton(kImageset, "bt_equip", 130, 44, 230, 144, "", "clear", "clear"),
+       Label("label_EquipName", 0, 150, 360, 180, ""),
+       [] {
+         SWindow change = Button("bt_change", 40, 196, 170, 240, "");
+         change.m_Children = {Caption("pic_zhuangbei", "装备"), Caption("pic_genghuan", "更换")};
+         return change;
+       }(),
+       Button("bt_up", 40, 196, 170, 240, "装备"), Button("bt_cancel", 190, 196, 320, 240, "取消")});
+  return LayoutText(DialogRoot("equipgettip", 960, 640, {tip}));
+}
+
+std::string MsgItemUseLayout() {
+  const SWindow box = kSet.Window(
+      "wnd_use", 330, 220, 630, 420,
+      {kSet.Picture("pic_bg", 0, 0, 300, 200, "tip_frame"), Label("lab_title", 0, 16, 300, 50, "使用物品"),
+       ImageButton(kImageset, "bt_close", 262, 6, 294, 38, "", "close", "close"),
+       Button("bt_UseAll", 20, 130, 140, 174, "全部使用"), Button("bt_UseOne", 160, 130, 280, 174, "使用一个")});
+  return LayoutText(DialogRoot("msgitemuse", 960, 640, {box}));
+}
+
+// Fifteen icon places; the display moves them itself.
+std::string ItemGetShowLayout() {
+  std::vector<SWindow> icons;
+  for (int i = 0; i < 15; ++i) icons.push_back(kSet.Picture("pic_item_" + std::to_string(i), 0, 0, 87, 87, "clear"));
+  return LayoutText(DialogRoot("itemgetshow", 960, 640, std::move(icons)));
+}
+
+// The chest and its contents.
+struct SItemPicture {
+  int m_nIcon;
+  SAtlasImage m_Shape;
+};
+constexpr SItemPicture kItemPictures[] = {
+    {kChestIcon, {"chest", 14, 24, 60, 42, SAtlasImage::kPanel, {170, 100, 40, 255}, {240, 200, 70, 255}}},
+    {kDragonBladeIcon, {"dragon blade", 36, 4, 16, 79, SAtlasImage::kPanel, {120, 230, 250, 255}, {40, 120, 200, 255}}},
+    {kSpiritStoneIcon, {"spirit stone", 24, 20, 40, 48, SAtlasImage::kEllipse, {150, 240, 140, 255}, {150, 240, 140, 255}}},
+    {kHerbIcon, {"herb", 30, 14, 28, 60, SAtlasImage::kPanel, {60, 170, 60, 255}, {30, 100, 30, 255}}},
+};
+
+}  // namespace
+
+void WriteSampleItemDialogs(CSampleWriter& out) {
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "ui_EquipGetTip.layout", EquipGetTipLayout());
+  out.Write(layouts + "ui_MsgItemUse.layout", MsgItemUseLayout());
+  out.Write(layouts + "ui_ItemGetShow.layout", ItemGetShowLayout());
+  for (const SItemPicture& picture : kItemPictures) WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
+}
