@@ -103,6 +103,8 @@ class CRecordingUi : public CGameLayerUi {
     Add((removed ? "bag cell out " : "bag cell ") + std::to_string(item.m_ItemID));
   }
   void AddShowItemInfo(const SGLItemInfo& item) override { Add("item shown " + std::to_string(item.m_ItemID)); }
+  // Kept apart from the log: every built map clears the wait.
+  void SetWaitFight(int wait) override { m_WaitFights.push_back(wait); }
   void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override { Add("refine", reply.m_ItemID); }
   void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override { Add("compose", reply.m_Item.m_ItemID); }
   void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override { Add("star-up", reply.m_ItemID); }
@@ -225,6 +227,7 @@ class CRecordingUi : public CGameLayerUi {
   std::vector<bool> m_NoticeBarShows;
   std::vector<std::string> m_LevelUps;  // "buddy old-new"
   std::vector<bool> m_EctypeModes;
+  std::vector<int> m_WaitFights;
   int m_nExpBars = 0;
   int m_nStickMoves = 0;
   std::vector<int> m_Steps;

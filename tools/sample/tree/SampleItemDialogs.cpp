@@ -18,36 +18,31 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
   return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
-// A caption picture inside a button: a clear picture holding its text.
-SWindow Caption(const std::string& name, const std::string& text) {
-  return kSet.Picture(name, 0, 0, 130, 44, "clear", {Label(name + "_text", 0, 0, 130, 44, text)});
-}
+// A caption inside a button, shown or hidden by the tip.
+SWindow Caption(const std::string& name, const std::string& text) { return Label(name, 0, 0, 130, 44, text); }
 
 // The tip in the middle of the screen: the item's icon and name over the
-// equip (or replace) and dismiss buttons.
+// equip (or replace) and dismiss buttons. The buttons stand on the dialog's
+// own window, where the dialog finds them.
 std::string EquipGetTipLayout() {
-  const SWindow tip = kSet.Window(
-      "wnd_tip", 300, 190, 660, 450,
-      {kSet.Picture("pic_bg", 0, 0, 360, 260, "tip_frame"),
-       Label("lab_title", 0, 12, 360, 40, "获得更好的装备"),
-       ImageButton(kImageset, "bt_equip", 130, 44, 230, 144, "", "clear", "clear"),
-       Label("label_EquipName", 0, 150, 360, 180, ""),
-       [] {
-         SWindow change = Button("bt_change", 40, 196, 170, 240, "");
-         change.m_Children = {Caption("pic_zhuangbei", "装备"), Caption("pic_genghuan", "更换")};
-         return change;
-       }(),
-       Button("bt_up", 40, 196, 170, 240, "装备"), Button("bt_cancel", 190, 196, 320, 240, "取消")});
-  return LayoutText(DialogRoot("equipgettip", 960, 640, {tip}));
+  SWindow change = Button("bt_change", 340, 386, 470, 430, "");
+  change.m_Children = {Caption("pic_zhuangbei", "装备"), Caption("pic_genghuan", "更换")};
+  return LayoutText(DialogRoot("equipgettip", 960, 640,
+                               {kSet.Picture("pic_bg", 300, 190, 660, 450, "tip_frame"),
+                                Label("lab_title", 300, 202, 660, 230, "获得更好的装备"),
+                                ImageButton(kImageset, "bt_equip", 430, 234, 530, 334, "", "clear", "clear"),
+                                Label("label_EquipName", 300, 340, 660, 370, ""), change,
+                                Button("bt_up", 340, 386, 470, 430, "装备"),
+                                Button("bt_cancel", 490, 386, 620, 430, "取消")}));
 }
 
 std::string MsgItemUseLayout() {
-  const SWindow box = kSet.Window(
-      "wnd_use", 330, 220, 630, 420,
-      {kSet.Picture("pic_bg", 0, 0, 300, 200, "tip_frame"), Label("lab_title", 0, 16, 300, 50, "使用物品"),
-       ImageButton(kImageset, "bt_close", 262, 6, 294, 38, "", "close", "close"),
-       Button("bt_UseAll", 20, 130, 140, 174, "全部使用"), Button("bt_UseOne", 160, 130, 280, 174, "使用一个")});
-  return LayoutText(DialogRoot("msgitemuse", 960, 640, {box}));
+  return LayoutText(DialogRoot("msgitemuse", 960, 640,
+                               {kSet.Picture("pic_bg", 330, 220, 630, 420, "tip_frame"),
+                                Label("lab_title", 330, 236, 630, 270, "使用物品"),
+                                ImageButton(kImageset, "bt_close", 592, 226, 624, 258, "", "close", "close"),
+                                Button("bt_UseAll", 350, 350, 470, 394, "全部使用"),
+                                Button("bt_UseOne", 490, 350, 610, 394, "使用一个")}));
 }
 
 // Fifteen icon places; the display moves them itself.

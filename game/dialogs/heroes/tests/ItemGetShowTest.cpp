@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
+#include "game/dialogs/heroes/tests/ItemGetShowLayout.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 
 namespace {
-
-using dialog_test::Image;
-using dialog_test::Plain;
-using dialog_test::SWnd;
 
 constexpr float kFrame = 0.05f;
 
@@ -26,11 +23,7 @@ class ItemGetShow : public testing::Test {
   }
   // The display built from a layout of its icons, all but the one left out.
   void Build(int leftOut = -1) {
-    std::vector<SWnd> icons;
-    for (int i = 0; i < CSmUIItemGetShowDlg::kIconCount; ++i) {
-      if (i != leftOut) icons.push_back(Image("pic_item_" + std::to_string(i), 0, 0, 80, 80));
-    }
-    dialogkit::WriteLayout(m_Stage.Resources(), "ui_ItemGetShow.layout", {Plain("itemgetshow", 0, 0, 960, 640, icons)});
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_ItemGetShow.layout", dialog_test::ItemGetShowLayout(leftOut));
     m_pDlg = m_Stage.Add<CSmUIItemGetShowDlg>(40);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_Stage.Stepper().Start();

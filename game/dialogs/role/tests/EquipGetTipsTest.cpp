@@ -20,13 +20,7 @@ class EquipGetTips : public TipTest {
   void SetUp() override {
     TipTest::SetUp();
     const TempFolder& files = m_Stage.Resources();
-    dialogkit::WriteLayout(files, "ui_EquipGetTip.layout",
-                           {Plain("equipgettip", 330, 220, 630, 420,
-                                  {Image("pic_bg", 0, 0, 300, 200), Button("bt_equip", 100, 10, 200, 110),
-                                   Text("label_EquipName", 20, 115, 280, 135),
-                                   Button("bt_change", 20, 140, 140, 190,
-                                          {Image("pic_zhuangbei", 10, 10, 110, 40), Image("pic_genghuan", 10, 10, 110, 40)}),
-                                   Button("bt_up", 20, 140, 140, 190), Button("bt_cancel", 160, 140, 280, 190)})});
+    dialogkit::WriteLayout(files, "ui_EquipGetTip.layout", EquipGetTipLayout());
     dialogkit::WritePicture(files, "Images/god_res/item_icon/item_001.png", 40, 40,
                             std::vector<unsigned char>(40 * 40 * 4, 255));
     WriteSceneTable(files, {{1, "town.tmx"}, {100, "town.tmx"}, {101, "town.tmx"}});

@@ -13,10 +13,7 @@ class MsgItemUse : public TipTest {
  protected:
   void SetUp() override {
     TipTest::SetUp();
-    dialogkit::WriteLayout(m_Stage.Resources(), "ui_MsgItemUse.layout",
-                           {Plain("msgitemuse", 330, 220, 630, 420,
-                                  {Button("bt_close", 260, 0, 300, 40), Button("bt_UseAll", 20, 140, 140, 190),
-                                   Button("bt_UseOne", 160, 140, 280, 190)})});
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_MsgItemUse.layout", MsgItemUseLayout());
     AddBuddy(GetMyBuddyMng(), kShownBuddyID, "hero", 20);
     m_pBox = m_Stage.Add<CSmUIMsgItemUse>(16);
     ASSERT_TRUE(m_pBox->BuildDlg());
