@@ -80,7 +80,8 @@ std::vector<SRoadStep> ItemsSteps() {
       {"better equipment", [] { return TipShows() && InBag(sample::kDragonBladeID) != nullptr; },
        [] { return SceneTinted() && FirstPopUpGrown(); },
        [](CRoadPlayer& player) { player.QueueTap([] { return Tip().GetChangeButton(); }); }},
-      {"blade worn", [] { return BagPageShows() && !TipShows() && BladeWorn() && InBag(sample::kWornSwordID) != nullptr; },
+      {"blade worn",
+       [] { return BagPageShows() && !TipShows() && BladeWorn() && InBag(sample::kWornSwordID) != nullptr; },
        [] { return true; }, nullptr},
   };
   steps.insert(steps.end(), items.begin(), items.end());

@@ -145,14 +145,14 @@ TEST(SampleRoad, Items) {
   ASSERT_EQ(swaps.size(), 1u);
   EXPECT_EQ(swaps[0].m_ItemID1, sample::kDragonBladeID);
   EXPECT_EQ(swaps[0].m_ItemID2, sample::kWornSwordID);
-  EXPECT_EQ(std::vector<int>({swaps[0].m_Panel1, swaps[0].m_Pos1, swaps[0].m_Panel2, swaps[0].m_Pos2, swaps[0].m_RoleGridIndex}),
+  const SItemChangePosInfo& swap = swaps[0];
+  EXPECT_EQ(std::vector<int>({swap.m_Panel1, swap.m_Pos1, swap.m_Panel2, swap.m_Pos2, swap.m_RoleGridIndex}),
             std::vector<int>({0, 7, 5, 0, 0}));
   EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_Item_MovePos).empty());
 
   ExpectScreenPixels(run.folder + "bag.png", {{730, 234, {170, 100, 40}, "the chests in the seventh cell"}});
-  ExpectScreenPixels(run.folder + "better_equipment.png", {
-                                                              {480, 284, {120, 230, 250}, "the blade on the tip's icon"},
-                                                          });
+  ExpectScreenPixels(run.folder + "better_equipment.png",
+                     {{480, 284, {120, 230, 250}, "the blade on the tip's icon"}});
   ExpectScreenPixels(run.folder + "blade_worn.png",
                      {
                          {66, 90, {120, 230, 250}, "the blade in the weapon slot"},
