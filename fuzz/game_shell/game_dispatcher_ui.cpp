@@ -1,7 +1,9 @@
 // Game-server messages as the main game layer dispatches them with the
 // client's own screens: the UI root built, both role windows shown (the own
-// one on its role page, the inspect one on its foster page), so that the
-// companion and foster messages reach the windows they refresh. The first
+// one on its role page, the inspect one on its foster page), the
+// better-equipment tip and the item-use box shown with a bag item (and the
+// item tips built), so that the companion, foster and item messages reach
+// the windows they refresh. The first
 // two bytes are the message id (little-endian), the rest the payload. Each
 // input starts on a freshly built field with empty companion managers.
 #include "../FuzzBundle.h"
@@ -10,12 +12,15 @@
 #include "DispatchFuzz.h"
 
 #include "audio/AudioEngine.h"
+#include "game/dialogs/heroes/tests/ItemGetShowLayout.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
+#include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/state/CSmBuddyMng.h"
+#include "game/state/ItemCenter.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/platform/linux/GxGLSurface.h"
 
@@ -44,6 +49,23 @@ void WriteRoleResources(const std::string& bundle) {
   WriteFuzzFile(layouts + "ui_JiChu.layout", dialog_test::LayoutXml(roletest::AttrPageLayout("jichu")));
   WriteFuzzFile(layouts + "ui_YuanSu.layout", dialog_test::LayoutXml(roletest::AttrPageLayout("yuansu")));
   WriteFuzzFile(layouts + "ui_ShiZhuangPeiYang.layout", dialog_test::LayoutXml(roletest::FosterLayout()));
+  WriteFuzzFile(layouts + "ui_ItemTip.layout", dialog_test::LayoutXml(roletest::ItemTipLayout()));
+  WriteFuzzFile(layouts + "ui_EquipTip.layout", dialog_test::LayoutXml(roletest::EquipTipLayout()));
+  WriteFuzzFile(layouts + "ui_BaoShiTips.layout", dialog_test::LayoutXml(roletest::GemTipLayout()));
+  WriteFuzzFile(layouts + "ui_EquipGetTip.layout", dialog_test::LayoutXml(roletest::EquipGetTipLayout()));
+  WriteFuzzFile(layouts + "ui_MsgItemUse.layout", dialog_test::LayoutXml(roletest::MsgItemUseLayout()));
+  WriteFuzzFile(layouts + "ui_ItemGetShow.layout", dialog_test::LayoutXml(dialog_test::ItemGetShowLayout()));
+}
+
+// A bag item of the seeds' id, for the tip and the use box.
+SGLItemInfo BagItem() {
+  SGLItemInfo item;
+  item.m_ItemID = 0xABCDEF1234ULL;
+  item.m_Kind = kItemKind_Equip;
+  item.m_Panel = kItemPanel_Bag;
+  item.m_Pos = 3;
+  item.m_StackCount = 4;
+  return item;
 }
 
 CSmGameLayer* g_pGame = nullptr;
@@ -79,6 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   g_pRoot->m_UIRoleWnd.ShowRolePage();
   g_pRoot->m_UICheckRoleWnd.ShowFosterPage();
+  GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
+  GetItemCenter()->GetEquipGetTipsList().clear();
+  GetItemCenter()->AddItem(BagItem());
+  g_pRoot->m_UIEquipGetTipsDlg.ShowTip(BagItem(), true);
+  g_pRoot->m_UIMsgItemUse.SetItemID(BagItem().m_ItemID);
+  g_pRoot->m_UIMsgItemUse.setVisible(true);
   DispatchFuzzMessage(g_pGame, data, size);
   return 0;
 }

@@ -27,6 +27,8 @@ class GxTMXMapInfo;
 struct SBuddySpermCmd;
 struct SCS2CC_QueryRoleCreditBoardInfoRet;
 struct SCommonTipsInfo;
+struct SGS2CAskItemListRt;
+struct SGS2CC_ApplyPanelItemReturn;
 struct SDynamicActivityToClientGroup;
 struct SGS2CC_TxpReliveR;
 struct SSimpleComMsg;
@@ -210,6 +212,11 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The board replies, the arena prize and the event log; false for another id.
   bool DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader& header);
   void OnCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply);
+  // The item panels, the equipment-strengthening and identify replies and
+  // the requested item lists; false for another id.
+  bool DispatchItemCase(uint16_t id, const NFX30::MPackHeader& header);
+  void OnPanelItems(const SGS2CC_ApplyPanelItemReturn& panel);
+  void OnAskItemList(const SGS2CAskItemListRt& list);
   // Messages whose records the game state keeps.
   void ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header);
   // Companion lists, line-ups, the own hero's flag, pills, blood essence,

@@ -77,6 +77,22 @@ class CSmGameLayerUi : public CGameLayerUi {
   }
 
   void RefreshOwnPlayerDisplays() override;
+  void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
+  int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }
+  void RefreshEquipPanel(bool inspecting) override { RoleWnd(inspecting).RefreshEquipPanel(); }
+  void OnJudgeResult(uint8_t result, const SGLItemInfo& item) override {
+    m_UIBase.m_UIEquipTip.OnJudgeResult(result, item);
+  }
+  void ShowLinkItemTip(const SGLItemInfo& item) override { m_UIBase.m_ChatTotalDlg.ShowLinkItemTip(item); }
+  void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
+  void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
+  void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
+  // The battle screen hidden and the item-obtained display no longer waiting.
+  void OnNewHandMissionLeft() override;
+  bool IsEquipGetTipsVisible() override { return m_UIBase.m_UIEquipGetTipsDlg.isVisible(); }
+  void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) override {
+    m_UIBase.m_UIEquipGetTipsDlg.ShowTip(item, slotEmpty);
+  }
   void QueueNoticeTip(const char* image, const char* font, long long value) override {
     m_UIBase.m_SceneNotifyTips.QueueTip(image, font, value);
   }

@@ -23,11 +23,9 @@
 #include "game/shell/DispatchRead.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/state/GameData.h"
-#include "game/state/ItemCenter.h"
 
 namespace {
 
-constexpr uint8_t kSoulBagPanel = 23;
 constexpr uint8_t kArenaVigorKind = 2;
 
 }  // namespace
@@ -140,6 +138,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       return true;
     default:
       if (DispatchSceneCase(id, header)) return true;
+      if (DispatchItemCase(id, header)) return true;
       if (DispatchChatCase(id, header)) return true;
       if (DispatchMainCase(id, header)) return true;
       if (DispatchNpcCase(id, header)) return true;
@@ -155,23 +154,6 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
 void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header) {
   SGameData& data = g_GameData;
   switch (id) {
-    case 35302: {
-      SGS2CC_ApplyPanelItemReturn panel;
-      if (!Read(panel, header, "applyPanelItemReturn", __LINE__)) break;
-      if (panel.m_PanelInfo.m_Panel == kSoulBagPanel) {
-        data.ApplySoulBag(panel);
-      } else if (CCItemCenter* items = GetItemCenter()) {
-        items->OnApplyPanelItemReturn(panel);
-      }
-      break;
-    }
-    case 35303: {
-      SGS2CC_UpdatePanelItem update;
-      if (!Read(update, header, "updatePanelItem", __LINE__)) break;
-      if (CCItemCenter* items = GetItemCenter()) items->OnUpdatePanelItem(update);
-      OnMingGeItemChange(update);
-      break;
-    }
     case 37015:
       if (SGS2CC_VipTypeInitInfo info; Read(info, header, "g_GameData.m_sVipTypeInitInfo", __LINE__)) {
         data.ApplyVipTypeInitInfo(info);

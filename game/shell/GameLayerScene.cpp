@@ -114,6 +114,8 @@ void CSmGameLayer::BuildLoadedScene() {
     SendSceneLoaded(m_sEnterRoom, 1);
   }
   ShowLoading(kBuiltProgress);
+  // A battle whose end never came must not hold the item pop-ups for ever.
+  m_pUi->SetWaitFight(0);
   if (m_nLeaveMissionID == kNewHandMissionID) {
     SendNewGutStepGoNext();
     m_pUi->OnNewHandMissionLeft();

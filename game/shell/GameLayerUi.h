@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gx/base/GxObject.h"
 
@@ -31,6 +32,15 @@ struct SGS2CCJingYingItemSel;
 struct SGodBattleNew_Prepare;
 struct SPlayerCoff;
 struct S_GS_C_RoleFosterAttr;
+struct S_GS_C_RefineEquipRt;
+struct S_GS_C_ComposeEquipRt;
+struct S_GS_C_EquipUpStarRt;
+struct SGS2CC_EquipSmeltRt;
+struct SGS2CC_EquipBeSetInfoRt;
+struct SCC2GS_GemTakeOffInfoRt;
+struct SGS2CC_GemCarveInfoRt;
+struct SGS2CC_GemCompseInfoRt;
+struct SGS2CAskItemListRt;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -111,6 +121,38 @@ class CGameLayerUi {
 
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}
+  // The top bar's menu badge; the own role window's count of companions
+  // whose worn items can be refined; a role window's role area redrawn.
+  virtual void SetMenuBadge(int /*count*/) {}
+  virtual int GetBuddyNumWhoNeedRefine() { return 0; }
+  virtual void RefreshEquipPanel(bool /*inspecting*/) {}
+  // The better-equipment tip: shown or not, and a tip shown now.
+  virtual bool IsEquipGetTipsVisible() { return false; }
+  virtual void ShowEquipGetTip(const SGLItemInfo& /*item*/, bool /*slotEmpty*/) {}
+  // The item-obtained display: an item queued, and its wait for a battle.
+  virtual void AddShowItemInfo(const SGLItemInfo& /*item*/) {}
+  virtual void SetWaitFight(int /*wait*/) {}
+  // The equipment-strengthening replies, each to the page that asked: refine,
+  // compose, star-up, smelt, gem inlay, take-off, carving and composition.
+  virtual void OnRefineEquipRt(const S_GS_C_RefineEquipRt& /*reply*/) {}
+  virtual void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& /*reply*/) {}
+  virtual void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& /*reply*/) {}
+  virtual void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& /*reply*/) {}
+  virtual void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& /*reply*/) {}
+  virtual void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& /*reply*/) {}
+  virtual void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& /*reply*/) {}
+  virtual void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& /*reply*/) {}
+  // The identify reply to the equipment tip; a chat link's item shown.
+  virtual void OnJudgeResult(uint8_t /*result*/, const SGLItemInfo& /*item*/) {}
+  virtual void ShowLinkItemTip(const SGLItemInfo& /*item*/) {}
+  // Requested item lists by their purpose: the compose page's list (then
+  // redrawn), the daily task's rewards, the equipment frame's gem
+  // composition, the activity reward's board and its reward list.
+  virtual void OnAskItemListRt(const SGS2CAskItemListRt& /*list*/) {}
+  virtual void OnRewardItems(const SGS2CAskItemListRt& /*list*/) {}
+  virtual void OnGemComposeItemInfo(const SGS2CAskItemListRt& /*list*/) {}
+  virtual void SetBoard(const SGS2CAskItemListRt& /*list*/) {}
+  virtual void OnRewardList(const std::vector<SGLItemInfo>& /*items*/) {}
   // The notices over the screen: a gain (image and font names, amount), a
   // rise or fall of combat power (new − old).
   virtual void QueueNoticeTip(const char* /*image*/, const char* /*font*/, long long /*value*/) {}

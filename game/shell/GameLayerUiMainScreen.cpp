@@ -34,3 +34,8 @@ void CSmGameLayerUi::ShowLevelUp() {
   dialog.RefreshDlg();
   dialog.setVisible(true);
 }
+
+void CSmGameLayerUi::OnNewHandMissionLeft() {
+  m_UIBase.m_UIBattle.setVisible(false);
+  m_UIBase.m_UIItemGetShowDlg.SetWaitFight(0);
+}

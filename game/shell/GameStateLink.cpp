@@ -73,3 +73,16 @@ void CGameStateLink::RefreshItemPanel() {
 void CGameStateLink::UpdateItemPanelCell(const SGLItemInfo& item, bool removed) {
   if (CGameLayerUi* ui = Screens()) ui->UpdateItemPanelCell(item, removed);
 }
+
+void CGameStateLink::AddShowItemInfo(const SGLItemInfo& item) {
+  if (CGameLayerUi* ui = Screens()) ui->AddShowItemInfo(item);
+}
+
+bool CGameStateLink::IsEquipGetTipsVisible() {
+  CGameLayerUi* ui = Screens();
+  return ui != nullptr && ui->IsEquipGetTipsVisible();
+}
+
+void CGameStateLink::ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) {
+  if (CGameLayerUi* ui = Screens()) ui->ShowEquipGetTip(item, slotEmpty);
+}

@@ -8,7 +8,7 @@
 // lines go to the chat manager. The game layer installs it for its life; the
 // other questions keep the answers of a client without the dialogs that will
 // answer them. The own role window's bag page redraws what the item store
-// changes.
+// changes; the item store's pop-ups and equipment tips reach their dialogs.
 class CGameStateLink : public CGameStateHooks {
  public:
   bool GetOwnFigure(uint32_t& profession, int& level) override;
@@ -25,4 +25,8 @@ class CGameStateLink : public CGameStateHooks {
   // The level-up dialog queues it.
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
   void RefreshExpBar() override;
+  // The item-obtained display and the better-equipment tip.
+  void AddShowItemInfo(const SGLItemInfo& item) override;
+  bool IsEquipGetTipsVisible() override;
+  void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) override;
 };

@@ -52,10 +52,9 @@ void SGameData::ApplySoulBag(const SGS2CC_ApplyPanelItemReturn& msg) {
   SortByPos(data.m_SoulBag);
   data.m_BagSize = msg.m_PanelInfo.GetPanelSize();
   data.m_CurPage = 1;
-  if (data.m_BagSize >= 1) {
-    data.m_PagesOfNine = 1 + (data.m_BagSize - 1) / 9;
-    data.m_PagesOfFourteen = 1 + (data.m_BagSize + 47) / 14;
-  }
+  // An empty bag still shows one (empty) page of each kind.
+  data.m_PagesOfNine = data.m_BagSize >= 1 ? 1 + (data.m_BagSize - 1) / 9 : 1;
+  data.m_PagesOfFourteen = data.m_BagSize >= 1 ? 1 + (data.m_BagSize + 47) / 14 : 1;
   CGameStateHooks& hooks = GetGameStateHooks();
   if (hooks.IsMingGeDlgVisible()) hooks.MingGeRefreshBagPage();
   if (hooks.IsZhaoHunVisible()) hooks.ZhaoHunRefreshBagPage();

@@ -92,7 +92,9 @@ void SetElementIcon(gx::GxNode* window, unsigned char element, int style) {
   SetNodeGUIImage(window, kPictures[style][element - 1], 200, 0);
 }
 
-void SetElementMark(gx::GxNode* node, unsigned char) { node->setVisible(false); }
+void SetElementMark(gx::GxNode* node, unsigned char) {
+  if (node) node->setVisible(false);
+}
 
 void SetNodeZOrder(gx::GxNode* node, int zOrder) {
   if (!node) return;

@@ -41,7 +41,7 @@ void SetChildImage(gx::GxNode* node, const std::string& address, const gx::GxPoi
 // style 0 coloured icon, 1 grey text) in the window, which is shown; hidden
 // for any other element or style.
 void SetElementIcon(gx::GxNode* window, unsigned char element, int style);
-// Hides the node: elements are not marked.
+// Hides the node (none: nothing): elements are not marked.
 void SetElementMark(gx::GxNode* node, unsigned char element);
 // Stores the z-order in the node and re-sorts it in its parent.
 void SetNodeZOrder(gx::GxNode* node, int zOrder);

@@ -15,7 +15,7 @@ class CBattleScreenHooks : public CBattlePresentHooks {
 
   // Fight state 2, shown, every slot hidden until the line-up places them.
   void ShowBattleScreen() override;
-  // A playback starts: the top bar hides.
+  // A playback starts: the top bar hides and the item-obtained display waits.
   void OnPresentStarted() override;
   gx::GxLabelProtocol* GetNumberLabel(int side, int slot) override;
   void HideWaitingBox() override;

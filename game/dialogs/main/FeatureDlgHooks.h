@@ -55,6 +55,8 @@ struct SFeatureDlgHooks {
   std::function<void(const SGLItemInfo& item)> m_ActOnBagItem;
   // The NPC shop sells one unit of a bag item.
   std::function<void(unsigned long long itemID)> m_SellItem;
+  // The item-obtained display waits (1) while a battle plays, or goes on (0).
+  std::function<void(int wait)> m_SetWaitFight;
 
   // The dialogs the top bar opens and closes, each shown or hidden through
   // its own show (true) or hide (false).

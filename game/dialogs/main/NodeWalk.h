@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gx/base/GxArray.h"
 #include "gx/scene/GxNode.h"
 
@@ -12,4 +14,14 @@ void ForEachDescendant(gx::GxNode* node, Visit visit) {
   if (gx::GxArray* children = node->getChildren()) {
     for (gx::GxObject* child : *children) ForEachDescendant(static_cast<gx::GxNode*>(child), visit);
   }
+}
+
+// The first node below the parent with that name, of that kind; null when none.
+template <class Node>
+Node* ChildNamed(gx::GxNode* parent, const std::string& name) {
+  Node* found = nullptr;
+  ForEachDescendant(parent, [&](gx::GxNode* node) {
+    if (found == nullptr && node != parent && node->getName() == name) found = dynamic_cast<Node*>(node);
+  });
+  return found;
 }

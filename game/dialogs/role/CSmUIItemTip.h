@@ -56,6 +56,8 @@ class CSmUIItemTip : public CSmUIXMLBase {
   void OnSellConfirmed();
 
   const SGLItemInfo& GetItemInfo() const { return m_ItemInfo; }
+  // The use request (30314) of an item for a companion's table id.
+  static void SendUse(unsigned long long itemID, uint32_t buddyExcelID);
 
  protected:
   void Hide() { setVisible(false); }
@@ -64,10 +66,6 @@ class CSmUIItemTip : public CSmUIXMLBase {
   float LayoutWidth();
 
   SGLItemInfo m_ItemInfo;
-
- private:
-  // The use request of an item for a companion's table id.
-  static void SendUse(unsigned long long itemID, uint32_t buddyExcelID);
 };
 
 // A shown node of the tip (false for null or hidden).

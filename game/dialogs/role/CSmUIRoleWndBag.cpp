@@ -19,20 +19,6 @@
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 
-namespace {
-
-// The first node below the parent with that name, of that kind; null when none.
-template <class Node>
-Node* ChildNamed(gx::GxNode* parent, const std::string& name) {
-  Node* found = nullptr;
-  ForEachDescendant(parent, [&](gx::GxNode* node) {
-    if (found == nullptr && node != parent && node->getName() == name) found = dynamic_cast<Node*>(node);
-  });
-  return found;
-}
-
-}  // namespace
-
 void CSmUIRoleWnd::BuildBagPage() {
   RegisterCallFuncRange("package_grid_", gx::gxSelector(&CSmUIRoleWnd::OnPackGridClicked), 0, kBagCells);
   RegisterCallFunc("packet_trim", gx::gxSelector(&CSmUIRoleWnd::OnPackTrimClicked));

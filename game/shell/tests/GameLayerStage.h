@@ -24,6 +24,7 @@
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/BigHeroRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/NpcShopRecords.h"
@@ -95,6 +96,33 @@ class CRecordingUi : public CGameLayerUi {
     Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
   }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
+  // The item messages' receivers, each by a value that tells the record.
+  void SetMenuBadge(int count) override { Add("menu badge " + std::to_string(count)); }
+  int GetBuddyNumWhoNeedRefine() override { return m_nRefineCount; }
+  void RefreshEquipPanel(bool inspecting) override { Add(inspecting ? "inspect equipment" : "own equipment"); }
+  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
+    Add((removed ? "bag cell out " : "bag cell ") + std::to_string(item.m_ItemID));
+  }
+  void AddShowItemInfo(const SGLItemInfo& item) override { Add("item shown " + std::to_string(item.m_ItemID)); }
+  // Kept apart from the log: every built map clears the wait.
+  void SetWaitFight(int wait) override { m_WaitFights.push_back(wait); }
+  void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override { Add("refine", reply.m_ItemID); }
+  void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override { Add("compose", reply.m_Item.m_ItemID); }
+  void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override { Add("star-up", reply.m_ItemID); }
+  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override { Add("smelt", reply.m_ItemID); }
+  void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { Add("inlay", reply.m_ItemID); }
+  void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { Add("take-off", reply.m_ItemID); }
+  void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { Add("carve", reply.m_CarveElement); }
+  void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { Add("gem compose", reply.m_Result); }
+  void OnJudgeResult(uint8_t result, const SGLItemInfo& item) override {
+    Add("identify " + std::to_string(result), item.m_ItemID);
+  }
+  void ShowLinkItemTip(const SGLItemInfo& item) override { Add("link tip", item.m_ItemID); }
+  void OnAskItemListRt(const SGS2CAskItemListRt& list) override { Add("compose list", list.m_Items.size()); }
+  void OnRewardItems(const SGS2CAskItemListRt& list) override { Add("day-task rewards", list.m_Items.size()); }
+  void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override { Add("gem list", list.m_Items.size()); }
+  void SetBoard(const SGS2CAskItemListRt& list) override { Add("reward board", list.m_Items.size()); }
+  void OnRewardList(const std::vector<SGLItemInfo>& items) override { Add("reward list", items.size()); }
   void RefreshSkillDlgPage() override { Add("skill page"); }
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
   // The main screen's parts, kept apart from the log: every built scene and
@@ -189,6 +217,7 @@ class CRecordingUi : public CGameLayerUi {
   }
 
   void Add(const std::string& event) { m_Events.push_back(event); }
+  void Add(const std::string& event, unsigned long long value) { Add(event + " " + std::to_string(value)); }
   void Add(const std::string& dialog, const SGodTaskMissionStruct& mission) {
     Add(dialog + " " + std::to_string(mission.m_Value));
   }
@@ -196,6 +225,7 @@ class CRecordingUi : public CGameLayerUi {
   bool m_bUpdateComplete = true;
   bool m_bRoleWndShown = false;
   bool m_bCheckRoleWndShown = false;
+  int m_nRefineCount = 3;
   int m_nBuiltAfter = 75;   // the root counts as built after this step
   int m_nPreloadSlices = 1;
   std::vector<int> m_Progress;
@@ -203,6 +233,7 @@ class CRecordingUi : public CGameLayerUi {
   std::vector<bool> m_NoticeBarShows;
   std::vector<std::string> m_LevelUps;  // "buddy old-new"
   std::vector<bool> m_EctypeModes;
+  std::vector<int> m_WaitFights;
   int m_nExpBars = 0;
   int m_nStickMoves = 0;
   std::vector<int> m_Steps;

@@ -48,6 +48,8 @@ TEST_F(SceneEntering, RoomPreloadsEachTilesetInAFrameThenBuildsAndReports) {
   EXPECT_EQ(conn->Messages()[1].payload, (nettest::CTagged().UChar(0).UChar(1).ULong(1).Get()));
   EXPECT_EQ(events, (Events{"loading 20", "loading +2", "loading +2", "waiting hidden", "loading 50"}));
   EXPECT_FLOAT_EQ(m_pGame->GetBirthX(), 320);
+  // A battle whose end was missed holds the item pop-ups no longer.
+  EXPECT_EQ(ui.m_WaitFights, std::vector<int>{0});
 }
 
 TEST_F(SceneEntering, EnteringTheShownMapAgainRebuildsAndReportsAgain) {

@@ -42,7 +42,8 @@ TEST_F(GameDataTest, SoulBagArrivesSortedWithItsPages) {
     int pagesOfNine;
     int pagesOfFourteen;
   };
-  const Case cases[] = {{9, 0, 1, 5}, {9, 1, 2, 5}, {1, 0, 1, 4}, {20, 8, 4, 6}};
+  // An empty bag after a larger one still shows one page of each kind.
+  const Case cases[] = {{9, 0, 1, 5}, {9, 1, 2, 5}, {1, 0, 1, 4}, {20, 8, 4, 6}, {0, 0, 1, 1}};
   for (const Case& c : cases) {
     SGS2CC_ApplyPanelItemReturn msg;
     msg.m_PanelInfo.m_Panel = kItemPanel_MingGeBag;

@@ -67,6 +67,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_ShowBg = [this](bool show, bool large) { m_UICommonBgDlg.ShowBg(show, large); };
   features.m_ShowTip = [this](const std::string& text) { m_UIMessageTip.ShowTip(text); };
+  features.m_SetWaitFight = [this](int wait) { m_UIItemGetShowDlg.SetWaitFight(wait); };
   m_ItemTips.Install();
   InstallTopBar();
   InstallTaskDialogs();
@@ -91,6 +92,7 @@ CSmUIBase::~CSmUIBase() {
   GetMainScreenHooks().m_HideFightHud = nullptr;
   GetFeatureDlgHooks().m_ShowBg = nullptr;
   GetFeatureDlgHooks().m_ShowTip = nullptr;
+  GetFeatureDlgHooks().m_SetWaitFight = nullptr;
   GetFeatureDlgHooks().m_ShowSkillLearnDlg = nullptr;
   GetFeatureDlgHooks().m_ShowPassiveSkillPage = nullptr;
   GetFeatureDlgHooks().m_IsSkillLearnDlgVisible = nullptr;

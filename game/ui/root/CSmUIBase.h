@@ -12,6 +12,7 @@
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
+#include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
@@ -42,9 +43,11 @@
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/role/CSmUIEquipGetTipsDlg.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIGemTip.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/role/CSmUIMsgItemUse.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/social/CMailDlg.h"
@@ -156,6 +159,9 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIItemTip m_UIItemTip;
   CSmUIEquipTip m_UIEquipTip;
   CSmUIGemTip m_UIGemTip;
+  CSmUIEquipGetTipsDlg m_UIEquipGetTipsDlg;
+  CSmUIMsgItemUse m_UIMsgItemUse;
+  CSmUIItemGetShowDlg m_UIItemGetShowDlg;
   // Field combat: the HUD, its direction pad and the auto-fight banner.
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;
@@ -243,6 +249,8 @@ class CSmUIBase : public gx::GxLayer {
   void InstallTutorial();
   void UninstallTutorial();
   void BuildGutTalk();
+  // The item-obtained display, left shown.
+  void BuildItemGetShow();
   void BuildNewHand();
   // The NPC talk's and the shop's dialogs and entries; taken back by the
   // destructor.

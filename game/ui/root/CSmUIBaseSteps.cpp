@@ -73,6 +73,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 13:
       AddBuilt(m_UIItemTip, 500);
+      AddBuilt(m_UIMsgItemUse, 16);
       break;
     case 14:
       AddBuilt(m_UIEquipTip, 500);
@@ -114,6 +115,9 @@ void CSmUIBase::BuildStep(int step) {
     case 47:
       BuildNewHand();
       break;
+    case 48:
+      BuildItemGetShow();
+      break;
     case 50:
       AddBuilt(m_UILevelUp, 20);
       break;
@@ -132,6 +136,9 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 63:
       BuildSkillDlg();
+      break;
+    case 65:
+      AddBuilt(m_UIEquipGetTipsDlg, 100);
       break;
     default:
       break;
@@ -224,6 +231,12 @@ void CSmUIBase::BuildTopBar() {
 }
 
 void CSmUIBase::BuildMainScreen() { AddBuilt(m_UIMain, 0); }
+
+void CSmUIBase::BuildItemGetShow() {
+  // Stays shown for the life of the root: only its icons show and hide.
+  AddPlaced(m_UIItemGetShowDlg, 40);
+  m_UIItemGetShowDlg.BuildDlg();
+}
 
 void CSmUIBase::BuildGutTalk() { AddBuilt(m_UIGutTalk, 18); }
 

@@ -47,6 +47,8 @@ std::vector<std::string> VisibleDialogs() {
       {"item tip", &ui->m_UIItemTip},
       {"equipment tip", &ui->m_UIEquipTip},
       {"gem tip", &ui->m_UIGemTip},
+      {"better equipment", &ui->m_UIEquipGetTipsDlg},
+      {"item use", &ui->m_UIMsgItemUse},
       {"skills", &ui->m_SkillLearnDlg},
       {"battle screen", &ui->m_UIBattle},
       {"battle hud", &ui->m_BattleControlDlg},

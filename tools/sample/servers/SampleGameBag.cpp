@@ -12,6 +12,7 @@
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 
 using namespace sample;
@@ -31,6 +32,7 @@ struct SBagWorld {
   std::vector<SGLItemInfo> m_Bag;
   std::vector<SGLItemInfo> m_Worn;
   Messages m_Sent;
+  uint32_t m_Profession = 0;
 };
 
 SGLItemInfo BagItem(unsigned long long id, uint8_t kind, const std::string& nameUtf8, int icon, uint32_t price) {
@@ -141,6 +143,36 @@ SGLItemInfo Amulet(uint32_t profession) {
   return item;
 }
 
+SGLItemInfo Chest() {
+  SGLItemInfo item = BagItem(kChestID, kItemKind_Goods, "宝箱", kChestIcon, 50);
+  item.m_SubKind = 1;
+  item.m_strDesc = UTF8ToGB18030("打开可得装备与材料。");
+  item.m_Sellable = 1;
+  item.m_StackCount = kChestStack;
+  return item;
+}
+
+// The chest's weapon: unstrengthened, for the hero's profession from level 0,
+// its attack beyond the worn sword's.
+SGLItemInfo DragonBlade(uint32_t profession) {
+  SGLItemInfo item = BagItem(kDragonBladeID, kItemKind_Equip, "龙吟刀", kDragonBladeIcon, 900);
+  item.m_strDesc = UTF8ToGB18030("出鞘时有龙吟之声。");
+  item.m_EquipSlot = 0;
+  item.m_Quality = 4;
+  item.m_Profession = profession;
+  item.m_AttrID[0] = kSampleAttack;
+  item.m_AttrValue[0] = kDragonBladeAttack;
+  item.m_AttrGrow[0] = 12;
+  return item;
+}
+
+SGLItemInfo Material(unsigned long long id, const std::string& nameUtf8, int icon, uint8_t stack) {
+  SGLItemInfo item = BagItem(id, kItemKind_Goods, nameUtf8, icon, 5);
+  item.m_SubKind = 2;
+  item.m_StackCount = stack;
+  return item;
+}
+
 Messages PanelList(uint8_t panel, uint8_t subIndex, unsigned size, std::vector<SGLItemInfo> items) {
   SServerPanel list;
   list.m_PanelInfo.m_Panel = panel;
@@ -199,7 +231,9 @@ void PutBag(nettest::SGameScript& script, SBagWorld& world) {
                  BagGem(kRedGemID, "红宝石", kRedGemIcon, 7, 1, 1, "攻击 +10", kRedGemStack),
                  BagGem(kBlueGemID, "蓝宝石", kBlueGemIcon, 20, 0, 2, "生命 +50", 1),
                  Potion(),
-                 Amulet(profession)};
+                 Amulet(profession),
+                 Chest()};
+  world.m_Profession = profession;
   world.m_Worn = SampleWornItems(script);
   world.m_Sent = {{NMSG_GS_C_VipTypeInitInfo, VipTable()}};
   const Messages bag = PanelList(kBagPanel, 0, kSampleBagSize, world.m_Bag);
@@ -286,6 +320,38 @@ Messages OnIdentify(SBagWorld& world, const nettest::SClientMsg& msg) {
   return {{NMSG_GS_C_DoJudgeObjRt, ServerPayload(std::move(result))}, Update(kItemChange_Update, 0, *found)};
 }
 
+// Adds the item to the bag, or its count to the stack there.
+void Gain(SBagWorld& world, const SGLItemInfo& item, Messages& replies) {
+  auto held = std::find_if(world.m_Bag.begin(), world.m_Bag.end(),
+                           [&](const SGLItemInfo& bagItem) { return bagItem.m_ItemID == item.m_ItemID; });
+  if (held == world.m_Bag.end()) {
+    Put(world.m_Bag, item, kBagPanel, item.m_Pos, 0, replies);
+  } else if (item.m_Kind != kItemKind_Equip) {
+    held->m_StackCount = static_cast<uint8_t>(held->m_StackCount + item.m_StackCount);
+    replies.push_back(Update(kItemChange_Update, 0, *held));
+  }
+}
+
+// 30314: a chest opened; any other item is not usable here.
+Messages OnUse(SBagWorld& world, const nettest::SClientMsg& msg) {
+  SCC2GS_Item_UseItem request;
+  if (!ReadRequest(request, msg) || request.m_ItemID != kChestID) return {};
+  auto chest = std::find_if(world.m_Bag.begin(), world.m_Bag.end(),
+                            [](const SGLItemInfo& item) { return item.m_ItemID == kChestID; });
+  if (chest == world.m_Bag.end()) return {};
+  Messages replies;
+  if (--chest->m_StackCount == 0) {
+    replies.push_back(Update(kItemChange_Remove, 0, *chest));
+    world.m_Bag.erase(chest);
+  } else {
+    replies.push_back(Update(kItemChange_Update, 0, *chest));
+  }
+  Gain(world, DragonBlade(world.m_Profession), replies);
+  Gain(world, Material(kSpiritStoneID, "灵石", kSpiritStoneIcon, 5), replies);
+  Gain(world, Material(kHerbID, "草药", kHerbIcon, 3), replies);
+  return replies;
+}
+
 }  // namespace
 
 void AddSampleBag(nettest::SGameScript& script) {
@@ -298,7 +364,7 @@ void AddSampleBag(nettest::SGameScript& script) {
   };
   const std::pair<uint16_t, Messages (*)(SBagWorld&, const nettest::SClientMsg&)> handlers[] = {
       {NMSG_C_GS_Item_MovePos, &OnMove},   {NMSG_C_GS_Item_ChangePos, &OnSwap}, {NMSG_C_GS_Item_Destroy, &OnDestroy},
-      {NMSG_C_GS_Item_PanelSort, &OnSort}, {NMSG_C_GS_DoJudgeObj, &OnIdentify},
+      {NMSG_C_GS_Item_PanelSort, &OnSort}, {NMSG_C_GS_DoJudgeObj, &OnIdentify}, {NMSG_C_GS_Item_UseItem, &OnUse},
   };
   for (const auto& [id, reply] : handlers) {
     script.replies[id] = [world, handler = reply](nettest::SGameScript&, const nettest::SClientMsg& msg) {

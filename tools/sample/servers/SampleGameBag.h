@@ -8,11 +8,14 @@
 // map is built the server sends the VIP table of bag sizes (37015) and the
 // entering character's bag (35302, panel 0): a broadsword better than the
 // worn sword (identified, three gems, stars, strengthened), an unidentified
-// ring, two gems (one a stack), a stack of potions and an amulet of the
-// highest star grade. It answers the bag's requests and keeps what they
-// change: an equip, unequip or swap (30304, 30303) and a discard (30306) with
+// ring, two gems (one a stack), a stack of potions, an amulet of the
+// highest star grade and a stack of chests. It answers the bag's requests and
+// keeps what they change: an equip, unequip or swap (30304, 30303) and a
+// discard (30306) with
 // the item updates (35303) of both panels, a sort (30317) with the sorted bag
-// (35302), an identify (30963) with its result (36063) and the item's update.
+// (35302), an identify (30963) with its result (36063) and the item's update,
+// and a chest used (30314) with the chest's stack one lower and its contents
+// added (35303).
 namespace sample {
 inline constexpr unsigned kSampleBagSize = 24;
 // The bag's items by id, at the positions of the same number minus 101.
@@ -22,6 +25,14 @@ inline constexpr unsigned long long kRedGemID = 103;
 inline constexpr unsigned long long kBlueGemID = 104;
 inline constexpr unsigned long long kPotionID = 105;
 inline constexpr unsigned long long kAmuletID = 106;
+// The chest and what opening it adds: a weapon better than the worn sword
+// and two stacks.
+inline constexpr unsigned long long kChestID = 107;
+inline constexpr unsigned long long kDragonBladeID = 108;
+inline constexpr unsigned long long kSpiritStoneID = 109;
+inline constexpr unsigned long long kHerbID = 110;
+inline constexpr uint8_t kChestStack = 3;
+inline constexpr int kDragonBladeAttack = 160;
 inline constexpr int kBroadswordAttack = 130;
 inline constexpr uint8_t kRedGemStack = 3;
 inline constexpr uint8_t kPotionStack = 5;

@@ -81,7 +81,7 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
 
   const SGS2CC_ApplyPanelItemReturn bag = server.Bag();
   EXPECT_EQ(bag.m_PanelInfo.m_BaseSize, kSampleBagSize);
-  ASSERT_EQ(bag.m_Items.size(), 6u);
+  ASSERT_EQ(bag.m_Items.size(), 7u);
   const SGLItemInfo& sword = bag.m_Items[0];
   EXPECT_EQ(GB18030ToUTF8(sword.m_strName), "玄铁重剑");
   EXPECT_EQ(sword.m_Profession, server.script.character.profession);
@@ -97,6 +97,7 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
   EXPECT_EQ(bag.m_Items[2].m_BasePrice, 7u);
   EXPECT_EQ(bag.m_Items[4].m_StackCount, kPotionStack);
   EXPECT_EQ(bag.m_Items[5].m_StarLevel, 75);
+  EXPECT_EQ(bag.m_Items[6].m_StackCount, kChestStack);
   // The worn sword's first attack is below the broadsword's.
   EXPECT_LT(SampleWornItems(server.script)[0].m_AttrValue[0], kBroadswordAttack);
 }
@@ -140,7 +141,36 @@ TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) 
     ids.push_back(list.m_Items[i].m_ItemID);
   }
   // Equipment, then goods, then gems.
-  EXPECT_EQ(ids, (std::vector<unsigned long long>{kBroadswordID, kAmuletID, kPotionID, kRedGemID, kBlueGemID}));
+  EXPECT_EQ(ids,
+            (std::vector<unsigned long long>{kBroadswordID, kAmuletID, kPotionID, kChestID, kRedGemID, kBlueGemID}));
+}
+
+// A chest used: its stack one lower, the blade (better than the worn sword)
+// and two stacks added; a second chest raises the stacks only; other items
+// are not usable here.
+TEST(SampleGameBag, AChestGivesTheBladeAndTwoStacks) {
+  SBagServer server;
+  SCC2GS_Item_UseItem use;
+  use.m_ItemID = kChestID;
+  const std::vector<std::vector<unsigned long long>> first = {{kItemChange_Update, 0, kChestID, 6},
+                                                              {kItemChange_Add, 0, kDragonBladeID, 7},
+                                                              {kItemChange_Add, 0, kSpiritStoneID, 8},
+                                                              {kItemChange_Add, 0, kHerbID, 9}};
+  const Messages opened = server.Answer(Request(NMSG_C_GS_Item_UseItem, use));
+  EXPECT_EQ(Updates(opened), first);
+  ASSERT_EQ(opened.size(), 4u);
+  const SGLItemInfo blade = Read<SGS2CC_UpdatePanelItem>(opened[1].second).m_Item;
+  EXPECT_GT(blade.m_AttrValue[0], SampleWornItems(server.script)[0].m_AttrValue[0]);
+  EXPECT_EQ(blade.m_StrengthenLevel, 0);
+  const std::vector<std::vector<unsigned long long>> second = {{kItemChange_Update, 0, kChestID, 6},
+                                                               {kItemChange_Update, 0, kSpiritStoneID, 8},
+                                                               {kItemChange_Update, 0, kHerbID, 9}};
+  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_UseItem, use))), second);
+  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)))[0],
+            (std::vector<unsigned long long>{kItemChange_Remove, 0, kChestID, 6}));
+  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)).empty());
+  use.m_ItemID = kPotionID;
+  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)).empty());
 }
 
 TEST(SampleGameBag, TheRingIsIdentifiedOnce) {

@@ -219,10 +219,12 @@ void WriteSampleItemTips(CSampleWriter& out) {
   out.Write(layouts + "ui_EquipTip.layout", EquipTipLayout());
   out.Write(layouts + "ui_BaoShiTips.layout", GemTipLayout());
   WriteDigitFont(out, kYellowDigitsFont, 240, 210, 60);
-  for (const SItemPicture& picture : kItemPictures) {
-    const SAtlasImage shapes[] = {kPlate, picture.m_Shape};
-    char name[16];
-    std::snprintf(name, sizeof name, "item_%03d.png", picture.m_nIcon);
-    out.WritePicture(std::string(kItemIconFolder) + name, 87, 87, Pixels(87, 87, shapes, 2));
-  }
+  for (const SItemPicture& picture : kItemPictures) WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
+}
+
+void WriteSampleItemPicture(CSampleWriter& out, int icon, const SAtlasImage& shape) {
+  const SAtlasImage shapes[] = {kPlate, shape};
+  char name[16];
+  std::snprintf(name, sizeof name, "item_%03d.png", icon);
+  out.WritePicture(std::string(kItemIconFolder) + name, 87, 87, Pixels(87, 87, shapes, 2));
 }

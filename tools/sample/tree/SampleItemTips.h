@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleLayout.h"
 
 namespace sample {
 inline constexpr char kTipImagesetFile[] = "NewCommon_02.imageset";
@@ -25,3 +26,6 @@ inline constexpr int kAmuletIcon = 9;
 // the better-than-worn arrow, the lock), the yellow digits of a strengthen
 // level and the bag items' pictures.
 void WriteSampleItemTips(CSampleWriter& out);
+// One bag item's picture ("item_%03d.png" of the icon): the shape on the dark
+// plate the bag's items share.
+void WriteSampleItemPicture(CSampleWriter& out, int icon, const sample::SAtlasImage& shape);

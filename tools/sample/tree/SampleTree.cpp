@@ -9,6 +9,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
+#include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
@@ -61,6 +62,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleRoleDialogs(resources);
   WriteSampleSkillDialogs(resources);
   WriteSampleItemTips(resources);
+  WriteSampleItemDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);

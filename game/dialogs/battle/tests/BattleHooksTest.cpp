@@ -12,6 +12,7 @@
 #include "game/data/CExcelSkillPresentTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "gx/labels/GxLabelBMFont.h"
 
@@ -91,6 +92,22 @@ TEST_F(BattleHooksTest, APlaybackHidesTheTopBar) {
   ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleInTotal(course.data(), course.size()));
   GetMainScreenHooks().m_SetBarHidden = nullptr;
   EXPECT_EQ(calls, (std::vector<std::pair<bool, bool>>{{true, false}}));
+}
+
+// The item pop-ups wait from the playback's start to the battle's end.
+TEST_F(BattleHooksTest, TheItemPopUpsWaitForTheBattle) {
+  std::vector<int> waits;
+  GetFeatureDlgHooks().m_SetWaitFight = [&waits](int wait) { waits.push_back(wait); };
+  const Bytes begin = Cat({U8(0), U8(1), FighterBytes("hero_a", "a", 850, 3), U8(1), FighterBytes("b", "b", 9, 2)});
+  const Bytes course = InTotalBytes();
+  const Bytes result = ResultBytes();
+  ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleBegin(begin.data(), begin.size()));
+  ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleInTotal(course.data(), course.size()));
+  EXPECT_EQ(waits, std::vector<int>{1});
+  RunFor(30.0f);
+  ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleResult(result.data(), result.size()));
+  GetFeatureDlgHooks().m_SetWaitFight = nullptr;
+  EXPECT_EQ(waits, (std::vector<int>{1, 0}));
 }
 
 TEST_F(BattleHooksTest, WithoutAGameLayerTheWaitingBoxIsLeftAlone) {

@@ -63,6 +63,23 @@ inline std::vector<SWnd> GemTipLayout() {
   return {Plain("gemtip", 0, 0, 300, 400, children)};
 }
 
+// The better-equipment tip: the icon button, the name, bt_change with its two
+// captions over bt_up, and bt_cancel.
+inline std::vector<SWnd> EquipGetTipLayout() {
+  return {Plain("equipgettip", 330, 220, 630, 420,
+                {Image("pic_bg", 0, 0, 300, 200), Button("bt_equip", 100, 10, 200, 110),
+                 Text("label_EquipName", 20, 115, 280, 135),
+                 Button("bt_change", 20, 140, 140, 190,
+                        {Image("pic_zhuangbei", 10, 10, 110, 40), Image("pic_genghuan", 10, 10, 110, 40)}),
+                 Button("bt_up", 20, 140, 140, 190), Button("bt_cancel", 160, 140, 280, 190)})};
+}
+
+inline std::vector<SWnd> MsgItemUseLayout() {
+  return {Plain("msgitemuse", 330, 220, 630, 420,
+                {Button("bt_close", 260, 0, 300, 40), Button("bt_UseAll", 20, 140, 140, 190),
+                 Button("bt_UseOne", 160, 140, 280, 190)})};
+}
+
 inline void WriteTipFixtures(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_ItemTip.layout", ItemTipLayout());
   dialogkit::WriteLayout(folder, "ui_EquipTip.layout", EquipTipLayout());

@@ -58,7 +58,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UIRoleWnd, 2},
         {&ui.m_UICheckRoleWnd, 2}}},
       {12, {{&ui.m_UIRoleSelectDlg, 1}}},
-      {13, {{&ui.m_UIItemTip, 500}}},
+      {13, {{&ui.m_UIItemTip, 500}, {&ui.m_UIMsgItemUse, 16}}},
       {14, {{&ui.m_UIEquipTip, 500}, {&ui.m_UIGemTip, 500}}},
       {15, {{&ui.m_UINpcShop, 2}}},
       {27, {{&ui.m_UICreditBoardDlg, 3}, {&ui.m_UICreditBaord, 3}}},
@@ -68,6 +68,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {34, {{&ui.m_BulletinManage, 1}}},
       {39, {{&ui.m_UIBattle, 2}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
+      {48, {{&ui.m_UIItemGetShowDlg, 40}}},
       {50, {{&ui.m_UILevelUp, 20}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
       {66, {{&ui.m_UIDayTaskDlg, 10}, {&ui.m_SceneNotifyTips, 10000}}},
@@ -76,6 +77,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
       {63, {{&ui.m_SkillLearnDlg, 10}}},
+      {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},
   };
 }
 
@@ -179,7 +181,7 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowT
   for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
     for (const auto& [dialog, zOrder] : dialogs) {
       const bool neverHidden = dialog == &m_pUI->m_UIMessageBoxList || dialog == &m_pUI->m_BulletinManage ||
-                               dialog == &m_pUI->m_SceneNotifyTips;
+                               dialog == &m_pUI->m_SceneNotifyTips || dialog == &m_pUI->m_UIItemGetShowDlg;
       EXPECT_EQ(dialog->isVisible(), neverHidden) << step;
     }
   }

@@ -124,6 +124,43 @@ TEST(SampleRoad, Bag) {
                      });
 }
 
+// Stop "items": the double tap on the chest uses one; the blade, the spirit
+// stones and the herbs it holds pop up while the better-equipment tip offers
+// the blade, whose bt_change swaps it with the worn sword at the server; the
+// tip is gone afterwards.
+TEST(SampleRoad, Items) {
+  TempFolder pictures;
+  SRoadRun run("items", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names role = {"background", "role"};
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"bag", role},
+                                            {"better equipment", {"background", "role", "better equipment"}},
+                                            {"blade worn", role}}));
+  const auto uses = RecordsHeard<SCC2GS_Item_UseItem>(run.game.Requests(), NMSG_C_GS_Item_UseItem);
+  ASSERT_EQ(uses.size(), 1u);
+  EXPECT_EQ(uses[0].m_ItemID, sample::kChestID);
+  std::vector<SItemChangePosInfo> swaps;
+  for (const auto& swap : RecordsHeard<SCC2GS_Item_ChangePos>(run.game.Requests(), NMSG_C_GS_Item_ChangePos))
+    swaps.push_back(swap.m_Info);
+  ASSERT_EQ(swaps.size(), 1u);
+  EXPECT_EQ(swaps[0].m_ItemID1, sample::kDragonBladeID);
+  EXPECT_EQ(swaps[0].m_ItemID2, sample::kWornSwordID);
+  const SItemChangePosInfo& swap = swaps[0];
+  EXPECT_EQ(std::vector<int>({swap.m_Panel1, swap.m_Pos1, swap.m_Panel2, swap.m_Pos2, swap.m_RoleGridIndex}),
+            std::vector<int>({0, 7, 5, 0, 0}));
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_Item_MovePos).empty());
+
+  ExpectScreenPixels(run.folder + "bag.png", {{730, 234, {170, 100, 40}, "the chests in the seventh cell"}});
+  ExpectScreenPixels(run.folder + "better_equipment.png",
+                     {{480, 284, {120, 230, 250}, "the blade on the tip's icon"}});
+  ExpectScreenPixels(run.folder + "blade_worn.png",
+                     {
+                         {66, 90, {120, 230, 250}, "the blade in the weapon slot"},
+                         {826, 234, {210, 215, 230}, "the worn sword in the blade's cell"},
+                         {538, 330, {150, 240, 140}, "the spirit stones in the ninth cell"},
+                     });
+}
+
 // Stop "skills": the skill dialog opens from bt_Foster on its active page;
 // the blinking skill is learnt (30602) and put on in the first free slot
 // (30606), skill_down then reads 卸下; the passive tab turns the page. The

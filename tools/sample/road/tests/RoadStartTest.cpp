@@ -94,8 +94,8 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
 
 // Each stop's file registers it under its name; a name is taken once.
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
-  for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "mail",
-                           "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
+  for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "items",
+                           "mail", "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
                            "arena", "boards", "tutorial", "mission", "mission won", "revive", "shop", "battle",
                            "notices"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;

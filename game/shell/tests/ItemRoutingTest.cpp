@@ -1,0 +1,218 @@
+// The item messages through the game layer's dispatcher: panel contents and
+// item changes into the item store and the fate-soul bag, the bag's size,
+// and each reply to the dialog that asked.
+#include <vector>
+
+#include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/tests/ItemBytes.h"
+#include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
+#include "game/state/ItemCenter.h"
+
+namespace {
+
+using namespace shelltest;
+using wire::Bytes;
+using wire::Cat;
+using wire::U16;
+using wire::U8;
+
+constexpr unsigned long long kItem = wire::kGoodsItemID;
+
+// A panel's contents (35302) with one goods item per count, as the server
+// sends them.
+Bytes Panel(uint8_t type, unsigned short size, int items = 1) {
+  const bool hasSub = type == 5 || type == 22 || type == 25 || type == 26;
+  Bytes bytes = Cat({U8(type), U16(size), U16(0), hasSub ? U8(0) : Bytes{}, U16(static_cast<uint16_t>(items))});
+  for (int i = 0; i < items; ++i) bytes = Cat({bytes, wire::GoodsItem(4, "")});
+  return bytes;
+}
+
+Bytes AskList(uint8_t purpose) {
+  SGS2CAskItemListRt list;
+  list.m_Purpose = purpose;
+  return RecordBytes(list);
+}
+
+Bytes PanelSize(uint8_t type, unsigned short size) {
+  SGS2CC_ItemChangePanelSize record;
+  record.m_PanelInfo.m_Panel = type;
+  record.m_PanelInfo.m_BaseSize = size;
+  return RecordBytes(record);
+}
+
+struct ItemRouting : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    Reset();
+  }
+  void TearDown() override {
+    Reset();
+    GameLayerStage::TearDown();
+  }
+  void Reset() {
+    CCItemCenter& store = *GetItemCenter();
+    for (uint8_t panel : {0, 5, 7, 22, 25, 26}) store.GetItemList(panel, 0).clear();
+    store.SetBagSize(0);
+    g_GameData.m_MingGeData = SMingGeData();
+    events.clear();
+  }
+  size_t Held(uint8_t panel) { return GetItemCenter()->GetItemList(panel, 0).size(); }
+
+  chattest::CChatUnderTest under;
+  CClientChat& chat = under.chat;
+};
+
+TEST_F(ItemRouting, EveryItemMessageIsACaseOfItsOwnAndAShortOneDoesNothing) {
+  const uint16_t ids[] = {35302, 35303, 35311, 35330, 35331, 35332, 35333, 35913,
+                          36012, 36013, 36014, 36015, 36063, 37171};
+  for (uint16_t id : ids) {
+    EXPECT_EQ(GetGameMessageRoute(id), EGameMessageRoute::eCase) << id;
+    // One byte of a record: nothing is read, nothing happens.
+    EXPECT_TRUE(Dispatch(id, {1})) << id;
+    EXPECT_EQ(events, Events{}) << id;
+  }
+}
+
+TEST_F(ItemRouting, PanelsGoToTheStoreTheSoulBagOrNowhere) {
+  struct SCase {
+    const char* name;
+    Bytes bytes;
+    uint8_t panel;  // the store's panel that holds the item afterwards
+    Events events;
+  };
+  const SCase cases[] = {
+      {"bag", Panel(0, 24), 0, {}},
+      {"worn equipment: the menu badge", Panel(5, 8), 5, {"menu badge 3"}},
+      {"worn souls", Panel(22, 6), 22, {}},
+      {"inspected equipment", Panel(25, 8), 25, {"inspect equipment"}},
+      {"inspected souls", Panel(26, 6), 26, {"inspect equipment"}},
+  };
+  for (const SCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    Reset();
+    EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, test.bytes));
+    EXPECT_EQ(Held(test.panel), 1u);
+    EXPECT_EQ(events, test.events);
+  }
+  // A panel no case names changes nothing.
+  Reset();
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(7, 10)));
+  EXPECT_EQ(Held(7), 0u);
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ItemRouting, TheSoulBagCountsItsPagesAnEmptyOneShowsOneOfEach) {
+  const SMingGeData& souls = g_GameData.m_MingGeData;
+  const struct {
+    unsigned short size;
+    int nines;
+    int fourteens;
+  } cases[] = {{9, 1, 5}, {10, 2, 5}, {0, 1, 1}};
+  for (const auto& test : cases) {
+    EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(23, test.size, 2)));
+    EXPECT_EQ(souls.m_SoulBag.size(), 2u);
+    EXPECT_EQ(souls.m_CurPage, 1);
+    EXPECT_EQ(souls.m_PagesOfNine, test.nines) << test.size;
+    EXPECT_EQ(souls.m_PagesOfFourteen, test.fourteens) << test.size;
+  }
+  EXPECT_EQ(Held(0), 0u);
+}
+
+// The store takes the item (its cell, its pop-up) and the chat says so; a
+// soul goes to the soul handler alone.
+TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
+  const Bytes added = Cat({U8(kItemChange_Add), U8(0), U8(0), U16(24), U16(0), wire::GoodsItem(4, "")});
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_UpdatePanelItem, added));
+  EXPECT_EQ(Held(0), 1u);
+  const std::string item = std::to_string(kItem);
+  EXPECT_EQ(events, (Events{"bag cell " + item, "item shown " + item}));
+  EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 1);
+  // A soul into the soul bag: only the soul handler keeps it.
+  Reset();
+  Bytes soul = wire::GoodsItem(1, "");
+  soul[5] = 23;
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_UpdatePanelItem, Cat({U8(kItemChange_Add), U8(0), U8(23), U16(9), U16(0), soul})));
+  EXPECT_EQ(g_GameData.m_MingGeData.m_SoulBag.size(), 1u);
+  EXPECT_EQ(Held(0), 0u);
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ItemRouting, OnlyTheBagsSizeChanges) {
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ItemChangePanelSize, PanelSize(0, 40)));
+  EXPECT_EQ(GetItemCenter()->GetMaxItemNum(), 40u);
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ItemChangePanelSize, PanelSize(5, 12)));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ItemChangePanelSize, PanelSize(23, 12)));
+  EXPECT_EQ(GetItemCenter()->GetMaxItemNum(), 40u);
+}
+
+TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
+  S_GS_C_RefineEquipRt refine;
+  refine.m_ItemID = 11;
+  S_GS_C_EquipUpStarRt star;
+  star.m_ItemID = 13;
+  SGS2CC_EquipBeSetInfoRt inlay;
+  inlay.m_ItemID = 15;
+  SCC2GS_GemTakeOffInfoRt takeOff;
+  takeOff.m_ItemID = 16;
+  SGS2CC_GemCarveInfoRt carve;
+  carve.m_CarveElement = 3;
+  SGS2CC_GemCompseInfoRt gemCompose;
+  gemCompose.m_Result = 1;
+  // Records with an item carry it in the server's form; the gem lists are
+  // only read.
+  const Bytes composed = Cat({U8(1), U8(255), U16(0), U8(255), wire::GoodsItem(1, "")});
+  const Bytes smelted = Cat({U8(1), wire::U64(14), wire::GoodsItem(1, "")});
+  const Bytes noGems = wire::I32(0);
+  const std::string item = std::to_string(kItem);
+  Bytes judge = Cat({U8(kJudgeResult_NoScroll), wire::GoodsItem(1, "")});
+  Bytes link = Cat({wire::U32(5), wire::GoodsItem(1, "")});
+  struct SCase {
+    uint16_t id;
+    Bytes bytes;
+    Events events;
+  };
+  const SCase cases[] = {
+      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {"refine 11"}},
+      {NMSG_GS_C_AskItemListRt, AskList(0), {"compose list 0"}},
+      {NMSG_GS_C_AskItemListRt, AskList(1), {"day-task rewards 0"}},
+      {NMSG_GS_C_AskItemListRt, AskList(2), {"gem list 0"}},
+      {NMSG_GS_C_AskItemListRt, AskList(3), {"reward board 0"}},
+      {NMSG_GS_C_AskItemListRt, AskList(4), {"reward list 0"}},
+      {NMSG_GS_C_AskItemListRt, AskList(5), {}},
+      {NMSG_GS_C_ComposeEquipRt, composed, {"compose " + item}},
+      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {"star-up 13"}},
+      {NMSG_GS_C_EquipSmeltRt, smelted, {"smelt 14"}},
+      {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {"inlay 15"}},
+      {NMSG_GS_C_GemTakeOffInfoRt, Cat({RecordBytes(takeOff), noGems}), {"take-off 16"}},
+      {NMSG_GS_C_GemCarveInfoRt, RecordBytes(carve), {"carve 3"}},
+      {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {"gem compose 1"}},
+      {NMSG_GS_C_DoJudgeObjRt, judge, {"identify 7 " + item}},
+      {NMSG_GS_C_ItemInfoResponse, link, {"link tip " + item}},
+  };
+  for (const SCase& test : cases) {
+    SCOPED_TRACE(test.id);
+    events.clear();
+    EXPECT_TRUE(Dispatch(test.id, test.bytes));
+    EXPECT_EQ(events, test.events);
+    events.clear();
+    EXPECT_TRUE(Dispatch(test.id, Bytes(test.bytes.begin(), test.bytes.end() - 1)));
+    EXPECT_EQ(events, Events{});
+  }
+}
+
+TEST_F(ItemRouting, ThePlayerRecordRefreshesTheOwnDisplaysOrHidesTheWaitingBox) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
+  for (const auto& [gid, expected] : {std::pair{7u, Events{"own displays"}}, std::pair{9u, Events{"waiting hidden"}}}) {
+    SActPlayerInfo record;
+    record.m_UpdateType = 4;
+    record.m_CharInfo.m_GlobalID = gid;
+    events.clear();
+    EXPECT_TRUE(Dispatch(35153, RecordBytes(record)));
+    EXPECT_EQ(events, expected) << gid;
+  }
+}
+
+}  // namespace
