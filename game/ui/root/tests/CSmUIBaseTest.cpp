@@ -67,6 +67,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {32, {{&ui.m_UIGutTalk, 18}}},
       {34, {{&ui.m_BulletinManage, 1}}},
       {39, {{&ui.m_UIBattle, 2}}},
+      {44, {{&ui.m_UIDebug, 12}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {50, {{&ui.m_UILevelUp, 20}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
