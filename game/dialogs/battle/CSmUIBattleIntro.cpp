@@ -254,6 +254,9 @@ void CSmUIBattle::PlayIntroCentreEffects() {
     CSmEffectForever* effect = CSmEffectForever::create();
     effect->SetPos(gx::GxPoint(kDesignWidth / 2, m_fIntroCentreY));
     effect->PlayEffect(kind.name);
+    // The frames stand centred on the layer's origin: scaled and turned
+    // about it, every effect stays in the middle of the screen.
+    effect->setAnchorPoint(gx::GxPoint(0, 0));
     effect->setScale(kind.scale);
     effect->setRotation(kind.rotation);
     addChild(effect, kind.zOrder);

@@ -208,6 +208,12 @@ TEST_F(VersusIntroTest, TheCentreEffectsFadeInAtTheMiddleWithTheirScalesTurnsAnd
   for (const auto& c : cases) {
     ASSERT_NE(c.effect, nullptr);
     ExpectAt(c.effect, 480, 320, "centre effect");
+    // Scaled and turned, the frames still stand centred there.
+    gx::GxSprite* frame = c.effect->GetCurSprite();
+    const gx::GxPoint centre = frame->convertToWorldSpace(
+        gx::GxPoint(frame->getContentSize().width / 2, frame->getContentSize().height / 2));
+    EXPECT_NEAR(centre.x, 480, kNear);
+    EXPECT_NEAR(centre.y, 320, kNear);
     EXPECT_FLOAT_EQ(c.effect->getScaleX(), c.scale);
     EXPECT_FLOAT_EQ(c.effect->getScaleY(), c.scale);
     EXPECT_EQ(c.effect->getRotation(), c.rotation);
