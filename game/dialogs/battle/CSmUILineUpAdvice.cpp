@@ -6,6 +6,7 @@
 
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/battle/CSmUIBattleSub.h"
+#include "game/dialogs/battle/LineUpAdvice.h"
 #include "game/dialogs/battle/WuXing.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -22,22 +23,6 @@ constexpr float kHandY = -10;
 constexpr float kHandArc = -130;
 constexpr float kHandFlight = 0.6f;
 
-// One improving swap of two places and the match-up score after it.
-struct SAdvantageStrategy {
-  int m_nFrom;
-  int m_nTo;
-  int m_nScore;
-};
-
-// 2 when the own fighter restrains the enemy, 0 when the enemy restrains
-// it, else 1 (also facing nobody).
-int MatchUpScore(const SActBuddyInfo& own, const SActBuddyInfo* enemy) {
-  if (!enemy) return 1;
-  if (CheckWuXingXiangKe(own.m_Byte1, enemy->m_Byte1)) return 2;
-  if (CheckWuXingXiangKe(enemy->m_Byte1, own.m_Byte1)) return 0;
-  return 1;
-}
-
 // The player's level as the record holds it; -1 without a player.
 int RawPlayerLevel() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
@@ -48,29 +33,23 @@ int RawPlayerLevel() {
 
 void CSmUIBattle::AnalyseLineup() {
   ClearRestraintEffects();
-  std::vector<SAdvantageStrategy> candidates;
-  for (int a = 0; a < kSlotsPerSide; ++a) {
-    const SActBuddyInfo* ownA = GetOwnFighterAt(a);
-    const SActBuddyInfo* enemyA = GetEnemyFighterAt(a);
-    if (!ownA || !enemyA) continue;
-    if (CheckWuXingXiangKe(ownA->m_Byte1, enemyA->m_Byte1) && m_LowerSlots[a]) m_LowerSlots[a]->ShowRestraintEffect();
-    if (CheckWuXingXiangKe(enemyA->m_Byte1, ownA->m_Byte1) && m_UpperSlots[a]) m_UpperSlots[a]->ShowRestraintEffect();
-    for (int b = a + 1; b < kSlotsPerSide; ++b) {
-      const SActBuddyInfo* ownB = GetOwnFighterAt(b);
-      if (!ownB) continue;
-      const SActBuddyInfo* enemyB = GetEnemyFighterAt(b);
-      const int now = MatchUpScore(*ownA, enemyA) + MatchUpScore(*ownB, enemyB);
-      const int swapped = MatchUpScore(*ownA, enemyB) + MatchUpScore(*ownB, enemyA);
-      if (swapped - now >= 1) candidates.push_back({a, b, swapped});
+  PlaceElements own;
+  PlaceElements enemies;
+  for (int place = 0; place < kSlotsPerSide; ++place) {
+    if (const SActBuddyInfo* fighter = GetOwnFighterAt(place)) own[place] = fighter->m_Byte1;
+    if (const SActBuddyInfo* fighter = GetEnemyFighterAt(place)) enemies[place] = fighter->m_Byte1;
+    if (!own[place] || !enemies[place]) continue;
+    if (CheckWuXingXiangKe(*own[place], *enemies[place]) && m_LowerSlots[place]) {
+      m_LowerSlots[place]->ShowRestraintEffect();
+    }
+    if (CheckWuXingXiangKe(*enemies[place], *own[place]) && m_UpperSlots[place]) {
+      m_UpperSlots[place]->ShowRestraintEffect();
     }
   }
   const int level = RawPlayerLevel();
-  if (level < 0 || level >= kAdviceLevel || candidates.empty()) return;
-  const SAdvantageStrategy* best = &candidates.front();
-  for (const SAdvantageStrategy& candidate : candidates) {
-    if (candidate.m_nScore > best->m_nScore) best = &candidate;
-  }
-  PointHand(best->m_nFrom, best->m_nTo);
+  if (level < 0 || level >= kAdviceLevel) return;
+  const std::vector<SAdvantageStrategy> swaps = FindAdvantageSwaps(own, enemies);
+  if (const SAdvantageStrategy* best = BestSwap(swaps)) PointHand(best->m_nFrom, best->m_nTo);
 }
 
 void CSmUIBattle::PointHand(int from, int to) {
