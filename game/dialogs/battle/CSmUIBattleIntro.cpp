@@ -219,6 +219,7 @@ void CSmUIBattle::PlayIntroGlow() {
   const size_t counts[] = {m_IntroSides.m_Side0.size(), m_IntroSides.m_Side1.size()};
   for (int side = 0; side < 2; ++side) {
     gx::GxSprite* glow = m_Intro.m_Glows[side];
+    if (!glow) continue;
     // A lone fighter stands at the side's centre, more stand around it.
     const float spread = counts[side] == 1 ? 0.0f : kEndColumnStep;
     glow->setPosition(side == 0 ? gx::GxPoint(m_fIntroLeftX - spread, m_fIntroCentreY)
@@ -235,11 +236,12 @@ void CSmUIBattle::PlayIntroGlow() {
 void CSmUIBattle::PlayIntroRays() {
   for (int side = 0; side < 2; ++side) {
     gx::GxSprite* ray = m_Intro.m_Rays[side];
+    if (!ray) continue;
     ray->setVisible(true);
     ray->setRotation(0);
     ray->setOpacity(128);
     ray->setScale(0);
-    ray->setPosition(m_Intro.m_Glows[side]->getPosition());
+    if (m_Intro.m_Glows[side]) ray->setPosition(m_Intro.m_Glows[side]->getPosition());
     ray->runAction(gx::GxScaleTo::create(0.4f, 1.0f));
     ray->runAction(gx::GxRotateTo::create(1.3f, 45));
     ray->runAction(gx::GxSequence::create(gx::GxFadeIn::create(0.4f), gx::GxDelayTime::create(0.3f),
@@ -374,7 +376,8 @@ void CSmUIBattle::RemoveIntroCentreEffects() {
 
 void CSmUIBattle::StopFightShow() {
   for (gx::GxNode* banner : {m_pCenterBg, m_pTotalBg}) ShowAndStop(banner, false);
-  if (m_pTotalBg) ShowAndStop(GetWindowSprite(m_pTotalBg), true);
+  // The banner back's picture fades in on its own.
+  if (gx::GxSprite* picture = m_pTotalBg ? GetWindowSprite(m_pTotalBg) : nullptr) picture->stopAllActions();
   for (gx::GxSprite* line : m_Intro.m_BannerLines) ShowAndStop(line, false);
   RemoveIntroStars();
   RemoveIntroLightLines();

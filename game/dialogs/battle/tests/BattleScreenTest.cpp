@@ -342,6 +342,9 @@ TEST_F(BattleScreenTest, AFailedLayoutLeavesAScreenWithoutWindowsThatIgnoresEver
   screen->ArrangeSlots(6);
   screen->PlaceSlotsOffscreen();
   screen->SlideInSlots(1);
+  screen->PlayVersusIntro();
+  Step(0);
+  Step(6.0f);
   screen->setVisible(true);
   screen->OnBattleNormal();
   EXPECT_EQ(screen->getChildrenCount(), 0u);
