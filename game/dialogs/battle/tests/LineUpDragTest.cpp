@@ -206,7 +206,7 @@ TEST_F(LineUpDragTest, ASwapRefreshesBothSlotsAndTheStartRequestCarriesTheNewOrd
   EXPECT_EQ(m_pScreen->GetFighterSlot(0, 1)->GetCurBuddyName(), "");
   // Earth against fire, metal against water: no restraint is left.
   EXPECT_FALSE(HasEffect(1, 0));
-  m_pScreen->OnBeginFight();
+  Press("bt_begin_fight");
   const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].m_nId, 30216);
