@@ -125,6 +125,9 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIGymkhana.SetPerGetPrize(prize);
     m_UIBase.m_UIGymkhana.RefreshPlayerInfo();
   }
+  void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override { m_UIBase.m_UIDeadWar_ViewDlg.ShowDlg(run); }
+  void ShowArenaPrizeMark() override { m_UIBase.m_UIMain.OnArenaPrizeHook(true); }
+  void ShowDeadWarPrizeIcon() override { m_UIBase.m_UIMain.SetDeadWarPrizeButton(true); }
   void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
   void RefreshArenaLog() override { m_UIBase.m_UIGymkhana.RefreshChatList(); }
 

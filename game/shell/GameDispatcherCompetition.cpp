@@ -1,7 +1,8 @@
-// The centre server's board replies and the game server's arena prize and
-// event log: each reply goes to the arena, the ranking boards or the
-// dead-war board by its board kind and group, and every board reply read
-// asks the game server for the arena's battle log.
+// The centre server's board replies and the game server's arena prize,
+// prize marks, dead-war entry and event log: each board reply goes to the
+// arena, the ranking boards or the dead-war board by its board kind and
+// group, and every board reply read asks the game server for the arena's
+// battle log.
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/EventLogRecords.h"
@@ -46,6 +47,26 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
     case NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet: {
       SCS2CC_QueryRoleCreditBoardInfoRet reply;
       if (Read(reply, header, "sCS2CC_QueryRoleCreditBoardInfoRet", __LINE__)) OnCreditBoardInfo(reply);
+      return true;
+    }
+    case NMSG_GS_C_DeadWarOpenDlg: {
+      S_GS_C_DeadWar_OpenDlgRt run;
+      if (!Read(run, header, "sOpenDlgRt", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarOverview(run);
+      return true;
+    }
+    case NMSG_GS_C_DeadWarDoDeadWar: {
+      S_GS_C_DeadWar_DoDeadWarRt entered;
+      if (Read(entered, header, "sDoDeadWarRt", __LINE__)) m_pUi->ShowWaiting(false);
+      return true;
+    }
+    case NMSG_GS_C_DeadWarHaveBoardPrize: {
+      // A flag of 0 leaves its mark as it is.
+      S_GS_C_DeadWar_HaveBoardPrize prizes;
+      if (!Read(prizes, header, "sHavePrize", __LINE__)) return true;
+      if (prizes.m_DeadWarPrize != 0) m_pUi->ShowArenaPrizeMark();
+      if (prizes.m_BoardPrize != 0) m_pUi->ShowDeadWarPrizeIcon();
       return true;
     }
     case NMSG_GS_C_DeadWarQueryBoardPrize: {

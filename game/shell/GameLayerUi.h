@@ -13,6 +13,7 @@ class CBattleControlDlg;
 class CSmInnerWnd;
 struct SBattleRandAward_GS_C;
 struct SCS2CC_QueryRoleCreditBoardInfoRet;
+struct S_GS_C_DeadWar_OpenDlgRt;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
 struct SSimpleComMsg;
@@ -216,6 +217,12 @@ class CGameLayerUi {
   virtual void OnArenaBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
   virtual void OnDeadWarBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
   virtual void OnArenaPrize(int /*prize*/) {}
+  // The dead war's overview filled from the server's record and shown.
+  virtual void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& /*run*/) {}
+  // The main screen's prize marks switched on: the arena prize's (no sign of
+  // its own) and the dead-war board prize's icon.
+  virtual void ShowArenaPrizeMark() {}
+  virtual void ShowDeadWarPrizeIcon() {}
   virtual void RefreshArenaPlayerInfo() {}
   virtual void RefreshArenaLog() {}
   virtual void ShowTeamHeader(bool /*show*/) {}

@@ -1,5 +1,5 @@
-// The board replies, the arena prize and the event log through the game
-// layer's dispatcher.
+// The board replies, the arena prize, the prize marks, the dead-war entry
+// and the event log through the game layer's dispatcher.
 #include <vector>
 
 #include "game/net/RecordBytes.h"
@@ -88,6 +88,42 @@ TEST_F(CompetitionMessages, ThePrizeReachesTheArena) {
   prize.m_Prize = 12;
   ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarQueryBoardPrize, RecordBytes(prize)));
   EXPECT_EQ(events, Events{"arena prize 12"});
+}
+
+TEST_F(CompetitionMessages, TheRunReachesTheOverviewOnceTheWaitingBoxIsHidden) {
+  S_GS_C_DeadWar_OpenDlgRt run;
+  run.m_RemainingRuns = 2;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarOpenDlg, RecordBytes(run)));
+  EXPECT_EQ(events, (Events{"waiting hidden", "dead-war overview 2"}));
+  events.clear();
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWarOpenDlg, {1}));
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CompetitionMessages, TheEntryReplyOnlyHidesTheWaitingBox) {
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarDoDeadWar, RecordBytes(S_GS_C_DeadWar_DoDeadWarRt())));
+  EXPECT_EQ(events, Events{"waiting hidden"});
+}
+
+// A flag of 0 leaves its mark as it is; the second flag shows the dead-war
+// board's prize icon.
+TEST_F(CompetitionMessages, EachPrizeFlagSwitchesItsMarkOn) {
+  const struct {
+    uint8_t deadWar, board;
+    Events marks;
+  } cases[] = {{0, 0, {}},
+               {1, 0, {"arena prize mark"}},
+               {0, 1, {"dead-war prize icon"}},
+               {2, 5, {"arena prize mark", "dead-war prize icon"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deadWar * 10 + c.board);
+    events.clear();
+    S_GS_C_DeadWar_HaveBoardPrize prizes;
+    prizes.m_DeadWarPrize = c.deadWar;
+    prizes.m_BoardPrize = c.board;
+    ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarHaveBoardPrize, RecordBytes(prizes)));
+    EXPECT_EQ(events, c.marks);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/DeadWarRecords.h"
 
 // A main game layer on the off-screen stage with recording doubles of its
 // UI side and feature systems, a bundle with a scene table and tile maps, and
@@ -171,6 +172,11 @@ class CRecordingUi : public CGameLayerUi {
     Add("dead-war board " + std::to_string(reply.m_BoardKind));
   }
   void OnArenaPrize(int prize) override { Add("arena prize " + std::to_string(prize)); }
+  void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override {
+    Add("dead-war overview " + std::to_string(run.m_RemainingRuns));
+  }
+  void ShowArenaPrizeMark() override { Add("arena prize mark"); }
+  void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }
   void RefreshArenaLog() override { Add("arena log"); }
   void ShowFactorBadges(const SPlayerCoff& factors) override {

@@ -6,7 +6,9 @@
 #include "game/dialogs/battle/CSmInnerWnd.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/competition/CSmUICreditBoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
@@ -179,6 +181,8 @@ class CSmUIBase : public gx::GxLayer {
   CUICreditBaord m_UICreditBaord;
   CSmUIGymkhana m_UIGymkhana;
   CSmUIDeadWar_BoardDlg m_UIDeadWar_BoardDlg;
+  CSmUIDeadWar_ViewDlg m_UIDeadWar_ViewDlg;
+  CSmUIDeadWar_BgDlg m_UIDeadWar_BgDlg;
   // The story dialogue, the tutorial guide and its message box.
   CSmUIGutTalk m_UIGutTalk;
   CSmUINewHand m_UINewHand;

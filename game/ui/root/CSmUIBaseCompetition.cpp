@@ -1,6 +1,6 @@
-// The UI root's part in the arena and the boards: what they reach of the
-// root, and the entries through which the main screen, the top bar and the
-// role window open and close them.
+// The UI root's part in the arena, the boards and the dead war: what they
+// reach of the root, and the entries through which the main screen, the top
+// bar, the role window and the dead war's dialogs open and close them.
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/ui/root/CSmUIBase.h"
 
@@ -9,12 +9,15 @@ void CSmUIBase::InstallCompetition() {
   m_UICreditBaord.SetDialogs(&m_UICommonBgDlg, &m_UICheckRoleWnd);
   m_UICreditBoardDlg.SetDialogs(&m_UICommonFullBgDlg, &m_UIGymkhana);
   m_UIDeadWar_BoardDlg.SetDialogs(&m_UICommonFullBgDlg2, &m_UIMain);
+  m_UIDeadWar_BgDlg.SetTopBar(&m_UIMainUp);
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_ShowCreditBoard = [this] { m_UICreditBaord.ShowBoard(); };
   features.m_ShowGymkhana = [this](bool show) { m_UIGymkhana.setVisible(show); };
   features.m_SetCreditBoardVisible = [this](bool show) { m_UICreditBaord.setVisible(show); };
   features.m_ShowCreditBoardDlg = [this](bool show) { m_UICreditBoardDlg.setVisible(show); };
   features.m_ShowDeadWarBoardDlg = [this](bool show) { m_UIDeadWar_BoardDlg.setVisible(show); };
+  features.m_ShowDeadWarViewDlg = [this](bool show) { m_UIDeadWar_ViewDlg.setVisible(show); };
+  features.m_ShowDeadWarBgDlg = [this](bool show, bool delayed) { m_UIDeadWar_BgDlg.ShowDlg(show, delayed); };
   features.m_SetGymkhanaWaitServerRtToOpen = [this] { m_UIGymkhana.SetWaitServerRtToOpen(); };
   features.m_SetCreditBoardWaitOpen = [this](bool wait) { m_UICreditBaord.SetWaitOpen(wait); };
   features.m_QueryCreditBoard = [this] { m_UICreditBaord.QueryBoard(0xFF); };
@@ -27,6 +30,8 @@ void CSmUIBase::UninstallCompetition() {
   features.m_SetCreditBoardVisible = nullptr;
   features.m_ShowCreditBoardDlg = nullptr;
   features.m_ShowDeadWarBoardDlg = nullptr;
+  features.m_ShowDeadWarViewDlg = nullptr;
+  features.m_ShowDeadWarBgDlg = nullptr;
   features.m_SetGymkhanaWaitServerRtToOpen = nullptr;
   features.m_SetCreditBoardWaitOpen = nullptr;
   features.m_QueryCreditBoard = nullptr;

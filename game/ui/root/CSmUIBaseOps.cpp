@@ -31,7 +31,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {64, ERootDlg::eUIEquipComposeDlg},
     {65, ERootDlg::eUIEquipGetTipsDlg},
     {67, ERootDlg::eUIEquipStrongDlg},
-    {200, ERootDlg::eUIDeadWar_ViewDlg},
     {201, ERootDlg::eUIDeadWar_WinAttrAddDlg},
     {202, ERootDlg::eUIDeadWar_SelGroupDlg},
     {203, ERootDlg::eUIDeadWar_RandAward},
@@ -44,16 +43,12 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {213, ERootDlg::eUITeamEyptSel},
 };
 
-// Hidden in this order after the root's own dead-war board; the dead war's
-// background stays as it is.
+// Hidden in this order after the root's own dead-war board and overview; the
+// dead war's background stays as it is.
 constexpr ERootDlg kDeadWarDlgs[] = {
-    ERootDlg::eUIDeadWar_LastAttrAddDlg, ERootDlg::eUIDeadWar_ResultDlg,      ERootDlg::eUIDeadWar_SelGroupDlg,
-    ERootDlg::eUIDeadWar_ViewDlg,        ERootDlg::eUIDeadWar_WinAttrAddDlg, ERootDlg::eUIDeadWar_RandAward,
+    ERootDlg::eUIDeadWar_LastAttrAddDlg, ERootDlg::eUIDeadWar_ResultDlg,     ERootDlg::eUIDeadWar_SelGroupDlg,
+    ERootDlg::eUIDeadWar_WinAttrAddDlg,  ERootDlg::eUIDeadWar_RandAward,
 };
-
-// Besides the root's own common and first full-screen backgrounds, the
-// battle screen and the arena.
-constexpr ERootDlg kBackgroundDlgs[] = {ERootDlg::eUIDeadWar_BgDlg};
 
 // The tutorial's type numbers of the root's own members: the main screen and
 // its top bar, the battle screen, the own role window, the item and equipment
@@ -69,6 +64,7 @@ constexpr uint8_t kHudType = 218;
 constexpr uint8_t kMailDlgType = 62;
 constexpr uint8_t kSkillPageType = 63;
 constexpr uint8_t kGymkhanaType = 28;
+constexpr uint8_t kDeadWarViewType = 200;
 constexpr uint8_t kNewHandMessageType = 219;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
@@ -109,6 +105,7 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kPadType) return &m_BattleControlDlg_2;
   if (type == kMailDlgType) return &m_MailDlg;
   if (type == kGymkhanaType) return &m_UIGymkhana;
+  if (type == kDeadWarViewType) return &m_UIDeadWar_ViewDlg;
   if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
   if (type == kNewHandMessageType) return &m_UINewHandMessage;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
@@ -117,21 +114,15 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
 
 void CSmUIBase::HideDeadWarDlgs() {
   m_UIDeadWar_BoardDlg.setVisible(false);
+  m_UIDeadWar_ViewDlg.setVisible(false);
   for (ERootDlg dlg : kDeadWarDlgs) {
     if (CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg)) dialog->setVisible(false);
   }
 }
 
 bool CSmUIBase::IsAnyBgDlgVisible() {
-  if (m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible() || m_UIBattle.isVisible() ||
-      m_UIGymkhana.isVisible()) {
-    return true;
-  }
-  for (ERootDlg dlg : kBackgroundDlgs) {
-    CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg);
-    if (dialog != nullptr && dialog->isVisible()) return true;
-  }
-  return false;
+  return m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible() || m_UIBattle.isVisible() ||
+         m_UIGymkhana.isVisible() || m_UIDeadWar_BgDlg.isVisible();
 }
 
 void CSmUIBase::OpenHelperTarget(int target) {

@@ -94,6 +94,8 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 35:
       AddBuilt(m_UIDeadWar_BoardDlg, 6);
+      AddBuilt(m_UIDeadWar_ViewDlg, 4);
+      AddBuilt(m_UIDeadWar_BgDlg, 2);
       break;
     case 31:
       AddBuilt(m_UIMapDlg, 10);

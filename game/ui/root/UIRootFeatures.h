@@ -32,11 +32,9 @@ enum class ERootDlg {
   eEquipStrongUpStar,
   eRefineRoleEquip,  // the role-equipment part of its refine sub-dialog
   eUITeamEyptSel,
-  eUIDeadWar_BgDlg,
   eUIDeadWar_LastAttrAddDlg,
   eUIDeadWar_ResultDlg,
   eUIDeadWar_SelGroupDlg,
-  eUIDeadWar_ViewDlg,
   eUIDeadWar_WinAttrAddDlg,
   eUIDeadWar_RandAward,
   eUIJingYingMissionSelDlg,

@@ -228,6 +228,34 @@ std::string DeadWarBoardLayout() {
   return LayoutText(DialogRoot("deadwar_board_dlg", 960, 640, std::move(windows)));
 }
 
+// The dead war's overview: today's best run and the tries on two boards,
+// the current gate, the level band and the three reward texts, enter, reset
+// and close.
+std::string DeadWarViewLayout() {
+  SWindow best = Picture("pic_DiTu_1", 40, 80, 600, 120, "board");
+  best.m_Children.push_back(Left("lab_ZuiDuo", 10, 0, 550, 40));
+  SWindow tries = Picture("pic_DiTu_2", 40, 130, 600, 170, "board");
+  tries.m_Children.push_back(Left("lab_PaiMing", 10, 0, 550, 40));
+  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
+                                  Button("bt_close", 884, 16, 930, 62, "", "close", "close"),
+                                  std::move(best),
+                                  std::move(tries),
+                                  Left("lab_DangQianGuanKa", 40, 30, 600, 70),
+                                  Left("lab_FuHuo", 40, 180, 600, 210),
+                                  Left("lab_FanWei", 40, 220, 600, 250),
+                                  Left("lab_JiangLi_1", 40, 270, 900, 300),
+                                  Left("lab_JiangLi_2", 40, 310, 900, 340),
+                                  Left("lab_detail", 40, 350, 900, 440),
+                                  Button("bt_ChongZhi", 560, 540, 700, 600, "重置"),
+                                  Button("bt_JingRu", 740, 540, 900, 600, "进入")};
+  return LayoutText(DialogRoot("xuezhan_view_dlg", 960, 640, std::move(windows)));
+}
+
+// The dead war's backdrop over the whole screen.
+std::string DeadWarBackdropLayout() {
+  return LayoutText(DialogRoot("xuezhan_bg_dlg", 960, 640, {Picture("pic_Bg", 0, 0, 960, 640, "frame")}));
+}
+
 }  // namespace
 
 void WriteSampleCompetitionDialogs(CSampleWriter& out) {
@@ -238,4 +266,6 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "PaiHangSubDlg.layout", RankingPageLayout());
   out.Write(layouts + "ui_credit_board_dlg.layout", CampBoardLayout());
   out.Write(layouts + "ui_DeadWar_Board_dlg.layout", DeadWarBoardLayout());
+  out.Write(layouts + "ui_XueZhan_1.layout", DeadWarViewLayout());
+  out.Write(layouts + "ui_XueZhan.layout", DeadWarBackdropLayout());
 }

@@ -69,6 +69,7 @@ class UIRootOpsTest : public DialogTest {
     m_pUI->m_UICommonFullBgDlg.setVisible(false);
     m_pUI->m_UIBattle.setVisible(false);
     m_pUI->m_UIDayTaskDlg.setVisible(false);
+    m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
     // The top bar's reach, as the helper targets use it.
     Log& calls = m_Features.m_Calls;
     m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
@@ -101,7 +102,6 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
   } cases[] = {{50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
                {67, ERootDlg::eUIEquipStrongDlg},
-               {200, ERootDlg::eUIDeadWar_ViewDlg},
                {203, ERootDlg::eUIDeadWar_RandAward},
                {207, ERootDlg::eEquipStrongRefine},
                {212, ERootDlg::eRefineRoleEquip}};
@@ -207,7 +207,7 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
     if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 28 && type != 39 && type != 62 && type != 63 &&
-        type != 217 && type != 218 && type != 219) {
+        type != 200 && type != 217 && type != 218 && type != 219) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }
@@ -217,23 +217,25 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
 
-TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsBoardThenItsSixDialogsInOrderAndLeavesItsBackground) {
-  CSmUIXMLBase* background = m_Features.GetDlg(ERootDlg::eUIDeadWar_BgDlg);
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsBoardAndOverviewThenItsFiveDialogsInOrderAndLeavesItsBackground) {
+  CSmUIXMLBase* background = &m_pUI->m_UIDeadWar_BgDlg;
   background->setVisible(true);
   m_pUI->m_UIDeadWar_BoardDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_ViewDlg.setVisible(true);
   m_pUI->HideDeadWarDlgs();
   EXPECT_FALSE(m_pUI->m_UIDeadWar_BoardDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
   const auto hide = [](ERootDlg dlg) { return "hide " + std::to_string(static_cast<int>(dlg)); };
   EXPECT_EQ(m_Features.m_Hides,
             (Log{hide(ERootDlg::eUIDeadWar_LastAttrAddDlg), hide(ERootDlg::eUIDeadWar_ResultDlg),
-                 hide(ERootDlg::eUIDeadWar_SelGroupDlg), hide(ERootDlg::eUIDeadWar_ViewDlg),
+                 hide(ERootDlg::eUIDeadWar_SelGroupDlg),
                  hide(ERootDlg::eUIDeadWar_WinAttrAddDlg), hide(ERootDlg::eUIDeadWar_RandAward)}));
   EXPECT_TRUE(background->isVisible());
 }
 
 TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
   m_pUI->m_UIMain.setVisible(true);  // the main screen is no background
-  CSmUIXMLBase* deadWarBg = m_Features.GetDlg(ERootDlg::eUIDeadWar_BgDlg);
+  CSmUIXMLBase* deadWarBg = &m_pUI->m_UIDeadWar_BgDlg;
   const struct {
     CSmUIXMLBase* shown;
     bool background;
@@ -245,6 +247,14 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
     EXPECT_EQ(m_pUI->IsAnyBgDlgVisible(), c.background) << &c - cases;
     c.shown->setVisible(false);
   }
+}
+
+TEST_F(UIRootOpsTest, TheDeadWarOverviewIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(200), &m_pUI->m_UIDeadWar_ViewDlg);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
 TEST_F(UIRootOpsTest, TheArenaIsTheRootsOwnWithOrWithoutFeatureScreens) {
@@ -296,6 +306,7 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
     EXPECT_EQ(m_Features.m_Calls, found == actions.end() ? Log{} : found->second) << target;
     EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;
     m_pUI->m_UIDayTaskDlg.setVisible(false);
+    m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
   }
 }
 

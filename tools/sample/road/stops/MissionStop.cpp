@@ -5,9 +5,10 @@
 // bandits stand on the map and the start banner plays; once it has gone the
 // HUD shows and the monsters' AI runs: a bandit walks towards the player by
 // itself, and the player holds the attack button until one is hurt. "mission
-// won": the player fights on, holding the attack in each area, pushing the
-// pad right past a cleared area's edge and towards the exit of a cleared
-// stage, until the mission is over.
+// won": the player fights on, holding the attack in each area with the
+// figure turned to the nearest bandit, pushing the pad right past a cleared
+// area's edge and stopping the figure on the exit of a cleared stage, until
+// the mission is over.
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpc.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,16 @@ constexpr unsigned kAimFrames = 4;
 // The figure lines up with a monster whose map y is further off than this:
 // its strikes reach along a narrow sector before it.
 constexpr float kLineUp = 0.25f;
+// A monster this near in x (map units) is struck whichever way the figure faces.
+constexpr float kFaceAny = 0.2f;
+// The pad walks the figure to a point this far ahead (map units), which it
+// still reaches after the finger lifts.
+constexpr float kPadStep = 0.8f;
+// Where the exit fires, well within the game's reach of it (0.5 and 0.2 map units).
+constexpr float kOnExitX = 0.3f;
+constexpr float kOnExitY = 0.1f;
+// The run-up to the exit starts this far beside it on its row (map units).
+constexpr float kRunUp = 2.0f;
 
 gx::GxNode* CampGate() {
   CSmScene* scene = GetScene();
@@ -208,10 +220,42 @@ CSmBattleUnit* NearestMonster(const gx::GxPoint& at) {
   return nearest;
 }
 
+// Walks the figure to the point and stops it there: the pad pushed towards it
+// until a pad's step is left, then the finger lifted, so that the figure's
+// last step ends on the point.
+std::optional<gx::GxPoint> g_Goal;  // while the pad is pushed towards it
+
+void WalkAndStop(const gx::GxPoint& at, const gx::GxPoint& to) {
+  if (std::hypot(to.x - at.x, to.y - at.y) > kPadStep) {
+    g_Hand.WalkTo(at, to);
+    g_Goal = to;
+  } else {
+    g_Hand.Lift();
+    g_Goal.reset();
+  }
+}
+
+// The exit fires when one of the scene's half-second looks finds the figure
+// on it, which a figure walking to and fro across it may evade. The player
+// therefore stops the figure on the exit: straight at it when it lies
+// roughly along its row, else from a run-up point on its row first.
+void StepOnto(const CSmBattleUnit& self, const gx::GxPoint& exit) {
+  const gx::GxPoint at = self.GetMapPos();
+  if (g_Hand.m_eOn == SHand::kPad && g_Goal) return WalkAndStop(at, *g_Goal);
+  g_Hand.Lift();
+  // The figure still finishes its last step.
+  if (self.IsMoving()) return;
+  const float dx = exit.x - at.x;
+  const float dy = exit.y - at.y;
+  if (std::abs(dx) < kOnExitX && std::abs(dy) < kOnExitY) return;
+  if (std::hypot(dx, dy) > kPadStep && std::abs(dy) <= std::abs(dx) / 2) return WalkAndStop(at, exit);
+  WalkAndStop(at, gx::GxPoint(exit.x + (dx > 0 ? -kRunUp : kRunUp), exit.y));
+}
+
 // One frame of the fight: the attack held while monsters fight, the figure
-// first lined up with the nearest monster; the pad pushed right out of a
-// cleared area and towards a cleared stage's exit; true once the mission is
-// over and the finger lifted.
+// first lined up with the nearest monster and turned to it; the pad pushed
+// right out of a cleared area; the figure stopped on a cleared stage's exit;
+// true once the mission is over and the finger lifted.
 bool FightOn() {
   if (Won()) {
     g_Hand.Lift();
@@ -225,14 +269,25 @@ bool FightOn() {
   }
   const int state = camp->GetMissionState();
   const gx::GxPoint at = self->GetMapPos();
+  if (state != kStageCleared) g_Goal.reset();
   if (state == 2 || state == 4) {
     g_Hand.WalkTo(at, gx::GxPoint(at.x + 1, at.y));
   } else if (state == kStageCleared) {
-    if (CSmNpc* exit = Exit()) g_Hand.WalkTo(at, exit->GetMapPos());
-  } else if (CSmBattleUnit* monster = NearestMonster(at);
-             monster != nullptr && std::abs(monster->GetMapPos().y - at.y) > kLineUp) {
-    // A step up or down, a little forwards so that the figure keeps facing right.
-    g_Hand.WalkTo(at, gx::GxPoint(at.x + 0.3f, monster->GetMapPos().y));
+    if (CSmNpc* exit = Exit()) StepOnto(*self, exit->GetMapPos());
+  } else if (CSmBattleUnit* monster = NearestMonster(at)) {
+    const gx::GxPoint foe = monster->GetMapPos();
+    const float side = foe.x < at.x ? -1.0f : 1.0f;
+    // Facing: 1 right, 0 left.
+    const bool away = std::abs(foe.x - at.x) >= kFaceAny && self->GetPersonDir() != (side > 0 ? 1 : 0);
+    if (std::abs(foe.y - at.y) > kLineUp) {
+      // A step up or down, a little towards the monster so that the figure faces it.
+      g_Hand.WalkTo(at, gx::GxPoint(at.x + 0.3f * side, foe.y));
+    } else if (away) {
+      // The pad pushed towards the monster turns the figure to it.
+      g_Hand.WalkTo(at, foe);
+    } else {
+      g_Hand.Attack();
+    }
   } else {
     g_Hand.Attack();
   }

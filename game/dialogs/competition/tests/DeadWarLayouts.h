@@ -1,0 +1,44 @@
+#pragma once
+
+// The dead war's layouts in a compact form, written into a test's resource
+// folder.
+
+#include <string>
+#include <vector>
+
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/ui/tests/LayoutXml.h"
+
+namespace competitiontest {
+
+// An image whose children lie on it.
+inline dialog_test::SWnd ImageWith(const std::string& name, int l, int t, int r, int b,
+                                   std::vector<dialog_test::SWnd> children) {
+  dialog_test::SWnd image = dialog_test::Image(name, l, t, r, b);
+  image.children = std::move(children);
+  return image;
+}
+
+inline std::vector<dialog_test::SWnd> DeadWarViewLayout() {
+  using namespace dialog_test;
+  return {Plain("XueZhan_1", 0, 0, 960, 640,
+                {ImageWith("pic_DiTu_1", 20, 20, 620, 60, {Text("lab_ZuiDuo", 0, 0, 600, 40)}),
+                 ImageWith("pic_DiTu_2", 20, 70, 620, 110, {Text("lab_PaiMing", 0, 0, 600, 40)}),
+                 Text("lab_DangQianGuanKa", 20, 120, 620, 150), Text("lab_FuHuo", 20, 160, 620, 190),
+                 Text("lab_FanWei", 20, 200, 620, 230), Text("lab_JiangLi_1", 20, 240, 620, 270),
+                 Text("lab_JiangLi_2", 20, 280, 620, 310), Text("lab_detail", 20, 320, 620, 350),
+                 Button("bt_close", 900, 10, 950, 50), Button("bt_JingRu", 700, 500, 900, 600),
+                 Button("bt_ChongZhi", 500, 500, 680, 600)})};
+}
+
+inline std::vector<dialog_test::SWnd> DeadWarBgLayout() {
+  using namespace dialog_test;
+  return {Plain("XueZhan", 0, 0, 960, 640, {Image("pic_Bg", 0, 0, 960, 640)})};
+}
+
+inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_XueZhan_1.layout", DeadWarViewLayout());
+  dialogkit::WriteLayout(folder, "ui_XueZhan.layout", DeadWarBgLayout());
+}
+
+}  // namespace competitiontest
