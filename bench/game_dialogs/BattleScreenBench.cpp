@@ -1,12 +1,18 @@
 // One frame of the battle screen in a fight: twelve slots with card heads,
 // element marks and blood bars, a damage number on each and every blood bar
 // moving, beside the same pictures as plain sprites in a plain scene (the
-// sprites bare: no dialog, windows, labels or actions). The figure is the
-// engine's CPU time per frame; the ratio of the two is the screen's cost.
+// sprites bare: no dialog, windows, labels or actions), and the same screen
+// over its 10.7 s versus intro (banner, heads, glows, rays, particles and the
+// centre effects), played again and again, beside the same frames without
+// it. The figure is the engine's time per frame; the ratios are the
+// screen's and the intro's cost.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "game/battle/playback/STempFightInfo.h"
 #include "game/dialogs/battle/CBloodScaleTo.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/battle/CSmUIBattleSub.h"
@@ -21,6 +27,7 @@
 #include "gx/scene/GxScene.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/sprites/GxSpriteBatchNode.h"
+#include "gx/testing/ParticleFixture.h"
 
 namespace {
 
@@ -31,7 +38,39 @@ struct SStage {
     dialogkit::WriteImageset(stage.Resources());
     battletest::WriteBattleFixtures(stage.Resources());
     dialogkit::WriteSheet(stage.Resources(), "Images/god_res/Person/CardHead/", "hero_a", 3, 80, "%s_%d.png");
+    WriteIntro();
     stage.LoadImagesets();
+  }
+  // The intro's pictures, frame effects and particles, of the sizes the
+  // sample world draws.
+  void WriteIntro() {
+    const std::string effects = "Images/god_res/Effect/";
+    const std::pair<const char*, unsigned> pictures[] = {
+        {"HuangXian_001.png", 256}, {"GuangHuan_001.png", 128}, {"SheXian_001.png", 128}};
+    for (const auto& [name, width] : pictures) {
+      dialogkit::WritePicture(stage.Resources(), effects + name, width, 128,
+                              std::vector<unsigned char>(width * 128 * 4, 200));
+    }
+    for (const char* name : {"GuangBo", "GuangZhu", "GuangZhen"}) {
+      dialogkit::WriteFrameEffect(stage.Resources(), name, 4, 64);
+    }
+    const std::string particles = "Images/god_res/Particles/";
+    dialogkit::WritePicture(stage.Resources(), particles + "spark.png", 8, 8, std::vector<unsigned char>(8 * 8 * 4, 255));
+    for (const char* name : {"XingXing_001", "GuangXian_001"}) {
+      stage.Resources().write(particles + name + ".plist",
+                              gx::test::particlePlist({{"maxParticles", "60"},
+                                                       {"duration", "-1"},
+                                                       {"particleLifespan", "0.9"},
+                                                       {"emissionRate", "60"},
+                                                       {"speed", "60"},
+                                                       {"sourcePositionVariancex", "460"},
+                                                       {"startParticleSize", "8"},
+                                                       {"blendFuncSource", "770"},
+                                                       {"blendFuncDestination", "1"},
+                                                       {"startColorAlpha", "1"},
+                                                       {"startColorRed", "1"},
+                                                       {"textureFileName", "spark.png"}}));
+    }
   }
   dialogkit::CDialogStage stage;
 };
@@ -131,5 +170,33 @@ void BM_BattleScreenSpritesBare(benchmark::State& state) {
   TimeFrames(state, *stage, bare);
 }
 BENCHMARK(BM_BattleScreenSpritesBare)->Unit(benchmark::kMicrosecond);
+
+// The fighting screen over 10.7 s stretches, six heads a side: with its
+// versus intro played at the start of each (argument 1), or the same frames
+// without it (argument 0). Both restart alike at each stretch.
+void BM_BattleScreenVersusIntro(benchmark::State& state) {
+  dialogkit::CDialogStage* stage = OpenStage(state);
+  if (!stage) return;
+  const bool intro = state.range(0) != 0;
+  CSmUIBattle* screen = FightingScreen(stage->Scene());
+  std::vector<STempFightInfo> side(CSmUIBattle::kSlotsPerSide);
+  for (STempFightInfo& fighter : side) fighter.m_strCardHead = "hero_a";
+  screen->SetIntroSide(0, side);
+  screen->SetIntroSide(1, side);
+  screen->SetIntroOutcome(2);
+  const int introFrames = static_cast<int>(screen->GetIntroDuration() * 60);
+  int frame = 0;
+  stage->Stage().frames(2);
+  for (auto _ : state) {
+    if (frame++ % introFrames == 0) {
+      screen->setVisible(true);  // stops the intro before
+      if (intro) screen->PlayVersusIntro();
+    }
+    stage->Stage().frame(1.0 / 60);
+  }
+  screen->removeFromParentAndCleanup(true);
+  stage->Stage().frame();
+}
+BENCHMARK(BM_BattleScreenVersusIntro)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(642 * 3);
 
 }  // namespace

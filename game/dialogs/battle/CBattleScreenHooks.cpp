@@ -23,6 +23,8 @@ gx::GxLabelProtocol* CBattleScreenHooks::GetNumberLabel(int side, int slot) {
   return m_Screen.GetNumberLabel(static_cast<uint8_t>(side), slot);
 }
 
+float CBattleScreenHooks::GetThirdBoutShowDuration() { return m_Screen.GetIntroDuration(); }
+
 void CBattleScreenHooks::HideWaitingBox() {
   if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(false);
 }

@@ -18,6 +18,8 @@ class CBattleScreenHooks : public CBattlePresentHooks {
   // A playback starts: the top bar hides and the item-obtained display waits.
   void OnPresentStarted() override;
   gx::GxLabelProtocol* GetNumberLabel(int side, int slot) override;
+  // The playback waits the versus intro of a third bout.
+  float GetThirdBoutShowDuration() override;
   void HideWaitingBox() override;
   void ShowQuickEndButton() override;
   void PlayEvent(const SBattlePresentEvent& event) override { m_Events.PlayEvent(event); }

@@ -219,4 +219,10 @@ void CBattleScreenEvents::StartBoutShow(float ts) {
   m_Screen.SlideInSlots(ts);
 }
 
-void CBattleScreenEvents::ThirdBoutSetUp() { m_Screen.ResetFightShow(); }
+void CBattleScreenEvents::ThirdBoutSetUp() {
+  m_Screen.ResetFightShow();
+  m_Screen.SetIntroSide(0, g_BattlePresentMng.GetFighters(0));
+  m_Screen.SetIntroSide(1, g_BattlePresentMng.GetFighters(1));
+  m_Screen.SetIntroOutcome(g_BattlePresentMng.m_FightInTotal.m_ThirdBoutValue);
+  m_Screen.PlayVersusIntro();
+}

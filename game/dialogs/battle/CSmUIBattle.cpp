@@ -16,6 +16,7 @@
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
+#include "gx/sprites/GxRenderTexture.h"
 #include "gx/sprites/GxSprite.h"
 
 namespace {
@@ -47,7 +48,9 @@ void ResetShowPicture(gx::GxNode* picture, int zOrder) {
 
 CSmUIBattle::CSmUIBattle() : m_PresentHooks(*this) { SetTouchEnable(true); }
 
-CSmUIBattle::~CSmUIBattle() = default;
+CSmUIBattle::~CSmUIBattle() {
+  if (m_pDragPicture) m_pDragPicture->release();
+}
 
 void CSmUIBattle::ShowWnd(const char* name, bool show) {
   if (!IsBuild()) return;
@@ -105,6 +108,7 @@ bool CSmUIBattle::BuildDlg() {
   }
   m_pCenterBg = GetImage("pic_center_bg");
   m_pTotalBg = GetImage("pic_total_bg");
+  BuildIntroNodes();
   for (int i = 0; i < kSlotsPerSide; ++i) {
     m_IntroHeadsLeft[i] = GetImage(Numbered("pic_fighthead_Left_", i));
     m_IntroHeadsRight[i] = GetImage(Numbered("pic_fighthead_Right_", i));
@@ -181,23 +185,6 @@ void CSmUIBattle::BuildSlots(int i) {
 void CSmUIBattle::setVisible(bool visible) {
   CSmUIXMLBase::setVisible(visible);
   StopFightShow();
-}
-
-void CSmUIBattle::StopFightShow() {
-  for (gx::GxNode* banner : {m_pCenterBg, m_pTotalBg}) {
-    if (!banner) continue;
-    banner->setVisible(false);
-    banner->stopAllActions();
-  }
-  for (const Row<gx::GxNode>* heads : {&m_IntroHeadsLeft, &m_IntroHeadsRight}) {
-    for (gx::GxNode* head : *heads) {
-      if (!head) continue;
-      head->stopAllActions();
-      head->setVisible(false);
-    }
-  }
-  // The intro's pending steps run as actions of the screen itself.
-  stopAllActions();
 }
 
 void CSmUIBattle::ResetFightShow() {

@@ -10,16 +10,22 @@
 
 namespace gx {
 class GxLabelBMFont;
+class GxRenderTexture;
 class GxSprite;
 }  // namespace gx
 
+class CSmEffectForever;
+class CSmEffectParticleForever;
 class CSmUIBattleSub;
+struct STempFightInfo;
 
 // The full-screen dialog on which the server-computed battles are played
 // back ("ui_fight.layout"): twelve fighter slots in two rows of six (side 0,
 // the own side, below; side 1 above), the damage numbers and crit/dodge
 // marks of each slot, the speed and skip buttons with their rules, and the
-// start button of the line-up before a fight. The playback reaches it
+// start button of the line-up before a fight, where the player drags the
+// own fighters into place with the five-element advice, and the versus
+// intro of a third bout. The playback reaches it
 // through its hooks (GetPresentHooks); the UI root holds it and installs
 // them. Main thread only.
 class CSmUIBattle : public CSmUIXMLBase {
@@ -55,6 +61,47 @@ class CSmUIBattle : public CSmUIXMLBase {
   void StopFightShow();
   // The restraint effects of all slots go, the hand hint hides and stops.
   void ClearRestraintEffects();
+
+  // The line-up's drags (CSmUIBattleDrag.cpp): a lower slot's frame dropped
+  // on another lower slot swaps the two places, then the advice follows.
+  void OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) override;
+  void OnMoveDrag(gx::GxNode* node, gx::GxTouch* touch) override;
+  void OnEndDrag(gx::GxNode* node, gx::GxTouch* touch) override;
+  // Shows the picture of the node under the finger and hides the node;
+  // null hides the picture and shows the dragged node again.
+  void SetDragSnapshot(gx::GxNode* node);
+  // The lower place whose frame is the node, else -1.
+  int GetSlotIndexOfNode(gx::GxNode* node);
+  // Swaps the fighters of two places and refreshes both slots.
+  void SwapFighters(int from, int to);
+  // The own fighter a place holds, the enemy fighter of an index; null when
+  // there is none.
+  const SActBuddyInfo* GetOwnFighterAt(int place) const;
+  const SActBuddyInfo* GetEnemyFighterAt(int index) const;
+  // The advice (CSmUILineUpAdvice.cpp): restraint effects where a fighter
+  // restrains the one in front of it, and for young players a hand at the
+  // swap that improves the match-ups most.
+  void AnalyseLineup();
+  gx::GxRenderTexture* GetDragPicture() const { return m_pDragPicture; }
+
+  // The versus intro of a third bout (CSmUIBattleIntro.cpp). A side is
+  // 0 (left, own) or 1 (right); the outcome 0 knocks the right heads away,
+  // 1 the left, 2 both, any other none.
+  void SetIntroSide(int side, const std::vector<STempFightInfo>& fighters);
+  void SetIntroOutcome(uint8_t outcome) { m_IntroOutcome = outcome; }
+  void PlayVersusIntro();
+  // The intro's own nodes; effects and particles are null outside their time.
+  struct SIntroNodes {
+    std::array<gx::GxSprite*, 2> m_BannerLines{};
+    std::array<gx::GxSprite*, 2> m_Glows{};
+    std::array<gx::GxSprite*, 2> m_Rays{};
+    std::array<CSmEffectParticleForever*, 2> m_LightLines{};
+    std::array<CSmEffectParticleForever*, 2> m_Stars{};
+    CSmEffectForever* m_pBall = nullptr;
+    CSmEffectForever* m_pPillar = nullptr;
+    std::array<CSmEffectForever*, 2> m_Rings{};
+  };
+  const SIntroNodes& GetIntroNodes() const { return m_Intro; }
 
   // The slots, labels and marks by side (0 own, 1 opponent) and index
   // (0 to 5); null for any other side or index.
@@ -116,11 +163,48 @@ class CSmUIBattle : public CSmUIXMLBase {
   void SendBeginFight();
   // The player's shown level, 0 without a player record.
   static int PlayerLevel();
+  // Fills the line-up places with the own fighters in order unless every
+  // place already holds one of them.
+  void FillLineUpPositions();
+  // Refreshes the lower slot of a place with an own fighter.
+  void ShowOwnFighter(int place, const SActBuddyInfo& fighter);
+  // The hand moving from one place to another and back, forever.
+  void PointHand(int from, int to);
+
+  // The intro's steps, each run by the intro's timeline.
+  void BuildIntroNodes();
+  void ShowIntroHeads();
+  void FlyInHeads();
+  void PlayIntroGlow();
+  void PlayIntroRays();
+  void PlayIntroCentreEffects();
+  void PlayIntroOutcome();
+  void ShowIntroStars();
+  void RemoveIntroStars();
+  void ShowIntroLightLines();
+  void RemoveIntroLightLines();
+  void RemoveIntroBall();
+  void RemoveIntroCentreEffects();
+  // Runs the step on the screen itself after the delay.
+  void RunIntroStep(float delay, void (CSmUIBattle::*step)());
+  // The ball's swings towards one side (+1 right, -1 left) and its flight there.
+  void SwingBall(float direction);
+  // The visible heads of a side knocked away after the swings.
+  void KnockHeadsAway(int side);
+  // The heads of a side (0 left, 1 right).
+  const Row<gx::GxNode>& IntroHeads(int side) const { return side == 0 ? m_IntroHeadsLeft : m_IntroHeadsRight; }
+  template <class Effect>
+  void RemoveEffectNode(Effect*& holder);
 
   uint8_t m_FightState = kIdle;
+  gx::GxRenderTexture* m_pDragPicture = nullptr;  // retained
+  gx::GxNode* m_pDraggedNode = nullptr;
+  gx::GxPoint m_DragGrab;  // touch point minus picture position
   gx::GxNode* m_pHintLabel = nullptr;
   gx::GxNode* m_pHand = nullptr;
   float m_fIntroDuration = 0.0f;
+  SGodBattleNew_Begin m_IntroSides;
+  uint8_t m_IntroOutcome = 0;
   Row<gx::GxLabelBMFont> m_NumbersA{};
   Row<gx::GxLabelBMFont> m_NumbersB{};
   Row<gx::GxNode> m_InfoImagesA{};
@@ -135,6 +219,11 @@ class CSmUIBattle : public CSmUIXMLBase {
   gx::GxNode* m_pTotalBg = nullptr;
   Row<gx::GxNode> m_IntroHeadsLeft{};
   Row<gx::GxNode> m_IntroHeadsRight{};
+  SIntroNodes m_Intro;
+  float m_fIntroCentreY = 0.0f;
+  float m_fIntroLeftX = 0.0f;
+  float m_fIntroRightX = 0.0f;
+  float m_fBannerHalfHeight = 0.0f;
   bool m_bGutFight = false;
   bool m_bCanQuickEnd = false;
   CBattleScreenHooks m_PresentHooks;

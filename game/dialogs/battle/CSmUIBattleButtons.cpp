@@ -46,6 +46,7 @@ void CSmUIBattle::SetFightState(uint8_t state) {
   m_FightState = state;
   switch (state) {
     case kLineUp: {
+      FillLineUpPositions();
       ShowWnd("bt_begin_fight", true);
       ShowWnd("pic_begin_fight", true);
       for (const char* name : {"bt_battle_quick", "bt_battle_normal", "bt_quick_end"}) ShowWnd(name, false);

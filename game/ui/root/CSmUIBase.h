@@ -27,6 +27,7 @@
 #include "game/dialogs/main/CSmUICenterTop.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
+#include "game/dialogs/main/CSmUIDebug.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/main/CSmUILevelUp.h"
@@ -144,6 +145,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIRoleSelectDlg m_UIRoleSelectDlg;
   CSmBulletinManage m_BulletinManage;
   CSmUIBattle m_UIBattle;
+  // The developer's panel of sample fighter slots; nothing opens it.
+  CSmUIDebug m_UIDebug;
   // The main screen and the top menu bar over it; the centre notice and
   // message bars beside the bar; the level-up dialog.
   CSmUIMain m_UIMain;

@@ -112,6 +112,9 @@ void CSmUIBase::BuildStep(int step) {
     case 39:
       BuildBattleScreen();
       break;
+    case 44:
+      AddBuilt(m_UIDebug, 12);
+      break;
     case 47:
       BuildNewHand();
       break;

@@ -73,7 +73,8 @@ SGodBattle_RoundData Round(std::vector<SGodBattle_HitOnce_New> actions) {
 // Bout 1: the player opens on the ring's master and his swordsman, the
 // swordsman is dodged, and falls in the second round. Bout 2: the
 // swordsman is gone; the master is hit hard and hits back. A third bout is
-// announced.
+// announced between the first fighters of both sides (the others leave
+// after bout 2); its versus intro knocks the ring's side away.
 SGodBattle_BattleInTotal Course() {
   SGodBattle_BattleInTotal course;
   SGodBattle_BoutData& first = course.m_Bouts[1];
@@ -86,7 +87,10 @@ SGodBattle_BattleInTotal Course() {
   SGodBattle_BoutData& second = course.m_Bouts[2];
   second.m_Rounds[1] = Round({Action(0, 0, kBlast, {Target(0, 410, {kCritical})}),
                               Action(1, 0, kStrike, {Target(1, 240)})});
+  second.m_Kick.m_Side0Leavers = {1, 2};
+  second.m_Kick.m_Side1Leavers = {1};
   course.m_ThirdBoutFollows = 1;
+  course.m_ThirdBoutValue = 0;
   return course;
 }
 

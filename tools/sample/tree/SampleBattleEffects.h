@@ -20,3 +20,6 @@ std::vector<std::string> SampleBattlePresents();
 // The battle playback's frame effects: strike flashes, the element hit, the
 // chant circle, the big skill's flash, the projectile, hit and blast.
 void WriteSampleBattleEffects(CSampleWriter& out);
+// The versus intro's pictures, frame effects and particles, and the
+// line-up's restraint effect.
+void WriteSampleBattleIntro(CSampleWriter& out);

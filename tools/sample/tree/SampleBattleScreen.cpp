@@ -41,6 +41,7 @@ constexpr SAtlasImage kAtlas[] = {
     {"banner", 0, 200, 128, 32, SAtlasImage::kPanel, {30, 20, 16, 200}, {230, 180, 80, 255}},
     {"hand", 0, 240, 16, 16, SAtlasImage::kEllipse, {240, 200, 160, 255}, {240, 200, 160, 255}},
     {"info", 24, 240, 16, 16, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"dim", 48, 240, 16, 16, SAtlasImage::kPanel, {0, 0, 0, 150}, {0, 0, 0, 150}},
 };
 
 constexpr SAtlasImage kCommonAtlas[] = {
@@ -102,11 +103,17 @@ std::string BattleLayout() {
       kSet.Picture("pic_BigSkillHeadShow", 0, 180, 320, 460, "banner"),
       kSet.Picture("pic_Big_Skill_Desc", 320, 270, 900, 370, "banner"),
       kSet.Picture("pic_center_bg", 0, 240, 960, 400, "banner"),
-      kSet.Picture("pic_total_bg", 0, 0, 960, 640, "sky"),
+      // The intro dims the whole screen, its banner with it.
+      kSet.Picture("pic_total_bg", 0, 0, 960, 640, "dim"),
   };
   for (int n = 1; n <= 5; ++n) {
     windows.push_back(kSet.Picture("pic_BigSkillHeadShow" + std::to_string(n), 0, 180, 320, 460, "banner"));
     windows.push_back(kSet.Picture("pic_Big_Skill_Desc" + std::to_string(n), 320, 270, 900, 370, "banner"));
+  }
+  // The versus intro's card heads of both sides, placed by the intro.
+  for (int i = 0; i < 6; ++i) {
+    windows.push_back(kSet.Picture("pic_fighthead_Left_" + std::to_string(i), 0, 0, 96, 96, "holder"));
+    windows.push_back(kSet.Picture("pic_fighthead_Right_" + std::to_string(i), 0, 0, 96, 96, "holder"));
   }
   return LayoutText(SWindow{
       "DefaultWindow", "Root", {0, 0, 960, 640}, {}, {kSet.Window("fight_dlg", 0, 0, 960, 640, std::move(windows))}});
@@ -137,6 +144,18 @@ std::string SlotLayout() {
       "DefaultWindow", "Root", {0, 0, 120, 168}, {}, {kSet.Window("fight_sub", 0, 0, 120, 168, std::move(windows))}});
 }
 
+// The developer's debug panel: a strip of three buttons along the top.
+std::string DebugLayout() {
+  return LayoutText(SWindow{"DefaultWindow",
+                            "Root",
+                            {0, 0, 960, 640},
+                            {},
+                            {kSet.Window("debug_dlg", 0, 0, 960, 640,
+                                         {Button("bt_addEffect", 16, 16, 124, 60, "特效"),
+                                          Button("bt_addCard", 136, 16, 244, 60, "卡牌"),
+                                          Button("bt_Close", 836, 16, 944, 60, "关闭")})}});
+}
+
 }  // namespace
 
 void WriteSampleBattleScreen(CSampleWriter& out) {
@@ -149,5 +168,6 @@ void WriteSampleBattleScreen(CSampleWriter& out) {
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_fight.layout", BattleLayout());
   out.Write(layouts + "ui_Fight_Sub.layout", SlotLayout());
+  out.Write(layouts + "ui_Debug.layout", DebugLayout());
   WriteSampleBattleHeads(out);
 }

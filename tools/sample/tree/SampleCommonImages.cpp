@@ -15,6 +15,8 @@ constexpr char kAtlasImage[] = "NewCommon_01.png";
 
 constexpr SAtlasImage kAtlas[] = {
     {"pic_VIP", 0, 0, 36, 18, SAtlasImage::kPanel, {230, 170, 30, 255}, {255, 240, 150, 255}},
+    // The frame of a companion's icon.
+    {"pic_item", 0, 24, 40, 40, SAtlasImage::kPanel, {40, 30, 24, 255}, {236, 196, 96, 255}},
 };
 
 }  // namespace

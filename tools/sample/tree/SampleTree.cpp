@@ -48,6 +48,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleServerSelection(resources);
   WriteSampleEffects(resources);
   WriteSampleBattleEffects(resources);
+  WriteSampleBattleIntro(resources);
   WriteSampleFigures(resources);
   WriteSampleTips(resources);
   WriteSampleNoticeTips(resources);

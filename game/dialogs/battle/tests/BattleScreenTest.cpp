@@ -266,6 +266,8 @@ TEST_F(BattleScreenTest, TheStartButtonSendsTheLineUpAndTheRequestOfTheBattleKin
   };
   dialogkit::CSendRecorder recorder(m_Game.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
   ASSERT_TRUE(recorder.IsConnected());
+  // Three own fighters: the line-up state keeps an order that fits them.
+  m_pScreen->m_sBattlePrepareData.m_Side0.resize(3);
   m_pScreen->m_LineUpPositions = {2, 0, 1};
   size_t expected = 0;
   for (const SCase& c : cases) {
@@ -340,6 +342,9 @@ TEST_F(BattleScreenTest, AFailedLayoutLeavesAScreenWithoutWindowsThatIgnoresEver
   screen->ArrangeSlots(6);
   screen->PlaceSlotsOffscreen();
   screen->SlideInSlots(1);
+  screen->PlayVersusIntro();
+  Step(0);
+  Step(6.0f);
   screen->setVisible(true);
   screen->OnBattleNormal();
   EXPECT_EQ(screen->getChildrenCount(), 0u);

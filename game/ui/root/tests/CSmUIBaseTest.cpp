@@ -67,6 +67,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {32, {{&ui.m_UIGutTalk, 18}}},
       {34, {{&ui.m_BulletinManage, 1}}},
       {39, {{&ui.m_UIBattle, 2}}},
+      {44, {{&ui.m_UIDebug, 12}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
       {50, {{&ui.m_UILevelUp, 20}}},

@@ -2,7 +2,9 @@
 // the server send the scripted battle, which the battle screen plays: the
 // fighters line up, the own first fighter's charging strike flashes, the
 // big skill slides its hero's head and caption in before its blast, the
-// playback runs to its end and the result takes the player back to the map.
+// third bout opens with the versus intro (the glows behind both sides'
+// heads, then the ball of light between them), the playback runs to its end
+// and the result takes the player back to the map.
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/battle/CSmUIBattleSub.h"
@@ -34,6 +36,23 @@ bool JustPlayed(uint8_t type, float seconds) {
   return false;
 }
 
+// Seconds since the first event of the type was played; negative before.
+float SincePlayed(uint8_t type) {
+  const std::vector<SBattlePresentEvent>& events = g_BattlePresentMng.GetEvents();
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (events[i].m_Type != type) continue;
+    if (static_cast<size_t>(g_BattlePresentMng.GetNextEvent()) <= i) return -1;
+    return g_BattlePresentMng.GetClock() - events[i].m_fTime;
+  }
+  return -1;
+}
+
+// The versus intro has run between `from` and `to` seconds.
+bool IntroBetween(float from, float to) {
+  const float since = SincePlayed(eBattleEvent_ThirdBoutSetUp);
+  return ScreenShows() && since >= from && since < to;
+}
+
 // Both rows stand with their first fighters.
 bool LinedUp() {
   if (!ScreenShows() || !g_BattlePresentMng.IsPlaying()) return false;
@@ -61,6 +80,10 @@ std::vector<SRoadStep> BattleSteps() {
        &Look},
       {"big skill", [] { return ScreenShows() && JustPlayed(eBattleEvent_BigSkillShow, 1.0f); }, [] { return true; },
        &Look},
+      // The glows shine behind the heads from 3.3 s into the intro; at 5.5 s
+      // the ball swings between the sides.
+      {"versus glow", [] { return IntroBetween(3.9f, 4.3f); }, [] { return true; }, &Look},
+      {"versus intro", [] { return IntroBetween(5.4f, 5.9f); }, [] { return true; }, &Look},
       {"back on the map", BackOnTheMap, [] { return true; }, nullptr},
   };
 }

@@ -16,8 +16,9 @@ namespace {
 // battle (35215, 35216 and its result 35212). The battle screen lines the
 // fighters up, the own first fighter's charging strike flashes over the
 // ring's master, the big skill slides the hero's head and its caption in
-// before the blast, the playback runs to its end and the result takes the
-// player back to the map.
+// before the blast, the third bout opens with the versus intro between the
+// own first fighter and the ring's master, the playback runs to its end and
+// the result takes the player back to the map.
 TEST(SampleRoad, StopBattlePlaysTheRingsScriptedBattle) {
   TempFolder pictures;
   SRoadRun run("battle", pictures.path());
@@ -27,6 +28,8 @@ TEST(SampleRoad, StopBattlePlaysTheRingsScriptedBattle) {
                                    {"battle", {"main", "main up", "battle screen"}},
                                    {"strike", {"main", "main up", "battle screen"}},
                                    {"big skill", {"main", "main up", "battle screen"}},
+                                   {"versus glow", {"main", "main up", "battle screen"}},
+                                   {"versus intro", {"main", "main up", "battle screen"}},
                                    {"back on the map", {"main", "main up"}}});
   EXPECT_EQ(run.screens, expected);
   const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
@@ -46,6 +49,19 @@ TEST(SampleRoad, StopBattlePlaysTheRingsScriptedBattle) {
                                                     {420, 200, {60, 110, 190}, "the head's ground"},
                                                     {800, 300, {59, 90, 144}, "a fading copy"},
                                                     {600, 40, {156, 38, 32}, "the caption"}});
+  // The versus intro, 4 s in: the glows shine below both heads, at x 210
+  // and 750, not between them. At 5.5 s both faces stand at the sides'
+  // centres on the banner and the ball of light glows between them.
+  ExpectScreenPixels(run.folder + "versus_glow.png", {{210, 340, {108, 98, 63}, "the own side's glow"},
+                                                      {750, 340, {108, 98, 63}, "the ring's side glow"},
+                                                      {480, 340, {13, 9, 10}, "the banner between them"}},
+                     false);
+  ExpectScreenPixels(run.folder + "versus_intro.png", {{210, 266, {240, 206, 170}, "the own fighter's face"},
+                                                       {750, 266, {240, 206, 170}, "the ring master's face"},
+                                                       {100, 240, {250, 209, 88}, "the banner's upper line"}},
+                     false);
+  const SPicture intro = ReadPicture(run.folder + "versus_intro.png");
+  EXPECT_GT(CountShades(intro, 400, 280, 560, 360, {255, 255, 255}), 800) << "the ball of light in the middle";
   // Back on the map the top bar the playback hid is up again.
   ExpectScreenPixels(run.folder + "back_on_the_map.png", {{892, 246, {70, 90, 160}, "the top bar's arena button"}});
 }
