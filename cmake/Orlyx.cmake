@@ -93,7 +93,7 @@ function(orlyx_pkg name)
   endif()
 endfunction()
 
-# With ORLYX_UNITY a test program (and with ORLYX_UNITY_LIBRARIES a library)
+# With ORLYX_UNITY a test or benchmark program (and with ORLYX_UNITY_LIBRARIES a library)
 # compiles its files ORLYX_UNITY_BATCH at a time, each batch as one file: the
 # project's headers, which its files share, are parsed once a batch instead of
 # once a file. A file's own names therefore must not clash with another file's
