@@ -44,7 +44,7 @@ endif()
 
 # With ORLYX_PCH (clang) every library and test program precompiles the
 # standard library's most used headers, which are most of what each file here
-# compiles: one precompiled header serves every library, another (with gtest.h,
+# compiles: one precompiled header serves every library (and fuzz target), another (with gtest.h,
 # at the tests' optimisation level) every test program. A file that lacks one
 # of their includes still compiles there, so CI also parses each file it
 # changes alone (tools/check-includes.sh).
