@@ -44,7 +44,7 @@ endif()
 
 # With ORLYX_PCH (clang) every library and test program precompiles the
 # standard library's most used headers, which are most of what each file here
-# compiles: one precompiled header serves every library, another (with gtest.h,
+# compiles: one precompiled header serves every library (and fuzz target), another (with gtest.h,
 # at the tests' optimisation level) every test program. A file that lacks one
 # of their includes still compiles there, so CI also parses each file it
 # changes alone (tools/check-includes.sh).
@@ -93,7 +93,7 @@ function(orlyx_pkg name)
   endif()
 endfunction()
 
-# With ORLYX_UNITY a test program (and with ORLYX_UNITY_LIBRARIES a library)
+# With ORLYX_UNITY a test or benchmark program (and with ORLYX_UNITY_LIBRARIES a library)
 # compiles its files ORLYX_UNITY_BATCH at a time, each batch as one file: the
 # project's headers, which its files share, are parsed once a batch instead of
 # once a file. A file's own names therefore must not clash with another file's

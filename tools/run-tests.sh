@@ -12,7 +12,8 @@
 # - The include check of the files the commit changed (tools/check-includes.sh;
 #   --full there checks every file).
 # - The fuzz targets, on their seed corpora, within a fixed wall time shared
-#   over the targets and the cores (ORLYX_FUZZ_BUDGET seconds, default 180).
+#   over the targets and the cores (ORLYX_FUZZ_BUDGET seconds, default 180),
+#   from the moment the ASan tests or the TSan build end.
 # Ends with each phase's wall and CPU time (user + system). Exits non-zero on
 # any failure.
 set -euo pipefail
@@ -35,6 +36,7 @@ summary=()
 logs=$(mktemp -d)
 labels=()
 pids=()
+status=()
 failed=0
 run_phase() {  # run_phase <id> <command>...: the subshell's body
   local id=$1; shift
@@ -55,15 +57,28 @@ start() {
   run_phase "$id" "$@" >"$logs/$id.log" 2>&1 &
   pids[$id]=$!
 }
-# finish <id>: waits for the phase, prints its output and notes its figures.
+# finish <id> [<status>]: waits for the phase (unless its exit status is
+# given), prints its output and notes its figures.
 finish() {
-  local rc=0
-  wait "${pids[$1]}" || rc=$?
+  local rc=${2:-}
+  if [[ -z $rc ]]; then
+    rc=0
+    wait "${pids[$1]}" || rc=$?
+  fi
   echo "== ${labels[$1]}"
   cat "$logs/$1.log"
   summary+=("$(cat "$logs/$1.sum")")
+  status[$1]=$rc
   (( rc == 0 )) || failed=1
   return 0
+}
+# first <id>...: waits for the first of these phases to end, finishes it and
+# sets $id to it.
+first() {
+  local ended rc=0 i
+  wait -n -p ended $(for i; do echo "${pids[$i]}"; done) || rc=$?
+  for i; do [[ ${pids[$i]} == "$ended" ]] && id=$i; done
+  finish "$id" "$rc"
 }
 # phase <label> <command>...: a phase alone, its output shown as it comes.
 phase() {
@@ -107,26 +122,39 @@ build_tsan() {
 
 # After the ASan build, side by side: its tests; and the TSan build and the
 # include check of the files this commit changed (tools/check-includes.sh), at
-# a lower priority so that the tests keep their pace. Then the TSan tests
-# beside the fuzzing, which at a lower priority takes what they leave (beside
-# the builds, on few cores, it would get too little time to run its targets).
+# a lower priority so that the tests keep their pace. The TSan tests start as
+# soon as their build ends; the fuzzing, at the lower priority, as soon as the
+# ASan tests or the TSan build end, whichever is first: from then on the cores
+# have room for it (beside the builds, on few cores, it would get too little
+# time to run its targets).
 start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 asan_tests=$id
 start "build: TSan" build_tsan
 tsan_build=$id
 start "includes: changed files" nice -n 10 bash tools/check-includes.sh
 includes=$id
-finish "$tsan_build"
-if (( failed == 0 )); then
+start_tsan_tests() {
+  (( status[tsan_build] == 0 )) || return 0
   start "tests: TSan" env TSAN_OPTIONS=halt_on_error=1 \
     ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 300 \
     -R "^($(IFS='|'; echo "${tsan_programs[*]}"))/"
   tsan_tests=$id
+}
+start_fuzzing() {
   start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
   fuzzing=$id
-  finish "$tsan_tests"
+}
+first "$asan_tests" "$tsan_build"
+if (( id == tsan_build )); then
+  start_tsan_tests
+  start_fuzzing
+  finish "$asan_tests"
+else
+  start_fuzzing
+  finish "$tsan_build"
+  start_tsan_tests
 fi
+[[ -z ${tsan_tests:-} ]] || finish "$tsan_tests"
 finish "$includes"
-finish "$asan_tests"
 [[ -z ${fuzzing:-} ]] || finish "$fuzzing"
 exit "$failed"

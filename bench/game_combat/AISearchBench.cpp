@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr int kUnits = 100;
+constexpr int kAIUnits = 100;
 constexpr float kRadius = 12.0f;
 
 struct SAISearch {
   SAISearch() : m_Map(skilltest::LoadSkillTables) {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
-    for (int i = 0; i < kUnits; ++i) {
+    for (int i = 0; i < kAIUnits; ++i) {
       auto* unit = CreateLayer<CSmBattleUnit>();
       unit->SetPersonType(i % 2 ? PERSON_TYPE_MONSTER : PERSON_TYPE_PLAYER);
       unit->setTag(i + 1);
@@ -55,13 +55,13 @@ struct SAISearch {
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-SAISearch& Search() {
+SAISearch& AISearch() {
   static SAISearch search;
   return search;
 }
 
 void BM_AISearch100Units(benchmark::State& state) {
-  SAISearch& search = Search();
+  SAISearch& search = AISearch();
   if (!search.m_strError.empty()) {
     state.SkipWithError(search.m_strError.c_str());
     return;
@@ -80,7 +80,7 @@ void BM_AISearch100Units(benchmark::State& state) {
 BENCHMARK(BM_AISearch100Units);
 
 void BM_PlainNearestScan100Units(benchmark::State& state) {
-  const SAISearch& search = Search();
+  const SAISearch& search = AISearch();
   const std::vector<gx::GxPoint>& points = search.m_Points;
   size_t found = 0;
   for (auto _ : state) {

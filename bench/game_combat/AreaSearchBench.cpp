@@ -17,14 +17,14 @@
 
 namespace {
 
-constexpr int kUnits = 100;
+constexpr int kAreaUnits = 100;
 
 struct SAreaSearch {
   SAreaSearch() : m_Map(skilltest::LoadSkillTables) {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
     // Spread evenly over the 16 × 5 map units, facing alternately.
-    for (int i = 0; i < kUnits; ++i) {
+    for (int i = 0; i < kAreaUnits; ++i) {
       auto* unit = CreateLayer<CSmBattleUnit>();
       unit->SetPersonType(i % 2 ? PERSON_TYPE_MONSTER : PERSON_TYPE_PLAYER);
       unit->SetPersonDir(i % 2);
@@ -47,13 +47,13 @@ struct SAreaSearch {
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-SAreaSearch& Search() {
+SAreaSearch& AreaSearch() {
   static SAreaSearch search;
   return search;
 }
 
 void BM_AreaSearches100Units(benchmark::State& state) {
-  SAreaSearch& search = Search();
+  SAreaSearch& search = AreaSearch();
   if (!search.m_strError.empty()) {
     state.SkipWithError(search.m_strError.c_str());
     return;
@@ -74,7 +74,7 @@ void BM_AreaSearches100Units(benchmark::State& state) {
 BENCHMARK(BM_AreaSearches100Units);
 
 void BM_PlainDistanceLoop100Units(benchmark::State& state) {
-  const std::vector<gx::GxPoint>& points = Search().m_Points;
+  const std::vector<gx::GxPoint>& points = AreaSearch().m_Points;
   std::vector<const gx::GxPoint*> targets;
   size_t found = 0;
   for (auto _ : state) {

@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr int kUnits = 40;
-constexpr int kBuffers = 150;
+constexpr int kTickUnits = 40;
+constexpr int kTickBuffers = 150;
 constexpr int kAuras = 40;  // the rest take HP over time
-constexpr float kFrame = 0.002f;
+constexpr float kTickFrame = 0.002f;
 
 struct STickField {
   // The tables, and the tips' pictures and fonts for the numbers shown.
@@ -37,13 +37,13 @@ struct STickField {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
     m_pCaster = m_Map.Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
-    m_Units = m_Map.PlaceMonsters(kUnits, 2);
+    m_Units = m_Map.PlaceMonsters(kTickUnits, 2);
     // Harmful rows that never end and tick at every frame: 1 HP over time,
     // and an aura of 1 fire damage on the nearest enemy of the caster.
     for (SSkillEffectInfo* row : {&m_Poison, &m_Aura}) {
       row->m_nCategory = 600;
       row->m_fDuration = 0;
-      row->m_fTickInterval = kFrame / 2;
+      row->m_fTickInterval = kTickFrame / 2;
     }
     m_Poison.m_nID = 8800;
     m_Poison.m_nEffectKind = 102;
@@ -56,14 +56,14 @@ struct STickField {
     m_Aura.m_Funcs[2] = hittest::Pair(0, 0);
     m_Aura.m_Funcs[3] = hittest::Pair(2, 0);
     m_Aura.m_Funcs[4] = hittest::Pair(1, 0);
-    for (int i = 0; i < kBuffers; ++i) {
+    for (int i = 0; i < kTickBuffers; ++i) {
       const SSkillEffectInfo& row = i < kAuras ? m_Aura : m_Poison;
       SBattleUnitBuffer_SwordSoul buffer;
       buffer.m_BufferID = static_cast<uint32_t>(row.m_nID);
       buffer.m_pEffectInfo = &row;
       buffer.m_Level = 1;
       buffer.m_CasterID = 1;
-      m_Units[static_cast<size_t>(i % kUnits)]->GetBufferList().push_back(buffer);
+      m_Units[static_cast<size_t>(i % kTickUnits)]->GetBufferList().push_back(buffer);
     }
   }
   // Every unit back to full HP, its numbers run out (2 s) and hidden for
@@ -94,13 +94,13 @@ struct STickField {
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-STickField& Field() {
+STickField& TickField() {
   static STickField field;
   return field;
 }
 
 void BM_LastingBuffersTick(benchmark::State& state) {
-  STickField& field = Field();
+  STickField& field = TickField();
   if (!field.m_strError.empty()) {
     state.SkipWithError(field.m_strError.c_str());
     return;
@@ -111,7 +111,7 @@ void BM_LastingBuffersTick(benchmark::State& state) {
   SetSkillEffectHooks(&field.m_Handlers);
   for (auto _ : state) {
     field.Heal(state);
-    for (CSmBattleUnit* unit : field.m_Units) unit->UpdateBuffers(kFrame);
+    for (CSmBattleUnit* unit : field.m_Units) unit->UpdateBuffers(kTickFrame);
   }
   SetSkillEffectHooks(nullptr);
   SetBattleUnitHooks(nullptr);
@@ -119,11 +119,11 @@ void BM_LastingBuffersTick(benchmark::State& state) {
 BENCHMARK(BM_LastingBuffersTick);
 
 void BM_DirectHpChanges(benchmark::State& state) {
-  STickField& field = Field();
+  STickField& field = TickField();
   size_t next = 0;
   for (auto _ : state) {
     field.Heal(state);
-    for (int i = 0; i < kBuffers; ++i) field.m_Units[next++ % kUnits]->GetRole().ChangePlayerHP(-1);
+    for (int i = 0; i < kTickBuffers; ++i) field.m_Units[next++ % kTickUnits]->GetRole().ChangePlayerHP(-1);
   }
 }
 BENCHMARK(BM_DirectHpChanges);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kUnits = 40;
+constexpr int kHitUnits = 40;
 constexpr int kBullets = 30;
 constexpr int kDamage = 100;
 
@@ -43,7 +43,7 @@ struct SField {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
     m_pAttacker = m_Map.Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
-    m_Units = m_Map.PlaceMonsters(kUnits, 2);
+    m_Units = m_Map.PlaceMonsters(kHitUnits, 2);
     // The hit is a normal attack, so the attacker's proc reacts to it.
     g_ActFormulaPara.m_nDefaultAttackSkillID = static_cast<int32_t>(hittest::kHurtSkill);
     m_ProcRow.m_nID = 8700;
@@ -86,13 +86,13 @@ struct SField {
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-SField& Field() {
+SField& HitField() {
   static SField field;
   return field;
 }
 
 void BM_BulletsWithProcsLand(benchmark::State& state) {
-  SField& field = Field();
+  SField& field = HitField();
   if (!field.m_strError.empty()) {
     state.SkipWithError(field.m_strError.c_str());
     return;
@@ -105,7 +105,7 @@ void BM_BulletsWithProcsLand(benchmark::State& state) {
     field.Heal(state);
     for (int i = 0; i < kBullets; ++i) {
       engine.PushHitFactor(1.0f);
-      engine.ApplySkillToTarget(field.m_pAttacker, field.m_pSkill.get(), field.m_Units[next++ % kUnits], 0, 0);
+      engine.ApplySkillToTarget(field.m_pAttacker, field.m_pSkill.get(), field.m_Units[next++ % kHitUnits], 0, 0);
     }
   }
   SetSkillEffectHooks(nullptr);
@@ -113,24 +113,24 @@ void BM_BulletsWithProcsLand(benchmark::State& state) {
 BENCHMARK(BM_BulletsWithProcsLand);
 
 void BM_EngineHpChanges(benchmark::State& state) {
-  SField& field = Field();
+  SField& field = HitField();
   BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
   size_t next = 0;
   for (auto _ : state) {
     field.Heal(state);
     for (int i = 0; i < kBullets; ++i) {
-      engine.ChangeHP(-kDamage, &field.m_Units[next++ % kUnits]->GetRole(), 0, &field.m_pAttacker->GetRole());
+      engine.ChangeHP(-kDamage, &field.m_Units[next++ % kHitUnits]->GetRole(), 0, &field.m_pAttacker->GetRole());
     }
   }
 }
 BENCHMARK(BM_EngineHpChanges);
 
 void BM_PlainHpChanges(benchmark::State& state) {
-  SField& field = Field();
+  SField& field = HitField();
   size_t next = 0;
   for (auto _ : state) {
     field.Heal(state);
-    for (int i = 0; i < kBullets; ++i) field.m_Units[next++ % kUnits]->GetRole().ChangePlayerHP(-kDamage);
+    for (int i = 0; i < kBullets; ++i) field.m_Units[next++ % kHitUnits]->GetRole().ChangePlayerHP(-kDamage);
   }
 }
 BENCHMARK(BM_PlainHpChanges);

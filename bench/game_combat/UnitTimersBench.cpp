@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int kUnits = 40;
+constexpr int kTimerUnits = 40;
 constexpr int kSkillsPerUnit = 4;
-constexpr int kBuffers = 150;
-constexpr float kFrame = 1.0f / 30;
+constexpr int kTimerBuffers = 150;
+constexpr float kTimerFrame = 1.0f / 30;
 constexpr uint32_t kFirstSkill = 8001;
 constexpr uint32_t kBuffer = 8101;
 
@@ -47,7 +47,7 @@ struct SUnitTimers {
     Load(GetSkillEffectTable(), "EffectData", BenchTableLine(45, {{0, std::to_string(kBuffer)}, {4, "1"}, {24, "1"}}));
     Load(GetSkillEffectShapeTable(), "EffectDataShape",
          BenchTableLine(26, {{0, "1"}, {7, "-1"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"}, {21, "-1"}}));
-    for (int u = 0; u < kUnits; ++u) {
+    for (int u = 0; u < kTimerUnits; ++u) {
       auto* unit = CreateLayer<CSmBattleUnit>();
       unit->retain();
       m_Units.push_back(unit);
@@ -57,11 +57,11 @@ struct SUnitTimers {
         mng->GetSkillData(kFirstSkill + s)->StartCoolDown(1);
       }
     }
-    for (int b = 0; b < kBuffers; ++b) m_Units[b % kUnits]->AddBufferByID(kBuffer);
-    m_Plain.assign(kUnits * kSkillsPerUnit + kBuffers, 1000000.0f);
+    for (int b = 0; b < kTimerBuffers; ++b) m_Units[b % kTimerUnits]->AddBufferByID(kBuffer);
+    m_Plain.assign(kTimerUnits * kSkillsPerUnit + kTimerBuffers, 1000000.0f);
     size_t buffers = 0;
     for (CSmBattleUnit* unit : m_Units) buffers += unit->GetBufferList().size();
-    m_bReady = buffers == kBuffers;
+    m_bReady = buffers == kTimerBuffers;
   }
   ~SUnitTimers() {
     for (CSmBattleUnit* unit : m_Units) unit->release();
@@ -93,8 +93,8 @@ void BM_UnitSkillsAndBuffers(benchmark::State& state) {
   CCombatUnitHooks hooks;
   for (auto _ : state) {
     for (CSmBattleUnit* unit : timers.m_Units) {
-      hooks.UpdateSkillMng(*unit, kFrame);
-      unit->UpdateBuffers(kFrame);
+      hooks.UpdateSkillMng(*unit, kTimerFrame);
+      unit->UpdateBuffers(kTimerFrame);
     }
   }
   benchmark::DoNotOptimize(timers.m_Units.front()->GetBufferList().front().m_fElapsed);
@@ -105,7 +105,7 @@ void BM_PlainTimerLoop(benchmark::State& state) {
   std::vector<float>& plain = Timers().m_Plain;
   for (auto _ : state) {
     for (float& left : plain) {
-      left -= kFrame;
+      left -= kTimerFrame;
       if (left < 0) left = 1000000.0f;
     }
     benchmark::ClobberMemory();

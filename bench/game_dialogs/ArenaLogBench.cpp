@@ -51,8 +51,8 @@ SPlayerEventLogCmd Record(int variant) {
   return log;
 }
 
-struct SStage {
-  SStage() {
+struct SArenaLogStage {
+  SArenaLogStage() {
     if (!stage.IsOpen()) return;
     competitiontest::WriteLayouts(stage.Resources());
     stage.LoadImagesets();
@@ -77,20 +77,20 @@ struct SStage {
   SPlayerEventLogCmd records[2];
 };
 
-SStage& Stage() {
-  static SStage stage;
+SArenaLogStage& ArenaLogStage() {
+  static SArenaLogStage stage;
   return stage;
 }
 
-bool Ready(benchmark::State& state) {
-  if (Stage().row != nullptr) return true;
+bool ArenaLogReady(benchmark::State& state) {
+  if (ArenaLogStage().row != nullptr) return true;
   state.SkipWithError("no off-screen GL surface");
   return false;
 }
 
 void BM_RebuildLog(benchmark::State& state) {
-  if (!Ready(state)) return;
-  SStage& s = Stage();
+  if (!ArenaLogReady(state)) return;
+  SArenaLogStage& s = ArenaLogStage();
   int variant = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -104,8 +104,8 @@ void BM_RebuildLog(benchmark::State& state) {
 BENCHMARK(BM_RebuildLog)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainLogLabels(benchmark::State& state) {
-  if (!Ready(state)) return;
-  SStage& s = Stage();
+  if (!ArenaLogReady(state)) return;
+  SArenaLogStage& s = ArenaLogStage();
   std::vector<std::string> texts;
   for (int i = 0; i < kEvents; ++i) texts.push_back(s.arena->GetChat(i).m_Text);
   gx::GxNode* holder = gx::GxNode::create();
@@ -123,8 +123,8 @@ void BM_PlainLogLabels(benchmark::State& state) {
 BENCHMARK(BM_PlainLogLabels)->Unit(benchmark::kMicrosecond);
 
 void BM_UnchangedLog(benchmark::State& state) {
-  if (!Ready(state)) return;
-  SStage& s = Stage();
+  if (!ArenaLogReady(state)) return;
+  SArenaLogStage& s = ArenaLogStage();
   g_GameData.m_EventLog = s.records[0];
   s.arena->RefreshChatList();
   s.arena->AddChat("kept", false, 1, false);
@@ -135,8 +135,8 @@ void BM_UnchangedLog(benchmark::State& state) {
 BENCHMARK(BM_UnchangedLog)->Unit(benchmark::kMicrosecond);
 
 void BM_TouchRowsOfOnePlayer(benchmark::State& state) {
-  if (!Ready(state)) return;
-  SStage& s = Stage();
+  if (!ArenaLogReady(state)) return;
+  SArenaLogStage& s = ArenaLogStage();
   SCS2CC_QueryRoleCreditBoardInfoRet reply;
   reply.m_BoardKind = 0;
   reply.m_BoardGroup = 1;

@@ -31,8 +31,8 @@ class CBagPage : public CGameStateHooks {
   CSmUIRoleWnd* m_pWnd = nullptr;
 };
 
-struct SStage {
-  SStage() {
+struct SBagTipsStage {
+  SBagTipsStage() {
     gx::gxSetBundleFolder(folder.path());
     roletest::WriteRoleFixtures(folder);
     roletest::WriteTipFixtures(folder);
@@ -63,8 +63,8 @@ struct SStage {
   CSmUIEquipTip* tip = nullptr;
 };
 
-SStage& Stage() {
-  static SStage stage;
+SBagTipsStage& BagTipsStage() {
+  static SBagTipsStage stage;
   return stage;
 }
 
@@ -107,7 +107,7 @@ SGLItemInfo Laden(unsigned long long id, int value) {
 }
 
 void BM_EquipTipTwoItemsInTurn(benchmark::State& state) {
-  SStage& stage = Stage();
+  SBagTipsStage& stage = BagTipsStage();
   const SGLItemInfo items[] = {Laden(1, 100), Laden(2, 250)};
   int shown = 0;
   for (auto _ : state) {
@@ -118,7 +118,7 @@ void BM_EquipTipTwoItemsInTurn(benchmark::State& state) {
 BENCHMARK(BM_EquipTipTwoItemsInTurn)->Unit(benchmark::kMicrosecond);
 
 void BM_EquipTipTheSameItemAgain(benchmark::State& state) {
-  SStage& stage = Stage();
+  SBagTipsStage& stage = BagTipsStage();
   const SGLItemInfo item = Laden(1, 100);
   for (auto _ : state) {
     stage.tip->ShowItemTip(item, ITEM_TIP_OWN);
@@ -129,7 +129,7 @@ BENCHMARK(BM_EquipTipTheSameItemAgain)->Unit(benchmark::kMicrosecond);
 
 // A bag list (35302) of n goods, then the page it redraws.
 void BagListOf(benchmark::State& state, int n) {
-  SStage& stage = Stage();
+  SBagTipsStage& stage = BagTipsStage();
   SGS2CC_ApplyPanelItemReturn list;
   list.m_PanelInfo.m_Panel = kItemPanel_Bag;
   list.m_PanelInfo.m_BaseSize = 224;

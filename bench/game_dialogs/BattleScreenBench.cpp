@@ -31,8 +31,8 @@
 
 namespace {
 
-struct SStage {
-  SStage() {
+struct SBattleScreenStage {
+  SBattleScreenStage() {
     if (!stage.IsOpen()) return;
     g_GameData.m_sSettings.m_nSoundEffectOn = 0;
     dialogkit::WriteImageset(stage.Resources());
@@ -75,8 +75,8 @@ struct SStage {
   dialogkit::CDialogStage stage;
 };
 
-SStage& Stage() {
-  static SStage stage;
+SBattleScreenStage& BattleScreenStage() {
+  static SBattleScreenStage stage;
   return stage;
 }
 
@@ -138,7 +138,7 @@ void CopySprites(gx::GxNode* node, gx::GxNode* into) {
 
 // The stage with its fixtures, or null (the benchmark skipped) without GL.
 dialogkit::CDialogStage* OpenStage(benchmark::State& state) {
-  SStage& stage = Stage();
+  SBattleScreenStage& stage = BattleScreenStage();
   if (stage.stage.IsOpen()) return &stage.stage;
   state.SkipWithError("no off-screen GL surface");
   return nullptr;

@@ -14,7 +14,7 @@
 namespace {
 
 // 120 bytes of UTF-8 with the world label and sender before it.
-std::string Line() {
+std::string ChatAddLine() {
   std::string text = "看看我新打的[精钢剑^5001@3|]，还有这面[玄铁盾^5002@4|]，一起去打副本吧 go go go!!";
   while (text.size() < 120) text += '!';
   return UTF8ToGB18030(text.substr(0, 120));
@@ -26,7 +26,7 @@ void AddChat(benchmark::State& state, CChatTextMeasurer* measurer) {
   chat.SetMeasurer(measurer);
   const SCS2CC_ChanelChat line = chattest::ChatLine(6, 7, "云中鹤", "");
   SCS2CC_ChanelChat record = line;
-  record.m_Info.m_strText = Line();
+  record.m_Info.m_strText = ChatAddLine();
   for (auto _ : state) {
     SCS2CC_ChanelChat copy = record;
     chat.AddChat(copy);
@@ -45,7 +45,7 @@ void BM_AddChatLabelWidths(benchmark::State& state) { AddChat(state, nullptr); }
 BENCHMARK(BM_AddChatLabelWidths);
 
 void BM_ConvertLine(benchmark::State& state) {
-  const std::string text = "\xA1\xBE\xCA\xC0\xBD\xE7\xA1\xBF" + UTF8ToGB18030("云中鹤") + ":" + Line();
+  const std::string text = "\xA1\xBE\xCA\xC0\xBD\xE7\xA1\xBF" + UTF8ToGB18030("云中鹤") + ":" + ChatAddLine();
   for (auto _ : state) benchmark::DoNotOptimize(GB18030ToUTF8(text));
 }
 BENCHMARK(BM_ConvertLine);

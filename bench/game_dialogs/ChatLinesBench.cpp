@@ -26,8 +26,8 @@ namespace {
 
 constexpr int kLines = 100;
 
-struct SStage {
-  SStage() {
+struct SChatLinesStage {
+  SChatLinesStage() {
     if (!stage.IsOpen()) return;
     const TempFolder& folder = stage.Resources();
     dialogkit::WriteImageset(folder);
@@ -58,24 +58,24 @@ struct SStage {
   std::vector<SListChat> rows;
 };
 
-SStage& Stage() {
-  static SStage stage;
+SChatLinesStage& ChatLinesStage() {
+  static SChatLinesStage stage;
   return stage;
 }
 
-bool Ready(benchmark::State& state) {
-  if (Stage().cell != nullptr) return true;
+bool ChatLinesReady(benchmark::State& state) {
+  if (ChatLinesStage().cell != nullptr) return true;
   state.SkipWithError("no off-screen GL surface");
   return false;
 }
 
-void FillAll(SStage& s) {
+void FillAll(SChatLinesStage& s) {
   for (int i = 0; i < kLines; ++i) s.dialog->OnScrollWndScroll(s.cell, static_cast<unsigned>(i));
 }
 
 void BM_FreshLines(benchmark::State& state) {
-  if (!Ready(state)) return;
-  SStage& s = Stage();
+  if (!ChatLinesReady(state)) return;
+  SChatLinesStage& s = ChatLinesStage();
   for (auto _ : state) {
     state.PauseTiming();
     for (const SListChat& row : s.rows) s.dialog->RemoveLineControl(row.m_nLineID);
@@ -87,8 +87,8 @@ void BM_FreshLines(benchmark::State& state) {
 BENCHMARK(BM_FreshLines)->Unit(benchmark::kMicrosecond);
 
 void BM_ReusedLines(benchmark::State& state) {
-  if (!Ready(state)) return;
-  SStage& s = Stage();
+  if (!ChatLinesReady(state)) return;
+  SChatLinesStage& s = ChatLinesStage();
   FillAll(s);
   for (auto _ : state) FillAll(s);
   state.counters["cached_nodes"] = static_cast<double>(s.dialog->GetLineControls().size());
@@ -96,8 +96,8 @@ void BM_ReusedLines(benchmark::State& state) {
 BENCHMARK(BM_ReusedLines)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainLabels(benchmark::State& state) {
-  if (!Ready(state)) return;
-  SStage& s = Stage();
+  if (!ChatLinesReady(state)) return;
+  SChatLinesStage& s = ChatLinesStage();
   gx::GxNode* holder = gx::GxNode::create();
   holder->retain();
   for (auto _ : state) {

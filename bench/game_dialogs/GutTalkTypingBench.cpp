@@ -18,27 +18,28 @@ namespace {
 using dialog_test::Plain;
 using dialogkit::SWnd;
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kTypingFrame = 1.0f / 60;
 
-SWnd Text(const std::string& name, int l, int t, int r, int b) {
+SWnd TalkText(const std::string& name, int l, int t, int r, int b) {
   return SWnd{dialog_test::kText, name, l, t, r, b, {{"Text", ""}}};
 }
 
 SWnd Side(const std::string& side, int left) {
   return Plain("talk_dlg_" + side, left, 400, left + 480, 640,
-               {Text("label_" + side + "_name", 200, 0, 480, 40), Text("label_" + side + "_talk", 200, 50, 480, 200),
+               {TalkText("label_" + side + "_name", 200, 0, 480, 40),
+                TalkText("label_" + side + "_talk", 200, 50, 480, 200),
                 Plain("chd_head_" + side, 0, 0, 180, 200)});
 }
 
 // A line of 100 characters, half of them Chinese.
-std::string Line() {
+std::string TypedLine() {
   std::string line;
   for (int i = 0; i < 50; ++i) line += i % 2 ? "村a" : "长b";
   return line;
 }
 
-struct SStage {
-  SStage() {
+struct STypingStage {
+  STypingStage() {
     if (!stage.IsOpen()) return;
     g_GameData.m_sSettings.m_nSoundEffectOn = 0;
     dialogkit::WriteImageset(stage.Resources());
@@ -50,19 +51,19 @@ struct SStage {
     stage.Stepper().Start();
   }
   // The line from its first character.
-  void Restart() { talk->StartNpcTalk("npc", "", UTF8ToGB18030(Line()), "me", "", "answer"); }
+  void Restart() { talk->StartNpcTalk("npc", "", UTF8ToGB18030(TypedLine()), "me", "", "answer"); }
 
   dialogkit::CDialogStage stage;
   CSmUIGutTalk* talk = nullptr;
 };
 
-SStage& Stage() {
-  static SStage stage;
+STypingStage& TypingStage() {
+  static STypingStage stage;
   return stage;
 }
 
 void BM_TypingFrame(benchmark::State& state) {
-  SStage& s = Stage();
+  STypingStage& s = TypingStage();
   if (!s.stage.IsOpen()) {
     state.SkipWithError("no off-screen GL surface");
     return;
@@ -74,19 +75,19 @@ void BM_TypingFrame(benchmark::State& state) {
       s.Restart();
       state.ResumeTiming();
     }
-    s.talk->UpdateTyping(kFrame);
+    s.talk->UpdateTyping(kTypingFrame);
   }
 }
 BENCHMARK(BM_TypingFrame);
 
 void BM_LabelSetOnce(benchmark::State& state) {
-  SStage& s = Stage();
+  STypingStage& s = TypingStage();
   if (!s.stage.IsOpen()) {
     state.SkipWithError("no off-screen GL surface");
     return;
   }
   CSmLabel* label = s.talk->GetWindow("talk_dlg_left")->GetLabel("label_left_talk");
-  const std::string line = Line();
+  const std::string line = TypedLine();
   const std::string other = line + " ";
   bool flip = false;
   // Two texts in turn, so that each call changes the label.

@@ -31,7 +31,7 @@ constexpr uint32_t kMonsterId = 600;
 constexpr int kMaxHp = 10000;
 constexpr int kFrames = 600;          // 10 s
 constexpr int kChanges = 10000;       // 1,000 a second
-constexpr float kFrame = 1.0f / 60;
+constexpr float kHudFrame = 1.0f / 60;
 
 class CBenchUnit : public CSmBattleUnit {
  public:
@@ -59,8 +59,8 @@ class CBenchHooks : public CBattleHudHooks {
   CBenchUnit* m_pMonster = nullptr;
 };
 
-struct SStage {
-  SStage() {
+struct SHudHpStage {
+  SHudHpStage() {
     if (!stage.IsOpen()) return;
     g_GameData.m_sSettings.m_nSoundEffectOn = 0;
     dialogkit::WriteImageset(stage.Resources());
@@ -83,8 +83,8 @@ struct SStage {
   CBattleControlDlg* hud = nullptr;
 };
 
-SStage& Stage() {
-  static SStage stage;
+SHudHpStage& HudHpStage() {
+  static SHudHpStage stage;
   return stage;
 }
 
@@ -101,7 +101,7 @@ float SelfShare(const CBenchUnit& unit) { return 100.0f * unit.GetHP() / unit.Ge
 // Ten seconds of changes, each followed by show; the scheduler steps once
 // a frame.
 template <class Show>
-void PlayTenSeconds(SStage& s, Show show) {
+void PlayTenSeconds(SHudHpStage& s, Show show) {
   int done = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     const int until = (frame + 1) * kChanges / kFrames;
@@ -109,13 +109,13 @@ void PlayTenSeconds(SStage& s, Show show) {
       (done % 2 ? s.hooks.m_pSelf : s.hooks.m_pMonster)->Hit();
       show();
     }
-    s.stage.Stepper().Step(kFrame);
+    s.stage.Stepper().Step(kHudFrame);
   }
 }
 
 template <class Show>
 void RunBench(benchmark::State& state, Show show) {
-  SStage& s = Stage();
+  SHudHpStage& s = HudHpStage();
   if (!s.stage.IsOpen()) {
     state.SkipWithError("no off-screen GL surface");
     return;
@@ -123,11 +123,11 @@ void RunBench(benchmark::State& state, Show show) {
   s.hud->setVisible(true);
   // One change first: the target's head picture is made on the first.
   show();
-  s.stage.Stepper().Step(kFrame, 60);
+  s.stage.Stepper().Step(kHudFrame, 60);
   const int before = CountNodes(s.stage.Scene());
   for (auto _ : state) PlayTenSeconds(s, show);
   // The last changes' bar actions end within half a second.
-  s.stage.Stepper().Step(kFrame, 60);
+  s.stage.Stepper().Step(kHudFrame, 60);
   const int after = CountNodes(s.stage.Scene());
   state.counters["nodes_before"] = before;
   state.counters["nodes_after"] = after;
@@ -140,7 +140,7 @@ void RunBench(benchmark::State& state, Show show) {
 
 void BM_HudHpThroughSetTarget(benchmark::State& state) {
   RunBench(state, [] {
-    CBattleControlDlg& hud = *Stage().hud;
+    CBattleControlDlg& hud = *HudHpStage().hud;
     hud.RefreshPlayerInfo();
     hud.SetTarget(kMonsterId);
   });
@@ -149,7 +149,7 @@ BENCHMARK(BM_HudHpThroughSetTarget)->Unit(benchmark::kMillisecond);
 
 void BM_HudHpBarsDirect(benchmark::State& state) {
   RunBench(state, [] {
-    SStage& s = Stage();
+    SHudHpStage& s = HudHpStage();
     const float self = SelfShare(*s.hooks.m_pSelf);
     const float cut = 100 - SelfShare(*s.hooks.m_pMonster);
     s.hud->GetSelfBarFront()->setPercentage(self);

@@ -26,7 +26,7 @@ using dialog_test::Plain;
 using dialog_test::SWnd;
 using dialog_test::Text;
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kNoticesFrame = 1.0f / 60;
 
 // The main screen's chat parts only: the strip with its row, the chat button.
 std::vector<SWnd> StripLayout() {
@@ -38,8 +38,8 @@ std::vector<SWnd> StripLayout() {
   return {Plain("main", 0, 0, 960, 640, {Plain("ChatWnd", 0, 560, 440, 620, {strip, Button("bt_chat", 400, 0, 440, 40)})})};
 }
 
-struct SStage {
-  SStage() {
+struct SNoticesStage {
+  SNoticesStage() {
     if (!stage.IsOpen()) return;
     const TempFolder& folder = stage.Resources();
     dialogkit::WriteImageset(folder);
@@ -68,20 +68,20 @@ struct SStage {
   CSmUICenterMessageTop* bar = nullptr;
 };
 
-SStage& Stage() {
-  static SStage stage;
+SNoticesStage& NoticesStage() {
+  static SNoticesStage stage;
   return stage;
 }
 
-bool Ready(benchmark::State& state) {
-  if (Stage().bar != nullptr) return true;
+bool NoticesReady(benchmark::State& state) {
+  if (NoticesStage().bar != nullptr) return true;
   state.SkipWithError("no off-screen GL surface");
   return false;
 }
 
 void BM_StripFirstLayout(benchmark::State& state) {
-  if (!Ready(state)) return;
-  CSmUIMain& main = *Stage().main;
+  if (!NoticesReady(state)) return;
+  CSmUIMain& main = *NoticesStage().main;
   for (auto _ : state) {
     state.PauseTiming();
     while (!main.GetChatControls().empty()) main.RemoveChatControl(main.GetChatControls().front().m_nLineID);
@@ -93,8 +93,8 @@ void BM_StripFirstLayout(benchmark::State& state) {
 BENCHMARK(BM_StripFirstLayout)->Unit(benchmark::kMicrosecond);
 
 void BM_StripCachedRefresh(benchmark::State& state) {
-  if (!Ready(state)) return;
-  CSmUIMain& main = *Stage().main;
+  if (!NoticesReady(state)) return;
+  CSmUIMain& main = *NoticesStage().main;
   main.RefreshChatList();
   for (auto _ : state) main.RefreshChatList();
   state.counters["rows"] = static_cast<double>(main.GetChatControls().size());
@@ -102,13 +102,13 @@ void BM_StripCachedRefresh(benchmark::State& state) {
 BENCHMARK(BM_StripCachedRefresh)->Unit(benchmark::kMicrosecond);
 
 void BM_CentreBarStep(benchmark::State& state) {
-  if (!Ready(state)) return;
-  CSmUICenterMessageTop& bar = *Stage().bar;
+  if (!NoticesReady(state)) return;
+  CSmUICenterMessageTop& bar = *NoticesStage().bar;
   const auto queued = static_cast<size_t>(state.range(0));
   while (!bar.GetMessages().empty()) bar.RemoveFirstMessage();
   for (size_t i = 0; i < queued; ++i) bar.AddMessage("notice " + std::to_string(i));
   for (auto _ : state) {
-    bar.UpdateMessage(kFrame);
+    bar.UpdateMessage(kNoticesFrame);
     // A message that left is replaced, so that the queue keeps its length.
     if (bar.GetMessages().size() < queued) bar.AddMessage("again");
   }

@@ -39,8 +39,8 @@ class CShownWindow : public CGameStateHooks {
   CSmUIRoleWnd* m_pWnd = nullptr;
 };
 
-struct SStage {
-  SStage() {
+struct SRoleWndStage {
+  SRoleWndStage() {
     gx::gxSetBundleFolder(folder.path());
     roletest::WriteRoleFixtures(folder);
     GetImagesetMng()->LoadImagesets();
@@ -77,18 +77,18 @@ struct SStage {
   CSmUIRoleWnd* wnd = nullptr;
 };
 
-SStage& Stage() {
-  static SStage stage;
+SRoleWndStage& RoleWndStage() {
+  static SRoleWndStage stage;
   return stage;
 }
 
 // The figure on the middle page.
-gx::GxNode* ShownFigure(SStage& stage) {
+gx::GxNode* ShownFigure(SRoleWndStage& stage) {
   return stage.wnd->GetFigureStrip().GetCurShowWnd()->GetImage("pic_role")->getChildByTag(CSmUIRoleWnd::kFigureTag);
 }
 
 void BM_HundredCompanionMessagesWithTheWindowShown(benchmark::State& state) {
-  SStage& stage = Stage();
+  SRoleWndStage& stage = RoleWndStage();
   S_GS_C_Buddy experience;
   experience.m_Operation = eBuddyOp_Update;
   experience.m_Buddy.m_UpdateType = eBuddyInfo_Exp;
@@ -109,7 +109,7 @@ void BM_HundredCompanionMessagesWithTheWindowShown(benchmark::State& state) {
 BENCHMARK(BM_HundredCompanionMessagesWithTheWindowShown)->Unit(benchmark::kMicrosecond);
 
 void BM_OneRefresh(benchmark::State& state) {
-  SStage& stage = Stage();
+  SRoleWndStage& stage = RoleWndStage();
   for (auto _ : state) {
     stage.wnd->RefreshEquipPanel();
     gx::GxPoolManager::sharedPoolManager()->pop();

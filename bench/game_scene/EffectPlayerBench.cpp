@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kCount = 200;
-constexpr float kFrame = 1.0f / 60;
+constexpr float kEffectFrame = 1.0f / 60;
 
 // A stage running a scene, with the effect "fire" (ten frames) in its bundle.
 struct SBenchStage {
@@ -46,7 +46,7 @@ struct SBenchStage {
     stage.director()->runWithScene(scene);
     stage.frame(0);
   }
-  void Update() { stage.director()->getScheduler()->update(kFrame); }
+  void Update() { stage.director()->getScheduler()->update(kEffectFrame); }
 };
 
 void BM_EffectPlayers200Update(benchmark::State& state) {

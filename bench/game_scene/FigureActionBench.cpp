@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr int kFigures = 40;
+constexpr int kActionFigures = 40;
 constexpr int kFrames = 8;
-constexpr float kFrame = 1.0f / 60;
-const char kAttackFolder[] = "Images/god_res/Attack/";
+constexpr float kActionFrame = 1.0f / 60;
+const char kActionAttackFolder[] = "Images/god_res/Attack/";
 
 // The scene as the figures' events reach it: shakes are counted.
 class CCountingScene : public CSmSceneOps {
@@ -54,8 +54,8 @@ struct SFigureBench {
 
   SFigureBench() {
     gx::gxSetBundleFolder(bundle.path());
-    WriteSheet(bundle, kAttackFolder, "stand", 0, kFrames, "%s_%04d.png");
-    bundle.write(std::string(kAttackFolder) + "PlistIndex.hash", IndexFile(1, IndexRecord(1, "stand.plist")));
+    WriteSheet(bundle, kActionAttackFolder, "stand", 0, kFrames, "%s_%04d.png");
+    bundle.write(std::string(kActionAttackFolder) + "PlistIndex.hash", IndexFile(1, IndexRecord(1, "stand.plist")));
     SAtAttack figure;
     figure.m_Actions[OBJ_ACTION_IDLE].m_nPlistID = 1;
     for (int frame = 0; frame < kFrames; frame += 2) {
@@ -64,8 +64,8 @@ struct SFigureBench {
       shake.m_nType = 3;
       figure.m_Actions[OBJ_ACTION_IDLE].m_Events.push_back(shake);
     }
-    bundle.write(std::string(kAttackFolder) + "3.atk", AttackBytes(figure, 7));
-    bundle.write(std::string(kAttackFolder) + "AttackIndex.hash", IndexFile(1, IndexRecord(3, "3.atk")));
+    bundle.write(std::string(kActionAttackFolder) + "3.atk", AttackBytes(figure, 7));
+    bundle.write(std::string(kActionAttackFolder) + "AttackIndex.hash", IndexFile(1, IndexRecord(3, "3.atk")));
     GetAtAttackMng()->Load();
     SetSceneOps(&ops);
     scene = gx::GxScene::create();
@@ -76,12 +76,12 @@ struct SFigureBench {
     SetSceneOps(nullptr);
     gx::gxSetBundleFolder("");
   }
-  void Update() { stage.director()->getScheduler()->update(kFrame); }
+  void Update() { stage.director()->getScheduler()->update(kActionFrame); }
 };
 
 void BM_FigureActions40Update(benchmark::State& state) {
   SFigureBench bench;
-  for (int i = 0; i < kFigures; ++i) {
+  for (int i = 0; i < kActionFigures; ++i) {
     CAtAttackPlayer* player = CAtAttackPlayer::create();
     player->Build(3, false);
     player->setPosition(gx::GxPoint(i % 10 * 90, i / 10 * 150));
@@ -101,13 +101,13 @@ BENCHMARK(BM_FigureActions40Update)->Unit(benchmark::kMicrosecond);
 void BM_PlainAnimate40Update(benchmark::State& state) {
   SFigureBench bench;
   gx::GxSpriteFrameCache* cache = gx::GxSpriteFrameCache::sharedSpriteFrameCache();
-  cache->addSpriteFramesWithFile((std::string(kAttackFolder) + "stand.plist").c_str());
+  cache->addSpriteFramesWithFile((std::string(kActionAttackFolder) + "stand.plist").c_str());
   gx::GxArray* frames = gx::GxArray::create();
   for (int i = 0; i < kFrames; ++i) {
     frames->addObject(cache->spriteFrameByName(("stand_000" + std::to_string(i) + ".png").c_str()));
   }
   gx::GxAnimation* animation = gx::GxAnimation::createWithSpriteFrames(frames, 0.1f);
-  for (int i = 0; i < kFigures; ++i) {
+  for (int i = 0; i < kActionFigures; ++i) {
     gx::GxSprite* sprite = gx::GxSprite::createWithSpriteFrame(cache->spriteFrameByName("stand_0000.png"));
     sprite->setPosition(gx::GxPoint(i % 10 * 90, i / 10 * 150));
     bench.scene->addChild(sprite);

@@ -35,8 +35,8 @@ class CBenchFigure : public CSmPerson {
   void SetMaxHP(int) override {}
 };
 
-constexpr int kFigures = 40;
-const char kAttackFolder[] = "Images/god_res/Attack/";
+constexpr int kSceneFigures = 40;
+const char kSceneAttackFolder[] = "Images/god_res/Attack/";
 
 // A 2048 × 640 field, a looping four-frame figure set (id 3) and the scene
 // with 40 figures on its person layer, the first the own player.
@@ -48,13 +48,13 @@ struct SSceneBench {
     WriteTileMap(m_Bundle, "field.tmx", 64, 20,
                  {{{{"PlayerLayer", "true"}},
                    {{{{"x", "0"}, {"y", "0"}, {"width", "2048"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
-    WriteSheet(m_Bundle, kAttackFolder, "stand", 0, 4, "%s_%04d.png",
+    WriteSheet(m_Bundle, kSceneAttackFolder, "stand", 0, 4, "%s_%04d.png",
                {{200, 80, 80, 255}, {80, 200, 80, 255}, {80, 80, 200, 255}, {200, 200, 80, 255}});
-    m_Bundle.write(std::string(kAttackFolder) + "PlistIndex.hash", IndexFile(1, IndexRecord(1, "stand.plist")));
+    m_Bundle.write(std::string(kSceneAttackFolder) + "PlistIndex.hash", IndexFile(1, IndexRecord(1, "stand.plist")));
     SAtAttack figure;
     figure.m_Actions[0].m_nPlistID = 1;
-    m_Bundle.write(std::string(kAttackFolder) + "3.atk", AttackBytes(figure, 7));
-    m_Bundle.write(std::string(kAttackFolder) + "AttackIndex.hash", IndexFile(1, IndexRecord(3, "3.atk")));
+    m_Bundle.write(std::string(kSceneAttackFolder) + "3.atk", AttackBytes(figure, 7));
+    m_Bundle.write(std::string(kSceneAttackFolder) + "AttackIndex.hash", IndexFile(1, IndexRecord(3, "3.atk")));
     GetAtAttackMng()->Load();
     m_pRoot = gx::GxScene::create();
     gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
@@ -62,7 +62,7 @@ struct SSceneBench {
     m_pRoot->addChild(m_pScene);
     m_pScene->release();
     m_pScene->EnterMap(SCENE_ID(1, 0), 0, 0);
-    for (int i = 0; i < kFigures; ++i) {
+    for (int i = 0; i < kSceneFigures; ++i) {
       CBenchFigure* person = CBenchFigure::create();
       person->setTag(1000 + i);
       m_pScene->GetPersonLayer()->addChild(person);

@@ -29,7 +29,8 @@ class GxGLSurface {
   // display exists, else an off-screen surface. False when no GL context could
   // be made (the reason is logged).
   static bool open(const GxSurfaceConfig& config);
-  // Closes the shared surface (its context goes with it).
+  // Closes the shared surface (a window's context goes with it; an off-screen
+  // one is kept for the next off-screen surface).
   static void close();
   // The open surface, or null.
   static GxGLSurface* shared();

@@ -7,7 +7,9 @@
 namespace gx {
 
 // An off-screen surface: an EGL context on Mesa's surfaceless platform with a
-// pbuffer of the configured size. Works with no display (CI, tests).
+// pbuffer of the configured size. Works with no display (CI, tests). The
+// context and the pbuffers outlive the surface: the next one opened reuses
+// them, reset to a new context's state.
 class GxHeadlessSurface : public GxGLSurface {
  public:
   // Null, after a log line, when EGL cannot give the context.
@@ -24,7 +26,6 @@ class GxHeadlessSurface : public GxGLSurface {
   GxHeadlessSurface(int width, int height) : GxGLSurface(width, height) {}
 
   void* m_display = nullptr;
-  void* m_context = nullptr;
   void* m_surface = nullptr;
   bool m_textInput = false;
 };

@@ -42,6 +42,36 @@ TEST(GxHeadlessSurface, ClearedFrameReadsBackTheClearColour) {
   EXPECT_EQ(GxGLSurface::shared(), nullptr);
 }
 
+// The off-screen context outlives its surface; the next surface must find it
+// as a new context is, whatever the last one left.
+TEST(GxHeadlessSurface, ASurfaceOpenedAgainStartsFromANewContextsState) {
+  ASSERT_TRUE(GxGLSurface::open({64, 32, false, "test"}));
+  GxGL::clearColor(1.0f, 0.0f, 0.0f, 1.0f);
+  GxGL::clear(GL_COLOR_BUFFER_BIT);
+  GxGL::enable(GL_SCISSOR_TEST);
+  GxGL::scissor(0, 0, 8, 8);
+  GxGL::enable(GL_BLEND);
+  GxGL::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  GxGL::viewport(0, 0, 8, 8);
+  GxGL::getError();
+  GxGL::enable(0x1234);  // leaves an error pending
+  ASSERT_TRUE(GxGLSurface::open({16, 16, false, "test"}));  // another size between
+  ASSERT_TRUE(GxGLSurface::open({64, 32, false, "test"}));
+
+  EXPECT_EQ(GxGL::getError(), static_cast<unsigned>(GL_NO_ERROR));
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  GLint value[4] = {};
+  glGetIntegerv(GL_BLEND_SRC_RGB, value);
+  EXPECT_EQ(value[0], GL_ONE);
+  glGetIntegerv(GL_VIEWPORT, value);
+  EXPECT_EQ((std::vector<int>{value[0], value[1], value[2], value[3]}), (std::vector<int>{0, 0, 64, 32}));
+  const std::vector<std::uint8_t> frame = GxGLSurface::shared()->readPixels();
+  ASSERT_EQ(frame.size(), 64u * 32u * 4u);
+  EXPECT_EQ((std::vector<int>{frame[0], frame[1], frame[2], frame[3]}), (std::vector<int>{0, 0, 0, 0}));
+  GxGLSurface::close();
+}
+
 TEST(GxHeadlessSurface, WindowAskedForWithoutDisplayFallsBackToHeadless) {
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display ? display : "";
