@@ -11,8 +11,8 @@
 namespace {
 
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
-constexpr uint8_t kGranted = 2;
-constexpr uint8_t kRefused = 0;
+constexpr uint8_t kReliveGranted = 2;
+constexpr uint8_t kReliveRefused = 0;
 
 // What the revives have changed of the character's purse, experience and count.
 struct SReliveBook {
@@ -45,14 +45,14 @@ Messages OnRelive(nettest::SGameScript& script, SReliveBook& book, const nettest
   answer.m_Mode = request.m_Mode;
   const long long price = static_cast<long long>(script.reliveFactor) * (book.m_nRevives + 1);
   if (script.character.ingots < price) {
-    answer.m_Result = kRefused;
+    answer.m_Result = kReliveRefused;
     return {{NMSG_GS_C_RELIVE_TxpReliveR, ServerPayload(answer)}};
   }
   script.character.ingots -= price;
   book.m_llCoins += sample::kReliveCoins;
   book.m_llExp += sample::kReliveExp;
   ++book.m_nRevives;
-  answer.m_Result = kGranted;
+  answer.m_Result = kReliveGranted;
   return {{NMSG_GS_C_RELIVE_TxpReliveR, ServerPayload(answer)}, Record(script, book)};
 }
 
