@@ -12,14 +12,14 @@
 
 namespace {
 
-gx::GxScheduler* Scheduler() {
+gx::GxScheduler* PopUpScheduler() {
   return gx::GxDirector::hasSharedDirector() ? gx::GxDirector::sharedDirector()->getScheduler() : nullptr;
 }
 
 }  // namespace
 
 CSmUIItemGetShowDlg::~CSmUIItemGetShowDlg() {
-  if (gx::GxScheduler* scheduler = Scheduler()) scheduler->unscheduleAllForTarget(this);
+  if (gx::GxScheduler* scheduler = PopUpScheduler()) scheduler->unscheduleAllForTarget(this);
 }
 
 bool CSmUIItemGetShowDlg::BuildDlg() {
@@ -34,7 +34,7 @@ bool CSmUIItemGetShowDlg::BuildDlg() {
     icon->setVisible(false);
     icon->setAnchorPoint(gx::GxPoint(0.5f, 0.5f));
   }
-  if (gx::GxScheduler* scheduler = Scheduler()) {
+  if (gx::GxScheduler* scheduler = PopUpScheduler()) {
     scheduler->scheduleSelector(gx::gxSelector(&CSmUIItemGetShowDlg::UpdateShow), this, 0, false);
   }
   return true;

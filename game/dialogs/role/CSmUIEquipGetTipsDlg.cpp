@@ -19,8 +19,8 @@
 namespace {
 
 constexpr uint32_t kNoIcon = 0xFFFFFFFF;
-constexpr float kTintFade = 0.5f;
-constexpr float kTintAlpha = 0.5f;
+constexpr float kTipTintFade = 0.5f;
+constexpr float kTipTintAlpha = 0.5f;
 // Ring slot 4 has a second cell at position 5.
 constexpr uint16_t kRingSlot = 4;
 constexpr uint16_t kSecondRingCell = 5;
@@ -184,8 +184,8 @@ void CSmUIEquipGetTipsDlg::TintScene(bool on) {
   CSmBattleShowTip* tip = scene != nullptr ? scene->GetBattleShowTip() : nullptr;
   if (tip == nullptr) return;
   if (on) {
-    tip->ShowSceneColor(-1, kTintFade, kTintFade, 0, 0, 0, kTintAlpha);
+    tip->ShowSceneColor(-1, kTipTintFade, kTipTintFade, 0, 0, 0, kTipTintAlpha);
   } else {
-    tip->HideSceneColor(kTintFade);
+    tip->HideSceneColor(kTipTintFade);
   }
 }

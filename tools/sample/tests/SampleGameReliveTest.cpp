@@ -19,7 +19,7 @@ namespace {
 
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
-nettest::SClientMsg Request(uint8_t mode) {
+nettest::SClientMsg ReliveRequest(uint8_t mode) {
   SCC2GS_TxpReLive request;
   request.m_Mode = mode;
   const CMemoryBuffer bytes = WriteRecord(request);
@@ -27,7 +27,7 @@ nettest::SClientMsg Request(uint8_t mode) {
 }
 
 template <class T>
-T Read(const std::pair<uint16_t, nettest::Bytes>& message) {
+T ReadAnswer(const std::pair<uint16_t, nettest::Bytes>& message) {
   T record;
   EXPECT_TRUE(ReadFromSerializeBufferEx(record, message.second.data(), message.second.size(), "relive", __FILE__,
                                         __LINE__));
@@ -51,10 +51,10 @@ TEST(SampleGameRelive, RevivesArePaidAtTheGrowingPriceUntilTheIngotsRunShort) {
   int granted = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(granted);
-    const Messages messages = answer(Request(c.mode));
+    const Messages messages = answer(ReliveRequest(c.mode));
     ASSERT_FALSE(messages.empty());
     ASSERT_EQ(messages[0].first, NMSG_GS_C_RELIVE_TxpReliveR);
-    const auto result = Read<SGS2CC_TxpReliveR>(messages[0]);
+    const auto result = ReadAnswer<SGS2CC_TxpReliveR>(messages[0]);
     EXPECT_EQ(result.m_Mode, c.mode);
     if (c.ingotsLeft < 0) {
       EXPECT_EQ(result.m_Result, 0);
@@ -66,7 +66,7 @@ TEST(SampleGameRelive, RevivesArePaidAtTheGrowingPriceUntilTheIngotsRunShort) {
     EXPECT_EQ(result.m_Result, 2);
     ASSERT_EQ(messages.size(), 2u);
     ASSERT_EQ(messages[1].first, NMSG_GS_C_PlayerInfo);
-    const auto record = Read<SActPlayerInfo>(messages[1]);
+    const auto record = ReadAnswer<SActPlayerInfo>(messages[1]);
     EXPECT_EQ(record.m_UpdateType, ePlayerInfo_Fields);
     EXPECT_EQ(record.GetGID(), script.character.globalID);
     const SActCharacterInfo& character = record.m_CharInfo;
@@ -77,7 +77,7 @@ TEST(SampleGameRelive, RevivesArePaidAtTheGrowingPriceUntilTheIngotsRunShort) {
     EXPECT_EQ(script.character.ingots, c.ingotsLeft);
   }
   // A request that cannot be read gets no answer.
-  nettest::SClientMsg broken = Request(0);
+  nettest::SClientMsg broken = ReliveRequest(0);
   broken.payload.clear();
   EXPECT_TRUE(answer(broken).empty());
 }

@@ -1,5 +1,6 @@
 // The line-up advice's scores and swaps, without a screen.
 #include "game/dialogs/battle/LineUpAdvice.h"
+#include "game/dialogs/battle/tests/FiveElements.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-enum : uint8_t { kNone = 0, kMetal = 1, kWood = 2, kWater = 3, kFire = 4, kEarth = 5 };
+using namespace battletest;
 
 PlaceElements Places(std::initializer_list<std::optional<uint8_t>> elements) {
   PlaceElements places;

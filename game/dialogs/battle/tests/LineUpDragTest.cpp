@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
+#include "game/dialogs/battle/tests/FiveElements.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "gx/sprites/GxRenderTexture.h"
@@ -16,8 +17,6 @@ namespace battletest {
 namespace {
 
 using namespace wire;
-
-enum : uint8_t { kNone = 0, kMetal = 1, kWood = 2, kWater = 3, kFire = 4, kEarth = 5 };
 
 SActBuddyInfo Fighter(uint8_t element, const std::string& head = "") {
   SActBuddyInfo fighter;
