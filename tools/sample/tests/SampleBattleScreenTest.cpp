@@ -131,10 +131,15 @@ TEST_F(SampleBattleScreenTest, TheScriptedBattlePlaysOnTheScreenBuiltFromTheTree
 
   // The rest of the battle, undrawn, then its result: the battle finishes.
   // The swordsman fell in the first bout; the second bout's line-up moved
-  // the spearman into his slot.
-  m_Stage.Stepper().Step(0.05f, 400);
-  ASSERT_EQ(g_BattlePresentMng.GetFighters(1).size(), 2u);
+  // the spearman into his slot. He leaves after the second bout, and the
+  // third is the masters' alone.
+  for (int step = 0; step < 400 && m_pScreen->GetFighterSlot(1, 1)->GetCurBuddyName() != kSampleBattleRing[2].m_szCardHead;
+       ++step) {
+    m_Stage.Stepper().Step(0.05f, 1);
+  }
   EXPECT_EQ(m_pScreen->GetFighterSlot(1, 1)->GetCurBuddyName(), kSampleBattleRing[2].m_szCardHead);
+  m_Stage.Stepper().Step(0.05f, 400);
+  EXPECT_EQ(g_BattlePresentMng.GetFighters(1).size(), 1u);
   Receive(battle[2]);
   EXPECT_FALSE(g_BattlePresentMng.IsPlaying());
   EXPECT_EQ(g_BattlePresentMng.GetResult().m_Kind, 5);

@@ -64,6 +64,12 @@ class BattleScreenTest : public testing::Test {
     g_BattlePresentMng.SetHooks(nullptr);
     g_BattlePresentMng.SetSpeed(1.0f, 0);
     g_BattlePresentMng.ClearEvents();
+    // Ends the playback on a won result: the losses in a row, counted for the
+    // life of the process, start again at 0 for the next test.
+    SGodBattle_Result won;
+    won.m_Kind = eGodBattle_Story;
+    won.m_Won = 1;
+    g_BattlePresentMng.OnBattleResult(won);
     g_BattlePresentMng.FinishBattle();
     g_BattlePresentMng.m_FightBegin.Clear();
     g_BattlePresentMng.m_FightInTotal.Clear();
