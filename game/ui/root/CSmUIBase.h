@@ -11,6 +11,7 @@
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
+#include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
@@ -160,6 +161,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIEquipGetTipsDlg m_UIEquipGetTipsDlg;
   CSmUIMsgItemUse m_UIMsgItemUse;
   CSmUIItemGetShowDlg m_UIItemGetShowDlg;
+  // The fate-soul tip the soul dialogs open.
+  CSmUIMingGeTip m_UIMingGeTip;
   // Field combat: the HUD, its direction pad and the auto-fight banner.
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;

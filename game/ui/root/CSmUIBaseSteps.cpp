@@ -107,6 +107,9 @@ void CSmUIBase::BuildStep(int step) {
       addChild(&m_BulletinManage, 1);
       m_BulletinManage.BuildDlg();
       break;
+    case 37:
+      AddBuilt(m_UIMingGeTip, 4);
+      break;
     case 39:
       BuildBattleScreen();
       break;

@@ -66,6 +66,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {31, {{&ui.m_UIMapDlg, 10}}},
       {32, {{&ui.m_UIGutTalk, 18}}},
       {34, {{&ui.m_BulletinManage, 1}}},
+      {37, {{&ui.m_UIMingGeTip, 4}}},
       {39, {{&ui.m_UIBattle, 2}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
