@@ -8,16 +8,16 @@
 // level, laid out upward and sized to its lines. It offers no actions; the
 // soul dialogs place it after showing it, and any ended touch hides it.
 class CSmUIMingGeTip : public CSmUIItemTip {
-public:
+ public:
   // Quality of a soul crystal, and attribute kind of an experience crystal.
   static constexpr uint8_t kCrystalQuality = 100;
   static constexpr int kExpCrystalAttr = 100;
 
   bool BuildDlg() override;
-  void gxTouchEnded(gx::GxTouch *touch, gx::GxEvent *event) override;
+  void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;
   // Copies the soul, rewrites every line from the bottom up and shows the tip.
-  virtual void ShowMingGeTip(const SGLItemInfo &soul);
+  virtual void ShowMingGeTip(const SGLItemInfo& soul);
 
-private:
-  gx::GxNode *m_pGradeMark = nullptr;
+ private:
+  gx::GxNode* m_pGradeMark = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/tests/MingGeTipLayout.h"
+#include "game/dialogs/heroes/tests/SoulRecords.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/ui/CSmLabel.h"
@@ -14,47 +15,31 @@
 namespace {
 
 class MingGeTip : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(m_Stage.IsOpen());
     dialogkit::WriteImageset(m_Stage.Resources());
     ASSERT_TRUE(m_Stage.LoadImagesets());
-    dialogkit::WriteLayout(m_Stage.Resources(), "ui_MingGeTip.layout",
-                           dialog_test::MingGeTipLayout());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_MingGeTip.layout", dialog_test::MingGeTipLayout());
     m_pTip = m_Stage.Add<CSmUIMingGeTip>(4);
     ASSERT_TRUE(m_pTip->BuildDlg());
     m_pTip->setVisible(false);
   }
-  // A level-3 attack soul of quality 4.
-  static SGLItemInfo Soul() {
-    SGLItemInfo soul;
-    soul.m_ItemID = 5;
-    soul.m_strName = "Tiger";
-    soul.m_Quality = 4;
-    soul.m_Level = 3;
-    soul.m_EffectAttr = 1;
-    soul.m_EffectValue = 40;
-    soul.m_Exp = 120;
-    soul.m_ExpNeeded = 300;
-    return soul;
-  }
-  CSmLabel *Label(const char *name) { return m_pTip->GetLabel(name); }
-  std::string Text(const char *name) { return Label(name)->getString(); }
-  bool Shown(const char *name) {
-    gx::GxNode *node = m_pTip->FindWnd(name);
-    if (node == nullptr)
-      node = m_pTip->GetMenuItem(name);
+  static SGLItemInfo Soul() { return dialog_test::TigerSoul(); }
+  CSmLabel* Label(const char* name) { return m_pTip->GetLabel(name); }
+  std::string Text(const char* name) { return Label(name)->getString(); }
+  bool Shown(const char* name) {
+    gx::GxNode* node = m_pTip->FindWnd(name);
+    if (node == nullptr) node = m_pTip->GetMenuItem(name);
     return node->isVisible();
   }
-  float Y(const char *name) { return m_pTip->FindWnd(name)->getPosition().y; }
+  float Y(const char* name) { return m_pTip->FindWnd(name)->getPosition().y; }
   // A line's content height as its text sets it.
-  float LineHeight(const char *name) {
-    return Label(name)->getContentSize().height;
-  }
+  float LineHeight(const char* name) { return Label(name)->getContentSize().height; }
   float Height() { return m_pTip->GetRootWnd()->getContentSize().height; }
 
   dialogkit::CDialogStage m_Stage;
-  CSmUIMingGeTip *m_pTip = nullptr;
+  CSmUIMingGeTip* m_pTip = nullptr;
 };
 
 TEST_F(MingGeTip, ASoulShowsExperienceEffectLevelAndNameUpward) {
@@ -65,12 +50,10 @@ TEST_F(MingGeTip, ASoulShowsExperienceEffectLevelAndNameUpward) {
   EXPECT_EQ(Text("label_equip_level"), "等级:  3");
   EXPECT_EQ(Text("label_name"), "Tiger");
   const gx::_gxColor3B colour = Label("label_name")->getColor();
-  EXPECT_EQ((std::array<int, 3>{colour.r, colour.g, colour.b}),
-            (std::array<int, 3>{232, 1, 242}));
+  EXPECT_EQ((std::array<int, 3>{colour.r, colour.g, colour.b}), (std::array<int, 3>{232, 1, 242}));
   // From 20 up, each line 10 above the one below; the name 8 below its place.
   float h = 20;
-  for (const char *line :
-       {"label_equip_attr_1", "label_equip_attr_0", "label_equip_level"}) {
+  for (const char* line : {"label_equip_attr_1", "label_equip_attr_0", "label_equip_level"}) {
     EXPECT_FLOAT_EQ(Y(line), h) << line;
     h += LineHeight(line) + 10;
   }
@@ -78,10 +61,8 @@ TEST_F(MingGeTip, ASoulShowsExperienceEffectLevelAndNameUpward) {
   EXPECT_FLOAT_EQ(Y("pic_pinjie"), h + 4);
   EXPECT_FALSE(Shown("pic_pinjie"));
   EXPECT_FLOAT_EQ(Height(), h + LineHeight("label_name") + 10);
-  for (const char *hidden :
-       {"bt_equip", "bt_unequip", "bt_drop", "bt_sell", "label_price",
-        "label_equip_limit_0", "label_equip_limit_1", "label_equip_limit_2",
-        "label_equip_attr_2", "bar_1", "bar_2"}) {
+  for (const char* hidden : {"bt_equip", "bt_unequip", "bt_drop", "bt_sell", "label_price", "label_equip_limit_0",
+                             "label_equip_limit_1", "label_equip_limit_2", "label_equip_attr_2", "bar_1", "bar_2"}) {
     EXPECT_FALSE(Shown(hidden)) << hidden;
   }
 }
@@ -91,23 +72,20 @@ TEST_F(MingGeTip, CrystalsLeaveOutTheExperienceOrGiveTheDevourText) {
     uint8_t quality;
     int attr;
     bool expLine;
-    const char *effect;
+    const char* effect;
   } cases[] = {{100, 1, false, "效果:  攻击+40"},
                {4, 100, true, "吞噬效果:  魂魄经验+40"},
                {100, 100, false, "吞噬效果:  魂魄经验+40"}};
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SGLItemInfo soul = Soul();
     soul.m_Quality = c.quality;
     soul.m_EffectAttr = c.attr;
     m_pTip->ShowMingGeTip(soul);
-    EXPECT_EQ(Shown("label_equip_attr_1"), c.expLine)
-        << int(c.quality) << " " << c.attr;
+    EXPECT_EQ(Shown("label_equip_attr_1"), c.expLine) << int(c.quality) << " " << c.attr;
     EXPECT_EQ(Text("label_equip_attr_0"), c.effect);
-    const float effectY =
-        c.expLine ? 20 + LineHeight("label_equip_attr_1") + 10 : 20;
+    const float effectY = c.expLine ? 20 + LineHeight("label_equip_attr_1") + 10 : 20;
     EXPECT_FLOAT_EQ(Y("label_equip_attr_0"), effectY);
-    EXPECT_FLOAT_EQ(Y("label_equip_level"),
-                    effectY + LineHeight("label_equip_attr_0") + 10);
+    EXPECT_FLOAT_EQ(Y("label_equip_level"), effectY + LineHeight("label_equip_attr_0") + 10);
   }
 }
 
@@ -121,8 +99,7 @@ TEST_F(MingGeTip, EachShowingRewritesTheLinesAndTheHeight) {
   EXPECT_TRUE(Shown("label_equip_attr_1")) << "the crystal hid it";
   EXPECT_EQ(Text("label_name"), "Tiger");
   const float soulHeight = Height();
-  EXPECT_FLOAT_EQ(soulHeight,
-                  crystalHeight + LineHeight("label_equip_attr_1") + 10);
+  EXPECT_FLOAT_EQ(soulHeight, crystalHeight + LineHeight("label_equip_attr_1") + 10);
   m_pTip->ShowMingGeTip(crystal);
   EXPECT_FLOAT_EQ(Height(), crystalHeight) << "recomputed from 20, not grown";
   EXPECT_EQ(m_pTip->GetItemInfo().m_strName, "Crystal");
@@ -136,4 +113,4 @@ TEST_F(MingGeTip, AnEndedTouchHidesIt) {
   EXPECT_FALSE(m_pTip->isVisible());
 }
 
-} // namespace
+}  // namespace
