@@ -19,6 +19,7 @@
 #include "game/protocol/tests/WireBytes.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "game/ui/NodeLookup.h"
+#include "gx/input/GxTouch.h"
 
 namespace roletest {
 namespace {
@@ -335,6 +336,20 @@ TEST_F(FosterDlgTest, FreeCountLinesShowWhatIsLeftInGreenElseTheDailyMaximumInWh
       EXPECT_EQ(TextOf(vip), c.vipLine);
       EXPECT_EQ(green(vip), c.vipGreen);
     }
+  }
+}
+
+TEST_F(FosterDlgTest, ItClaimsOnlyTouchesInsideItsWindowWhileShown) {
+  gx::GxTouch touch;
+  const struct {
+    bool shown;
+    float x, y;
+    bool claimed;
+  } cases[] = {{true, 100, 100, true}, {true, 700, 100, false}, {false, 100, 100, false}};
+  for (const auto& c : cases) {
+    m_pDlg->setVisible(c.shown);
+    touch.setTouchInfo(0, c.x, c.y);
+    EXPECT_EQ(m_pDlg->gxTouchBegan(&touch, nullptr), c.claimed) << c.shown << " " << c.x;
   }
 }
 
