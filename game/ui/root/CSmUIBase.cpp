@@ -77,6 +77,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallCompetition();
   InstallTutorial();
   InstallNpcDialogs();
+  InstallHeroDialogs();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -108,6 +109,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallCompetition();
   UninstallTutorial();
   UninstallNpcDialogs();
+  UninstallHeroDialogs();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

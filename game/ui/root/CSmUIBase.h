@@ -12,7 +12,9 @@
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
+#include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
+#include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
@@ -165,6 +167,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIEquipGetTipsDlg m_UIEquipGetTipsDlg;
   CSmUIMsgItemUse m_UIMsgItemUse;
   CSmUIItemGetShowDlg m_UIItemGetShowDlg;
+  // The foster dialog, over the role window; the fate-soul tip the soul
+  // dialogs open.
+  CSmUIFosterDlg m_UIFosterDlg;
+  CSmUIMingGeTip m_UIMingGeTip;
   // Field combat: the HUD, its direction pad and the auto-fight banner.
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;
@@ -200,8 +206,9 @@ class CSmUIBase : public gx::GxLayer {
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 
-  // A feature screen's dialog, null when no feature holds it.
-  CSmUIXMLBase* GetFeatureDlg(ERootDlg dlg) { return m_pFeatures->GetDlg(dlg); }
+  // A feature screen's dialog, null when no feature holds it; the root's own
+  // for the dialogs it holds itself.
+  CSmUIXMLBase* GetFeatureDlg(ERootDlg dlg);
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -259,6 +266,10 @@ class CSmUIBase : public gx::GxLayer {
   // destructor.
   void InstallNpcDialogs();
   void UninstallNpcDialogs();
+  // The foster dialog's entries for the top bar and the role window; taken
+  // back by the destructor. See CSmUIBaseHeroes.cpp.
+  void InstallHeroDialogs();
+  void UninstallHeroDialogs();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

@@ -109,7 +109,12 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
   if (type == kNewHandMessageType) return &m_UINewHandMessage;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
-  return dlg != nullptr ? m_pFeatures->GetDlg(*dlg) : nullptr;
+  return dlg != nullptr ? GetFeatureDlg(*dlg) : nullptr;
+}
+
+CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
+  if (dlg == ERootDlg::eUIFosterDlg) return &m_UIFosterDlg;
+  return m_pFeatures->GetDlg(dlg);
 }
 
 void CSmUIBase::HideDeadWarDlgs() {

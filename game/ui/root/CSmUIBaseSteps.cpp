@@ -86,6 +86,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIChatDlg, 2);
       AddBuilt(m_ChatTotalDlg, 2);
       break;
+    case 24:
+      AddBuilt(m_UIFosterDlg, 4);
+      break;
     case 27:
       AddBuilt(m_UICreditBoardDlg, 3);
       AddBuilt(m_UICreditBaord, 3);
@@ -108,6 +111,9 @@ void CSmUIBase::BuildStep(int step) {
       // No layout and never hidden: only its one-second tick.
       addChild(&m_BulletinManage, 1);
       m_BulletinManage.BuildDlg();
+      break;
+    case 37:
+      AddBuilt(m_UIMingGeTip, 4);
       break;
     case 39:
       BuildBattleScreen();

@@ -27,7 +27,7 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
-#include "tools/sample/tests/ScreenPng.h"
+#include "tools/sample/tests/SampleDialogFixture.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -37,13 +37,11 @@ namespace {
 
 constexpr int kItemPictureTag = 100004;
 
-class SampleMailDialogTest : public testing::Test {
+class SampleMailDialogTest : public SampleDialogFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_Stage.IsOpen());
-    ASSERT_TRUE(WriteSampleTree(m_Stage.Resources().path(), SSamplePorts{}));
-    gx::gxSetBundleFolder(m_Stage.Resources().file(kSampleResources));
-    ASSERT_TRUE(m_Stage.LoadImagesets());
+    SampleDialogFixture::SetUp();
+    if (HasFatalFailure()) return;
     SLoginScreenHooks& login = GetLoginScreenHooks();
     login.m_pGame = &m_Game;
     login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
@@ -150,7 +148,6 @@ class SampleMailDialogTest : public testing::Test {
     return picture != nullptr && picture->isVisible();
   }
 
-  dialogkit::CDialogStage m_Stage;
   dialogkit::CWaitingGame m_Game;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   CClientMail& mail = GetClientMailSystem();
@@ -285,7 +282,7 @@ TEST_F(SampleMailDialogTest, TitlesWithPercentSignsShowAsTyped) {
   EXPECT_TRUE(Cell(1)->FindWnd("pic_have_item")->isVisible());
   PressRow(1);
   m_Stage.Stage().frames(2, 1.0 / 60);
-  EXPECT_TRUE(m_Stage.WritePng(sampletest::DialogPngPath(m_Stage.Resources().path(), "mail.png")));
+  WritePng("mail.png");
 }
 
 }  // namespace

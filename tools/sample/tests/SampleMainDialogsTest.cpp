@@ -14,27 +14,24 @@
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUILoading.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
-#include "game/dialogs/tests/support/DialogStage.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleWeb.h"
-#include "tools/sample/tests/ScreenPng.h"
+#include "tools/sample/tests/SampleDialogFixture.h"
 #include "tools/sample/tree/SampleTree.h"
 
 using namespace sample;
 
 namespace {
 
-class SampleMainDialogsTest : public testing::Test {
+class SampleMainDialogsTest : public SampleDialogFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_Stage.IsOpen());
-    ASSERT_TRUE(WriteSampleTree(m_Stage.Resources().path(), SSamplePorts{}));
-    gx::gxSetBundleFolder(m_Stage.Resources().file(kSampleResources));
-    ASSERT_TRUE(m_Stage.LoadImagesets());
+    SampleDialogFixture::SetUp();
+    if (HasFatalFailure()) return;
     m_pEffects = std::make_unique<CAtEffectMng>();
     ASSERT_TRUE(m_pEffects->Load());
     GetTextTable().LoadTableFile("Images/god_res/dataTable/Text.txt");
@@ -44,13 +41,6 @@ class SampleMainDialogsTest : public testing::Test {
     g_GameData.m_LoadingTipRange = SLoadingTipRange{};
   }
 
-  // The RGB of the pixel at (x, y), from the top left as in the layouts.
-  std::vector<int> Pixel(int x, int y) { return sampletest::StagePixel(m_Stage.Stage().pixels(), x, y); }
-  void WritePng(const char* name) {
-    EXPECT_TRUE(m_Stage.WritePng(sampletest::DialogPngPath(m_Stage.Resources().path(), name)));
-  }
-
-  dialogkit::CDialogStage m_Stage;
   std::unique_ptr<CAtEffectMng> m_pEffects;
 };
 

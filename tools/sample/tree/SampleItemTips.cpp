@@ -199,6 +199,25 @@ std::string GemTipLayout() {
   return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), kSet.Address("tip_frame")));
 }
 
+// The fate-soul tip: the lines it places upward, at the x they keep, and the
+// item tip's buttons and price, which it hides.
+std::string MingGeTipLayout() {
+  std::vector<SWindow> children = {Button("bt_equip", 20, 300, 130, 344, "装备"),
+                                   Button("bt_unequip", 20, 300, 130, 344, "卸下"),
+                                   Button("bt_drop", 190, 300, 300, 344, "丢弃"),
+                                   Button("bt_sell", 190, 300, 300, 344, "出售"),
+                                   Text("label_price", 16, 0, 324, 30),
+                                   Text("label_name", 16, 0, 260, 34, "", "3_Mid"),
+                                   kSet.Picture("pic_pinjie", 280, 0, 300, 20, "clear"),
+                                   PictureWindow(kImageset, "bar_1", 16, 0, 324, 4, "tip_bar"),
+                                   PictureWindow(kImageset, "bar_2", 16, 0, 324, 4, "tip_bar")};
+  for (const char* line : {"label_equip_level", "label_equip_attr_0", "label_equip_attr_1", "label_equip_attr_2",
+                           "label_equip_limit_0", "label_equip_limit_1", "label_equip_limit_2"}) {
+    children.push_back(Text(line, 16, 0, 324, 30));
+  }
+  return LayoutText(DialogRoot("mingetip", 340, 360, std::move(children), kSet.Address("tip_frame")));
+}
+
 void WriteAtlas(CSampleWriter& out, const char* imageset, const std::string& file, int width, int height,
                 const SAtlasImage* images, size_t count) {
   const std::string folder = kImagesetFolder;
@@ -218,6 +237,7 @@ void WriteSampleItemTips(CSampleWriter& out) {
   out.Write(layouts + "ui_ItemTip.layout", ItemTipLayout());
   out.Write(layouts + "ui_EquipTip.layout", EquipTipLayout());
   out.Write(layouts + "ui_BaoShiTips.layout", GemTipLayout());
+  out.Write(layouts + "ui_MingGeTip.layout", MingGeTipLayout());
   WriteDigitFont(out, kYellowDigitsFont, 240, 210, 60);
   for (const SItemPicture& picture : kItemPictures) WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
 }

@@ -20,7 +20,7 @@ inline constexpr int kPotionIcon = 8;
 inline constexpr int kAmuletIcon = 9;
 }  // namespace sample
 
-// The item tips: the layouts of the item, equipment and gem tips, the
+// The item tips: the layouts of the item, equipment, gem and fate-soul tips, the
 // imagesets of their frames, stars and marks ("NewCommon_02"), of the gem
 // elements' circles and the ranking boards' medals ("UI_YL_ZhenFa"), of the bag's marks ("UI_YL_BeiBao":
 // the better-than-worn arrow, the lock), the yellow digits of a strengthen

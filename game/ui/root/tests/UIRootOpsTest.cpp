@@ -131,6 +131,26 @@ TEST_F(UIRootOpsTest, TheTutorialMessageBoxIsTheRootsOwn) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+TEST_F(UIRootOpsTest, TheFosterDialogIsTheRootsOwnByTypeAndByName) {
+  EXPECT_EQ(m_pUI->GetDlgByType(24), &m_pUI->m_UIFosterDlg);
+  EXPECT_EQ(m_pUI->GetFeatureDlg(ERootDlg::eUIFosterDlg), &m_pUI->m_UIFosterDlg);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheFosterDialogsEntriesReachTheRootsDialog) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowFosterDlg && hooks.m_IsFosterDlgVisible);
+  ASSERT_TRUE(hooks.m_RefreshFosterInfo && hooks.m_ClearFosterInfo);
+  hooks.m_ShowFosterDlg(true);
+  EXPECT_TRUE(m_pUI->m_UIFosterDlg.isVisible());
+  EXPECT_TRUE(hooks.m_IsFosterDlgVisible());
+  hooks.m_ShowFosterDlg(false);
+  EXPECT_FALSE(hooks.m_IsFosterDlgVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_IsFosterDlgVisible) << "taken back with the root";
+  EXPECT_FALSE(GetFeatureDlgHooks().m_RefreshFosterInfo);
+}
+
 TEST_F(UIRootOpsTest, TheSkillDialogsActivePageIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(63), &m_pUI->m_SkillLearnDlg.GetActiveDlg());
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
@@ -206,8 +226,8 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 28 && type != 39 && type != 62 && type != 63 &&
-        type != 200 && type != 217 && type != 218 && type != 219) {
+    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 24 && type != 28 && type != 39 &&
+        type != 62 && type != 63 && type != 200 && type != 217 && type != 218 && type != 219) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }
