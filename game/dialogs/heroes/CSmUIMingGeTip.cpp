@@ -18,7 +18,7 @@ namespace {
 constexpr float kBottom = 20;
 constexpr float kGap = 10;
 constexpr float kNameDrop = 8;
-constexpr float kMarkRise = 4;
+constexpr float kGradeMarkRise = 4;
 
 float HeightOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize().height : 0; }
 
@@ -78,7 +78,7 @@ void CSmUIMingGeTip::ShowMingGeTip(const SGLItemInfo& soul) {
     SetY(name, h - kNameDrop);
   }
   SetElementMark(m_pGradeMark, soul.m_Quality);
-  SetY(m_pGradeMark, h + kMarkRise);
+  SetY(m_pGradeMark, h + kGradeMarkRise);
   h += HeightOf(name) + kGap;
 
   for (const char* hidden :
