@@ -1,5 +1,7 @@
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 
+#include <string>
+
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/battle/playback/CVisibleTo.h"
 #include "game/data/TextConvert.h"
@@ -20,24 +22,19 @@
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
-#include <string>
-
 namespace {
 
-constexpr const char *kPictureNames[] = {"pic_normal", "pic_mid", "pic_hard"};
-constexpr const char *kBonusNames[] = {"lab_JiaXue", "lab_JiaGong",
-                                       "lab_JiaFang"};
+constexpr const char* kPictureNames[] = {"pic_normal", "pic_mid", "pic_hard"};
+constexpr const char* kBonusNames[] = {"lab_JiaXue", "lab_JiaGong", "lab_JiaFang"};
 constexpr int kGatesPerDraw = 3;
 constexpr float kFlipHalf = 0.2f;
 constexpr float kTintFade = 0.5f;
 // The leave reason of a run's scene closed from the selection.
 constexpr int kLeaveReason = 11;
 
-CSmPlayer *OwnFigure() {
-  return dynamic_cast<CSmPlayer *>(GetBattleHudHooks().GetSelfUnit());
-}
+CSmPlayer* OwnFigure() { return dynamic_cast<CSmPlayer*>(GetBattleHudHooks().GetSelfUnit()); }
 
-} // namespace
+}  // namespace
 
 CSmUIDeadWar_SelGroupDlg::CSmUIDeadWar_SelGroupDlg() { SetTouchEnable(true); }
 
@@ -46,40 +43,31 @@ bool CSmUIDeadWar_SelGroupDlg::BuildDlg() {
     gx::GxLog("BuildByXml failed!");
     return false;
   }
-  RegisterCallFunc("bt_close", static_cast<gx::SEL_CALLFUNC>(
-                                   &CSmUIDeadWar_SelGroupDlg::OnCloseClicked));
-  RegisterCallFuncRange("bt_GuanKa_",
-                        static_cast<gx::SEL_OBJECTFUNC>(
-                            &CSmUIDeadWar_SelGroupDlg::OnGroupClicked),
-                        0, kGroupCount);
+  RegisterCallFunc("bt_close", static_cast<gx::SEL_CALLFUNC>(&CSmUIDeadWar_SelGroupDlg::OnCloseClicked));
+  RegisterCallFuncRange("bt_GuanKa_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIDeadWar_SelGroupDlg::OnGroupClicked), 0,
+                        kGroupCount);
   for (int i = 0; i < kGroupCount; ++i) {
     m_pGroups[i] = GetMenuItem("bt_GuanKa_" + std::to_string(i));
     m_pPictures[i] = GetImage(kPictureNames[i]);
   }
   m_pStars1 = GetLabel("lab_Xing_1");
   m_pStars2 = GetLabel("lab_Xing_2");
-  for (int i = 0; i < 3; ++i)
-    m_pBonuses[i] = GetLabel(kBonusNames[i]);
+  for (int i = 0; i < 3; ++i) m_pBonuses[i] = GetLabel(kBonusNames[i]);
   m_pDraw = GetLabel("lab_ChouJiang");
   m_RestPos = getPosition();
   return true;
 }
 
-bool CSmUIDeadWar_SelGroupDlg::ShowDlg(const S_GS_C_DeadWar_SelGroup &record) {
-  if (m_pStars1 != nullptr)
-    m_pStars1->SetStringFormat("%d", record.m_Stars1);
-  if (m_pStars2 != nullptr)
-    m_pStars2->SetStringFormat("%d", record.m_Stars2);
+bool CSmUIDeadWar_SelGroupDlg::ShowDlg(const S_GS_C_DeadWar_SelGroup& record) {
+  if (m_pStars1 != nullptr) m_pStars1->SetStringFormat("%d", record.m_Stars1);
+  if (m_pStars2 != nullptr) m_pStars2->SetStringFormat("%d", record.m_Stars2);
   const std::string bonus = UTF8ToGB18030("＋ %d％");
   for (int i = 0; i < 3; ++i)
-    if (m_pBonuses[i] != nullptr)
-      m_pBonuses[i]->SetStringFormat(bonus.c_str(), record.m_Bonuses[i]);
+    if (m_pBonuses[i] != nullptr) m_pBonuses[i]->SetStringFormat(bonus.c_str(), record.m_Bonuses[i]);
   if (m_pDraw != nullptr)
     m_pDraw->SetStringFormat(UTF8ToGB18030("再过%d关可幸运抽奖").c_str(),
-                             kGatesPerDraw -
-                                 record.m_GatesPassed % kGatesPerDraw);
-  if (CSmPlayer *own = OwnFigure())
-    own->RollDeadWarConfig();
+                             kGatesPerDraw - record.m_GatesPassed % kGatesPerDraw);
+  if (CSmPlayer* own = OwnFigure()) own->RollDeadWarConfig();
   if (m_bNeedBg) {
     CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, true, false);
     setVisible(true);
@@ -95,72 +83,52 @@ void CSmUIDeadWar_SelGroupDlg::PlayDropIn() {
   const float y = m_RestPos.y;
   stopAllActions();
   runAction(gx::GxSequence::create(
-      gx::GxPlace::create(gx::GxPoint(x, y - 400)),
-      gx::GxMoveTo::create(0.5f, gx::GxPoint(x, y + 40)),
-      gx::GxMoveTo::create(0.05f, gx::GxPoint(x, y - 20)),
-      gx::GxMoveTo::create(0.05f, gx::GxPoint(x, y)), nullptr));
-  runAction(gx::GxSequence::create(CVisibleTo::create(0.01f, false),
-                                   CVisibleTo::create(0.01f, true), nullptr));
+      gx::GxPlace::create(gx::GxPoint(x, y - 400)), gx::GxMoveTo::create(0.5f, gx::GxPoint(x, y + 40)),
+      gx::GxMoveTo::create(0.05f, gx::GxPoint(x, y - 20)), gx::GxMoveTo::create(0.05f, gx::GxPoint(x, y)), nullptr));
+  runAction(gx::GxSequence::create(CVisibleTo::create(0.01f, false), CVisibleTo::create(0.01f, true), nullptr));
   runAction(gx::GxSequence::create(
       gx::GxDelayTime::create(0.62f),
-      gx::GxCallFunc::create(this, static_cast<gx::SEL_CALLFUNC>(
-                                       &CSmUIDeadWar_SelGroupDlg::FlipInItems)),
-      nullptr));
+      gx::GxCallFunc::create(this, static_cast<gx::SEL_CALLFUNC>(&CSmUIDeadWar_SelGroupDlg::FlipInItems)), nullptr));
 }
 
 void CSmUIDeadWar_SelGroupDlg::FlipInItems() {
   // Each item turns like a card about its middle.
-  const auto flip = [](gx::GxNode *node) {
-    if (node == nullptr)
-      return;
+  const auto flip = [](gx::GxNode* node) {
+    if (node == nullptr) return;
     const float half = node->getContentSize().width / 2;
-    node->runAction(gx::GxSequence::create(
-        gx::GxMoveBy::create(kFlipHalf, gx::GxPoint(half, 0)),
-        gx::GxMoveBy::create(kFlipHalf, gx::GxPoint(-half, 0)), nullptr));
-    node->runAction(gx::GxSequence::create(
-        gx::GxScaleTo::create(kFlipHalf, 0.0f, 1.0f),
-        gx::GxScaleTo::create(kFlipHalf, 1.0f, 1.0f), nullptr));
+    node->runAction(gx::GxSequence::create(gx::GxMoveBy::create(kFlipHalf, gx::GxPoint(half, 0)),
+                                           gx::GxMoveBy::create(kFlipHalf, gx::GxPoint(-half, 0)), nullptr));
+    node->runAction(gx::GxSequence::create(gx::GxScaleTo::create(kFlipHalf, 0.0f, 1.0f),
+                                           gx::GxScaleTo::create(kFlipHalf, 1.0f, 1.0f), nullptr));
   };
-  for (gx::GxMenuItem *group : m_pGroups)
-    flip(group);
+  for (gx::GxMenuItem* group : m_pGroups) flip(group);
   for (int i = 0; i < kGroupCount; ++i) {
-    gx::GxNode *picture = m_pPictures[i];
-    if (picture == nullptr)
-      continue;
+    gx::GxNode* picture = m_pPictures[i];
+    if (picture == nullptr) continue;
     flip(picture);
     picture->setTag(i);
     picture->runAction(gx::GxSequence::create(
         gx::GxDelayTime::create(2 * kFlipHalf),
-        gx::GxCallFuncN::create(this,
-                                static_cast<gx::SEL_NODEFUNC>(
-                                    &CSmUIDeadWar_SelGroupDlg::OnFlipDone)),
-        nullptr));
+        gx::GxCallFuncN::create(this, static_cast<gx::SEL_NODEFUNC>(&CSmUIDeadWar_SelGroupDlg::OnFlipDone)), nullptr));
   }
 }
 
-void CSmUIDeadWar_SelGroupDlg::OnFlipDone(gx::GxNode *node) {
-  if (node == nullptr)
-    return;
-  CSmPlayer *own = OwnFigure();
-  const int kind =
-      own != nullptr ? own->GetDeadWarGateKind(node->getTag()) : -1;
+void CSmUIDeadWar_SelGroupDlg::OnFlipDone(gx::GxNode* node) {
+  if (node == nullptr) return;
+  CSmPlayer* own = OwnFigure();
+  const int kind = own != nullptr ? own->GetDeadWarGateKind(node->getTag()) : -1;
   node->setVisible(true);
   SetNodeGUIImage(node, CSmPlayer::GetDeadWarGroupImage(kind), 0, 0);
 }
 
-void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject *sender) {
+void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject* sender) {
   S_C_GS_DeadWar_SelGroupRtPrepare choice;
-  choice.m_Gate =
-      static_cast<uint8_t>(GetNameIndex(dynamic_cast<gx::GxNode *>(sender)));
+  choice.m_Gate = static_cast<uint8_t>(GetNameIndex(dynamic_cast<gx::GxNode*>(sender)));
   SendMsgClientToGameServer(NMSG_C_GS_DeadWarSelGroupRtPrepare, choice, false);
-  const SFeatureDlgHooks &hooks = GetFeatureDlgHooks();
-  if (CBattleControlDlg *hud =
-          hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr)
-    hud->ShowTargetPanel(false);
-  CSmScene *scene = GetScene();
-  if (CSmBattleShowTip *tip =
-          scene != nullptr ? scene->GetBattleShowTip() : nullptr)
-    tip->HideSceneColor(kTintFade);
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->ShowTargetPanel(false);
+  CSmScene* scene = GetScene();
+  if (CSmBattleShowTip* tip = scene != nullptr ? scene->GetBattleShowTip() : nullptr) tip->HideSceneColor(kTintFade);
   ShowCompetitionWaiting();
   setVisible(false);
   m_bNeedBg = false;
@@ -168,13 +136,11 @@ void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject *sender) {
 }
 
 void CSmUIDeadWar_SelGroupDlg::OnCloseClicked() {
-  const SFeatureDlgHooks &hooks = GetFeatureDlgHooks();
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   setVisible(false);
   CallHook(hooks.m_ShowDeadWarBgDlg, false, false);
   CallHook(hooks.m_ShowDeadWarViewDlg, false);
-  if (!GetBattleHudHooks().IsDeadWarMission())
-    return;
+  if (!GetBattleHudHooks().IsDeadWarMission()) return;
   CallHook(hooks.m_HideDeadWarDlgs);
-  if (!m_bNeedBg)
-    GetSceneHooks().LeaveMissionScene(kLeaveReason);
+  if (!m_bNeedBg) GetSceneHooks().LeaveMissionScene(kLeaveReason);
 }

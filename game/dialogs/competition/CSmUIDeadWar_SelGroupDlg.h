@@ -10,32 +10,32 @@ class CSmLabel;
 // gate kind; a group sends the choice. Opened over the backdrop when asked
 // for from outside the dead-war scene, dropped in over the scene otherwise.
 class CSmUIDeadWar_SelGroupDlg : public CSmUIXMLBase {
-public:
+ public:
   static constexpr int kGroupCount = 3;
 
   CSmUIDeadWar_SelGroupDlg();
   bool BuildDlg();
-  bool ShowDlg(const S_GS_C_DeadWar_SelGroup &record);
+  bool ShowDlg(const S_GS_C_DeadWar_SelGroup& record);
   void setNeedBg(bool need) { m_bNeedBg = need; }
   bool IsNeedBg() const { return m_bNeedBg; }
   // Nothing sets it: a dead-war fight has no quick end.
   bool IsCanQuickFight() const { return m_bCanQuickFight; }
 
   void OnCloseClicked();
-  void OnGroupClicked(gx::GxObject *sender);
-  void OnFlipDone(gx::GxNode *node);
+  void OnGroupClicked(gx::GxObject* sender);
+  void OnFlipDone(gx::GxNode* node);
 
-private:
+ private:
   void PlayDropIn();
   void FlipInItems();
 
   gx::GxPoint m_RestPos;
-  CSmLabel *m_pStars1 = nullptr;
-  CSmLabel *m_pStars2 = nullptr;
-  CSmLabel *m_pBonuses[3] = {}; // life, attack, defence
-  CSmLabel *m_pDraw = nullptr;
-  gx::GxMenuItem *m_pGroups[kGroupCount] = {};
-  gx::GxNode *m_pPictures[kGroupCount] = {};
+  CSmLabel* m_pStars1 = nullptr;
+  CSmLabel* m_pStars2 = nullptr;
+  CSmLabel* m_pBonuses[3] = {};  // life, attack, defence
+  CSmLabel* m_pDraw = nullptr;
+  gx::GxMenuItem* m_pGroups[kGroupCount] = {};
+  gx::GxNode* m_pPictures[kGroupCount] = {};
   bool m_bCanQuickFight = false;
   bool m_bNeedBg = false;
 };

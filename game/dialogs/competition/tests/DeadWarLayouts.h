@@ -13,8 +13,7 @@
 namespace competitiontest {
 
 // An image whose children lie on it.
-inline dialog_test::SWnd ImageWith(const std::string &name, int l, int t, int r,
-                                   int b,
+inline dialog_test::SWnd ImageWith(const std::string& name, int l, int t, int r, int b,
                                    std::vector<dialog_test::SWnd> children) {
   dialog_test::SWnd image = dialog_test::Image(name, l, t, r, b);
   image.children = std::move(children);
@@ -24,18 +23,12 @@ inline dialog_test::SWnd ImageWith(const std::string &name, int l, int t, int r,
 inline std::vector<dialog_test::SWnd> DeadWarViewLayout() {
   using namespace dialog_test;
   return {Plain("XueZhan_1", 0, 0, 960, 640,
-                {ImageWith("pic_DiTu_1", 20, 20, 620, 60,
-                           {Text("lab_ZuiDuo", 0, 0, 600, 40)}),
-                 ImageWith("pic_DiTu_2", 20, 70, 620, 110,
-                           {Text("lab_PaiMing", 0, 0, 600, 40)}),
-                 Text("lab_DangQianGuanKa", 20, 120, 620, 150),
-                 Text("lab_FuHuo", 20, 160, 620, 190),
-                 Text("lab_FanWei", 20, 200, 620, 230),
-                 Text("lab_JiangLi_1", 20, 240, 620, 270),
-                 Text("lab_JiangLi_2", 20, 280, 620, 310),
-                 Text("lab_detail", 20, 320, 620, 350),
-                 Button("bt_close", 900, 10, 950, 50),
-                 Button("bt_JingRu", 700, 500, 900, 600),
+                {ImageWith("pic_DiTu_1", 20, 20, 620, 60, {Text("lab_ZuiDuo", 0, 0, 600, 40)}),
+                 ImageWith("pic_DiTu_2", 20, 70, 620, 110, {Text("lab_PaiMing", 0, 0, 600, 40)}),
+                 Text("lab_DangQianGuanKa", 20, 120, 620, 150), Text("lab_FuHuo", 20, 160, 620, 190),
+                 Text("lab_FanWei", 20, 200, 620, 230), Text("lab_JiangLi_1", 20, 240, 620, 270),
+                 Text("lab_JiangLi_2", 20, 280, 620, 310), Text("lab_detail", 20, 320, 620, 350),
+                 Button("bt_close", 900, 10, 950, 50), Button("bt_JingRu", 700, 500, 900, 600),
                  Button("bt_ChongZhi", 500, 500, 680, 600)})};
 }
 
@@ -46,36 +39,29 @@ inline std::vector<dialog_test::SWnd> DeadWarBgLayout() {
 
 inline std::vector<dialog_test::SWnd> DeadWarSelGroupLayout() {
   using namespace dialog_test;
-  std::vector<SWnd> windows = {Text("lab_Xing_1", 20, 20, 120, 50),
-                               Text("lab_Xing_2", 140, 20, 240, 50),
-                               Text("lab_JiaXue", 20, 60, 200, 90),
-                               Text("lab_JiaGong", 220, 60, 400, 90),
-                               Text("lab_JiaFang", 420, 60, 600, 90),
-                               Text("lab_ChouJiang", 20, 100, 400, 130),
+  std::vector<SWnd> windows = {Text("lab_Xing_1", 20, 20, 120, 50),   Text("lab_Xing_2", 140, 20, 240, 50),
+                               Text("lab_JiaXue", 20, 60, 200, 90),   Text("lab_JiaGong", 220, 60, 400, 90),
+                               Text("lab_JiaFang", 420, 60, 600, 90), Text("lab_ChouJiang", 20, 100, 400, 130),
                                Button("bt_close", 900, 10, 950, 50)};
-  const char *pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
+  const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
   for (int i = 0; i < 3; ++i) {
-    windows.push_back(Button("bt_GuanKa_" + std::to_string(i), 40 + 300 * i,
-                             200, 300 + 300 * i, 560));
-    windows.push_back(
-        Image(pictures[i], 60 + 300 * i, 220, 280 + 300 * i, 400));
+    windows.push_back(Button("bt_GuanKa_" + std::to_string(i), 40 + 300 * i, 200, 300 + 300 * i, 560));
+    windows.push_back(Image(pictures[i], 60 + 300 * i, 220, 280 + 300 * i, 400));
   }
   return {Plain("XueZhan_2", 0, 0, 960, 640, windows)};
 }
 
 // The gate kinds' pictures beside the ranking board's medals.
-inline void WriteGatePictures(const TempFolder &folder) {
-  WritePictureSet(
-      folder, "guanqia.imageset", "GuanQia",
-      {{"pic_pota", 0, 96}, {"pic_jisha", 32, 96}, {"pic_jiguan", 64, 96}});
+inline void WriteGatePictures(const TempFolder& folder) {
+  WritePictureSet(folder, "guanqia.imageset", "GuanQia",
+                  {{"pic_pota", 0, 96}, {"pic_jisha", 32, 96}, {"pic_jiguan", 64, 96}});
   WriteImagesetList(folder, {"medals.imageset", "guanqia.imageset"});
 }
 
-inline void WriteDeadWarLayouts(const TempFolder &folder) {
-  dialogkit::WriteLayout(folder, "ui_XueZhan_2.layout",
-                         DeadWarSelGroupLayout());
+inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
   dialogkit::WriteLayout(folder, "ui_XueZhan_1.layout", DeadWarViewLayout());
   dialogkit::WriteLayout(folder, "ui_XueZhan.layout", DeadWarBgLayout());
 }
 
-} // namespace competitiontest
+}  // namespace competitiontest

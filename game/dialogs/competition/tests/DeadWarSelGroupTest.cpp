@@ -18,7 +18,7 @@ namespace {
 using namespace competitiontest;
 
 class DeadWarSelGroupTest : public CompetitionTest {
-protected:
+ protected:
   void SetUp() override {
     CompetitionTest::SetUp();
     WriteDeadWarLayouts(m_Stage.Resources());
@@ -28,17 +28,12 @@ protected:
     m_Hud.m_pOwn->retain();
     SetBattleHudHooks(&m_Hud);
     SetRandSource([] { return 0; });
-    SFeatureDlgHooks &hooks = GetFeatureDlgHooks();
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     hooks.m_ShowDeadWarBgDlg = [this](bool show, bool delayed) {
-      m_Log.push_back(std::string(show ? "backdrop" : "backdrop hidden") +
-                      (delayed ? " later" : ""));
+      m_Log.push_back(std::string(show ? "backdrop" : "backdrop hidden") + (delayed ? " later" : ""));
     };
-    hooks.m_ShowDeadWarViewDlg = [this](bool show) {
-      m_Log.push_back(show ? "overview" : "overview hidden");
-    };
-    hooks.m_HideDeadWarDlgs = [this] {
-      m_Log.push_back("dead-war dialogs hidden");
-    };
+    hooks.m_ShowDeadWarViewDlg = [this](bool show) { m_Log.push_back(show ? "overview" : "overview hidden"); };
+    hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
     SetSceneHooks(&m_Scene);
     m_pGroups = NewDialog<CSmUIDeadWar_SelGroupDlg>();
     m_Stage.Stepper().Start();
@@ -52,16 +47,13 @@ protected:
   }
   // The next gate's rows: for the gate after passed, one sure candidate of
   // each difficulty with its kind.
-  void LoadKinds(int passed, const std::vector<int> &kinds) {
+  void LoadKinds(int passed, const std::vector<int>& kinds) {
     std::string text;
     for (size_t i = 0; i < kinds.size(); ++i)
-      text += std::to_string(i + 1) + "\t" + std::to_string(passed + 1) + "\t" +
-              std::to_string(i + 1) + "\t5\t" + std::to_string(kinds[i]) +
-              "\t100\r\n";
-    m_Stage.Resources().write(std::string(kDataTableFolder) + "WarMonster.tx_",
-                              text);
-    GetDeadWarConfigTable().LoadTableFile(
-        (std::string(kDataTableFolder) + "WarMonster.txt").c_str());
+      text += std::to_string(i + 1) + "\t" + std::to_string(passed + 1) + "\t" + std::to_string(i + 1) + "\t5\t" +
+              std::to_string(kinds[i]) + "\t100\r\n";
+    m_Stage.Resources().write(std::string(kDataTableFolder) + "WarMonster.tx_", text);
+    GetDeadWarConfigTable().LoadTableFile((std::string(kDataTableFolder) + "WarMonster.txt").c_str());
   }
   static S_GS_C_DeadWar_SelGroup Record(uint16_t passed) {
     S_GS_C_DeadWar_SelGroup record;
@@ -74,48 +66,40 @@ protected:
     return record;
   }
   // Time in steps of a twentieth of a second.
-  void Run(float seconds) {
-    m_Stage.Stepper().Step(0.05f, static_cast<int>(seconds * 20 + 0.5f));
-  }
+  void Run(float seconds) { m_Stage.Stepper().Step(0.05f, static_cast<int>(seconds * 20 + 0.5f)); }
   // As the dispatcher does: the own figure keeps the record first.
-  void Show(const S_GS_C_DeadWar_SelGroup &record) {
+  void Show(const S_GS_C_DeadWar_SelGroup& record) {
     m_Hud.m_pOwn->SetDeadWarSelGroup(record);
     m_pGroups->ShowDlg(record);
   }
-  std::string Label(const char *name) {
-    return TextOf(m_pGroups->GetLabel(name));
-  }
+  std::string Label(const char* name) { return TextOf(m_pGroups->GetLabel(name)); }
   // The picture's texture rectangle against that of an image address.
-  bool Pictures(const char *picture, const std::string &address) {
-    auto *sprite = dynamic_cast<gx::GxSprite *>(
-        m_pGroups->GetImage(picture)->getChildByTag(kImageSpriteTag));
-    gx::GxSpriteFrame *frame = GetGUIImageFrame(address);
-    return sprite != nullptr && frame != nullptr &&
-           sprite->getTextureRect().origin.x == frame->getRect().origin.x &&
+  bool Pictures(const char* picture, const std::string& address) {
+    auto* sprite = dynamic_cast<gx::GxSprite*>(m_pGroups->GetImage(picture)->getChildByTag(kImageSpriteTag));
+    gx::GxSpriteFrame* frame = GetGUIImageFrame(address);
+    return sprite != nullptr && frame != nullptr && sprite->getTextureRect().origin.x == frame->getRect().origin.x &&
            sprite->getTextureRect().origin.y == frame->getRect().origin.y;
   }
 
   struct CHud : CBattleHudHooks {
-    CSmBattleUnit *GetSelfUnit() override { return m_pOwn; }
+    CSmBattleUnit* GetSelfUnit() override { return m_pOwn; }
     bool IsDeadWarMission() override { return m_bDeadWar; }
-    CSmPlayer *m_pOwn = nullptr;
+    CSmPlayer* m_pOwn = nullptr;
     bool m_bDeadWar = false;
   } m_Hud;
   struct CScene : CSmSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
   } m_Scene;
-  CSmUIDeadWar_SelGroupDlg *m_pGroups = nullptr;
+  CSmUIDeadWar_SelGroupDlg* m_pGroups = nullptr;
 };
 
 TEST_F(DeadWarSelGroupTest, TheRunsStarsBonusesAndGatesToTheDrawAreShown) {
   const struct {
     uint16_t passed;
-    const char *draw;
-  } cases[] = {{0, "再过3关可幸运抽奖"},
-               {2, "再过1关可幸运抽奖"},
-               {3, "再过3关可幸运抽奖"}};
-  for (const auto &c : cases) {
+    const char* draw;
+  } cases[] = {{0, "再过3关可幸运抽奖"}, {2, "再过1关可幸运抽奖"}, {3, "再过3关可幸运抽奖"}};
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.passed);
     Show(Record(c.passed));
     EXPECT_EQ(Label("lab_ChouJiang"), c.draw);
@@ -143,7 +127,7 @@ TEST_F(DeadWarSelGroupTest, OverTheBackdropEachGroupShowsThePictureOfItsKind) {
   LoadKinds(5, {2, 2, 2});
   Show(Record(5));
   Run(0.5f);
-  for (const char *picture : {"pic_normal", "pic_mid", "pic_hard"})
+  for (const char* picture : {"pic_normal", "pic_mid", "pic_hard"})
     EXPECT_TRUE(Pictures(picture, "set:GuanQia image:pic_jiguan")) << picture;
 }
 
@@ -159,8 +143,7 @@ TEST_F(DeadWarSelGroupTest, AfterAWonGateItDropsInWithoutTheBackdrop) {
 }
 
 TEST_F(DeadWarSelGroupTest, AGroupSendsItsIndexBehindTheWaitingBox) {
-  dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(),
-                                    dialogkit::CSendRecorder::ESide::kGame);
+  dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
   ASSERT_TRUE(recorder.IsConnected());
   m_pGroups->setNeedBg(true);
   Show(Record(0));
@@ -184,16 +167,10 @@ TEST_F(DeadWarSelGroupTest, CloseLeavesTheRunsSceneOnlyAfterAWonGate) {
     std::vector<int> left;
   } cases[] = {
       {false, false, {"backdrop hidden", "overview hidden"}, {}},
-      {true,
-       true,
-       {"backdrop hidden", "overview hidden", "dead-war dialogs hidden"},
-       {}},
-      {true,
-       false,
-       {"backdrop hidden", "overview hidden", "dead-war dialogs hidden"},
-       {11}},
+      {true, true, {"backdrop hidden", "overview hidden", "dead-war dialogs hidden"}, {}},
+      {true, false, {"backdrop hidden", "overview hidden", "dead-war dialogs hidden"}, {11}},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.deadWar << c.needBg);
     m_Hud.m_bDeadWar = c.deadWar;
     m_Scene.m_Left.clear();
@@ -207,4 +184,4 @@ TEST_F(DeadWarSelGroupTest, CloseLeavesTheRunsSceneOnlyAfterAWonGate) {
   }
 }
 
-} // namespace
+}  // namespace
