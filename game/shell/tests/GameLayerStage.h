@@ -175,6 +175,9 @@ class CRecordingUi : public CGameLayerUi {
   void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override {
     Add("dead-war overview " + std::to_string(run.m_RemainingRuns));
   }
+  void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {
+    Add("dead-war groups " + std::to_string(gate.m_GatesPassed));
+  }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }

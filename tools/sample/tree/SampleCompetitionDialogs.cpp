@@ -256,6 +256,26 @@ std::string DeadWarBackdropLayout() {
   return LayoutText(DialogRoot("xuezhan_bg_dlg", 960, 640, {Picture("pic_Bg", 0, 0, 960, 640, "frame")}));
 }
 
+// The dead war's group selection: the run's stars and bonuses, the gates to
+// the next draw, and the three groups, each a button with its gate picture.
+std::string DeadWarSelGroupLayout() {
+  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
+                                  Button("bt_close", 884, 16, 930, 62, "", "close", "close"),
+                                  Left("lab_Xing_1", 40, 30, 200, 70),
+                                  Left("lab_Xing_2", 220, 30, 380, 70),
+                                  Left("lab_JiaXue", 40, 80, 280, 110),
+                                  Left("lab_JiaGong", 300, 80, 540, 110),
+                                  Left("lab_JiaFang", 560, 80, 800, 110),
+                                  Left("lab_ChouJiang", 40, 120, 600, 150)};
+  const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
+  for (int i = 0; i < 3; ++i) {
+    const int left = 40 + 300 * i;
+    windows.push_back(Button("bt_GuanKa_" + std::to_string(i), left, 180, left + 280, 600, ""));
+    windows.push_back(Picture(pictures[i], left + 20, 200, left + 260, 440, "board"));
+  }
+  return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
+}
+
 }  // namespace
 
 void WriteSampleCompetitionDialogs(CSampleWriter& out) {
@@ -268,4 +288,5 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_DeadWar_Board_dlg.layout", DeadWarBoardLayout());
   out.Write(layouts + "ui_XueZhan_1.layout", DeadWarViewLayout());
   out.Write(layouts + "ui_XueZhan.layout", DeadWarBackdropLayout());
+  out.Write(layouts + "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
 }
