@@ -11,7 +11,6 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/protocol/SendMsg.h"
-#include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmLabel.h"
@@ -31,8 +30,6 @@ constexpr float kFlipHalf = 0.2f;
 constexpr float kTintFade = 0.5f;
 // The leave reason of a run's scene closed from the selection.
 constexpr int kLeaveReason = 11;
-
-CSmPlayer* OwnFigure() { return dynamic_cast<CSmPlayer*>(GetBattleHudHooks().GetSelfUnit()); }
 
 }  // namespace
 
@@ -67,7 +64,7 @@ bool CSmUIDeadWar_SelGroupDlg::ShowDlg(const S_GS_C_DeadWar_SelGroup& record) {
   if (m_pDraw != nullptr)
     m_pDraw->SetStringFormat(UTF8ToGB18030("再过%d关可幸运抽奖").c_str(),
                              kGatesPerDraw - record.m_GatesPassed % kGatesPerDraw);
-  if (CSmPlayer* own = OwnFigure()) own->RollDeadWarConfig();
+  if (CSmPlayer* own = GetOwnFigure()) own->RollDeadWarConfig();
   if (m_bNeedBg) {
     CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, true, false);
     setVisible(true);
@@ -115,7 +112,7 @@ void CSmUIDeadWar_SelGroupDlg::FlipInItems() {
 
 void CSmUIDeadWar_SelGroupDlg::OnFlipDone(gx::GxNode* node) {
   if (node == nullptr) return;
-  CSmPlayer* own = OwnFigure();
+  CSmPlayer* own = GetOwnFigure();
   const int kind = own != nullptr ? own->GetDeadWarGateKind(node->getTag()) : -1;
   node->setVisible(true);
   SetNodeGUIImage(node, CSmPlayer::GetDeadWarGroupImage(kind), 0, 0);
@@ -127,8 +124,7 @@ void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject* sender) {
   SendMsgClientToGameServer(NMSG_C_GS_DeadWarSelGroupRtPrepare, choice, false);
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->ShowTargetPanel(false);
-  CSmScene* scene = GetScene();
-  if (CSmBattleShowTip* tip = scene != nullptr ? scene->GetBattleShowTip() : nullptr) tip->HideSceneColor(kTintFade);
+  if (CSmBattleShowTip* tip = GetSceneBattleTip()) tip->HideSceneColor(kTintFade);
   ShowCompetitionWaiting();
   setVisible(false);
   m_bNeedBg = false;

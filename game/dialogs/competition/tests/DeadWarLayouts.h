@@ -58,7 +58,26 @@ inline void WriteGatePictures(const TempFolder& folder) {
   WriteImagesetList(folder, {"medals.imageset", "guanqia.imageset"});
 }
 
+inline std::vector<dialog_test::SWnd> DeadWarResultLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows;
+  int x = 20;
+  for (const char* name : {"pic_BenGuan", "pic_sheng", "pic_shibai", "pic_bai", "pic_benguan", "pic_shengyu",
+                           "pic_jinqian", "pic_xiuzhen", "pic_xingxing0", "pic_xingxing1", "pic_xingxing2"}) {
+    windows.push_back(Image(name, x, 20, x + 30, 50));
+    x += 40;
+  }
+  int y = 60;
+  for (const char* name : {"lbl_dexiing", "lab_1", "lab_2", "lab_3", "lab_guanshu"}) {
+    windows.push_back(Text(name, 20, y, 300, y + 30));
+    y += 40;
+  }
+  return {Plain("ChuangGuanShengLi", 0, 0, 960, 640, windows)};
+}
+
 inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
+  folder.write("Images/ui_datafiles/fonts/ui_fight_fu.fnt", dialog_test::BitmapFont());
   dialogkit::WriteLayout(folder, "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
   dialogkit::WriteLayout(folder, "ui_XueZhan_1.layout", DeadWarViewLayout());
   dialogkit::WriteLayout(folder, "ui_XueZhan.layout", DeadWarBgLayout());
