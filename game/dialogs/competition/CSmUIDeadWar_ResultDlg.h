@@ -19,6 +19,8 @@ class CSmUIDeadWar_ResultDlg : public CSmUIXMLBase {
   static constexpr int kDeadWarActivity = 10001;
 
   CSmUIDeadWar_ResultDlg();
+  // Its own motions end with it: the UI root holds it as a member.
+  ~CSmUIDeadWar_ResultDlg() override { stopAllActions(); }
   bool BuildDlg();
   bool ShowDlg(bool win, const SGodBattle_ResultDeadWar& result);
   void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;

@@ -14,6 +14,8 @@ class CSmUIDeadWar_SelGroupDlg : public CSmUIXMLBase {
   static constexpr int kGroupCount = 3;
 
   CSmUIDeadWar_SelGroupDlg();
+  // Its own motions end with it: the UI root holds it as a member.
+  ~CSmUIDeadWar_SelGroupDlg() override { stopAllActions(); }
   bool BuildDlg();
   bool ShowDlg(const S_GS_C_DeadWar_SelGroup& record);
   void setNeedBg(bool need) { m_bNeedBg = need; }

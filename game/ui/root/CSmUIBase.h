@@ -8,6 +8,7 @@
 #include "game/dialogs/competition/CSmUICreditBoardDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
@@ -182,6 +183,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIDeadWar_ViewDlg m_UIDeadWar_ViewDlg;
   CSmUIDeadWar_BgDlg m_UIDeadWar_BgDlg;
   CSmUIDeadWar_SelGroupDlg m_UIDeadWar_SelGroupDlg;
+  CSmUIDeadWar_ResultDlg m_UIDeadWar_ResultDlg;
   // The story dialogue, the tutorial guide and its message box.
   CSmUIGutTalk m_UIGutTalk;
   CSmUINewHand m_UINewHand;

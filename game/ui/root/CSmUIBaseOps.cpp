@@ -42,11 +42,10 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {213, ERootDlg::eUITeamEyptSel},
 };
 
-// Hidden in this order after the root's own dead-war board, overview and
-// group selection; the dead war's background stays as it is.
+// Hidden in this order after the root's own dead-war board, overview, group
+// selection and stage result; the dead war's background stays as it is.
 constexpr ERootDlg kDeadWarDlgs[] = {
     ERootDlg::eUIDeadWar_LastAttrAddDlg,
-    ERootDlg::eUIDeadWar_ResultDlg,
     ERootDlg::eUIDeadWar_WinAttrAddDlg,
     ERootDlg::eUIDeadWar_RandAward,
 };
@@ -119,6 +118,7 @@ void CSmUIBase::HideDeadWarDlgs() {
   m_UIDeadWar_BoardDlg.setVisible(false);
   m_UIDeadWar_ViewDlg.setVisible(false);
   m_UIDeadWar_SelGroupDlg.setVisible(false);
+  m_UIDeadWar_ResultDlg.setVisible(false);
   for (ERootDlg dlg : kDeadWarDlgs) {
     if (CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg)) dialog->setVisible(false);
   }

@@ -33,7 +33,6 @@ enum class ERootDlg {
   eRefineRoleEquip,  // the role-equipment part of its refine sub-dialog
   eUITeamEyptSel,
   eUIDeadWar_LastAttrAddDlg,
-  eUIDeadWar_ResultDlg,
   eUIDeadWar_WinAttrAddDlg,
   eUIDeadWar_RandAward,
   eUIJingYingMissionSelDlg,

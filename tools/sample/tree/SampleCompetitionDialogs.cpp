@@ -9,6 +9,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTips.h"
 
 using namespace sample;
 
@@ -276,6 +277,30 @@ std::string DeadWarSelGroupLayout() {
   return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
 }
 
+// A dead-war gate's result: the won and lost marks, the reward rows with
+// their stars, the stars gained and the gate number's anchor.
+std::string DeadWarResultLayout() {
+  std::vector<SWindow> windows = {Picture("pic_frame", 180, 100, 780, 540, "frame"),
+                                  Picture("pic_BenGuan", 300, 120, 480, 180, "board"),
+                                  Picture("pic_sheng", 500, 110, 640, 190, "board"),
+                                  Picture("pic_shibai", 300, 120, 480, 180, "board"),
+                                  Picture("pic_bai", 500, 110, 640, 190, "board"),
+                                  Picture("pic_benguan", 220, 220, 380, 260, "board"),
+                                  Left("lbl_dexiing", 600, 220, 740, 260),
+                                  Left("lab_guanshu", 400, 220, 460, 260)};
+  for (int i = 0; i < 3; ++i) {
+    const int left = 400 + 50 * i;
+    windows.push_back(Picture("pic_xingxing" + std::to_string(i), left, 270, left + 40, 310, "board"));
+  }
+  const char* rows[] = {"pic_shengyu", "pic_jinqian", "pic_xiuzhen"};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 330 + 60 * i;
+    windows.push_back(Picture(rows[i], 220, top, 380, top + 40, "board"));
+    windows.push_back(Left("lab_" + std::to_string(i + 1), 400, top, 600, top + 40));
+  }
+  return LayoutText(DialogRoot("chuangguan_result_dlg", 960, 640, std::move(windows)));
+}
+
 }  // namespace
 
 void WriteSampleCompetitionDialogs(CSampleWriter& out) {
@@ -289,4 +314,6 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_XueZhan_1.layout", DeadWarViewLayout());
   out.Write(layouts + "ui_XueZhan.layout", DeadWarBackdropLayout());
   out.Write(layouts + "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
+  out.Write(layouts + "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
+  WriteDigitFont(out, "ui_fight_fu.fnt", 250, 200, 90);
 }

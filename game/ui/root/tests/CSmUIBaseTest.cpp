@@ -72,7 +72,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
       {66, {{&ui.m_UIDayTaskDlg, 10}, {&ui.m_SceneNotifyTips, 10000}}},
       {35, {{&ui.m_UIDeadWar_BoardDlg, 6}, {&ui.m_UIDeadWar_ViewDlg, 4}, {&ui.m_UIDeadWar_BgDlg, 2},
-            {&ui.m_UIDeadWar_SelGroupDlg, 4}}},
+            {&ui.m_UIDeadWar_SelGroupDlg, 4}, {&ui.m_UIDeadWar_ResultDlg, 6}}},
       {62, {{&ui.m_MailDlg, 10}}},
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},

@@ -191,6 +191,20 @@ TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+// The battle's end opens the root's dead-war result; the dead war's hide
+// takes it down; both entries go with the root.
+TEST_F(UIRootOpsTest, TheBattlesEndShowsTheRootsDeadWarResult) {
+  SGodBattle_ResultDeadWar result;
+  result.m_StarsWon = 2;
+  GetFeatureDlgHooks().m_ShowDeadWarResult(true, result);
+  EXPECT_TRUE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
+  GetFeatureDlgHooks().m_HideDeadWarDlgs();
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowDeadWarResult);
+  EXPECT_FALSE(GetFeatureDlgHooks().m_HideDeadWarDlgs);
+}
+
 TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
   m_pUI->SetFeatures(nullptr);
   EXPECT_EQ(m_pUI->GetDlgByType(13), &m_pUI->m_UIItemTip);
@@ -217,20 +231,22 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
 
-TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsOwnThreeThenItsFourDialogsInOrderAndLeavesItsBackground) {
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsOwnFourThenItsThreeDialogsInOrderAndLeavesItsBackground) {
   CSmUIXMLBase* background = &m_pUI->m_UIDeadWar_BgDlg;
   background->setVisible(true);
   m_pUI->m_UIDeadWar_BoardDlg.setVisible(true);
   m_pUI->m_UIDeadWar_ViewDlg.setVisible(true);
   m_pUI->m_UIDeadWar_SelGroupDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_ResultDlg.setVisible(true);
   m_pUI->HideDeadWarDlgs();
   EXPECT_FALSE(m_pUI->m_UIDeadWar_BoardDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_SelGroupDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
   const auto hide = [](ERootDlg dlg) { return "hide " + std::to_string(static_cast<int>(dlg)); };
   EXPECT_EQ(m_Features.m_Hides,
-            (Log{hide(ERootDlg::eUIDeadWar_LastAttrAddDlg), hide(ERootDlg::eUIDeadWar_ResultDlg),
-                 hide(ERootDlg::eUIDeadWar_WinAttrAddDlg), hide(ERootDlg::eUIDeadWar_RandAward)}));
+            (Log{hide(ERootDlg::eUIDeadWar_LastAttrAddDlg), hide(ERootDlg::eUIDeadWar_WinAttrAddDlg),
+                 hide(ERootDlg::eUIDeadWar_RandAward)}));
   EXPECT_TRUE(background->isVisible());
 }
 
