@@ -8,6 +8,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
+#include "game/dialogs/competition/DeadWarMotions.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -150,11 +151,4 @@ void CSmUIDeadWar_ResultDlg::OnTouchClose() {
   ShowCompetitionWaiting();
 }
 
-void CSmUIDeadWar_ResultDlg::PlayLeave() {
-  const float x = m_RestPos.x;
-  const float y = m_RestPos.y;
-  stopAllActions();
-  runAction(gx::GxSequence::create(gx::GxMoveTo::create(0.1f, gx::GxPoint(x, y - 40)),
-                                   gx::GxMoveTo::create(0.5f, gx::GxPoint(x, y + 400)), nullptr));
-  runAction(gx::GxSequence::create(gx::GxDelayTime::create(0.6f), CVisibleTo::create(0.01f, false), nullptr));
-}
+void CSmUIDeadWar_ResultDlg::PlayLeave() { PlayDeadWarLeave(this, m_RestPos); }

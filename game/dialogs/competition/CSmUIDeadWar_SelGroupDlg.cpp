@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/battle/playback/CSmBattleShowTip.h"
-#include "game/battle/playback/CVisibleTo.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
+#include "game/dialogs/competition/DeadWarMotions.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/protocol/SendMsg.h"
@@ -17,7 +17,6 @@
 #include "game/ui/GUIImage.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
-#include "gx/actions/GxActionTransform.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
@@ -26,7 +25,6 @@ namespace {
 constexpr const char* kPictureNames[] = {"pic_normal", "pic_mid", "pic_hard"};
 constexpr const char* kBonusNames[] = {"lab_JiaXue", "lab_JiaGong", "lab_JiaFang"};
 constexpr int kGatesPerDraw = 3;
-constexpr float kFlipHalf = 0.2f;
 constexpr float kTintFade = 0.5f;
 // The leave reason of a run's scene closed from the selection.
 constexpr int kLeaveReason = 11;
@@ -76,36 +74,21 @@ bool CSmUIDeadWar_SelGroupDlg::ShowDlg(const S_GS_C_DeadWar_SelGroup& record) {
 }
 
 void CSmUIDeadWar_SelGroupDlg::PlayDropIn() {
-  const float x = m_RestPos.x;
-  const float y = m_RestPos.y;
-  stopAllActions();
-  runAction(gx::GxSequence::create(
-      gx::GxPlace::create(gx::GxPoint(x, y - 400)), gx::GxMoveTo::create(0.5f, gx::GxPoint(x, y + 40)),
-      gx::GxMoveTo::create(0.05f, gx::GxPoint(x, y - 20)), gx::GxMoveTo::create(0.05f, gx::GxPoint(x, y)), nullptr));
-  runAction(gx::GxSequence::create(CVisibleTo::create(0.01f, false), CVisibleTo::create(0.01f, true), nullptr));
+  PlayDeadWarDropIn(this, m_RestPos);
   runAction(gx::GxSequence::create(
       gx::GxDelayTime::create(0.62f),
       gx::GxCallFunc::create(this, static_cast<gx::SEL_CALLFUNC>(&CSmUIDeadWar_SelGroupDlg::FlipInItems)), nullptr));
 }
 
 void CSmUIDeadWar_SelGroupDlg::FlipInItems() {
-  // Each item turns like a card about its middle.
-  const auto flip = [](gx::GxNode* node) {
-    if (node == nullptr) return;
-    const float half = node->getContentSize().width / 2;
-    node->runAction(gx::GxSequence::create(gx::GxMoveBy::create(kFlipHalf, gx::GxPoint(half, 0)),
-                                           gx::GxMoveBy::create(kFlipHalf, gx::GxPoint(-half, 0)), nullptr));
-    node->runAction(gx::GxSequence::create(gx::GxScaleTo::create(kFlipHalf, 0.0f, 1.0f),
-                                           gx::GxScaleTo::create(kFlipHalf, 1.0f, 1.0f), nullptr));
-  };
-  for (gx::GxMenuItem* group : m_pGroups) flip(group);
+  for (gx::GxMenuItem* group : m_pGroups) FlipLikeACard(group);
   for (int i = 0; i < kGroupCount; ++i) {
     gx::GxNode* picture = m_pPictures[i];
     if (picture == nullptr) continue;
-    flip(picture);
+    FlipLikeACard(picture);
     picture->setTag(i);
     picture->runAction(gx::GxSequence::create(
-        gx::GxDelayTime::create(2 * kFlipHalf),
+        gx::GxDelayTime::create(2 * kFlipHalfSeconds),
         gx::GxCallFuncN::create(this, static_cast<gx::SEL_NODEFUNC>(&CSmUIDeadWar_SelGroupDlg::OnFlipDone)), nullptr));
   }
 }

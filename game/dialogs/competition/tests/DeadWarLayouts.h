@@ -75,7 +75,25 @@ inline std::vector<dialog_test::SWnd> DeadWarResultLayout() {
   return {Plain("ChuangGuanShengLi", 0, 0, 960, 640, windows)};
 }
 
+inline std::vector<dialog_test::SWnd> DeadWarDrawLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows;
+  for (int i = 1; i <= 4; ++i) {
+    const int l = 40 + 220 * (i - 1);
+    const std::string n = std::to_string(i);
+    windows.push_back(Button("bt_fangkuai" + n, l, 100, l + 200, 400));
+    windows.push_back(Image("pic_bian" + n, l, 100, l + 200, 400));
+    windows.push_back(Image("pic_Zheng_" + n, l, 100, l + 200, 400));
+    windows.push_back(Image("pic_Fan_" + n, l, 100, l + 200, 400));
+    windows.push_back(Image("pic_fangkuai" + std::to_string(i + 4), l, 100, l + 200, 400));
+    windows.push_back(Image("pic_xiaokuang" + n, l + 50, 150, l + 150, 250));
+    windows.push_back(Digits("lab_yuanbao" + n, l, 300, l + 200, 340));
+  }
+  return {Plain("XingYunShiJian", 0, 0, 960, 640, windows)};
+}
+
 inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_XingYunShiJian.layout", DeadWarDrawLayout());
   dialogkit::WriteLayout(folder, "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
   folder.write("Images/ui_datafiles/fonts/ui_fight_fu.fnt", dialog_test::BitmapFont());
   dialogkit::WriteLayout(folder, "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
