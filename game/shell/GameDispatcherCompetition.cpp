@@ -69,6 +69,20 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       m_pUi->ShowDeadWarSelGroup(gate);
       return true;
     }
+    case NMSG_GS_C_DeadWarDoOpenRandAward: {
+      S_GS_C_DeadWar_DoOpenRandAward draw;
+      if (!Read(draw, header, "sDoOpenRandAward", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarDraw();
+      return true;
+    }
+    case NMSG_GS_C_DeadWarDoAwardRst: {
+      S_GS_C_DeadWar_DoAwardRst award;
+      if (!Read(award, header, "sDoAwardRst", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarDrawResult(award);
+      return true;
+    }
     case NMSG_GS_C_DeadWarDoDeadWar: {
       S_GS_C_DeadWar_DoDeadWarRt entered;
       if (Read(entered, header, "sDoDeadWarRt", __LINE__)) m_pUi->ShowWaiting(false);

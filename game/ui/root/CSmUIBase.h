@@ -8,6 +8,7 @@
 #include "game/dialogs/competition/CSmUICreditBoardDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_RandAward.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
@@ -184,6 +185,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIDeadWar_BgDlg m_UIDeadWar_BgDlg;
   CSmUIDeadWar_SelGroupDlg m_UIDeadWar_SelGroupDlg;
   CSmUIDeadWar_ResultDlg m_UIDeadWar_ResultDlg;
+  CSmUIDeadWar_RandAward m_UIDeadWar_RandAward;
   // The story dialogue, the tutorial guide and its message box.
   CSmUIGutTalk m_UIGutTalk;
   CSmUINewHand m_UINewHand;

@@ -32,7 +32,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {65, ERootDlg::eUIEquipGetTipsDlg},
     {67, ERootDlg::eUIEquipStrongDlg},
     {201, ERootDlg::eUIDeadWar_WinAttrAddDlg},
-    {203, ERootDlg::eUIDeadWar_RandAward},
     {207, ERootDlg::eEquipStrongRefine},
     {208, ERootDlg::eEquipStrongCompose},
     {209, ERootDlg::eEquipStrongGemCarve},
@@ -43,11 +42,11 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
 };
 
 // Hidden in this order after the root's own dead-war board, overview, group
-// selection and stage result; the dead war's background stays as it is.
+// selection, stage result and lucky draw; the dead war's background stays as
+// it is.
 constexpr ERootDlg kDeadWarDlgs[] = {
     ERootDlg::eUIDeadWar_LastAttrAddDlg,
     ERootDlg::eUIDeadWar_WinAttrAddDlg,
-    ERootDlg::eUIDeadWar_RandAward,
 };
 
 // The tutorial's type numbers of the root's own members: the main screen and
@@ -66,6 +65,7 @@ constexpr uint8_t kSkillPageType = 63;
 constexpr uint8_t kGymkhanaType = 28;
 constexpr uint8_t kDeadWarViewType = 200;
 constexpr uint8_t kDeadWarSelGroupType = 202;
+constexpr uint8_t kDeadWarDrawType = 203;
 constexpr uint8_t kNewHandMessageType = 219;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
@@ -108,6 +108,7 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kGymkhanaType) return &m_UIGymkhana;
   if (type == kDeadWarViewType) return &m_UIDeadWar_ViewDlg;
   if (type == kDeadWarSelGroupType) return &m_UIDeadWar_SelGroupDlg;
+  if (type == kDeadWarDrawType) return &m_UIDeadWar_RandAward;
   if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
   if (type == kNewHandMessageType) return &m_UINewHandMessage;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
@@ -119,6 +120,7 @@ void CSmUIBase::HideDeadWarDlgs() {
   m_UIDeadWar_ViewDlg.setVisible(false);
   m_UIDeadWar_SelGroupDlg.setVisible(false);
   m_UIDeadWar_ResultDlg.setVisible(false);
+  m_UIDeadWar_RandAward.setVisible(false);
   for (ERootDlg dlg : kDeadWarDlgs) {
     if (CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg)) dialog->setVisible(false);
   }

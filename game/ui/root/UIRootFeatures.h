@@ -34,7 +34,6 @@ enum class ERootDlg {
   eUITeamEyptSel,
   eUIDeadWar_LastAttrAddDlg,
   eUIDeadWar_WinAttrAddDlg,
-  eUIDeadWar_RandAward,
   eUIJingYingMissionSelDlg,
 };
 

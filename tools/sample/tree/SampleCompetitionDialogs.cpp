@@ -301,6 +301,24 @@ std::string DeadWarResultLayout() {
   return LayoutText(DialogRoot("chuangguan_result_dlg", 960, 640, std::move(windows)));
 }
 
+// The dead war's lucky draw: four squares, each a button with its border,
+// front and back, back decoration, award frame and amount.
+std::string DeadWarDrawLayout() {
+  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame")};
+  for (int i = 1; i <= 4; ++i) {
+    const int left = 40 + 225 * (i - 1);
+    const std::string n = std::to_string(i);
+    windows.push_back(Button("bt_fangkuai" + n, left, 140, left + 200, 460, ""));
+    windows.push_back(Picture("pic_bian" + n, left, 140, left + 200, 460, "board"));
+    windows.push_back(Picture("pic_Zheng_" + n, left + 10, 150, left + 190, 450, "frame"));
+    windows.push_back(Picture("pic_Fan_" + n, left + 10, 150, left + 190, 450, "board"));
+    windows.push_back(Picture("pic_fangkuai" + std::to_string(i + 4), left + 20, 160, left + 180, 440, "board"));
+    windows.push_back(Picture("pic_xiaokuang" + n, left + 56, 220, left + 144, 308, "board"));
+    windows.push_back(Digits("lab_yuanbao" + n, left + 40, 340, left + 160, 380));
+  }
+  return LayoutText(DialogRoot("xingyun_draw_dlg", 960, 640, std::move(windows)));
+}
+
 }  // namespace
 
 void WriteSampleCompetitionDialogs(CSampleWriter& out) {
@@ -315,5 +333,6 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_XueZhan.layout", DeadWarBackdropLayout());
   out.Write(layouts + "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
   out.Write(layouts + "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
+  out.Write(layouts + "ui_XingYunShiJian.layout", DeadWarDrawLayout());
   WriteDigitFont(out, "ui_fight_fu.fnt", 250, 200, 90);
 }
