@@ -142,6 +142,14 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIGymkhana.RefreshPlayerInfo();
   }
   void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override { m_UIBase.m_UIDeadWar_ViewDlg.ShowDlg(run); }
+  void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {
+    m_UIBase.m_UIDeadWar_SelGroupDlg.ShowDlg(gate);
+  }
+  void ShowDeadWarDraw() override { m_UIBase.m_UIDeadWar_RandAward.ShowDlg(); }
+  void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
+    m_UIBase.m_UIDeadWar_RandAward.ShowAwardResult(award);
+  }
+  bool IsDeadWarQuickFight() override { return m_UIBase.m_UIDeadWar_SelGroupDlg.IsCanQuickFight(); }
   void ShowArenaPrizeMark() override { m_UIBase.m_UIMain.OnArenaPrizeHook(true); }
   void ShowDeadWarPrizeIcon() override { m_UIBase.m_UIMain.SetDeadWarPrizeButton(true); }
   void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }

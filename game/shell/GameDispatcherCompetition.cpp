@@ -7,6 +7,8 @@
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/EventLogRecords.h"
 #include "game/protocol/SendMsg.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 #include "game/state/GameData.h"
@@ -54,6 +56,31 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       if (!Read(run, header, "sOpenDlgRt", __LINE__)) return true;
       m_pUi->ShowWaiting(false);
       m_pUi->ShowDeadWarOverview(run);
+      return true;
+    }
+    case NMSG_GS_C_DeadWarSelGroup: {
+      // The own figure keeps the gate's state: the selection draws the next
+      // gate's kinds from it and the battle's preparation reads it.
+      S_GS_C_DeadWar_SelGroup gate;
+      if (!Read(gate, header, "sSelGroup", __LINE__)) return true;
+      if (auto* self = m_pScene != nullptr ? dynamic_cast<CSmPlayer*>(m_pScene->GetSelfPlayer()) : nullptr)
+        self->SetDeadWarSelGroup(gate);
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarSelGroup(gate);
+      return true;
+    }
+    case NMSG_GS_C_DeadWarDoOpenRandAward: {
+      S_GS_C_DeadWar_DoOpenRandAward draw;
+      if (!Read(draw, header, "sDoOpenRandAward", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarDraw();
+      return true;
+    }
+    case NMSG_GS_C_DeadWarDoAwardRst: {
+      S_GS_C_DeadWar_DoAwardRst award;
+      if (!Read(award, header, "sDoAwardRst", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarDrawResult(award);
       return true;
     }
     case NMSG_GS_C_DeadWarDoDeadWar: {

@@ -14,7 +14,9 @@ class CBattleControlDlg;
 class CSmInnerWnd;
 struct SBattleRandAward_GS_C;
 struct SCS2CC_QueryRoleCreditBoardInfoRet;
+struct S_GS_C_DeadWar_DoAwardRst;
 struct S_GS_C_DeadWar_OpenDlgRt;
+struct S_GS_C_DeadWar_SelGroup;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
 struct SSimpleComMsg;
@@ -261,6 +263,11 @@ class CGameLayerUi {
   virtual void OnArenaPrize(int /*prize*/) {}
   // The dead war's overview filled from the server's record and shown.
   virtual void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& /*run*/) {}
+  // The dead war's group selection for the next gate.
+  virtual void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& /*gate*/) {}
+  // The lucky draw opened face down, and turned over with the server's award.
+  virtual void ShowDeadWarDraw() {}
+  virtual void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& /*award*/) {}
   // The main screen's prize marks switched on: the arena prize's (no sign of
   // its own) and the dead-war board prize's icon.
   virtual void ShowArenaPrizeMark() {}

@@ -6,8 +6,6 @@
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/protocol/GameEntryRecords.h"
-#include "game/protocol/SendMsg.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/state/GameStateHooks.h"
 #include "game/ui/CSmLabel.h"
@@ -38,11 +36,6 @@ CSmLabel* ChildLabel(CSmUIXMLBase& dialog, const char* image, const char* name) 
 
 void SetText(CSmLabel* label, const std::string& gbk) {
   if (label != nullptr) label->SetStringFormat("%s", gbk.c_str());
-}
-
-void SendBare(uint16_t id) {
-  SCC2GSMessageBase request;
-  SendMsgClientToGameServer(id, request, false);
 }
 
 }  // namespace
@@ -143,10 +136,10 @@ void CSmUIDeadWar_ViewDlg::OnCloseClicked() {
 void CSmUIDeadWar_ViewDlg::OnJingRuClicked() {
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   CallHook(hooks.m_SetDeadWarSelGroupNeedBg, true);
-  SendBare(kEnterRun);
+  SendBareToGame(kEnterRun);
   ShowCompetitionWaiting();
   setVisible(false);
   CallHook(hooks.m_ShowDeadWarBgDlg, false, false);
 }
 
-void CSmUIDeadWar_ViewDlg::OnChongZhiClicked() { SendBare(kResetRun); }
+void CSmUIDeadWar_ViewDlg::OnChongZhiClicked() { SendBareToGame(kResetRun); }

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "game/battle/playback/CSmBattleShowTip.h"
+#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -30,6 +33,18 @@ uint32_t GetOwnGlobalID() {
 void ShowCompetitionWaiting() {
   if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
 }
+
+void SendBareToGame(uint16_t id) {
+  SCC2GSMessageBase request;
+  SendMsgClientToGameServer(id, request, false);
+}
+
+CSmBattleShowTip* GetSceneBattleTip() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? scene->GetBattleShowTip() : nullptr;
+}
+
+CSmPlayer* GetOwnFigure() { return dynamic_cast<CSmPlayer*>(GetBattleHudHooks().GetSelfUnit()); }
 
 void CloseCompetitionDlgs() {
   if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();

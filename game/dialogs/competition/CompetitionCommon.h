@@ -9,6 +9,8 @@
 namespace gx {
 class GxNode;
 }
+class CSmBattleShowTip;
+class CSmPlayer;
 class CSmUIRoleWnd;
 class CSmUIXMLBase;
 struct SActPlayerInfo;
@@ -22,6 +24,12 @@ SActPlayerInfo* GetOwnPlayerInfo();
 uint32_t GetOwnGlobalID();
 void ShowCompetitionWaiting();
 void CloseCompetitionDlgs();
+// A request of the id alone to the game server.
+void SendBareToGame(uint16_t id);
+// The scene's battle tip layer (its tint); null without a scene.
+CSmBattleShowTip* GetSceneBattleTip();
+// The own figure of the battle units; null without one.
+CSmPlayer* GetOwnFigure();
 // 40201 to the centre server.
 void SendCreditBoardQuery(uint8_t board, uint8_t subKind);
 

@@ -101,6 +101,8 @@ struct SFeatureDlgHooks {
   std::function<void(bool show, bool delay)> m_ShowDeadWarBgDlg;
   // The group selection asks for its background when it opens.
   std::function<void(bool needBg)> m_SetDeadWarSelGroupNeedBg;
+  // Every dead-war dialog hidden; the backdrop stays.
+  std::function<void()> m_HideDeadWarDlgs;
   std::function<void(bool show)> m_ShowCreditBoardDlg;  // the camp credit board
   // The equipment strengthening frame and its tab.
   std::function<void(bool show)> m_ShowEquipStrongDlg;

@@ -72,6 +72,8 @@ class CSmPlayer : public CSmBattleUnit {
   void SetDeadWarGroup(int group);
   int GetDeadWarRollA() const;
   int GetDeadWarRollB() const;
+  // The gate kind (value B) rolled for a group, -1 for no group.
+  int GetDeadWarGateKind(int group) const;
   void RollDeadWarConfig();
   static std::string GetDeadWarGroupImage(int group);
   float GetDeadWarFactor() const;

@@ -26,6 +26,8 @@ int CSmPlayer::GetDeadWarRollA() const { return IsGroup(m_nDeadWarGroup) ? m_nRo
 
 int CSmPlayer::GetDeadWarRollB() const { return IsGroup(m_nDeadWarGroup) ? m_nRollB[m_nDeadWarGroup] : 0; }
 
+int CSmPlayer::GetDeadWarGateKind(int group) const { return IsGroup(group) ? m_nRollB[group] : -1; }
+
 void CSmPlayer::RollDeadWarConfig() {
   CDeadWarConfigTable& table = GetDeadWarConfigTable();
   const int nextGate = m_DeadWarSelGroup.m_GatesPassed + 1;

@@ -382,6 +382,7 @@ TEST_F(CSmPlayerTest, OpponentsAreRolledForTheNextGateByGroup) {
     player->SetDeadWarGroup(c.group);
     EXPECT_EQ(player->GetDeadWarRollA(), c.a) << c.group;
     EXPECT_EQ(player->GetDeadWarRollB(), c.b) << c.group;
+    EXPECT_EQ(player->GetDeadWarGateKind(c.group), c.group < 3 ? c.b : -1) << c.group;
   }
   SetRandSource(nullptr);
   EXPECT_EQ(CSmPlayer::GetDeadWarGroupImage(0), "set:GuanQia image:pic_pota");

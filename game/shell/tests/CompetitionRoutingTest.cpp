@@ -90,14 +90,37 @@ TEST_F(CompetitionMessages, ThePrizeReachesTheArena) {
   EXPECT_EQ(events, Events{"arena prize 12"});
 }
 
-TEST_F(CompetitionMessages, TheRunReachesTheOverviewOnceTheWaitingBoxIsHidden) {
+// The run reaches the overview, the gate the selection (which comes up
+// without the own figure too) and the award the draw; a short record reaches
+// none.
+TEST_F(CompetitionMessages, TheRunTheGateAndTheAwardReachTheirDialogsOnceTheWaitingBoxIsHidden) {
   S_GS_C_DeadWar_OpenDlgRt run;
   run.m_RemainingRuns = 2;
-  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarOpenDlg, RecordBytes(run)));
-  EXPECT_EQ(events, (Events{"waiting hidden", "dead-war overview 2"}));
-  events.clear();
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWarOpenDlg, {1}));
-  EXPECT_TRUE(events.empty());
+  S_GS_C_DeadWar_SelGroup gate;
+  gate.m_GatesPassed = 5;
+  S_GS_C_DeadWar_DoAwardRst award;
+  award.m_Card = 3;
+  const struct {
+    uint16_t id;
+    std::vector<uint8_t> record, shortRecord;
+    const char* receiver;
+  } cases[] = {{NMSG_GS_C_DeadWarOpenDlg, RecordBytes(run), {1}, "dead-war overview 2"},
+               {NMSG_GS_C_DeadWarSelGroup, RecordBytes(gate), {1, 0}, "dead-war groups 5"},
+               {NMSG_GS_C_DeadWarDoAwardRst, RecordBytes(award), {1}, "dead-war draw result 3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    events.clear();
+    ASSERT_TRUE(Dispatch(c.id, c.record));
+    EXPECT_EQ(events, (Events{"waiting hidden", c.receiver}));
+    events.clear();
+    EXPECT_TRUE(Dispatch(c.id, c.shortRecord));
+    EXPECT_TRUE(events.empty());
+  }
+}
+
+TEST_F(CompetitionMessages, TheDrawOpensOnceTheWaitingBoxIsHidden) {
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarDoOpenRandAward, RecordBytes(S_GS_C_DeadWar_DoOpenRandAward())));
+  EXPECT_EQ(events, (Events{"waiting hidden", "dead-war draw"}));
 }
 
 TEST_F(CompetitionMessages, TheEntryReplyOnlyHidesTheWaitingBox) {

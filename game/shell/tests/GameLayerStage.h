@@ -203,6 +203,13 @@ class CRecordingUi : public CGameLayerUi {
   void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override {
     Add("dead-war overview " + std::to_string(run.m_RemainingRuns));
   }
+  void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {
+    Add("dead-war groups " + std::to_string(gate.m_GatesPassed));
+  }
+  void ShowDeadWarDraw() override { Add("dead-war draw"); }
+  void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
+    Add("dead-war draw result " + std::to_string(award.m_Card));
+  }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }

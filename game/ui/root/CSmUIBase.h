@@ -8,6 +8,9 @@
 #include "game/dialogs/competition/CSmUICreditBoardDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_RandAward.h"
+#include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
@@ -195,6 +198,9 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIDeadWar_BoardDlg m_UIDeadWar_BoardDlg;
   CSmUIDeadWar_ViewDlg m_UIDeadWar_ViewDlg;
   CSmUIDeadWar_BgDlg m_UIDeadWar_BgDlg;
+  CSmUIDeadWar_SelGroupDlg m_UIDeadWar_SelGroupDlg;
+  CSmUIDeadWar_ResultDlg m_UIDeadWar_ResultDlg;
+  CSmUIDeadWar_RandAward m_UIDeadWar_RandAward;
   // The story dialogue, the tutorial guide and its message box.
   CSmUIGutTalk m_UIGutTalk;
   CSmUINewHand m_UINewHand;

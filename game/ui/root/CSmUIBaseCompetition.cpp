@@ -18,6 +18,13 @@ void CSmUIBase::InstallCompetition() {
   features.m_ShowDeadWarBoardDlg = [this](bool show) { m_UIDeadWar_BoardDlg.setVisible(show); };
   features.m_ShowDeadWarViewDlg = [this](bool show) { m_UIDeadWar_ViewDlg.setVisible(show); };
   features.m_ShowDeadWarBgDlg = [this](bool show, bool delayed) { m_UIDeadWar_BgDlg.ShowDlg(show, delayed); };
+  features.m_ShowDeadWarSelGroupDlg = [this](bool show) { m_UIDeadWar_SelGroupDlg.setVisible(show); };
+  features.m_SetDeadWarSelGroupNeedBg = [this](bool need) { m_UIDeadWar_SelGroupDlg.setNeedBg(need); };
+  features.m_HideDeadWarDlgs = [this] { HideDeadWarDlgs(); };
+  features.m_ShowDeadWarResultDlg = [this](bool show) { m_UIDeadWar_ResultDlg.setVisible(show); };
+  features.m_ShowDeadWarResult = [this](bool won, const SGodBattle_ResultDeadWar& result) {
+    m_UIDeadWar_ResultDlg.ShowDlg(won, result);
+  };
   features.m_SetGymkhanaWaitServerRtToOpen = [this] { m_UIGymkhana.SetWaitServerRtToOpen(); };
   features.m_SetCreditBoardWaitOpen = [this](bool wait) { m_UICreditBaord.SetWaitOpen(wait); };
   features.m_QueryCreditBoard = [this] { m_UICreditBaord.QueryBoard(0xFF); };
@@ -32,6 +39,11 @@ void CSmUIBase::UninstallCompetition() {
   features.m_ShowDeadWarBoardDlg = nullptr;
   features.m_ShowDeadWarViewDlg = nullptr;
   features.m_ShowDeadWarBgDlg = nullptr;
+  features.m_ShowDeadWarSelGroupDlg = nullptr;
+  features.m_SetDeadWarSelGroupNeedBg = nullptr;
+  features.m_HideDeadWarDlgs = nullptr;
+  features.m_ShowDeadWarResultDlg = nullptr;
+  features.m_ShowDeadWarResult = nullptr;
   features.m_SetGymkhanaWaitServerRtToOpen = nullptr;
   features.m_SetCreditBoardWaitOpen = nullptr;
   features.m_QueryCreditBoard = nullptr;

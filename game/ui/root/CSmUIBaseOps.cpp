@@ -32,8 +32,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {65, ERootDlg::eUIEquipGetTipsDlg},
     {67, ERootDlg::eUIEquipStrongDlg},
     {201, ERootDlg::eUIDeadWar_WinAttrAddDlg},
-    {202, ERootDlg::eUIDeadWar_SelGroupDlg},
-    {203, ERootDlg::eUIDeadWar_RandAward},
     {207, ERootDlg::eEquipStrongRefine},
     {208, ERootDlg::eEquipStrongCompose},
     {209, ERootDlg::eEquipStrongGemCarve},
@@ -43,11 +41,12 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {213, ERootDlg::eUITeamEyptSel},
 };
 
-// Hidden in this order after the root's own dead-war board and overview; the
-// dead war's background stays as it is.
+// Hidden in this order after the root's own dead-war board, overview, group
+// selection, stage result and lucky draw; the dead war's background stays as
+// it is.
 constexpr ERootDlg kDeadWarDlgs[] = {
-    ERootDlg::eUIDeadWar_LastAttrAddDlg, ERootDlg::eUIDeadWar_ResultDlg,     ERootDlg::eUIDeadWar_SelGroupDlg,
-    ERootDlg::eUIDeadWar_WinAttrAddDlg,  ERootDlg::eUIDeadWar_RandAward,
+    ERootDlg::eUIDeadWar_LastAttrAddDlg,
+    ERootDlg::eUIDeadWar_WinAttrAddDlg,
 };
 
 // The tutorial's type numbers of the root's own members: the main screen and
@@ -65,6 +64,8 @@ constexpr uint8_t kMailDlgType = 62;
 constexpr uint8_t kSkillPageType = 63;
 constexpr uint8_t kGymkhanaType = 28;
 constexpr uint8_t kDeadWarViewType = 200;
+constexpr uint8_t kDeadWarSelGroupType = 202;
+constexpr uint8_t kDeadWarDrawType = 203;
 constexpr uint8_t kNewHandMessageType = 219;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
@@ -106,6 +107,8 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kMailDlgType) return &m_MailDlg;
   if (type == kGymkhanaType) return &m_UIGymkhana;
   if (type == kDeadWarViewType) return &m_UIDeadWar_ViewDlg;
+  if (type == kDeadWarSelGroupType) return &m_UIDeadWar_SelGroupDlg;
+  if (type == kDeadWarDrawType) return &m_UIDeadWar_RandAward;
   if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
   if (type == kNewHandMessageType) return &m_UINewHandMessage;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
@@ -120,6 +123,9 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
 void CSmUIBase::HideDeadWarDlgs() {
   m_UIDeadWar_BoardDlg.setVisible(false);
   m_UIDeadWar_ViewDlg.setVisible(false);
+  m_UIDeadWar_SelGroupDlg.setVisible(false);
+  m_UIDeadWar_ResultDlg.setVisible(false);
+  m_UIDeadWar_RandAward.setVisible(false);
   for (ERootDlg dlg : kDeadWarDlgs) {
     if (CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg)) dialog->setVisible(false);
   }

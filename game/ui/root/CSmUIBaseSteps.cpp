@@ -100,6 +100,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIDeadWar_BoardDlg, 6);
       AddBuilt(m_UIDeadWar_ViewDlg, 4);
       AddBuilt(m_UIDeadWar_BgDlg, 2);
+      AddBuilt(m_UIDeadWar_SelGroupDlg, 4);
+      AddBuilt(m_UIDeadWar_ResultDlg, 6);
+      AddBuilt(m_UIDeadWar_RandAward, 4);
       break;
     case 31:
       AddBuilt(m_UIMapDlg, 10);

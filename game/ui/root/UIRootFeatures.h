@@ -33,10 +33,7 @@ enum class ERootDlg {
   eRefineRoleEquip,  // the role-equipment part of its refine sub-dialog
   eUITeamEyptSel,
   eUIDeadWar_LastAttrAddDlg,
-  eUIDeadWar_ResultDlg,
-  eUIDeadWar_SelGroupDlg,
   eUIDeadWar_WinAttrAddDlg,
-  eUIDeadWar_RandAward,
   eUIJingYingMissionSelDlg,
 };
 

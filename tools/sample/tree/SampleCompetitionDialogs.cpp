@@ -9,6 +9,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTips.h"
 
 using namespace sample;
 
@@ -256,6 +257,68 @@ std::string DeadWarBackdropLayout() {
   return LayoutText(DialogRoot("xuezhan_bg_dlg", 960, 640, {Picture("pic_Bg", 0, 0, 960, 640, "frame")}));
 }
 
+// The dead war's group selection: the run's stars and bonuses, the gates to
+// the next draw, and the three groups, each a button with its gate picture.
+std::string DeadWarSelGroupLayout() {
+  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
+                                  Button("bt_close", 884, 16, 930, 62, "", "close", "close"),
+                                  Left("lab_Xing_1", 40, 30, 200, 70),
+                                  Left("lab_Xing_2", 220, 30, 380, 70),
+                                  Left("lab_JiaXue", 40, 80, 280, 110),
+                                  Left("lab_JiaGong", 300, 80, 540, 110),
+                                  Left("lab_JiaFang", 560, 80, 800, 110),
+                                  Left("lab_ChouJiang", 40, 120, 600, 150)};
+  const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
+  for (int i = 0; i < 3; ++i) {
+    const int left = 40 + 300 * i;
+    windows.push_back(Button("bt_GuanKa_" + std::to_string(i), left, 180, left + 280, 600, ""));
+    windows.push_back(Picture(pictures[i], left + 20, 200, left + 260, 440, "board"));
+  }
+  return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
+}
+
+// A dead-war gate's result: the won and lost marks, the reward rows with
+// their stars, the stars gained and the gate number's anchor.
+std::string DeadWarResultLayout() {
+  std::vector<SWindow> windows = {Picture("pic_frame", 180, 100, 780, 540, "frame"),
+                                  Picture("pic_BenGuan", 300, 120, 480, 180, "board"),
+                                  Picture("pic_sheng", 500, 110, 640, 190, "board"),
+                                  Picture("pic_shibai", 300, 120, 480, 180, "board"),
+                                  Picture("pic_bai", 500, 110, 640, 190, "board"),
+                                  Picture("pic_benguan", 220, 220, 380, 260, "board"),
+                                  Left("lbl_dexiing", 600, 220, 740, 260),
+                                  Left("lab_guanshu", 400, 220, 460, 260)};
+  for (int i = 0; i < 3; ++i) {
+    const int left = 400 + 50 * i;
+    windows.push_back(Picture("pic_xingxing" + std::to_string(i), left, 270, left + 40, 310, "board"));
+  }
+  const char* rows[] = {"pic_shengyu", "pic_jinqian", "pic_xiuzhen"};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 330 + 60 * i;
+    windows.push_back(Picture(rows[i], 220, top, 380, top + 40, "board"));
+    windows.push_back(Left("lab_" + std::to_string(i + 1), 400, top, 600, top + 40));
+  }
+  return LayoutText(DialogRoot("chuangguan_result_dlg", 960, 640, std::move(windows)));
+}
+
+// The dead war's lucky draw: four squares, each a button with its border,
+// front and back, back decoration, award frame and amount.
+std::string DeadWarDrawLayout() {
+  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame")};
+  for (int i = 1; i <= 4; ++i) {
+    const int left = 40 + 225 * (i - 1);
+    const std::string n = std::to_string(i);
+    windows.push_back(Button("bt_fangkuai" + n, left, 140, left + 200, 460, ""));
+    windows.push_back(Picture("pic_bian" + n, left, 140, left + 200, 460, "board"));
+    windows.push_back(Picture("pic_Zheng_" + n, left + 10, 150, left + 190, 450, "frame"));
+    windows.push_back(Picture("pic_Fan_" + n, left + 10, 150, left + 190, 450, "board"));
+    windows.push_back(Picture("pic_fangkuai" + std::to_string(i + 4), left + 20, 160, left + 180, 440, "board"));
+    windows.push_back(Picture("pic_xiaokuang" + n, left + 56, 220, left + 144, 308, "board"));
+    windows.push_back(Digits("lab_yuanbao" + n, left + 40, 340, left + 160, 380));
+  }
+  return LayoutText(DialogRoot("xingyun_draw_dlg", 960, 640, std::move(windows)));
+}
+
 }  // namespace
 
 void WriteSampleCompetitionDialogs(CSampleWriter& out) {
@@ -268,4 +331,8 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_DeadWar_Board_dlg.layout", DeadWarBoardLayout());
   out.Write(layouts + "ui_XueZhan_1.layout", DeadWarViewLayout());
   out.Write(layouts + "ui_XueZhan.layout", DeadWarBackdropLayout());
+  out.Write(layouts + "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
+  out.Write(layouts + "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
+  out.Write(layouts + "ui_XingYunShiJian.layout", DeadWarDrawLayout());
+  WriteDigitFont(out, "ui_fight_fu.fnt", 250, 200, 90);
 }

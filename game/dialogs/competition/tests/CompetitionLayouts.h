@@ -99,17 +99,35 @@ inline std::vector<SWnd> DeadWarBoardLayout() {
   return {Plain("deadwar_board", 0, 0, 960, 640, windows)};
 }
 
-// The ranking board's medals, over the test picture.
+// Small pictures of one set over the test picture: name, left and top, 16
+// pixels square.
+struct SPicture {
+  const char* m_Name;
+  int m_X, m_Y;
+};
+inline void WritePictureSet(const TempFolder& folder, const std::string& file, const std::string& set,
+                            const std::vector<SPicture>& pictures) {
+  std::string xml = "<?xml version=\"1.0\" ?><Imageset Name=\"" + set + "\" Imagefile=\"t.png\">";
+  for (const SPicture& p : pictures)
+    xml += "<Image Name=\"" + std::string(p.m_Name) + "\" XPos=\"" + std::to_string(p.m_X) + "\" YPos=\"" +
+           std::to_string(p.m_Y) + "\" Width=\"16\" Height=\"16\"/>";
+  folder.write("Images/ui_datafiles/imagesets/" + file, xml + "</Imageset>");
+}
+// The list of imageset files read, the test set first.
+inline void WriteImagesetList(const TempFolder& folder, const std::vector<std::string>& files) {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>ImageSetsNumber</key><string>" +
+      std::to_string(files.size() + 1) + "</string><key>ImageSet0</key><string>t.imageset</string>";
+  for (size_t i = 0; i < files.size(); ++i)
+    xml += "<key>ImageSet" + std::to_string(i + 1) + "</key><string>" + files[i] + "</string>";
+  folder.write("Images/ui_datafiles/imagesets/imagesets.xml", xml + "</dict></plist>");
+}
+
+// The ranking board's medals.
 inline void WriteMedalImageset(const TempFolder& folder) {
-  folder.write("Images/ui_datafiles/imagesets/medals.imageset",
-               "<?xml version=\"1.0\" ?><Imageset Name=\"UI_YL_ZhenFa\" Imagefile=\"t.png\">"
-               "<Image Name=\"pic_no_1\" XPos=\"0\" YPos=\"0\" Width=\"16\" Height=\"16\"/>"
-               "<Image Name=\"pic_no_2\" XPos=\"64\" YPos=\"0\" Width=\"16\" Height=\"16\"/>"
-               "<Image Name=\"NewImage5\" XPos=\"0\" YPos=\"64\" Width=\"16\" Height=\"16\"/></Imageset>");
-  folder.write("Images/ui_datafiles/imagesets/imagesets.xml",
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-               "<key>ImageSetsNumber</key><string>2</string><key>ImageSet0</key><string>t.imageset</string>"
-               "<key>ImageSet1</key><string>medals.imageset</string></dict></plist>");
+  WritePictureSet(folder, "medals.imageset", "UI_YL_ZhenFa",
+                  {{"pic_no_1", 0, 0}, {"pic_no_2", 64, 0}, {"NewImage5", 0, 64}});
+  WriteImagesetList(folder, {"medals.imageset"});
 }
 
 inline void WriteLayouts(const TempFolder& folder) {

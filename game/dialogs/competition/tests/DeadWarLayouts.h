@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/competition/tests/CompetitionLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/ui/tests/LayoutXml.h"
 
@@ -36,7 +37,66 @@ inline std::vector<dialog_test::SWnd> DeadWarBgLayout() {
   return {Plain("XueZhan", 0, 0, 960, 640, {Image("pic_Bg", 0, 0, 960, 640)})};
 }
 
+inline std::vector<dialog_test::SWnd> DeadWarSelGroupLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows = {Text("lab_Xing_1", 20, 20, 120, 50),   Text("lab_Xing_2", 140, 20, 240, 50),
+                               Text("lab_JiaXue", 20, 60, 200, 90),   Text("lab_JiaGong", 220, 60, 400, 90),
+                               Text("lab_JiaFang", 420, 60, 600, 90), Text("lab_ChouJiang", 20, 100, 400, 130),
+                               Button("bt_close", 900, 10, 950, 50)};
+  const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
+  for (int i = 0; i < 3; ++i) {
+    windows.push_back(Button("bt_GuanKa_" + std::to_string(i), 40 + 300 * i, 200, 300 + 300 * i, 560));
+    windows.push_back(Image(pictures[i], 60 + 300 * i, 220, 280 + 300 * i, 400));
+  }
+  return {Plain("XueZhan_2", 0, 0, 960, 640, windows)};
+}
+
+// The gate kinds' pictures beside the ranking board's medals.
+inline void WriteGatePictures(const TempFolder& folder) {
+  WritePictureSet(folder, "guanqia.imageset", "GuanQia",
+                  {{"pic_pota", 0, 96}, {"pic_jisha", 32, 96}, {"pic_jiguan", 64, 96}});
+  WriteImagesetList(folder, {"medals.imageset", "guanqia.imageset"});
+}
+
+inline std::vector<dialog_test::SWnd> DeadWarResultLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows;
+  int x = 20;
+  for (const char* name : {"pic_BenGuan", "pic_sheng", "pic_shibai", "pic_bai", "pic_benguan", "pic_shengyu",
+                           "pic_jinqian", "pic_xiuzhen", "pic_xingxing0", "pic_xingxing1", "pic_xingxing2"}) {
+    windows.push_back(Image(name, x, 20, x + 30, 50));
+    x += 40;
+  }
+  int y = 60;
+  for (const char* name : {"lbl_dexiing", "lab_1", "lab_2", "lab_3", "lab_guanshu"}) {
+    windows.push_back(Text(name, 20, y, 300, y + 30));
+    y += 40;
+  }
+  return {Plain("ChuangGuanShengLi", 0, 0, 960, 640, windows)};
+}
+
+inline std::vector<dialog_test::SWnd> DeadWarDrawLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows;
+  for (int i = 1; i <= 4; ++i) {
+    const int l = 40 + 220 * (i - 1);
+    const std::string n = std::to_string(i);
+    windows.push_back(Button("bt_fangkuai" + n, l, 100, l + 200, 400));
+    windows.push_back(Image("pic_bian" + n, l, 100, l + 200, 400));
+    windows.push_back(Image("pic_Zheng_" + n, l, 100, l + 200, 400));
+    windows.push_back(Image("pic_Fan_" + n, l, 100, l + 200, 400));
+    windows.push_back(Image("pic_fangkuai" + std::to_string(i + 4), l, 100, l + 200, 400));
+    windows.push_back(Image("pic_xiaokuang" + n, l + 50, 150, l + 150, 250));
+    windows.push_back(Digits("lab_yuanbao" + n, l, 300, l + 200, 340));
+  }
+  return {Plain("XingYunShiJian", 0, 0, 960, 640, windows)};
+}
+
 inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_XingYunShiJian.layout", DeadWarDrawLayout());
+  dialogkit::WriteLayout(folder, "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
+  folder.write("Images/ui_datafiles/fonts/ui_fight_fu.fnt", dialog_test::BitmapFont());
+  dialogkit::WriteLayout(folder, "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
   dialogkit::WriteLayout(folder, "ui_XueZhan_1.layout", DeadWarViewLayout());
   dialogkit::WriteLayout(folder, "ui_XueZhan.layout", DeadWarBgLayout());
 }

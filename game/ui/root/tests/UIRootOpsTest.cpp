@@ -102,7 +102,6 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
   } cases[] = {{50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
                {67, ERootDlg::eUIEquipStrongDlg},
-               {203, ERootDlg::eUIDeadWar_RandAward},
                {207, ERootDlg::eEquipStrongRefine},
                {212, ERootDlg::eRefineRoleEquip}};
   for (const SCase& c : cases) {
@@ -211,6 +210,20 @@ TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+// The battle's end opens the root's dead-war result; the dead war's hide
+// takes it down; both entries go with the root.
+TEST_F(UIRootOpsTest, TheBattlesEndShowsTheRootsDeadWarResult) {
+  SGodBattle_ResultDeadWar result;
+  result.m_StarsWon = 2;
+  GetFeatureDlgHooks().m_ShowDeadWarResult(true, result);
+  EXPECT_TRUE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
+  GetFeatureDlgHooks().m_HideDeadWarDlgs();
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowDeadWarResult);
+  EXPECT_FALSE(GetFeatureDlgHooks().m_HideDeadWarDlgs);
+}
+
 TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
   m_pUI->SetFeatures(nullptr);
   EXPECT_EQ(m_pUI->GetDlgByType(13), &m_pUI->m_UIItemTip);
@@ -227,7 +240,7 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
     if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 24 && type != 28 && type != 39 &&
-        type != 62 && type != 63 && type != 200 && type != 217 && type != 218 && type != 219) {
+        type != 62 && type != 63 && type != 200 && type != 202 && type != 203 && type != 217 && type != 218 && type != 219) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }
@@ -237,19 +250,23 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
 
-TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsBoardAndOverviewThenItsFiveDialogsInOrderAndLeavesItsBackground) {
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsOwnFiveThenItsTwoDialogsInOrderAndLeavesItsBackground) {
   CSmUIXMLBase* background = &m_pUI->m_UIDeadWar_BgDlg;
   background->setVisible(true);
   m_pUI->m_UIDeadWar_BoardDlg.setVisible(true);
   m_pUI->m_UIDeadWar_ViewDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_SelGroupDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_ResultDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_RandAward.setVisible(true);
   m_pUI->HideDeadWarDlgs();
   EXPECT_FALSE(m_pUI->m_UIDeadWar_BoardDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_SelGroupDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_RandAward.isVisible());
   const auto hide = [](ERootDlg dlg) { return "hide " + std::to_string(static_cast<int>(dlg)); };
   EXPECT_EQ(m_Features.m_Hides,
-            (Log{hide(ERootDlg::eUIDeadWar_LastAttrAddDlg), hide(ERootDlg::eUIDeadWar_ResultDlg),
-                 hide(ERootDlg::eUIDeadWar_SelGroupDlg),
-                 hide(ERootDlg::eUIDeadWar_WinAttrAddDlg), hide(ERootDlg::eUIDeadWar_RandAward)}));
+            (Log{hide(ERootDlg::eUIDeadWar_LastAttrAddDlg), hide(ERootDlg::eUIDeadWar_WinAttrAddDlg)}));
   EXPECT_TRUE(background->isVisible());
 }
 
@@ -269,10 +286,12 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
   }
 }
 
-TEST_F(UIRootOpsTest, TheDeadWarOverviewIsTheRootsOwnWithOrWithoutFeatureScreens) {
+TEST_F(UIRootOpsTest, TheDeadWarOverviewSelectionAndDrawAreTheRootsOwnWithOrWithoutFeatureScreens) {
   for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
     m_pUI->SetFeatures(features);
     EXPECT_EQ(m_pUI->GetDlgByType(200), &m_pUI->m_UIDeadWar_ViewDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(202), &m_pUI->m_UIDeadWar_SelGroupDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(203), &m_pUI->m_UIDeadWar_RandAward);
   }
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gx/base/GxGeometry.h"
+
+namespace gx {
+class GxNode;
+}
+
+// The motions the dead war's dialogs share, from their rest position.
+
+// Drops in from 400 points below with a small bounce, hidden for a moment.
+void PlayDeadWarDropIn(gx::GxNode* dialog, const gx::GxPoint& rest);
+// Dips 40 points, then leaves 400 points up and hides after 0.6 s.
+void PlayDeadWarLeave(gx::GxNode* dialog, const gx::GxPoint& rest);
+// Turns the node like a card about its middle in twice kFlipHalfSeconds.
+constexpr float kFlipHalfSeconds = 0.2f;
+void FlipLikeACard(gx::GxNode* node);

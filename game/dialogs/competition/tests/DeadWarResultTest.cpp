@@ -1,0 +1,167 @@
+// A dead-war gate's result.
+#include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
+#include "game/dialogs/competition/tests/CompetitionFixture.h"
+#include "game/dialogs/competition/tests/DeadWarLayouts.h"
+#include "game/dialogs/tests/support/SchedulerStepper.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/figures/CSmPlayer.h"
+#include "gx/labels/GxLabelBMFont.h"
+
+namespace {
+
+using namespace competitiontest;
+
+class DeadWarResultTest : public CompetitionTest {
+ protected:
+  void SetUp() override {
+    CompetitionTest::SetUp();
+    WriteDeadWarLayouts(m_Stage.Resources());
+    m_Hud.m_pOwn = CSmPlayer::create();
+    m_Hud.m_pOwn->retain();
+    S_GS_C_DeadWar_SelGroup gate;
+    gate.m_GatesPassed = 4;
+    gate.m_Stars2 = 7;
+    m_Hud.m_pOwn->SetDeadWarSelGroup(gate);
+    SetBattleHudHooks(&m_Hud);
+    SetSceneHooks(&m_Scene);
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+    hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
+    hooks.m_RequestActivityInfo = [this](int id) { m_Log.push_back("activity " + std::to_string(id)); };
+    m_pResult = NewDialog<CSmUIDeadWar_ResultDlg>();
+    m_Stage.Stepper().Start();
+  }
+  void TearDown() override {
+    SetBattleHudHooks(nullptr);
+    m_Hud.m_pOwn->release();
+    CompetitionTest::TearDown();
+  }
+  static SGodBattle_ResultDeadWar Result(uint8_t won, uint8_t lit) {
+    SGodBattle_ResultDeadWar result;
+    result.m_StarsWon = won;
+    result.m_StarsLit = lit;
+    return result;
+  }
+  void Run(float seconds) { m_Stage.Stepper().Step(0.05f, static_cast<int>(seconds * 20 + 0.5f)); }
+  std::string Label(const char* name) { return TextOf(m_pResult->GetLabel(name)); }
+  std::string Gate() { return m_pResult->GetGateLabel() ? m_pResult->GetGateLabel()->getString() : "<none>"; }
+  bool Shown(const char* image) { return m_pResult->GetImage(image)->isVisible(); }
+  int LitStars() {
+    int lit = 0;
+    for (const char* star : {"pic_xingxing0", "pic_xingxing1", "pic_xingxing2"}) lit += Shown(star) ? 1 : 0;
+    return lit;
+  }
+
+  struct CHud : CBattleHudHooks {
+    CSmBattleUnit* GetSelfUnit() override { return m_bOwn ? m_pOwn : nullptr; }
+    CSmPlayer* m_pOwn = nullptr;
+    bool m_bOwn = true;
+  } m_Hud;
+  struct CScene : CSmSceneHooks {
+    void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
+    std::vector<int> m_Left;
+  } m_Scene;
+  CSmUIDeadWar_ResultDlg* m_pResult = nullptr;
+};
+
+// The won line counts the stars gained onto the run's and the gate just
+// passed; a loss gains none, stays on the gate and asks for the activity.
+TEST_F(DeadWarResultTest, AWinAndALossShowTheirMarksStarsAndGate) {
+  const struct {
+    bool win;
+    const char* gained;
+    const char* run;
+    const char* gate;
+    Log log;
+  } cases[] = {{true, "×2", "9", "5", {"dead-war dialogs hidden"}},
+               {false, "×0", "7", "4", {"dead-war dialogs hidden", "activity 10001"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.win);
+    m_Log.clear();
+    ASSERT_TRUE(m_pResult->ShowDlg(c.win, Result(2, 1)));
+    EXPECT_TRUE(m_pResult->isVisible());
+    EXPECT_EQ(m_Log, c.log);
+    EXPECT_EQ(Shown("pic_BenGuan"), c.win);
+    EXPECT_EQ(Shown("pic_sheng"), c.win);
+    EXPECT_EQ(Shown("pic_shibai"), !c.win);
+    EXPECT_EQ(Shown("pic_bai"), !c.win);
+    EXPECT_EQ(Label("lbl_dexiing"), c.gained);
+    EXPECT_EQ(Label("lab_1"), c.run);
+    EXPECT_EQ(Label("lab_2"), "0");
+    EXPECT_EQ(Gate(), c.gate);
+  }
+}
+
+TEST_F(DeadWarResultTest, AWinLightsAtMostThreeStarsAndBringsTheRowsIn) {
+  const struct {
+    uint8_t lit;
+    int shown;
+  } cases[] = {{0, 0}, {2, 2}, {3, 3}, {5, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.lit));
+    m_pResult->ShowDlg(true, Result(1, c.lit));
+    EXPECT_EQ(LitStars(), 0);
+    EXPECT_FALSE(Shown("pic_xiuzhen"));
+    Run(1.1f);
+    EXPECT_EQ(LitStars(), c.shown);
+    for (const char* row : {"pic_benguan", "pic_shengyu", "pic_jinqian", "pic_xiuzhen"}) EXPECT_TRUE(Shown(row)) << row;
+  }
+}
+
+// Without the own figure the result shows without the run's line.
+TEST_F(DeadWarResultTest, WithoutTheOwnFigureTheRunsLineStaysEmpty) {
+  m_Hud.m_bOwn = false;
+  ASSERT_TRUE(m_pResult->ShowDlg(true, Result(2, 2)));
+  EXPECT_TRUE(m_pResult->isVisible());
+  EXPECT_EQ(Label("lbl_dexiing"), "×2");
+  EXPECT_EQ(Label("lab_1"), "");
+  EXPECT_EQ(Gate(), "");
+}
+
+TEST_F(DeadWarResultTest, TheGateNumberLabelIsMadeOnceBesideItsAnchor) {
+  m_pResult->ShowDlg(true, Result(1, 1));
+  gx::GxLabelBMFont* label = m_pResult->GetGateLabel();
+  ASSERT_NE(label, nullptr);
+  m_pResult->ShowDlg(false, Result(1, 1));
+  EXPECT_EQ(m_pResult->GetGateLabel(), label);
+  CSmLabel* anchor = m_pResult->GetLabel("lab_guanshu");
+  EXPECT_EQ(label->getParent(), anchor->getParent());
+  EXPECT_EQ(label->getPosition().x, anchor->getPosition().x + 50);
+  EXPECT_EQ(label->getPosition().y, anchor->getPosition().y + 20);
+}
+
+// Only the first touch counts: a win goes on with the run, a loss leaves the
+// run's scene and asks for the overview; the dialog slides away and hides.
+TEST_F(DeadWarResultTest, OnlyTheFirstTouchSendsAndTheDialogLeaves) {
+  const struct {
+    bool win;
+    uint16_t sent;
+    std::vector<int> left;
+  } cases[] = {{true, 30222, {}}, {false, 30221, {11}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.win);
+    dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+    ASSERT_TRUE(recorder.IsConnected());
+    m_Scene.m_Left.clear();
+    m_pResult->ShowDlg(c.win, Result(1, 1));
+    m_Log.clear();
+    m_pResult->OnTouchClose();
+    m_pResult->OnTouchClose();
+    m_pResult->OnTouchClose();
+    EXPECT_EQ(m_Log, Log{"waiting"});
+    EXPECT_EQ(m_Scene.m_Left, c.left);
+    // A marker sent after the touches comes right behind the one message.
+    SCC2GSMessageBase marker;
+    SendMsgClientToGameServer(30224, marker, false);
+    const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].m_nId, c.sent);
+    EXPECT_EQ(sent[1].m_nId, 30224);
+    EXPECT_TRUE(m_pResult->isVisible());
+    Run(0.7f);
+    EXPECT_FALSE(m_pResult->isVisible());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The dead war's group selection.
+#include "game/data/CDeadWarTable.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/data/Random.h"
+#include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
+#include "game/dialogs/competition/tests/CompetitionFixture.h"
+#include "game/dialogs/competition/tests/DeadWarLayouts.h"
+#include "game/dialogs/tests/support/SchedulerStepper.h"
+#include "game/scene/figures/CSmPlayer.h"
+#include "game/ui/GUIImage.h"
+#include "game/ui/WndKind.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteFrame.h"
+
+namespace {
+
+using namespace competitiontest;
+
+class DeadWarSelGroupTest : public CompetitionTest {
+ protected:
+  void SetUp() override {
+    CompetitionTest::SetUp();
+    WriteDeadWarLayouts(m_Stage.Resources());
+    WriteGatePictures(m_Stage.Resources());
+    ASSERT_TRUE(m_Stage.LoadImagesets());
+    m_Hud.m_pOwn = CSmPlayer::create();
+    m_Hud.m_pOwn->retain();
+    SetBattleHudHooks(&m_Hud);
+    SetRandSource([] { return 0; });
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+    hooks.m_ShowDeadWarBgDlg = [this](bool show, bool delayed) {
+      m_Log.push_back(std::string(show ? "backdrop" : "backdrop hidden") + (delayed ? " later" : ""));
+    };
+    hooks.m_ShowDeadWarViewDlg = [this](bool show) { m_Log.push_back(show ? "overview" : "overview hidden"); };
+    hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
+    SetSceneHooks(&m_Scene);
+    m_pGroups = NewDialog<CSmUIDeadWar_SelGroupDlg>();
+    m_Stage.Stepper().Start();
+  }
+  void TearDown() override {
+    LoadKinds(0, {});
+    SetRandSource(nullptr);
+    SetBattleHudHooks(nullptr);
+    m_Hud.m_pOwn->release();
+    CompetitionTest::TearDown();
+  }
+  // The next gate's rows: for the gate after passed, one sure candidate of
+  // each difficulty with its kind.
+  void LoadKinds(int passed, const std::vector<int>& kinds) {
+    std::string text;
+    for (size_t i = 0; i < kinds.size(); ++i)
+      text += std::to_string(i + 1) + "\t" + std::to_string(passed + 1) + "\t" + std::to_string(i + 1) + "\t5\t" +
+              std::to_string(kinds[i]) + "\t100\r\n";
+    m_Stage.Resources().write(std::string(kDataTableFolder) + "WarMonster.tx_", text);
+    GetDeadWarConfigTable().LoadTableFile((std::string(kDataTableFolder) + "WarMonster.txt").c_str());
+  }
+  static S_GS_C_DeadWar_SelGroup Record(uint16_t passed) {
+    S_GS_C_DeadWar_SelGroup record;
+    record.m_GatesPassed = passed;
+    record.m_Stars1 = 4;
+    record.m_Stars2 = 9;
+    record.m_Bonuses[0] = 10;
+    record.m_Bonuses[1] = 5;
+    record.m_Bonuses[2] = 0;
+    return record;
+  }
+  // Time in steps of a twentieth of a second.
+  void Run(float seconds) { m_Stage.Stepper().Step(0.05f, static_cast<int>(seconds * 20 + 0.5f)); }
+  // As the dispatcher does: the own figure keeps the record first.
+  void Show(const S_GS_C_DeadWar_SelGroup& record) {
+    m_Hud.m_pOwn->SetDeadWarSelGroup(record);
+    m_pGroups->ShowDlg(record);
+  }
+  std::string Label(const char* name) { return TextOf(m_pGroups->GetLabel(name)); }
+  // The picture's texture rectangle against that of an image address.
+  bool Pictures(const char* picture, const std::string& address) {
+    auto* sprite = dynamic_cast<gx::GxSprite*>(m_pGroups->GetImage(picture)->getChildByTag(kImageSpriteTag));
+    gx::GxSpriteFrame* frame = GetGUIImageFrame(address);
+    return sprite != nullptr && frame != nullptr && sprite->getTextureRect().origin.x == frame->getRect().origin.x &&
+           sprite->getTextureRect().origin.y == frame->getRect().origin.y;
+  }
+
+  struct CHud : CBattleHudHooks {
+    CSmBattleUnit* GetSelfUnit() override { return m_pOwn; }
+    bool IsDeadWarMission() override { return m_bDeadWar; }
+    CSmPlayer* m_pOwn = nullptr;
+    bool m_bDeadWar = false;
+  } m_Hud;
+  struct CScene : CSmSceneHooks {
+    void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
+    std::vector<int> m_Left;
+  } m_Scene;
+  CSmUIDeadWar_SelGroupDlg* m_pGroups = nullptr;
+};
+
+TEST_F(DeadWarSelGroupTest, TheRunsStarsBonusesAndGatesToTheDrawAreShown) {
+  const struct {
+    uint16_t passed;
+    const char* draw;
+  } cases[] = {{0, "再过3关可幸运抽奖"}, {2, "再过1关可幸运抽奖"}, {3, "再过3关可幸运抽奖"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.passed);
+    Show(Record(c.passed));
+    EXPECT_EQ(Label("lab_ChouJiang"), c.draw);
+  }
+  EXPECT_EQ(Label("lab_Xing_1"), "4");
+  EXPECT_EQ(Label("lab_Xing_2"), "9");
+  EXPECT_EQ(Label("lab_JiaXue"), "＋ 10％");
+  EXPECT_EQ(Label("lab_JiaGong"), "＋ 5％");
+  EXPECT_EQ(Label("lab_JiaFang"), "＋ 0％");
+}
+
+// Asked for from the overview it comes over the backdrop at once, and each
+// group's picture shows its drawn gate kind once its flip is done; kind 9 has
+// no picture and the layout's stays.
+TEST_F(DeadWarSelGroupTest, OverTheBackdropEachGroupShowsThePictureOfItsKind) {
+  LoadKinds(4, {1, 0, 9});
+  m_pGroups->setNeedBg(true);
+  Show(Record(4));
+  EXPECT_TRUE(m_pGroups->isVisible());
+  EXPECT_EQ(m_Log, Log{"backdrop"});
+  Run(0.5f);
+  EXPECT_TRUE(Pictures("pic_normal", "set:GuanQia image:pic_jisha"));
+  EXPECT_TRUE(Pictures("pic_mid", "set:GuanQia image:pic_pota"));
+  EXPECT_TRUE(Pictures("pic_hard", "set:T image:blue"));
+  LoadKinds(5, {2, 2, 2});
+  Show(Record(5));
+  Run(0.5f);
+  for (const char* picture : {"pic_normal", "pic_mid", "pic_hard"})
+    EXPECT_TRUE(Pictures(picture, "set:GuanQia image:pic_jiguan")) << picture;
+}
+
+TEST_F(DeadWarSelGroupTest, AfterAWonGateItDropsInWithoutTheBackdrop) {
+  Show(Record(1));
+  Run(0.3f);
+  EXPECT_TRUE(m_pGroups->isVisible());
+  EXPECT_LT(m_pGroups->getPositionY(), -100.0f);
+  Run(0.5f);
+  EXPECT_EQ(m_pGroups->getPositionY(), 0.0f);
+  EXPECT_TRUE(m_Log.empty());
+  EXPECT_FALSE(m_pGroups->IsCanQuickFight());
+}
+
+TEST_F(DeadWarSelGroupTest, AGroupSendsItsIndexBehindTheWaitingBox) {
+  dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+  ASSERT_TRUE(recorder.IsConnected());
+  m_pGroups->setNeedBg(true);
+  Show(Record(0));
+  m_Log.clear();
+  Press(m_pGroups, m_pGroups->GetMenuItem("bt_GuanKa_2"));
+  EXPECT_EQ(m_Log, (Log{"waiting", "backdrop hidden"}));
+  EXPECT_FALSE(m_pGroups->isVisible());
+  EXPECT_FALSE(m_pGroups->IsNeedBg());
+  const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, 30228);
+  EXPECT_EQ(sent[0].m_Payload, CTagged().UChar(2).Get());
+}
+
+// Inside the run's scene a close leaves it, unless the selection came from the
+// overview.
+TEST_F(DeadWarSelGroupTest, CloseLeavesTheRunsSceneOnlyAfterAWonGate) {
+  const struct {
+    bool deadWar, needBg;
+    Log log;
+    std::vector<int> left;
+  } cases[] = {
+      {false, false, {"backdrop hidden", "overview hidden"}, {}},
+      {true, true, {"backdrop hidden", "overview hidden", "dead-war dialogs hidden"}, {}},
+      {true, false, {"backdrop hidden", "overview hidden", "dead-war dialogs hidden"}, {11}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.deadWar << c.needBg);
+    m_Hud.m_bDeadWar = c.deadWar;
+    m_Scene.m_Left.clear();
+    m_pGroups->setNeedBg(c.needBg);
+    Show(Record(0));
+    m_Log.clear();
+    Press(m_pGroups, m_pGroups->GetMenuItem("bt_close"));
+    EXPECT_FALSE(m_pGroups->isVisible());
+    EXPECT_EQ(m_Log, c.log);
+    EXPECT_EQ(m_Scene.m_Left, c.left);
+  }
+}
+
+}  // namespace
