@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string Numbered(const char* format, int i) {
+std::string SquarePart(const char* format, int i) {
   char name[32];
   std::snprintf(name, sizeof name, format, i);
   return name;
@@ -48,13 +48,13 @@ bool CSmUIDeadWar_RandAward::BuildDlg() {
   }
   for (int i = 1; i <= kSquareCount; ++i) {
     SSquare& square = m_Squares[i - 1];
-    square.m_pBorder = GetImage(Numbered("pic_bian%d", i));
-    square.m_pButton = GetMenuItem(Numbered("bt_fangkuai%d", i));
-    square.m_pFront = GetImage(Numbered("pic_Zheng_%d", i));
-    square.m_pBack = GetImage(Numbered("pic_Fan_%d", i));
-    square.m_pBackDecor = GetImage(Numbered("pic_fangkuai%d", i + kSquareCount));
-    square.m_pAwardFrame = GetImage(Numbered("pic_xiaokuang%d", i));
-    square.m_pAmount = GetLabelBMFont(Numbered("lab_yuanbao%d", i));
+    square.m_pBorder = GetImage(SquarePart("pic_bian%d", i));
+    square.m_pButton = GetMenuItem(SquarePart("bt_fangkuai%d", i));
+    square.m_pFront = GetImage(SquarePart("pic_Zheng_%d", i));
+    square.m_pBack = GetImage(SquarePart("pic_Fan_%d", i));
+    square.m_pBackDecor = GetImage(SquarePart("pic_fangkuai%d", i + kSquareCount));
+    square.m_pAwardFrame = GetImage(SquarePart("pic_xiaokuang%d", i));
+    square.m_pAmount = GetLabelBMFont(SquarePart("lab_yuanbao%d", i));
   }
   RegisterCallFuncRange("bt_fangkuai", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIDeadWar_RandAward::OnSquareClicked), 1,
                         kSquareCount + 1);

@@ -24,10 +24,8 @@ namespace {
 
 constexpr uint16_t kGoOn = 30222;
 constexpr uint16_t kOpenDeadWar = 30221;
-constexpr int kLeaveReason = 11;
 constexpr int kGateNumberZ = 2100;
-constexpr float kTintFade = 0.5f;
-constexpr float kTintAlpha = 0.35f;
+constexpr float kResultTintAlpha = 0.35f;
 constexpr char kGateFont[] = "Images/ui_datafiles/fonts/ui_fight_fu.fnt";
 
 void SetNumber(CSmLabel* label, int value) {
@@ -99,7 +97,7 @@ bool CSmUIDeadWar_ResultDlg::ShowDlg(bool win, const SGodBattle_ResultDeadWar& r
   }
   if (win) PlayWinShow();
   if (CSmBattleShowTip* tip = GetSceneBattleTip())
-    tip->ShowSceneColor(-1.0f, kTintFade, kTintFade, 0.0f, 0.0f, 0.0f, kTintAlpha);
+    tip->ShowSceneColor(-1.0f, kDeadWarTintFade, kDeadWarTintFade, 0.0f, 0.0f, 0.0f, kResultTintAlpha);
   m_nLeaving = 0;
   return true;
 }
@@ -144,9 +142,9 @@ void CSmUIDeadWar_ResultDlg::OnTouchClose() {
   if (m_bWin) {
     SendBareToGame(kGoOn);
   } else {
-    GetSceneHooks().LeaveMissionScene(kLeaveReason);
+    GetSceneHooks().LeaveMissionScene(kDeadWarLeaveReason);
     SendBareToGame(kOpenDeadWar);
-    if (CSmBattleShowTip* tip = GetSceneBattleTip()) tip->HideSceneColor(kTintFade);
+    if (CSmBattleShowTip* tip = GetSceneBattleTip()) tip->HideSceneColor(kDeadWarTintFade);
   }
   ShowCompetitionWaiting();
 }

@@ -25,9 +25,6 @@ namespace {
 constexpr const char* kPictureNames[] = {"pic_normal", "pic_mid", "pic_hard"};
 constexpr const char* kBonusNames[] = {"lab_JiaXue", "lab_JiaGong", "lab_JiaFang"};
 constexpr int kGatesPerDraw = 3;
-constexpr float kTintFade = 0.5f;
-// The leave reason of a run's scene closed from the selection.
-constexpr int kLeaveReason = 11;
 
 }  // namespace
 
@@ -107,7 +104,7 @@ void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject* sender) {
   SendMsgClientToGameServer(NMSG_C_GS_DeadWarSelGroupRtPrepare, choice, false);
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->ShowTargetPanel(false);
-  if (CSmBattleShowTip* tip = GetSceneBattleTip()) tip->HideSceneColor(kTintFade);
+  if (CSmBattleShowTip* tip = GetSceneBattleTip()) tip->HideSceneColor(kDeadWarTintFade);
   ShowCompetitionWaiting();
   setVisible(false);
   m_bNeedBg = false;
@@ -121,5 +118,5 @@ void CSmUIDeadWar_SelGroupDlg::OnCloseClicked() {
   CallHook(hooks.m_ShowDeadWarViewDlg, false);
   if (!GetBattleHudHooks().IsDeadWarMission()) return;
   CallHook(hooks.m_HideDeadWarDlgs);
-  if (!m_bNeedBg) GetSceneHooks().LeaveMissionScene(kLeaveReason);
+  if (!m_bNeedBg) GetSceneHooks().LeaveMissionScene(kDeadWarLeaveReason);
 }

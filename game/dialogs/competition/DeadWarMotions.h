@@ -15,3 +15,7 @@ void PlayDeadWarLeave(gx::GxNode* dialog, const gx::GxPoint& rest);
 // Turns the node like a card about its middle in twice kFlipHalfSeconds.
 constexpr float kFlipHalfSeconds = 0.2f;
 void FlipLikeACard(gx::GxNode* node);
+// The scene's tint behind the dead war's dialogs fades in and out so long.
+constexpr float kDeadWarTintFade = 0.5f;
+// The reason the dead war's dialogs give for leaving the run's scene.
+constexpr int kDeadWarLeaveReason = 11;
