@@ -9,7 +9,6 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
-#include "tools/sample/tree/SampleTips.h"
 
 using namespace sample;
 
@@ -334,5 +333,4 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
   out.Write(layouts + "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
   out.Write(layouts + "ui_XingYunShiJian.layout", DeadWarDrawLayout());
-  WriteDigitFont(out, "ui_fight_fu.fnt", 250, 200, 90);
 }
