@@ -87,7 +87,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
   void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
   void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
-  // The battle screen hidden and the item-obtained display no longer waiting.
+  // The battle screen hidden (the map built after it has already let the
+  // item-obtained display stop waiting).
   void OnNewHandMissionLeft() override;
   bool IsEquipGetTipsVisible() override { return m_UIBase.m_UIEquipGetTipsDlg.isVisible(); }
   void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) override {

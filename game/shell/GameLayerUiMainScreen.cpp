@@ -37,5 +37,4 @@ void CSmGameLayerUi::ShowLevelUp() {
 
 void CSmGameLayerUi::OnNewHandMissionLeft() {
   m_UIBase.m_UIBattle.setVisible(false);
-  m_UIBase.m_UIItemGetShowDlg.SetWaitFight(0);
 }

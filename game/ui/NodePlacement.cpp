@@ -33,3 +33,9 @@ gx::GxPoint GetCenterPosInAncestor(gx::GxNode* node, gx::GxNode* ancestor) {
   }
   return position;
 }
+
+float HeightOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize().height : 0; }
+
+void SetY(gx::GxNode* node, float y) {
+  if (node != nullptr) node->setPosition(gx::GxPoint(node->getPosition().x, y));
+}

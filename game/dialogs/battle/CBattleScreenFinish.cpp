@@ -7,7 +7,7 @@
 
 void CBattleScreenHooks::OnBattleFinished(const SGodBattle_Result& result) {
   // The items the battle gave pop up now.
-  if (const auto& wait = GetFeatureDlgHooks().m_SetWaitFight) wait(0);
+  CallHook(GetFeatureDlgHooks().m_SetWaitFight, 0);
   m_Finish.Finish(result, g_BattlePresentMng.IsRepeatedLoss());
 }
 

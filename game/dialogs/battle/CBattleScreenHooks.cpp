@@ -3,6 +3,7 @@
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -15,7 +16,7 @@ void CBattleScreenHooks::ShowBattleScreen() {
 
 void CBattleScreenHooks::OnPresentStarted() {
   if (const auto& hide = GetMainScreenHooks().m_SetBarHidden) hide(true, false);
-  if (const auto& wait = GetFeatureDlgHooks().m_SetWaitFight) wait(1);
+  CallHook(GetFeatureDlgHooks().m_SetWaitFight, 1);
 }
 
 gx::GxLabelProtocol* CBattleScreenHooks::GetNumberLabel(int side, int slot) {

@@ -220,9 +220,6 @@ class CSmUIBattle : public CSmUIXMLBase {
   Row<gx::GxNode> m_IntroHeadsLeft{};
   Row<gx::GxNode> m_IntroHeadsRight{};
   SIntroNodes m_Intro;
-  float m_fIntroCentreY = 0.0f;
-  float m_fIntroLeftX = 0.0f;
-  float m_fIntroRightX = 0.0f;
   float m_fBannerHalfHeight = 0.0f;
   bool m_bGutFight = false;
   bool m_bCanQuickEnd = false;

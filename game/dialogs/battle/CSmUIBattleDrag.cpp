@@ -115,15 +115,10 @@ void CSmUIBattle::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) {
 
 void CSmUIBattle::OnEndDrag(gx::GxNode*, gx::GxTouch* touch) {
   if (m_FightState == kFighting) return;
-  gx::GxNode* target = GetDragNodeAt(touch->getLocation());
-  if (!target) {
-    SetDragSnapshot(nullptr);
-    AnalyseLineup();
-    return;
-  }
+  // A drop off every slot names no place, and nothing is swapped.
   const int from = GetSlotIndexOfNode(m_pDraggedNode);
-  const int to = GetSlotIndexOfNode(target);
-  if (from != to && from >= 0 && to >= 0) SwapFighters(from, to);
+  const int to = GetSlotIndexOfNode(GetDragNodeAt(touch->getLocation()));
+  if (from != to) SwapFighters(from, to);
   AnalyseLineup();
   SetDragSnapshot(nullptr);
 }

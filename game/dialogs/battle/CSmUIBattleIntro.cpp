@@ -40,6 +40,11 @@ constexpr float kSwingTime = 4.3f;
 constexpr float kKnockTime = 0.8f;
 constexpr float kBallFlight = 700;
 
+// The middle of the intro and the centres of its two sides.
+constexpr float kIntroCentreY = kDesignHeight / 2;
+constexpr float kIntroLeftX = kDesignWidth / 2 - 270;
+constexpr float kIntroRightX = kDesignWidth / 2 + 270;
+
 // The heads: the outer edge they start from, how far apart the columns
 // start and end, how long the innermost column flies.
 constexpr float kHeadStartReach = 900;
@@ -50,7 +55,7 @@ constexpr float kInnerFlight = 2.3f;
 // Every head flies as fast as the innermost ones, which cover the distance
 // from the screen's outer start to the side's centre in kInnerFlight; the
 // speed comes from that fixed geometry, with or without a left fighter.
-constexpr float kHeadSpeed = (kDesignWidth / 2 - 270 - (kDesignWidth / 2 - kHeadStartReach)) / kInnerFlight;
+constexpr float kHeadSpeed = (kIntroLeftX - (kDesignWidth / 2 - kHeadStartReach)) / kInnerFlight;
 constexpr float kHeadStartScale = 1.5f;
 
 // Knocked away, by column: the distance from the middle and the turn; by
@@ -125,9 +130,6 @@ void CSmUIBattle::BuildIntroNodes() {
       sprite->setVisible(false);
     }
   }
-  m_fIntroCentreY = kDesignHeight / 2;
-  m_fIntroLeftX = kDesignWidth / 2 - 270;
-  m_fIntroRightX = kDesignWidth / 2 + 270;
   m_fBannerHalfHeight = m_pCenterBg ? m_pCenterBg->getContentSize().height / 2 : 0;
 }
 
@@ -149,17 +151,17 @@ void CSmUIBattle::RunIntroStep(float delay, void (CSmUIBattle::*step)()) {
 void CSmUIBattle::PlayVersusIntro() {
   if (m_pCenterBg) {
     m_pCenterBg->setScaleY(0);
-    m_pCenterBg->setPositionY(m_fIntroCentreY);
+    m_pCenterBg->setPositionY(kIntroCentreY);
     m_pCenterBg->setVisible(true);
     m_pCenterBg->runAction(gx::GxMoveTo::create(
-        kBannerTime, gx::GxPoint(m_pCenterBg->getPositionX(), m_fIntroCentreY - m_fBannerHalfHeight)));
+        kBannerTime, gx::GxPoint(m_pCenterBg->getPositionX(), kIntroCentreY - m_fBannerHalfHeight)));
     m_pCenterBg->runAction(gx::GxScaleTo::create(kBannerTime, m_pCenterBg->getScaleX(), 1.0f));
   }
-  const float lineY[] = {m_fIntroCentreY + m_fBannerHalfHeight, m_fIntroCentreY - m_fBannerHalfHeight};
+  const float lineY[] = {kIntroCentreY + m_fBannerHalfHeight, kIntroCentreY - m_fBannerHalfHeight};
   for (int k = 0; k < 2; ++k) {
     gx::GxSprite* line = m_Intro.m_BannerLines[k];
     if (!line) continue;
-    line->setPositionY(m_fIntroCentreY);
+    line->setPositionY(kIntroCentreY);
     line->setVisible(true);
     line->runAction(gx::GxMoveTo::create(kBannerTime, gx::GxPoint(line->getPositionX(), lineY[k])));
   }
@@ -197,13 +199,13 @@ void CSmUIBattle::ShowIntroHeads() {
 void CSmUIBattle::FlyInHeads() {
   for (int i = 0; i < kSlotsPerSide; ++i) {
     const int column = i % 3;
-    const float y = m_fIntroCentreY + (i < 3 ? kHeadRowOffset : -kHeadRowOffset);
+    const float y = kIntroCentreY + (i < 3 ? kHeadRowOffset : -kHeadRowOffset);
     for (int side = 0; side < 2; ++side) {
       gx::GxNode* head = IntroHeads(side)[i];
       if (!head || !head->isVisible()) continue;
       const float outward = side == 0 ? -1.0f : 1.0f;
       const gx::GxPoint start(kDesignWidth / 2 + outward * (kHeadStartReach - column * kStartColumnStep), y);
-      const gx::GxPoint end((side == 0 ? m_fIntroLeftX : m_fIntroRightX) + outward * column * kEndColumnStep, y);
+      const gx::GxPoint end((side == 0 ? kIntroLeftX : kIntroRightX) + outward * column * kEndColumnStep, y);
       head->setPosition(start);
       head->setRotation(0);
       head->setScale(kHeadStartScale);
@@ -222,8 +224,8 @@ void CSmUIBattle::PlayIntroGlow() {
     if (!glow) continue;
     // A lone fighter stands at the side's centre, more stand around it.
     const float spread = counts[side] == 1 ? 0.0f : kEndColumnStep;
-    glow->setPosition(side == 0 ? gx::GxPoint(m_fIntroLeftX - spread, m_fIntroCentreY)
-                                : gx::GxPoint(m_fIntroRightX + spread, m_fIntroCentreY));
+    glow->setPosition(side == 0 ? gx::GxPoint(kIntroLeftX - spread, kIntroCentreY)
+                                : gx::GxPoint(kIntroRightX + spread, kIntroCentreY));
     glow->setVisible(true);
     glow->setScale(0);
     glow->setOpacity(128);
@@ -254,7 +256,7 @@ void CSmUIBattle::PlayIntroCentreEffects() {
   RemoveIntroCentreEffects();
   const auto make = [this](const SCentreEffect& kind) {
     CSmEffectForever* effect = CSmEffectForever::create();
-    effect->SetPos(gx::GxPoint(kDesignWidth / 2, m_fIntroCentreY));
+    effect->SetPos(gx::GxPoint(kDesignWidth / 2, kIntroCentreY));
     effect->PlayEffect(kind.name);
     // The frames stand centred on the layer's origin: scaled and turned
     // about it, every effect stays in the middle of the screen.
@@ -326,7 +328,7 @@ void CSmUIBattle::KnockHeadsAway(int side) {
     gx::GxNode* head = IntroHeads(side)[i];
     if (!head || !head->isVisible()) continue;
     const int column = i % 3;
-    const gx::GxPoint away(kDesignWidth / 2 + outward * kKnockReach[column], m_fIntroCentreY + kKnockHeight[i]);
+    const gx::GxPoint away(kDesignWidth / 2 + outward * kKnockReach[column], kIntroCentreY + kKnockHeight[i]);
     // The upper heads of the left side turn forwards, the rest mirror them.
     const float spin = (i < 3 ? 1.0f : -1.0f) * -outward * kKnockSpin[column];
     head->runAction(Later(kSwingTime, gx::GxEaseExponentialOut::create(gx::GxMoveTo::create(kKnockTime, away))));
@@ -336,7 +338,7 @@ void CSmUIBattle::KnockHeadsAway(int side) {
 
 void CSmUIBattle::ShowIntroStars() {
   RemoveIntroStars();
-  const float y[] = {m_fIntroCentreY + m_fBannerHalfHeight, m_fIntroCentreY - m_fBannerHalfHeight};
+  const float y[] = {kIntroCentreY + m_fBannerHalfHeight, kIntroCentreY - m_fBannerHalfHeight};
   for (int k = 0; k < 2; ++k) {
     CSmEffectParticleForever* stars = CSmEffectParticleForever::create();
     stars->SetPos(gx::GxPoint(kDesignWidth / 2, y[k]));
@@ -353,7 +355,7 @@ void CSmUIBattle::RemoveIntroStars() {
 
 void CSmUIBattle::ShowIntroLightLines() {
   RemoveIntroLightLines();
-  const float y[] = {m_fIntroCentreY + m_fBannerHalfHeight + 25 + 8, m_fIntroCentreY - m_fBannerHalfHeight - 25};
+  const float y[] = {kIntroCentreY + m_fBannerHalfHeight + 25 + 8, kIntroCentreY - m_fBannerHalfHeight - 25};
   for (int k = 0; k < 2; ++k) {
     CSmEffectParticleForever* lines = CSmEffectParticleForever::create();
     lines->SetPos(gx::GxPoint(kDesignWidth / 2, y[k]));

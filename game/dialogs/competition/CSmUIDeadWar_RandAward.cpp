@@ -7,6 +7,7 @@
 #include "game/dialogs/competition/DeadWarMotions.h"
 #include "game/protocol/SendMsg.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -31,10 +32,6 @@ int AwardIcon(uint32_t kind) {
     default:
       return 1;
   }
-}
-
-void SetShown(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
 }
 
 }  // namespace
@@ -72,12 +69,16 @@ void CSmUIDeadWar_RandAward::ShowDlg() {
 void CSmUIDeadWar_RandAward::ResetSquares() {
   m_bResultShown = false;
   for (SSquare& square : m_Squares) {
-    SetShown(square.m_pBorder, false);
-    SetShown(square.m_pFront, true);
-    for (gx::GxNode* node :
-         {square.m_pBack, square.m_pBackDecor, square.m_pAwardFrame, static_cast<gx::GxNode*>(square.m_pAmount)})
-      SetShown(node, false);
+    SetNodeShown(square.m_pBorder, false);
+    ShowFace(square, false);
   }
+}
+
+void CSmUIDeadWar_RandAward::ShowFace(SSquare& square, bool back) {
+  SetNodeShown(square.m_pFront, !back);
+  for (gx::GxNode* node :
+       {square.m_pBack, square.m_pBackDecor, square.m_pAwardFrame, static_cast<gx::GxNode*>(square.m_pAmount)})
+    SetNodeShown(node, back);
 }
 
 void CSmUIDeadWar_RandAward::PlayDropIn() { PlayDeadWarDropIn(this, m_RestPos); }
@@ -101,7 +102,7 @@ void CSmUIDeadWar_RandAward::ShowAwardResult(S_GS_C_DeadWar_DoAwardRst result) {
   // cleared 255) leaves them face down, and the next tap closes.
   m_bResultShown = true;
   if (result.m_Card < 1 || result.m_Card > kSquareCount) return;
-  SetShown(m_Squares[result.m_Card - 1].m_pBorder, true);
+  SetNodeShown(m_Squares[result.m_Card - 1].m_pBorder, true);
   FlipSquares();
 }
 
@@ -118,12 +119,7 @@ void CSmUIDeadWar_RandAward::FlipSquares() {
 }
 
 void CSmUIDeadWar_RandAward::TurnOver() {
-  for (SSquare& square : m_Squares) {
-    SetShown(square.m_pFront, false);
-    for (gx::GxNode* node :
-         {square.m_pBack, square.m_pBackDecor, square.m_pAwardFrame, static_cast<gx::GxNode*>(square.m_pAmount)})
-      SetShown(node, true);
-  }
+  for (SSquare& square : m_Squares) ShowFace(square, true);
   FillAwards();
 }
 

@@ -38,6 +38,8 @@ class CSmUIDeadWar_RandAward : public CSmUIXMLBase {
   };
 
   void ResetSquares();
+  // Shows the square's front, or its back with the award.
+  static void ShowFace(SSquare& square, bool back);
   void PlayDropIn();
   void FlipSquares();
   void TurnOver();

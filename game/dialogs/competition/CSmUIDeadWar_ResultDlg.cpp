@@ -1,6 +1,7 @@
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/battle/playback/CSmBattleShowTip.h"
@@ -14,6 +15,7 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
 #include "gx/actions/GxActionTransform.h"
@@ -60,24 +62,22 @@ bool CSmUIDeadWar_ResultDlg::ShowDlg(bool win, const SGodBattle_ResultDeadWar& r
   CallHook(hooks.m_HideDeadWarDlgs);
   stopAllActions();
   setPosition(m_RestPos);
-  for (gx::GxNode* mark : m_pWonMarks)
-    if (mark != nullptr) mark->setVisible(win);
-  for (gx::GxNode* mark : m_pLostMarks)
-    if (mark != nullptr) mark->setVisible(!win);
+  for (gx::GxNode* mark : m_pWonMarks) SetNodeShown(mark, win);
+  for (gx::GxNode* mark : m_pLostMarks) SetNodeShown(mark, !win);
   if (!win) CallHook(hooks.m_RequestActivityInfo, kDeadWarActivity);
   setVisible(true);
   m_Result = result;
   m_bWin = win;
-  for (gx::GxNode* star : m_pStars)
-    if (star != nullptr) star->setVisible(false);
+  for (gx::GxNode* star : m_pStars) SetNodeShown(star, false);
   const int gained = win ? result.m_StarsWon : 0;
   if (m_pGained != nullptr) m_pGained->SetStringFormat(UTF8ToGB18030("×%d").c_str(), gained);
   // The run's line comes from the own figure's last gate; without the figure
   // there is none to show.
   const CSmPlayer* own = GetOwnFigure();
-  if (own != nullptr) {
-    const S_GS_C_DeadWar_SelGroup gate = own->GetDeadWarSelGroup();
-    SetNumber(m_pRowLabels[0], gate.m_Stars2 + gained);
+  const std::optional<S_GS_C_DeadWar_SelGroup> gate =
+      own != nullptr ? std::optional(own->GetDeadWarSelGroup()) : std::nullopt;
+  if (gate) {
+    SetNumber(m_pRowLabels[0], gate->m_Stars2 + gained);
   } else if (m_pRowLabels[0] != nullptr) {
     m_pRowLabels[0]->SetStringFormat("%s", "");
   }
@@ -92,7 +92,7 @@ bool CSmUIDeadWar_ResultDlg::ShowDlg(bool win, const SGodBattle_ResultDeadWar& r
   }
   if (m_pGateNumber != nullptr) {
     std::string number;
-    if (own != nullptr) number = std::to_string(own->GetDeadWarSelGroup().m_GatesPassed + (win ? 1 : 0));
+    if (gate) number = std::to_string(gate->m_GatesPassed + (win ? 1 : 0));
     m_pGateNumber->setString(number.c_str());
   }
   if (win) PlayWinShow();

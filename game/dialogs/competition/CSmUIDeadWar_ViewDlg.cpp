@@ -25,6 +25,8 @@ constexpr uint16_t kEnterRun = 30222;
 constexpr uint16_t kResetRun = 30224;
 // The dead-war sound of the UI sounds.
 constexpr int kDeadWarSound = 119;
+// The reward lines and the texts they show.
+constexpr const char* kRewardNames[] = {"lab_JiangLi_1", "lab_JiangLi_2", "lab_detail"};
 constexpr uint32_t kRewardTexts[] = {1000, 1001, 1002};
 constexpr float kPulseSeconds = 0.625f;
 
@@ -53,11 +55,8 @@ bool CSmUIDeadWar_ViewDlg::BuildDlg() {
   m_pBest = ChildLabel(*this, "pic_DiTu_1", "lab_ZuiDuo");
   m_pTries = ChildLabel(*this, "pic_DiTu_2", "lab_PaiMing");
   m_pGate = GetLabel("lab_DangQianGuanKa");
-  m_pRevive = GetLabel("lab_FuHuo");
   m_pRange = GetLabel("lab_FanWei");
-  m_pReward1 = GetLabel("lab_JiangLi_1");
-  m_pReward2 = GetLabel("lab_JiangLi_2");
-  m_pDetail = GetLabel("lab_detail");
+  for (size_t i = 0; i < std::size(kRewardNames); ++i) m_pRewards[i] = GetLabel(kRewardNames[i]);
   m_pEnter = GetMenuItem("bt_JingRu");
   // Their texts carry colour markup.
   for (CSmLabel* label : {m_pBest, m_pTries, m_pGate})
@@ -67,20 +66,17 @@ bool CSmUIDeadWar_ViewDlg::BuildDlg() {
 
 bool CSmUIDeadWar_ViewDlg::AddEnterEffect() {
   if (m_pEnter == nullptr) return true;
-  if (m_pEnter->getChildByTag(kEnterEffectTag) == nullptr) {
-    CAtEffectPlayer* effect = CAtEffectPlayer::create();
-    if (effect == nullptr) return false;
-    effect->Build(kEnterEffect);
-    effect->Play(100, false, 1);
-    const gx::GxSize size = m_pEnter->getContentSize();
-    m_pEnter->addChild(effect, 10, kEnterEffectTag);
-    effect->setPosition(gx::GxPoint(size.width / 2 + 5, size.height / 2 + 151));
-  }
+  CAtEffectPlayer* effect = CAtEffectPlayer::create();
+  if (effect == nullptr) return false;
+  effect->Build(kEnterEffect);
+  effect->Play(100, false, 1);
+  const gx::GxSize size = m_pEnter->getContentSize();
+  m_pEnter->addChild(effect, 10, kEnterEffectTag);
+  effect->setPosition(gx::GxPoint(size.width / 2 + 5, size.height / 2 + 151));
   // A pulse about the button's middle, which stays where it was.
   auto* pulse = static_cast<gx::GxActionInterval*>(gx::GxSequence::create(
       gx::GxScaleTo::create(kPulseSeconds, 1.0f), gx::GxScaleTo::create(kPulseSeconds, 1.1f), nullptr));
   m_pEnter->runAction(gx::GxRepeatForever::create(pulse));
-  const gx::GxSize size = m_pEnter->getContentSize();
   m_pEnter->setAnchorPoint(gx::GxPoint(0.5f, 0.5f));
   m_pEnter->setPosition(m_pEnter->getPosition() + gx::GxPoint(size.width / 2, size.height / 2));
   return true;
@@ -107,8 +103,7 @@ bool CSmUIDeadWar_ViewDlg::ShowDlg(const S_GS_C_DeadWar_OpenDlgRt& record) {
                                   .c_str(),
                               record.m_RunsPerDay - record.m_RemainingRuns, record.m_RemainingRuns);
   SetText(m_pRange, GetLevelRangeText());
-  CSmLabel* rewards[] = {m_pReward1, m_pReward2, m_pDetail};
-  for (size_t i = 0; i < std::size(rewards); ++i) SetText(rewards[i], GetTextByID(kRewardTexts[i]));
+  for (size_t i = 0; i < std::size(m_pRewards); ++i) SetText(m_pRewards[i], GetTextByID(kRewardTexts[i]));
   PlayUISound(kDeadWarSound);
   return true;
 }

@@ -34,10 +34,7 @@ class CSmUIDeadWar_ViewDlg : public CSmUIXMLBase {
   CSmLabel* m_pBest = nullptr;
   CSmLabel* m_pTries = nullptr;
   CSmLabel* m_pGate = nullptr;
-  CSmLabel* m_pRevive = nullptr;
   CSmLabel* m_pRange = nullptr;
-  CSmLabel* m_pReward1 = nullptr;
-  CSmLabel* m_pReward2 = nullptr;
-  CSmLabel* m_pDetail = nullptr;
+  CSmLabel* m_pRewards[3] = {};
   gx::GxMenuItem* m_pEnter = nullptr;
 };

@@ -20,12 +20,6 @@ constexpr float kGap = 10;
 constexpr float kNameDrop = 8;
 constexpr float kGradeMarkRise = 4;
 
-float HeightOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize().height : 0; }
-
-void SetY(gx::GxNode* node, float y) {
-  if (node != nullptr) node->setPosition(gx::GxPoint(node->getPosition().x, y));
-}
-
 // Shows the UTF-8 line at y and moves the running height past it.
 void PlaceLine(CSmLabel* label, const std::string& utf8, float& h) {
   if (label == nullptr) return;

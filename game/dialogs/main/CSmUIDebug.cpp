@@ -14,7 +14,10 @@ constexpr int kSampleZ = 20;
 
 }  // namespace
 
-CSmUIDebug::CSmUIDebug() { SetTouchEnable(true); }
+CSmUIDebug::CSmUIDebug() {
+  SetTouchEnable(true);
+  SetCanDrag(true);
+}
 
 bool CSmUIDebug::BuildDlg() {
   if (!BuildByXml("ui_Debug.layout")) {
@@ -40,19 +43,11 @@ void CSmUIDebug::OnAddCard() {
   RegisterDragNode(slot);
 }
 
-bool CSmUIDebug::gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) {
-  if (!isVisible()) return false;
-  m_pDragNode = GetDragNodeAt(touch->getLocation());
-  if (m_pDragNode) m_ptGrab = m_pDragNode->convertToNodeSpace(touch->getLocation());
-  return true;
+void CSmUIDebug::OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) {
+  m_ptGrab = node->convertToNodeSpace(touch->getLocation());
 }
 
-void CSmUIDebug::gxTouchMoved(gx::GxTouch* touch, gx::GxEvent*) {
-  if (!m_pDragNode) return;
+void CSmUIDebug::OnMoveDrag(gx::GxNode* node, gx::GxTouch* touch) {
   const gx::GxPoint at = GetRootWnd()->convertToNodeSpace(touch->getLocation());
-  m_pDragNode->setPosition(gx::GxPoint(at.x - m_ptGrab.x, at.y - m_ptGrab.y));
+  node->setPosition(gx::GxPoint(at.x - m_ptGrab.x, at.y - m_ptGrab.y));
 }
-
-void CSmUIDebug::gxTouchEnded(gx::GxTouch*, gx::GxEvent*) { m_pDragNode = nullptr; }
-
-void CSmUIDebug::gxTouchCancelled(gx::GxTouch*, gx::GxEvent*) {}

@@ -18,12 +18,11 @@ class CSmUIDebug : public CSmUIXMLBase {
   void OnClose() { setVisible(false); }
 
   // While the panel shows, a touch takes the first sample slot under it and
-  // moves it with the finger; the slot is let go when a touch ends (a
-  // cancelled touch keeps it).
-  bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
-  void gxTouchMoved(gx::GxTouch* touch, gx::GxEvent* event) override;
-  void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;
-  void gxTouchCancelled(gx::GxTouch* touch, gx::GxEvent* event) override;
+  // moves it with the finger, keeping the point it took under the finger;
+  // the slot is let go when a touch ends (a cancelled touch keeps it).
+  void OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) override;
+  void OnMoveDrag(gx::GxNode* node, gx::GxTouch* touch) override;
+  void gxTouchCancelled(gx::GxTouch*, gx::GxEvent*) override {}
 
   gx::GxNode* GetDragNode() const { return m_pDragNode; }
 

@@ -3,14 +3,13 @@
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
-#include "game/protocol/ItemRequestRecords.h"
-#include "game/protocol/SendMsg.h"
+#include "game/dialogs/role/EquipFromBag.h"
 #include "game/scene/CSmScene.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "gx/sprites/GxSprite.h"
@@ -24,10 +23,6 @@ constexpr float kTipTintAlpha = 0.5f;
 // Ring slot 4 has a second cell at position 5.
 constexpr uint16_t kRingSlot = 4;
 constexpr uint16_t kSecondRingCell = 5;
-
-void Show(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -44,7 +39,6 @@ bool CSmUIEquipGetTipsDlg::BuildDlg() {
   RegisterCallFunc("bt_up", gx::gxSelector(&CSmUIEquipGetTipsDlg::OnUpClicked));
   RegisterCallFunc("bt_change", gx::gxSelector(&CSmUIEquipGetTipsDlg::OnChangeClicked));
   RegisterCallFunc("bt_cancel", gx::gxSelector(&CSmUIEquipGetTipsDlg::OnCancelClicked));
-  m_pPicBg = GetImage("pic_bg");
   m_pBtEquip = GetMenuItem("bt_equip");
   m_pBtCancel = GetMenuItem("bt_cancel");
   m_pBtUp = GetMenuItem("bt_up");
@@ -58,14 +52,13 @@ void CSmUIEquipGetTipsDlg::ShowTip(SGLItemInfo item, bool slotEmpty) {
   const bool plainMap = scene != nullptr && scene->GetSceneID().GetValue() <= kLastTipSceneID;
   const bool awaitsIdentify = item.m_Identified != 0 && item.m_IdentifyByte == 0;
   if (!plainMap || m_ShowDlgState == 0 || awaitsIdentify) return;
-  Show(m_pBtUp, false);
-  m_Item.Clear();
+  SetNodeShown(m_pBtUp, false);
   gx::GxNode* replaceCaption = ChildNamed<gx::GxNode>(m_pBtChange, "pic_genghuan");
   gx::GxNode* equipCaption = ChildNamed<gx::GxNode>(m_pBtChange, "pic_zhuangbei");
-  Show(replaceCaption, false);
-  Show(equipCaption, false);
-  Show(m_pBtCancel, !slotEmpty);
-  Show(slotEmpty ? equipCaption : replaceCaption, true);
+  SetNodeShown(replaceCaption, false);
+  SetNodeShown(equipCaption, false);
+  SetNodeShown(m_pBtCancel, !slotEmpty);
+  SetNodeShown(slotEmpty ? equipCaption : replaceCaption, true);
   m_Item = item;
   SetIconImage(m_Item.m_Icon, m_pBtEquip);
   if (m_pLabName != nullptr) m_pLabName->setString(GB18030ToUTF8(m_Item.m_strName).c_str());
@@ -93,7 +86,7 @@ bool CSmUIEquipGetTipsDlg::SetIconImage(uint32_t icon, gx::GxNode* node) {
   if (node == nullptr) return false;
   auto* sprite = dynamic_cast<gx::GxSprite*>(node->getChildByTag(kIconTag));
   if (icon == kNoIcon) {
-    Show(sprite, false);
+    SetNodeShown(sprite, false);
     return true;
   }
   const std::string path = FormatToString("Images/god_res/item_icon/item_%03u.png", icon);
@@ -132,51 +125,8 @@ void CSmUIEquipGetTipsDlg::OnUpClicked() {
       }
     }
   }
-  const SGLItemInfo* wornNow = role->GetItemByPos_EquipPanel(slot);
-  const bool hasWorn = wornNow != nullptr;
-  const SGLItemInfo worn = hasWorn ? *wornNow : SGLItemInfo();
-  SendMove(hasWorn ? &worn : nullptr);
-  const uint16_t bagPos = m_Item.m_Pos;
-  m_Item.m_Panel = kItemPanel_Equip;
-  m_Item.m_Pos = slot;
-  if (hasWorn) {
-    SGLItemInfo toBag = worn;
-    toBag.m_Panel = kItemPanel_Bag;
-    toBag.m_Pos = bagPos;
-    role->DelItem_EquipPanel(worn.m_ItemID);
-    role->DelItem_ItemPanel(m_Item.m_ItemID);
-    role->AddItem_ItemPanel(toBag);
-  } else {
-    role->DelItem_ItemPanel(m_Item.m_ItemID);
-  }
-  role->AddItem_EquipPanel(m_Item);
-  if (const auto& badge = GetMainScreenHooks().m_SetMenuBadge) badge(role->GetBuddyNumWhoNeedRefine());
+  EquipFromBag(*role, m_Item);
   CloseAndShowNext();
-}
-
-void CSmUIEquipGetTipsDlg::SendMove(const SGLItemInfo* worn) {
-  CSmUIRoleWnd* role = GetOwnRoleWnd();
-  const uint8_t roleIndex = role->GetRoleGridIndex();
-  if (worn == nullptr) {
-    SCC2GS_Item_MovePos move;
-    move.m_Info.m_ItemID = m_Item.m_ItemID;
-    move.m_Info.m_SrcPanel = kItemPanel_Bag;
-    move.m_Info.m_SrcPos = m_Item.m_Pos;
-    move.m_Info.m_DstPanel = kItemPanel_Equip;
-    move.m_Info.m_DstPos = m_Item.m_EquipSlot;
-    move.m_Info.m_RoleGridIndex = roleIndex;
-    SendMsgClientToGameServer(NMSG_C_GS_Item_MovePos, move, false);
-    return;
-  }
-  SCC2GS_Item_ChangePos change;
-  change.m_Info.m_ItemID1 = m_Item.m_ItemID;
-  change.m_Info.m_ItemID2 = worn->m_ItemID;
-  change.m_Info.m_Panel1 = kItemPanel_Bag;
-  change.m_Info.m_Pos1 = m_Item.m_Pos;
-  change.m_Info.m_Panel2 = kItemPanel_Equip;
-  change.m_Info.m_Pos2 = m_Item.m_EquipSlot;
-  change.m_Info.m_RoleGridIndex = roleIndex;
-  SendMsgClientToGameServer(NMSG_C_GS_Item_ChangePos, change, false);
 }
 
 void CSmUIEquipGetTipsDlg::TintScene(bool on) {

@@ -57,9 +57,7 @@ class CSmUIEquipGetTipsDlg : public CSmUIXMLBase {
  private:
   // The tint over the scene while the tip shows.
   static void TintScene(bool on);
-  void SendMove(const SGLItemInfo* worn);
 
-  gx::GxNode* m_pPicBg = nullptr;
   gx::GxMenuItem* m_pBtEquip = nullptr;
   CSmLabel* m_pLabName = nullptr;
   gx::GxMenuItem* m_pBtCancel = nullptr;

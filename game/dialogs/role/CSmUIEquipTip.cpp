@@ -33,12 +33,6 @@ constexpr int kStarsPerGrade = 14;
 constexpr int kTopGrade = 5;
 constexpr uint32_t kNoGem = 0xFFFFFFFF;
 
-float HeightOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize().height : 0; }
-
-void SetY(gx::GxNode* node, float y) {
-  if (node != nullptr) node->setPosition(gx::GxPoint(node->getPosition().x, y));
-}
-
 // Shown at y; h grows by its height and the spacing.
 void PlaceLine(gx::GxNode* node, float& h) {
   if (node == nullptr) return;

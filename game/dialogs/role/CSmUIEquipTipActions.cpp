@@ -7,6 +7,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/EquipFromBag.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
@@ -56,33 +57,7 @@ void CSmUIEquipTip::OnEquipClicked() {
     Hide();
     return;
   }
-  const uint16_t bagPos = m_ItemInfo.m_Pos;
-  const uint16_t slot = m_ItemInfo.m_EquipSlot;
-  const SGLItemInfo* worn = role->GetItemByPos_EquipPanel(slot);
-  if (worn == nullptr) {
-    SCC2GS_Item_MovePos request;
-    request.m_Info = {m_ItemInfo.m_ItemID, kItemPanel_Bag, bagPos, kItemPanel_Equip, slot, role->GetRoleGridIndex()};
-    SendMsgClientToGameServer(NMSG_C_GS_Item_MovePos, request, false);
-    m_ItemInfo.m_Panel = kItemPanel_Equip;
-    m_ItemInfo.m_Pos = slot;
-    role->DelItem_ItemPanel(m_ItemInfo.m_ItemID);
-    role->AddItem_EquipPanel(m_ItemInfo);
-  } else {
-    SGLItemInfo taken = *worn;
-    SCC2GS_Item_ChangePos request;
-    request.m_Info = {m_ItemInfo.m_ItemID, taken.m_ItemID, kItemPanel_Bag, bagPos,
-                      kItemPanel_Equip,    slot,           role->GetRoleGridIndex()};
-    SendMsgClientToGameServer(NMSG_C_GS_Item_ChangePos, request, false);
-    taken.m_Panel = kItemPanel_Bag;
-    taken.m_Pos = bagPos;
-    m_ItemInfo.m_Panel = kItemPanel_Equip;
-    m_ItemInfo.m_Pos = slot;
-    role->DelItem_EquipPanel(taken.m_ItemID);
-    role->DelItem_ItemPanel(m_ItemInfo.m_ItemID);
-    role->AddItem_ItemPanel(taken);
-    role->AddItem_EquipPanel(m_ItemInfo);
-  }
-  UpdateMenuBadge(*role);
+  EquipFromBag(*role, m_ItemInfo);
   Hide();
 }
 

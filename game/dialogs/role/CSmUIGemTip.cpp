@@ -10,6 +10,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ItemQuality.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
@@ -30,8 +31,6 @@ const char* const kValueNames[CSmUIGemTip::kRows] = {"lab_txt_11", "lab_txt_13",
                                                      "lab_txt_19"};
 // Carving elements 0 to 5.
 const char* const kElementNames[] = {"无", "火", "水", "金", "木", "土"};
-
-float HeightOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize().height : 0; }
 
 void PlaceAt(gx::GxNode* node, float y) {
   if (node == nullptr) return;

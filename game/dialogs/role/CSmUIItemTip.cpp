@@ -39,12 +39,7 @@ constexpr float kBottom = 20;
 constexpr float kGap = 10;
 constexpr float kTitleGap = 20;
 
-float HeightOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize().height : 0; }
 float WidthOf(gx::GxNode* node) { return node != nullptr ? node->getContentSize().width : 0; }
-
-void SetY(gx::GxNode* node, float y) {
-  if (node != nullptr) node->setPosition(gx::GxPoint(node->getPosition().x, y));
-}
 
 // A UTF-8 text on a label.
 void SetText(CSmLabel* label, const std::string& utf8) {

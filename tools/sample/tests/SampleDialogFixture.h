@@ -22,6 +22,7 @@ class SampleDialogFixture : public testing::Test {
     gx::gxSetBundleFolder(m_Stage.Resources().file(kSampleResources));
     ASSERT_TRUE(m_Stage.LoadImagesets());
   }
+  void TearDown() override { gx::gxSetBundleFolder(""); }
 
   // The RGB of the pixel at (x, y), from the top left as in the layouts.
   std::vector<int> Pixel(int x, int y) { return sampletest::StagePixel(m_Stage.Stage().pixels(), x, y); }

@@ -15,15 +15,11 @@
 #include "game/ui/CSmUIImageZoom.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
-#include "gx/platform/linux/GxPlatformFolders.h"
 #include "tools/sample/tests/SampleDialogFixture.h"
 
 namespace {
 
-class SampleHeroDialogsTest : public SampleDialogFixture {
- protected:
-  void TearDown() override { gx::gxSetBundleFolder(""); }
-};
+using SampleHeroDialogsTest = SampleDialogFixture;
 
 TEST_F(SampleHeroDialogsTest, TheFosterDialogFindsEveryControlItUses) {
   auto* foster = m_Stage.Add<CSmUIFosterDlg>(4);

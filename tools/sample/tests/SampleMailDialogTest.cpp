@@ -69,7 +69,7 @@ class SampleMailDialogTest : public SampleDialogFixture {
     login.m_ShowMsg = nullptr;
     GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
     GetItemCenter()->SetBagSize(0);
-    gx::gxSetBundleFolder("");
+    SampleDialogFixture::TearDown();
   }
 
   // A message of the server handed to the mail system as the dispatcher does.

@@ -39,6 +39,7 @@ class SampleMainDialogsTest : public SampleDialogFixture {
   }
   void TearDown() override {
     g_GameData.m_LoadingTipRange = SLoadingTipRange{};
+    SampleDialogFixture::TearDown();
   }
 
   std::unique_ptr<CAtEffectMng> m_pEffects;

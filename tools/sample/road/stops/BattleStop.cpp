@@ -25,17 +25,6 @@ gx::GxNode* Ring() {
 
 bool ScreenShows() { return GetUI() != nullptr && road::Shows(GetUI()->m_UIBattle); }
 
-// The first event of the type has been played less than `seconds` ago.
-bool JustPlayed(uint8_t type, float seconds) {
-  const std::vector<SBattlePresentEvent>& events = g_BattlePresentMng.GetEvents();
-  for (size_t i = 0; i < events.size(); ++i) {
-    if (events[i].m_Type != type) continue;
-    return static_cast<size_t>(g_BattlePresentMng.GetNextEvent()) > i &&
-           g_BattlePresentMng.GetClock() < events[i].m_fTime + seconds;
-  }
-  return false;
-}
-
 // Seconds since the first event of the type was played; negative before.
 float SincePlayed(uint8_t type) {
   const std::vector<SBattlePresentEvent>& events = g_BattlePresentMng.GetEvents();
@@ -45,6 +34,12 @@ float SincePlayed(uint8_t type) {
     return g_BattlePresentMng.GetClock() - events[i].m_fTime;
   }
   return -1;
+}
+
+// The first event of the type has been played less than `seconds` ago.
+bool JustPlayed(uint8_t type, float seconds) {
+  const float since = SincePlayed(type);
+  return since >= 0 && since < seconds;
 }
 
 // The versus intro has run between `from` and `to` seconds.

@@ -177,11 +177,8 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   const std::vector<int> chief = run.At(648, 529);
   EXPECT_TRUE(std::abs(chief[0] - 130) < 12 && chief[1] <= 100 && chief[2] <= 70)
       << chief[0] << "," << chief[1] << "," << chief[2];
-  int core = 0;
-  for (int y = 470; y < 530; ++y) {
-    for (int x = 660; x < 760; ++x) core += IsShadeOf(run.At(x, y), {200, 40, 230}) ? 1 : 0;
-  }
-  EXPECT_GE(core, 80);  // most of the core's disc, clear of the strike's sparks
+  // Most of the core's disc, clear of the strike's sparks.
+  EXPECT_GE(CountShades(run.last, 660, 470, 760, 530, {200, 40, 230}), 80);
 }
 
 // Stop "monster hit": on through the monster cast, the chief's bolt lands on
