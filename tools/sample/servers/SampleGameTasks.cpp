@@ -88,8 +88,8 @@ SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script) {
     update.m_GoalKind = 1;
     return Messages{{NMSG_GS_C_UpdateTaskInfo, ServerPayload(update)}};
   };
-  const uint32_t chief = kMapFigureObject + static_cast<uint32_t>(kVillageChiefFigure.m_nRefreshID);
-  return [handedIn, chief] {
+  constexpr uint32_t chief = kMapFigureObject + static_cast<uint32_t>(kVillageChiefFigure.m_nRefreshID);
+  return [handedIn] {
     SGS2CCNpcInfo info;
     info.m_NpcObjectID = chief;
     if (!*handedIn) info.m_Offers.push_back(HandInOffer());
