@@ -54,6 +54,15 @@ bool CGameStateLink::IsRoleWndVisible(bool inspecting) {
   return ui != nullptr && ui->IsRoleWndVisible(inspecting);
 }
 
+bool CGameStateLink::IsLineupVisible() {
+  CGameLayerUi* ui = Screens();
+  return ui != nullptr && ui->IsLineupVisible();
+}
+
+void CGameStateLink::ShowLineup() {
+  if (CGameLayerUi* ui = Screens()) ui->ShowLineup();
+}
+
 void CGameStateLink::RoleWndUpdateAttrIndex(bool inspecting) {
   if (CGameLayerUi* ui = Screens()) ui->RoleWndUpdateAttrIndex(inspecting);
 }

@@ -179,6 +179,9 @@ struct SFeatureDlgHooks {
   std::function<void(int type)> m_StartNewHand;
   std::function<int()> m_GetCurNewHandType;
   std::function<void(int type)> m_FinishNewHandType;
+  // The guide moved on to its next target; its moving drag picture stopped.
+  std::function<void()> m_ShowNextPoint;
+  std::function<void()> m_StopDragGuide;
   // What the guide asks of the UI root: the dialog of a step's dialog type
   // (null: none); a background its hints must not cover is up.
   std::function<CSmUIXMLBase*(uint8_t type)> m_GetDlgByType;

@@ -17,6 +17,7 @@
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
+#include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
@@ -172,6 +173,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIItemGetShowDlg m_UIItemGetShowDlg;
   // The foster dialog, over the role window; the fate-soul tip the soul
   // dialogs open.
+  CSmUILineup m_UILineup;
   CSmUIFosterDlg m_UIFosterDlg;
   CSmUIMingGeTip m_UIMingGeTip;
   // Field combat: the HUD, its direction pad and the auto-fight banner.

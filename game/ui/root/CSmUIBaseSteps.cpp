@@ -82,6 +82,10 @@ void CSmUIBase::BuildStep(int step) {
     case 15:
       AddBuilt(m_UINpcShop, 2);
       break;
+    case 17:
+      AddBuilt(m_UILineup, 2);
+      m_UILineup.SetCanDrag(true);
+      break;
     case 18:
       AddBuilt(m_UIChatDlg, 2);
       AddBuilt(m_ChatTotalDlg, 2);
