@@ -1,8 +1,10 @@
 #include "tools/sample/tree/SampleHeroDialogs.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleLayout.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr char kImageset[] = "NewCommon_02";
 const SImagesetWindows kSet{kImageset};
 constexpr char kValueNames[][8] = {"生命", "攻击", "防御", "暴击", "速度"};
+// A card head's window: the 88-point head and a little frame around it.
+constexpr int kHeadBox = 96;
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
   return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
@@ -62,8 +66,80 @@ std::string FosterLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
+// A card head's window with the yellow line-up frame; the frame follows
+// what the dialog draws in it.
+SWindow HeadWindow(const std::string& name, int l, int t) {
+  return PictureWindow("NewCommon_01", name, l, t, l + kHeadBox, t + kHeadBox, "pic_item");
+}
+
+// The line-up dialog's window over the map: six places in a row, the bench
+// of ten heads in two rows of five, the page and refine buttons and the
+// companion's card on the right.
+std::string LineupLayout() {
+  std::vector<SWindow> children = {
+      Label("lab_title", 0, 8, 880, 40, "布阵"),
+      Button("bt_left", 30, 500, 150, 540, "上一页"),
+      Button("bt_right", 170, 500, 290, 540, "下一页"),
+      Button("bt_del_buddy", 700, 500, 850, 540, "萃炼"),
+      kSet.Picture("pic_Buddy_Icon", 700, 50, 850, 200, "tip_frame"),
+      PictureWindow(kImageset, "pic_5xing", 852, 50, 876, 74, "clear"),
+      PictureWindow(kImageset, "pic_pinjie", 852, 80, 876, 104, "clear"),
+      Label("lbl_RoleName", 680, 206, 870, 232, ""),
+      RedDigits("Label_Level", 720, 236, 830, 262)};
+  std::vector<SWindow> attributes;
+  constexpr const char* kAttrs[][2] = {{"lbl_shengming", "生命"}, {"lbl_sudu", "速度"},   {"lbl_wugong", "物攻"},
+                                       {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
+  for (int i = 0; i < 6; ++i) {
+    const int y = 6 + 32 * i;
+    attributes.push_back(
+        Label(std::string("lab_") + kAttrs[i][0], 10, y, 80, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
+    attributes.push_back(RedDigits(kAttrs[i][0], 80, y, 190, y + 28));
+  }
+  children.push_back(kSet.Picture("pic_card_desc_bottom", 680, 270, 880, 476, "tip_frame", std::move(attributes)));
+  for (int p = 0; p < 6; ++p) {
+    const int x = 30 + 110 * p;
+    children.push_back(HeadWindow("PIClineup_head_null_" + std::to_string(p + 1), x, 50));
+    children.push_back(Label("lbl_RoleNameLineUp_" + std::to_string(p), x, 150, x + kHeadBox, 174, "", "5_Smallest"));
+  }
+  for (int i = 0; i < 10; ++i) {
+    const int x = 30 + 110 * (i % 5);
+    const int y = 210 + 140 * (i / 5);
+    const std::string n = std::to_string(i + 1);
+    children.push_back(HeadWindow("PICbuddy_head_" + n, x, y));
+    children.push_back(Label("pic_text_name_buddy_" + n, x, y + 100, x + kHeadBox, y + 124, "", "5_Smallest"));
+  }
+  SWindow window = kSet.Window("lineupwnd", 40, 40, 920, 600, std::move(children), "tip_frame");
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
+}
+
+// The pictures of the locked line-up places ("NewCommon_11"): a grey plate
+// each, darker for the later levels.
+constexpr int kLockAtlasSize = 64;
+constexpr char kLockAtlasImage[] = "NewCommon_11.png";
+constexpr SAtlasImage kLockAtlas[] = {
+    {"pic_ZhenWei_5", 0, 0, 28, 28, SAtlasImage::kPanel, {110, 110, 118, 255}, {60, 60, 66, 255}},
+    {"pic_ZhenWei_15", 32, 0, 28, 28, SAtlasImage::kPanel, {100, 100, 108, 255}, {60, 60, 66, 255}},
+    {"pic_ZhenWei_30", 0, 32, 28, 28, SAtlasImage::kPanel, {90, 90, 98, 255}, {60, 60, 66, 255}},
+    {"pic_ZhenWei_40", 32, 32, 14, 28, SAtlasImage::kPanel, {80, 80, 88, 255}, {60, 60, 66, 255}},
+    {"pic_ZhenWei_50", 48, 32, 14, 28, SAtlasImage::kPanel, {70, 70, 78, 255}, {60, 60, 66, 255}},
+};
+
 }  // namespace
 
 void WriteSampleHeroDialogs(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + "ui_Foster_dlg.layout", FosterLayout());
+  out.Write(std::string(kLayoutFolder) + "ui_Lineup_dlg.layout", LineupLayout());
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kLineupImagesetFile,
+            ImagesetText("NewCommon_11", kLockAtlasImage, kLockAtlas, std::size(kLockAtlas)));
+  out.WritePicture(imagesets + kLockAtlasImage, kLockAtlasSize, kLockAtlasSize,
+                   Pixels(kLockAtlasSize, kLockAtlasSize, kLockAtlas, std::size(kLockAtlas)));
+  int number = 0;
+  for (uint32_t id : kSampleHeroIDs) WriteSampleCardHead(out, SampleCardHeadName(id), 0, number++);
+  const uint8_t elements[] = {2, 3, 4, 5};
+  for (size_t i = 0; i < std::size(kSampleCompanionIDs); ++i) {
+    WriteSampleCardHead(out, SampleCardHeadName(kSampleCompanionIDs[i]), elements[i], number++);
+  }
 }
+
+std::string SampleCardHeadName(uint32_t id) { return "head_" + std::to_string(id); }
