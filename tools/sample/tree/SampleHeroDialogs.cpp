@@ -77,15 +77,15 @@ SWindow HeadWindow(const std::string& name, int l, int t) {
 // companion's card on the right.
 std::string LineupLayout() {
   std::vector<SWindow> children = {
-      Label("lab_title", 0, 8, 880, 40, "布阵"),
+      Label("lab_title", 0, 8, 840, 40, "布阵"),
       Button("bt_left", 30, 500, 150, 540, "上一页"),
       Button("bt_right", 170, 500, 290, 540, "下一页"),
-      Button("bt_del_buddy", 700, 500, 850, 540, "萃炼"),
-      kSet.Picture("pic_Buddy_Icon", 700, 50, 850, 200, "tip_frame"),
-      PictureWindow(kImageset, "pic_5xing", 852, 50, 876, 74, "clear"),
-      PictureWindow(kImageset, "pic_pinjie", 852, 80, 876, 104, "clear"),
-      Label("lbl_RoleName", 680, 206, 870, 232, ""),
-      RedDigits("Label_Level", 720, 236, 830, 262)};
+      Button("bt_del_buddy", 680, 500, 820, 540, "萃炼"),
+      kSet.Picture("pic_Buddy_Icon", 676, 50, 808, 182, "tip_frame"),
+      PictureWindow(kImageset, "pic_5xing", 810, 50, 834, 74, "clear"),
+      PictureWindow(kImageset, "pic_pinjie", 810, 80, 834, 104, "clear"),
+      Label("lbl_RoleName", 660, 196, 830, 222, ""),
+      RedDigits("Label_Level", 700, 228, 800, 254)};
   std::vector<SWindow> attributes;
   constexpr const char* kAttrs[][2] = {{"lbl_shengming", "生命"}, {"lbl_sudu", "速度"},   {"lbl_wugong", "物攻"},
                                        {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
@@ -93,9 +93,9 @@ std::string LineupLayout() {
     const int y = 6 + 32 * i;
     attributes.push_back(
         Label(std::string("lab_") + kAttrs[i][0], 10, y, 80, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
-    attributes.push_back(RedDigits(kAttrs[i][0], 80, y, 190, y + 28));
+    attributes.push_back(RedDigits(kAttrs[i][0], 80, y, 160, y + 28));
   }
-  children.push_back(kSet.Picture("pic_card_desc_bottom", 680, 270, 880, 476, "tip_frame", std::move(attributes)));
+  children.push_back(kSet.Picture("pic_card_desc_bottom", 660, 270, 830, 476, "tip_frame", std::move(attributes)));
   for (int p = 0; p < 6; ++p) {
     const int x = 30 + 110 * p;
     children.push_back(HeadWindow("PIClineup_head_null_" + std::to_string(p + 1), x, 50));
@@ -108,7 +108,8 @@ std::string LineupLayout() {
     children.push_back(HeadWindow("PICbuddy_head_" + n, x, y));
     children.push_back(Label("pic_text_name_buddy_" + n, x, y + 100, x + kHeadBox, y + 124, "", "5_Smallest"));
   }
-  SWindow window = kSet.Window("lineupwnd", 40, 40, 920, 600, std::move(children), "tip_frame");
+  // Left of the top bar's buttons at the right edge.
+  SWindow window = kSet.Window("lineupwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
