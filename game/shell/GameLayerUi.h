@@ -106,6 +106,11 @@ class CGameLayerUi {
   virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) {}
   // The fate dialog's role card, after a companion list arrived.
   virtual void RefreshMingGeRoleCard() {}
+  // The fate dialog: shown or not, its bag page, worn souls and open slots.
+  virtual bool IsMingGeDlgVisible() { return false; }
+  virtual void MingGeRefreshBagPage() {}
+  virtual void MingGeRefreshEquipPanel() {}
+  virtual void MingGeRefreshOpenSlots() {}
   // The line-up dialog: shown or not, and shown again to redraw.
   virtual bool IsLineupVisible() { return false; }
   virtual void ShowLineup() {}

@@ -16,6 +16,10 @@ class CGameStateLink : public CGameStateHooks {
   uint32_t GetSelfBuddyExcelID() override;
   int GetRoleAttrIndex() override;
   bool IsRoleWndVisible(bool inspecting) override;
+  bool IsMingGeDlgVisible() override;
+  void MingGeRefreshBagPage() override;
+  void MingGeRefreshEquipPanel() override;
+  void MingGeRefreshOpenSlots() override;
   bool IsLineupVisible() override;
   void ShowLineup() override;
   void RoleWndUpdateAttrIndex(bool inspecting) override;

@@ -17,7 +17,8 @@ struct SGodMission_Result;
 
 namespace gx {
 class GxNode;
-}
+class GxPoint;
+}  // namespace gx
 
 // What the feature dialogs ask of dialogs that live elsewhere: the UI root's
 // common background, message tip and field-combat controls (installed by the
@@ -66,6 +67,8 @@ struct SFeatureDlgHooks {
   std::function<void(bool show)> m_ShowMingGeDlg;
   std::function<void(bool show)> m_ShowMingGeHeCheng;
   std::function<void()> m_HideMingGeTip;
+  // The soul tip of a soul, placed at a point of the UI root.
+  std::function<void(const SGLItemInfo& soul, const gx::GxPoint& at)> m_ShowMingGeTipAt;
   std::function<void(bool show)> m_ShowTaskDlg;
   // The map dialog; shown with its buttons refreshed.
   std::function<void(bool show)> m_ShowMapDlg;

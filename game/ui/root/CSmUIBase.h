@@ -18,6 +18,7 @@
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
 #include "game/dialogs/heroes/CSmUILineup.h"
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
@@ -176,6 +177,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUILineup m_UILineup;
   CSmUIFosterDlg m_UIFosterDlg;
   CSmUIMingGeTip m_UIMingGeTip;
+  CSmUIMingGeDlg m_UIMingGeDlg;
   // Field combat: the HUD, its direction pad and the auto-fight banner.
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;

@@ -8,6 +8,11 @@ void CSmUIBase::InstallHeroDialogs() {
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_ShowLineup = [this](bool show) { m_UILineup.setVisible(show); };
   features.m_HideMingGeTip = [this] { m_UIMingGeTip.setVisible(false); };
+  features.m_ShowMingGeTipAt = [this](const SGLItemInfo& soul, const gx::GxPoint& at) {
+    m_UIMingGeTip.ShowMingGeTip(soul);
+    m_UIMingGeTip.setPosition(at);
+  };
+  features.m_ShowMingGeDlg = [this](bool show) { m_UIMingGeDlg.setVisible(show); };
   features.m_ShowFosterDlg = [this](bool show) { m_UIFosterDlg.setVisible(show); };
   features.m_IsFosterDlgVisible = [this] { return m_UIFosterDlg.isVisible(); };
   features.m_RefreshFosterInfo = [this] { m_UIFosterDlg.RefreshFosterInfo(); };
@@ -18,6 +23,8 @@ void CSmUIBase::UninstallHeroDialogs() {
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_ShowLineup = nullptr;
   features.m_HideMingGeTip = nullptr;
+  features.m_ShowMingGeTipAt = nullptr;
+  features.m_ShowMingGeDlg = nullptr;
   features.m_ShowFosterDlg = nullptr;
   features.m_IsFosterDlgVisible = nullptr;
   features.m_RefreshFosterInfo = nullptr;

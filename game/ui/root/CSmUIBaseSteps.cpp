@@ -119,6 +119,10 @@ void CSmUIBase::BuildStep(int step) {
       addChild(&m_BulletinManage, 1);
       m_BulletinManage.BuildDlg();
       break;
+    case 36:
+      AddBuilt(m_UIMingGeDlg, 2);
+      m_UIMingGeDlg.SetCanDrag(true);
+      break;
     case 37:
       AddBuilt(m_UIMingGeTip, 4);
       break;

@@ -13,6 +13,7 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUILineup.h"
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/tests/SoulRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -101,6 +102,34 @@ TEST_F(SampleHeroDialogsTest, TheLineupDialogShowsItsPlacesBenchAndCard) {
   own->GetLineupInfoW() = SGodLineupSInfo();
   scene->cleanup();
   scene->release();
+}
+
+TEST_F(SampleHeroDialogsTest, TheFateDialogFindsEveryControlItUses) {
+  auto* fate = m_Stage.Add<CSmUIMingGeDlg>(2);
+  ASSERT_TRUE(fate->BuildDlg());
+  for (int i = 0; i < CSmUIMingGeDlg::kSlots; ++i) {
+    EXPECT_NE(fate->GetSlot(i), nullptr) << i;
+    EXPECT_NE(fate->GetLockedImage(i), nullptr) << i;
+  }
+  for (int i = 0; i < CSmUIMingGeDlg::kBagCells; ++i) EXPECT_NE(fate->GetBagCell(i), nullptr) << i;
+  for (const char* button : {"bt_compose", "bt_zhaohun", "pic_bt_page_left", "pic_bt_page_right", "bt_hunpo_page_pre",
+                             "bt_hunpo_page_next", "bt_compose1"}) {
+    EXPECT_NE(fate->GetMenuItem(button), nullptr) << button;
+  }
+  for (const char* window : {"pic_card", "pic_wuxing", "pic_pinjie", "pic_card_desc_bottom"}) {
+    EXPECT_NE(fate->FindWnd(window), nullptr) << window;
+  }
+  EXPECT_NE(fate->GetLabel("lbl_roleName"), nullptr);
+  // Two open slots: the other six show their plates.
+  const int savedSlots = g_GameData.m_MingGeData.m_OpenSoulSlots;
+  g_GameData.m_MingGeData.m_OpenSoulSlots = 2;
+  fate->RefreshOpenSlots();
+  g_GameData.m_MingGeData.m_OpenSoulSlots = savedSlots;
+  EXPECT_TRUE(fate->GetSlot(1)->isVisible());
+  EXPECT_FALSE(fate->GetSlot(2)->isVisible());
+  fate->CSmUIXMLBase::setVisible(true);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  WritePng("fate.png");
 }
 
 TEST_F(SampleHeroDialogsTest, TheSoulTipSizesItselfToASoul) {

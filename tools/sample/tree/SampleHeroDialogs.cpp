@@ -66,6 +66,17 @@ std::string FosterLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
+// A role card's six attribute rows: a name and its red digits each.
+void AddAttributeRows(std::vector<SWindow>& rows) {
+  constexpr const char* kAttrs[][2] = {{"lbl_shengming", "生命"}, {"lbl_sudu", "速度"},   {"lbl_wugong", "物攻"},
+                                       {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
+  for (int i = 0; i < 6; ++i) {
+    const int y = 6 + 32 * i;
+    rows.push_back(Label(std::string("lab_") + kAttrs[i][0], 10, y, 80, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
+    rows.push_back(RedDigits(kAttrs[i][0], 80, y, 160, y + 28));
+  }
+}
+
 // A card head's window with the yellow line-up frame; the frame follows
 // what the dialog draws in it.
 SWindow HeadWindow(const std::string& name, int l, int t) {
@@ -87,14 +98,7 @@ std::string LineupLayout() {
       Label("lbl_RoleName", 660, 196, 830, 222, ""),
       RedDigits("Label_Level", 700, 228, 800, 254)};
   std::vector<SWindow> attributes;
-  constexpr const char* kAttrs[][2] = {{"lbl_shengming", "生命"}, {"lbl_sudu", "速度"},   {"lbl_wugong", "物攻"},
-                                       {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
-  for (int i = 0; i < 6; ++i) {
-    const int y = 6 + 32 * i;
-    attributes.push_back(
-        Label(std::string("lab_") + kAttrs[i][0], 10, y, 80, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
-    attributes.push_back(RedDigits(kAttrs[i][0], 80, y, 160, y + 28));
-  }
+  AddAttributeRows(attributes);
   children.push_back(kSet.Picture("pic_card_desc_bottom", 660, 270, 830, 476, "tip_frame", std::move(attributes)));
   for (int p = 0; p < 6; ++p) {
     const int x = 30 + 110 * p;
@@ -110,6 +114,46 @@ std::string LineupLayout() {
   }
   // Left of the top bar's buttons at the right edge.
   SWindow window = kSet.Window("lineupwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
+}
+
+// The fate dialog's window: the role card with its arrows and attributes on
+// the right, eight soul slots in two rows of four (their locked plates
+// beneath), the bag's nine cells in three rows, the page, sort, summon and
+// devour buttons and the two tip positions.
+std::string FateLayout() {
+  std::vector<SWindow> children = {
+      Label("lab_title", 0, 8, 840, 40, "命格"),
+      kSet.Picture("pic_card", 600, 50, 760, 230, "tip_frame"),
+      PictureWindow(kImageset, "pic_wuxing", 766, 50, 790, 74, "clear"),
+      PictureWindow(kImageset, "pic_pinjie", 766, 80, 790, 104, "clear"),
+      Label("lbl_roleName", 580, 236, 800, 262, ""),
+      Button("pic_bt_page_left", 540, 120, 590, 160, "<"),
+      Button("pic_bt_page_right", 770, 120, 820, 160, ">"),
+      Button("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
+      Button("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
+      Button("bt_compose1", 300, 500, 410, 540, "整理"),
+      Button("bt_zhaohun", 560, 500, 680, 540, "召魂"),
+      Button("bt_compose", 700, 500, 820, 540, "吞噬"),
+      Label("label_HunPo_ItemTips_Pos", 440, 300, 450, 310, ""),
+      Label("label_HuoPo_EquipTips_pos", 440, 60, 450, 70, "")};
+  std::vector<SWindow> attributes;
+  AddAttributeRows(attributes);
+  children.push_back(kSet.Picture("pic_card_desc_bottom", 600, 270, 800, 476, "tip_frame", std::move(attributes)));
+  for (int i = 0; i < 8; ++i) {
+    const int x = 40 + 100 * (i % 4);
+    const int y = 50 + 100 * (i / 4);
+    const std::string n = std::to_string(i + 1);
+    children.push_back(kSet.Picture("pic_live_roll_back" + n, x, y, x + 80, y + 80, "tip_frame"));
+    children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_" + n, x, y, x + 80, y + 80, "pic_item"));
+  }
+  for (int i = 0; i < 9; ++i) {
+    const int x = 40 + 100 * (i % 3);
+    const int y = 250 + 80 * (i / 3);
+    children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_0" + std::to_string(i + 1), x, y, x + 64, y + 64,
+                                     "pic_item"));
+  }
+  SWindow window = kSet.Window("lifegewnd", 20, 40, 860, 600, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
@@ -130,6 +174,7 @@ constexpr SAtlasImage kLockAtlas[] = {
 void WriteSampleHeroDialogs(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + "ui_Foster_dlg.layout", FosterLayout());
   out.Write(std::string(kLayoutFolder) + "ui_Lineup_dlg.layout", LineupLayout());
+  out.Write(std::string(kLayoutFolder) + "ui_lifege_dlg.layout", FateLayout());
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + kLineupImagesetFile,
             ImagesetText("NewCommon_11", kLockAtlasImage, kLockAtlas, std::size(kLockAtlas)));

@@ -51,7 +51,7 @@ class HeroDialogTest : public RoleTest {
     std::vector<dialogkit::SSentMsg> sent;
     for (size_t count = m_nSeen + 1;; ++count) {
       sent = m_pRecorder->WaitSent(count);
-      if (sent.size() < count || sent.back().m_nId == NMSG_C_GS_Item_PanelSort) break;
+      if (sent.size() < count || IsMarker(sent.back())) break;
     }
     std::vector<dialogkit::SSentMsg> fresh(sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_nSeen, sent.size())),
                                            sent.end());
@@ -63,6 +63,10 @@ class HeroDialogTest : public RoleTest {
   std::function<void()> m_OnOk;
 
  private:
+  // The marker: a sort request of no panel (255), which no dialog sends.
+  static bool IsMarker(const dialogkit::SSentMsg& msg) {
+    return msg.m_nId == NMSG_C_GS_Item_PanelSort && msg.m_Payload == std::vector<uint8_t>{1, 255};
+  }
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   size_t m_nSeen = 0;
 };

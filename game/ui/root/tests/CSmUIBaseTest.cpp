@@ -68,6 +68,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {31, {{&ui.m_UIMapDlg, 10}}},
       {32, {{&ui.m_UIGutTalk, 18}}},
       {34, {{&ui.m_BulletinManage, 1}}},
+      {36, {{&ui.m_UIMingGeDlg, 2}}},
       {37, {{&ui.m_UIMingGeTip, 4}}},
       {39, {{&ui.m_UIBattle, 2}}},
       {44, {{&ui.m_UIDebug, 12}}},

@@ -139,6 +139,7 @@ TEST_F(UIRootOpsTest, TheHeroDialogsAreTheRootsOwnByTypeAndByName) {
   } cases[] = {
       {17, ERootDlg::eUILineup, &m_pUI->m_UILineup},
       {24, ERootDlg::eUIFosterDlg, &m_pUI->m_UIFosterDlg},
+      {36, ERootDlg::eUIMingGeDlg, &m_pUI->m_UIMingGeDlg},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(m_pUI->GetDlgByType(c.type), c.dialog) << int(c.type);
@@ -147,14 +148,21 @@ TEST_F(UIRootOpsTest, TheHeroDialogsAreTheRootsOwnByTypeAndByName) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
-TEST_F(UIRootOpsTest, TheTopBarHidesTheLineUpAndTheSoulTipThroughTheirEntries) {
+TEST_F(UIRootOpsTest, TheTopBarHidesTheLineUpTheFateDialogAndTheSoulTipThroughTheirEntries) {
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_ShowLineup && hooks.m_HideMingGeTip);
+  ASSERT_TRUE(hooks.m_ShowLineup && hooks.m_HideMingGeTip && hooks.m_ShowMingGeDlg && hooks.m_ShowMingGeTipAt);
   m_pUI->m_UILineup.CSmUIXMLBase::setVisible(true);
-  m_pUI->m_UIMingGeTip.setVisible(true);
+  m_pUI->m_UIMingGeDlg.CSmUIXMLBase::setVisible(true);
+  SGLItemInfo soul;
+  soul.m_ItemID = 5;
+  hooks.m_ShowMingGeTipAt(soul, gx::GxPoint(300, 200));
+  EXPECT_TRUE(m_pUI->m_UIMingGeTip.isVisible());
+  EXPECT_EQ(m_pUI->m_UIMingGeTip.getPosition().x, 300);
   hooks.m_ShowLineup(false);
+  hooks.m_ShowMingGeDlg(false);
   hooks.m_HideMingGeTip();
   EXPECT_FALSE(m_pUI->m_UILineup.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIMingGeDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIMingGeTip.isVisible());
   m_pUI.reset();
   EXPECT_FALSE(GetFeatureDlgHooks().m_ShowLineup) << "taken back with the root";
@@ -263,7 +271,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7, 8, 11, 13, 14, 17, 24, 28, 39, 62, 63, 200, 202, 203, 217, 218, 219};
+  const std::set<int> own = {7, 8, 11, 13, 14, 17, 24, 28, 36, 39, 62, 63, 200, 202, 203, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }
