@@ -85,7 +85,9 @@ bool CSmUILineup::BuildDlg() {
   m_pNameLabel = GetLabel("lbl_RoleName");
   m_pLevelLabel = GetLabelBMFont("Label_Level");
   gx::GxNode* attributes = FindWnd("pic_card_desc_bottom");
-  for (size_t i = 0; i < std::size(kAttrLabels); ++i) m_pAttrLabels[i] = ::GetLabelBMFont(attributes, kAttrLabels[i].name);
+  for (size_t i = 0; i < std::size(kAttrLabels); ++i) {
+    m_pAttrLabels[i] = ::GetLabelBMFont(attributes, kAttrLabels[i].name);
+  }
   m_pCardPicture = GetImage("pic_Buddy_Icon");
   m_pElementIcon = GetImage("pic_5xing");
   m_pGradeMark = GetImage("pic_pinjie");

@@ -54,7 +54,8 @@ void CSmUILineup::SetDragImage(gx::GxNode* cardHead) {
     return;
   }
   if (m_pDragImage == nullptr) {
-    m_pDragImage = gx::GxRenderTexture::create(static_cast<int>(m_PlaceSize.width), static_cast<int>(m_PlaceSize.height));
+    m_pDragImage =
+        gx::GxRenderTexture::create(static_cast<int>(m_PlaceSize.width), static_cast<int>(m_PlaceSize.height));
     if (m_pDragImage == nullptr) return;
     m_pDragImage->retain();
     addChild(m_pDragImage, kDragImageZ);

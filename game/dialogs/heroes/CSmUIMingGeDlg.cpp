@@ -21,6 +21,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/NodeShown.h"
+#include "game/ui/SkillIcon.h"
 #include "game/ui/SoulIcon.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -28,6 +29,8 @@
 namespace {
 
 constexpr int kCardPartsZ = 10;
+constexpr int kRolePicturesZ = 6;
+constexpr float kRolePageGap = 20;
 
 // The card's attribute labels and the slots of the attribute block they show.
 constexpr struct {
@@ -48,6 +51,11 @@ gx::GxPoint LabelPosition(CSmUIXMLBase& dialog, const char* name) {
 
 CSmUIMingGeDlg::CSmUIMingGeDlg() { SetTouchEnable(true); }
 
+CSmUIMingGeDlg::~CSmUIMingGeDlg() {
+  // The member leaves the node tree before it goes.
+  if (m_RolePictures.getParent() != nullptr) m_RolePictures.removeFromParentAndCleanup(true);
+}
+
 bool CSmUIMingGeDlg::BuildDlg() {
   if (!BuildByXml("ui_lifege_dlg.layout")) {
     gx::GxLog("BuildByXml failed! UI MingGe");
@@ -65,6 +73,13 @@ bool CSmUIMingGeDlg::BuildDlg() {
   m_pBagPrev = GetMenuItem("bt_hunpo_page_pre");
   m_pBagNext = GetMenuItem("bt_hunpo_page_next");
   m_pCard = GetImage("pic_card");
+  m_RolePictures.init();
+  m_RolePictures.InitWithLayout("ui_rolePic_dlg.layout", kRolePageGap);
+  RegisterShowInheritNode(&m_RolePictures);
+  if (m_pCard != nullptr) m_pCard->addChild(&m_RolePictures, kRolePicturesZ);
+  m_RolePictures.SetHandlerAndCallFunc(this, gx::gxSelector(&CSmUIMingGeDlg::RefreshRolePictures),
+                                       gx::gxSelector(&CSmUIMingGeDlg::OnPrevRole),
+                                       gx::gxSelector(&CSmUIMingGeDlg::OnNextRole));
   m_pGradeMark = GetImage("pic_pinjie");
   m_pElement = GetImage("pic_wuxing");
   m_pRoleName = GetLabel("lbl_roleName");
@@ -194,13 +209,36 @@ void CSmUIMingGeDlg::RefreshOpenSlots() {
   }
 }
 
+void CSmUIMingGeDlg::RefreshRolePictures() {
+  if (m_RolePictures.IsInAction()) return;
+  CSmBuddyMng* own = GetMyBuddyMng();
+  const int count = own != nullptr ? std::min<int>(own->GetMaxLineupNum(), SGodLineupSInfo::kSlotCount) : 0;
+  const auto show = [own](CSmUIXMLBase* page, int place) {
+    const SActBuddyInfo* buddy =
+        own != nullptr && place >= 0 ? own->GetBuddyInfoByPos(static_cast<uint8_t>(place)) : nullptr;
+    if (page == nullptr) return;
+    SetCardHead(buddy != nullptr ? buddy->m_strTexts[0] : "", 1, page->GetImage("pic_role"), 5, 0, true);
+  };
+  m_RolePictures.setVisible(true);
+  show(m_RolePictures.GetCurShowWnd(), GetRolePlace());
+  const bool previous = m_nPlace - 1 >= 0;
+  m_RolePictures.SetPreEnable(previous);
+  if (previous) show(m_RolePictures.GetPreShowWnd(), m_nPlace - 1);
+  const bool next = m_nPlace + 1 < count;
+  m_RolePictures.SetNextEnable(next);
+  if (next) show(m_RolePictures.GetNextShowWnd(), m_nPlace + 1);
+  m_RolePictures.ResetPagePos();
+}
+
 void CSmUIMingGeDlg::RefreshRoleCard() {
+  RefreshRolePictures();
   SetNodeShown(m_pElement, false);
   SetNodeShown(m_pGradeMark, false);
   SetNodeShown(m_pAttributes, false);
   const int place = GetRolePlace();
   CSmBuddyMng* own = GetMyBuddyMng();
-  const SActBuddyInfo* buddy = own != nullptr && place >= 0 ? own->GetBuddyInfoByPos(static_cast<uint8_t>(place)) : nullptr;
+  const SActBuddyInfo* buddy =
+      own != nullptr && place >= 0 ? own->GetBuddyInfoByPos(static_cast<uint8_t>(place)) : nullptr;
   if (buddy == nullptr) return;
   SetLabelText(m_pRoleName, "%s", buddy->m_strTexts[1].c_str());
   SetElementMark(m_pGradeMark, buddy->m_Byte2);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/ui/CSmUIThreeScrollWnd.h"
 #include "game/ui/CSmUIXMLBase.h"
 
 namespace gx {
@@ -33,6 +34,7 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   };
 
   CSmUIMingGeDlg();
+  ~CSmUIMingGeDlg() override;
 
   bool BuildDlg();
   void setVisible(bool visible) override;
@@ -47,6 +49,9 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   void RefreshBagPage();
   void RefreshEquipPanel();
   void RefreshRoleCard();
+  // The card heads of the selected place and its neighbours on the three
+  // pages of the role pictures; nothing while a page turns.
+  void RefreshRolePictures();
   void RefreshOpenSlots();
   void CloseDlg();
 
@@ -72,6 +77,7 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   gx::GxNode* GetSlot(int i) const { return m_pSlots[i]; }
   gx::GxNode* GetLockedImage(int i) const { return m_pLocked[i]; }
   gx::GxNode* GetDragIcon() const { return m_pDragIcon; }
+  CSmUIThreeScrollWnd& GetRolePictures() { return m_RolePictures; }
 
  private:
   void ShowDragIcon(gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo* soul);
@@ -91,6 +97,7 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   gx::GxMenuItem* m_pBagNext = nullptr;
   gx::GxPoint m_WornTipPos;
   gx::GxPoint m_BagTipPos;
+  CSmUIThreeScrollWnd m_RolePictures;
   gx::GxNode* m_pCard = nullptr;
   gx::GxNode* m_pElement = nullptr;
   gx::GxNode* m_pGradeMark = nullptr;

@@ -9,10 +9,12 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/MingGeLayout.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
+#include "game/ui/SkillIcon.h"
 #include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
@@ -44,6 +46,9 @@ class MingGeDlgTest : public HeroDialogTest {
   void SetUp() override {
     HeroDialogTest::SetUp();
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_lifege_dlg.layout", dialog_test::MingGeLayout());
+    for (const char* head : {"head31", "head32"}) {
+      dialogkit::WriteSheet(m_Stage.Resources(), "Images/god_res/Person/CardHead/", head, 2, 16, "%s_%d.png");
+    }
     m_SavedData = g_GameData.m_MingGeData;
     AddBuddy(GetMyBuddyMng(), 31, "Hero", 10).m_Attr.m_Attr[0] = 1500;
     AddBuddy(GetMyBuddyMng(), 32, "Mate", 9);
@@ -96,7 +101,9 @@ class MingGeDlgTest : public HeroDialogTest {
     for (const SGLItemInfo& soul : g_GameData.m_MingGeData.m_SoulBag) {
       lines.push_back(std::to_string(soul.m_ItemID) + " bag " + std::to_string(soul.m_Pos));
     }
-    for (const SGLItemInfo& soul : Worn(0)) lines.push_back(std::to_string(soul.m_ItemID) + " slot " + std::to_string(soul.m_Pos));
+    for (const SGLItemInfo& soul : Worn(0)) {
+      lines.push_back(std::to_string(soul.m_ItemID) + " slot " + std::to_string(soul.m_Pos));
+    }
     return lines;
   }
 
@@ -155,6 +162,13 @@ TEST_F(MingGeDlgTest, TheRoleArrowsStopAtBothEndsAndAPlacePastTheCountIsNoRole) 
   GetMyBuddyMng()->GetLineupInfoW().m_Count = 2;
   m_pDlg->SetRoleIndex(0);
   EXPECT_EQ(TextOf(m_pDlg->GetLabel("lbl_roleName")), "Hero");
+  // The role pictures: the hero in the middle, the companion on the next
+  // page, no previous page.
+  CSmUIThreeScrollWnd& pictures = m_pDlg->GetRolePictures();
+  EXPECT_FALSE(pictures.GetPreShowWnd()->isVisible());
+  ASSERT_NE(FindCardHead(pictures.GetCurShowWnd()->GetImage("pic_role")), nullptr);
+  ASSERT_NE(FindCardHead(pictures.GetNextShowWnd()->GetImage("pic_role")), nullptr);
+  EXPECT_TRUE(FindCardHead(pictures.GetNextShowWnd()->GetImage("pic_role"))->isVisible());
   EXPECT_EQ(TextOf(::GetLabelBMFont(m_pDlg->FindWnd("pic_card_desc_bottom"), "lbl_shengming")), "1500");
   EXPECT_EQ(m_pDlg->HitTestCell(m_pDlg->GetSlot(0)).m_pSoul->m_ItemID, 9u);
 }
@@ -220,7 +234,8 @@ TEST_F(MingGeDlgTest, ATapShowsTheTipAtItsFixedPlaceAndSortAsksForTheBag) {
   Drag(m_pDlg->GetBagCell(0), m_pDlg->GetBagCell(0));
   Drag(m_pDlg->GetSlot(0), m_pDlg->GetSlot(0));
   // Each touch's end hides the tip before the tap shows it again.
-  EXPECT_EQ(m_Log, (Log{"tip hidden", "tip hidden", "tip 1 at 500,230", "tip hidden", "tip hidden", "tip 9 at 600,230"}));
+  EXPECT_EQ(m_Log,
+            (Log{"tip hidden", "tip hidden", "tip 1 at 500,230", "tip hidden", "tip hidden", "tip 9 at 600,230"}));
   EXPECT_TRUE(Sent().empty());
   m_pDlg->OnSortClicked();
   const auto sent = Sent();
