@@ -61,6 +61,13 @@ class CSmGameLayerUi : public CGameLayerUi {
   CSmInnerWnd* GetAutoFightBanner() override { return &m_UIBase.m_InnerWnd; }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
+  void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
+  bool IsMingGeDlgVisible() override { return m_UIBase.m_UIMingGeDlg.isVisible(); }
+  void MingGeRefreshBagPage() override { m_UIBase.m_UIMingGeDlg.RefreshBagPage(); }
+  void MingGeRefreshEquipPanel() override { m_UIBase.m_UIMingGeDlg.RefreshEquipPanel(); }
+  void MingGeRefreshOpenSlots() override { m_UIBase.m_UIMingGeDlg.RefreshOpenSlots(); }
+  bool IsLineupVisible() override { return m_UIBase.m_UILineup.isVisible(); }
+  void ShowLineup() override { m_UIBase.m_UILineup.setVisible(true); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
   void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndex(); }
   int GetRoleAttrIndex() override { return m_UIBase.m_UIRoleWnd.GetRoleAttrIndex(); }

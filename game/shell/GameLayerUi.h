@@ -106,6 +106,14 @@ class CGameLayerUi {
   virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) {}
   // The fate dialog's role card, after a companion list arrived.
   virtual void RefreshMingGeRoleCard() {}
+  // The fate dialog: shown or not, its bag page, worn souls and open slots.
+  virtual bool IsMingGeDlgVisible() { return false; }
+  virtual void MingGeRefreshBagPage() {}
+  virtual void MingGeRefreshEquipPanel() {}
+  virtual void MingGeRefreshOpenSlots() {}
+  // The line-up dialog: shown or not, and shown again to redraw.
+  virtual bool IsLineupVisible() { return false; }
+  virtual void ShowLineup() {}
   // The role windows (the own one, or the one inspecting another player):
   // shown or not, and taking their role index again; the own window's role
   // index and one equipment slot of the role at a line-up position.

@@ -54,6 +54,32 @@ bool CGameStateLink::IsRoleWndVisible(bool inspecting) {
   return ui != nullptr && ui->IsRoleWndVisible(inspecting);
 }
 
+bool CGameStateLink::IsMingGeDlgVisible() {
+  CGameLayerUi* ui = Screens();
+  return ui != nullptr && ui->IsMingGeDlgVisible();
+}
+
+void CGameStateLink::MingGeRefreshBagPage() {
+  if (CGameLayerUi* ui = Screens()) ui->MingGeRefreshBagPage();
+}
+
+void CGameStateLink::MingGeRefreshEquipPanel() {
+  if (CGameLayerUi* ui = Screens()) ui->MingGeRefreshEquipPanel();
+}
+
+void CGameStateLink::MingGeRefreshOpenSlots() {
+  if (CGameLayerUi* ui = Screens()) ui->MingGeRefreshOpenSlots();
+}
+
+bool CGameStateLink::IsLineupVisible() {
+  CGameLayerUi* ui = Screens();
+  return ui != nullptr && ui->IsLineupVisible();
+}
+
+void CGameStateLink::ShowLineup() {
+  if (CGameLayerUi* ui = Screens()) ui->ShowLineup();
+}
+
 void CGameStateLink::RoleWndUpdateAttrIndex(bool inspecting) {
   if (CGameLayerUi* ui = Screens()) ui->RoleWndUpdateAttrIndex(inspecting);
 }

@@ -16,6 +16,12 @@ class CGameStateLink : public CGameStateHooks {
   uint32_t GetSelfBuddyExcelID() override;
   int GetRoleAttrIndex() override;
   bool IsRoleWndVisible(bool inspecting) override;
+  bool IsMingGeDlgVisible() override;
+  void MingGeRefreshBagPage() override;
+  void MingGeRefreshEquipPanel() override;
+  void MingGeRefreshOpenSlots() override;
+  bool IsLineupVisible() override;
+  void ShowLineup() override;
   void RoleWndUpdateAttrIndex(bool inspecting) override;
   void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override;
   void RefreshItemPanel() override;

@@ -137,10 +137,13 @@ void AddMingGeItem(const SGLItemInfo& item, uint8_t panel, int slot) {
   if (panel == kItemPanel_MingGeWorn) {
     std::vector<SGLItemInfo>* list = slot > kMaxCompanionSlot ? nullptr : WornSouls(slot);
     if (!list) return;
+    // The server's word on a soul the dialog has already put here replaces it.
+    std::erase_if(*list, [&item](const SGLItemInfo& worn) { return worn.m_ItemID == item.m_ItemID; });
     list->push_back(item);
     SortByPos(*list);
     hooks.MingGeRefreshEquipPanel();
   } else if (panel == kItemPanel_MingGeBag) {
+    std::erase_if(g_GameData.m_MingGeData.m_SoulBag, [&item](const SGLItemInfo& soul) { return soul.m_ItemID == item.m_ItemID; });
     g_GameData.m_MingGeData.m_SoulBag.push_back(item);
     SortByPos(g_GameData.m_MingGeData.m_SoulBag);
     hooks.MingGeRefreshBagPage();

@@ -38,6 +38,8 @@ class CSmUINewHand : public CSmUIXMLBase {
   static bool IsNewHandTypeOpen(uint8_t type);
   void StartNewHand(uint8_t type);
   void ShowNextPoint();
+  // Stops and hides the moving picture of a drag hint, when one is shown.
+  void StopDragGuide();
   // A reported click (the UI framework's, a tip's "NewHandError" or an
   // activity cell); the guide may clear allow.
   void OnControlTouched(const std::string& name, bool& allow, CSmUIXMLBase* dialog);

@@ -88,6 +88,12 @@ void CSmUINewHand::ShowGuideParts(bool show) {
   SetNodeShown(m_pDragBody, false);
 }
 
+void CSmUINewHand::StopDragGuide() {
+  if (m_pDragSprite == nullptr) return;
+  m_pDragSprite->stopAllActions();
+  m_pDragSprite->setVisible(false);
+}
+
 void CSmUINewHand::ShowDragHint() {
   if (m_curStep >= m_steps.size() || m_pointIndex + 1 >= m_steps[m_curStep].m_Targets.size()) return;
   ShowGuideParts(false);

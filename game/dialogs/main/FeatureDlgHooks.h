@@ -17,7 +17,8 @@ struct SGodMission_Result;
 
 namespace gx {
 class GxNode;
-}
+class GxPoint;
+}  // namespace gx
 
 // What the feature dialogs ask of dialogs that live elsewhere: the UI root's
 // common background, message tip and field-combat controls (installed by the
@@ -66,6 +67,8 @@ struct SFeatureDlgHooks {
   std::function<void(bool show)> m_ShowMingGeDlg;
   std::function<void(bool show)> m_ShowMingGeHeCheng;
   std::function<void()> m_HideMingGeTip;
+  // The soul tip of a soul, placed at a point of the UI root.
+  std::function<void(const SGLItemInfo& soul, const gx::GxPoint& at)> m_ShowMingGeTipAt;
   std::function<void(bool show)> m_ShowTaskDlg;
   // The map dialog; shown with its buttons refreshed.
   std::function<void(bool show)> m_ShowMapDlg;
@@ -179,6 +182,9 @@ struct SFeatureDlgHooks {
   std::function<void(int type)> m_StartNewHand;
   std::function<int()> m_GetCurNewHandType;
   std::function<void(int type)> m_FinishNewHandType;
+  // The guide moved on to its next target; its moving drag picture stopped.
+  std::function<void()> m_ShowNextPoint;
+  std::function<void()> m_StopDragGuide;
   // What the guide asks of the UI root: the dialog of a step's dialog type
   // (null: none); a background its hints must not cover is up.
   std::function<CSmUIXMLBase*(uint8_t type)> m_GetDlgByType;

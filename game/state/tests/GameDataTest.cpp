@@ -142,6 +142,25 @@ TEST_F(GameDataTest, SoulBagItemsAddUpdateAndRemove) {
   EXPECT_EQ(m_Hooks.m_Notes, (Notes{"MingGe bag", "ZhaoHun bag", "HeCheng remove 9"}));
 }
 
+// A soul the fate dialog has already moved comes again from the server
+// (35303): it replaces the local copy in either list.
+TEST_F(GameDataTest, ASoulAddedAgainReplacesItsCopy) {
+  AddMingGeItem(Soul(1, 4, 23), kItemPanel_MingGeBag, 0);
+  SGLItemInfo again = Soul(1, 5, 23);
+  again.m_Exp = 9;
+  AddMingGeItem(again, kItemPanel_MingGeBag, 0);
+  const std::vector<SGLItemInfo>& bag = g_GameData.m_MingGeData.m_SoulBag;
+  ASSERT_EQ(bag.size(), 1u);
+  EXPECT_EQ(bag[0].m_Pos, 5);
+  EXPECT_EQ(bag[0].m_Exp, 9u);
+  std::vector<SGLItemInfo>& worn = GetItemCenter()->GetItemList(kItemPanel_MingGeWorn, 0);
+  AddMingGeItem(Soul(7, 0, 22), kItemPanel_MingGeWorn, 0);
+  AddMingGeItem(Soul(7, 2, 22), kItemPanel_MingGeWorn, 0);
+  ASSERT_EQ(worn.size(), 1u);
+  EXPECT_EQ(worn[0].m_Pos, 2);
+  worn.clear();
+}
+
 TEST_F(GameDataTest, SoulMessages) {
   SMingGeData& data = g_GameData.m_MingGeData;
   OnMingGeMessage(NMSG_GS_C_MINGGE_SoulData, Ints({6, 10, 20, 30, 40, 50, 60, 4, 99}));

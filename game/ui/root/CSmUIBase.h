@@ -17,6 +17,8 @@
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
+#include "game/dialogs/heroes/CSmUILineup.h"
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
@@ -172,8 +174,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIItemGetShowDlg m_UIItemGetShowDlg;
   // The foster dialog, over the role window; the fate-soul tip the soul
   // dialogs open.
+  CSmUILineup m_UILineup;
   CSmUIFosterDlg m_UIFosterDlg;
   CSmUIMingGeTip m_UIMingGeTip;
+  CSmUIMingGeDlg m_UIMingGeDlg;
   // Field combat: the HUD, its direction pad and the auto-fight banner.
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;

@@ -1,10 +1,18 @@
-// The UI root's hero dialogs: the foster dialog's entries through which the
-// top bar closes it and the role window redraws or clears it.
+// The UI root's hero dialogs: the entries through which the top bar closes
+// the line-up dialog, the foster dialog and the soul tip, and the role window
+// redraws or clears the foster dialog.
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/ui/root/CSmUIBase.h"
 
 void CSmUIBase::InstallHeroDialogs() {
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowLineup = [this](bool show) { m_UILineup.setVisible(show); };
+  features.m_HideMingGeTip = [this] { m_UIMingGeTip.setVisible(false); };
+  features.m_ShowMingGeTipAt = [this](const SGLItemInfo& soul, const gx::GxPoint& at) {
+    m_UIMingGeTip.ShowMingGeTip(soul);
+    m_UIMingGeTip.setPosition(at);
+  };
+  features.m_ShowMingGeDlg = [this](bool show) { m_UIMingGeDlg.setVisible(show); };
   features.m_ShowFosterDlg = [this](bool show) { m_UIFosterDlg.setVisible(show); };
   features.m_IsFosterDlgVisible = [this] { return m_UIFosterDlg.isVisible(); };
   features.m_RefreshFosterInfo = [this] { m_UIFosterDlg.RefreshFosterInfo(); };
@@ -13,6 +21,10 @@ void CSmUIBase::InstallHeroDialogs() {
 
 void CSmUIBase::UninstallHeroDialogs() {
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowLineup = nullptr;
+  features.m_HideMingGeTip = nullptr;
+  features.m_ShowMingGeTipAt = nullptr;
+  features.m_ShowMingGeDlg = nullptr;
   features.m_ShowFosterDlg = nullptr;
   features.m_IsFosterDlgVisible = nullptr;
   features.m_RefreshFosterInfo = nullptr;

@@ -116,6 +116,8 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
 }
 
 CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
+  if (dlg == ERootDlg::eUILineup) return &m_UILineup;
+  if (dlg == ERootDlg::eUIMingGeDlg) return &m_UIMingGeDlg;
   if (dlg == ERootDlg::eUIFosterDlg) return &m_UIFosterDlg;
   return m_pFeatures->GetDlg(dlg);
 }

@@ -82,6 +82,10 @@ void CSmUIBase::BuildStep(int step) {
     case 15:
       AddBuilt(m_UINpcShop, 2);
       break;
+    case 17:
+      AddBuilt(m_UILineup, 2);
+      m_UILineup.SetCanDrag(true);
+      break;
     case 18:
       AddBuilt(m_UIChatDlg, 2);
       AddBuilt(m_ChatTotalDlg, 2);
@@ -114,6 +118,10 @@ void CSmUIBase::BuildStep(int step) {
       // No layout and never hidden: only its one-second tick.
       addChild(&m_BulletinManage, 1);
       m_BulletinManage.BuildDlg();
+      break;
+    case 36:
+      AddBuilt(m_UIMingGeDlg, 2);
+      m_UIMingGeDlg.SetCanDrag(true);
       break;
     case 37:
       AddBuilt(m_UIMingGeTip, 4);

@@ -19,6 +19,8 @@ void CSmUIBase::InstallTutorial() {
   features.m_StartNewHand = [this](int type) { m_UINewHand.StartNewHand(static_cast<uint8_t>(type)); };
   features.m_GetCurNewHandType = [this] { return static_cast<int>(m_UINewHand.GetCurNewHandType()); };
   features.m_FinishNewHandType = [this](int type) { m_UINewHand.FinishNewHandType(static_cast<uint8_t>(type)); };
+  features.m_ShowNextPoint = [this] { m_UINewHand.ShowNextPoint(); };
+  features.m_StopDragGuide = [this] { m_UINewHand.StopDragGuide(); };
   features.m_GetDlgByType = [this](uint8_t type) { return GetDlgByType(type); };
   features.m_IsAnyBgDlgVisible = [this] { return IsAnyBgDlgVisible(); };
   m_UINewHand.SetMessageBox(&m_UINewHandMessage);
@@ -34,6 +36,8 @@ void CSmUIBase::UninstallTutorial() {
   features.m_StartNewHand = nullptr;
   features.m_GetCurNewHandType = nullptr;
   features.m_FinishNewHandType = nullptr;
+  features.m_ShowNextPoint = nullptr;
+  features.m_StopDragGuide = nullptr;
   features.m_GetDlgByType = nullptr;
   features.m_IsAnyBgDlgVisible = nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/TextConvert.h"
@@ -13,6 +14,7 @@
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LineupRecords.h"
 #include "game/protocol/PlayerInfo.h"
+#include "game/protocol/ReadMsg.h"
 #include "game/protocol/WireFields.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
@@ -28,8 +30,11 @@ constexpr uint16_t kApplyPanel = 35302;
 // The role world of the entering character: the hero's record, its foster
 // values as saved and the last result offered, and the scene messages last
 // put into the script.
+using RoleReplies = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+constexpr uint8_t kRefineCompanion = 2;
 struct SRoleWorld {
   SActBuddyInfo m_Hero;
+  SGodLineupSInfo m_Lineup;
   int m_Values[3] = {kHeroFoster[0], kHeroFoster[1], kHeroFoster[2]};
   int m_Pending[3] = {};
   std::vector<std::pair<uint16_t, nettest::Bytes>> m_Sent;
@@ -39,7 +44,7 @@ SActBuddyInfo Companion(uint32_t id, const std::string& nameUtf8, unsigned short
   SActBuddyInfo buddy;
   buddy.m_UpdateType = eBuddyInfo_Full;
   buddy.m_ExcelID = id;
-  buddy.m_strTexts = {"head_" + std::to_string(id), UTF8ToGB18030(nameUtf8), ""};
+  buddy.m_strTexts = {SampleCardHeadName(id), UTF8ToGB18030(nameUtf8), ""};
   buddy.m_Level = level;
   buddy.m_Exp = 250;
   buddy.m_MaxExp = 1000;
@@ -86,6 +91,25 @@ SGLItemInfo Worn(unsigned long long id, uint16_t slot, uint8_t quality, const st
   return item;
 }
 
+// A line-up change as the game server makes it: a companion from the bench
+// into an open place (the one there leaves for the bench), or two open places
+// swapped with their grid indexes. False for anything else.
+bool ApplyLineupChange(SGodLineupSInfo& lineup, const S_C_GS_GodLineupChange& change) {
+  const auto open = [&lineup](uint8_t pos) { return pos < lineup.m_Count && pos < SGodLineupSInfo::kSlotCount; };
+  if (!open(change.m_ToPos) || change.m_FromPos == change.m_ToPos) return false;
+  if (change.m_FromPos == SGodLineupSInfo::kNone) {
+    for (int p = 0; p < lineup.m_Count && p < SGodLineupSInfo::kSlotCount; ++p) {
+      if (lineup.m_IDs[p] == change.m_BuddyID) return false;
+    }
+    lineup.m_IDs[change.m_ToPos] = change.m_BuddyID;
+    return true;
+  }
+  if (!open(change.m_FromPos) || lineup.m_IDs[change.m_FromPos] != change.m_BuddyID) return false;
+  std::swap(lineup.m_IDs[change.m_FromPos], lineup.m_IDs[change.m_ToPos]);
+  std::swap(lineup.m_Pos[change.m_FromPos], lineup.m_Pos[change.m_ToPos]);
+  return true;
+}
+
 }  // namespace
 
 std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script) {
@@ -119,9 +143,12 @@ void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
 
   S_GS_C_Buddy all;
   all.m_Operation = eBuddyOp_All;
-  all.m_Buddies = {world.m_Hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200)};
-  SGodLineupSInfo lineup;
-  lineup.m_Count = 3;
+  all.m_Buddies = {world.m_Hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200),
+                   Companion(kThirdCompanion, "白羽", 8, 800), Companion(kFourthCompanion, "赤霞", 7, 700)};
+  for (size_t i = 1; i < all.m_Buddies.size(); ++i) all.m_Buddies[i].m_Byte1 = static_cast<uint8_t>(1 + i);
+  SGodLineupSInfo& lineup = world.m_Lineup;
+  lineup = SGodLineupSInfo();
+  lineup.m_Count = kSampleOpenPlaces;
   lineup.m_IDs[0] = heroID;
   lineup.m_IDs[1] = kFirstCompanion;
   lineup.m_IDs[2] = kSecondCompanion;
@@ -165,6 +192,33 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), world->m_Pending);
     result.m_BuddyTableID = world->m_Hero.m_ExcelID;
     return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_RoleFosterAttr, ServerPayload(result)}};
+  };
+  script.replies[NMSG_C_GS_GodLineupChange] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    S_C_GS_GodLineupChange change;
+    RoleReplies answer;
+    if (!ReadFromSerializeBufferEx(change, msg.payload.data(), msg.payload.size(), "sample line-up", __FILE__,
+                                   __LINE__)) {
+      return answer;
+    }
+    if (ApplyLineupChange(world->m_Lineup, change)) answer.emplace_back(NMSG_GS_C_GodLineup, ServerPayload(world->m_Lineup));
+    return answer;
+  };
+  script.replies[NMSG_C_GS_Buddy] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    S_C_GS_Buddy request;
+    RoleReplies answer;
+    const bool read =
+        ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "sample refine", __FILE__, __LINE__);
+    // The hero is never refined; a companion leaves the list (and its place).
+    if (!read || request.m_Operation != kRefineCompanion || request.m_BuddyID == world->m_Hero.m_ExcelID) return answer;
+    S_GS_C_Buddy removed;
+    removed.m_Operation = eBuddyOp_Remove;
+    removed.m_Buddy.m_ExcelID = request.m_BuddyID;
+    answer.emplace_back(NMSG_GS_C_Buddy1, ServerPayload(removed));
+    for (uint32_t& id : world->m_Lineup.m_IDs) {
+      if (id == request.m_BuddyID) id = SActBuddyInfo::kNoBuddy;
+    }
+    answer.emplace_back(NMSG_GS_C_GodLineup, ServerPayload(world->m_Lineup));
+    return answer;
   };
   script.replies[NMSG_C_GS_RoleFosterSave] = [world](nettest::SGameScript&, const nettest::SClientMsg&) {
     for (int i = 0; i < 3; ++i) {

@@ -6,16 +6,25 @@
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/ItemRecords.h"
+#include "tools/sample/tree/SampleHeroDialogs.h"
 
 // The role window's part of the sample world, as the sample game server
 // keeps it. Once the map is built the server sends the entering character's
-// honour and fight power, its hero and two companions, a line-up of the
-// three, what the hero wears and the foster costs; it answers a fashion refining
-// (31882) with a result for the hero and a save (31883) with the hero's new
-// foster values.
+// honour and fight power, its hero and four companions, a line-up of the
+// hero and two of them in four open places, what the hero wears and the
+// foster costs; it answers a fashion refining (31882) with a result for the
+// hero, a save (31883) with the hero's new foster values, a line-up change
+// (30210) with the changed line-up and a companion's refining (30204) with
+// its removal and the line-up.
 namespace sample {
-inline constexpr uint32_t kFirstCompanion = 2001;
-inline constexpr uint32_t kSecondCompanion = 2002;
+inline constexpr uint32_t kFirstCompanion = kSampleCompanionIDs[0];
+inline constexpr uint32_t kSecondCompanion = kSampleCompanionIDs[1];
+// The bench: two companions standing in no place.
+inline constexpr uint32_t kThirdCompanion = kSampleCompanionIDs[2];
+inline constexpr uint32_t kFourthCompanion = kSampleCompanionIDs[3];
+// Open line-up places: the hero and the first two companions stand in
+// places 0 to 2, place 3 is open and empty.
+inline constexpr uint8_t kSampleOpenPlaces = 4;
 inline constexpr int kSampleHonour = 37;
 inline constexpr uint32_t kSampleFightPower = 2760;
 // The hero's foster values and their maxima, and the result of a refining.

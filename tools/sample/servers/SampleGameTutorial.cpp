@@ -5,6 +5,7 @@
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/HelperRecords.h"
+#include "game/protocol/ReadMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleTutorialDialogs.h"
@@ -31,14 +32,29 @@ bool IsStoryMessage(const std::pair<uint16_t, nettest::Bytes>& message) {
 
 }  // namespace
 
+nettest::Bytes TutorialType(uint8_t type) {
+  S_GS_C_NewHandHelp help;
+  help.m_HelpType = type;
+  return ServerPayload(help);
+}
+
 void AddSampleTutorial(nettest::SGameScript& script) {
   SExcelGutTalkTableListInfo talk;
   talk.m_Lines = {Line(kStoryFirstLine, 2, 0, kStoryChiefHead, "村长", "年轻人，你终于来了！村子正需要你的帮助。"),
                   Line(kStoryFirstLine + 1, 1, 1, "", "", "村长放心，我这就出发。")};
-  S_GS_C_NewHandHelp help;
-  help.m_HelpType = kSampleTutorialType;
   const std::vector<std::pair<uint16_t, nettest::Bytes>> messages = {
-      {NMSG_GS_C_GutTalk, ServerPayload(talk)}, {NMSG_GS_C_NewHandHelp, ServerPayload(help)}};
+      {NMSG_GS_C_GutTalk, ServerPayload(talk)}, {NMSG_GS_C_NewHandHelp, TutorialType(kSampleTutorialType)}};
+  // The first type done, the line-up's follows.
+  script.replies[NMSG_C_GS_SNewHandHelp] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    S_C_GS_SNewHandHelp done;
+    std::vector<std::pair<uint16_t, nettest::Bytes>> answer;
+    if (ReadFromSerializeBufferEx(done, msg.payload.data(), msg.payload.size(), "sample tutorial", __FILE__,
+                                  __LINE__) &&
+        done.m_HelpType == kSampleTutorialType) {
+      answer.emplace_back(NMSG_GS_C_NewHandHelp, TutorialType(kSampleLineupTutorialType));
+    }
+    return answer;
+  };
   // Decided as each character enters, after the entry that picks it.
   script.onEnter = [previous = std::move(script.onEnter), messages](nettest::SGameScript& current) {
     if (previous) previous(current);

@@ -1,8 +1,10 @@
 // The sample game server's role world: what it sends once the map is built
-// and how it answers a fashion refining and its save.
+// and how it answers a fashion refining and its save, a line-up change and a
+// companion's refining.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/BuddyRecords.h"
@@ -13,6 +15,7 @@
 #include "game/protocol/ReadMsg.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -33,7 +36,7 @@ const nettest::Bytes* SceneMessage(const nettest::SGameScript& script, uint16_t 
   return nullptr;
 }
 
-TEST(SampleGameRole, TheBuiltMapBringsTheHeroTwoCompanionsTheirLineupAndWhatTheHeroWears) {
+TEST(SampleGameRole, TheBuiltMapBringsTheHeroFourCompanionsTheLineupAndWhatTheHeroWears) {
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::SGameScript script = SampleGameScript(login);
   const uint32_t hero = SampleHeroID(script);
@@ -47,16 +50,18 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroTwoCompanionsTheirLineupAndWhatTheH
   ASSERT_NE(SceneMessage(script, NMSG_GS_C_Buddy1), nullptr);
   const auto buddies = ReadRoleReply<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
   EXPECT_EQ(buddies.m_Operation, eBuddyOp_All);
-  ASSERT_EQ(buddies.m_Buddies.size(), 3u);
+  ASSERT_EQ(buddies.m_Buddies.size(), 5u);
   EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, hero);
   EXPECT_EQ(buddies.m_Buddies[0].m_strTexts[1], script.character.name);
   EXPECT_EQ(buddies.m_Buddies[0].m_Foster.m_First[0], sample::kHeroFoster[0]);
   EXPECT_EQ(GB18030ToUTF8(buddies.m_Buddies[1].m_strTexts[1]), "青衣");
+  EXPECT_EQ(buddies.m_Buddies[1].m_strTexts[0], "head_2001");
+  EXPECT_EQ(buddies.m_Buddies[4].m_ExcelID, sample::kFourthCompanion);
 
   const auto lineup = ReadRoleReply<SGodLineupSInfo>(*SceneMessage(script, NMSG_GS_C_GodLineup));
-  EXPECT_EQ(lineup.m_Count, 3);
-  EXPECT_EQ(std::vector<uint32_t>(lineup.m_IDs, lineup.m_IDs + 3),
-            (std::vector<uint32_t>{hero, sample::kFirstCompanion, sample::kSecondCompanion}));
+  EXPECT_EQ(lineup.m_Count, 4);
+  EXPECT_EQ(std::vector<uint32_t>(lineup.m_IDs, lineup.m_IDs + 4),
+            (std::vector<uint32_t>{hero, sample::kFirstCompanion, sample::kSecondCompanion, 0xFFFFFFFF}));
 
   const auto worn = ReadRoleReply<SGS2CC_ApplyPanelItemReturn>(*SceneMessage(script, 35302));
   EXPECT_EQ(worn.m_PanelInfo.m_Panel, 5);
@@ -111,6 +116,68 @@ TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues)
             (std::vector<int>{15, 8, 3}));
   const auto again = ReadRoleReply<S_GS_C_Buddy>(script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save)[0].second);
   EXPECT_EQ(again.m_Buddy.m_Foster.m_First[2], 3);
+}
+
+template <class T>
+nettest::SClientMsg Request(uint16_t id, T record) {
+  nettest::SClientMsg msg;
+  msg.id = id;
+  msg.payload = ServerPayload(record);
+  return msg;
+}
+
+TEST(SampleGameRole, ALineUpChangeIsAnsweredWithTheChangedLineUpAndAnInvalidOneWithNothing) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const uint32_t hero = SampleHeroID(script);
+  const auto change = [&script](uint32_t id, uint8_t from, uint8_t to) {
+    S_C_GS_GodLineupChange record;
+    record.m_BuddyID = id;
+    record.m_FromPos = from;
+    record.m_ToPos = to;
+    return script.replies.at(NMSG_C_GS_GodLineupChange)(script, Request(NMSG_C_GS_GodLineupChange, record));
+  };
+  const struct {
+    uint32_t id;
+    uint8_t from, to;
+    std::vector<uint32_t> places;  // empty: no answer
+  } cases[] = {
+      {sample::kThirdCompanion, 255, 5, {}},  // a locked place
+      {sample::kFirstCompanion, 255, 3, {}},  // already placed
+      {sample::kThirdCompanion, 255, 3, {hero, sample::kFirstCompanion, sample::kSecondCompanion, sample::kThirdCompanion}},
+      {hero, 0, 3, {sample::kThirdCompanion, sample::kFirstCompanion, sample::kSecondCompanion, hero}},
+      {hero, 0, 1, {}},  // the hero no longer stands in place 0
+  };
+  for (const auto& c : cases) {
+    const auto answer = change(c.id, c.from, c.to);
+    if (c.places.empty()) {
+      EXPECT_TRUE(answer.empty()) << c.id << " " << int(c.to);
+      continue;
+    }
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].first, NMSG_GS_C_GodLineup);
+    const auto lineup = ReadRoleReply<SGodLineupSInfo>(answer[0].second);
+    EXPECT_EQ(std::vector<uint32_t>(lineup.m_IDs, lineup.m_IDs + 4), c.places);
+  }
+  const auto lineup = ReadRoleReply<SGodLineupSInfo>(change(sample::kThirdCompanion, 0, 2)[0].second);
+  EXPECT_EQ(lineup.m_Pos[0], 2) << "the grid indexes swap with the places";
+  EXPECT_EQ(lineup.m_Pos[2], 3) << "place 0's after its swap with place 3";
+}
+
+TEST(SampleGameRole, ARefinedCompanionLeavesTheListAndItsPlaceButTheHeroStays) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  S_C_GS_Buddy refine;
+  refine.m_Operation = 2;
+  refine.m_BuddyID = sample::kFirstCompanion;
+  const auto answer = script.replies.at(NMSG_C_GS_Buddy)(script, Request(NMSG_C_GS_Buddy, refine));
+  ASSERT_EQ(answer.size(), 2u);
+  const auto removed = ReadRoleReply<S_GS_C_Buddy>(answer[0].second);
+  EXPECT_EQ(removed.m_Operation, eBuddyOp_Remove);
+  EXPECT_EQ(removed.m_Buddy.m_ExcelID, sample::kFirstCompanion);
+  EXPECT_EQ(ReadRoleReply<SGodLineupSInfo>(answer[1].second).m_IDs[1], 0xFFFFFFFF);
+  refine.m_BuddyID = SampleHeroID(script);
+  EXPECT_TRUE(script.replies.at(NMSG_C_GS_Buddy)(script, Request(NMSG_C_GS_Buddy, refine)).empty());
 }
 
 }  // namespace

@@ -1,21 +1,31 @@
-// The hero dialogs on the generated tree: the foster dialog and the fate-soul
-// tip built from their sample layouts and drawn on a 960 × 640 off-screen
-// stage. With ORLYX_SAMPLE_DIALOGS_PNG naming a folder, each picture is
-// written there (foster.png, soultip.png) to be looked at.
+// The hero dialogs on the generated tree: the foster dialog, the line-up
+// dialog and the fate-soul tip built from their sample layouts and drawn on a
+// 960 × 640 off-screen stage. With ORLYX_SAMPLE_DIALOGS_PNG naming a folder,
+// each picture is written there (foster.png, lineup.png, soultip.png) to be
+// looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "game/data/TextConvert.h"
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
+#include "game/dialogs/heroes/CSmUILineup.h"
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/tests/SoulRecords.h"
 #include "game/protocol/FormulaPara.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/tests/SampleDialogFixture.h"
+#include "tools/sample/tree/SampleHeroDialogs.h"
 
 namespace {
 
@@ -49,6 +59,77 @@ TEST_F(SampleHeroDialogsTest, TheFosterDialogFindsEveryControlItUses) {
   // The half bar's green ends where half the bar's width lies.
   const std::vector<int> green = Pixel(762 + 30, 60 + 104 + 15);
   EXPECT_GT(green[1], green[0] + 60) << "green bar";
+}
+
+TEST_F(SampleHeroDialogsTest, TheLineupDialogShowsItsPlacesBenchAndCard) {
+  CSmScene* scene = new CSmScene();
+  CSmBuddyMng* own = GetMyBuddyMng();
+  const char* const names[] = {"主角", "青衣", "铁牛", "白羽", "赤霞"};
+  const uint32_t ids[] = {sample::kSampleHeroIDs[0], sample::kSampleCompanionIDs[0], sample::kSampleCompanionIDs[1],
+                          sample::kSampleCompanionIDs[2], sample::kSampleCompanionIDs[3]};
+  for (size_t i = 0; i < std::size(ids); ++i) {
+    SActBuddyInfo buddy;
+    buddy.m_ExcelID = ids[i];
+    buddy.m_strTexts = {SampleCardHeadName(ids[i]), UTF8ToGB18030(names[i]), ""};
+    buddy.m_Level = 10;
+    buddy.m_Byte1 = static_cast<uint8_t>(1 + i % 5);
+    for (unsigned long slot = 0; slot < 10; ++slot) buddy.m_Attr.m_Attr[slot] = static_cast<int>(100 + 10 * slot);
+    own->GetBuddyInfoList().push_back(buddy);
+  }
+  SGodLineupSInfo& lineup = own->GetLineupInfoW();
+  lineup.m_Count = 4;
+  std::copy(ids, ids + 3, lineup.m_IDs);
+  auto* dialog = m_Stage.Add<CSmUILineup>(2);
+  ASSERT_TRUE(dialog->BuildDlg());
+  dialog->setVisible(false);
+  dialog->setVisible(true);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  WritePng("lineup.png");
+  EXPECT_EQ(dialog->GetBenchID(0), ids[3]);
+  EXPECT_EQ(dialog->GetBenchID(1), ids[4]);
+  EXPECT_EQ(dialog->GetSelectedBuddy(), ids[0]);
+  // A place's head: the portrait's face; the open empty place's yellow rim;
+  // the locked place's grey plate.
+  const std::vector<int> face = Pixel(98, 136);
+  EXPECT_GT(face[0], 200) << "face";
+  const std::vector<int> rim = Pixel(380 + 2, 138);
+  EXPECT_GT(rim[0], 200) << "yellow rim";
+  EXPECT_GT(rim[1], 160) << "yellow rim";
+  const std::vector<int> locked = Pixel(538, 138);
+  EXPECT_LT(locked[0], 120) << "grey plate";
+  EXPECT_NEAR(locked[0], locked[2], 20) << "grey plate";
+  own->GetBuddyInfoList().clear();
+  own->GetLineupInfoW() = SGodLineupSInfo();
+  scene->cleanup();
+  scene->release();
+}
+
+TEST_F(SampleHeroDialogsTest, TheFateDialogFindsEveryControlItUses) {
+  auto* fate = m_Stage.Add<CSmUIMingGeDlg>(2);
+  ASSERT_TRUE(fate->BuildDlg());
+  for (int i = 0; i < CSmUIMingGeDlg::kSlots; ++i) {
+    EXPECT_NE(fate->GetSlot(i), nullptr) << i;
+    EXPECT_NE(fate->GetLockedImage(i), nullptr) << i;
+  }
+  for (int i = 0; i < CSmUIMingGeDlg::kBagCells; ++i) EXPECT_NE(fate->GetBagCell(i), nullptr) << i;
+  for (const char* button : {"bt_compose", "bt_zhaohun", "pic_bt_page_left", "pic_bt_page_right", "bt_hunpo_page_pre",
+                             "bt_hunpo_page_next", "bt_compose1"}) {
+    EXPECT_NE(fate->GetMenuItem(button), nullptr) << button;
+  }
+  for (const char* window : {"pic_card", "pic_wuxing", "pic_pinjie", "pic_card_desc_bottom"}) {
+    EXPECT_NE(fate->FindWnd(window), nullptr) << window;
+  }
+  EXPECT_NE(fate->GetLabel("lbl_roleName"), nullptr);
+  // Two open slots: the other six show their plates.
+  const int savedSlots = g_GameData.m_MingGeData.m_OpenSoulSlots;
+  g_GameData.m_MingGeData.m_OpenSoulSlots = 2;
+  fate->RefreshOpenSlots();
+  g_GameData.m_MingGeData.m_OpenSoulSlots = savedSlots;
+  EXPECT_TRUE(fate->GetSlot(1)->isVisible());
+  EXPECT_FALSE(fate->GetSlot(2)->isVisible());
+  fate->CSmUIXMLBase::setVisible(true);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  WritePng("fate.png");
 }
 
 TEST_F(SampleHeroDialogsTest, TheSoulTipSizesItselfToASoul) {

@@ -14,8 +14,8 @@ constexpr int kHeadSize = 88;
 constexpr SColour kGrounds[] = {{110, 110, 110, 255}, {190, 150, 40, 255}, {40, 130, 60, 255},
                                 {40, 90, 170, 255},   {170, 50, 30, 255},  {120, 80, 40, 255}};
 
-Painter Portrait(const SSampleFighter& fighter, int number) {
-  const SColour ground = kGrounds[fighter.m_Element < 6 ? fighter.m_Element : 0];
+Painter Portrait(uint8_t element, int number) {
+  const SColour ground = kGrounds[element < 6 ? element : 0];
   // Each fighter's hair differs a little, so that the heads tell apart.
   const uint8_t hair = static_cast<uint8_t>(20 + 30 * number);
   return [ground, hair](int frame, int x, int y) -> SColour {
@@ -30,12 +30,13 @@ Painter Portrait(const SSampleFighter& fighter, int number) {
 
 }  // namespace
 
+void WriteSampleCardHead(CSampleWriter& out, const std::string& name, uint8_t element, int number) {
+  WriteSheet(out, kCardHeadFolder, name, 3, kHeadSize, kHeadSize, "%s_%d.png", Portrait(element, number));
+}
+
 void WriteSampleBattleHeads(CSampleWriter& out) {
   int number = 0;
   for (const auto* side : {&kSampleBattleOwn, &kSampleBattleRing}) {
-    for (const SSampleFighter& fighter : *side) {
-      WriteSheet(out, kCardHeadFolder, fighter.m_szCardHead, 3, kHeadSize, kHeadSize, "%s_%d.png",
-                 Portrait(fighter, number++));
-    }
+    for (const SSampleFighter& fighter : *side) WriteSampleCardHead(out, fighter.m_szCardHead, fighter.m_Element, number++);
   }
 }

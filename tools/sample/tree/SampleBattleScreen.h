@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tools/sample/tree/CSampleWriter.h"
 
@@ -33,3 +34,6 @@ inline constexpr SSampleFighter kSampleBattleRing[] = {{"card_zhaotie", "擂主�
 void WriteSampleBattleScreen(CSampleWriter& out);
 // The card heads alone: three frames each, frame 2 the one a slot shows.
 void WriteSampleBattleHeads(CSampleWriter& out);
+// One card head of 88 points: a portrait on its element's ground, the hair
+// told apart by the number.
+void WriteSampleCardHead(CSampleWriter& out, const std::string& name, uint8_t element, int number);

@@ -17,6 +17,9 @@ constexpr SAtlasImage kAtlas[] = {
     {"pic_VIP", 0, 0, 36, 18, SAtlasImage::kPanel, {230, 170, 30, 255}, {255, 240, 150, 255}},
     // The frame of a companion's icon.
     {"pic_item", 0, 24, 40, 40, SAtlasImage::kPanel, {40, 30, 24, 255}, {236, 196, 96, 255}},
+    // The frames of a locked and of an open line-up place.
+    {"pic_lineup_red", 40, 0, 24, 24, SAtlasImage::kPanel, {48, 24, 24, 255}, {210, 50, 40, 255}},
+    {"pic_lineup_yellow", 40, 28, 24, 24, SAtlasImage::kPanel, {48, 40, 20, 255}, {250, 210, 60, 255}},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "tools/sample/tree/SampleHeroDialogs.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleLayout.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr char kImageset[] = "NewCommon_02";
 const SImagesetWindows kSet{kImageset};
 constexpr char kValueNames[][8] = {"生命", "攻击", "防御", "暴击", "速度"};
+// A card head's window: the 88-point head and a little frame around it.
+constexpr int kHeadBox = 96;
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
   return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
@@ -62,8 +66,126 @@ std::string FosterLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
+// A role card's six attribute rows: a name and its red digits each.
+void AddAttributeRows(std::vector<SWindow>& rows) {
+  constexpr const char* kAttrs[][2] = {{"lbl_shengming", "生命"}, {"lbl_sudu", "速度"},   {"lbl_wugong", "物攻"},
+                                       {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
+  for (int i = 0; i < 6; ++i) {
+    const int y = 6 + 32 * i;
+    rows.push_back(Label(std::string("lab_") + kAttrs[i][0], 10, y, 80, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
+    rows.push_back(RedDigits(kAttrs[i][0], 80, y, 160, y + 28));
+  }
+}
+
+// A card head's window with the yellow line-up frame; the frame follows
+// what the dialog draws in it.
+SWindow HeadWindow(const std::string& name, int l, int t) {
+  return PictureWindow("NewCommon_01", name, l, t, l + kHeadBox, t + kHeadBox, "pic_item");
+}
+
+// The line-up dialog's window over the map: six places in a row, the bench
+// of ten heads in two rows of five, the page and refine buttons and the
+// companion's card on the right.
+std::string LineupLayout() {
+  std::vector<SWindow> children = {
+      Label("lab_title", 0, 8, 840, 40, "布阵"),
+      Button("bt_left", 30, 500, 150, 540, "上一页"),
+      Button("bt_right", 170, 500, 290, 540, "下一页"),
+      Button("bt_del_buddy", 680, 500, 820, 540, "萃炼"),
+      kSet.Picture("pic_Buddy_Icon", 676, 50, 808, 182, "tip_frame"),
+      PictureWindow(kImageset, "pic_5xing", 810, 50, 834, 74, "clear"),
+      PictureWindow(kImageset, "pic_pinjie", 810, 80, 834, 104, "clear"),
+      Label("lbl_RoleName", 660, 196, 830, 222, ""),
+      RedDigits("Label_Level", 700, 228, 800, 254)};
+  std::vector<SWindow> attributes;
+  AddAttributeRows(attributes);
+  children.push_back(kSet.Picture("pic_card_desc_bottom", 660, 270, 830, 476, "tip_frame", std::move(attributes)));
+  for (int p = 0; p < 6; ++p) {
+    const int x = 30 + 110 * p;
+    children.push_back(HeadWindow("PIClineup_head_null_" + std::to_string(p + 1), x, 50));
+    children.push_back(Label("lbl_RoleNameLineUp_" + std::to_string(p), x, 150, x + kHeadBox, 174, "", "5_Smallest"));
+  }
+  for (int i = 0; i < 10; ++i) {
+    const int x = 30 + 110 * (i % 5);
+    const int y = 210 + 140 * (i / 5);
+    const std::string n = std::to_string(i + 1);
+    children.push_back(HeadWindow("PICbuddy_head_" + n, x, y));
+    children.push_back(Label("pic_text_name_buddy_" + n, x, y + 100, x + kHeadBox, y + 124, "", "5_Smallest"));
+  }
+  // Left of the top bar's buttons at the right edge.
+  SWindow window = kSet.Window("lineupwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
+}
+
+// The fate dialog's window: the role card with its arrows and attributes on
+// the right, eight soul slots in two rows of four (their locked plates
+// beneath), the bag's nine cells in three rows, the page, sort, summon and
+// devour buttons and the two tip positions.
+std::string FateLayout() {
+  std::vector<SWindow> children = {
+      Label("lab_title", 0, 8, 840, 40, "命格"),
+      kSet.Picture("pic_card", 600, 50, 760, 230, "tip_frame"),
+      PictureWindow(kImageset, "pic_wuxing", 766, 50, 790, 74, "clear"),
+      PictureWindow(kImageset, "pic_pinjie", 766, 80, 790, 104, "clear"),
+      Label("lbl_roleName", 580, 236, 800, 262, ""),
+      Button("pic_bt_page_left", 540, 120, 590, 160, "<"),
+      Button("pic_bt_page_right", 770, 120, 820, 160, ">"),
+      Button("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
+      Button("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
+      Button("bt_compose1", 300, 500, 410, 540, "整理"),
+      Button("bt_zhaohun", 560, 500, 680, 540, "召魂"),
+      Button("bt_compose", 700, 500, 820, 540, "吞噬"),
+      Label("label_HunPo_ItemTips_Pos", 440, 300, 450, 310, ""),
+      Label("label_HuoPo_EquipTips_pos", 440, 60, 450, 70, "")};
+  std::vector<SWindow> attributes;
+  AddAttributeRows(attributes);
+  children.push_back(kSet.Picture("pic_card_desc_bottom", 600, 270, 800, 476, "tip_frame", std::move(attributes)));
+  for (int i = 0; i < 8; ++i) {
+    const int x = 40 + 100 * (i % 4);
+    const int y = 50 + 100 * (i / 4);
+    const std::string n = std::to_string(i + 1);
+    children.push_back(kSet.Picture("pic_live_roll_back" + n, x, y, x + 80, y + 80, "tip_frame"));
+    children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_" + n, x, y, x + 80, y + 80, "pic_item"));
+  }
+  for (int i = 0; i < 9; ++i) {
+    const int x = 40 + 100 * (i % 3);
+    const int y = 250 + 80 * (i / 3);
+    children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_0" + std::to_string(i + 1), x, y, x + 64, y + 64,
+                                     "pic_item"));
+  }
+  SWindow window = kSet.Window("lifegewnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
+}
+
+// The pictures of the locked line-up places ("NewCommon_11"): a grey plate
+// each, darker for the later levels.
+constexpr int kLockAtlasSize = 64;
+constexpr char kLockAtlasImage[] = "NewCommon_11.png";
+constexpr SAtlasImage kLockAtlas[] = {
+    {"pic_ZhenWei_5", 0, 0, 28, 28, SAtlasImage::kPanel, {110, 110, 118, 255}, {60, 60, 66, 255}},
+    {"pic_ZhenWei_15", 32, 0, 28, 28, SAtlasImage::kPanel, {100, 100, 108, 255}, {60, 60, 66, 255}},
+    {"pic_ZhenWei_30", 0, 32, 28, 28, SAtlasImage::kPanel, {90, 90, 98, 255}, {60, 60, 66, 255}},
+    {"pic_ZhenWei_40", 32, 32, 14, 28, SAtlasImage::kPanel, {80, 80, 88, 255}, {60, 60, 66, 255}},
+    {"pic_ZhenWei_50", 48, 32, 14, 28, SAtlasImage::kPanel, {70, 70, 78, 255}, {60, 60, 66, 255}},
+};
+
 }  // namespace
 
 void WriteSampleHeroDialogs(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + "ui_Foster_dlg.layout", FosterLayout());
+  out.Write(std::string(kLayoutFolder) + "ui_Lineup_dlg.layout", LineupLayout());
+  out.Write(std::string(kLayoutFolder) + "ui_lifege_dlg.layout", FateLayout());
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kLineupImagesetFile,
+            ImagesetText("NewCommon_11", kLockAtlasImage, kLockAtlas, std::size(kLockAtlas)));
+  out.WritePicture(imagesets + kLockAtlasImage, kLockAtlasSize, kLockAtlasSize,
+                   Pixels(kLockAtlasSize, kLockAtlasSize, kLockAtlas, std::size(kLockAtlas)));
+  int number = 0;
+  for (uint32_t id : kSampleHeroIDs) WriteSampleCardHead(out, SampleCardHeadName(id), 0, number++);
+  const uint8_t elements[] = {2, 3, 4, 5};
+  for (size_t i = 0; i < std::size(kSampleCompanionIDs); ++i) {
+    WriteSampleCardHead(out, SampleCardHeadName(kSampleCompanionIDs[i]), elements[i], number++);
+  }
 }
+
+std::string SampleCardHeadName(uint32_t id) { return "head_" + std::to_string(id); }

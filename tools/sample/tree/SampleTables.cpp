@@ -72,13 +72,17 @@ void WriteTexts(CSampleWriter& out) {
   Table(out, "360Help.txt",
         {"1\t新手指引\t1\t跟随任务指引前往村口。\t0\t1\t任务", "1\t\t2\t打开背包查看新得的物品。\t0\t2\t背包",
          "2\t战斗\t3\t点击技能按钮释放技能。\t0\t1\t技能"});
-  // The tutorial type the sample server sends a new character: one step on
+  // The tutorial types the sample server sends a new character: one step on
   // the main screen (dialog type 7) that marks its system button with the
   // guide's ring and says so at the right edge with the tap mark; no cut.
+  // Then one on the line-up dialog (17): a drag hint from the bench's first
+  // head to the open empty place.
   Table(out, "NewHand.txt",
         {"# type\tdialog\top\t3\t4\teffect\tside\ttap\ttext\ttext 2\tcut\tpath\tarrow",
          std::to_string(kSampleTutorialType) + "\t7\t0\t\t\t" + std::to_string(kGuideMarkEffect) +
-             "\t1\t1\t点击这里打开设置\t\t0\t" + kSampleTutorialTarget + "\t1"});
+             "\t1\t1\t点击这里打开设置\t\t0\t" + kSampleTutorialTarget + "\t1",
+         std::to_string(kSampleLineupTutorialType) + "\t17\t0\t\t\t" + std::to_string(kGuideMarkEffect) +
+             "\t1\t0\t\t\t0\t" + kLineupGuideSource + "\t0\t" + kLineupGuideTarget + "\t0"});
 }
 
 // Skills: template → presentation, logic stages → effects → effect shapes;

@@ -4,14 +4,20 @@
 
 #include "tools/sample/tree/CSampleWriter.h"
 
-// The story dialogue and the tutorial type the sample game server sends to
-// a newly created character; the type's one step marks the main screen's
-// system button.
+// The story dialogue and the tutorial types the sample game server sends to
+// a newly created character: the first type's one step marks the main
+// screen's system button, the second's drags a companion into the line-up.
 namespace sample {
 inline constexpr uint32_t kStoryFirstLine = 7001;
 inline constexpr uint8_t kSampleTutorialType = 3;
 inline constexpr const char* kSampleTutorialTarget = "wnd_right/bt_System";
 inline constexpr const char* kStoryChiefHead = "chief";
+// The line-up tutorial that follows: one step on the line-up dialog (dialog
+// type 17) whose drag hint goes from the bench's first head to the open
+// empty fourth place.
+inline constexpr uint8_t kSampleLineupTutorialType = 4;
+inline constexpr const char* kLineupGuideSource = "PICbuddy_head_1";
+inline constexpr const char* kLineupGuideTarget = "PIClineup_head_null_4";
 }  // namespace sample
 
 // The story dialogue "ui_Main_talk.layout" (a speaker window at each side

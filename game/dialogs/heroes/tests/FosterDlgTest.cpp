@@ -5,16 +5,14 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/tests/FosterLayout.h"
+#include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
-#include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/protocol/FosterRecords.h"
-#include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/ui/CSmUIImageZoom.h"
@@ -30,10 +28,10 @@ constexpr unsigned short kZhanHunBase = 10;
 constexpr unsigned short kPointCost = 5;
 constexpr unsigned short kVipBase = 8;
 
-class FosterDlgTest : public RoleTest {
+class FosterDlgTest : public HeroDialogTest {
  protected:
   void SetUp() override {
-    RoleTest::SetUp();
+    HeroDialogTest::SetUp();
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_Foster_dlg.layout", dialog_test::FosterLayout());
     m_SavedVip = g_GameData.m_sVipInfo;
     m_SavedCoff = g_GameData.m_sPlayerDynamicActivityCoff;
@@ -44,25 +42,15 @@ class FosterDlgTest : public RoleTest {
     role.m_Foster.m_Second = {10, 10, 0, 5, 8};
     m_pDlg = m_Stage.Add<CSmUIFosterDlg>(4);
     ASSERT_TRUE(m_pDlg->BuildDlg());
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
-                                             std::function<void()>) {
-      m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " ?" : ""));
-      m_OnOk = std::move(onOk);
-    };
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_OpenPayDlg = [this](int) { m_Log.push_back("pay"); };
     features.m_ShowVipRights = [this](bool show) { m_Log.push_back(show ? "vip shown" : "vip hidden"); };
-    m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
-                                                             dialogkit::CSendRecorder::ESide::kGame);
-    ASSERT_TRUE(m_pRecorder->IsConnected());
     m_Log.clear();
   }
   void TearDown() override {
-    m_Game.m_Connection.GetNet().Disconnect();
-    m_pRecorder.reset();
     g_GameData.m_sVipInfo = m_SavedVip;
     g_GameData.m_sPlayerDynamicActivityCoff = m_SavedCoff;
-    RoleTest::TearDown();
+    HeroDialogTest::TearDown();
   }
   void SetPurse(long long zhanHun, long long ingots) {
     m_Players.m_Own.m_CharInfo.m_llZhanHun = zhanHun;
@@ -79,26 +67,6 @@ class FosterDlgTest : public RoleTest {
   }
   void Press(const char* button) { RoleTest::Press(m_pDlg, m_pDlg->GetMenuItem(button)); }
   bool Enabled(const char* button) { return m_pDlg->GetMenuItem(button)->isEnabled(); }
-  void AnswerOk() {
-    ASSERT_TRUE(m_OnOk);
-    auto ok = std::move(m_OnOk);
-    ok();
-  }
-  // What was sent since the last call, closed by a marker request.
-  std::vector<dialogkit::SSentMsg> Sent() {
-    SCC2GS_Item_PanelSort marker;
-    SendMsgClientToGameServer(NMSG_C_GS_Item_PanelSort, marker, false);
-    std::vector<dialogkit::SSentMsg> sent;
-    for (size_t count = m_nSeen + 1;; ++count) {
-      sent = m_pRecorder->WaitSent(count);
-      if (sent.size() < count || sent.back().m_nId == NMSG_C_GS_Item_PanelSort) break;
-    }
-    std::vector<dialogkit::SSentMsg> fresh(sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_nSeen, sent.size())),
-                                           sent.end());
-    m_nSeen = sent.size();
-    if (!fresh.empty()) fresh.pop_back();
-    return fresh;
-  }
   // The foster request's bytes: the table id, then the mode.
   static wire::Bytes FosterBytes(uint32_t id, uint8_t mode) {
     wire::Bytes bytes = wire::U32(id);
@@ -114,9 +82,6 @@ class FosterDlgTest : public RoleTest {
   }
 
   CSmUIFosterDlg* m_pDlg = nullptr;
-  std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
-  std::function<void()> m_OnOk;
-  size_t m_nSeen = 0;
   SPlayerVIPInfo m_SavedVip;
   SPlayerCoff m_SavedCoff;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,10 +131,42 @@ TEST_F(UIRootOpsTest, TheTutorialMessageBoxIsTheRootsOwn) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
-TEST_F(UIRootOpsTest, TheFosterDialogIsTheRootsOwnByTypeAndByName) {
-  EXPECT_EQ(m_pUI->GetDlgByType(24), &m_pUI->m_UIFosterDlg);
-  EXPECT_EQ(m_pUI->GetFeatureDlg(ERootDlg::eUIFosterDlg), &m_pUI->m_UIFosterDlg);
+TEST_F(UIRootOpsTest, TheHeroDialogsAreTheRootsOwnByTypeAndByName) {
+  const struct {
+    uint8_t type;
+    ERootDlg name;
+    CSmUIXMLBase* dialog;
+  } cases[] = {
+      {17, ERootDlg::eUILineup, &m_pUI->m_UILineup},
+      {24, ERootDlg::eUIFosterDlg, &m_pUI->m_UIFosterDlg},
+      {36, ERootDlg::eUIMingGeDlg, &m_pUI->m_UIMingGeDlg},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(m_pUI->GetDlgByType(c.type), c.dialog) << int(c.type);
+    EXPECT_EQ(m_pUI->GetFeatureDlg(c.name), c.dialog) << int(c.type);
+  }
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheTopBarHidesTheLineUpTheFateDialogAndTheSoulTipThroughTheirEntries) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowLineup && hooks.m_HideMingGeTip && hooks.m_ShowMingGeDlg && hooks.m_ShowMingGeTipAt);
+  m_pUI->m_UILineup.CSmUIXMLBase::setVisible(true);
+  m_pUI->m_UIMingGeDlg.CSmUIXMLBase::setVisible(true);
+  SGLItemInfo soul;
+  soul.m_ItemID = 5;
+  hooks.m_ShowMingGeTipAt(soul, gx::GxPoint(300, 200));
+  EXPECT_TRUE(m_pUI->m_UIMingGeTip.isVisible());
+  EXPECT_EQ(m_pUI->m_UIMingGeTip.getPosition().x, 300);
+  hooks.m_ShowLineup(false);
+  hooks.m_ShowMingGeDlg(false);
+  hooks.m_HideMingGeTip();
+  EXPECT_FALSE(m_pUI->m_UILineup.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIMingGeDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIMingGeTip.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowLineup) << "taken back with the root";
+  EXPECT_FALSE(GetFeatureDlgHooks().m_HideMingGeTip);
 }
 
 TEST_F(UIRootOpsTest, TheFosterDialogsEntriesReachTheRootsDialog) {
@@ -238,11 +271,9 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
+  const std::set<int> own = {7, 8, 11, 13, 14, 17, 24, 28, 36, 39, 62, 63, 200, 202, 203, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
-    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 24 && type != 28 && type != 39 &&
-        type != 62 && type != 63 && type != 200 && type != 202 && type != 203 && type != 217 && type != 218 && type != 219) {
-      EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
-    }
+    if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }
   m_pUI->HideDeadWarDlgs();
   m_pUI->OpenHelperTarget(29);

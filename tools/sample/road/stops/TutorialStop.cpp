@@ -8,6 +8,7 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/TutorialSteps.h"
 #include "tools/sample/tree/SampleTutorialDialogs.h"
 
 namespace {
@@ -36,7 +37,9 @@ void TapStory(CRoadPlayer& player) {
                                                                               : Talk().GetWindow("talk_dlg_right"); });
 }
 
-std::vector<SRoadStep> Creation() {
+}  // namespace
+
+std::vector<SRoadStep> NewCharacterCreation() {
   return {{"character list", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIListCharacterDlg); },
            [] { return ListButton(nullptr, "bt_ren3") != nullptr && !road::WaitingShows(); },
            [](CRoadPlayer& player) {
@@ -51,7 +54,7 @@ std::vector<SRoadStep> Creation() {
            }}};
 }
 
-std::vector<SRoadStep> TutorialSteps() {
+std::vector<SRoadStep> NewCharacterTutorialSteps() {
   return {
       {"story line", [] { return LineTyped("left"); }, [] { return true; }, TapStory},
       {"story answer", [] { return LineTyped("right"); }, [] { return true; }, TapStory},
@@ -74,7 +77,9 @@ std::vector<SRoadStep> TutorialSteps() {
   };
 }
 
+namespace {
+
 const bool kRegistered = RegisterRoadStop({"tutorial", "creates a character, plays its story and the guide's step",
-                                           &TutorialSteps, "", nullptr, &Creation});
+                                           &NewCharacterTutorialSteps, "", nullptr, &NewCharacterCreation});
 
 }  // namespace

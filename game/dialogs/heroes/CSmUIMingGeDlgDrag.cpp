@@ -1,0 +1,208 @@
+// The fate dialog's drags: a soul taken from a bag cell or an open slot and
+// dropped on another cell is moved there or swapped with the soul there,
+// sent to the game server and applied to the local lists at once; a drop on
+// its own cell is a tap that shows the soul's tip.
+#include <algorithm>
+
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/state/CSmBuddyMng.h"
+#include "game/state/GameData.h"
+#include "game/state/ItemCenter.h"
+#include "game/ui/SoulIcon.h"
+#include "gx/input/GxTouch.h"
+
+namespace {
+
+constexpr int kDragIconZ = 300;
+constexpr int kSoulIconTag = 100010;
+constexpr int kNameLabelTag = 100007;
+constexpr int kLevelLabelTag = 100008;
+constexpr uint8_t kCrystalQuality = 100;
+
+void ShowChild(gx::GxNode* parent, int tag, bool shown) {
+  if (gx::GxNode* child = parent != nullptr ? parent->getChildByTag(tag) : nullptr) child->setVisible(shown);
+}
+
+const SGLItemInfo* FindAt(const std::vector<SGLItemInfo>& list, uint16_t pos) {
+  auto it = std::find_if(list.begin(), list.end(), [pos](const SGLItemInfo& soul) { return soul.m_Pos == pos; });
+  return it != list.end() ? &*it : nullptr;
+}
+
+}  // namespace
+
+CSmUIMingGeDlg::SCell CSmUIMingGeDlg::HitTestCell(gx::GxNode* node) const {
+  SCell cell;
+  if (node == nullptr) return cell;
+  for (int i = 0; i < kBagCells; ++i) {
+    if (m_pBagCells[i] != node) continue;
+    const int page = std::max(g_GameData.m_MingGeData.m_CurPage, 1);
+    cell.m_Panel = kBagPanel;
+    cell.m_Pos = static_cast<uint16_t>(kBagCells * page + i - kBagCells);
+    cell.m_pSoul = FindAt(g_GameData.m_MingGeData.m_SoulBag, cell.m_Pos);
+    return cell;
+  }
+  for (int i = 0; i < kSlots; ++i) {
+    if (m_pSlots[i] != node || !node->isVisible()) continue;
+    cell.m_Panel = kWornPanel;
+    cell.m_Pos = static_cast<uint16_t>(i);
+    const int place = GetRolePlace();
+    if (place >= 0) cell.m_pSoul = FindAt(GetItemCenter()->GetItemList(kItemPanel_MingGeWorn, place), cell.m_Pos);
+    return cell;
+  }
+  return cell;
+}
+
+int CSmUIMingGeDlg::CheckSameAttr(const SGLItemInfo* soul, int place, int slot) {
+  if (soul == nullptr) return 2;
+  if (place < 0 || place >= SGodLineupSInfo::kSlotCount) return 0;
+  for (const SGLItemInfo& worn : GetItemCenter()->GetItemList(kItemPanel_MingGeWorn, place)) {
+    if (worn.m_EffectAttr == soul->m_EffectAttr && worn.m_ItemID != soul->m_ItemID && worn.m_Pos != slot) return 1;
+  }
+  return 0;
+}
+
+uint8_t CSmUIMingGeDlg::GridIndex() const {
+  const CSmBuddyMng* own = GetMyBuddyMng();
+  return own != nullptr ? own->GetLineupInfo().GetPosValue(m_nPlace) : SGodLineupSInfo::kNone;
+}
+
+void CSmUIMingGeDlg::ShowDragIcon(gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo* soul) {
+  if (cell == nullptr || icon == nullptr) {
+    if (m_pDragIcon != nullptr) m_pDragIcon->setVisible(false);
+    if (m_pSourceIcon != nullptr) {
+      m_pSourceIcon->setVisible(true);
+      ShowChild(m_pSourceIcon->getParent(), kNameLabelTag, true);
+      ShowChild(m_pSourceIcon->getParent(), kLevelLabelTag, true);
+      m_pSourceIcon = nullptr;
+    }
+    return;
+  }
+  if (m_pDragIcon == nullptr) {
+    m_pDragIcon = gx::GxNode::create();
+    m_pDragIcon->setContentSize(cell->getContentSize());
+    m_pDragIcon->setAnchorPoint(gx::GxPoint(0.5f, 0.5f));
+    GetRootWnd()->addChild(m_pDragIcon, kDragIconZ);
+  }
+  m_pDragIcon->setVisible(true);
+  SetIconLevelName(m_pDragIcon, soul, true, true);
+  m_pSourceIcon = icon;
+  icon->setVisible(false);
+  ShowChild(cell, kNameLabelTag, false);
+  ShowChild(cell, kLevelLabelTag, false);
+}
+
+void CSmUIMingGeDlg::PlaceDragIcon(gx::GxTouch* touch) {
+  m_pDragIcon->setPosition(GetRootWnd()->convertToNodeSpace(touch->getLocation()));
+}
+
+void CSmUIMingGeDlg::OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) {
+  if (m_pDragIcon != nullptr && m_pDragIcon->isVisible()) return;
+  const SCell cell = HitTestCell(node);
+  if (cell.m_pSoul == nullptr) return;
+  ShowDragIcon(node, node->getChildByTag(kSoulIconTag), cell.m_pSoul);
+  if (m_pDragIcon != nullptr) PlaceDragIcon(touch);
+}
+
+void CSmUIMingGeDlg::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) {
+  if (m_pDragIcon != nullptr) PlaceDragIcon(touch);
+}
+
+void CSmUIMingGeDlg::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
+  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (m_pDragNode == nullptr) return;
+  gx::GxNode* node = m_pDragNode;
+  m_pDragNode = nullptr;
+  OnEndDrag(node, touch);
+}
+
+bool CSmUIMingGeDlg::RefuseForSlot(const SGLItemInfo& soul, uint16_t slot) const {
+  const int same = CheckSameAttr(&soul, GetRolePlace(), slot);
+  if (same == 1) ShowLoginMsg(LoginText("操作失败！同一阵位相同属性魂魄只能装备一个"));
+  if (same != 0) return true;
+  if (soul.m_Quality == kCrystalQuality) {
+    ShowLoginMsg(LoginText("魂魄结晶不可进行装备"));
+    return true;
+  }
+  return false;
+}
+
+void CSmUIMingGeDlg::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
+  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  gx::GxNode* under = GetDragNodeAt(touch->getLocation());
+  const SCell source = HitTestCell(dragged);
+  if (under == dragged && source.m_pSoul != nullptr) {
+    const SGLItemInfo soul = *source.m_pSoul;
+    ShowDragIcon(nullptr, nullptr, nullptr);
+    CallHook(GetFeatureDlgHooks().m_ShowMingGeTipAt, soul, source.m_Panel == kBagPanel ? m_BagTipPos : m_WornTipPos);
+    return;
+  }
+  const SCell target = HitTestCell(under);
+  // A drop past the bag's capacity, or on a cell of no role, goes nowhere.
+  const auto usable = [this](const SCell& cell) {
+    if (cell.m_Panel == kBagPanel) return cell.m_Pos < g_GameData.m_MingGeData.m_BagSize;
+    return cell.m_Panel == kWornPanel && GetRolePlace() >= 0;
+  };
+  if (under != nullptr && under != dragged && source.m_pSoul != nullptr && usable(target) && usable(source)) {
+    if (target.m_pSoul != nullptr) {
+      Swap(source, target);
+    } else {
+      Move(source, target);
+    }
+  }
+  ShowDragIcon(nullptr, nullptr, nullptr);
+}
+
+void CSmUIMingGeDlg::Swap(const SCell& source, const SCell& target) {
+  if (target.m_Panel == kWornPanel && RefuseForSlot(*source.m_pSoul, target.m_Pos)) return;
+  if (source.m_Panel == kWornPanel && RefuseForSlot(*target.m_pSoul, source.m_Pos)) return;
+  SCC2GS_Item_ChangePos request;
+  SItemChangePosInfo& info = request.m_Info;
+  info.m_ItemID1 = source.m_pSoul->m_ItemID;
+  info.m_ItemID2 = target.m_pSoul->m_ItemID;
+  info.m_Panel1 = source.m_Panel;
+  info.m_Pos1 = source.m_Pos;
+  info.m_Panel2 = target.m_Panel;
+  info.m_Pos2 = target.m_Pos;
+  info.m_RoleGridIndex = GridIndex();
+  SendMsgClientToGameServer(NMSG_C_GS_Item_ChangePos, request, false);
+  SGLItemInfo moved = *source.m_pSoul;
+  moved.m_Panel = target.m_Panel;
+  moved.m_Pos = target.m_Pos;
+  SGLItemInfo back = *target.m_pSoul;
+  back.m_Panel = source.m_Panel;
+  back.m_Pos = source.m_Pos;
+  DelMingGeItem(moved, source.m_Panel, m_nPlace);
+  DelMingGeItem(back, target.m_Panel, m_nPlace);
+  ShowDragIcon(nullptr, nullptr, nullptr);
+  AddMingGeItem(moved, target.m_Panel, m_nPlace);
+  AddMingGeItem(back, source.m_Panel, m_nPlace);
+}
+
+void CSmUIMingGeDlg::Move(const SCell& source, const SCell& target) {
+  if (target.m_Panel == kWornPanel && RefuseForSlot(*source.m_pSoul, target.m_Pos)) return;
+  SCC2GS_Item_MovePos request;
+  SItemMovePosInfo& info = request.m_Info;
+  info.m_ItemID = source.m_pSoul->m_ItemID;
+  info.m_SrcPanel = source.m_Panel;
+  info.m_SrcPos = source.m_Pos;
+  info.m_DstPanel = target.m_Panel;
+  info.m_DstPos = target.m_Pos;
+  info.m_RoleGridIndex = GridIndex();
+  SendMsgClientToGameServer(NMSG_C_GS_Item_MovePos, request, false);
+  SGLItemInfo moved = *source.m_pSoul;
+  moved.m_Panel = target.m_Panel;
+  moved.m_Pos = target.m_Pos;
+  ShowDragIcon(nullptr, nullptr, nullptr);
+  DelMingGeItem(moved, source.m_Panel, m_nPlace);
+  AddMingGeItem(moved, target.m_Panel, m_nPlace);
+  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  if (target.m_Panel == kWornPanel && features.m_GetCurNewHandType && features.m_GetCurNewHandType() == kGuideType) {
+    CallHook(features.m_ShowNextPoint);
+  }
+}
