@@ -50,6 +50,7 @@ std::vector<std::string> VisibleDialogs() {
       {"better equipment", &ui->m_UIEquipGetTipsDlg},
       {"item use", &ui->m_UIMsgItemUse},
       {"skills", &ui->m_SkillLearnDlg},
+      {"strengthening", &ui->m_UIEquipStrongDlg},
       {"battle screen", &ui->m_UIBattle},
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},

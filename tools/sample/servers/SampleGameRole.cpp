@@ -14,6 +14,7 @@
 #include "game/protocol/LineupRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/WireFields.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 
@@ -94,6 +95,12 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script) {
   sword.m_AttrID[0] = kSampleAttack;
   sword.m_AttrValue[0] = kWornSwordAttack;
   sword.m_AttrGrow[0] = 10;
+  sword.m_Value2 = kSwordRefineCost;
+  sword.m_StarLevel = kSwordStarLevel;
+  sword.m_StarValue1 = 20;
+  sword.m_StarValue2 = 23;
+  sword.m_StarByte = kSwordStarStones;
+  sword.m_StarValue3 = kSwordStarFee;
   return {sword, Worn(2, 1, 2, "皮盔", kHelmetIcon, profession), Worn(3, 2, 4, "锦袍", kCoatIcon, profession)};
 }
 

@@ -10,13 +10,20 @@ using namespace sample;
 
 namespace {
 
-constexpr int kAtlasSize = 64;
+constexpr int kAtlasSize = 128;
 constexpr char kAtlasImage[] = "NewCommon_01.png";
 
 constexpr SAtlasImage kAtlas[] = {
     {"pic_VIP", 0, 0, 36, 18, SAtlasImage::kPanel, {230, 170, 30, 255}, {255, 240, 150, 255}},
     // The frame of a companion's icon.
     {"pic_item", 0, 24, 40, 40, SAtlasImage::kPanel, {40, 30, 24, 255}, {236, 196, 96, 255}},
+    // The strengthen page's attribute icons: life red, the attacks orange,
+    // the defences blue.
+    {"pic_hp", 0, 72, 20, 20, SAtlasImage::kEllipse, {220, 60, 50, 255}, {220, 60, 50, 255}},
+    {"pic_AP", 28, 72, 20, 20, SAtlasImage::kPanel, {240, 150, 40, 255}, {240, 150, 40, 255}},
+    {"pic_MAP", 56, 72, 20, 20, SAtlasImage::kEllipse, {240, 150, 40, 255}, {240, 150, 40, 255}},
+    {"pic_DP", 84, 72, 20, 20, SAtlasImage::kPanel, {70, 130, 230, 255}, {70, 130, 230, 255}},
+    {"pic_MDP", 0, 100, 20, 20, SAtlasImage::kEllipse, {70, 130, 230, 255}, {70, 130, 230, 255}},
 };
 
 }  // namespace

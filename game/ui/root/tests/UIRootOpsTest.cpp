@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -101,14 +102,25 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
     ERootDlg dlg;
   } cases[] = {{50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
-               {67, ERootDlg::eUIEquipStrongDlg},
-               {207, ERootDlg::eEquipStrongRefine},
-               {212, ERootDlg::eRefineRoleEquip}};
+               {208, ERootDlg::eEquipStrongCompose}};
   for (const SCase& c : cases) {
     CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
     EXPECT_EQ(dialog, m_Features.GetDlg(c.dlg)) << c.type;
     EXPECT_FALSE(dialog->IsBuild()) << c.type;
   }
+}
+
+TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
+  CSmUIEquipStrongDlg& frame = m_pUI->m_UIEquipStrongDlg;
+  const std::pair<int, CSmUIXMLBase*> cases[] = {{25, &m_pUI->m_UIRefineDlg},
+                                                 {67, &frame},
+                                                 {207, frame.GetEquipRefineDlg()},
+                                                 {211, frame.GetEquipUpStarDlg()},
+                                                 {212, frame.GetEquipRefineDlg()->GetRoleEquipDlg()}};
+  for (const auto& [type, dialog] : cases) {
+    EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), dialog) << type;
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
 TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
@@ -239,8 +251,9 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
-    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 24 && type != 28 && type != 39 &&
-        type != 62 && type != 63 && type != 200 && type != 202 && type != 203 && type != 217 && type != 218 && type != 219) {
+    if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 24 && type != 25 && type != 28 &&
+        type != 39 && type != 62 && type != 63 && type != 67 && type != 200 && type != 202 && type != 203 &&
+        type != 207 && type != 211 && type != 212 && type != 217 && type != 218 && type != 219) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }

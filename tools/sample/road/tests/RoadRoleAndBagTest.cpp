@@ -27,9 +27,10 @@ Screens ThroughTheMenuAnd(Screens more) {
 }
 
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
-// and opens it again; the character's level opens four of the six menu
+// and opens it again; the character's level opens five of the six menu
 // buttons, which end at the panel's right edge beside the toggle: the role,
-// bag, skill and soul buttons, 73 points each. The toggle shows its Regain look.
+// bag, strengthening, skill and soul buttons, 73 points each. The toggle
+// shows its Regain look.
 TEST(SampleRoad, Menu) {
   SRoadRun run("menu");
   ASSERT_TRUE(ReachedTheStop(run));
@@ -43,10 +44,11 @@ TEST(SampleRoad, Menu) {
     const char* what;
   } pixels[] = {
       {920, 600, rgb(sample::kToggleRegainColour), true, "the toggle's Regain look"},
-      {594, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of four"},
-      {740, 580, rgb(sample::kMenuButtonColour), true, "the skill button, third"},
-      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fourth"},
-      {577, 580, rgb(sample::kMenuButtonColour), false, "no fifth button"},
+      {521, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of five"},
+      {667, 580, rgb(sample::kMenuButtonColour), true, "the strengthening button, third"},
+      {740, 580, rgb(sample::kMenuButtonColour), true, "the skill button, fourth"},
+      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fifth"},
+      {504, 580, rgb(sample::kMenuButtonColour), false, "no sixth button"},
   };
   for (const auto& p : pixels) EXPECT_EQ(IsShadeOf(run.At(p.x, p.y), p.rgb), p.shown) << p.what;
 }
