@@ -76,6 +76,7 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }
 
+  void AddToUIRoot(gx::GxNode* node, int z) override { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
   void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
   int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }

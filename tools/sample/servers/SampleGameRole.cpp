@@ -101,7 +101,11 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script) {
   sword.m_StarValue2 = 23;
   sword.m_StarByte = kSwordStarStones;
   sword.m_StarValue3 = kSwordStarFee;
-  return {sword, Worn(2, 1, 2, "皮盔", kHelmetIcon, profession), Worn(3, 2, 4, "锦袍", kCoatIcon, profession)};
+  SGLItemInfo helmet = Worn(2, 1, 2, "皮盔", kHelmetIcon, profession);
+  SGLItemInfo coat = Worn(3, 2, 4, "锦袍", kCoatIcon, profession);
+  helmet.m_Value2 = kSwordRefineCost;
+  coat.m_Value2 = kSwordRefineCost;
+  return {sword, helmet, coat};
 }
 
 uint32_t SampleHeroID(const nettest::SGameScript& script) {

@@ -27,7 +27,8 @@ inline constexpr unsigned long long kPrimaryStonesID = 117;
 inline constexpr unsigned long long kMorePrimaryStonesID = 118;
 inline constexpr unsigned long long kAdvancedStonesID = 119;
 inline constexpr uint8_t kPrimaryStoneStacks[2] = {2, 3};
-// The worn sword's strengthen cost base and what its next star needs.
+// The worn items' strengthen cost base (the sword's, the helmet's and the
+// coat's) and what the sword's next star needs.
 inline constexpr uint32_t kSwordRefineCost = 120;
 inline constexpr uint32_t kRefineCostStep = 30;
 inline constexpr unsigned short kSwordStarLevel = 13;

@@ -86,7 +86,7 @@ std::string RefineLayout() {
        kSet.Picture("pic_attr_PinZhen", 620, 24, 720, 124, "slot_on"), kSet.Picture("pic_item", 630, 34, 710, 114, "clear"),
        kSet.Picture("pic_attr_item_frame", 626, 30, 714, 118, "clear"),
        Label("label_equipName", 460, 132, 880, 164, "", "2_Big"),
-       Label("lab_level_name", 560, 176, 680, 206, "强化等级", "3_Mid", "HorzRightAligned"),
+       Label("lab_level_name", 500, 176, 680, 206, "强化等级", "3_Mid", "HorzRightAligned"),
        Digits("label_EquipLevel", 690, 174, 790, 208, kWhiteDigits),
        PlainWindow(kImageset, "pic_back_Ground", 460, 226, 880, 290,
                    {kSet.Picture("pic_attr_0", 12, 12, 52, 52, "clear"), kSet.Picture("pic_Addattr_0", 196, 20, 220, 44, "kong")},
@@ -122,7 +122,7 @@ std::string UpStarLayout() {
                    Button("bt_shengpin", 150, 170, 310, 224, "升星")}),
       Label("lab_zi11", 650, 330, 800, 360, "", "3_Mid", "HorzLeftAligned")};
   for (int i = 0; i < 7; ++i) {
-    const int x = 486 + i * 56;
+    const int x = 470 + i * 52;
     children.push_back(kStarSet.Picture("pic_star_up_" + std::to_string(i), x, 160, x + 40, 200, "clear"));
     children.push_back(kStarSet.Picture("pic_star_" + std::to_string(i), x, 160, x + 40, 200, "clear"));
   }

@@ -21,6 +21,10 @@
 
 namespace {
 
+// Frames the result screens are looked at: the success effect swells over
+// the middle of the screen.
+constexpr unsigned kEffectFrames = 20;
+
 CSmUIEquipStrongDlg& Frame() { return GetUI()->m_UIEquipStrongDlg; }
 CSmUIRefineDlg& RefinePage() { return *Frame().GetEquipRefineDlg(); }
 CSmUIEquipUpStarDlg& UpStarPage() { return *Frame().GetEquipUpStarDlg(); }
@@ -64,13 +68,13 @@ std::vector<SRoadStep> StrengthenSteps() {
          player.QueueTap([] { return RefinePage().GetMenuItem("bt_refine"); });
        }},
       {"strengthened", [] { return TabShows(0) && SwordStrengthenedTo(1); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Frame().GetTabButton(5); }); }},
+       [](CRoadPlayer& player) { player.QueueTap([] { return Frame().GetTabButton(5); }); }, kEffectFrames},
       {"star-up", [] { return TabShows(5) && SwordStarredTo(sample::kSwordStarLevel); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.QueueTap([] { return UpStarPage().GetWindow("xia")->GetMenuItem("bt_shengpin"); });
        }},
       {"starred up", [] { return TabShows(5) && SwordStarredTo(sample::kSwordStarLevel + 1); }, [] { return true; },
-       nullptr},
+       nullptr, kEffectFrames},
   };
   steps.insert(steps.end(), strengthen.begin(), strengthen.end());
   return steps;
