@@ -120,12 +120,24 @@ TEST_F(RefinePageTest, TheWholeSetNeedsTheVipRightAndCostsTheLowestItem) {
   PressRefine("bt_refineFast");
   EXPECT_EQ(Messages(), Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级?"});
   EXPECT_TRUE(Sent().empty());
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowEquipStrongDlg = [this](bool show) { m_Log.push_back(show ? "frame shown" : "frame hidden"); };
+  features.m_ShowVipRights = [this](bool show) { m_Log.push_back(show ? "vip shown" : "vip next level"); };
+  m_Log.clear();
+  AnswerOk();
+  EXPECT_EQ(m_Log, (Log{"frame hidden", "vip next level"}));
   g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[11] = 1;
   PressRefine("bt_refineFast");
   const std::vector<dialogkit::SSentMsg> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_RefineAllEquip);
-  EXPECT_EQ(Read<S_C_GS_RefineEquip>(sent[0]).m_ItemID, 8u) << "the current item, not " << low.m_ItemID;
+  EXPECT_EQ(sent[0].m_Payload, CTagged()
+                                   .ULongLong(8)
+                                   .UChar(kItemPanel_Equip)
+                                   .UShort(3)
+                                   .UChar(GetMyBuddyMng()->GetLineupInfo().GetPosValue(0))
+                                   .Get())
+      << "the current item, not " << low.m_ItemID;
 }
 
 TEST_F(RefinePageTest, WithEveryItemAtLevelOneHundredTheWholeSetCostsNothing) {
