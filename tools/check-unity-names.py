@@ -28,7 +28,7 @@ TOKEN = re.compile(r"""
   | (?P<other>\S)
 """, re.VERBOSE)
 IDENT = re.compile(r"[A-Za-z_]\w*")
-KEYWORDS = {"const", "constexpr", "static", "inline", "volatile", "mutable", "extern", "thread_local", "operator"}
+KEYWORDS = {"const", "constexpr", "static", "inline", "struct", "class", "union", "enum", "volatile", "mutable", "extern", "thread_local", "operator"}
 
 
 def tokens(text):

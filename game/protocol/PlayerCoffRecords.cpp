@@ -2,6 +2,8 @@
 
 #include "game/protocol/WireFields.h"
 
+#include <cmath>
+
 void SPlayerCoff::Clear() { std::fill(std::begin(m_Factors), std::end(m_Factors), 1.0f); }
 
 void SPlayerCoff::Serialize(CSerializer& ar) { SerializeFields(ar, m_Factors); }
@@ -16,4 +18,12 @@ bool SPlayerCoff::GetBadgeFactor(uint8_t kind, float& factor) const {
     return true;
   }
   return false;
+}
+
+float SPlayerCoff::GetCostFactor(int index) const {
+  if (index < 0 || index >= kFactorCount) return 1.0f;
+  const float factor = m_Factors[index];
+  if (std::isnan(factor)) return 1.0f;
+  if (factor < 0.0f) return 0.0f;
+  return factor > kMaxCostFactor ? kMaxCostFactor : factor;
 }

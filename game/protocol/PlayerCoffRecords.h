@@ -17,6 +17,11 @@ struct SPlayerCoff {
   // discount (factor 1) while below 0.99, kind 2 the multiple (factor 2) while
   // above 1.01. False leaves the badge as it is.
   bool GetBadgeFactor(uint8_t kind, float& factor) const;
+  // A factor as a cost multiplies by it: one that is not a number counts as
+  // 1, one below 0 as 0 and one above kMaxCostFactor (or infinite) as
+  // kMaxCostFactor; 1 for an index beyond the factors.
+  float GetCostFactor(int index) const;
+  static constexpr float kMaxCostFactor = 100.0f;
 
   float m_Factors[kFactorCount] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };

@@ -164,6 +164,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool IsTutorialStepCut() override { return m_pUi->IsTutorialStepCut(); }
   void EndTutorialGuide() override { m_pUi->EndTutorialGuide(); }
   void HideTutorialOverlay() override { m_pUi->HideTutorialOverlay(); }
+  void AddToUIRoot(gx::GxNode* node, int z) override { m_pUi->AddToUIRoot(node, z); }
   bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToAccept(mapId, npcAttrId); }
   bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToHandIn(mapId, npcAttrId); }
   // The field-combat HUD and its pad: prepared for the mission and shown,

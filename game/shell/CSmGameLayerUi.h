@@ -83,6 +83,7 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }
 
+  void AddToUIRoot(gx::GxNode* node, int z) override { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
   void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
   int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }
@@ -91,6 +92,14 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIEquipTip.OnJudgeResult(result, item);
   }
   void ShowLinkItemTip(const SGLItemInfo& item) override { m_UIBase.m_ChatTotalDlg.ShowLinkItemTip(item); }
+  void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override {
+    m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->OnRefineEquipRt(reply);
+  }
+  void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override {
+    m_UIBase.m_UIEquipStrongDlg.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
+  }
+  // The strengthen pages' costs follow the new factors.
+  void ShowFactorBadges(const SPlayerCoff& factors) override;
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
   void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
   void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }

@@ -129,6 +129,8 @@ class CGameLayerUi {
   virtual void UpdateFosterInfo() {}
   virtual void OnFosterResult(const S_GS_C_RoleFosterAttr& /*result*/) {}
 
+  // A node shown over every dialog (the scene's screen effects).
+  virtual void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) {}
   // The own player's money, level and experience displays (35153).
   virtual void RefreshOwnPlayerDisplays() {}
   // The top bar's menu badge; the own role window's count of companions

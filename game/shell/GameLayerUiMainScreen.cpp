@@ -6,7 +6,19 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   main.RefreshMoneyAndVigor();
   main.RefreshLevel();
   main.RefreshExpBar();
+  // The frame's strengthen page shows the silver against its cost.
+  CSmUIRefineDlg& refine = *m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg();
+  if (refine.isVisible()) {
+    refine.RefreshCost();
+    refine.RefreshMoney();
+  }
+  if (m_UIBase.m_UIRefineDlg.isVisible()) m_UIBase.m_UIRefineDlg.RefreshMoney();
   if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.RefreshIngots();
+}
+
+void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& /*factors*/) {
+  m_UIBase.m_UIRefineDlg.RefreshCost();
+  m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->RefreshCost();
 }
 
 void CSmGameLayerUi::RefreshSkillDlgPage() { m_UIBase.m_SkillLearnDlg.RefreshCurPage(); }

@@ -90,12 +90,12 @@ void ShowFreeLine(CSmLabel* line, int counter) {
 }  // namespace
 
 int CSmUIFosterDlg::GetZhanHunCost() {
-  const float factor = g_GameData.m_sPlayerDynamicActivityCoff.m_Factors[kZhanHunCoff];
+  const float factor = g_GameData.m_sPlayerDynamicActivityCoff.GetCostFactor(kZhanHunCoff);
   return ROUND(static_cast<float>(gFormulaPara_Orlyx.m_FosterParams[kZhanHunBaseParam]) * factor);
 }
 
 int CSmUIFosterDlg::GetVipPointCost() {
-  const float factor = g_GameData.m_sPlayerDynamicActivityCoff.m_Factors[kVipCoff];
+  const float factor = g_GameData.m_sPlayerDynamicActivityCoff.GetCostFactor(kVipCoff);
   return ROUND(static_cast<float>(gFormulaPara_Orlyx.m_FosterParams[kVipBaseParam]) * factor);
 }
 

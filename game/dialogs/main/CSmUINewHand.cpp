@@ -5,6 +5,7 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/RefineRules.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -282,8 +283,8 @@ bool CSmUINewHand::RefineStepsBack() {
   bool another = false;
   for (const SGLItemInfo& item : role->GetEquipPanel_ItemList()) {
     if (item.m_ItemID == refining) {
-      if (item.m_StrengthenLevel + 1 < level) return true;  // once more on the same item
-    } else if (item.m_StrengthenLevel < level) {
+      if (CanRaiseRefineLevel(item.m_StrengthenLevel, 1, level)) return true;  // once more on the same item
+    } else if (CanRaiseRefineLevel(item.m_StrengthenLevel, 1, level)) {
       another = true;
     }
   }

@@ -25,8 +25,8 @@ constexpr int kFightPowerEffect = 289;
 constexpr int kMoneyEffect = 288;
 constexpr int kSlotEffect = 293;
 
-// The slot's empty-slot hint: its child with tag 1, or else the first
-// window the layout put inside the slot, which takes that tag.
+}  // namespace
+
 void TagEmptyHint(gx::GxNode* slot) {
   if (slot == nullptr || slot->getChildByTag(CSmUIRoleWnd::kEmptyMarkTag) != nullptr) return;
   gx::GxArray* children = slot->getChildren();
@@ -38,8 +38,6 @@ void TagEmptyHint(gx::GxNode* slot) {
     }
   }
 }
-
-}  // namespace
 
 CSmUIRoleWnd* GetCheckRoleWnd() { return g_pCheckRoleWnd; }
 CSmUIRoleWnd* GetOwnRoleWnd() { return g_pOwnRoleWnd; }

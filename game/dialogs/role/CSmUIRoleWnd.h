@@ -215,3 +215,6 @@ CSmUIRoleWnd* GetOwnRoleWnd();
 // The inspect window, whose return flags any role window's hiding reads;
 // null until a window with the inspect flag set exists.
 CSmUIRoleWnd* GetCheckRoleWnd();
+// A slot's empty-slot hint: its child with tag 1, or else the first window
+// the layout put inside the slot, which takes that tag.
+void TagEmptyHint(gx::GxNode* slot);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/tests/ItemBytes.h"
@@ -120,6 +123,34 @@ TEST(PlayerCoffRecords, BadgesFollowTheDiscountAndMultipleFactors) {
     EXPECT_EQ(coff.GetBadgeFactor(c.kind, factor), c.shown);
     EXPECT_EQ(factor, c.factor);
   }
+  SPlayerCoff coff;
+  coff.m_Factors[3] = 2.0f;
+  coff.Clear();
+  EXPECT_EQ(Write(coff), Repeat(F32(1.0f), 8));
+}
+
+TEST(PlayerCoffRecords, CostFactorsAreHeldFiniteAndNonNegative) {
+  const struct {
+    float read;
+    float cost;
+  } cases[] = {{1.5f, 1.5f},
+               {0.0f, 0.0f},
+               {-2.0f, 0.0f},
+               {std::nanf(""), 1.0f},
+               {std::numeric_limits<float>::infinity(), SPlayerCoff::kMaxCostFactor},
+               {-std::numeric_limits<float>::infinity(), 0.0f},
+               {1000.0f, SPlayerCoff::kMaxCostFactor}};
+  for (const auto& c : cases) {
+    SPlayerCoff coff;
+    coff.m_Factors[0] = c.read;
+    EXPECT_EQ(coff.GetCostFactor(0), c.cost) << c.read;
+  }
+  SPlayerCoff coff;
+  EXPECT_EQ(coff.GetCostFactor(8), 1.0f) << "beyond the factors";
+  EXPECT_EQ(coff.GetCostFactor(-1), 1.0f);
+}
+
+TEST(PlayerCoffRecords, ClearSetsEveryFactorToOne) {
   SPlayerCoff coff;
   coff.m_Factors[3] = 2.0f;
   coff.Clear();

@@ -30,6 +30,8 @@ class CAtEffectPlayer : public gx::GxLayer {
   void Stop();
   bool IsBuild() const { return m_bBuilt; }
   bool IsPlay() const { return m_bPlaying; }
+  // The effect the last Build asked for, found in the store or not; -1 before.
+  int GetEffectID() const { return m_nEffectID; }
 
   void cleanup() override;
   // The per-frame update.

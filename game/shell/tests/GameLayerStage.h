@@ -96,6 +96,7 @@ class CRecordingUi : public CGameLayerUi {
     Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
   }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
+  void AddToUIRoot(gx::GxNode* /*node*/, int z) override { Add("over the dialogs " + std::to_string(z)); }
   // The item messages' receivers, each by a value that tells the record.
   void SetMenuBadge(int count) override { Add("menu badge " + std::to_string(count)); }
   int GetBuddyNumWhoNeedRefine() override { return m_nRefineCount; }

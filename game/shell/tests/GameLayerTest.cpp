@@ -39,6 +39,14 @@ TEST_F(GameLayer, TheDialogsShowTheScenesEffectsOnceTheLayerExists) {
   EXPECT_NE(dynamic_cast<CSmEffectForever*>(icon->getChildByTag(100010)), nullptr);
 }
 
+TEST_F(GameLayer, TheScenesScreenEffectsShowOverTheDialogs) {
+  CSmScene* scene = new CSmScene();
+  scene->PlayScreenEffect(96);
+  EXPECT_EQ(events, (Events{"over the dialogs 11200"}));
+  scene->cleanup();
+  scene->release();
+}
+
 TEST_F(GameLayer, ChannelIdComesFromTheBusinessConfiguration) {
   struct Case {
     const char* file;  // null: no file

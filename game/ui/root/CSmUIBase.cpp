@@ -78,6 +78,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallTutorial();
   InstallNpcDialogs();
   InstallHeroDialogs();
+  InstallStrengthen();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -110,6 +111,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallTutorial();
   UninstallNpcDialogs();
   UninstallHeroDialogs();
+  UninstallStrengthen();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

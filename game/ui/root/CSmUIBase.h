@@ -52,10 +52,12 @@
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/CSmUITest.h"
 #include "game/dialogs/role/CSmUIEquipGetTipsDlg.h"
+#include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIGemTip.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/CSmUIMsgItemUse.h"
+#include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/social/CMailDlg.h"
@@ -178,6 +180,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIFosterDlg m_UIFosterDlg;
   CSmUIMingGeTip m_UIMingGeTip;
   CSmUIMingGeDlg m_UIMingGeDlg;
+  // The stand-alone strengthen page that the tutorial asks, and the
+  // equipment-strengthening frame with its own pages.
+  CSmUIRefineDlg m_UIRefineDlg;
+  CSmUIEquipStrongDlg m_UIEquipStrongDlg;
   // Field combat: the HUD, its direction pad and the auto-fight banner.
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;
@@ -280,6 +286,10 @@ class CSmUIBase : public gx::GxLayer {
   // back by the destructor. See CSmUIBaseHeroes.cpp.
   void InstallHeroDialogs();
   void UninstallHeroDialogs();
+  // The strengthening frame's entries for the top bar and the role window;
+  // taken back by the destructor. See CSmUIBaseStrengthen.cpp.
+  void InstallStrengthen();
+  void UninstallStrengthen();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

@@ -116,9 +116,26 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
 }
 
 CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
-  if (dlg == ERootDlg::eUILineup) return &m_UILineup;
-  if (dlg == ERootDlg::eUIMingGeDlg) return &m_UIMingGeDlg;
-  if (dlg == ERootDlg::eUIFosterDlg) return &m_UIFosterDlg;
+  switch (dlg) {
+    case ERootDlg::eUILineup:
+      return &m_UILineup;
+    case ERootDlg::eUIMingGeDlg:
+      return &m_UIMingGeDlg;
+    case ERootDlg::eUIFosterDlg:
+      return &m_UIFosterDlg;
+    case ERootDlg::eUIRefineDlg:
+      return &m_UIRefineDlg;
+    case ERootDlg::eUIEquipStrongDlg:
+      return &m_UIEquipStrongDlg;
+    case ERootDlg::eEquipStrongRefine:
+      return m_UIEquipStrongDlg.GetEquipRefineDlg();
+    case ERootDlg::eEquipStrongUpStar:
+      return m_UIEquipStrongDlg.GetEquipUpStarDlg();
+    case ERootDlg::eRefineRoleEquip:
+      return m_UIEquipStrongDlg.GetEquipRefineDlg()->GetRoleEquipDlg();
+    default:
+      break;
+  }
   return m_pFeatures->GetDlg(dlg);
 }
 

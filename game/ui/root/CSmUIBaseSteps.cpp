@@ -93,6 +93,9 @@ void CSmUIBase::BuildStep(int step) {
     case 24:
       AddBuilt(m_UIFosterDlg, 4);
       break;
+    case 25:
+      AddBuilt(m_UIRefineDlg, 2);
+      break;
     case 27:
       AddBuilt(m_UICreditBoardDlg, 3);
       AddBuilt(m_UICreditBaord, 3);
@@ -146,6 +149,11 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 62:
       AddBuilt(m_MailDlg, 10);
+      break;
+    case 67:
+      // Closed through its own hiding, which also clears its pages.
+      AddBuilt(m_UIEquipStrongDlg, 2);
+      m_UIEquipStrongDlg.ShowDlg(false);
       break;
     case 66:
       AddBuilt(m_UIDayTaskDlg, 10);

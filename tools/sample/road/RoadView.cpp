@@ -51,6 +51,7 @@ std::vector<std::string> VisibleDialogs() {
       {"item use", &ui->m_UIMsgItemUse},
       {"skills", &ui->m_SkillLearnDlg},
       {"lineup", &ui->m_UILineup},
+      {"strengthening", &ui->m_UIEquipStrongDlg},
       {"battle screen", &ui->m_UIBattle},
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},

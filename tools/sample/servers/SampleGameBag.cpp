@@ -11,6 +11,8 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameSkillDlg.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
@@ -33,6 +35,7 @@ struct SBagWorld {
   std::vector<SGLItemInfo> m_Worn;
   Messages m_Sent;
   uint32_t m_Profession = 0;
+  long long m_llSilver = kSampleSilver;
 };
 
 SGLItemInfo BagItem(unsigned long long id, uint8_t kind, const std::string& nameUtf8, int icon, uint32_t price) {
@@ -233,6 +236,8 @@ void PutBag(nettest::SGameScript& script, SBagWorld& world) {
                  Potion(),
                  Amulet(profession),
                  Chest()};
+  for (const SGLItemInfo& stones : SampleStarStones()) world.m_Bag.push_back(stones);
+  world.m_llSilver = kSampleSilver;
   world.m_Profession = profession;
   world.m_Worn = SampleWornItems(script);
   world.m_Sent = {{NMSG_GS_C_VipTypeInitInfo, VipTable()}};
@@ -371,4 +376,12 @@ void AddSampleBag(nettest::SGameScript& script) {
       return handler(*world, msg);
     };
   }
+  const auto refine = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    return OnSampleRefine({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+  };
+  script.replies[NMSG_C_GS_RefineEquip] = refine;
+  script.replies[NMSG_C_GS_RefineAllEquip] = refine;
+  script.replies[NMSG_C_GS_EquipUpStar] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    return OnSampleUpStar({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+  };
 }

@@ -15,7 +15,9 @@
 // the item updates (35303) of both panels, a sort (30317) with the sorted bag
 // (35302), an identify (30963) with its result (36063) and the item's update,
 // and a chest used (30314) with the chest's stack one lower and its contents
-// added (35303).
+// added (35303). The strengthening frame's requests change the same worn
+// items and bag (SampleGameStrengthen.h); the bag's second page holds the
+// star stones.
 namespace sample {
 inline constexpr unsigned kSampleBagSize = 24;
 // The bag's items by id, at the positions of the same number minus 101.

@@ -16,6 +16,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/WireFields.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 
@@ -118,7 +119,17 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script) {
   sword.m_AttrID[0] = kSampleAttack;
   sword.m_AttrValue[0] = kWornSwordAttack;
   sword.m_AttrGrow[0] = 10;
-  return {sword, Worn(2, 1, 2, "皮盔", kHelmetIcon, profession), Worn(3, 2, 4, "锦袍", kCoatIcon, profession)};
+  sword.m_Value2 = kSwordRefineCost;
+  sword.m_StarLevel = kSwordStarLevel;
+  sword.m_StarValue1 = 20;
+  sword.m_StarValue2 = 23;
+  sword.m_StarByte = kSwordStarStones;
+  sword.m_StarValue3 = kSwordStarFee;
+  SGLItemInfo helmet = Worn(2, 1, 2, "皮盔", kHelmetIcon, profession);
+  SGLItemInfo coat = Worn(3, 2, 4, "锦袍", kCoatIcon, profession);
+  helmet.m_Value2 = kSwordRefineCost;
+  coat.m_Value2 = kSwordRefineCost;
+  return {sword, helmet, coat};
 }
 
 uint32_t SampleHeroID(const nettest::SGameScript& script) {

@@ -14,7 +14,10 @@
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameSkillDlg.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -27,12 +30,6 @@ T Read(const nettest::Bytes& payload) {
   T record;
   EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
   return record;
-}
-
-template <class T>
-nettest::SClientMsg Request(uint16_t id, T record) {
-  const CMemoryBuffer bytes = WriteRecord(record);
-  return {id, 0, 0, nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()), {}, 0};
 }
 
 struct SBagServer {
@@ -81,7 +78,7 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
 
   const SGS2CC_ApplyPanelItemReturn bag = server.Bag();
   EXPECT_EQ(bag.m_PanelInfo.m_BaseSize, kSampleBagSize);
-  ASSERT_EQ(bag.m_Items.size(), 7u);
+  ASSERT_EQ(bag.m_Items.size(), 10u);
   const SGLItemInfo& sword = bag.m_Items[0];
   EXPECT_EQ(GB18030ToUTF8(sword.m_strName), "玄铁重剑");
   EXPECT_EQ(sword.m_Profession, server.script.character.profession);
@@ -98,6 +95,9 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
   EXPECT_EQ(bag.m_Items[4].m_StackCount, kPotionStack);
   EXPECT_EQ(bag.m_Items[5].m_StarLevel, 75);
   EXPECT_EQ(bag.m_Items[6].m_StackCount, kChestStack);
+  EXPECT_EQ(std::vector<uint32_t>({bag.m_Items[7].m_ExcelID, bag.m_Items[8].m_ExcelID, bag.m_Items[9].m_ExcelID}),
+            std::vector<uint32_t>({kPrimaryStarStone, kPrimaryStarStone, kAdvancedStarStone}));
+  EXPECT_EQ(bag.m_Items[7].m_Pos, 16) << "the star stones lie on the second page";
   // The worn sword's first attack is below the broadsword's.
   EXPECT_LT(SampleWornItems(server.script)[0].m_AttrValue[0], kBroadswordAttack);
 }
@@ -105,33 +105,33 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
 TEST(SampleGameBag, ASwapMovesBothItemsAndTheServerKeepsWhereTheyAre) {
   SBagServer server;
   // The broadsword leaves cell 0 for the weapon slot; the sword takes the cell.
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)))),
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)))),
             (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kBroadswordID, 0},
                                                           {kItemChange_Remove, 5, kWornSwordID, 0},
                                                           {kItemChange_Add, 5, kBroadswordID, 0},
                                                           {kItemChange_Add, 0, kWornSwordID, 0}}));
   // The broadsword is no longer in the bag: the same swap changes nothing.
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID))).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID))).empty());
   // Taken off into cell 10; a second take-off finds nothing worn.
   SCC2GS_Item_MovePos off;
   off.m_Info = {kBroadswordID, 5, 0, 0, 10, 0};
   const std::vector<std::vector<unsigned long long>> offUpdates = {{kItemChange_Remove, 5, kBroadswordID, 0},
                                                                    {kItemChange_Add, 0, kBroadswordID, 10}};
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_MovePos, off))), offUpdates);
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_MovePos, off)).empty());
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off))), offUpdates);
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off)).empty());
 }
 
 TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) {
   SBagServer server;
   SCC2GS_Item_Destroy discard;
   discard.m_Info = {kRingID, 0, 1};
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_Destroy, discard))),
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_Destroy, discard))),
             (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kRingID, 1}}));
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_Destroy, discard)).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_Destroy, discard)).empty());
 
   SCC2GS_Item_PanelSort sort;
   sort.m_Panel = 0;
-  const Messages sorted = server.Answer(Request(NMSG_C_GS_Item_PanelSort, sort));
+  const Messages sorted = server.Answer(ClientRequest(NMSG_C_GS_Item_PanelSort, sort));
   ASSERT_EQ(sorted.size(), 1u);
   EXPECT_EQ(sorted[0].first, NMSG_GS_C_ApplyPanelItemReturn);
   const auto list = Read<SGS2CC_ApplyPanelItemReturn>(sorted[0].second);
@@ -141,8 +141,8 @@ TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) 
     ids.push_back(list.m_Items[i].m_ItemID);
   }
   // Equipment, then goods, then gems.
-  EXPECT_EQ(ids,
-            (std::vector<unsigned long long>{kBroadswordID, kAmuletID, kPotionID, kChestID, kRedGemID, kBlueGemID}));
+  EXPECT_EQ(ids, (std::vector<unsigned long long>{kBroadswordID, kAmuletID, kPotionID, kChestID, kPrimaryStonesID,
+                                                  kMorePrimaryStonesID, kAdvancedStonesID, kRedGemID, kBlueGemID}));
 }
 
 // A chest used: its stack one lower, the blade (better than the worn sword)
@@ -156,7 +156,7 @@ TEST(SampleGameBag, AChestGivesTheBladeAndTwoStacks) {
                                                               {kItemChange_Add, 0, kDragonBladeID, 7},
                                                               {kItemChange_Add, 0, kSpiritStoneID, 8},
                                                               {kItemChange_Add, 0, kHerbID, 9}};
-  const Messages opened = server.Answer(Request(NMSG_C_GS_Item_UseItem, use));
+  const Messages opened = server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use));
   EXPECT_EQ(Updates(opened), first);
   ASSERT_EQ(opened.size(), 4u);
   const SGLItemInfo blade = Read<SGS2CC_UpdatePanelItem>(opened[1].second).m_Item;
@@ -165,19 +165,19 @@ TEST(SampleGameBag, AChestGivesTheBladeAndTwoStacks) {
   const std::vector<std::vector<unsigned long long>> second = {{kItemChange_Update, 0, kChestID, 6},
                                                                {kItemChange_Update, 0, kSpiritStoneID, 8},
                                                                {kItemChange_Update, 0, kHerbID, 9}};
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_UseItem, use))), second);
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)))[0],
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use))), second);
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use)))[0],
             (std::vector<unsigned long long>{kItemChange_Remove, 0, kChestID, 6}));
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use)).empty());
   use.m_ItemID = kPotionID;
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use)).empty());
 }
 
 TEST(SampleGameBag, TheRingIsIdentifiedOnce) {
   SBagServer server;
   SCC2GS_DoJudgeObj identify;
   identify.m_ItemID = kRingID;
-  const Messages answer = server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify));
+  const Messages answer = server.Answer(ClientRequest(NMSG_C_GS_DoJudgeObj, identify));
   ASSERT_EQ(answer.size(), 2u);
   EXPECT_EQ(answer[0].first, NMSG_GS_C_DoJudgeObjRt);
   const auto result = Read<SGS2CC_DoJudgeObjRt>(answer[0].second);
@@ -186,9 +186,72 @@ TEST(SampleGameBag, TheRingIsIdentifiedOnce) {
   EXPECT_EQ(result.m_Item.m_IdentifyByte, 1);
   EXPECT_EQ(result.m_Item.m_IdentifiedAttrs.size(), 1u);
   EXPECT_EQ(Updates({answer[1]}), (std::vector<std::vector<unsigned long long>>{{kItemChange_Update, 0, kRingID, 1}}));
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify)).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_DoJudgeObj, identify)).empty());
   identify.m_ItemID = kBroadswordID;
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify)).empty()) << "already identified";
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_DoJudgeObj, identify)).empty()) << "already identified";
+}
+
+// (message id, what it carries) of an answer to the strengthening: an
+// item update's change, item id, strengthen and star levels and stack; the
+// silver; a reply's result.
+std::vector<std::vector<long long>> Carried(const Messages& answer) {
+  std::vector<std::vector<long long>> carried;
+  for (const auto& [id, payload] : answer) {
+    if (id == NMSG_GS_C_UpdatePanelItem) {
+      const auto update = Read<SGS2CC_UpdatePanelItem>(payload);
+      const SGLItemInfo& item = update.m_Item;
+      carried.push_back({id, update.m_Change, static_cast<long long>(item.m_ItemID), item.m_StrengthenLevel,
+                         item.m_StarLevel, item.m_StackCount});
+    } else if (id == NMSG_GS_C_PlayerInfo) {
+      carried.push_back({id, Read<SActPlayerInfo>(payload).GetMoney()});
+    } else if (id == NMSG_GS_C_RefineEquipRt) {
+      carried.push_back({id, Read<S_GS_C_RefineEquipRt>(payload).m_Result});
+    } else {
+      const auto reply = Read<S_GS_C_EquipUpStarRt>(payload);
+      carried.push_back({id, reply.m_Result, reply.m_StarLevel});
+    }
+  }
+  return carried;
+}
+
+// The worn sword strengthened one level at a time, each dearer by 30 silver
+// than the last, until the 500 silver do not cover the next: 120 + 150 + 180
+// leave 50 against 210.
+TEST(SampleGameBag, StrengtheningRaisesTheSwordWhileTheSilverLasts) {
+  SBagServer server;
+  S_C_GS_RefineEquip refine;
+  refine.m_ItemID = kWornSwordID;
+  refine.m_Panel = 5;
+  const long long left[] = {380, 230, 50};
+  for (int level = 1; level <= 3; ++level) {
+    EXPECT_EQ(Carried(server.Answer(ClientRequest(NMSG_C_GS_RefineEquip, refine))),
+              (std::vector<std::vector<long long>>{{NMSG_GS_C_UpdatePanelItem, kItemChange_Update, 1, level,
+                                                    kSwordStarLevel, 1},
+                                                   {NMSG_GS_C_PlayerInfo, left[level - 1]},
+                                                   {NMSG_GS_C_RefineEquipRt, 1}}));
+  }
+  EXPECT_EQ(Carried(server.Answer(ClientRequest(NMSG_C_GS_RefineAllEquip, refine))),
+            (std::vector<std::vector<long long>>{{NMSG_GS_C_RefineEquipRt, 0}}))
+      << "50 silver strengthen nothing";
+  ASSERT_EQ(kSampleSilver, 500);
+}
+
+// The star-up takes the sword's three stones from the bag's two stacks (2
+// and 3) and its 100 silver; the next needs three again, of which two are
+// left, and is refused.
+TEST(SampleGameBag, StarringUpTakesTheStonesFromTheStacksInBagOrder) {
+  SBagServer server;
+  S_C_GS_EquipUpStar upStar;
+  upStar.m_ItemID = kWornSwordID;
+  const auto level = static_cast<long long>(kSwordStarLevel);
+  EXPECT_EQ(Carried(server.Answer(ClientRequest(NMSG_C_GS_EquipUpStar, upStar))),
+            (std::vector<std::vector<long long>>{{NMSG_GS_C_UpdatePanelItem, kItemChange_Remove, kPrimaryStonesID, 0, 0, 1},
+                                                 {NMSG_GS_C_UpdatePanelItem, kItemChange_Update, kMorePrimaryStonesID, 0, 0, 2},
+                                                 {NMSG_GS_C_UpdatePanelItem, kItemChange_Update, 1, 0, level + 1, 1},
+                                                 {NMSG_GS_C_PlayerInfo, 400},
+                                                 {NMSG_GS_C_EquipUpStarRt, 1, level + 1}}));
+  EXPECT_EQ(Carried(server.Answer(ClientRequest(NMSG_C_GS_EquipUpStar, upStar))),
+            (std::vector<std::vector<long long>>{{NMSG_GS_C_EquipUpStarRt, 0, 0}}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -118,14 +119,6 @@ TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues)
   EXPECT_EQ(again.m_Buddy.m_Foster.m_First[2], 3);
 }
 
-template <class T>
-nettest::SClientMsg Request(uint16_t id, T record) {
-  nettest::SClientMsg msg;
-  msg.id = id;
-  msg.payload = ServerPayload(record);
-  return msg;
-}
-
 TEST(SampleGameRole, ALineUpChangeIsAnsweredWithTheChangedLineUpAndAnInvalidOneWithNothing) {
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::SGameScript script = SampleGameScript(login);
@@ -135,7 +128,7 @@ TEST(SampleGameRole, ALineUpChangeIsAnsweredWithTheChangedLineUpAndAnInvalidOneW
     record.m_BuddyID = id;
     record.m_FromPos = from;
     record.m_ToPos = to;
-    return script.replies.at(NMSG_C_GS_GodLineupChange)(script, Request(NMSG_C_GS_GodLineupChange, record));
+    return script.replies.at(NMSG_C_GS_GodLineupChange)(script, ClientRequest(NMSG_C_GS_GodLineupChange, record));
   };
   const struct {
     uint32_t id;
@@ -170,14 +163,14 @@ TEST(SampleGameRole, ARefinedCompanionLeavesTheListAndItsPlaceButTheHeroStays) {
   S_C_GS_Buddy refine;
   refine.m_Operation = 2;
   refine.m_BuddyID = sample::kFirstCompanion;
-  const auto answer = script.replies.at(NMSG_C_GS_Buddy)(script, Request(NMSG_C_GS_Buddy, refine));
+  const auto answer = script.replies.at(NMSG_C_GS_Buddy)(script, ClientRequest(NMSG_C_GS_Buddy, refine));
   ASSERT_EQ(answer.size(), 2u);
   const auto removed = ReadRoleReply<S_GS_C_Buddy>(answer[0].second);
   EXPECT_EQ(removed.m_Operation, eBuddyOp_Remove);
   EXPECT_EQ(removed.m_Buddy.m_ExcelID, sample::kFirstCompanion);
   EXPECT_EQ(ReadRoleReply<SGodLineupSInfo>(answer[1].second).m_IDs[1], 0xFFFFFFFF);
   refine.m_BuddyID = SampleHeroID(script);
-  EXPECT_TRUE(script.replies.at(NMSG_C_GS_Buddy)(script, Request(NMSG_C_GS_Buddy, refine)).empty());
+  EXPECT_TRUE(script.replies.at(NMSG_C_GS_Buddy)(script, ClientRequest(NMSG_C_GS_Buddy, refine)).empty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using namespace sample;
 
 namespace {
 
-constexpr int kAtlasSize = 64;
+constexpr int kAtlasSize = 128;
 constexpr char kAtlasImage[] = "NewCommon_01.png";
 
 constexpr SAtlasImage kAtlas[] = {
@@ -20,6 +20,13 @@ constexpr SAtlasImage kAtlas[] = {
     // The frames of a locked and of an open line-up place.
     {"pic_lineup_red", 40, 0, 24, 24, SAtlasImage::kPanel, {48, 24, 24, 255}, {210, 50, 40, 255}},
     {"pic_lineup_yellow", 40, 28, 24, 24, SAtlasImage::kPanel, {48, 40, 20, 255}, {250, 210, 60, 255}},
+    // The strengthen page's attribute icons: life red, the attacks orange,
+    // the defences blue.
+    {"pic_hp", 0, 72, 20, 20, SAtlasImage::kEllipse, {220, 60, 50, 255}, {220, 60, 50, 255}},
+    {"pic_AP", 28, 72, 20, 20, SAtlasImage::kPanel, {240, 150, 40, 255}, {240, 150, 40, 255}},
+    {"pic_MAP", 56, 72, 20, 20, SAtlasImage::kEllipse, {240, 150, 40, 255}, {240, 150, 40, 255}},
+    {"pic_DP", 84, 72, 20, 20, SAtlasImage::kPanel, {70, 130, 230, 255}, {70, 130, 230, 255}},
+    {"pic_MDP", 0, 100, 20, 20, SAtlasImage::kEllipse, {70, 130, 230, 255}, {70, 130, 230, 255}},
 };
 
 }  // namespace

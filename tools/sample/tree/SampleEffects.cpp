@@ -138,6 +138,9 @@ void WriteEffectStore(CSampleWriter& out) {
   // (not added) so that it shows on light buttons too.
   out.Write(folder + "guide_ring.eff", EffectFile({{kRingSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.6f, 0}}));
   out.Write(folder + "role_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.7f, 1}}));
+  // The strengthening's results over the middle of the screen.
+  out.Write(folder + "refine_success.eff", EffectFile({{kRingSheet, 0, 1.2f, 0, 0, 0, 0, 0.1f, 0.3f, 4.0f, 0}}));
+  out.Write(folder + "refine_failure.eff", EffectFile({{kGlowSheet, 0, 1.0f, 0, 0, 0, 0, 0.1f, 0.3f, 5.0f, 1}}));
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
                                                     {kBoltEffect, "bolt.eff"},
@@ -150,7 +153,9 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kRoleMoneyEffect, "role_money.eff"},
                                                     {kRoleFightPowerEffect, "role_power.eff"},
                                                     {kRoleSlotEffect, "role_slot.eff"},
-                                                    {kGuideMarkEffect, "guide_ring.eff"}}));
+                                                    {kGuideMarkEffect, "guide_ring.eff"},
+                                                    {kRefineSuccessEffect, "refine_success.eff"},
+                                                    {kRefineFailureEffect, "refine_failure.eff"}}));
 }
 
 // ---- Named frame effects ----
@@ -178,6 +183,15 @@ void WriteFrameEffects(CSampleWriter& out) {
       return SColour{250, 220, 120, static_cast<uint8_t>(behind < 4 ? 255 - 55 * behind : 60)};
     }
     return SColour{0, 0, 0, 0};
+  });
+  // The strengthen flash: a gold star of rays that grows and fades.
+  WriteSheet(out, kFrameEffectFolder, kFrameEffects[3], 6, 96, 96, "%s_%04d.png", [](int i, int x, int y) {
+    const int dx = x - 48;
+    const int dy = y - 48;
+    const int reach = 16 + 6 * i;
+    const bool ray = (dx == 0 || dy == 0 || dx == dy || dx == -dy) && dx * dx + dy * dy <= reach * reach;
+    const bool core = InEllipse(x, y, 48, 48, 8 + i, 8 + i);
+    return ray || core ? SColour{255, 230, 120, static_cast<uint8_t>(255 - 35 * i)} : SColour{0, 0, 0, 0};
   });
 }
 

@@ -31,8 +31,13 @@ inline constexpr int kRoleFightPowerEffect = 289;
 inline constexpr int kRoleSlotEffect = 293;
 // The tutorial guide's looping gold ring round the control it marks.
 inline constexpr int kGuideMarkEffect = 60;
-// Named frame effects; "JM_loading" spins in the waiting box.
-inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading"};
+// The strengthening's screen effects: a swelling gold ring when a strengthen
+// or star-up succeeds, a dim blue glow when it fails.
+inline constexpr int kRefineSuccessEffect = 96;
+inline constexpr int kRefineFailureEffect = 97;
+// Named frame effects; "JM_loading" spins in the waiting box,
+// "ZhuangBeiQiangHua" flashes over the strengthened item.
+inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading", "ZhuangBeiQiangHua"};
 }  // namespace sample
 
 // The effect store (indexes, effect files, sheets and a particle file) and

@@ -63,7 +63,8 @@ void WriteSampleSounds(CSampleWriter& out) {
   for (size_t i = 0; i < std::size(kSounds); ++i) {
     out.Write(std::string(kSoundFolder) + kSounds[i], Wave(Tone(kTones[i].startHz, kTones[i].endHz, kTones[i].milliseconds)));
   }
-  static constexpr STone kIndexedTones[] = {{520, 780, 300}, {780, 1170, 300}, {660, 990, 300}};
+  static constexpr STone kIndexedTones[] = {{520, 780, 300}, {780, 1170, 300}, {660, 990, 300},
+                                            {600, 900, 150}, {800, 1600, 250}, {1000, 1400, 200}};
   static_assert(std::size(kIndexedTones) == std::size(kIndexedSounds));
   // The index: a count, then per sound its id and its name padded with zero
   // bytes to 256.

@@ -14,7 +14,8 @@ struct SIndexedSound {
   const char* name;
 };
 inline constexpr SIndexedSound kIndexedSounds[] = {
-    {19, "xuanze_zhanshi.wav"}, {20, "xuanze_cike.wav"}, {18, "xuanze_fashi.wav"}};
+    {19, "xuanze_zhanshi.wav"}, {20, "xuanze_cike.wav"}, {18, "xuanze_fashi.wav"},
+    {64, "qianghua_open.wav"},  {96, "shengxing.wav"},   {97, "qianghua.wav"}};
 }  // namespace sample
 
 // Short generated effects (16-bit mono PCM WAV, 22,050 Hz) under the sound

@@ -29,6 +29,7 @@
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
+#include "tools/sample/tree/SampleStrengthenDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
 #include "tools/sample/tree/SampleTopBar.h"
@@ -65,6 +66,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleSkillDialogs(resources);
   WriteSampleItemTips(resources);
   WriteSampleItemDialogs(resources);
+  WriteSampleStrengthenDialogs(resources);
   WriteSampleHeroDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);

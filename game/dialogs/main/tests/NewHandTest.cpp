@@ -51,6 +51,7 @@ class NewHandTest : public TutorialDialogTest {
     for (int i = 0; i < 6; ++i) grids.push_back(Button("equip_grid_" + std::to_string(i), 60 * i, 0, 60 * i + 50, 50));
     grids.push_back(Button("bt_a", 0, 100, 50, 150));
     grids.push_back(Button("bt_b", 100, 100, 150, 150));
+    grids.push_back(Button("bt_refine", 300, 100, 350, 150));
     grids.push_back(Image("PIC_drag", 200, 100, 250, 150));
     WriteLayout("step.layout", {Plain("wnd", 100, 100, 600, 400, grids)});
     WriteLayout("ui_NewHand_YinDao_dlg.layout",
@@ -170,6 +171,30 @@ TEST_F(NewHandTest, StrengtheningOffersWornItemsInOrder) {
     m_Role.GetEquipPanel_ItemList() = c.worn;
     m_pGuide->StartNewHand(2);
     EXPECT_EQ(m_pGuide->GetCurName(), c.target);
+  }
+}
+
+TEST_F(NewHandTest, AStrengthenPressThatCanStillRaiseTheItemKeepsTheStep) {
+  // The player's shown level is 5; the item chosen at level 4 stands at the
+  // level given when bt_refine is pressed: from 4 one more press succeeds,
+  // from 5 none does.
+  const struct {
+    uint8_t level;
+    const char* after;
+  } cases[] = {{4, "wnd/bt_refine"}, {5, "wnd/bt_a"}};
+  Table({StepLine(2, kStepDlg, 0, {"wnd/equip_grid_9", "wnd/bt_refine"}), StepLine(2, kStepDlg, 0, {"wnd/bt_a"})});
+  m_Screen.m_RefineItem = 1000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.level));
+    m_Role.GetEquipPanel_ItemList() = {Item(0, 4)};
+    m_pGuide->StartNewHand(2);
+    ASSERT_EQ(m_pGuide->GetCurName(), "wnd/equip_grid_0");
+    Touch("wnd/equip_grid_0");
+    ASSERT_EQ(m_pGuide->GetCurName(), "wnd/bt_refine");
+    m_Role.GetEquipPanel_ItemList()[0].m_StrengthenLevel = c.level;
+    Touch("wnd/bt_refine");
+    EXPECT_EQ(m_pGuide->GetCurName(), c.after);
+    GetCorrespondControlMng().SetNewHandRunning(false);
   }
 }
 

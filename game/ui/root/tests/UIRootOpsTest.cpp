@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -102,14 +103,25 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
     ERootDlg dlg;
   } cases[] = {{50, ERootDlg::eUIJiangLi},
                {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
-               {67, ERootDlg::eUIEquipStrongDlg},
-               {207, ERootDlg::eEquipStrongRefine},
-               {212, ERootDlg::eRefineRoleEquip}};
+               {208, ERootDlg::eEquipStrongCompose}};
   for (const SCase& c : cases) {
     CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
     EXPECT_EQ(dialog, m_Features.GetDlg(c.dlg)) << c.type;
     EXPECT_FALSE(dialog->IsBuild()) << c.type;
   }
+}
+
+TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
+  CSmUIEquipStrongDlg& frame = m_pUI->m_UIEquipStrongDlg;
+  const std::pair<int, CSmUIXMLBase*> cases[] = {{25, &m_pUI->m_UIRefineDlg},
+                                                 {67, &frame},
+                                                 {207, frame.GetEquipRefineDlg()},
+                                                 {211, frame.GetEquipUpStarDlg()},
+                                                 {212, frame.GetEquipRefineDlg()->GetRoleEquipDlg()}};
+  for (const auto& [type, dialog] : cases) {
+    EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), dialog) << type;
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
 TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
@@ -271,7 +283,8 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7, 8, 11, 13, 14, 17, 24, 28, 36, 39, 62, 63, 200, 202, 203, 217, 218, 219};
+  const std::set<int> own = {7,   8,   11,  13,  14,  17,  24,  25,  28,  36,  39,  62,
+                              63,  67,  200, 202, 203, 207, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }

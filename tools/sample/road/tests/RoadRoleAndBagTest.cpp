@@ -11,6 +11,7 @@
 
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SkillRequestRecords.h"
+#include "game/state/ItemCenter.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameRole.h"
@@ -27,9 +28,10 @@ Screens ThroughTheMenuAnd(Screens more) {
 }
 
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
-// and opens it again; the character's level opens four of the six menu
+// and opens it again; the character's level opens five of the six menu
 // buttons, which end at the panel's right edge beside the toggle: the role,
-// bag, skill and soul buttons, 73 points each. The toggle shows its Regain look.
+// bag, strengthening, skill and soul buttons, 73 points each. The toggle
+// shows its Regain look.
 TEST(SampleRoad, Menu) {
   SRoadRun run("menu");
   ASSERT_TRUE(ReachedTheStop(run));
@@ -43,10 +45,11 @@ TEST(SampleRoad, Menu) {
     const char* what;
   } pixels[] = {
       {920, 600, rgb(sample::kToggleRegainColour), true, "the toggle's Regain look"},
-      {594, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of four"},
-      {740, 580, rgb(sample::kMenuButtonColour), true, "the skill button, third"},
-      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fourth"},
-      {577, 580, rgb(sample::kMenuButtonColour), false, "no fifth button"},
+      {521, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of five"},
+      {667, 580, rgb(sample::kMenuButtonColour), true, "the strengthening button, third"},
+      {740, 580, rgb(sample::kMenuButtonColour), true, "the skill button, fourth"},
+      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fifth"},
+      {504, 580, rgb(sample::kMenuButtonColour), false, "no sixth button"},
   };
   for (const auto& p : pixels) EXPECT_EQ(IsShadeOf(run.At(p.x, p.y), p.rgb), p.shown) << p.what;
 }
@@ -226,3 +229,52 @@ TEST(SampleRoad, Skills) {
 }
 
 }  // namespace
+
+// Stop "strengthen": bt_qianghua opens the strengthening frame on its
+// strengthen page over the small background, the worn sword chosen; a tap
+// on the sword in the role equipment panel and bt_refine send one 30330 for
+// it, and the server's answer shows level 1 over the success effect. Tab 5
+// turns to the star-up page: the sword's half star (level 13) of the first
+// grade and its three stones from two stacks; bt_shengpin sends one 30334
+// and the answer shows level 14, the second grade without a star.
+TEST(SampleRoad, Strengthen) {
+  TempFolder pictures;
+  SRoadRun run("strengthen", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names frame = {"background", "strengthening"};
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"strengthening", frame},
+                                            {"strengthened", frame},
+                                            {"star-up", frame},
+                                            {"starred up", frame}}));
+  S_C_GS_RefineEquip refine;
+  refine.m_ItemID = sample::kWornSwordID;
+  refine.m_Panel = kItemPanel_Equip;
+  refine.m_Pos = 0;
+  refine.m_LineupPos = 0;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_RefineEquip), std::vector<nettest::Bytes>{BytesOf(refine)});
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_RefineAllEquip).empty());
+  S_C_GS_EquipUpStar upStar;
+  upStar.m_ItemID = sample::kWornSwordID;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EquipUpStar), std::vector<nettest::Bytes>{BytesOf(upStar)});
+
+  const std::vector<int> chosenTab = {90, 75, 50};
+  const std::vector<int> otherTab = {60, 50, 40};
+  const std::vector<int> sword = {210, 215, 230};
+  const std::vector<int> successRing = {255, 200, 40};
+  const std::vector<int> socket = {55, 55, 65};
+  ExpectScreenPixels(run.folder + "strengthening.png",
+                     {{48, 70, chosenTab, "the strengthen tab's gold plate"},
+                      {174, 70, otherTab, "the compose tab's dark plate"},
+                      {702, 180, sword, "the sword on the page's item icon"},
+                      {522, 350, {240, 150, 40}, "the attack icon of the attribute line"}});
+  ExpectScreenPixels(run.folder + "strengthened.png", {{480, 230, successRing, "the success ring over the page"}});
+  ExpectScreenPixels(run.folder + "star-up.png",
+                     {{678, 70, chosenTab, "the star-up tab's gold plate"},
+                      {48, 70, otherTab, "the strengthen tab's dark plate"},
+                      {520, 272, {235, 235, 235}, "the first of the first grade's white stars"},
+                      {540, 416, {120, 200, 250}, "the primary star stone"}});
+  ExpectScreenPixels(run.folder + "starred_up.png",
+                     {{780, 272, socket, "the second grade's sixth star empty"},
+                      {832, 272, socket, "the seventh star empty"},
+                      {480, 230, successRing, "the success ring over the page"}});
+}

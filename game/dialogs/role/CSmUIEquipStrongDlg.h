@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
+#include "game/dialogs/role/CSmUIRefineDlg.h"
+#include "game/ui/CSmUIScrollWnd.h"
+#include "game/ui/CSmUIXMLBase.h"
+
+namespace gx {
+class GxMenuItem;
+}
+class CSmLabel;
+struct SGLItemInfo;
+
+// The equipment-strengthening frame ("ui_equipstrong.layout"): full-screen,
+// seven tabs over one paged window whose page i is the page of tab i; a tab
+// or a drag to a neighbour switches the page. Tab 0 is the strengthen page,
+// tab 5 the star-up page; a tab whose page the client does not have holds an
+// empty page and its button stays disabled. The frame is also the address of
+// the pages for the rest of the client.
+class CSmUIEquipStrongDlg : public CSmUIXMLBase {
+ public:
+  static constexpr int kTabCount = 7;
+  static constexpr int kOpenSound = 64;
+
+  CSmUIEquipStrongDlg();
+  ~CSmUIEquipStrongDlg() override;
+
+  CSmUIRefineDlg* GetEquipRefineDlg() { return &m_EquipRefineDlg; }
+  CSmUIEquipUpStarDlg* GetEquipUpStarDlg() { return &m_EquipUpStarDlg; }
+
+  bool BuildDlg();
+  // Opens on tab 0 with every page shown, the small background and sound
+  // 64; or closes.
+  void ShowDlg(bool show);
+  // The handler of a tab 0 … 6 as if pressed; other values do nothing.
+  void SelectTab(uint32_t tab);
+  void RefreshTabButtons();
+  void OnCloseClicked();
+  // One grid of the role equipment panels of the pages (null: empty).
+  void UpdateRoleEquipGrid(const SGLItemInfo* item, int grid);
+  void GetChildDlgPos(float& x, float& y);
+  uint8_t GetCurPage() const { return m_CurPage; }
+  CSmUIScrollWnd& GetScrollWnd() { return m_ScrollWnd; }
+  gx::GxMenuItem* GetTabButton(int tab) const { return m_pTabButton[tab]; }
+  gx::GxNode* GetTabSel(int tab) const { return m_pTabSel[tab]; }
+  gx::GxNode* GetTabUnsel(int tab) const { return m_pTabUnsel[tab]; }
+
+  void OnTab0();
+  void OnTab1();
+  void OnTab2();
+  void OnTab3();
+  void OnTab4();
+  void OnTab5();
+  void OnTab6();
+  void OnPageTurned();
+  void OnPrevPage();
+  void OnNextPage();
+
+ private:
+  void ChooseTab(uint8_t tab);
+  // The page of the tab: a built page, or the tab's empty page.
+  CSmUIXMLBase* PageOf(int tab);
+  bool HasPage(int tab) const { return tab == 0 || tab == 5; }
+
+  CSmUIRefineDlg m_EquipRefineDlg;
+  CSmUIEquipUpStarDlg m_EquipUpStarDlg;
+  std::array<CSmUIXMLBase, kTabCount> m_EmptyPages;
+  CSmUIScrollWnd m_ScrollWnd;
+  CSmLabel* m_pChildLabel = nullptr;
+  uint8_t m_CurPage = 3;
+  gx::GxMenuItem* m_pTabButton[kTabCount] = {};
+  gx::GxNode* m_pTabUnsel[kTabCount] = {};
+  gx::GxNode* m_pTabSel[kTabCount] = {};
+};
+
+// The first frame made; null while none exists.
+CSmUIEquipStrongDlg* GetEquipStrongDlg();

@@ -1,0 +1,75 @@
+// The star-up page's buttons and the game server's answer.
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/RefineRules.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/ui/SoundPlaying.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+// The worn item the reply names, in the role window's place.
+SGLItemInfo* WornByID(unsigned long long itemID) {
+  CSmUIRoleWnd* role = GetOwnRoleWnd();
+  return role != nullptr ? role->GetItemByID_EquipPanel(itemID, static_cast<uint32_t>(role->GetRoleAttrIndex()))
+                         : nullptr;
+}
+
+}  // namespace
+
+void CSmUIEquipUpStarDlg::OnUpStarClicked() {
+  // Without a chosen item there is nothing to name in a request.
+  if (m_Equip.m_ItemID == kNoItemID) return;
+  if (m_Equip.m_StarLevel >= kMaxStarLevel) {
+    ShowLoginMsg(LoginText("装备已经满星了，不能再升星了！"));
+    return;
+  }
+  if (HeldStones(StarStoneFor(m_Equip.m_StarLevel).m_ExcelID) < m_Equip.m_StarByte) {
+    ShowLoginMsg(LoginText("升星石不足，装备升星失败！"));
+    return;
+  }
+  if (!HasSilverFor(GetSceneHooks().GetPlayerInfo(), m_Equip.m_StarValue3)) {
+    ShowLoginMsg(LoginText("银两不足，装备升星失败！"));
+    return;
+  }
+  S_C_GS_EquipUpStar request;
+  request.m_ItemID = m_Equip.m_ItemID;
+  SendMsgClientToGameServer(NMSG_C_GS_EquipUpStar, request, false);
+}
+
+void CSmUIEquipUpStarDlg::OnEquipSlotClicked() {
+  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  CallHook(features.m_HideItemTips);
+  if (m_Equip.m_ItemID != kNoItemID) CallHook(features.m_ShowItemTipAt, m_Equip, false, m_pEquipButton);
+}
+
+void CSmUIEquipUpStarDlg::OnStoneSlotClicked() {
+  if (m_Equip.m_ItemID == kNoItemID) return;
+  const SStarStone& stone = StarStoneFor(m_Equip.m_StarLevel);
+  SGLItemInfo record = StoneRecord(stone);
+  record.m_strDesc = LoginText(stone.m_DescUtf8);
+  record.m_SalePrice = stone.m_SalePrice;
+  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  CallHook(features.m_HideItemTips);
+  CallHook(features.m_ShowItemTipAt, record, true, m_pStoneButton);
+}
+
+void CSmUIEquipUpStarDlg::OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) {
+  CSmScene* scene = GetScene();
+  SGLItemInfo* item = WornByID(reply.m_ItemID);
+  if (reply.m_Result == 1 && item != nullptr) {
+    reply.ApplyTo(*item);
+    SetEquip(item, 0);
+    if (scene != nullptr) scene->PlayScreenEffect(kSuccessEffect);
+    PlayUISound(kSuccessSound);
+    return;
+  }
+  if (item != nullptr) SetEquip(item, 0);
+  if (scene != nullptr) scene->PlayScreenEffect(kFailureEffect);
+}

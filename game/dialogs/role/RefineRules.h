@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+struct SGLItemInfo;
+struct SActPlayerInfo;
+
+// The rules of strengthening an item that the strengthen page, the whole-set
+// button and the tutorial share.
+
+// The silver the next strengthen level of an item with this cost base costs:
+// the base times the activity's cost factor (held finite and non-negative),
+// rounded half away from zero.
+long long RefineCost(uint32_t costBase);
+// n more levels stay within the role's shown level.
+bool CanRaiseRefineLevel(uint8_t strengthenLevel, uint8_t n, int shownLevel);
+// The player's silver (signed) covers the cost; no player covers nothing.
+bool HasSilverFor(const SActPlayerInfo* player, long long cost);

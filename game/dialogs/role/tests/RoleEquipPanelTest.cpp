@@ -1,0 +1,101 @@
+// The role equipment panel of the strengthening pages: its grids, its taps
+// and the default choices it gives the pages.
+#include "game/dialogs/role/CSmUIRoleEquipDlg.h"
+
+#include <gtest/gtest.h>
+
+#include "game/dialogs/role/tests/StrengthenFixture.h"
+#include "game/ui/CSmLabel.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace roletest {
+namespace {
+
+class RoleEquipPanelTest : public StrengthenTest {
+ protected:
+  CSmUIRoleEquipDlg* Panel(bool upStar = false) {
+    return upStar ? UpStar()->GetRoleEquipDlg() : Refine()->GetRoleEquipDlg();
+  }
+  void Tap(CSmUIRoleEquipDlg* panel, int grid, double afterSeconds) {
+    m_Stage.Clock().advance(afterSeconds);
+    Press(panel, panel->GetEquipGrid(grid));
+  }
+  bool EmptyMarkShown(CSmUIRoleEquipDlg* panel, int grid) {
+    return panel->GetEquipGrid(grid)->getChildByTag(CSmUIRoleEquipDlg::kEmptyMarkTag)->isVisible();
+  }
+};
+
+TEST_F(RoleEquipPanelTest, ATapHandsTheItemToTheOwningPageAndASecondWithin700msOnlyHidesTips) {
+  Wear(4, 0);
+  Wear(5, 2);
+  const struct {
+    const char* name;
+    double gaps[3];
+    bool handed[3];
+  } cases[] = {{"650 ms, then 100 ms", {0, 0.65, 0.1}, {true, false, true}},
+               {"750 ms apart", {0, 0.75, 0.75}, {true, true, true}}};
+  for (bool upStar : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      m_Stage.Clock().advance(5);
+      for (int tap = 0; tap < 3; ++tap) {
+        Refine()->SetRefineItem(&m_pRole->GetEquipPanel_ItemList()[0], 0);
+        UpStar()->SetEquip(&m_pRole->GetEquipPanel_ItemList()[0], 0);
+        m_pEquipTip->setVisible(true);
+        Tap(Panel(upStar), 2, c.gaps[tap]);
+        const unsigned long long chosen = upStar ? UpStar()->GetEquip().m_ItemID : Refine()->GetItem_Now().m_ItemID;
+        EXPECT_EQ(chosen, c.handed[tap] ? 5u : 4u) << "tap " << tap << (upStar ? " star-up" : " strengthen");
+        EXPECT_FALSE(m_pEquipTip->isVisible()) << "every tap hides the tips";
+      }
+    }
+  }
+  EXPECT_EQ(Refine()->GetItem_Now().m_ItemID, 4u) << "the star-up panel hands only to its page";
+}
+
+TEST_F(RoleEquipPanelTest, TheFashionGridClosesTheFrameForTheDressOfThePagesTab) {
+  m_pFrame->ShowDlg(true);
+  GetFeatureDlgHooks().m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
+  GetFeatureDlgHooks().m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
+  Tap(Panel(true), 6, 0);
+  EXPECT_EQ(Lines(m_Log, "dress"), (Log{"dress back 5", "dress shown"}));
+  EXPECT_FALSE(m_pFrame->isVisible());
+}
+
+TEST_F(RoleEquipPanelTest, ShowingGivesPagesWithoutAChoiceTheFirstWornItem) {
+  Wear(4, 1);
+  Wear(5, 0);
+  UpStar()->GetRoleEquipDlg()->ShowDlg();
+  EXPECT_EQ(Refine()->GetItem_Now().m_ItemID, 4u) << "whichever panel shows";
+  EXPECT_EQ(UpStar()->GetEquip().m_ItemID, 4u);
+  Refine()->SetRefineItem(&m_pRole->GetEquipPanel_ItemList()[1], 0);
+  Panel()->ShowDlg();
+  EXPECT_EQ(Refine()->GetItem_Now().m_ItemID, 5u) << "a chosen item stays";
+  EXPECT_FALSE(Panel()->GetEquipGrid(7)->isEnabled());
+  EXPECT_EQ(TextOf(Panel()->GetGridName(1)), "Item4");
+  EXPECT_EQ(TextOf(Panel()->GetLabel("lbl_CardName")), "Ah");
+}
+
+TEST_F(RoleEquipPanelTest, WithNoWornItemTheStrengthenDetailsHideAndTheStarUpKeepsItsView) {
+  UpStar()->SetEquip(&Wear(4, 0), 0);
+  Refine()->SetRefineItem(&m_pRole->GetEquipPanel_ItemList()[0], 0);
+  m_pRole->GetEquipPanel_ItemList().clear();
+  UpStar()->GetRoleEquipDlg()->ShowDlg();
+  EXPECT_FALSE(Refine()->GetLabel("label_equipName")->isVisible());
+  EXPECT_EQ(UpStar()->GetEquip().m_ItemID, 4u);
+  EXPECT_TRUE(EmptyMarkShown(Panel(true), 0));
+}
+
+TEST_F(RoleEquipPanelTest, DrawingClearsTheBetterMarkAndSkipsPositionsBeyondEight) {
+  SGLItemInfo& better = Wear(4, 3);
+  better.m_BetterThanEquipped = true;
+  SGLItemInfo stray = Equip(9, 8, 3, "Stray");
+  EXPECT_FALSE(Panel()->SetGridItem(&stray, 1)) << "position 8 names no grid";
+  EXPECT_TRUE(EmptyMarkShown(Panel(), 1));
+  EXPECT_TRUE(Panel()->SetGridItem(&better, 3));
+  EXPECT_FALSE(better.m_BetterThanEquipped);
+  EXPECT_FALSE(EmptyMarkShown(Panel(), 3));
+  EXPECT_FALSE(Panel()->SetGridItem(nullptr, 8));
+}
+
+}  // namespace
+}  // namespace roletest

@@ -1,0 +1,84 @@
+#pragma once
+
+// The strengthening tests: the tips' fixture with the strengthening frame
+// built as the UI root builds it, one role in the own line-up shown by the
+// role window, the screen effects the scene plays and a sound manager on a
+// clock of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/sound_mng/SmSoundMng.h"
+#include "game/dialogs/role/CSmUIEquipStrongDlg.h"
+#include "game/dialogs/role/tests/StrengthenLayouts.h"
+#include "game/dialogs/role/tests/TipFixture.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/state/GameData.h"
+
+namespace roletest {
+
+// The own player's record, and the screen effects the scene adds.
+class CEffectScene : public CPlayers {
+ public:
+  void AddToUIRoot(gx::GxNode* node, int /*z*/) override {
+    if (auto* effect = dynamic_cast<CAtEffectPlayer*>(node)) m_Effects.push_back(effect->GetEffectID());
+  }
+  std::vector<int> m_Effects;
+};
+
+class StrengthenTest : public TipTest {
+ protected:
+  void SetUp() override {
+    TipTest::SetUp();
+    WriteStrengthenFixtures(m_Stage.Resources());
+    ASSERT_TRUE(m_Stage.LoadImagesets());
+    m_Scene.m_Own = m_Players.m_Own;
+    m_Scene.m_Own.m_CharInfo.m_Level = 20;
+    m_Scene.m_Own.m_CharInfo.m_Slot = 0;  // a valid character
+    m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 1000;
+    SetSceneHooks(&m_Scene);
+    m_SavedCoff = g_GameData.m_sPlayerDynamicActivityCoff;
+    m_SavedVip = g_GameData.m_sVipInfo.m_TypeInfo;
+    AddBuddy(GetMyBuddyMng(), 10, "Ah", 5);
+    m_pRole->SetAttrIndex(0);
+    // Worn items are handed out by reference while more are added.
+    m_pRole->GetEquipPanel_ItemList().reserve(16);
+    m_pFrame = m_Stage.Add<CSmUIEquipStrongDlg>(2);
+    ASSERT_TRUE(m_pFrame->BuildDlg());
+    m_pFrame->ShowDlg(false);
+    m_Log.clear();
+  }
+  void TearDown() override {
+    g_GameData.m_sPlayerDynamicActivityCoff = m_SavedCoff;
+    g_GameData.m_sVipInfo.m_TypeInfo = m_SavedVip;
+    SetSceneHooks(&m_Players);
+    TipTest::TearDown();
+  }
+  // A worn item of the role at a position, with its strengthen level and cost base.
+  SGLItemInfo& Wear(unsigned long long id, uint16_t pos, uint8_t level = 0, uint32_t costBase = 10) {
+    SGLItemInfo item = Equip(id, pos, 3, "Item" + std::to_string(id));
+    item.m_StrengthenLevel = level;
+    item.m_Value2 = costBase;
+    std::vector<SGLItemInfo>& worn = m_pRole->GetEquipPanel_ItemList();
+    worn.push_back(item);
+    return worn.back();
+  }
+  // A stack of bag items of an item-table id.
+  void Stack(unsigned long long id, uint16_t pos, uint32_t excelID, uint8_t count) {
+    SGLItemInfo item = BagItem(id, pos, 2, count);
+    item.m_ExcelID = excelID;
+    m_pRole->GetItemPanel_ItemList().push_back(item);
+  }
+  CSmUIRefineDlg* Refine() { return m_pFrame->GetEquipRefineDlg(); }
+  CSmUIEquipUpStarDlg* UpStar() { return m_pFrame->GetEquipUpStarDlg(); }
+  std::vector<std::string> Messages() { return Lines(m_Log, "message "); }
+
+  CEffectScene m_Scene;
+  CSmUIEquipStrongDlg* m_pFrame = nullptr;
+  SPlayerCoff m_SavedCoff;
+  SExcelVipTypeInfo m_SavedVip;
+};
+
+}  // namespace roletest

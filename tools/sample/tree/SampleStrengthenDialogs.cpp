@@ -1,0 +1,145 @@
+#include "tools/sample/tree/SampleStrengthenDialogs.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleItemTips.h"
+#include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTips.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr char kImageset[] = "NewCommon_17";
+constexpr char kStarImageset[] = "NewCommon_02";
+constexpr char kWhiteDigits[] = "Orlyx_ArialBlack_White.fnt";
+const SImagesetWindows kSet{kImageset};
+const SImagesetWindows kStarSet{kStarImageset};
+// The pages' size: the frame's child label holds them.
+constexpr int kPageWidth = 900;
+constexpr int kPageHeight = 520;
+constexpr int kPanelWidth = 420;
+
+SWindow Digits(const std::string& name, int l, int t, int r, int b, const char* font = "Orlyx_ArialBlack_Red.fnt") {
+  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", font}}, {}};
+}
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+               std::vector<SWindow> children = {}, const char* normal = "button", const char* pushed = "button_on") {
+  SWindow button = ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+  button.m_Children = std::move(children);
+  return button;
+}
+
+// The frame: seven tabs over the page area; the chosen tab shows its gold
+// plate (pic_unsel_i), the others their dark one (pic_sel_i).
+std::string FrameLayout() {
+  static const char* const kTabs[][2] = {{"bt_zhuangbei_qianghua", "强化"}, {"bt_zhuangbei_shengpin", "升品"},
+                                         {"bt_zhuangbei_xiangqian", "镶嵌"}, {"bt_zhuangbei_hecheng", "合成"},
+                                         {"bt_zhuangbei_diaozhuo", "雕琢"},  {"bt_zhuangbei_shengxing", "升星"},
+                                         {"bt_fenjie", "分解"}};
+  std::vector<SWindow> children = {PlainWindow(kImageset, "strong_frame", 20, 20, 940, 620, {}, "frame"),
+                                   Label("lab_child", 30, 92, 30 + kPageWidth, 92 + kPageHeight, ""),
+                                   Button("bt_close", 896, 26, 936, 66, "", {}, "close", "close")};
+  for (int t = 0; t < 7; ++t) {
+    const std::string n = std::to_string(t);
+    const int x = 40 + t * 126;
+    children.push_back(Button(kTabs[t][0], x, 34, x + 118, 84, "",
+                              {kSet.Picture("pic_sel_" + n, 0, 0, 118, 50, "slot"),
+                               kSet.Picture("pic_unsel_" + n, 0, 0, 118, 50, "slot_on"),
+                               Label("lab_tab_" + n, 0, 10, 118, 40, kTabs[t][1])},
+                              "clear", "clear"));
+  }
+  return LayoutText(DialogRoot("equipstrong", 960, 640, std::move(children)));
+}
+
+// The role equipment panel: the figure over its circle in the middle, four
+// grids down each side with the worn items' names, the role's name and level
+// below.
+std::string PanelLayout() {
+  std::vector<SWindow> children = {
+      PlainWindow(kImageset, "zuo_board", 0, 0, kPanelWidth, kPageHeight, {}, "board"),
+      kSet.Picture("pic_yuandi", 120, 330, 300, 380, "yuandi"), kSet.Picture("3d_role", 120, 60, 300, 350, "clear"),
+      Label("label_name", 120, 20, 300, 50, ""), Label("lbl_CardName", 110, 440, 250, 472, "", "3_Mid", "HorzRightAligned"),
+      Digits("label_level", 260, 440, 340, 472), Button("close_bt", 380, 4, 416, 40, "", {}, "close", "close")};
+  for (int g = 0; g < 8; ++g) {
+    const std::string n = std::to_string(g);
+    const int x = g < 4 ? 12 : 328;
+    const int y = 14 + (g % 4) * 124;
+    children.push_back(Button("equip_grid_" + n, x, y, x + 80, y + 80, "",
+                              {kSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}, "slot", "slot_on"));
+    children.push_back(Label("lab_Name_" + std::to_string(g + 1), x - 10, y + 82, x + 90, y + 106, "", "4_Small"));
+  }
+  return LayoutText(DialogRoot("qianghua_zuo", kPanelWidth, kPageHeight, std::move(children)));
+}
+
+// The strengthen page: the panel's place on the left; the item with its
+// name and level, the attribute now and after the next level, the silver
+// owned and the cost on the right, the two strengthen buttons below.
+std::string RefineLayout() {
+  return LayoutText(DialogRoot(
+      "refine", kPageWidth, kPageHeight,
+      {Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kPageHeight, ""),
+       PlainWindow(kImageset, "refine_board", 436, 0, kPageWidth, kPageHeight, {}, "board"),
+       kSet.Picture("pic_attr_PinZhen", 620, 24, 720, 124, "slot_on"), kSet.Picture("pic_item", 630, 34, 710, 114, "clear"),
+       kSet.Picture("pic_attr_item_frame", 626, 30, 714, 118, "clear"),
+       Label("label_equipName", 460, 132, 880, 164, "", "2_Big"),
+       Label("lab_level_name", 500, 176, 680, 206, "强化等级", "3_Mid", "HorzRightAligned"),
+       Digits("label_EquipLevel", 690, 174, 790, 208, kWhiteDigits),
+       PlainWindow(kImageset, "pic_back_Ground", 460, 226, 880, 290,
+                   {kSet.Picture("pic_attr_0", 12, 12, 52, 52, "clear"), kSet.Picture("pic_Addattr_0", 196, 20, 220, 44, "kong")},
+                   "frame"),
+       Digits("label_now_attr_0", 524, 238, 650, 278, kWhiteDigits),
+       Digits("label_level_attr_0", 700, 238, 860, 278, "Orlyx_ArialBlack_Green.fnt"),
+       Label("lab_money_name", 470, 312, 560, 342, "银两", "3_Mid", "HorzLeftAligned"),
+       Digits("label_now_attr_1", 560, 310, 700, 344, kWhiteDigits),
+       Label("lab_cost_name", 470, 354, 560, 384, "消耗", "3_Mid", "HorzLeftAligned"),
+       Digits("label_level_attr_1", 560, 352, 700, 386, kWhiteDigits),
+       Button("bt_selequip", 740, 60, 860, 100, "查看"),
+       Button("bt_refine", 480, 430, 640, 484, "强化"),
+       Button("bt_refineFast", 700, 430, 860, 484, "一键强化")}));
+}
+
+// The star-up page: the panel's place on the left; the item, its grade and
+// seven stars, the star attribute now and next, and in the window "xia" the
+// stone with its count, the fee and the star-up button.
+std::string UpStarLayout() {
+  std::vector<SWindow> children = {
+      Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kPageHeight, ""),
+      PlainWindow(kImageset, "upstar_board", 436, 0, kPageWidth, kPageHeight, {}, "board"),
+      Button("gol2", 624, 20, 712, 108, "", {}, "slot_on", "slot_on"),
+      Label("lb_pinjie", 460, 120, 880, 152, "", "2_Big"),
+      Label("lib_zi1", 460, 214, 660, 244, "", "3_Mid"),
+      Label("lib_arrow", 660, 214, 700, 244, "→", "3_Mid"),
+      Label("lib_zi01", 700, 214, 880, 244, "", "3_Mid"),
+      PlainWindow(kImageset, "xia", 436, 260, kPageWidth, kPageHeight,
+                  {Button("gol4", 30, 20, 118, 108, "", {Label("lib_8", 4, 62, 84, 86, "", "4_Small", "HorzRightAligned")},
+                          "slot", "slot_on"),
+                   Label("lib_mingzi2", 130, 30, 330, 60, "", "3_Mid", "HorzLeftAligned"),
+                   Label("lib_fee_name", 130, 70, 210, 100, "银两", "3_Mid", "HorzLeftAligned"),
+                   Button("bt_shengpin", 150, 170, 310, 224, "升星")}),
+      Label("lab_zi11", 650, 330, 800, 360, "", "3_Mid", "HorzLeftAligned")};
+  for (int i = 0; i < 7; ++i) {
+    const int x = 470 + i * 52;
+    children.push_back(kStarSet.Picture("pic_star_up_" + std::to_string(i), x, 160, x + 40, 200, "clear"));
+    children.push_back(kStarSet.Picture("pic_star_" + std::to_string(i), x, 160, x + 40, 200, "clear"));
+  }
+  return LayoutText(DialogRoot("upstar", kPageWidth, kPageHeight, std::move(children)));
+}
+
+}  // namespace
+
+void WriteSampleStrengthenDialogs(CSampleWriter& out) {
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "ui_equipstrong.layout", FrameLayout());
+  out.Write(layouts + "ui_QiangHua_zuo.layout", PanelLayout());
+  out.Write(layouts + "ui_Refine_dlg.layout", RefineLayout());
+  out.Write(layouts + "ui_EquipUpStar.layout", UpStarLayout());
+  WriteDigitFont(out, kWhiteDigits, 240, 240, 240);
+  WriteSampleItemPicture(out, kPrimaryStoneIcon,
+                         {"primary stone", 22, 22, 44, 44, SAtlasImage::kEllipse, {120, 200, 250, 255}, {40, 110, 200, 255}});
+  WriteSampleItemPicture(out, kAdvancedStoneIcon,
+                         {"advanced stone", 22, 22, 44, 44, SAtlasImage::kEllipse, {250, 170, 60, 255}, {200, 100, 20, 255}});
+}
