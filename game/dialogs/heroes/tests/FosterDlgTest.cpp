@@ -3,7 +3,6 @@
 // and the free-foster lines.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +13,6 @@
 #include "game/dialogs/role/tests/RoleFixture.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/protocol/FosterRecords.h"
-#include "game/protocol/ItemRequestRecords.h"
-#include "game/protocol/SendMsg.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "game/ui/NodeLookup.h"
@@ -84,21 +81,7 @@ class FosterDlgTest : public RoleTest {
     auto ok = std::move(m_OnOk);
     ok();
   }
-  // What was sent since the last call, closed by a marker request.
-  std::vector<dialogkit::SSentMsg> Sent() {
-    SCC2GS_Item_PanelSort marker;
-    SendMsgClientToGameServer(NMSG_C_GS_Item_PanelSort, marker, false);
-    std::vector<dialogkit::SSentMsg> sent;
-    for (size_t count = m_nSeen + 1;; ++count) {
-      sent = m_pRecorder->WaitSent(count);
-      if (sent.size() < count || sent.back().m_nId == NMSG_C_GS_Item_PanelSort) break;
-    }
-    std::vector<dialogkit::SSentMsg> fresh(sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_nSeen, sent.size())),
-                                           sent.end());
-    m_nSeen = sent.size();
-    if (!fresh.empty()) fresh.pop_back();
-    return fresh;
-  }
+  std::vector<dialogkit::SSentMsg> Sent() { return m_pRecorder->TakeSent(); }
   // The foster request's bytes: the table id, then the mode.
   static wire::Bytes FosterBytes(uint32_t id, uint8_t mode) {
     wire::Bytes bytes = wire::U32(id);
@@ -116,7 +99,6 @@ class FosterDlgTest : public RoleTest {
   CSmUIFosterDlg* m_pDlg = nullptr;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   std::function<void()> m_OnOk;
-  size_t m_nSeen = 0;
   SPlayerVIPInfo m_SavedVip;
   SPlayerCoff m_SavedCoff;
 };

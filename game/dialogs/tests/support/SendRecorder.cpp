@@ -1,6 +1,10 @@
 #include "game/dialogs/tests/support/SendRecorder.h"
 
+#include <algorithm>
+
 #include "game/net/SmNet.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/SendMsg.h"
 
 namespace dialogkit {
 
@@ -18,6 +22,20 @@ std::vector<SSentMsg> CSendRecorder::WaitSent(size_t count) {
   m_pConn->WaitMessages(count);
   for (const nettest::SClientMsg& msg : m_pConn->Messages()) sent.push_back({msg.id, msg.payload});
   return sent;
+}
+
+std::vector<SSentMsg> CSendRecorder::TakeSent() {
+  SCC2GS_Item_PanelSort marker;
+  SendMsgClientToGameServer(NMSG_C_GS_Item_PanelSort, marker, false);
+  std::vector<SSentMsg> sent;
+  for (size_t count = m_nTaken + 1;; ++count) {
+    sent = WaitSent(count);
+    if (sent.size() < count || sent.back().m_nId == NMSG_C_GS_Item_PanelSort) break;
+  }
+  std::vector<SSentMsg> fresh(sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_nTaken, sent.size())), sent.end());
+  m_nTaken = sent.size();
+  if (!fresh.empty()) fresh.pop_back();
+  return fresh;
 }
 
 }  // namespace dialogkit
