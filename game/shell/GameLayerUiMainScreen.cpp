@@ -6,6 +6,7 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   main.RefreshMoneyAndVigor();
   main.RefreshLevel();
   main.RefreshExpBar();
+  m_UIBase.m_UIHome.RefreshCurrency();
   if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.RefreshIngots();
 }
 

@@ -117,6 +117,8 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
 
 CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
   if (dlg == ERootDlg::eUIFosterDlg) return &m_UIFosterDlg;
+  if (dlg == ERootDlg::eUIWishTreeDlg) return &m_UIWishTreeDlg;
+  if (dlg == ERootDlg::eUIWishSeedSelectDlg) return &m_UIWishSeedSelectDlg;
   return m_pFeatures->GetDlg(dlg);
 }
 
@@ -176,7 +178,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       features.ShowActivityRewardDlg(true);
       break;
     case 43:
-      features.RequestWishTreeInfo(1);
+      m_UIWishTreeDlg.RequestWishTreeInfo(true);
       break;
     case 44:
       m_UIMain.OnJingJiClicked();
