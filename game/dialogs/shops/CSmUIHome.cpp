@@ -139,6 +139,11 @@ void CSmUIHome::OnPlantResult(const SPlayerWishTreeInfoCmd& record) {
     const SHomePetInfo& pet = record.m_Pets[0];
     m_Pets[i].m_bFlag = true;
     m_Pets[i].m_PetKind = pet.m_PetKind;
+    // The new pet's growth is kept with it: the empty slot's 0 of 0 would
+    // make the settled bar offer a harvest of the pet just planted.
+    m_Pets[i].m_Growth = pet.m_Growth;
+    m_Pets[i].m_GrowthTarget = pet.m_GrowthTarget;
+    m_Pets[i].m_Value7 = pet.m_Value7;
     m_Growth[i].Retarget(static_cast<float>(pet.m_Growth), static_cast<float>(pet.m_GrowthTarget));
     m_fCountdown[i] = static_cast<float>(pet.m_Value7);
     m_bHarvestReady[i] = false;

@@ -74,6 +74,9 @@ void CSmUIHome::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   if (row == nullptr || index >= static_cast<unsigned>(kRows)) return;
   const int i = static_cast<int>(index);
   KeepRow(i, row);
+  // The list hands out its cells again for other rows: their captions
+  // follow the home's visibility, and what a row does not show is cleared.
+  RefreshLabelTree(row, isVisible());
   SRowWidgets& widgets = m_Rows[i];
   gx::GxLabelBMFont* level = row->GetLabelBMFont("lab_level");
   gx::GxNode* open = row->GetImage("pic_Open");
@@ -113,6 +116,7 @@ void CSmUIHome::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
     for (gx::GxNode* node : {wang, release, feed, plant, harvest}) SetNodeShown(node, false);
     ShowGrowthWidgets(i, false);
     ShowCountdownWidgets(i, false);
+    SetTTFLabelText(name, "%s", "");
     SetLabelBMFontText(level, "%d", pet.m_Value5);
     return;
   }

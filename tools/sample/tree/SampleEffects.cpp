@@ -138,6 +138,9 @@ void WriteEffectStore(CSampleWriter& out) {
   // (not added) so that it shows on light buttons too.
   out.Write(folder + "guide_ring.eff", EffectFile({{kRingSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.6f, 0}}));
   out.Write(folder + "role_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.7f, 1}}));
+  out.Write(folder + "home_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 1.2f, 1}}));
+  out.Write(folder + "home_plant.eff", EffectFile({{kRingSheet, 0, 0.8f, 0, 0, 0, 0, 0, 0.2f, 1.4f, 0},
+                                                    {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
                                                     {kBoltEffect, "bolt.eff"},
@@ -150,7 +153,9 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kRoleMoneyEffect, "role_money.eff"},
                                                     {kRoleFightPowerEffect, "role_power.eff"},
                                                     {kRoleSlotEffect, "role_slot.eff"},
-                                                    {kGuideMarkEffect, "guide_ring.eff"}}));
+                                                    {kGuideMarkEffect, "guide_ring.eff"},
+                                                    {kHomeSlotEffect, "home_slot.eff"},
+                                                    {kHomePlantEffect, "home_plant.eff"}}));
 }
 
 // ---- Named frame effects ----

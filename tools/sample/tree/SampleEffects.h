@@ -31,6 +31,9 @@ inline constexpr int kRoleFightPowerEffect = 289;
 inline constexpr int kRoleSlotEffect = 293;
 // The tutorial guide's looping gold ring round the control it marks.
 inline constexpr int kGuideMarkEffect = 60;
+// The home: the looping glow over an empty slot and the planting burst.
+inline constexpr int kHomeSlotEffect = 100;
+inline constexpr int kHomePlantEffect = 101;
 // Named frame effects; "JM_loading" spins in the waiting box.
 inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading"};
 }  // namespace sample

@@ -147,6 +147,11 @@ TEST_F(HomeTest, PlantAnswerPlaysThePlantingEffectOnce) {
   EXPECT_EQ(ShownWidgets(1), "bt_Wang bt_PetSpeek line_Exp_bg lab_time bt_WeiShi bt_ChengNian");
   EXPECT_EQ(TextOf(Label(1, "lab_ChongWu_name")), "海马");
   EXPECT_EQ(m_pHome->GetCountdown(1), 100);
+  // Once its bar settles the new pet is fed, not harvested.
+  m_pHome->setVisible(true);
+  m_Stage.Stepper().Step(0.01f, 120);
+  EXPECT_FALSE(m_pHome->IsHarvestReady(1));
+  EXPECT_EQ(ShownWidgets(1), "bt_Wang bt_PetSpeek line_Exp_bg lab_time bt_WeiShi bt_ChengNian");
   // The next refill of the row plays nothing more.
   m_pHome->OnFeedResult(Answer(2, Pet(1, true, 1, 5, 20, 90)));
   EXPECT_EQ(Effects(1), std::vector<int>{kPlantEffect});
