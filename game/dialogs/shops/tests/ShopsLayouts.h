@@ -64,6 +64,24 @@ inline std::vector<SWnd> SeedSelectLayout() {
                  List("scroll_seeds", 20, 60, 280, 400, Plain("seed_row", 0, 0, 240, 50, cells))})};
 }
 
+inline std::vector<SWnd> WishTreeLayout() {
+  std::vector<SWnd> windows = {Button("btn_Close", 900, 10, 950, 50)};
+  for (int n = 0; n < 4; ++n) {
+    const std::string i = std::to_string(n);
+    const int x = 20 + n * 230;
+    windows.push_back(Image("pic_wishTree_" + i, x, 100, x + 60, 180));
+    windows.push_back(Image("pos_wishTree_" + i, x + 30, 200, x + 32, 202));
+    windows.push_back(Text("label_WishTreeName_" + i, x, 60, x + 200, 90));
+    windows.push_back(Text("label_progress_" + i, x, 220, x + 200, 250));
+    windows.push_back(Button("btn_PlantWishTree_" + i, x, 260, x + 120, 300, {Image("imageText", 10, 10, 50, 30)}));
+    windows.push_back(Button("btn_wish_big_" + i, x, 260, x + 120, 300, {Image("image_Text", 10, 10, 50, 30)}));
+    windows.push_back(Button("btn_wish_small_" + i, x, 310, x + 120, 350));
+    windows.push_back(Image("Wnd_VIP_Icon_" + i, x, 20, x + 80, 50, "set:T image:red"));
+    windows.back().children = {Digits("label_VIP_Value_" + i, 40, 0, 80, 30)};
+  }
+  return {Plain("wishtree", 0, 0, 960, 640, windows)};
+}
+
 inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteImageset(folder);
   folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
@@ -72,6 +90,7 @@ inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_JiaYuan.layout", home);
   dialogkit::WriteLayout(folder, "ui_HuoDeBaoWu_dlg.layout", RewardViewerLayout());
   dialogkit::WriteLayout(folder, "ui_WishSeedSel_dlg.layout", SeedSelectLayout());
+  dialogkit::WriteLayout(folder, "ui_wishTree_dlg.layout", WishTreeLayout());
 }
 
 }  // namespace shopstest

@@ -6,6 +6,8 @@
 #include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
 #include "game/dialogs/shops/CSmUIWishTreeDlg.h"
 #include "game/dialogs/shops/tests/ShopsFixture.h"
+#include "game/ui/NodeLookup.h"
+#include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace shopstest {
@@ -62,6 +64,39 @@ TEST_F(ShopsTest, SeedMapKeepsTheFirstNameOfAnId) {
   EXPECT_EQ(map.at(3).m_Text1, "rose");
   EXPECT_EQ(map.at(5).m_Text1, "lily");
   EXPECT_EQ(map.at(8).m_Text1, "pine");
+}
+
+// The plots bound to the layout: the seed's name and the progress, the
+// action button of an open plot, the VIP level of a locked one; a tree
+// without an entry leaves its plot alone.
+TEST_F(ShopsTest, PlotsShowTheirTreesInTheLayout) {
+  auto* tree = NewDialog<CSmUIWishTreeDlg>();
+  CWishTreeItemInfo growing;
+  growing.m_nTreeID = 0;
+  growing.m_nState = 1;
+  growing.m_nProgress = 3;
+  growing.m_nProgressTotal = 5;
+  growing.m_nSeedID = 4;
+  CWishTreeItemInfo locked;
+  locked.m_nTreeID = 1;
+  locked.m_bVipLocked = true;
+  locked.m_nVipIndex = 4;
+  tree->GetTreeList() = {growing, locked};
+  tree->OnWishSeedInfo(Seeds({{4, "%s rose"}}));
+  EXPECT_EQ(TextOf(tree->GetLabel("label_WishTreeName_0")), "%s rose");
+  EXPECT_EQ(TextOf(tree->GetLabel("label_progress_0")), "3/5");
+  EXPECT_TRUE(Shown(tree->GetMenuItem("btn_PlantWishTree_0")));
+  EXPECT_FALSE(tree->GetMenuItem("btn_PlantWishTree_0")->isEnabled());
+  EXPECT_FALSE(Shown(tree->GetMenuItem("btn_wish_big_0")));
+  EXPECT_EQ(tree->GetTreeList()[0].m_nShownAction, 1);
+  EXPECT_TRUE(Shown(tree->GetMenuItem("btn_wish_big_1")));
+  EXPECT_FALSE(Shown(tree->GetMenuItem("btn_PlantWishTree_1")));
+  gx::GxNode* icon = tree->GetImage("Wnd_VIP_Icon_1");
+  ASSERT_TRUE(Shown(icon));
+  gx::GxLabelBMFont* value = GetLabelBMFont(icon, "label_VIP_Value_1");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(std::string(value->getString()), "10");
+  EXPECT_EQ(TextOf(tree->GetLabel("label_progress_2")), "");
 }
 
 TEST(WishTreePlot, StateReadyAndLockGivePictureEffectActionAndButton) {
