@@ -213,6 +213,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The board replies, the arena prize and the event log; false for another id.
   bool DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader& header);
   void OnCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply);
+  // The home's, its reward viewer's and the wish seeds' messages; false for
+  // another id.
+  bool DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& header);
   // The item panels, the equipment-strengthening and identify replies and
   // the requested item lists; false for another id.
   bool DispatchItemCase(uint16_t id, const NFX30::MPackHeader& header);

@@ -163,6 +163,12 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIDeadWar_SelGroupDlg.ShowDlg(gate);
   }
   void ShowDeadWarDraw() override { m_UIBase.m_UIDeadWar_RandAward.ShowDlg(); }
+  void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override { m_UIBase.m_UIHome.OnPetInfo(record); }
+  void ShowHome() override { m_UIBase.m_UIHome.setVisible(true); }
+  void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override;
+  void SetHomeSpeechRange(int first, int last) override { m_UIBase.m_UIHome.SetSpeechTextRange(first, last); }
+  void ShowHomeReward(const SHomePetReward& reward) override;
+  void OnWishSeedInfo(const SWishSeedInfoCmd& record) override;
   void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
     m_UIBase.m_UIDeadWar_RandAward.ShowAwardResult(award);
   }

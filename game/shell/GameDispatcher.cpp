@@ -143,6 +143,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       if (DispatchMainCase(id, header)) return true;
       if (DispatchNpcCase(id, header)) return true;
       if (DispatchCompetitionCase(id, header)) return true;
+      if (DispatchShopsCase(id, header)) return true;
       break;
   }
   // Messages whose record the game state keeps; the feature's family then

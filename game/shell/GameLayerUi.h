@@ -43,6 +43,9 @@ struct SCC2GS_GemTakeOffInfoRt;
 struct SGS2CC_GemCarveInfoRt;
 struct SGS2CC_GemCompseInfoRt;
 struct SGS2CAskItemListRt;
+struct SHomePetReward;
+struct SPlayerWishTreeInfoCmd;
+struct SWishSeedInfoCmd;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -286,4 +289,14 @@ class CGameLayerUi {
   virtual void RefreshArenaLog() {}
   virtual void ShowTeamHeader(bool /*show*/) {}
   virtual void HideBossInner() {}
+  // The home: its five slots taken, the home shown, the answer to a plant,
+  // feed, harvest or release (the record's type 1 to 4), the range of the
+  // pets' speech texts; the reward viewer filled and shown; a seed list for
+  // the seed selection, then the wish tree.
+  virtual void OnHomePetInfo(const SPlayerWishTreeInfoCmd& /*record*/) {}
+  virtual void ShowHome() {}
+  virtual void OnHomeAnswer(const SPlayerWishTreeInfoCmd& /*record*/) {}
+  virtual void SetHomeSpeechRange(int /*first*/, int /*last*/) {}
+  virtual void ShowHomeReward(const SHomePetReward& /*reward*/) {}
+  virtual void OnWishSeedInfo(const SWishSeedInfoCmd& /*record*/) {}
 };

@@ -13,6 +13,7 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
     refine.RefreshMoney();
   }
   if (m_UIBase.m_UIRefineDlg.isVisible()) m_UIBase.m_UIRefineDlg.RefreshMoney();
+  m_UIBase.m_UIHome.RefreshCurrency();
   if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.RefreshIngots();
 }
 

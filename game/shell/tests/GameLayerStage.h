@@ -24,6 +24,7 @@
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
+#include "game/protocol/HomeRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/BigHeroRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
@@ -211,6 +212,16 @@ class CRecordingUi : public CGameLayerUi {
   void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
     Add("dead-war draw result " + std::to_string(award.m_Card));
   }
+  void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override {
+    Add("home slots " + std::to_string(record.m_ReleasesLeft));
+  }
+  void ShowHome() override { Add("home shown"); }
+  void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override { Add("home answer", record.m_Command); }
+  void SetHomeSpeechRange(int first, int last) override {
+    Add("speech " + std::to_string(first) + " " + std::to_string(last));
+  }
+  void ShowHomeReward(const SHomePetReward& reward) override { Add("rewards", reward.m_Items.size()); }
+  void OnWishSeedInfo(const SWishSeedInfoCmd& record) override { Add("seeds", record.m_Seeds.size()); }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }

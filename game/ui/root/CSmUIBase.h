@@ -60,6 +60,10 @@
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/shops/CSmUIHome.h"
+#include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
+#include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
+#include "game/dialogs/shops/CSmUIWishTreeDlg.h"
 #include "game/dialogs/social/CMailDlg.h"
 #include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/dialogs/social/CSmUIChatDlg.h"
@@ -219,6 +223,12 @@ class CSmUIBase : public gx::GxLayer {
   // shop.
   CSmUINpcDlg m_UINpcDlg;
   CSmUINpcShop m_UINpcShop;
+  // The home and its reward viewer over it; the wish tree and its seed
+  // selection, which the lookups reach and nothing opens.
+  CSmUIHome m_UIHome;
+  CSmUIHomeRewardViewer m_UIHomeRewardViewer;
+  CSmUIWishTreeDlg m_UIWishTreeDlg;
+  CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 

@@ -133,6 +133,10 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
       return m_UIEquipStrongDlg.GetEquipUpStarDlg();
     case ERootDlg::eRefineRoleEquip:
       return m_UIEquipStrongDlg.GetEquipRefineDlg()->GetRoleEquipDlg();
+    case ERootDlg::eUIWishTreeDlg:
+      return &m_UIWishTreeDlg;
+    case ERootDlg::eUIWishSeedSelectDlg:
+      return &m_UIWishSeedSelectDlg;
     default:
       break;
   }
@@ -195,7 +199,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       features.ShowActivityRewardDlg(true);
       break;
     case 43:
-      features.RequestWishTreeInfo(1);
+      m_UIWishTreeDlg.RequestWishTreeInfo(true);
       break;
     case 44:
       m_UIMain.OnJingJiClicked();

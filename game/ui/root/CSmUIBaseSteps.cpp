@@ -144,6 +144,12 @@ void CSmUIBase::BuildStep(int step) {
     case 50:
       AddBuilt(m_UILevelUp, 20);
       break;
+    case 59:
+      AddBuilt(m_UIHome, 8);
+      break;
+    case 60:
+      AddBuilt(m_UIHomeRewardViewer, 50);
+      break;
     case 61:
       BuildFieldCombatHud();
       break;

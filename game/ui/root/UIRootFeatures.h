@@ -54,8 +54,7 @@ class CUIRootFeatures {
   virtual void OnJingJiClicked() {}
   // Activity window: opens the activity of the id.
   virtual void EnterActivity(int /*activityId*/) {}
-  // The mall's goods, the activity rewards and the wish tree's information.
+  // The mall's goods and the activity rewards.
   virtual void RequestMallGoods(int /*kind*/) {}
   virtual void ShowActivityRewardDlg(bool /*show*/) {}
-  virtual void RequestWishTreeInfo(int /*kind*/) {}
 };

@@ -51,6 +51,11 @@ inline SWnd Plain(const std::string& name, int l, int t, int r, int b, std::vect
   return SWnd{kPlain, name, l, t, r, b, properties, children};
 }
 
+// A list window whose one child is the row template, one row under the other.
+inline SWnd List(const std::string& name, int l, int t, int r, int b, SWnd row) {
+  return SWnd{kPlain, name, l, t, r, b, {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}}, {std::move(row)}};
+}
+
 // The common windows of the dialog fixtures, over the test imageset "T".
 inline SWnd Text(const std::string& name, int l, int t, int r, int b) {
   return SWnd{kText, name, l, t, r, b, {{"Text", ""}}};

@@ -67,6 +67,8 @@ std::vector<std::string> VisibleDialogs() {
       {"npc shop", &ui->m_UINpcShop},
       {"guide message", &ui->m_UINewHandMessage},
       {"level up", &ui->m_UILevelUp},
+      {"home", &ui->m_UIHome},
+      {"home rewards", &ui->m_UIHomeRewardViewer},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

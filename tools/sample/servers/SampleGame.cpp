@@ -6,6 +6,7 @@
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameHit.h"
+#include "tools/sample/servers/SampleGameHome.h"
 #include "tools/sample/servers/SampleGameItemLink.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
@@ -47,7 +48,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   ShareEnteringCharacter(login, script);
   // The team server's and the notices' GM commands run in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
-                                {"levelup", SampleLevelUpCommand()}});
+                                {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

@@ -27,6 +27,9 @@ constexpr SAtlasImage kAtlas[] = {
     {"pic_MAP", 56, 72, 20, 20, SAtlasImage::kEllipse, {240, 150, 40, 255}, {240, 150, 40, 255}},
     {"pic_DP", 84, 72, 20, 20, SAtlasImage::kPanel, {70, 130, 230, 255}, {70, 130, 230, 255}},
     {"pic_MDP", 0, 100, 20, 20, SAtlasImage::kEllipse, {70, 130, 230, 255}, {70, 130, 230, 255}},
+    // Silver and ingots, as the home's rewards show them.
+    {"pic_money", 72, 0, 18, 18, SAtlasImage::kEllipse, {200, 205, 215, 255}, {120, 125, 135, 255}},
+    {"pic_Pointmoney", 72, 24, 18, 18, SAtlasImage::kEllipse, {240, 200, 50, 255}, {170, 120, 20, 255}},
 };
 
 }  // namespace

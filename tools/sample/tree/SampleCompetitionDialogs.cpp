@@ -52,19 +52,6 @@ SWindow Digits(const std::string& name, int l, int t, int r, int b) {
   return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kYellowDigitsFont}}, {}};
 }
 
-// A list window scrolling vertically, one template row under the other.
-SWindow List(const std::string& name, int l, int t, int r, int b, SWindow row) {
-  return {"WindowsLook/StaticWindow",
-          name,
-          {l, t, r, b},
-          {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}},
-          {std::move(row)}};
-}
-
-SWindow Row(const std::string& name, int width, int height, std::vector<SWindow> children) {
-  return {"WindowsLook/StaticWindow", name, {0, 0, width, height}, {{"InheritsAlpha", "True"}}, std::move(children)};
-}
-
 // The arena's columns: the player's standing on the left; the opponents
 // with the points and hints under them in the middle; the own place, the
 // stamina and the buttons on the right; the battle log along the bottom of
@@ -90,10 +77,10 @@ SWindow ArenaLeftPanel() {
 }
 
 std::string ArenaLayout() {
-  SWindow logRow = Row("log_row", 940 - kMidLeft, kLogRow,
-                       {Picture("txt_bg", 0, 1, 670, 34, "row_off"), Picture("txt_bg1", 0, 1, 670, 34, "board"),
-                        Picture("pic_jian1", 6, 10, 22, 26, "item_mark"), Small("label_text", 26, 0, 570, kLogRow),
-                        SmallButton("bt_fanji", 574, 3, 666, 32, "反击")});
+  SWindow logRow = ListRow("log_row", 940 - kMidLeft, kLogRow,
+                           {Picture("txt_bg", 0, 1, 670, 34, "row_off"), Picture("txt_bg1", 0, 1, 670, 34, "board"),
+                            Picture("pic_jian1", 6, 10, 22, 26, "item_mark"), Small("label_text", 26, 0, 570, kLogRow),
+                            SmallButton("bt_fanji", 574, 3, 666, 32, "反击")});
   const int opponentTop = kMidTop + 300 - kOpponentHeight;
   SWindow middle = PlainWindow(kImageset, "mid_dlg", kMidLeft, kMidTop, kMidRight, kMidTop + 300,
                                {Label("label_my_first_msg", 0, 0, kOpponentWidth, opponentTop - kMidTop, "你已是第一名！"),
@@ -112,13 +99,15 @@ std::string ArenaLayout() {
       Picture("pic_right", 766, 66, 940, 476, "board"),
       Small("label_my_sort_num", 774, 72, 940, 102),
       Small("label_jingjizhi", 774, 104, 940, 134),
-      Left("lab_tili", 774, 142, 834, 174, "体力"), Digits("lab_top_zi2", 838, 142, 930, 174),
-      Left("lab_cost", 774, 176, 834, 208, "消耗"), Digits("lab_top_zi1", 838, 176, 930, 208),
+      Left("lab_tili", 774, 142, 834, 174, "体力"),
+      Digits("lab_top_zi2", 838, 142, 930, 174),
+      Left("lab_cost", 774, 176, 834, 208, "消耗"),
+      Digits("lab_top_zi1", 838, 176, 930, 208),
       Button("bt_jingji", 780, 358, 926, 408, "排行榜"),
       Button("bt_duihuan", 780, 416, 926, 466, "兑换"),
       Button("bt_left", kMidLeft + 4, 440, kMidLeft + 40, 470, "<"),
       Button("bt_right", kMidRight - 40, 440, kMidRight - 4, 470, ">"),
-      List("scroll_view", kMidLeft, kLogTop, 940, kLogTop + 4 * kLogRow, std::move(logRow)),
+      ScrollList("scroll_view", kMidLeft, kLogTop, 940, kLogTop + 4 * kLogRow, std::move(logRow)),
   };
   return LayoutText(DialogRoot("doufa_dlg", 960, 640, std::move(windows)));
 }
@@ -126,15 +115,16 @@ std::string ArenaLayout() {
 // One opponent a row: card head, name, place, power, points per half hour
 // and the challenge (or view) button.
 std::string OpponentLayout() {
-  SWindow row = Row("opponent_row", kOpponentWidth, kOpponentRow,
-                    {Picture("row", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_off"),
-                     Picture("huangkuang1", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_on"),
-                     Picture("image_player_head_1", 4, 2, 38, 36, "slot"), Small("label_player_name_1", 42, 0, 130, 38),
-                     Small("label_player_sort_num_1", 130, 0, 222, 38), Small("lab_rongyu1", 222, 0, 286, 38),
-                     Small("label_player_zhanli_1", 286, 0, 378, 38),
-                     SmallButton("bt_tiaozhan1", 380, 3, kOpponentWidth - 4, 35, "挑战")});
+  SWindow row =
+      ListRow("opponent_row", kOpponentWidth, kOpponentRow,
+              {Picture("row", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_off"),
+               Picture("huangkuang1", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_on"),
+               Picture("image_player_head_1", 4, 2, 38, 36, "slot"), Small("label_player_name_1", 42, 0, 130, 38),
+               Small("label_player_sort_num_1", 130, 0, 222, 38), Small("lab_rongyu1", 222, 0, 286, 38),
+               Small("label_player_zhanli_1", 286, 0, 378, 38),
+               SmallButton("bt_tiaozhan1", 380, 3, kOpponentWidth - 4, 35, "挑战")});
   return LayoutText(DialogRoot("jingji_sub", kOpponentWidth, kOpponentHeight,
-                               {List("ScrollItems", 0, 0, kOpponentWidth, kOpponentHeight, std::move(row))}));
+                               {ScrollList("ScrollItems", 0, 0, kOpponentWidth, kOpponentHeight, std::move(row))}));
 }
 
 // A row of column captions over a list.
@@ -183,26 +173,26 @@ std::string RankingLayout() {
 }
 
 std::string RankingPageLayout() {
-  SWindow row = Row("rank_row", kPageWidth, kPageRow,
-                    {Picture("pic_Di", 0, 2, kPageWidth, 42, "row_off"), Picture("pic_hei", 0, 2, 4, 42, "board"),
-                     Picture("pic_Di1", 0, 2, kPageWidth, 42, "row_on"), Picture("pic_lan", 0, 2, 4, 42, "button"),
-                     Label("lab_No_N", 4, 2, 56, 42, ""), Left("lab_name_1", 60, 2, 190, 42),
-                     Left("lab_ZhiYe", 190, 2, 256, 42), Left("lab_ZhanDouLi", 256, 2, 350, 42),
-                     Left("lab_Level_1", 350, 2, 420, 42), SmallButton("bt_chakan", 452, 6, 552, 38, "查看")});
+  SWindow row = ListRow("rank_row", kPageWidth, kPageRow,
+                        {Picture("pic_Di", 0, 2, kPageWidth, 42, "row_off"), Picture("pic_hei", 0, 2, 4, 42, "board"),
+                         Picture("pic_Di1", 0, 2, kPageWidth, 42, "row_on"), Picture("pic_lan", 0, 2, 4, 42, "button"),
+                         Label("lab_No_N", 4, 2, 56, 42, ""), Left("lab_name_1", 60, 2, 190, 42),
+                         Left("lab_ZhiYe", 190, 2, 256, 42), Left("lab_ZhanDouLi", 256, 2, 350, 42),
+                         Left("lab_Level_1", 350, 2, 420, 42), SmallButton("bt_chakan", 452, 6, 552, 38, "查看")});
   return LayoutText(DialogRoot("paihang_sub", kPageWidth, kPageHeight,
-                               {List("Scroll_list", 0, 0, kPageWidth, kPageHeight, std::move(row))}));
+                               {ScrollList("Scroll_list", 0, 0, kPageWidth, kPageHeight, std::move(row))}));
 }
 
 // The camp board: place, name and level a row under their captions.
 std::string CampBoardLayout() {
-  SWindow row = Row("camp_row", 600, 40,
-                    {Picture("row", 0, 1, 600, 39, "row_off"), Left("label_0", 10, 0, 90, 40),
-                     Left("label_1", 100, 0, 300, 40), Left("label_2", 310, 0, 400, 40), Left("label_3", 410, 0, 480, 40),
-                     SmallButton("bt_check", 490, 4, 590, 36, "查看")});
+  SWindow row = ListRow("camp_row", 600, 40,
+                        {Picture("row", 0, 1, 600, 39, "row_off"), Left("label_0", 10, 0, 90, 40),
+                         Left("label_1", 100, 0, 300, 40), Left("label_2", 310, 0, 400, 40),
+                         Left("label_3", 410, 0, 480, 40), SmallButton("bt_check", 490, 4, 590, 36, "查看")});
   std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
                                   Label("lab_title", 380, 22, 580, 62, "阵营榜", "2_Big"),
                                   Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
-                                  List("scroll_list", 40, 172, 640, 612, std::move(row))};
+                                  ScrollList("scroll_list", 40, 172, 640, 612, std::move(row))};
   for (int i = 0; i < 3; ++i) {
     windows.push_back(Button("bt_Camp_" + std::to_string(i), 40 + i * 150, 80, 180 + i * 150, 126, "阵营"));
   }
@@ -217,10 +207,10 @@ std::string DeadWarBoardLayout() {
   std::vector<SWindow> cells = {Picture("row", 0, 1, 860, 39, "row_off")};
   for (int i = 0; i < 6; ++i) cells.push_back(Left("label_" + std::to_string(i), kColumns[i][0], 0, kColumns[i][1], 40));
   cells.push_back(SmallButton("bt_look", 750, 4, 850, 36, "查看"));
-  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
-                                  Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
-                                  Button("bt_prize", 760, 20, 860, 62, "奖励"),
-                                  List("scroll_list", 40, 172, 900, 612, Row("board_row", 860, 40, std::move(cells)))};
+  std::vector<SWindow> windows = {
+      Picture("pic_frame", 10, 10, 950, 630, "frame"), Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
+      Button("bt_prize", 760, 20, 860, 62, "奖励"),
+      ScrollList("scroll_list", 40, 172, 900, 612, ListRow("board_row", 860, 40, std::move(cells)))};
   for (int i = 0; i < 6; ++i) {
     windows.push_back(Button("bt_board_type_" + std::to_string(i), 40 + i * 140, 80, 170 + i * 140, 126, "榜" + std::to_string(i + 1)));
   }

@@ -5,6 +5,7 @@
 #include "tools/sample/tree/SampleChatDialogs.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
+#include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLayout.h"
@@ -107,7 +108,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "17"},
+            PropertyList({{"ImageSetsNumber", "20"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -125,6 +126,9 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet14", kMailImagesetFile},
                          {"ImageSet15", kEmoticonImagesetFile},
                          {"ImageSet16", kLineupImagesetFile},
+                         {"ImageSet17", kHomeImagesetFile},
+                         {"ImageSet18", kWishTreeImagesetFile},
+                         {"ImageSet19", kRewardIconImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

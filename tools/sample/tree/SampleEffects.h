@@ -35,6 +35,9 @@ inline constexpr int kGuideMarkEffect = 60;
 // or star-up succeeds, a dim blue glow when it fails.
 inline constexpr int kRefineSuccessEffect = 96;
 inline constexpr int kRefineFailureEffect = 97;
+// The home: the looping glow over an empty slot and the planting burst.
+inline constexpr int kHomeSlotEffect = 100;
+inline constexpr int kHomePlantEffect = 101;
 // Named frame effects; "JM_loading" spins in the waiting box,
 // "ZhuangBeiQiangHua" flashes over the strengthened item.
 inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading", "ZhuangBeiQiangHua"};

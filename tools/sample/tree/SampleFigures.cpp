@@ -97,7 +97,8 @@ constexpr int kFigureWidth = 48, kFigureHeight = 64, kFigureFrames = 4;
 // the map's bandit.
 constexpr SColour kFigureColours[] = {{200, 60, 50, 255},  {60, 110, 210, 255}, {70, 170, 80, 255},
                                       {130, 100, 70, 255}, {150, 80, 170, 255}, {220, 180, 40, 255},
-                                      {110, 40, 40, 255}};
+                                      {110, 40, 40, 255},  {40, 180, 200, 255}, {90, 60, 120, 255},
+                                      {230, 140, 40, 255}};
 static_assert(std::size(kFigureColours) == std::size(kFrameFigures));
 constexpr OBJ_ACTION_TYPE_ENUM kFigureActions[] = {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT,
                                                    OBJ_ACTION_BEHIT};

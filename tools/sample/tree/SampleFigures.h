@@ -12,9 +12,12 @@ inline constexpr char kShadowPicture[] = "Images/god_res/other/person_shadow.png
 inline constexpr int kProfessionFigures[kProfessions] = {65, 51, 71};
 // The figure of a monster that a map places (its default shape).
 inline constexpr int kMapMonsterShape = 3;
-// Every frame figure: the professions', the monsters', the first map's NPCs'
-// and its bandit's.
-inline constexpr int kFrameFigures[] = {65, 51, 71, kMonsterShape, kVillageChiefShape, kHunterShape, kMapMonsterShape};
+// The home's pets: sea horse, bat and tiger.
+inline constexpr int kPetFigures[] = {70, 67, 66};
+// Every frame figure: the professions', the monsters', the first map's NPCs',
+// its bandit's and the home's pets'.
+inline constexpr int kFrameFigures[] = {65, 51, 71, kMonsterShape, kVillageChiefShape, kHunterShape, kMapMonsterShape,
+                                        kPetFigures[0], kPetFigures[1], kPetFigures[2]};
 // An armature figure (a knight of body, head and sword arm) and its one
 // equipment variant: golden armour with a light running along the sword.
 inline constexpr int kArmatureFigure = 2001;

@@ -137,6 +137,10 @@ SWindow ScrollList(const std::string& name, int l, int t, int r, int b, SWindow 
           {std::move(cell)}};
 }
 
+SWindow ListRow(const std::string& name, int width, int height, std::vector<SWindow> children) {
+  return {"WindowsLook/StaticWindow", name, {0, 0, width, height}, {{"InheritsAlpha", "True"}}, std::move(children)};
+}
+
 SWindow DialogRoot(const std::string& name, int width, int height, std::vector<SWindow> children,
                    const std::string& image) {
   SWindow window{"WindowsLook/StaticWindow", name, {0, 640 - height, width, 640}, {{"InheritsAlpha", "True"}},

@@ -71,6 +71,8 @@ SWindow DialogRoot(const std::string& name, int width, int height, std::vector<S
                    const std::string& image = "");
 // A list of rows of the cell, one under the other.
 SWindow ScrollList(const std::string& name, int l, int t, int r, int b, SWindow cell);
+// A list's row of width × height, its children following its alpha.
+SWindow ListRow(const std::string& name, int width, int height, std::vector<SWindow> children);
 // The layout file of the window tree.
 std::string LayoutText(const SWindow& root);
 

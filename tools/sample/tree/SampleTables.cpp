@@ -5,6 +5,7 @@
 
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
+#include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
@@ -407,6 +408,9 @@ std::vector<std::string> SampleTextLines() {
   lines.insert(lines.end(), skills.begin(), skills.end());
   const std::vector<std::string> tips = LoadingTipTextLines();
   lines.insert(lines.end(), tips.begin(), tips.end());
+  lines.push_back(std::to_string(kFirstPetSpeech) + "\t主人，我饿了！");
+  lines.push_back(std::to_string(kFirstPetSpeech + 1) + "\t今天天气真好。");
+  lines.push_back(std::to_string(kLastPetSpeech) + "\t快带我去冒险吧！");
   return lines;
 }
 

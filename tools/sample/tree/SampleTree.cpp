@@ -10,6 +10,7 @@
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
+#include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -68,6 +69,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleItemDialogs(resources);
   WriteSampleStrengthenDialogs(resources);
   WriteSampleHeroDialogs(resources);
+  WriteSampleHomeDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);

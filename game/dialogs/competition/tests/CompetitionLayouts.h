@@ -14,14 +14,10 @@ namespace competitiontest {
 using dialog_test::Button;
 using dialog_test::Digits;
 using dialog_test::Image;
+using dialog_test::List;
 using dialog_test::Plain;
 using dialog_test::SWnd;
 using dialog_test::Text;
-
-// A list window whose one child is the row template, one row under the other.
-inline SWnd List(const std::string& name, int l, int t, int r, int b, SWnd row) {
-  return SWnd{dialog_test::kPlain, name, l, t, r, b, {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}}, {std::move(row)}};
-}
 
 inline std::vector<SWnd> ArenaLayout() {
   SWnd logRow = Plain("log_row", 0, 0, 400, 30,

@@ -3,7 +3,6 @@
 // and the free-foster lines.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>

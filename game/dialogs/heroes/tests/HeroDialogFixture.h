@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +14,6 @@
 
 #include "game/dialogs/role/tests/RoleFixture.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
-#include "game/protocol/ItemRequestRecords.h"
-#include "game/protocol/SendMsg.h"
 
 namespace roletest {
 
@@ -44,31 +40,12 @@ class HeroDialogTest : public RoleTest {
     auto ok = std::move(m_OnOk);
     ok();
   }
-  // What was sent since the last call, closed by a marker request.
-  std::vector<dialogkit::SSentMsg> Sent() {
-    SCC2GS_Item_PanelSort marker;
-    SendMsgClientToGameServer(NMSG_C_GS_Item_PanelSort, marker, false);
-    std::vector<dialogkit::SSentMsg> sent;
-    for (size_t count = m_nSeen + 1;; ++count) {
-      sent = m_pRecorder->WaitSent(count);
-      if (sent.size() < count || IsMarker(sent.back())) break;
-    }
-    std::vector<dialogkit::SSentMsg> fresh(sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_nSeen, sent.size())),
-                                           sent.end());
-    m_nSeen = sent.size();
-    if (!fresh.empty()) fresh.pop_back();
-    return fresh;
-  }
+  std::vector<dialogkit::SSentMsg> Sent() { return m_pRecorder->TakeSent(); }
 
   std::function<void()> m_OnOk;
 
  private:
-  // The marker: a sort request of no panel (255), which no dialog sends.
-  static bool IsMarker(const dialogkit::SSentMsg& msg) {
-    return msg.m_nId == NMSG_C_GS_Item_PanelSort && msg.m_Payload == std::vector<uint8_t>{1, 255};
-  }
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
-  size_t m_nSeen = 0;
 };
 
 }  // namespace roletest

@@ -32,10 +32,14 @@ class CSendRecorder {
   // Waits until count messages in all have arrived; every message so far
   // (fewer when the wait ran out).
   std::vector<SSentMsg> WaitSent(size_t count);
+  // What was sent since the last call: a marker request the test sends
+  // closes the wait and is left out.
+  std::vector<SSentMsg> TakeSent();
 
  private:
   nettest::CLoopbackServer m_Server;
   std::unique_ptr<nettest::CServerConn> m_pConn;
+  size_t m_nTaken = 0;
 };
 
 }  // namespace dialogkit

@@ -76,6 +76,8 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
       {50, {{&ui.m_UILevelUp, 20}}},
+      {59, {{&ui.m_UIHome, 8}}},
+      {60, {{&ui.m_UIHomeRewardViewer, 50}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
       {66, {{&ui.m_UIDayTaskDlg, 10}, {&ui.m_SceneNotifyTips, 10000}}},
       {67, {{&ui.m_UIEquipStrongDlg, 2}}},

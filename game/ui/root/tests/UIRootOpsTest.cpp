@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/net/NetPack.h"
 #include "game/net/RecordBytes.h"
+#include "game/protocol/FormulaPara.h"
 #include "game/protocol/MailRecords.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "game/ui/tests/DialogFixture.h"
@@ -53,7 +56,6 @@ class CRecordingFeatures : public CUIRootFeatures {
   void ShowActivityRewardDlg(bool show) override {
     m_Calls.push_back("ShowActivityRewardDlg " + std::to_string(show));
   }
-  void RequestWishTreeInfo(int kind) override { m_Calls.push_back("RequestWishTreeInfo " + std::to_string(kind)); }
 
   std::map<ERootDlg, CHideLogDlg*> m_Dialogs;
   Log m_Hides;
@@ -102,7 +104,6 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
     int type;
     ERootDlg dlg;
   } cases[] = {{50, ERootDlg::eUIJiangLi},
-               {53, ERootDlg::eUIWishTreeDlg},  // no loading step builds it
                {208, ERootDlg::eEquipStrongCompose}};
   for (const SCase& c : cases) {
     CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
@@ -195,6 +196,24 @@ TEST_F(UIRootOpsTest, TheFosterDialogsEntriesReachTheRootsDialog) {
   EXPECT_FALSE(GetFeatureDlgHooks().m_RefreshFosterInfo);
 }
 
+// No loading step builds the wish tree and its seed selection.
+TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome) {
+  EXPECT_EQ(m_pUI->GetDlgByType(53), &m_pUI->m_UIWishTreeDlg);
+  EXPECT_EQ(m_pUI->GetDlgByType(54), &m_pUI->m_UIWishSeedSelectDlg);
+  EXPECT_FALSE(m_pUI->m_UIWishTreeDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIWishSeedSelectDlg.IsBuild());
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  dialogkit::CWaitingGame game;
+  GetLoginScreenHooks().m_pGame = &game;
+  const auto levels = gFormulaPara_Orlyx.m_MenuOpenLevels;
+  gFormulaPara_Orlyx.m_MenuOpenLevels.fill(0);
+  m_pUI->OpenHelperTarget(43);
+  gFormulaPara_Orlyx.m_MenuOpenLevels = levels;
+  GetLoginScreenHooks().m_pGame = nullptr;
+  EXPECT_EQ(game.m_Waiting, std::vector<bool>{true});
+  EXPECT_TRUE(m_Features.m_Calls.empty());
+}
+
 TEST_F(UIRootOpsTest, TheSkillDialogsActivePageIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(63), &m_pUI->m_SkillLearnDlg.GetActiveDlg());
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
@@ -283,8 +302,8 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7,   8,   11,  13,  14,  17,  24,  25,  28,  36,  39,  62,
-                              63,  67,  200, 202, 203, 207, 211, 212, 217, 218, 219};
+  const std::set<int> own = {7,  8,  11, 13, 14, 17, 24, 25, 28, 36, 39, 53, 54,
+                              62, 63, 67, 200, 202, 203, 207, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }
@@ -373,7 +392,7 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {40, {"CloseAllDlgs", "FuLiNew 1"}},
       {41, {"CloseAllDlgs", "world boss"}},
       {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
-      {43, {"RequestWishTreeInfo 1"}},
+      // The root's own wish tree asks for the home, below.
       {44, {"CloseAllDlgs", "rewards centre"}},
   };
   // The fortune, world-boss and rewards-centre targets are the main screen's buttons.

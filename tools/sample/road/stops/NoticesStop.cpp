@@ -16,6 +16,7 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/GmCommands.h"
 
 namespace {
 
@@ -40,13 +41,6 @@ bool StripShowsTheEmoticonLine() {
          row.m_strText.find(kEmoticonLine) != std::string::npos && GetUI()->m_UIMain.GetChatControls().size() >= 2;
 }
 
-// Types a GM command into the chat window and sends it.
-void SendCommand(CRoadPlayer& player, const char* command) {
-  CChatTotalDlg& window = GetUI()->m_ChatTotalDlg;
-  player.QueueTyping([&window]() -> gx::GxNode* { return window.GetInputBox(); }, command);
-  player.QueueTap([&window] { return window.GetMenuItem("bt_send"); });
-}
-
 gx::GxNode* ChatButton() { return GetUI()->m_UIMain.Find("bt_chat"); }
 
 bool g_bBarSeen = false;
@@ -60,9 +54,9 @@ std::vector<SRoadStep> NoticesSteps() {
        [](CRoadPlayer& player) { player.QueueTap(&ChatButton); }},
       {"notices gm", [] { return !g_bBarSeen && road::Shows(GetUI()->m_ChatTotalDlg); }, [] { return true; },
        [](CRoadPlayer& player) {
-         SendCommand(player, "..gm rights orlyx");
+         SendGmCommand(player, "..gm rights orlyx");
          player.Queue([] { return GetClientChatSystem()->GetGMLevel() > 0; });
-         SendCommand(player, "..gm notices");
+         SendGmCommand(player, "..gm notices");
          player.Queue([] { return CentreBarRuns(); });
          player.QueueTap([] { return GetUI()->m_ChatTotalDlg.GetMenuItem("bt_close"); });
        }},
@@ -73,7 +67,7 @@ std::vector<SRoadStep> NoticesSteps() {
          player.QueueTap(&ChatButton);
        }},
       {"level up gm", [] { return g_bBarSeen && road::Shows(GetUI()->m_ChatTotalDlg); }, [] { return true; },
-       [](CRoadPlayer& player) { SendCommand(player, "..gm levelup"); }},
+       [](CRoadPlayer& player) { SendGmCommand(player, "..gm levelup"); }},
       {"level up", [] { return road::Shows(GetUI()->m_UILevelUp); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.QueueTap([] { return GetUI()->m_UILevelUp.GetRootWnd(); });

@@ -1,0 +1,249 @@
+#include "game/dialogs/shops/CSmUIHome.h"
+
+#include "game/data/CTextTable.h"
+#include "game/data/Random.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/shops/KeptEffect.h"
+#include "game/protocol/CurrencyText.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/CSmTableView.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/ui/LabelText.h"
+#include "game/ui/NodeLookup.h"
+#include "game/ui/ScreenFitting.h"
+#include "game/ui/SoundPlaying.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+constexpr uint8_t kPlant = 1;
+constexpr uint8_t kFeed = 2;
+constexpr uint8_t kHarvest = 3;
+constexpr uint8_t kRelease = 4;
+constexpr int kCloseSound = 11;  // entry of the formula's sound ids
+constexpr int kBubbleZOrder = 100;
+constexpr float kGrowthTick = 0.01f;
+constexpr float kCountdownTick = 1.0f;
+
+const char* HarvestKindName(int kind) {
+  static const char* const kNames[] = {"银两", "元宝", "荣誉", "宝石", "升星石"};
+  return kind >= 1 && kind <= 5 ? kNames[kind - 1] : "";
+}
+
+void ShowHomeWaiting() {
+  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
+}
+
+}  // namespace
+
+CSmUIHome::CSmUIHome() { SetTouchEnable(true); }
+
+CSmUIHome::~CSmUIHome() {
+  for (int i = 0; i < kRows; ++i) {
+    DropKeptEffect(m_pSlotEffects[i]);
+    DropKeptEffect(m_pPlantEffects[i]);
+    if (m_pPetFigures[i] != nullptr) m_pPetFigures[i]->release();
+    if (m_Rows[i].m_pRow != nullptr) m_Rows[i].m_pRow->release();
+  }
+}
+
+bool CSmUIHome::BuildDlg() {
+  if (!BuildByXml("ui_JiaYuan.layout")) return false;
+  FitImageToScreenWidth(GetImage("pic_JiaYuan_bg"));
+  RegisterCallFunc("bt_close", static_cast<gx::SEL_CALLFUNC>(&CSmUIHome::OnCloseClicked));
+  RegisterCallFunc("bt_See", static_cast<gx::SEL_CALLFUNC>(&CSmUIHome::OnSeeClicked));
+  const auto with = [this](const char* name, void (CSmUIHome::*handler)(gx::GxObject*)) {
+    RegisterCallFuncWithSender(name, static_cast<gx::SEL_OBJECTFUNC>(handler));
+  };
+  with("bt_Botton_left", &CSmUIHome::OnNothingClicked);
+  with("bt_Botton_right", &CSmUIHome::OnNothingClicked);
+  with("bt_Wang", &CSmUIHome::OnNothingClicked);
+  with("bt_Plant", &CSmUIHome::OnPlantClicked);
+  with("bt_WeiShi", &CSmUIHome::OnFeedClicked);
+  with("bt_harvest", &CSmUIHome::OnHarvestClicked);
+  with("bt_ChengNian", &CSmUIHome::OnReleaseClicked);
+  with("bt_PetSpeek", &CSmUIHome::OnPetSpeakClicked);
+  m_pScrollList = GetScrollWindow("scroll_list");
+  if (m_pScrollList != nullptr && m_pScrollList->GetTableView() != nullptr) {
+    m_pScrollList->GetTableView()->setBounceable(true);
+  }
+  m_pCultivationLabel = GetLabel("lab_XiuZhenValue");
+  m_pIngotLabel = GetLabel("lab_MoneyValue");
+  m_pSilverLabel = GetLabel("lab_PointValue");
+  for (CSmLabel* label : {m_pCultivationLabel, m_pIngotLabel, m_pSilverLabel}) SetLabelText(label, "%s", "");
+  RefreshRows();
+  m_pReleaseCountLabel = GetLabel("lab_releaseCount");
+  SetLabelText(m_pReleaseCountLabel, "%s", "");
+  m_pSpeechBubble = GetImage("pic_TiShi");
+  if (m_pSpeechBubble != nullptr) {
+    m_pSpeechBubble->_setZOrder(kBubbleZOrder);
+    m_pSpeechBubble->setVisible(false);
+    m_pSpeechLabel = ::GetLabel(m_pSpeechBubble, "lab_TiShi");
+    SetTTFLabelText(m_pSpeechLabel, "%s", PickSpeechText().c_str());
+  }
+  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIHome::UpdateGrowthBars), kGrowthTick);
+  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIHome::UpdateCountdowns), kCountdownTick);
+  return true;
+}
+
+void CSmUIHome::setVisible(bool show) {
+  if (show != isVisible()) {
+    CallHook(GetFeatureDlgHooks().m_ShowBg, show, true);
+    CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  }
+  if (show) RefreshCurrency();
+  CSmUIXMLBase::setVisible(show);
+}
+
+void CSmUIHome::RefreshCurrency() {
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  if (player == nullptr) return;
+  SetLabelText(m_pSilverLabel, "%s", GetPlayerCurrencyText(1, *player));
+  SetLabelText(m_pIngotLabel, "%d", static_cast<int>(player->GetPoint()));
+  SetLabelText(m_pCultivationLabel, "%d", player->m_CharInfo.m_XiuZhen);
+}
+
+void CSmUIHome::RefreshRows() {
+  if (m_pScrollList != nullptr) m_pScrollList->RefreshTableView(kRows, true, true);
+}
+
+void CSmUIHome::OnPetInfo(const SPlayerWishTreeInfoCmd& record) {
+  for (int i = 0; i < kRows; ++i) {
+    m_Pets[i] = record.m_Pets[i];
+    m_Growth[i].Reset(static_cast<float>(m_Pets[i].m_Growth), static_cast<float>(m_Pets[i].m_GrowthTarget));
+    m_fCountdown[i] = static_cast<float>(m_Pets[i].m_Value7);
+    m_bHarvestReady[i] = m_Pets[i].m_Growth >= m_Pets[i].m_GrowthTarget;
+  }
+  ShowReleaseCount(record.m_ReleasesLeft);
+  RefreshRows();
+}
+
+void CSmUIHome::OnPlantResult(const SPlayerWishTreeInfoCmd& record) {
+  // Only the five slots exist: an answer naming another changes nothing.
+  if (RowOfSlot(record.m_Slot) < 0) return;
+  m_bPlantedEffectPending = true;
+  m_nPlantedSlot = record.m_Slot;
+  for (int i = 0; i < kRows; ++i) {
+    if (m_Pets[i].m_Slot != record.m_Slot) continue;
+    const SHomePetInfo& pet = record.m_Pets[0];
+    m_Pets[i].m_bFlag = true;
+    m_Pets[i].m_PetKind = pet.m_PetKind;
+    // The new pet's growth is kept with it: the empty slot's 0 of 0 would
+    // make the settled bar offer a harvest of the pet just planted.
+    m_Pets[i].m_Growth = pet.m_Growth;
+    m_Pets[i].m_GrowthTarget = pet.m_GrowthTarget;
+    m_Pets[i].m_Value7 = pet.m_Value7;
+    m_Growth[i].Retarget(static_cast<float>(pet.m_Growth), static_cast<float>(pet.m_GrowthTarget));
+    m_fCountdown[i] = static_cast<float>(pet.m_Value7);
+    m_bHarvestReady[i] = false;
+    break;
+  }
+  RefreshRows();
+}
+
+void CSmUIHome::OnFeedResult(const SPlayerWishTreeInfoCmd& record) {
+  const SHomePetInfo& pet = record.m_Pets[0];
+  const int s = RowOfSlot(pet.m_Slot);
+  if (s < 0) return;
+  m_Growth[s].Start(static_cast<float>(pet.m_Growth), static_cast<float>(pet.m_GrowthTarget));
+  m_fCountdown[s] = static_cast<float>(pet.m_Value7);
+  ShowLoginMsg(record.m_Text2);
+  m_Pets[s].m_Growth = pet.m_Growth;
+  m_bHarvestReady[s] = m_Pets[s].m_Growth >= m_Pets[s].m_GrowthTarget;
+  RefreshRows();
+}
+
+void CSmUIHome::OnHarvestResult(const SPlayerWishTreeInfoCmd& record) {
+  const int s = RowOfSlot(record.m_Pets[0].m_Slot);
+  if (s < 0) return;
+  m_Pets[s] = record.m_Pets[0];
+  m_bHarvestReady[s] = false;
+  RefreshRows();
+  ShowLoginMsg(LoginText("恭喜! 收获了") + LoginText(HarvestKindName(record.m_HarvestKind)) +
+               LoginText(" x ") + std::to_string(record.m_HarvestAmount));
+}
+
+void CSmUIHome::OnReleaseResult(const SPlayerWishTreeInfoCmd& record) {
+  const int s = RowOfSlot(record.m_Pets[0].m_Slot);
+  if (s < 0) return;
+  m_Pets[s] = record.m_Pets[0];
+  m_bHarvestReady[s] = false;
+  RefreshRows();
+  ShowReleaseCount(record.m_ReleasesLeft);
+}
+
+void CSmUIHome::ShowReleaseCount(int count) {
+  if (m_pReleaseCountLabel == nullptr) return;
+  m_pReleaseCountLabel->setColor(count < 1 ? gx::_gxColor3B{255, 0, 0} : gx::_gxColor3B{0, 255, 0});
+  SetLabelText(m_pReleaseCountLabel, "%s%d", LoginText("剩余放生次数:").c_str(), count);
+}
+
+void CSmUIHome::SetSpeechTextRange(int first, int last) {
+  m_nFirstSpeechText = first;
+  m_nLastSpeechText = last;
+}
+
+std::string CSmUIHome::PickSpeechText() const {
+  std::string text = GetTextByID(static_cast<uint32_t>(RandInt(m_nFirstSpeechText, m_nLastSpeechText)));
+  return text.empty() ? LoginText("欢迎来到Valdrith!!!") : text;
+}
+
+void CSmUIHome::OnCloseClicked() {
+  setVisible(false);
+  PlayUISound(gFormulaPara_Orlyx.m_SoundIDs2[kCloseSound]);
+}
+
+void CSmUIHome::OnSeeClicked() { RequestRewardList(); }
+
+void CSmUIHome::RequestRewardList() {
+  SHomePetRewardCmd request;
+  request.m_Command = 1;
+  SendMsgClientToGameServer(NMSG_C_GS_HomePetReward, request, false);
+}
+
+void CSmUIHome::RequestPet(uint8_t type, int slot) {
+  SPlayerWishTreeInfoCmd request;
+  request.m_Command = type;
+  request.m_Slot = slot;
+  SendMsgClientToGameServer(NMSG_C_GS_PlayerWishTreeInfo, request, false);
+  ShowHomeWaiting();
+}
+
+int CSmUIHome::RowOf(gx::GxObject* sender) {
+  auto* button = dynamic_cast<gx::GxNode*>(sender);
+  return button != nullptr ? RowOfSlot(button->getTag()) : -1;
+}
+
+void CSmUIHome::OnPlantClicked(gx::GxObject* sender) {
+  if (auto* button = dynamic_cast<gx::GxNode*>(sender)) RequestPet(kPlant, button->getTag());
+}
+
+void CSmUIHome::OnFeedClicked(gx::GxObject* sender) {
+  const int row = RowOf(sender);
+  if (row >= 0 && !m_bHarvestReady[row]) RequestPet(kFeed, row);
+}
+
+void CSmUIHome::OnHarvestClicked(gx::GxObject* sender) {
+  const int row = RowOf(sender);
+  if (row >= 0 && m_bHarvestReady[row]) RequestPet(kHarvest, row);
+}
+
+void CSmUIHome::OnReleaseClicked(gx::GxObject* sender) {
+  auto* button = dynamic_cast<gx::GxNode*>(sender);
+  if (button == nullptr) return;
+  m_nReleaseSlot = button->getTag();
+  ShowLoginMsg(LoginText("确认要放生该宠物么？"), true, [this] { OnReleaseConfirmed(); }, [] {});
+}
+
+void CSmUIHome::OnReleaseConfirmed() { RequestPet(kRelease, m_nReleaseSlot); }

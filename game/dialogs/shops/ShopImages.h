@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "gx/base/GxGeometry.h"
+
+namespace gx {
+class GxNode;
+class GxSprite;
+}  // namespace gx
+struct SmGUIImage;
+
+// The sprite shows the imageset picture with its rectangle inset by one
+// point on each side, at (0,0), scale 1 and the anchor. The picture, or null
+// (nothing changed) for a null sprite or a missing picture.
+SmGUIImage* SetSpriteInsetImage(gx::GxSprite* sprite, const std::string& address, const gx::GxPoint& anchor);
+// The same for the window's sprite (its child with tag 151).
+SmGUIImage* SetWindowInsetImage(gx::GxNode* window, const std::string& address, const gx::GxPoint& anchor);
+// The item icon file of a numeric id: "Images/god_res/item_icon/item_%03d.png".
+std::string ItemIconFile(int itemID);

@@ -1,0 +1,108 @@
+#pragma once
+
+// The home's, the reward viewer's and the wish tree's tests: a dialog stage
+// with their layouts, the own player's record, the game layer's connection
+// with a send recorder, and the waiting box, the message boxes, the
+// background and the top bar recorded as one log.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TableCells.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/HomeRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/tests/WireBytes.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/ui/CSmLabel.h"
+
+namespace shopstest {
+
+using Log = std::vector<std::string>;
+
+// A cleared home request of the type, slot and refresh flag, as sent.
+inline wire::Bytes HomeRequestBytes(uint8_t type, int slot, bool refresh) {
+  const wire::Bytes pet = wire::Cat({wire::I32(-1), wire::I32(-1), wire::I32(0), wire::I32(0), wire::Bool(false),
+                                     wire::I32(-1), wire::F64(0), wire::I32(0), wire::Str("")});
+  return wire::Cat({wire::U8(type), wire::U16(0), wire::U32(0xFFFFFFFF), wire::I32(-1), wire::I32(slot),
+                    wire::Bool(false), wire::Bool(refresh), wire::I32(0), wire::I32(0), wire::I32(0), wire::Str(""),
+                    wire::Str(""), wire::I32(0), wire::I32(0), wire::Repeat(pet, SPlayerWishTreeInfoCmd::kPetCount)});
+}
+
+class ShopsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_Stage.IsOpen());
+    WriteLayouts(m_Stage.Resources());
+    ASSERT_TRUE(m_Stage.LoadImagesets());
+    m_SavedFormula = gFormulaPara_Orlyx;
+    m_Players.m_Own.m_CharInfo.m_GlobalID = 7;
+    m_Players.m_Own.m_CharInfo.m_Level = 20;
+    SetSceneHooks(&m_Players);
+    SLoginScreenHooks& login = GetLoginScreenHooks();
+    login.m_pGame = &m_Game;
+    login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
+                             std::function<void()>) {
+      m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " ?" : ""));
+      m_OnOk = std::move(onOk);
+    };
+    m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
+    GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
+      m_Log.push_back(std::string("background ") + (show ? "shown" : "hidden") + (large ? " large" : ""));
+    };
+    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
+      m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
+    };
+    m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
+                                                             dialogkit::CSendRecorder::ESide::kGame);
+    ASSERT_TRUE(m_pRecorder->IsConnected());
+  }
+  void TearDown() override {
+    m_Game.m_Connection.GetNet().Disconnect();
+    m_pRecorder.reset();
+    GetLoginScreenHooks() = SLoginScreenHooks();
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
+    GetMainScreenHooks() = SMainScreenHooks();
+    SetSceneHooks(nullptr);
+    gFormulaPara_Orlyx = m_SavedFormula;
+  }
+
+  template <class Dialog>
+  Dialog* NewDialog(int zOrder = 8) {
+    auto* dialog = m_Stage.Add<Dialog>(zOrder);
+    EXPECT_TRUE(dialog->BuildDlg());
+    // Hidden once built, as the UI root leaves its dialogs.
+    dialog->setVisible(false);
+    m_Log.clear();
+    return dialog;
+  }
+  std::vector<dialogkit::SSentMsg> Sent() { return m_pRecorder->TakeSent(); }
+  static std::string TextOf(CSmLabel* label) { return label != nullptr ? label->getString() : "<none>"; }
+  static bool Shown(gx::GxNode* node) { return node != nullptr && node->isVisible(); }
+
+  dialogkit::CDialogStage m_Stage;
+  struct CPlayers : CSmSceneHooks {
+    SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
+    SActPlayerInfo m_Own;
+  } m_Players;
+  dialogkit::CWaitingGame m_Game;
+  std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
+  std::function<void()> m_OnOk;
+  SFormulaPara_Orlyx m_SavedFormula;
+  Log m_Log;
+};
+
+}  // namespace shopstest

@@ -1,0 +1,96 @@
+#pragma once
+
+// The home's, its reward viewer's and the wish tree's test layouts: the home
+// with its value labels, release count, speech bubble and a five-row list
+// whose rows carry every widget of a slot; the viewer's list of reward rows;
+// the wish tree's four plots and the seed table of four buttons a row.
+
+#include <string>
+#include <vector>
+
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/ui/tests/LayoutXml.h"
+
+namespace shopstest {
+
+using dialog_test::Button;
+using dialog_test::Digits;
+using dialog_test::Image;
+using dialog_test::List;
+using dialog_test::Plain;
+using dialog_test::SWnd;
+using dialog_test::Text;
+
+inline SWnd Bar(const std::string& name, int l, int t, int r, int b) {
+  return SWnd{"WindowsLook/HorizontalScrollbar", name, l, t, r, b, {{"Tooltip", "set:T image:bar"}}};
+}
+
+inline SWnd HomeRow() {
+  return Plain("home_row", 0, 0, 800, 100,
+               {Image("wnd_bg", 0, 0, 800, 100, "set:T image:white"), Digits("lab_level", 10, 10, 90, 40),
+                Image("pic_Open", 100, 10, 160, 40), Button("bt_Wang", 170, 10, 250, 90),
+                Button("bt_PetSpeek", 260, 10, 340, 90), Text("lab_ChongWu_name", 350, 10, 450, 30),
+                Image("pic_Exp_Container", 350, 40, 550, 60, "set:T image:green"), Bar("line_Exp_bg", 350, 40, 550, 60),
+                Text("lab_PetExp", 560, 40, 640, 60), Image("pic_time_bg", 350, 65, 450, 90, "set:T image:red"),
+                Text("lab_time", 350, 65, 450, 90), Button("bt_Plant", 650, 10, 790, 40),
+                Button("bt_WeiShi", 650, 50, 720, 90), Button("bt_harvest", 650, 50, 720, 90),
+                Button("bt_ChengNian", 730, 50, 790, 90)});
+}
+
+inline std::vector<SWnd> HomeLayout() {
+  return {Plain("home", 0, 0, 960, 640,
+                {Image("pic_JiaYuan_bg", 0, 0, 960, 640, "set:T image:white"), Button("bt_close", 900, 10, 950, 50),
+                 Button("bt_See", 800, 10, 880, 50), Text("lab_XiuZhenValue", 20, 10, 200, 40),
+                 Text("lab_MoneyValue", 220, 10, 400, 40), Text("lab_PointValue", 420, 10, 600, 40),
+                 Text("lab_releaseCount", 620, 10, 780, 40), List("scroll_list", 20, 60, 820, 580, HomeRow()),
+                 Image("pic_TiShi", 300, 300, 500, 360, "set:T image:white")})};
+}
+
+inline std::vector<SWnd> RewardViewerLayout() {
+  SWnd row = Plain("reward_row", 0, 0, 400, 40,
+                   {Image("pic_gemicon", 0, 0, 36, 36, "set:T image:red"), Text("lab_baoshi_dengji", 50, 0, 250, 36),
+                    Text("lab_baoshi_shuliang", 260, 0, 400, 36)});
+  return {Plain("rewards", 200, 100, 700, 500, {Button("close", 440, 10, 490, 50), List("scroll_list", 20, 60, 440, 380, row)})};
+}
+
+inline std::vector<SWnd> SeedSelectLayout() {
+  std::vector<SWnd> cells;
+  for (int c = 0; c < 4; ++c) {
+    const std::string n = std::to_string(c);
+    cells.push_back(Button("ItemButton_" + n, c * 60, 0, c * 60 + 50, 50, {Image("ItemImage_" + n, 5, 5, 45, 45)}));
+  }
+  return {Plain("seeds", 0, 0, 600, 500,
+                {Button("btnClose", 540, 10, 590, 50), Button("btnPlant", 400, 420, 500, 470),
+                 List("scroll_seeds", 20, 60, 280, 400, Plain("seed_row", 0, 0, 240, 50, cells))})};
+}
+
+inline std::vector<SWnd> WishTreeLayout() {
+  std::vector<SWnd> windows = {Button("btn_Close", 900, 10, 950, 50)};
+  for (int n = 0; n < 4; ++n) {
+    const std::string i = std::to_string(n);
+    const int x = 20 + n * 230;
+    windows.push_back(Image("pic_wishTree_" + i, x, 100, x + 60, 180));
+    windows.push_back(Image("pos_wishTree_" + i, x + 30, 200, x + 32, 202));
+    windows.push_back(Text("label_WishTreeName_" + i, x, 60, x + 200, 90));
+    windows.push_back(Text("label_progress_" + i, x, 220, x + 200, 250));
+    windows.push_back(Button("btn_PlantWishTree_" + i, x, 260, x + 120, 300, {Image("imageText", 10, 10, 50, 30)}));
+    windows.push_back(Button("btn_wish_big_" + i, x, 260, x + 120, 300, {Image("image_Text", 10, 10, 50, 30)}));
+    windows.push_back(Button("btn_wish_small_" + i, x, 310, x + 120, 350));
+    windows.push_back(Image("Wnd_VIP_Icon_" + i, x, 20, x + 80, 50, "set:T image:red"));
+    windows.back().children = {Digits("label_VIP_Value_" + i, 40, 0, 80, 30)};
+  }
+  return {Plain("wishtree", 0, 0, 960, 640, windows)};
+}
+
+inline void WriteLayouts(const TempFolder& folder) {
+  dialogkit::WriteImageset(folder);
+  folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
+  std::vector<SWnd> home = HomeLayout();
+  home[0].children.back().children = {Text("lab_TiShi", 10, 10, 190, 50)};
+  dialogkit::WriteLayout(folder, "ui_JiaYuan.layout", home);
+  dialogkit::WriteLayout(folder, "ui_HuoDeBaoWu_dlg.layout", RewardViewerLayout());
+  dialogkit::WriteLayout(folder, "ui_WishSeedSel_dlg.layout", SeedSelectLayout());
+  dialogkit::WriteLayout(folder, "ui_wishTree_dlg.layout", WishTreeLayout());
+}
+
+}  // namespace shopstest

@@ -1,0 +1,59 @@
+// The home's answers, the pets' speech and rewards and the wish seeds: the
+// home takes or shows its slots and the answers to its actions, the reward
+// viewer the rewards, and a seed list goes to the seed selection and then to
+// the wish tree.
+#include "game/protocol/HomeRecords.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/shell/DispatchRead.h"
+
+namespace {
+
+constexpr uint8_t kHomeInfo = 0;
+constexpr uint8_t kLastHomeAnswer = 4;
+constexpr uint8_t kShowRewards = 1;
+
+}  // namespace
+
+bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& header) {
+  switch (id) {
+    case NMSG_GS_C_PlayerWishTreeInfo: {
+      SPlayerWishTreeInfoCmd record;
+      if (!Read(record, header, "sPlayerWishTreeInfoCmd", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      if (record.m_Command == kHomeInfo) {
+        if (record.m_bData) {
+          m_pUi->OnHomePetInfo(record);
+          m_pUi->ShowHome();
+        } else if (record.m_bShow) {
+          m_pUi->ShowHome();
+        }
+      } else if (record.m_Command <= kLastHomeAnswer) {
+        m_pUi->OnHomeAnswer(record);
+      }
+      return true;
+    }
+    case NMSG_GS_C_WishSeedInfo: {
+      SWishSeedInfoCmd record;
+      if (!Read(record, header, "sWishSeedInfoCmd", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->OnWishSeedInfo(record);
+      return true;
+    }
+    case NMSG_GS_C_HomePetSpeek: {
+      SHomePetSpeekCmd record;
+      if (Read(record, header, "sHomePetSpeekCmd", __LINE__)) {
+        m_pUi->SetHomeSpeechRange(static_cast<int>(record.m_FirstID), static_cast<int>(record.m_SecondID));
+      }
+      return true;
+    }
+    case NMSG_GS_C_HomePetReward: {
+      SHomePetRewardCmd record;
+      if (Read(record, header, "sHomePetRewardCmd", __LINE__) && record.m_Command == kShowRewards) {
+        m_pUi->ShowHomeReward(record.m_Reward);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,33 @@
+// The game layer's screens for the home, its reward viewer and the wish
+// seeds.
+#include "game/shell/CSmGameLayerUi.h"
+
+void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
+  CSmUIHome& home = m_UIBase.m_UIHome;
+  switch (record.m_Command) {
+    case 1:
+      home.OnPlantResult(record);
+      break;
+    case 2:
+      home.OnFeedResult(record);
+      break;
+    case 3:
+      home.OnHarvestResult(record);
+      break;
+    case 4:
+      home.OnReleaseResult(record);
+      break;
+    default:
+      break;
+  }
+}
+
+void CSmGameLayerUi::ShowHomeReward(const SHomePetReward& reward) {
+  m_UIBase.m_UIHomeRewardViewer.SetReward(reward);
+  m_UIBase.m_UIHomeRewardViewer.setVisible(true);
+}
+
+void CSmGameLayerUi::OnWishSeedInfo(const SWishSeedInfoCmd& record) {
+  m_UIBase.m_UIWishSeedSelectDlg.OnWishSeedInfo(record);
+  m_UIBase.m_UIWishTreeDlg.OnWishSeedInfo(record);
+}

@@ -1,0 +1,82 @@
+// The home's answers, the pets' speech and rewards and the wish seeds
+// through the game layer's dispatcher.
+#include <vector>
+
+#include "game/protocol/HomeRecords.h"
+#include "game/shell/tests/GameLayerStage.h"
+
+namespace {
+
+using namespace shelltest;
+
+std::vector<uint8_t> HomeAnswer(uint8_t type, bool show, bool refresh) {
+  SPlayerWishTreeInfoCmd record;
+  record.m_Command = type;
+  record.m_bShow = show;
+  record.m_bData = refresh;
+  record.m_ReleasesLeft = 3;
+  return RecordBytes(record);
+}
+
+TEST_F(GameLayerStage, HomeAnswersHideTheWaitingBoxAndReachTheHomeByType) {
+  const struct {
+    uint8_t type;
+    bool show, refresh;
+    Events after;
+  } cases[] = {
+      {0, false, true, {"home slots 3", "home shown"}},
+      {0, true, true, {"home slots 3", "home shown"}},
+      {0, true, false, {"home shown"}},
+      {0, false, false, {}},
+      {1, false, false, {"home answer 1"}},
+      {2, false, false, {"home answer 2"}},
+      {3, false, false, {"home answer 3"}},
+      {4, true, true, {"home answer 4"}},
+      {5, true, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 100 + c.show * 10 + c.refresh);
+    events.clear();
+    ASSERT_TRUE(Dispatch(NMSG_GS_C_PlayerWishTreeInfo, HomeAnswer(c.type, c.show, c.refresh)));
+    Events expected{"waiting hidden"};
+    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(events, expected);
+  }
+  events.clear();
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_PlayerWishTreeInfo, {1}));
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(GameLayerStage, SeedsSpeechAndRewardsReachTheirDialogs) {
+  SWishSeedInfoCmd seeds;
+  seeds.m_nSeedCount = 2;
+  seeds.m_Seeds.resize(2);
+  SHomePetSpeekCmd speech;
+  speech.m_FirstID = 500;
+  speech.m_SecondID = 510;
+  SHomePetRewardCmd shown;
+  shown.m_Command = 1;
+  shown.m_Reward.m_Items.resize(2);
+  SHomePetRewardCmd kept = shown;
+  kept.m_Command = 0;
+  const struct {
+    uint16_t id;
+    std::vector<uint8_t> record;
+    Events expected;
+  } cases[] = {
+      {NMSG_GS_C_WishSeedInfo, RecordBytes(seeds), {"waiting hidden", "seeds 2"}},
+      {NMSG_GS_C_HomePetSpeek, RecordBytes(speech), {"speech 500 510"}},
+      {NMSG_GS_C_HomePetReward, RecordBytes(shown), {"rewards 2"}},
+      {NMSG_GS_C_HomePetReward, RecordBytes(kept), {}},
+      {NMSG_GS_C_WishSeedInfo, {1}, {}},
+      {NMSG_GS_C_HomePetReward, {1}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    events.clear();
+    ASSERT_TRUE(Dispatch(c.id, c.record));
+    EXPECT_EQ(events, c.expected);
+  }
+}
+
+}  // namespace
