@@ -11,9 +11,10 @@
 #   account kit's requests, the local servers), under ThreadSanitizer.
 # - The include check of the files the commit changed (tools/check-includes.sh;
 #   --full there checks every file).
-# - The fuzz targets, on their seed corpora, within a fixed wall time shared
-#   over the targets and the cores (ORLYX_FUZZ_BUDGET seconds, default 180),
-#   from the moment the ASan tests or the TSan build end.
+# - The fuzz targets, on their seed corpora, within a fixed CPU time shared
+#   over the targets (ORLYX_FUZZ_BUDGET seconds, default 360: three minutes
+#   on two cores, less on more), from the moment the ASan tests or the TSan
+#   build end.
 # Ends with each phase's wall and CPU time (user + system). Exits non-zero on
 # any failure.
 set -euo pipefail
@@ -141,7 +142,7 @@ start_tsan_tests() {
   tsan_tests=$id
 }
 start_fuzzing() {
-  start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
+  start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-360}" build/test
   fuzzing=$id
 }
 first "$asan_tests" "$tsan_build"
