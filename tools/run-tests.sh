@@ -24,6 +24,11 @@ cd "$root"
 export CCACHE_BASEDIR="$root"
 # ccache reuses objects built with a precompiled header only so.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
+# ccache keys a compile by the include list the compiler writes (-MD) instead
+# of running the preprocessor first: a compile it has not seen costs the
+# compile alone (about a tenth less on a cold cache); a repeated one is still
+# found.
+export CCACHE_DEPEND=1
 jobs=$(nproc)
 # Both sanitizer builds keep only line tables of debug information: all a
 # sanitizer's report shows, in smaller objects built and linked sooner.
