@@ -13,8 +13,7 @@
 #   --full there checks every file).
 # - The fuzz targets, on their seed corpora, within a fixed CPU time shared
 #   over the targets (ORLYX_FUZZ_BUDGET seconds, default 360: three minutes
-#   on two cores, less on more), from the moment the ASan tests or the TSan
-#   build end.
+#   on two cores, less on more), from the moment the ASan tests end.
 # Ends with each phase's wall and CPU time (user + system). Exits non-zero on
 # any failure.
 set -euo pipefail
@@ -123,16 +122,18 @@ tsan_programs=(game_net_tests game_shell_tests account_kit_tests sample_tests)
 build_tsan() {
   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=ON -DORLYX_UNITY=ON \
     -DORLYX_UNITY_LIBRARIES=ON -DORLYX_BENCH=OFF >/dev/null &&
-    nice -n 10 cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
+    cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
 }
 
-# After the ASan build, side by side: its tests; and the TSan build and the
-# include check of the files this commit changed (tools/check-includes.sh), at
-# a lower priority so that the tests keep their pace. The TSan tests start as
-# soon as their build ends; the fuzzing, at the lower priority, as soon as the
-# ASan tests or the TSan build end, whichever is first: from then on the cores
-# have room for it (beside the builds, on few cores, it would get too little
-# time to run its targets).
+# After the ASan build, side by side: its tests, the TSan build, and at a
+# lower priority the include check of the files this commit changed
+# (tools/check-includes.sh). The TSan build shares the cores evenly with the
+# ASan tests: its tests, which follow it as soon as it ends, wait on their
+# servers more than they compute and cannot be spread over many cores, so the
+# sooner they start the less they hold up the end of the run. The fuzzing, at
+# the lower priority, starts once the ASan tests end: from then on the cores
+# have room for its fixed share (beside the tests it would get too little time
+# to run its targets).
 start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 asan_tests=$id
 start "build: TSan" build_tsan
@@ -153,8 +154,8 @@ start_fuzzing() {
 first "$asan_tests" "$tsan_build"
 if (( id == tsan_build )); then
   start_tsan_tests
-  start_fuzzing
   finish "$asan_tests"
+  start_fuzzing
 else
   start_fuzzing
   finish "$tsan_build"
