@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # run-fuzz.sh <build folder> <seconds per target>
-# run-fuzz.sh --budget <wall seconds> <build folder>
+# run-fuzz.sh --budget <CPU seconds> <build folder>
 # Runs every fuzz_* program of the build on a scratch copy of its seed corpus
 # (fuzz/corpus/<name>/), as many at once as the machine has cores: either each
-# for the given time (deep runs), or all of them within about the given wall
-# time, which is shared out over the targets and the cores (CI). Fails on any
-# crash.
+# for the given time (deep runs), or all of them within about the given CPU
+# time, which is shared out over the targets (CI): each runs its seeds, then
+# fuzzes for its share, however many cores there are (on more cores the phase
+# ends sooner rather than spending more). Fails on any crash.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 budget=
@@ -23,12 +24,11 @@ cores=$(nproc)
 mapfile -t exes < <(find "$build" -maxdepth 3 -type f -name 'fuzz_*' -perm -u+x | sort)
 if [[ ${#exes[@]} -eq 0 ]]; then echo "no fuzz targets"; exit 0; fi
 if [[ -n $budget ]]; then
-  # The targets run in waves of one per core; each wave gets its share, less
-  # the two seconds or so a run takes to start and read its corpus.
-  waves=$(( (${#exes[@]} + cores - 1) / cores ))
-  seconds=$(( budget / waves - 2 ))
+  # Each target's share, less the two seconds or so a run takes to start
+  # and read its corpus.
+  seconds=$(( budget / ${#exes[@]} - 2 ))
   (( seconds >= 1 )) || seconds=1
-  echo "fuzz: ${#exes[@]} targets, $cores at once, $seconds s each (budget $budget s)"
+  echo "fuzz: ${#exes[@]} targets, $cores at once, $seconds s each (budget $budget CPU s)"
 fi
 
 run_one() {

@@ -11,9 +11,9 @@
 #   account kit's requests, the local servers), under ThreadSanitizer.
 # - The include check of the files the commit changed (tools/check-includes.sh;
 #   --full there checks every file).
-# - The fuzz targets, on their seed corpora, within a fixed wall time shared
-#   over the targets and the cores (ORLYX_FUZZ_BUDGET seconds, default 180),
-#   from the moment the ASan tests or the TSan build end.
+# - The fuzz targets, on their seed corpora, within a fixed CPU time shared
+#   over the targets (ORLYX_FUZZ_BUDGET seconds, default 360: three minutes
+#   on two cores, less on more), from the moment the ASan tests end.
 # Ends with each phase's wall and CPU time (user + system). Exits non-zero on
 # any failure.
 set -euo pipefail
@@ -23,6 +23,11 @@ cd "$root"
 export CCACHE_BASEDIR="$root"
 # ccache reuses objects built with a precompiled header only so.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
+# ccache keys a compile by the include list the compiler writes (-MD) instead
+# of running the preprocessor first: a compile it has not seen costs the
+# compile alone (about a tenth less on a cold cache); a repeated one is still
+# found.
+export CCACHE_DEPEND=1
 jobs=$(nproc)
 # Both sanitizer builds keep only line tables of debug information: all a
 # sanitizer's report shows, in smaller objects built and linked sooner.
@@ -117,16 +122,18 @@ tsan_programs=(game_net_tests game_shell_tests account_kit_tests sample_tests)
 build_tsan() {
   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=ON -DORLYX_UNITY=ON \
     -DORLYX_UNITY_LIBRARIES=ON -DORLYX_BENCH=OFF >/dev/null &&
-    nice -n 10 cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
+    cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
 }
 
-# After the ASan build, side by side: its tests; and the TSan build and the
-# include check of the files this commit changed (tools/check-includes.sh), at
-# a lower priority so that the tests keep their pace. The TSan tests start as
-# soon as their build ends; the fuzzing, at the lower priority, as soon as the
-# ASan tests or the TSan build end, whichever is first: from then on the cores
-# have room for it (beside the builds, on few cores, it would get too little
-# time to run its targets).
+# After the ASan build, side by side: its tests, the TSan build, and at a
+# lower priority the include check of the files this commit changed
+# (tools/check-includes.sh). The TSan build shares the cores evenly with the
+# ASan tests: its tests, which follow it as soon as it ends, wait on their
+# servers more than they compute and cannot be spread over many cores, so the
+# sooner they start the less they hold up the end of the run. The fuzzing, at
+# the lower priority, starts once the ASan tests end: from then on the cores
+# have room for its fixed share (beside the tests it would get too little time
+# to run its targets).
 start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 asan_tests=$id
 start "build: TSan" build_tsan
@@ -141,14 +148,14 @@ start_tsan_tests() {
   tsan_tests=$id
 }
 start_fuzzing() {
-  start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-180}" build/test
+  start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-360}" build/test
   fuzzing=$id
 }
 first "$asan_tests" "$tsan_build"
 if (( id == tsan_build )); then
   start_tsan_tests
-  start_fuzzing
   finish "$asan_tests"
+  start_fuzzing
 else
   start_fuzzing
   finish "$tsan_build"

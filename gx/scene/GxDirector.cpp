@@ -341,9 +341,15 @@ void GxDirector::drawScene() {
   if (!m_bPaused) {
     m_pScheduler->update(m_fDeltaTime);
   }
-  GxGL::clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (m_bDrawing) {
+    GxGL::clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   if (m_pNextScene) {
     setNextScene();
+  }
+  if (!m_bDrawing) {
+    ++m_uTotalFrames;
+    return;
   }
   gxMatrixPush();
   if (m_pRunningScene) {

@@ -98,6 +98,10 @@ class GxDirector : public GxObject, public TypeInfo {
 
   // One frame's work: time, scheduler, clear, scene switch, visit, swap.
   void drawScene();
+  // While off, a frame runs the time, the scheduler and the scene switch but
+  // draws and presents nothing (on by default).
+  void setDrawing(bool drawing) { m_bDrawing = drawing; }
+  bool isDrawing() const { return m_bDrawing; }
 
   const GxSize& getWinSize() const { return m_obWinSizeInPoints; }
   GxSize getWinSizeInPixels() const;
@@ -153,6 +157,7 @@ class GxDirector : public GxObject, public TypeInfo {
   float m_fAccumDt = 0.0f;
   float m_fFrameRate = 0.0f;
   bool m_bPaused = false;
+  bool m_bDrawing = true;
   unsigned int m_uTotalFrames = 0;
   unsigned int m_uFrames = 0;
   float m_fSecondsPerFrame = 0.0f;

@@ -94,6 +94,30 @@ TEST_F(GxDirectorTest, RunsFramesWithTheClockTimes) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "a draw"), 3);
 }
 
+TEST_F(GxDirectorTest, FramesWithoutDrawingRunUpdatesAndSceneSwitchesButDrawNothing) {
+  Recorder* first = nullptr;
+  Recorder* second = nullptr;
+  GxDirector* director = stage.director();
+  director->runWithScene(sceneWith(&first, &log, "a"));
+  director->setDrawing(false);
+  stage.frames(2, 1.0 / 32);
+  GxScene* next = sceneWith(&second, &log, "b");
+  next->retain();
+  director->runWithScene(next);
+  stage.frames(2, 1.0 / 32);
+  EXPECT_EQ(director->getRunningScene(), next);
+  // The first scene updates in frames 2 and 3, the second from frame 4.
+  EXPECT_EQ(first->times.size(), 2u);
+  EXPECT_EQ(second->times.size(), 1u);
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a entered", "a exit", "b enter", "b entered"}));
+  EXPECT_EQ(director->getTotalFrames(), 4u);
+
+  director->setDrawing(true);
+  stage.frame(1.0 / 32);
+  EXPECT_EQ(log.back(), "b draw");
+  next->release();
+}
+
 TEST_F(GxDirectorTest, SlowMotionRampsBackToNormalSpeed) {
   struct Case {
     float duration, factor;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "game/dialogs/login/SmUILogo.h"
@@ -70,6 +71,7 @@ CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool play
   m_nFirstMapStep = m_Steps.size() - 1;
   if (stop == nullptr) return;
   m_Report.m_strStop = stop->m_strName;
+  m_bUndrawn = m_bPlays && stop->m_pSignIn == nullptr && stop->m_pCreation == nullptr;
   if (stop->m_pSignIn != nullptr) {
     const auto after = std::find_if(m_Steps.begin(), m_Steps.end(),
                                     [](const SRoadStep& step) { return std::string(step.m_pName) == "login dialog"; });
@@ -99,8 +101,10 @@ CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool play
 void CRoadPlayer::Start() {
   gx::GxGLSurface* surface = gx::GxGLSurface::shared();
   if (!m_strPictures.empty() && surface != nullptr) surface->setKeepFrames(true);
-  gx::GxDirector::sharedDirector()->getScheduler()->scheduleSelector(gx::gxSelector(&CRoadPlayer::Tick), this, 0,
-                                                                     false);
+  gx::GxDirector* director = gx::GxDirector::sharedDirector();
+  director->setDrawing(!m_bUndrawn);
+  m_LastFrame = Clock::now();
+  director->getScheduler()->scheduleSelector(gx::gxSelector(&CRoadPlayer::Tick), this, 0, false);
 }
 
 std::vector<SRoadStep> CRoadPlayer::MakeSteps() {
@@ -224,6 +228,13 @@ void CRoadPlayer::End() {
 void CRoadPlayer::Tick(float) {
   ++m_uFrame;
   if (m_bEnded) return;
+  if (m_bUndrawn) {
+    // Game time keeps pace with the clock's, as on a screen: what the servers
+    // answer comes after as many frames as there.
+    const std::chrono::duration<double> frame(gx::GxDirector::sharedDirector()->getAnimationInterval());
+    std::this_thread::sleep_until(m_LastFrame + std::chrono::duration_cast<Clock::duration>(frame));
+    m_LastFrame = Clock::now();
+  }
   // Typing waits for the keyboard, in a window as off screen.
   if (gx::GxTextField::isKeyboardShown() != m_bKeyboard) {
     m_bKeyboard = !m_bKeyboard;
@@ -240,7 +251,12 @@ void CRoadPlayer::Tick(float) {
     m_uReadyFrames = 0;
     break;
   }
-  if (!m_Report.m_bReachedMap && m_nNext > m_nFirstMapStep) m_Report.m_bReachedMap = true;
+  if (!m_Report.m_bReachedMap && m_nNext > m_nFirstMapStep) {
+    m_Report.m_bReachedMap = true;
+    // This frame is drawn: the map's first picture comes frames later.
+    m_bUndrawn = false;
+    gx::GxDirector::sharedDirector()->setDrawing(true);
+  }
   if (!m_Report.m_bReachedEnd && m_nNext == m_Steps.size()) {
     m_Report.m_bReachedEnd = true;
     m_uEndFrame = m_uFrame;

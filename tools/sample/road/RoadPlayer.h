@@ -74,7 +74,10 @@ class CRoadPlayer : public gx::GxObject {
   // Frames a screen stays ready before the player acts, as a person would look first.
   static constexpr unsigned kSettleFrames = 5;
 
-  // stop: the stop's steps follow the first map's (null: none).
+  // stop: the stop's steps follow the first map's (null: none). A playing
+  // player going on to a stop that starts at the first map takes the road
+  // there without drawing it (the start's own run draws it), each frame taking
+  // the client's frame time, and draws from the first map on.
   CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays, const SRoadStop* stop = nullptr);
 
   // Pictures of the screens the player acts on (the update question, the
@@ -115,5 +118,7 @@ class CRoadPlayer : public gx::GxObject {
   unsigned m_uEndFrame = 0;  // the frame the last step showed
   bool m_bEnded = false;
   bool m_bKeyboard = false;  // the text keyboard showed on the last frame
+  bool m_bUndrawn = false;  // frames are not drawn until the first map
+  Clock::time_point m_LastFrame;  // when the last frame not drawn began
   std::deque<std::function<bool()>> m_Inputs;
 };
