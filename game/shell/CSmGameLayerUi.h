@@ -147,6 +147,12 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIDeadWar_SelGroupDlg.ShowDlg(gate);
   }
   void ShowDeadWarDraw() override { m_UIBase.m_UIDeadWar_RandAward.ShowDlg(); }
+  void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
+    m_UIBase.m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
+  }
+  void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& offer) override {
+    m_UIBase.m_UIDeadWar_LastAttrAddDlg.ShowDlg(offer);
+  }
   void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
     m_UIBase.m_UIDeadWar_RandAward.ShowAwardResult(award);
   }

@@ -91,22 +91,28 @@ TEST_F(CompetitionMessages, ThePrizeReachesTheArena) {
 }
 
 // The run reaches the overview, the gate the selection (which comes up
-// without the own figure too) and the award the draw; a short record reaches
-// none.
-TEST_F(CompetitionMessages, TheRunTheGateAndTheAwardReachTheirDialogsOnceTheWaitingBoxIsHidden) {
+// without the own figure too), the award the draw and the offer the won
+// gate's bonus; a short record reaches none.
+TEST_F(CompetitionMessages, TheRunTheGateTheAwardAndTheBonusReachTheirDialogsOnceTheWaitingBoxIsHidden) {
   S_GS_C_DeadWar_OpenDlgRt run;
   run.m_RemainingRuns = 2;
   S_GS_C_DeadWar_SelGroup gate;
   gate.m_GatesPassed = 5;
   S_GS_C_DeadWar_DoAwardRst award;
   award.m_Card = 3;
+  S_GS_C_DeadWar_Ask_Gate_AttrAdd offer;
+  offer.m_StarsAvailable = 4;
+  S_GS_C_DeadWar_Ask_LastDay_AttrAdd lastDay;
+  lastDay.m_Bonus = 8;
   const struct {
     uint16_t id;
     std::vector<uint8_t> record, shortRecord;
     const char* receiver;
   } cases[] = {{NMSG_GS_C_DeadWarOpenDlg, RecordBytes(run), {1}, "dead-war overview 2"},
                {NMSG_GS_C_DeadWarSelGroup, RecordBytes(gate), {1, 0}, "dead-war groups 5"},
-               {NMSG_GS_C_DeadWarDoAwardRst, RecordBytes(award), {1}, "dead-war draw result 3"}};
+               {NMSG_GS_C_DeadWarDoAwardRst, RecordBytes(award), {1}, "dead-war draw result 3"},
+               {NMSG_GS_C_DeadWarAskGateAttrAdd, RecordBytes(offer), {1, 0, 2}, "dead-war gate bonus 4"},
+               {NMSG_GS_C_DeadWarAskLastDayAttrAdd, RecordBytes(lastDay), {3, 0}, "dead-war last-day bonus 8"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     events.clear();
@@ -116,6 +122,17 @@ TEST_F(CompetitionMessages, TheRunTheGateAndTheAwardReachTheirDialogsOnceTheWait
     EXPECT_TRUE(Dispatch(c.id, c.shortRecord));
     EXPECT_TRUE(events.empty());
   }
+}
+
+// The runs left reach the activity window; the waiting box stays.
+TEST_F(CompetitionMessages, TheRunsLeftReachTheActivityWindow) {
+  S_GS_C_DeadWar_RemainTimes runs;
+  runs.m_RemainingRuns = 2;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarRemainTimes, RecordBytes(runs)));
+  EXPECT_EQ(events, Events{"dead-war runs left 2"});
+  events.clear();
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWarRemainTimes, {}));
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(CompetitionMessages, TheDrawOpensOnceTheWaitingBoxIsHidden) {

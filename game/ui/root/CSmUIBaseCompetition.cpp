@@ -21,6 +21,8 @@ void CSmUIBase::InstallCompetition() {
   features.m_ShowDeadWarSelGroupDlg = [this](bool show) { m_UIDeadWar_SelGroupDlg.setVisible(show); };
   features.m_SetDeadWarSelGroupNeedBg = [this](bool need) { m_UIDeadWar_SelGroupDlg.setNeedBg(need); };
   features.m_HideDeadWarDlgs = [this] { HideDeadWarDlgs(); };
+  features.m_ShowDeadWarWinAttrAddDlg = [this](bool show) { m_UIDeadWar_WinAttrAddDlg.setVisible(show); };
+  features.m_ShowDeadWarLastAttrAddDlg = [this](bool show) { m_UIDeadWar_LastAttrAddDlg.setVisible(show); };
   features.m_ShowDeadWarResultDlg = [this](bool show) { m_UIDeadWar_ResultDlg.setVisible(show); };
   features.m_ShowDeadWarResult = [this](bool won, const SGodBattle_ResultDeadWar& result) {
     m_UIDeadWar_ResultDlg.ShowDlg(won, result);
@@ -42,6 +44,8 @@ void CSmUIBase::UninstallCompetition() {
   features.m_ShowDeadWarSelGroupDlg = nullptr;
   features.m_SetDeadWarSelGroupNeedBg = nullptr;
   features.m_HideDeadWarDlgs = nullptr;
+  features.m_ShowDeadWarWinAttrAddDlg = nullptr;
+  features.m_ShowDeadWarLastAttrAddDlg = nullptr;
   features.m_ShowDeadWarResultDlg = nullptr;
   features.m_ShowDeadWarResult = nullptr;
   features.m_SetGymkhanaWaitServerRtToOpen = nullptr;

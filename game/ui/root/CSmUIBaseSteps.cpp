@@ -103,6 +103,8 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIDeadWar_SelGroupDlg, 4);
       AddBuilt(m_UIDeadWar_ResultDlg, 6);
       AddBuilt(m_UIDeadWar_RandAward, 4);
+      AddBuilt(m_UIDeadWar_WinAttrAddDlg, 4);
+      AddBuilt(m_UIDeadWar_LastAttrAddDlg, 4);
       break;
     case 31:
       AddBuilt(m_UIMapDlg, 10);

@@ -6,34 +6,19 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
-#include "game/net/MemoryBuffer.h"
-#include "game/net/RecordBytes.h"
 #include "game/protocol/ItemRequestRecords.h"
-#include "game/protocol/ReadMsg.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
 
 using namespace sample;
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
-
-template <class T>
-T Read(const nettest::Bytes& payload) {
-  T record;
-  EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
-  return record;
-}
-
-template <class T>
-nettest::SClientMsg Request(uint16_t id, T record) {
-  const CMemoryBuffer bytes = WriteRecord(record);
-  return {id, 0, 0, nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()), {}, 0};
-}
 
 struct SBagServer {
   SBagServer() : login(SampleLoginScript(SSamplePorts().m_nGame)), script(SampleGameScript(login)) {}
@@ -42,7 +27,7 @@ struct SBagServer {
   SGS2CC_ApplyPanelItemReturn Bag() const {
     for (const auto& [id, payload] : script.sceneMessages) {
       if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
-      auto list = Read<SGS2CC_ApplyPanelItemReturn>(payload);
+      auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
       if (list.m_PanelInfo.m_Panel == 0) return list;
     }
     return {};
@@ -57,7 +42,7 @@ std::vector<std::vector<unsigned long long>> Updates(const Messages& answer) {
   std::vector<std::vector<unsigned long long>> updates;
   for (const auto& [id, payload] : answer) {
     EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
-    const auto update = Read<SGS2CC_UpdatePanelItem>(payload);
+    const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
     updates.push_back({update.m_Change, update.m_PanelInfo.m_Panel, update.m_Item.m_ItemID, update.m_Item.m_Pos});
   }
   return updates;
@@ -73,7 +58,7 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
   SBagServer server;
   SGS2CC_VipTypeInitInfo vip;
   for (const auto& [id, payload] : server.script.sceneMessages) {
-    if (id == NMSG_GS_C_VipTypeInitInfo) vip = Read<SGS2CC_VipTypeInitInfo>(payload);
+    if (id == NMSG_GS_C_VipTypeInitInfo) vip = ReadPayload<SGS2CC_VipTypeInitInfo>(payload);
   }
   ASSERT_EQ(vip.m_Levels.size(), 3u);
   EXPECT_EQ(vip.m_Levels[1].m_SecondValue, kVipBagSizes[1]);
@@ -105,36 +90,36 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
 TEST(SampleGameBag, ASwapMovesBothItemsAndTheServerKeepsWhereTheyAre) {
   SBagServer server;
   // The broadsword leaves cell 0 for the weapon slot; the sword takes the cell.
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)))),
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)))),
             (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kBroadswordID, 0},
                                                           {kItemChange_Remove, 5, kWornSwordID, 0},
                                                           {kItemChange_Add, 5, kBroadswordID, 0},
                                                           {kItemChange_Add, 0, kWornSwordID, 0}}));
   // The broadsword is no longer in the bag: the same swap changes nothing.
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID))).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID))).empty());
   // Taken off into cell 10; a second take-off finds nothing worn.
   SCC2GS_Item_MovePos off;
   off.m_Info = {kBroadswordID, 5, 0, 0, 10, 0};
   const std::vector<std::vector<unsigned long long>> offUpdates = {{kItemChange_Remove, 5, kBroadswordID, 0},
                                                                    {kItemChange_Add, 0, kBroadswordID, 10}};
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_MovePos, off))), offUpdates);
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_MovePos, off)).empty());
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off))), offUpdates);
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off)).empty());
 }
 
 TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) {
   SBagServer server;
   SCC2GS_Item_Destroy discard;
   discard.m_Info = {kRingID, 0, 1};
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_Destroy, discard))),
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_Destroy, discard))),
             (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kRingID, 1}}));
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_Destroy, discard)).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_Destroy, discard)).empty());
 
   SCC2GS_Item_PanelSort sort;
   sort.m_Panel = 0;
-  const Messages sorted = server.Answer(Request(NMSG_C_GS_Item_PanelSort, sort));
+  const Messages sorted = server.Answer(ClientRequest(NMSG_C_GS_Item_PanelSort, sort));
   ASSERT_EQ(sorted.size(), 1u);
   EXPECT_EQ(sorted[0].first, NMSG_GS_C_ApplyPanelItemReturn);
-  const auto list = Read<SGS2CC_ApplyPanelItemReturn>(sorted[0].second);
+  const auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(sorted[0].second);
   std::vector<unsigned long long> ids;
   for (size_t i = 0; i < list.m_Items.size(); ++i) {
     EXPECT_EQ(list.m_Items[i].m_Pos, i);
@@ -156,39 +141,39 @@ TEST(SampleGameBag, AChestGivesTheBladeAndTwoStacks) {
                                                               {kItemChange_Add, 0, kDragonBladeID, 7},
                                                               {kItemChange_Add, 0, kSpiritStoneID, 8},
                                                               {kItemChange_Add, 0, kHerbID, 9}};
-  const Messages opened = server.Answer(Request(NMSG_C_GS_Item_UseItem, use));
+  const Messages opened = server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use));
   EXPECT_EQ(Updates(opened), first);
   ASSERT_EQ(opened.size(), 4u);
-  const SGLItemInfo blade = Read<SGS2CC_UpdatePanelItem>(opened[1].second).m_Item;
+  const SGLItemInfo blade = ReadPayload<SGS2CC_UpdatePanelItem>(opened[1].second).m_Item;
   EXPECT_GT(blade.m_AttrValue[0], SampleWornItems(server.script)[0].m_AttrValue[0]);
   EXPECT_EQ(blade.m_StrengthenLevel, 0);
   const std::vector<std::vector<unsigned long long>> second = {{kItemChange_Update, 0, kChestID, 6},
                                                                {kItemChange_Update, 0, kSpiritStoneID, 8},
                                                                {kItemChange_Update, 0, kHerbID, 9}};
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_UseItem, use))), second);
-  EXPECT_EQ(Updates(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)))[0],
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use))), second);
+  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use)))[0],
             (std::vector<unsigned long long>{kItemChange_Remove, 0, kChestID, 6}));
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use)).empty());
   use.m_ItemID = kPotionID;
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_Item_UseItem, use)).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use)).empty());
 }
 
 TEST(SampleGameBag, TheRingIsIdentifiedOnce) {
   SBagServer server;
   SCC2GS_DoJudgeObj identify;
   identify.m_ItemID = kRingID;
-  const Messages answer = server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify));
+  const Messages answer = server.Answer(ClientRequest(NMSG_C_GS_DoJudgeObj, identify));
   ASSERT_EQ(answer.size(), 2u);
   EXPECT_EQ(answer[0].first, NMSG_GS_C_DoJudgeObjRt);
-  const auto result = Read<SGS2CC_DoJudgeObjRt>(answer[0].second);
+  const auto result = ReadPayload<SGS2CC_DoJudgeObjRt>(answer[0].second);
   EXPECT_EQ(result.m_Result, 1);
   EXPECT_EQ(result.m_Item.m_ItemID, kRingID);
   EXPECT_EQ(result.m_Item.m_IdentifyByte, 1);
   EXPECT_EQ(result.m_Item.m_IdentifiedAttrs.size(), 1u);
   EXPECT_EQ(Updates({answer[1]}), (std::vector<std::vector<unsigned long long>>{{kItemChange_Update, 0, kRingID, 1}}));
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify)).empty());
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_DoJudgeObj, identify)).empty());
   identify.m_ItemID = kBroadswordID;
-  EXPECT_TRUE(server.Answer(Request(NMSG_C_GS_DoJudgeObj, identify)).empty()) << "already identified";
+  EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_DoJudgeObj, identify)).empty()) << "already identified";
 }
 
 }  // namespace

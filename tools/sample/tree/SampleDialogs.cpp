@@ -3,6 +3,7 @@
 #include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleChatDialogs.h"
+#include "tools/sample/tree/SampleCompetitionDialogs.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -106,7 +107,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "16"},
+            PropertyList({{"ImageSetsNumber", "17"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -123,6 +124,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet13", kTopBarImagesetFile},
                          {"ImageSet14", kMailImagesetFile},
                          {"ImageSet15", kEmoticonImagesetFile},
+                         {"ImageSet16", kGuanQiaImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

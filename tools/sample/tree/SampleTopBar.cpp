@@ -52,6 +52,7 @@ SWindow MenuPanel() {
 SWindow RightPanel() {
   return PlainWindow(kImageset, "ui_act_right", 876, 200, 960, 540,
                      {Button("bt_JingJi", 4, 0, 80, 56, "斗法"), Button("bt_buzhen", 4, 64, 80, 120, "排行"),
+                      Button("bt_SanJie", 4, 128, 80, 184, "血战"),
                       Button("bt_Mail", 4, 220, 80, 276, "福利"), Button("bt_sys", 4, 284, 80, 340, "系统")});
 }
 

@@ -92,7 +92,38 @@ inline std::vector<dialog_test::SWnd> DeadWarDrawLayout() {
   return {Plain("XingYunShiJian", 0, 0, 960, 640, windows)};
 }
 
+// Three offer positions, each with a button per attribute on one spot.
+inline std::vector<dialog_test::SWnd> DeadWarWinBonusLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows = {Text("lab_zi1", 20, 20, 120, 50), Text("lab_zi2", 140, 20, 240, 50),
+                               Button("close_bt", 900, 10, 950, 50)};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    const int l = 40 + 300 * i;
+    windows.push_back(Text("lab_star_need_" + n, l, 100, l + 200, 130));
+    windows.push_back(Text("lab_cur_add_" + n, l, 500, l + 200, 530));
+    for (int a = 0; a < 3; ++a) windows.push_back(Button("bt_pos" + n + "_" + std::to_string(a), l, 200, l + 200, 400));
+  }
+  return {Plain("ChuangGuanShuXing", 0, 0, 960, 640, windows)};
+}
+
+inline std::vector<dialog_test::SWnd> DeadWarLastDayBonusLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows = {Text("label_text_star", 20, 20, 120, 50), Button("close_bt", 900, 10, 950, 50)};
+  int x = 20;
+  for (const char* name : {"bt_attr_xue", "bt_attr_WuGong", "bt_attr_WuFang", "bt_attr_FaGong", "bt_attr_FaFang"}) {
+    windows.push_back(Button(name, x, 200, x + 150, 300));
+    x += 170;
+  }
+  for (int i = 0; i < 6; ++i) {
+    windows.push_back(Text("label_text_add_" + std::to_string(i), 20 + 150 * i, 400, 160 + 150 * i, 430));
+  }
+  return {Plain("DeadWar_Last_Add", 0, 0, 960, 640, windows)};
+}
+
 inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_DeadWar_Last_Add_dlg.layout", DeadWarLastDayBonusLayout());
+  dialogkit::WriteLayout(folder, "ui_ChuangGuanShuXing.layout", DeadWarWinBonusLayout());
   dialogkit::WriteLayout(folder, "ui_XingYunShiJian.layout", DeadWarDrawLayout());
   dialogkit::WriteLayout(folder, "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
   folder.write("Images/ui_datafiles/fonts/ui_fight_fu.fnt", dialog_test::BitmapFont());

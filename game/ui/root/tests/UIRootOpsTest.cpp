@@ -240,7 +240,7 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   for (int type = 0; type <= 255; ++type) {
     if (type != 7 && type != 8 && type != 11 && type != 13 && type != 14 && type != 24 && type != 28 && type != 39 &&
-        type != 62 && type != 63 && type != 200 && type != 202 && type != 203 && type != 217 && type != 218 && type != 219) {
+        type != 62 && type != 63 && type != 200 && type != 201 && type != 202 && type != 203 && type != 217 && type != 218 && type != 219) {
       EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr);
     }
   }
@@ -250,7 +250,7 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
 
-TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsOwnFiveThenItsTwoDialogsInOrderAndLeavesItsBackground) {
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsAndLeavesItsBackground) {
   CSmUIXMLBase* background = &m_pUI->m_UIDeadWar_BgDlg;
   background->setVisible(true);
   m_pUI->m_UIDeadWar_BoardDlg.setVisible(true);
@@ -258,15 +258,18 @@ TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsOwnFiveThenItsTwoDialogsInOrderAnd
   m_pUI->m_UIDeadWar_SelGroupDlg.setVisible(true);
   m_pUI->m_UIDeadWar_ResultDlg.setVisible(true);
   m_pUI->m_UIDeadWar_RandAward.setVisible(true);
+  m_pUI->m_UIDeadWar_WinAttrAddDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_LastAttrAddDlg.setVisible(true);
   m_pUI->HideDeadWarDlgs();
   EXPECT_FALSE(m_pUI->m_UIDeadWar_BoardDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_SelGroupDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_RandAward.isVisible());
-  const auto hide = [](ERootDlg dlg) { return "hide " + std::to_string(static_cast<int>(dlg)); };
-  EXPECT_EQ(m_Features.m_Hides,
-            (Log{hide(ERootDlg::eUIDeadWar_LastAttrAddDlg), hide(ERootDlg::eUIDeadWar_WinAttrAddDlg)}));
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_WinAttrAddDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_LastAttrAddDlg.isVisible());
+  // No feature screen is asked for.
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
   EXPECT_TRUE(background->isVisible());
 }
 
@@ -286,10 +289,11 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
   }
 }
 
-TEST_F(UIRootOpsTest, TheDeadWarOverviewSelectionAndDrawAreTheRootsOwnWithOrWithoutFeatureScreens) {
+TEST_F(UIRootOpsTest, TheDeadWarOverviewBonusSelectionAndDrawAreTheRootsOwnWithOrWithoutFeatureScreens) {
   for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
     m_pUI->SetFeatures(features);
     EXPECT_EQ(m_pUI->GetDlgByType(200), &m_pUI->m_UIDeadWar_ViewDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(201), &m_pUI->m_UIDeadWar_WinAttrAddDlg);
     EXPECT_EQ(m_pUI->GetDlgByType(202), &m_pUI->m_UIDeadWar_SelGroupDlg);
     EXPECT_EQ(m_pUI->GetDlgByType(203), &m_pUI->m_UIDeadWar_RandAward);
   }
