@@ -150,6 +150,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
     m_UIBase.m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
   }
+  void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& prize) override { m_UIBase.m_UIPrizeDlg.ShowDlg(prize); }
   void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& offer) override {
     m_UIBase.m_UIDeadWar_LastAttrAddDlg.ShowDlg(offer);
   }

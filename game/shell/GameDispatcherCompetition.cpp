@@ -83,6 +83,12 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       m_pUi->ShowDeadWarGateBonus(offer);
       return true;
     }
+    case NMSG_GS_C_DeadWar5GuanPrize: {
+      // The waiting box stays as it is.
+      S_GS_C_DeadWar_5GuanPrize prize;
+      if (Read(prize, header, "sPrize", __LINE__)) m_pUi->ShowDeadWarPrize(prize);
+      return true;
+    }
     case NMSG_GS_C_DeadWarRemainTimes: {
       S_GS_C_DeadWar_RemainTimes runs;
       if (Read(runs, header, "sOpenDlgRt", __LINE__)) m_pUi->SetDeadWarRemainTimes(runs.m_RemainingRuns);

@@ -135,6 +135,17 @@ TEST_F(CompetitionMessages, TheRunsLeftReachTheActivityWindow) {
   EXPECT_TRUE(events.empty());
 }
 
+// The prize shows without touching the waiting box; a short record shows nothing.
+TEST_F(CompetitionMessages, ThePrizeOfFiveGatesReachesItsDialog) {
+  S_GS_C_DeadWar_5GuanPrize prize;
+  prize.m_Stars = 11;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWar5GuanPrize, RecordBytes(prize)));
+  EXPECT_EQ(events, Events{"dead-war prize 11"});
+  events.clear();
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWar5GuanPrize, {3, 11, 0}));
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(CompetitionMessages, TheDrawOpensOnceTheWaitingBoxIsHidden) {
   ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarDoOpenRandAward, RecordBytes(S_GS_C_DeadWar_DoOpenRandAward())));
   EXPECT_EQ(events, (Events{"waiting hidden", "dead-war draw"}));

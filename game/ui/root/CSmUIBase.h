@@ -14,6 +14,7 @@
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_WinAttrAddDlg.h"
+#include "game/dialogs/competition/CSmUIPrizeDlg.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
@@ -205,6 +206,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIDeadWar_RandAward m_UIDeadWar_RandAward;
   CSmUIDeadWar_WinAttrAddDlg m_UIDeadWar_WinAttrAddDlg;
   CSmUIDeadWar_LastAttrAddDlg m_UIDeadWar_LastAttrAddDlg;
+  // The dead war's star prize after five gates.
+  CSmUIPrizeDlg m_UIPrizeDlg;
   // The story dialogue, the tutorial guide and its message box.
   CSmUIGutTalk m_UIGutTalk;
   CSmUINewHand m_UINewHand;

@@ -123,6 +123,9 @@ void CSmUIBase::BuildStep(int step) {
     case 39:
       BuildBattleScreen();
       break;
+    case 43:
+      AddBuilt(m_UIPrizeDlg, 12);
+      break;
     case 44:
       AddBuilt(m_UIDebug, 12);
       break;

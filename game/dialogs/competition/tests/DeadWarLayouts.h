@@ -121,7 +121,20 @@ inline std::vector<dialog_test::SWnd> DeadWarLastDayBonusLayout() {
   return {Plain("DeadWar_Last_Add", 0, 0, 960, 640, windows)};
 }
 
+// The star prize: its text over a list of item rows, each a name and an
+// icon holding its count.
+inline std::vector<dialog_test::SWnd> PrizeLayout() {
+  using namespace dialog_test;
+  SWnd row = Plain("prize_row", 0, 0, 600, 60,
+                   {Text("label_name", 0, 0, 300, 60),
+                    ImageWith("image_grid", 400, 0, 460, 60, {Text("label_num", 0, 30, 60, 60)})});
+  return {Plain("Prize", 0, 0, 960, 640,
+                {Text("label_info", 20, 20, 900, 50), Button("close_bt", 900, 10, 950, 50),
+                 List("scroll_list", 20, 60, 620, 630, row)})};
+}
+
 inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_Prize_dlg.layout", PrizeLayout());
   dialogkit::WriteLayout(folder, "ui_DeadWar_Last_Add_dlg.layout", DeadWarLastDayBonusLayout());
   dialogkit::WriteLayout(folder, "ui_ChuangGuanShuXing.layout", DeadWarWinBonusLayout());
   dialogkit::WriteLayout(folder, "ui_XingYunShiJian.layout", DeadWarDrawLayout());

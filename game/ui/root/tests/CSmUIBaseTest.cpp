@@ -69,6 +69,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {34, {{&ui.m_BulletinManage, 1}}},
       {37, {{&ui.m_UIMingGeTip, 4}}},
       {39, {{&ui.m_UIBattle, 2}}},
+      {43, {{&ui.m_UIPrizeDlg, 12}}},
       {44, {{&ui.m_UIDebug, 12}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
