@@ -14,6 +14,7 @@
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_WinAttrAddDlg.h"
+#include "game/dialogs/competition/CSmUIPVPResult.h"
 #include "game/dialogs/competition/CSmUIPrizeDlg.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
@@ -208,6 +209,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIDeadWar_LastAttrAddDlg m_UIDeadWar_LastAttrAddDlg;
   // The dead war's star prize after five gates.
   CSmUIPrizeDlg m_UIPrizeDlg;
+  // The result of a won fight against another player.
+  CSmUIPVPResult m_UIPVPResult;
   // The story dialogue, the tutorial guide and its message box.
   CSmUIGutTalk m_UIGutTalk;
   CSmUINewHand m_UINewHand;

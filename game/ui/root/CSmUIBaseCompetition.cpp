@@ -27,6 +27,7 @@ void CSmUIBase::InstallCompetition() {
   features.m_ShowDeadWarResult = [this](bool won, const SGodBattle_ResultDeadWar& result) {
     m_UIDeadWar_ResultDlg.ShowDlg(won, result);
   };
+  features.m_ShowArenaResult = [this](const SGodBattle_ResultGymkhana& result) { m_UIPVPResult.ShowDlg(result); };
   features.m_SetGymkhanaWaitServerRtToOpen = [this] { m_UIGymkhana.SetWaitServerRtToOpen(); };
   features.m_SetCreditBoardWaitOpen = [this](bool wait) { m_UICreditBaord.SetWaitOpen(wait); };
   features.m_QueryCreditBoard = [this] { m_UICreditBaord.QueryBoard(0xFF); };
@@ -48,6 +49,7 @@ void CSmUIBase::UninstallCompetition() {
   features.m_ShowDeadWarLastAttrAddDlg = nullptr;
   features.m_ShowDeadWarResultDlg = nullptr;
   features.m_ShowDeadWarResult = nullptr;
+  features.m_ShowArenaResult = nullptr;
   features.m_SetGymkhanaWaitServerRtToOpen = nullptr;
   features.m_SetCreditBoardWaitOpen = nullptr;
   features.m_QueryCreditBoard = nullptr;

@@ -86,6 +86,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIChatDlg, 2);
       AddBuilt(m_ChatTotalDlg, 2);
       break;
+    case 22:
+      AddBuilt(m_UIPVPResult, 4);
+      break;
     case 24:
       AddBuilt(m_UIFosterDlg, 4);
       break;

@@ -133,7 +133,28 @@ inline std::vector<dialog_test::SWnd> PrizeLayout() {
                  List("scroll_list", 20, 60, 620, 630, row)})};
 }
 
+// The PVP result: title, top picture, rating and three stars above the
+// rows (separator 40 high; money, experience and war soul), three item
+// buttons 60 high at the foot.
+inline std::vector<dialog_test::SWnd> PvpResultLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows = {
+      Image("label_success", 200, 10, 400, 50), Image("pic_winTop", 150, 0, 450, 20),
+      Image("pic_pinjia", 20, 60, 120, 90),     Image("mission_success_dlg_line1", 20, 100, 580, 140),
+      Image("pic_money", 20, 150, 60, 190),     Digits("label_Money", 80, 150, 300, 190),
+      Image("pic_Exp", 20, 200, 60, 240),       Digits("label_exp", 80, 200, 300, 240),
+      Image("pic_hun", 20, 250, 60, 290),       Digits("label_zhanhun", 80, 250, 300, 290)};
+  for (int i = 1; i <= 3; ++i) {
+    windows.push_back(Image("pic_star_" + std::to_string(i), 100 + 50 * i, 60, 140 + 50 * i, 90));
+  }
+  for (int i = 0; i < 3; ++i) {
+    windows.push_back(Button("item_botton_" + std::to_string(i), 20 + 100 * i, 330, 100 + 100 * i, 390));
+  }
+  return {Plain("pvp_result", 180, 100, 780, 500, windows)};
+}
+
 inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_pvp_result_dlg.layout", PvpResultLayout());
   dialogkit::WriteLayout(folder, "ui_Prize_dlg.layout", PrizeLayout());
   dialogkit::WriteLayout(folder, "ui_DeadWar_Last_Add_dlg.layout", DeadWarLastDayBonusLayout());
   dialogkit::WriteLayout(folder, "ui_ChuangGuanShuXing.layout", DeadWarWinBonusLayout());

@@ -61,6 +61,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {13, {{&ui.m_UIItemTip, 500}, {&ui.m_UIMsgItemUse, 16}}},
       {14, {{&ui.m_UIEquipTip, 500}, {&ui.m_UIGemTip, 500}}},
       {15, {{&ui.m_UINpcShop, 2}}},
+      {22, {{&ui.m_UIPVPResult, 4}}},
       {24, {{&ui.m_UIFosterDlg, 4}}},
       {27, {{&ui.m_UICreditBoardDlg, 3}, {&ui.m_UICreditBaord, 3}}},
       {28, {{&ui.m_UIGymkhana, 2}}},

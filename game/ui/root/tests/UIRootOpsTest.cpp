@@ -224,6 +224,17 @@ TEST_F(UIRootOpsTest, TheBattlesEndShowsTheRootsDeadWarResult) {
   EXPECT_FALSE(GetFeatureDlgHooks().m_HideDeadWarDlgs);
 }
 
+// A won arena fight's end opens the root's PVP result; the entry goes with
+// the root.
+TEST_F(UIRootOpsTest, TheArenaFightsEndShowsTheRootsPvpResult) {
+  SGodBattle_ResultGymkhana result;
+  result.m_WarSoul = 5;
+  GetFeatureDlgHooks().m_ShowArenaResult(result);
+  EXPECT_TRUE(m_pUI->m_UIPVPResult.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowArenaResult);
+}
+
 TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
   m_pUI->SetFeatures(nullptr);
   EXPECT_EQ(m_pUI->GetDlgByType(13), &m_pUI->m_UIItemTip);
