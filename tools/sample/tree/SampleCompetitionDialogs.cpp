@@ -339,6 +339,39 @@ std::string DeadWarLastDayBonusLayout() {
   return LayoutText(DialogRoot("deadwar_last_add_dlg", 960, 640, std::move(windows)));
 }
 
+// The dead war's star prize: its text over the list of prize items, each a
+// name and an icon holding its count.
+std::string PrizeLayout() {
+  SWindow grid = Picture("image_grid", 400, 4, 464, 68, "slot");
+  grid.m_Children.push_back(Small("label_num", 36, 44, 64, 64));
+  SWindow row = Row("prize_row", 560, 72, {Left("label_name", 10, 0, 380, 72), std::move(grid)});
+  return LayoutText(DialogRoot("prize_dlg", 960, 640,
+                               {Picture("pic_frame", 180, 80, 780, 560, "frame"),
+                                Button("close_bt", 714, 96, 760, 142, "", "close", "close"),
+                                Left("label_info", 210, 100, 700, 140), List("scroll_list", 200, 160, 760, 540, row)}));
+}
+
+// The PVP result: the title, its crown, the rating and three stars above the
+// separator; the money, experience and war-soul rows; three item buttons at
+// the foot.
+std::string PvpResultLayout() {
+  std::vector<SWindow> windows = {Picture("pic_frame", 0, 0, 600, 460, "frame"),
+                                  Picture("pic_winTop", 150, 10, 450, 40, "board"),
+                                  Picture("label_success", 200, 40, 400, 90, "board"),
+                                  Picture("pic_pinjia", 40, 110, 140, 150, "board"),
+                                  Picture("mission_success_dlg_line1", 30, 170, 570, 210, "board")};
+  const char* const pictures[] = {"pic_money", "pic_Exp", "pic_hun"};
+  const char* const labels[] = {"label_Money", "label_exp", "label_zhanhun"};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 220 + 50 * i;
+    windows.push_back(Picture(pictures[i], 40, top, 80, top + 40, "slot"));
+    windows.push_back(Digits(labels[i], 100, top, 300, top + 40));
+    windows.push_back(Picture("pic_star_" + std::to_string(i + 1), 200 + 60 * i, 110, 250 + 60 * i, 150, "slot_on"));
+    windows.push_back(Button("item_botton_" + std::to_string(i), 60 + 180 * i, 380, 180 + 180 * i, 450, ""));
+  }
+  return LayoutText(DialogRoot("pvp_result_dlg", 600, 460, std::move(windows)));
+}
+
 // The dead war's lucky draw: four squares, each a button with its border,
 // front and back, back decoration, award frame and amount.
 std::string DeadWarDrawLayout() {
@@ -387,4 +420,6 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_XingYunShiJian.layout", DeadWarDrawLayout());
   out.Write(layouts + "ui_ChuangGuanShuXing.layout", DeadWarWinBonusLayout());
   out.Write(layouts + "ui_DeadWar_Last_Add_dlg.layout", DeadWarLastDayBonusLayout());
+  out.Write(layouts + "ui_Prize_dlg.layout", PrizeLayout());
+  out.Write(layouts + "ui_pvp_result_dlg.layout", PvpResultLayout());
 }
