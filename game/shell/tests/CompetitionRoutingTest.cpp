@@ -39,8 +39,9 @@ TEST_F(CompetitionMessages, EachBoardKindReachesItsDialogAndAsksForTheBattleLog)
     uint8_t group;
     const char* receiver;
   } cases[] = {
-      {0, 0, "ranking board 0"}, {0, 1, "ranking board 0"}, {0, 2, "arena board"},     {1, 1, "dead-war board 1"},
-      {6, 1, "dead-war board 6"}, {7, 1, "ranking board 7"}, {8, 2, "ranking board 8"}, {12, 1, nullptr},
+      {0, 0, "ranking board 0"},  {0, 1, "ranking board 0"}, {0, 2, "arena board"},     {0, 3, "ranking board 0"},
+      {1, 1, "dead-war board 1"}, {3, 2, "dead-war board 3"}, {6, 1, "dead-war board 6"}, {7, 1, "ranking board 7"},
+      {8, 2, "ranking board 8"},  {12, 1, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.group);

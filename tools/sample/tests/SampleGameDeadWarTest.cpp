@@ -26,6 +26,12 @@ nettest::SClientMsg Group(uint8_t group) {
   return ClientRequest(NMSG_C_GS_DeadWarSelGroupRtPrepare, choice);
 }
 
+nettest::SClientMsg Request(uint16_t id, uint8_t card) {
+  S_C_GS_DeadWar_DoOpenRandAwardRt pick;
+  pick.m_Card = card;
+  return ClientRequest(id, pick);
+}
+
 nettest::SClientMsg Bonus(uint8_t attr) {
   S_C_GS_DeadWar_Ask_AttrAdd_Rt choice;
   choice.m_Choice = attr;
@@ -92,6 +98,58 @@ TEST_F(SampleGameDeadWar, AWonGateOffersTheBonusesItsStarsPay) {
     EXPECT_EQ(gate.m_Bonuses[c.attr], c.bonus);
     EXPECT_TRUE(Answer(Bonus(c.attr)).empty());
   }
+}
+
+// The hard group loses: the run ends and the next opens on its first gate
+// with one run fewer.
+TEST_F(SampleGameDeadWar, TheHardGroupLosesAndEndsTheRun) {
+  Answer(Bare(kGoOn));
+  Answer(Group(0));
+  Answer(Bare(kGoOn));
+  Answer(Bonus(0));
+  const Messages battle = Answer(Group(2));
+  ASSERT_EQ(battle.size(), 3u);
+  const auto result = ReadPayload<SGodBattle_Result>(battle[2].second);
+  EXPECT_EQ(result.m_Won, 0);
+  EXPECT_EQ(result.m_DeadWar.m_StarsWon, 0);
+  const auto run = ReadPayload<S_GS_C_DeadWar_OpenDlgRt>(Answer(Bare(NMSG_C_GS_DeadWarOpenDlg))[0].second);
+  EXPECT_EQ(run.m_RemainingRuns, sample::kDeadWarRunsPerDay - 1);
+  EXPECT_EQ(run.m_CurrentGate, 1);
+}
+
+// Every third gate the draw takes the bonus offer's place: a pick answers
+// the award on that square, the close the next gate; the fifth gate brings
+// the star prize before its offer.
+TEST_F(SampleGameDeadWar, TheThirdGateDrawsAndTheFifthBringsThePrize) {
+  Answer(Bare(kGoOn));
+  std::vector<uint16_t> after;  // what follows each won gate's go-on
+  for (int gate = 1; gate <= 5; ++gate) {
+    SCOPED_TRACE(gate);
+    Answer(Group(1));
+    const Messages next = Answer(Bare(kGoOn));
+    ASSERT_GE(next.size(), 2u);
+    for (size_t i = 1; i < next.size(); ++i) after.push_back(next[i].first);
+    if (next.back().first == NMSG_GS_C_DeadWarDoOpenRandAward) {
+      const Messages award = Answer(Request(NMSG_C_GS_DeadWarTurnCard, 2));
+      ASSERT_EQ(award.size(), 1u);
+      EXPECT_EQ(ReadPayload<S_GS_C_DeadWar_DoAwardRst>(award[0].second).m_Card, 2);
+      EXPECT_EQ(ReadPayload<S_GS_C_DeadWar_SelGroup>(Answer(Bare(NMSG_C_GS_DeadWarDrawOnce))[0].second).m_GatesPassed,
+                gate);
+    } else {
+      Answer(Bonus(0));
+    }
+    if (next[1].first == NMSG_GS_C_DeadWar5GuanPrize) {
+      const auto prize = ReadPayload<S_GS_C_DeadWar_5GuanPrize>(next[1].second);
+      EXPECT_EQ(prize.m_Stars, 5 * sample::kDeadWarStarsPerGate);
+      EXPECT_EQ(prize.m_LastStars, sample::kDeadWarLastPrizeStars);
+      ASSERT_EQ(prize.m_Items.size(), 1u);
+      EXPECT_EQ(prize.m_Items[0].m_StackCount, 3);
+    }
+  }
+  EXPECT_EQ(after, (std::vector<uint16_t>{NMSG_GS_C_DeadWarAskGateAttrAdd, NMSG_GS_C_DeadWarAskGateAttrAdd,
+                                          NMSG_GS_C_DeadWarDoOpenRandAward, NMSG_GS_C_DeadWarAskGateAttrAdd,
+                                          NMSG_GS_C_DeadWar5GuanPrize, NMSG_GS_C_DeadWarAskGateAttrAdd}));
+  EXPECT_TRUE(Answer(Request(NMSG_C_GS_DeadWarTurnCard, 2)).empty());
 }
 
 }  // namespace
