@@ -2,8 +2,8 @@
 // client's own screens: the UI root built, both role windows shown (the own
 // one on its role page, the inspect one on its foster page), the
 // better-equipment tip and the item-use box shown with a bag item (and the
-// item tips built), so that the companion, foster and item messages reach
-// the windows they refresh. The first
+// item tips built), the dead war's dialogs built, so that the companion,
+// foster, item and dead-war messages reach the windows they refresh. The first
 // two bytes are the message id (little-endian), the rest the payload. Each
 // input starts on a freshly built field with empty companion managers.
 #include "../FuzzBundle.h"
@@ -12,6 +12,7 @@
 #include "DispatchFuzz.h"
 
 #include "audio/AudioEngine.h"
+#include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/heroes/tests/ItemGetShowLayout.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
@@ -57,6 +58,23 @@ void WriteRoleResources(const std::string& bundle) {
   WriteFuzzFile(layouts + "ui_ItemGetShow.layout", dialog_test::LayoutXml(dialog_test::ItemGetShowLayout()));
 }
 
+// The dead war's dialogs, their prize and the PVP result.
+void WriteDeadWarResources(const std::string& bundle) {
+  using namespace competitiontest;
+  const std::string layouts = bundle + "Images/ui_datafiles/layouts/";
+  const std::pair<const char*, std::vector<dialog_test::SWnd>> files[] = {
+      {"ui_XueZhan_1.layout", DeadWarViewLayout()},
+      {"ui_XueZhan.layout", DeadWarBgLayout()},
+      {"ui_XueZhan_2.layout", DeadWarSelGroupLayout()},
+      {"ui_ChuangGuanShengLi.layout", DeadWarResultLayout()},
+      {"ui_XingYunShiJian.layout", DeadWarDrawLayout()},
+      {"ui_ChuangGuanShuXing.layout", DeadWarWinBonusLayout()},
+      {"ui_DeadWar_Last_Add_dlg.layout", DeadWarLastDayBonusLayout()},
+      {"ui_Prize_dlg.layout", PrizeLayout()},
+      {"ui_pvp_result_dlg.layout", PvpResultLayout()}};
+  for (const auto& [file, layout] : files) WriteFuzzFile(layouts + file, dialog_test::LayoutXml(layout));
+}
+
 // A bag item of the seeds' id, for the tip and the use box.
 SGLItemInfo BagItem() {
   SGLItemInfo item;
@@ -80,6 +98,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::string bundle = MakeFuzzBundle("dispatcher_ui");
   WriteFieldMap(bundle);
   WriteRoleResources(bundle);
+  WriteDeadWarResources(bundle);
   GetImagesetMng()->LoadImagesets();
   gxaudio::AudioEngine::sharedEngine();
   SetUpFontsOutsideTheLeakCheck();

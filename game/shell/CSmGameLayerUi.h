@@ -169,6 +169,13 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetHomeSpeechRange(int first, int last) override { m_UIBase.m_UIHome.SetSpeechTextRange(first, last); }
   void ShowHomeReward(const SHomePetReward& reward) override;
   void OnWishSeedInfo(const SWishSeedInfoCmd& record) override;
+  void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
+    m_UIBase.m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
+  }
+  void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& prize) override { m_UIBase.m_UIPrizeDlg.ShowDlg(prize); }
+  void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& offer) override {
+    m_UIBase.m_UIDeadWar_LastAttrAddDlg.ShowDlg(offer);
+  }
   void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
     m_UIBase.m_UIDeadWar_RandAward.ShowAwardResult(award);
   }

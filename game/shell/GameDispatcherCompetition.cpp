@@ -69,6 +69,31 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       m_pUi->ShowDeadWarSelGroup(gate);
       return true;
     }
+    case NMSG_GS_C_DeadWarAskLastDayAttrAdd: {
+      S_GS_C_DeadWar_Ask_LastDay_AttrAdd offer;
+      if (!Read(offer, header, "sAttrAdd", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarLastDayBonus(offer);
+      return true;
+    }
+    case NMSG_GS_C_DeadWarAskGateAttrAdd: {
+      S_GS_C_DeadWar_Ask_Gate_AttrAdd offer;
+      if (!Read(offer, header, "sAttrAdd", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->ShowDeadWarGateBonus(offer);
+      return true;
+    }
+    case NMSG_GS_C_DeadWar5GuanPrize: {
+      // The waiting box stays as it is.
+      S_GS_C_DeadWar_5GuanPrize prize;
+      if (Read(prize, header, "sPrize", __LINE__)) m_pUi->ShowDeadWarPrize(prize);
+      return true;
+    }
+    case NMSG_GS_C_DeadWarRemainTimes: {
+      S_GS_C_DeadWar_RemainTimes runs;
+      if (Read(runs, header, "sOpenDlgRt", __LINE__)) m_pUi->SetDeadWarRemainTimes(runs.m_RemainingRuns);
+      return true;
+    }
     case NMSG_GS_C_DeadWarDoOpenRandAward: {
       S_GS_C_DeadWar_DoOpenRandAward draw;
       if (!Read(draw, header, "sDoOpenRandAward", __LINE__)) return true;

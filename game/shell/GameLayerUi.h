@@ -14,6 +14,9 @@ class CBattleControlDlg;
 class CSmInnerWnd;
 struct SBattleRandAward_GS_C;
 struct SCS2CC_QueryRoleCreditBoardInfoRet;
+struct S_GS_C_DeadWar_Ask_Gate_AttrAdd;
+struct S_GS_C_DeadWar_Ask_LastDay_AttrAdd;
+struct S_GS_C_DeadWar_5GuanPrize;
 struct S_GS_C_DeadWar_DoAwardRst;
 struct S_GS_C_DeadWar_OpenDlgRt;
 struct S_GS_C_DeadWar_SelGroup;
@@ -280,6 +283,14 @@ class CGameLayerUi {
   virtual void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& /*gate*/) {}
   // The lucky draw opened face down, and turned over with the server's award.
   virtual void ShowDeadWarDraw() {}
+  // The bonus offer after a won gate.
+  virtual void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& /*offer*/) {}
+  // The last day's bonus offer.
+  virtual void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& /*offer*/) {}
+  // The star prize of the last five gates.
+  virtual void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& /*prize*/) {}
+  // The dead-war runs left today, for the activity window.
+  virtual void SetDeadWarRemainTimes(int /*runs*/) {}
   virtual void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& /*award*/) {}
   // The main screen's prize marks switched on: the arena prize's (no sign of
   // its own) and the dead-war board prize's icon.

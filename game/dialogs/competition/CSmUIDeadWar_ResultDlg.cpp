@@ -13,6 +13,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodePlacement.h"
@@ -60,6 +61,7 @@ bool CSmUIDeadWar_ResultDlg::BuildDlg() {
 bool CSmUIDeadWar_ResultDlg::ShowDlg(bool win, const SGodBattle_ResultDeadWar& result) {
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   CallHook(hooks.m_HideDeadWarDlgs);
+  GetBattleUnitHooks().SetAutoFightMark(false);
   stopAllActions();
   setPosition(m_RestPos);
   for (gx::GxNode* mark : m_pWonMarks) SetNodeShown(mark, win);

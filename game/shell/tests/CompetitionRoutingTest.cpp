@@ -39,8 +39,9 @@ TEST_F(CompetitionMessages, EachBoardKindReachesItsDialogAndAsksForTheBattleLog)
     uint8_t group;
     const char* receiver;
   } cases[] = {
-      {0, 0, "ranking board 0"}, {0, 1, "ranking board 0"}, {0, 2, "arena board"},     {1, 1, "dead-war board 1"},
-      {6, 1, "dead-war board 6"}, {7, 1, "ranking board 7"}, {8, 2, "ranking board 8"}, {12, 1, nullptr},
+      {0, 0, "ranking board 0"},  {0, 1, "ranking board 0"}, {0, 2, "arena board"},     {0, 3, "ranking board 0"},
+      {1, 1, "dead-war board 1"}, {3, 2, "dead-war board 3"}, {6, 1, "dead-war board 6"}, {7, 1, "ranking board 7"},
+      {8, 2, "ranking board 8"},  {12, 1, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.group);
@@ -91,22 +92,28 @@ TEST_F(CompetitionMessages, ThePrizeReachesTheArena) {
 }
 
 // The run reaches the overview, the gate the selection (which comes up
-// without the own figure too) and the award the draw; a short record reaches
-// none.
-TEST_F(CompetitionMessages, TheRunTheGateAndTheAwardReachTheirDialogsOnceTheWaitingBoxIsHidden) {
+// without the own figure too), the award the draw and the offer the won
+// gate's bonus; a short record reaches none.
+TEST_F(CompetitionMessages, TheRunTheGateTheAwardAndTheBonusReachTheirDialogsOnceTheWaitingBoxIsHidden) {
   S_GS_C_DeadWar_OpenDlgRt run;
   run.m_RemainingRuns = 2;
   S_GS_C_DeadWar_SelGroup gate;
   gate.m_GatesPassed = 5;
   S_GS_C_DeadWar_DoAwardRst award;
   award.m_Card = 3;
+  S_GS_C_DeadWar_Ask_Gate_AttrAdd offer;
+  offer.m_StarsAvailable = 4;
+  S_GS_C_DeadWar_Ask_LastDay_AttrAdd lastDay;
+  lastDay.m_Bonus = 8;
   const struct {
     uint16_t id;
     std::vector<uint8_t> record, shortRecord;
     const char* receiver;
   } cases[] = {{NMSG_GS_C_DeadWarOpenDlg, RecordBytes(run), {1}, "dead-war overview 2"},
                {NMSG_GS_C_DeadWarSelGroup, RecordBytes(gate), {1, 0}, "dead-war groups 5"},
-               {NMSG_GS_C_DeadWarDoAwardRst, RecordBytes(award), {1}, "dead-war draw result 3"}};
+               {NMSG_GS_C_DeadWarDoAwardRst, RecordBytes(award), {1}, "dead-war draw result 3"},
+               {NMSG_GS_C_DeadWarAskGateAttrAdd, RecordBytes(offer), {1, 0, 2}, "dead-war gate bonus 4"},
+               {NMSG_GS_C_DeadWarAskLastDayAttrAdd, RecordBytes(lastDay), {3, 0}, "dead-war last-day bonus 8"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     events.clear();
@@ -116,6 +123,28 @@ TEST_F(CompetitionMessages, TheRunTheGateAndTheAwardReachTheirDialogsOnceTheWait
     EXPECT_TRUE(Dispatch(c.id, c.shortRecord));
     EXPECT_TRUE(events.empty());
   }
+}
+
+// The runs left reach the activity window; the waiting box stays.
+TEST_F(CompetitionMessages, TheRunsLeftReachTheActivityWindow) {
+  S_GS_C_DeadWar_RemainTimes runs;
+  runs.m_RemainingRuns = 2;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarRemainTimes, RecordBytes(runs)));
+  EXPECT_EQ(events, Events{"dead-war runs left 2"});
+  events.clear();
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWarRemainTimes, {}));
+  EXPECT_TRUE(events.empty());
+}
+
+// The prize shows without touching the waiting box; a short record shows nothing.
+TEST_F(CompetitionMessages, ThePrizeOfFiveGatesReachesItsDialog) {
+  S_GS_C_DeadWar_5GuanPrize prize;
+  prize.m_Stars = 11;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWar5GuanPrize, RecordBytes(prize)));
+  EXPECT_EQ(events, Events{"dead-war prize 11"});
+  events.clear();
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWar5GuanPrize, {3, 11, 0}));
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(CompetitionMessages, TheDrawOpensOnceTheWaitingBoxIsHidden) {

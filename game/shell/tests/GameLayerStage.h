@@ -209,6 +209,16 @@ class CRecordingUi : public CGameLayerUi {
     Add("dead-war groups " + std::to_string(gate.m_GatesPassed));
   }
   void ShowDeadWarDraw() override { Add("dead-war draw"); }
+  void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
+    Add("dead-war gate bonus " + std::to_string(offer.m_StarsAvailable));
+  }
+  void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& offer) override {
+    Add("dead-war last-day bonus " + std::to_string(offer.m_Bonus));
+  }
+  void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& prize) override {
+    Add("dead-war prize " + std::to_string(prize.m_Stars));
+  }
+  void SetDeadWarRemainTimes(int runs) override { Add("dead-war runs left " + std::to_string(runs)); }
   void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
     Add("dead-war draw result " + std::to_string(award.m_Card));
   }

@@ -8,10 +8,14 @@
 #include "game/dialogs/competition/CSmUICreditBoardDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_LastAttrAddDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_RandAward.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_WinAttrAddDlg.h"
+#include "game/dialogs/competition/CSmUIPVPResult.h"
+#include "game/dialogs/competition/CSmUIPrizeDlg.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
@@ -215,6 +219,12 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIDeadWar_SelGroupDlg m_UIDeadWar_SelGroupDlg;
   CSmUIDeadWar_ResultDlg m_UIDeadWar_ResultDlg;
   CSmUIDeadWar_RandAward m_UIDeadWar_RandAward;
+  CSmUIDeadWar_WinAttrAddDlg m_UIDeadWar_WinAttrAddDlg;
+  CSmUIDeadWar_LastAttrAddDlg m_UIDeadWar_LastAttrAddDlg;
+  // The dead war's star prize after five gates.
+  CSmUIPrizeDlg m_UIPrizeDlg;
+  // The result of a won fight against another player.
+  CSmUIPVPResult m_UIPVPResult;
   // The story dialogue, the tutorial guide and its message box.
   CSmUIGutTalk m_UIGutTalk;
   CSmUINewHand m_UINewHand;

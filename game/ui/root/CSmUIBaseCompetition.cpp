@@ -21,10 +21,13 @@ void CSmUIBase::InstallCompetition() {
   features.m_ShowDeadWarSelGroupDlg = [this](bool show) { m_UIDeadWar_SelGroupDlg.setVisible(show); };
   features.m_SetDeadWarSelGroupNeedBg = [this](bool need) { m_UIDeadWar_SelGroupDlg.setNeedBg(need); };
   features.m_HideDeadWarDlgs = [this] { HideDeadWarDlgs(); };
+  features.m_ShowDeadWarWinAttrAddDlg = [this](bool show) { m_UIDeadWar_WinAttrAddDlg.setVisible(show); };
+  features.m_ShowDeadWarLastAttrAddDlg = [this](bool show) { m_UIDeadWar_LastAttrAddDlg.setVisible(show); };
   features.m_ShowDeadWarResultDlg = [this](bool show) { m_UIDeadWar_ResultDlg.setVisible(show); };
   features.m_ShowDeadWarResult = [this](bool won, const SGodBattle_ResultDeadWar& result) {
     m_UIDeadWar_ResultDlg.ShowDlg(won, result);
   };
+  features.m_ShowArenaResult = [this](const SGodBattle_ResultGymkhana& result) { m_UIPVPResult.ShowDlg(result); };
   features.m_SetGymkhanaWaitServerRtToOpen = [this] { m_UIGymkhana.SetWaitServerRtToOpen(); };
   features.m_SetCreditBoardWaitOpen = [this](bool wait) { m_UICreditBaord.SetWaitOpen(wait); };
   features.m_QueryCreditBoard = [this] { m_UICreditBaord.QueryBoard(0xFF); };
@@ -42,8 +45,11 @@ void CSmUIBase::UninstallCompetition() {
   features.m_ShowDeadWarSelGroupDlg = nullptr;
   features.m_SetDeadWarSelGroupNeedBg = nullptr;
   features.m_HideDeadWarDlgs = nullptr;
+  features.m_ShowDeadWarWinAttrAddDlg = nullptr;
+  features.m_ShowDeadWarLastAttrAddDlg = nullptr;
   features.m_ShowDeadWarResultDlg = nullptr;
   features.m_ShowDeadWarResult = nullptr;
+  features.m_ShowArenaResult = nullptr;
   features.m_SetGymkhanaWaitServerRtToOpen = nullptr;
   features.m_SetCreditBoardWaitOpen = nullptr;
   features.m_QueryCreditBoard = nullptr;

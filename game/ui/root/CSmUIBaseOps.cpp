@@ -31,7 +31,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {64, ERootDlg::eUIEquipComposeDlg},
     {65, ERootDlg::eUIEquipGetTipsDlg},
     {67, ERootDlg::eUIEquipStrongDlg},
-    {201, ERootDlg::eUIDeadWar_WinAttrAddDlg},
     {207, ERootDlg::eEquipStrongRefine},
     {208, ERootDlg::eEquipStrongCompose},
     {209, ERootDlg::eEquipStrongGemCarve},
@@ -39,14 +38,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {211, ERootDlg::eEquipStrongUpStar},
     {212, ERootDlg::eRefineRoleEquip},
     {213, ERootDlg::eUITeamEyptSel},
-};
-
-// Hidden in this order after the root's own dead-war board, overview, group
-// selection, stage result and lucky draw; the dead war's background stays as
-// it is.
-constexpr ERootDlg kDeadWarDlgs[] = {
-    ERootDlg::eUIDeadWar_LastAttrAddDlg,
-    ERootDlg::eUIDeadWar_WinAttrAddDlg,
 };
 
 // The tutorial's type numbers of the root's own members: the main screen and
@@ -64,6 +55,7 @@ constexpr uint8_t kMailDlgType = 62;
 constexpr uint8_t kSkillPageType = 63;
 constexpr uint8_t kGymkhanaType = 28;
 constexpr uint8_t kDeadWarViewType = 200;
+constexpr uint8_t kDeadWarWinBonusType = 201;
 constexpr uint8_t kDeadWarSelGroupType = 202;
 constexpr uint8_t kDeadWarDrawType = 203;
 constexpr uint8_t kNewHandMessageType = 219;
@@ -107,6 +99,7 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kMailDlgType) return &m_MailDlg;
   if (type == kGymkhanaType) return &m_UIGymkhana;
   if (type == kDeadWarViewType) return &m_UIDeadWar_ViewDlg;
+  if (type == kDeadWarWinBonusType) return &m_UIDeadWar_WinAttrAddDlg;
   if (type == kDeadWarSelGroupType) return &m_UIDeadWar_SelGroupDlg;
   if (type == kDeadWarDrawType) return &m_UIDeadWar_RandAward;
   if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
@@ -149,9 +142,8 @@ void CSmUIBase::HideDeadWarDlgs() {
   m_UIDeadWar_SelGroupDlg.setVisible(false);
   m_UIDeadWar_ResultDlg.setVisible(false);
   m_UIDeadWar_RandAward.setVisible(false);
-  for (ERootDlg dlg : kDeadWarDlgs) {
-    if (CSmUIXMLBase* dialog = m_pFeatures->GetDlg(dlg)) dialog->setVisible(false);
-  }
+  m_UIDeadWar_WinAttrAddDlg.setVisible(false);
+  m_UIDeadWar_LastAttrAddDlg.setVisible(false);
 }
 
 bool CSmUIBase::IsAnyBgDlgVisible() {

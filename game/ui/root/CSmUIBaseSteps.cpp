@@ -90,6 +90,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIChatDlg, 2);
       AddBuilt(m_ChatTotalDlg, 2);
       break;
+    case 22:
+      AddBuilt(m_UIPVPResult, 4);
+      break;
     case 24:
       AddBuilt(m_UIFosterDlg, 4);
       break;
@@ -110,6 +113,8 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIDeadWar_SelGroupDlg, 4);
       AddBuilt(m_UIDeadWar_ResultDlg, 6);
       AddBuilt(m_UIDeadWar_RandAward, 4);
+      AddBuilt(m_UIDeadWar_WinAttrAddDlg, 4);
+      AddBuilt(m_UIDeadWar_LastAttrAddDlg, 4);
       break;
     case 31:
       AddBuilt(m_UIMapDlg, 10);
@@ -131,6 +136,9 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 39:
       BuildBattleScreen();
+      break;
+    case 43:
+      AddBuilt(m_UIPrizeDlg, 12);
       break;
     case 44:
       AddBuilt(m_UIDebug, 12);

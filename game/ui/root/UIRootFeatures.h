@@ -32,8 +32,6 @@ enum class ERootDlg {
   eEquipStrongUpStar,
   eRefineRoleEquip,  // the role-equipment part of its refine sub-dialog
   eUITeamEyptSel,
-  eUIDeadWar_LastAttrAddDlg,
-  eUIDeadWar_WinAttrAddDlg,
   eUIJingYingMissionSelDlg,
 };
 

@@ -13,6 +13,17 @@ namespace {
 // The update screen's question before the download.
 constexpr char kUpdateQuestion[] = "是否现在更新?";
 
+gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
+  if (node == nullptr) return nullptr;
+  if (node->getName() == name) return node;
+  if (gx::GxArray* children = node->getChildren()) {
+    for (gx::GxObject* child : *children) {
+      if (gx::GxNode* found = FindNamed(dynamic_cast<gx::GxNode*>(child), name)) return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool Shows(const gx::GxNode& node) { return node.getParent() != nullptr && node.isVisible(); }
@@ -63,6 +74,11 @@ std::vector<std::string> VisibleDialogs() {
       {"emoticons", &ui->m_UIExpressionSelectDlg},
       {"arena", &ui->m_UIGymkhana},
       {"ranking board", &ui->m_UICreditBaord},
+      {"dead-war backdrop", &ui->m_UIDeadWar_BgDlg},
+      {"dead-war overview", &ui->m_UIDeadWar_ViewDlg},
+      {"dead-war groups", &ui->m_UIDeadWar_SelGroupDlg},
+      {"dead-war result", &ui->m_UIDeadWar_ResultDlg},
+      {"dead-war bonus", &ui->m_UIDeadWar_WinAttrAddDlg},
       {"story", &ui->m_UIGutTalk},
       {"npc shop", &ui->m_UINpcShop},
       {"guide message", &ui->m_UINewHandMessage},
@@ -89,6 +105,12 @@ gx::GxNode* MainButtonAtRest(const std::string& name) {
   }
   return button;
 }
+
+gx::GxNode* TopBarButton(const std::string& name) {
+  return GetUI() != nullptr ? FindNamed(&GetUI()->m_UIMainUp, name) : nullptr;
+}
+
+bool OnMap() { return MapShows() && !NoticeShows() && !WaitingShows(); }
 
 bool WaitingShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIMessageWaiting); }
 

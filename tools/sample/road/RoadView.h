@@ -46,6 +46,10 @@ std::string UnexpectedMessage();
 // show and none of them still slides (the rows slide in with the top bar's
 // menu); null otherwise.
 gx::GxNode* MainButtonAtRest(const std::string& name);
+// The top bar's node of that name, or null.
+gx::GxNode* TopBarButton(const std::string& name);
+// The map shows with neither the notice nor the waiting box over it.
+bool OnMap();
 // The story dialogue's NPC talk shows a speaker's line ("left" the NPC's,
 // "right" the answer), typed to its end.
 bool NpcTalkLineTyped(const char* side);

@@ -11,6 +11,7 @@
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameArena.h"
+#include "tools/sample/servers/SampleGameDeadWar.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
 #include "tools/sample/servers/SampleGameNotices.h"
@@ -67,6 +68,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleHud(script);
   AddSampleMail(script);
   AddSampleArena(script);
+  AddSampleDeadWar(script);
   AddSampleRelive(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);

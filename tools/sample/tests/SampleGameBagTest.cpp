@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
-#include "game/net/MemoryBuffer.h"
-#include "game/net/RecordBytes.h"
 #include "game/protocol/ItemRequestRecords.h"
-#include "game/protocol/ReadMsg.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"
@@ -25,13 +22,6 @@ namespace {
 using namespace sample;
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
-template <class T>
-T Read(const nettest::Bytes& payload) {
-  T record;
-  EXPECT_TRUE(ReadFromSerializeBufferEx(record, payload.data(), payload.size(), "reply", __FILE__, __LINE__));
-  return record;
-}
-
 struct SBagServer {
   SBagServer() : login(SampleLoginScript(SSamplePorts().m_nGame)), script(SampleGameScript(login)) {}
   Messages Answer(const nettest::SClientMsg& msg) { return script.replies.at(msg.id)(script, msg); }
@@ -39,7 +29,7 @@ struct SBagServer {
   SGS2CC_ApplyPanelItemReturn Bag() const {
     for (const auto& [id, payload] : script.sceneMessages) {
       if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
-      auto list = Read<SGS2CC_ApplyPanelItemReturn>(payload);
+      auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
       if (list.m_PanelInfo.m_Panel == 0) return list;
     }
     return {};
@@ -54,7 +44,7 @@ std::vector<std::vector<unsigned long long>> Updates(const Messages& answer) {
   std::vector<std::vector<unsigned long long>> updates;
   for (const auto& [id, payload] : answer) {
     EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
-    const auto update = Read<SGS2CC_UpdatePanelItem>(payload);
+    const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
     updates.push_back({update.m_Change, update.m_PanelInfo.m_Panel, update.m_Item.m_ItemID, update.m_Item.m_Pos});
   }
   return updates;
@@ -70,7 +60,7 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
   SBagServer server;
   SGS2CC_VipTypeInitInfo vip;
   for (const auto& [id, payload] : server.script.sceneMessages) {
-    if (id == NMSG_GS_C_VipTypeInitInfo) vip = Read<SGS2CC_VipTypeInitInfo>(payload);
+    if (id == NMSG_GS_C_VipTypeInitInfo) vip = ReadPayload<SGS2CC_VipTypeInitInfo>(payload);
   }
   ASSERT_EQ(vip.m_Levels.size(), 3u);
   EXPECT_EQ(vip.m_Levels[1].m_SecondValue, kVipBagSizes[1]);
@@ -134,7 +124,7 @@ TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) 
   const Messages sorted = server.Answer(ClientRequest(NMSG_C_GS_Item_PanelSort, sort));
   ASSERT_EQ(sorted.size(), 1u);
   EXPECT_EQ(sorted[0].first, NMSG_GS_C_ApplyPanelItemReturn);
-  const auto list = Read<SGS2CC_ApplyPanelItemReturn>(sorted[0].second);
+  const auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(sorted[0].second);
   std::vector<unsigned long long> ids;
   for (size_t i = 0; i < list.m_Items.size(); ++i) {
     EXPECT_EQ(list.m_Items[i].m_Pos, i);
@@ -159,7 +149,7 @@ TEST(SampleGameBag, AChestGivesTheBladeAndTwoStacks) {
   const Messages opened = server.Answer(ClientRequest(NMSG_C_GS_Item_UseItem, use));
   EXPECT_EQ(Updates(opened), first);
   ASSERT_EQ(opened.size(), 4u);
-  const SGLItemInfo blade = Read<SGS2CC_UpdatePanelItem>(opened[1].second).m_Item;
+  const SGLItemInfo blade = ReadPayload<SGS2CC_UpdatePanelItem>(opened[1].second).m_Item;
   EXPECT_GT(blade.m_AttrValue[0], SampleWornItems(server.script)[0].m_AttrValue[0]);
   EXPECT_EQ(blade.m_StrengthenLevel, 0);
   const std::vector<std::vector<unsigned long long>> second = {{kItemChange_Update, 0, kChestID, 6},
@@ -180,7 +170,7 @@ TEST(SampleGameBag, TheRingIsIdentifiedOnce) {
   const Messages answer = server.Answer(ClientRequest(NMSG_C_GS_DoJudgeObj, identify));
   ASSERT_EQ(answer.size(), 2u);
   EXPECT_EQ(answer[0].first, NMSG_GS_C_DoJudgeObjRt);
-  const auto result = Read<SGS2CC_DoJudgeObjRt>(answer[0].second);
+  const auto result = ReadPayload<SGS2CC_DoJudgeObjRt>(answer[0].second);
   EXPECT_EQ(result.m_Result, 1);
   EXPECT_EQ(result.m_Item.m_ItemID, kRingID);
   EXPECT_EQ(result.m_Item.m_IdentifyByte, 1);
@@ -198,16 +188,16 @@ std::vector<std::vector<long long>> Carried(const Messages& answer) {
   std::vector<std::vector<long long>> carried;
   for (const auto& [id, payload] : answer) {
     if (id == NMSG_GS_C_UpdatePanelItem) {
-      const auto update = Read<SGS2CC_UpdatePanelItem>(payload);
+      const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
       const SGLItemInfo& item = update.m_Item;
       carried.push_back({id, update.m_Change, static_cast<long long>(item.m_ItemID), item.m_StrengthenLevel,
                          item.m_StarLevel, item.m_StackCount});
     } else if (id == NMSG_GS_C_PlayerInfo) {
-      carried.push_back({id, Read<SActPlayerInfo>(payload).GetMoney()});
+      carried.push_back({id, ReadPayload<SActPlayerInfo>(payload).GetMoney()});
     } else if (id == NMSG_GS_C_RefineEquipRt) {
-      carried.push_back({id, Read<S_GS_C_RefineEquipRt>(payload).m_Result});
+      carried.push_back({id, ReadPayload<S_GS_C_RefineEquipRt>(payload).m_Result});
     } else {
-      const auto reply = Read<S_GS_C_EquipUpStarRt>(payload);
+      const auto reply = ReadPayload<S_GS_C_EquipUpStarRt>(payload);
       carried.push_back({id, reply.m_Result, reply.m_StarLevel});
     }
   }

@@ -247,7 +247,8 @@ std::string DeadWarBackdropLayout() {
 }
 
 // The dead war's group selection: the run's stars and bonuses, the gates to
-// the next draw, and the three groups, each a button with its gate picture.
+// the next draw, and the three groups, each a clear button over its gate
+// picture.
 std::string DeadWarSelGroupLayout() {
   std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
                                   Button("bt_close", 884, 16, 930, 62, "", "close", "close"),
@@ -260,7 +261,7 @@ std::string DeadWarSelGroupLayout() {
   const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
   for (int i = 0; i < 3; ++i) {
     const int left = 40 + 300 * i;
-    windows.push_back(Button("bt_GuanKa_" + std::to_string(i), left, 180, left + 280, 600, ""));
+    windows.push_back(Button("bt_GuanKa_" + std::to_string(i), left, 180, left + 280, 600, "", "clear", "clear"));
     windows.push_back(Picture(pictures[i], left + 20, 200, left + 260, 440, "board"));
   }
   return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
@@ -290,6 +291,77 @@ std::string DeadWarResultLayout() {
   return LayoutText(DialogRoot("chuangguan_result_dlg", 960, 640, std::move(windows)));
 }
 
+// The bonus offer after a won gate: the stars, three offer columns, each
+// with its price and a button per attribute on one spot, and the bonuses
+// held along the bottom.
+std::string DeadWarWinBonusLayout() {
+  const char* const attrs[] = {"加血", "加攻", "加防"};
+  std::vector<SWindow> windows = {Picture("pic_frame", 130, 80, 830, 560, "frame"),
+                                  Button("close_bt", 764, 96, 810, 142, "", "close", "close"),
+                                  Left("lab_zi1", 170, 100, 330, 140),
+                                  Left("lab_zi2", 350, 100, 510, 140)};
+  for (int p = 0; p < 3; ++p) {
+    const int left = 170 + 210 * p;
+    const std::string n = std::to_string(p);
+    windows.push_back(Left("lab_star_need_" + n, left, 160, left + 180, 200));
+    for (int a = 0; a < 3; ++a) {
+      windows.push_back(Button("bt_pos" + n + "_" + std::to_string(a), left, 220, left + 180, 420, attrs[a]));
+    }
+    windows.push_back(Left("lab_cur_add_" + n, left, 460, left + 180, 500));
+  }
+  return LayoutText(DialogRoot("chuangguan_attr_dlg", 960, 640, std::move(windows)));
+}
+
+// The last day's bonus: the stars, five attribute buttons and the
+// percentage under each, on the backdrop.
+std::string DeadWarLastDayBonusLayout() {
+  const char* const buttons[] = {"bt_attr_xue", "bt_attr_WuGong", "bt_attr_WuFang", "bt_attr_FaGong", "bt_attr_FaFang"};
+  const char* const attrs[] = {"气血", "物攻", "物防", "法攻", "法防"};
+  std::vector<SWindow> windows = {Picture("pic_frame", 80, 80, 880, 560, "frame"),
+                                  Button("close_bt", 814, 96, 860, 142, "", "close", "close"),
+                                  Left("label_text_star", 120, 100, 400, 140)};
+  for (int i = 0; i < 5; ++i) {
+    const int left = 120 + 150 * i;
+    windows.push_back(Button(buttons[i], left, 220, left + 130, 400, attrs[i]));
+    windows.push_back(Left("label_text_add_" + std::to_string(i), left, 420, left + 130, 460));
+  }
+  windows.push_back(Left("label_text_add_5", 120, 480, 400, 520));
+  return LayoutText(DialogRoot("deadwar_last_add_dlg", 960, 640, std::move(windows)));
+}
+
+// The dead war's star prize: its text over the list of prize items, each a
+// name and an icon holding its count.
+std::string PrizeLayout() {
+  SWindow grid = Picture("image_grid", 400, 4, 464, 68, "slot");
+  grid.m_Children.push_back(Small("label_num", 36, 44, 64, 64));
+  SWindow row = ListRow("prize_row", 560, 72, {Left("label_name", 10, 0, 380, 72), std::move(grid)});
+  return LayoutText(DialogRoot("prize_dlg", 960, 640,
+                               {Picture("pic_frame", 180, 80, 780, 560, "frame"),
+                                Button("close_bt", 714, 96, 760, 142, "", "close", "close"),
+                                Left("label_info", 210, 100, 700, 140), ScrollList("scroll_list", 200, 160, 760, 540, row)}));
+}
+
+// The PVP result: the title, its crown, the rating and three stars above the
+// separator; the money, experience and war-soul rows; three item buttons at
+// the foot.
+std::string PvpResultLayout() {
+  std::vector<SWindow> windows = {Picture("pic_frame", 0, 0, 600, 460, "frame"),
+                                  Picture("pic_winTop", 150, 10, 450, 40, "board"),
+                                  Picture("label_success", 200, 40, 400, 90, "board"),
+                                  Picture("pic_pinjia", 40, 110, 140, 150, "board"),
+                                  Picture("mission_success_dlg_line1", 30, 170, 570, 210, "board")};
+  const char* const pictures[] = {"pic_money", "pic_Exp", "pic_hun"};
+  const char* const labels[] = {"label_Money", "label_exp", "label_zhanhun"};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 220 + 50 * i;
+    windows.push_back(Picture(pictures[i], 40, top, 80, top + 40, "slot"));
+    windows.push_back(Digits(labels[i], 100, top, 300, top + 40));
+    windows.push_back(Picture("pic_star_" + std::to_string(i + 1), 200 + 60 * i, 110, 250 + 60 * i, 150, "slot_on"));
+    windows.push_back(Button("item_botton_" + std::to_string(i), 60 + 180 * i, 380, 180 + 180 * i, 450, ""));
+  }
+  return LayoutText(DialogRoot("pvp_result_dlg", 600, 460, std::move(windows)));
+}
+
 // The dead war's lucky draw: four squares, each a button with its border,
 // front and back, back decoration, award frame and amount.
 std::string DeadWarDrawLayout() {
@@ -308,9 +380,22 @@ std::string DeadWarDrawLayout() {
   return LayoutText(DialogRoot("xingyun_draw_dlg", 960, 640, std::move(windows)));
 }
 
+constexpr int kGateSize = 64;
+constexpr int kGateAtlasWidth = 256;
+constexpr SAtlasImage kGateKinds[] = {
+    {"pic_pota", 0, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[0], {240, 220, 160, 255}},
+    {"pic_jisha", 72, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[1], {240, 220, 160, 255}},
+    {"pic_jiguan", 144, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[2], {240, 220, 160, 255}},
+};
+
 }  // namespace
 
 void WriteSampleCompetitionDialogs(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kGuanQiaImagesetFile,
+            ImagesetText("GuanQia", "GuanQia.png", kGateKinds, std::size(kGateKinds)));
+  out.WritePicture(imagesets + "GuanQia.png", kGateAtlasWidth, kGateSize,
+                   Pixels(kGateAtlasWidth, kGateSize, kGateKinds, std::size(kGateKinds)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "DouFa.layout", ArenaLayout());
   out.Write(layouts + "ui_Jingji_1.layout", OpponentLayout());
@@ -323,4 +408,8 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_XueZhan_2.layout", DeadWarSelGroupLayout());
   out.Write(layouts + "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
   out.Write(layouts + "ui_XingYunShiJian.layout", DeadWarDrawLayout());
+  out.Write(layouts + "ui_ChuangGuanShuXing.layout", DeadWarWinBonusLayout());
+  out.Write(layouts + "ui_DeadWar_Last_Add_dlg.layout", DeadWarLastDayBonusLayout());
+  out.Write(layouts + "ui_Prize_dlg.layout", PrizeLayout());
+  out.Write(layouts + "ui_pvp_result_dlg.layout", PvpResultLayout());
 }

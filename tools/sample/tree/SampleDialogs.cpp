@@ -3,6 +3,7 @@
 #include "tools/sample/tree/SampleBattleHud.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleChatDialogs.h"
+#include "tools/sample/tree/SampleCompetitionDialogs.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
@@ -108,7 +109,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "20"},
+            PropertyList({{"ImageSetsNumber", "21"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -129,6 +130,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet17", kHomeImagesetFile},
                          {"ImageSet18", kWishTreeImagesetFile},
                          {"ImageSet19", kRewardIconImagesetFile},
+                         {"ImageSet20", kGuanQiaImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

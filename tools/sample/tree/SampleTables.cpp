@@ -355,7 +355,7 @@ void WriteWorld(CSampleWriter& out) {
     cells = {{0, N(slot)}, {1, "1"}, {2, N(slot)}};
     for (int k = 0; k < 5; ++k) {
       cells.emplace_back(3 + 3 * k, N(kMonsters[k % 2]));
-      cells.emplace_back(4 + 3 * k, "1");
+      cells.emplace_back(4 + 3 * k, N(slot - 1));  // the gate kind: one per group
       cells.emplace_back(5 + 3 * k, "20");
     }
     war.push_back(RowOf(18, cells));
@@ -411,6 +411,9 @@ std::vector<std::string> SampleTextLines() {
   lines.push_back(std::to_string(kFirstPetSpeech) + "\t主人，我饿了！");
   lines.push_back(std::to_string(kFirstPetSpeech + 1) + "\t今天天气真好。");
   lines.push_back(std::to_string(kLastPetSpeech) + "\t快带我去冒险吧！");
+  // The dead war's overview: its two reward lines and its rules.
+  lines.insert(lines.end(), {"1000\t奖励：每过一关获得星星与银两。", "1001\t每过五关按所得星星发放奖励。",
+                             "1002\t每天可守卫三场，每三关一次幸运抽奖，败阵则本场结束。"});
   return lines;
 }
 

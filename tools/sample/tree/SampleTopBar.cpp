@@ -47,12 +47,14 @@ SWindow MenuPanel() {
 
 // The right-hand panel: the competition buttons at its top, below the
 // activity buttons and the guide's ring around them, the mail and system
-// buttons at its foot, the map's figures free between them. The bar hides the
-// whole panel under full-screen dialogs and the story.
+// buttons at its foot, the map's figures (the hunter at the right edge) free
+// between them. The bar hides the whole panel under full-screen dialogs and
+// the story.
 SWindow RightPanel() {
   return PlainWindow(kImageset, "ui_act_right", 876, 200, 960, 540,
-                     {Button("bt_JingJi", 4, 0, 80, 56, "斗法"), Button("bt_buzhen", 4, 64, 80, 120, "排行"),
-                      Button("bt_Mail", 4, 220, 80, 276, "福利"), Button("bt_sys", 4, 284, 80, 340, "系统")});
+                     {Button("bt_JingJi", 4, 0, 80, 40, "斗法"), Button("bt_buzhen", 4, 42, 80, 82, "排行"),
+                      Button("bt_SanJie", 4, 84, 80, 124, "血战"), Button("bt_Mail", 4, 220, 80, 276, "福利"),
+                      Button("bt_sys", 4, 284, 80, 340, "系统")});
 }
 
 std::string TopBarLayout() {

@@ -92,7 +92,72 @@ inline std::vector<dialog_test::SWnd> DeadWarDrawLayout() {
   return {Plain("XingYunShiJian", 0, 0, 960, 640, windows)};
 }
 
+// Three offer positions, each with a button per attribute on one spot.
+inline std::vector<dialog_test::SWnd> DeadWarWinBonusLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows = {Text("lab_zi1", 20, 20, 120, 50), Text("lab_zi2", 140, 20, 240, 50),
+                               Button("close_bt", 900, 10, 950, 50)};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    const int l = 40 + 300 * i;
+    windows.push_back(Text("lab_star_need_" + n, l, 100, l + 200, 130));
+    windows.push_back(Text("lab_cur_add_" + n, l, 500, l + 200, 530));
+    for (int a = 0; a < 3; ++a) windows.push_back(Button("bt_pos" + n + "_" + std::to_string(a), l, 200, l + 200, 400));
+  }
+  return {Plain("ChuangGuanShuXing", 0, 0, 960, 640, windows)};
+}
+
+inline std::vector<dialog_test::SWnd> DeadWarLastDayBonusLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows = {Text("label_text_star", 20, 20, 120, 50), Button("close_bt", 900, 10, 950, 50)};
+  int x = 20;
+  for (const char* name : {"bt_attr_xue", "bt_attr_WuGong", "bt_attr_WuFang", "bt_attr_FaGong", "bt_attr_FaFang"}) {
+    windows.push_back(Button(name, x, 200, x + 150, 300));
+    x += 170;
+  }
+  for (int i = 0; i < 6; ++i) {
+    windows.push_back(Text("label_text_add_" + std::to_string(i), 20 + 150 * i, 400, 160 + 150 * i, 430));
+  }
+  return {Plain("DeadWar_Last_Add", 0, 0, 960, 640, windows)};
+}
+
+// The star prize: its text over a list of item rows, each a name and an
+// icon holding its count.
+inline std::vector<dialog_test::SWnd> PrizeLayout() {
+  using namespace dialog_test;
+  SWnd row = Plain("prize_row", 0, 0, 600, 60,
+                   {Text("label_name", 0, 0, 300, 60),
+                    ImageWith("image_grid", 400, 0, 460, 60, {Text("label_num", 0, 30, 60, 60)})});
+  return {Plain("Prize", 0, 0, 960, 640,
+                {Text("label_info", 20, 20, 900, 50), Button("close_bt", 900, 10, 950, 50),
+                 List("scroll_list", 20, 60, 620, 630, row)})};
+}
+
+// The PVP result: title, top picture, rating and three stars above the
+// rows (separator 40 high; money, experience and war soul), three item
+// buttons 60 high at the foot.
+inline std::vector<dialog_test::SWnd> PvpResultLayout() {
+  using namespace dialog_test;
+  std::vector<SWnd> windows = {
+      Image("label_success", 200, 10, 400, 50), Image("pic_winTop", 150, 0, 450, 20),
+      Image("pic_pinjia", 20, 60, 120, 90),     Image("mission_success_dlg_line1", 20, 100, 580, 140),
+      Image("pic_money", 20, 150, 60, 190),     Digits("label_Money", 80, 150, 300, 190),
+      Image("pic_Exp", 20, 200, 60, 240),       Digits("label_exp", 80, 200, 300, 240),
+      Image("pic_hun", 20, 250, 60, 290),       Digits("label_zhanhun", 80, 250, 300, 290)};
+  for (int i = 1; i <= 3; ++i) {
+    windows.push_back(Image("pic_star_" + std::to_string(i), 100 + 50 * i, 60, 140 + 50 * i, 90));
+  }
+  for (int i = 0; i < 3; ++i) {
+    windows.push_back(Button("item_botton_" + std::to_string(i), 20 + 100 * i, 330, 100 + 100 * i, 390));
+  }
+  return {Plain("pvp_result", 180, 100, 780, 500, windows)};
+}
+
 inline void WriteDeadWarLayouts(const TempFolder& folder) {
+  dialogkit::WriteLayout(folder, "ui_pvp_result_dlg.layout", PvpResultLayout());
+  dialogkit::WriteLayout(folder, "ui_Prize_dlg.layout", PrizeLayout());
+  dialogkit::WriteLayout(folder, "ui_DeadWar_Last_Add_dlg.layout", DeadWarLastDayBonusLayout());
+  dialogkit::WriteLayout(folder, "ui_ChuangGuanShuXing.layout", DeadWarWinBonusLayout());
   dialogkit::WriteLayout(folder, "ui_XingYunShiJian.layout", DeadWarDrawLayout());
   dialogkit::WriteLayout(folder, "ui_ChuangGuanShengLi.layout", DeadWarResultLayout());
   folder.write("Images/ui_datafiles/fonts/ui_fight_fu.fnt", dialog_test::BitmapFont());

@@ -6,6 +6,7 @@
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
+#include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "gx/labels/GxLabelBMFont.h"
 
@@ -26,6 +27,7 @@ class DeadWarResultTest : public CompetitionTest {
     m_Hud.m_pOwn->SetDeadWarSelGroup(gate);
     SetBattleHudHooks(&m_Hud);
     SetSceneHooks(&m_Scene);
+    SetBattleUnitHooks(&m_Units);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
     hooks.m_RequestActivityInfo = [this](int id) { m_Log.push_back("activity " + std::to_string(id)); };
@@ -34,6 +36,7 @@ class DeadWarResultTest : public CompetitionTest {
   }
   void TearDown() override {
     SetBattleHudHooks(nullptr);
+    SetBattleUnitHooks(nullptr);
     m_Hud.m_pOwn->release();
     CompetitionTest::TearDown();
   }
@@ -62,6 +65,12 @@ class DeadWarResultTest : public CompetitionTest {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
   } m_Scene;
+  // The auto-fight mark's hook, writing to the log.
+  struct CUnits : CBattleUnitHooks {
+    explicit CUnits(Log& log) : m_Log(log) {}
+    void SetAutoFightMark(bool on) override { m_Log.push_back(on ? "auto-fight mark on" : "auto-fight mark off"); }
+    Log& m_Log;
+  } m_Units{m_Log};
   CSmUIDeadWar_ResultDlg* m_pResult = nullptr;
 };
 
@@ -74,8 +83,8 @@ TEST_F(DeadWarResultTest, AWinAndALossShowTheirMarksStarsAndGate) {
     const char* run;
     const char* gate;
     Log log;
-  } cases[] = {{true, "×2", "9", "5", {"dead-war dialogs hidden"}},
-               {false, "×0", "7", "4", {"dead-war dialogs hidden", "activity 10001"}}};
+  } cases[] = {{true, "×2", "9", "5", {"dead-war dialogs hidden", "auto-fight mark off"}},
+               {false, "×0", "7", "4", {"dead-war dialogs hidden", "auto-fight mark off", "activity 10001"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.win);
     m_Log.clear();

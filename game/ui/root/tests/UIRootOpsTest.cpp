@@ -288,6 +288,17 @@ TEST_F(UIRootOpsTest, TheBattlesEndShowsTheRootsDeadWarResult) {
   EXPECT_FALSE(GetFeatureDlgHooks().m_HideDeadWarDlgs);
 }
 
+// A won arena fight's end opens the root's PVP result; the entry goes with
+// the root.
+TEST_F(UIRootOpsTest, TheArenaFightsEndShowsTheRootsPvpResult) {
+  SGodBattle_ResultGymkhana result;
+  result.m_WarSoul = 5;
+  GetFeatureDlgHooks().m_ShowArenaResult(result);
+  EXPECT_TRUE(m_pUI->m_UIPVPResult.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowArenaResult);
+}
+
 TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
   m_pUI->SetFeatures(nullptr);
   EXPECT_EQ(m_pUI->GetDlgByType(13), &m_pUI->m_UIItemTip);
@@ -303,7 +314,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   const std::set<int> own = {7,  8,  11, 13, 14, 17, 24, 25, 28, 36, 39, 53, 54,
-                              62, 63, 67, 200, 202, 203, 207, 211, 212, 217, 218, 219};
+                              62, 63, 67, 200, 201, 202, 203, 207, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }
@@ -313,7 +324,7 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
 
-TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsOwnFiveThenItsTwoDialogsInOrderAndLeavesItsBackground) {
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsAndLeavesItsBackground) {
   CSmUIXMLBase* background = &m_pUI->m_UIDeadWar_BgDlg;
   background->setVisible(true);
   m_pUI->m_UIDeadWar_BoardDlg.setVisible(true);
@@ -321,15 +332,18 @@ TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsOwnFiveThenItsTwoDialogsInOrderAnd
   m_pUI->m_UIDeadWar_SelGroupDlg.setVisible(true);
   m_pUI->m_UIDeadWar_ResultDlg.setVisible(true);
   m_pUI->m_UIDeadWar_RandAward.setVisible(true);
+  m_pUI->m_UIDeadWar_WinAttrAddDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_LastAttrAddDlg.setVisible(true);
   m_pUI->HideDeadWarDlgs();
   EXPECT_FALSE(m_pUI->m_UIDeadWar_BoardDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_SelGroupDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_RandAward.isVisible());
-  const auto hide = [](ERootDlg dlg) { return "hide " + std::to_string(static_cast<int>(dlg)); };
-  EXPECT_EQ(m_Features.m_Hides,
-            (Log{hide(ERootDlg::eUIDeadWar_LastAttrAddDlg), hide(ERootDlg::eUIDeadWar_WinAttrAddDlg)}));
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_WinAttrAddDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_LastAttrAddDlg.isVisible());
+  // No feature screen is asked for.
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
   EXPECT_TRUE(background->isVisible());
 }
 
@@ -349,10 +363,11 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
   }
 }
 
-TEST_F(UIRootOpsTest, TheDeadWarOverviewSelectionAndDrawAreTheRootsOwnWithOrWithoutFeatureScreens) {
+TEST_F(UIRootOpsTest, TheDeadWarOverviewBonusSelectionAndDrawAreTheRootsOwnWithOrWithoutFeatureScreens) {
   for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
     m_pUI->SetFeatures(features);
     EXPECT_EQ(m_pUI->GetDlgByType(200), &m_pUI->m_UIDeadWar_ViewDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(201), &m_pUI->m_UIDeadWar_WinAttrAddDlg);
     EXPECT_EQ(m_pUI->GetDlgByType(202), &m_pUI->m_UIDeadWar_SelGroupDlg);
     EXPECT_EQ(m_pUI->GetDlgByType(203), &m_pUI->m_UIDeadWar_RandAward);
   }

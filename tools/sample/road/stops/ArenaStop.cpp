@@ -11,7 +11,6 @@
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/root/CSmUIBase.h"
-#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
@@ -23,24 +22,8 @@ namespace {
 constexpr unsigned kViewRow = 6;
 constexpr uint8_t kLevelBoard = 7;
 
-// A node of the tree under node by its name.
-gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
-  if (node == nullptr) return nullptr;
-  if (node->getName() == name) return node;
-  if (gx::GxArray* children = node->getChildren()) {
-    for (gx::GxObject* child : *children) {
-      if (gx::GxNode* found = FindNamed(dynamic_cast<gx::GxNode*>(child), name)) return found;
-    }
-  }
-  return nullptr;
-}
-
-gx::GxNode* TopBarButton(const char* name) { return FindNamed(&GetUI()->m_UIMainUp, name); }
-
 CSmUIGymkhana& Arena() { return GetUI()->m_UIGymkhana; }
 CUICreditBaord& Board() { return GetUI()->m_UICreditBaord; }
-
-bool OnMap() { return road::MapShows() && !road::NoticeShows() && !road::WaitingShows(); }
 
 // The view button of the opponent row, once laid out.
 gx::GxNode* ViewButton() {
@@ -58,8 +41,9 @@ bool ArenaShows() {
 
 std::vector<SRoadStep> ArenaSteps() {
   return {
-      {"map", [] { return OnMap() && !road::Shows(Arena()); }, [] { return TopBarButton("bt_JingJi") != nullptr; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return TopBarButton("bt_JingJi"); }); }},
+      {"map", [] { return road::OnMap() && !road::Shows(Arena()); },
+       [] { return road::TopBarButton("bt_JingJi") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return road::TopBarButton("bt_JingJi"); }); }},
       {"arena", &ArenaShows, [] { return ViewButton() != nullptr; },
        [](CRoadPlayer& player) {
          player.TakePicture("arena");
@@ -77,9 +61,9 @@ bool BoardShows(uint8_t type) {
 
 std::vector<SRoadStep> BoardsSteps() {
   return {
-      {"map", [] { return OnMap() && !road::Shows(Arena()) && !road::Shows(Board()); },
-       [] { return TopBarButton("bt_buzhen") != nullptr; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return TopBarButton("bt_buzhen"); }); }},
+      {"map", [] { return road::OnMap() && !road::Shows(Arena()) && !road::Shows(Board()); },
+       [] { return road::TopBarButton("bt_buzhen") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return road::TopBarButton("bt_buzhen"); }); }},
       {"ranking board", [] { return road::Shows(Board()) && Board().GetCurType() == 0; }, [] { return true; },
        [](CRoadPlayer& player) {
          player.TakePicture("ranking_board");

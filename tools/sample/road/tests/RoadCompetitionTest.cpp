@@ -57,4 +57,47 @@ TEST(SampleRoad, Boards) {
   EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(7).UChar(1)}));
 }
 
+// Stop "dead war": the top bar's button opens the run (30221) and the
+// overview enters it (30222); the first gate's groups show their gate kinds
+// and the first is chosen (30228); the scripted battle is won with two stars
+// and touching the result goes on (30222); the offer's attack bonus is
+// taken (30226) and the next gate's groups drop in.
+TEST(SampleRoad, DeadWar) {
+  TempFolder pictures;
+  SRoadRun run("dead war", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  // The main screen and its top bar stay under every screen.
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"map", {}},
+                                           {"overview", {"dead-war backdrop", "dead-war overview"}},
+                                           {"groups", {"dead-war backdrop", "dead-war groups"}},
+                                           {"battle", {"battle screen"}},
+                                           {"third bout", {"battle screen"}},
+                                           {"won", {"battle screen", "dead-war result"}},
+                                           {"bonus", {"dead-war bonus"}},
+                                           {"next gate", {"dead-war groups"}}}));
+  ExpectScreenPixels(run.folder + "dead_war_overview.png", {{820, 570, {170, 40, 30}, "the enter button"}}, false);
+  // Each group's picture turned to its gate kind: breaking through, slaying, traps.
+  ExpectScreenPixels(run.folder + "dead_war_groups.png",
+                     {{180, 380, {200, 120, 40}, "the normal group's gate"},
+                      {480, 380, {170, 40, 50}, "the middle group's gate"},
+                      {780, 380, {60, 140, 90}, "the hard group's gate"}},
+                     false);
+  ExpectScreenPixels(run.folder + "dead_war_won.png",
+                     {{570, 150, {28, 36, 56}, "the won mark"},
+                      {420, 290, {28, 36, 56}, "the first lit star"},
+                      {470, 290, {28, 36, 56}, "the second lit star"}},
+                     false);
+  // The third offer costs more stars than the run has: no button picture.
+  ExpectScreenPixels(run.folder + "dead_war_bonus.png",
+                     {{260, 380, {170, 40, 30}, "the life offer"}, {470, 380, {170, 40, 30}, "the attack offer"}},
+                     false);
+  const std::vector<nettest::Bytes> bare = {nettest::Bytes{}};
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarOpenDlg), bare);
+  EXPECT_EQ(RequestsOf(run.game, 30222), (std::vector<nettest::Bytes>{{}, {}}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarSelGroupRtPrepare),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).Get()}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarGateAttrAdd),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).Get()}));
+}
+
 }  // namespace
