@@ -12,6 +12,7 @@
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
+#include "tools/sample/servers/SampleGameSouls.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
@@ -33,6 +34,7 @@ constexpr uint8_t kJudgeDone = 1;
 struct SBagWorld {
   std::vector<SGLItemInfo> m_Bag;
   std::vector<SGLItemInfo> m_Worn;
+  SSampleSouls m_Souls;
   Messages m_Sent;
   uint32_t m_Profession = 0;
   long long m_llSilver = kSampleSilver;
@@ -177,21 +179,7 @@ SGLItemInfo Material(unsigned long long id, const std::string& nameUtf8, int ico
 }
 
 Messages PanelList(uint8_t panel, uint8_t subIndex, unsigned size, std::vector<SGLItemInfo> items) {
-  SServerPanel list;
-  list.m_PanelInfo.m_Panel = panel;
-  list.m_PanelInfo.m_BaseSize = static_cast<unsigned short>(size);
-  list.m_PanelInfo.m_SubIndex = subIndex;
-  list.m_Items = std::move(items);
-  return {{NMSG_GS_C_ApplyPanelItemReturn, ServerPayload(std::move(list))}};
-}
-
-std::pair<uint16_t, nettest::Bytes> Update(uint8_t change, uint8_t subIndex, const SGLItemInfo& item) {
-  SServerItemUpdate update;
-  update.m_Change = change;
-  update.m_PanelInfo.m_Panel = item.m_Panel;
-  update.m_PanelInfo.m_SubIndex = subIndex;
-  update.m_Item = item;
-  return {NMSG_GS_C_UpdatePanelItem, ServerPayload(std::move(update))};
+  return {ServerPanelList(panel, subIndex, size, std::move(items))};
 }
 
 nettest::Bytes VipTable() {
@@ -217,7 +205,7 @@ void Put(std::vector<SGLItemInfo>& list, SGLItemInfo item, uint8_t panel, uint16
   item.m_Panel = panel;
   item.m_Pos = pos;
   list.push_back(item);
-  replies.push_back(Update(kItemChange_Add, subIndex, item));
+  replies.push_back(ServerItemChange(kItemChange_Add, subIndex, item));
 }
 
 // Puts the entering character's bag into the script's scene messages, in
@@ -243,6 +231,8 @@ void PutBag(nettest::SGameScript& script, SBagWorld& world) {
   world.m_Sent = {{NMSG_GS_C_VipTypeInitInfo, VipTable()}};
   const Messages bag = PanelList(kBagPanel, 0, kSampleBagSize, world.m_Bag);
   world.m_Sent.insert(world.m_Sent.end(), bag.begin(), bag.end());
+  const Messages souls = StartSampleSouls(world.m_Souls);
+  world.m_Sent.insert(world.m_Sent.end(), souls.begin(), souls.end());
   messages.insert(messages.end(), world.m_Sent.begin(), world.m_Sent.end());
 }
 
@@ -251,11 +241,13 @@ bool ReadRequest(T& record, const nettest::SClientMsg& msg) {
   return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "sample bag", __FILE__, __LINE__);
 }
 
-// 30304: a bag item into an empty slot, or a worn item into the bag.
+// 30304: a bag item into an empty slot, or a worn item into the bag; souls
+// move in their own panels.
 Messages OnMove(SBagWorld& world, const nettest::SClientMsg& msg) {
   SCC2GS_Item_MovePos request;
   if (!ReadRequest(request, msg)) return {};
   const SItemMovePosInfo& move = request.m_Info;
+  if (IsSoulPanel(move.m_SrcPanel) || IsSoulPanel(move.m_DstPanel)) return OnSampleSoulMove(world.m_Souls, move);
   const uint8_t role = move.m_RoleGridIndex;
   const bool equip = move.m_SrcPanel == kBagPanel && move.m_DstPanel == kEquipPanel;
   const bool unequip = move.m_SrcPanel == kEquipPanel && move.m_DstPanel == kBagPanel;
@@ -263,16 +255,17 @@ Messages OnMove(SBagWorld& world, const nettest::SClientMsg& msg) {
   std::vector<SGLItemInfo>& to = equip ? world.m_Worn : world.m_Bag;
   SGLItemInfo item;
   if (!(equip || unequip) || !Take(from, move.m_ItemID, item)) return {};
-  Messages replies = {Update(kItemChange_Remove, role, item)};
+  Messages replies = {ServerItemChange(kItemChange_Remove, role, item)};
   Put(to, item, move.m_DstPanel, move.m_DstPos, role, replies);
   return replies;
 }
 
-// 30303: a bag item swapped with the worn item of its slot.
+// 30303: a bag item swapped with the worn item of its slot, or two souls.
 Messages OnSwap(SBagWorld& world, const nettest::SClientMsg& msg) {
   SCC2GS_Item_ChangePos request;
   if (!ReadRequest(request, msg)) return {};
   const SItemChangePosInfo& swap = request.m_Info;
+  if (IsSoulPanel(swap.m_Panel1) || IsSoulPanel(swap.m_Panel2)) return OnSampleSoulSwap(world.m_Souls, swap);
   const uint8_t role = swap.m_RoleGridIndex;
   SGLItemInfo fromBag;
   SGLItemInfo worn;
@@ -283,7 +276,7 @@ Messages OnSwap(SBagWorld& world, const nettest::SClientMsg& msg) {
     world.m_Bag.push_back(fromBag);
     return {};
   }
-  Messages replies = {Update(kItemChange_Remove, 0, fromBag), Update(kItemChange_Remove, role, worn)};
+  Messages replies = {ServerItemChange(kItemChange_Remove, 0, fromBag), ServerItemChange(kItemChange_Remove, role, worn)};
   Put(world.m_Worn, fromBag, kEquipPanel, swap.m_Pos2, role, replies);
   Put(world.m_Bag, worn, kBagPanel, swap.m_Pos1, 0, replies);
   return replies;
@@ -296,13 +289,16 @@ Messages OnDestroy(SBagWorld& world, const nettest::SClientMsg& msg) {
   if (!ReadRequest(request, msg) || request.m_Info.m_Panel != kBagPanel || !Take(world.m_Bag, request.m_Info.m_ItemID, item)) {
     return {};
   }
-  return {Update(kItemChange_Remove, 0, item)};
+  return {ServerItemChange(kItemChange_Remove, 0, item)};
 }
 
-// 30317: the bag sorted by kind, then item-table id, into the first positions.
+// 30317: the bag sorted by kind, then item-table id, into the first
+// positions; or the soul bag sorted.
 Messages OnSort(SBagWorld& world, const nettest::SClientMsg& msg) {
   SCC2GS_Item_PanelSort request;
-  if (!ReadRequest(request, msg) || request.m_Panel != kBagPanel) return {};
+  if (!ReadRequest(request, msg)) return {};
+  if (request.m_Panel == kSoulBagPanel) return SortSampleSoulBag(world.m_Souls);
+  if (request.m_Panel != kBagPanel) return {};
   std::stable_sort(world.m_Bag.begin(), world.m_Bag.end(), [](const SGLItemInfo& a, const SGLItemInfo& b) {
     return a.m_Kind != b.m_Kind ? a.m_Kind < b.m_Kind : a.m_ExcelID < b.m_ExcelID;
   });
@@ -322,7 +318,7 @@ Messages OnIdentify(SBagWorld& world, const nettest::SClientMsg& msg) {
   SServerJudgeResult result;
   result.m_Result = kJudgeDone;
   result.m_Item = *found;
-  return {{NMSG_GS_C_DoJudgeObjRt, ServerPayload(std::move(result))}, Update(kItemChange_Update, 0, *found)};
+  return {{NMSG_GS_C_DoJudgeObjRt, ServerPayload(std::move(result))}, ServerItemChange(kItemChange_Update, 0, *found)};
 }
 
 // Adds the item to the bag, or its count to the stack there.
@@ -333,7 +329,7 @@ void Gain(SBagWorld& world, const SGLItemInfo& item, Messages& replies) {
     Put(world.m_Bag, item, kBagPanel, item.m_Pos, 0, replies);
   } else if (item.m_Kind != kItemKind_Equip) {
     held->m_StackCount = static_cast<uint8_t>(held->m_StackCount + item.m_StackCount);
-    replies.push_back(Update(kItemChange_Update, 0, *held));
+    replies.push_back(ServerItemChange(kItemChange_Update, 0, *held));
   }
 }
 
@@ -346,10 +342,10 @@ Messages OnUse(SBagWorld& world, const nettest::SClientMsg& msg) {
   if (chest == world.m_Bag.end()) return {};
   Messages replies;
   if (--chest->m_StackCount == 0) {
-    replies.push_back(Update(kItemChange_Remove, 0, *chest));
+    replies.push_back(ServerItemChange(kItemChange_Remove, 0, *chest));
     world.m_Bag.erase(chest);
   } else {
-    replies.push_back(Update(kItemChange_Update, 0, *chest));
+    replies.push_back(ServerItemChange(kItemChange_Update, 0, *chest));
   }
   Gain(world, DragonBlade(world.m_Profession), replies);
   Gain(world, Material(kSpiritStoneID, "灵石", kSpiritStoneIcon, 5), replies);

@@ -17,7 +17,8 @@
 // and a chest used (30314) with the chest's stack one lower and its contents
 // added (35303). The strengthening frame's requests change the same worn
 // items and bag (SampleGameStrengthen.h); the bag's second page holds the
-// star stones.
+// star stones. The fate souls (SampleGameSouls.h) come with the bag and
+// their moves and sort share its requests.
 namespace sample {
 inline constexpr unsigned kSampleBagSize = 24;
 // The bag's items by id, at the positions of the same number minus 101.

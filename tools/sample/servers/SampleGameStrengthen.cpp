@@ -21,12 +21,7 @@ constexpr int kStarValueStep = 3;
 constexpr uint32_t kStarFeeStep = 50;
 
 std::pair<uint16_t, nettest::Bytes> Changed(uint8_t change, const SGLItemInfo& item) {
-  SServerItemUpdate update;
-  update.m_Change = change;
-  update.m_PanelInfo.m_Panel = item.m_Panel;
-  update.m_PanelInfo.m_SubIndex = kRolePlace;
-  update.m_Item = item;
-  return {NMSG_GS_C_UpdatePanelItem, ServerPayload(std::move(update))};
+  return ServerItemChange(change, kRolePlace, item);
 }
 
 std::pair<uint16_t, nettest::Bytes> Silver(const nettest::SGameScript& script, long long silver) {

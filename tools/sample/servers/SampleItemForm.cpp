@@ -51,6 +51,10 @@ void WriteServerItem(CSerializer& ar, SGLItemInfo& item) {
     case kItemKind_Gem:
       SerializeFields(ar, item.m_StackCount, item.m_Grade, item.m_Quality);
       break;
+    case kItemKind_MingGe:
+      SerializeFields(ar, item.m_Exp, item.m_SoulLevel, item.m_Quality, item.m_EffectAttr, item.m_EffectValue,
+                      item.m_ExpNeeded, item.m_SoulFlag);
+      break;
     default:
       break;
   }
@@ -77,4 +81,23 @@ void SServerItemUpdate::Serialize(CSerializer& ar) {
 void SServerJudgeResult::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_Result);
   WriteServerItem(ar, m_Item);
+}
+
+std::pair<uint16_t, nettest::Bytes> ServerPanelList(uint8_t panel, uint8_t subIndex, unsigned size,
+                                                    std::vector<SGLItemInfo> items) {
+  SServerPanel list;
+  list.m_PanelInfo.m_Panel = panel;
+  list.m_PanelInfo.m_BaseSize = static_cast<unsigned short>(size);
+  list.m_PanelInfo.m_SubIndex = subIndex;
+  list.m_Items = std::move(items);
+  return {NMSG_GS_C_ApplyPanelItemReturn, ServerPayload(std::move(list))};
+}
+
+std::pair<uint16_t, nettest::Bytes> ServerItemChange(uint8_t change, uint8_t subIndex, const SGLItemInfo& item) {
+  SServerItemUpdate update;
+  update.m_Change = change;
+  update.m_PanelInfo.m_Panel = item.m_Panel;
+  update.m_PanelInfo.m_SubIndex = subIndex;
+  update.m_Item = item;
+  return {NMSG_GS_C_UpdatePanelItem, ServerPayload(std::move(update))};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/net/MemoryBuffer.h"
@@ -47,3 +48,9 @@ nettest::Bytes ServerPayload(T record) {
   const CMemoryBuffer bytes = WriteRecord(record);
   return nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
 }
+
+// A panel's whole list (35302) as the server sends it.
+std::pair<uint16_t, nettest::Bytes> ServerPanelList(uint8_t panel, uint8_t subIndex, unsigned size,
+                                                    std::vector<SGLItemInfo> items);
+// One item's change (35303) in the item's own panel.
+std::pair<uint16_t, nettest::Bytes> ServerItemChange(uint8_t change, uint8_t subIndex, const SGLItemInfo& item);

@@ -1,0 +1,161 @@
+#include "tools/sample/servers/SampleGameSouls.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "tools/sample/servers/SampleItemForm.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr uint8_t kCrystalQuality = 100;
+constexpr int kSummonCosts[6] = {1000, 2000, 4000, 8000, 16000, 32000};
+// The hero's grid index in the sample line-up.
+constexpr uint8_t kHeroGrid = 0;
+
+// A soul of one attribute; the present row of its icon gives its effect.
+SGLItemInfo Soul(unsigned long long id, const std::string& nameUtf8, uint32_t icon, uint8_t quality, int attr,
+                 uint16_t pos) {
+  SGLItemInfo soul;
+  soul.m_ItemID = id;
+  soul.m_ExcelID = 40000 + static_cast<uint32_t>(id);
+  soul.m_Kind = kItemKind_MingGe;
+  soul.m_Panel = kSoulBagPanel;
+  soul.m_Pos = pos;
+  soul.m_strName = UTF8ToGB18030(nameUtf8);
+  soul.m_Icon = icon;
+  soul.m_Quality = quality;
+  soul.m_SoulLevel = 3;
+  soul.m_EffectAttr = attr;
+  soul.m_EffectValue = 40;
+  soul.m_Exp = 120;
+  soul.m_ExpNeeded = 300;
+  return soul;
+}
+
+nettest::Bytes SoulData() {
+  SSimpleComMsg data;
+  data.AddInt(1);  // the summon levels open: level 0 only
+  for (int cost : kSummonCosts) data.AddInt(cost);
+  data.AddInt(kSampleOpenSoulSlots);
+  data.AddInt(0);
+  return ServerPayload(data);
+}
+
+// The list a soul lies in: the bag, or the worn souls of that grid index.
+struct SPlace {
+  uint8_t m_Panel = 0;
+  uint8_t m_Grid = 0;
+};
+
+bool Holds(const SPlace& place, uint8_t grid, const SGLItemInfo& soul) {
+  return soul.m_Panel == place.m_Panel && (place.m_Panel == kSoulBagPanel || grid == place.m_Grid);
+}
+
+// The soul at that position of the place; nullptr when the cell is empty.
+SGLItemInfo* At(SSampleSouls& souls, const SPlace& place, uint16_t pos) {
+  if (place.m_Panel == kSoulBagPanel) {
+    auto found = std::find_if(souls.m_Bag.begin(), souls.m_Bag.end(), [pos](const SGLItemInfo& s) { return s.m_Pos == pos; });
+    return found != souls.m_Bag.end() ? &*found : nullptr;
+  }
+  for (auto& [grid, soul] : souls.m_Worn) {
+    if (Holds(place, grid, soul) && soul.m_Pos == pos) return &soul;
+  }
+  return nullptr;
+}
+
+// Whether the soul may lie at that position of the place: a bag cell within
+// the capacity, or an open slot of a role that wears no other soul of its
+// attribute (the one it replaces aside); a crystal is never worn.
+bool Fits(const SSampleSouls& souls, const SGLItemInfo& soul, const SPlace& place, uint16_t pos,
+          unsigned long long leaving) {
+  if (place.m_Panel == kSoulBagPanel) return pos < kSampleSoulBagSize;
+  if (pos >= kSampleOpenSoulSlots || soul.m_Quality == kCrystalQuality) return false;
+  return std::none_of(souls.m_Worn.begin(), souls.m_Worn.end(), [&](const auto& worn) {
+    return worn.first == place.m_Grid && worn.second.m_ItemID != soul.m_ItemID && worn.second.m_ItemID != leaving &&
+           worn.second.m_EffectAttr == soul.m_EffectAttr;
+  });
+}
+
+uint8_t SubIndex(const SPlace& place) { return place.m_Panel == kSoulBagPanel ? 0 : place.m_Grid; }
+
+// Takes the soul out of its place and gives its removal.
+SGLItemInfo Take(SSampleSouls& souls, const SPlace& place, unsigned long long id, SampleMessages& replies) {
+  SGLItemInfo taken;
+  if (place.m_Panel == kSoulBagPanel) {
+    std::erase_if(souls.m_Bag, [&](const SGLItemInfo& s) { return s.m_ItemID == id ? (taken = s, true) : false; });
+  } else {
+    std::erase_if(souls.m_Worn, [&](const auto& w) { return w.second.m_ItemID == id ? (taken = w.second, true) : false; });
+  }
+  replies.push_back(ServerItemChange(kItemChange_Remove, SubIndex(place), taken));
+  return taken;
+}
+
+void Put(SSampleSouls& souls, SGLItemInfo soul, const SPlace& place, uint16_t pos, SampleMessages& replies) {
+  soul.m_Panel = place.m_Panel;
+  soul.m_Pos = pos;
+  if (place.m_Panel == kSoulBagPanel) {
+    souls.m_Bag.push_back(soul);
+  } else {
+    souls.m_Worn.emplace_back(place.m_Grid, soul);
+  }
+  replies.push_back(ServerItemChange(kItemChange_Add, SubIndex(place), soul));
+}
+
+}  // namespace
+
+bool IsSoulPanel(uint8_t panel) { return panel == kSoulWornPanel || panel == kSoulBagPanel; }
+
+SampleMessages StartSampleSouls(SSampleSouls& souls) {
+  souls.m_Bag = {Soul(kTigerSoulID, "猛虎魂", 1, 4, 1, 0), Soul(kTortoiseSoulID, "灵龟魂", 2, 3, 2, 1),
+                 Soul(kSoulCrystalID, "魂魄结晶", 2, kCrystalQuality, 0, 2)};
+  SGLItemInfo wolf = Soul(kWolfSoulID, "苍狼魂", 1, 3, 1, 0);
+  wolf.m_Panel = kSoulWornPanel;
+  souls.m_Worn = {{kHeroGrid, wolf}};
+  return {{NMSG_GS_C_MINGGE_SoulData, SoulData()},
+          ServerPanelList(kSoulBagPanel, 0, kSampleSoulBagSize, souls.m_Bag),
+          ServerPanelList(kSoulWornPanel, kHeroGrid, kSampleSoulSlots, {wolf})};
+}
+
+SampleMessages OnSampleSoulMove(SSampleSouls& souls, const SItemMovePosInfo& move) {
+  if (!IsSoulPanel(move.m_SrcPanel) || !IsSoulPanel(move.m_DstPanel)) return {};
+  const SPlace from{move.m_SrcPanel, move.m_RoleGridIndex};
+  const SPlace to{move.m_DstPanel, move.m_RoleGridIndex};
+  const SGLItemInfo* soul = At(souls, from, move.m_SrcPos);
+  if (soul == nullptr || soul->m_ItemID != move.m_ItemID || At(souls, to, move.m_DstPos) != nullptr ||
+      !Fits(souls, *soul, to, move.m_DstPos, 0)) {
+    return {};
+  }
+  SampleMessages replies;
+  Put(souls, Take(souls, from, move.m_ItemID, replies), to, move.m_DstPos, replies);
+  return replies;
+}
+
+SampleMessages OnSampleSoulSwap(SSampleSouls& souls, const SItemChangePosInfo& swap) {
+  if (!IsSoulPanel(swap.m_Panel1) || !IsSoulPanel(swap.m_Panel2)) return {};
+  const SPlace first{swap.m_Panel1, swap.m_RoleGridIndex};
+  const SPlace second{swap.m_Panel2, swap.m_RoleGridIndex};
+  const SGLItemInfo* one = At(souls, first, swap.m_Pos1);
+  const SGLItemInfo* other = At(souls, second, swap.m_Pos2);
+  if (one == nullptr || other == nullptr || one->m_ItemID != swap.m_ItemID1 || other->m_ItemID != swap.m_ItemID2 ||
+      one == other || !Fits(souls, *one, second, swap.m_Pos2, other->m_ItemID) ||
+      !Fits(souls, *other, first, swap.m_Pos1, one->m_ItemID)) {
+    return {};
+  }
+  SampleMessages replies;
+  const SGLItemInfo moved = Take(souls, first, swap.m_ItemID1, replies);
+  const SGLItemInfo back = Take(souls, second, swap.m_ItemID2, replies);
+  Put(souls, moved, second, swap.m_Pos2, replies);
+  Put(souls, back, first, swap.m_Pos1, replies);
+  return replies;
+}
+
+SampleMessages SortSampleSoulBag(SSampleSouls& souls) {
+  std::stable_sort(souls.m_Bag.begin(), souls.m_Bag.end(),
+                   [](const SGLItemInfo& a, const SGLItemInfo& b) { return a.m_ExcelID < b.m_ExcelID; });
+  for (size_t i = 0; i < souls.m_Bag.size(); ++i) souls.m_Bag[i].m_Pos = static_cast<uint16_t>(i);
+  return {ServerPanelList(kSoulBagPanel, 0, kSampleSoulBagSize, souls.m_Bag)};
+}

@@ -1,0 +1,155 @@
+// The sample game server's fate souls: what the built map brings, read with
+// the client's own readers, and its answers to soul moves, swaps and the
+// soul bag's sort.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameSouls.h"
+#include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tests/SampleReplies.h"
+
+namespace {
+
+using namespace sample;
+using Rows = std::vector<std::vector<unsigned long long>>;
+
+constexpr uint8_t kBag = kSoulBagPanel;
+constexpr uint8_t kWorn = kSoulWornPanel;
+// The bag's updates carry no sub-index: it reads as 255.
+constexpr unsigned long long kNoSub = 255;
+
+struct SSoulServer {
+  SSoulServer() : login(SampleLoginScript(SSamplePorts().m_nGame)), script(SampleGameScript(login)) {}
+  SampleMessages Answer(const nettest::SClientMsg& msg) { return script.replies.at(msg.id)(script, msg); }
+  SampleMessages Move(unsigned long long id, uint8_t from, uint16_t fromPos, uint8_t to, uint16_t toPos) {
+    SCC2GS_Item_MovePos move;
+    move.m_Info = {id, from, fromPos, to, toPos, 0};
+    return Answer(ClientRequest(NMSG_C_GS_Item_MovePos, move));
+  }
+  SampleMessages Swap(unsigned long long one, uint8_t panel1, uint16_t pos1, unsigned long long other, uint8_t panel2,
+                      uint16_t pos2) {
+    SCC2GS_Item_ChangePos swap;
+    swap.m_Info = {one, other, panel1, pos1, panel2, pos2, 0};
+    return Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, swap));
+  }
+  // The scene message's list of that panel.
+  SGS2CC_ApplyPanelItemReturn List(uint8_t panel) const {
+    for (const auto& [id, payload] : script.sceneMessages) {
+      if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
+      auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
+      if (list.m_PanelInfo.m_Panel == panel) return list;
+    }
+    return {};
+  }
+
+  nettest::SLoginScript login;
+  nettest::SGameScript script;
+};
+
+// (change, panel, sub-index, item id, position) of each item update.
+Rows Updates(const SampleMessages& answer) {
+  Rows updates;
+  for (const auto& [id, payload] : answer) {
+    EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
+    const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
+    updates.push_back({update.m_Change, update.m_PanelInfo.m_Panel, update.m_PanelInfo.m_SubIndex,
+                       update.m_Item.m_ItemID, update.m_Item.m_Pos});
+  }
+  return updates;
+}
+
+TEST(SampleGameSouls, TheBuiltMapBringsTwoOpenSlotsTheSoulBagAndTheHerosSoul) {
+  SSoulServer server;
+  SSimpleComMsg data;
+  for (const auto& [id, payload] : server.script.sceneMessages) {
+    if (id == NMSG_GS_C_MINGGE_SoulData) data = ReadPayload<SSimpleComMsg>(payload);
+  }
+  int open = -1;
+  EXPECT_TRUE(data.GetInt(8, open));
+  EXPECT_EQ(open, kSampleOpenSoulSlots);
+
+  const SGS2CC_ApplyPanelItemReturn bag = server.List(kBag);
+  EXPECT_EQ(bag.m_PanelInfo.GetPanelSize(), kSampleSoulBagSize);
+  ASSERT_EQ(bag.m_Items.size(), 3u);
+  const SGLItemInfo& tiger = bag.m_Items[0];
+  EXPECT_EQ(GB18030ToUTF8(tiger.m_strName), "猛虎魂");
+  EXPECT_EQ(tiger.m_Kind, kItemKind_MingGe);
+  EXPECT_EQ(std::vector<int>({tiger.m_SoulLevel, tiger.m_EffectAttr, tiger.m_EffectValue, tiger.m_ExpNeeded}),
+            std::vector<int>({3, 1, 40, 300}));
+  EXPECT_EQ(bag.m_Items[2].m_Quality, 100) << "the crystal";
+
+  const SGS2CC_ApplyPanelItemReturn worn = server.List(kWorn);
+  EXPECT_EQ(worn.m_PanelInfo.m_SubIndex, 0);
+  ASSERT_EQ(worn.m_Items.size(), 1u);
+  EXPECT_EQ(worn.m_Items[0].m_ItemID, kWolfSoulID);
+  EXPECT_EQ(worn.m_Items[0].m_EffectAttr, tiger.m_EffectAttr);
+}
+
+// Each row on a fresh server: a soul moved from (panel, position) to (panel,
+// position) and the updates the server answers, none when it refuses.
+TEST(SampleGameSouls, AMoveIsAnsweredOnlyIntoAnEmptyCellOrAnOpenSlotTheSoulMayTake) {
+  struct SCase {
+    const char* what;
+    unsigned long long id;
+    uint8_t from;
+    uint16_t fromPos;
+    uint8_t to;
+    uint16_t toPos;
+    Rows updates;
+  };
+  const SCase cases[] = {
+      {"into the open slot", kTortoiseSoulID, kBag, 1, kWorn, 1,
+       {{kItemChange_Remove, kBag, kNoSub, kTortoiseSoulID, 1}, {kItemChange_Add, kWorn, 0, kTortoiseSoulID, 1}}},
+      {"taken off", kWolfSoulID, kWorn, 0, kBag, 17,
+       {{kItemChange_Remove, kWorn, 0, kWolfSoulID, 0}, {kItemChange_Add, kBag, kNoSub, kWolfSoulID, 17}}},
+      {"second attack soul", kTigerSoulID, kBag, kNoSub, kWorn, 1, {}},
+      {"locked slot", kTortoiseSoulID, kBag, 1, kWorn, 2, {}},
+      {"crystal", kSoulCrystalID, kBag, 2, kWorn, 1, {}},
+      {"past the capacity", kTortoiseSoulID, kBag, 1, kBag, 18, {}},
+      {"onto a soul", kTortoiseSoulID, kBag, 1, kBag, 0, {}},
+      {"not at that cell", kTortoiseSoulID, kBag, kNoSub, kBag, 5, {}},
+  };
+  for (const SCase& c : cases) {
+    SSoulServer server;
+    EXPECT_EQ(Updates(server.Move(c.id, c.from, c.fromPos, c.to, c.toPos)), c.updates) << c.what;
+  }
+}
+
+TEST(SampleGameSouls, ASwapReplacesTheSoulOfTheSameAttributeButNeverWearsTheCrystal) {
+  SSoulServer server;
+  EXPECT_TRUE(server.Swap(kSoulCrystalID, kBag, 2, kWolfSoulID, kWorn, 0).empty());
+  EXPECT_EQ(Updates(server.Swap(kTigerSoulID, kBag, 0, kWolfSoulID, kWorn, 0)),
+            (Rows{{kItemChange_Remove, kBag, kNoSub, kTigerSoulID, 0},
+                  {kItemChange_Remove, kWorn, 0, kWolfSoulID, 0},
+                  {kItemChange_Add, kWorn, 0, kTigerSoulID, 0},
+                  {kItemChange_Add, kBag, kNoSub, kWolfSoulID, 0}}));
+  // The server keeps it: the same swap again finds other souls there.
+  EXPECT_TRUE(server.Swap(kTigerSoulID, kBag, 0, kWolfSoulID, kWorn, 0).empty());
+  // Two bag souls trade cells.
+  EXPECT_EQ(Updates(server.Swap(kWolfSoulID, kBag, 0, kTortoiseSoulID, kBag, 1)),
+            (Rows{{kItemChange_Remove, kBag, kNoSub, kWolfSoulID, 0},
+                  {kItemChange_Remove, kBag, kNoSub, kTortoiseSoulID, 1},
+                  {kItemChange_Add, kBag, kNoSub, kWolfSoulID, 1},
+                  {kItemChange_Add, kBag, kNoSub, kTortoiseSoulID, 0}}));
+}
+
+TEST(SampleGameSouls, TheSoulBagsSortListsItFromTheFirstCell) {
+  SSoulServer server;
+  ASSERT_EQ(server.Move(kTigerSoulID, kBag, 0, kBag, 12).size(), 2u);
+  SCC2GS_Item_PanelSort sort;
+  sort.m_Panel = kBag;
+  const SampleMessages sorted = server.Answer(ClientRequest(NMSG_C_GS_Item_PanelSort, sort));
+  ASSERT_EQ(sorted.size(), 1u);
+  const auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(sorted[0].second);
+  EXPECT_EQ(list.m_PanelInfo.m_Panel, kBag);
+  std::vector<std::vector<unsigned long long>> cells;
+  for (const SGLItemInfo& soul : list.m_Items) cells.push_back({soul.m_ItemID, soul.m_Pos});
+  EXPECT_EQ(cells, (Rows{{kTigerSoulID, 0}, {kTortoiseSoulID, 1}, {kSoulCrystalID, 2}}));
+}
+
+}  // namespace
