@@ -1,5 +1,6 @@
 #include "game/dialogs/main/CSmUINewHand.h"
 
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/main/CSmUINewHandMessage.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
@@ -26,6 +27,9 @@ bool g_bRefineRetry = false;
 
 constexpr int kRoleWndType = 11;
 constexpr int kLineupType = 17;
+// The fate dialog, which shows its guide type's first point itself as it
+// opens.
+constexpr int kMingGeType = 36;
 constexpr int kEquipStrongType = 67;
 constexpr int kRefineRoleEquipType = 212;
 constexpr int kBagCells = 16;
@@ -112,11 +116,15 @@ void CSmUINewHand::BeginStep(int dlgType) {
   m_pointIndex = 0;
   m_pDlg = DlgByType(dlgType & 0xFF);
   if (m_pDlg == nullptr) return;
-  if (!m_pDlg->isVisible()) m_pDlg->setVisible(true);
+  const bool opened = !m_pDlg->isVisible();
+  if (opened) m_pDlg->setVisible(true);
   const SNewHand& step = m_steps[m_curStep];
   if (step.m_Targets.empty()) return;
   m_firstName = step.m_Targets.front().m_strName;
   if ((m_CurNewHandType == 4 || m_CurNewHandType == 25) && dlgType == kLineupType) return;
+  // Pointing again would pass the drag hint the dialog has just shown and
+  // end the step before the player drags.
+  if (opened && m_CurNewHandType == CSmUIMingGeDlg::kGuideType && dlgType == kMingGeType) return;
   FindStepTarget(dlgType);
   ShowNextPoint();
 }

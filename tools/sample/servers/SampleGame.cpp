@@ -49,7 +49,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   ShareEnteringCharacter(login, script);
   // The team server's and the notices' GM commands run in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
-                                {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)}});
+                                {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
+                                {"fate", SampleFateGuideCommand()}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

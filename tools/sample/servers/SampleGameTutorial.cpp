@@ -64,3 +64,9 @@ void AddSampleTutorial(nettest::SGameScript& script) {
     }
   };
 }
+
+SampleGmCommand SampleFateGuideCommand() {
+  return [](nettest::SGameScript&, const std::string&) -> std::vector<std::pair<uint16_t, nettest::Bytes>> {
+    return {{NMSG_GS_C_NewHandHelp, TutorialType(kSampleFateTutorialType)}};
+  };
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/net/tests/support/GameConversation.h"
+#include "tools/sample/servers/SampleGameChat.h"
 
 // The story and the tutorial on the sample game server: a character created
 // while the servers run (level 0) gets, once its map is built, one story
@@ -10,3 +11,6 @@
 // the line-up's tutorial type. Characters that were there from the start
 // get neither.
 void AddSampleTutorial(nettest::SGameScript& script);
+
+// The GM command "fate": the fate tutorial's type (37111).
+SampleGmCommand SampleFateGuideCommand();

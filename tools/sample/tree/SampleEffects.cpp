@@ -199,6 +199,19 @@ void WriteFrameEffects(CSampleWriter& out) {
     const bool core = InEllipse(x, y, 48, 48, 8 + i, 8 + i);
     return ray || core ? SColour{255, 230, 120, static_cast<uint8_t>(255 - 35 * i)} : SColour{0, 0, 0, 0};
   });
+  // The souls: a core of their colour in a ring whose glow swells and ebbs.
+  const SColour soulColours[] = {{230, 70, 40, 255}, {60, 150, 230, 255}};
+  for (size_t s = 0; s < std::size(kSoulEffects); ++s) {
+    WriteSheet(out, kFrameEffectFolder, kSoulEffects[s], 4, 56, 56, "%s_%04d.png",
+               [colour = soulColours[s]](int i, int x, int y) {
+                 if (InEllipse(x, y, 28, 28, 14, 14)) return colour;
+                 const int glow = 20 + 2 * (i < 2 ? i : 4 - i);
+                 if (InEllipse(x, y, 28, 28, glow, glow) && !InEllipse(x, y, 28, 28, glow - 3, glow - 3)) {
+                   return SColour{250, 220, 120, 255};
+                 }
+                 return SColour{0, 0, 0, 0};
+               });
+  }
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ inline constexpr int kHomePlantEffect = 101;
 // Named frame effects; "JM_loading" spins in the waiting box,
 // "ZhuangBeiQiangHua" flashes over the strengthened item.
 inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading", "ZhuangBeiQiangHua"};
+// The fate souls' looping pictures by icon (1, 2): a red flame and a blue
+// wave, each in a glowing ring.
+inline constexpr const char* kSoulEffects[] = {"hunpo_1", "hunpo_2"};
 }  // namespace sample
 
 // The effect store (indexes, effect files, sheets and a particle file) and

@@ -6,7 +6,8 @@
 
 // The story dialogue and the tutorial types the sample game server sends to
 // a newly created character: the first type's one step marks the main
-// screen's system button, the second's drags a companion into the line-up.
+// screen's system button, the second's drags a companion into the line-up;
+// and the fate tutorial.
 namespace sample {
 inline constexpr uint32_t kStoryFirstLine = 7001;
 inline constexpr uint8_t kSampleTutorialType = 3;
@@ -18,6 +19,13 @@ inline constexpr const char* kStoryChiefHead = "chief";
 inline constexpr uint8_t kSampleLineupTutorialType = 4;
 inline constexpr const char* kLineupGuideSource = "PICbuddy_head_1";
 inline constexpr const char* kLineupGuideTarget = "PIClineup_head_null_4";
+// The fate tutorial the GM command "fate" brings: the top bar's soul button
+// drops in, then one step on the fate dialog (dialog type 36) whose drag
+// hint goes from the soul bag's second cell to the second soul slot, the
+// hero's open empty one.
+inline constexpr uint8_t kSampleFateTutorialType = 8;
+inline constexpr const char* kFateGuideSource = "PICpic_live_roll_02";
+inline constexpr const char* kFateGuideTarget = "PICpic_live_roll_2";
 }  // namespace sample
 
 // The story dialogue "ui_Main_talk.layout" (a speaker window at each side

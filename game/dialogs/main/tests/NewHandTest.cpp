@@ -18,6 +18,18 @@ namespace maintest {
 namespace {
 
 constexpr int kStepDlg = 67;
+constexpr int kFateDlg = 36;
+
+// A dialog that, as the fate dialog does for its guide type, shows the
+// guide's next point itself when it opens.
+class CPointingDlg : public CSmUIXMLBase {
+ public:
+  void setVisible(bool visible) override {
+    CSmUIXMLBase::setVisible(visible);
+    if (visible && m_pGuide != nullptr && m_pGuide->GetCurNewHandType() == 8) m_pGuide->ShowNextPoint();
+  }
+  CSmUINewHand* m_pGuide = nullptr;
+};
 
 std::vector<SWnd> GuideParts() {
   std::vector<SWnd> parts;
@@ -61,6 +73,9 @@ class NewHandTest : public TutorialDialogTest {
                                Button("pic_dianji", 340, 150, 390, 195)})})});
     m_pStepDlg = m_Stage.Add<CSmUIXMLBase>(10);
     ASSERT_TRUE(m_pStepDlg->BuildByXml("step.layout"));
+    m_pFateDlg = m_Stage.Add<CPointingDlg>(10);
+    ASSERT_TRUE(m_pFateDlg->BuildByXml("step.layout"));
+    m_pFateDlg->setVisible(false);
     m_pMessage = m_Stage.Add<CSmUINewHandMessage>(26);
     ASSERT_TRUE(m_pMessage->BuildDlg());
     m_pMessage->setVisible(false);
@@ -68,8 +83,10 @@ class NewHandTest : public TutorialDialogTest {
     m_pGuide->SetMessageBox(m_pMessage);
     ASSERT_TRUE(m_pGuide->BuildDlg());
     m_pGuide->setVisible(false);
+    m_pFateDlg->m_pGuide = m_pGuide;
     GetFeatureDlgHooks().m_GetDlgByType = [this](uint8_t type) -> CSmUIXMLBase* {
       if (type == 11) return &m_Role;
+      if (type == kFateDlg) return m_pFateDlg;
       return type == kStepDlg || type == 212 ? m_pStepDlg : nullptr;
     };
     CSmUINewHand::s_nSilentEndings = 0;
@@ -109,6 +126,7 @@ class NewHandTest : public TutorialDialogTest {
   SFormulaPara_Orlyx m_SavedFormula;
   CSmUIRoleWnd m_Role;
   CSmUIXMLBase* m_pStepDlg = nullptr;
+  CPointingDlg* m_pFateDlg = nullptr;
   CSmUINewHandMessage* m_pMessage = nullptr;
   CSmUINewHand* m_pGuide = nullptr;
 };
@@ -283,6 +301,26 @@ TEST_F(NewHandTest, ADragHintOnTheLastTargetDoesNothing) {
   EXPECT_EQ(m_pGuide->GetCurName(), "wnd/PIC_drag");
   EXPECT_EQ(m_pGuide->GetPointIndex(), 0);
   EXPECT_TRUE(Running());
+}
+
+// The fate dialog opened by the step shows the drag hint itself; the step
+// does not point again (which would end it at once) and ends with the drop's
+// point, which ends the type. Already open, the step shows the hint.
+TEST_F(NewHandTest, TheFateDialogsOwnDragHintWaitsForTheDrop) {
+  Table({StepLine(8, kFateDlg, 0, {"wnd/PIC_drag", "wnd/bt_b"})});
+  for (const bool open : {false, true}) {
+    m_pFateDlg->setVisible(open);
+    const auto sent = Sent(1, [&] {
+      m_pGuide->StartNewHand(8);
+      EXPECT_EQ(m_pGuide->GetPointIndex(), 2) << open;
+      EXPECT_EQ(m_pGuide->GetCurNewHandType(), 8) << open;
+      EXPECT_TRUE(Running()) << open;
+      m_pGuide->ShowNextPoint();  // the drop
+      EXPECT_EQ(m_pGuide->GetCurNewHandType(), CSmUINewHand::kNoType) << open;
+    });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].m_Payload, nettest::CTagged().UChar(8).Get());
+  }
 }
 
 TEST_F(NewHandTest, TheStepMessageAndItsMark) {

@@ -8,7 +8,6 @@
 
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/social/CClientChat.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/root/CSmUIBase.h"
@@ -54,18 +53,10 @@ bool HomeAtRest() {
          Row(kLockedRow) != nullptr;
 }
 
-gx::GxNode* ChatButton() { return GetUI()->m_UIMain.Find("bt_chat"); }
-
 std::vector<SRoadStep> HomeSteps() {
-  return {
-      {"home chat button", [] { return road::MapShows() && !road::NoticeShows() && !road::Shows(Home()); },
-       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(&ChatButton); }},
-      {"home gm", [] { return road::Shows(GetUI()->m_ChatTotalDlg) && !road::Shows(Home()); }, [] { return true; },
-       [](CRoadPlayer& player) {
-         SendGmCommand(player, "..gm rights orlyx");
-         player.Queue([] { return GetClientChatSystem()->GetGMLevel() > 0; });
-         SendGmCommand(player, "..gm home");
-       }},
+  std::vector<SRoadStep> steps =
+      GmCommandSteps("home chat button", "home gm", "..gm home", [] { return !road::Shows(Home()); }, false);
+  steps.insert(steps.end(), {
       {"home",
        [] {
          return HomeAtRest() && Home().GetPet(kEmptyRow).m_PetKind == -1 && Shown(kLockedRow, "pic_Open") &&
@@ -86,7 +77,8 @@ std::vector<SRoadStep> HomeSteps() {
                 Home().GetGrowth(kOccupiedRow).m_fTarget > Home().GetGrowth(kEmptyRow).m_fTarget;
        },
        [] { return true; }, nullptr, 0, true},
-  };
+  });
+  return steps;
 }
 
 const bool kRegistered =

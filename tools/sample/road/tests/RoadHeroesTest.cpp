@@ -1,5 +1,7 @@
 // The road's hero dialogs: a new character's guide opens the line-up dialog
-// and the player drags a bench companion into the open place.
+// and the player drags a bench companion into the open place; the fate
+// tutorial's guide opens the fate dialog and the player drags a soul into
+// the hero's open slot.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +9,10 @@
 
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/HelperRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LineupRecords.h"
 #include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGameSouls.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleTutorialDialogs.h"
 
@@ -42,6 +46,44 @@ TEST(SampleRoad, LineupGuideDragsABenchCompanionIntoTheOpenPlace) {
   EXPECT_LT(CountShades(before, 410, 120, 446, 150, skin), 50);
   EXPECT_GT(CountShades(run.last, 410, 120, 446, 150, skin), 400);
   EXPECT_GT(CountShades(run.last, 80, 290, 116, 320, skin), 400);
+}
+
+// Stop "fate": the GM command brings the fate tutorial, whose guide opens the
+// fate dialog; the drag from the bag's second cell onto the second slot sends
+// the move once with the hero's grid index, the server's update follows and
+// the guide's type ends.
+TEST(SampleRoad, FateGuideDragsABagSoulIntoTheOpenSlot) {
+  TempFolder pictures;
+  SRoadRun run("fate", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  ASSERT_GE(run.screens.size(), 2u);
+  const auto& guide = run.screens[run.screens.size() - 2];
+  EXPECT_EQ(guide, (std::pair<std::string, Names>{"fate guide", {"main", "main up", "background", "fate"}}));
+  EXPECT_EQ(run.screens.back(),
+            (std::pair<std::string, Names>{"fate soul worn", {"main", "main up", "background", "fate"}}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_Item_MovePos),
+            (std::vector<nettest::Bytes>{nettest::CTagged()
+                                             .ULongLong(sample::kTortoiseSoulID)
+                                             .UChar(sample::kSoulBagPanel)
+                                             .UShort(1)
+                                             .UChar(sample::kSoulWornPanel)
+                                             .UShort(1)
+                                             .UChar(0)
+                                             .Get()}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleFateTutorialType).Get()}));
+  // The second slot (centre 200, 130) shows the blue soul after the drop,
+  // its empty frame before; the bag's second cell (192, 312) is empty after
+  // it, the first still holds the red soul.
+  const SPicture before = ReadPicture(run.folder + "fate_guide.png");
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> blue = {60, 150, 230};
+  const std::vector<int> red = {230, 70, 40};
+  EXPECT_LT(CountShades(before, 186, 116, 214, 144, blue), 50);
+  EXPECT_GT(CountShades(run.last, 186, 116, 214, 144, blue), 400);
+  EXPECT_LT(CountShades(run.last, 180, 300, 204, 324, blue), 50);
+  EXPECT_GT(CountShades(run.last, 80, 300, 104, 324, red), 300);
 }
 
 }  // namespace
