@@ -83,7 +83,7 @@ bool Fits(const SSampleSouls& souls, const SGLItemInfo& soul, const SPlace& plac
 uint8_t SubIndex(const SPlace& place) { return place.m_Panel == kSoulBagPanel ? 0 : place.m_Grid; }
 
 // Takes the soul out of its place and gives its removal.
-SGLItemInfo Take(SSampleSouls& souls, const SPlace& place, unsigned long long id, SampleMessages& replies) {
+SGLItemInfo TakeSoul(SSampleSouls& souls, const SPlace& place, unsigned long long id, SampleMessages& replies) {
   SGLItemInfo taken;
   if (place.m_Panel == kSoulBagPanel) {
     std::erase_if(souls.m_Bag, [&](const SGLItemInfo& s) { return s.m_ItemID == id ? (taken = s, true) : false; });
@@ -94,7 +94,7 @@ SGLItemInfo Take(SSampleSouls& souls, const SPlace& place, unsigned long long id
   return taken;
 }
 
-void Put(SSampleSouls& souls, SGLItemInfo soul, const SPlace& place, uint16_t pos, SampleMessages& replies) {
+void PutSoul(SSampleSouls& souls, SGLItemInfo soul, const SPlace& place, uint16_t pos, SampleMessages& replies) {
   soul.m_Panel = place.m_Panel;
   soul.m_Pos = pos;
   if (place.m_Panel == kSoulBagPanel) {
@@ -130,7 +130,7 @@ SampleMessages OnSampleSoulMove(SSampleSouls& souls, const SItemMovePosInfo& mov
     return {};
   }
   SampleMessages replies;
-  Put(souls, Take(souls, from, move.m_ItemID, replies), to, move.m_DstPos, replies);
+  PutSoul(souls, TakeSoul(souls, from, move.m_ItemID, replies), to, move.m_DstPos, replies);
   return replies;
 }
 
@@ -146,10 +146,10 @@ SampleMessages OnSampleSoulSwap(SSampleSouls& souls, const SItemChangePosInfo& s
     return {};
   }
   SampleMessages replies;
-  const SGLItemInfo moved = Take(souls, first, swap.m_ItemID1, replies);
-  const SGLItemInfo back = Take(souls, second, swap.m_ItemID2, replies);
-  Put(souls, moved, second, swap.m_Pos2, replies);
-  Put(souls, back, first, swap.m_Pos1, replies);
+  const SGLItemInfo moved = TakeSoul(souls, first, swap.m_ItemID1, replies);
+  const SGLItemInfo back = TakeSoul(souls, second, swap.m_ItemID2, replies);
+  PutSoul(souls, moved, second, swap.m_Pos2, replies);
+  PutSoul(souls, back, first, swap.m_Pos1, replies);
   return replies;
 }
 

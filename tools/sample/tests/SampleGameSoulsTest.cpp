@@ -52,7 +52,7 @@ struct SSoulServer {
 };
 
 // (change, panel, sub-index, item id, position) of each item update.
-Rows Updates(const SampleMessages& answer) {
+Rows SoulUpdates(const SampleMessages& answer) {
   Rows updates;
   for (const auto& [id, payload] : answer) {
     EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
@@ -116,14 +116,14 @@ TEST(SampleGameSouls, AMoveIsAnsweredOnlyIntoAnEmptyCellOrAnOpenSlotTheSoulMayTa
   };
   for (const SCase& c : cases) {
     SSoulServer server;
-    EXPECT_EQ(Updates(server.Move(c.id, c.from, c.fromPos, c.to, c.toPos)), c.updates) << c.what;
+    EXPECT_EQ(SoulUpdates(server.Move(c.id, c.from, c.fromPos, c.to, c.toPos)), c.updates) << c.what;
   }
 }
 
 TEST(SampleGameSouls, ASwapReplacesTheSoulOfTheSameAttributeButNeverWearsTheCrystal) {
   SSoulServer server;
   EXPECT_TRUE(server.Swap(kSoulCrystalID, kBag, 2, kWolfSoulID, kWorn, 0).empty());
-  EXPECT_EQ(Updates(server.Swap(kTigerSoulID, kBag, 0, kWolfSoulID, kWorn, 0)),
+  EXPECT_EQ(SoulUpdates(server.Swap(kTigerSoulID, kBag, 0, kWolfSoulID, kWorn, 0)),
             (Rows{{kItemChange_Remove, kBag, kNoSub, kTigerSoulID, 0},
                   {kItemChange_Remove, kWorn, 0, kWolfSoulID, 0},
                   {kItemChange_Add, kWorn, 0, kTigerSoulID, 0},
@@ -131,7 +131,7 @@ TEST(SampleGameSouls, ASwapReplacesTheSoulOfTheSameAttributeButNeverWearsTheCrys
   // The server keeps it: the same swap again finds other souls there.
   EXPECT_TRUE(server.Swap(kTigerSoulID, kBag, 0, kWolfSoulID, kWorn, 0).empty());
   // Two bag souls trade cells.
-  EXPECT_EQ(Updates(server.Swap(kWolfSoulID, kBag, 0, kTortoiseSoulID, kBag, 1)),
+  EXPECT_EQ(SoulUpdates(server.Swap(kWolfSoulID, kBag, 0, kTortoiseSoulID, kBag, 1)),
             (Rows{{kItemChange_Remove, kBag, kNoSub, kWolfSoulID, 0},
                   {kItemChange_Remove, kBag, kNoSub, kTortoiseSoulID, 1},
                   {kItemChange_Add, kBag, kNoSub, kWolfSoulID, 1},
