@@ -384,4 +384,12 @@ TEST_F(DeadWarRun, OverviewGroupsResultsBonusesDrawAndPrizeFollowTheServersRecor
   EXPECT_EQ(SentUpToMarker(), Requests{});
 }
 
+// The arena's prize from the server is kept by the root's arena window.
+TEST_F(DeadWarRun, TheArenaPrizeIsKeptByTheArenaWindow) {
+  S_DeadWar_QueryBoardPrizeRt prize;
+  prize.m_Prize = 12;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarQueryBoardPrize, RecordBytes(prize)));
+  EXPECT_EQ(ui_root->m_UIGymkhana.GetPrize(), 12);
+}
+
 }  // namespace
