@@ -27,6 +27,8 @@ bool Read(Record& record, const nettest::SClientMsg& msg) {
 constexpr int kGatesPerDraw = 3;
 constexpr int kGatesPerPrize = 5;
 constexpr uint8_t kLosingGroup = 2;
+constexpr uint16_t kLastDayGate = 2;  // its go-on offers the last-day bonus
+constexpr int kLastDayAttributes = 5;
 
 // The run as the server keeps it between requests: a won gate offers a
 // bonus, or the lucky draw every third gate, before the next gate; every
@@ -36,7 +38,8 @@ struct SRun {
   uint16_t gatesPassed = 0;
   uint16_t stars = 0;       // won in the run
   uint16_t starsSpent = 0;  // on bonuses
-  int bonuses[3] = {sample::kDeadWarBonuses[0], sample::kDeadWarBonuses[1], sample::kDeadWarBonuses[2]};
+  int bonuses[kLastDayAttributes] = {sample::kDeadWarBonuses[0], sample::kDeadWarBonuses[1],
+                                     sample::kDeadWarBonuses[2]};
   bool bonusDue = false;
   bool drawDue = false;
   bool prizeDue = false;
@@ -74,7 +77,7 @@ S_GS_C_DeadWar_SelGroup Gate(const SRun& run) {
   gate.m_GatesPassed = run.gatesPassed;
   gate.m_Stars1 = static_cast<uint16_t>(sample::kDeadWarStartStars + run.stars);
   gate.m_Stars2 = run.stars;
-  for (int i = 0; i < 3; ++i) gate.m_Bonuses[i] = run.bonuses[i];
+  for (int i = 0; i < kLastDayAttributes; ++i) gate.m_Bonuses[i] = run.bonuses[i];
   return gate;
 }
 
@@ -108,6 +111,11 @@ Messages OnGoOn(SRun& run) {
   }
   if (run.drawDue) {
     reply.emplace_back(NMSG_GS_C_DeadWarDoOpenRandAward, ServerPayload(S_GS_C_DeadWar_DoOpenRandAward()));
+  } else if (run.bonusDue && run.gatesPassed == kLastDayGate) {
+    S_GS_C_DeadWar_Ask_LastDay_AttrAdd offer;
+    offer.m_Stars = static_cast<uint16_t>(run.stars - run.starsSpent);
+    offer.m_Bonus = sample::kDeadWarBonusStep;
+    reply.emplace_back(NMSG_GS_C_DeadWarAskLastDayAttrAdd, ServerPayload(offer));
   } else if (run.bonusDue) {
     reply.emplace_back(NMSG_GS_C_DeadWarAskGateAttrAdd, ServerPayload(BonusOffer(run)));
   } else {
@@ -119,12 +127,23 @@ Messages OnGoOn(SRun& run) {
 // A bonus the stars pay is added; the next gate's groups follow.
 Messages OnBonus(SRun& run, const nettest::SClientMsg& msg) {
   S_C_GS_DeadWar_Ask_AttrAdd_Rt choice;
-  if (!run.bonusDue || !Read(choice, msg) || choice.m_Choice > 2) return {};
+  if (!run.bonusDue || run.gatesPassed == kLastDayGate || !Read(choice, msg) || choice.m_Choice > 2) return {};
   const uint16_t price = sample::kDeadWarBonusPrices[choice.m_Choice];
   if (run.stars - run.starsSpent >= price) {
     run.starsSpent = static_cast<uint16_t>(run.starsSpent + price);
     run.bonuses[choice.m_Choice] += sample::kDeadWarBonusStep;
   }
+  run.bonusDue = false;
+  return {{NMSG_GS_C_DeadWarSelGroup, ServerPayload(Gate(run))}};
+}
+
+// The last-day bonus, free, goes to the chosen one of five attributes; the
+// next gate's groups follow.
+Messages OnLastDayBonus(SRun& run, const nettest::SClientMsg& msg) {
+  S_C_GS_DeadWar_Ask_AttrAdd_Rt choice;
+  if (!run.bonusDue || run.gatesPassed != kLastDayGate || !Read(choice, msg) || choice.m_Choice >= kLastDayAttributes)
+    return {};
+  run.bonuses[choice.m_Choice] += sample::kDeadWarBonusStep;
   run.bonusDue = false;
   return {{NMSG_GS_C_DeadWarSelGroup, ServerPayload(Gate(run))}};
 }
@@ -188,6 +207,9 @@ void AddSampleDeadWar(nettest::SGameScript& script) {
   script.replies[kGoOn] = [run](nettest::SGameScript&, const nettest::SClientMsg&) { return OnGoOn(*run); };
   script.replies[NMSG_C_GS_DeadWarGateAttrAdd] = [run](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     return OnBonus(*run, msg);
+  };
+  script.replies[NMSG_C_GS_DeadWarLastDayAttrAdd] = [run](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return OnLastDayBonus(*run, msg);
   };
   script.replies[NMSG_C_GS_DeadWarTurnCard] = [run](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     return OnPick(*run, msg);

@@ -10,10 +10,11 @@
 // the scripted battle (35215, 35216, 35212 of the dead war's kind): the hard
 // group loses and ends the run, the others win two stars and pass the gate.
 // The next go-on after a won gate offers the bonuses (35226) at one, two and
-// three stars, or every third gate the lucky draw (35230; a pick, 30229,
+// three stars, after the second gate the last-day bonus (35225) for one of
+// five attributes, or every third gate the lucky draw (35230; a pick, 30229,
 // answers the award, 35231, and its close, 30230, the next gate); every
-// fifth gate the star prize (35227) comes first. A bonus paid (30226) adds
-// to its attribute and the next gate's groups follow.
+// fifth gate the star prize (35227) comes first. A bonus paid (30226) or
+// chosen (30225) adds to its attribute and the next gate's groups follow.
 namespace sample {
 inline constexpr int kDeadWarRunsPerDay = 3;
 inline constexpr int kDeadWarStarsPerGate = 2;

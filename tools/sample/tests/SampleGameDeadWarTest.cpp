@@ -32,10 +32,11 @@ nettest::SClientMsg Request(uint16_t id, uint8_t card) {
   return ClientRequest(id, pick);
 }
 
-nettest::SClientMsg Bonus(uint8_t attr) {
+// A gate bonus (30226) or, with its id, the last-day bonus (30225).
+nettest::SClientMsg Bonus(uint8_t attr, uint16_t id = NMSG_C_GS_DeadWarGateAttrAdd) {
   S_C_GS_DeadWar_Ask_AttrAdd_Rt choice;
   choice.m_Choice = attr;
-  return ClientRequest(NMSG_C_GS_DeadWarGateAttrAdd, choice);
+  return ClientRequest(id, choice);
 }
 
 class SampleGameDeadWar : public testing::Test {
@@ -117,6 +118,37 @@ TEST_F(SampleGameDeadWar, TheHardGroupLosesAndEndsTheRun) {
   EXPECT_EQ(run.m_CurrentGate, 1);
 }
 
+// After the second gate the last-day bonus: the stars left and one
+// percentage for any of five attributes; the gate bonus's request and a sixth
+// attribute are refused.
+TEST_F(SampleGameDeadWar, TheSecondGateOffersTheLastDayBonusForAnyOfFiveAttributes) {
+  const struct {
+    uint8_t attr;
+    int bonus;  // the attribute's bonus after the choice
+  } cases[] = {{0, sample::kDeadWarBonuses[0] + 2 * sample::kDeadWarBonusStep}, {4, sample::kDeadWarBonusStep}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.attr));
+    m_Script = SampleGameScript(m_Login);
+    WinTheFirstGate();
+    Answer(Bonus(0));  // one star spent
+    Answer(Group(0));
+    const Messages next = Answer(Bare(kGoOn));
+    ASSERT_EQ(next.size(), 2u);
+    ASSERT_EQ(next.back().first, NMSG_GS_C_DeadWarAskLastDayAttrAdd);
+    const auto offer = ReadPayload<S_GS_C_DeadWar_Ask_LastDay_AttrAdd>(next.back().second);
+    EXPECT_EQ(offer.m_Stars, 2 * sample::kDeadWarStarsPerGate - sample::kDeadWarBonusPrices[0]);
+    EXPECT_EQ(offer.m_Bonus, sample::kDeadWarBonusStep);
+    EXPECT_TRUE(Answer(Bonus(0)).empty());
+    EXPECT_TRUE(Answer(Bonus(5, NMSG_C_GS_DeadWarLastDayAttrAdd)).empty());
+    const Messages gate = Answer(Bonus(c.attr, NMSG_C_GS_DeadWarLastDayAttrAdd));
+    ASSERT_EQ(gate.size(), 1u);
+    const auto groups = ReadPayload<S_GS_C_DeadWar_SelGroup>(gate[0].second);
+    EXPECT_EQ(groups.m_GatesPassed, 2);
+    EXPECT_EQ(groups.m_Bonuses[c.attr], c.bonus);
+    EXPECT_TRUE(Answer(Bonus(c.attr, NMSG_C_GS_DeadWarLastDayAttrAdd)).empty());
+  }
+}
+
 // Every third gate the draw takes the bonus offer's place: a pick answers
 // the award on that square, the close the next gate; the fifth gate brings
 // the star prize before its offer.
@@ -135,6 +167,8 @@ TEST_F(SampleGameDeadWar, TheThirdGateDrawsAndTheFifthBringsThePrize) {
       EXPECT_EQ(ReadPayload<S_GS_C_DeadWar_DoAwardRst>(award[0].second).m_Card, 2);
       EXPECT_EQ(ReadPayload<S_GS_C_DeadWar_SelGroup>(Answer(Bare(NMSG_C_GS_DeadWarDrawOnce))[0].second).m_GatesPassed,
                 gate);
+    } else if (next.back().first == NMSG_GS_C_DeadWarAskLastDayAttrAdd) {
+      Answer(Bonus(0, NMSG_C_GS_DeadWarLastDayAttrAdd));
     } else {
       Answer(Bonus(0));
     }
@@ -146,7 +180,7 @@ TEST_F(SampleGameDeadWar, TheThirdGateDrawsAndTheFifthBringsThePrize) {
       EXPECT_EQ(prize.m_Items[0].m_StackCount, 3);
     }
   }
-  EXPECT_EQ(after, (std::vector<uint16_t>{NMSG_GS_C_DeadWarAskGateAttrAdd, NMSG_GS_C_DeadWarAskGateAttrAdd,
+  EXPECT_EQ(after, (std::vector<uint16_t>{NMSG_GS_C_DeadWarAskGateAttrAdd, NMSG_GS_C_DeadWarAskLastDayAttrAdd,
                                           NMSG_GS_C_DeadWarDoOpenRandAward, NMSG_GS_C_DeadWarAskGateAttrAdd,
                                           NMSG_GS_C_DeadWar5GuanPrize, NMSG_GS_C_DeadWarAskGateAttrAdd}));
   EXPECT_TRUE(Answer(Request(NMSG_C_GS_DeadWarTurnCard, 2)).empty());

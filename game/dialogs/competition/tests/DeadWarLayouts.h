@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CDeadWarTable.h"
+#include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/competition/tests/CompetitionLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/ui/tests/LayoutXml.h"
@@ -56,6 +58,17 @@ inline void WriteGatePictures(const TempFolder& folder) {
   WritePictureSet(folder, "guanqia.imageset", "GuanQia",
                   {{"pic_pota", 0, 96}, {"pic_jisha", 32, 96}, {"pic_jiguan", 64, 96}});
   WriteImagesetList(folder, {"medals.imageset", "guanqia.imageset"});
+}
+
+// Loads the gate after `passed` into the gate table: one sure candidate of
+// each difficulty with its kind.
+inline void LoadGateKinds(const TempFolder& folder, int passed, const std::vector<int>& kinds) {
+  std::string text;
+  for (size_t i = 0; i < kinds.size(); ++i)
+    text += std::to_string(i + 1) + "\t" + std::to_string(passed + 1) + "\t" + std::to_string(i + 1) + "\t5\t" +
+            std::to_string(kinds[i]) + "\t100\r\n";
+  folder.write(std::string(kDataTableFolder) + "WarMonster.tx_", text);
+  GetDeadWarConfigTable().LoadTableFile((std::string(kDataTableFolder) + "WarMonster.txt").c_str());
 }
 
 inline std::vector<dialog_test::SWnd> DeadWarResultLayout() {

@@ -1,6 +1,4 @@
 // The dead war's group selection.
-#include "game/data/CDeadWarTable.h"
-#include "game/data/DataTableCatalogue.h"
 #include "game/data/Random.h"
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
@@ -39,21 +37,11 @@ class DeadWarSelGroupTest : public CompetitionTest {
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
-    LoadKinds(0, {});
+    LoadGateKinds(m_Stage.Resources(), 0, {});
     SetRandSource(nullptr);
     SetBattleHudHooks(nullptr);
     m_Hud.m_pOwn->release();
     CompetitionTest::TearDown();
-  }
-  // The next gate's rows: for the gate after passed, one sure candidate of
-  // each difficulty with its kind.
-  void LoadKinds(int passed, const std::vector<int>& kinds) {
-    std::string text;
-    for (size_t i = 0; i < kinds.size(); ++i)
-      text += std::to_string(i + 1) + "\t" + std::to_string(passed + 1) + "\t" + std::to_string(i + 1) + "\t5\t" +
-              std::to_string(kinds[i]) + "\t100\r\n";
-    m_Stage.Resources().write(std::string(kDataTableFolder) + "WarMonster.tx_", text);
-    GetDeadWarConfigTable().LoadTableFile((std::string(kDataTableFolder) + "WarMonster.txt").c_str());
   }
   static S_GS_C_DeadWar_SelGroup Record(uint16_t passed) {
     S_GS_C_DeadWar_SelGroup record;
@@ -115,7 +103,7 @@ TEST_F(DeadWarSelGroupTest, TheRunsStarsBonusesAndGatesToTheDrawAreShown) {
 // group's picture shows its drawn gate kind once its flip is done; kind 9 has
 // no picture and the layout's stays.
 TEST_F(DeadWarSelGroupTest, OverTheBackdropEachGroupShowsThePictureOfItsKind) {
-  LoadKinds(4, {1, 0, 9});
+  LoadGateKinds(m_Stage.Resources(), 4, {1, 0, 9});
   m_pGroups->setNeedBg(true);
   Show(Record(4));
   EXPECT_TRUE(m_pGroups->isVisible());
@@ -124,7 +112,7 @@ TEST_F(DeadWarSelGroupTest, OverTheBackdropEachGroupShowsThePictureOfItsKind) {
   EXPECT_TRUE(Pictures("pic_normal", "set:GuanQia image:pic_jisha"));
   EXPECT_TRUE(Pictures("pic_mid", "set:GuanQia image:pic_pota"));
   EXPECT_TRUE(Pictures("pic_hard", "set:T image:blue"));
-  LoadKinds(5, {2, 2, 2});
+  LoadGateKinds(m_Stage.Resources(), 5, {2, 2, 2});
   Show(Record(5));
   Run(0.5f);
   for (const char* picture : {"pic_normal", "pic_mid", "pic_hard"})
