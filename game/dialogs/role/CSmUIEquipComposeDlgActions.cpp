@@ -86,6 +86,9 @@ void CSmUIEquipComposeDlg::OnInheritClicked() {
   request.m_ItemID1 = m_EquipInfo.m_ItemID;
   request.m_ItemID2 = m_PreviewInfo.m_ItemID;
   SendMsgClientToGameServer(NMSG_C_GS_EquipCompose, request, false);
+  // The better-equipment tips wait for the answer: the swap would offer the
+  // item being given up.
+  CallHook(GetFeatureDlgHooks().m_SetEquipGetTipsState, 0);
 }
 
 void CSmUIEquipComposeDlg::ShowTip(const SGLItemInfo& item, gx::GxNode* opener) {
@@ -100,6 +103,7 @@ void CSmUIEquipComposeDlg::OnPreviewSlotClicked() { ShowTip(m_PreviewInfo, m_pPr
 void CSmUIEquipComposeDlg::OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) {
   // Only a result the store already holds as the asking role's worn item
   // replaces the item worked on; anything else leaves the equipment alone.
+  CallHook(GetFeatureDlgHooks().m_SetEquipGetTipsState, 1);
   const unsigned long long resultID = reply.m_Item.m_ItemID;
   CSmUIRoleWnd* role = GetOwnRoleWnd();
   if (resultID == kNoItemID || role == nullptr ||

@@ -37,9 +37,13 @@ class EquipComposePageTest : public StrengthenTest {
     ASSERT_TRUE(m_pChooser->BuildDlg());
     m_pChooser->ShowDlg(false);
     Compose()->SetChooser(m_pChooser);
+    GetFeatureDlgHooks().m_SetEquipGetTipsState = [this](int state) {
+      m_Log.push_back("better tips " + std::to_string(state));
+    };
   }
   void TearDown() override {
     GetRefineCustomTable().Clear();
+    GetFeatureDlgHooks().m_SetEquipGetTipsState = nullptr;
     StrengthenTest::TearDown();
   }
   CSmUIEquipComposeDlg* Compose() { return m_pFrame->GetEquipComposeDlg(); }
@@ -177,6 +181,9 @@ TEST_F(EquipComposePageTest, InheritingSendsBothIdsAndANullChoiceDisarmsIt) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_EquipCompose);
   EXPECT_EQ(sent[0].m_Payload, CTagged().ULongLong(0x0102030405060708ULL).ULongLong(0x1112131415161718ULL).Get());
+  EXPECT_EQ(Lines(m_Log, "better tips"), (Log{"better tips 0"})) << "paused until the answer";
+  Compose()->OnComposeEquipRt(S_GS_C_ComposeEquipRt());
+  EXPECT_EQ(Lines(m_Log, "better tips"), (Log{"better tips 0", "better tips 1"})) << "any answer ends the pause";
 
   Compose()->SetNewItem(nullptr);
   EXPECT_TRUE(HasHint());
