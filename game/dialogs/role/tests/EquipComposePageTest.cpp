@@ -192,6 +192,21 @@ TEST_F(EquipComposePageTest, InheritingSendsBothIdsAndANullChoiceDisarmsIt) {
   EXPECT_TRUE(Messages().empty()) << "the bag item is still remembered";
 }
 
+TEST_F(EquipComposePageTest, ItsPanelChoosesTheWornItemAndAnEmptyRoleClearsThePage) {
+  Wear(4, 0);
+  Wear(5, 2);
+  CSmUIRoleEquipDlg* panel = Compose()->GetRoleEquipDlg();
+  EXPECT_EQ(panel->GetDlgType(), 1);
+  panel->ShowDlg();
+  EXPECT_EQ(Compose()->GetEquipInfo().m_ItemID, 4u) << "no choice yet: the first worn item";
+  Press(panel, panel->GetEquipGrid(2));
+  EXPECT_EQ(Compose()->GetEquipInfo().m_ItemID, 5u);
+  EXPECT_EQ(Refine()->GetItem_Now().m_ItemID, 4u) << "the compose panel hands only to its page";
+  m_pRole->GetEquipPanel_ItemList().clear();
+  panel->ShowDlg();
+  EXPECT_EQ(GB18030ToUTF8(Compose()->GetWindow("zuo")->GetLabel("lab_zi1")->getString()), "");
+}
+
 TEST_F(EquipComposePageTest, OnlyAnAnswerNamingAWornItemReplacesTheItemWorkedOn) {
   uint32_t now = 1000;
   CSmSoundMng sounds([&now] { return now; });
