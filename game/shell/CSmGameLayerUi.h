@@ -95,6 +95,14 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override {
     m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->OnRefineEquipRt(reply);
   }
+  void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override {
+    m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg()->OnComposeEquipRt(reply);
+  }
+  void OnAskItemListRt(const SGS2CAskItemListRt& list) override {
+    CSmUIEquipComposeDlg* compose = m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg();
+    compose->OnAskItemListRt(list);
+    compose->Refresh();
+  }
   void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override {
     m_UIBase.m_UIEquipStrongDlg.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
   }

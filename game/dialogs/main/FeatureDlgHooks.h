@@ -44,6 +44,8 @@ struct SFeatureDlgHooks {
   std::function<void()> m_RefreshFosterInfo;
   // The strengthening frame's role equipment panels draw one slot (null: empty).
   std::function<void(const SGLItemInfo* item, int slot)> m_UpdateRoleEquipGrid;
+  // The better-equipment tips on (1) or off (0).
+  std::function<void(int state)> m_SetEquipGetTipsState;
   // The item tips: the equipment and item tips hidden; the tip of an item by
   // its type (view only when inspecting another player), placed beside the
   // bag for bag items that are not equipment, opened by a tap on the control

@@ -45,6 +45,7 @@ CSmUIEquipStrongDlg::~CSmUIEquipStrongDlg() {
 
 CSmUIXMLBase* CSmUIEquipStrongDlg::PageOf(int tab) {
   if (tab == 0) return &m_EquipRefineDlg;
+  if (tab == 1) return &m_EquipComposeDlg;
   if (tab == 5) return &m_EquipUpStarDlg;
   return &m_EmptyPages[static_cast<size_t>(tab)];
 }
@@ -55,6 +56,7 @@ bool CSmUIEquipStrongDlg::BuildDlg() {
     return false;
   }
   m_EquipRefineDlg.BuildDlg();
+  m_EquipComposeDlg.BuildDlg();
   m_EquipUpStarDlg.BuildDlg();
   m_pChildLabel = GetLabel("lab_child");
   std::vector<CSmUIXMLBase*> pages;
@@ -133,6 +135,7 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
   }
   OnTab0();
   m_EquipRefineDlg.ShowDlg(true);
+  m_EquipComposeDlg.ShowDlg(true);
   m_EquipUpStarDlg.ShowDlg(true);
   CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
   PlayUISound(kOpenSound);
@@ -142,6 +145,7 @@ void CSmUIEquipStrongDlg::OnCloseClicked() {
   if (!IsBuild()) return;
   setVisible(false);
   m_EquipRefineDlg.ShowDlg(false);
+  m_EquipComposeDlg.ShowDlg(false);
   m_EquipUpStarDlg.ShowDlg(false);
   CallHook(GetFeatureDlgHooks().m_ShowBg, false, false);
   m_EquipUpStarDlg.ClearDisplay();
@@ -149,7 +153,8 @@ void CSmUIEquipStrongDlg::OnCloseClicked() {
 
 void CSmUIEquipStrongDlg::UpdateRoleEquipGrid(const SGLItemInfo* item, int grid) {
   // Each panel draws its own copy: drawing clears the record's better mark.
-  for (CSmUIRoleEquipDlg* panel : {m_EquipRefineDlg.GetRoleEquipDlg(), m_EquipUpStarDlg.GetRoleEquipDlg()}) {
+  for (CSmUIRoleEquipDlg* panel : {m_EquipRefineDlg.GetRoleEquipDlg(), m_EquipComposeDlg.GetRoleEquipDlg(),
+                                     m_EquipUpStarDlg.GetRoleEquipDlg()}) {
     SGLItemInfo drawn = item != nullptr ? *item : SGLItemInfo();
     panel->SetGridItem(item != nullptr ? &drawn : nullptr, grid);
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/ui/CSmUIScrollWnd.h"
@@ -17,7 +18,8 @@ struct SGLItemInfo;
 // The equipment-strengthening frame ("ui_equipstrong.layout"): full-screen,
 // seven tabs over one paged window whose page i is the page of tab i; a tab
 // or a drag to a neighbour switches the page. Tab 0 is the strengthen page,
-// tab 5 the star-up page; a tab whose page the client does not have holds an
+// tab 1 the compose page, tab 5 the star-up page; a tab whose page the
+// client does not have, or whose page's layout could not be built, holds an
 // empty page and its button stays disabled. The frame is also the address of
 // the pages for the rest of the client.
 class CSmUIEquipStrongDlg : public CSmUIXMLBase {
@@ -29,6 +31,7 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   ~CSmUIEquipStrongDlg() override;
 
   CSmUIRefineDlg* GetEquipRefineDlg() { return &m_EquipRefineDlg; }
+  CSmUIEquipComposeDlg* GetEquipComposeDlg() { return &m_EquipComposeDlg; }
   CSmUIEquipUpStarDlg* GetEquipUpStarDlg() { return &m_EquipUpStarDlg; }
 
   bool BuildDlg();
@@ -63,9 +66,10 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   void ChooseTab(uint8_t tab);
   // The page of the tab: a built page, or the tab's empty page.
   CSmUIXMLBase* PageOf(int tab);
-  bool HasPage(int tab) const { return tab == 0 || tab == 5; }
+  bool HasPage(int tab) const { return tab == 0 || tab == 5 || (tab == 1 && m_EquipComposeDlg.IsBuild()); }
 
   CSmUIRefineDlg m_EquipRefineDlg;
+  CSmUIEquipComposeDlg m_EquipComposeDlg;
   CSmUIEquipUpStarDlg m_EquipUpStarDlg;
   std::array<CSmUIXMLBase, kTabCount> m_EmptyPages;
   CSmUIScrollWnd m_ScrollWnd;

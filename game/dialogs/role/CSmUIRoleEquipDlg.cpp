@@ -124,13 +124,16 @@ void CSmUIRoleEquipDlg::RefreshEquip() {
   for (SGLItemInfo& item : *worn) SetGridItem(&item, item.m_Pos);
   if (frame == nullptr) return;
   CSmUIRefineDlg* refine = frame->GetEquipRefineDlg();
+  CSmUIEquipComposeDlg* compose = frame->GetEquipComposeDlg();
   CSmUIEquipUpStarDlg* upStar = frame->GetEquipUpStarDlg();
   if (worn->empty()) {
     refine->ShowItemPanel(false);
+    compose->ClearShow();
     upStar->SetActionEnabled(false);
     return;
   }
   if (refine->IsSelected() == 0) refine->SetRefineItem(&worn->front(), m_RolePos);
+  if (compose->IsSelected() == 0) compose->SetItem(&worn->front(), m_RolePos);
   if (upStar->IsSelected() == 0) upStar->SetEquip(&worn->front(), 0);
 }
 
@@ -238,5 +241,6 @@ void CSmUIRoleEquipDlg::HandToOwner(const SGLItemInfo& item) {
   CSmUIEquipStrongDlg* frame = GetEquipStrongDlg();
   if (frame == nullptr) return;
   if (m_DlgType == 0) frame->GetEquipRefineDlg()->SetRefineItem(&item, m_RolePos);
+  if (m_DlgType == 1) frame->GetEquipComposeDlg()->SetItem(&item, m_RolePos);
   if (m_DlgType == 5) frame->GetEquipUpStarDlg()->SetEquip(&item, 0);
 }

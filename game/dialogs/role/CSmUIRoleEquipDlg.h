@@ -52,7 +52,7 @@ class CSmUIRoleEquipDlg : public CSmUIXMLBase {
   CSmLabel* GetGridName(int grid) const { return m_pGridName[grid]; }
 
  private:
-  // The owning page takes the item (types 0 and 5; compose has no page here).
+  // The owning page takes the item.
   void HandToOwner(const SGLItemInfo& item);
 
   gx::GxMenuItem* m_pEquipGrid[kGridCount] = {};

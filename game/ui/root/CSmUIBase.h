@@ -55,6 +55,8 @@
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
+#include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIEquipGetTipsDlg.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
@@ -188,10 +190,13 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIFosterDlg m_UIFosterDlg;
   CSmUIMingGeTip m_UIMingGeTip;
   CSmUIMingGeDlg m_UIMingGeDlg;
-  // The stand-alone strengthen page that the tutorial asks, and the
-  // equipment-strengthening frame with its own pages.
+  // The stand-alone strengthen and compose pages that the tutorial asks, the
+  // equipment-strengthening frame with its own pages, and the equipment
+  // chooser its pages open.
   CSmUIRefineDlg m_UIRefineDlg;
+  CSmUIEquipComposeDlg m_UIEquipComposeDlg;
   CSmUIEquipStrongDlg m_UIEquipStrongDlg;
+  CSmUIEquipAdornChildDlg m_UIEquipAdornChildDlg;
   // Field combat: the HUD, its direction pad and the auto-fight banner.
   CBattleControlDlg m_BattleControlDlg;
   BattleControlDlg_2 m_BattleControlDlg_2;

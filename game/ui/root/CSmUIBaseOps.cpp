@@ -124,6 +124,10 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
       return m_UIEquipStrongDlg.GetEquipRefineDlg();
     case ERootDlg::eEquipStrongUpStar:
       return m_UIEquipStrongDlg.GetEquipUpStarDlg();
+    case ERootDlg::eUIEquipComposeDlg:
+      return &m_UIEquipComposeDlg;
+    case ERootDlg::eEquipStrongCompose:
+      return m_UIEquipStrongDlg.GetEquipComposeDlg();
     case ERootDlg::eRefineRoleEquip:
       return m_UIEquipStrongDlg.GetEquipRefineDlg()->GetRoleEquipDlg();
     case ERootDlg::eUIWishTreeDlg:

@@ -168,6 +168,13 @@ void CSmUIBase::BuildStep(int step) {
       // Closed through its own hiding, which also clears its pages.
       AddBuilt(m_UIEquipStrongDlg, 2);
       m_UIEquipStrongDlg.ShowDlg(false);
+      AddBuilt(m_UIEquipAdornChildDlg, 500);
+      m_UIEquipAdornChildDlg.ShowDlg(false);
+      m_UIEquipStrongDlg.GetEquipComposeDlg()->SetChooser(&m_UIEquipAdornChildDlg);
+      m_UIEquipComposeDlg.SetChooser(&m_UIEquipAdornChildDlg);
+      break;
+    case 64:
+      AddBuilt(m_UIEquipComposeDlg, 2);
       break;
     case 66:
       AddBuilt(m_UIDayTaskDlg, 10);

@@ -12,6 +12,7 @@ void CSmUIBase::InstallStrengthen() {
   features.m_UpdateRoleEquipGrid = [this](const SGLItemInfo* item, int grid) {
     m_UIEquipStrongDlg.UpdateRoleEquipGrid(item, grid);
   };
+  features.m_SetEquipGetTipsState = [this](int state) { m_UIEquipGetTipsDlg.SetShowDlgState(state); };
 }
 
 void CSmUIBase::UninstallStrengthen() {
@@ -20,4 +21,5 @@ void CSmUIBase::UninstallStrengthen() {
   features.m_SelectEquipStrongTab = nullptr;
   features.m_ShowRefineDlg = nullptr;
   features.m_UpdateRoleEquipGrid = nullptr;
+  features.m_SetEquipGetTipsState = nullptr;
 }

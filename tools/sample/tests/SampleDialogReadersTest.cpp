@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 using namespace sample;
@@ -37,7 +38,9 @@ void ExpectReadable(const SmGUIWndBase& window, int& windows) {
 
 }  // namespace
 
-TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
+// Each layout of the written tree parses, with more than minWindows windows
+// and every picture it names resolved.
+void ExpectLayoutsReadable(std::initializer_list<const char*> layouts, int minWindows) {
   gx::GxTestStage stage(960, 640);  // pictures load into a live context, as the other tests' do
   ASSERT_TRUE(stage.isOpen());
   TempFolder tree;
@@ -47,15 +50,23 @@ TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
   gx::gxSetBundleFolder(tree.file(kSampleResources));
 
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
-  for (const char* layout :
-       {kLoginLayout, kCharacterListLayout, kCreationLayout, kSelAccountsLayout, kRegistrationLayout}) {
+  for (const char* layout : layouts) {
     SCOPED_TRACE(layout);
     CSmGUIParser* parser = CSmGUIParser::formatWithGUIFile((std::string(kLayoutFolder) + layout).c_str());
     ASSERT_NE(parser, nullptr);
     int windows = 0;
     ExpectReadable(parser->GetRootWnd(), windows);
-    EXPECT_GT(windows, 10);
+    EXPECT_GT(windows, minWindows);
   }
   gx::gxSetBundleFolder("");
   gx::GxPoolManager::sharedPoolManager()->pop();
+}
+
+TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
+  ExpectLayoutsReadable({kLoginLayout, kCharacterListLayout, kCreationLayout, kSelAccountsLayout, kRegistrationLayout},
+                        10);
+}
+
+TEST(SampleDialogReaders, TheComposePageAndTheEquipmentChooserReadWithEveryPictureResolved) {
+  ExpectLayoutsReadable({"ShengPin.layout", "ui_Equipadorn_child.layout"}, 5);
 }

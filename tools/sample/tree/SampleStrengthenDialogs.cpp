@@ -129,6 +129,52 @@ std::string UpStarLayout() {
   return LayoutText(DialogRoot("upstar", kPageWidth, kPageHeight, std::move(children)));
 }
 
+// The compose page: the panel's place on the left; in "zuo" the worn item
+// with its name and three attribute rows, in "you" the chosen bag item with
+// its rows, in "xia" the preview and the inherit button.
+std::string ComposeLayout() {
+  std::vector<SWindow> left = {Button("gol1", 80, 20, 168, 108, "",
+                                      {kSet.Picture("pic_kesheng1", 0, 0, 24, 24, "clear"),
+                                       kSet.Picture("pic_Man1", 64, 0, 88, 24, "clear")},
+                                      "slot_on", "slot_on"),
+                               Label("lab_zi1", 10, 116, 230, 146, "", "3_Mid")};
+  std::vector<SWindow> right = {Button("gol2", 80, 20, 168, 108, "", {}, "slot", "slot_on"),
+                                Label("lab_zi11", 10, 116, 230, 146, "", "3_Mid")};
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = std::to_string(i);
+    const int y = 120 + i * 34;
+    left.push_back(kSet.Picture("pic_wugong" + n, 10, y, 38, y + 28, "clear"));
+    left.push_back(Digits("lib_zi" + n, 44, y, 230, y + 28, kWhiteDigits));
+    right.push_back(kSet.Picture("pic_wugong0" + n, 10, y, 38, y + 28, "clear"));
+    right.push_back(Digits("lib_zi0" + n, 44, y, 230, y + 28, kWhiteDigits));
+  }
+  return LayoutText(DialogRoot(
+      "shengpin", kPageWidth, kPageHeight,
+      {Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kPageHeight, ""),
+       PlainWindow(kImageset, "shengpin_board", 436, 0, kPageWidth, kPageHeight, {}, "board"),
+       PlainWindow(kImageset, "zuo", 436, 0, 668, 280, left), PlainWindow(kImageset, "you", 668, 0, kPageWidth, 280, right),
+       PlainWindow(kImageset, "xia", 436, 280, kPageWidth, kPageHeight,
+                   {Button("gol4", 30, 20, 118, 108, "", {Label("lib_8", 4, 62, 84, 86, "", "4_Small")}, "clear", "clear"),
+                    Button("gol3", 188, 20, 276, 108, "", {Label("lib_7", 4, 62, 84, 86, "", "4_Small")}, "slot",
+                           "slot_on"),
+                    Label("lib_mingzi1", 290, 30, 460, 60, "", "3_Mid", "HorzLeftAligned"),
+                    Label("lib_mingzi2", 290, 70, 460, 100, "", "3_Mid", "HorzLeftAligned"),
+                    Button("bt_shengpin", 150, 170, 310, 224, "继承")})}));
+}
+
+// The equipment chooser: a list of rows, each with the item's icon (and a
+// worn mark), its name, a look button and a choose button.
+std::string ChooserLayout() {
+  SWindow row = ListRow("equip_row", 300, 76,
+                        {Button("bt_Equip", 6, 4, 74, 72, "", {kSet.Picture("pic_gemicon", 4, 4, 64, 64, "clear")},
+                                "slot", "slot"),
+                         kSet.Picture("pic_equipstate", 50, 4, 74, 28, "slot_on"),
+                         Label("lab_ShenQing_name", 80, 8, 220, 40, "", "3_Mid", "HorzLeftAligned"),
+                         Button("bt_click", 80, 42, 150, 72, "查看"), Button("bt_equipstate", 160, 42, 290, 72, "选择")});
+  return LayoutText(
+      DialogRoot("equipadorn_child", 320, 420, {ScrollList("scroll_list", 10, 10, 310, 410, row)}, kSet.Address("frame")));
+}
+
 }  // namespace
 
 void WriteSampleStrengthenDialogs(CSampleWriter& out) {
@@ -137,6 +183,8 @@ void WriteSampleStrengthenDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_QiangHua_zuo.layout", PanelLayout());
   out.Write(layouts + "ui_Refine_dlg.layout", RefineLayout());
   out.Write(layouts + "ui_EquipUpStar.layout", UpStarLayout());
+  out.Write(layouts + "ShengPin.layout", ComposeLayout());
+  out.Write(layouts + "ui_Equipadorn_child.layout", ChooserLayout());
   WriteDigitFont(out, kWhiteDigits, 240, 240, 240);
   WriteSampleItemPicture(out, kPrimaryStoneIcon,
                          {"primary stone", 22, 22, 44, 44, SAtlasImage::kEllipse, {120, 200, 250, 255}, {40, 110, 200, 255}});

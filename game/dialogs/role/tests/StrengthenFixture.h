@@ -71,6 +71,18 @@ class StrengthenTest : public TipTest {
     item.m_ExcelID = excelID;
     m_pRole->GetItemPanel_ItemList().push_back(item);
   }
+  // A bag weapon of job 1, level 10, quality 4, with two empty gem holes.
+  SGLItemInfo& Spare(unsigned long long id) {
+    SGLItemInfo item = Equip(id, 0, 4, "Spare" + std::to_string(id));
+    item.m_Panel = kItemPanel_Bag;
+    item.m_Pos = static_cast<uint16_t>(id);
+    item.m_Profession = 1;
+    item.m_NeedLevel = 10;
+    item.m_Gems.resize(2);
+    std::vector<SGLItemInfo>& bag = m_pRole->GetItemPanel_ItemList();
+    bag.push_back(item);
+    return bag.back();
+  }
   CSmUIRefineDlg* Refine() { return m_pFrame->GetEquipRefineDlg(); }
   CSmUIEquipUpStarDlg* UpStar() { return m_pFrame->GetEquipUpStarDlg(); }
   std::vector<std::string> Messages() { return Lines(m_Log, "message "); }

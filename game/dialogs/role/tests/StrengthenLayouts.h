@@ -1,9 +1,10 @@
 #pragma once
 
 // The strengthening frame's fixtures: the frame, the role equipment panel,
-// the strengthen page and the star-up page in a compact form, and the
-// imageset "NewCommon_02" of the star pictures, each cut from its own place
-// of the test picture so that a test can tell them apart.
+// the strengthen, compose and star-up pages and the equipment chooser in a
+// compact form, and the imageset "NewCommon_02" of the star pictures, each
+// cut from its own place of the test picture so that a test can tell them
+// apart.
 
 #include <string>
 #include <vector>
@@ -55,6 +56,38 @@ inline std::vector<SWnd> UpStarPageLayout() {
   return {Plain("upstar", 0, 0, 900, 540, children)};
 }
 
+inline std::vector<SWnd> ComposePageLayout() {
+  std::vector<SWnd> left = {Button("gol1", 20, 20, 120, 120,
+                                   {Image("pic_kesheng1", 0, 0, 20, 20), Image("pic_Man1", 80, 0, 100, 20)}),
+                            Text("lab_zi1", 20, 130, 200, 160)};
+  std::vector<SWnd> right = {Button("gol2", 20, 20, 120, 120), Text("lab_zi11", 20, 130, 200, 160)};
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = std::to_string(i);
+    const int y = 160 + i * 30;
+    left.push_back(Image("pic_wugong" + n, 0, y, 20, y + 20));
+    left.push_back(Text("lib_zi" + n, 30, y, 200, y + 20));
+    right.push_back(Image("pic_wugong0" + n, 0, y, 20, y + 20));
+    right.push_back(Text("lib_zi0" + n, 30, y, 200, y + 20));
+  }
+  return {Plain("shengpin", 0, 0, 900, 540,
+                {Text("lab_DingWei_zuo", 0, 0, 450, 540), Plain("zuo", 460, 0, 680, 300, left),
+                 Plain("you", 680, 0, 900, 300, right),
+                 Plain("xia", 460, 300, 900, 540,
+                       {Button("gol4", 20, 20, 120, 120, {Text("lib_8", 10, 70, 90, 98)}),
+                        Button("gol3", 140, 20, 240, 120, {Text("lib_7", 10, 70, 90, 98)}),
+                        Text("lib_mingzi1", 260, 20, 420, 50), Text("lib_mingzi2", 260, 60, 420, 90),
+                        Button("bt_shengpin", 280, 160, 420, 220)})})};
+}
+
+inline std::vector<SWnd> ChooserLayout() {
+  SWnd row = Plain("equip_row", 0, 0, 300, 60,
+                   {Text("lab_ShenQing_name", 70, 10, 200, 40),
+                    Button("bt_Equip", 0, 0, 60, 60, {Image("pic_gemicon", 5, 5, 55, 55, "set:T image:red")}),
+                    Image("pic_equipstate", 40, 0, 60, 20, "set:T image:white"), Button("bt_click", 200, 10, 240, 50),
+                    Button("bt_equipstate", 250, 10, 290, 50)});
+  return {Plain("chooser", 0, 0, 320, 400, {List("scroll_list", 10, 10, 310, 390, row)})};
+}
+
 inline std::vector<SWnd> EquipStrongLayout() {
   static const char* const kTabs[] = {"bt_zhuangbei_qianghua", "bt_zhuangbei_shengpin", "bt_zhuangbei_xiangqian",
                                       "bt_zhuangbei_hecheng",  "bt_zhuangbei_diaozhuo", "bt_zhuangbei_shengxing",
@@ -101,6 +134,8 @@ inline void WriteStrengthenFixtures(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_QiangHua_zuo.layout", RoleEquipPanelLayout());
   dialogkit::WriteLayout(folder, "ui_Refine_dlg.layout", RefinePageLayout());
   dialogkit::WriteLayout(folder, "ui_EquipUpStar.layout", UpStarPageLayout());
+  dialogkit::WriteLayout(folder, "ShengPin.layout", ComposePageLayout());
+  dialogkit::WriteLayout(folder, "ui_Equipadorn_child.layout", ChooserLayout());
   dialogkit::WriteLayout(folder, "ui_equipstrong.layout", EquipStrongLayout());
 }
 

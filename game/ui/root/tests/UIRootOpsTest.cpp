@@ -103,8 +103,7 @@ TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
   struct SCase {
     int type;
     ERootDlg dlg;
-  } cases[] = {{50, ERootDlg::eUIJiangLi},
-               {208, ERootDlg::eEquipStrongCompose}};
+  } cases[] = {{50, ERootDlg::eUIJiangLi}};
   for (const SCase& c : cases) {
     CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
     EXPECT_EQ(dialog, m_Features.GetDlg(c.dlg)) << c.type;
@@ -116,7 +115,9 @@ TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
   CSmUIEquipStrongDlg& frame = m_pUI->m_UIEquipStrongDlg;
   const std::pair<int, CSmUIXMLBase*> cases[] = {{25, &m_pUI->m_UIRefineDlg},
                                                  {67, &frame},
+                                                 {64, &m_pUI->m_UIEquipComposeDlg},
                                                  {207, frame.GetEquipRefineDlg()},
+                                                 {208, frame.GetEquipComposeDlg()},
                                                  {211, frame.GetEquipUpStarDlg()},
                                                  {212, frame.GetEquipRefineDlg()->GetRoleEquipDlg()}};
   for (const auto& [type, dialog] : cases) {
@@ -313,8 +314,8 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7,  8,  11, 13, 14, 17, 24, 25, 28, 36, 39, 53, 54,
-                              62, 63, 67, 200, 201, 202, 203, 207, 211, 212, 217, 218, 219};
+  const std::set<int> own = {7,  8,  11, 13,  14,  17,  24,  25,  28,  36,  39,  53,  54,  62,
+                              63, 64, 67, 200, 201, 202, 203, 207, 208, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }

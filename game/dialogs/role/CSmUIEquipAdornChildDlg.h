@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/protocol/ItemRecords.h"
+#include "game/ui/CSmUIXMLBase.h"
+
+// The equipment chooser ("ui_Equipadorn_child.layout"): a small list of
+// equipment beside the strengthening frame's page area, from which a page
+// picks one item. Type 2 (the inlay page) lists the worn equipment (marked)
+// and then the bag's; type 1 (the compose page) lists only bag equipment
+// without gems that fits the reference item's slot and job and the player's
+// level. A row's tip button shows the item's tip, its other button hands a
+// copy of the item (or null when the row holds none) to the page that asked
+// and closes the list. The list is rebuilt at every showing.
+class CSmUIEquipAdornChildDlg : public CSmUIXMLBase {
+ public:
+  static constexpr uint8_t kComposeType = 1;
+  static constexpr uint8_t kInlayType = 2;
+  static constexpr float kInlayShiftX = 12;
+  static constexpr int kShowSound = 97;
+  // Receives the chosen record; the pointer is valid only during the call.
+  using ChosenHandler = std::function<void(const SGLItemInfo* item)>;
+
+  CSmUIEquipAdornChildDlg();
+  ~CSmUIEquipAdornChildDlg() override;
+
+  bool BuildDlg();
+  // The asking page's type, its reference item (kept as a copy; null: none)
+  // and where the choice goes.
+  void SetDlgType(uint8_t type, const SGLItemInfo* refItem, ChosenHandler onChosen);
+  // Shown beside the frame's pages with the list rebuilt and sound 97; or hidden.
+  void ShowDlg(bool show);
+  void RefreshList();
+
+  void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;
+  // Only a touch outside every cell acts: it hands null and closes.
+  void tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) override;
+  void OnTipClicked(gx::GxObject* sender);
+  void OnEquipChosen(gx::GxObject* sender);
+
+  uint8_t GetDlgType() const { return m_DlgType; }
+  // Bag equipment, identified, without gems, that fits the reference item's
+  // slot and job at the shown level (without a reference: any slot and job).
+  static bool IsComposeCandidate(const SGLItemInfo& item, const SGLItemInfo* ref, int shownLevel);
+  const std::vector<SGLItemInfo>& GetItemList() const { return m_ItemList; }
+
+ private:
+  bool IsListed(const SGLItemInfo& bagItem, int shownLevel) const;
+  void FillRow(CSmUIXMLBase* row, const SGLItemInfo& item);
+  void HandOver(const SGLItemInfo* item);
+
+  std::vector<SGLItemInfo> m_ItemList;
+  uint8_t m_DlgType = kInlayType;
+  std::optional<SGLItemInfo> m_RefItem;
+  ChosenHandler m_OnChosen;
+};
