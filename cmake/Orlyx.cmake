@@ -148,17 +148,20 @@ function(orlyx_library name)
   set_property(GLOBAL APPEND PROPERTY ORLYX_LIBRARIES ${name})
 endfunction()
 
-# orlyx_tests(<name> DIRS <dir>... DEPS <target>... [SHARDS <n>])
+# orlyx_tests(<name> DIRS <dir>... DEPS <target>... [SHARDS <n> | EACH])
 # One GoogleTest program of every .cpp file in the given folders. CTest runs it
 # in a few processes, the shards <name>/1 … <name>/N (one per
 # ORLYX_TEST_FILES_PER_SHARD source files, or SHARDS of them for a program
 # whose few files hold long tests), each running its slice of the tests one
 # after another: a test leaves the process as it found it. A test of
 # a suite whose name ends in "OwnProcess" or "DeathTest" runs instead in a
-# process of its own, as the CTest test <name>/<Suite>.<Test>.
+# process of its own, as the CTest test <name>/<Suite>.<Test>; with EACH, every
+# test of the program does (tests of many seconds each: a parallel CTest
+# starts them first and hands each to the next free core, however many the
+# program gains).
 set(ORLYX_TEST_FILES_PER_SHARD 6 CACHE STRING "Test source files per CTest shard of a test program")
 function(orlyx_tests name)
-  cmake_parse_arguments(A "" "SHARDS" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "EACH" "SHARDS" "DIRS;DEPS" ${ARGN})
   if(NOT ORLYX_TESTS)
     return()
   endif()
@@ -180,7 +183,12 @@ function(orlyx_tests name)
   if(ORLYX_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORLYX_UNITY_BATCH})
   endif()
-  orlyx_test_processes(${name} "${srcs}" "${A_SHARDS}")
+  if(A_EACH)
+    gtest_discover_tests(${name} TEST_PREFIX ${name}/ DISCOVERY_MODE PRE_TEST
+      PROPERTIES COST 1000 LABELS own-process)
+  else()
+    orlyx_test_processes(${name} "${srcs}" "${A_SHARDS}")
+  endif()
 endfunction()
 
 # Registers the CTest tests of the test program <name> made of <srcs>, in
