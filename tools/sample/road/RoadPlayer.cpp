@@ -222,13 +222,15 @@ void CRoadPlayer::GiveUp(const std::string& why) {
 void CRoadPlayer::End() {
   m_bEnded = true;
   m_Inputs.clear();
+  // The run's last frame is drawn: the client writes it out once it ends.
+  gx::GxDirector::sharedDirector()->setDrawing(true);
   if (gx::GxGLSurface* surface = gx::GxGLSurface::shared()) surface->requestQuit();
 }
 
 void CRoadPlayer::Tick(float) {
   ++m_uFrame;
   if (m_bEnded) return;
-  if (m_bUndrawn) {
+  if (m_bUndrawn || m_bSparse) {
     // Game time keeps pace with the clock's, as on a screen: what the servers
     // answer comes after as many frames as there.
     const std::chrono::duration<double> frame(gx::GxDirector::sharedDirector()->getAnimationInterval());
@@ -255,6 +257,7 @@ void CRoadPlayer::Tick(float) {
     m_Report.m_bReachedMap = true;
     // This frame is drawn: the map's first picture comes frames later.
     m_bUndrawn = false;
+    m_bSparse = m_bPlays && !m_Report.m_strStop.empty();
     gx::GxDirector::sharedDirector()->setDrawing(true);
   }
   if (!m_Report.m_bReachedEnd && m_nNext == m_Steps.size()) {
@@ -264,10 +267,7 @@ void CRoadPlayer::Tick(float) {
   // The last screen is looked at a while after the player acted on it.
   if (m_bPlays && m_Report.m_bReachedEnd && m_bPlayed && m_Inputs.empty()) {
     const SRoadStep& last = m_Steps.back();
-    const unsigned look = m_Report.m_strStop.empty() ? kMapFrames
-                          : last.m_uLookFrames != 0 ? last.m_uLookFrames
-                                                    : kStopEndFrames;
-    if (m_uFrame - m_uEndFrame >= look) {
+    if (m_uFrame - m_uEndFrame >= LookFrames()) {
       if (last.m_uLookFrames != 0 && !last.m_Ready()) {
         m_Report.m_bReachedEnd = false;
         return GiveUp(std::string(last.m_pName) + " passed before its picture");
@@ -303,4 +303,17 @@ void CRoadPlayer::Tick(float) {
     }
   }
   if (!m_Inputs.empty() && m_Inputs.front()()) m_Inputs.pop_front();
+  if (m_bSparse) gx::GxDirector::sharedDirector()->setDrawing(PictureMayFollow());
+}
+
+unsigned CRoadPlayer::LookFrames() const {
+  const SRoadStep& last = m_Steps.back();
+  return m_Report.m_strStop.empty() ? kMapFrames : last.m_uLookFrames != 0 ? last.m_uLookFrames : kStopEndFrames;
+}
+
+bool CRoadPlayer::PictureMayFollow() const {
+  // A queued entry may take one; a step ready this long is acted on, its
+  // picture taken, on the next frame if it stays ready.
+  if (!m_Inputs.empty() || (m_nNext > 0 && !m_bPlayed && m_uReadyFrames >= kSettleFrames)) return true;
+  return m_Report.m_bReachedEnd && m_uFrame + 1 - m_uEndFrame >= LookFrames();
 }

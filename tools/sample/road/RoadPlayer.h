@@ -77,7 +77,10 @@ class CRoadPlayer : public gx::GxObject {
   // stop: the stop's steps follow the first map's (null: none). A playing
   // player going on to a stop that starts at the first map takes the road
   // there without drawing it (the start's own run draws it), each frame taking
-  // the client's frame time, and draws from the first map on.
+  // the client's frame time. From the first map on, a playing player going to
+  // a stop draws only the frames a picture may be taken of (the one before it
+  // acts on a step or runs a queued input, the last screen's last look), every
+  // frame still taking the frame time.
   CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays, const SRoadStop* stop = nullptr);
 
   // Pictures of the screens the player acts on (the update question, the
@@ -100,6 +103,10 @@ class CRoadPlayer : public gx::GxObject {
 
  private:
   std::vector<SRoadStep> MakeSteps();
+  // Frames the last step's screen is looked at before the run ends.
+  unsigned LookFrames() const;
+  // Whether the next frame may take a picture of the one drawn now.
+  bool PictureMayFollow() const;
   void Record(const std::string& name);
   void GiveUp(const std::string& why);
   void End();
@@ -119,6 +126,7 @@ class CRoadPlayer : public gx::GxObject {
   bool m_bEnded = false;
   bool m_bKeyboard = false;  // the text keyboard showed on the last frame
   bool m_bUndrawn = false;  // frames are not drawn until the first map
+  bool m_bSparse = false;  // from the first map on, only frames a picture may be taken of are drawn
   Clock::time_point m_LastFrame;  // when the last frame not drawn began
   std::deque<std::function<bool()>> m_Inputs;
 };
