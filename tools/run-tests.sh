@@ -85,14 +85,19 @@ first() {
   for i; do [[ ${pids[$i]} == "$ended" ]] && id=$i; done
   finish "$id" "$rc"
 }
-# phase <label> <command>...: a phase alone, its output shown as it comes.
+# phase <label> <command>...: a phase in the foreground, its output shown as it
+# comes.
 phase() {
   id=${#labels[@]}
   labels+=("$1"); shift
   local rc=0
   ( run_phase "$id" "$@" ) || rc=$?
   summary+=("$(cat "$logs/$id.sum")")
-  (( rc == 0 )) || exit "$rc"
+  (( rc == 0 )) && return 0
+  # The phases started beside it end and report before the run fails.
+  local i
+  for i in "${!pids[@]}"; do finish "$i"; done
+  exit "$rc"
 }
 report() {
   echo
@@ -111,6 +116,12 @@ build_asan() {
     -DORLYX_UNITY=ON -DORLYX_UNITY_LIBRARIES=ON >/dev/null &&
     cmake --build build/test -j "$jobs"
 }
+# The include check of the files this commit changed (tools/check-includes.sh)
+# needs no build: it starts now, at the lowest priority, and runs on what the
+# builds and tests leave of the cores (the builds' serial configure, precompile
+# and link steps, the tests' tail) until it ends.
+start "includes: changed files" nice -n 19 bash tools/check-includes.sh
+includes=$id
 phase "build: ASan+UBSan, fuzz targets" build_asan
 
 # The threaded code again under ThreadSanitizer: each connection runs a send
@@ -125,9 +136,7 @@ build_tsan() {
     cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
 }
 
-# After the ASan build, side by side: its tests, the TSan build, and at a
-# lower priority the include check of the files this commit changed
-# (tools/check-includes.sh). The TSan build shares the cores evenly with the
+# After the ASan build, side by side: its tests and the TSan build. The TSan build shares the cores evenly with the
 # ASan tests: its tests, which follow it as soon as it ends, wait on their
 # servers more than they compute and cannot be spread over many cores, so the
 # sooner they start the less they hold up the end of the run. The fuzzing, at
@@ -138,8 +147,6 @@ start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-fai
 asan_tests=$id
 start "build: TSan" build_tsan
 tsan_build=$id
-start "includes: changed files" nice -n 10 bash tools/check-includes.sh
-includes=$id
 start_tsan_tests() {
   (( status[tsan_build] == 0 )) || return 0
   start "tests: TSan" env TSAN_OPTIONS=halt_on_error=1 \
