@@ -139,6 +139,14 @@ bool CSmUIFosterDlg::gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) {
   return isVisible() && IsTouchInRootWnd(touch->getLocation());
 }
 
+void CSmUIFosterDlg::setVisible(bool visible) {
+  const bool wasVisible = isVisible();
+  CSmUIXMLBase::setVisible(visible);
+  if (!visible || wasVisible) return;
+  RefreshFosterInfo();
+  RefreshFreeCounts();
+}
+
 void CSmUIFosterDlg::OnSelectMode(int mode) {
   SelectMode(mode);
   UpdateFosterButtons(mode);
