@@ -1,8 +1,10 @@
 // The home's answers, the pets' speech and rewards and the wish seeds: the
 // home takes or shows its slots and the answers to its actions, the reward
 // viewer the rewards, and a seed list goes to the seed selection and then to
-// the wish tree.
+// the wish tree; the recharge dialog's price list, monthly-card product and
+// credited recharges.
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/PayRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 
@@ -51,6 +53,21 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       if (Read(record, header, "sHomePetRewardCmd", __LINE__) && record.m_Command == kShowRewards) {
         m_pUi->ShowHomeReward(record.m_Reward);
       }
+      return true;
+    }
+    case NMSG_GS_C_PayOffer: {
+      SGS2CC_Pay_RequestRt record;
+      if (Read(record, header, "sPayRequestRt", __LINE__)) m_pUi->SetPayMonthCardItem(record);
+      return true;
+    }
+    case NMSG_GS_C_PayList: {
+      SGS2CC_Pay_RequestRt record;
+      if (Read(record, header, "sPayRequestRt", __LINE__)) m_pUi->OnPayListRt(record);
+      return true;
+    }
+    case NMSG_GS_C_QueryGetPoint: {
+      SCS2GS_QueryGetPointRT record;
+      if (Read(record, header, "sQueryGetPointRT", __LINE__)) m_pUi->OnPayQueryResult(record);
       return true;
     }
     default:
