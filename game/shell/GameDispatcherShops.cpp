@@ -2,7 +2,8 @@
 // home takes or shows its slots and the answers to its actions, the reward
 // viewer the rewards, and a seed list goes to the seed selection and then to
 // the wish tree; the recharge dialog's price list, monthly-card product and
-// credited recharges.
+// credited recharges, and the waiting box taken down for a payment's order
+// number.
 #include "game/protocol/HomeRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/shell/CSmGameLayer.h"
@@ -70,6 +71,9 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       if (Read(record, header, "sQueryGetPointRT", __LINE__)) m_pUi->OnPayQueryResult(record);
       return true;
     }
+    case NMSG_CS_C_PayOrderNumRt:
+      m_pUi->ShowWaiting(false);
+      return true;
     default:
       return false;
   }

@@ -80,7 +80,7 @@ TEST_F(GameLayerStage, SeedsSpeechAndRewardsReachTheirDialogs) {
   }
 }
 
-TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialog) {
+TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAndAnOrderNumberEndsTheWait) {
   SGS2CC_Pay_RequestRt list;
   list.m_Rows.resize(3);
   SCS2GS_QueryGetPointRT credited;
@@ -95,6 +95,7 @@ TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialog) 
       {NMSG_GS_C_QueryGetPoint, RecordBytes(credited), {"recharges 2"}},
       {NMSG_GS_C_PayList, {1}, {}},
       {NMSG_GS_C_QueryGetPoint, {1}, {}},
+      {NMSG_CS_C_PayOrderNumRt, {}, {"waiting hidden"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
