@@ -84,9 +84,9 @@ class PayDlgTest : public ShopsTest {
     const std::string n = std::to_string(i);
     CSmUIXMLBase* row = RowWnd(i);
     std::vector<std::string> texts;
-    for (gx::GxLabelBMFont* label :
-         {row->GetLabelBMFont("lbl_yuanbao_" + n), ::GetLabelBMFont(row->FindWnd("pic_hot_" + n), "lbl_zheng_yuanbao_" + n),
-          ::GetLabelBMFont(row->GetMenuItem("bt_Buy_" + n), "lbl_RMB_" + n)}) {
+    for (gx::GxLabelBMFont* label : {row->GetLabelBMFont("lbl_yuanbao_" + n),
+                                     ::GetLabelBMFont(row->FindWnd("pic_hot_" + n), "lbl_zheng_yuanbao_" + n),
+                                     ::GetLabelBMFont(row->GetMenuItem("bt_Buy_" + n), "lbl_RMB_" + n)}) {
       texts.push_back(label != nullptr ? label->getString() : "<none>");
     }
     return texts;
