@@ -99,7 +99,8 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
   return Concat({LPack({MPack(kPlayerInfo, player.Get())}),
-                 LPack({MPack(kFormulaPara, FormulaPara(m_Script.reliveFactor, m_Script.fosterParams))}), EnterRoom(m_Script.firstMap)});
+                 LPack({MPack(kFormulaPara, FormulaPara(m_Script.reliveFactor, m_Script.fosterParams))}),
+                 EnterRoom(m_Script.firstMap)});
 }
 
 Bytes CGameConversation::EnterRoom(uint16_t map) const {

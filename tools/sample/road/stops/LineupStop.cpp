@@ -84,7 +84,9 @@ std::vector<SRoadStep> LineupSteps() {
 }
 
 const bool kRegistered =
-    RegisterRoadStop({"lineup", "a new character's guide drags a bench companion into the open line-up place and fosters the hero once",
+    RegisterRoadStop({"lineup",
+                      "a new character's guide drags a bench companion into the open line-up place and fosters the "
+                      "hero once",
                       &LineupSteps, "", nullptr, &NewCharacterCreation});
 
 }  // namespace
