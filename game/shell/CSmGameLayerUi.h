@@ -177,6 +177,13 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetHomeSpeechRange(int first, int last) override { m_UIBase.m_UIHome.SetSpeechTextRange(first, last); }
   void ShowHomeReward(const SHomePetReward& reward) override;
   void OnWishSeedInfo(const SWishSeedInfoCmd& record) override;
+  void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override {
+    m_UIBase.m_UIPayDlg.SetMonthCardItem(record.m_Rows);
+  }
+  void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { m_UIBase.m_UIPayDlg.OnPayListRt(record); }
+  void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override {
+    m_UIBase.m_UIPayDlg.OnQueryGetPointRt(record);
+  }
   void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
     m_UIBase.m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
   }

@@ -1,8 +1,11 @@
 // The home's answers, the pets' speech and rewards and the wish seeds: the
 // home takes or shows its slots and the answers to its actions, the reward
 // viewer the rewards, and a seed list goes to the seed selection and then to
-// the wish tree.
+// the wish tree; the recharge dialog's price list, monthly-card product and
+// credited recharges, and the waiting box taken down for a payment's order
+// number.
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/PayRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 
@@ -53,6 +56,24 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       }
       return true;
     }
+    case NMSG_GS_C_PayOffer: {
+      SGS2CC_Pay_RequestRt record;
+      if (Read(record, header, "sPayRequestRt", __LINE__)) m_pUi->SetPayMonthCardItem(record);
+      return true;
+    }
+    case NMSG_GS_C_PayList: {
+      SGS2CC_Pay_RequestRt record;
+      if (Read(record, header, "sPayRequestRt", __LINE__)) m_pUi->OnPayListRt(record);
+      return true;
+    }
+    case NMSG_GS_C_QueryGetPoint: {
+      SCS2GS_QueryGetPointRT record;
+      if (Read(record, header, "sQueryGetPointRT", __LINE__)) m_pUi->OnPayQueryResult(record);
+      return true;
+    }
+    case NMSG_CS_C_PayOrderNumRt:
+      m_pUi->ShowWaiting(false);
+      return true;
     default:
       return false;
   }

@@ -49,6 +49,8 @@ struct SGS2CAskItemListRt;
 struct SHomePetReward;
 struct SPlayerWishTreeInfoCmd;
 struct SWishSeedInfoCmd;
+struct SGS2CC_Pay_RequestRt;
+struct SCS2GS_QueryGetPointRT;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -310,4 +312,9 @@ class CGameLayerUi {
   virtual void SetHomeSpeechRange(int /*first*/, int /*last*/) {}
   virtual void ShowHomeReward(const SHomePetReward& /*reward*/) {}
   virtual void OnWishSeedInfo(const SWishSeedInfoCmd& /*record*/) {}
+  // The recharge dialog: the monthly card's product (37024), the price list
+  // (37025, which opens it), the credited recharges (37027).
+  virtual void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& /*record*/) {}
+  virtual void OnPayListRt(const SGS2CC_Pay_RequestRt& /*record*/) {}
+  virtual void OnPayQueryResult(const SCS2GS_QueryGetPointRT& /*record*/) {}
 };

@@ -15,6 +15,10 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   if (m_UIBase.m_UIRefineDlg.isVisible()) m_UIBase.m_UIRefineDlg.RefreshMoney();
   m_UIBase.m_UIHome.RefreshCurrency();
   if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.RefreshIngots();
+  if (m_UIBase.m_UIPayDlg.isVisible()) {
+    m_UIBase.m_UIPayDlg.RefreshYuanbao();
+    m_UIBase.m_UINpcShop.RefreshIngots();
+  }
 }
 
 void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& /*factors*/) {

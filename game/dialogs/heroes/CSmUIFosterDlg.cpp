@@ -139,6 +139,14 @@ bool CSmUIFosterDlg::gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) {
   return isVisible() && IsTouchInRootWnd(touch->getLocation());
 }
 
+void CSmUIFosterDlg::setVisible(bool visible) {
+  const bool wasVisible = isVisible();
+  CSmUIXMLBase::setVisible(visible);
+  if (!visible || wasVisible) return;
+  RefreshFosterInfo();
+  RefreshFreeCounts();
+}
+
 void CSmUIFosterDlg::OnSelectMode(int mode) {
   SelectMode(mode);
   UpdateFosterButtons(mode);
@@ -168,8 +176,9 @@ void CSmUIFosterDlg::UpdateFosterButtons(int mode) {
 
 SActBuddyInfo* CSmUIFosterDlg::FindRole() {
   const CSmUIRoleWnd* role = GetOwnRoleWnd();
-  if (role == nullptr) return nullptr;
-  return GetMyBuddyMng()->GetBuddyInfoByID(static_cast<uint32_t>(role->GetBuddyExcelID()));
+  CSmBuddyMng* buddies = GetMyBuddyMng();
+  if (role == nullptr || buddies == nullptr) return nullptr;
+  return buddies->GetBuddyInfoByID(static_cast<uint32_t>(role->GetBuddyExcelID()));
 }
 
 bool CSmUIFosterDlg::RefuseRoleOrZhanHun(const SActBuddyInfo* role) {

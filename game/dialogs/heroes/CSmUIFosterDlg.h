@@ -17,6 +17,8 @@ struct SActBuddyInfo;
 // fosters left today. It keeps no copy of game data: every redraw reads the
 // buddy manager, the player record and the game state afresh; the server's
 // answers arrive as buddy records, after which the role window redraws it.
+// Shown, it draws the role's values and the free-foster lines at once, so a
+// dialog opened by the guide never shows another moment's values.
 class CSmUIFosterDlg : public CSmUIXMLBase {
  public:
   static constexpr int kValues = 5;
@@ -28,6 +30,7 @@ class CSmUIFosterDlg : public CSmUIXMLBase {
 
   bool BuildDlg();
   bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void setVisible(bool visible) override;
 
   // Resets the buttons and redraws the values.
   void RefreshFosterInfo();

@@ -118,6 +118,8 @@ struct SFeatureDlgHooks {
   std::function<void()> m_ShowBigHeroLiLianPage;
   std::function<bool()> m_IsBigHeroDlgVisible;
   std::function<void(bool show)> m_ShowVipRights;
+  // The privileges hidden while the recharge it opened is up.
+  std::function<void()> m_HideVipRights;
   std::function<void(bool show)> m_ShowEyptCreate;
   std::function<void(bool show)> m_ShowMallDlg;
   std::function<void(bool show)> m_ShowHelper;

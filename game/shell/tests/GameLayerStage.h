@@ -25,6 +25,7 @@
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/PayRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/BigHeroRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
@@ -232,6 +233,9 @@ class CRecordingUi : public CGameLayerUi {
   }
   void ShowHomeReward(const SHomePetReward& reward) override { Add("rewards", reward.m_Items.size()); }
   void OnWishSeedInfo(const SWishSeedInfoCmd& record) override { Add("seeds", record.m_Seeds.size()); }
+  void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override { Add("month card", record.m_Rows.size()); }
+  void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { Add("price list", record.m_Rows.size()); }
+  void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override { Add("recharges", record.m_Charges.size()); }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }

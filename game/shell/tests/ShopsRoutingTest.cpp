@@ -1,8 +1,9 @@
-// The home's answers, the pets' speech and rewards and the wish seeds
-// through the game layer's dispatcher.
+// The home's answers, the pets' speech and rewards, the wish seeds and the
+// recharge dialog's records through the game layer's dispatcher.
 #include <vector>
 
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/PayRecords.h"
 #include "game/shell/tests/GameLayerStage.h"
 
 namespace {
@@ -70,6 +71,31 @@ TEST_F(GameLayerStage, SeedsSpeechAndRewardsReachTheirDialogs) {
       {NMSG_GS_C_HomePetReward, RecordBytes(kept), {}},
       {NMSG_GS_C_WishSeedInfo, {1}, {}},
       {NMSG_GS_C_HomePetReward, {1}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    events.clear();
+    ASSERT_TRUE(Dispatch(c.id, c.record));
+    EXPECT_EQ(events, c.expected);
+  }
+}
+
+TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAndAnOrderNumberEndsTheWait) {
+  SGS2CC_Pay_RequestRt list;
+  list.m_Rows.resize(3);
+  SCS2GS_QueryGetPointRT credited;
+  credited.m_Charges.resize(2);
+  const struct {
+    uint16_t id;
+    std::vector<uint8_t> record;
+    Events expected;
+  } cases[] = {
+      {NMSG_GS_C_PayOffer, RecordBytes(list), {"month card 3"}},
+      {NMSG_GS_C_PayList, RecordBytes(list), {"price list 3"}},
+      {NMSG_GS_C_QueryGetPoint, RecordBytes(credited), {"recharges 2"}},
+      {NMSG_GS_C_PayList, {1}, {}},
+      {NMSG_GS_C_QueryGetPoint, {1}, {}},
+      {NMSG_CS_C_PayOrderNumRt, {}, {"waiting hidden"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);

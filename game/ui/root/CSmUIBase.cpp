@@ -79,6 +79,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallNpcDialogs();
   InstallHeroDialogs();
   InstallStrengthen();
+  InstallShops();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -112,6 +113,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallNpcDialogs();
   UninstallHeroDialogs();
   UninstallStrengthen();
+  UninstallShops();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -68,6 +68,7 @@
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
+#include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
 #include "game/dialogs/shops/CSmUIWishTreeDlg.h"
 #include "game/dialogs/social/CMailDlg.h"
@@ -241,6 +242,7 @@ class CSmUIBase : public gx::GxLayer {
   // The home and its reward viewer over it; the wish tree and its seed
   // selection, which the lookups reach and nothing opens.
   CSmUIHome m_UIHome;
+  CSmUIPayDlg m_UIPayDlg;
   CSmUIHomeRewardViewer m_UIHomeRewardViewer;
   CSmUIWishTreeDlg m_UIWishTreeDlg;
   CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
@@ -315,6 +317,10 @@ class CSmUIBase : public gx::GxLayer {
   // taken back by the destructor. See CSmUIBaseStrengthen.cpp.
   void InstallStrengthen();
   void UninstallStrengthen();
+  // The recharge dialog's entry for the dialogs that open it; taken back by
+  // the destructor. See CSmUIBaseShops.cpp.
+  void InstallShops();
+  void UninstallShops();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

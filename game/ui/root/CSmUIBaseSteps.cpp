@@ -149,6 +149,11 @@ void CSmUIBase::BuildStep(int step) {
     case 48:
       BuildItemGetShow();
       break;
+    case 49:
+      // Built on its first showing.
+      AddPlaced(m_UIPayDlg, 16);
+      m_UIPayDlg.setVisible(false);
+      break;
     case 50:
       AddBuilt(m_UILevelUp, 20);
       break;

@@ -62,6 +62,7 @@ std::vector<std::string> VisibleDialogs() {
       {"item use", &ui->m_UIMsgItemUse},
       {"skills", &ui->m_SkillLearnDlg},
       {"lineup", &ui->m_UILineup},
+      {"foster", &ui->m_UIFosterDlg},
       {"fate", &ui->m_UIMingGeDlg},
       {"strengthening", &ui->m_UIEquipStrongDlg},
       {"battle screen", &ui->m_UIBattle},

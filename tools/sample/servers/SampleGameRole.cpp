@@ -1,6 +1,7 @@
 #include "tools/sample/servers/SampleGameRole.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,8 +37,9 @@ constexpr uint8_t kRefineCompanion = 2;
 struct SRoleWorld {
   SActBuddyInfo m_Hero;
   SGodLineupSInfo m_Lineup;
-  int m_Values[3] = {kHeroFoster[0], kHeroFoster[1], kHeroFoster[2]};
+  int m_Values[5] = {kHeroFoster[0], kHeroFoster[1], kHeroFoster[2], kHeroFoster[3], kHeroFoster[4]};
   int m_Pending[3] = {};
+  long long m_ZhanHun = kSampleZhanHun;
   std::vector<std::pair<uint16_t, nettest::Bytes>> m_Sent;
 };
 
@@ -55,19 +57,27 @@ SActBuddyInfo Companion(uint32_t id, const std::string& nameUtf8, unsigned short
 }
 
 // The hero's foster record (both parts) with the values given.
-void SetFoster(SActBuddyInfo& hero, const int (&values)[3]) {
+void SetFoster(SActBuddyInfo& hero, const int (&values)[5]) {
   hero.m_Foster.m_Kind = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     hero.m_Foster.m_First[i] = values[i];
     hero.m_Foster.m_Second[i] = kHeroFosterMax[i];
   }
 }
 
-// The player's honour and fight power with its parts.
-nettest::Bytes PlayerStanding(uint32_t gid) {
+// The player's ZhanHun alone.
+SActPlayerInfo PlayerZhanHun(uint32_t gid, long long zhanHun) {
   SActPlayerInfo update;
   update.m_UpdateType = ePlayerInfo_Fields;
   update.m_CharInfo.m_GlobalID = gid;
+  update.m_UpdateFlags.SetFlag(ePlayerField_ZhanHun);
+  update.m_CharInfo.m_llZhanHun = zhanHun;
+  return update;
+}
+
+// The player's honour, ZhanHun and fight power with its parts.
+nettest::Bytes PlayerStanding(uint32_t gid, long long zhanHun) {
+  SActPlayerInfo update = PlayerZhanHun(gid, zhanHun);
   update.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
   update.m_UpdateFlags.SetFlag(ePlayerField_CreditBoard);
   update.m_CharInfo.m_XiuZhen = kSampleHonour;
@@ -172,12 +182,45 @@ void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
   costs.m_Costs[0] = 10;
   costs.m_Costs[1] = 20;
   costs.m_Costs[2] = 30;
-  world.m_Sent = {{kPlayerInfo, PlayerStanding(script.character.globalID)},
+  world.m_Sent = {{kPlayerInfo, PlayerStanding(script.character.globalID, world.m_ZhanHun)},
                   {NMSG_GS_C_Buddy1, ServerPayload(all)},
                   {NMSG_GS_C_GodLineup, ServerPayload(lineup)},
                   {kApplyPanel, ServerPayload(worn)},
                   {NMSG_GS_C_RequestFosterConsume, ServerPayload(costs)}};
   messages.insert(messages.end(), world.m_Sent.begin(), world.m_Sent.end());
+}
+
+// The hero's foster record as it now stands (a companion update of kind 1
+// whose record carries attributes and foster values).
+S_GS_C_Buddy HeroFoster(const SRoleWorld& world) {
+  S_GS_C_Buddy update;
+  update.m_Operation = eBuddyOp_Add;
+  update.m_Buddy = world.m_Hero;
+  update.m_Buddy.m_UpdateType = eBuddyInfo_Attr;
+  SetFoster(update.m_Buddy, world.m_Values);
+  return update;
+}
+
+// The foster dialog's foster of the hero: `times` fosters, each raising its
+// values by the gain up to their maxima and costing the ZhanHun of one; as
+// many as the ZhanHun pays. Nothing for another role or no foster paid.
+RoleReplies FosterHero(nettest::SGameScript& script, SRoleWorld& world, uint32_t buddyID, long long times) {
+  const long long cost = kFosterParams[2];
+  if (buddyID != world.m_Hero.m_ExcelID) return {};
+  times = std::min(times, world.m_ZhanHun / cost);
+  if (times < 1) return {};
+  for (int i = 0; i < 5; ++i) {
+    world.m_Values[i] = static_cast<int>(
+        std::min<long long>(world.m_Values[i] + times * kFosterGain[i], kHeroFosterMax[i]));
+  }
+  world.m_ZhanHun -= times * cost;
+  return {{NMSG_GS_C_Buddy1, ServerPayload(HeroFoster(world))},
+          {kPlayerInfo, ServerPayload(PlayerZhanHun(script.character.globalID, world.m_ZhanHun))}};
+}
+
+bool ReadFosterRequest(const nettest::SClientMsg& msg, SCC2GS_RoleFosterAttr& request) {
+  return ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "sample foster", __FILE__,
+                                   __LINE__);
 }
 
 }  // namespace
@@ -197,12 +240,23 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
     if (previous) previous(entered);
     PutRoleWorld(entered, *world);
   };
-  script.replies[NMSG_C_GS_RoleFoster] = [world](nettest::SGameScript&, const nettest::SClientMsg&) {
+  script.fosterParams = kFosterParams;
+  // Table id 0 is the role window's fashion refining, which offers a result
+  // to save; any other is the foster dialog's foster of that role.
+  script.replies[NMSG_C_GS_RoleFoster] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SCC2GS_RoleFosterAttr request;
+    if (!ReadFosterRequest(msg, request)) return RoleReplies();
+    if (request.m_BuddyTableID != 0) return FosterHero(current, *world, request.m_BuddyTableID, 1);
     S_GS_C_RoleFosterAttr result;
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), result.m_Attributes);
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), world->m_Pending);
     result.m_BuddyTableID = world->m_Hero.m_ExcelID;
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_RoleFosterAttr, ServerPayload(result)}};
+    return RoleReplies{{NMSG_GS_C_RoleFosterAttr, ServerPayload(result)}};
+  };
+  script.replies[NMSG_C_GS_RoleFosterOneGo] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SCC2GS_RoleFosterAttr request;
+    if (!ReadFosterRequest(msg, request)) return RoleReplies();
+    return FosterHero(current, *world, request.m_BuddyTableID, std::numeric_limits<long long>::max());
   };
   script.replies[NMSG_C_GS_GodLineupChange] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     S_C_GS_GodLineupChange change;
@@ -236,11 +290,6 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
       world->m_Values[i] = std::clamp(world->m_Values[i] + world->m_Pending[i], 0, kHeroFosterMax[i]);
       world->m_Pending[i] = 0;
     }
-    S_GS_C_Buddy saved;
-    saved.m_Operation = eBuddyOp_Add;
-    saved.m_Buddy = world->m_Hero;
-    saved.m_Buddy.m_UpdateType = eBuddyInfo_Attr;
-    SetFoster(saved.m_Buddy, world->m_Values);
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_Buddy1, ServerPayload(saved)}};
+    return RoleReplies{{NMSG_GS_C_Buddy1, ServerPayload(HeroFoster(*world))}};
   };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,10 +13,12 @@
 // keeps it. Once the map is built the server sends the entering character's
 // honour and fight power, its hero and four companions, a line-up of the
 // hero and two of them in four open places, what the hero wears and the
-// foster costs; it answers a fashion refining (31882) with a result for the
-// hero, a save (31883) with the hero's new foster values, a line-up change
-// (30210) with the changed line-up and a companion's refining (30204) with
-// its removal and the line-up.
+// foster costs; it answers a fashion refining (31882 for table id 0) with a
+// result for the hero, a save (31883) with the hero's new foster values, the
+// foster dialog's foster of the hero once (31882) or as often as its ZhanHun
+// pays (31884) with the hero's raised foster values and the ZhanHun left, a
+// line-up change (30210) with the changed line-up and a companion's refining
+// (30204) with its removal and the line-up.
 namespace sample {
 inline constexpr uint32_t kFirstCompanion = kSampleCompanionIDs[0];
 inline constexpr uint32_t kSecondCompanion = kSampleCompanionIDs[1];
@@ -27,10 +30,17 @@ inline constexpr uint32_t kFourthCompanion = kSampleCompanionIDs[3];
 inline constexpr uint8_t kSampleOpenPlaces = 4;
 inline constexpr int kSampleHonour = 37;
 inline constexpr uint32_t kSampleFightPower = 2760;
-// The hero's foster values and their maxima, and the result of a refining.
-inline constexpr int kHeroFoster[3] = {12, 8, 5};
-inline constexpr int kHeroFosterMax[3] = {100, 100, 100};
+// The hero's foster values and their maxima, and the result of a refining
+// (of the first three).
+inline constexpr int kHeroFoster[5] = {12, 8, 5, 20, 16};
+inline constexpr int kHeroFosterMax[5] = {100, 100, 100, 100, 100};
 inline constexpr int kFosterResult[3] = {3, 0, -2};
+// The formula parameters of a foster (ingots in the second mode, the ingot
+// base of the third, the ZhanHun base), the player's ZhanHun (seven fosters
+// of 50) and what one foster adds to the hero's values.
+inline constexpr std::array<uint16_t, 3> kFosterParams = {5, 8, 50};
+inline constexpr long long kSampleZhanHun = 380;
+inline constexpr int kFosterGain[5] = {3, 2, 2, 1, 1};
 // The hero's sword: its id and its attack (attribute 1), which the bag's
 // better broadsword beats.
 inline constexpr unsigned long long kWornSwordID = 1;

@@ -1,9 +1,11 @@
 // The sample game server's role world: what it sends once the map is built
-// and how it answers a fashion refining and its save, a line-up change and a
-// companion's refining.
+// and how it answers a fashion refining and its save, the foster dialog's
+// fosters, a line-up change and a companion's refining.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/TextConvert.h"
@@ -35,6 +37,16 @@ const nettest::Bytes* SceneMessage(const nettest::SGameScript& script, uint16_t 
     if (messageId == id) return &payload;
   }
   return nullptr;
+}
+
+// A companion update of the hero's attributes and foster values (kind 1).
+S_GS_C_Buddy HeroFosterUpdate(const std::pair<uint16_t, nettest::Bytes>& message, uint32_t hero) {
+  EXPECT_EQ(message.first, NMSG_GS_C_Buddy1);
+  const auto update = ReadRoleReply<S_GS_C_Buddy>(message.second);
+  EXPECT_EQ(update.m_Operation, eBuddyOp_Add);
+  EXPECT_EQ(update.m_Buddy.m_ExcelID, hero);
+  EXPECT_EQ(update.m_Buddy.m_UpdateType, eBuddyInfo_Attr);
+  return update;
 }
 
 TEST(SampleGameRole, TheBuiltMapBringsTheHeroFourCompanionsTheLineupAndWhatTheHeroWears) {
@@ -94,8 +106,9 @@ TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues)
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::SGameScript script = SampleGameScript(login);
   const uint32_t hero = SampleHeroID(script);
-  nettest::SClientMsg refine;
-  refine.id = NMSG_C_GS_RoleFoster;
+  SCC2GS_RoleFosterAttr fashion;
+  fashion.m_BuddyTableID = 0;
+  const auto refine = ClientRequest(NMSG_C_GS_RoleFoster, fashion);
   const auto answer = script.replies.at(NMSG_C_GS_RoleFoster)(script, refine);
   ASSERT_EQ(answer.size(), 1u);
   EXPECT_EQ(answer[0].first, NMSG_GS_C_RoleFosterAttr);
@@ -107,16 +120,54 @@ TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues)
   save.id = NMSG_C_GS_RoleFosterSave;
   const auto saved = script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save);
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0].first, NMSG_GS_C_Buddy1);
-  const auto update = ReadRoleReply<S_GS_C_Buddy>(saved[0].second);
-  EXPECT_EQ(update.m_Operation, eBuddyOp_Add);
-  EXPECT_EQ(update.m_Buddy.m_ExcelID, hero);
-  EXPECT_EQ(update.m_Buddy.m_UpdateType, eBuddyInfo_Attr);
+  const auto update = HeroFosterUpdate(saved[0], hero);
   // 12 + 3, 8 + 0, 5 - 2; a second save without a refining keeps them.
   EXPECT_EQ(std::vector<int>(update.m_Buddy.m_Foster.m_First.begin(), update.m_Buddy.m_Foster.m_First.begin() + 3),
             (std::vector<int>{15, 8, 3}));
   const auto again = ReadRoleReply<S_GS_C_Buddy>(script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save)[0].second);
   EXPECT_EQ(again.m_Buddy.m_Foster.m_First[2], 3);
+}
+
+// The foster dialog's fosters come back as the hero's companion record with
+// its raised values (kind 1, attributes and foster values) and the ZhanHun
+// left: once, then as often as the ZhanHun pays; nothing for another role or
+// without ZhanHun for one.
+TEST(SampleGameRole, TheHerosFostersRaiseItsValuesAsFarAsTheZhanHunPays) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const uint32_t hero = SampleHeroID(script);
+  EXPECT_EQ(script.fosterParams, sample::kFosterParams);
+  EXPECT_EQ(ReadRoleReply<SActPlayerInfo>(*SceneMessage(script, 35153)).m_CharInfo.m_llZhanHun, sample::kSampleZhanHun);
+  const auto foster = [&script](uint16_t id, uint32_t role) {
+    SCC2GS_RoleFosterAttr request;
+    request.m_Mode = 0;
+    request.m_BuddyTableID = role;
+    return script.replies.at(id)(script, ClientRequest(id, request));
+  };
+  const struct {
+    uint16_t id;
+    uint32_t role;
+    int first;            // the hero's first value after it; -1: no answer
+    long long zhanHunLeft;
+  } cases[] = {{NMSG_C_GS_RoleFoster, sample::kFirstCompanion, -1, 0},
+               {NMSG_C_GS_RoleFoster, hero, 12 + 3, 330},
+               {NMSG_C_GS_RoleFosterOneGo, hero, 15 + 6 * 3, 30},  // six more of 50
+               {NMSG_C_GS_RoleFosterOneGo, hero, -1, 0},
+               {NMSG_C_GS_RoleFoster, hero, -1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.role));
+    const auto answer = foster(c.id, c.role);
+    if (c.first < 0) {
+      EXPECT_TRUE(answer.empty());
+      continue;
+    }
+    ASSERT_EQ(answer.size(), 2u);
+    const auto update = HeroFosterUpdate(answer[0], hero);
+    EXPECT_EQ(update.m_Buddy.m_Foster.m_First[0], c.first);
+    EXPECT_EQ(update.m_Buddy.m_Foster.m_Second[4], sample::kHeroFosterMax[4]);
+    EXPECT_EQ(answer[1].first, 35153);
+    EXPECT_EQ(ReadRoleReply<SActPlayerInfo>(answer[1].second).m_CharInfo.m_llZhanHun, c.zhanHunLeft);
+  }
 }
 
 TEST(SampleGameRole, ALineUpChangeIsAnsweredWithTheChangedLineUpAndAnInvalidOneWithNothing) {

@@ -77,14 +77,18 @@ void WriteTexts(CSampleWriter& out) {
   // the main screen (dialog type 7) that marks its system button with the
   // guide's ring and says so at the right edge with the tap mark; no cut.
   // Then one on the line-up dialog (17): a drag hint from the bench's first
-  // head to the open empty place. The fate tutorial's one step on the fate
-  // dialog (36): a drag hint from a bag soul to the open empty slot.
+  // head to the open empty place; and one on the foster dialog (24) that
+  // marks its foster button and says so at the left edge. The fate
+  // tutorial's one step on the fate dialog (36): a drag hint from a bag
+  // soul to the open empty slot.
   Table(out, "NewHand.txt",
         {"# type\tdialog\top\t3\t4\teffect\tside\ttap\ttext\ttext 2\tcut\tpath\tarrow",
          std::to_string(kSampleTutorialType) + "\t7\t0\t\t\t" + std::to_string(kGuideMarkEffect) +
              "\t1\t1\t点击这里打开设置\t\t0\t" + kSampleTutorialTarget + "\t1",
          std::to_string(kSampleLineupTutorialType) + "\t17\t0\t\t\t" + std::to_string(kGuideMarkEffect) +
              "\t1\t0\t\t\t0\t" + kLineupGuideSource + "\t0\t" + kLineupGuideTarget + "\t0",
+         std::to_string(kSampleLineupTutorialType) + "\t24\t0\t\t\t" + std::to_string(kGuideMarkEffect) +
+             "\t0\t1\t点击参悟，提升主角的属性\t\t0\t" + kFosterGuideTarget + "\t1",
          std::to_string(kSampleFateTutorialType) + "\t36\t0\t\t\t" + std::to_string(kGuideMarkEffect) +
              "\t1\t0\t\t\t0\t" + kFateGuideSource + "\t0\t" + kFateGuideTarget + "\t0"});
 }

@@ -6,8 +6,8 @@
 
 // The story dialogue and the tutorial types the sample game server sends to
 // a newly created character: the first type's one step marks the main
-// screen's system button, the second's drags a companion into the line-up;
-// and the fate tutorial.
+// screen's system button, the second's drags a companion into the line-up
+// and fosters the hero once; and the fate tutorial.
 namespace sample {
 inline constexpr uint32_t kStoryFirstLine = 7001;
 inline constexpr uint8_t kSampleTutorialType = 3;
@@ -19,6 +19,9 @@ inline constexpr const char* kStoryChiefHead = "chief";
 inline constexpr uint8_t kSampleLineupTutorialType = 4;
 inline constexpr const char* kLineupGuideSource = "PICbuddy_head_1";
 inline constexpr const char* kLineupGuideTarget = "PIClineup_head_null_4";
+// Its second step opens the foster dialog (dialog type 24) and marks its
+// foster button.
+inline constexpr const char* kFosterGuideTarget = "bt_foster";
 // The fate tutorial the GM command "fate" brings: the top bar's soul button
 // drops in, then one step on the fate dialog (dialog type 36) whose drag
 // hint goes from the soul bag's second cell to the second soul slot, the

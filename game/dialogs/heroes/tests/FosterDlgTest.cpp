@@ -258,6 +258,18 @@ TEST_F(FosterDlgTest, TheRedrawShowsValuesBarsCostsAndZhanHun) {
   EXPECT_EQ(Lines(m_Log, "waiting"), Log{"waiting hidden"});
 }
 
+// Opened by the guide, nothing else redraws it: showing draws the values.
+TEST_F(FosterDlgTest, ShowingDrawsTheRolesValuesAndTheFreeLines) {
+  m_pDlg->setVisible(false);
+  SetPurse(42, 0);
+  SetFree(1, 3, 0, 2);
+  m_pDlg->setVisible(true);
+  EXPECT_EQ(TextOf(m_pDlg->GetHaveLabel(0)), "3/10");
+  EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("label_PlayerZhanHun")), "42");
+  EXPECT_EQ(TextOf(m_pDlg->GetLabel("lbl_vip_yuanbao_desc")), "今日免费2次");
+  EXPECT_EQ(TextOf(m_pDlg->GetLabel("lbl_vip_zhizun_desc")), "今日免费2次");
+}
+
 TEST_F(FosterDlgTest, WithoutARoleTheValuesClearAndFosterIsOff) {
   SetPurse(100, 100);
   m_pDlg->RefreshFosterInfo();

@@ -3,7 +3,8 @@
 // The home's, its reward viewer's and the wish tree's test layouts: the home
 // with its value labels, release count, speech bubble and a five-row list
 // whose rows carry every widget of a slot; the viewer's list of reward rows;
-// the wish tree's four plots and the seed table of four buttons a row.
+// the wish tree's four plots and the seed table of four buttons a row; the
+// recharge dialog's eight price rows.
 
 #include <string>
 #include <vector>
@@ -82,6 +83,24 @@ inline std::vector<SWnd> WishTreeLayout() {
   return {Plain("wishtree", 0, 0, 960, 640, windows)};
 }
 
+// The recharge dialog: eight price rows (ingots, bonus under its hot mark,
+// the price on the buy button), the balance, the close and refresh buttons.
+inline std::vector<SWnd> PayLayout() {
+  std::vector<SWnd> children = {Button("close_bt", 900, 10, 950, 50), Button("bt_Refresh", 800, 10, 880, 50),
+                                Digits("lbl_yuanbao", 20, 10, 200, 40)};
+  for (int i = 0; i < 8; ++i) {
+    const std::string n = std::to_string(i);
+    const int y = 60 + 60 * i;
+    children.push_back(Plain("wnd_item_show_" + n, 20, y, 900, y + 56,
+                             {Digits("lbl_yuanbao_" + n, 60, 0, 200, 50),
+                              Image("pic_hot_" + n, 210, 0, 400, 50, "set:T image:red"),
+                              Button("bt_Buy_" + n, 600, 0, 800, 50, {Digits("lbl_RMB_" + n, 10, 5, 190, 45)}),
+                              Image("pic_grid_" + n, 0, 0, 50, 50)}));
+    children.back().children[1].children = {Digits("lbl_zheng_yuanbao_" + n, 10, 5, 180, 45)};
+  }
+  return {Plain("pay", 0, 0, 960, 640, std::move(children))};
+}
+
 inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteImageset(folder);
   folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
@@ -91,6 +110,7 @@ inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_HuoDeBaoWu_dlg.layout", RewardViewerLayout());
   dialogkit::WriteLayout(folder, "ui_WishSeedSel_dlg.layout", SeedSelectLayout());
   dialogkit::WriteLayout(folder, "ui_wishTree_dlg.layout", WishTreeLayout());
+  dialogkit::WriteLayout(folder, "ui_Pay_dlg.layout", PayLayout());
 }
 
 }  // namespace shopstest

@@ -20,11 +20,11 @@ constexpr uint8_t kCharacterRecord = 2;
 constexpr size_t kMaxPlainPayload = 439;
 
 // The formula parameters with the client's own defaults, but for the
-// revive's factor.
-Bytes FormulaPara(int reliveFactor) {
+// revive's factor and the foster parameters.
+Bytes FormulaPara(int reliveFactor, const std::array<uint16_t, 3>& fosterParams) {
   CTagged t;
   for (int i = 0; i < 4; ++i) t.ULong(1000 + i);  // own hero ids by profession
-  for (int i = 0; i < 3; ++i) t.UShort(0);         // foster parameters
+  for (uint16_t param : fosterParams) t.UShort(param);
   t.UChar(0);
   for (int i = 0; i < 3; ++i) t.UShort(0xFFFF);
   t.Float(1.0f).ULong(0).ULong(15).UChar(255).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).Int(-1).Int(-1);
@@ -99,7 +99,8 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
   return Concat({LPack({MPack(kPlayerInfo, player.Get())}),
-                 LPack({MPack(kFormulaPara, FormulaPara(m_Script.reliveFactor))}), EnterRoom(m_Script.firstMap)});
+                 LPack({MPack(kFormulaPara, FormulaPara(m_Script.reliveFactor, m_Script.fosterParams))}),
+                 EnterRoom(m_Script.firstMap)});
 }
 
 Bytes CGameConversation::EnterRoom(uint16_t map) const {

@@ -37,6 +37,9 @@ struct SGameScript {
   float birthY = 10;
   // Ingots of a revive, times the revives before it plus one (35154).
   int reliveFactor = 0;
+  // A foster's ingots in the second mode, the ingot base of the third and
+  // the ZhanHun base (35154).
+  std::array<uint16_t, 3> fosterParams{};
   // Sent (id, payload) whenever the client reports a built map: the
   // figures that stand on it.
   std::vector<std::pair<uint16_t, Bytes>> sceneMessages;

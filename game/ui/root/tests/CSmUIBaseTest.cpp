@@ -77,6 +77,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {44, {{&ui.m_UIDebug, 12}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
+      {49, {{&ui.m_UIPayDlg, 16}}},
       {50, {{&ui.m_UILevelUp, 20}}},
       {59, {{&ui.m_UIHome, 8}}},
       {60, {{&ui.m_UIHomeRewardViewer, 50}}},
@@ -191,7 +192,7 @@ TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
   }
 }
 
-TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowToBuild) {
+TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationAndRechargeDialogsWaitForTheirFirstShowToBuild) {
   RunSteps(0, 75);
   for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
     for (const auto& [dialog, zOrder] : dialogs) {
@@ -201,6 +202,7 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationDialogWaitsForItsFirstShowT
     }
   }
   EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIPayDlg.IsBuild());
 }
 
 TEST_F(UIRootTest, StepElevenBuildsBothRoleWindowsAndMarksOnlyTheSecondForInspecting) {

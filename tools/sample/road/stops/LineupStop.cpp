@@ -2,17 +2,23 @@
 // as stop "tutorial" does; the server then sends the line-up's tutorial,
 // whose guide opens the line-up dialog with a drag hint from the bench's
 // first head to the open empty place. The player drags that companion there:
-// the change is sent (30210), the server answers with the line-up (35210)
-// and the guide's type ends.
+// the change is sent (30210) and the server answers with the line-up
+// (35210). The guide's next step opens the foster dialog on the hero and
+// marks its foster button; the player taps it: one foster is sent (31882),
+// the server answers with the hero's raised foster values (35202) and the
+// guide's type ends.
+#include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
 #include "tools/sample/road/stops/TutorialSteps.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleTutorialDialogs.h"
 
@@ -22,6 +28,15 @@ namespace {
 constexpr int kOpenPlace = 3;
 
 CSmUILineup& Lineup() { return GetUI()->m_UILineup; }
+
+CSmUIFosterDlg& Foster() { return GetUI()->m_UIFosterDlg; }
+
+// The hero's first foster value as the own companion manager holds it.
+int HeroFoster() {
+  CSmBuddyMng* own = GetMyBuddyMng();
+  const SActBuddyInfo* hero = own != nullptr ? own->GetBuddyInfoByPos(0) : nullptr;
+  return hero != nullptr ? hero->m_Foster.m_First[0] : -1;
+}
 
 uint8_t GuideType() { return GetUI()->m_UINewHand.GetCurNewHandType(); }
 
@@ -49,9 +64,19 @@ std::vector<SRoadStep> LineupSteps() {
            return true;
          });
        }});
-  steps.push_back({"line-up changed",
+  steps.push_back({"foster guide",
                    [] {
                      return road::Shows(Lineup()) && PlacedAt(kOpenPlace) == sample::kSampleCompanionIDs[2] &&
+                            road::Shows(Foster()) && GuideType() == sample::kSampleLineupTutorialType &&
+                            HeroFoster() == sample::kHeroFoster[0];
+                   },
+                   [] { return !road::WaitingShows(); },
+                   [](CRoadPlayer& player) {
+                     player.QueueTap([]() -> gx::GxNode* { return Foster().GetMenuItem(sample::kFosterGuideTarget); });
+                   }});
+  steps.push_back({"fostered",
+                   [] {
+                     return road::Shows(Foster()) && HeroFoster() == sample::kHeroFoster[0] + sample::kFosterGain[0] &&
                             GuideType() == CSmUINewHand::kNoType;
                    },
                    [] { return true; }, nullptr});
@@ -59,7 +84,9 @@ std::vector<SRoadStep> LineupSteps() {
 }
 
 const bool kRegistered =
-    RegisterRoadStop({"lineup", "a new character's guide drags a bench companion into the open line-up place",
+    RegisterRoadStop({"lineup",
+                      "a new character's guide drags a bench companion into the open line-up place and fosters the "
+                      "hero once",
                       &LineupSteps, "", nullptr, &NewCharacterCreation});
 
 }  // namespace

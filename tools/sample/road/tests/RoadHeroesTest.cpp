@@ -1,5 +1,6 @@
-// The road's hero dialogs: a new character's guide opens the line-up dialog
-// and the player drags a bench companion into the open place; the fate
+// The road's hero dialogs: a new character's guide opens the line-up dialog,
+// the player drags a bench companion into the open place and the guide then
+// has the hero fostered once in the foster dialog; the fate
 // tutorial's guide opens the fate dialog and the player drags a soul into
 // the hero's open slot.
 
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/FosterRecords.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LineupRecords.h"
 #include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSouls.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleTutorialDialogs.h"
@@ -20,32 +23,52 @@ namespace {
 
 // Stop "lineup": after the tutorial's first type the line-up guide shows the
 // dialog; the drag from the bench's first head onto the fourth place sends
-// the change once, the server's line-up follows and the guide's type ends.
-TEST(SampleRoad, LineupGuideDragsABenchCompanionIntoTheOpenPlace) {
+// the change once and the server's line-up follows. The guide's next step
+// opens the foster dialog on the hero; the tap on its marked foster button
+// sends one foster of the hero, the server's raised values follow and the
+// guide's type ends.
+TEST(SampleRoad, LineupGuideDragsABenchCompanionIntoTheOpenPlaceAndFostersTheHero) {
   TempFolder pictures;
   SRoadRun run("lineup", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
-  ASSERT_GE(run.screens.size(), 2u);
-  const auto& guide = run.screens[run.screens.size() - 2];
+  ASSERT_GE(run.screens.size(), 3u);
+  const auto& guide = run.screens[run.screens.size() - 3];
   EXPECT_EQ(guide, (std::pair<std::string, Names>{"line-up guide", {"main", "main up", "background", "lineup"}}));
+  EXPECT_EQ(run.screens[run.screens.size() - 2],
+            (std::pair<std::string, Names>{"foster guide",
+                                           {"main", "main up", "background", "lineup", "foster", "guide message"}}));
   EXPECT_EQ(run.screens.back(),
-            (std::pair<std::string, Names>{"line-up changed", {"main", "main up", "background", "lineup"}}));
+            (std::pair<std::string, Names>{"fostered", {"main", "main up", "background", "lineup", "foster"}}));
   const uint32_t companion = sample::kSampleCompanionIDs[2];
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_GodLineupChange),
             (std::vector<nettest::Bytes>{nettest::CTagged().ULong(companion).UChar(255).UChar(3).Get()}));
+  const uint32_t hero = SampleHeroID(run.game.Script());
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_RoleFoster),
+            (std::vector<nettest::Bytes>{nettest::CTagged().ULong(hero).UChar(0).Get()}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get(),
                                          nettest::CTagged().UChar(sample::kSampleLineupTutorialType).Get()}));
   // The fourth place (window at 380, 90) shows a face after the drop, where
-  // the guide's picture showed its empty dark frame; the bench's first head
-  // shows the last companion's face.
+  // the line-up guide's picture showed its empty dark frame; the bench's
+  // first head shows the last companion's face once the guide's message
+  // box is gone.
   const SPicture before = ReadPicture(run.folder + "line-up_guide.png");
+  const SPicture foster = ReadPicture(run.folder + "foster_guide.png");
   ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(foster.empty());
   ASSERT_FALSE(run.last.empty());
   const std::vector<int> skin = {240, 206, 170};
   EXPECT_LT(CountShades(before, 410, 120, 446, 150, skin), 50);
-  EXPECT_GT(CountShades(run.last, 410, 120, 446, 150, skin), 400);
+  EXPECT_GT(CountShades(foster, 410, 120, 446, 150, skin), 400);
   EXPECT_GT(CountShades(run.last, 80, 290, 116, 320, skin), 400);
+  // The foster dialog (window at 500, 60) shows the hero's values in red
+  // digits and the guide's yellow ring round its foster button (centre 620,
+  // 522), which the last picture no longer shows.
+  const std::vector<int> red = {235, 45, 40};
+  const std::vector<int> ring = {255, 200, 40};
+  EXPECT_GT(CountShades(foster, 620, 165, 720, 195, red), 100);
+  EXPECT_GT(CountShades(foster, 580, 480, 660, 560, ring), 200);
+  EXPECT_LT(CountShades(run.last, 580, 480, 660, 560, ring), 20);
 }
 
 // Stop "fate": the GM command brings the fate tutorial, whose guide opens the

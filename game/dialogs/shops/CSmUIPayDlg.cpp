@@ -1,0 +1,181 @@
+// The recharge dialog: the price list, the buy buttons' wait for a payment,
+// the once-a-second query of credited recharges and their announcement.
+#include "game/dialogs/shops/CSmUIPayDlg.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/data/TextConvert.h"
+#include "game/data/TextFormat.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/protocol/CurrencyText.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/ui/GameLayerOps.h"
+#include "game/ui/LabelText.h"
+#include "game/ui/NodeLookup.h"
+#include "game/ui/NodeShown.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/platform/GxLog.h"
+
+namespace {
+
+constexpr float kPayTick = 1.0f;
+// The smallest credited amount that counts, in yuan.
+constexpr float kLeastAmount = 0.01f;
+constexpr int kMonthCardPrice = 30;
+
+void ShowWaiting(bool show) {
+  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(show);
+}
+
+}  // namespace
+
+bool CSmUIPayDlg::BuildDlg() {
+  if (!BuildByXml("ui_Pay_dlg.layout")) {
+    gx::GxLog("BuildByXml failed!");
+    return false;
+  }
+  RegisterCallFunc("close_bt", static_cast<gx::SEL_CALLFUNC>(&CSmUIPayDlg::OnClose));
+  RegisterCallFuncRange("bt_Buy_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIPayDlg::OnBuy), 0, kRows);
+  for (int i = 0; i < kRows; ++i) {
+    const std::string n = std::to_string(i);
+    CSmUIXMLBase* row = GetWindow("wnd_item_show_" + n);
+    m_pRowWnd[i] = row;
+    if (row == nullptr) continue;
+    m_pIngots[i] = row->GetLabelBMFont("lbl_yuanbao_" + n);
+    m_pBonus[i] = ::GetLabelBMFont(row->FindWnd("pic_hot_" + n), "lbl_zheng_yuanbao_" + n);
+    m_pPrice[i] = ::GetLabelBMFont(row->GetMenuItem("bt_Buy_" + n), "lbl_RMB_" + n);
+  }
+  SetNodeShown(GetMenuItem("bt_Refresh"), false);
+  return true;
+}
+
+void CSmUIPayDlg::OpenPayDlg(int from) {
+  m_nFrom = from;
+  if (m_bListHeld) {
+    ShowDlg(false);
+    return;
+  }
+  ShowWaiting(true);
+  m_bWaitingShown = true;
+  SCC2GS_Pay_Request request;
+  SendMsgClientToGameServer(NMSG_C_GS_PayRequest, request, false);
+}
+
+void CSmUIPayDlg::ShowDlg(bool /*unused*/) {
+  if (!IsBuild() && !BuildDlg()) return;
+  RefreshYuanbao();
+  QueryPayResult();
+  // A payment still awaited stays awaited: the query just sent and the tick
+  // go on until the centre server reports it.
+  setVisible(true);
+}
+
+void CSmUIPayDlg::RefreshYuanbao() {
+  if (!IsBuild()) return;
+  ShowWaiting(false);
+  m_bWaitingShown = false;
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  if (player == nullptr) return;
+  SetLabelBMFontText(GetLabelBMFont("lbl_yuanbao"), "%s",
+                     GB18030ToUTF8(GetPlayerCurrencyText(0, *player)).c_str());
+}
+
+void CSmUIPayDlg::QueryPayResult() {
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  if (player == nullptr) return;
+  SSimpleComMsg query;
+  query.AddInt(static_cast<int>(player->GetGID()));
+  SendMsgClientToCenterServer(NMSG_C_CS_QueryGetPoint, query, false);
+}
+
+const SExcelPayTable& CSmUIPayDlg::GetPayItem(int index) const {
+  static const SExcelPayTable kEmpty;
+  if (index < 0 || index >= kRows || static_cast<size_t>(index) >= m_List.size()) return kEmpty;
+  return m_List[static_cast<size_t>(index)];
+}
+
+void CSmUIPayDlg::OnPayListRt(const SGS2CC_Pay_RequestRt& list) {
+  ShowDlg(false);
+  m_bListHeld = true;
+  ShowWaiting(false);
+  m_bWaitingShown = false;
+  m_List = list.m_Rows;
+  for (int i = 0; i < kRows; ++i) {
+    const bool filled = static_cast<size_t>(i) < m_List.size();
+    if (filled) {
+      const SExcelPayTable& row = m_List[static_cast<size_t>(i)];
+      SetLabelBMFontText(m_pIngots[i], "%u", row.m_Ingots);
+      SetLabelBMFontText(m_pBonus[i], "%u", row.m_BonusIngots);
+      SetLabelBMFontText(m_pPrice[i], "\xA3\xA4%u", row.m_Price);  // "￥%u"
+    }
+    SetNodeShown(m_pRowWnd[i], filled);
+  }
+}
+
+void CSmUIPayDlg::SetMonthCardItem(const std::vector<SExcelPayTable>& rows) {
+  m_MonthCard.m_ID = kMonthCardID;
+  m_MonthCard.m_Price = kMonthCardPrice;
+  if (!rows.empty()) m_MonthCard = rows.front();
+}
+
+void CSmUIPayDlg::OnQueryGetPointRt(const SCS2GS_QueryGetPointRT& result) {
+  // Only the waiting box of this dialog's own request is taken down here.
+  if (m_bWaitingShown) {
+    ShowWaiting(false);
+    m_bWaitingShown = false;
+  }
+  if (result.m_Result != 0) return;
+  RefreshYuanbao();
+  m_bWaitPayRt = false;
+  int count = 0;
+  long long yuan = 0;
+  long long ingots = 0;
+  for (const SChargeRMBInfo& charge : result.m_Charges) {
+    // An amount that is no number (NaN, infinite) is no recharge.
+    if (!std::isfinite(charge.m_Amount) || charge.m_Amount < kLeastAmount || charge.m_ChargeID == kMonthCardID) {
+      continue;
+    }
+    ++count;
+    yuan += std::llround(charge.m_Amount);
+    ingots += charge.m_Ingots;
+  }
+  if (count == 0) return;
+  ShowLoginMsg(LoginText(FormatToString("接收到%d笔充值，充值金额%lld元，得到%lld元宝。", count, yuan, ingots).c_str()));
+}
+
+void CSmUIPayDlg::OnBuy(gx::GxObject* sender) {
+  auto* button = dynamic_cast<gx::GxNode*>(sender);
+  const int index = button != nullptr ? GetNameIndex(button) : -1;
+  if (index < 0 || index >= kRows) return;
+  // The chosen row goes to the payment service; the client waits for it.
+  m_bWaitPayRt = true;
+}
+
+void CSmUIPayDlg::UpdatePay(float /*dt*/) {
+  if (m_bWaitPayRt) QueryPayResult();
+}
+
+void CSmUIPayDlg::setVisible(bool visible) {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  if (visible) {
+    if (m_nFrom == kFromVip) CallHook(hooks.m_HideVipRights);
+    if (m_nFrom == kFromMall) CallHook(hooks.m_ShowMallDlg, false);
+    if (!m_bTick) schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIPayDlg::UpdatePay), kPayTick);
+    m_bTick = true;
+  }
+  CallHook(hooks.m_ShowBg, visible, true);
+  CSmUIXMLBase::setVisible(visible);
+  if (visible) return;
+  if (m_nFrom == kFromVip) CallHook(hooks.m_ShowVipRights, false);
+  if (m_nFrom == kFromMall) CallHook(hooks.m_ShowMallDlg, true);
+  m_nFrom = kFromMain;
+  if (m_bTick) unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIPayDlg::UpdatePay));
+  m_bTick = false;
+}

@@ -1,0 +1,235 @@
+// The recharge dialog: the price list's request and rows, the query of
+// credited recharges while a payment is awaited, their announcement and the
+// dialogs it hides and gives back by where it was opened from.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/dialogs/shops/CSmUIPayDlg.h"
+#include "game/dialogs/shops/tests/ShopsFixture.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/ui/NodeLookup.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace shopstest {
+namespace {
+
+// The log's entries that start with one of the prefixes.
+Log Lines(const Log& log, const std::string& prefix, const std::string& other = "\x01") {
+  Log lines;
+  for (const std::string& line : log) {
+    if (line.rfind(prefix, 0) == 0 || line.rfind(other, 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+SExcelPayTable Row(uint32_t id, uint32_t price, uint32_t ingots, uint32_t bonus) {
+  SExcelPayTable row;
+  row.m_ID = id;
+  row.m_Price = price;
+  row.m_Ingots = ingots;
+  row.m_BonusIngots = bonus;
+  return row;
+}
+
+SGS2CC_Pay_RequestRt PriceList(int rows) {
+  SGS2CC_Pay_RequestRt list;
+  for (int i = 0; i < rows; ++i) {
+    list.m_Rows.push_back(Row(100 + i, 6 * (i + 1), 60 * (i + 1), i));
+  }
+  return list;
+}
+
+SChargeRMBInfo Charge(float amount, uint32_t id, int ingots) {
+  SChargeRMBInfo charge;
+  charge.m_Amount = amount;
+  charge.m_ChargeID = id;
+  charge.m_Ingots = ingots;
+  return charge;
+}
+
+class PayDlgTest : public ShopsTest {
+ protected:
+  void SetUp() override {
+    ShopsTest::SetUp();
+    SFeatureDlgHooks& features = GetFeatureDlgHooks();
+    features.m_ShowMallDlg = [this](bool show) { m_Log.push_back(show ? "mall shown" : "mall hidden"); };
+    features.m_HideVipRights = [this] { m_Log.push_back("rights hidden"); };
+    features.m_ShowVipRights = [this](bool keep) { m_Log.push_back(keep ? "rights kept" : "rights next"); };
+    m_pDlg = m_Stage.Add<CSmUIPayDlg>(16);
+    m_pDlg->setVisible(false);
+    m_Log.clear();
+  }
+  // The query of credited recharges (40330): the player's global id.
+  static dialogkit::SSentMsg Query() {
+    SSimpleComMsg query;
+    query.AddInt(7);
+    const CMemoryBuffer bytes = WriteRecord(query);
+    return {40330, std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength())};
+  }
+  static std::vector<uint16_t> Ids(const std::vector<dialogkit::SSentMsg>& sent) {
+    std::vector<uint16_t> ids;
+    for (const auto& msg : sent) ids.push_back(msg.m_nId);
+    return ids;
+  }
+  CSmUIXMLBase* RowWnd(int i) { return m_pDlg->GetWindow("wnd_item_show_" + std::to_string(i)); }
+  bool RowShown(int i) { return Shown(RowWnd(i)); }
+  // A row's ingots, its bonus (under the hot mark) and its price (on the buy button).
+  std::vector<std::string> RowTexts(int i) {
+    const std::string n = std::to_string(i);
+    CSmUIXMLBase* row = RowWnd(i);
+    std::vector<std::string> texts;
+    for (gx::GxLabelBMFont* label : {row->GetLabelBMFont("lbl_yuanbao_" + n),
+                                     ::GetLabelBMFont(row->FindWnd("pic_hot_" + n), "lbl_zheng_yuanbao_" + n),
+                                     ::GetLabelBMFont(row->GetMenuItem("bt_Buy_" + n), "lbl_RMB_" + n)}) {
+      texts.push_back(label != nullptr ? label->getString() : "<none>");
+    }
+    return texts;
+  }
+  void Buy(int row) {
+    gx::GxMenuItem* button = RowWnd(row)->GetMenuItem("bt_Buy_" + std::to_string(row));
+    ASSERT_NE(button, nullptr);
+    m_pDlg->OnBuy(button);
+  }
+
+  CSmUIPayDlg* m_pDlg = nullptr;
+};
+
+TEST_F(PayDlgTest, AnOpenWithoutAListAsksForItBehindTheWaitingBoxOnce) {
+  m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  EXPECT_EQ(Ids(Sent()), std::vector<uint16_t>{31915});
+  EXPECT_EQ(m_Log, Log{"waiting"});
+  EXPECT_FALSE(m_pDlg->isVisible());
+  m_pDlg->OnPayListRt(PriceList(3));
+  EXPECT_TRUE(m_pDlg->isVisible());
+  EXPECT_EQ(Lines(m_Log, "waiting"), (Log{"waiting", "waiting hidden", "waiting hidden"}));
+  m_pDlg->setVisible(false);
+  Sent();
+  m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  const auto sent = Sent();
+  EXPECT_EQ(Ids(sent), std::vector<uint16_t>{40330}) << "the held list shows at once; one query";
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_Payload, Query().m_Payload);
+  EXPECT_TRUE(m_pDlg->isVisible());
+}
+
+TEST_F(PayDlgTest, TheListFillsAtMostEightRowsAndHidesTheRest) {
+  const struct {
+    int rows;
+    int shown;
+  } cases[] = {{0, 0}, {3, 3}, {9, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    m_pDlg->OnPayListRt(PriceList(c.rows));
+    for (int i = 0; i < CSmUIPayDlg::kRows; ++i) EXPECT_EQ(RowShown(i), i < c.shown) << i;
+  }
+  EXPECT_EQ(RowTexts(2), (std::vector<std::string>{"180", "2", "￥18"}));
+  EXPECT_EQ(m_pDlg->GetPayItem(7).m_ID, 107u);
+  EXPECT_EQ(m_pDlg->GetPayItem(8).m_ID, 0xFFFFFFFFu) << "a buy never reaches the ninth row";
+  EXPECT_EQ(m_pDlg->GetPayItem(-1).m_ID, 0xFFFFFFFFu);
+}
+
+TEST_F(PayDlgTest, TheMonthCardProductDefaultsTo8888For30YuanAndTakesTheFirstRow) {
+  m_pDlg->SetMonthCardItem({});
+  EXPECT_EQ(m_pDlg->GetMonthCardItem().m_ID, 8888u);
+  EXPECT_EQ(m_pDlg->GetMonthCardItem().m_Price, 30u);
+  m_pDlg->SetMonthCardItem({Row(9000, 25, 300, 0), Row(9001, 1, 1, 1)});
+  EXPECT_EQ(m_pDlg->GetMonthCardItem().m_ID, 9000u);
+  EXPECT_EQ(m_pDlg->GetMonthCardItem().m_Ingots, 300u);
+}
+
+// A buy waits for its payment: the tick asks once a second while the
+// dialog is up, also after a reopen, until a status-0 answer.
+TEST_F(PayDlgTest, ABuyIsPolledWhileShownUntilTheCentreServerReportsIt) {
+  m_pDlg->OnPayListRt(PriceList(2));
+  Sent();
+  m_pDlg->UpdatePay(1.0f);
+  EXPECT_TRUE(Sent().empty()) << "nothing awaited";
+  Buy(1);
+  EXPECT_TRUE(m_pDlg->IsWaitPayRt());
+  EXPECT_TRUE(Sent().empty()) << "a buy sends nothing";
+  m_pDlg->UpdatePay(1.0f);
+  EXPECT_EQ(Ids(Sent()), std::vector<uint16_t>{40330});
+  m_pDlg->setVisible(false);
+  m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  EXPECT_TRUE(m_pDlg->IsWaitPayRt()) << "showing keeps a payment awaited";
+  m_pDlg->UpdatePay(1.0f);
+  EXPECT_EQ(Ids(Sent()), (std::vector<uint16_t>{40330, 40330}));
+  SCS2GS_QueryGetPointRT busy;
+  busy.m_Result = 1;
+  m_pDlg->OnQueryGetPointRt(busy);
+  EXPECT_TRUE(m_pDlg->IsWaitPayRt()) << "a status other than 0 keeps polling";
+  m_pDlg->OnQueryGetPointRt(SCS2GS_QueryGetPointRT());
+  EXPECT_FALSE(m_pDlg->IsWaitPayRt());
+  m_pDlg->UpdatePay(1.0f);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PayDlgTest, CreditedRechargesAreAnnouncedWithoutTinyMonthCardOrNoNumberAmounts) {
+  m_pDlg->OnPayListRt(PriceList(1));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    std::vector<SChargeRMBInfo> charges;
+    const char* message;  // null: none
+  } cases[] = {
+      {{Charge(30.0f, 100, 300), Charge(0.005f, 101, 1), Charge(6.0f, 8888, 60)},
+       "message 接收到1笔充值，充值金额30元，得到300元宝。"},
+      {{Charge(2.5f, 100, 25), Charge(6.0f, 101, 60)}, "message 接收到2笔充值，充值金额9元，得到85元宝。"},
+      {{Charge(nan, 100, 300), Charge(inf, 101, 1), Charge(-inf, 102, 1)}, nullptr},
+      {{}, nullptr}};
+  for (const auto& c : cases) {
+    m_Log.clear();
+    SCS2GS_QueryGetPointRT result;
+    result.m_Charges = c.charges;
+    m_pDlg->OnQueryGetPointRt(result);
+    Log messages = Lines(m_Log, "message");
+    EXPECT_EQ(messages, c.message != nullptr ? Log{c.message} : Log{});
+  }
+}
+
+// The waiting box of another request (a monthly-card query) stays up.
+TEST_F(PayDlgTest, AQueryAnswerHidesOnlyTheDialogsOwnWaitingBox) {
+  m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  SCS2GS_QueryGetPointRT busy;
+  busy.m_Result = 1;
+  m_Log.clear();
+  m_pDlg->OnQueryGetPointRt(busy);
+  EXPECT_EQ(m_Log, Log{"waiting hidden"});
+  m_Log.clear();
+  m_pDlg->OnQueryGetPointRt(busy);
+  EXPECT_TRUE(m_Log.empty());
+}
+
+TEST_F(PayDlgTest, ItHidesAndGivesBackTheDialogItWasOpenedFrom) {
+  m_pDlg->OnPayListRt(PriceList(1));
+  m_pDlg->setVisible(false);
+  const struct {
+    int from;
+    Log shown, hidden;
+  } cases[] = {{CSmUIPayDlg::kFromMain, {}, {}},
+               {CSmUIPayDlg::kFromMall, {"mall hidden"}, {"mall shown"}},
+               {CSmUIPayDlg::kFromVip, {"rights hidden"}, {"rights next"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    m_Log.clear();
+    m_pDlg->OpenPayDlg(c.from);
+    EXPECT_EQ(Lines(m_Log, "mall", "rights"), c.shown);
+    m_Log.clear();
+    m_pDlg->OnClose();
+    EXPECT_EQ(Lines(m_Log, "mall", "rights"), c.hidden);
+    EXPECT_EQ(m_pDlg->GetFrom(), CSmUIPayDlg::kFromMain);
+    m_Log.clear();
+    m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
+    m_pDlg->OnClose();
+    EXPECT_TRUE(Lines(m_Log, "mall", "rights").empty()) << "the origin is given back once";
+  }
+}
+
+}  // namespace
+}  // namespace shopstest
