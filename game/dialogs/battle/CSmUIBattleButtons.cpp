@@ -30,10 +30,6 @@ constexpr int kSkipPrivilege = 1;
 
 bool HasPrivilege(int number) { return g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[number] != 0; }
 
-void ShowWaiting(bool show) {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(show);
-}
-
 }  // namespace
 
 int CSmUIBattle::PlayerLevel() {
@@ -89,7 +85,7 @@ void CSmUIBattle::OnBeginFight() {
   SendBeginFight();
   ShowWnd("bt_begin_fight", false);
   ShowWnd("pic_begin_fight", false);
-  ShowWaiting(true);
+  ShowGameWaiting(true);
 }
 
 // The line-up positions, then the request that starts a battle of the

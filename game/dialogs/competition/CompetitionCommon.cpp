@@ -30,9 +30,7 @@ uint32_t GetOwnGlobalID() {
   return own != nullptr ? own->GetGID() : 0xFFFFFFFF;
 }
 
-void ShowCompetitionWaiting() {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
-}
+void ShowCompetitionWaiting() { ShowGameWaiting(true); }
 
 void SendBareToGame(uint16_t id) {
   SCC2GSMessageBase request;

@@ -2,11 +2,16 @@
 
 #include "game/data/CSmFileUtils.h"
 #include "game/data/TextConvert.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/platform/GxLog.h"
 
 SLoginScreenHooks& GetLoginScreenHooks() {
   static SLoginScreenHooks hooks;
   return hooks;
+}
+
+void ShowGameWaiting(bool show) {
+  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(show);
 }
 
 void ShowLoginMsg(const std::string& gbkText, bool okCancel, std::function<void()> onOk,

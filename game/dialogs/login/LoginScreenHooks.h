@@ -31,6 +31,8 @@ SLoginScreenHooks& GetLoginScreenHooks();
 // The message box of the hooks, or a log line when there is none.
 void ShowLoginMsg(const std::string& gbkText, bool okCancel = false, std::function<void()> onOk = {},
                   std::function<void()> onCancel = {});
+// The game layer's waiting box shown or hidden; nothing before the layer exists.
+void ShowGameWaiting(bool show);
 // A UTF-8 text of the source as the GBK text the message box takes.
 std::string LoginText(const char* utf8);
 // The saved preload step of the file utilities (3 without them).

@@ -30,10 +30,6 @@ constexpr float kPayTick = 1.0f;
 constexpr float kLeastAmount = 0.01f;
 constexpr int kMonthCardPrice = 30;
 
-void ShowWaiting(bool show) {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(show);
-}
-
 }  // namespace
 
 bool CSmUIPayDlg::BuildDlg() {
@@ -62,7 +58,7 @@ void CSmUIPayDlg::OpenPayDlg(int from) {
     ShowDlg(false);
     return;
   }
-  ShowWaiting(true);
+  ShowGameWaiting(true);
   m_bWaitingShown = true;
   SCC2GS_Pay_Request request;
   SendMsgClientToGameServer(NMSG_C_GS_PayRequest, request, false);
@@ -79,7 +75,7 @@ void CSmUIPayDlg::ShowDlg(bool /*unused*/) {
 
 void CSmUIPayDlg::RefreshYuanbao() {
   if (!IsBuild()) return;
-  ShowWaiting(false);
+  ShowGameWaiting(false);
   m_bWaitingShown = false;
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player == nullptr) return;
@@ -104,7 +100,7 @@ const SExcelPayTable& CSmUIPayDlg::GetPayItem(int index) const {
 void CSmUIPayDlg::OnPayListRt(const SGS2CC_Pay_RequestRt& list) {
   ShowDlg(false);
   m_bListHeld = true;
-  ShowWaiting(false);
+  ShowGameWaiting(false);
   m_bWaitingShown = false;
   m_List = list.m_Rows;
   for (int i = 0; i < kRows; ++i) {
@@ -128,7 +124,7 @@ void CSmUIPayDlg::SetMonthCardItem(const std::vector<SExcelPayTable>& rows) {
 void CSmUIPayDlg::OnQueryGetPointRt(const SCS2GS_QueryGetPointRT& result) {
   // Only the waiting box of this dialog's own request is taken down here.
   if (m_bWaitingShown) {
-    ShowWaiting(false);
+    ShowGameWaiting(false);
     m_bWaitingShown = false;
   }
   if (result.m_Result != 0) return;
