@@ -118,6 +118,12 @@ struct SFeatureDlgHooks {
   std::function<void()> m_ShowBigHeroLiLianPage;
   std::function<bool()> m_IsBigHeroDlgVisible;
   std::function<void(bool show)> m_ShowVipRights;
+  // The OKs other dialogs' money and VIP boxes borrow: the main screen's
+  // silver-for-ingots button and ingot buying, the stage dialog's way to
+  // the VIP privileges.
+  std::function<void()> m_OnZhaoCaiClicked;
+  std::function<void()> m_OnAddMoneyPointClicked;
+  std::function<void()> m_OnGoVipOK;
   std::function<void(bool show)> m_ShowEyptCreate;
   std::function<void(bool show)> m_ShowMallDlg;
   std::function<void(bool show)> m_ShowHelper;
