@@ -63,6 +63,8 @@ std::vector<std::string> VisibleDialogs() {
       {"skills", &ui->m_SkillLearnDlg},
       {"lineup", &ui->m_UILineup},
       {"fate", &ui->m_UIMingGeDlg},
+      {"summon", &ui->m_UIMingGeZhaoHun},
+      {"devour", &ui->m_UIMingGeHeCheng},
       {"strengthening", &ui->m_UIEquipStrongDlg},
       {"battle screen", &ui->m_UIBattle},
       {"battle hud", &ui->m_BattleControlDlg},
