@@ -14,6 +14,7 @@
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/SoulSummonLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
@@ -23,6 +24,7 @@
 #include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
 namespace {
@@ -73,6 +75,10 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     features.m_OnZhaoCaiClicked = [this] { m_Log.push_back("silver for ingots"); };
     features.m_OnAddMoneyPointClicked = [this] { m_Log.push_back("recharge"); };
     features.m_OnGoVipOK = [this] { m_Log.push_back("vip rights"); };
+    features.m_ShowMingGeTipAt = [this](const SGLItemInfo& soul, const gx::GxPoint&) {
+      m_Log.push_back("tip " + std::to_string(soul.m_ItemID));
+    };
+    m_pDlg->SetCanDrag(true);
     m_pDlg->setVisible(true);
     m_Log.clear();
   }
@@ -324,6 +330,38 @@ TEST_F(ZhaoHunDlgTest, TheSummonedSoulPlaysTheEffectOfItsQualityOrTheCrystals) {
     }
     EXPECT_EQ(played, c.effect < 0 ? std::vector<int>{} : std::vector<int>{c.effect}) << int(c.quality);
   }
+}
+
+TEST_F(ZhaoHunDlgTest, ABagSoulIsTappedForItsTipMovedToAnEmptyCellOrRefusedOnAFullGrownSoul) {
+  const auto drag = [](gx::GxNode* from, gx::GxNode* to) {
+    const auto centre = [](gx::GxNode* node) {
+      const gx::GxSize size = node->getContentSize();
+      return node->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
+    };
+    const gx::GxPoint a = centre(from);
+    const gx::GxPoint b = centre(to);
+    gx::test::TouchDriver touch;
+    touch.begin(1, a.x, a.y);
+    touch.move(1, (a.x + b.x) / 2, (a.y + b.y) / 2);
+    touch.end(1, b.x, b.y);
+  };
+  drag(m_pDlg->GetBagCell(0), m_pDlg->GetBagCell(0));
+  EXPECT_EQ(m_Log, std::vector<std::string>{"tip 1"});
+  EXPECT_TRUE(SentMessages().empty());
+  drag(m_pDlg->GetBagCell(0), m_pDlg->GetBagCell(5));
+  EXPECT_EQ(SentMessages(), (std::vector<std::pair<uint16_t, Bytes>>{
+                                {NMSG_C_GS_Item_MovePos, Cat({U64(1), U8(Z::kBagPanel), U16(0), U8(Z::kBagPanel), U16(5), U8(0)})}}));
+  std::vector<std::pair<unsigned long long, uint16_t>> cells;
+  for (const SGLItemInfo& soul : g_GameData.m_MingGeData.m_SoulBag) cells.emplace_back(soul.m_ItemID, soul.m_Pos);
+  EXPECT_EQ(cells, (std::vector<std::pair<unsigned long long, uint16_t>>{{2, 1}, {1, 5}}));
+  // Onto another soul: only a soul at its highest level is told so.
+  m_Log.clear();
+  drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(5));
+  EXPECT_TRUE(m_Log.empty());
+  g_GameData.m_MingGeData.m_SoulBag[0].m_SoulLevel = 10;
+  drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(5));
+  EXPECT_EQ(m_Log, std::vector<std::string>{"message 操作失败！该魂魄已到最大等级，无法吞噬"});
+  EXPECT_TRUE(SentMessages().empty());
 }
 
 }  // namespace
