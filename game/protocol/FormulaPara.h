@@ -37,7 +37,7 @@ struct SFormulaPara_Orlyx {
   uint8_t m_Byte1 = 0;
   std::array<unsigned short, 46> m_MenuOpenLevels{};
   float m_fBattleSpeed = 1.0f;
-  uint32_t m_Value1 = 0;
+  uint32_t m_MaxDevourBonus = 0;  // the largest bonus a devour request carries
   uint32_t m_Value2 = 15;
   uint8_t m_Byte2 = 255;
   std::array<uint32_t, 3> m_NewHandValues{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};

@@ -88,7 +88,7 @@ void SerializeGoodsPart(CSerializer& ar, SGLItemInfo& item) {
 void SerializeMingGePart(CSerializer& ar, SGLItemInfo& item) {
   SerializeFields(ar, item.m_Exp, item.m_SoulLevel, item.m_Quality);
   if (!ar.IsStoring()) {
-    SerializeFields(ar, item.m_EffectAttr, item.m_EffectValue, item.m_ExpNeeded, item.m_SoulFlag);
+    SerializeFields(ar, item.m_EffectAttr, item.m_EffectValue, item.m_ExpNeeded, item.m_SoulMaxLevel);
   }
 }
 

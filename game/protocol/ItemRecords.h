@@ -98,7 +98,7 @@ struct SGLItemInfo {
   int m_EffectAttr = 0;                    // 100: an experience soul
   int m_EffectValue = 0;
   int m_ExpNeeded = 0;
-  uint8_t m_SoulFlag = 0;
+  uint8_t m_SoulMaxLevel = 0;  // the highest level the soul can reach
   float m_Factor = 1.0f;
   uint32_t m_Value2 = 0;
   uint8_t m_ExtraByte1 = 0;

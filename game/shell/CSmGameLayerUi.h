@@ -66,6 +66,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   void MingGeRefreshBagPage() override { m_UIBase.m_UIMingGeDlg.RefreshBagPage(); }
   void MingGeRefreshEquipPanel() override { m_UIBase.m_UIMingGeDlg.RefreshEquipPanel(); }
   void MingGeRefreshOpenSlots() override { m_UIBase.m_UIMingGeDlg.RefreshOpenSlots(); }
+  CSmUIMingGeZhaoHun* GetMingGeZhaoHun() override { return &m_UIBase.m_UIMingGeZhaoHun; }
+  CSmUIMingGeHeCheng* GetMingGeHeCheng() override { return &m_UIBase.m_UIMingGeHeCheng; }
   bool IsLineupVisible() override { return m_UIBase.m_UILineup.isVisible(); }
   void ShowLineup() override { m_UIBase.m_UILineup.setVisible(true); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }

@@ -12,6 +12,8 @@ class GxNode;
 class BattleControlDlg_2;
 class CBattleControlDlg;
 class CSmInnerWnd;
+class CSmUIMingGeHeCheng;
+class CSmUIMingGeZhaoHun;
 struct SBattleRandAward_GS_C;
 struct SCS2CC_QueryRoleCreditBoardInfoRet;
 struct S_GS_C_DeadWar_Ask_Gate_AttrAdd;
@@ -119,6 +121,9 @@ class CGameLayerUi {
   virtual void MingGeRefreshBagPage() {}
   virtual void MingGeRefreshEquipPanel() {}
   virtual void MingGeRefreshOpenSlots() {}
+  // The soul summon and devour dialogs (null without them).
+  virtual CSmUIMingGeZhaoHun* GetMingGeZhaoHun() { return nullptr; }
+  virtual CSmUIMingGeHeCheng* GetMingGeHeCheng() { return nullptr; }
   // The line-up dialog: shown or not, and shown again to redraw.
   virtual bool IsLineupVisible() { return false; }
   virtual void ShowLineup() {}

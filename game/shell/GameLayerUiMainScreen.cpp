@@ -6,6 +6,7 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   main.RefreshMoneyAndVigor();
   main.RefreshLevel();
   main.RefreshExpBar();
+  m_UIBase.m_UIMingGeZhaoHun.RefreshMoneyTexts();
   // The frame's strengthen page shows the silver against its cost.
   CSmUIRefineDlg& refine = *m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg();
   if (refine.isVisible()) {
@@ -22,6 +23,8 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
 }
 
 void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& /*factors*/) {
+  m_UIBase.m_UIMingGeZhaoHun.RefreshCostTexts();
+  m_UIBase.m_UIMingGeZhaoHun.RefreshMoneyTexts();
   m_UIBase.m_UIRefineDlg.RefreshCost();
   m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->RefreshCost();
 }

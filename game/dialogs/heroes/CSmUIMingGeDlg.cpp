@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "game/dialogs/heroes/SoulBagPage.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
@@ -160,30 +161,10 @@ int CSmUIMingGeDlg::GetRolePlace() const {
 int CSmUIMingGeDlg::OpenSlots() { return std::clamp(g_GameData.m_MingGeData.m_OpenSoulSlots, 0, kSlots); }
 
 void CSmUIMingGeDlg::SetBagPage(int page) {
-  if (m_pBagPrev == nullptr || m_pBagNext == nullptr) return;
-  SMingGeData& data = g_GameData.m_MingGeData;
-  const int pages = std::max(data.m_PagesOfNine, 1);
-  page = std::clamp(page, 1, pages);
-  m_pBagPrev->setEnabled(page > 1);
-  m_pBagNext->setEnabled(page < pages);
-  data.m_CurPage = page;
-  RefreshBagPage();
+  if (SetSoulBagPage(m_pBagPrev, m_pBagNext, page)) RefreshBagPage();
 }
 
-void CSmUIMingGeDlg::RefreshBagPage() {
-  const int page = std::max(g_GameData.m_MingGeData.m_CurPage, 1);
-  bool filled[kBagCells] = {};
-  const unsigned first = static_cast<unsigned>(kBagCells * (page - 1));
-  for (const SGLItemInfo& soul : g_GameData.m_MingGeData.m_SoulBag) {
-    if (soul.m_Pos < first || soul.m_Pos >= first + kBagCells) continue;
-    const int cell = soul.m_Pos % kBagCells;
-    SetIconLevelName(m_pBagCells[cell], &soul, true, true);
-    filled[cell] = true;
-  }
-  for (int i = 0; i < kBagCells; ++i) {
-    if (!filled[i]) SetIconLevelName(m_pBagCells[i], nullptr, true, true);
-  }
-}
+void CSmUIMingGeDlg::RefreshBagPage() { DrawSoulBagPage(m_pBagCells, true); }
 
 void CSmUIMingGeDlg::RefreshEquipPanel() {
   const int place = GetRolePlace();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/heroes/SoulBagPage.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
@@ -41,10 +42,9 @@ CSmUIMingGeDlg::SCell CSmUIMingGeDlg::HitTestCell(gx::GxNode* node) const {
   if (node == nullptr) return cell;
   for (int i = 0; i < kBagCells; ++i) {
     if (m_pBagCells[i] != node) continue;
-    const int page = std::max(g_GameData.m_MingGeData.m_CurPage, 1);
     cell.m_Panel = kBagPanel;
-    cell.m_Pos = static_cast<uint16_t>(kBagCells * page + i - kBagCells);
-    cell.m_pSoul = FindAt(g_GameData.m_MingGeData.m_SoulBag, cell.m_Pos);
+    cell.m_Pos = SoulBagPos(i);
+    cell.m_pSoul = FindBagSoulAt(cell.m_Pos);
     return cell;
   }
   for (int i = 0; i < kSlots; ++i) {

@@ -62,7 +62,7 @@ void CSmUIMingGeTip::ShowMingGeTip(const SGLItemInfo& soul) {
                            GB18030ToUTF8(GetAttrID_Def(static_cast<uint32_t>(soul.m_EffectAttr))).c_str(),
                            soul.m_EffectValue);
   PlaceLine(GetLabel("label_equip_attr_0"), effect, h);
-  PlaceLine(GetLabel("label_equip_level"), FormatToString("等级:  %d", soul.m_Level), h);
+  PlaceLine(GetLabel("label_equip_level"), FormatToString("等级:  %d", soul.m_SoulLevel), h);
 
   CSmLabel* name = GetLabel("label_name");
   if (name != nullptr) {

@@ -120,6 +120,12 @@ struct SFeatureDlgHooks {
   std::function<void(bool show)> m_ShowVipRights;
   // The privileges hidden while the recharge it opened is up.
   std::function<void()> m_HideVipRights;
+  // The OKs other dialogs' money and VIP boxes borrow: the main screen's
+  // silver-for-ingots button and ingot buying, the stage dialog's way to
+  // the VIP privileges.
+  std::function<void()> m_OnZhaoCaiClicked;
+  std::function<void()> m_OnAddMoneyPointClicked;
+  std::function<void()> m_OnGoVipOK;
   std::function<void(bool show)> m_ShowEyptCreate;
   std::function<void(bool show)> m_ShowMallDlg;
   std::function<void(bool show)> m_ShowHelper;

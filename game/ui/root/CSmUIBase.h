@@ -23,7 +23,9 @@
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
 #include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
+#include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
@@ -191,6 +193,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIFosterDlg m_UIFosterDlg;
   CSmUIMingGeTip m_UIMingGeTip;
   CSmUIMingGeDlg m_UIMingGeDlg;
+  CSmUIMingGeZhaoHun m_UIMingGeZhaoHun;
+  CSmUIMingGeHeCheng m_UIMingGeHeCheng;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.

@@ -114,6 +114,8 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
       return &m_UILineup;
     case ERootDlg::eUIMingGeDlg:
       return &m_UIMingGeDlg;
+    case ERootDlg::eUIMingGeZhaoHun:
+      return &m_UIMingGeZhaoHun;
     case ERootDlg::eUIFosterDlg:
       return &m_UIFosterDlg;
     case ERootDlg::eUIRefineDlg:

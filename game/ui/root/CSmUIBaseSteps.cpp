@@ -134,6 +134,12 @@ void CSmUIBase::BuildStep(int step) {
     case 37:
       AddBuilt(m_UIMingGeTip, 4);
       break;
+    case 38:
+      AddBuilt(m_UIMingGeZhaoHun, 2);
+      m_UIMingGeZhaoHun.SetCanDrag(true);
+      AddBuilt(m_UIMingGeHeCheng, 2);
+      m_UIMingGeHeCheng.SetCanDrag(true);
+      break;
     case 39:
       BuildBattleScreen();
       break;

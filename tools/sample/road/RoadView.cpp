@@ -64,6 +64,8 @@ std::vector<std::string> VisibleDialogs() {
       {"lineup", &ui->m_UILineup},
       {"foster", &ui->m_UIFosterDlg},
       {"fate", &ui->m_UIMingGeDlg},
+      {"summon", &ui->m_UIMingGeZhaoHun},
+      {"devour", &ui->m_UIMingGeHeCheng},
       {"strengthening", &ui->m_UIEquipStrongDlg},
       {"battle screen", &ui->m_UIBattle},
       {"battle hud", &ui->m_BattleControlDlg},

@@ -9,6 +9,7 @@
 #include "game/data/TextConvert.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/ReadMsg.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
@@ -306,6 +307,27 @@ Messages OnSort(SBagWorld& world, const nettest::SClientMsg& msg) {
   return PanelList(kBagPanel, 0, kSampleBagSize, world.m_Bag);
 }
 
+// The soul requests (31951, 31955, 31954, 31953), each an SSimpleComMsg.
+Messages OnSoulRequest(SBagWorld& world, const nettest::SClientMsg& msg) {
+  SSimpleComMsg request;
+  if (!ReadRequest(request, msg)) return {};
+  int first = 0;
+  request.GetInt(1, first);
+  switch (msg.id) {
+    case NMSG_C_GS_MINGGE_Summon: return OnSampleSummon(world.m_Souls, first);
+    case NMSG_C_GS_MINGGE_BatchSummon: return OnSampleBatchSummon(world.m_Souls, first);
+    case NMSG_C_GS_MINGGE_LightLevel4: return OnSampleLightLevel4(world.m_Souls);
+    default: break;
+  }
+  long long devourer = 0;
+  long long victim = 0;
+  int bonus = 0;
+  if (!request.GetLongLong(1, devourer) || !request.GetLongLong(2, victim)) return {};
+  request.GetInt(2, bonus);
+  return OnSampleDevour(world.m_Souls, static_cast<unsigned long long>(devourer), static_cast<unsigned long long>(victim),
+                        bonus);
+}
+
 // 30963: an unidentified bag item identified; it gains one attribute.
 Messages OnIdentify(SBagWorld& world, const nettest::SClientMsg& msg) {
   SCC2GS_DoJudgeObj request;
@@ -366,6 +388,8 @@ void AddSampleBag(nettest::SGameScript& script) {
   const std::pair<uint16_t, Messages (*)(SBagWorld&, const nettest::SClientMsg&)> handlers[] = {
       {NMSG_C_GS_Item_MovePos, &OnMove},   {NMSG_C_GS_Item_ChangePos, &OnSwap}, {NMSG_C_GS_Item_Destroy, &OnDestroy},
       {NMSG_C_GS_Item_PanelSort, &OnSort}, {NMSG_C_GS_DoJudgeObj, &OnIdentify}, {NMSG_C_GS_Item_UseItem, &OnUse},
+      {NMSG_C_GS_MINGGE_Summon, &OnSoulRequest}, {NMSG_C_GS_MINGGE_BatchSummon, &OnSoulRequest},
+      {NMSG_C_GS_MINGGE_LightLevel4, &OnSoulRequest}, {NMSG_C_GS_MINGGE_Devour, &OnSoulRequest},
   };
   for (const auto& [id, reply] : handlers) {
     script.replies[id] = [world, handler = reply](nettest::SGameScript&, const nettest::SClientMsg& msg) {

@@ -11,13 +11,14 @@ using namespace sample;
 
 namespace {
 
-constexpr uint8_t kCrystalQuality = 100;
-constexpr int kSummonCosts[6] = {1000, 2000, 4000, 8000, 16000, 32000};
+constexpr int kSummonCosts[6] = {400, 800, 1600, 3200, 6400, 12800};
 // The hero's grid index in the sample line-up.
 constexpr uint8_t kHeroGrid = 0;
 
+}  // namespace
+
 // A soul of one attribute; the present row of its icon gives its effect.
-SGLItemInfo Soul(unsigned long long id, const std::string& nameUtf8, uint32_t icon, uint8_t quality, int attr,
+SGLItemInfo SampleSoul(unsigned long long id, const std::string& nameUtf8, uint32_t icon, uint8_t quality, int attr,
                  uint16_t pos) {
   SGLItemInfo soul;
   soul.m_ItemID = id;
@@ -33,15 +34,18 @@ SGLItemInfo Soul(unsigned long long id, const std::string& nameUtf8, uint32_t ic
   soul.m_EffectValue = 40;
   soul.m_Exp = 120;
   soul.m_ExpNeeded = 300;
+  soul.m_SoulMaxLevel = kSampleSoulMaxLevel;
   return soul;
 }
 
+namespace {
+
 nettest::Bytes SoulData() {
   SSimpleComMsg data;
-  data.AddInt(1);  // the summon levels open: level 0 only
+  data.AddInt(kSampleSummonMask);
   for (int cost : kSummonCosts) data.AddInt(cost);
   data.AddInt(kSampleOpenSoulSlots);
-  data.AddInt(0);
+  data.AddInt(kSampleLightIngots);
   return ServerPayload(data);
 }
 
@@ -73,7 +77,7 @@ SGLItemInfo* At(SSampleSouls& souls, const SPlace& place, uint16_t pos) {
 bool Fits(const SSampleSouls& souls, const SGLItemInfo& soul, const SPlace& place, uint16_t pos,
           unsigned long long leaving) {
   if (place.m_Panel == kSoulBagPanel) return pos < kSampleSoulBagSize;
-  if (pos >= kSampleOpenSoulSlots || soul.m_Quality == kCrystalQuality) return false;
+  if (pos >= kSampleOpenSoulSlots || soul.m_Quality == kSampleCrystalQuality) return false;
   return std::none_of(souls.m_Worn.begin(), souls.m_Worn.end(), [&](const auto& worn) {
     return worn.first == place.m_Grid && worn.second.m_ItemID != soul.m_ItemID && worn.second.m_ItemID != leaving &&
            worn.second.m_EffectAttr == soul.m_EffectAttr;
@@ -110,9 +114,9 @@ void PutSoul(SSampleSouls& souls, SGLItemInfo soul, const SPlace& place, uint16_
 bool IsSoulPanel(uint8_t panel) { return panel == kSoulWornPanel || panel == kSoulBagPanel; }
 
 SampleMessages StartSampleSouls(SSampleSouls& souls) {
-  souls.m_Bag = {Soul(kTigerSoulID, "猛虎魂", 1, 4, 1, 0), Soul(kTortoiseSoulID, "灵龟魂", 2, 3, 2, 1),
-                 Soul(kSoulCrystalID, "魂魄结晶", 2, kCrystalQuality, 0, 2)};
-  SGLItemInfo wolf = Soul(kWolfSoulID, "苍狼魂", 1, 3, 1, 0);
+  souls.m_Bag = {SampleSoul(kTigerSoulID, "猛虎魂", 1, 4, 1, 0), SampleSoul(kTortoiseSoulID, "灵龟魂", 2, 3, 2, 1),
+                 SampleSoul(kSoulCrystalID, "魂魄结晶", 2, kSampleCrystalQuality, 0, 2)};
+  SGLItemInfo wolf = SampleSoul(kWolfSoulID, "苍狼魂", 1, 3, 1, 0);
   wolf.m_Panel = kSoulWornPanel;
   souls.m_Worn = {{kHeroGrid, wolf}};
   return {{NMSG_GS_C_MINGGE_SoulData, SoulData()},

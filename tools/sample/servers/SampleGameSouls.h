@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,10 @@
 // or two souls swapped (30303) with the item updates (35303), and the soul
 // bag's sort (30317, panel 23) with the sorted bag (35302); a move to a locked
 // slot, a crystal into a slot or a second soul of one attribute on a role
-// changes nothing.
+// changes nothing. Summon levels 1 and 2 are lit; a summon (31951) or a batch
+// (31955) puts new souls in the bag and reports the last (37044), lighting
+// level 4 (31954) lights it (37042), and a devour (31953) grows the devourer,
+// removes the devoured soul and reports the gain (37045).
 namespace sample {
 inline constexpr uint8_t kSoulWornPanel = 22;
 inline constexpr uint8_t kSoulBagPanel = 23;
@@ -27,6 +31,12 @@ inline constexpr unsigned long long kTigerSoulID = 201;
 inline constexpr unsigned long long kTortoiseSoulID = 202;
 inline constexpr unsigned long long kSoulCrystalID = 203;
 inline constexpr unsigned long long kWolfSoulID = 204;
+// Summoned souls take ids from here on.
+inline constexpr unsigned long long kFirstSummonedSoulID = 300;
+inline constexpr int kSampleSummonMask = (1 << 1) | (1 << 2);
+inline constexpr int kSampleLightIngots = 100;
+inline constexpr uint8_t kSampleSoulMaxLevel = 10;
+inline constexpr uint8_t kSampleCrystalQuality = 100;
 }  // namespace sample
 
 using SampleMessages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
@@ -36,12 +46,23 @@ using SampleMessages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 struct SSampleSouls {
   std::vector<SGLItemInfo> m_Bag;
   std::vector<std::pair<uint8_t, SGLItemInfo>> m_Worn;
+  int m_SummonMask = sample::kSampleSummonMask;
+  unsigned long long m_NextID = sample::kFirstSummonedSoulID;
 };
 
 bool IsSoulPanel(uint8_t panel);
+// A bag soul of one attribute at level 3 of 10, 120 of 300 experience; the
+// present row of its icon gives its looping picture.
+SGLItemInfo SampleSoul(unsigned long long id, const std::string& nameUtf8, uint32_t icon, uint8_t quality, int attr,
+                       uint16_t pos);
 // Fills the souls afresh and gives the messages the built map brings.
 SampleMessages StartSampleSouls(SSampleSouls& souls);
 // 30304 and 30303 between soul panels, 30317 of the soul bag.
 SampleMessages OnSampleSoulMove(SSampleSouls& souls, const SItemMovePosInfo& move);
 SampleMessages OnSampleSoulSwap(SSampleSouls& souls, const SItemChangePosInfo& swap);
 SampleMessages SortSampleSoulBag(SSampleSouls& souls);
+// 31951 (level), 31955 (mode), 31954 and 31953 (devourer, victim).
+SampleMessages OnSampleSummon(SSampleSouls& souls, int level);
+SampleMessages OnSampleBatchSummon(SSampleSouls& souls, int mode);
+SampleMessages OnSampleLightLevel4(SSampleSouls& souls);
+SampleMessages OnSampleDevour(SSampleSouls& souls, unsigned long long devourer, unsigned long long victim, int bonus);

@@ -53,7 +53,7 @@ void WriteServerItem(CSerializer& ar, SGLItemInfo& item) {
       break;
     case kItemKind_MingGe:
       SerializeFields(ar, item.m_Exp, item.m_SoulLevel, item.m_Quality, item.m_EffectAttr, item.m_EffectValue,
-                      item.m_ExpNeeded, item.m_SoulFlag);
+                      item.m_ExpNeeded, item.m_SoulMaxLevel);
       break;
     default:
       break;

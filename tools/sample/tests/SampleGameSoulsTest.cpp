@@ -3,6 +3,7 @@
 // soul bag's sort.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/data/TextConvert.h"
@@ -72,6 +73,9 @@ TEST(SampleGameSouls, TheBuiltMapBringsTwoOpenSlotsTheSoulBagAndTheHerosSoul) {
   int open = -1;
   EXPECT_TRUE(data.GetInt(8, open));
   EXPECT_EQ(open, kSampleOpenSoulSlots);
+  int mask = 0;
+  EXPECT_TRUE(data.GetInt(1, mask));
+  EXPECT_EQ(mask, (1 << 1) | (1 << 2)) << "levels 1 and 2 lit";
 
   const SGS2CC_ApplyPanelItemReturn bag = server.List(kBag);
   EXPECT_EQ(bag.m_PanelInfo.GetPanelSize(), kSampleSoulBagSize);
@@ -150,6 +154,67 @@ TEST(SampleGameSouls, TheSoulBagsSortListsItFromTheFirstCell) {
   std::vector<std::vector<unsigned long long>> cells;
   for (const SGLItemInfo& soul : list.m_Items) cells.push_back({soul.m_ItemID, soul.m_Pos});
   EXPECT_EQ(cells, (Rows{{kTigerSoulID, 0}, {kTortoiseSoulID, 1}, {kSoulCrystalID, 2}}));
+}
+
+// A request of plain values, as the summon and devour dialogs send them.
+nettest::SClientMsg SoulRequest(uint16_t id, std::initializer_list<int> ints, std::initializer_list<long long> ids = {}) {
+  SSimpleComMsg request;
+  for (long long value : ids) request.AddLongLong(value);
+  for (int value : ints) request.AddInt(value);
+  return ClientRequest(id, request);
+}
+
+TEST(SampleGameSouls, ASummonPutsTheNewSoulInTheBagBeforeTheResultThatNamesIt) {
+  SSoulServer server;
+  const SampleMessages answer = server.Answer(SoulRequest(NMSG_C_GS_MINGGE_Summon, {1}));
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(SoulUpdates({answer[0]}), (Rows{{kItemChange_Add, kBag, kNoSub, kFirstSummonedSoulID, 3}}));
+  const SGLItemInfo soul = ReadPayload<SGS2CC_UpdatePanelItem>(answer[0].second).m_Item;
+  EXPECT_EQ(soul.m_Quality, 2) << "green at level 1";
+  ASSERT_EQ(answer[1].first, NMSG_GS_C_MINGGE_SummonResult);
+  const auto result = ReadPayload<SSimpleComMsg>(answer[1].second);
+  int silver = -1;
+  long long id = 0;
+  std::string name;
+  EXPECT_TRUE(result.GetInt(1, silver) && result.GetLongLong(1, id) && result.GetString(1, name));
+  EXPECT_EQ(silver, 0);
+  EXPECT_EQ(static_cast<unsigned long long>(id), kFirstSummonedSoulID);
+  EXPECT_EQ(name, soul.m_strName);
+  // An unlit level is not answered; a batch of ten fills ten free cells.
+  EXPECT_TRUE(server.Answer(SoulRequest(NMSG_C_GS_MINGGE_Summon, {4})).empty());
+  EXPECT_EQ(server.Answer(SoulRequest(NMSG_C_GS_MINGGE_BatchSummon, {0})).size(), 11u);
+}
+
+TEST(SampleGameSouls, LightingLevel4SendsTheNewMask) {
+  SSoulServer server;
+  const SampleMessages answer = server.Answer(SoulRequest(NMSG_C_GS_MINGGE_LightLevel4, {}));
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_EQ(answer[0].first, NMSG_GS_C_MINGGE_SummonMask);
+  int mask = 0;
+  EXPECT_TRUE(ReadPayload<SSimpleComMsg>(answer[0].second).GetInt(1, mask));
+  EXPECT_EQ(mask, (1 << 1) | (1 << 2) | (1 << 4));
+}
+
+TEST(SampleGameSouls, ADevourGrowsTheDevourerRemovesTheVictimAndReportsTheGain) {
+  SSoulServer server;
+  const long long tiger = static_cast<long long>(kTigerSoulID);
+  const long long tortoise = static_cast<long long>(kTortoiseSoulID);
+  // The bonus above the server's bound counts as the bound.
+  const SampleMessages answer = server.Answer(SoulRequest(NMSG_C_GS_MINGGE_Devour, {0, 5000}, {tiger, tortoise}));
+  ASSERT_EQ(answer.size(), 3u);
+  EXPECT_EQ(SoulUpdates({answer[0], answer[1]}),
+            (Rows{{kItemChange_Update, kBag, kNoSub, kTigerSoulID, 0}, {kItemChange_Remove, kBag, kNoSub, kTortoiseSoulID, 1}}));
+  const SGLItemInfo grown = ReadPayload<SGS2CC_UpdatePanelItem>(answer[0].second).m_Item;
+  EXPECT_EQ(std::vector<int>({grown.m_SoulLevel, static_cast<int>(grown.m_Exp), grown.m_ExpNeeded}),
+            std::vector<int>({4, 120, 400}));
+  ASSERT_EQ(answer[2].first, NMSG_GS_C_MINGGE_DevourResult);
+  int gain = 0;
+  int level = 0;
+  const auto result = ReadPayload<SSimpleComMsg>(answer[2].second);
+  EXPECT_TRUE(result.GetInt(1, gain) && result.GetInt(2, level));
+  EXPECT_EQ(std::vector<int>({gain, level}), std::vector<int>({300, 4}));
+  // The eaten soul is gone: a second devour of it is not answered.
+  EXPECT_TRUE(server.Answer(SoulRequest(NMSG_C_GS_MINGGE_Devour, {0, 0}, {tiger, tortoise})).empty());
 }
 
 }  // namespace

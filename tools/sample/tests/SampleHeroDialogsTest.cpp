@@ -14,6 +14,8 @@
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
+#include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/tests/SoulRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -22,6 +24,7 @@
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmUIImageZoom.h"
+#include "game/ui/NodeLookup.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/tests/SampleDialogFixture.h"
@@ -59,6 +62,41 @@ TEST_F(SampleHeroDialogsTest, TheFosterDialogFindsEveryControlItUses) {
   // The half bar's green ends where half the bar's width lies.
   const std::vector<int> green = Pixel(762 + 30, 60 + 104 + 15);
   EXPECT_GT(green[1], green[0] + 60) << "green bar";
+}
+
+TEST_F(SampleHeroDialogsTest, TheSummonAndDevourDialogsFindEveryControlTheyUse) {
+  auto* summon = m_Stage.Add<CSmUIMingGeZhaoHun>(2);
+  auto* devour = m_Stage.Add<CSmUIMingGeHeCheng>(2);
+  ASSERT_TRUE(summon->BuildDlg());
+  ASSERT_TRUE(devour->BuildDlg());
+  for (int i = 0; i < CSmUIMingGeZhaoHun::kLevels; ++i) {
+    EXPECT_NE(summon->GetLevelButton(i), nullptr) << i;
+    EXPECT_NE(summon->GetLabelBMFont("text_" + std::to_string(i + 1)), nullptr) << i;
+  }
+  for (int i = 0; i < kSoulBagCells; ++i) EXPECT_NE(summon->GetBagCell(i), nullptr) << i;
+  EXPECT_NE(summon->GetSummonedSoulImage(), nullptr);
+  for (const char* button : {"bt_compose", "bt_zhuangbei", "bt_hunpo_page_pre", "bt_hunpo_page_next", "bt_junhunfan",
+                             "chk_junhun_10", "chk_junhun_100", "bt_junhunfan1", "bt_compose1"}) {
+    EXPECT_NE(summon->GetMenuItem(button), nullptr) << button;
+  }
+  for (const char* label : {"label_zhaohun_success", "label_zhaohun_fail", "lbl_vip_juhun_desc", "lbl_vip_juhunfan_desc"}) {
+    EXPECT_NE(summon->GetLabel(label), nullptr) << label;
+  }
+  for (const char* digits : {"lbl_yuanbao", "lbl_jinbi", "lbl_YuanBao_Consume"}) {
+    EXPECT_NE(summon->GetLabelBMFont(digits), nullptr) << digits;
+  }
+  for (int i = 0; i < CSmUIMingGeHeCheng::kCells; ++i) {
+    ASSERT_NE(devour->GetCell(i), nullptr) << i;
+    EXPECT_NE(getChildByName(devour->GetCell(i), "pic_equip_" + std::to_string(i + 1)), nullptr) << i;
+  }
+  EXPECT_NE(devour->GetSelectedSlot(), nullptr);
+  EXPECT_NE(devour->GetExpBar(), nullptr);
+  for (const char* button : {"bt_zhuangbei", "bt_hunpo_page_pre", "bt_hunpo_page_next", "bt_compose1"}) {
+    EXPECT_NE(devour->GetMenuItem(button), nullptr) << button;
+  }
+  for (const char* label : {"lbl_desc", "lbl_ExpAddDesc", "lbl_ExpAddLvUpDesc"}) {
+    EXPECT_NE(devour->GetLabel(label), nullptr) << label;
+  }
 }
 
 TEST_F(SampleHeroDialogsTest, TheLineupDialogShowsItsPlacesBenchAndCard) {

@@ -144,6 +144,10 @@ void WriteEffectStore(CSampleWriter& out) {
   out.Write(folder + "home_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 1.2f, 1}}));
   out.Write(folder + "home_plant.eff", EffectFile({{kRingSheet, 0, 0.8f, 0, 0, 0, 0, 0, 0.2f, 1.4f, 0},
                                                     {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
+  // A summoned soul: a ring bursting out of its picture, brighter for a crystal.
+  out.Write(folder + "soul_summon.eff", EffectFile({{kRingSheet, 0, 1.0f, 0, 0, 0, 0, 0, 0.3f, 1.2f, 1}}));
+  out.Write(folder + "crystal_summon.eff", EffectFile({{kRingSheet, 0, 1.0f, 0, 0, 0, 0, 0, 0.3f, 1.2f, 1},
+                                                        {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 0.8f, 1}}));
   out.Write(folder + "EffectIndex.hash", IndexFile({{kSlashEffect, "slash.eff"},
                                                     {kGlowEffect, "glow.eff"},
                                                     {kBoltEffect, "bolt.eff"},
@@ -161,7 +165,12 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kRefineFailureEffect, "refine_failure.eff"},
 
                                                     {kHomeSlotEffect, "home_slot.eff"},
-                                                    {kHomePlantEffect, "home_plant.eff"}}));
+                                                    {kHomePlantEffect, "home_plant.eff"},
+                                                    {kSoulSummonEffects[0], "soul_summon.eff"},
+                                                    {kSoulSummonEffects[1], "soul_summon.eff"},
+                                                    {kSoulSummonEffects[2], "soul_summon.eff"},
+                                                    {kSoulSummonEffects[3], "soul_summon.eff"},
+                                                    {kCrystalSummonEffect, "crystal_summon.eff"}}));
 }
 
 // ---- Named frame effects ----

@@ -38,6 +38,10 @@ inline constexpr int kRefineFailureEffect = 97;
 // The home: the looping glow over an empty slot and the planting burst.
 inline constexpr int kHomeSlotEffect = 100;
 inline constexpr int kHomePlantEffect = 101;
+// A summoned soul's burst: quality + 17 for green to orange souls (2 to 5),
+// and the soul crystal's own.
+inline constexpr int kSoulSummonEffects[] = {19, 20, 21, 22};
+inline constexpr int kCrystalSummonEffect = 281;
 // Named frame effects; "JM_loading" spins in the waiting box,
 // "ZhuangBeiQiangHua" flashes over the strengthened item.
 inline constexpr const char* kFrameEffects[] = {"levelup", "arrow", "JM_loading", "ZhuangBeiQiangHua"};

@@ -157,6 +157,82 @@ std::string FateLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
+// The summon dialog's window: six level buttons with their silver costs in
+// two rows, the lighting and batch buttons, the money and level line, the
+// last summoned soul's picture with the result texts over it, the bag's nine
+// cells and the page, sort, devour and fate buttons.
+std::string SummonLayout() {
+  std::vector<SWindow> children = {
+      Label("lab_title", 0, 8, 840, 40, "聚魂"),
+      Label("lab_yuanbao", 20, 50, 110, 76, "元宝:", "3_Mid", "HorzLeftAligned"),
+      RedDigits("lbl_yuanbao", 110, 50, 210, 76),
+      Label("lab_jinbi", 220, 50, 310, 76, "银两:", "3_Mid", "HorzLeftAligned"),
+      RedDigits("lbl_jinbi", 310, 50, 410, 76),
+      kSet.Picture("pic_Lv", 420, 48, 520, 78, "tip_frame", {Label("lbl_lv", 0, 0, 100, 30, "")}),
+      Button("bt_junhunfan", 540, 260, 700, 300, "点亮4级"),
+      RedDigits("lbl_YuanBao_Consume", 710, 266, 800, 292),
+      Label("lbl_vip_juhun_desc", 20, 236, 400, 258, "", "5_Smallest", "HorzLeftAligned"),
+      Label("lbl_vip_juhunfan_desc", 540, 236, 820, 258, "", "5_Smallest", "HorzLeftAligned"),
+      Button("chk_junhun_10", 540, 310, 630, 350, "十次"),
+      Button("chk_junhun_100", 640, 310, 730, 350, "百次"),
+      Button("bt_junhunfan1", 740, 310, 830, 350, "批量"),
+      PictureWindow("NewCommon_01", "pic_live_roll_out", 600, 60, 696, 156, "pic_item"),
+      Label("label_zhaohun_success", 460, 170, 840, 200, "", "3_Mid"),
+      Label("label_zhaohun_fail", 460, 170, 840, 200, "", "3_Mid"),
+      Label("label_HunPo_ItemTips_Pos", 440, 300, 450, 310, ""),
+      Button("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
+      Button("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
+      Button("bt_compose1", 300, 500, 410, 540, "整理"),
+      Button("bt_zhuangbei", 560, 500, 680, 540, "装备"),
+      Button("bt_compose", 700, 500, 820, 540, "吞噬")};
+  constexpr const char* kLevelNames[] = {"一级", "二级", "三级", "四级", "五级", "六级"};
+  for (int i = 0; i < 6; ++i) {
+    const int x = 20 + 170 * (i % 3);
+    const int y = 90 + 72 * (i / 3);
+    children.push_back(Button("bt_junhun_" + std::to_string(i), x, y, x + 160, y + 40, kLevelNames[i]));
+    children.push_back(RedDigits("text_" + std::to_string(i + 1), x, y + 42, x + 160, y + 66));
+  }
+  for (int i = 0; i < 9; ++i) {
+    const int x = 40 + 100 * (i % 3);
+    const int y = 260 + 78 * (i / 3);
+    children.push_back(PictureWindow("NewCommon_01", "pic_live_roll_0" + std::to_string(i + 1), x, y, x + 64, y + 64,
+                                     "pic_item"));
+  }
+  SWindow window = kSet.Window("junhunguwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
+}
+
+// The devour dialog's window: fourteen soul cells in two rows of seven, each
+// with its worn mark in a corner, the devouring soul's slot with its frame,
+// experience bar and digits, the hint, the floating result texts and the
+// page, sort and fate buttons.
+std::string DevourLayout() {
+  std::vector<SWindow> children = {
+      Label("lab_title", 0, 8, 840, 40, "吞噬"),
+      kSet.Picture("pic_DJXX", 366, 46, 474, 154, "tip_frame"),
+      PictureWindow("NewCommon_01", "PICpic_live_roll_00", 372, 52, 468, 148, "pic_item"),
+      kSet.Picture("pic_exp_frame", 300, 186, 540, 208, "tip_frame"),
+      ValueBar("bar_hunpo_exp", 304, 190, 536, 204),
+      RedDigits("lbl_hunpo_exp", 550, 184, 700, 210),
+      Label("lbl_desc", 220, 100, 620, 130, "点击魂魄选择吞噬者，再点击要吞噬的魂魄", "5_Smallest"),
+      Label("lbl_ExpAddDesc", 320, 232, 520, 262, "", "3_Mid"),
+      Label("lbl_ExpAddLvUpDesc", 270, 262, 570, 292, "", "3_Mid"),
+      Button("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
+      Button("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
+      Button("bt_compose1", 300, 500, 410, 540, "整理"),
+      Button("bt_zhuangbei", 700, 500, 820, 540, "装备")};
+  for (int i = 0; i < 14; ++i) {
+    const int x = 40 + 112 * (i % 7);
+    const int y = 290 + 100 * (i / 7);
+    const std::string n = std::to_string(i + 1);
+    SWindow cell = PictureWindow("NewCommon_01", "PICpic_live_roll_0" + n, x, y, x + 80, y + 80, "pic_item");
+    cell.m_Children.push_back(kSet.Picture("pic_equip_" + n, 56, 0, 80, 24, "tip_button_on"));
+    children.push_back(std::move(cell));
+  }
+  SWindow window = kSet.Window("hunpohechengwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
+}
+
 // The pictures of the locked line-up places ("NewCommon_11"): a grey plate
 // each, darker for the later levels.
 constexpr int kLockAtlasSize = 64;
@@ -175,6 +251,8 @@ void WriteSampleHeroDialogs(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + "ui_Foster_dlg.layout", FosterLayout());
   out.Write(std::string(kLayoutFolder) + "ui_Lineup_dlg.layout", LineupLayout());
   out.Write(std::string(kLayoutFolder) + "ui_lifege_dlg.layout", FateLayout());
+  out.Write(std::string(kLayoutFolder) + "ui_junhungu_dlg.layout", SummonLayout());
+  out.Write(std::string(kLayoutFolder) + "ui_hunpohecheng_dlg.layout", DevourLayout());
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + kLineupImagesetFile,
             ImagesetText("NewCommon_11", kLockAtlasImage, kLockAtlas, std::size(kLockAtlas)));

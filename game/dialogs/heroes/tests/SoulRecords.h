@@ -12,7 +12,7 @@ inline SGLItemInfo TigerSoul() {
   soul.m_ItemID = 5;
   soul.m_strName = "Tiger";
   soul.m_Quality = 4;
-  soul.m_Level = 3;
+  soul.m_SoulLevel = 3;
   soul.m_EffectAttr = 1;
   soul.m_EffectValue = 40;
   soul.m_Exp = 120;

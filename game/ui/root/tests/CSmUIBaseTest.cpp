@@ -72,6 +72,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {34, {{&ui.m_BulletinManage, 1}}},
       {36, {{&ui.m_UIMingGeDlg, 2}}},
       {37, {{&ui.m_UIMingGeTip, 4}}},
+      {38, {{&ui.m_UIMingGeZhaoHun, 2}, {&ui.m_UIMingGeHeCheng, 2}}},
       {39, {{&ui.m_UIBattle, 2}}},
       {43, {{&ui.m_UIPrizeDlg, 12}}},
       {44, {{&ui.m_UIDebug, 12}}},
@@ -457,6 +458,24 @@ TEST_F(UIRootTest, StepOneStartsTheBattlePlaybackAndLeavesOnlyTheListShown) {
   for (int i = 0; i < CSmUIMessageBoxList::kBoxCount; ++i) {
     EXPECT_FALSE(m_pUI->m_UIMessageBoxList.GetBox(i)->isVisible());
   }
+}
+
+TEST_F(UIRootTest, TheSoulDialogsAreBuiltDraggableAndHiddenAndOpenAndCloseThroughTheHooks) {
+  m_pUI->BuildStep(38);
+  for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&m_pUI->m_UIMingGeZhaoHun),
+                               static_cast<CSmUIXMLBase*>(&m_pUI->m_UIMingGeHeCheng)}) {
+    EXPECT_TRUE(dialog->IsCanDrag());
+    EXPECT_FALSE(dialog->isVisible());
+  }
+  EXPECT_EQ(m_pUI->GetDlgByType(38), &m_pUI->m_UIMingGeZhaoHun);
+  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowMingGeZhaoHun(true);
+  features.m_ShowMingGeHeCheng(true);
+  EXPECT_TRUE(m_pUI->m_UIMingGeZhaoHun.isVisible());
+  EXPECT_TRUE(m_pUI->m_UIMingGeHeCheng.isVisible());
+  m_pUI->m_UIMainUp.CloseAllDlgs();
+  EXPECT_FALSE(m_pUI->m_UIMingGeZhaoHun.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIMingGeHeCheng.isVisible());
 }
 
 TEST_F(UIRootTest, TheBattleScreenCanBeDraggedAndPlaysTheBattlesWhileTheRootLives) {

@@ -2,7 +2,8 @@
 // the player drags a bench companion into the open place and the guide then
 // has the hero fostered once in the foster dialog; the fate
 // tutorial's guide opens the fate dialog and the player drags a soul into
-// the hero's open slot.
+// the hero's open slot; the top bar's soul button opens the summon dialog,
+// where a soul is summoned, then devoured in the devour dialog.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LineupRecords.h"
+#include "game/protocol/ReadMsg.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSouls.h"
@@ -107,6 +110,55 @@ TEST(SampleRoad, FateGuideDragsABagSoulIntoTheOpenSlot) {
   EXPECT_GT(CountShades(run.last, 186, 116, 214, 144, blue), 400);
   EXPECT_LT(CountShades(run.last, 180, 300, 204, 324, blue), 50);
   EXPECT_GT(CountShades(run.last, 80, 300, 104, 324, red), 300);
+}
+
+// Stop "souls": bt_HunPo opens the summon dialog; the level-1 summon is
+// sent once and the new green soul shows with its burst; the devour dialog
+// sends one devour of it by the tiger (the bonus is the pulse's of the
+// moment, within the sample's maximum), the tiger grows a level and the gain
+// floats; bt_zhuangbei opens the fate dialog.
+TEST(SampleRoad, Souls) {
+  TempFolder pictures;
+  SRoadRun run("souls", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  ASSERT_GE(run.screens.size(), 4u);
+  const size_t n = run.screens.size();
+  EXPECT_EQ(run.screens[n - 4], (std::pair<std::string, Names>{"souls summoned", {"main", "main up", "background", "summon"}}));
+  EXPECT_EQ(run.screens[n - 3], (std::pair<std::string, Names>{"souls devour", {"main", "main up", "background", "devour"}}));
+  EXPECT_EQ(run.screens[n - 2],
+            (std::pair<std::string, Names>{"souls devoured", {"main", "main up", "background", "devour"}}));
+  EXPECT_EQ(run.screens.back(), (std::pair<std::string, Names>{"souls fate", {"main", "main up", "background", "fate"}}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_MINGGE_Summon),
+            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).UChar(1).Int(1).Get()}));
+  const std::vector<nettest::Bytes> devours = RequestsOf(run.game, NMSG_C_GS_MINGGE_Devour);
+  ASSERT_EQ(devours.size(), 1u);
+  SSimpleComMsg devour;
+  ASSERT_TRUE(ReadFromSerializeBufferEx(devour, devours[0].data(), devours[0].size(), "devour", __FILE__, __LINE__));
+  long long devourer = 0;
+  long long victim = 0;
+  int zero = -1;
+  int bonus = -1;
+  EXPECT_TRUE(devour.GetLongLong(1, devourer) && devour.GetLongLong(2, victim) && devour.GetInt(1, zero) &&
+              devour.GetInt(2, bonus));
+  EXPECT_EQ(std::vector<long long>({devourer, victim, zero}),
+            std::vector<long long>({static_cast<long long>(sample::kTigerSoulID),
+                                    static_cast<long long>(sample::kFirstSummonedSoulID), 0}));
+  EXPECT_GE(bonus, 0);
+  const SPicture summoned = ReadPicture(run.folder + "souls_summoned.png");
+  const SPicture devoured = ReadPicture(run.folder + "souls_devoured.png");
+  ASSERT_FALSE(summoned.empty());
+  ASSERT_FALSE(devoured.empty());
+  // The summoned green soul (a red flame) shows in the summon picture and in
+  // the bag's fourth cell; in the devour dialog the tiger (a red flame) sits
+  // in the devourer's slot, its own cell (the grid's second) and the green
+  // soul's (the fifth) are empty, the wolf still in the first.
+  const std::vector<int> red = {230, 70, 40};
+  EXPECT_GT(CountShades(summoned, 656, 136, 680, 160, red), 200);
+  EXPECT_GT(CountShades(summoned, 80, 398, 104, 422, red), 200);
+  EXPECT_GT(CountShades(devoured, 428, 128, 452, 152, red), 200);
+  EXPECT_LT(CountShades(devoured, 199, 358, 223, 382, red), 20);
+  EXPECT_LT(CountShades(devoured, 536, 358, 560, 382, red), 20);
+  EXPECT_GT(CountShades(devoured, 87, 358, 111, 382, red), 200);
 }
 
 }  // namespace

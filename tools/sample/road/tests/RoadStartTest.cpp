@@ -97,7 +97,7 @@ TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "items",
                            "mail", "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
                            "arena", "boards", "tutorial", "mission", "mission won", "revive", "shop", "battle",
-                           "notices", "lineup", "fate",
+                           "notices", "lineup", "fate", "souls",
                            "strengthen", "home", "dead war"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);

@@ -1,0 +1,117 @@
+// The fate, summon and devour dialogs shown together: a hundred soul
+// updates (35303) handled one by one, each redrawing the three dialogs'
+// bags, beside one full redraw of the three. The figures are the CPU time
+// of one round; their ratio is what a batch of updates costs against the
+// redraw it could be folded into.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
+#include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
+#include "game/dialogs/heroes/tests/MingGeLayout.h"
+#include "game/dialogs/heroes/tests/SoulSummonLayouts.h"
+#include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/state/GameData.h"
+#include "game/state/GameStateHooks.h"
+
+namespace {
+
+constexpr int kUpdates = 100;
+constexpr int kSouls = 18;
+
+// The soul handlers' questions answered by the three dialogs on the stage.
+struct CSoulDialogsLink : CGameStateHooks {
+  bool IsMingGeDlgVisible() override { return true; }
+  void MingGeRefreshBagPage() override { fate->RefreshBagPage(); }
+  bool IsZhaoHunVisible() override { return true; }
+  void ZhaoHunRefreshBagPage() override { summon->RefreshBagPage(); }
+  bool IsHeChengVisible() override { return true; }
+  void HeChengRefreshSoulGrid() override { devour->RefreshSoulGrid(); }
+  void HeChengUpdateSoul(const SGLItemInfo& soul) override { devour->UpdateSoul(soul); }
+  CSmUIMingGeDlg* fate = nullptr;
+  CSmUIMingGeZhaoHun* summon = nullptr;
+  CSmUIMingGeHeCheng* devour = nullptr;
+};
+
+struct SSoulStage {
+  SSoulStage() {
+    if (!stage.IsOpen()) return;
+    dialogkit::WriteImageset(stage.Resources());
+    dialogkit::WriteLayout(stage.Resources(), "ui_lifege_dlg.layout", dialog_test::MingGeLayout());
+    dialogkit::WriteLayout(stage.Resources(), "ui_junhungu_dlg.layout", dialog_test::ZhaoHunLayout());
+    dialogkit::WriteLayout(stage.Resources(), "ui_hunpohecheng_dlg.layout", dialog_test::HeChengLayout());
+    stage.LoadImagesets();
+    SMingGeData& data = g_GameData.m_MingGeData;
+    data.m_BagSize = kSouls;
+    data.m_PagesOfNine = 2;
+    data.m_PagesOfFourteen = 5;
+    data.m_CurPage = 1;
+    for (int i = 0; i < kSouls; ++i) {
+      SGLItemInfo soul;
+      soul.m_ItemID = 100 + static_cast<unsigned long long>(i);
+      soul.m_Kind = kItemKind_MingGe;
+      soul.m_Panel = CSmUIMingGeDlg::kBagPanel;
+      soul.m_Pos = static_cast<uint16_t>(i);
+      soul.m_Quality = 3;
+      soul.m_SoulLevel = 1;
+      soul.m_strName = "S" + std::to_string(i);
+      data.m_SoulBag.push_back(soul);
+    }
+    link.fate = stage.Add<CSmUIMingGeDlg>(2);
+    link.summon = stage.Add<CSmUIMingGeZhaoHun>(2);
+    link.devour = stage.Add<CSmUIMingGeHeCheng>(2);
+    if (!link.fate->BuildDlg() || !link.summon->BuildDlg() || !link.devour->BuildDlg()) return;
+    link.fate->setVisible(true);
+    link.summon->setVisible(true);
+    link.devour->setVisible(true);
+    SetGameStateHooks(&link);
+    ready = true;
+  }
+  dialogkit::CDialogStage stage;
+  CSoulDialogsLink link;
+  bool ready = false;
+};
+
+SSoulStage& SoulStage() {
+  static SSoulStage stage;
+  return stage;
+}
+
+bool SoulStageReady(benchmark::State& state) {
+  if (SoulStage().ready) return true;
+  state.SkipWithError("no off-screen GL surface");
+  return false;
+}
+
+void BM_HundredSoulUpdates(benchmark::State& state) {
+  if (!SoulStageReady(state)) return;
+  SGS2CC_UpdatePanelItem update;
+  update.m_Change = kItemChange_Update;
+  update.m_PanelInfo.m_Panel = CSmUIMingGeDlg::kBagPanel;
+  for (auto _ : state) {
+    for (int i = 0; i < kUpdates; ++i) {
+      update.m_Item = g_GameData.m_MingGeData.m_SoulBag[static_cast<size_t>(i % kSouls)];
+      update.m_Item.m_Exp = static_cast<uint32_t>(i);
+      OnMingGeItemChange(update);
+    }
+  }
+}
+BENCHMARK(BM_HundredSoulUpdates)->Unit(benchmark::kMicrosecond);
+
+void BM_OneFullRefreshOfTheThree(benchmark::State& state) {
+  if (!SoulStageReady(state)) return;
+  SSoulStage& s = SoulStage();
+  for (auto _ : state) {
+    s.link.fate->RefreshBagPage();
+    s.link.summon->RefreshBagPage();
+    s.link.devour->RebuildSoulList();
+    s.link.devour->RefreshSoulGrid();
+  }
+}
+BENCHMARK(BM_OneFullRefreshOfTheThree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

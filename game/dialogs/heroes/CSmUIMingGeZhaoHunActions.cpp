@@ -1,0 +1,158 @@
+// The summon dialog's requests with their refusals (silver, free summons,
+// bag room, VIP rights, ingots), and the bag's drags: a soul dropped on an
+// empty cell moves there, a tap shows its tip.
+#include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
+
+#include <algorithm>
+
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/state/GameData.h"
+#include "game/ui/SoulIcon.h"
+#include "gx/input/GxTouch.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+const SActPlayerInfo* Player() { return GetSceneHooks().GetPlayerInfo(); }
+
+bool HasVipRight(int right) { return g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[right] != 0; }
+
+void SendSimple(uint16_t id, std::initializer_list<int> values) {
+  SSimpleComMsg request;
+  for (int value : values) request.AddInt(value);
+  SendMsgClientToGameServer(id, request, false);
+}
+
+}  // namespace
+
+void CSmUIMingGeZhaoHun::ShowVipRefusal() {
+  ShowLoginMsg(LoginText("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
+               [] { CallHook(GetFeatureDlgHooks().m_OnGoVipOK); });
+}
+
+bool CSmUIMingGeZhaoHun::RefuseSummon(int level) const {
+  const SMingGeData& data = g_GameData.m_MingGeData;
+  if (g_GameData.m_sVipInfo.GetLeftCount(kFreeSummonCounter) == 0) {
+    const SActPlayerInfo* player = Player();
+    const long long silver = player != nullptr ? player->GetMoney() : 0;
+    if (silver < GetSummonCost(level - 1)) {
+      ShowLoginMsg(LoginText("银两不足，无法招魂。是否前往财神到进行招财?"), true,
+                   [] { CallHook(GetFeatureDlgHooks().m_OnZhaoCaiClicked); });
+      return true;
+    }
+  }
+  // A capacity that shrank below the count still refuses.
+  if (data.m_SoulBag.size() >= static_cast<size_t>(std::max(data.m_BagSize, 0))) {
+    ShowLoginMsg(LoginText("魂魄背包已满！无法招魂"));
+    return true;
+  }
+  return false;
+}
+
+void CSmUIMingGeZhaoHun::OnSummonClicked(gx::GxObject* sender) {
+  int level = 1;
+  for (int i = 0; i < kLevels; ++i) {
+    if (sender != nullptr && sender == static_cast<gx::GxObject*>(m_pLevelButtons[i])) level = i + 1;
+  }
+  if (RefuseSummon(level)) return;
+  SetIconLevelName(m_pSummoned, nullptr, true, true);
+  SendSimple(NMSG_C_GS_MINGGE_Summon, {level});
+}
+
+void CSmUIMingGeZhaoHun::OnLightLevel4Clicked() {
+  if (!HasVipRight(kLightRight)) {
+    ShowVipRefusal();
+    return;
+  }
+  if (g_GameData.m_sVipInfo.GetLeftCount(kFreeLightCounter) == 0) {
+    const SActPlayerInfo* player = Player();
+    if ((player != nullptr ? player->GetPoint() : 0) < GetLightCost()) {
+      ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true,
+                   [] { CallHook(GetFeatureDlgHooks().m_OnAddMoneyPointClicked); });
+      return;
+    }
+  }
+  if (g_GameData.m_MingGeData.IsSummonLevelOpen(3)) {
+    ShowLoginMsg(LoginText("当前4级聚魂已点亮"));
+    return;
+  }
+  SendSimple(NMSG_C_GS_MINGGE_LightLevel4, {});
+}
+
+void CSmUIMingGeZhaoHun::OnBatchSummonClicked() {
+  if (!HasVipRight(m_nBatchMode == 0 ? kBatch10Right : kBatch100Right)) {
+    ShowVipRefusal();
+    return;
+  }
+  int level = 1;
+  for (int i = 0; i < kLevels; ++i) {
+    if (m_pLevelButtons[i] != nullptr && m_pLevelButtons[i]->isVisible()) level = i + 1;
+  }
+  if (RefuseSummon(level)) return;
+  SendSimple(NMSG_C_GS_MINGGE_BatchSummon, {m_nBatchMode});
+}
+
+void CSmUIMingGeZhaoHun::OnSortClicked() {
+  SCC2GS_Item_PanelSort sort;
+  sort.m_Panel = kBagPanel;
+  SendMsgClientToGameServer(NMSG_C_GS_Item_PanelSort, sort, false);
+}
+
+int CSmUIMingGeZhaoHun::BagCellOf(gx::GxNode* node) const {
+  for (int i = 0; i < kSoulBagCells; ++i) {
+    if (node != nullptr && m_pBagCells[i] == node) return i;
+  }
+  return -1;
+}
+
+void CSmUIMingGeZhaoHun::OnBeginDrag(gx::GxNode*, gx::GxTouch*) {}
+
+void CSmUIMingGeZhaoHun::OnMoveDrag(gx::GxNode*, gx::GxTouch*) {}
+
+void CSmUIMingGeZhaoHun::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
+  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (m_pDragNode == nullptr) return;
+  gx::GxNode* node = m_pDragNode;
+  m_pDragNode = nullptr;
+  OnEndDrag(node, touch);
+}
+
+void CSmUIMingGeZhaoHun::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
+  const int from = BagCellOf(dragged);
+  if (from < 0) return;
+  const SGLItemInfo* soul = FindBagSoulAt(SoulBagPos(from));
+  if (soul == nullptr) return;
+  gx::GxNode* under = GetDragNodeAt(touch->getLocation());
+  if (under == dragged) {
+    CallHook(GetFeatureDlgHooks().m_ShowMingGeTipAt, *soul, m_TipPos);
+    return;
+  }
+  const int to = BagCellOf(under);
+  if (to < 0) return;
+  const uint16_t target = SoulBagPos(to);
+  if (FindBagSoulAt(target) != nullptr) {
+    if (soul->m_SoulLevel >= soul->m_SoulMaxLevel) ShowLoginMsg(LoginText("操作失败！该魂魄已到最大等级，无法吞噬"));
+    return;
+  }
+  if (target >= g_GameData.m_MingGeData.m_BagSize) return;
+  SCC2GS_Item_MovePos request;
+  SItemMovePosInfo& info = request.m_Info;
+  info.m_ItemID = soul->m_ItemID;
+  info.m_SrcPanel = kBagPanel;
+  info.m_SrcPos = soul->m_Pos;
+  info.m_DstPanel = kBagPanel;
+  info.m_DstPos = target;
+  info.m_RoleGridIndex = 0;
+  SendMsgClientToGameServer(NMSG_C_GS_Item_MovePos, request, false);
+  SGLItemInfo moved = *soul;
+  moved.m_Pos = target;
+  DelMingGeItem(moved, kBagPanel, -1);
+  AddMingGeItem(moved, kBagPanel, -1);
+}
