@@ -40,6 +40,7 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   CSmUIEquipUpStarDlg* GetEquipUpStarDlg() { return &m_EquipUpStarDlg; }
   CSmUIEquipAdornDlg* GetEquipAdornDlg() { return &m_EquipAdornDlg; }
   CSmUIGemCarveDlg* GetGemjCarveDlg() { return &m_GemCarveDlg; }
+  CSmUIGemComposeDlg* GetGemComposeDlg() { return &m_GemComposeDlg; }
 
   // The gem list's picks by the owner's page type (2 inlay, 3 composition,
   // 4 carving); other types are ignored and may always pick.

@@ -11,6 +11,8 @@
 
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
+#include "game/ui/DialogHooks.h"
+#include "game/ui/IconParts.h"
 
 namespace roletest {
 
@@ -72,7 +74,17 @@ class GemTest : public StrengthenTest {
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_Equipadorn.layout", InlayPageLayout());
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_GemCompose.layout", GemComposePageLayout());
     dialogkit::WriteLayout(m_Stage.Resources(), "diaozhuo.layout", CarvePageLayout());
+    for (const char* icon : {"item_007.png", "item_009.png"}) {
+      dialogkit::WritePicture(m_Stage.Resources(), std::string("Images/god_res/item_icon/") + icon, 8, 8,
+                              std::vector<unsigned char>(8 * 8 * 4, 255));
+    }
     StrengthenTest::SetUp();
+    // Each effect is a node named by its id.
+    GetDialogHooks().m_CreateEffect = [](int id) {
+      gx::GxNode* effect = gx::GxNode::create();
+      effect->setName(std::to_string(id));
+      return effect;
+    };
     m_pChooser = m_Stage.Add<CSmUIEquipAdornChildDlg>(500);
     ASSERT_TRUE(m_pChooser->BuildDlg());
     m_pChooser->ShowDlg(false);
@@ -103,6 +115,20 @@ class GemTest : public StrengthenTest {
     entry.m_TextKey = element;
     entry.m_Icon = state == 2 ? 9 : 0xFFFFFFFF;
     return entry;
+  }
+  void TearDown() override {
+    GetDialogHooks().m_CreateEffect = nullptr;
+    StrengthenTest::TearDown();
+  }
+  // The effect shown on the node under the hint tag; 0 when none.
+  static int EffectOn(gx::GxNode* node) {
+    gx::GxNode* effect = node != nullptr ? node->getChildByTag(100023) : nullptr;
+    return effect != nullptr && effect->isVisible() ? std::stoi(effect->getName()) : 0;
+  }
+  // Whether the node is shown with an item picture.
+  static bool ShowsIcon(gx::GxNode* node) {
+    gx::GxNode* picture = node != nullptr ? node->getChildByTag(kIconPictureTag) : nullptr;
+    return node != nullptr && node->isVisible() && picture != nullptr && picture->isVisible();
   }
   CSmUIEquipAdornDlg* Inlay() { return m_pFrame->GetEquipAdornDlg(); }
   CSmUIGemCarveDlg* Carve() { return m_pFrame->GetGemjCarveDlg(); }
