@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
 #include "game/ui/DialogHooks.h"
