@@ -48,7 +48,7 @@ class EquipAdornPageTest : public GemTest {
     sword.m_Gems = {Hole(0, 1), Hole(1, 2, 102, 2), Hole(2, 1)};
     return sword;
   }
-  std::string Text(const char* name) { return GB18030ToUTF8(Inlay()->GetLabel(name)->getString()); }
+  std::string Text(const char* name) { return Inlay()->GetLabel(name)->getString(); }
 };
 
 TEST_F(EquipAdornPageTest, EmptyHolesGlowAndTheChooserGlowsWithoutEquipment) {

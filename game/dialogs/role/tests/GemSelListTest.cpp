@@ -56,7 +56,7 @@ TEST_F(GemSelListTest, EachModeListsTheBagsGemsOfSubKindZeroByLevelGradeAndId) {
   EXPECT_EQ(Shown(ComposeList()), (Ids{13, 14, 11, 12, 18})) << "composition: no gem of the top level";
   CSmUIXMLBase* row = ComposeList().RowWindow(0);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(GB18030ToUTF8(row->GetLabel("lab_ShenQing_name")->getString()), "Gem13+60");
+  EXPECT_EQ(std::string(row->GetLabel("lab_ShenQing_name")->getString()), "Gem13+60");
   EXPECT_FALSE(row->FindWnd("pic_gemicon1")->isVisible()) << "uncarved";
   EXPECT_TRUE(ComposeList().RowWindow(4)->FindWnd("pic_gemicon1")->isVisible()) << "carved";
   m_pFrame->SelectTab(2);
