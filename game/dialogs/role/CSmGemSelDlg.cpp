@@ -40,6 +40,7 @@ bool CSmGemSelDlg::BuildDlg() {
   RegisterCallFunc("bt_gong", gx::gxSelector(&CSmGemSelDlg::OnAttackClicked));
   RegisterCallFunc("bt_fang", gx::gxSelector(&CSmGemSelDlg::OnDefenceClicked));
   RegisterCallFunc("bt_xue", gx::gxSelector(&CSmGemSelDlg::OnLifeClicked));
+  RegisterCallFuncWithSender("bt_click", static_cast<gx::SEL_OBJECTFUNC>(&CSmGemSelDlg::OnRowClicked));
   for (int i = 0; i < 4; ++i) m_pFilterButton[i] = GetMenuItem(kGemFilterButtons[i]);
   m_CarveImages = {{1, "set:UI_YL_ZhenFa image:pic_quan5"},
                    {2, "set:UI_YL_ZhenFa image:pic_quan4"},

@@ -41,6 +41,8 @@ class CSmGemSelDlg : public CSmUIXMLBase {
 
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;
   void tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) override;
+  // The row's pick button: the touch of its row.
+  void OnRowClicked(gx::GxObject* sender);
   void OnAllClicked();
   void OnAttackClicked();
   void OnDefenceClicked();

@@ -38,6 +38,15 @@ bool CSmGemSelDlg::RefusesPick() {
   return false;
 }
 
+void CSmGemSelDlg::OnRowClicked(gx::GxObject* sender) {
+  for (auto* node = dynamic_cast<gx::GxNode*>(sender); node != nullptr; node = node->getParent()) {
+    if (auto* cell = dynamic_cast<gx::extension::GxTableViewCell*>(node)) {
+      tableCellTouched(nullptr, cell);
+      return;
+    }
+  }
+}
+
 void CSmGemSelDlg::tableCellTouched(gx::extension::GxTableView*, gx::extension::GxTableViewCell* cell) {
   if (!isVisible()) return;
   CSmUIXMLBase* row = GemRowOfCell(cell);

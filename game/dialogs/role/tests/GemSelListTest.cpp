@@ -111,8 +111,8 @@ TEST_F(GemSelListTest, CarvingReplacesThePickAndReportsTheOldUnpickFirst) {
   Gem(32, kAttack, 2);
   OpenOn(4);
   CSmGemSelDlg& list = Carve()->GetGemSel();
-  TouchRow(list, 0);
-  EXPECT_EQ(Carve()->GetSelGemID(), 31u);
+  list.menuCallback(list.RowWindow(0)->GetMenuItem("bt_click"));
+  EXPECT_EQ(Carve()->GetSelGemID(), 31u) << "the row's button picks as its row";
   EXPECT_TRUE(list.RowWindow(0)->FindWnd("pic_sel")->isVisible());
   TouchRow(list, 1);
   EXPECT_EQ(list.GetSelectedIDs(), (Ids{32}));
