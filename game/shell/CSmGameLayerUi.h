@@ -108,6 +108,13 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override {
     m_UIBase.m_UIEquipStrongDlg.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
   }
+  void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnEquipBeSetRt(reply); }
+  void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemTakeOffRt(reply); }
+  void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemCarveRt(reply); }
+  void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemComposeRt(reply); }
+  void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override {
+    m_UIBase.m_UIEquipStrongDlg.OnGemComposeItemInfo(list);
+  }
   // The strengthen pages' costs follow the new factors.
   void ShowFactorBadges(const SPlayerCoff& factors) override;
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }

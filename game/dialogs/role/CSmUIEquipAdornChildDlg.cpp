@@ -99,9 +99,13 @@ bool CSmUIEquipAdornChildDlg::IsComposeCandidate(const SGLItemInfo& item, const 
          (item.m_EquipSlot == ref->m_EquipSlot && item.m_Profession == ref->m_Profession && item.m_NeedLevel <= shownLevel);
 }
 
+bool CSmUIEquipAdornChildDlg::IsInlayCandidate(const SGLItemInfo& item) {
+  return item.m_Kind == 1 && !IsUnidentified(item);
+}
+
 bool CSmUIEquipAdornChildDlg::IsListed(const SGLItemInfo& bagItem, int shownLevel) const {
   if (m_DlgType == kComposeType) return IsComposeCandidate(bagItem, m_RefItem ? &*m_RefItem : nullptr, shownLevel);
-  return bagItem.m_Kind == 1 && !IsUnidentified(bagItem);
+  return IsInlayCandidate(bagItem);
 }
 
 void CSmUIEquipAdornChildDlg::RefreshList() {

@@ -45,6 +45,8 @@ class CSmUIEquipAdornChildDlg : public CSmUIXMLBase {
   uint8_t GetDlgType() const { return m_DlgType; }
   // Bag equipment, identified, without gems, that fits the reference item's
   // slot and job at the shown level (without a reference: any slot and job).
+  // Equipment that is not an identifiable item waiting to be identified.
+  static bool IsInlayCandidate(const SGLItemInfo& item);
   static bool IsComposeCandidate(const SGLItemInfo& item, const SGLItemInfo* ref, int shownLevel);
   const std::vector<SGLItemInfo>& GetItemList() const { return m_ItemList; }
 

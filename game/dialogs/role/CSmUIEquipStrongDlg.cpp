@@ -46,6 +46,9 @@ CSmUIEquipStrongDlg::~CSmUIEquipStrongDlg() {
 CSmUIXMLBase* CSmUIEquipStrongDlg::PageOf(int tab) {
   if (tab == 0) return &m_EquipRefineDlg;
   if (tab == 1) return &m_EquipComposeDlg;
+  if (tab == 2) return &m_EquipAdornDlg;
+  if (tab == 3) return &m_GemComposeDlg;
+  if (tab == 4) return &m_GemCarveDlg;
   if (tab == 5) return &m_EquipUpStarDlg;
   return &m_EmptyPages[static_cast<size_t>(tab)];
 }
@@ -55,6 +58,9 @@ bool CSmUIEquipStrongDlg::BuildDlg() {
     gx::GxLog("BuildByXml failed!");
     return false;
   }
+  m_GemComposeDlg.BuildDlg();
+  m_GemCarveDlg.BuildDlg();
+  m_EquipAdornDlg.BuildDlg();
   m_EquipRefineDlg.BuildDlg();
   m_EquipComposeDlg.BuildDlg();
   m_EquipUpStarDlg.BuildDlg();
@@ -104,6 +110,7 @@ void CSmUIEquipStrongDlg::ChooseTab(uint8_t tab) {
   m_CurPage = tab;
   m_ScrollWnd.SetCurShowIndex(tab);
   RefreshTabButtons();
+  ResetGemPage(tab);
 }
 
 void CSmUIEquipStrongDlg::RefreshTabButtons() {
@@ -119,11 +126,15 @@ void CSmUIEquipStrongDlg::RefreshTabButtons() {
 void CSmUIEquipStrongDlg::OnPageTurned() { RefreshTabButtons(); }
 
 void CSmUIEquipStrongDlg::OnPrevPage() {
-  if (m_CurPage > 0) --m_CurPage;
+  if (m_CurPage == 0) return;
+  --m_CurPage;
+  ResetGemPage(m_CurPage);
 }
 
 void CSmUIEquipStrongDlg::OnNextPage() {
-  if (m_CurPage + 1 < kTabCount) ++m_CurPage;
+  if (m_CurPage + 1 >= kTabCount) return;
+  ++m_CurPage;
+  ResetGemPage(m_CurPage);
 }
 
 void CSmUIEquipStrongDlg::ShowDlg(bool show) {
@@ -134,6 +145,7 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
     return;
   }
   OnTab0();
+  ShowGemPages(true);
   m_EquipRefineDlg.ShowDlg(true);
   m_EquipComposeDlg.ShowDlg(true);
   m_EquipUpStarDlg.ShowDlg(true);
@@ -144,10 +156,14 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
 void CSmUIEquipStrongDlg::OnCloseClicked() {
   if (!IsBuild()) return;
   setVisible(false);
+  ShowGemPages(false);
   m_EquipRefineDlg.ShowDlg(false);
   m_EquipComposeDlg.ShowDlg(false);
   m_EquipUpStarDlg.ShowDlg(false);
   CallHook(GetFeatureDlgHooks().m_ShowBg, false, false);
+  m_GemComposeDlg.ClearSlots();
+  m_GemCarveDlg.ClearGem();
+  m_EquipAdornDlg.ClearHoles();
   m_EquipUpStarDlg.ClearDisplay();
 }
 

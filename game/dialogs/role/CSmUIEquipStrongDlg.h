@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "game/dialogs/role/CSmUIEquipAdornDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
+#include "game/dialogs/role/CSmUIGemCarveDlg.h"
+#include "game/dialogs/role/CSmUIGemComposeDlg.h"
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/ui/CSmUIScrollWnd.h"
 #include "game/ui/CSmUIXMLBase.h"
@@ -14,11 +17,13 @@ class GxMenuItem;
 }
 class CSmLabel;
 struct SGLItemInfo;
+struct SGS2CAskItemListRt;
 
 // The equipment-strengthening frame ("ui_equipstrong.layout"): full-screen,
 // seven tabs over one paged window whose page i is the page of tab i; a tab
 // or a drag to a neighbour switches the page. Tab 0 is the strengthen page,
-// tab 1 the compose page, tab 5 the star-up page; a tab whose page the
+// tab 1 the compose page, tabs 2, 3 and 4 the gem inlay, composition and
+// carving pages (reset whenever they are chosen), tab 5 the star-up page; a tab whose page the
 // client does not have, or whose page's layout could not be built, holds an
 // empty page and its button stays disabled. The frame is also the address of
 // the pages for the rest of the client.
@@ -33,6 +38,23 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   CSmUIRefineDlg* GetEquipRefineDlg() { return &m_EquipRefineDlg; }
   CSmUIEquipComposeDlg* GetEquipComposeDlg() { return &m_EquipComposeDlg; }
   CSmUIEquipUpStarDlg* GetEquipUpStarDlg() { return &m_EquipUpStarDlg; }
+  CSmUIEquipAdornDlg* GetEquipAdornDlg() { return &m_EquipAdornDlg; }
+  CSmUIGemCarveDlg* GetGemjCarveDlg() { return &m_GemCarveDlg; }
+  CSmUIGemComposeDlg* GetGemComposeDlg() { return &m_GemComposeDlg; }
+
+  // The gem list's picks by the owner's page type (2 inlay, 3 composition,
+  // 4 carving); other types are ignored and may always pick.
+  bool CanSelectGem(unsigned long long id, uint8_t pageType);
+  void OnGemSelected(unsigned long long id, uint8_t pageType);
+  void OnGemUnselected(unsigned long long id, uint8_t pageType);
+  void ClearGemComposeSlots() { m_GemComposeDlg.ClearSlots(); }
+  // The gem pages' replies; dropped while the frame is closed.
+  void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply);
+  void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply);
+  void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply);
+  void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply);
+  // The next-level gem's record of a composition preview; an empty list is ignored.
+  void OnGemComposeItemInfo(const SGS2CAskItemListRt& reply);
 
   bool BuildDlg();
   // Opens on tab 0 with every page shown, the small background and sound
@@ -64,10 +86,16 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
 
  private:
   void ChooseTab(uint8_t tab);
+  // The reset of a gem page on coming into view (tabs 2, 3, 4).
+  void ResetGemPage(uint8_t tab);
+  void ShowGemPages(bool show);
   // The page of the tab: a built page, or the tab's empty page.
   CSmUIXMLBase* PageOf(int tab);
-  bool HasPage(int tab) const { return tab == 0 || tab == 5 || (tab == 1 && m_EquipComposeDlg.IsBuild()); }
+  bool HasPage(int tab) const;
 
+  CSmUIGemComposeDlg m_GemComposeDlg;
+  CSmUIGemCarveDlg m_GemCarveDlg;
+  CSmUIEquipAdornDlg m_EquipAdornDlg;
   CSmUIRefineDlg m_EquipRefineDlg;
   CSmUIEquipComposeDlg m_EquipComposeDlg;
   CSmUIEquipUpStarDlg m_EquipUpStarDlg;

@@ -126,6 +126,10 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
       return m_UIEquipStrongDlg.GetEquipRefineDlg();
     case ERootDlg::eEquipStrongUpStar:
       return m_UIEquipStrongDlg.GetEquipUpStarDlg();
+    case ERootDlg::eEquipStrongAdorn:
+      return m_UIEquipStrongDlg.GetEquipAdornDlg();
+    case ERootDlg::eEquipStrongGemCarve:
+      return m_UIEquipStrongDlg.GetGemjCarveDlg();
     case ERootDlg::eUIEquipComposeDlg:
       return &m_UIEquipComposeDlg;
     case ERootDlg::eEquipStrongCompose:

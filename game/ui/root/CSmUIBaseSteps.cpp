@@ -182,6 +182,7 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIEquipAdornChildDlg, 500);
       m_UIEquipAdornChildDlg.ShowDlg(false);
       m_UIEquipStrongDlg.GetEquipComposeDlg()->SetChooser(&m_UIEquipAdornChildDlg);
+      m_UIEquipStrongDlg.GetEquipAdornDlg()->SetChooser(&m_UIEquipAdornChildDlg);
       m_UIEquipComposeDlg.SetChooser(&m_UIEquipAdornChildDlg);
       break;
     case 64:

@@ -11,6 +11,7 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VipRecords.h"
+#include "tools/sample/servers/SampleGameGems.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSouls.h"
@@ -226,6 +227,7 @@ void PutBag(nettest::SGameScript& script, SBagWorld& world) {
                  Amulet(profession),
                  Chest()};
   for (const SGLItemInfo& stones : SampleStarStones()) world.m_Bag.push_back(stones);
+  for (const SGLItemInfo& gem : SampleGemStock()) world.m_Bag.push_back(gem);
   world.m_llSilver = kSampleSilver;
   world.m_Profession = profession;
   world.m_Worn = SampleWornItems(script);
@@ -404,4 +406,10 @@ void AddSampleBag(nettest::SGameScript& script) {
   script.replies[NMSG_C_GS_EquipUpStar] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     return OnSampleUpStar({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
   };
+  for (uint16_t id : {NMSG_C_GS_EquipBeSetInfo, NMSG_C_GS_GemTakeOffInfo, NMSG_C_GS_GemCarveInfo, NMSG_C_GS_GemCompose,
+                      NMSG_C_GS_AskItemInfo}) {
+    script.replies[id] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+      return OnSampleGemRequest({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+    };
+  }
 }

@@ -17,6 +17,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/WireFields.h"
+#include "tools/sample/servers/SampleGameGems.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
@@ -135,6 +136,7 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script) {
   sword.m_StarValue2 = 23;
   sword.m_StarByte = kSwordStarStones;
   sword.m_StarValue3 = kSwordStarFee;
+  sword.m_Gems = SampleSwordHoles();
   SGLItemInfo helmet = Worn(2, 1, 2, "皮盔", kHelmetIcon, profession);
   SGLItemInfo coat = Worn(3, 2, 4, "锦袍", kCoatIcon, profession);
   helmet.m_Value2 = kSwordRefineCost;

@@ -70,3 +70,7 @@ TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
 TEST(SampleDialogReaders, TheComposePageAndTheEquipmentChooserReadWithEveryPictureResolved) {
   ExpectLayoutsReadable({"ShengPin.layout", "ui_Equipadorn_child.layout"}, 5);
 }
+
+TEST(SampleDialogReaders, TheGemListAndTheGemPagesReadWithEveryPictureResolved) {
+  ExpectLayoutsReadable({"ui_GemSel.layout", "ui_Equipadorn.layout", "ui_GemCompose.layout", "diaozhuo.layout"}, 8);
+}

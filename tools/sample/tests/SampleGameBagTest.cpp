@@ -10,6 +10,7 @@
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameGems.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
@@ -68,7 +69,7 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
 
   const SGS2CC_ApplyPanelItemReturn bag = server.Bag();
   EXPECT_EQ(bag.m_PanelInfo.m_BaseSize, kSampleBagSize);
-  ASSERT_EQ(bag.m_Items.size(), 10u);
+  ASSERT_EQ(bag.m_Items.size(), 15u);
   const SGLItemInfo& sword = bag.m_Items[0];
   EXPECT_EQ(GB18030ToUTF8(sword.m_strName), "玄铁重剑");
   EXPECT_EQ(sword.m_Profession, server.script.character.profession);
@@ -132,7 +133,9 @@ TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) 
   }
   // Equipment, then goods, then gems.
   EXPECT_EQ(ids, (std::vector<unsigned long long>{kBroadswordID, kAmuletID, kPotionID, kChestID, kPrimaryStonesID,
-                                                  kMorePrimaryStonesID, kAdvancedStonesID, kRedGemID, kBlueGemID}));
+                                                  kMorePrimaryStonesID, kAdvancedStonesID, kLifeGemID, kLikeGemIDs[0],
+                                                  kLikeGemIDs[1], kLikeGemIDs[2], kRedGemID, kBlueGemID,
+                                                  kDefenceGemID}));
 }
 
 // A chest used: its stack one lower, the blade (better than the worn sword)
@@ -245,3 +248,51 @@ TEST(SampleGameBag, StarringUpTakesTheStonesFromTheStacksInBagOrder) {
 }
 
 }  // namespace
+
+// The gem pages: a like gem inlaid into the sword's hole 1 for its 30
+// silver (removed from the bag, the sword's holes answered), the three like
+// gems' next level asked and the composition of the two left refused, then
+// a carving and the item records of purpose 2.
+TEST(SampleGameBag, GemsGoIntoTheSwordsHolesComposeAndCarve) {
+  SBagServer server;
+  SCC2GS_EquipBeSetInfo inlay;
+  inlay.m_ItemID = kWornSwordID;
+  inlay.m_GemItemID = kLikeGemIDs[2];
+  inlay.m_Hole = 1;
+  const Messages inlaid = server.Answer(ClientRequest(NMSG_C_GS_EquipBeSetInfo, inlay));
+  ASSERT_EQ(inlaid.size(), 4u);
+  EXPECT_EQ(ReadPayload<SGS2CC_UpdatePanelItem>(inlaid[0].second).m_Change, kItemChange_Remove);
+  const auto sword = ReadPayload<SGS2CC_UpdatePanelItem>(inlaid[1].second).m_Item;
+  ASSERT_EQ(sword.m_Gems.size(), 3u);
+  EXPECT_EQ(sword.m_Gems[1].m_Byte2, 2);
+  EXPECT_EQ(sword.m_Gems[1].m_GemID, kLikeGemExcelID);
+  const auto reply = ReadPayload<SGS2CC_EquipBeSetInfoRt>(inlaid[3].second);
+  EXPECT_EQ(reply.m_Result, 1);
+  EXPECT_EQ(reply.m_Hole, 1);
+  ASSERT_EQ(reply.m_Gems.size(), 3u);
+  EXPECT_EQ(reply.m_Gems[1].m_Byte2, 2);
+
+  SGS2CC_GemCompose compose;
+  for (unsigned long long id : kLikeGemIDs) compose.m_Stacks.push_back({id, 1});
+  const Messages refused = server.Answer(ClientRequest(NMSG_C_GS_GemCompose, compose));
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(ReadPayload<SGS2CC_GemCompseInfoRt>(refused[0].second).m_Result, 0) << "one of them is inlaid";
+
+  SGLAskItemInfo ask;
+  ask.m_Purpose = 2;
+  ask.m_ExcelIDs = {kLikeGemExcelID + 1};
+  const Messages records = server.Answer(ClientRequest(NMSG_C_GS_AskItemInfo, ask));
+  ASSERT_EQ(records.size(), 1u);
+  const auto list = ReadPayload<SGS2CAskItemListRt>(records[0].second);
+  EXPECT_EQ(list.m_Purpose, 2);
+  ASSERT_EQ(list.m_Items.size(), 1u);
+  EXPECT_EQ(list.m_Items[0].m_ExcelID, kLikeGemExcelID + 1);
+
+  SGS2CC_GemCarveInfo carve;
+  carve.m_ItemID = kLikeGemIDs[0];
+  const Messages carved = server.Answer(ClientRequest(NMSG_C_GS_GemCarveInfo, carve));
+  ASSERT_EQ(carved.size(), 3u);
+  const auto carveReply = ReadPayload<SGS2CC_GemCarveInfoRt>(carved[2].second);
+  EXPECT_EQ(carveReply.m_Result, 1);
+  EXPECT_EQ(carveReply.m_CarveElement, kSampleCarveElement);
+}

@@ -141,6 +141,11 @@ void WriteEffectStore(CSampleWriter& out) {
   // The strengthening's results over the middle of the screen.
   out.Write(folder + "refine_success.eff", EffectFile({{kRingSheet, 0, 1.2f, 0, 0, 0, 0, 0.1f, 0.3f, 4.0f, 0}}));
   out.Write(folder + "refine_failure.eff", EffectFile({{kGlowSheet, 0, 1.0f, 0, 0, 0, 0, 0.1f, 0.3f, 5.0f, 1}}));
+  out.Write(folder + "gem_hole.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.8f, 1}}));
+  out.Write(folder + "choose_equip.eff", EffectFile({{kRingSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 1.0f, 0}}));
+  out.Write(folder + "gem_carved.eff", EffectFile({{kRingSheet, 0, -1.0f, 0, 0, 0, 0, 0, 0, 0.8f, 0}}));
+  out.Write(folder + "gem_composed.eff", EffectFile({{kGlowSheet, 0, 0.8f, 0, 0, 0, 0, 0.1f, 0.3f, 1.2f, 1},
+                                                      {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
   out.Write(folder + "home_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 1.2f, 1}}));
   out.Write(folder + "home_plant.eff", EffectFile({{kRingSheet, 0, 0.8f, 0, 0, 0, 0, 0, 0.2f, 1.4f, 0},
                                                     {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
@@ -163,6 +168,10 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kGuideMarkEffect, "guide_ring.eff"},
                                                     {kRefineSuccessEffect, "refine_success.eff"},
                                                     {kRefineFailureEffect, "refine_failure.eff"},
+                                                    {kGemHoleEffect, "gem_hole.eff"},
+                                                    {kChooseEquipEffect, "choose_equip.eff"},
+                                                    {kGemCarvedEffect, "gem_carved.eff"},
+                                                    {kGemComposedEffect, "gem_composed.eff"},
 
                                                     {kHomeSlotEffect, "home_slot.eff"},
                                                     {kHomePlantEffect, "home_plant.eff"},

@@ -35,6 +35,13 @@ inline constexpr int kGuideMarkEffect = 60;
 // or star-up succeeds, a dim blue glow when it fails.
 inline constexpr int kRefineSuccessEffect = 96;
 inline constexpr int kRefineFailureEffect = 97;
+// The strengthening pages' hints and results: the looping glow over an
+// empty gem hole or slot and over the place of an equipment to choose, the
+// ring over a carved gem's element and the burst over a composed gem.
+inline constexpr int kGemHoleEffect = 80;
+inline constexpr int kChooseEquipEffect = 169;
+inline constexpr int kGemCarvedEffect = 66;
+inline constexpr int kGemComposedEffect = 68;
 // The home: the looping glow over an empty slot and the planting burst.
 inline constexpr int kHomeSlotEffect = 100;
 inline constexpr int kHomePlantEffect = 101;

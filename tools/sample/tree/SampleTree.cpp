@@ -30,6 +30,7 @@
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
+#include "tools/sample/tree/SampleGemDialogs.h"
 #include "tools/sample/tree/SampleStrengthenDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
@@ -68,6 +69,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleItemTips(resources);
   WriteSampleItemDialogs(resources);
   WriteSampleStrengthenDialogs(resources);
+  WriteSampleGemDialogs(resources);
   WriteSampleHeroDialogs(resources);
   WriteSampleHomeDialogs(resources);
   WriteSampleMailDialog(resources);

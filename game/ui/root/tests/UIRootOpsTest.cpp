@@ -118,6 +118,8 @@ TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
                                                  {64, &m_pUI->m_UIEquipComposeDlg},
                                                  {207, frame.GetEquipRefineDlg()},
                                                  {208, frame.GetEquipComposeDlg()},
+                                                 {209, frame.GetGemjCarveDlg()},
+                                                 {210, frame.GetEquipAdornDlg()},
                                                  {211, frame.GetEquipUpStarDlg()},
                                                  {212, frame.GetEquipRefineDlg()->GetRoleEquipDlg()}};
   for (const auto& [type, dialog] : cases) {
@@ -315,7 +317,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   const std::set<int> own = {7,  8,  11, 13,  14,  17,  24,  25,  28,  36,  38,  39,  53,  54,  62,
-                              63, 64, 67, 200, 201, 202, 203, 207, 208, 211, 212, 217, 218, 219};
+                              63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }

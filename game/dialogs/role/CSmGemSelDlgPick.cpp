@@ -1,0 +1,111 @@
+// The gem list's row touch: the checks of the owner's mode, a pick or an
+// un-pick, and the report to the strengthening frame.
+#include <algorithm>
+
+#include "extensions/gui/GxTableViewCell.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/role/CSmGemSelDlg.h"
+#include "game/dialogs/role/CSmUIEquipAdornDlg.h"
+#include "game/dialogs/role/CSmUIEquipStrongDlg.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "gx/base/GxArray.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+CSmUIXMLBase* GemRowOfCell(gx::extension::GxTableViewCell* cell) {
+  if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
+  for (gx::GxObject* child : *cell->getChildren()) {
+    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool CSmGemSelDlg::RefusesPick() {
+  if (m_Mode != kInlayMode) return false;
+  CSmUIEquipStrongDlg* frame = GetEquipStrongDlg();
+  CSmUIEquipAdornDlg* inlay = frame != nullptr ? frame->GetEquipAdornDlg() : nullptr;
+  if (inlay == nullptr || !inlay->IsHaveAdornEquip()) {
+    ShowLoginMsg(LoginText("请先选择装备，再进行操作！"));
+    return true;
+  }
+  if (inlay->GetFreeHoleCount() <= 0) {
+    ShowLoginMsg(LoginText("该装备已经镶嵌满宝石了，不能继续镶嵌了！"));
+    return true;
+  }
+  return false;
+}
+
+void CSmGemSelDlg::OnRowClicked(gx::GxObject* sender) {
+  for (auto* node = dynamic_cast<gx::GxNode*>(sender); node != nullptr; node = node->getParent()) {
+    if (auto* cell = dynamic_cast<gx::extension::GxTableViewCell*>(node)) {
+      tableCellTouched(nullptr, cell);
+      return;
+    }
+  }
+}
+
+void CSmGemSelDlg::tableCellTouched(gx::extension::GxTableView*, gx::extension::GxTableViewCell* cell) {
+  if (!isVisible()) return;
+  CSmUIXMLBase* row = GemRowOfCell(cell);
+  if (row == nullptr) return;
+  CSmUIRoleWnd* role = GetOwnRoleWnd();
+  const SGLItemInfo* prev = role != nullptr ? role->GetItemByID_ItemPanel(m_CurGemID) : nullptr;
+  if (RefusesPick()) return;
+  gx::GxMenuItem* button = row->GetMenuItem("bt_click");
+  if (button == nullptr || !button->isEnabled()) return;
+  const unsigned index = cell->getIdx();
+  if (index >= m_ShowGems.size()) return;
+  const SGLItemInfo gem = m_ShowGems[index];
+  if (m_Mode == kComposeMode && prev != nullptr && prev->m_ExcelID != gem.m_ExcelID) {
+    ShowLoginMsg(LoginText("宝石合成必须选择相同类型相同等级的宝石！"));
+    return;
+  }
+  m_CurGemID = gem.m_ItemID;
+  if (IsRowSelected(gem.m_ItemID)) {
+    Unpick(row);
+  } else {
+    Pick(row, gem);
+  }
+  if (m_LeftPick == 3) m_CurGemID = kNoGem;
+  if (m_LeftPick == 0) SetFreeRowsBg(false);
+}
+
+void CSmGemSelDlg::DropOtherPicks(unsigned long long keep) {
+  const std::vector<unsigned long long> picked = m_SelectedIDs;
+  CSmUIEquipStrongDlg* frame = GetEquipStrongDlg();
+  for (unsigned long long id : picked) {
+    if (id == keep) continue;
+    m_SelectedIDs.erase(std::find(m_SelectedIDs.begin(), m_SelectedIDs.end(), id));
+    if (frame != nullptr) frame->OnGemUnselected(id, m_Mode);
+  }
+}
+
+void CSmGemSelDlg::Pick(CSmUIXMLBase* row, const SGLItemInfo& gem) {
+  if (m_Mode != kComposeMode) {
+    // The new pick replaces the one shown; its owner hears of the un-pick first.
+    DropOtherPicks(gem.m_ItemID);
+    ResetRows();
+  }
+  if (m_LeftPick < 1) {
+    if (m_Mode == kComposeMode) ShowLoginMsg(LoginText("宝石选择已达最大选择数量！"));
+    return;
+  }
+  CSmUIEquipStrongDlg* frame = GetEquipStrongDlg();
+  if (frame != nullptr && !frame->CanSelectGem(m_CurGemID, m_Mode)) return;
+  MarkRow(row, gem.m_ItemID, true);
+  if (gx::GxMenuItem* button = row->GetMenuItem("bt_click")) button->setSelState(true);
+  --m_LeftPick;
+  if (frame != nullptr) frame->OnGemSelected(m_CurGemID, m_Mode);
+}
+
+void CSmGemSelDlg::Unpick(CSmUIXMLBase* row) {
+  m_LeftPick = std::min(m_LeftPick + 1, m_MaxPick);
+  if (gx::GxMenuItem* button = row->GetMenuItem("bt_click")) button->setSelState(false);
+  MarkRow(row, m_CurGemID, false);
+  SetFreeRowsBg(true);
+  if (CSmUIEquipStrongDlg* frame = GetEquipStrongDlg()) frame->OnGemUnselected(m_CurGemID, m_Mode);
+  if (m_LeftPick == m_MaxPick) m_CurGemID = kNoGem;
+}
