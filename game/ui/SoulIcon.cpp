@@ -15,7 +15,6 @@ std::map<gx::GxNode*, SIconItemKey> g_IconItemMap;
 
 namespace {
 
-constexpr int kSoulEffectTag = 100010;
 constexpr int kNameTag = 100007;
 constexpr int kSoulLevelTag = 100008;
 constexpr const char* kSoulLevelFont = "Images/ui_datafiles/fonts/Orlyx_HunPo.fnt";

@@ -27,6 +27,9 @@ extern std::map<gx::GxNode*, SIconItemKey> g_IconItemMap;
 // as "Lv" text; null clears them. With useCache, a second call for the same
 // item on the same node only sets the level text again.
 void SetIconLevelName(gx::GxNode* node, const SGLItemInfo* item, bool useCache, bool showName);
-// The named looping effect on the node (tag 100010), changed in place when
+// The tag of a soul's looping effect on its node.
+constexpr int kSoulEffectTag = 100010;
+
+// The named looping effect on the node (tag kSoulEffectTag), changed in place when
 // one is shown; an empty name hides it. Only plain names are played.
 void SetSoulEffect(const std::string& name, gx::GxNode* node);

@@ -7,6 +7,7 @@
 
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextFormat.h"
+#include "game/dialogs/heroes/FreeCountColours.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
@@ -41,8 +42,6 @@ constexpr int kVipCoff = 6;
 
 const char* const kModeButtons[] = {"chk_foster_money", "chk_foster_point", "chk_foster_VIP"};
 
-const gx::_gxColor3B kFreeLeftColour = {0, 181, 48};
-const gx::_gxColor3B kNoFreeColour = {255, 255, 255};
 
 long long ZhanHun() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/SoulBagPage.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
@@ -21,10 +22,8 @@
 namespace {
 
 constexpr int kDragIconZ = 300;
-constexpr int kSoulIconTag = 100010;
 constexpr int kNameLabelTag = 100007;
 constexpr int kLevelLabelTag = 100008;
-constexpr uint8_t kCrystalQuality = 100;
 
 void ShowChild(gx::GxNode* parent, int tag, bool shown) {
   if (gx::GxNode* child = parent != nullptr ? parent->getChildByTag(tag) : nullptr) child->setVisible(shown);
@@ -105,7 +104,7 @@ void CSmUIMingGeDlg::OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) {
   if (m_pDragIcon != nullptr && m_pDragIcon->isVisible()) return;
   const SCell cell = HitTestCell(node);
   if (cell.m_pSoul == nullptr) return;
-  ShowDragIcon(node, node->getChildByTag(kSoulIconTag), cell.m_pSoul);
+  ShowDragIcon(node, node->getChildByTag(kSoulEffectTag), cell.m_pSoul);
   if (m_pDragIcon != nullptr) PlaceDragIcon(touch);
 }
 
@@ -125,7 +124,7 @@ bool CSmUIMingGeDlg::RefuseForSlot(const SGLItemInfo& soul, uint16_t slot) const
   const int same = CheckSameAttr(&soul, GetRolePlace(), slot);
   if (same == 1) ShowLoginMsg(LoginText("操作失败！同一阵位相同属性魂魄只能装备一个"));
   if (same != 0) return true;
-  if (soul.m_Quality == kCrystalQuality) {
+  if (soul.m_Quality == CSmUIMingGeTip::kCrystalQuality) {
     ShowLoginMsg(LoginText("魂魄结晶不可进行装备"));
     return true;
   }

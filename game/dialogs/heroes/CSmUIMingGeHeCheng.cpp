@@ -9,6 +9,8 @@
 
 #include "game/battle/playback/CVisibleTo.h"
 #include "game/data/Random.h"
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/state/GameData.h"
@@ -30,15 +32,12 @@
 
 namespace {
 
-constexpr int kSoulIconTag = 100010;
 constexpr int kWornMarkZ = 70;
-constexpr uint8_t kBagPanel = 23;
-constexpr uint8_t kCrystalQuality = 100;
-constexpr float kPulseSeconds = 0.6f;
+constexpr float kDevourPulseSeconds = 0.6f;
 constexpr float kPulseSpread = 0.1f;
 constexpr float kFloatRise = 60;
 
-int DevourQuality(const SGLItemInfo& soul) { return soul.m_Quality == kCrystalQuality ? 0 : soul.m_Quality; }
+int DevourQuality(const SGLItemInfo& soul) { return soul.m_Quality == CSmUIMingGeTip::kCrystalQuality ? 0 : soul.m_Quality; }
 
 }  // namespace
 
@@ -192,7 +191,7 @@ void CSmUIMingGeHeCheng::RefreshSoulGrid() {
 void CSmUIMingGeHeCheng::SetGridCell(const SGLItemInfo* soul, int cell) {
   gx::GxNode* node = m_pCells[cell];
   if (node == nullptr) return;
-  if (gx::GxNode* icon = node->getChildByTag(kSoulIconTag)) {
+  if (gx::GxNode* icon = node->getChildByTag(kSoulEffectTag)) {
     if (!m_bIconHomeKnown) {
       m_IconHome = icon->getPosition();
       m_bIconHomeKnown = true;
@@ -202,14 +201,14 @@ void CSmUIMingGeHeCheng::SetGridCell(const SGLItemInfo* soul, int cell) {
     icon->setPosition(m_IconHome);
   }
   SetIconLevelName(node, soul, true, true);
-  if (soul != nullptr && soul->m_Panel != kBagPanel && m_pWornMarks[cell] != nullptr) {
+  if (soul != nullptr && soul->m_Panel != CSmUIMingGeDlg::kBagPanel && m_pWornMarks[cell] != nullptr) {
     m_pWornMarks[cell]->setVisible(true);
     SetNodeZOrder(m_pWornMarks[cell], kWornMarkZ);
   }
-  gx::GxNode* icon = node->getChildByTag(kSoulIconTag);
+  gx::GxNode* icon = node->getChildByTag(kSoulEffectTag);
   if (m_bPulse && soul != nullptr && icon != nullptr) {
-    const float grow = kPulseSeconds + RandFloat(-kPulseSpread, kPulseSpread);
-    const float shrink = kPulseSeconds + RandFloat(-kPulseSpread, kPulseSpread);
+    const float grow = kDevourPulseSeconds + RandFloat(-kPulseSpread, kPulseSpread);
+    const float shrink = kDevourPulseSeconds + RandFloat(-kPulseSpread, kPulseSpread);
     icon->runAction(gx::GxRepeatForever::create(static_cast<gx::GxActionInterval*>(
         gx::GxSequence::create(gx::GxScaleTo::create(grow, kLargestScale), gx::GxScaleTo::create(shrink, kSmallestScale),
                                nullptr))));

@@ -5,19 +5,19 @@
 #include <cmath>
 
 #include "game/data/TextFormat.h"
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
+#include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/ui/SoulIcon.h"
 
 namespace {
 
-constexpr int kSoulIconTag = 100010;
-constexpr uint8_t kBagPanel = 23;
-constexpr uint8_t kCrystalQuality = 100;
 // Victims devoured without a question: below blue, below level 4, in the bag.
 constexpr uint8_t kAskFromQuality = 3;
 constexpr uint8_t kAskFromLevel = 4;
@@ -55,7 +55,7 @@ void CSmUIMingGeHeCheng::OnBeginDrag(gx::GxNode* node, gx::GxTouch*) {
   const SGLItemInfo tapped = it->second;
   const SGLItemInfo* selected = m_SelectedID != kNoSoul ? FindSoul(m_SelectedID) : nullptr;
   if (selected == nullptr) {
-    if (tapped.m_Quality == kCrystalQuality) {
+    if (tapped.m_Quality == CSmUIMingGeTip::kCrystalQuality) {
       ShowLoginMsg(LoginText("魂魄结晶无法吞噬其它魂魄"));
       return;
     }
@@ -63,7 +63,7 @@ void CSmUIMingGeHeCheng::OnBeginDrag(gx::GxNode* node, gx::GxTouch*) {
     RefreshSoulGrid();
     return;
   }
-  if (gx::GxNode* icon = node->getChildByTag(kSoulIconTag)) m_nBonus = BonusAtScale(icon->getScale());
+  if (gx::GxNode* icon = node->getChildByTag(kSoulEffectTag)) m_nBonus = BonusAtScale(icon->getScale());
   const SGLItemInfo devourer = *selected;
   TryDevour(devourer, tapped);
 }
@@ -83,13 +83,13 @@ void CSmUIMingGeHeCheng::TryDevour(const SGLItemInfo& devourer, const SGLItemInf
     ShowLoginMsg(LoginText("操作失败！该魂魄已到最大等级，无法吞噬"));
     return;
   }
-  const bool crystal = victim.m_Quality == kCrystalQuality;
+  const bool crystal = victim.m_Quality == CSmUIMingGeTip::kCrystalQuality;
   if (devourer.m_Quality < victim.m_Quality && !crystal) {
     ShowLoginMsg(LoginText("操作失败！低品质魂魄无法吞噬高品质魂魄"));
     return;
   }
   if ((victim.m_Quality < kAskFromQuality || crystal) && victim.m_SoulLevel < kAskFromLevel &&
-      victim.m_Panel == kBagPanel) {
+      victim.m_Panel == CSmUIMingGeDlg::kBagPanel) {
     SendDevour(devourer.m_ItemID, victim.m_ItemID);
     return;
   }

@@ -6,6 +6,8 @@
 
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextFormat.h"
+#include "game/dialogs/heroes/CSmUIMingGeTip.h"
+#include "game/dialogs/heroes/FreeCountColours.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
@@ -36,14 +38,11 @@ constexpr int kLightCoff = 4;
 constexpr int kResultZ = 1000;
 constexpr int kSoulEffectZ = 50;
 constexpr int kEffectPastQuality = 17;
-constexpr uint8_t kCrystalQuality = 100;
 
-const gx::_gxColor3B kFreeLeftColour = {0, 181, 48};
-const gx::_gxColor3B kNoFreeColour = {255, 255, 255};
 
 // The effect of a summoned soul; an id the effect store lacks shows nothing.
 int SoulEffectId(const SGLItemInfo& soul) {
-  return soul.m_Quality == kCrystalQuality ? CSmUIMingGeZhaoHun::kCrystalEffect : soul.m_Quality + kEffectPastQuality;
+  return soul.m_Quality == CSmUIMingGeTip::kCrystalQuality ? CSmUIMingGeZhaoHun::kCrystalEffect : soul.m_Quality + kEffectPastQuality;
 }
 
 }  // namespace

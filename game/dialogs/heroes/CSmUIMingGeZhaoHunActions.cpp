@@ -20,7 +20,7 @@
 
 namespace {
 
-const SActPlayerInfo* Player() { return GetSceneHooks().GetPlayerInfo(); }
+const SActPlayerInfo* SummonerInfo() { return GetSceneHooks().GetPlayerInfo(); }
 
 bool HasVipRight(int right) { return g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[right] != 0; }
 
@@ -40,7 +40,7 @@ void CSmUIMingGeZhaoHun::ShowVipRefusal() {
 bool CSmUIMingGeZhaoHun::RefuseSummon(int level) const {
   const SMingGeData& data = g_GameData.m_MingGeData;
   if (g_GameData.m_sVipInfo.GetLeftCount(kFreeSummonCounter) == 0) {
-    const SActPlayerInfo* player = Player();
+    const SActPlayerInfo* player = SummonerInfo();
     const long long silver = player != nullptr ? player->GetMoney() : 0;
     if (silver < GetSummonCost(level - 1)) {
       ShowLoginMsg(LoginText("银两不足，无法招魂。是否前往财神到进行招财?"), true,
@@ -72,7 +72,7 @@ void CSmUIMingGeZhaoHun::OnLightLevel4Clicked() {
     return;
   }
   if (g_GameData.m_sVipInfo.GetLeftCount(kFreeLightCounter) == 0) {
-    const SActPlayerInfo* player = Player();
+    const SActPlayerInfo* player = SummonerInfo();
     if ((player != nullptr ? player->GetPoint() : 0) < GetLightCost()) {
       ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true,
                    [] { CallHook(GetFeatureDlgHooks().m_OnAddMoneyPointClicked); });

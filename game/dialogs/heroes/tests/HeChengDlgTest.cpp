@@ -37,7 +37,7 @@ constexpr uint8_t kDevourBag = 23;
 constexpr uint8_t kDevourWorn = 22;
 constexpr int kGridIconTag = 100010;
 
-SGLItemInfo Soul(unsigned long long id, uint8_t panel, uint16_t pos, uint8_t quality, uint8_t level,
+SGLItemInfo DevourSoul(unsigned long long id, uint8_t panel, uint16_t pos, uint8_t quality, uint8_t level,
                  uint32_t table = 500) {
   SGLItemInfo soul;
   soul.m_ItemID = id;
@@ -81,8 +81,8 @@ class HeChengDlgTest : public HeroDialogTest {
     data = SMingGeData();
     data.m_BagSize = 30;
     data.m_PagesOfFourteen = 6;
-    data.m_SoulBag = {Soul(1, kDevourBag, 0, 4, 2), Soul(2, kDevourBag, 1, 100, 1), Soul(3, kDevourBag, 2, 2, 3), Soul(4, kDevourBag, 3, 2, 4)};
-    Worn() = {Soul(9, kDevourWorn, 0, 3, 5)};
+    data.m_SoulBag = {DevourSoul(1, kDevourBag, 0, 4, 2), DevourSoul(2, kDevourBag, 1, 100, 1), DevourSoul(3, kDevourBag, 2, 2, 3), DevourSoul(4, kDevourBag, 3, 2, 4)};
+    Worn() = {DevourSoul(9, kDevourWorn, 0, 3, 5)};
     m_pDlg = m_Stage.Add<H>(2);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->SetCanDrag(true);
@@ -138,8 +138,8 @@ TEST_F(HeChengDlgTest, TheListPutsPlaceZerosWornSoulsFirstAndTheSortPutsCrystals
   EXPECT_TRUE(getChildByName(m_pDlg->GetCell(0), "pic_equip_1")->isVisible());
   EXPECT_FALSE(getChildByName(m_pDlg->GetCell(1), "pic_equip_2")->isVisible());
   // Equal quality and level: the lower table id, then the lower item id.
-  g_GameData.m_MingGeData.m_SoulBag.push_back(Soul(6, kDevourBag, 4, 2, 4, 400));
-  g_GameData.m_MingGeData.m_SoulBag.push_back(Soul(5, kDevourBag, 5, 2, 4, 400));
+  g_GameData.m_MingGeData.m_SoulBag.push_back(DevourSoul(6, kDevourBag, 4, 2, 4, 400));
+  g_GameData.m_MingGeData.m_SoulBag.push_back(DevourSoul(5, kDevourBag, 5, 2, 4, 400));
   m_pDlg->RebuildSoulList();
   m_pDlg->OnSortClicked();
   EXPECT_EQ(ListIDs(), (std::vector<unsigned long long>{1, 9, 5, 6, 4, 3, 2}));
@@ -173,7 +173,7 @@ TEST_F(HeChengDlgTest, ACrystalCannotDevourAndNextExperienceZeroReadsFull) {
   Tap(m_pDlg->GetCell(2));
   EXPECT_EQ(m_Log, (std::vector<std::string>{"message 魂魄结晶无法吞噬其它魂魄", "tip hidden"}));
   EXPECT_EQ(m_pDlg->GetSelectedID(), H::kNoSoul);
-  SGLItemInfo top = Soul(1, kDevourBag, 0, 4, 10);
+  SGLItemInfo top = DevourSoul(1, kDevourBag, 0, 4, 10);
   top.m_ExpNeeded = 0;
   m_pDlg->SelectSoul(top);
   m_pDlg->UpdateSoul(top);
@@ -202,17 +202,17 @@ TEST_F(HeChengDlgTest, TheDevourChecksRefuseSendOrAsk) {
     const char* message;  // null: sent at once
     bool asks;
   } cases[] = {
-      {"the same soul", Soul(1, kDevourBag, 0, 4, 2), Soul(1, kDevourBag, 0, 4, 2), "", false},
-      {"a devourer at its maximum, of lower quality", Soul(7, kDevourBag, 0, 2, 10), Soul(8, kDevourBag, 1, 4, 2),
+      {"the same soul", DevourSoul(1, kDevourBag, 0, 4, 2), DevourSoul(1, kDevourBag, 0, 4, 2), "", false},
+      {"a devourer at its maximum, of lower quality", DevourSoul(7, kDevourBag, 0, 2, 10), DevourSoul(8, kDevourBag, 1, 4, 2),
        "message 操作失败！该魂魄已到最大等级，无法吞噬", false},
-      {"lower quality", Soul(7, kDevourBag, 0, 2, 2), Soul(8, kDevourBag, 1, 4, 2), "message 操作失败！低品质魂魄无法吞噬高品质魂魄",
+      {"lower quality", DevourSoul(7, kDevourBag, 0, 2, 2), DevourSoul(8, kDevourBag, 1, 4, 2), "message 操作失败！低品质魂魄无法吞噬高品质魂魄",
        false},
-      {"a green level-3 bag soul", Soul(7, kDevourBag, 0, 4, 2), Soul(8, kDevourBag, 1, 2, 3), nullptr, false},
-      {"a crystal of higher quality", Soul(7, kDevourBag, 0, 4, 2), Soul(8, kDevourBag, 1, 100, 1), nullptr, false},
-      {"a green level-4 soul", Soul(7, kDevourBag, 0, 4, 2), Soul(8, kDevourBag, 1, 2, 4), "message S7 lv2 将吞噬S8 lv4，是否确定？ ?",
+      {"a green level-3 bag soul", DevourSoul(7, kDevourBag, 0, 4, 2), DevourSoul(8, kDevourBag, 1, 2, 3), nullptr, false},
+      {"a crystal of higher quality", DevourSoul(7, kDevourBag, 0, 4, 2), DevourSoul(8, kDevourBag, 1, 100, 1), nullptr, false},
+      {"a green level-4 soul", DevourSoul(7, kDevourBag, 0, 4, 2), DevourSoul(8, kDevourBag, 1, 2, 4), "message S7 lv2 将吞噬S8 lv4，是否确定？ ?",
        true},
-      {"a blue soul", Soul(7, kDevourBag, 0, 4, 2), Soul(8, kDevourBag, 1, 3, 1), "message S7 lv2 将吞噬S8 lv1，是否确定？ ?", true},
-      {"a worn green soul", Soul(7, kDevourBag, 0, 4, 2), Soul(8, kDevourWorn, 1, 2, 1), "message S7 lv2 将吞噬S8 lv1，是否确定？ ?",
+      {"a blue soul", DevourSoul(7, kDevourBag, 0, 4, 2), DevourSoul(8, kDevourBag, 1, 3, 1), "message S7 lv2 将吞噬S8 lv1，是否确定？ ?", true},
+      {"a worn green soul", DevourSoul(7, kDevourBag, 0, 4, 2), DevourSoul(8, kDevourWorn, 1, 2, 1), "message S7 lv2 将吞噬S8 lv1，是否确定？ ?",
        true},
   };
   for (const auto& c : cases) {
@@ -232,16 +232,16 @@ TEST_F(HeChengDlgTest, TheDevourChecksRefuseSendOrAsk) {
     EXPECT_EQ(SentMessages(), (std::vector<std::pair<uint16_t, Bytes>>{Devour(7, 8, 0)}));
   }
   // A name is shown as it stands, never read as a format.
-  SGLItemInfo odd = Soul(8, kDevourBag, 1, 3, 1);
+  SGLItemInfo odd = DevourSoul(8, kDevourBag, 1, 3, 1);
   odd.m_strName = "%s%n";
   m_Log.clear();
-  m_pDlg->TryDevour(Soul(7, kDevourBag, 0, 4, 2), odd);
+  m_pDlg->TryDevour(DevourSoul(7, kDevourBag, 0, 4, 2), odd);
   EXPECT_EQ(m_Log, std::vector<std::string>{"message S7 lv2 将吞噬%s%n lv1，是否确定？ ?"});
 }
 
 TEST_F(HeChengDlgTest, UpdatesAndRemovalsFollowTheIdsAndTheResultFloats) {
   Tap(m_pDlg->GetCell(1));
-  SGLItemInfo grown = Soul(1, kDevourBag, 0, 4, 3);
+  SGLItemInfo grown = DevourSoul(1, kDevourBag, 0, 4, 3);
   grown.m_Exp = 60;
   m_pDlg->UpdateSoul(grown);
   EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("lbl_hunpo_exp")), "60/120");

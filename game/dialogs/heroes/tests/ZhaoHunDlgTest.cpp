@@ -32,7 +32,7 @@ namespace {
 using namespace wire;
 using Z = CSmUIMingGeZhaoHun;
 
-SGLItemInfo Soul(unsigned long long id, uint16_t pos, uint8_t quality = 2) {
+SGLItemInfo SummonSoul(unsigned long long id, uint16_t pos, uint8_t quality = 2) {
   SGLItemInfo soul;
   soul.m_ItemID = id;
   soul.m_Kind = kItemKind_MingGe;
@@ -64,7 +64,7 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     data.m_BagSize = 10;
     data.m_PagesOfNine = 2;
     data.m_CurPage = 1;
-    data.m_SoulBag = {Soul(1, 0), Soul(2, 1)};
+    data.m_SoulBag = {SummonSoul(1, 0), SummonSoul(2, 1)};
     g_GameData.m_sVipInfo = SPlayerVIPInfo();
     g_GameData.m_sVipInfo.m_Counters.assign(13, SNumDayCount());
     g_GameData.m_sPlayerDynamicActivityCoff = SPlayerCoff();
@@ -105,7 +105,7 @@ class ZhaoHunDlgTest : public HeroDialogTest {
   static void FillBag(int count) {
     std::vector<SGLItemInfo>& bag = g_GameData.m_MingGeData.m_SoulBag;
     bag.clear();
-    for (int i = 0; i < count; ++i) bag.push_back(Soul(100 + i, static_cast<uint16_t>(i)));
+    for (int i = 0; i < count; ++i) bag.push_back(SummonSoul(100 + i, static_cast<uint16_t>(i)));
   }
   void Press(const char* button) { RoleTest::Press(m_pDlg, m_pDlg->GetMenuItem(button)); }
   // What was sent: the id and the payload of each message.
@@ -323,7 +323,7 @@ TEST_F(ZhaoHunDlgTest, TheSummonedSoulPlaysTheEffectOfItsQualityOrTheCrystals) {
   gx::GxNode* picture = m_pDlg->GetSummonedSoulImage();
   for (const auto& c : cases) {
     picture->removeAllChildrenWithCleanup(true);
-    m_pDlg->ShowSummonedSoul(Soul(40, 3, c.quality));
+    m_pDlg->ShowSummonedSoul(SummonSoul(40, 3, c.quality));
     std::vector<int> played;
     for (gx::GxObject* child : *picture->getChildren()) {
       if (auto* effect = dynamic_cast<CAtEffectPlayer*>(child)) played.push_back(effect->GetEffectID());
