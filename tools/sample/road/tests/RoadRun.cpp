@@ -18,6 +18,10 @@
 #include "app/client/ClientOptions.h"
 #include "game/protocol/ObjectCommand.h"
 
+// The address sanitizer's options of every test program
+// (tools/testing/TestEnvironment.cpp).
+extern "C" const char* __asan_default_options();
+
 namespace {
 
 // The road's report lines as the player prints them: "road: <screen> <time>
@@ -51,9 +55,9 @@ int Spawn(const std::vector<std::string>& args, const std::string& out, const st
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  // The road program under the address sanitizer needs what this test
-  // program sets for itself (tools/testing/TestEnvironment.cpp).
-  setenv("ASAN_OPTIONS", "intercept_tls_get_addr=0", 0);
+  // The road program under the address sanitizer runs with this test
+  // program's options (tools/testing/TestEnvironment.cpp).
+  setenv("ASAN_OPTIONS", __asan_default_options(), 0);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&files);
