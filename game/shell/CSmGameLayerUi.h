@@ -106,6 +106,9 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override {
     m_UIBase.m_UIEquipStrongDlg.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
   }
+  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override {
+    m_UIBase.m_UIEquipStrongDlg.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
+  }
   // The strengthen pages' costs follow the new factors.
   void ShowFactorBadges(const SPlayerCoff& factors) override;
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }

@@ -46,6 +46,8 @@ class CSmUIEquipAdornChildDlg : public CSmUIXMLBase {
   // Bag equipment, identified, without gems, that fits the reference item's
   // slot and job at the shown level (without a reference: any slot and job).
   static bool IsComposeCandidate(const SGLItemInfo& item, const SGLItemInfo* ref, int shownLevel);
+  // Some hole of the item holds a gem.
+  static bool HoldsGem(const SGLItemInfo& item);
   const std::vector<SGLItemInfo>& GetItemList() const { return m_ItemList; }
 
  private:

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
+#include "game/dialogs/role/CSmUIEquipSmeltDlg.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/ui/CSmUIScrollWnd.h"
@@ -18,7 +19,7 @@ struct SGLItemInfo;
 // The equipment-strengthening frame ("ui_equipstrong.layout"): full-screen,
 // seven tabs over one paged window whose page i is the page of tab i; a tab
 // or a drag to a neighbour switches the page. Tab 0 is the strengthen page,
-// tab 1 the compose page, tab 5 the star-up page; a tab whose page the
+// tab 1 the compose page, tab 5 the star-up page, tab 6 the smelting page; a tab whose page the
 // client does not have, or whose page's layout could not be built, holds an
 // empty page and its button stays disabled. The frame is also the address of
 // the pages for the rest of the client.
@@ -33,6 +34,7 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   CSmUIRefineDlg* GetEquipRefineDlg() { return &m_EquipRefineDlg; }
   CSmUIEquipComposeDlg* GetEquipComposeDlg() { return &m_EquipComposeDlg; }
   CSmUIEquipUpStarDlg* GetEquipUpStarDlg() { return &m_EquipUpStarDlg; }
+  CSmUIEquipSmeltDlg* GetEquipSmeltDlg() { return &m_EquipSmeltDlg; }
 
   bool BuildDlg();
   // Opens on tab 0 with every page shown, the small background and sound
@@ -66,11 +68,14 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   void ChooseTab(uint8_t tab);
   // The page of the tab: a built page, or the tab's empty page.
   CSmUIXMLBase* PageOf(int tab);
-  bool HasPage(int tab) const { return tab == 0 || tab == 5 || (tab == 1 && m_EquipComposeDlg.IsBuild()); }
+  bool HasPage(int tab) const {
+    return tab == 0 || tab == 5 || (tab == 1 && m_EquipComposeDlg.IsBuild()) || (tab == 6 && m_EquipSmeltDlg.IsBuild());
+  }
 
   CSmUIRefineDlg m_EquipRefineDlg;
   CSmUIEquipComposeDlg m_EquipComposeDlg;
   CSmUIEquipUpStarDlg m_EquipUpStarDlg;
+  CSmUIEquipSmeltDlg m_EquipSmeltDlg;
   std::array<CSmUIXMLBase, kTabCount> m_EmptyPages;
   CSmUIScrollWnd m_ScrollWnd;
   CSmLabel* m_pChildLabel = nullptr;
