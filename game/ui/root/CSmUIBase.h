@@ -19,6 +19,7 @@
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
+#include "game/dialogs/heroes/CSmFashionDressDlg.h"
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
 #include "game/dialogs/heroes/CSmUILineup.h"
@@ -190,6 +191,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIFosterDlg m_UIFosterDlg;
   CSmUIMingGeTip m_UIMingGeTip;
   CSmUIMingGeDlg m_UIMingGeDlg;
+  // The fashion dresses, opened from the role window and its panels.
+  CSmFashionDressDlg m_UIFashionDressDlg;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.
