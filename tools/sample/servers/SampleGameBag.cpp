@@ -10,6 +10,7 @@
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/VipRecords.h"
+#include "tools/sample/servers/SampleGameCompose.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSouls.h"
@@ -38,6 +39,7 @@ struct SBagWorld {
   Messages m_Sent;
   uint32_t m_Profession = 0;
   long long m_llSilver = kSampleSilver;
+  int32_t m_DressID = 0;
 };
 
 SGLItemInfo BagItem(unsigned long long id, uint8_t kind, const std::string& nameUtf8, int icon, uint32_t price) {
@@ -225,6 +227,7 @@ void PutBag(nettest::SGameScript& script, SBagWorld& world) {
                  Amulet(profession),
                  Chest()};
   for (const SGLItemInfo& stones : SampleStarStones()) world.m_Bag.push_back(stones);
+  world.m_Bag.push_back(SampleSpareWeapon(profession));
   world.m_llSilver = kSampleSilver;
   world.m_Profession = profession;
   world.m_Worn = SampleWornItems(script);
@@ -379,5 +382,18 @@ void AddSampleBag(nettest::SGameScript& script) {
   script.replies[NMSG_C_GS_RefineAllEquip] = refine;
   script.replies[NMSG_C_GS_EquipUpStar] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     return OnSampleUpStar({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+  };
+  script.replies[NMSG_C_GS_AskItemInfo] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return OnSampleAskItems({world->m_llSilver, world->m_Worn, world->m_Bag}, msg);
+  };
+  script.replies[NMSG_C_GS_EquipCompose] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return OnSampleCompose({world->m_llSilver, world->m_Worn, world->m_Bag}, msg);
+  };
+  script.replies[NMSG_C_GS_EquipSmelt] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    return OnSampleSmelt({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+  };
+  script.replies[NMSG_C_GS_Item_ChangeFashionDress] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    world->m_DressID = OnSampleChangeDress(msg);
+    return Messages{};
   };
 }

@@ -24,16 +24,6 @@ std::pair<uint16_t, nettest::Bytes> Changed(uint8_t change, const SGLItemInfo& i
   return ServerItemChange(change, kRolePlace, item);
 }
 
-std::pair<uint16_t, nettest::Bytes> Silver(const nettest::SGameScript& script, long long silver) {
-  SActPlayerInfo update;
-  update.m_UpdateType = ePlayerInfo_Fields;
-  update.m_CharInfo.m_GlobalID = script.character.globalID;
-  update.m_UpdateFlags.SetFlag(ePlayerField_Currency);
-  update.m_CharInfo.m_Currency.m_llMoney = silver;
-  update.m_CharInfo.m_Currency.m_llPoint = script.character.ingots;
-  return {NMSG_GS_C_PlayerInfo, ServerPayload(update)};
-}
-
 SGLItemInfo* FindWorn(const SStrengthenWorld& world, unsigned long long id) {
   auto found = std::find_if(world.m_Worn.begin(), world.m_Worn.end(),
                             [id](const SGLItemInfo& item) { return item.m_ItemID == id; });
@@ -93,6 +83,16 @@ bool TakeStones(const SStrengthenWorld& world, uint32_t excelID, int count, Mess
 
 }  // namespace
 
+std::pair<uint16_t, nettest::Bytes> SampleSilverUpdate(const nettest::SGameScript& script, long long silver) {
+  SActPlayerInfo update;
+  update.m_UpdateType = ePlayerInfo_Fields;
+  update.m_CharInfo.m_GlobalID = script.character.globalID;
+  update.m_UpdateFlags.SetFlag(ePlayerField_Currency);
+  update.m_CharInfo.m_Currency.m_llMoney = silver;
+  update.m_CharInfo.m_Currency.m_llPoint = script.character.ingots;
+  return {NMSG_GS_C_PlayerInfo, ServerPayload(update)};
+}
+
 std::vector<SGLItemInfo> SampleStarStones() {
   return {Stones(kPrimaryStonesID, kPrimaryStarStone, kPrimaryStoneIcon, "初级升星石", kPrimaryStoneStacks[0]),
           Stones(kMorePrimaryStonesID, kPrimaryStarStone, kPrimaryStoneIcon, "初级升星石", kPrimaryStoneStacks[1]),
@@ -118,7 +118,7 @@ Messages OnSampleRefine(SStrengthenWorld world, const nettest::SGameScript& scri
   } else if (SGLItemInfo* item = FindWorn(world, request.m_ItemID)) {
     answer.m_Result = RaiseLevel(world, *item, level, replies) ? 1 : 0;
   }
-  if (answer.m_Result == 1) replies.push_back(Silver(script, world.m_llSilver));
+  if (answer.m_Result == 1) replies.push_back(SampleSilverUpdate(script, world.m_llSilver));
   replies.push_back({NMSG_GS_C_RefineEquipRt, ServerPayload(answer)});
   return replies;
 }
@@ -141,7 +141,7 @@ Messages OnSampleUpStar(SStrengthenWorld world, const nettest::SGameScript& scri
       item->m_StarValue2 += kStarValueStep;
       item->m_StarValue3 += kStarFeeStep;
       replies.push_back(Changed(kItemChange_Update, *item));
-      replies.push_back(Silver(script, world.m_llSilver));
+      replies.push_back(SampleSilverUpdate(script, world.m_llSilver));
       answer.m_Result = 1;
       answer.m_StarValue3 = item->m_StarValue3;
       answer.m_StarValue1 = item->m_StarValue1;

@@ -70,3 +70,7 @@ TEST(SampleDialogReaders, TheLoginRoadLayoutsReadWithEveryPictureResolved) {
 TEST(SampleDialogReaders, TheComposePageAndTheEquipmentChooserReadWithEveryPictureResolved) {
   ExpectLayoutsReadable({"ShengPin.layout", "ui_Equipadorn_child.layout"}, 5);
 }
+
+TEST(SampleDialogReaders, TheSmeltingPageAndTheFashionDialogReadWithEveryPictureResolved) {
+  ExpectLayoutsReadable({"ui_ZhuangBeiFenJie.layout", "ui_ShiZhuangGuanLi.layout"}, 10);
+}

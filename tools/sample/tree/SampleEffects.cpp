@@ -141,6 +141,8 @@ void WriteEffectStore(CSampleWriter& out) {
   // The strengthening's results over the middle of the screen.
   out.Write(folder + "refine_success.eff", EffectFile({{kRingSheet, 0, 1.2f, 0, 0, 0, 0, 0.1f, 0.3f, 4.0f, 0}}));
   out.Write(folder + "refine_failure.eff", EffectFile({{kGlowSheet, 0, 1.0f, 0, 0, 0, 0, 0.1f, 0.3f, 5.0f, 1}}));
+  out.Write(folder + "compose_done.eff", EffectFile({{kRingSheet, 0, 1.2f, 0, 0, 0, 0, 0.1f, 0.3f, 4.0f, 0}}));
+  out.Write(folder + "smelt_gain.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.9f, 1}}));
   out.Write(folder + "home_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 1.2f, 1}}));
   out.Write(folder + "home_plant.eff", EffectFile({{kRingSheet, 0, 0.8f, 0, 0, 0, 0, 0, 0.2f, 1.4f, 0},
                                                     {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
@@ -159,7 +161,8 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kGuideMarkEffect, "guide_ring.eff"},
                                                     {kRefineSuccessEffect, "refine_success.eff"},
                                                     {kRefineFailureEffect, "refine_failure.eff"},
-
+                                                    {kComposeDoneEffect, "compose_done.eff"},
+                                                    {kSmeltGainEffect, "smelt_gain.eff"},
                                                     {kHomeSlotEffect, "home_slot.eff"},
                                                     {kHomePlantEffect, "home_plant.eff"}}));
 }

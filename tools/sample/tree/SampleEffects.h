@@ -35,6 +35,10 @@ inline constexpr int kGuideMarkEffect = 60;
 // or star-up succeeds, a dim blue glow when it fails.
 inline constexpr int kRefineSuccessEffect = 96;
 inline constexpr int kRefineFailureEffect = 97;
+// The inherit's screen ring and the smelting's looping sparkle on the item
+// received.
+inline constexpr int kComposeDoneEffect = 176;
+inline constexpr int kSmeltGainEffect = 294;
 // The home: the looping glow over an empty slot and the planting burst.
 inline constexpr int kHomeSlotEffect = 100;
 inline constexpr int kHomePlantEffect = 101;

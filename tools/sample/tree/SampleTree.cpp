@@ -9,6 +9,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
+#include "tools/sample/tree/SampleFashionDialog.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
@@ -69,6 +70,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleItemDialogs(resources);
   WriteSampleStrengthenDialogs(resources);
   WriteSampleHeroDialogs(resources);
+  WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
