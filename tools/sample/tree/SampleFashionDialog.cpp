@@ -27,19 +27,19 @@ std::string FashionLayout() {
                                             {"lab_ming", "生命"}};
   std::vector<SWindow> right = {kSet.Picture("pic_yuandi", 80, 290, 260, 340, "yuandi"),
                                 kSet.Picture("3d_role", 80, 40, 260, 310, "clear"),
-                                Label("lab_taozhuang", 280, 30, 560, 62, "", "3_Mid", "HorzLeftAligned")};
+                                Label("lab_taozhuang", 20, 6, 500, 38, "", "3_Mid", "HorzLeftAligned")};
   for (int i = 0; i < 7; ++i) {
     const int y = 76 + i * 38;
-    right.push_back(Label(std::string("lab_name_") + std::to_string(i), 290, y, 370, y + 32, kBonuses[i][1], "3_Mid",
+    right.push_back(Label(std::string("lab_name_") + std::to_string(i), 270, y, 340, y + 32, kBonuses[i][1], "3_Mid",
                           "HorzLeftAligned"));
-    right.push_back(Label(kBonuses[i][0], 380, y, 540, y + 32, "", "3_Mid", "HorzLeftAligned"));
+    right.push_back(Label(kBonuses[i][0], 350, y, 490, y + 32, "", "3_Mid", "HorzLeftAligned"));
   }
-  right.push_back(Button("bt_shizhuang", 360, 380, 540, 434, "时装精炼"));
+  right.push_back(Button("bt_shizhuang", 300, 420, 480, 474, "时装精炼"));
   return LayoutText(DialogRoot(
       "shizhuang", 960, 600,
       {PlainWindow(kImageset, "dress_frame", 20, 20, 940, 580, {}, "frame"),
-       PlainWindow(kImageset, "left_board", 40, 60, 400, 560,
-                   {ScrollList("ScrollItems", 10, 10, 350, 490, row)}, "board"),
+       PlainWindow(kImageset, "left_board", 40, 60, 400, 560, {}, "board"),
+       ScrollList("ScrollItems", 50, 70, 390, 550, row),
        PlainWindow(kImageset, "fram_right", 410, 60, 920, 560, right, "board"),
        Button("bt_close", 896, 26, 936, 66, "", "close", "close")}));
 }

@@ -187,8 +187,8 @@ std::string SmeltLayout() {
                          Button("bt_click", 86, 44, 166, 76, "查看"), Button("bt_equipstate", 280, 22, 410, 62, "选择")});
   return LayoutText(DialogRoot(
       "fenjie", kPageWidth, kPageHeight,
-      {PlainWindow(kImageset, "list_board", 0, 0, kPanelWidth + 16, kPageHeight,
-                   {ScrollList("scroll_list", 8, 8, kPanelWidth + 8, kPageHeight - 8, row)}, "board"),
+      {PlainWindow(kImageset, "list_board", 0, 0, kPanelWidth + 16, kPageHeight, {}, "board"),
+       ScrollList("scroll_list", 8, 8, kPanelWidth + 8, kPageHeight - 8, row),
        PlainWindow(kImageset, "right_dlg", 436, 0, kPageWidth, 400,
                    {Label("lab_sel_name", 20, 20, 200, 50, "分解装备", "3_Mid"),
                     Button("bt_selequip", 66, 60, 154, 148, "", {}, "slot", "slot_on"),
