@@ -115,6 +115,9 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override {
     m_UIBase.m_UIEquipStrongDlg.OnGemComposeItemInfo(list);
   }
+  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override {
+    m_UIBase.m_UIEquipStrongDlg.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
+  }
   // The strengthen pages' costs follow the new factors.
   void ShowFactorBadges(const SPlayerCoff& factors) override;
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }

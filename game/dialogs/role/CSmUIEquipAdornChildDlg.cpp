@@ -6,6 +6,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/ListCells.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/ItemCenter.h"
@@ -16,7 +17,6 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SoundPlaying.h"
-#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
@@ -26,36 +26,6 @@ constexpr float kCellsMoveSeconds = 0.2f;
 constexpr float kCellsDelayStep = 0.1f;
 
 bool IsUnidentified(const SGLItemInfo& item) { return item.m_Identified != 0 && item.m_IdentifyByte == 0; }
-
-bool HoldsGem(const SGLItemInfo& item) {
-  for (const SGLEquipGemInfo& gem : item.m_Gems) {
-    if (gem.m_GemID != 0xFFFFFFFF) return true;
-  }
-  return false;
-}
-
-// The list cell that holds the node: the nearest ancestor carrying the
-// row-index mark; its index through index (-1 when none).
-gx::GxNode* CellOf(gx::GxNode* node, int& index) {
-  index = -1;
-  for (gx::GxNode* at = node; at != nullptr; at = at->getParent()) {
-    gx::GxNode* mark = at->getChildByTag(CSmUIXMLScrollBase::kCellIndexTag);
-    if (mark == nullptr) continue;
-    const auto row = reinterpret_cast<std::intptr_t>(mark->getUserData());
-    index = row < 0 || row > INT32_MAX ? -1 : static_cast<int>(row);
-    return at;
-  }
-  return nullptr;
-}
-
-CSmUIXMLBase* RowWindowOf(gx::GxNode* cell) {
-  gx::GxArray* children = cell != nullptr ? cell->getChildren() : nullptr;
-  if (children == nullptr) return nullptr;
-  for (gx::GxObject* child : *children) {
-    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -91,6 +61,13 @@ void CSmUIEquipAdornChildDlg::ShowDlg(bool show) {
   setPosition(m_DlgType == kInlayType ? x - kInlayShiftX : x, y);
   RefreshList();
   PlayUISound(kShowSound);
+}
+
+bool CSmUIEquipAdornChildDlg::HoldsGem(const SGLItemInfo& item) {
+  for (const SGLEquipGemInfo& gem : item.m_Gems) {
+    if (gem.m_GemID != 0xFFFFFFFF) return true;
+  }
+  return false;
 }
 
 bool CSmUIEquipAdornChildDlg::IsComposeCandidate(const SGLItemInfo& item, const SGLItemInfo* ref, int shownLevel) {
@@ -143,8 +120,8 @@ void CSmUIEquipAdornChildDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned inde
 
 void CSmUIEquipAdornChildDlg::OnTipClicked(gx::GxObject* sender) {
   int index = -1;
-  gx::GxNode* cell = CellOf(dynamic_cast<gx::GxNode*>(sender), index);
-  if (index < 0 || RowWindowOf(cell) == nullptr || static_cast<size_t>(index) >= m_ItemList.size()) return;
+  gx::GxNode* cell = ListCellOf(dynamic_cast<gx::GxNode*>(sender), index);
+  if (index < 0 || ListRowWindowOf(cell) == nullptr || static_cast<size_t>(index) >= m_ItemList.size()) return;
   CallHook(GetFeatureDlgHooks().m_ShowItemTipAt, m_ItemList[static_cast<size_t>(index)], true,
            dynamic_cast<gx::GxNode*>(sender));
 }
@@ -152,9 +129,9 @@ void CSmUIEquipAdornChildDlg::OnTipClicked(gx::GxObject* sender) {
 void CSmUIEquipAdornChildDlg::OnEquipChosen(gx::GxObject* sender) {
   CallHook(GetFeatureDlgHooks().m_HideItemTips);
   int index = -1;
-  gx::GxNode* cell = CellOf(dynamic_cast<gx::GxNode*>(sender), index);
+  gx::GxNode* cell = ListCellOf(dynamic_cast<gx::GxNode*>(sender), index);
   if (index < 0) return;
-  CSmUIXMLBase* row = RowWindowOf(cell);
+  CSmUIXMLBase* row = ListRowWindowOf(cell);
   if (row == nullptr || static_cast<size_t>(index) >= m_ItemList.size()) {
     HandOver(nullptr);
     return;

@@ -48,6 +48,8 @@ class CSmUIEquipAdornChildDlg : public CSmUIXMLBase {
   // Equipment that is not an identifiable item waiting to be identified.
   static bool IsInlayCandidate(const SGLItemInfo& item);
   static bool IsComposeCandidate(const SGLItemInfo& item, const SGLItemInfo* ref, int shownLevel);
+  // Some hole of the item holds a gem.
+  static bool HoldsGem(const SGLItemInfo& item);
   const std::vector<SGLItemInfo>& GetItemList() const { return m_ItemList; }
 
  private:

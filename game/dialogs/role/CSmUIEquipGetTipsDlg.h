@@ -36,6 +36,7 @@ class CSmUIEquipGetTipsDlg : public CSmUIXMLBase {
   void CloseAndShowNext();
   // 0 turns tips off.
   void SetShowDlgState(int state) { m_ShowDlgState = state; }
+  int GetShowDlgState() const { return m_ShowDlgState; }
   // The item picture of that number on the node (-1 hides it), 91 points,
   // centred; false without a node or when the picture cannot be read.
   static bool SetIconImage(uint32_t icon, gx::GxNode* node);

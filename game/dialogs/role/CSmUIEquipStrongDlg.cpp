@@ -50,6 +50,7 @@ CSmUIXMLBase* CSmUIEquipStrongDlg::PageOf(int tab) {
   if (tab == 3) return &m_GemComposeDlg;
   if (tab == 4) return &m_GemCarveDlg;
   if (tab == 5) return &m_EquipUpStarDlg;
+  if (tab == 6) return &m_EquipSmeltDlg;
   return &m_EmptyPages[static_cast<size_t>(tab)];
 }
 
@@ -64,6 +65,7 @@ bool CSmUIEquipStrongDlg::BuildDlg() {
   m_EquipRefineDlg.BuildDlg();
   m_EquipComposeDlg.BuildDlg();
   m_EquipUpStarDlg.BuildDlg();
+  m_EquipSmeltDlg.BuildDlg();
   m_pChildLabel = GetLabel("lab_child");
   std::vector<CSmUIXMLBase*> pages;
   for (int tab = 0; tab < kTabCount; ++tab) {
@@ -149,6 +151,7 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
   m_EquipRefineDlg.ShowDlg(true);
   m_EquipComposeDlg.ShowDlg(true);
   m_EquipUpStarDlg.ShowDlg(true);
+  m_EquipSmeltDlg.ShowDlg(true);
   CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
   PlayUISound(kOpenSound);
 }
@@ -160,6 +163,7 @@ void CSmUIEquipStrongDlg::OnCloseClicked() {
   m_EquipRefineDlg.ShowDlg(false);
   m_EquipComposeDlg.ShowDlg(false);
   m_EquipUpStarDlg.ShowDlg(false);
+  m_EquipSmeltDlg.ShowDlg(false);
   CallHook(GetFeatureDlgHooks().m_ShowBg, false, false);
   m_GemComposeDlg.ClearSlots();
   m_GemCarveDlg.ClearGem();

@@ -5,6 +5,7 @@
 
 #include "game/dialogs/role/CSmUIEquipAdornDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
+#include "game/dialogs/role/CSmUIEquipSmeltDlg.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
 #include "game/dialogs/role/CSmUIGemCarveDlg.h"
 #include "game/dialogs/role/CSmUIGemComposeDlg.h"
@@ -23,10 +24,11 @@ struct SGS2CAskItemListRt;
 // seven tabs over one paged window whose page i is the page of tab i; a tab
 // or a drag to a neighbour switches the page. Tab 0 is the strengthen page,
 // tab 1 the compose page, tabs 2, 3 and 4 the gem inlay, composition and
-// carving pages (reset whenever they are chosen), tab 5 the star-up page; a tab whose page the
-// client does not have, or whose page's layout could not be built, holds an
-// empty page and its button stays disabled. The frame is also the address of
-// the pages for the rest of the client.
+// carving pages (reset whenever they are chosen), tab 5 the star-up page and
+// tab 6 the smelting page; a tab whose page the client does not have, or whose
+// page's layout could not be built, holds an empty page and its button stays
+// disabled. The frame is also the address of the pages for the rest of the
+// client.
 class CSmUIEquipStrongDlg : public CSmUIXMLBase {
  public:
   static constexpr int kTabCount = 7;
@@ -55,6 +57,7 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply);
   // The next-level gem's record of a composition preview; an empty list is ignored.
   void OnGemComposeItemInfo(const SGS2CAskItemListRt& reply);
+  CSmUIEquipSmeltDlg* GetEquipSmeltDlg() { return &m_EquipSmeltDlg; }
 
   bool BuildDlg();
   // Opens on tab 0 with every page shown, the small background and sound
@@ -99,6 +102,7 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   CSmUIRefineDlg m_EquipRefineDlg;
   CSmUIEquipComposeDlg m_EquipComposeDlg;
   CSmUIEquipUpStarDlg m_EquipUpStarDlg;
+  CSmUIEquipSmeltDlg m_EquipSmeltDlg;
   std::array<CSmUIXMLBase, kTabCount> m_EmptyPages;
   CSmUIScrollWnd m_ScrollWnd;
   CSmLabel* m_pChildLabel = nullptr;

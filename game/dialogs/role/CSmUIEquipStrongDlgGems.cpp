@@ -19,6 +19,7 @@ bool CSmUIEquipStrongDlg::HasPage(int tab) const {
     case kInlayTab: return m_EquipAdornDlg.IsBuild();
     case kGemComposeTab: return m_GemComposeDlg.IsBuild();
     case kGemCarveTab: return m_GemCarveDlg.IsBuild();
+    case 6: return m_EquipSmeltDlg.IsBuild();
     default: return false;
   }
 }

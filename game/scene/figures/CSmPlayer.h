@@ -38,6 +38,8 @@ class CSmPlayer : public CSmBattleUnit {
   // Puts on a dress (0: the profession's default); with the effect the dress
   // change shines over the figure. False when the default dress is missing.
   bool ChangeFashionDress(int dressId, bool showEffect);
+  // The dress change's shine over the figure, once more.
+  void ShowDressEffect();
   // The companion record's attributes become the fighting attributes; true.
   virtual bool InitFromBuddyInfo(const SActBuddyInfo& info);
   // Gives the figure an automatic fighter (rate 1.0) when it has none.
@@ -82,8 +84,6 @@ class CSmPlayer : public CSmBattleUnit {
   const std::map<int, int>& GetDeadWarBonus() const { return m_DeadWarBonus; }
 
  private:
-  void ShowDressEffect();
-
   uint8_t m_nSex = 0;
   uint8_t m_nProfession = 0;
   uint32_t m_nGID = UINT32_MAX;

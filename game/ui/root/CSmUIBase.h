@@ -19,6 +19,7 @@
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
+#include "game/dialogs/heroes/CSmFashionDressDlg.h"
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
 #include "game/dialogs/heroes/CSmUILineup.h"
@@ -195,6 +196,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIMingGeDlg m_UIMingGeDlg;
   CSmUIMingGeZhaoHun m_UIMingGeZhaoHun;
   CSmUIMingGeHeCheng m_UIMingGeHeCheng;
+  // The fashion dresses, opened from the role window and its panels.
+  CSmFashionDressDlg m_UIFashionDressDlg;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.

@@ -22,6 +22,8 @@ void CSmUIBase::InstallHeroDialogs() {
   features.m_IsFosterDlgVisible = [this] { return m_UIFosterDlg.isVisible(); };
   features.m_RefreshFosterInfo = [this] { m_UIFosterDlg.RefreshFosterInfo(); };
   features.m_ClearFosterInfo = [this] { m_UIFosterDlg.ClearFosterInfo(); };
+  features.m_SetFashionBackType = [this](int backType) { m_UIFashionDressDlg.SetBackType(backType); };
+  features.m_ShowFashionDress = [this](bool show) { m_UIFashionDressDlg.ShowDlg(show); };
 }
 
 void CSmUIBase::UninstallHeroDialogs() {
@@ -37,5 +39,7 @@ void CSmUIBase::UninstallHeroDialogs() {
   features.m_ShowFosterDlg = nullptr;
   features.m_IsFosterDlgVisible = nullptr;
   features.m_RefreshFosterInfo = nullptr;
+  features.m_SetFashionBackType = nullptr;
+  features.m_ShowFashionDress = nullptr;
   features.m_ClearFosterInfo = nullptr;
 }

@@ -192,6 +192,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIDayTaskDlg, 10);
       AddPlaced(m_SceneNotifyTips, 10000);
       break;
+    case 70:
+      AddBuilt(m_UIFashionDressDlg, 10);
+      break;
     case 72:
       AddBuilt(m_UIExpressionSelectDlg, 10);
       break;

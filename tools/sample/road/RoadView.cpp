@@ -4,8 +4,12 @@
 #include "game/dialogs/login/SmUIHttpUpdate.h"
 #include "game/dialogs/login/SmUILogo.h"
 #include "game/scene/CSmScene.h"
+#include "extensions/gui/GxTableViewCell.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/CSmTableView.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
 
 namespace road {
 namespace {
@@ -27,6 +31,16 @@ gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
 }  // namespace
 
 bool Shows(const gx::GxNode& node) { return node.getParent() != nullptr && node.isVisible(); }
+
+gx::GxNode* ListRowButton(CSmUIXMLScrollBase* list, unsigned row, const char* name) {
+  CSmTableView* table = list != nullptr ? list->GetTableView() : nullptr;
+  gx::extension::GxTableViewCell* cell = table != nullptr ? table->cellAtIndex(row) : nullptr;
+  if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
+  for (gx::GxObject* child : *cell->getChildren()) {
+    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window->GetMenuItem(name);
+  }
+  return nullptr;
+}
 
 std::vector<std::string> VisibleDialogs() {
   std::vector<std::string> names;
@@ -67,6 +81,8 @@ std::vector<std::string> VisibleDialogs() {
       {"summon", &ui->m_UIMingGeZhaoHun},
       {"devour", &ui->m_UIMingGeHeCheng},
       {"strengthening", &ui->m_UIEquipStrongDlg},
+      {"equipment chooser", &ui->m_UIEquipAdornChildDlg},
+      {"fashion dress", &ui->m_UIFashionDressDlg},
       {"battle screen", &ui->m_UIBattle},
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},

@@ -7,6 +7,8 @@
 #include "gx/base/GxArray.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
 
+class CSmUIXMLScrollBase;
+
 // What the road's player sees of the client: only by looking at its screens.
 namespace road {
 
@@ -29,6 +31,9 @@ bool StartScreenShows() {
   return screen != nullptr && screen->isVisible();
 }
 
+// The named button of a list's row as laid out now; null when the row has
+// no cell.
+gx::GxNode* ListRowButton(CSmUIXMLScrollBase* list, unsigned row, const char* name);
 // The client's dialogs visible now, in a fixed order.
 std::vector<std::string> VisibleDialogs();
 bool WaitingShows();

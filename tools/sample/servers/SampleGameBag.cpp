@@ -11,6 +11,7 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VipRecords.h"
+#include "tools/sample/servers/SampleGameCompose.h"
 #include "tools/sample/servers/SampleGameGems.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
@@ -40,6 +41,7 @@ struct SBagWorld {
   Messages m_Sent;
   uint32_t m_Profession = 0;
   long long m_llSilver = kSampleSilver;
+  int32_t m_DressID = 0;
 };
 
 SGLItemInfo BagItem(unsigned long long id, uint8_t kind, const std::string& nameUtf8, int icon, uint32_t price) {
@@ -228,6 +230,7 @@ void PutBag(nettest::SGameScript& script, SBagWorld& world) {
                  Chest()};
   for (const SGLItemInfo& stones : SampleStarStones()) world.m_Bag.push_back(stones);
   for (const SGLItemInfo& gem : SampleGemStock()) world.m_Bag.push_back(gem);
+  world.m_Bag.push_back(SampleSpareWeapon(profession));
   world.m_llSilver = kSampleSilver;
   world.m_Profession = profession;
   world.m_Worn = SampleWornItems(script);
@@ -406,10 +409,24 @@ void AddSampleBag(nettest::SGameScript& script) {
   script.replies[NMSG_C_GS_EquipUpStar] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     return OnSampleUpStar({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
   };
-  for (uint16_t id : {NMSG_C_GS_EquipBeSetInfo, NMSG_C_GS_GemTakeOffInfo, NMSG_C_GS_GemCarveInfo, NMSG_C_GS_GemCompose,
-                      NMSG_C_GS_AskItemInfo}) {
+  for (uint16_t id : {NMSG_C_GS_EquipBeSetInfo, NMSG_C_GS_GemTakeOffInfo, NMSG_C_GS_GemCarveInfo, NMSG_C_GS_GemCompose}) {
     script.replies[id] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
       return OnSampleGemRequest({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
     };
   }
+  // The linked items of an inherit (purpose 0), else a gem composition's preview.
+  script.replies[NMSG_C_GS_AskItemInfo] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    Messages answer = OnSampleAskItems({world->m_llSilver, world->m_Worn, world->m_Bag}, msg);
+    return answer.empty() ? OnSampleGemRequest({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg) : answer;
+  };
+  script.replies[NMSG_C_GS_EquipCompose] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return OnSampleCompose({world->m_llSilver, world->m_Worn, world->m_Bag}, msg);
+  };
+  script.replies[NMSG_C_GS_EquipSmelt] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    return OnSampleSmelt({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+  };
+  script.replies[NMSG_C_GS_Item_ChangeFashionDress] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    world->m_DressID = OnSampleChangeDress(msg);
+    return Messages{};
+  };
 }

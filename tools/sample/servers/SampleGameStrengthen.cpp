@@ -83,6 +83,16 @@ bool TakeStones(const SStrengthenWorld& world, uint32_t excelID, int count, Mess
 
 }  // namespace
 
+std::pair<uint16_t, nettest::Bytes> SampleSilverUpdate(const nettest::SGameScript& script, long long silver) {
+  SActPlayerInfo update;
+  update.m_UpdateType = ePlayerInfo_Fields;
+  update.m_CharInfo.m_GlobalID = script.character.globalID;
+  update.m_UpdateFlags.SetFlag(ePlayerField_Currency);
+  update.m_CharInfo.m_Currency.m_llMoney = silver;
+  update.m_CharInfo.m_Currency.m_llPoint = script.character.ingots;
+  return {NMSG_GS_C_PlayerInfo, ServerPayload(update)};
+}
+
 std::vector<SGLItemInfo> SampleStarStones() {
   return {Stones(kPrimaryStonesID, kPrimaryStarStone, kPrimaryStoneIcon, "初级升星石", kPrimaryStoneStacks[0]),
           Stones(kMorePrimaryStonesID, kPrimaryStarStone, kPrimaryStoneIcon, "初级升星石", kPrimaryStoneStacks[1]),

@@ -46,7 +46,7 @@ std::vector<std::pair<uint16_t, nettest::Bytes>> OnSampleRefine(SStrengthenWorld
                                                                 const nettest::SClientMsg& msg);
 std::vector<std::pair<uint16_t, nettest::Bytes>> OnSampleUpStar(SStrengthenWorld world, const nettest::SGameScript& script,
                                                                 const nettest::SClientMsg& msg);
-// The character's silver (35153).
+// The silver the character holds now (35153).
 std::pair<uint16_t, nettest::Bytes> SampleSilverUpdate(const nettest::SGameScript& script, long long silver);
 // The bag's star stones.
 std::vector<SGLItemInfo> SampleStarStones();

@@ -83,6 +83,26 @@ void SServerJudgeResult::Serialize(CSerializer& ar) {
   WriteServerItem(ar, m_Item);
 }
 
+void SServerComposeResult::Serialize(CSerializer& ar) {
+  uint8_t byte2 = 255;
+  unsigned short value = 0;
+  uint8_t byte3 = 255;
+  SerializeFields(ar, m_Result, byte2, value, byte3);
+  WriteServerItem(ar, m_Item);
+}
+
+void SServerSmeltResult::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_Result, m_ItemID);
+  WriteServerItem(ar, m_Item);
+}
+
+void SServerAskedItems::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_Purpose);
+  ar << static_cast<int>(m_Items.size());
+  for (SGLItemInfo& item : m_Items) WriteServerItem(ar, item);
+  SerializeFields(ar, m_ListIndex);
+}
+
 std::pair<uint16_t, nettest::Bytes> ServerPanelList(uint8_t panel, uint8_t subIndex, unsigned size,
                                                     std::vector<SGLItemInfo> items) {
   SServerPanel list;

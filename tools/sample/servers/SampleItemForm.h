@@ -8,6 +8,7 @@
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/ItemRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
 
 // Items as the sample game server sends them: the full form (attributes,
 // gems, carving, stars and identification of equipment), which the client's
@@ -40,6 +41,31 @@ struct SServerJudgeResult {
 
   uint8_t m_Result = 0;
   SGLItemInfo m_Item;
+};
+
+// The compose reply (35332) and the smelt reply (35913): the result, then
+// the result item (the smelt reply with the smelted item's id before it).
+struct SServerComposeResult {
+  void Serialize(CSerializer& ar);
+
+  uint8_t m_Result = 0;
+  SGLItemInfo m_Item;
+};
+struct SServerSmeltResult {
+  void Serialize(CSerializer& ar);
+
+  uint8_t m_Result = 0;
+  unsigned long long m_ItemID = kNoItemID;
+  SGLItemInfo m_Item;
+};
+
+// Items asked for by table id (35331): purpose, items, list index.
+struct SServerAskedItems {
+  void Serialize(CSerializer& ar);
+
+  uint8_t m_Purpose = 0;
+  std::vector<SGLItemInfo> m_Items;
+  uint8_t m_ListIndex = 0;
 };
 
 // The bytes of a record the server sends.

@@ -74,3 +74,7 @@ TEST(SampleDialogReaders, TheComposePageAndTheEquipmentChooserReadWithEveryPictu
 TEST(SampleDialogReaders, TheGemListAndTheGemPagesReadWithEveryPictureResolved) {
   ExpectLayoutsReadable({"ui_GemSel.layout", "ui_Equipadorn.layout", "ui_GemCompose.layout", "diaozhuo.layout"}, 8);
 }
+
+TEST(SampleDialogReaders, TheSmeltingPageAndTheFashionDialogReadWithEveryPictureResolved) {
+  ExpectLayoutsReadable({"ui_ZhuangBeiFenJie.layout", "ui_ShiZhuangGuanLi.layout"}, 10);
+}

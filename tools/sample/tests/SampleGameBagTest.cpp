@@ -10,6 +10,7 @@
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameCompose.h"
 #include "tools/sample/servers/SampleGameGems.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
@@ -69,7 +70,7 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
 
   const SGS2CC_ApplyPanelItemReturn bag = server.Bag();
   EXPECT_EQ(bag.m_PanelInfo.m_BaseSize, kSampleBagSize);
-  ASSERT_EQ(bag.m_Items.size(), 15u);
+  ASSERT_EQ(bag.m_Items.size(), 16u);
   const SGLItemInfo& sword = bag.m_Items[0];
   EXPECT_EQ(GB18030ToUTF8(sword.m_strName), "玄铁重剑");
   EXPECT_EQ(sword.m_Profession, server.script.character.profession);
@@ -89,6 +90,8 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
   EXPECT_EQ(std::vector<uint32_t>({bag.m_Items[7].m_ExcelID, bag.m_Items[8].m_ExcelID, bag.m_Items[9].m_ExcelID}),
             std::vector<uint32_t>({kPrimaryStarStone, kPrimaryStarStone, kAdvancedStarStone}));
   EXPECT_EQ(bag.m_Items[7].m_Pos, 16) << "the star stones lie on the second page";
+  EXPECT_EQ(bag.m_Items[10].m_ItemID, kSpareWeaponID);
+  EXPECT_EQ(bag.m_Items[10].m_Value3, kSpareSmeltCost);
   // The worn sword's first attack is below the broadsword's.
   EXPECT_LT(SampleWornItems(server.script)[0].m_AttrValue[0], kBroadswordAttack);
 }
@@ -132,9 +135,9 @@ TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) 
     ids.push_back(list.m_Items[i].m_ItemID);
   }
   // Equipment, then goods, then gems.
-  EXPECT_EQ(ids, (std::vector<unsigned long long>{kBroadswordID, kAmuletID, kPotionID, kChestID, kPrimaryStonesID,
-                                                  kMorePrimaryStonesID, kAdvancedStonesID, kLifeGemID, kLikeGemIDs[0],
-                                                  kLikeGemIDs[1], kLikeGemIDs[2], kRedGemID, kBlueGemID,
+  EXPECT_EQ(ids, (std::vector<unsigned long long>{kBroadswordID, kAmuletID, kSpareWeaponID, kPotionID, kChestID,
+                                                  kPrimaryStonesID, kMorePrimaryStonesID, kAdvancedStonesID, kLifeGemID,
+                                                  kLikeGemIDs[0], kLikeGemIDs[1], kLikeGemIDs[2], kRedGemID, kBlueGemID,
                                                   kDefenceGemID}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/battle/playback/BattleResultRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "tools/sample/servers/SampleGame.h"

@@ -42,6 +42,10 @@ inline constexpr int kGemHoleEffect = 80;
 inline constexpr int kChooseEquipEffect = 169;
 inline constexpr int kGemCarvedEffect = 66;
 inline constexpr int kGemComposedEffect = 68;
+// The inherit's screen ring and the smelting's looping sparkle on the item
+// received.
+inline constexpr int kComposeDoneEffect = 176;
+inline constexpr int kSmeltGainEffect = 294;
 // The home: the looping glow over an empty slot and the planting burst.
 inline constexpr int kHomeSlotEffect = 100;
 inline constexpr int kHomePlantEffect = 101;

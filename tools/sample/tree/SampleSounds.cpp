@@ -64,7 +64,8 @@ void WriteSampleSounds(CSampleWriter& out) {
     out.Write(std::string(kSoundFolder) + kSounds[i], Wave(Tone(kTones[i].startHz, kTones[i].endHz, kTones[i].milliseconds)));
   }
   static constexpr STone kIndexedTones[] = {{520, 780, 300}, {780, 1170, 300}, {660, 990, 300},
-                                            {600, 900, 150}, {800, 1600, 250}, {1000, 1400, 200}};
+                                            {600, 900, 150}, {800, 1600, 250}, {1000, 1400, 200},
+                                            {500, 1000, 350}, {900, 1200, 150}, {700, 350, 300}};
   static_assert(std::size(kIndexedTones) == std::size(kIndexedSounds));
   // The index: a count, then per sound its id and its name padded with zero
   // bytes to 256.

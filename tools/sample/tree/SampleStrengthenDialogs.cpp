@@ -175,6 +175,31 @@ std::string ChooserLayout() {
       DialogRoot("equipadorn_child", 320, 420, {ScrollList("scroll_list", 10, 10, 310, 410, row)}, kSet.Address("frame")));
 }
 
+// The smelting page: the list of bag equipment on the left, each row with
+// its selection plate, icon, name, look and choose buttons; on the right the
+// chosen item with its cost and the item received; the smelt button below.
+std::string SmeltLayout() {
+  SWindow row = ListRow("smelt_row", 420, 84,
+                        {kSet.Picture("line_bg_2", 0, 0, 420, 84, "slot_on"),
+                         Button("bt_Equip", 8, 8, 76, 76, "", {kSet.Picture("pic_gemicon", 4, 4, 64, 64, "clear")},
+                                "slot", "slot"),
+                         Label("lab_ShenQing_name", 86, 8, 260, 40, "", "3_Mid", "HorzLeftAligned"),
+                         Button("bt_click", 86, 44, 166, 76, "查看"), Button("bt_equipstate", 280, 22, 410, 62, "选择")});
+  return LayoutText(DialogRoot(
+      "fenjie", kPageWidth, kPageHeight,
+      {PlainWindow(kImageset, "list_board", 0, 0, kPanelWidth + 16, kPageHeight, {}, "board"),
+       ScrollList("scroll_list", 8, 8, kPanelWidth + 8, kPageHeight - 8, row),
+       PlainWindow(kImageset, "right_dlg", 436, 0, kPageWidth, 400,
+                   {Label("lab_sel_name", 20, 20, 200, 50, "分解装备", "3_Mid"),
+                    Button("bt_selequip", 66, 60, 154, 148, "", {}, "slot", "slot_on"),
+                    Label("lab_gain_name", 260, 20, 440, 50, "获得物品", "3_Mid"),
+                    Button("bt_getstar", 306, 60, 394, 148, "", {}, "slot", "slot_on"),
+                    Label("lab_cost_name", 20, 190, 140, 222, "消耗银两", "3_Mid", "HorzLeftAligned"),
+                    Label("lab_xianshu", 150, 190, 300, 222, "", "3_Mid", "HorzLeftAligned")},
+                   "board"),
+       Button("bt_fenjie", 596, 430, 756, 484, "分解")}));
+}
+
 }  // namespace
 
 void WriteSampleStrengthenDialogs(CSampleWriter& out) {
@@ -185,6 +210,7 @@ void WriteSampleStrengthenDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_EquipUpStar.layout", UpStarLayout());
   out.Write(layouts + "ShengPin.layout", ComposeLayout());
   out.Write(layouts + "ui_Equipadorn_child.layout", ChooserLayout());
+  out.Write(layouts + "ui_ZhuangBeiFenJie.layout", SmeltLayout());
   WriteDigitFont(out, kWhiteDigits, 240, 240, 240);
   WriteSampleItemPicture(out, kPrimaryStoneIcon,
                          {"primary stone", 22, 22, 44, 44, SAtlasImage::kEllipse, {120, 200, 250, 255}, {40, 110, 200, 255}});

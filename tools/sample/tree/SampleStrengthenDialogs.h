@@ -9,6 +9,7 @@ inline constexpr int kAdvancedStoneIcon = 221;
 }  // namespace sample
 
 // The strengthening frame's layouts: the frame with its seven tabs, the role
-// equipment panel beside the pages, the strengthen page and the star-up
-// page; a white digit font and the star stones' pictures.
+// equipment panel beside the pages, the strengthen, compose, star-up and
+// smelting pages and the equipment chooser; a white digit font and the star
+// stones' pictures.
 void WriteSampleStrengthenDialogs(CSampleWriter& out);

@@ -88,6 +88,18 @@ inline std::vector<SWnd> ChooserLayout() {
   return {Plain("chooser", 0, 0, 320, 400, {List("scroll_list", 10, 10, 310, 390, row)})};
 }
 
+inline std::vector<SWnd> SmeltPageLayout() {
+  SWnd row = Plain("smelt_row", 0, 0, 400, 60,
+                   {Image("line_bg_2", 0, 0, 400, 60, "set:T image:white"), Text("lab_ShenQing_name", 70, 10, 200, 40),
+                    Button("bt_Equip", 0, 0, 60, 60, {Image("pic_gemicon", 5, 5, 55, 55, "set:T image:red")}),
+                    Button("bt_click", 250, 10, 290, 50), Button("bt_equipstate", 320, 10, 390, 50)});
+  return {Plain("fenjie", 0, 0, 900, 540,
+                {List("scroll_list", 10, 10, 410, 250, row), Button("bt_fenjie", 600, 460, 740, 520),
+                 Plain("right_dlg", 460, 0, 900, 440,
+                       {Text("lab_xianshu", 20, 300, 200, 330), Button("bt_selequip", 20, 20, 120, 120),
+                        Button("bt_getstar", 220, 20, 320, 120)})})};
+}
+
 inline std::vector<SWnd> EquipStrongLayout() {
   static const char* const kTabs[] = {"bt_zhuangbei_qianghua", "bt_zhuangbei_shengpin", "bt_zhuangbei_xiangqian",
                                       "bt_zhuangbei_hecheng",  "bt_zhuangbei_diaozhuo", "bt_zhuangbei_shengxing",
@@ -136,6 +148,7 @@ inline void WriteStrengthenFixtures(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_EquipUpStar.layout", UpStarPageLayout());
   dialogkit::WriteLayout(folder, "ShengPin.layout", ComposePageLayout());
   dialogkit::WriteLayout(folder, "ui_Equipadorn_child.layout", ChooserLayout());
+  dialogkit::WriteLayout(folder, "ui_ZhuangBeiFenJie.layout", SmeltPageLayout());
   dialogkit::WriteLayout(folder, "ui_equipstrong.layout", EquipStrongLayout());
 }
 

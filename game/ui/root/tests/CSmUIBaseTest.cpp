@@ -92,6 +92,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
             {&ui.m_UIDeadWar_LastAttrAddDlg, 4}}},
       {62, {{&ui.m_MailDlg, 10}}},
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
+      {70, {{&ui.m_UIFashionDressDlg, 10}}},
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
       {63, {{&ui.m_SkillLearnDlg, 10}}},
       {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},

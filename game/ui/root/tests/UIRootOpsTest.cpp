@@ -128,6 +128,30 @@ TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+TEST_F(UIRootOpsTest, TheComposePageAndTheBetterEquipmentTipsAnswerTheirEntries) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowEquipComposeDlg && hooks.m_SetEquipGetTipsState);
+  m_pUI->m_UIEquipComposeDlg.setVisible(true);
+  hooks.m_ShowEquipComposeDlg(false);
+  EXPECT_FALSE(m_pUI->m_UIEquipComposeDlg.isVisible());
+  for (int state : {0, 1}) {
+    hooks.m_SetEquipGetTipsState(state);
+    EXPECT_EQ(m_pUI->m_UIEquipGetTipsDlg.GetShowDlgState(), state);
+  }
+}
+
+TEST_F(UIRootOpsTest, TheFashionDressEntriesReachTheRootsDialog) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_SetFashionBackType && hooks.m_ShowFashionDress);
+  hooks.m_SetFashionBackType(4);
+  EXPECT_EQ(m_pUI->m_UIFashionDressDlg.GetBackType(), 4);
+  hooks.m_OpenEquipStrongDlg = [this](int tab) { m_Features.m_Calls.push_back("open tab " + std::to_string(tab)); };
+  m_pUI->m_UIFashionDressDlg.setVisible(true);
+  hooks.m_ShowFashionDress(false);
+  EXPECT_FALSE(m_pUI->m_UIFashionDressDlg.isVisible());
+  EXPECT_EQ(m_Features.m_Calls, (Log{"open tab 1"})) << "back to the compose page";
+}
+
 TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
   for (int type : {0, 1, 33, 199, 204, 206, 214, 220, 255}) {
     EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;

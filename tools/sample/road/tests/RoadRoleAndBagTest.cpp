@@ -14,6 +14,7 @@
 #include "game/state/ItemCenter.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameCompose.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleTopBar.h"
@@ -226,6 +227,71 @@ TEST(SampleRoad, Skills) {
                          {790, 550, {29, 35, 55}, "no skill_down on this page"},
                      },
                      false);
+}
+
+// Stop "compose": tab 1 chooses the worn sword; the chooser lists only the
+// spare weapon, whose choice is previewed; the inherit asks for both ids and
+// the spare is worn in the sword's place.
+TEST(SampleRoad, Compose) {
+  TempFolder pictures;
+  SRoadRun run("compose", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names frame = {"background", "strengthening"};
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"strengthening", frame},
+                                            {"compose", frame},
+                                            {"chooser", {"background", "strengthening", "equipment chooser"}},
+                                            {"chosen", frame},
+                                            {"inherited", frame}}));
+  S_C_GS_EquipCompose inherit;
+  inherit.m_ItemID1 = sample::kWornSwordID;
+  inherit.m_ItemID2 = sample::kSpareWeaponID;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EquipCompose), std::vector<nettest::Bytes>{BytesOf(inherit)});
+  ExpectScreenPixels(run.folder + "chosen.png",
+                     {{822, 155, {120, 230, 250}, "the spare weapon on the new item's slot"},
+                      {698, 436, {120, 230, 250}, "the spare weapon on the preview slot"},
+                      {590, 150, {210, 215, 230}, "the worn sword on the page"}});
+  ExpectScreenPixels(run.folder + "inherited.png",
+                     {{480, 230, {255, 200, 40}, "the inherit's ring over the page"},
+                      {590, 150, {120, 230, 250}, "the spare weapon worn in the sword's place"}});
+}
+
+// Stop "smelt": tab 6 lists the spare weapon (the broadsword holds gems);
+// the smelt request names it and the page shows the piece of jade received.
+TEST(SampleRoad, Smelt) {
+  TempFolder pictures;
+  SRoadRun run("smelt", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names frame = {"background", "strengthening"};
+  EXPECT_EQ(run.screens,
+            ThroughTheMenuAnd({{"strengthening", frame}, {"smelting", frame}, {"smelted", frame}}));
+  S_C_GS_EquipSmelt smelt;
+  smelt.m_ItemID = sample::kSpareWeaponID;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EquipSmelt), std::vector<nettest::Bytes>{BytesOf(smelt)});
+  ExpectScreenPixels(run.folder + "smelted.png",
+                     {{816, 196, {125, 215, 255}, "the piece of jade received"},
+                      {852, 56, {90, 75, 50}, "the smelting tab's gold plate"}});
+}
+
+// Stop "fashion": the role window's fashion slot opens the dialog with the
+// profession's two dresses; the VIP-1 dress is only tried on, the VIP-0 one
+// is put on (30322).
+TEST(SampleRoad, Fashion) {
+  TempFolder pictures;
+  SRoadRun run("fashion", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names dress = {"background", "fashion dress"};
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"role", {"background", "role"}},
+                                            {"fashion dress", dress},
+                                            {"dress tried", dress},
+                                            {"dress worn", dress}}));
+  SCC2GS_Item_ChangeFashionDress worn;
+  worn.m_FashionID = 1;  // the first character's profession's VIP-0 dress
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_Item_ChangeFashionDress), std::vector<nettest::Bytes>{BytesOf(worn)});
+  ExpectScreenPixels(run.folder + "dress_tried.png",
+                     {{60, 220, {240, 210, 120}, "the tried dress's selection plate"},
+                      {60, 120, {110, 130, 170}, "the worn dress's cell without the plate"},
+                      {576, 370, {200, 60, 50}, "the own figure in the preview"}});
+  ExpectScreenPixels(run.folder + "dress_worn.png", {{60, 120, {240, 210, 120}, "the worn dress's selection plate"}});
 }
 
 }  // namespace

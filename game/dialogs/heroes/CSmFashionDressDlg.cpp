@@ -1,0 +1,143 @@
+#include "game/dialogs/heroes/CSmFashionDressDlg.h"
+
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/figures/CSmPlayer.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/platform/GxLog.h"
+
+namespace {
+
+constexpr const char* kBonusLabels[] = {"lab_gongji",  "lab_fangyu",   "lab_mingzhong", "lab_shanbi",
+                                        "lab_renxing", "lab_renxing1", "lab_ming"};
+
+}  // namespace
+
+CSmFashionDressDlg::CSmFashionDressDlg() { SetTouchEnable(true); }
+
+CSmFashionDressDlg::~CSmFashionDressDlg() { ForgetFigures(); }
+
+bool CSmFashionDressDlg::BuildDlg() {
+  if (!BuildByXml("ui_ShiZhuangGuanLi.layout")) {
+    gx::GxLog("BuildByXml ui_ShiZhuangGuanLi.layout failed!");
+    return false;
+  }
+  RegisterCallFunc("bt_close", gx::gxSelector(&CSmFashionDressDlg::OnCloseClicked));
+  RegisterCallFunc("bt_shizhuang", gx::gxSelector(&CSmFashionDressDlg::OnShiZhuangClicked));
+  m_pListWnd = GetScrollWindow("ScrollItems");
+  if (m_pListWnd != nullptr) {
+    m_pListWnd->RefreshTableView(kCellCount, true, true);
+    m_pListWnd->SetFillTopDown(true);
+  }
+  if (CSmUIXMLBase* right = GetWindow("fram_right")) {
+    m_pFigureNode = right->FindWnd("3d_role");
+    m_pCaption = right->GetLabel("lab_taozhuang");
+    for (size_t i = 0; i < m_pBonusLabels.size(); ++i) m_pBonusLabels[i] = right->GetLabel(kBonusLabels[i]);
+  }
+  return true;
+}
+
+void CSmFashionDressDlg::ShowDlg(bool show) {
+  if (show) {
+    // The list follows the own figure's profession: without it there is
+    // nothing to show.
+    CSmScene* scene = GetScene();
+    if (scene == nullptr || scene->GetSelfPlayer() == nullptr) return;
+    BuildDressList();
+    m_SelectedIndex = 0;
+    if (const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo()) {
+      const int worn = player->m_CharInfo.m_ModelValue;
+      int index = 0;
+      for (const auto& [vipLevel, id] : m_DressList) {
+        if (id == worn) break;
+        ++index;
+      }
+      m_SelectedIndex = index < kCellCount ? index : 0;
+      m_SelectedDressId = worn;
+    }
+    RefreshDressInfo();
+    const SMainScreenHooks& main = GetMainScreenHooks();
+    CallHook(main.m_ShowCloseButton);
+    CallHook(main.m_SetBarHidden, false, false);
+  }
+  CallHook(GetFeatureDlgHooks().m_ShowBg, show, true);
+  setVisible(show);
+  if (!show) ReturnToBackType();
+  if (m_pListWnd != nullptr) m_pListWnd->setVisible(show);
+}
+
+void CSmFashionDressDlg::ReturnToBackType() {
+  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  switch (m_BackType) {
+    case kBackRolePage:
+    case kBackBagPage:
+      if (CSmUIRoleWnd* role = GetOwnRoleWnd()) {
+        role->RefreshEquipPanel();
+        if (m_BackType == kBackRolePage) {
+          role->ShowRolePage();
+        } else {
+          role->ShowBagPage();
+        }
+      }
+      break;
+    case kBackVipRights:
+      CallHook(features.m_ShowVipRights, true);
+      break;
+    case kBackStrengthen:
+      CallHook(features.m_OpenEquipStrongDlg, 0);
+      break;
+    case kBackCompose:
+      CallHook(features.m_OpenEquipStrongDlg, 1);
+      break;
+    case kBackUpStar:
+      CallHook(features.m_OpenEquipStrongDlg, 5);
+      break;
+    default:
+      break;
+  }
+}
+
+void CSmFashionDressDlg::OnShiZhuangClicked() {
+  setVisible(false);
+  if (CSmUIRoleWnd* role = GetOwnRoleWnd()) role->ShowFosterPage();
+}
+
+void CSmFashionDressDlg::ShowRoleFigure() {
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  if (player == nullptr || m_pFigureNode == nullptr) return;
+  const SActCharacterInfo& character = player->m_CharInfo;
+  const SLook look{character.m_Sex, character.m_ZhiYe, character.m_strName};
+  if (!(look == m_FigureLook)) {
+    ForgetFigures();
+    m_FigureLook = look;
+  }
+  // Kept for its dress: taken off without stopping its animation.
+  if (gx::GxNode* old = m_pFigureNode->getChildByTag(kFigureTag)) m_pFigureNode->removeChild(old, false);
+  // A dress seen before shows its figure again with the dress's shine; only
+  // a new dress builds one.
+  CSmPlayer*& figure = m_Figures[m_SelectedDressId];
+  if (figure == nullptr) {
+    figure = CSmPlayer::create();
+    figure->retain();
+    figure->BuildPlayer(look.m_Sex, look.m_Profession, look.m_NameGbk, m_SelectedDressId, true);
+    figure->SetName("");
+  } else {
+    figure->ShowDressEffect();
+  }
+  m_pFigureNode->addChild(figure, 1, kFigureTag);
+  figure->setPosition(gx::GxPoint(m_pFigureNode->getContentSize().width / 2, kFigureY));
+}
+
+void CSmFashionDressDlg::ForgetFigures() {
+  for (auto& [id, figure] : m_Figures) {
+    if (figure->getParent() != nullptr) figure->removeFromParentAndCleanup(true);
+    figure->release();
+  }
+  m_Figures.clear();
+}

@@ -1,0 +1,69 @@
+// Stop "fashion": on the first map the player opens the own role window from
+// the top bar's menu and taps its fashion slot, which opens the fashion-dress
+// dialog. The player touches the VIP-1 dress, which is only tried on, then
+// the VIP-0 dress, which is put on (the own figure wears it).
+#include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/scene/figures/CSmPlayer.h"
+#include "game/state/CSmBuddyMng.h"
+#include "game/state/ItemCenter.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/TopBarSteps.h"
+
+namespace {
+
+constexpr int kFashionSlot = 6;
+constexpr unsigned kEffectFrames = 20;
+
+CSmFashionDressDlg& Dialog() { return GetUI()->m_UIFashionDressDlg; }
+
+CSmPlayer* Self() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? dynamic_cast<CSmPlayer*>(scene->GetSelfPlayer()) : nullptr;
+}
+
+// The sample dresses of the own profession: VIP 0, then VIP 1.
+int DressOf(int vipLevel) { return Self() != nullptr ? 2 * Self()->GetProfession() - 1 + vipLevel : -1; }
+
+bool RoleWorldArrived() {
+  CSmBuddyMng* own = GetMyBuddyMng();
+  return own != nullptr && own->GetMaxLineupNum() > 0 && !GetItemCenter()->GetItemList(kItemPanel_Equip, 0).empty() &&
+         Self() != nullptr;
+}
+
+// The icon of the dialog's cell.
+gx::GxNode* DressCell(unsigned row) {
+  return road::ListRowButton(Dialog().GetListWnd(), row, "gol1");
+}
+
+bool DialogShows() { return GetUI() != nullptr && road::Shows(Dialog()); }
+
+std::vector<SRoadStep> FashionSteps() {
+  std::vector<SRoadStep> steps = TopBarMenuSteps(&RoleWorldArrived, [](CRoadPlayer& player) {
+    player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(0); });
+  });
+  const std::vector<SRoadStep> fashion = {
+      {"role", [] { return road::Shows(GetUI()->m_UIRoleWnd); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIRoleWnd.GetEquipGrid(kFashionSlot); }); }},
+      {"fashion dress", [] { return DialogShows() && Dialog().GetDressList().size() == 2; }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return DressCell(1); }); }, kEffectFrames},
+      {"dress tried", [] { return DialogShows() && Dialog().GetSelectedDressId() == DressOf(1); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return DressCell(0); }); }, kEffectFrames},
+      {"dress worn",
+       [] { return DialogShows() && Self()->GetFashionDressID() == DressOf(0) && Dialog().GetSelectedDressId() == DressOf(0); },
+       [] { return true; }, nullptr, kEffectFrames},
+  };
+  steps.insert(steps.end(), fashion.begin(), fashion.end());
+  return steps;
+}
+
+const bool kRegistered = RegisterRoadStop(
+    {"fashion", "opens the fashion dresses from the role window, tries one on and wears another",
+     &FashionSteps});
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "tools/sample/tree/SampleFashionDialog.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr char kImageset[] = "NewCommon_17";
+const SImagesetWindows kSet{kImageset};
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+               const char* normal = "button", const char* pushed = "button_on") {
+  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+}
+
+std::string FashionLayout() {
+  SWindow row = ListRow("dress_row", 340, 96,
+                        {kSet.Picture("lin_2", 0, 0, 340, 96, "slot_on"), Button("gol1", 10, 8, 90, 88, "", "slot", "slot"),
+                         Label("lab_mingcheng", 100, 30, 330, 66, "", "3_Mid", "HorzLeftAligned")});
+  static const char* const kBonuses[][2] = {{"lab_gongji", "攻击"},   {"lab_fangyu", "防御"},    {"lab_mingzhong", "命中"},
+                                            {"lab_shanbi", "闪避"},   {"lab_renxing", "韧性"},   {"lab_renxing1", "暴击"},
+                                            {"lab_ming", "生命"}};
+  std::vector<SWindow> right = {kSet.Picture("pic_yuandi", 80, 290, 260, 340, "yuandi"),
+                                kSet.Picture("3d_role", 80, 40, 260, 310, "clear"),
+                                Label("lab_taozhuang", 20, 6, 500, 38, "", "3_Mid", "HorzLeftAligned")};
+  for (int i = 0; i < 7; ++i) {
+    const int y = 76 + i * 38;
+    right.push_back(Label(std::string("lab_name_") + std::to_string(i), 270, y, 340, y + 32, kBonuses[i][1], "3_Mid",
+                          "HorzLeftAligned"));
+    right.push_back(Label(kBonuses[i][0], 350, y, 490, y + 32, "", "3_Mid", "HorzLeftAligned"));
+  }
+  right.push_back(Button("bt_shizhuang", 300, 420, 480, 474, "时装精炼"));
+  return LayoutText(DialogRoot(
+      "shizhuang", 960, 600,
+      {PlainWindow(kImageset, "dress_frame", 20, 20, 940, 580, {}, "frame"),
+       PlainWindow(kImageset, "left_board", 40, 60, 400, 560, {}, "board"),
+       ScrollList("ScrollItems", 50, 70, 390, 550, row),
+       PlainWindow(kImageset, "fram_right", 410, 60, 920, 560, right, "board"),
+       Button("bt_close", 896, 26, 936, 66, "", "close", "close")}));
+}
+
+}  // namespace
+
+void WriteSampleFashionDialog(CSampleWriter& out) {
+  out.Write(std::string(kLayoutFolder) + "ui_ShiZhuangGuanLi.layout", FashionLayout());
+}
