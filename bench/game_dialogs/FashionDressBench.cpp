@@ -37,7 +37,7 @@ using dialog_test::Text;
 
 constexpr const char* kAttackFolder = "Images/god_res/Attack/";
 
-class CPlayer : public CSmSceneHooks {
+class CDressedPlayer : public CSmSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
   SActPlayerInfo m_Own;
@@ -105,7 +105,7 @@ struct SFashionStage {
   gx::GxTestStage stage;
   TempFolder folder;
   gx::GxScene* scene = nullptr;
-  CPlayer player;
+  CDressedPlayer player;
   CSmScene* map = nullptr;
   CSmFashionDressDlg* dlg = nullptr;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kBonusLabels[] = {"lab_gongji",  "lab_fangyu",   "lab_mingzhong", "lab_shanbi",
+constexpr const char* kDressBonusLabels[] = {"lab_gongji",  "lab_fangyu",   "lab_mingzhong", "lab_shanbi",
                                         "lab_renxing", "lab_renxing1", "lab_ming"};
 
 }  // namespace
@@ -38,7 +38,7 @@ bool CSmFashionDressDlg::BuildDlg() {
   if (CSmUIXMLBase* right = GetWindow("fram_right")) {
     m_pFigureNode = right->FindWnd("3d_role");
     m_pCaption = right->GetLabel("lab_taozhuang");
-    for (size_t i = 0; i < m_pBonusLabels.size(); ++i) m_pBonusLabels[i] = right->GetLabel(kBonusLabels[i]);
+    for (size_t i = 0; i < m_pBonusLabels.size(); ++i) m_pBonusLabels[i] = right->GetLabel(kDressBonusLabels[i]);
   }
   return true;
 }

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr float kCellsMoveSeconds = 0.2f;
-constexpr float kCellsDelayStep = 0.1f;
 
 bool IsUnidentified(const SGLItemInfo& item) { return item.m_Identified != 0 && item.m_IdentifyByte == 0; }
 

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr float kCellsMoveSeconds = 0.2f;
-constexpr float kCellsDelayStep = 0.1f;
 constexpr int kSmeltSoundSlot = 7;  // 105
 
 void ShowRowSelection(CSmUIXMLBase* row, bool shown) {

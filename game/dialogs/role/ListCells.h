@@ -5,6 +5,11 @@ namespace gx {
 class GxNode;
 }
 
+// The rows' slide-in when a list shows: seconds per row and the delay from
+// one row to the next.
+inline constexpr float kCellsMoveSeconds = 0.2f;
+inline constexpr float kCellsDelayStep = 0.1f;
+
 // The list cell that holds the node: the nearest ancestor carrying the
 // row-index mark; its index through index (-1 when none).
 gx::GxNode* ListCellOf(gx::GxNode* node, int& index);

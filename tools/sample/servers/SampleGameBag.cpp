@@ -229,8 +229,8 @@ void PutBag(nettest::SGameScript& script, SBagWorld& world) {
                  Amulet(profession),
                  Chest()};
   for (const SGLItemInfo& stones : SampleStarStones()) world.m_Bag.push_back(stones);
-  for (const SGLItemInfo& gem : SampleGemStock()) world.m_Bag.push_back(gem);
   world.m_Bag.push_back(SampleSpareWeapon(profession));
+  for (const SGLItemInfo& gem : SampleGemStock()) world.m_Bag.push_back(gem);
   world.m_llSilver = kSampleSilver;
   world.m_Profession = profession;
   world.m_Worn = SampleWornItems(script);

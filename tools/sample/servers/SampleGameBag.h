@@ -17,9 +17,9 @@
 // and a chest used (30314) with the chest's stack one lower and its contents
 // added (35303). The strengthening frame's requests change the same worn
 // items and bag (SampleGameStrengthen.h, SampleGameCompose.h); the bag's
-// second page holds the star stones and a spare weapon. The fate souls
-// (SampleGameSouls.h) come with the bag and their moves and sort share its
-// requests.
+// first page also holds a spare weapon, the second the star stones and the
+// gems. The fate souls (SampleGameSouls.h) come with the bag and their moves
+// and sort share its requests.
 namespace sample {
 inline constexpr unsigned kSampleBagSize = 24;
 // The bag's items by id, at the positions of the same number minus 101.

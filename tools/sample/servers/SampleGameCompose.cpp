@@ -16,14 +16,14 @@ namespace {
 
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
-constexpr uint8_t kRolePlace = 0;
-constexpr uint8_t kBagPanel = 0;
-constexpr uint8_t kEquipPanel = 5;
+constexpr uint8_t kComposeRolePlace = 0;
+constexpr uint8_t kComposeBagPanel = 0;
+constexpr uint8_t kComposeWornPanel = 5;
 constexpr uint8_t kComposePurpose = 0;
 constexpr uint32_t kEmptyGem = 0xFFFFFFFF;
 
 template <class T>
-bool ReadRequest(T& record, const nettest::SClientMsg& msg) {
+bool ReadComposeRequest(T& record, const nettest::SClientMsg& msg) {
   return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "sample compose", __FILE__, __LINE__);
 }
 
@@ -42,7 +42,7 @@ SGLItemInfo SmeltGain() {
   item.m_ItemID = kSmeltGainID;
   item.m_ExcelID = 30000 + static_cast<uint32_t>(kSmeltGainID);
   item.m_Kind = kItemKind_Gem;
-  item.m_Panel = kBagPanel;
+  item.m_Panel = kComposeBagPanel;
   item.m_Pos = static_cast<uint16_t>(kSmeltGainID - 101);
   item.m_strName = UTF8ToGB18030("碎玉");
   item.m_strDesc = UTF8ToGB18030("生命 +20");
@@ -59,7 +59,7 @@ SGLItemInfo SampleSpareWeapon(uint32_t profession) {
   item.m_ItemID = kSpareWeaponID;
   item.m_ExcelID = 30000 + static_cast<uint32_t>(kSpareWeaponID);
   item.m_Kind = kItemKind_Equip;
-  item.m_Panel = kBagPanel;
+  item.m_Panel = kComposeBagPanel;
   item.m_Pos = static_cast<uint16_t>(kSpareWeaponID - 101);
   item.m_strName = UTF8ToGB18030("青钢剑");
   item.m_strDesc = UTF8ToGB18030("寻常的青钢长剑。");
@@ -80,7 +80,7 @@ SGLItemInfo SampleSpareWeapon(uint32_t profession) {
 
 Messages OnSampleAskItems(SStrengthenWorld world, const nettest::SClientMsg& msg) {
   SGLAskItemInfo request;
-  if (!ReadRequest(request, msg)) return {};
+  if (!ReadComposeRequest(request, msg)) return {};
   SServerAskedItems answer;
   answer.m_Purpose = request.m_Purpose;
   answer.m_ListIndex = request.m_ListIndex;
@@ -96,7 +96,7 @@ Messages OnSampleAskItems(SStrengthenWorld world, const nettest::SClientMsg& msg
 
 Messages OnSampleCompose(SStrengthenWorld world, const nettest::SClientMsg& msg) {
   S_C_GS_EquipCompose request;
-  if (!ReadRequest(request, msg)) return {};
+  if (!ReadComposeRequest(request, msg)) return {};
   SServerComposeResult answer;
   const auto worn = Find(world.m_Worn, request.m_ItemID1);
   const auto spare = Find(world.m_Bag, request.m_ItemID2);
@@ -111,14 +111,14 @@ Messages OnSampleCompose(SStrengthenWorld world, const nettest::SClientMsg& msg)
   const int levels = std::max(0, worn->m_StrengthenLevel - result.m_StrengthenLevel);
   result.m_StrengthenLevel = std::max(result.m_StrengthenLevel, worn->m_StrengthenLevel);
   for (size_t slot = 0; slot < result.m_AttrID.size(); ++slot) result.m_AttrValue[slot] += result.m_AttrGrow[slot] * levels;
-  result.m_Panel = kEquipPanel;
+  result.m_Panel = kComposeWornPanel;
   result.m_Pos = result.m_EquipSlot;
-  Messages replies = {ServerItemChange(kItemChange_Remove, kRolePlace, *worn),
+  Messages replies = {ServerItemChange(kItemChange_Remove, kComposeRolePlace, *worn),
                       ServerItemChange(kItemChange_Remove, 0, *spare)};
   world.m_Worn.erase(worn);
   world.m_Bag.erase(spare);
   world.m_Worn.push_back(result);
-  replies.push_back(ServerItemChange(kItemChange_Add, kRolePlace, result));
+  replies.push_back(ServerItemChange(kItemChange_Add, kComposeRolePlace, result));
   answer.m_Result = 1;
   answer.m_Item = result;
   replies.push_back({NMSG_GS_C_ComposeEquipRt, ServerPayload(std::move(answer))});
@@ -127,7 +127,7 @@ Messages OnSampleCompose(SStrengthenWorld world, const nettest::SClientMsg& msg)
 
 Messages OnSampleSmelt(SStrengthenWorld world, const nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   S_C_GS_EquipSmelt request;
-  if (!ReadRequest(request, msg)) return {};
+  if (!ReadComposeRequest(request, msg)) return {};
   SServerSmeltResult answer;
   answer.m_ItemID = request.m_ItemID;
   const auto item = Find(world.m_Bag, request.m_ItemID);
@@ -157,7 +157,7 @@ Messages OnSampleSmelt(SStrengthenWorld world, const nettest::SGameScript& scrip
 
 int32_t OnSampleChangeDress(const nettest::SClientMsg& msg) {
   SCC2GS_Item_ChangeFashionDress request;
-  return ReadRequest(request, msg) ? request.m_FashionID : 0;
+  return ReadComposeRequest(request, msg) ? request.m_FashionID : 0;
 }
 
 }  // namespace sample

@@ -20,12 +20,12 @@
 // result 0 and changes nothing. A fashion dress put on (30322) is kept,
 // without an answer.
 namespace sample {
-// The spare weapon in the bag (position 19, on the bag's second page): for
+// The spare weapon in the bag (position 10, beside the first page's goods): for
 // the hero's profession from level 0, no gems, its smelting cost and what
 // smelting it gives.
-inline constexpr unsigned long long kSpareWeaponID = 120;
+inline constexpr unsigned long long kSpareWeaponID = 111;
 inline constexpr uint32_t kSpareSmeltCost = 200;
-inline constexpr unsigned long long kSmeltGainID = 121;
+inline constexpr unsigned long long kSmeltGainID = 112;
 
 SGLItemInfo SampleSpareWeapon(uint32_t profession);
 

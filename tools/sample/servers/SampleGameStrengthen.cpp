@@ -123,16 +123,6 @@ Messages OnSampleRefine(SStrengthenWorld world, const nettest::SGameScript& scri
   return replies;
 }
 
-std::pair<uint16_t, nettest::Bytes> SampleSilverUpdate(const nettest::SGameScript& script, long long silver) {
-  SActPlayerInfo update;
-  update.m_UpdateType = ePlayerInfo_Fields;
-  update.m_CharInfo.m_GlobalID = script.character.globalID;
-  update.m_UpdateFlags.SetFlag(ePlayerField_Currency);
-  update.m_CharInfo.m_Currency.m_llMoney = silver;
-  update.m_CharInfo.m_Currency.m_llPoint = script.character.ingots;
-  return {NMSG_GS_C_PlayerInfo, ServerPayload(update)};
-}
-
 Messages OnSampleUpStar(SStrengthenWorld world, const nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   S_C_GS_EquipUpStar request;
   if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "star-up", __FILE__, __LINE__)) {

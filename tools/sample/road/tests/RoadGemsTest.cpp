@@ -22,8 +22,9 @@ TEST(SampleRoad, Gems) {
   SRoadRun run("gems", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names frame = {"background", "strengthening"};
+  const Names chooser = {"background", "strengthening", "equipment chooser"};
   Screens stop = {{"main menu", {}},     {"menu retracted", {}},  {"menu", {}},
-                  {"strengthening", frame}, {"inlay", frame},       {"equipment chooser", frame},
+                  {"strengthening", frame}, {"inlay", frame},       {"equipment chooser", chooser},
                   {"sword chosen", frame},  {"gem in the hole", frame}, {"inlaid", frame},
                   {"composition", frame},   {"gems in the slots", frame}, {"composed", frame}};
   EXPECT_EQ(run.screens, ToTheFirstMapAnd(stop));
