@@ -1,11 +1,12 @@
-// The fate, summon and devour dialogs shown together: a hundred soul
-// updates (35303) handled one by one, each redrawing the three dialogs'
-// bags, beside one full redraw of the three. The figures are the CPU time
-// of one round; their ratio is what a batch of updates costs against the
-// redraw it could be folded into.
+// The fate, summon and devour dialogs shown together: a batch of soul
+// updates (35303, 10 and 100) followed by the frame that draws what they
+// marked, beside one full redraw of the three. The figures are the CPU time
+// of one round; their ratio is what a batch costs against the one redraw it
+// is folded into, and stays near 1 as the batch grows.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
@@ -20,17 +21,17 @@
 
 namespace {
 
-constexpr int kUpdates = 100;
 constexpr int kSouls = 18;
+constexpr float kFrameSeconds = 1.0f / 60;
 
 // The soul handlers' questions answered by the three dialogs on the stage.
 struct CSoulDialogsLink : CGameStateHooks {
   bool IsMingGeDlgVisible() override { return true; }
-  void MingGeRefreshBagPage() override { fate->RefreshBagPage(); }
+  void MingGeRefreshBagPage() override { fate->MarkBagDirty(); }
   bool IsZhaoHunVisible() override { return true; }
-  void ZhaoHunRefreshBagPage() override { summon->RefreshBagPage(); }
+  void ZhaoHunRefreshBagPage() override { summon->MarkBagDirty(); }
   bool IsHeChengVisible() override { return true; }
-  void HeChengRefreshSoulGrid() override { devour->RefreshSoulGrid(); }
+  void HeChengRefreshSoulGrid() override { devour->MarkGridDirty(); }
   void HeChengUpdateSoul(const SGLItemInfo& soul) override { devour->UpdateSoul(soul); }
   CSmUIMingGeDlg* fate = nullptr;
   CSmUIMingGeZhaoHun* summon = nullptr;
@@ -87,20 +88,22 @@ bool SoulStageReady(benchmark::State& state) {
   return false;
 }
 
-void BM_HundredSoulUpdates(benchmark::State& state) {
+void BM_SoulUpdatesThenAFrame(benchmark::State& state) {
   if (!SoulStageReady(state)) return;
-  SGS2CC_UpdatePanelItem update;
-  update.m_Change = kItemChange_Update;
-  update.m_PanelInfo.m_Panel = CSmUIMingGeDlg::kBagPanel;
+  // The updates arrive decoded; only their handling and the frame are timed.
+  std::vector<SGS2CC_UpdatePanelItem> updates(static_cast<size_t>(state.range(0)));
+  for (size_t i = 0; i < updates.size(); ++i) {
+    updates[i].m_Change = kItemChange_Update;
+    updates[i].m_PanelInfo.m_Panel = CSmUIMingGeDlg::kBagPanel;
+    updates[i].m_Item = g_GameData.m_MingGeData.m_SoulBag[i % kSouls];
+    updates[i].m_Item.m_Exp = static_cast<uint32_t>(i);
+  }
   for (auto _ : state) {
-    for (int i = 0; i < kUpdates; ++i) {
-      update.m_Item = g_GameData.m_MingGeData.m_SoulBag[static_cast<size_t>(i % kSouls)];
-      update.m_Item.m_Exp = static_cast<uint32_t>(i);
-      OnMingGeItemChange(update);
-    }
+    for (const SGS2CC_UpdatePanelItem& update : updates) OnMingGeItemChange(update);
+    SoulStage().stage.Stepper().Step(kFrameSeconds);
   }
 }
-BENCHMARK(BM_HundredSoulUpdates)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoulUpdatesThenAFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_OneFullRefreshOfTheThree(benchmark::State& state) {
   if (!SoulStageReady(state)) return;

@@ -63,8 +63,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   void HideMessageBox() override;
   void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
   bool IsMingGeDlgVisible() override { return m_UIBase.m_UIMingGeDlg.isVisible(); }
-  void MingGeRefreshBagPage() override { m_UIBase.m_UIMingGeDlg.RefreshBagPage(); }
-  void MingGeRefreshEquipPanel() override { m_UIBase.m_UIMingGeDlg.RefreshEquipPanel(); }
+  void MingGeRefreshBagPage() override { m_UIBase.m_UIMingGeDlg.MarkBagDirty(); }
+  void MingGeRefreshEquipPanel() override { m_UIBase.m_UIMingGeDlg.MarkEquipDirty(); }
   void MingGeRefreshOpenSlots() override { m_UIBase.m_UIMingGeDlg.RefreshOpenSlots(); }
   CSmUIMingGeZhaoHun* GetMingGeZhaoHun() override { return &m_UIBase.m_UIMingGeZhaoHun; }
   CSmUIMingGeHeCheng* GetMingGeHeCheng() override { return &m_UIBase.m_UIMingGeHeCheng; }

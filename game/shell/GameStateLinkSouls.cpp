@@ -26,7 +26,7 @@ bool CGameStateLink::IsZhaoHunVisible() {
 }
 
 void CGameStateLink::ZhaoHunRefreshBagPage() {
-  if (CSmUIMingGeZhaoHun* dialog = ZhaoHun()) dialog->RefreshBagPage();
+  if (CSmUIMingGeZhaoHun* dialog = ZhaoHun()) dialog->MarkBagDirty();
 }
 
 void CGameStateLink::ZhaoHunRefreshLevelButtons() {
@@ -60,7 +60,7 @@ void CGameStateLink::HeChengRefreshBagPage() {
 }
 
 void CGameStateLink::HeChengRefreshSoulGrid() {
-  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->RefreshSoulGrid();
+  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->MarkGridDirty();
 }
 
 void CGameStateLink::HeChengUpdateSoul(const SGLItemInfo& soul) {

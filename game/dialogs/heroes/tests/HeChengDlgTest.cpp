@@ -247,6 +247,8 @@ TEST_F(HeChengDlgTest, UpdatesAndRemovalsFollowTheIdsAndTheResultFloats) {
   EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("lbl_hunpo_exp")), "60/120");
   m_pDlg->RemoveSoul(3);
   EXPECT_EQ(ListIDs(), (std::vector<unsigned long long>{9, 1, 2, 4}));
+  EXPECT_NE(Icon(3), nullptr) << "the grid is drawn in the next frame";
+  m_Stage.Stepper().Step(1.0f / 60);
   EXPECT_EQ(Icon(3), nullptr) << "index 3 is gone";
   m_pDlg->ShowExpGain("Exp +40");
   m_pDlg->ShowLevelUp(LoginText("魂魄等级提升为 3 级"));
