@@ -173,7 +173,7 @@ std::string AttrPageLayout(const char* name, const std::vector<std::pair<const c
 }
 
 std::string FosterLayout() {
-  std::vector<SWindow> children = {Label("lab_txt1", 10, 12, 390, 40, "")};
+  std::vector<SWindow> children = {Label("lab_txt1", 10, 12, 390, 40, "", "4_Small")};
   for (int i = 0; i < 3; ++i) {
     const int top = 54 + i * 40;
     const std::string n = std::to_string(i);
@@ -182,10 +182,10 @@ std::string FosterLayout() {
     children.push_back(Label("lab_txt" + std::to_string(2 + i), 20, top, 260, top + 26, ""));
     children.push_back(Digits("lab_txt" + std::to_string(5 + i), 280, top - 2, 390, top + 28));
   }
-  children.push_back(Label("lab_txt8", 20, 184, 140, 212, "", "3_Mid", "LeftAligned"));
-  children.push_back(Label("lab_txt9", 140, 184, 260, 212, "", "3_Mid", "LeftAligned"));
-  children.push_back(Label("lab_txt10", 20, 218, 140, 246, "", "3_Mid", "LeftAligned"));
-  children.push_back(Digits("lab_txt11", 140, 216, 260, 248));
+  children.push_back(Label("lab_txt8", 20, 184, 200, 212, "", "3_Mid", "LeftAligned"));
+  children.push_back(Label("lab_txt9", 200, 184, 320, 212, "", "3_Mid", "LeftAligned"));
+  children.push_back(Label("lab_txt10", 20, 218, 200, 246, "", "3_Mid", "LeftAligned"));
+  children.push_back(Digits("lab_txt11", 200, 216, 320, 248));
   const char* captions[] = {"lab_txt12", "lab_txt13", "lab_txt14", "lab_txt15"};
   const int icons[] = {0, 1, 2, 3};
   for (int i = 0; i < 4; ++i) {

@@ -23,6 +23,7 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScene.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
 namespace {
@@ -37,9 +38,10 @@ std::vector<SWnd> FashionLayout() {
   const char* labels[] = {"lab_gongji", "lab_fangyu", "lab_mingzhong", "lab_shanbi", "lab_renxing", "lab_renxing1",
                           "lab_ming"};
   for (int i = 0; i < 7; ++i) right.push_back(Text(labels[i], 20, 350 + i * 24, 200, 372 + i * 24));
+  right.push_back(Button("bt_shizhuang", 300, 480, 440, 530));
   return {Plain("shizhuang", 0, 0, 900, 600,
                 {dialog_test::List("ScrollItems", 10, 10, 320, 420, row), Button("bt_close", 850, 0, 900, 50),
-                 Button("bt_shizhuang", 700, 540, 840, 590), Plain("fram_right", 400, 0, 880, 540, right)})};
+                 Plain("fram_right", 400, 0, 880, 540, right)})};
 }
 
 // Id, profession, VIP level, then up to two bonuses (kind, value).
@@ -108,6 +110,7 @@ class FashionDressDlgTest : public HeroDialogTest {
   }
   CSmUIXMLBase* Cell(unsigned row) { return dialogkit::CellWindow(m_pDlg->GetListWnd(), row); }
   std::string Right(const char* label) { return m_pDlg->GetWindow("fram_right")->GetLabel(label)->getString(); }
+  gx::GxMenuItem* RefiningButton() { return m_pDlg->GetWindow("fram_right")->GetMenuItem("bt_shizhuang"); }
   gx::GxNode* Figure() { return m_pDlg->GetWindow("fram_right")->FindWnd("3d_role")->getChildByTag(CSmFashionDressDlg::kFigureTag); }
 
   CSmFashionDressDlg* m_pDlg = nullptr;
@@ -229,10 +232,24 @@ TEST_F(FashionDressDlgTest, TheRefiningButtonHidesTheDialogAndOpensTheFosterPage
   Stand(1, 1);
   Open(0);
   m_pDlg->SetBackType(3);
-  m_pDlg->menuCallback(m_pDlg->GetMenuItem("bt_shizhuang"));
+  m_pDlg->menuCallback(RefiningButton());
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_TRUE(m_pRole->GetFosterPage().isVisible());
   EXPECT_TRUE(Lines(m_Log, "strengthening").empty()) << "no way back taken";
+}
+
+// A finger on the refining button beside the shown list reaches the button.
+TEST_F(FashionDressDlgTest, ATapOnTheRefiningButtonReachesItWhileTheListIsShown) {
+  Stand(1, 1);
+  Open(0);
+  gx::GxNode* button = RefiningButton();
+  const gx::GxSize size = button->getContentSize();
+  const gx::GxPoint at = button->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
+  gx::test::TouchDriver touch;
+  touch.begin(1, at.x, at.y);
+  touch.end(1, at.x, at.y);
+  EXPECT_FALSE(m_pDlg->isVisible());
+  EXPECT_TRUE(m_pRole->GetFosterPage().isVisible());
 }
 
 TEST_F(FashionDressDlgTest, EachDressBuildsItsFigureOnce) {

@@ -1,7 +1,8 @@
 // Stop "fashion": on the first map the player opens the own role window from
 // the top bar's menu and taps its fashion slot, which opens the fashion-dress
 // dialog. The player touches the VIP-1 dress, which is only tried on, then
-// the VIP-0 dress, which is put on (the own figure wears it).
+// the VIP-0 dress, which is put on (the own figure wears it); the refining
+// button then opens the role window's fashion-refining page.
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -41,6 +42,11 @@ gx::GxNode* DressCell(unsigned row) {
   return road::ListRowButton(Dialog().GetListWnd(), row, "gol1");
 }
 
+gx::GxNode* RefiningButton() {
+  CSmUIXMLBase* right = Dialog().GetWindow("fram_right");
+  return right != nullptr ? right->GetMenuItem("bt_shizhuang") : nullptr;
+}
+
 bool DialogShows() { return GetUI() != nullptr && road::Shows(Dialog()); }
 
 std::vector<SRoadStep> FashionSteps() {
@@ -56,7 +62,9 @@ std::vector<SRoadStep> FashionSteps() {
        [](CRoadPlayer& player) { player.QueueTap([] { return DressCell(0); }); }, kEffectFrames},
       {"dress worn",
        [] { return DialogShows() && Self()->GetFashionDressID() == DressOf(0) && Dialog().GetSelectedDressId() == DressOf(0); },
-       [] { return true; }, nullptr, kEffectFrames},
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(&RefiningButton); }, kEffectFrames},
+      {"fashion refining", [] { return !DialogShows() && road::Shows(GetUI()->m_UIRoleWnd.GetFosterPage()); },
+       [] { return true; }, nullptr},
   };
   steps.insert(steps.end(), fashion.begin(), fashion.end());
   return steps;

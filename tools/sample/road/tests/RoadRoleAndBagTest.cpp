@@ -274,7 +274,8 @@ TEST(SampleRoad, Smelt) {
 
 // Stop "fashion": the role window's fashion slot opens the dialog with the
 // profession's two dresses; the VIP-1 dress is only tried on, the VIP-0 one
-// is put on (30322).
+// is put on (30322); the refining button opens the role window's
+// fashion-refining page.
 TEST(SampleRoad, Fashion) {
   TempFolder pictures;
   SRoadRun run("fashion", pictures.path());
@@ -283,7 +284,8 @@ TEST(SampleRoad, Fashion) {
   EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"role", {"background", "role"}},
                                             {"fashion dress", dress},
                                             {"dress tried", dress},
-                                            {"dress worn", dress}}));
+                                            {"dress worn", dress},
+                                            {"fashion refining", {"background", "role"}}}));
   SCC2GS_Item_ChangeFashionDress worn;
   worn.m_FashionID = 1;  // the first character's profession's VIP-0 dress
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_Item_ChangeFashionDress), std::vector<nettest::Bytes>{BytesOf(worn)});
@@ -292,6 +294,12 @@ TEST(SampleRoad, Fashion) {
                       {60, 120, {110, 130, 170}, "the worn dress's cell without the plate"},
                       {576, 370, {200, 60, 50}, "the own figure in the preview"}});
   ExpectScreenPixels(run.folder + "dress_worn.png", {{60, 120, {240, 210, 120}, "the worn dress's selection plate"}});
+  ExpectScreenPixels(run.folder + "fashion_refining.png",
+                     {{515, 147, {230, 140, 40}, "the first refined value's bar"},
+                      {508, 187, {170, 80, 200}, "the second refined value's bar"},
+                      {520, 365, {120, 100, 30}, "the chosen normal mode's plate"},
+                      {720, 365, {50, 80, 60}, "the careful mode's plate"},
+                      {225, 340, {200, 60, 50}, "the own figure beside the page"}});
 }
 
 }  // namespace
