@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr float kPayTick = 1.0f;
 // The smallest credited amount that counts, in yuan.
 constexpr float kLeastAmount = 0.01f;
 constexpr int kMonthCardPrice = 30;

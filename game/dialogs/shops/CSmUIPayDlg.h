@@ -22,6 +22,8 @@ class CSmUIPayDlg : public CSmUIXMLBase {
  public:
   static constexpr int kRows = 8;
   static constexpr uint32_t kMonthCardID = 8888;
+  // Seconds between the queries of credited recharges.
+  static constexpr float kPayTick = 1.0f;
   enum EFrom { kFromMain = 0, kFromMall = 1, kFromVip = 2 };
 
   ~CSmUIPayDlg() override;
