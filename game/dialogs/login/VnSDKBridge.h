@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,7 @@ class VnSDKImplement : public VelnorSdkDelegate {
   void velnorSDK_LoginBack(bool success, const std::string& passId, const std::string& accountName,
                            const std::string& token, void* from) override;
   void velnorSDK_BackGame(bool value) override;
-  void velnorSDK_PayFinish() override {}
+  void velnorSDK_PayFinish() override;
 };
 
 // The kit's screens in the client. Where the deployment names an account
@@ -57,5 +58,10 @@ void VnSDK_OnKitLogin(const char* account, const char* token);
 // The publisher's payment page for the kit's signed-in account, the game
 // area and the remark; the game hears velnorSDK_PayFinish when it closes.
 void VnSDK_Pay(const std::string& areaId, const std::string& remark);
+// The payment page for one product: the area is the chosen server's id, the
+// remark "<global id>_<product id>"; onFinish runs once when the page closes.
+void VnSDK_PayProduct(uint32_t gid, uint32_t productId, std::function<void()> onFinish);
+// Forgets the pending onFinish (its owner goes away).
+void VnSDK_DropPayFinish();
 // The bridge object while a login is open or done; null after a logout.
 VnSDKImplement* GetVnSDKImplement();

@@ -8,6 +8,7 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/protocol/CurrencyText.h"
@@ -25,12 +26,13 @@
 
 namespace {
 
-constexpr float kPayTick = 1.0f;
 // The smallest credited amount that counts, in yuan.
 constexpr float kLeastAmount = 0.01f;
 constexpr int kMonthCardPrice = 30;
 
 }  // namespace
+
+CSmUIPayDlg::~CSmUIPayDlg() { VnSDK_DropPayFinish(); }
 
 bool CSmUIPayDlg::BuildDlg() {
   if (!BuildByXml("ui_Pay_dlg.layout")) {
@@ -150,8 +152,19 @@ void CSmUIPayDlg::OnBuy(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   const int index = button != nullptr ? GetNameIndex(button) : -1;
   if (index < 0 || index >= kRows) return;
-  // The chosen row goes to the payment service; the client waits for it.
+  PayProduct(GetPayItem(index));
+}
+
+void CSmUIPayDlg::BuyMonthCard() { PayProduct(m_MonthCard); }
+
+void CSmUIPayDlg::PayProduct(const SExcelPayTable& row) {
+  if (row.m_ID == SExcelPayTable().m_ID) return;
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  if (player == nullptr) return;
   m_bWaitPayRt = true;
+  VnSDK_PayProduct(player->GetGID(), row.m_ID, [this] {
+    if (m_bWaitPayRt) QueryPayResult();
+  });
 }
 
 void CSmUIPayDlg::UpdatePay(float /*dt*/) {

@@ -22,8 +22,11 @@ class CSmUIPayDlg : public CSmUIXMLBase {
  public:
   static constexpr int kRows = 8;
   static constexpr uint32_t kMonthCardID = 8888;
+  // Seconds between the queries of credited recharges.
+  static constexpr float kPayTick = 1.0f;
   enum EFrom { kFromMain = 0, kFromMall = 1, kFromVip = 2 };
 
+  ~CSmUIPayDlg() override;
   bool BuildDlg();
   void setVisible(bool visible) override;
 
@@ -46,11 +49,17 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   void OnQueryGetPointRt(const SCS2GS_QueryGetPointRT& result);
 
   void OnBuy(gx::GxObject* sender);
+  // The monthly-card dialog's buy: the held monthly-card product to the kit.
+  void BuyMonthCard();
   void OnClose() { setVisible(false); }
   // The 1-second tick while shown: polls while a payment is awaited.
   void UpdatePay(float dt);
 
  private:
+  // Hands a product to the kit's payment page and waits for its credit; the
+  // page's close asks at once. An empty row is no product.
+  void PayProduct(const SExcelPayTable& row);
+
   gx::GxNode* m_pRowWnd[kRows] = {};
   gx::GxLabelBMFont* m_pIngots[kRows] = {};
   gx::GxLabelBMFont* m_pBonus[kRows] = {};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/login/tests/KitPayPage.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/tests/ShopsFixture.h"
 #include "game/net/RecordBytes.h"
@@ -98,6 +99,7 @@ class PayDlgTest : public ShopsTest {
   }
 
   CSmUIPayDlg* m_pDlg = nullptr;
+  SKitPayPage m_Pages;
 };
 
 TEST_F(PayDlgTest, AnOpenWithoutAListAsksForItBehindTheWaitingBoxOnce) {
@@ -168,6 +170,33 @@ TEST_F(PayDlgTest, ABuyIsPolledWhileShownUntilTheCentreServerReportsIt) {
   EXPECT_FALSE(m_pDlg->IsWaitPayRt());
   m_pDlg->UpdatePay(1.0f);
   EXPECT_TRUE(Sent().empty());
+}
+
+// A buy hands its row's product to the kit's payment page with a remark of the
+// player's global id and the product id; closing the page asks at once.
+TEST_F(PayDlgTest, ABuyOpensTheKitsPaymentPageForItsRowAndItsCloseAsksAtOnce) {
+  m_pDlg->OnPayListRt(PriceList(2));
+  m_pDlg->SetMonthCardItem({});
+  Sent();
+  const std::string page = "https://pay.test/pay/toPayModel/964?adCode=rw&remark=";
+  Buy(1);
+  m_pDlg->BuyMonthCard();
+  EXPECT_EQ(m_Pages.m_Urls, (std::vector<std::string>{page + "7_101", page + "7_8888"}));
+  EXPECT_TRUE(Sent().empty()) << "the page opens; nothing is sent";
+  m_Pages.Close();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_Payload, Query().m_Payload);
+  m_Pages.Close();
+  EXPECT_TRUE(Sent().empty()) << "one close, one query";
+}
+
+TEST_F(PayDlgTest, NoProductReachesTheKitWithoutAHeldRow) {
+  m_pDlg->OnPayListRt(PriceList(1));
+  Buy(3);
+  m_pDlg->BuyMonthCard();
+  EXPECT_TRUE(m_Pages.m_Urls.empty()) << "a hidden row and a card never sent";
+  EXPECT_FALSE(m_pDlg->IsWaitPayRt());
 }
 
 TEST_F(PayDlgTest, CreditedRechargesAreAnnouncedWithoutTinyMonthCardOrNoNumberAmounts) {

@@ -4,7 +4,7 @@
 // with its value labels, release count, speech bubble and a five-row list
 // whose rows carry every widget of a slot; the viewer's list of reward rows;
 // the wish tree's four plots and the seed table of four buttons a row; the
-// recharge dialog's eight price rows.
+// recharge dialog's eight price rows; the monthly card's offer.
 
 #include <string>
 #include <vector>
@@ -101,6 +101,13 @@ inline std::vector<SWnd> PayLayout() {
   return {Plain("pay", 0, 0, 960, 640, std::move(children))};
 }
 
+inline std::vector<SWnd> DoKeepingLayout() {
+  return {Plain("keeping", 200, 100, 760, 540,
+                {Button("close_bt", 500, 10, 550, 50), Button("bt_Do", 200, 360, 360, 420),
+                 Digits("lbl_fanbei", 20, 60, 200, 100), Digits("lbl_RMB", 20, 110, 200, 150),
+                 Digits("lbl_de_yuanbao", 20, 160, 200, 200), Digits("lbl_meitian_yuanbao", 20, 210, 200, 250)})};
+}
+
 inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteImageset(folder);
   folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
@@ -111,6 +118,7 @@ inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_WishSeedSel_dlg.layout", SeedSelectLayout());
   dialogkit::WriteLayout(folder, "ui_wishTree_dlg.layout", WishTreeLayout());
   dialogkit::WriteLayout(folder, "ui_Pay_dlg.layout", PayLayout());
+  dialogkit::WriteLayout(folder, "ui_DoKeeping_dlg.layout", DoKeepingLayout());
 }
 
 }  // namespace shopstest
