@@ -12,11 +12,13 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/protocol/CurrencyText.h"
+#include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/NodeShown.h"
@@ -29,6 +31,19 @@ namespace {
 // The smallest credited amount that counts, in yuan.
 constexpr float kLeastAmount = 0.01f;
 constexpr int kMonthCardPrice = 30;
+constexpr int kShortcuts = 4;
+// The item pictures of the price rows and of the shortcuts.
+constexpr uint32_t kRowIcons[CSmUIPayDlg::kRows] = {39, 40, 41, 3004, 3005, 3006, 3007, 3008};
+constexpr uint32_t kShortcutIcons[kShortcuts] = {3003, 3002, 3000, 3001};
+
+// The picture of an otherwise empty goods item.
+void ShowIcon(gx::GxNode* node, uint32_t icon) {
+  if (node == nullptr) return;
+  SGLItemInfo item;
+  item.m_Kind = kItemKind_Goods;
+  item.m_Icon = icon;
+  SetItemIconInfo(node, &item, 0);
+}
 
 }  // namespace
 
@@ -49,6 +64,11 @@ bool CSmUIPayDlg::BuildDlg() {
     m_pIngots[i] = row->GetLabelBMFont("lbl_yuanbao_" + n);
     m_pBonus[i] = ::GetLabelBMFont(row->FindWnd("pic_hot_" + n), "lbl_zheng_yuanbao_" + n);
     m_pPrice[i] = ::GetLabelBMFont(row->GetMenuItem("bt_Buy_" + n), "lbl_RMB_" + n);
+    ShowIcon(row->FindWnd("pic_grid_" + n), kRowIcons[i]);
+  }
+  for (int i = 0; i < kShortcuts; ++i) {
+    const std::string n = std::to_string(i);
+    ShowIcon(getChildByName(GetMenuItem("bt_grid_" + n), "bt_icon_" + n), kShortcutIcons[i]);
   }
   SetNodeShown(GetMenuItem("bt_Refresh"), false);
   return true;

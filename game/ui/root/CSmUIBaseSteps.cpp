@@ -231,7 +231,9 @@ void CSmUIBase::BuildLoginDialogs() {
   AddBuilt(m_UIListCharacterDlg, 2);
   AddBuilt(m_UIKitLogin, 3);
   AddBuilt(m_UIKitRegist, 3);
-  AddBuilt(m_UIKitPay, 3);
+  // The payment page opens in the game, over every dialog, tip and box: it
+  // takes the touches before them.
+  AddBuilt(m_UIKitPay, 600);
 }
 
 void CSmUIBase::BuildCommonDialogs() {

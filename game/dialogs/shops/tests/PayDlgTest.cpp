@@ -11,8 +11,11 @@
 #include "game/dialogs/login/tests/KitPayPage.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/tests/ShopsFixture.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/ui/IconParts.h"
 #include "game/ui/NodeLookup.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -170,6 +173,58 @@ TEST_F(PayDlgTest, ABuyIsPolledWhileShownUntilTheCentreServerReportsIt) {
   EXPECT_FALSE(m_pDlg->IsWaitPayRt());
   m_pDlg->UpdatePay(1.0f);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The dialog's own 1-second tick: the exact query once a second only while a
+// payment is awaited and the dialog shows; it stops with the dialog and goes
+// on after a reopen (which asks once at its show).
+TEST_F(PayDlgTest, TheTickAsksOnceASecondWhileShownAndWaiting) {
+  m_pDlg->OnPayListRt(PriceList(2));
+  m_Stage.Stepper().Start();
+  Sent();
+  const auto run = [this](float seconds) { m_Stage.Stepper().Step(0.25f, static_cast<int>(seconds * 4)); };
+  const auto queries = [this] {
+    const auto sent = Sent();
+    for (const auto& msg : sent) EXPECT_EQ(msg.m_Payload, Query().m_Payload);
+    return Ids(sent).size();
+  };
+  run(3);
+  EXPECT_EQ(queries(), 0u) << "nothing awaited";
+  Buy(0);
+  run(3);
+  EXPECT_EQ(queries(), 3u);
+  m_pDlg->OnClose();
+  run(3);
+  EXPECT_EQ(queries(), 0u) << "the tick stops with the dialog";
+  m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  EXPECT_EQ(queries(), 1u) << "the show asks once";
+  m_Stage.Stepper().Start();
+  run(2);
+  EXPECT_EQ(queries(), 2u) << "still awaited after a reopen";
+  m_pDlg->OnQueryGetPointRt(SCS2GS_QueryGetPointRT());
+  run(2);
+  EXPECT_EQ(queries(), 0u) << "credited: the tick asks no more";
+}
+
+// The price rows and the shortcuts show the item pictures of their tables
+// (only those pictures exist).
+TEST_F(PayDlgTest, RowsAndShortcutsShowTheirPictures) {
+  for (const char* icon : {"039", "040", "041", "3004", "3005", "3006", "3007", "3008", "3003", "3002", "3000",
+                           "3001"}) {
+    dialogkit::WritePicture(m_Stage.Resources(), std::string("Images/god_res/item_icon/item_") + icon + ".png", 8,
+                            8, std::vector<unsigned char>(8 * 8 * 4, 255));
+  }
+  m_pDlg->OnPayListRt(PriceList(1));
+  const auto pictured = [](gx::GxNode* node) {
+    return node != nullptr && node->getChildByTag(kIconPictureTag) != nullptr;
+  };
+  for (int i = 0; i < CSmUIPayDlg::kRows; ++i) {
+    EXPECT_TRUE(pictured(RowWnd(i)->FindWnd("pic_grid_" + std::to_string(i)))) << i;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_TRUE(pictured(getChildByName(m_pDlg->GetMenuItem("bt_grid_" + n), "bt_icon_" + n))) << i;
+  }
 }
 
 // A buy hands its row's product to the kit's payment page with a remark of the

@@ -84,7 +84,8 @@ inline std::vector<SWnd> WishTreeLayout() {
 }
 
 // The recharge dialog: eight price rows (ingots, bonus under its hot mark,
-// the price on the buy button), the balance, the close and refresh buttons.
+// the price on the buy button), the four shortcuts with their pictures, the
+// balance, the close and refresh buttons.
 inline std::vector<SWnd> PayLayout() {
   std::vector<SWnd> children = {Button("close_bt", 900, 10, 950, 50), Button("bt_Refresh", 800, 10, 880, 50),
                                 Digits("lbl_yuanbao", 20, 10, 200, 40)};
@@ -97,6 +98,10 @@ inline std::vector<SWnd> PayLayout() {
                               Button("bt_Buy_" + n, 600, 0, 800, 50, {Digits("lbl_RMB_" + n, 10, 5, 190, 45)}),
                               Image("pic_grid_" + n, 0, 0, 50, 50)}));
     children.back().children[1].children = {Digits("lbl_zheng_yuanbao_" + n, 10, 5, 180, 45)};
+  }
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    children.push_back(Button("bt_grid_" + n, 20 + 60 * i, 560, 70 + 60 * i, 610, {Image("bt_icon_" + n, 0, 0, 50, 50)}));
   }
   return {Plain("pay", 0, 0, 960, 640, std::move(children))};
 }

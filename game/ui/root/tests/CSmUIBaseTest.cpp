@@ -41,7 +41,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UIListCharacterDlg, 2},
         {&ui.m_UIKitLogin, 3},
         {&ui.m_UIKitRegist, 3},
-        {&ui.m_UIKitPay, 3}}},
+        {&ui.m_UIKitPay, 600}}},
       {3, {{&ui.m_UIMessageTip, 21}, {&ui.m_UIGongGaoDlg, 8}, {&ui.m_UIMessageWaiting, 30}}},
       {4, {{&ui.m_UILoading, 100}}},
       {5, {{&ui.m_UIPlayerCreate, 2}}},
