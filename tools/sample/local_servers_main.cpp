@@ -69,9 +69,10 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
   std::unique_ptr<nettest::CHttpTestServer> web;
+  // The kit service outlives the game server, which reads its payments.
+  std::unique_ptr<kittest::CKitTestServer> kit;
   std::unique_ptr<nettest::CLoginTestServer> login;
   std::unique_ptr<nettest::CGameTestServer> game;
-  std::unique_ptr<kittest::CKitTestServer> kit;
   try {
     web = std::make_unique<nettest::CHttpTestServer>(static_cast<uint16_t>(port));
     kit = SampleKitService(static_cast<uint16_t>(kitPort));
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     // enters whichever character entered through the login server.
     nettest::SLoginScript script = SampleLoginScript(static_cast<uint16_t>(gamePort));
     script.issuedToken = [service = kit.get()](const std::string& name) { return service->TokenOf(name); };
-    game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script), static_cast<uint16_t>(gamePort));
+    game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script, SampleKitPaySite(*kit)), static_cast<uint16_t>(gamePort));
     login = std::make_unique<nettest::CLoginTestServer>(script, static_cast<uint16_t>(loginPort));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "local servers: %s\n", error.what());

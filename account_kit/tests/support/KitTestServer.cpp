@@ -171,12 +171,18 @@ std::string CKitTestServer::PathOf(const std::string& target) {
   }
   if (target.rfind("/reg/quickregisterForApp/", 0) == 0) return "quickregisterForApp";
   if (target.rfind("/cfg/phone/iphone/config/", 0) == 0) return "config";
+  if (target.rfind("/pay/pay/toPayModel/", 0) == 0) return "toPayModel";
   return "";
 }
 
 CKitTestServer::SAnswer CKitTestServer::Answer(const std::string& target, SKitRequest& logged) {
   if (logged.path.empty()) return {404, Error(404, "no such service")};
   if (logged.path == "quickregisterForApp") return QuickRegister(target.substr(25), logged);
+  // The payment site's page: a visit is a payment made (its remark in the logged target).
+  if (logged.path == "toPayModel") {
+    logged.signatureOk = true;
+    return {200, "<html><body>paid</body></html>"};
+  }
   if (logged.path == "config") {
     logged.signatureOk = true;
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -2,7 +2,9 @@
 
 // A local stand-in of the publisher's services for the kit's tests: one HTTP
 // listener on 127.0.0.1 (ephemeral port) serving the account service ("api/"),
-// the registration service ("reg") and the configuration service ("cfg"). It
+// the registration service ("reg"), the configuration service ("cfg") and the
+// payment site's page ("pay/pay/toPayModel/", where a visit stands for a
+// payment made). It
 // checks every signature, keeps keys, accounts, tokens and bindings (the text
 // message code is always "123456"), answers in the services' forms (AES replies
 // under the app key or the issued secret key, plain-JSON errors, version and
@@ -31,7 +33,7 @@ struct SKitReply {
 };
 
 struct SKitRequest {
-  std::string path;    // "handshake", "login", …, "quickregisterForApp", "config"
+  std::string path;    // "handshake", "login", …, "quickregisterForApp", "config", "toPayModel"
   std::string target;  // the request target as sent
   bool signatureOk = false;
 };

@@ -41,3 +41,6 @@ inline constexpr unsigned kRoadFrames = 3600;
 // the road to stdout. The client's status; 1 when a playing player given no
 // frame count did not reach the first map, or the stop asked for.
 int RunSampleRoad(CSampleRoadApp& app, const SClientOptions& options);
+
+// The pages the kit handed to the opener whose fetch has ended (answered or not).
+int RoadPagesFetched();

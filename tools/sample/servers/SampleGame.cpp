@@ -27,9 +27,10 @@
 #include "tools/sample/servers/SampleGameTeam.h"
 #include "tools/sample/tree/SampleScene.h"
 
+#include <utility>
 #include <vector>
 
-nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
+nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid) {
   nettest::SGameScript script;
   if (!login.accounts.empty() && !login.accounts.front().characters.empty()) {
     script.character = login.accounts.front().characters.front();
@@ -72,7 +73,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleArena(script);
   AddSampleDeadWar(script);
   AddSampleRelive(script);
-  AddSamplePay(script);
+  AddSamplePay(script, std::move(paid));
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,

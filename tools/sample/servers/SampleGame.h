@@ -3,6 +3,7 @@
 #include "game/net/tests/support/GameConversation.h"
 #include "game/net/tests/support/LoginConversation.h"
 #include "tools/sample/servers/SampleGameBattle.h"
+#include "tools/sample/servers/SampleGamePay.h"
 
 // The object id of the player's own figure in the sample world.
 inline constexpr uint32_t kSampleSelfObject = 1001;
@@ -15,5 +16,5 @@ inline constexpr uint32_t kSampleSelfObject = 1001;
 // NPCs and monster come alive (SampleGameNpcs.h). The player is
 // the character that entered through the login server with `login` (linked
 // to the game script here), or the login script's first character before any
-// has.
-nettest::SGameScript SampleGameScript(nettest::SLoginScript& login);
+// has. Recharges are credited from the payments made on the site (none without one).
+nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid = {});

@@ -1,35 +1,92 @@
 #include "tools/sample/servers/SampleGamePay.h"
 
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <optional>
 #include <utility>
 
+#include "tools/sample/servers/SampleGameSkillDlg.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 
+namespace {
+
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+struct SPayment {
+  uint32_t m_GID = 0;
+  uint32_t m_Product = 0;
+};
+
+// The remark "<global id>_<product id>" of a page address; none when it has
+// no such remark.
+std::optional<SPayment> PaymentOf(const std::string& address) {
+  const std::string key = "remark=";
+  const size_t at = address.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  const char* first = address.data() + at + key.size();
+  const char* last = address.data() + address.size();
+  SPayment payment;
+  auto [gidEnd, gidError] = std::from_chars(first, last, payment.m_GID);
+  if (gidError != std::errc() || gidEnd == last || *gidEnd != '_') return std::nullopt;
+  auto [end, error] = std::from_chars(gidEnd + 1, last, payment.m_Product);
+  if (error != std::errc() || (end != last && *end != '&')) return std::nullopt;
+  return payment;
+}
+
+std::optional<SExcelPayTable> ProductOf(uint32_t id) {
+  for (const SExcelPayTable& row : SamplePriceList()) {
+    if (row.m_ID == id) return row;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<SExcelPayTable> SamplePriceList() {
-  // Price in yuan, ingots ten a yuan, bonus ingots from the third row on.
-  const uint32_t prices[] = {6, 30, 68, 128, 328, 648};
   std::vector<SExcelPayTable> rows;
   uint32_t id = 1;
-  for (uint32_t price : prices) {
+  for (uint32_t price : kSamplePrices) {
     SExcelPayTable row;
     row.m_ID = id++;
     row.m_Price = price;
-    row.m_Ingots = price * 10;
-    row.m_BonusIngots = price >= 68 ? price : 0;
+    row.m_Ingots = price * kSampleIngotsPerYuan;
+    row.m_BonusIngots = price >= kSampleBonusFrom ? price : 0;
     rows.push_back(row);
   }
   return rows;
 }
 
-void AddSamplePay(nettest::SGameScript& script) {
+void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid) {
   script.replies[NMSG_C_GS_PayRequest] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
     SGS2CC_Pay_RequestRt list;
     list.m_Rows = SamplePriceList();
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_PayList, ServerPayload(list)}};
+    return Messages{{NMSG_GS_C_PayList, ServerPayload(list)}};
   };
+  // The visits already looked at.
+  auto seen = std::make_shared<size_t>(0);
   const auto query = static_cast<uint16_t>(NMSG_C_CS_QueryGetPoint);
-  script.replies[query] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
-    SCS2GS_QueryGetPointRT none;
-    none.m_Result = 0;
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_QueryGetPoint, ServerPayload(none)}};
+  script.replies[query] = [paid = std::move(paid), seen](nettest::SGameScript& script, const nettest::SClientMsg&) {
+    SCS2GS_QueryGetPointRT result;
+    result.m_Result = 0;
+    const std::vector<std::string> visits = paid ? paid() : std::vector<std::string>();
+    for (size_t i = *seen; i < visits.size(); ++i) {
+      const std::optional<SPayment> payment = PaymentOf(visits[i]);
+      if (!payment || payment->m_GID != script.character.globalID) continue;
+      const std::optional<SExcelPayTable> product = ProductOf(payment->m_Product);
+      if (!product) continue;
+      SChargeRMBInfo credit;
+      credit.m_Amount = static_cast<float>(product->m_Price);
+      credit.m_ChargeID = product->m_ID;
+      credit.m_Ingots = static_cast<int32_t>(product->m_Ingots + product->m_BonusIngots);
+      script.character.ingots += credit.m_Ingots;
+      result.m_Charges.push_back(credit);
+    }
+    *seen = std::max(*seen, visits.size());
+    Messages answer;
+    if (!result.m_Charges.empty()) answer.push_back(sample::SampleSilverUpdate(script, kSampleSilver));
+    answer.push_back({NMSG_GS_C_QueryGetPoint, ServerPayload(result)});
+    return answer;
   };
 }

@@ -1,12 +1,28 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/PayRecords.h"
 
+// The payment site's page addresses visited so far, in order; each visit is a
+// payment made, its remark "<global id>_<product id>". Called on the game
+// server's thread.
+using SamplePaySite = std::function<std::vector<std::string>()>;
+
+// The price list's prices in yuan (product ids 1, 2, …), ten ingots a yuan,
+// the price again as bonus ingots from 68 yuan on.
+inline constexpr uint32_t kSamplePrices[] = {6, 30, 68, 128, 328, 648};
+inline constexpr uint32_t kSampleIngotsPerYuan = 10;
+inline constexpr uint32_t kSampleBonusFrom = 68;
+
 // Recharge on the sample game server: a request for the price list (31915)
-// is answered with six rows (37025); a query of credited recharges (40330)
-// with status 0 and none credited (37027).
+// is answered with those rows (37025). A query of credited recharges (40330)
+// is answered with status 0 and the payments made on the site since the last
+// query for the player who entered (whatever id the query carries): each of
+// a product of the price list is one credit of its price and its ingots with
+// the bonus (37027), the ingots added to the player's record (35153) first.
 std::vector<SExcelPayTable> SamplePriceList();
-void AddSamplePay(nettest::SGameScript& script);
+void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid);

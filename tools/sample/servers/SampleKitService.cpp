@@ -9,3 +9,13 @@ std::unique_ptr<kittest::CKitTestServer> SampleKitService(uint16_t port) {
   service->AddAccount(kAccount, kPassword);
   return service;
 }
+
+SamplePaySite SampleKitPaySite(const kittest::CKitTestServer& kit) {
+  return [&kit] {
+    std::vector<std::string> visits;
+    for (const kittest::SKitRequest& request : kit.Requests()) {
+      if (request.path == "toPayModel") visits.push_back(request.target);
+    }
+    return visits;
+  };
+}

@@ -4,8 +4,12 @@
 #include <memory>
 
 #include "account_kit/tests/support/KitTestServer.h"
+#include "tools/sample/servers/SampleGamePay.h"
 
 // The account kit's service of the sample world on 127.0.0.1:port (0: an
 // ephemeral port), with the sample deployment's keys and the kit account
 // "orlyx" / "orlyx1". Throws std::runtime_error when the port cannot be had.
 std::unique_ptr<kittest::CKitTestServer> SampleKitService(uint16_t port);
+// The service's payment page as the game server's payment site: the
+// addresses of the page's visits.
+SamplePaySite SampleKitPaySite(const kittest::CKitTestServer& kit);

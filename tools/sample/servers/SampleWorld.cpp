@@ -10,9 +10,9 @@ CSampleWorld::CSampleWorld() {
   // The game server's port goes into the login script, whose keys the game
   // server checks: the keys do not depend on the port.
   nettest::SLoginScript login = SampleLoginScript(0);
-  m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login));
-  login.gamePort = m_pGame->Port();
   m_pKit = SampleKitService(0);
+  m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login, SampleKitPaySite(*m_pKit)));
+  login.gamePort = m_pGame->Port();
   login.issuedToken = [kit = m_pKit.get()](const std::string& name) { return kit->TokenOf(name); };
   m_pLogin = std::make_unique<nettest::CLoginTestServer>(login);
   SSamplePorts ports;

@@ -1,21 +1,48 @@
 // The sample game server's recharge: the price list and the query of
-// credited recharges.
+// credited recharges, which credits the payments made on the sample's
+// payment site to the player who entered.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game/protocol/PayRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGamePay.h"
+#include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleReplies.h"
 
 namespace {
 
-TEST(SampleGamePay, ThePriceListAndAQueryWithNothingCreditedAreAnswered) {
-  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
-  nettest::SGameScript script = SampleGameScript(login);
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+class SampleGamePay : public testing::Test {
+ protected:
+  SampleGamePay() : m_Script(SampleGameScript(m_Login, [visits = m_pVisits] { return *visits; })) {}
+
+  // A query carrying someone else's id: the server credits the player who entered.
+  Messages Query() {
+    SSimpleComMsg query;
+    query.AddInt(7);
+    const uint16_t id = NMSG_C_CS_QueryGetPoint;
+    return m_Script.replies.at(id)(m_Script, ClientRequest(id, query));
+  }
+  std::string Page(const std::string& remark) const {
+    return "/pay/pay/toPayModel/964?areaId=1&adCode=local&remark=" + remark;
+  }
+
+  nettest::SLoginScript m_Login = SampleLoginScript(SSamplePorts().m_nGame);
+  std::shared_ptr<std::vector<std::string>> m_pVisits = std::make_shared<std::vector<std::string>>();
+  nettest::SGameScript m_Script;
+};
+
+TEST_F(SampleGamePay, ThePriceListHasSixRows) {
   const auto list =
-      script.replies.at(NMSG_C_GS_PayRequest)(script, ClientRequest(NMSG_C_GS_PayRequest, SCC2GS_Pay_Request()));
+      m_Script.replies.at(NMSG_C_GS_PayRequest)(m_Script, ClientRequest(NMSG_C_GS_PayRequest, SCC2GS_Pay_Request()));
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].first, NMSG_GS_C_PayList);
   const auto rows = ReadPayload<SGS2CC_Pay_RequestRt>(list[0].second).m_Rows;
@@ -23,16 +50,35 @@ TEST(SampleGamePay, ThePriceListAndAQueryWithNothingCreditedAreAnswered) {
   EXPECT_EQ(rows[1].m_Price, 30u);
   EXPECT_EQ(rows[1].m_Ingots, 300u);
   EXPECT_EQ(rows[2].m_BonusIngots, 68u);
+}
 
-  SSimpleComMsg query;
-  query.AddInt(7);
-  const uint16_t queryID = NMSG_C_CS_QueryGetPoint;
-  const auto answer = script.replies.at(queryID)(script, ClientRequest(queryID, query));
-  ASSERT_EQ(answer.size(), 1u);
+TEST_F(SampleGamePay, APaymentOfThePlayerIsCreditedOnceWithItsIngotsAndBonus) {
+  Messages answer = Query();
+  ASSERT_EQ(answer.size(), 1u) << "nothing paid: no record update";
   EXPECT_EQ(answer[0].first, NMSG_GS_C_QueryGetPoint);
-  const auto result = ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second);
+  EXPECT_EQ(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Result, 0);
+  EXPECT_TRUE(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Charges.empty());
+
+  // The player's payment of the 68-yuan row; another player's, an unknown
+  // product and a page without a remark are not the player's credits.
+  const std::string gid = std::to_string(m_Script.character.globalID);
+  *m_pVisits = {Page(gid + "_3"), Page("999_1"), Page(gid + "_77"), "/pay/pay/toPayModel/964?remark=x"};
+  answer = Query();
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(answer[0].first, NMSG_GS_C_PlayerInfo);
+  const long long ingots = sample::kSampleIngots + 680 + 68;
+  EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[0].second).m_CharInfo.m_Currency.m_llPoint, ingots);
+  EXPECT_EQ(m_Script.character.ingots, ingots);
+  const auto result = ReadPayload<SCS2GS_QueryGetPointRT>(answer[1].second);
   EXPECT_EQ(result.m_Result, 0);
-  EXPECT_TRUE(result.m_Charges.empty());
+  ASSERT_EQ(result.m_Charges.size(), 1u);
+  EXPECT_EQ(result.m_Charges[0].m_Amount, 68.0f);
+  EXPECT_EQ(result.m_Charges[0].m_ChargeID, 3u);
+  EXPECT_EQ(result.m_Charges[0].m_Ingots, 680 + 68);
+
+  answer = Query();
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_TRUE(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Charges.empty()) << "credited once";
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
+#include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -298,6 +299,7 @@ TEST_F(SampleTreeTest, TheConfigurationNamesTheLocalServers) {
   EXPECT_EQ(Text(client, "VersionUrl"), base + kVersionFile);
   EXPECT_EQ(Text(client, "DownloadUrl"), base);
   EXPECT_EQ(Text(client, "GongGaoUrl"), base + kNoticeFile);
+  EXPECT_EQ(Text(client, "VelnorPayUrl"), sample::kit::ServiceUrl(kPorts) + "pay/");
   gx::GxDictionary* business = LoadDictionaryFromFile("Images/business_cfg.xml");
   EXPECT_EQ(Text(business, ("Adverinfo_" + Text(business, "CurAdverID")).c_str()), "local");
   EXPECT_EQ(gx::CSmFileUtils::sharedSmFileUtils()->GetResVersion(), kSampleBaseVersion);

@@ -188,7 +188,6 @@ bool WriteSampleKitResources(const std::string& root, const SSamplePorts& ports)
   std::vector<std::pair<const char*, std::string>> entries = SampleClientConfig(ports);
   entries.insert(entries.end(), {{"VelnorAccountUrl", service + "api/"},
                                  {"VelnorRegisterUrl", service + "reg"},
-                                 {"VelnorPayUrl", service + "pay/"},
                                  {"VelnorConfigUrl", service + "cfg"},
                                  {"VelnorMobileWebUrl", service + "m/"},
                                  {"VelnorForumUrl", service + "m/forum.html"},

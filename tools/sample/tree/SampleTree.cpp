@@ -23,6 +23,7 @@
 #include "tools/sample/tree/SampleNoticeDialogs.h"
 #include "tools/sample/tree/SampleMessageBoxes.h"
 #include "tools/sample/tree/SampleNoticeTips.h"
+#include "tools/sample/tree/SamplePayDialog.h"
 #include "tools/sample/tree/SampleRoadPictures.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
@@ -74,6 +75,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleHeroDialogs(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
+  WriteSamplePayDialog(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);

@@ -27,7 +27,9 @@ std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSampl
           {"GongGaoUrl", base + kNoticeFile},
           {"DownloadPageUrl", base + "download.html"},
           {"SupportGroup", "10000"},
-          {"VelnorAppKey", sample::kit::kAppKey}};
+          {"VelnorAppKey", sample::kit::kAppKey},
+          // The payment site: the local kit service's page.
+          {"VelnorPayUrl", sample::kit::ServiceUrl(ports) + "pay/"}};
 }
 
 void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {

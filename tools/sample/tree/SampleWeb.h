@@ -17,7 +17,8 @@ inline constexpr int kPackageTextId = 100;
 }  // namespace sample
 
 // The entries of the client's configuration: the addresses of the local web
-// server and the account kit's app key. It names no account service.
+// server, the account kit's app key and its payment site (the local kit
+// service). It names no account service.
 std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSamplePorts& ports);
 // The client's configuration: "Images/client_cfg.xml" of those entries,
 // "Images/business_cfg.xml" with the channel, and the shipped resource
