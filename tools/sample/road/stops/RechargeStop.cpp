@@ -1,0 +1,76 @@
+// Stop "recharge": on the first map the player taps the main screen's "+"
+// beside the ingots (bt_AddMoneyPoint); the recharge dialog shows the
+// server's six prices. The player buys the first row: the account kit's
+// payment page shows, the road's browser visits the sample's payment site
+// (which takes the payment), and the player closes the page. The credited
+// recharge is announced in the message box over the dialog, whose balance
+// shows the ingots risen by the first price's.
+#include <string>
+
+#include "game/ui/CSmLabel.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/SampleRoadApp.h"
+#include "tools/sample/servers/SampleGamePay.h"
+#include "tools/sample/servers/SampleGameRelive.h"
+
+namespace {
+
+CSmUIPayDlg& Pay() { return GetUI()->m_UIPayDlg; }
+CSmUIKitPay& Page() { return GetUI()->m_UIKitPay; }
+
+gx::GxNode* BuyFirstRow() {
+  CSmUIXMLBase* row = Pay().GetWindow("wnd_item_show_0");
+  return row != nullptr && row->isVisible() ? row->GetMenuItem("bt_Buy_0") : nullptr;
+}
+
+std::string Balance() {
+  const gx::GxLabelBMFont* label = Pay().GetLabelBMFont("lbl_yuanbao");
+  return label != nullptr && label->getString() != nullptr ? label->getString() : "";
+}
+
+// Frames (30 a second) the announcement is looked at: up and at rest, not yet gone.
+constexpr unsigned kBoxLookFrames = 24;
+
+// The first price's ingots (it has no bonus).
+constexpr long long kBought = kSamplePrices[0] * kSampleIngotsPerYuan;
+
+// The credit announced, the balance risen by it.
+bool Credited() {
+  const CSmLabel* text = GetUI()->m_UIMessageBox.GetLabel("label_text");
+  const std::string announced =
+      "接收到1笔充值，充值金额" + std::to_string(kSamplePrices[0]) + "元，得到" + std::to_string(kBought) + "元宝。";
+  return road::Shows(GetUI()->m_UIMessageBox) && text != nullptr && text->getString() == announced &&
+         Balance() == std::to_string(sample::kSampleIngots + kBought);
+}
+
+std::vector<SRoadStep> RechargeSteps() {
+  return {
+      {"recharge button",
+       [] { return road::MapShows() && !road::NoticeShows() && road::MainButtonAtRest("bt_AddMoneyPoint") != nullptr; },
+       [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_AddMoneyPoint"); }); }},
+      {"recharge", [] { return road::Shows(Pay()) && !road::WaitingShows() && !road::Shows(Page()); },
+       [] { return BuyFirstRow() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(BuyFirstRow); }},
+      // The page is closed once the browser's visit has ended. The dialog's
+      // once-a-second query may have brought the credit's box under the page.
+      {"payment page", [] { return road::Shows(Page()); }, [] { return RoadPagesFetched() > 0; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return Page().GetWindow("kit_pay_frame")->GetMenuItem("bt_kit_pay_back"); });
+       },
+       0, true},
+      // The box floats up and goes by itself (1.25 s): it is pictured while it stays.
+      {"recharge credited", [] { return road::Shows(Pay()) && !road::Shows(Page()) && Credited(); }, Credited,
+       nullptr, kBoxLookFrames, true},
+  };
+}
+
+const bool kRegistered = RegisterRoadStop(
+    {"recharge", "buys the first price of the recharge dialog on the kit's payment page and sees it credited",
+     &RechargeSteps});
+
+}  // namespace
