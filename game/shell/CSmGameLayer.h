@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "game/net/GameConnection.h"
 #include "game/protocol/PlayerInfo.h"
@@ -57,6 +58,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void SetMessageSystems(CGameMessageSystems* systems);
   void SetMissionSceneOps(CMissionSceneOps* ops);
   CGameLayerUi& GetUi() { return *m_pUi; }
+  // True for the first VIP record (37013) since the layer started, false after.
+  bool TakeFirstVipInfo() { return std::exchange(m_bFirstVipInfo, false); }
 
   void onEnter() override;
   void onExit() override;
@@ -246,6 +249,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   gx::GxScene* m_pGlobalScene = nullptr;
   CSmMissionScene* m_pScene = nullptr;  // retained for the layer's life
   bool m_bCanQuit = false;
+  bool m_bFirstVipInfo = true;
   SGS2CC_EnterRoom m_sEnterRoom;
   gx::GxTMXMapInfo* m_pPreloadMap = nullptr;  // retained while preloading
   int m_nPreloadTileset = -1;

@@ -152,6 +152,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
   void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
   void CloseNpcShop(bool notify) override { m_UIBase.m_UINpcShop.Close(notify); }
+  void CloseForVipLevel() override;
   // The story dialogue's part of a story step; the guide's answers to the
   // scene.
   void OnStoryStep(int kind) override;

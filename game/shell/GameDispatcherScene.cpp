@@ -44,9 +44,15 @@ void EnterSyncBattleMode(const NFX30::MPackHeader&, const char*, CSmGameLayer& g
   game.GetScene()->EnterSyncBattleMode();
 }
 
-// The VIP state is kept, and the own figure shows it.
+// The VIP state is kept, and the own figure shows it. A changed level after
+// the first record closes the recharge dialog and the NPC shop.
 void KeepVipInfo(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game) {
+  const uint8_t before = g_GameData.m_sVipInfo.m_VipLevel;
   if (!Read(g_GameData.m_sVipInfo, header, label, __LINE__)) return;
+  if (!game.TakeFirstVipInfo() && g_GameData.m_sVipInfo.m_VipLevel != before) {
+    game.GetUi().ShowWaiting(false);
+    game.GetUi().CloseForVipLevel();
+  }
   if (CSmPerson* self = game.GetScene()->GetSelfPlayer()) self->UpDataVipState(g_GameData.m_sVipInfo.m_VipLevel > 0);
 }
 

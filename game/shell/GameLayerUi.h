@@ -211,6 +211,9 @@ class CGameLayerUi {
   // The NPC shop: the server's list shows it; the server closes it.
   virtual void OnNpcShopRet(const SGS2CC_NormalShopRet& /*reply*/) {}
   virtual void CloseNpcShop(bool /*notify*/) {}
+  // The VIP level changed (a recharge raised it): the recharge dialog and the
+  // NPC shop, when shown, close.
+  virtual void CloseForVipLevel() {}
   // An NPC's stage offer opens its stage dialog: the story stages
   // (CSmUIMissionSelDlg::ShowDlg), the elite stages
   // (CSmUIJingYingMissionSelDlg::ShowDlg), the activity stages with the

@@ -1,5 +1,5 @@
 // The game layer's screens for the home, its reward viewer and the wish
-// seeds.
+// seeds, and the shops a VIP level change closes.
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
@@ -30,4 +30,11 @@ void CSmGameLayerUi::ShowHomeReward(const SHomePetReward& reward) {
 void CSmGameLayerUi::OnWishSeedInfo(const SWishSeedInfoCmd& record) {
   m_UIBase.m_UIWishSeedSelectDlg.OnWishSeedInfo(record);
   m_UIBase.m_UIWishTreeDlg.OnWishSeedInfo(record);
+}
+
+void CSmGameLayerUi::CloseForVipLevel() {
+  // Only a shown dialog is hidden: hiding a hidden recharge dialog would take
+  // down the background another dialog shows on.
+  if (m_UIBase.m_UIPayDlg.isVisible()) m_UIBase.m_UIPayDlg.setVisible(false);
+  if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.setVisible(false);
 }

@@ -178,6 +178,7 @@ class CRecordingUi : public CGameLayerUi {
     Add("shop " + std::to_string(reply.m_NpcObjectID) + " " + std::to_string(reply.m_Goods.size()));
   }
   void CloseNpcShop(bool notify) override { Add(notify ? "shop closed, told" : "shop closed"); }
+  void CloseForVipLevel() override { Add("closed for vip level"); }
   void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
   void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }

@@ -130,6 +130,24 @@ TEST_F(SceneMessages, TheVipRecordIsKept) {
   EXPECT_EQ(g_GameData.m_sVipInfo.m_VipLevel, 3);
 }
 
+// The first record after start only clears the first-record flag; a later
+// one closes the recharge dialog and the NPC shop when the level changed.
+TEST_F(SceneMessages, AChangedVipLevelAfterTheFirstRecordClosesTheShops) {
+  const struct {
+    uint8_t level;
+    bool closes;
+  } records[] = {{2, false}, {2, false}, {3, true}, {3, false}, {0, true}};
+  for (const auto& record : records) {
+    SCOPED_TRACE(static_cast<int>(record.level));
+    events.clear();
+    SPlayerVIPInfo vip;
+    vip.m_VipLevel = record.level;
+    Dispatch(37013, vip);
+    const Events closed = {"waiting hidden", "closed for vip level"};
+    EXPECT_EQ(events, record.closes ? closed : Events());
+  }
+}
+
 // Players come by activation and go by disabling or destruction; an
 // activation of kind 1112 changes nothing.
 TEST_F(SceneMessages, ObjectMessagesBringAndTakePlayers) {
