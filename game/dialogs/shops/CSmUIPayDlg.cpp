@@ -11,12 +11,14 @@
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/shops/KeptEffect.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/animation/CreateEffectOnNode.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
@@ -31,7 +33,8 @@ namespace {
 // The smallest credited amount that counts, in yuan.
 constexpr float kLeastAmount = 0.01f;
 constexpr int kMonthCardPrice = 30;
-constexpr int kShortcuts = 4;
+constexpr int kShortcuts = CSmUIPayDlg::kShortcuts;
+const gx::GxPoint kGridEffectPosition(55, 83);
 // The item pictures of the price rows and of the shortcuts.
 constexpr uint32_t kRowIcons[CSmUIPayDlg::kRows] = {39, 40, 41, 3004, 3005, 3006, 3007, 3008};
 constexpr uint32_t kShortcutIcons[kShortcuts] = {3003, 3002, 3000, 3001};
@@ -47,7 +50,10 @@ void ShowIcon(gx::GxNode* node, uint32_t icon) {
 
 }  // namespace
 
-CSmUIPayDlg::~CSmUIPayDlg() { VnSDK_DropPayFinish(); }
+CSmUIPayDlg::~CSmUIPayDlg() {
+  VnSDK_DropPayFinish();
+  for (CAtEffectPlayer*& effect : m_pGridEffect) DropKeptEffect(effect);
+}
 
 bool CSmUIPayDlg::BuildDlg() {
   if (!BuildByXml("ui_Pay_dlg.layout")) {
@@ -68,7 +74,8 @@ bool CSmUIPayDlg::BuildDlg() {
   }
   for (int i = 0; i < kShortcuts; ++i) {
     const std::string n = std::to_string(i);
-    ShowIcon(getChildByName(GetMenuItem("bt_grid_" + n), "bt_icon_" + n), kShortcutIcons[i]);
+    m_pShortcut[i] = GetMenuItem("bt_grid_" + n);
+    ShowIcon(getChildByName(m_pShortcut[i], "bt_icon_" + n), kShortcutIcons[i]);
   }
   SetNodeShown(GetMenuItem("bt_Refresh"), false);
   return true;
@@ -201,10 +208,25 @@ void CSmUIPayDlg::setVisible(bool visible) {
   }
   CallHook(hooks.m_ShowBg, visible, true);
   CSmUIXMLBase::setVisible(visible);
-  if (visible) return;
+  if (visible) {
+    ShowGridEffects(true);
+    return;
+  }
   if (m_nFrom == kFromVip) CallHook(hooks.m_ShowVipRights, false);
   if (m_nFrom == kFromMall) CallHook(hooks.m_ShowMallDlg, true);
   m_nFrom = kFromMain;
   if (m_bTick) unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIPayDlg::UpdatePay));
   m_bTick = false;
+  ShowGridEffects(false);
+}
+
+void CSmUIPayDlg::ShowGridEffects(bool show) {
+  for (int i = 0; i < kShortcuts; ++i) {
+    if (!show) {
+      DropKeptEffect(m_pGridEffect[i]);
+    } else if (m_pShortcut[i] != nullptr && m_pGridEffect[i] == nullptr) {
+      m_pGridEffect[i] =
+          KeepEffect(CreateEffectOnNodeAttachFirst(kGridEffectPosition, 0, kGridEffect, m_pShortcut[i]));
+    }
+  }
 }

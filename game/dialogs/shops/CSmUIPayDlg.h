@@ -5,6 +5,7 @@
 #include "game/protocol/PayRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
 
+class CAtEffectPlayer;
 namespace gx {
 class GxLabelBMFont;
 }  // namespace gx
@@ -21,6 +22,9 @@ class GxLabelBMFont;
 class CSmUIPayDlg : public CSmUIXMLBase {
  public:
   static constexpr int kRows = 8;
+  static constexpr int kShortcuts = 4;
+  // The glow the shortcuts show while the dialog does.
+  static constexpr int kGridEffect = 277;
   static constexpr uint32_t kMonthCardID = 8888;
   // Seconds between the queries of credited recharges.
   static constexpr float kPayTick = 1.0f;
@@ -59,7 +63,11 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // Hands a product to the kit's payment page and waits for its credit; the
   // page's close asks at once. An empty row is no product.
   void PayProduct(const SExcelPayTable& row);
+  // Shown: each shortcut without its glow gets one; hidden: the glows stop.
+  void ShowGridEffects(bool show);
 
+  gx::GxNode* m_pShortcut[kShortcuts] = {};
+  CAtEffectPlayer* m_pGridEffect[kShortcuts] = {};  // retained while kept
   gx::GxNode* m_pRowWnd[kRows] = {};
   gx::GxLabelBMFont* m_pIngots[kRows] = {};
   gx::GxLabelBMFont* m_pBonus[kRows] = {};

@@ -148,6 +148,8 @@ void WriteEffectStore(CSampleWriter& out) {
                                                       {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
   out.Write(folder + "compose_done.eff", EffectFile({{kRingSheet, 0, 1.2f, 0, 0, 0, 0, 0.1f, 0.3f, 4.0f, 0}}));
   out.Write(folder + "smelt_gain.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 0.9f, 1}}));
+  // A halo at the shortcut's top edge, above its picture.
+  out.Write(folder + "pay_grid.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 2.0f, 1}}));
   out.Write(folder + "home_slot.eff", EffectFile({{kGlowSheet, 0, -1.0f, 0, 0, 0, 0, 0.3f, 0, 1.2f, 1}}));
   out.Write(folder + "home_plant.eff", EffectFile({{kRingSheet, 0, 0.8f, 0, 0, 0, 0, 0, 0.2f, 1.4f, 0},
                                                     {kSparkSheet, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 1}}));
@@ -176,6 +178,7 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kGemComposedEffect, "gem_composed.eff"},
                                                     {kComposeDoneEffect, "compose_done.eff"},
                                                     {kSmeltGainEffect, "smelt_gain.eff"},
+                                                    {kPayGridEffect, "pay_grid.eff"},
                                                     {kHomeSlotEffect, "home_slot.eff"},
                                                     {kHomePlantEffect, "home_plant.eff"},
                                                     {kSoulSummonEffects[0], "soul_summon.eff"},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CAtEffectMng.h"
 #include "game/dialogs/login/tests/KitPayPage.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/tests/ShopsFixture.h"
@@ -15,6 +16,8 @@
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/scene/tests/EffectFiles.h"
 #include "game/ui/IconParts.h"
 #include "game/ui/NodeLookup.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -225,6 +228,36 @@ TEST_F(PayDlgTest, RowsAndShortcutsShowTheirPictures) {
     const std::string n = std::to_string(i);
     EXPECT_TRUE(pictured(getChildByName(m_pDlg->GetMenuItem("bt_grid_" + n), "bt_icon_" + n))) << i;
   }
+}
+
+// Each shortcut glows once while the dialog shows; the glows stop with it.
+TEST_F(PayDlgTest, TheShortcutsGlowWhileTheDialogShows) {
+  const TempFolder& folder = m_Stage.Resources();
+  dialogkit::WriteSheet(folder, "Images/god_res/new_Effect/", "marker", 2, 16, "%s_%d.png");
+  SEffectPlistCtrl part;
+  part.m_nPlistID = 1;
+  part.m_fLifeTime = -1;
+  WriteEffects(folder, {{1, "marker.plist"}}, {{CSmUIPayDlg::kGridEffect, {part}}});
+  CAtEffectMng effects;
+  ASSERT_TRUE(effects.Load());
+  const auto glows = [this] {
+    std::vector<int> counts;
+    for (int i = 0; i < CSmUIPayDlg::kShortcuts; ++i) {
+      gx::GxNode* shortcut = m_pDlg->GetMenuItem("bt_grid_" + std::to_string(i));
+      int count = 0;
+      for (gx::GxObject* child : *shortcut->getChildren()) count += dynamic_cast<CAtEffectPlayer*>(child) != nullptr;
+      counts.push_back(count);
+    }
+    return counts;
+  };
+  m_pDlg->OnPayListRt(PriceList(1));
+  EXPECT_EQ(glows(), (std::vector<int>{1, 1, 1, 1}));
+  m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  EXPECT_EQ(glows(), (std::vector<int>{1, 1, 1, 1})) << "a shown glow is kept";
+  m_pDlg->OnClose();
+  EXPECT_EQ(glows(), (std::vector<int>{0, 0, 0, 0}));
+  m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  EXPECT_EQ(glows(), (std::vector<int>{1, 1, 1, 1}));
 }
 
 // A buy hands its row's product to the kit's payment page with a remark of the
