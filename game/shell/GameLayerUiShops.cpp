@@ -1,5 +1,6 @@
-// The game layer's screens for the home, its reward viewer and the wish
-// seeds, and the shops a VIP level change closes.
+// The game layer's screens for the home, its reward viewer, the wish seeds
+// and the monthly card, and the shops a VIP level change closes.
+#include "game/protocol/KeepingRecords.h"
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
@@ -37,4 +38,17 @@ void CSmGameLayerUi::CloseForVipLevel() {
   // down the background another dialog shows on.
   if (m_UIBase.m_UIPayDlg.isVisible()) m_UIBase.m_UIPayDlg.setVisible(false);
   if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.setVisible(false);
+}
+
+void CSmGameLayerUi::OnKeepingInit(const SGS2CC_Keeping_Init& record) {
+  m_UIBase.m_UIDoKeepingDlg.SetKeepingInit(record);
+  m_UIBase.m_UIMain.OnKeepingState();
+}
+
+void CSmGameLayerUi::OnKeepingOpen(const SGS2CC_Keeping_Open& record) {
+  CSmUIDoKeepingDlg& offer = m_UIBase.m_UIDoKeepingDlg;
+  offer.setVisible(false);
+  offer.OnKeepingOpen(record);
+  m_UIBase.m_UIKeepingDlg.ShowKeeping(record, offer.GetKeeping());
+  m_UIBase.m_UIMain.OnKeepingState();
 }

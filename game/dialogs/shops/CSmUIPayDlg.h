@@ -65,6 +65,10 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   void PayProduct(const SExcelPayTable& row);
   // Shown: each shortcut without its glow gets one; hidden: the glows stop.
   void ShowGridEffects(bool show);
+  // Takes down the waiting box only when this dialog's list request put it
+  // up: another request's box (the monthly card's 31917) waits for its own
+  // answer.
+  void HideOwnWaiting();
 
   gx::GxNode* m_pShortcut[kShortcuts] = {};
   CAtEffectPlayer* m_pGridEffect[kShortcuts] = {};  // retained while kept

@@ -12,6 +12,7 @@
 #include "tools/sample/tree/SampleFashionDialog.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
+#include "tools/sample/tree/SampleKeepingDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -76,6 +77,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
   WriteSamplePayDialog(resources);
+  WriteSampleKeepingDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);
