@@ -3,8 +3,9 @@
 // viewer the rewards, and a seed list goes to the seed selection and then to
 // the wish tree; the recharge dialog's price list, monthly-card product and
 // credited recharges, and the waiting box taken down for a payment's order
-// number.
+// number; the mall's goods lists and purchase answers.
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/MallRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr uint8_t kHomeInfo = 0;
 constexpr uint8_t kLastHomeAnswer = 4;
 constexpr uint8_t kShowRewards = 1;
+// A goods list that answers a request which was not only a refresh.
+constexpr int kMallOpening = -1;
+constexpr uint16_t kBought = 0;
+constexpr uint16_t kTooFewIngots = 2;
+constexpr uint16_t kNoPurchasesLeft = 3;
 
 }  // namespace
 
@@ -71,10 +77,38 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       if (Read(record, header, "sQueryGetPointRT", __LINE__)) m_pUi->OnPayQueryResult(record);
       return true;
     }
+    case NMSG_GS_C_MallGoodsInfo: {
+      SMallGoodsInfoCmd record;
+      if (Read(record, header, "sMallGoodsInfoCmd", __LINE__)) DispatchMallAnswer(record);
+      return true;
+    }
     case NMSG_CS_C_PayOrderNumRt:
       m_pUi->ShowWaiting(false);
       return true;
     default:
       return false;
+  }
+}
+
+void CSmGameLayer::DispatchMallAnswer(const SMallGoodsInfoCmd& record) {
+  if (record.m_Command == SMallGoodsInfoCmd::kGoodsList) {
+    m_pUi->OnMallGoodsInfo(record);
+    if (record.m_FirstInt == kMallOpening) m_pUi->ShowMall();
+    return;
+  }
+  if (record.m_Command != SMallGoodsInfoCmd::kPurchase) return;
+  m_pUi->ShowWaiting(false);
+  switch (record.m_Result) {
+    case kBought:
+      m_pUi->OnMallBuyResult(record.m_FirstInt, record.m_SecondInt);
+      break;
+    case kTooFewIngots:
+      m_pUi->OfferRecharge("您的元宝不够，前去购买？");
+      break;
+    case kNoPurchasesLeft:
+      m_pUi->ShowMessage("今日购买次数已用完，提升VIP等级可以增加购买次数。");
+      break;
+    default:
+      break;
   }
 }

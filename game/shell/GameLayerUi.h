@@ -24,6 +24,7 @@ struct S_GS_C_DeadWar_OpenDlgRt;
 struct S_GS_C_DeadWar_SelGroup;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
+struct SMallGoodsInfoCmd;
 struct SSimpleComMsg;
 struct SGS2CCBaseTaskInfoList;
 struct SGS2CC_UpdateTaskInfo;
@@ -322,4 +323,11 @@ class CGameLayerUi {
   virtual void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& /*record*/) {}
   virtual void OnPayListRt(const SGS2CC_Pay_RequestRt& /*record*/) {}
   virtual void OnPayQueryResult(const SCS2GS_QueryGetPointRT& /*record*/) {}
+  // The mall: a goods list taken, the mall shown, a confirmed purchase
+  // counted (with the currency labels), and a refusal for want of ingots
+  // whose OK opens the recharge as the main screen's ingot button does.
+  virtual void OnMallGoodsInfo(const SMallGoodsInfoCmd& /*record*/) {}
+  virtual void ShowMall() {}
+  virtual void OnMallBuyResult(int /*goodsId*/, int /*count*/) {}
+  virtual void OfferRecharge(const std::string& /*text*/) {}
 };

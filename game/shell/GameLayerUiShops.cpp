@@ -1,5 +1,5 @@
-// The game layer's screens for the home, its reward viewer and the wish
-// seeds.
+// The game layer's screens for the home, its reward viewer, the wish seeds
+// and the mall's answers.
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
@@ -30,4 +30,13 @@ void CSmGameLayerUi::ShowHomeReward(const SHomePetReward& reward) {
 void CSmGameLayerUi::OnWishSeedInfo(const SWishSeedInfoCmd& record) {
   m_UIBase.m_UIWishSeedSelectDlg.OnWishSeedInfo(record);
   m_UIBase.m_UIWishTreeDlg.OnWishSeedInfo(record);
+}
+
+void CSmGameLayerUi::OnMallBuyResult(int goodsId, int count) {
+  m_UIBase.m_UIMallDlg.OnBuyResult(goodsId, count);
+  m_UIBase.m_UIMallDlg.RefreshMoney();
+}
+
+void CSmGameLayerUi::OfferRecharge(const std::string& text) {
+  AskQuestion(text, &m_UIBase.m_UIMain, static_cast<gx::SEL_CALLFUNC>(&CSmUIMain::OnAddMoneyPointClicked));
 }

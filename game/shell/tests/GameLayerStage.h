@@ -25,6 +25,7 @@
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/MallRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/BigHeroRecords.h"
@@ -236,6 +237,12 @@ class CRecordingUi : public CGameLayerUi {
   void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override { Add("month card", record.m_Rows.size()); }
   void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { Add("price list", record.m_Rows.size()); }
   void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override { Add("recharges", record.m_Charges.size()); }
+  void OnMallGoodsInfo(const SMallGoodsInfoCmd& record) override { Add("mall goods", record.m_Goods.size()); }
+  void ShowMall() override { Add("mall shown"); }
+  void OnMallBuyResult(int goodsId, int count) override {
+    Add("bought " + std::to_string(goodsId) + " x" + std::to_string(count));
+  }
+  void OfferRecharge(const std::string& text) override { Add("recharge? " + text); }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }

@@ -71,7 +71,10 @@
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
+#include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
+#include "game/dialogs/shops/CSmUIMallDlg.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
+#include "game/dialogs/shops/CSmUISettings.h"
 #include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
 #include "game/dialogs/shops/CSmUIWishTreeDlg.h"
 #include "game/dialogs/social/CMailDlg.h"
@@ -253,6 +256,11 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIHomeRewardViewer m_UIHomeRewardViewer;
   CSmUIWishTreeDlg m_UIWishTreeDlg;
   CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
+  // The mall and its purchase dialog, above it.
+  CSmUIMallDlg m_UIMallDlg;
+  CSmUIMallBuyItemDlg m_UIMallBuyItemDlg;
+  // The settings dialog, which the main screen's system button opens.
+  CSmUISettings m_UISettings;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 
@@ -324,8 +332,9 @@ class CSmUIBase : public gx::GxLayer {
   // taken back by the destructor. See CSmUIBaseStrengthen.cpp.
   void InstallStrengthen();
   void UninstallStrengthen();
-  // The recharge dialog's entry for the dialogs that open it; taken back by
-  // the destructor. See CSmUIBaseShops.cpp.
+  // The recharge dialog's, the mall's and the settings' entries for the
+  // dialogs that open them; taken back by the destructor. See
+  // CSmUIBaseShops.cpp.
   void InstallShops();
   void UninstallShops();
   // The close steps of the top bar over the root's feature dialogs, in order.

@@ -1,10 +1,24 @@
-// The UI root's shop dialogs: the entry through which the main screen, the
-// NPC shop and the foster dialog open the recharge dialog.
+// The UI root's shop dialogs: the entries through which the main screen, the
+// NPC shop and the foster dialog open the recharge dialog, and through which
+// the main screen, the recharge dialog and the top bar reach the mall and the
+// settings.
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/ui/root/CSmUIBase.h"
 
 void CSmUIBase::InstallShops() {
-  GetFeatureDlgHooks().m_OpenPayDlg = [this](int from) { m_UIPayDlg.OpenPayDlg(from); };
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_OpenPayDlg = [this](int from) { m_UIPayDlg.OpenPayDlg(from); };
+  // Every caller asks for the list that opens the mall.
+  features.m_RequestMallGoods = [this](int /*kind*/) { m_UIMallDlg.RequestMallGoods(false); };
+  features.m_ShowMallDlg = [this](bool show) { m_UIMallDlg.setVisible(show); };
+  features.m_ShowSettings = [this](bool show) { m_UISettings.setVisible(show); };
+  m_UIMallDlg.SetDialogs(&m_UIMallBuyItemDlg, &m_ItemTips, &m_UIMessageBox);
 }
 
-void CSmUIBase::UninstallShops() { GetFeatureDlgHooks().m_OpenPayDlg = nullptr; }
+void CSmUIBase::UninstallShops() {
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_OpenPayDlg = nullptr;
+  features.m_RequestMallGoods = nullptr;
+  features.m_ShowMallDlg = nullptr;
+  features.m_ShowSettings = nullptr;
+}
