@@ -109,27 +109,30 @@ inline std::vector<SWnd> DoKeepingLayout() {
                  Digits("lbl_de_yuanbao", 20, 160, 200, 200), Digits("lbl_meitian_yuanbao", 20, 210, 200, 250)})};
 }
 
-// One goods window of a mall row, column k.
-inline SWnd MallGoods(int k) {
+// One goods window of a mall row, column k; without its icon image when
+// icons is false.
+inline SWnd MallGoods(int k, bool icons = true) {
   const std::string n = std::to_string(k);
   const int x = k * 400;
-  return Plain("wnd_item_show_" + n, x, 0, x + 390, 110,
-               {Image("pic_sel_" + n, 0, 0, 390, 110, "set:T image:green"), Button("bt_sel_" + n, 0, 0, 390, 110),
-                Button("pic_Item_" + n, 10, 10, 90, 90), Image("pic_GoodsIcon_" + n, 10, 10, 90, 90),
-                Image("pos_Icon_" + n, 49, 49, 51, 51), Text("lbl_item_Name_" + n, 100, 10, 300, 40),
-                Digits("lbl_Price_" + n, 100, 50, 200, 90), Text("lbl_item_limit_info_" + n, 210, 50, 300, 90),
-                Button("bt_Buy_" + n, 310, 50, 380, 100)});
+  SWnd goods = Plain("wnd_item_show_" + n, x, 0, x + 390, 110,
+                     {Image("pic_sel_" + n, 0, 0, 390, 110, "set:T image:green"), Button("bt_sel_" + n, 0, 0, 390, 110),
+                      Button("pic_Item_" + n, 10, 10, 90, 90), Image("pos_Icon_" + n, 49, 49, 51, 51),
+                      Text("lbl_item_Name_" + n, 100, 10, 300, 40), Digits("lbl_Price_" + n, 100, 50, 200, 90),
+                      Text("lbl_item_limit_info_" + n, 210, 50, 300, 90), Button("bt_Buy_" + n, 310, 50, 380, 100)});
+  if (icons) goods.children.push_back(Image("pic_GoodsIcon_" + n, 10, 10, 90, 90));
+  return goods;
 }
 
 // The mall: close and recharge, the two currency labels, five tabs with
 // their title and marks, and the goods table of two goods a row. Without
-// tabs when withTabs is false.
-inline std::vector<SWnd> MallLayout(bool withTabs = true) {
+// tabs when withTabs is false, without goods icons when withIcons is false.
+inline std::vector<SWnd> MallLayout(bool withTabs = true, bool withIcons = true) {
   std::vector<SWnd> children = {Button("Btn_Close", 900, 10, 950, 50), Button("Btn_Recharge", 800, 10, 880, 50),
                                 Digits("txt_1", 20, 10, 200, 40), Digits("txt_2", 220, 10, 400, 40),
                                 Text("lab_right_sb", 20, 600, 400, 630),
                                 List("ScrollArea", 20, 120, 820, 580,
-                                     Plain("mall_row", 0, 0, 800, 115, {MallGoods(0), MallGoods(1)}))};
+                                     Plain("mall_row", 0, 0, 800, 115,
+                                           {MallGoods(0, withIcons), MallGoods(1, withIcons)}))};
   for (int t = 0; withTabs && t < 5; ++t) {
     const std::string n = std::to_string(t);
     const int x = 20 + t * 150;
