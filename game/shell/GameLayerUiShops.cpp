@@ -1,5 +1,6 @@
 // The game layer's screens for the home, its reward viewer, the wish seeds
 // and the mall's answers.
+#include "game/data/TextConvert.h"
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
@@ -37,6 +38,4 @@ void CSmGameLayerUi::OnMallBuyResult(int goodsId, int count) {
   m_UIBase.m_UIMallDlg.RefreshMoney();
 }
 
-void CSmGameLayerUi::OfferRecharge(const std::string& text) {
-  AskQuestion(text, &m_UIBase.m_UIMain, static_cast<gx::SEL_CALLFUNC>(&CSmUIMain::OnAddMoneyPointClicked));
-}
+void CSmGameLayerUi::OfferRecharge(const std::string& text) { m_UIBase.OfferRecharge(UTF8ToGB18030(text)); }

@@ -91,6 +91,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // The UI root: the one layer under which every dialog of the game lives. It
@@ -140,6 +141,9 @@ class CSmUIBase : public gx::GxLayer {
   // The action of a helper guide entry's target (21 to 45); any other
   // number does nothing.
   void OpenHelperTarget(int target);
+  // The question for a purchase refused for want of ingots (GBK text), whose
+  // OK opens the recharge as the main screen's ingot button does.
+  void OfferRecharge(const std::string& gbkText);
   // The feature screens' dialogs and openers; null puts back none.
   void SetFeatures(CUIRootFeatures* features);
 

@@ -1,7 +1,7 @@
 // The UI root's shop dialogs: the entries through which the main screen, the
 // NPC shop and the foster dialog open the recharge dialog, and through which
 // the main screen, the recharge dialog and the top bar reach the mall and the
-// settings.
+// settings; the recharge a refused purchase offers.
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/ui/root/CSmUIBase.h"
 
@@ -21,4 +21,9 @@ void CSmUIBase::UninstallShops() {
   features.m_RequestMallGoods = nullptr;
   features.m_ShowMallDlg = nullptr;
   features.m_ShowSettings = nullptr;
+}
+
+void CSmUIBase::OfferRecharge(const std::string& gbkText) {
+  m_UIMessageBox.ShowMsg(gbkText, true, &m_UIMain, static_cast<gx::SEL_CALLFUNC>(&CSmUIMain::OnAddMoneyPointClicked),
+                         nullptr, false);
 }

@@ -437,6 +437,20 @@ TEST_F(UIRootTest, TheLoginScreensAskThroughTheMessageBox) {
   EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
 }
 
+// A purchase refused for want of ingots asks; OK opens the recharge as the
+// main screen's ingot button does (from the main screen, kind 0).
+TEST_F(UIRootTest, TheRechargeOfferOpensTheRechargeOnItsOk) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(1);
+  std::vector<int> opened;
+  GetFeatureDlgHooks().m_OpenPayDlg = [&opened](int from) { opened.push_back(from); };
+  m_pUI->OfferRecharge(UTF8ToGB18030("您的元宝不够，前去购买？"));
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  Press(&m_pUI->m_UIMessageBox, "bt_ok");
+  EXPECT_EQ(opened, std::vector<int>{0});
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+}
+
 TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
   struct SCase {
     int step;
