@@ -1,6 +1,7 @@
 // The game layer's screens for the home, its reward viewer, the wish seeds
-// and the mall's answers.
+// the monthly card and the mall's answers.
 #include "game/data/TextConvert.h"
+#include "game/protocol/KeepingRecords.h"
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
@@ -31,6 +32,19 @@ void CSmGameLayerUi::ShowHomeReward(const SHomePetReward& reward) {
 void CSmGameLayerUi::OnWishSeedInfo(const SWishSeedInfoCmd& record) {
   m_UIBase.m_UIWishSeedSelectDlg.OnWishSeedInfo(record);
   m_UIBase.m_UIWishTreeDlg.OnWishSeedInfo(record);
+}
+
+void CSmGameLayerUi::OnKeepingInit(const SGS2CC_Keeping_Init& record) {
+  m_UIBase.m_UIDoKeepingDlg.SetKeepingInit(record);
+  m_UIBase.m_UIMain.OnKeepingState();
+}
+
+void CSmGameLayerUi::OnKeepingOpen(const SGS2CC_Keeping_Open& record) {
+  CSmUIDoKeepingDlg& offer = m_UIBase.m_UIDoKeepingDlg;
+  offer.setVisible(false);
+  offer.OnKeepingOpen(record);
+  m_UIBase.m_UIKeepingDlg.ShowKeeping(record, offer.GetKeeping());
+  m_UIBase.m_UIMain.OnKeepingState();
 }
 
 void CSmGameLayerUi::OnMallBuyResult(int goodsId, int count) {

@@ -59,6 +59,10 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // Hands a product to the kit's payment page and waits for its credit; the
   // page's close asks at once. An empty row is no product.
   void PayProduct(const SExcelPayTable& row);
+  // Takes down the waiting box only when this dialog's list request put it
+  // up: another request's box (the monthly card's 31917) waits for its own
+  // answer.
+  void HideOwnWaiting();
 
   gx::GxNode* m_pRowWnd[kRows] = {};
   gx::GxLabelBMFont* m_pIngots[kRows] = {};

@@ -69,10 +69,13 @@
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/shops/CSmUIDoKeepingDlg.h"
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
+#include "game/dialogs/shops/CSmUIKeepingDlg.h"
 #include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
 #include "game/dialogs/shops/CSmUIMallDlg.h"
+#include "game/dialogs/shops/CSmUIPackage_FirstPay.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUISettings.h"
 #include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
@@ -256,7 +259,12 @@ class CSmUIBase : public gx::GxLayer {
   // The home and its reward viewer over it; the wish tree and its seed
   // selection, which the lookups reach and nothing opens.
   CSmUIHome m_UIHome;
+  // The recharge dialog; the monthly card's offer, which buys through it,
+  // and the card's day list; the first-payment package shell.
   CSmUIPayDlg m_UIPayDlg;
+  CSmUIKeepingDlg m_UIKeepingDlg;
+  CSmUIDoKeepingDlg m_UIDoKeepingDlg;
+  CSmUIPackage_FirstPay m_UIPackage_FirstPay;
   CSmUIHomeRewardViewer m_UIHomeRewardViewer;
   CSmUIWishTreeDlg m_UIWishTreeDlg;
   CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;

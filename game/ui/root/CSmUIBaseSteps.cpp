@@ -159,9 +159,15 @@ void CSmUIBase::BuildStep(int step) {
       BuildItemGetShow();
       break;
     case 49:
-      // Built on its first showing.
+      // Each built on its first showing; the package shell never is.
       AddPlaced(m_UIPayDlg, 16);
       m_UIPayDlg.setVisible(false);
+      AddPlaced(m_UIKeepingDlg, 18);
+      m_UIKeepingDlg.setVisible(false);
+      AddPlaced(m_UIDoKeepingDlg, 18);
+      m_UIDoKeepingDlg.setVisible(false);
+      AddPlaced(m_UIPackage_FirstPay, 18);
+      m_UIPackage_FirstPay.setVisible(false);
       break;
     case 50:
       AddBuilt(m_UILevelUp, 20);

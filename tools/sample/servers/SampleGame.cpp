@@ -8,6 +8,7 @@
 #include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameHome.h"
 #include "tools/sample/servers/SampleGameItemLink.h"
+#include "tools/sample/servers/SampleGameKeeping.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameMall.h"
 #include "tools/sample/servers/SampleGameHud.h"
@@ -74,6 +75,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleDeadWar(script);
   AddSampleRelive(script);
   AddSamplePay(script);
+  AddSampleKeeping(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,

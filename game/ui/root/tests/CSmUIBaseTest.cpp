@@ -79,7 +79,11 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {44, {{&ui.m_UIDebug, 12}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
-      {49, {{&ui.m_UIPayDlg, 16}}},
+      {49,
+       {{&ui.m_UIPayDlg, 16},
+        {&ui.m_UIKeepingDlg, 18},
+        {&ui.m_UIDoKeepingDlg, 18},
+        {&ui.m_UIPackage_FirstPay, 18}}},
       {50, {{&ui.m_UILevelUp, 20}}},
       {59, {{&ui.m_UIHome, 8}}},
       {60, {{&ui.m_UIHomeRewardViewer, 50}}},
@@ -195,7 +199,7 @@ TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
   }
 }
 
-TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationAndRechargeDialogsWaitForTheirFirstShowToBuild) {
+TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationRechargeAndMonthlyCardDialogsWaitForTheirFirstShowToBuild) {
   RunSteps(0, 75);
   for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
     for (const auto& [dialog, zOrder] : dialogs) {
@@ -206,6 +210,9 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationAndRechargeDialogsWaitForTh
   }
   EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
   EXPECT_FALSE(m_pUI->m_UIPayDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIKeepingDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIDoKeepingDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIPackage_FirstPay.IsBuild());
 }
 
 TEST_F(UIRootTest, StepElevenBuildsBothRoleWindowsAndMarksOnlyTheSecondForInspecting) {
