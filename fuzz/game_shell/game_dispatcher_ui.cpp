@@ -2,10 +2,11 @@
 // client's own screens: the UI root built, both role windows shown (the own
 // one on its role page, the inspect one on its foster page), the
 // better-equipment tip and the item-use box shown with a bag item (and the
-// item tips built), the dead war's dialogs built, so that the companion,
-// foster, item and dead-war messages reach the windows they refresh. The first
-// two bytes are the message id (little-endian), the rest the payload. Each
-// input starts on a freshly built field with empty companion managers.
+// item tips built), the dead war's dialogs and the mall built, so that the
+// companion, foster, item, dead-war and mall messages reach the windows they
+// refresh. The first two bytes are the message id (little-endian), the rest
+// the payload. Each input starts on a freshly built field with empty
+// companion managers.
 #include "../FuzzBundle.h"
 #include "../FuzzFonts.h"
 #include "../FuzzFrame.h"
@@ -16,6 +17,7 @@
 #include "game/dialogs/heroes/tests/ItemGetShowLayout.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
+#include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/shell/CSmGameLayer.h"
@@ -56,6 +58,9 @@ void WriteRoleResources(const std::string& bundle) {
   WriteFuzzFile(layouts + "ui_EquipGetTip.layout", dialog_test::LayoutXml(roletest::EquipGetTipLayout()));
   WriteFuzzFile(layouts + "ui_MsgItemUse.layout", dialog_test::LayoutXml(roletest::MsgItemUseLayout()));
   WriteFuzzFile(layouts + "ui_ItemGetShow.layout", dialog_test::LayoutXml(dialog_test::ItemGetShowLayout()));
+  // The mall and its purchase dialog, whose rows take the goods lists.
+  WriteFuzzFile(layouts + "ui_Mall_dlg.layout", dialog_test::LayoutXml(shopstest::MallLayout()));
+  WriteFuzzFile(layouts + "ui_GouMai.layout", dialog_test::LayoutXml(shopstest::MallBuyLayout()));
 }
 
 // The dead war's dialogs, their prize and the PVP result.

@@ -37,6 +37,10 @@ struct SMallGoodsInfoCmd : SCmdHeader {
     int m_BoughtCount = 0;
   };
 
+  // The commands.
+  static constexpr uint8_t kGoodsList = 0;
+  static constexpr uint8_t kPurchase = 1;
+
   SMallGoodsInfoCmd() : SCmdHeader(2) {}
   void Serialize(CSerializer& ar);
 

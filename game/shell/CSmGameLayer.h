@@ -30,6 +30,7 @@ struct SCS2CC_QueryRoleCreditBoardInfoRet;
 struct SCommonTipsInfo;
 struct SGS2CAskItemListRt;
 struct SGS2CC_ApplyPanelItemReturn;
+struct SMallGoodsInfoCmd;
 struct SDynamicActivityToClientGroup;
 struct SGS2CC_TxpReliveR;
 struct SSimpleComMsg;
@@ -216,9 +217,12 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The board replies, the arena prize and the event log; false for another id.
   bool DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader& header);
   void OnCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply);
-  // The home's, its reward viewer's and the wish seeds' messages; false for
-  // another id.
+  // The home's, its reward viewer's, the wish seeds', the recharge dialog's
+  // and the mall's messages; false for another id.
   bool DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& header);
+  // A goods list to the mall (shown when it answers an opening), or a
+  // purchase answer: counted, or refused with its message.
+  void DispatchMallAnswer(const SMallGoodsInfoCmd& record);
   // The item panels, the equipment-strengthening and identify replies and
   // the requested item lists; false for another id.
   bool DispatchItemCase(uint16_t id, const NFX30::MPackHeader& header);

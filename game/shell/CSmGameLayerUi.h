@@ -215,6 +215,11 @@ class CSmGameLayerUi : public CGameLayerUi {
   void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
   void RefreshArenaLog() override { m_UIBase.m_UIGymkhana.RefreshChatList(); }
 
+  void OnMallGoodsInfo(const SMallGoodsInfoCmd& record) override { m_UIBase.m_UIMallDlg.OnMallGoodsInfo(record); }
+  void ShowMall() override { m_UIBase.m_UIMallDlg.setVisible(true); }
+  void OnMallBuyResult(int goodsId, int count) override;
+  void OfferRecharge(const std::string& text) override;
+
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
  private:

@@ -3,11 +3,13 @@
 // viewer the rewards, and a seed list goes to the seed selection and then to
 // the wish tree; the recharge dialog's price list, monthly-card product and
 // credited recharges, and the waiting box taken down for a payment's order
-// number; the monthly card's record and day list; the packages' contents.
+// number; the monthly card's record and day list; the packages' contents;
+// the mall's goods lists and purchase answers.
 #include <utility>
 
 #include "game/protocol/HomeRecords.h"
 #include "game/protocol/KeepingRecords.h"
+#include "game/protocol/MallRecords.h"
 #include "game/protocol/PackageRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/shell/CSmGameLayer.h"
@@ -21,6 +23,11 @@ constexpr uint8_t kLastHomeAnswer = 4;
 constexpr uint8_t kShowRewards = 1;
 // The first-payment package's contents, which are not kept.
 constexpr uint8_t kFirstPayPackage = 1;
+// A goods list that answers a request which was not only a refresh.
+constexpr int kMallOpening = -1;
+constexpr uint16_t kBought = 0;
+constexpr uint16_t kTooFewIngots = 2;
+constexpr uint16_t kNoPurchasesLeft = 3;
 
 }  // namespace
 
@@ -78,6 +85,11 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       if (Read(record, header, "sQueryGetPointRT", __LINE__)) m_pUi->OnPayQueryResult(record);
       return true;
     }
+    case NMSG_GS_C_MallGoodsInfo: {
+      SMallGoodsInfoCmd record;
+      if (Read(record, header, "sMallGoodsInfoCmd", __LINE__)) DispatchMallAnswer(record);
+      return true;
+    }
     case NMSG_CS_C_PayOrderNumRt:
       m_pUi->ShowWaiting(false);
       return true;
@@ -104,5 +116,28 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     }
     default:
       return false;
+  }
+}
+
+void CSmGameLayer::DispatchMallAnswer(const SMallGoodsInfoCmd& record) {
+  if (record.m_Command == SMallGoodsInfoCmd::kGoodsList) {
+    m_pUi->OnMallGoodsInfo(record);
+    if (record.m_FirstInt == kMallOpening) m_pUi->ShowMall();
+    return;
+  }
+  if (record.m_Command != SMallGoodsInfoCmd::kPurchase) return;
+  m_pUi->ShowWaiting(false);
+  switch (record.m_Result) {
+    case kBought:
+      m_pUi->OnMallBuyResult(record.m_FirstInt, record.m_SecondInt);
+      break;
+    case kTooFewIngots:
+      m_pUi->OfferRecharge("您的元宝不够，前去购买？");
+      break;
+    case kNoPurchasesLeft:
+      m_pUi->ShowMessage("今日购买次数已用完，提升VIP等级可以增加购买次数。");
+      break;
+    default:
+      break;
   }
 }

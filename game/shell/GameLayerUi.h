@@ -24,6 +24,7 @@ struct S_GS_C_DeadWar_OpenDlgRt;
 struct S_GS_C_DeadWar_SelGroup;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
+struct SMallGoodsInfoCmd;
 struct SSimpleComMsg;
 struct SGS2CCBaseTaskInfoList;
 struct SGS2CC_UpdateTaskInfo;
@@ -333,4 +334,11 @@ class CGameLayerUi {
   // buttons (37029).
   virtual void OnKeepingInit(const SGS2CC_Keeping_Init& /*record*/) {}
   virtual void OnKeepingOpen(const SGS2CC_Keeping_Open& /*record*/) {}
+  // The mall: a goods list taken, the mall shown, a confirmed purchase
+  // counted (with the currency labels), and a refusal for want of ingots
+  // whose OK opens the recharge as the main screen's ingot button does.
+  virtual void OnMallGoodsInfo(const SMallGoodsInfoCmd& /*record*/) {}
+  virtual void ShowMall() {}
+  virtual void OnMallBuyResult(int /*goodsId*/, int /*count*/) {}
+  virtual void OfferRecharge(const std::string& /*text*/) {}
 };

@@ -7,6 +7,7 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   main.RefreshLevel();
   main.RefreshExpBar();
   m_UIBase.m_UIMingGeZhaoHun.RefreshMoneyTexts();
+  m_UIBase.m_UIMallDlg.RefreshMoney();
   // The frame's strengthen page shows the silver against its cost.
   CSmUIRefineDlg& refine = *m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg();
   if (refine.isVisible()) {

@@ -1,5 +1,7 @@
-// The game layer's screens for the home, its reward viewer, the wish seeds
-// and the monthly card, and the shops a VIP level change closes.
+// The game layer's screens for the home, its reward viewer, the wish seeds,
+// the monthly card and the mall's answers, and the shops a VIP level change
+// closes.
+#include "game/data/TextConvert.h"
 #include "game/protocol/KeepingRecords.h"
 #include "game/shell/CSmGameLayerUi.h"
 
@@ -52,3 +54,10 @@ void CSmGameLayerUi::OnKeepingOpen(const SGS2CC_Keeping_Open& record) {
   m_UIBase.m_UIKeepingDlg.ShowKeeping(record, offer.GetKeeping());
   m_UIBase.m_UIMain.OnKeepingState();
 }
+
+void CSmGameLayerUi::OnMallBuyResult(int goodsId, int count) {
+  m_UIBase.m_UIMallDlg.OnBuyResult(goodsId, count);
+  m_UIBase.m_UIMallDlg.RefreshMoney();
+}
+
+void CSmGameLayerUi::OfferRecharge(const std::string& text) { m_UIBase.OfferRecharge(UTF8ToGB18030(text)); }

@@ -26,6 +26,7 @@
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/HomeRecords.h"
 #include "game/protocol/KeepingRecords.h"
+#include "game/protocol/MallRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/BigHeroRecords.h"
@@ -240,6 +241,12 @@ class CRecordingUi : public CGameLayerUi {
   void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override { Add("recharges", record.m_Charges.size()); }
   void OnKeepingInit(const SGS2CC_Keeping_Init& record) override { Add("card price", record.m_Price); }
   void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override { Add("card day", record.m_Keeping.m_Days); }
+  void OnMallGoodsInfo(const SMallGoodsInfoCmd& record) override { Add("mall goods", record.m_Goods.size()); }
+  void ShowMall() override { Add("mall shown"); }
+  void OnMallBuyResult(int goodsId, int count) override {
+    Add("bought " + std::to_string(goodsId) + " x" + std::to_string(count));
+  }
+  void OfferRecharge(const std::string& text) override { Add("recharge? " + text); }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }

@@ -1,10 +1,11 @@
 // The home's answers, the pets' speech and rewards, the wish seeds, the
-// recharge dialog's records, the monthly card's and the packages' through
-// the game layer's dispatcher.
+// recharge dialog's records, the monthly card's and the packages' and the
+// mall's answers through the game layer's dispatcher.
 #include <vector>
 
 #include "game/protocol/HomeRecords.h"
 #include "game/protocol/KeepingRecords.h"
+#include "game/protocol/MallRecords.h"
 #include "game/protocol/PackageRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/tests/ItemBytes.h"
@@ -106,6 +107,42 @@ TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAn
     SCOPED_TRACE(c.id);
     events.clear();
     ASSERT_TRUE(Dispatch(c.id, c.record));
+    EXPECT_EQ(events, c.expected);
+  }
+}
+
+std::vector<uint8_t> MallAnswer(uint8_t command, uint16_t result, int first, int second) {
+  SMallGoodsInfoCmd record;
+  record.m_Command = command;
+  record.m_Result = result;
+  record.m_FirstInt = first;
+  record.m_SecondInt = second;
+  record.m_nGoodsCount = 2;
+  record.m_Goods.resize(2);
+  return RecordBytes(record);
+}
+
+// A list that answers an opening shows the mall, a refresh does not; a
+// purchase answer takes the waiting box down, then counts the purchase,
+// offers the recharge or says the day's purchases are used up.
+TEST_F(GameLayerStage, MallAnswersReachTheMallByCommandAndResult) {
+  const struct {
+    std::vector<uint8_t> record;
+    Events expected;
+  } cases[] = {
+      {MallAnswer(0, 0, -1, 0), {"mall goods 2", "mall shown"}},
+      {MallAnswer(0, 0, 1, 0), {"mall goods 2"}},
+      {MallAnswer(1, 0, 12, 3), {"waiting hidden", "bought 12 x3"}},
+      {MallAnswer(1, 2, 12, 3), {"waiting hidden", "recharge? 您的元宝不够，前去购买？"}},
+      {MallAnswer(1, 3, 12, 3), {"waiting hidden", "message 今日购买次数已用完，提升VIP等级可以增加购买次数。"}},
+      {MallAnswer(1, 7, 12, 3), {"waiting hidden"}},
+      {MallAnswer(2, 0, -1, 0), {}},
+      {{1}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.expected));
+    events.clear();
+    ASSERT_TRUE(Dispatch(NMSG_GS_C_MallGoodsInfo, c.record));
     EXPECT_EQ(events, c.expected);
   }
 }

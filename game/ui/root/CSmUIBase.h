@@ -73,8 +73,11 @@
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
 #include "game/dialogs/shops/CSmUIKeepingDlg.h"
+#include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
+#include "game/dialogs/shops/CSmUIMallDlg.h"
 #include "game/dialogs/shops/CSmUIPackage_FirstPay.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
+#include "game/dialogs/shops/CSmUISettings.h"
 #include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
 #include "game/dialogs/shops/CSmUIWishTreeDlg.h"
 #include "game/dialogs/social/CMailDlg.h"
@@ -91,6 +94,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // The UI root: the one layer under which every dialog of the game lives. It
@@ -140,6 +144,9 @@ class CSmUIBase : public gx::GxLayer {
   // The action of a helper guide entry's target (21 to 45); any other
   // number does nothing.
   void OpenHelperTarget(int target);
+  // The question for a purchase refused for want of ingots (GBK text), whose
+  // OK opens the recharge as the main screen's ingot button does.
+  void OfferRecharge(const std::string& gbkText);
   // The feature screens' dialogs and openers; null puts back none.
   void SetFeatures(CUIRootFeatures* features);
 
@@ -261,6 +268,11 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIHomeRewardViewer m_UIHomeRewardViewer;
   CSmUIWishTreeDlg m_UIWishTreeDlg;
   CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
+  // The mall and its purchase dialog, above it.
+  CSmUIMallDlg m_UIMallDlg;
+  CSmUIMallBuyItemDlg m_UIMallBuyItemDlg;
+  // The settings dialog, which the main screen's system button opens.
+  CSmUISettings m_UISettings;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 
@@ -332,8 +344,9 @@ class CSmUIBase : public gx::GxLayer {
   // taken back by the destructor. See CSmUIBaseStrengthen.cpp.
   void InstallStrengthen();
   void UninstallStrengthen();
-  // The recharge dialog's entry for the dialogs that open it; taken back by
-  // the destructor. See CSmUIBaseShops.cpp.
+  // The recharge dialog's, the mall's and the settings' entries for the
+  // dialogs that open them; taken back by the destructor. See
+  // CSmUIBaseShops.cpp.
   void InstallShops();
   void UninstallShops();
   // The close steps of the top bar over the root's feature dialogs, in order.

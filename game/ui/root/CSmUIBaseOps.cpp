@@ -188,7 +188,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       m_UIDayTaskDlg.ShowDlg(true);
       break;
     case 39:
-      features.RequestMallGoods(0);
+      m_UIMallDlg.RequestMallGoods(false);
       break;
     case 40:
       m_UIMainUp.OnMail();

@@ -82,6 +82,9 @@ void CSmUIBase::BuildStep(int step) {
     case 15:
       AddBuilt(m_UINpcShop, 2);
       break;
+    case 16:
+      AddBuilt(m_UISettings, 2);
+      break;
     case 17:
       AddBuilt(m_UILineup, 2);
       m_UILineup.SetCanDrag(true);
@@ -176,6 +179,8 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIHomeRewardViewer, 50);
       break;
     case 61:
+      AddBuilt(m_UIMallDlg, 2);
+      AddBuilt(m_UIMallBuyItemDlg, 5000);
       BuildFieldCombatHud();
       break;
     case 62:

@@ -52,7 +52,6 @@ class CUIRootFeatures {
   virtual void OnJingJiClicked() {}
   // Activity window: opens the activity of the id.
   virtual void EnterActivity(int /*activityId*/) {}
-  // The mall's goods and the activity rewards.
-  virtual void RequestMallGoods(int /*kind*/) {}
+  // The activity rewards.
   virtual void ShowActivityRewardDlg(bool /*show*/) {}
 };

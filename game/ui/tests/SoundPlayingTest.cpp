@@ -5,11 +5,11 @@
 #include "audio/platform/AudioEngine.h"
 #include "audio/sound_mng/SmSoundMng.h"
 #include "game/state/GameData.h"
+#include "game/ui/tests/SilentMp3.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <cstdint>
 #include <string>
@@ -23,19 +23,6 @@ std::string Wave() {
                                 16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0,
                                 1, 0, 8, 0, 'd', 'a', 't', 'a', 2, 0, 0, 0, 128, 200};
   return std::string(reinterpret_cast<const char*>(wave), sizeof wave);
-}
-
-// Half a second of silence as an MP3.
-void WriteMp3(const std::string& path) {
-  SF_INFO info{};
-  info.samplerate = 22050;
-  info.channels = 1;
-  info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
-  const std::vector<int16_t> samples(11025, 0);
-  sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
-  sf_close(file);
 }
 
 // A bundle with music and effect files; both switches on.

@@ -32,14 +32,19 @@ gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
 
 bool Shows(const gx::GxNode& node) { return node.getParent() != nullptr && node.isVisible(); }
 
-gx::GxNode* ListRowButton(CSmUIXMLScrollBase* list, unsigned row, const char* name) {
+CSmUIXMLBase* ListRowWindow(CSmUIXMLScrollBase* list, unsigned row) {
   CSmTableView* table = list != nullptr ? list->GetTableView() : nullptr;
   gx::extension::GxTableViewCell* cell = table != nullptr ? table->cellAtIndex(row) : nullptr;
   if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
   for (gx::GxObject* child : *cell->getChildren()) {
-    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window->GetMenuItem(name);
+    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window;
   }
   return nullptr;
+}
+
+gx::GxNode* ListRowButton(CSmUIXMLScrollBase* list, unsigned row, const char* name) {
+  CSmUIXMLBase* window = ListRowWindow(list, row);
+  return window != nullptr ? window->GetMenuItem(name) : nullptr;
 }
 
 std::vector<std::string> VisibleDialogs() {
@@ -106,6 +111,9 @@ std::vector<std::string> VisibleDialogs() {
       {"home", &ui->m_UIHome},
       {"home rewards", &ui->m_UIHomeRewardViewer},
       {"recharge", &ui->m_UIPayDlg},
+      {"mall", &ui->m_UIMallDlg},
+      {"mall purchase", &ui->m_UIMallBuyItemDlg},
+      {"settings", &ui->m_UISettings},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -7,6 +7,7 @@
 #include "gx/base/GxArray.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
 
+class CSmUIXMLBase;
 class CSmUIXMLScrollBase;
 
 // What the road's player sees of the client: only by looking at its screens.
@@ -31,8 +32,9 @@ bool StartScreenShows() {
   return screen != nullptr && screen->isVisible();
 }
 
-// The named button of a list's row as laid out now; null when the row has
-// no cell.
+// The window of a list's row, and its named button, as laid out now; null
+// when the row has no cell.
+CSmUIXMLBase* ListRowWindow(CSmUIXMLScrollBase* list, unsigned row);
 gx::GxNode* ListRowButton(CSmUIXMLScrollBase* list, unsigned row, const char* name);
 // The client's dialogs visible now, in a fixed order.
 std::vector<std::string> VisibleDialogs();

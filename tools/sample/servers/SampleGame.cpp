@@ -10,6 +10,7 @@
 #include "tools/sample/servers/SampleGameItemLink.h"
 #include "tools/sample/servers/SampleGameKeeping.h"
 #include "tools/sample/servers/SampleGameMain.h"
+#include "tools/sample/servers/SampleGameMall.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameDeadWar.h"
@@ -53,7 +54,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The team server's and the notices' GM commands run in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
-                                {"fate", SampleFateGuideCommand()}});
+                                {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

@@ -418,6 +418,8 @@ std::vector<std::string> SampleTextLines() {
   lines.push_back(std::to_string(kFirstPetSpeech) + "\t主人，我饿了！");
   lines.push_back(std::to_string(kFirstPetSpeech + 1) + "\t今天天气真好。");
   lines.push_back(std::to_string(kLastPetSpeech) + "\t快带我去冒险吧！");
+  // The mall's line beside its currencies.
+  lines.push_back("30001\t限购商品每日零点刷新");
   // The dead war's overview: its two reward lines and its rules.
   lines.insert(lines.end(), {"1000\t奖励：每过一关获得星星与银两。", "1001\t每过五关按所得星星发放奖励。",
                              "1002\t每天可守卫三场，每三关一次幸运抽奖，败阵则本场结束。"});

@@ -13,6 +13,7 @@
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
+#include "tools/sample/tree/SampleMallDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -78,6 +79,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleHomeDialogs(resources);
   WriteSamplePayDialog(resources);
   WriteSampleKeepingDialogs(resources);
+  WriteSampleMallDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);

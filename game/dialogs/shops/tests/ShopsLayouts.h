@@ -5,7 +5,8 @@
 // whose rows carry every widget of a slot; the viewer's list of reward rows;
 // the wish tree's four plots and the seed table of four buttons a row; the
 // recharge dialog's eight price rows; the monthly card's offer and its day
-// list.
+// list; the mall's five tabs and two-goods rows and its purchase dialog; the
+// settings.
 
 #include <string>
 #include <vector>
@@ -114,6 +115,64 @@ inline std::vector<SWnd> DoKeepingLayout() {
                  Digits("lbl_de_yuanbao", 20, 160, 200, 200), Digits("lbl_meitian_yuanbao", 20, 210, 200, 250)})};
 }
 
+// One goods window of a mall row, column k; without its icon image when
+// icons is false.
+inline SWnd MallGoods(int k, bool icons = true) {
+  const std::string n = std::to_string(k);
+  const int x = k * 400;
+  SWnd goods = Plain("wnd_item_show_" + n, x, 0, x + 390, 110,
+                     {Image("pic_sel_" + n, 0, 0, 390, 110, "set:T image:green"), Button("bt_sel_" + n, 0, 0, 390, 110),
+                      Button("pic_Item_" + n, 10, 10, 90, 90), Image("pos_Icon_" + n, 49, 49, 51, 51),
+                      Text("lbl_item_Name_" + n, 100, 10, 300, 40), Digits("lbl_Price_" + n, 100, 50, 200, 90),
+                      Text("lbl_item_limit_info_" + n, 210, 50, 300, 90), Button("bt_Buy_" + n, 310, 50, 380, 100)});
+  if (icons) goods.children.push_back(Image("pic_GoodsIcon_" + n, 10, 10, 90, 90));
+  return goods;
+}
+
+// The mall: close and recharge, the two currency labels, five tabs with
+// their title and marks, and the goods table of two goods a row. Without
+// tabs when withTabs is false, without goods icons when withIcons is false.
+inline std::vector<SWnd> MallLayout(bool withTabs = true, bool withIcons = true) {
+  std::vector<SWnd> children = {Button("Btn_Close", 900, 10, 950, 50), Button("Btn_Recharge", 800, 10, 880, 50),
+                                Digits("txt_1", 20, 10, 200, 40), Digits("txt_2", 220, 10, 400, 40),
+                                Text("lab_right_sb", 20, 600, 400, 630),
+                                List("ScrollArea", 20, 120, 820, 580,
+                                     Plain("mall_row", 0, 0, 800, 115,
+                                           {MallGoods(0, withIcons), MallGoods(1, withIcons)}))};
+  for (int t = 0; withTabs && t < 5; ++t) {
+    const std::string n = std::to_string(t);
+    const int x = 20 + t * 150;
+    children.push_back(Button("Btn_Page_" + n, x, 60, x + 140, 110,
+                              {Text("Lbl_PageTitle_" + n, 10, 10, 130, 40), Image("pic_remai_" + n, 0, 0, 20, 20),
+                               Image("pic_remai_da_" + n, 0, 0, 40, 40, "set:T image:red"),
+                               Image("pic_jiantou" + n, 60, 40, 80, 50, "set:T image:red")}));
+  }
+  return {Plain("mall", 0, 0, 960, 640, std::move(children))};
+}
+
+// The purchase dialog: the step buttons, the prompt, count and total.
+inline std::vector<SWnd> MallBuyLayout() {
+  return {Plain("goumai", 280, 170, 680, 470,
+                {Plain("mai_dlg", 0, 0, 400, 300,
+                       {Text("lab_txt_1", 20, 20, 380, 60), Button("anniu0", 20, 80, 70, 130),
+                        Button("anniu1", 80, 80, 130, 130), Text("lab_txt_2", 140, 80, 260, 130),
+                        Button("anniu2", 270, 80, 320, 130), Button("anniu3", 330, 80, 380, 130),
+                        Text("lab_txt_4", 140, 150, 260, 190), Button("bt_queding", 40, 220, 180, 280),
+                        Button("bt_quxiao", 220, 220, 360, 280)})})};
+}
+
+// The settings: close and the three switches' button pairs.
+inline std::vector<SWnd> SettingsLayout() {
+  std::vector<SWnd> children = {Button("close_bt", 540, 10, 590, 50)};
+  const char* pairs[] = {"bt_YinYue", "bt_YinXiao", "bt_PBWJ_"};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 80 + 80 * i;
+    children.push_back(Button(std::string(pairs[i]) + "On", 300, y, 420, y + 60));
+    children.push_back(Button(std::string(pairs[i]) + "Off", 300, y, 420, y + 60));
+  }
+  return {Plain("settings", 180, 100, 780, 440, std::move(children))};
+}
+
 // The monthly card's day list: the days begun, the ingots a day and thirty
 // day cells, each with its today, received and not-received marks.
 inline std::vector<SWnd> KeepingLayout() {
@@ -141,6 +200,9 @@ inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_wishTree_dlg.layout", WishTreeLayout());
   dialogkit::WriteLayout(folder, "ui_Pay_dlg.layout", PayLayout());
   dialogkit::WriteLayout(folder, "ui_DoKeeping_dlg.layout", DoKeepingLayout());
+  dialogkit::WriteLayout(folder, "ui_Mall_dlg.layout", MallLayout());
+  dialogkit::WriteLayout(folder, "ui_GouMai.layout", MallBuyLayout());
+  dialogkit::WriteLayout(folder, "ui_settings_dlg.layout", SettingsLayout());
   dialogkit::WriteLayout(folder, "ui_Keeping_dlg.layout", KeepingLayout());
 }
 

@@ -61,6 +61,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {13, {{&ui.m_UIItemTip, 500}, {&ui.m_UIMsgItemUse, 16}}},
       {14, {{&ui.m_UIEquipTip, 500}, {&ui.m_UIGemTip, 500}}},
       {15, {{&ui.m_UINpcShop, 2}}},
+      {16, {{&ui.m_UISettings, 2}}},
       {17, {{&ui.m_UILineup, 2}}},
       {22, {{&ui.m_UIPVPResult, 4}}},
       {24, {{&ui.m_UIFosterDlg, 4}}},
@@ -86,7 +87,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {50, {{&ui.m_UILevelUp, 20}}},
       {59, {{&ui.m_UIHome, 8}}},
       {60, {{&ui.m_UIHomeRewardViewer, 50}}},
-      {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
+      {61, {{&ui.m_UIMallDlg, 2}, {&ui.m_UIMallBuyItemDlg, 5000}, {&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
       {66, {{&ui.m_UIDayTaskDlg, 10}, {&ui.m_SceneNotifyTips, 10000}}},
       {64, {{&ui.m_UIEquipComposeDlg, 2}}},
       {67, {{&ui.m_UIEquipStrongDlg, 2}, {&ui.m_UIEquipAdornChildDlg, 500}}},
@@ -440,6 +441,20 @@ TEST_F(UIRootTest, TheLoginScreensAskThroughTheMessageBox) {
   ShowLoginMsg(UTF8ToGB18030("密码错误"));  // no answer wanted: a floating notice
   EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
   m_Stage.frames(80, 1.0 / 60);
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+}
+
+// A purchase refused for want of ingots asks; OK opens the recharge as the
+// main screen's ingot button does (from the main screen, kind 0).
+TEST_F(UIRootTest, TheRechargeOfferOpensTheRechargeOnItsOk) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(1);
+  std::vector<int> opened;
+  GetFeatureDlgHooks().m_OpenPayDlg = [&opened](int from) { opened.push_back(from); };
+  m_pUI->OfferRecharge(UTF8ToGB18030("您的元宝不够，前去购买？"));
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  Press(&m_pUI->m_UIMessageBox, "bt_ok");
+  EXPECT_EQ(opened, std::vector<int>{0});
   EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
 }
 

@@ -52,7 +52,6 @@ class CRecordingFeatures : public CUIRootFeatures {
     return it->second;
   }
   void EnterActivity(int id) override { m_Calls.push_back("EnterActivity " + std::to_string(id)); }
-  void RequestMallGoods(int kind) override { m_Calls.push_back("RequestMallGoods " + std::to_string(kind)); }
   void ShowActivityRewardDlg(bool show) override {
     m_Calls.push_back("ShowActivityRewardDlg " + std::to_string(show));
   }
@@ -239,6 +238,22 @@ TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome
   GetLoginScreenHooks().m_pGame = nullptr;
   EXPECT_EQ(game.m_Waiting, std::vector<bool>{true});
   EXPECT_TRUE(m_Features.m_Calls.empty());
+}
+
+// The guide's target and the main screen's entry ask the root's own mall for
+// its goods behind the waiting box; the top bar's entry shows and hides it.
+TEST_F(UIRootOpsTest, TheMallIsTheRootsOwnAndItsTargetAsksForItsGoods) {
+  dialogkit::CWaitingGame game;
+  GetLoginScreenHooks().m_pGame = &game;
+  m_pUI->OpenHelperTarget(39);
+  GetFeatureDlgHooks().m_RequestMallGoods(0);
+  GetLoginScreenHooks().m_pGame = nullptr;
+  EXPECT_EQ(game.m_Waiting, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(m_Features.m_Calls.empty());
+  GetFeatureDlgHooks().m_ShowMallDlg(true);
+  EXPECT_TRUE(m_pUI->m_UIMallDlg.isVisible());
+  GetFeatureDlgHooks().m_ShowMallDlg(false);
+  EXPECT_FALSE(m_pUI->m_UIMallDlg.isVisible());
 }
 
 // The main screen reads the card and first-recharge state the offer keeps.
@@ -448,8 +463,7 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {35, {"EnterActivity 10004"}},
       {36, {"CloseAllDlgs", "MingGeZhaoHun 1"}},
       {37, {"EnterActivity 10003"}},
-      // The root's own daily-task window, shown below.
-      {39, {"RequestMallGoods 0"}},
+      // The root's own daily-task window and mall, below.
       {40, {"CloseAllDlgs", "FuLiNew 1"}},
       {41, {"CloseAllDlgs", "world boss"}},
       {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
