@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/playback/CSmSceneNotifyTips.h"
+#include "game/dialogs/activities/CSmDynamicActivityDlg.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
@@ -253,6 +254,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIHomeRewardViewer m_UIHomeRewardViewer;
   CSmUIWishTreeDlg m_UIWishTreeDlg;
   CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
+  // The server's dynamic activities, opened by the main screen's button.
+  CSmDynamicActivityDlg m_DynamicActivityDlg;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 
@@ -328,6 +331,10 @@ class CSmUIBase : public gx::GxLayer {
   // the destructor. See CSmUIBaseShops.cpp.
   void InstallShops();
   void UninstallShops();
+  // The dynamic activity dialog's entry for the main screen, its backdrop
+  // and its offers. See CSmUIBaseActivities.cpp.
+  void InstallActivities();
+  void UninstallActivities();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 
