@@ -83,7 +83,15 @@ void CSmDynamicActivityDlg::RefreshActivityList() {
 }
 
 void CSmDynamicActivityDlg::RefreshActivityContent() {
-  if (m_pContentLayer != nullptr) m_pContentLayer->RefreshActivity();
+  if (m_pContentLayer == nullptr || m_bContentPending) return;
+  m_bContentPending = true;
+  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmDynamicActivityDlg::RebuildContent));
+}
+
+void CSmDynamicActivityDlg::RebuildContent(float) {
+  unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmDynamicActivityDlg::RebuildContent));
+  m_bContentPending = false;
+  m_pContentLayer->RefreshActivity();
 }
 
 void CSmDynamicActivityDlg::OnLink(uint8_t kind) {

@@ -22,7 +22,8 @@ class CSmDynamicActivityDlg : public CSmUIXMLBase {
   // The names reloaded, scrolled to the selection, which is kept or becomes
   // the first activity, and shown.
   void RefreshActivityList();
-  // The shown activity rebuilt from the stored state.
+  // The shown activity rebuilt from the stored state at the frame's tick:
+  // the server's sync messages of one frame rebuild it once.
   void RefreshActivityContent();
   void OnCloseClicked() { setVisible(false); }
 
@@ -37,9 +38,11 @@ class CSmDynamicActivityDlg : public CSmUIXMLBase {
 
  private:
   void OnLink(uint8_t kind);
+  void RebuildContent(float dt);
 
   TableViewActivityNameListLayer* m_pNameList = nullptr;
   ActivityContentLayer* m_pContentLayer = nullptr;
   std::function<void(bool show)> m_ShowBackground;
   std::function<void(uint8_t kind)> m_OpenOffer;
+  bool m_bContentPending = false;
 };

@@ -5,6 +5,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/LabelText.h"
+#include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
 namespace {

@@ -105,6 +105,7 @@ std::vector<std::string> VisibleDialogs() {
       {"level up", &ui->m_UILevelUp},
       {"home", &ui->m_UIHome},
       {"home rewards", &ui->m_UIHomeRewardViewer},
+      {"dynamic activities", &ui->m_DynamicActivityDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

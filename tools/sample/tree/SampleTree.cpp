@@ -11,6 +11,7 @@
 #include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleFashionDialog.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
+#include "tools/sample/tree/SampleActivityDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
@@ -74,6 +75,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleHeroDialogs(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
+  WriteSampleActivityDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);

@@ -62,6 +62,25 @@ TEST_F(DynamicActivityDlgTest, OpeningShowsTheStoredActivitiesAndTheTitle) {
   EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(DynamicActivityDlgTest, TheContentFollowsTheStoredProgressAtTheFramesTick) {
+  CSmDynamicActivityDlg* dialog = NewDialog();
+  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "first", 0, {Sub(1, 0, 10, 0, 1)});
+  SDynamicActivityData& progress = g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[3];
+  progress.m_ActivityID = 3;
+  progress.m_Progress = 4;
+  dialog->setVisible(true);
+  CSmLabel* state = dialog->GetContentLayer()->GetRewardRow(0).GetLabel("lbl_CompleteState");
+  ASSERT_EQ(TextOf(state), "进度：4/10");
+  for (int count = 5; count <= 9; ++count) {
+    progress.m_Progress = count;
+    dialog->RefreshActivityContent();
+  }
+  EXPECT_EQ(TextOf(state), "进度：4/10");
+  m_Stage.Stepper().Start();
+  m_Stage.Stepper().Step(1.0f / 60);
+  EXPECT_EQ(TextOf(state), "进度：9/10");
+}
+
 TEST_F(DynamicActivityDlgTest, ALayoutWithoutContentWindowBuildsAndRefreshes) {
   dialogkit::WriteLayout(m_Stage.Resources(), "ui_DynamicActivityDlg.layout",
                          {Plain("dynamic", 0, 0, 960, 640, {Button("close_bt2", 900, 10, 950, 50)})});
