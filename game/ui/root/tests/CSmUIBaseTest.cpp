@@ -80,6 +80,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
       {49, {{&ui.m_UIPayDlg, 16}}},
       {50, {{&ui.m_UILevelUp, 20}}},
+      {55, {{&ui.m_DynamicActivityDlg, 14}}},
       {59, {{&ui.m_UIHome, 8}}},
       {60, {{&ui.m_UIHomeRewardViewer, 50}}},
       {61, {{&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
