@@ -12,7 +12,7 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "NewCommon_11";
+constexpr char kImageset[] = "DynamicActivity";
 const SImagesetWindows kSet{kImageset};
 constexpr char kRedDigitsFont[] = "Orlyx_ArialBlack_Red.fnt";
 constexpr int kAtlasSize = 256;
@@ -33,11 +33,6 @@ constexpr SAtlasImage kAtlas[] = {
     {"icon_frame", 0, 176, 40, 40, SAtlasImage::kPanel, {40, 30, 24, 255}, {236, 196, 96, 255}},
     {"pic_zhe", 48, 176, 24, 24, SAtlasImage::kEllipse, {220, 60, 40, 255}, {220, 60, 40, 255}},
     {"pic_bei", 80, 176, 24, 24, SAtlasImage::kEllipse, {60, 160, 60, 255}, {60, 160, 60, 255}},
-    // The section headers' titles: time, description, rewards, notes.
-    {"pic_HDSJ_QIAN", 112, 192, 64, 16, SAtlasImage::kPanel, {240, 200, 90, 255}, {240, 200, 90, 255}},
-    {"pic_JLMS_QIAN", 184, 192, 64, 16, SAtlasImage::kPanel, {200, 220, 120, 255}, {200, 220, 120, 255}},
-    {"pic_HDJL_QIAN", 112, 216, 64, 16, SAtlasImage::kPanel, {250, 160, 80, 255}, {250, 160, 80, 255}},
-    {"pic_HDTS_QIAN", 184, 216, 64, 16, SAtlasImage::kPanel, {170, 200, 230, 255}, {170, 200, 230, 255}},
 };
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
@@ -73,7 +68,7 @@ std::string RightSubLayout() {
                                {kSet.Picture("pic_YYHD_ornament", 0, 0, 600, 30, "ornament"),
                                 kSet.Picture("pic_YYHD_hualeft", 4, 4, 26, 26, "flower"),
                                 kSet.Picture("pic_YYHD_huaright", 574, 4, 596, 26, "flower"),
-                                kSet.Picture("pic_YYHD_content_Title_Name", 236, 4, 364, 26, "pic_HDSJ_QIAN"),
+                                kSet.Picture("pic_YYHD_content_Title_Name", 236, 4, 364, 26, "ornament"),
                                 Text("lbl_desc", 16, 42, 590, 68)}));
 }
 
@@ -103,8 +98,8 @@ std::string CoffBadgeLayout() {
 
 void WriteSampleActivityDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kActivityImagesetFile, ImagesetText(kImageset, "NewCommon_11.png", kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + "NewCommon_11.png", kAtlasSize, kAtlasSize,
+  out.Write(imagesets + kActivityImagesetFile, ImagesetText(kImageset, "DynamicActivity.png", kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + "DynamicActivity.png", kAtlasSize, kAtlasSize,
                    Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_DynamicActivityDlg.layout", DialogLayout());
