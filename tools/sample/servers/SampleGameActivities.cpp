@@ -7,6 +7,7 @@
 #include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/WireFields.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
