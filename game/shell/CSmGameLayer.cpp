@@ -219,6 +219,9 @@ void CSmGameLayer::OnEnterGameServer() {
   GetClientMailSystem().Reset();
   // Nor the first's team, invitations, applications or repeat limits.
   GetTeamClientSystem()->Reset();
+  // Nor its activities or its progress in them.
+  g_GameData.m_DynamicActivityGroup.m_Activities.clear();
+  g_GameData.m_sDynamicActivityPlayerDataMng.Clear();
 }
 
 void CSmGameLayer::SendNewGutStepGoNext() {

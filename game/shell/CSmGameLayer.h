@@ -32,6 +32,7 @@ struct SGS2CAskItemListRt;
 struct SGS2CC_ApplyPanelItemReturn;
 struct SMallGoodsInfoCmd;
 struct SDynamicActivityToClientGroup;
+struct SGetActivityInfoCmd;
 struct SGS2CC_TxpReliveR;
 struct SSimpleComMsg;
 
@@ -92,7 +93,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   bool StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received);
   size_t GetOtherPlayerCount() const { return m_OtherPlayerInfo.size(); }
   // A new game connection: the other players' records, the VIP counters and
-  // the chat of the last visit are dropped.
+  // the chat of the last visit are dropped, and the activities with the
+  // progress in them.
   void OnEnterGameServer();
 
   float GetBirthX() override { return m_sEnterRoom.m_BirthX; }
@@ -223,6 +225,14 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // A goods list to the mall (shown when it answers an opening), or a
   // purchase answer: counted, or refused with its message.
   void DispatchMallAnswer(const SMallGoodsInfoCmd& record);
+  // The dynamic activities, their factors, the activity information and the
+  // cook-pill records; see GameDispatcherActivities.cpp.
+  bool DispatchActivitiesCase(uint16_t id, const NFX30::MPackHeader& header);
+  // The dynamic activity dialog's content rebuilt while it is up.
+  void RefreshShownActivity();
+  // 37164: kept; kind 0 the activity window's list and the main screen's
+  // badge, kind 1 the window's selected activity.
+  void OnActivityInfo(const SGetActivityInfoCmd& info);
   // The item panels, the equipment-strengthening and identify replies and
   // the requested item lists; false for another id.
   bool DispatchItemCase(uint16_t id, const NFX30::MPackHeader& header);

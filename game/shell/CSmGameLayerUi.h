@@ -120,6 +120,10 @@ class CSmGameLayerUi : public CGameLayerUi {
   }
   // The strengthen pages' costs follow the new factors.
   void ShowFactorBadges(const SPlayerCoff& factors) override;
+  bool IsDynamicActivityVisible() override { return m_UIBase.m_DynamicActivityDlg.isVisible(); }
+  void RefreshActivityContent() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityContent(); }
+  void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
+  void SetTrackBadge(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
   void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
   void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }

@@ -5,13 +5,10 @@
 #include "game/net/PacketUnite.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
-#include "game/protocol/CookPillRecords.h"
-#include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
-#include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/StoryRecords.h"
@@ -124,18 +121,6 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       }
       return true;
     }
-    case 37135: {
-      SDynamicActivityToClientGroup group;
-      if (Read(group, header, "sCurRefreshInfo", __LINE__)) {
-        OnDynamicActivityRefresh(group);
-      }
-      return true;
-    }
-    case 37140:
-      if (Read(g_GameData.m_sPlayerDynamicActivityCoff, header, "g_GameData.m_sPlayerDynamicActivityCoff", __LINE__)) {
-        OnDynamicActivityCoff();
-      }
-      return true;
     default:
       if (DispatchSceneCase(id, header)) return true;
       if (DispatchItemCase(id, header)) return true;
@@ -144,6 +129,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       if (DispatchNpcCase(id, header)) return true;
       if (DispatchCompetitionCase(id, header)) return true;
       if (DispatchShopsCase(id, header)) return true;
+      if (DispatchActivitiesCase(id, header)) return true;
       break;
   }
   // Messages whose record the game state keeps; the feature's family then
@@ -195,12 +181,6 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
       break;
     case 37113:
       Read(data.m_sPointConsumeInfo, header, "g_GameData.m_sPointConsumeInfo", __LINE__);
-      break;
-    case 37136:
-      Read(data.m_sDynamicActivityPlayerDataMng, header, "g_GameData.m_sDynamicActivityPlayerDataMng", __LINE__);
-      break;
-    case 37143:
-      if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) data.RemoveDynamicActivity(msg);
       break;
     case 37237:
       Read(data.m_sCurDoingNewAcivity, header, "g_GameData.m_sCurDoingNewAcivity", __LINE__);

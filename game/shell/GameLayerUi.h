@@ -268,9 +268,21 @@ class CGameLayerUi {
   // dialogue, the main screen and its top bar hidden).
   virtual void OnStoryStep(int /*kind*/) {}
   // The activity factors arrived: each registered factor badge shows the
-  // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others stay as
-  // they are; then the refine, soul-summoning and silver-exchange costs.
+  // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
+  // then the refine, soul-summoning and silver-exchange costs.
   virtual void ShowFactorBadges(const SPlayerCoff& /*factors*/) {}
+  // The dynamic activity dialog: whether it is up; its shown activity
+  // rebuilt from the game state; its name list reloaded (also while hidden).
+  virtual bool IsDynamicActivityVisible() { return false; }
+  virtual void RefreshActivityContent() {}
+  virtual void RefreshActivityList() {}
+  // The activity window's part of the activity information: the wish tree's
+  // requirement flag; the window shown with its list rebuilt; the selected
+  // activity's details redrawn. The main screen's activity badge.
+  virtual void SetWishTreeFlag(bool /*met*/) {}
+  virtual void ShowActivitySelWnd() {}
+  virtual void RefreshSelectedInfo() {}
+  virtual void SetTrackBadge(int /*count*/) {}
 
   // The tutorial: its current step cuts the player's input; its guide ends.
   virtual bool IsTutorialStepCut() { return false; }

@@ -1,4 +1,5 @@
 // The game layer's screens: the main screen's part.
+#include "game/dialogs/activities/CSmUIDynamicActivityCoff.h"
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
@@ -23,7 +24,8 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   }
 }
 
-void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& /*factors*/) {
+void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& factors) {
+  ShowDynamicActivityCoffBadges(factors);
   m_UIBase.m_UIMingGeZhaoHun.RefreshCostTexts();
   m_UIBase.m_UIMingGeZhaoHun.RefreshMoneyTexts();
   m_UIBase.m_UIRefineDlg.RefreshCost();

@@ -251,6 +251,14 @@ class CRecordingUi : public CGameLayerUi {
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }
   void RefreshArenaLog() override { Add("arena log"); }
+  bool IsDynamicActivityVisible() override { return m_bDynamicActivityShown; }
+  void RefreshActivityContent() override { Add("activity content"); }
+  void RefreshActivityList() override { Add("activity list"); }
+  void SetWishTreeFlag(bool met) override { Add(met ? "wish-tree flag set" : "wish-tree flag clear"); }
+  void ShowActivitySelWnd() override { Add("activity window"); }
+  void RefreshSelectedInfo() override { Add("activity details"); }
+  void SetTrackBadge(int count) override { Add("activity badge", static_cast<unsigned long long>(count)); }
+  // The badge kinds shown; the others hide.
   void ShowFactorBadges(const SPlayerCoff& factors) override {
     float factor = 0;
     std::string shown = "badges";
@@ -269,6 +277,7 @@ class CRecordingUi : public CGameLayerUi {
   bool m_bUpdateComplete = true;
   bool m_bRoleWndShown = false;
   bool m_bCheckRoleWndShown = false;
+  bool m_bDynamicActivityShown = false;
   int m_nRefineCount = 3;
   int m_nBuiltAfter = 75;   // the root counts as built after this step
   int m_nPreloadSlices = 1;

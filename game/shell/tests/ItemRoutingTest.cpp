@@ -7,6 +7,7 @@
 #include "game/net/RecordBytes.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/ItemBytes.h"
+#include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"

@@ -80,6 +80,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallHeroDialogs();
   InstallStrengthen();
   InstallShops();
+  InstallActivities();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -114,6 +115,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallHeroDialogs();
   UninstallStrengthen();
   UninstallShops();
+  UninstallActivities();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/playback/CSmSceneNotifyTips.h"
+#include "game/dialogs/activities/CSmDynamicActivityDlg.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
@@ -273,6 +274,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIMallBuyItemDlg m_UIMallBuyItemDlg;
   // The settings dialog, which the main screen's system button opens.
   CSmUISettings m_UISettings;
+  // The server's dynamic activities, opened by the main screen's button.
+  CSmDynamicActivityDlg m_DynamicActivityDlg;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 
@@ -349,6 +352,10 @@ class CSmUIBase : public gx::GxLayer {
   // CSmUIBaseShops.cpp.
   void InstallShops();
   void UninstallShops();
+  // The dynamic activity dialog's entry for the main screen, its backdrop
+  // and its offers. See CSmUIBaseActivities.cpp.
+  void InstallActivities();
+  void UninstallActivities();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

@@ -172,6 +172,9 @@ void CSmUIBase::BuildStep(int step) {
     case 50:
       AddBuilt(m_UILevelUp, 20);
       break;
+    case 55:
+      AddBuilt(m_DynamicActivityDlg, 14);
+      break;
     case 59:
       AddBuilt(m_UIHome, 8);
       break;

@@ -114,6 +114,7 @@ std::vector<std::string> VisibleDialogs() {
       {"mall", &ui->m_UIMallDlg},
       {"mall purchase", &ui->m_UIMallBuyItemDlg},
       {"settings", &ui->m_UISettings},
+      {"dynamic activities", &ui->m_DynamicActivityDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -2,6 +2,7 @@
 
 #include "tools/sample/servers/SampleGameBattle.h"
 
+#include "tools/sample/servers/SampleGameActivities.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
@@ -77,6 +78,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleRelive(script);
   AddSamplePay(script, std::move(paid));
   AddSampleKeeping(script);
+  AddSampleActivities(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,

@@ -6,6 +6,7 @@
 #include "tools/sample/tree/SampleCompetitionDialogs.h"
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
+#include "tools/sample/tree/SampleActivityDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
@@ -110,7 +111,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "22"},
+            PropertyList({{"ImageSetsNumber", "23"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -133,6 +134,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet19", kRewardIconImagesetFile},
                          {"ImageSet20", kGuanQiaImagesetFile},
                          {"ImageSet21", kKeepingImagesetFile},
+                         {"ImageSet22", kActivityImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

@@ -234,8 +234,10 @@ std::string DevourLayout() {
 }
 
 // The pictures of the locked line-up places ("NewCommon_11"): a grey plate
-// each, darker for the later levels.
-constexpr int kLockAtlasSize = 64;
+// each, darker for the later levels; beside them the titles of the dynamic
+// activity's sections (time, description, rewards, notes), which share the
+// imageset.
+constexpr int kLockAtlasSize = 128;
 constexpr char kLockAtlasImage[] = "NewCommon_11.png";
 constexpr SAtlasImage kLockAtlas[] = {
     {"pic_ZhenWei_5", 0, 0, 28, 28, SAtlasImage::kPanel, {110, 110, 118, 255}, {60, 60, 66, 255}},
@@ -243,6 +245,10 @@ constexpr SAtlasImage kLockAtlas[] = {
     {"pic_ZhenWei_30", 0, 32, 28, 28, SAtlasImage::kPanel, {90, 90, 98, 255}, {60, 60, 66, 255}},
     {"pic_ZhenWei_40", 32, 32, 14, 28, SAtlasImage::kPanel, {80, 80, 88, 255}, {60, 60, 66, 255}},
     {"pic_ZhenWei_50", 48, 32, 14, 28, SAtlasImage::kPanel, {70, 70, 78, 255}, {60, 60, 66, 255}},
+    {"pic_HDSJ_QIAN", 64, 0, 60, 12, SAtlasImage::kPanel, {240, 200, 90, 255}, {240, 200, 90, 255}},
+    {"pic_JLMS_QIAN", 64, 16, 60, 12, SAtlasImage::kPanel, {200, 220, 120, 255}, {200, 220, 120, 255}},
+    {"pic_HDJL_QIAN", 64, 32, 60, 12, SAtlasImage::kPanel, {250, 160, 80, 255}, {250, 160, 80, 255}},
+    {"pic_HDTS_QIAN", 64, 48, 60, 12, SAtlasImage::kPanel, {170, 200, 230, 255}, {170, 200, 230, 255}},
 };
 
 }  // namespace

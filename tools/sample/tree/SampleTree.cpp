@@ -11,6 +11,7 @@
 #include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleFashionDialog.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
+#include "tools/sample/tree/SampleActivityDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
 #include "tools/sample/tree/SampleMallDialogs.h"
@@ -80,6 +81,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSamplePayDialog(resources);
   WriteSampleKeepingDialogs(resources);
   WriteSampleMallDialogs(resources);
+  WriteSampleActivityDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);

@@ -85,6 +85,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UIDoKeepingDlg, 18},
         {&ui.m_UIPackage_FirstPay, 18}}},
       {50, {{&ui.m_UILevelUp, 20}}},
+      {55, {{&ui.m_DynamicActivityDlg, 14}}},
       {59, {{&ui.m_UIHome, 8}}},
       {60, {{&ui.m_UIHomeRewardViewer, 50}}},
       {61, {{&ui.m_UIMallDlg, 2}, {&ui.m_UIMallBuyItemDlg, 5000}, {&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/ui/CSmUIXMLBase.h"
+
+class ActivityContentLayer;
+class TableViewActivityNameListLayer;
+
+// The full-screen dialog of the server's dynamic activities
+// ("ui_DynamicActivityDlg.layout"): the activity names on the left, the
+// selected activity's content with its reward rows on the right. It shows
+// what the game state holds and follows the server's messages through its
+// two refreshes. A member of the UI root for the life of the process.
+class CSmDynamicActivityDlg : public CSmUIXMLBase {
+ public:
+  bool BuildDlg();
+  // With the full-screen backdrop and the top bar hidden; showing reloads
+  // the list.
+  void setVisible(bool show) override;
+  // The names reloaded, scrolled to the selection, which is kept or becomes
+  // the first activity, and shown.
+  void RefreshActivityList();
+  // The shown activity rebuilt from the stored state at the frame's tick:
+  // the server's sync messages of one frame rebuild it once.
+  void RefreshActivityContent();
+  void OnCloseClicked() { setVisible(false); }
+
+  // The backdrop behind the dialog, shown or hidden with it.
+  void SetShowBackground(std::function<void(bool show)> showBackground) { m_ShowBackground = std::move(showBackground); }
+  // The payment offer of a link kind (1 first recharge, 2 monthly card, 3
+  // VIP package), opened after the dialog hid.
+  void SetOpenOffer(std::function<void(uint8_t kind)> openOffer) { m_OpenOffer = std::move(openOffer); }
+
+  TableViewActivityNameListLayer* GetNameList() const { return m_pNameList; }
+  ActivityContentLayer* GetContentLayer() const { return m_pContentLayer; }
+
+ private:
+  void OnLink(uint8_t kind);
+  void RebuildContent(float dt);
+
+  TableViewActivityNameListLayer* m_pNameList = nullptr;
+  ActivityContentLayer* m_pContentLayer = nullptr;
+  std::function<void(bool show)> m_ShowBackground;
+  std::function<void(uint8_t kind)> m_OpenOffer;
+  bool m_bContentPending = false;
+};

@@ -1,0 +1,103 @@
+// The factor badge: its number, its picture, its place on the node, the
+// registry of the last badge of each kind, and the walk after 37140.
+#include "game/dialogs/activities/CSmUIDynamicActivityCoff.h"
+#include "game/dialogs/activities/tests/ActivitiesFixture.h"
+#include "game/protocol/PlayerCoffRecords.h"
+#include "gx/labels/GxLabelBMFont.h"
+
+namespace activitiestest {
+namespace {
+
+class CoffBadgeTest : public ActivitiesTest {
+ protected:
+  void SetUp() override {
+    ActivitiesTest::SetUp();
+    m_pNode = gx::GxNode::create();
+    m_pNode->setContentSize(gx::GxSize(100, 80));
+    m_Stage.Scene()->addChild(m_pNode);
+  }
+  void TearDown() override {
+    m_pNode->removeFromParentAndCleanup(true);
+    ActivitiesTest::TearDown();
+  }
+  static std::string Number(CSmUIDynamicActivityCoff* badge) {
+    gx::GxLabelBMFont* label = badge->GetLabelBMFont("lbl_right_name_0");
+    return label != nullptr ? label->getString() : "<none>";
+  }
+  static SPlayerCoff Factors(float discount, float multiple) {
+    SPlayerCoff factors;
+    factors.m_Factors[1] = discount;
+    factors.m_Factors[2] = multiple;
+    return factors;
+  }
+
+  gx::GxNode* m_pNode = nullptr;
+};
+
+TEST_F(CoffBadgeTest, DiscountsShowTenthsAndMultiplesTheFactor) {
+  CSmUIDynamicActivityCoff* badge = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
+  ASSERT_NE(badge, nullptr);
+  for (const auto& [coff, text] : {std::pair{0.8f, "8"}, {0.85f, "8.5"}, {0.75f, "7.5"}, {2.0f, "2"}, {1.5f, "1.5"}}) {
+    badge->SetCoff(coff);
+    EXPECT_EQ(Number(badge), text) << coff;
+  }
+}
+
+TEST_F(CoffBadgeTest, BadgesStartHiddenWithTheirKindsPictureInTheirCorner) {
+  CSmUIDynamicActivityCoff* multiple = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
+  CSmUIDynamicActivityCoff* discount = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 1);
+  ASSERT_NE(multiple, nullptr);
+  ASSERT_NE(discount, nullptr);
+  EXPECT_EQ(multiple->getParent(), m_pNode);
+  EXPECT_EQ(multiple->getZOrder(), 100);
+  EXPECT_FALSE(multiple->isVisible());
+  EXPECT_TRUE(Shown(multiple->GetImage("pic_bei")));
+  EXPECT_FALSE(Shown(multiple->GetImage("pic_zhe")));
+  EXPECT_TRUE(Shown(discount->GetImage("pic_zhe")));
+  EXPECT_FALSE(Shown(discount->GetImage("pic_bei")));
+  EXPECT_FLOAT_EQ(multiple->getPositionX(), 100 - 40 / 2);
+  EXPECT_FLOAT_EQ(multiple->getPositionY(), 0);
+  EXPECT_FLOAT_EQ(discount->getPositionX(), 100 - 60);
+  EXPECT_FLOAT_EQ(discount->getPositionY(), 80 - 40);
+  EXPECT_EQ(CSmUIDynamicActivityCoff::AttachTo(nullptr, 2), nullptr);
+}
+
+TEST_F(CoffBadgeTest, TheWalkShowsFactorsBeyondTheirThresholdAndHidesTheRest) {
+  CSmUIDynamicActivityCoff* discount = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 0);
+  CSmUIDynamicActivityCoff* multiple = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
+  const struct {
+    float discount, multiple;
+    bool discountShown, multipleShown;
+    const char* discountText;
+    const char* multipleText;
+  } cases[] = {
+      {0.8f, 1.5f, true, true, "8", "1.5"},
+      {0.99f, 1.01f, false, false, "8", "1.5"},
+      {0.75f, 1.0f, true, false, "7.5", "1.5"},
+      {1.0f, 2.0f, false, true, "7.5", "2"},
+  };
+  for (const auto& c : cases) {
+    ShowDynamicActivityCoffBadges(Factors(c.discount, c.multiple));
+    EXPECT_EQ(discount->isVisible(), c.discountShown) << c.discount;
+    EXPECT_EQ(multiple->isVisible(), c.multipleShown) << c.multiple;
+    EXPECT_EQ(Number(discount), c.discountText);
+    EXPECT_EQ(Number(multiple), c.multipleText);
+  }
+}
+
+TEST_F(CoffBadgeTest, ASecondBadgeOfAKindReplacesTheFirstAndAGoneBadgeLeavesTheRegistry) {
+  CSmUIDynamicActivityCoff* first = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
+  CSmUIDynamicActivityCoff* second = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
+  EXPECT_EQ(g_DynamicActivityCoffMap.at(2), second);
+  ShowDynamicActivityCoffBadges(Factors(1.0f, 1.5f));
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ(first->getParent(), m_pNode);
+  m_pNode->removeAllChildrenWithCleanup(true);
+  m_Stage.Stage().frame();  // the autorelease pool lets go of them
+  EXPECT_EQ(g_DynamicActivityCoffMap.count(2), 0u);
+  ShowDynamicActivityCoffBadges(Factors(0.5f, 3.0f));
+}
+
+}  // namespace
+}  // namespace activitiestest

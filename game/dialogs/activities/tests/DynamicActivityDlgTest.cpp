@@ -1,0 +1,98 @@
+// The dynamic activity dialog: built empty, shown with what the game state
+// holds, its backdrop and top bar, its link buttons, and a layout without
+// content window.
+#include "game/dialogs/activities/ActivityContentLayer.h"
+#include "game/dialogs/activities/CSmDynamicActivityDlg.h"
+#include "game/dialogs/activities/CSmUIDynamicActivityLeftSub.h"
+#include "game/dialogs/activities/TableViewActivityNameListLayer.h"
+#include "game/dialogs/activities/tests/ActivitiesFixture.h"
+#include "game/ui/NodeLookup.h"
+
+namespace activitiestest {
+namespace {
+
+class DynamicActivityDlgTest : public ActivitiesTest {
+ protected:
+  CSmDynamicActivityDlg* NewDialog() {
+    auto* dialog = m_Stage.Add<CSmDynamicActivityDlg>(14);
+    EXPECT_TRUE(dialog->BuildDlg());
+    dialog->SetShowBackground([this](bool show) { m_Log.push_back(show ? "backdrop shown" : "backdrop hidden"); });
+    dialog->SetOpenOffer([this](uint8_t kind) { m_Log.push_back("offer " + std::to_string(kind)); });
+    return dialog;
+  }
+  static int ShownRows(CSmDynamicActivityDlg* dialog) {
+    int shown = 0;
+    for (unsigned row = 0; row < 7; ++row) {
+      gx::extension::GxTableViewCell* cell = dialog->GetNameList()->GetTableView()->cellAtIndex(row);
+      if (cell == nullptr) return -1;
+      shown += cell->getChildByTag(1003)->isVisible() ? 1 : 0;
+    }
+    return shown;
+  }
+};
+
+TEST_F(DynamicActivityDlgTest, BeforeAnyDefinitionSevenEmptyRowsAndAnEmptyPanel) {
+  CSmDynamicActivityDlg* dialog = NewDialog();
+  dialog->setVisible(false);
+  m_Log.clear();
+  dialog->setVisible(true);
+  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar hidden checked"}));
+  EXPECT_EQ(ShownRows(dialog), 0);
+  EXPECT_EQ(dialog->GetNameList()->GetSelectedActivityID(), TableViewActivityNameListLayer::kNoActivity);
+  EXPECT_FALSE(dialog->GetContentLayer()->GetSection(0).isVisible());
+  EXPECT_EQ(dialog->GetContentLayer()->getParent(), dialog->GetWindow("wnd_content"));
+  EXPECT_FALSE(Shown(dialog->FindWnd("wnd_left")));
+}
+
+TEST_F(DynamicActivityDlgTest, OpeningShowsTheStoredActivitiesAndTheTitle) {
+  CSmDynamicActivityDlg* dialog = NewDialog();
+  dialog->setVisible(false);
+  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "first", 1, {Sub(1, 0, 5, 0, 1)});
+  g_GameData.m_DynamicActivityGroup.m_Activities[9] = Definition(9, "second");
+  dialog->setVisible(true);
+  EXPECT_EQ(ShownRows(dialog), 2);
+  EXPECT_EQ(dialog->GetContentLayer()->GetActivityID(), 3u);
+  EXPECT_TRUE(dialog->GetContentLayer()->GetRewardRow(0).isVisible());
+  CSmLabel* title = ::GetLabel(dialog->GetImage("pic_HD_Title_back"), "lbl_HD_Title");
+  EXPECT_EQ(TextOf(title), "first");
+  // The link button hides the dialog, then opens the offer.
+  m_Log.clear();
+  dialog->GetContentLayer()->GetLinkButton().OnLinkClicked();
+  EXPECT_EQ(m_Log, (Log{"backdrop hidden", "bar shown checked", "offer 1"}));
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(DynamicActivityDlgTest, TheContentFollowsTheStoredProgressAtTheFramesTick) {
+  CSmDynamicActivityDlg* dialog = NewDialog();
+  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "first", 0, {Sub(1, 0, 10, 0, 1)});
+  SDynamicActivityData& progress = g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[3];
+  progress.m_ActivityID = 3;
+  progress.m_Progress = 4;
+  dialog->setVisible(true);
+  CSmLabel* state = dialog->GetContentLayer()->GetRewardRow(0).GetLabel("lbl_CompleteState");
+  ASSERT_EQ(TextOf(state), "进度：4/10");
+  for (int count = 5; count <= 9; ++count) {
+    progress.m_Progress = count;
+    dialog->RefreshActivityContent();
+  }
+  EXPECT_EQ(TextOf(state), "进度：4/10");
+  m_Stage.Stepper().Start();
+  m_Stage.Stepper().Step(1.0f / 60);
+  EXPECT_EQ(TextOf(state), "进度：9/10");
+}
+
+TEST_F(DynamicActivityDlgTest, ALayoutWithoutContentWindowBuildsAndRefreshes) {
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_DynamicActivityDlg.layout",
+                         {Plain("dynamic", 0, 0, 960, 640, {Button("close_bt2", 900, 10, 950, 50)})});
+  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "first");
+  CSmDynamicActivityDlg* dialog = NewDialog();
+  dialog->setVisible(true);
+  dialog->RefreshActivityContent();
+  EXPECT_EQ(dialog->GetContentLayer(), nullptr);
+  EXPECT_EQ(dialog->GetNameList()->GetSelectedActivityID(), 3u);
+  dialog->OnCloseClicked();
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+}  // namespace
+}  // namespace activitiestest

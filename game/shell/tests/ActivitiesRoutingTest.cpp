@@ -1,0 +1,177 @@
+// The dynamic activities' messages, the activity information and the
+// cook-pill records through the game layer's dispatcher.
+#include <vector>
+
+#include "game/protocol/ActivityInfoRecords.h"
+#include "game/protocol/CookPillRecords.h"
+#include "game/protocol/DynamicActivityRecords.h"
+#include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+using namespace shelltest;
+
+SDynamicActivityData Progress(uint32_t id, int count) {
+  SDynamicActivityData data;
+  data.m_ActivityID = id;
+  data.m_Progress = count;
+  return data;
+}
+
+std::vector<uint8_t> Group(std::vector<std::pair<uint32_t, std::string>> names) {
+  SDynamicActivityToClientGroup group;
+  for (const auto& [id, name] : names) {
+    group.m_Activities[id].m_Numbers[0] = id;
+    group.m_Activities[id].m_Texts[0] = name;
+  }
+  return RecordBytes(group);
+}
+
+std::vector<uint8_t> Done(uint32_t activity, uint32_t sub) {
+  SDynamicActivitySyncSubDone done;
+  done.m_ActivityID = activity;
+  done.m_SubID = sub;
+  return RecordBytes(done);
+}
+
+struct ActivitiesRouting : GameLayerStage {
+  void SetUp() override {
+    GameLayerStage::SetUp();
+    Clear();
+  }
+  void TearDown() override {
+    Clear();
+    GameLayerStage::TearDown();
+  }
+  static void Clear() {
+    g_GameData.m_DynamicActivityGroup.m_Activities.clear();
+    g_GameData.m_sDynamicActivityPlayerDataMng.Clear();
+  }
+  static SDynamicActivityData& Held(uint32_t id) { return g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[id]; }
+  // Dispatches and returns what the UI was told.
+  Events After(uint16_t id, const std::vector<uint8_t>& record) {
+    events.clear();
+    EXPECT_TRUE(Dispatch(id, record));
+    return events;
+  }
+};
+
+TEST_F(ActivitiesRouting, DefinitionsAreAddedOrReplacedAndProgressIsReplacedWhole) {
+  EXPECT_EQ(After(37135, Group({{100, "old"}, {200, "kept"}})), Events{});
+  EXPECT_EQ(After(37135, Group({{100, "new"}, {101, "added"}})), Events{});
+  const auto& held = g_GameData.m_DynamicActivityGroup.m_Activities;
+  ASSERT_EQ(held.size(), 3u);
+  EXPECT_EQ(held.at(100).m_Texts[0], "new");
+  EXPECT_EQ(held.at(101).m_Texts[0], "added");
+  EXPECT_EQ(held.at(200).m_Texts[0], "kept");
+
+  Held(9) = Progress(9, 1);
+  SDynamicActivityClientMng progress;
+  progress.m_Activities[5] = Progress(5, 4);
+  EXPECT_EQ(After(37136, RecordBytes(progress)), Events{});
+  ASSERT_EQ(g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities.size(), 1u);
+  EXPECT_EQ(Held(5).m_Progress, 4);
+  EXPECT_EQ(After(37136, {1, 2}), Events{});
+  EXPECT_EQ(Held(5).m_Progress, 4);
+}
+
+TEST_F(ActivitiesRouting, SyncMessagesChangeTheHeldProgressAndRefreshTheShownContent) {
+  Held(7) = Progress(7, 0);
+  SDynamicActivitySyncRelativeCount count;
+  count.m_ActivityID = 7;
+  count.m_Progress = 12;
+  SDynamicActivitySyncGetRewardNum claims;
+  claims.m_ActivityID = 7;
+  claims.m_SubID = 3;
+  claims.m_ClaimCount = 2;
+  for (bool shown : {false, true}) {
+    ui.m_bDynamicActivityShown = shown;
+    const Events refreshed = shown ? Events{"activity content"} : Events{};
+    EXPECT_EQ(After(37137, Done(7, 3)), refreshed);
+    EXPECT_EQ(Held(7).m_SubStates.at(3), 1);
+    EXPECT_EQ(After(37141, Done(7, 3)), Events{});
+    EXPECT_EQ(Held(7).m_SubStates.at(3), 0);
+    EXPECT_EQ(After(37138, RecordBytes(count)), refreshed);
+    EXPECT_EQ(Held(7).m_Progress, 12);
+    EXPECT_EQ(After(37139, RecordBytes(claims)), refreshed);
+    EXPECT_EQ(Held(7).m_ClaimCounts.at(3), 2);
+    // An activity without progress changes nothing, yet the content refreshes.
+    EXPECT_EQ(After(37137, Done(8, 3)), refreshed);
+    EXPECT_EQ(After(37141, Done(8, 3)), Events{});
+    EXPECT_EQ(g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities.count(8), 0u);
+    EXPECT_EQ(After(37137, {1}), Events{});
+  }
+}
+
+TEST_F(ActivitiesRouting, OneActivitysProgressIsReplacedOrRemovedAndTheListReloads) {
+  Held(7) = Progress(7, 1);
+  EXPECT_EQ(After(37142, RecordBytes(Progress(7, 5))), Events{"activity list"});
+  EXPECT_EQ(After(37142, RecordBytes(Progress(7, 6))), Events{"activity list"});
+  ASSERT_EQ(g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities.size(), 1u);
+  EXPECT_EQ(Held(7).m_Progress, 6);
+  SSimpleComMsg absent;
+  absent.m_IntList = {8};
+  EXPECT_EQ(After(37143, RecordBytes(absent)), Events{});
+  EXPECT_EQ(After(37143, RecordBytes(SSimpleComMsg())), Events{});
+  SSimpleComMsg held;
+  held.m_IntList = {7};
+  EXPECT_EQ(After(37143, RecordBytes(held)), Events{"activity list"});
+  EXPECT_TRUE(g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities.empty());
+}
+
+TEST_F(ActivitiesRouting, ANewGameConnectionForgetsTheActivities) {
+  Dispatch(37135, Group({{100, "a"}}));
+  Held(100) = Progress(100, 1);
+  m_pGame->OnEnterGameServer();
+  EXPECT_TRUE(g_GameData.m_DynamicActivityGroup.m_Activities.empty());
+  EXPECT_TRUE(g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities.empty());
+}
+
+SGetActivityInfoCmd::SActivityInfo Entry(int id, int used, int total, bool flag) {
+  SGetActivityInfoCmd::SActivityInfo entry;
+  entry.m_ActivityID = id;
+  entry.m_UsedCount = used;
+  entry.m_TotalCount = total;
+  entry.m_bFlag = flag;
+  return entry;
+}
+
+TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndTheMainScreensBadge) {
+  SGetActivityInfoCmd list;
+  list.m_Command = 0;
+  list.m_Activities = {Entry(10001, 0, 9, false), Entry(10004, 1, 2, true), Entry(10005, 1, 200, false),
+                       Entry(20000, 0, 100, false)};
+  list.m_nActivityCount = 4;
+  // 199 + 100 runs left: 299, passed on as 43.
+  EXPECT_EQ(After(37164, RecordBytes(list)),
+            (Events{"waiting hidden", "wish-tree flag set", "activity badge 43", "activity window"}));
+  EXPECT_EQ(g_GameData.m_ActivityInfo.m_Activities.size(), 4u);
+  list.m_SecondInt = 1;
+  list.m_Activities = {Entry(10004, 0, 1, false)};
+  list.m_nActivityCount = 1;
+  EXPECT_EQ(After(37164, RecordBytes(list)), (Events{"waiting hidden", "wish-tree flag clear", "activity badge 0"}));
+  SGetActivityInfoCmd one;
+  one.m_Command = 1;
+  one.m_FirstInt = 10002;
+  EXPECT_EQ(After(37164, RecordBytes(one)), (Events{"waiting hidden", "activity details"}));
+  EXPECT_EQ(g_GameData.m_ActivityInfo.m_FirstInt, 10002);
+  one.m_Command = 2;
+  EXPECT_EQ(After(37164, RecordBytes(one)), Events{"waiting hidden"});
+  EXPECT_EQ(After(37164, {0}), Events{});
+}
+
+TEST_F(ActivitiesRouting, CookPillVariablesAreKeptAndTheOtherRecordsChangeNothing) {
+  SGetCookPillSystemVariableCmd variables;
+  variables.m_Values[0] = 5;
+  variables.m_Values[11] = 9;
+  EXPECT_EQ(After(37162, RecordBytes(variables)), Events{});
+  EXPECT_EQ(g_GameData.m_CookPillVariables.m_Values[0], 5);
+  EXPECT_EQ(g_GameData.m_CookPillVariables.m_Values[11], 9);
+  EXPECT_EQ(After(37161, RecordBytes(SCookPillCmd())), Events{});
+  SSimpleComMsg message;
+  message.m_IntList = {1, 2};
+  EXPECT_EQ(After(37130, RecordBytes(message)), Events{});
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "tools/sample/tree/SampleActivityDialogs.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleLayout.h"
+
+using namespace sample;
+
+namespace {
+
+constexpr char kImageset[] = "DynamicActivity";
+const SImagesetWindows kSet{kImageset};
+constexpr char kRedDigitsFont[] = "Orlyx_ArialBlack_Red.fnt";
+constexpr int kAtlasSize = 256;
+
+// Images lie 8 points apart, so that stretching one never samples its neighbour.
+constexpr SAtlasImage kAtlas[] = {
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 26, 240}, {200, 160, 80, 255}},
+    {"content", 72, 0, 64, 64, SAtlasImage::kPanel, {58, 46, 36, 255}, {120, 96, 60, 255}},
+    {"title_back", 144, 0, 96, 32, SAtlasImage::kPanel, {110, 30, 24, 255}, {230, 190, 90, 255}},
+    {"left_light", 0, 72, 96, 32, SAtlasImage::kPanel, {150, 100, 40, 255}, {250, 220, 120, 255}},
+    {"left_gray", 104, 72, 96, 32, SAtlasImage::kPanel, {70, 64, 58, 255}, {120, 110, 96, 255}},
+    {"ornament", 0, 112, 96, 16, SAtlasImage::kPanel, {96, 60, 30, 255}, {200, 150, 70, 255}},
+    {"flower", 104, 112, 16, 16, SAtlasImage::kEllipse, {220, 90, 90, 255}, {220, 90, 90, 255}},
+    {"row", 128, 112, 96, 32, SAtlasImage::kPanel, {48, 40, 34, 255}, {110, 90, 60, 255}},
+    {"button", 0, 136, 96, 32, SAtlasImage::kPanel, {170, 40, 30, 255}, {240, 200, 90, 255}},
+    {"button_on", 104, 152, 96, 32, SAtlasImage::kPanel, {120, 28, 20, 255}, {200, 160, 70, 255}},
+    {"close", 208, 152, 32, 32, SAtlasImage::kEllipse, {190, 50, 40, 255}, {190, 50, 40, 255}},
+    {"icon_frame", 0, 176, 40, 40, SAtlasImage::kPanel, {40, 30, 24, 255}, {236, 196, 96, 255}},
+    {"pic_zhe", 48, 176, 24, 24, SAtlasImage::kEllipse, {220, 60, 40, 255}, {220, 60, 40, 255}},
+    {"pic_bei", 80, 176, 24, 24, SAtlasImage::kEllipse, {60, 160, 60, 255}, {60, 160, 60, 255}},
+};
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return ImageButton(kImageset, name, l, t, r, b, text, "button", "button_on");
+}
+
+SWindow Text(const std::string& name, int l, int t, int r, int b) {
+  return Label(name, l, t, r, b, "", "4_Small", "LeftAligned");
+}
+
+std::string DialogLayout() {
+  std::vector<SWindow> windows = {
+      kSet.Picture("pic_frame", 0, 0, 960, 640, "frame"),
+      kSet.Picture("pic_HD_Title_back", 330, 10, 630, 58, "title_back", {Label("lbl_HD_Title", 10, 6, 290, 42, "")}),
+      ImageButton(kImageset, "close_bt2", 896, 12, 944, 60, "", "close", "close"),
+      kSet.Window("wnd_left", 20, 80, 293, 569, {}),
+      kSet.Picture("pic_content_back", 310, 80, 933, 556, "content"),
+      kSet.Window("wnd_content", 310, 80, 933, 556, {}),
+      kSet.Picture("pic_HD_Content_Top", 310, 74, 933, 82, "ornament"),
+      kSet.Picture("pic_shitou_bottom", 310, 554, 933, 562, "ornament")};
+  return LayoutText(DialogRoot("dynamic_activity_dlg", 960, 640, std::move(windows)));
+}
+
+std::string LeftSubLayout() {
+  return LayoutText(DialogRoot("activity_left_sub", 277, 69,
+                               {kSet.Picture("pic_YYHD_back_left_light", 2, 2, 271, 65, "left_light"),
+                                kSet.Picture("pic_YYHD_back_left_gray", 2, 2, 271, 65, "left_gray"),
+                                Label("lbl_ActivityName", 10, 14, 261, 52, "")}));
+}
+
+std::string RightSubLayout() {
+  return LayoutText(DialogRoot("activity_right_sub", 600, 80,
+                               {kSet.Picture("pic_YYHD_ornament", 0, 0, 600, 30, "ornament"),
+                                kSet.Picture("pic_YYHD_hualeft", 4, 4, 26, 26, "flower"),
+                                kSet.Picture("pic_YYHD_huaright", 574, 4, 596, 26, "flower"),
+                                kSet.Picture("pic_YYHD_content_Title_Name", 236, 4, 364, 26, "ornament"),
+                                Text("lbl_desc", 16, 42, 590, 68)}));
+}
+
+std::string RewardSubLayout() {
+  std::vector<SWindow> windows = {Text("lbl_desc", 10, 4, 590, 28), Button("bt_GetReward", 460, 40, 580, 80, "领取"),
+                                  Label("lbl_CompleteState", 440, 88, 600, 112, "", "4_Small"),
+                                  Label("lbl_GetNumState", 440, 114, 600, 138, "", "4_Small")};
+  for (int i = 0; i < 5; ++i) {
+    const int x = 16 + 76 * i;
+    windows.push_back(ImageButton(kImageset, "bt_rewardItem_" + std::to_string(i), x, 44, x + 64, 108, "", "icon_frame", "icon_frame"));
+  }
+  return LayoutText(DialogRoot("activity_reward_sub", 600, 156, std::move(windows), kSet.Address("row")));
+}
+
+std::string LinkButtonLayout() {
+  return LayoutText(DialogRoot("activity_link", 600, 60, {Button("bt_Link", 220, 6, 380, 54, "")}));
+}
+
+std::string CoffBadgeLayout() {
+  return LayoutText(DialogRoot(
+      "coff_sub", 60, 40,
+      {kSet.Picture("pic_zhe", 32, 8, 56, 32, "pic_zhe"), kSet.Picture("pic_bei", 32, 8, 56, 32, "pic_bei"),
+       {"WindowsLook/StaticText", "lbl_right_name_0", {0, 4, 32, 36}, {{"InheritsAlpha", "False"}, {"Tooltip", kRedDigitsFont}}, {}}}));
+}
+
+}  // namespace
+
+void WriteSampleActivityDialogs(CSampleWriter& out) {
+  const std::string imagesets = kImagesetFolder;
+  out.Write(imagesets + kActivityImagesetFile, ImagesetText(kImageset, "DynamicActivity.png", kAtlas, std::size(kAtlas)));
+  out.WritePicture(imagesets + "DynamicActivity.png", kAtlasSize, kAtlasSize,
+                   Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  const std::string layouts = kLayoutFolder;
+  out.Write(layouts + "ui_DynamicActivityDlg.layout", DialogLayout());
+  out.Write(layouts + "ui_DynamicActivityLeftSub.layout", LeftSubLayout());
+  out.Write(layouts + "ui_DynamicActivityRightSub.layout", RightSubLayout());
+  out.Write(layouts + "ui_DynamicActivityRightRewardSub.layout", RewardSubLayout());
+  out.Write(layouts + "ui_DynamicActivityRightSubButton.layout", LinkButtonLayout());
+  out.Write(layouts + "ui_CoffSub_dlg.layout", CoffBadgeLayout());
+}
