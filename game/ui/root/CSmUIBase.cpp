@@ -80,6 +80,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallHeroDialogs();
   InstallStrengthen();
   InstallShops();
+  InstallMissionDialogs();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -105,6 +106,7 @@ CSmUIBase::~CSmUIBase() {
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
+  UninstallMissionDialogs();
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();
