@@ -158,6 +158,8 @@ class CSmGameLayerUi : public CGameLayerUi {
     if (dlg == EMissionListDlg::eStages) m_UIBase.m_UIMissionSelDlg.OnMissionList(list);
   }
   void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
+  // Entering a mission takes the stage selection away.
+  void OnMissionEntered(int /*missionId*/) override { m_UIBase.m_UIMissionSelDlg.setVisible(false); }
   void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
   void SetStageCount(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
   void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }

@@ -75,7 +75,7 @@ void CSmUIMissionSelDlg::LookUpControls() {
   m_pDo = GetMenuItem("bt_do");
   for (int i = 0; i < kCells; ++i) {
     m_pZhangButtons[i] = GetMenuItem(Indexed("bt_guan_", i));
-    m_pGrids[i] = FindWnd(Indexed("grid_", i));
+    m_pGrids[i] = GetMenuItem(Indexed("grid_", i));
     m_pGridLabels[i] = GetLabel(Indexed("lab_item_", i));
     SCell& cell = m_Cells[i];
     cell.m_pButton = GetMenuItem(Indexed("mission_", i));

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kNoTutorial = 255;
+// The tutorial type that waits for a stage list to start.
 constexpr int kStageTutorial = 0;
 const gx::_gxColor3B kLockedColour = {166, 166, 166};
 const gx::_gxColor3B kOpenColour = {255, 255, 255};
@@ -75,7 +75,7 @@ void CSmUIMissionSelDlg::OnMissionList(const SGodMissionListStruct& list) {
   }
   if (CSmLabel* box = GetLabel("lab_baoxiang_number")) box->SetStringFormat("%d/%d", threeStars, kCells);
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (hooks.m_GetCurNewHandType && hooks.m_GetCurNewHandType() == kNoTutorial) {
+  if (hooks.m_GetCurNewHandType && hooks.m_GetCurNewHandType() == kStageTutorial) {
     CallHook(hooks.m_StartNewHand, kStageTutorial);
   }
 }

@@ -4,6 +4,7 @@
 // that arrives for a chapter already left.
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
 
+#include "game/ui/IconParts.h"
 #include "game/ui/NodeLookup.h"
 
 namespace missiontest {
@@ -169,10 +170,15 @@ TEST_F(MissionSelTest, ALateListOfAnotherChapterIsKeptButLeavesTheViewAlone) {
 
 TEST_F(MissionSelTest, DropsShowOnTheIconsAndTheirTipsRiseOverThem) {
   WriteChapterCount(1);
+  dialogkit::WritePicture(m_Stage.Resources(), "Images/god_res/item_icon/item_001.png", 4, 4,
+                          std::vector<unsigned char>(4 * 4 * 4, 200));
   m_pDlg->ShowDlg(Task({{1, 1}}));
   m_pDlg->OnMissionList(
       List(1, {Stage(101, 3, 0, 3, {Drop(1, 1), Drop(2, 3), Drop(3, 2), Drop(4, 2), Drop(5, 2)}), Stage(102, 0)}));
   Press("mission_0");
+  for (int grid = 0; grid < CSmUIMissionSelDlg::kCells; ++grid) {
+    EXPECT_NE(Item("grid_" + std::to_string(grid))->getChildByTag(kIconPictureTag), nullptr) << grid;
+  }
   EXPECT_EQ(LabelText("lab_item_4"), "关卡掉落");
   EXPECT_FALSE(m_pDlg->FindWnd("xia_liangkuang")->isVisible());
   const struct {
@@ -195,14 +201,16 @@ TEST_F(MissionSelTest, DropsShowOnTheIconsAndTheirTipsRiseOverThem) {
   EXPECT_FLOAT_EQ(m_pItemTip->getPositionX(), 1) << "a stage without drops opens no tip";
 }
 
-TEST_F(MissionSelTest, ShowingHidesTheBarAndTheListStartsTheStageTutorialWhenNoneRuns) {
+TEST_F(MissionSelTest, ShowingHidesTheBarAndTheListStartsTheStageTutorialThatWaitsForIt) {
   WriteChapterCount(1);
-  m_nTutorial = 255;
   m_pDlg->ShowDlg(Task({{1, 1}}));
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background"});
   EXPECT_EQ(Lines(m_Log, "bar"), Log{"bar hidden checked"});
-  m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
-  EXPECT_EQ(Lines(m_Log, "tutorial"), Log{"tutorial 0"});
+  for (int type : {255, 7, 0}) {
+    m_nTutorial = type;
+    m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
+  }
+  EXPECT_EQ(Lines(m_Log, "tutorial"), Log{"tutorial 0"}) << "only the stage tutorial waiting for its list";
   m_Log.clear();
   m_pDlg->OnClose();
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background hidden"});

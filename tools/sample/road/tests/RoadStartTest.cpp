@@ -98,7 +98,7 @@ TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
                            "mail", "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
                            "arena", "boards", "tutorial", "mission", "mission won", "revive", "shop", "battle",
                            "notices", "lineup", "fate", "souls",
-                           "strengthen", "compose", "smelt", "fashion", "gems", "home", "dead war"}) {
+                           "strengthen", "compose", "smelt", "fashion", "gems", "home", "dead war", "stage"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
