@@ -25,7 +25,8 @@ namespace {
 // stage and 挑战: the prepare request (30215, stage 102) is answered with the
 // order into the camp's mission, whose map is built.
 TEST(SampleRoad, StopStageChallengesAStageOfTheEnvoysMap) {
-  SRoadRun run("stage");
+  TempFolder pictures;
+  SRoadRun run("stage", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   // The stage selection hides the top bar's buttons, not the bar; entering
   // the mission takes it away.
