@@ -35,6 +35,8 @@ struct SDynamicActivityToClientGroup;
 struct SGetActivityInfoCmd;
 struct SGS2CC_TxpReliveR;
 struct SSimpleComMsg;
+struct SGodMissionListStruct;
+struct VigorConsumeInfo;
 
 // The main game layer: the one layer of the one scene the application runs.
 // It owns the map scene, the game-server connection with its per-frame poll,
@@ -246,10 +248,18 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // Turn-based battles: the fighters, the course, the result, the card-flip
   // draw and the robbery result; false for another id.
   bool DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& header);
-  // Battle preparation and the missions it enters; false for another id.
+  // Stage lists, battle preparation and the missions it enters, stamina
+  // costs and the world boss; false for another id.
   bool DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& header);
+  // 35217: the list goes to the first stage dialog shown, or nowhere.
+  void OnMissionList(const SGodMissionListStruct& list);
   // 35218: the server's order in the battle screen's preparation record.
   void OnBattlePrepare(const SSimpleComMsg& orders);
+  // 37110: stored by kind, then the displays of that kind redrawn.
+  void OnVigorConsumeInfo(const VigorConsumeInfo& info);
+  // 37235, 37236: a running activity added or removed; the list is redrawn
+  // only when it changed.
+  void OnRunningActivity(bool started, const SSimpleComMsg& msg);
   // 35183: a rebirth or recruiting result of one essence entry, or the list.
   void OnBuddySperm(const SBuddySpermCmd& cmd);
   // The notices of the own record's kind-4 update: gains, and a change of

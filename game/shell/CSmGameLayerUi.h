@@ -154,6 +154,17 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override { m_UIBase.m_UIDayTaskDlg.OnCurrentTask(tasks); }
   void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
+  void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
+  bool IsMissionListDlgShown(EMissionListDlg dlg) override {
+    return dlg == EMissionListDlg::eStages && m_UIBase.m_UIMissionSelDlg.isVisible();
+  }
+  void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override {
+    if (dlg == EMissionListDlg::eStages) m_UIBase.m_UIMissionSelDlg.OnMissionList(list);
+  }
+  void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
+  // Entering a mission takes the stage selection away.
+  void OnMissionEntered(int /*missionId*/) override { m_UIBase.m_UIMissionSelDlg.setVisible(false); }
+  void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
   void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
   void CloseNpcShop(bool notify) override { m_UIBase.m_UINpcShop.Close(notify); }
   void CloseForVipLevel() override;

@@ -12,20 +12,12 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/StoryRecords.h"
-#include "game/protocol/VigorRecords.h"
 #include "game/protocol/VipRecords.h"
 #include "game/protocol/WelfareRecords.h"
-#include "game/protocol/WorldBossRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/state/GameData.h"
-
-namespace {
-
-constexpr uint8_t kArenaVigorKind = 2;
-
-}  // namespace
 
 bool CSmGameLayer::DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
                                       const NFX30::MPackHeader& header) {
@@ -171,19 +163,8 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
     case 37097:
       if (SSimpleComMsg msg; Read(msg, header, "sGetNewRt", __LINE__)) data.ApplyFuLiClearRewardFlag(msg);
       break;
-    case 37110:
-      if (VigorConsumeInfo info; Read(info, header, "sVigorConsumeInfo", __LINE__)) {
-        // The arena shows its stamina cost and today's count.
-        if (data.ApplyVigorConsume(info) && (info.m_Selector == kArenaVigorKind || info.m_Selector == VigorConsumeInfo::kWholeTable)) {
-          m_pUi->RefreshArenaPlayerInfo();
-        }
-      }
-      break;
     case 37113:
       Read(data.m_sPointConsumeInfo, header, "g_GameData.m_sPointConsumeInfo", __LINE__);
-      break;
-    case 37237:
-      Read(data.m_sCurDoingNewAcivity, header, "g_GameData.m_sCurDoingNewAcivity", __LINE__);
       break;
     default:
       break;

@@ -1,11 +1,19 @@
-// The game-server messages that prepare battles and enter missions: each
-// record read goes to the battle screen and the game layer's mission entry;
-// a record that cannot be read is dropped.
+// The game-server messages of the stages and missions: the stage lists of the
+// stage dialogs, the battle preparation that enters a mission, the stamina
+// costs and counters, and the world boss's lists and running activities.
+// A record that cannot be read is dropped.
+#include <array>
+
 #include "game/battle/playback/BattleLineUpRecords.h"
+#include "game/protocol/MissionChapterRecords.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/VigorRecords.h"
+#include "game/protocol/WorldBossRecords.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/mission/CSmMissionScene.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
+#include "game/state/GameData.h"
 
 namespace {
 
@@ -13,17 +21,103 @@ namespace {
 enum EPrepareKind : int { eEnterMission = 0, eEnterDeadWar = 1, eEnterPvp = 2 };
 // The mission of a PVP fight.
 constexpr int kPvpMissionID = 3000;
+// The bought run's tip, and the messages of the world boss.
+constexpr uint16_t kExtraRunBought = 37018;
+const char kExtraRunBoughtTip[] = "购买副本次数成功!";
+// The consumption kinds whose stamina figures dialogs show: the stages, the
+// arena, the elite stages; kinds up to the last per-kind one also change
+// the activity window's selected activity, except the robbery and the elite stages.
+constexpr uint8_t kStageKind = 0;
+constexpr uint8_t kRobberyKind = 1;
+constexpr uint8_t kArenaKind = 2;
+constexpr uint8_t kEliteKind = 3;
+
+using EMissionListDlg = CGameLayerUi::EMissionListDlg;
+constexpr std::array<EMissionListDlg, 5> kMissionListOrder = {EMissionListDlg::eStages, EMissionListDlg::eElite,
+                                                              EMissionListDlg::eActivity, EMissionListDlg::eExpedition,
+                                                              EMissionListDlg::eBigHero};
+
+// The low byte of a count, as the main screen's badges take it.
+int LowByte(uint16_t value) { return value & 0xFF; }
 
 }  // namespace
 
 bool CSmGameLayer::DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& header) {
-  if (id != NMSG_GS_C_GodBattleNew_Prepare) return false;
-  if (!m_pUi->HasUIRoot()) return true;
-  SGodBattleNew_Prepare local;
-  SGodBattleNew_Prepare* prepare = m_pUi->GetBattlePrepareData();
-  if (!prepare) prepare = &local;
-  if (Read(*prepare, header, "GetUI()->m_UIBattle.m_sBattlePrepareData", __LINE__)) OnBattlePrepare(prepare->m_Values);
-  return true;
+  switch (id) {
+    case NMSG_GS_C_GodMissionList:
+      if (SGodMissionListStruct list; Read(list, header, "sMissionList", __LINE__)) OnMissionList(list);
+      return true;
+    case NMSG_GS_C_GodBattleNew_Prepare: {
+      if (!m_pUi->HasUIRoot()) return true;
+      SGodBattleNew_Prepare local;
+      SGodBattleNew_Prepare* prepare = m_pUi->GetBattlePrepareData();
+      if (!prepare) prepare = &local;
+      if (Read(*prepare, header, "GetUI()->m_UIBattle.m_sBattlePrepareData", __LINE__)) OnBattlePrepare(prepare->m_Values);
+      return true;
+    }
+    case kExtraRunBought:
+      m_pUi->ShowTip(kExtraRunBoughtTip);
+      return true;
+    case NMSG_GS_C_VigorConsumeInfo:
+      if (VigorConsumeInfo info; Read(info, header, "sVigorConsumeInfo", __LINE__)) OnVigorConsumeInfo(info);
+      return true;
+    case NMSG_GS_C_BOSS_HitBossFrontList:
+      if (PlayerHitBossFrontList list; Read(list, header, "sPlayerHitBossFrontList", __LINE__)) m_pUi->SetFrontList(list);
+      return true;
+    case NMSG_GS_C_BOSS_HitBossSortInfo:
+      if (SHitBossSortInfo sort; Read(sort, header, "sHitBossSortInfo", __LINE__)) m_pUi->SetSortInfo(sort);
+      return true;
+    case NMSG_GS_C_BOSS_SelfHitBossInfo:
+      if (PlayerHitBossInfo self; Read(self, header, "sSelfInfo", __LINE__)) m_pUi->SetSelfInfo(self);
+      return true;
+    case NMSG_GS_C_BOSS_ActivityStarted:
+    case NMSG_GS_C_BOSS_ActivityStopped:
+      if (SSimpleComMsg msg; Read(msg, header, "sCurInfo", __LINE__)) OnRunningActivity(id == NMSG_GS_C_BOSS_ActivityStarted, msg);
+      return true;
+    case NMSG_GS_C_ACTIVITY_NewActivitySync:
+      if (Read(g_GameData.m_sCurDoingNewAcivity, header, "g_GameData.m_sCurDoingNewAcivity", __LINE__)) {
+        m_pUi->RefreshOpenActivity();
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CSmGameLayer::OnMissionList(const SGodMissionListStruct& list) {
+  for (EMissionListDlg dlg : kMissionListOrder) {
+    if (!m_pUi->IsMissionListDlgShown(dlg)) continue;
+    m_pUi->OnMissionList(dlg, list);
+    if (dlg == EMissionListDlg::eExpedition) m_pUi->ShowWaiting(false);
+    return;
+  }
+}
+
+void CSmGameLayer::OnVigorConsumeInfo(const VigorConsumeInfo& info) {
+  if (!g_GameData.ApplyVigorConsume(info)) return;
+  const VigorConsumeInfo& stored = g_GameData.m_VigorConsumeInfo;
+  const uint8_t kind = info.m_Selector;
+  const bool whole = kind == VigorConsumeInfo::kWholeTable;
+  if (whole || kind == kStageKind) m_pUi->RefreshMissionTiLi();
+  if (whole || kind == kEliteKind) m_pUi->RefreshJingYingTiLi();
+  if (whole || kind == kArenaKind) m_pUi->RefreshMainVigor();
+  if (whole || kind == kStageKind) m_pUi->SetTrackBadge(LowByte(stored.m_B[kStageKind]));
+  if (kind == kArenaKind) m_pUi->RefreshArenaPlayerInfo();
+  if (kind != kRobberyKind && kind != kEliteKind) m_pUi->RefreshSelectedInfo();
+}
+
+void CSmGameLayer::OnRunningActivity(bool started, const SSimpleComMsg& msg) {
+  uint32_t activity = 0xFFFFFFFF;
+  if (!msg.GetULong(1, activity)) return;
+  std::map<uint32_t, uint8_t>& running = g_GameData.m_sCurDoingNewAcivity.m_Activities;
+  const bool known = running.count(activity) != 0;
+  if (started == known) return;
+  if (started) {
+    running[activity] = 0;
+  } else {
+    running.erase(activity);
+  }
+  m_pUi->RefreshOpenActivity();
 }
 
 void CSmGameLayer::OnBattlePrepare(const SSimpleComMsg& orders) {

@@ -34,6 +34,10 @@ struct SGS2CCDayTaskCount;
 struct SGS2CCNpcInfo;
 struct SGS2CC_NormalShopRet;
 struct SGodTaskMissionStruct;
+struct SGodMissionListStruct;
+struct PlayerHitBossFrontList;
+struct PlayerHitBossInfo;
+struct SHitBossSortInfo;
 struct SAllBigHeroInfo;
 struct SGS2CC_UseHeroExpItemRt;
 struct SGS2CCJingYingItemSel;
@@ -234,6 +238,26 @@ class CGameLayerUi {
   virtual void UpdateBigHeroInfo(const SAllBigHeroInfo& /*info*/) {}
   virtual void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& /*result*/) {}
   virtual void ShowJingYingSelMission(const SGS2CCJingYingItemSel& /*selection*/) {}
+  // The dialogs that take a chapter's stage list (35217), in the order the
+  // list looks for the first one shown: the stages, the elite stages, the
+  // activity stages (their dialog or the activity window shown), the team
+  // expedition's sub-window, the big-hero chapters.
+  enum class EMissionListDlg { eStages, eElite, eActivity, eExpedition, eBigHero };
+  virtual bool IsMissionListDlgShown(EMissionListDlg /*dlg*/) { return false; }
+  virtual void OnMissionList(EMissionListDlg /*dlg*/, const SGodMissionListStruct& /*list*/) {}
+  // After the stamina costs changed (37110): the stage and elite dialogs'
+  // stamina labels, the main screen's money and stamina; its stage-run badge
+  // and the activity window's selected activity are the entries below.
+  virtual void RefreshMissionTiLi() {}
+  virtual void RefreshJingYingTiLi() {}
+  virtual void RefreshMainVigor() {}
+  // The world boss: the leading hitters and the own standing for its inner
+  // dialog, the ranking for its result dialog, its list of running
+  // activities redrawn.
+  virtual void SetFrontList(const PlayerHitBossFrontList& /*list*/) {}
+  virtual void SetSortInfo(const SHitBossSortInfo& /*sort*/) {}
+  virtual void SetSelfInfo(const PlayerHitBossInfo& /*self*/) {}
+  virtual void RefreshOpenActivity() {}
 
   // A mission's scene is being entered (the mission-result dialog learns it);
   // the new-player mission was left (battle screen hidden, the item dialog's
@@ -278,7 +302,8 @@ class CGameLayerUi {
   virtual void RefreshActivityList() {}
   // The activity window's part of the activity information: the wish tree's
   // requirement flag; the window shown with its list rebuilt; the selected
-  // activity's details redrawn. The main screen's activity badge.
+  // activity's details redrawn. The main screen's run badge (the stage runs
+  // of 37110, the activities' runs left of 37164).
   virtual void SetWishTreeFlag(bool /*met*/) {}
   virtual void ShowActivitySelWnd() {}
   virtual void RefreshSelectedInfo() {}

@@ -108,6 +108,8 @@ struct SGameData {
   SDynamicActivityClientMng m_sDynamicActivityPlayerDataMng;
   int m_HighestVipTypeValue = 0;
   uint8_t m_byMissionMode = 0;  // of the running mission; 5: a team mission
+  // The consumption kind of the run being entered (0 the ordinary stages).
+  uint8_t m_byCurConsumeKind = 0;
   // Which dialog opened the competition screen now up (2: the arena button),
   // read when that screen is left.
   uint8_t m_byDlgOrigin = 0;

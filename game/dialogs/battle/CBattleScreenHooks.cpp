@@ -31,3 +31,8 @@ void CBattleScreenHooks::HideWaitingBox() {
 }
 
 void CBattleScreenHooks::ShowQuickEndButton() { m_Screen.SetCanQuickEndVisible(); }
+
+bool CBattleScreenHooks::IsStageQuickEndAllowed() {
+  const auto& canFastDo = GetFeatureDlgHooks().m_IsCanFastDo;
+  return canFastDo && canFastDo();
+}

@@ -22,6 +22,8 @@ class CBattleScreenHooks : public CBattlePresentHooks {
   float GetThirdBoutShowDuration() override;
   void HideWaitingBox() override;
   void ShowQuickEndButton() override;
+  // The stage dialog's selected stage may be swept.
+  bool IsStageQuickEndAllowed() override;
   void PlayEvent(const SBattlePresentEvent& event) override { m_Events.PlayEvent(event); }
   // The end of the battle and the leaving of its view (CBattleFinish).
   void OnBattleFinished(const SGodBattle_Result& result) override;

@@ -229,6 +229,9 @@ struct SFeatureDlgHooks {
   std::function<bool()> m_IsLastMissionTask;
   std::function<void()> m_ResetLastMissionTask;
   std::function<void()> m_ReShowStageDlg;
+  // The selected stage may be swept (three stars): a stage battle's result
+  // then offers the quick end.
+  std::function<bool()> m_IsCanFastDo;
   std::function<void()> m_ContinueMainTask;
   // The tutorial's pointers: the top bar's menu opened at an entry; the main
   // screen's panel entry.

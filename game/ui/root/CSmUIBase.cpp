@@ -81,6 +81,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallStrengthen();
   InstallShops();
   InstallActivities();
+  InstallMissionDialogs();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -106,6 +107,7 @@ CSmUIBase::~CSmUIBase() {
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
+  UninstallMissionDialogs();
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();

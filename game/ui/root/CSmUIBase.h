@@ -59,6 +59,7 @@
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIEquipGetTipsDlg.h"
@@ -209,6 +210,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIMingGeHeCheng m_UIMingGeHeCheng;
   // The fashion dresses, opened from the role window and its panels.
   CSmFashionDressDlg m_UIFashionDressDlg;
+  // The stage selection that NPC offers open.
+  CSmUIMissionSelDlg m_UIMissionSelDlg;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.
@@ -356,6 +359,11 @@ class CSmUIBase : public gx::GxLayer {
   // and its offers. See CSmUIBaseActivities.cpp.
   void InstallActivities();
   void UninstallActivities();
+  // The stage dialog's entries for the NPC talk, the tasks, the battle's
+  // end and the VIP prompts; taken back by the destructor. See
+  // CSmUIBaseMissions.cpp.
+  void InstallMissionDialogs();
+  void UninstallMissionDialogs();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

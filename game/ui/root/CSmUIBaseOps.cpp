@@ -112,6 +112,8 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
   switch (dlg) {
     case ERootDlg::eUILineup:
       return &m_UILineup;
+    case ERootDlg::eUIMissionSelDlg:
+      return &m_UIMissionSelDlg;
     case ERootDlg::eUIMingGeDlg:
       return &m_UIMingGeDlg;
     case ERootDlg::eUIMingGeZhaoHun:

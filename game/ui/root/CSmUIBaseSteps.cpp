@@ -93,6 +93,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIChatDlg, 2);
       AddBuilt(m_ChatTotalDlg, 2);
       break;
+    case 19:
+      AddBuilt(m_UIMissionSelDlg, 20);
+      break;
     case 22:
       AddBuilt(m_UIPVPResult, 4);
       break;

@@ -106,6 +106,7 @@ std::vector<std::string> VisibleDialogs() {
       {"dead-war bonus", &ui->m_UIDeadWar_WinAttrAddDlg},
       {"story", &ui->m_UIGutTalk},
       {"npc shop", &ui->m_UINpcShop},
+      {"stages", &ui->m_UIMissionSelDlg},
       {"guide message", &ui->m_UINewHandMessage},
       {"level up", &ui->m_UILevelUp},
       {"home", &ui->m_UIHome},

@@ -25,6 +25,7 @@
 #include "tools/sample/servers/SampleGameShop.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
+#include "tools/sample/servers/SampleGameStages.h"
 #include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleGameTutorial.h"
 #include "tools/sample/servers/SampleGameTeam.h"
@@ -60,7 +61,10 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.
   const uint32_t ring = sample::kMapFigureObject + static_cast<uint32_t>(sample::kRingFigure.m_nRefreshID);
-  AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script)}, {ring, &SampleBattleMessages}});
+  const uint32_t envoy = sample::kMapFigureObject + static_cast<uint32_t>(sample::kTrialEnvoyFigure.m_nRefreshID);
+  AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script)},
+                               {ring, [](const nettest::SGameScript&) { return SampleBattleMessages(); }},
+                               {envoy, AddSampleStages(script)}});
   AddSampleShop(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);

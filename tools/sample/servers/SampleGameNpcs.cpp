@@ -105,7 +105,7 @@ void AddSampleMapFigures(nettest::SGameScript& script, std::map<uint32_t, Sample
     script.sceneMessages.push_back({NMSG_GS_C_SCENE_ActiveObj, ActivateMapFigure(figure)});
   }
   auto walk = std::make_shared<SWalk>();
-  script.replies[NMSG_C_GS_SCENE_ObjectCmd] = [walk, talks](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_SCENE_ObjectCmd] = [walk, talks](nettest::SGameScript& session, const nettest::SClientMsg& msg) {
     SCommand command;
     if (!ReadCommand(msg.payload, command) || command.m_Words.empty()) return Messages();
     if (command.m_nCode == kObjCmd_Move) {
@@ -120,7 +120,7 @@ void AddSampleMapFigures(nettest::SGameScript& script, std::map<uint32_t, Sample
     }
     if (command.m_Words[0] != ObjectOf(sample::kBanditFigure)) {
       const auto talk = talks.find(command.m_Words[0]);
-      return talk != talks.end() ? talk->second() : Messages();
+      return talk != talks.end() ? talk->second(session) : Messages();
     }
     SGS2CC_GSDisableActiveObj hidden;
     hidden.m_ObjID = ObjectOf(sample::kBanditFigure);

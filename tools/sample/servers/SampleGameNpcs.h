@@ -17,6 +17,7 @@
 // and the bandit with its chief placed by the player (37181), the chief
 // with an aura (35177 code 24); a talk with the camp's gate orders the entry
 // into the camp's mission (35218 kind 0). A talk with another figure is answered by
-// the answer given for its object id.
-using SampleTalkAnswer = std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>()>;
+// the answer given for its object id, which may read the session's script.
+using SampleTalkAnswer =
+    std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>(const nettest::SGameScript& script)>;
 void AddSampleMapFigures(nettest::SGameScript& script, std::map<uint32_t, SampleTalkAnswer> talks = {});

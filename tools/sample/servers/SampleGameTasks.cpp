@@ -89,7 +89,7 @@ SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script) {
     return Messages{{NMSG_GS_C_UpdateTaskInfo, ServerPayload(update)}};
   };
   constexpr uint32_t chief = kMapFigureObject + static_cast<uint32_t>(kVillageChiefFigure.m_nRefreshID);
-  return [handedIn] {
+  return [handedIn](const nettest::SGameScript&) {
     SGS2CCNpcInfo info;
     info.m_NpcObjectID = chief;
     if (!*handedIn) info.m_Offers.push_back(HandInOffer());

@@ -260,7 +260,7 @@ TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
     for (uint64_t cell = 0; cell < layer->cellCount(); ++cell) ASSERT_LE(layer->m_pTiles[cell], tiles);
   }
   // The hills behind, then the person layer with its walking area, a glow
-  // effect, a corpse mark and the map's figures (the ring the last).
+  // effect, a corpse mark and the map's figures (the trial envoy the last).
   ASSERT_EQ(map->getObjectGroups()->count(), 2u);
   auto* back = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
   EXPECT_EQ(Text(back->getProperties(), "Back"), "0.5");
@@ -269,9 +269,9 @@ TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
             std::to_string(kHillsGid));
   auto* group = static_cast<gx::GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(1));
   EXPECT_EQ(Text(group->getProperties(), "PlayerLayer"), "true");
-  ASSERT_EQ(group->getObjects()->count(), 8u);
-  const char* kinds[] = {"PlayerRect", "Effect", "Corpse", "Npc", "Monster", "Npc", "Npc", "Npc"};
-  for (unsigned i = 0; i < 8; ++i)
+  ASSERT_EQ(group->getObjects()->count(), 9u);
+  const char* kinds[] = {"PlayerRect", "Effect", "Corpse", "Npc", "Monster", "Npc", "Npc", "Npc", "Npc"};
+  for (unsigned i = 0; i < 9; ++i)
     EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(i)), "NpcType"), kinds[i]);
   EXPECT_EQ(Text(static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(1)), "NpcID"),
             std::to_string(kGlowEffect));

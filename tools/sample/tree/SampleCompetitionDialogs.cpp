@@ -9,6 +9,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleStageDialog.h"
 
 using namespace sample;
 
@@ -382,6 +383,7 @@ std::string DeadWarDrawLayout() {
 
 constexpr int kGateSize = 64;
 constexpr int kGateAtlasWidth = 256;
+constexpr int kGuanQiaAtlasHeight = 128;
 constexpr SAtlasImage kGateKinds[] = {
     {"pic_pota", 0, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[0], {240, 220, 160, 255}},
     {"pic_jisha", 72, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[1], {240, 220, 160, 255}},
@@ -392,10 +394,12 @@ constexpr SAtlasImage kGateKinds[] = {
 
 void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kGuanQiaImagesetFile,
-            ImagesetText("GuanQia", "GuanQia.png", kGateKinds, std::size(kGateKinds)));
-  out.WritePicture(imagesets + "GuanQia.png", kGateAtlasWidth, kGateSize,
-                   Pixels(kGateAtlasWidth, kGateSize, kGateKinds, std::size(kGateKinds)));
+  // The gate kinds share their atlas with the stage dialog's pictures.
+  std::vector<SAtlasImage> guanQia(std::begin(kGateKinds), std::end(kGateKinds));
+  for (const SAtlasImage& picture : SampleStagePictures()) guanQia.push_back(picture);
+  out.Write(imagesets + kGuanQiaImagesetFile, ImagesetText("GuanQia", "GuanQia.png", guanQia.data(), guanQia.size()));
+  out.WritePicture(imagesets + "GuanQia.png", kGateAtlasWidth, kGuanQiaAtlasHeight,
+                   Pixels(kGateAtlasWidth, kGuanQiaAtlasHeight, guanQia.data(), guanQia.size()));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "DouFa.layout", ArenaLayout());
   out.Write(layouts + "ui_Jingji_1.layout", OpponentLayout());

@@ -8,7 +8,8 @@
 // middle, the battle log below), "ui_Jingji_1.layout" (the opponent rows),
 // "ui_PaiHang.layout" and "PaiHangSubDlg.layout" (the ranking boards and a
 // page), "ui_credit_board_dlg.layout" and "ui_DeadWar_Board_dlg.layout";
-// the dead war's dialogs and the "GuanQia" imageset of its gate kinds.
+// the dead war's dialogs and the "GuanQia" imageset of its gate kinds with
+// the stage dialog's pictures.
 namespace sample {
 inline constexpr char kGuanQiaImagesetFile[] = "GuanQia.imageset";
 // The gate kinds' pictures: breaking through, slaying, traps.

@@ -22,14 +22,6 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
   return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
-SWindow RedDigits(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/StaticText",
-          name,
-          {l, t, r, b},
-          {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}},
-          {}};
-}
-
 // A value's bar on the loading bar's green three-part pictures.
 SWindow ValueBar(const std::string& name, int l, int t, int r, int b) {
   return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", "set:ui_main_set image:bar"}}, {}};

@@ -117,6 +117,14 @@ std::string ImagesetText(const std::string& imageset, const std::string& picture
   return text + "</Imageset>\n";
 }
 
+SWindow RedDigits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText",
+          name,
+          {l, t, r, b},
+          {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}},
+          {}};
+}
+
 SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
               const char* font, const char* format) {
   return {"WindowsLook/StaticText",

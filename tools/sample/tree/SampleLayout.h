@@ -56,6 +56,9 @@ struct SImagesetWindows {
 // A white text, centred unless told otherwise.
 SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
               const char* font = "3_Mid", const char* format = "HorzCentred");
+// Digits of the red bitmap font ("Orlyx_ArialBlack_Red.fnt"), not
+// following the parent's alpha.
+SWindow RedDigits(const std::string& name, int l, int t, int r, int b);
 // Windows on one imageset's pictures ("set:<imageset> image:<image>"): a
 // plain window, with its stretched picture when one is named, and a picture.
 SWindow PlainWindow(const char* imageset, const std::string& name, int l, int t, int r, int b,

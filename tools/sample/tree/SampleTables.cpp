@@ -286,12 +286,14 @@ void WriteWorld(CSampleWriter& out) {
                                  monster(kVillageChief, "村长", 20, kSkills[1], kVillageChiefShape),
                                  monster(kHunter, "猎户", 12, kSkills[0], kHunterShape),
                                  monster(kCampGate, "山贼营地", 1, kSkills[0], kMapMonsterShape),
-                                 monster(kRing, "擂台", 10, kSkills[0], kHunterShape)});
+                                 monster(kRing, "擂台", 10, kSkills[0], kHunterShape),
+                                 monster(kTrialEnvoy, "试炼使者", 20, kSkills[1], kVillageChiefShape)});
   Table(out, "BigHeroInfo.txt", {"3001\t第一章\t1\t隐居山林的剑术大师。"});
   // Birth points (map units) on the mission map: the own player's, the big
   // hero's, and the camp's two bandits that wait at their points.
   Table(out, "BirthPoint.txt", {"1\t2\t1.5", "2\t3\t2", "3\t6\t1.5", "4\t15\t1.5"});
-  Table(out, "MissionZhang.txt", {"1\t第一章 初入江湖", "2\t第二章 风起云涌"});
+  Table(out, "MissionZhang.txt", {"1\t初入江湖", "2\t风起云涌", "3\t暗流涌动", "4\t山雨欲来", "5\t群雄逐鹿",
+                                  "6\t血战到底", "7\t笑傲江湖"});
   Table(out, "JYMissionZhang.txt", {"1\t精英 第一章"});
 
   Lines missions;

@@ -63,6 +63,8 @@ inline constexpr int kHunterShape = 1003;
 inline constexpr int kCampGate = 2103;              // 山贼营地
 // The ring on the first map, whose talk starts the scripted battle.
 inline constexpr int kRing = 2104;                  // 擂台
+// The trial envoy on the first map, whose talk offers the stage map.
+inline constexpr int kTrialEnvoy = 2105;            // 试炼使者
 inline constexpr int kGuideMission = 100;           // MissionSel.txt
 // The camp's monster mission 山贼营地 (MissionSel.txt, its placements in
 // Mission_1.txt): two stages of two areas, at most two monsters at once in

@@ -36,6 +36,7 @@
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleGemDialogs.h"
+#include "tools/sample/tree/SampleStageDialog.h"
 #include "tools/sample/tree/SampleStrengthenDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTips.h"
@@ -76,6 +77,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleStrengthenDialogs(resources);
   WriteSampleGemDialogs(resources);
   WriteSampleHeroDialogs(resources);
+  WriteSampleStageDialog(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
   WriteSamplePayDialog(resources);

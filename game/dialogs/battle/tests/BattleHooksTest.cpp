@@ -82,6 +82,16 @@ TEST_F(BattleHooksTest, TheStagesQuickEndShowsTheSkipButtonAndAllowsTheSkip) {
   EXPECT_EQ(m_pScreen->GetPresentHooks().GetNumberLabel(1, 5), m_pScreen->GetNumberLabel(1, 5));
 }
 
+TEST_F(BattleHooksTest, AStageBattleMayEndQuicklyWhenTheStageDialogsStageMayBeSwept) {
+  CBattlePresentHooks& hooks = m_pScreen->GetPresentHooks();
+  EXPECT_FALSE(hooks.IsStageQuickEndAllowed()) << "without the stage dialog";
+  for (bool canFastDo : {false, true}) {
+    GetFeatureDlgHooks().m_IsCanFastDo = [canFastDo] { return canFastDo; };
+    EXPECT_EQ(hooks.IsStageQuickEndAllowed(), canFastDo);
+  }
+  GetFeatureDlgHooks().m_IsCanFastDo = nullptr;
+}
+
 TEST_F(BattleHooksTest, APlaybackHidesTheTopBar) {
   std::vector<std::pair<bool, bool>> calls;
   GetMainScreenHooks().m_SetBarHidden = [&calls](bool hide, bool check) { calls.emplace_back(hide, check); };

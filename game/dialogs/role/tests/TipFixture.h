@@ -30,9 +30,9 @@ class TipTest : public RoleTest {
     RoleTest::SetUp();
     WriteTipFixtures(m_Stage.Resources());
     m_pRole = NewWindow();
-    m_pItemTip = AddTip<CSmUIItemTip>();
-    m_pEquipTip = AddTip<CSmUIEquipTip>();
-    m_pGemTip = AddTip<CSmUIGemTip>();
+    m_pItemTip = AddBuiltTip<CSmUIItemTip>(m_Stage);
+    m_pEquipTip = AddBuiltTip<CSmUIEquipTip>(m_Stage);
+    m_pGemTip = AddBuiltTip<CSmUIGemTip>(m_Stage);
     m_pTips = std::make_unique<CItemTips>(*m_pItemTip, *m_pEquipTip, *m_pGemTip);
     m_pTips->Install();
     GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool, std::function<void()> onOk,
@@ -70,13 +70,6 @@ class TipTest : public RoleTest {
     item.m_AttrGrow[0] = 10;
     item.m_Icon = 1;
     return item;
-  }
-  template <class Tip>
-  Tip* AddTip() {
-    auto* tip = m_Stage.Add<Tip>(500);
-    EXPECT_TRUE(tip->BuildDlg());
-    tip->setVisible(false);
-    return tip;
   }
   // Presses OK on the last question.
   void AnswerOk() {

@@ -2,12 +2,15 @@
 
 // The tips' fixtures: the item, equipment and gem tip layouts in a compact
 // form, each 300 wide, with labels 20 high and buttons 40 high, and the
-// imagesets of the gem marks and star pictures.
+// imagesets of the gem marks and star pictures; a tip built on a stage.
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/dialogs/role/tests/RoleLayouts.h"
+#include "game/dialogs/tests/support/DialogStage.h"
 
 namespace roletest {
 
@@ -84,6 +87,16 @@ inline void WriteTipFixtures(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_ItemTip.layout", ItemTipLayout());
   dialogkit::WriteLayout(folder, "ui_EquipTip.layout", EquipTipLayout());
   dialogkit::WriteLayout(folder, "ui_BaoShiTips.layout", GemTipLayout());
+}
+
+// A tip built on the stage over the dialogs and hidden, as the UI root
+// leaves it.
+template <class Tip>
+Tip* AddBuiltTip(dialogkit::CDialogStage& stage) {
+  auto* tip = stage.Add<Tip>(500);
+  EXPECT_TRUE(tip->BuildDlg());
+  tip->setVisible(false);
+  return tip;
 }
 
 }  // namespace roletest

@@ -63,6 +63,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {15, {{&ui.m_UINpcShop, 2}}},
       {16, {{&ui.m_UISettings, 2}}},
       {17, {{&ui.m_UILineup, 2}}},
+      {19, {{&ui.m_UIMissionSelDlg, 20}}},
       {22, {{&ui.m_UIPVPResult, 4}}},
       {24, {{&ui.m_UIFosterDlg, 4}}},
       {25, {{&ui.m_UIRefineDlg, 2}}},

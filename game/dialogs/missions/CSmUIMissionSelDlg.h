@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "game/protocol/MissionChapterRecords.h"
+#include "game/ui/CSmUIXMLBase.h"
+
+namespace gx {
+class GxLabelBMFont;
+class GxMenuItem;
+}  // namespace gx
+class CExcelTableMissionZhangTable;
+class CItemTips;
+class CSmLabel;
+
+// The stage selection dialog ("ui_mission_sel_dlg.layout"): the chapters of
+// the stage map five to a page as chapter buttons, the stages of the current
+// chapter as five cells (card head, name, stars, lock, runs today against
+// free runs), the drops of the selected stage, stamina and fighting power,
+// and the challenge and sweep buttons with the rules that decide whether a
+// run may start. The server opens it with an NPC's stage offer and answers
+// each chapter request with the chapter's stage list. The chapter, page and
+// selection survive closing, so a later opening returns to the chapter last
+// viewed. The elite, activity and big-hero stage dialogs vary the run's
+// consumption kind.
+class CSmUIMissionSelDlg : public CSmUIXMLBase {
+ public:
+  static constexpr int kCells = 5;
+  static constexpr uint32_t kNoID = 0xFFFFFFFF;
+
+  CSmUIMissionSelDlg();
+
+  bool BuildDlg();
+  void setVisible(bool visible) override;
+
+  // Opens the dialog for an NPC's stage offer; ReShowDlg for the one it holds.
+  void ShowDlg(const SGodTaskMissionStruct& task);
+  void ReShowDlg() { ShowDlg(m_TaskStruct); }
+  // The stages of a chapter (35217).
+  void OnMissionList(const SGodMissionListStruct& list);
+  // Stamina, the cost of one run and the fighting power labels.
+  void RefreshTiLi();
+  // The stage a task leads to (kNoID: none); the selection is dropped.
+  void SetNowTaskSceneID(uint32_t stageID);
+  bool IsLastMissionTask() const { return m_bLastMissionTask; }
+  void ResetLastMissionTask() { m_bLastMissionTask = false; }
+  void SetCanFastDo(bool canFastDo) { m_bCanFastDo = canFastDo; }
+  bool IsCanFastDo() const { return m_bCanFastDo; }
+  // Where the item tips live; the drop icons open them.
+  void SetItemTips(CItemTips* tips) { m_pTips = tips; }
+
+  // The run rules of the selected stage: challenge, sweep, and run again
+  // after a finished run.
+  void DoChallenge();
+  void DoFastDo();
+  void DoAgain();
+  // OK of the extra-run purchase and of the VIP prompt.
+  void OnBuyTimesOK();
+  void OnGoVipOK();
+
+  // Button handlers.
+  void OnClose();
+  void OnBuyTiLi() {}
+  void OnTiLiInfo();
+  void OnLastPage();
+  void OnNextPage();
+  void OnMissionClicked(gx::GxObject* sender);
+  void OnZhangClicked(gx::GxObject* sender);
+  void OnGridClicked(gx::GxObject* sender);
+  void OnDo();
+  void OnSaoDang();
+
+  int GetCurZhangID() const { return m_nCurZhangID; }
+  int GetCurPage() const { return m_nCurPage; }
+  int GetSelectedSlot() const { return m_nSelSlot; }
+  uint32_t GetTaskSceneID() const { return m_TaskSceneID; }
+  const SGodMissionInfo& GetSlot(int i) const { return m_Slots[i]; }
+  const std::map<uint32_t, std::vector<SGLItemInfo>>& GetDrops() const { return m_Drops; }
+
+ protected:
+  // The consumption kind a run of this dialog spends.
+  virtual uint8_t GetConsumeKind() const { return 0; }
+  // The chapter table whose rows are the chapter buttons.
+  virtual const CExcelTableMissionZhangTable& GetZhangTable() const;
+
+ private:
+  struct SCell {
+    gx::GxMenuItem* m_pButton = nullptr;
+    CSmLabel* m_pName = nullptr;
+    gx::GxNode* m_pNameBg = nullptr;
+    gx::GxNode* m_pStars[3] = {};
+    gx::GxNode* m_pHeadBg = nullptr;
+    gx::GxNode* m_pNameFinish = nullptr;
+    gx::GxNode* m_pLock = nullptr;
+    CSmLabel* m_pTimes = nullptr;
+  };
+
+  void LookUpControls();
+  // Chapters and pages.
+  int ZhangIDOfRow(int row) const;
+  void PickDefaultZhang();
+  void FindPageOfCurZhang();
+  int GetPageCount() const;
+  // Shows a page; true when it had to pick the chapter and requested it.
+  bool ShowZhangPage(int page);
+  void RefreshZhangButtons();
+  void RequestZhang();
+  void HideCells();
+  // Stages, selection and drops.
+  void FillCell(int i, const SGodMissionInfo& stage);
+  void SelectMission(int i);
+  void PlaceTaskSign(int i);
+  void ShowDrops(uint32_t stageID);
+  void HideItemTips();
+  // Run rules.
+  void CheckBagThen(void (CSmUIMissionSelDlg::*action)());
+  const SGodMissionInfo* SelectedStage() const;
+  bool HasStamina() const;
+  void OfferPurchase(const SGodMissionInfo& stage);
+  void SendPrepare(uint32_t stageID);
+
+  int m_nBuyStageID = -1;
+  gx::GxMenuItem* m_pLastPage = nullptr;
+  gx::GxMenuItem* m_pNextPage = nullptr;
+  gx::GxNode* m_pGrids[kCells] = {};
+  CSmLabel* m_pGridLabels[kCells] = {};
+  gx::GxMenuItem* m_pZhangButtons[kCells] = {};
+  int m_ZhangIDs[kCells] = {-1, -1, -1, -1, -1};
+  SCell m_Cells[kCells];
+  gx::GxMenuItem* m_pFastDo = nullptr;
+  gx::GxMenuItem* m_pDo = nullptr;
+  gx::GxLabelBMFont* m_pTiLi = nullptr;
+  CSmLabel* m_pCost = nullptr;
+  SGodMissionInfo m_Slots[kCells];
+  gx::GxNode* m_pTaskSign = nullptr;
+  gx::GxNode* m_pArrow = nullptr;
+  uint32_t m_TaskSceneID = kNoID;
+  int m_nCurZhangID = -1;
+  int m_nCurPage = 0;
+  int m_nSelSlot = -1;
+  bool m_bCanFastDo = false;
+  SGodTaskMissionStruct m_TaskStruct;
+  bool m_bLastMissionTask = false;
+  std::map<uint32_t, std::vector<SGLItemInfo>> m_Drops;
+  std::map<uint32_t, bool> m_ReceivedZhangs;
+  CItemTips* m_pTips = nullptr;
+};

@@ -1,0 +1,138 @@
+// The stage selection dialog's run rules: the bag-space warning, the stamina
+// test, free runs, runs bought for ingots within the day's VIP allowance,
+// and the three stars a sweep needs.
+#include "game/data/TextFormat.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/missions/CSmUIMissionSelDlg.h"
+#include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/state/GameData.h"
+#include "game/state/ItemCenter.h"
+
+namespace {
+
+// Free bag slots below which a run warns first.
+constexpr uint16_t kBagSlotsWanted = 3;
+// The VIP right that counts the runs of one stage bought per day.
+constexpr uint16_t kExtraRunRight = 4;
+
+void ShowVipMessage(CSmUIMissionSelDlg* dlg) {
+  ShowLoginMsg(LoginText("今天购买当前副本次数已经用完，是否前往提升VIP等级?"), true, [dlg] { dlg->OnGoVipOK(); });
+}
+
+}  // namespace
+
+void CSmUIMissionSelDlg::OnDo() { CheckBagThen(&CSmUIMissionSelDlg::DoChallenge); }
+
+void CSmUIMissionSelDlg::OnSaoDang() { CheckBagThen(&CSmUIMissionSelDlg::DoFastDo); }
+
+void CSmUIMissionSelDlg::CheckBagThen(void (CSmUIMissionSelDlg::*action)()) {
+  CCItemCenter* items = GetItemCenter();
+  if (items != nullptr && items->GetFreeSlotNum() >= kBagSlotsWanted) {
+    (this->*action)();
+    return;
+  }
+  ShowLoginMsg(LoginText("背包空间不足，请整理背包，确保有3个以上的空位！"), true, [this, action] { (this->*action)(); });
+}
+
+const SGodMissionInfo* CSmUIMissionSelDlg::SelectedStage() const {
+  if (m_nSelSlot < 0 || m_nSelSlot >= kCells || m_Slots[m_nSelSlot].IsLock()) return nullptr;
+  return &m_Slots[m_nSelSlot];
+}
+
+bool CSmUIMissionSelDlg::HasStamina() const {
+  const VigorConsumeInfo& vigor = g_GameData.m_VigorConsumeInfo;
+  const uint8_t kind = GetConsumeKind();
+  if (vigor.m_B[kind] != 0) return true;
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  const int stamina = player != nullptr ? player->m_CharInfo.m_Vigor : 0;
+  if (stamina >= static_cast<int>(vigor.m_C[kind])) return true;
+  ShowLoginMsg(LoginText("对不起，您的体力不足！"));
+  return false;
+}
+
+void CSmUIMissionSelDlg::OfferPurchase(const SGodMissionInfo& stage) {
+  const SPlayerVIPInfo& vip = g_GameData.m_sVipInfo;
+  const uint16_t most = vip.GetMaxCount(kExtraRunRight);
+  const uint16_t used = vip.GetUsedCountByID(stage.m_MissionID);
+  if (most == 0 || used >= most) {
+    ShowVipMessage(this);
+    return;
+  }
+  uint32_t price = g_GameData.m_sPointConsumeInfo.m_Points[0];
+  const auto mapped = g_GameData.m_ExtraRunPrices.find(stage.m_MissionID);
+  if (mapped != g_GameData.m_ExtraRunPrices.end()) price = mapped->second;
+  m_nBuyStageID = static_cast<int>(stage.m_MissionID);
+  const std::string text = FormatToString("今天的免费次数已经用完，是否购买当前副本次数？本次消耗 %u 元宝，今日还可购买次数 %d",
+                                          price, most - used);
+  ShowLoginMsg(LoginText(text.c_str()), true, [this] { OnBuyTimesOK(); });
+}
+
+void CSmUIMissionSelDlg::OnBuyTimesOK() {
+  SSimpleComMsg buy;
+  buy.AddInt(m_nBuyStageID);
+  SendMsgClientToGameServer(NMSG_C_GS_MISSION_BuyExtraRun, buy, false);
+}
+
+void CSmUIMissionSelDlg::OnGoVipOK() {
+  setVisible(false);
+  // The privileges open on the next VIP level's page.
+  CallHook(GetFeatureDlgHooks().m_ShowVipRights, false);
+}
+
+void CSmUIMissionSelDlg::SendPrepare(uint32_t stageID) {
+  ShowGameWaiting(true);
+  S_C_GS_BattleMissionPrepare prepare;
+  prepare.m_MissionID = stageID;
+  SendMsgClientToGameServer(NMSG_C_GS_BattleMissionPrepare, prepare, false);
+}
+
+void CSmUIMissionSelDlg::DoChallenge() {
+  const SGodMissionInfo* stage = SelectedStage();
+  if (stage == nullptr || !HasStamina()) return;
+  g_GameData.m_byCurConsumeKind = GetConsumeKind();
+  if (!stage->IsCanFreeEnter()) {
+    OfferPurchase(*stage);
+    return;
+  }
+  SendPrepare(stage->m_MissionID);
+  m_bLastMissionTask = m_TaskSceneID == stage->m_MissionID;
+  m_TaskSceneID = kNoID;
+}
+
+void CSmUIMissionSelDlg::DoFastDo() {
+  HideItemTips();
+  const SGodMissionInfo* stage = SelectedStage();
+  if (stage == nullptr || !HasStamina()) return;
+  if (!stage->IsCanFreeEnter()) {
+    OfferPurchase(*stage);
+    return;
+  }
+  if (!stage->IsCanFastDo()) {
+    ShowLoginMsg(LoginText("必须3星才能扫荡！"));
+    return;
+  }
+  S_C_GS_BattleMissionBegin sweep;
+  sweep.m_MissionID = stage->m_MissionID;
+  sweep.m_Sweep = 1;
+  sweep.m_SecondFlag = 1;
+  SendMsgClientToGameServer(NMSG_C_GS_BattleMissionBegin, sweep, false);
+}
+
+void CSmUIMissionSelDlg::DoAgain() {
+  if (SelectedStage() == nullptr || !HasStamina()) return;
+  // The run just finished counts first.
+  SGodMissionInfo& stage = m_Slots[m_nSelSlot];
+  ++stage.m_RunsToday;
+  if (!stage.IsCanFreeEnter()) {
+    ShowLoginMsg(LoginText("今天的免费次数已经用完"));
+    return;
+  }
+  SendPrepare(stage.m_MissionID);
+}

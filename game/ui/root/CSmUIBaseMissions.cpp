@@ -1,0 +1,29 @@
+// The UI root's stage dialog: the entries through which the top bar closes
+// it, the NPC talk and the tasks point it at a task's stage, the end of a
+// battle reads its last mission task and opens it again, and the VIP prompts
+// of other dialogs borrow its way to the VIP privileges.
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/ui/root/CSmUIBase.h"
+
+void CSmUIBase::InstallMissionDialogs() {
+  m_UIMissionSelDlg.SetItemTips(&m_ItemTips);
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowMissionSelDlg = [this](bool show) { m_UIMissionSelDlg.setVisible(show); };
+  features.m_SetNowTaskSceneID = [this](int sceneId) { m_UIMissionSelDlg.SetNowTaskSceneID(static_cast<uint32_t>(sceneId)); };
+  features.m_IsLastMissionTask = [this] { return m_UIMissionSelDlg.IsLastMissionTask(); };
+  features.m_ResetLastMissionTask = [this] { m_UIMissionSelDlg.ResetLastMissionTask(); };
+  features.m_ReShowStageDlg = [this] { m_UIMissionSelDlg.ReShowDlg(); };
+  features.m_OnGoVipOK = [this] { m_UIMissionSelDlg.OnGoVipOK(); };
+  features.m_IsCanFastDo = [this] { return m_UIMissionSelDlg.IsCanFastDo(); };
+}
+
+void CSmUIBase::UninstallMissionDialogs() {
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowMissionSelDlg = nullptr;
+  features.m_SetNowTaskSceneID = nullptr;
+  features.m_IsLastMissionTask = nullptr;
+  features.m_ResetLastMissionTask = nullptr;
+  features.m_ReShowStageDlg = nullptr;
+  features.m_OnGoVipOK = nullptr;
+  features.m_IsCanFastDo = nullptr;
+}

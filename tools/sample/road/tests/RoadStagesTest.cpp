@@ -1,0 +1,66 @@
+// The road's stop of the stage map: the trial envoy's offer opens the stage
+// selection, whose chapters, selection and challenge the player goes through
+// into the camp's mission.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "game/protocol/BattleRequestRecords.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameStages.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
+
+namespace {
+
+// Stop "stage": the player taps the trial envoy 试炼使者; next to it the talk
+// (177) is answered with stamina, the stamina costs and the envoy's offer of
+// chapters in states 2, 1 and 0, which opens the stage selection on chapter 1
+// and asks for it (30214, first request). The player taps the second chapter
+// (30214 for chapter 2), the first again (held already: flag 0), its second
+// stage and 挑战: the prepare request (30215, stage 102) is answered with the
+// order into the camp's mission, whose map is built.
+TEST(SampleRoad, StopStageChallengesAStageOfTheEnvoysMap) {
+  TempFolder pictures;
+  SRoadRun run("stage", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  // The stage selection hides the top bar's buttons, not the bar; entering
+  // the mission takes it away.
+  const Names stages = {"main", "main up", "stages"};
+  Screens screens = kToTheFirstMap;
+  screens.insert(screens.end(), {{"trial envoy", {"main", "main up"}},
+                                 {"stages", stages},
+                                 {"second chapter", stages},
+                                 {"first chapter", stages},
+                                 {"second stage", stages},
+                                 {"camp mission", {}}});
+  EXPECT_EQ(run.screens, screens);
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_GE(commands.size(), 2u);
+  const uint32_t envoy = sample::kMapFigureObject + sample::kTrialEnvoyFigure.m_nRefreshID;
+  EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, envoy}));
+  std::vector<nettest::Bytes> chapters;
+  for (auto [chapter, first] : {std::pair{1u, true}, {2u, true}, {1u, false}}) {
+    S_C_GS_BattleMission_Zhang request;
+    request.m_ChapterID = chapter;
+    request.m_bNotHeld = first;
+    chapters.push_back(BytesOf(request));
+  }
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionZhang), chapters);
+  S_C_GS_BattleMissionPrepare prepare;
+  prepare.m_MissionID = sample::kFirstStage + 1;
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionPrepare), std::vector<nettest::Bytes>{BytesOf(prepare)});
+
+  // The first stage's three stars and the fourth stage's lock.
+  const std::vector<int> star = {255, 210, 40};
+  const std::vector<int> lock = {70, 70, 78};
+  ExpectScreenPixels(run.folder + "second_stage.png", {{80, 313, star, "the first stage's first star"},
+                                                       {156, 313, star, "the first stage's third star"},
+                                                       {660, 222, lock, "the fourth stage's lock"}});
+}
+
+}  // namespace
