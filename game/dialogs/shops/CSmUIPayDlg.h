@@ -52,6 +52,10 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // The monthly-card dialog's buy: the held monthly-card product to the kit.
   void BuyMonthCard();
   void OnClose() { setVisible(false); }
+  // The privileges on the player's own page (refused to a player without
+  // VIP), or on the page after it; their close comes back here.
+  void OnMyRights();
+  void OnRightsInfo();
   // The 1-second tick while shown: polls while a payment is awaited.
   void UpdatePay(float dt);
 
@@ -59,6 +63,9 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // Hands a product to the kit's payment page and waits for its credit; the
   // page's close asks at once. An empty row is no product.
   void PayProduct(const SExcelPayTable& row);
+  // Hides for the privileges, which return here (and to the mall behind,
+  // when it opened this dialog).
+  void LeaveForRights();
 
   gx::GxNode* m_pRowWnd[kRows] = {};
   gx::GxLabelBMFont* m_pIngots[kRows] = {};

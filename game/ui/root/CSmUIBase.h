@@ -71,7 +71,11 @@
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
+#include "game/dialogs/shops/CSmUINewVipRightsShow.h"
+#include "game/dialogs/shops/CSmUIPackage_Vip.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
+#include "game/dialogs/shops/CSmUIVipDesc.h"
+#include "game/dialogs/shops/CSmUIVipShop.h"
 #include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
 #include "game/dialogs/shops/CSmUIWishTreeDlg.h"
 #include "game/dialogs/social/CMailDlg.h"
@@ -249,6 +253,12 @@ class CSmUIBase : public gx::GxLayer {
   // The home and its reward viewer over it; the wish tree and its seed
   // selection, which the lookups reach and nothing opens.
   CSmUIHome m_UIHome;
+  // The VIP list, a level's description, the privileges and the package
+  // list; the recharge dialog.
+  CSmUIVipShop m_UIVipShop;
+  CSmUIVipDesc m_UIVipDesc;
+  CSmUINewVipRightsShow m_UINewVipRightsShow;
+  CSmUIPackage_Vip m_UIPackage_Vip;
   CSmUIPayDlg m_UIPayDlg;
   CSmUIHomeRewardViewer m_UIHomeRewardViewer;
   CSmUIWishTreeDlg m_UIWishTreeDlg;

@@ -156,9 +156,15 @@ void CSmUIBase::BuildStep(int step) {
       BuildItemGetShow();
       break;
     case 49:
+      AddBuilt(m_UIVipShop, 2);
+      AddBuilt(m_UIVipDesc, 20);
+      AddBuilt(m_UINewVipRightsShow, 8);
       // Built on its first showing.
       AddPlaced(m_UIPayDlg, 16);
       m_UIPayDlg.setVisible(false);
+      // No layout: nothing shows it.
+      AddPlaced(m_UIPackage_Vip, 18);
+      m_UIPackage_Vip.setVisible(false);
       break;
     case 50:
       AddBuilt(m_UILevelUp, 20);

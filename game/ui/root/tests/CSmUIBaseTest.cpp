@@ -275,7 +275,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&H::m_ShowDeadWarSelGroupDlg, "group selection"}, {&H::m_ShowDeadWarViewDlg, "overview"},
       {&H::m_ShowDeadWarWinAttrAddDlg, "win attribute"}, {&H::m_ShowCreditBoardDlg, "camp board"},
       {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowBoss, "world boss"},
-      {&H::m_ShowBigHeroDlg, "big heroes"}, {&H::m_ShowVipRights, "vip rights"},
+      {&H::m_ShowBigHeroDlg, "big heroes"},
       {&H::m_ShowFashionDress, "dress"}, {&H::m_ShowEyptCreate, "team room"},
       {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
   };
@@ -283,6 +283,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
     features.*hook = [&calls, name = std::string(name)](bool show) { calls.push_back((show ? "show " : "hide ") + name); };
   }
   features.m_HideMingGeTip = [&] { calls.push_back("hide soul-card tip"); };
+  features.m_HideVipRights = [&] { calls.push_back("hide vip rights"); };
   features.m_HideZhaoCaiShenFu = [&] { calls.push_back("hide fortune"); };
   features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
   features.m_ShowDeadWarBgDlg = [&](bool show, bool delay) {
