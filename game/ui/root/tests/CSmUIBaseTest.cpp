@@ -78,7 +78,8 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {44, {{&ui.m_UIDebug, 12}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
-      {49, {{&ui.m_UIPayDlg, 16}}},
+      {49, {{&ui.m_UIVipShop, 2}, {&ui.m_UIVipDesc, 20}, {&ui.m_UINewVipRightsShow, 8}, {&ui.m_UIPayDlg, 16},
+            {&ui.m_UIPackage_Vip, 18}}},
       {50, {{&ui.m_UILevelUp, 20}}},
       {59, {{&ui.m_UIHome, 8}}},
       {60, {{&ui.m_UIHomeRewardViewer, 50}}},
@@ -205,6 +206,7 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationAndRechargeDialogsWaitForTh
   }
   EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
   EXPECT_FALSE(m_pUI->m_UIPayDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIPackage_Vip.IsBuild()) << "nothing shows the package list";
 }
 
 TEST_F(UIRootTest, StepElevenBuildsBothRoleWindowsAndMarksOnlyTheSecondForInspecting) {
