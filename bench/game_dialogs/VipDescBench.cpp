@@ -1,8 +1,8 @@
 // The VIP description's grid: its 80 cells laid out for 80 privileges (each
-// cell's icon, name and place set), beside 80 builds of the cell's layout,
-// the work the grid does once when it is made. The figures are the CPU time
-// of one round; their ratio is what a refresh costs against building the
-// cells anew.
+// cell's icon, name and place set; three icons), beside 80 builds of the
+// cell's layout, the work the grid does once when it is made. The figures
+// are the CPU time of one round; their ratio is what a refresh costs against
+// building the cells anew.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,10 +12,13 @@
 #include "game/dialogs/shops/CSmUIVipDescSub.h"
 #include "game/dialogs/shops/tests/VipLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 
 namespace {
 
 constexpr int kCells = CSmUIVipDescContent::kCells;
+constexpr int kFirstIcon = 39;
+constexpr int kIcons = 3;
 
 struct SVipDescStage {
   SVipDescStage() {
@@ -23,12 +26,17 @@ struct SVipDescStage {
     shopstest::WriteLayouts(stage.Resources());
     shopstest::WriteVipLayouts(stage.Resources());
     stage.LoadImagesets();
+    // The privileges' icons, as the game holds them.
+    for (int icon = kFirstIcon; icon < kFirstIcon + kIcons; ++icon) {
+      dialogkit::WritePicture(stage.Resources(), "Images/god_res/item_icon/item_0" + std::to_string(icon) + ".png", 87,
+                              87, std::vector<unsigned char>(87 * 87 * 4, 200));
+    }
     grid = CSmUIVipDescContent::create();
     if (grid == nullptr) return;
     stage.Scene()->addChild(grid);
     for (int i = 0; i < kCells; ++i) {
       SVipDescInfo row;
-      row.m_nKind = 39 + static_cast<uint32_t>(i % 3);
+      row.m_nKind = static_cast<uint32_t>(kFirstIcon + i % kIcons);
       row.m_strName = "privilege " + std::to_string(i);
       row.m_strDesc = "what privilege " + std::to_string(i) + " grants";
       rows.push_back(row);
