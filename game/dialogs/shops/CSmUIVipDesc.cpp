@@ -41,9 +41,10 @@ bool CSmUIVipDesc::BuildDlg() {
   m_pTrialTop = GetImage("pic_TIYANTop");
   m_pCharge = GetLabelBMFont("lbl_ChongZhi");
   m_pMissing = GetLabelBMFont("lbl_HaiCha");
-  m_pContent = CSmUIVipDescContent::create();
+  // The grid lives in its frame; without one there is no grid to fill.
   CSmUIXMLBase* frame = GetWindow("wnd_vip_desc_sub_inner");
-  if (m_pContent != nullptr && frame != nullptr) {
+  m_pContent = frame != nullptr ? CSmUIVipDescContent::create() : nullptr;
+  if (m_pContent != nullptr) {
     frame->addChild(m_pContent, kGridZ);
     RegisterShowInheritNode(frame);
     frame->RegisterShowInheritNode(m_pContent);
