@@ -3,14 +3,14 @@
 #include "game/protocol/WireFields.h"
 
 void SGodKeeping::Serialize(CSerializer& ar) {
-  SerializeFields(ar, m_Opened, m_CurrentDay);
-  if (m_Opened != 0) {
-    SerializeFields(ar, m_DayMarks);
+  SerializeFields(ar, m_bOpen, m_Days);
+  if (m_bOpen != 0) {
+    SerializeFields(ar, m_DayState);
   }
 }
 
 void SGS2CC_Keeping_Init::Serialize(CSerializer& ar) {
-  SerializeFields(ar, m_HasCard, m_CanCollectToday, m_Price, m_Multiple, m_IngotsAtOnce, m_IngotsPerDay, m_Byte3,
+  SerializeFields(ar, m_HasCard, m_CanCollectToday, m_Price, m_Multiple, m_IngotsAtOnce, m_YuanBao, m_Byte3,
                    m_Byte4);
   if (ar.IsStoring()) {
     ar << static_cast<uint8_t>(kMarkCount);

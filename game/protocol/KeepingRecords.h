@@ -19,9 +19,9 @@ struct SGodKeeping {
   static constexpr int kDayCount = 30;
   void Serialize(CSerializer& ar);
 
-  uint8_t m_Opened = 0;
-  uint8_t m_CurrentDay = 0;  // 1-based
-  uint8_t m_DayMarks[kDayCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+  uint8_t m_bOpen = 0;
+  uint8_t m_Days = 0;  // 1-based; the day that is today
+  uint8_t m_DayState[kDayCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
 
@@ -42,8 +42,8 @@ struct SGS2CC_Keeping_Init {
   uint16_t m_Price = 0;  // yuan
   uint16_t m_Multiple = 0;
   uint32_t m_IngotsAtOnce = 0;
-  uint32_t m_IngotsPerDay = 0;
-  uint8_t m_Byte3 = 0;
-  uint8_t m_Byte4 = 0;
+  uint32_t m_YuanBao = 0;  // ingots a day
+  uint8_t m_Byte3 = 0;  // first recharge made
+  uint8_t m_Byte4 = 0;  // first-recharge package claimed
   uint8_t m_Marks[kMarkCount] = {};
 };

@@ -196,6 +196,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override {
     m_UIBase.m_UIPayDlg.OnQueryGetPointRt(record);
   }
+  void OnKeepingInit(const SGS2CC_Keeping_Init& record) override;
+  void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override;
   void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
     m_UIBase.m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
   }

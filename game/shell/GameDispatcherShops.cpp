@@ -3,17 +3,24 @@
 // viewer the rewards, and a seed list goes to the seed selection and then to
 // the wish tree; the recharge dialog's price list, monthly-card product and
 // credited recharges, and the waiting box taken down for a payment's order
-// number.
+// number; the monthly card's record and day list; the packages' contents.
+#include <utility>
+
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/KeepingRecords.h"
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
+#include "game/state/GameData.h"
 
 namespace {
 
 constexpr uint8_t kHomeInfo = 0;
 constexpr uint8_t kLastHomeAnswer = 4;
 constexpr uint8_t kShowRewards = 1;
+// The first-payment package's contents, which are not kept.
+constexpr uint8_t kFirstPayPackage = 1;
 
 }  // namespace
 
@@ -74,6 +81,27 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     case NMSG_CS_C_PayOrderNumRt:
       m_pUi->ShowWaiting(false);
       return true;
+    case NMSG_GS_C_KeepingInit: {
+      SGS2CC_Keeping_Init record;
+      if (!Read(record, header, "sKeeping_Init", __LINE__)) return true;
+      m_pUi->OnKeepingInit(record);
+      m_pUi->ShowWaiting(false);
+      return true;
+    }
+    case NMSG_GS_C_KeepingOpen: {
+      SGS2CC_Keeping_Open record;
+      if (!Read(record, header, "sKeeping_Open", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      m_pUi->OnKeepingOpen(record);
+      return true;
+    }
+    case NMSG_GS_C_PackageIncludeRt: {
+      SGS2CC_PackageIncludeRt record;
+      if (!Read(record, header, "sIncludeRt", __LINE__)) return true;
+      m_pUi->ShowWaiting(false);
+      if (record.m_Kind != kFirstPayPackage) g_GameData.m_PackageInclude = std::move(record);
+      return true;
+    }
     default:
       return false;
   }

@@ -53,6 +53,8 @@ struct SPlayerWishTreeInfoCmd;
 struct SWishSeedInfoCmd;
 struct SGS2CC_Pay_RequestRt;
 struct SCS2GS_QueryGetPointRT;
+struct SGS2CC_Keeping_Init;
+struct SGS2CC_Keeping_Open;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -322,4 +324,10 @@ class CGameLayerUi {
   virtual void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& /*record*/) {}
   virtual void OnPayListRt(const SGS2CC_Pay_RequestRt& /*record*/) {}
   virtual void OnPayQueryResult(const SCS2GS_QueryGetPointRT& /*record*/) {}
+  // The monthly card: its record kept and the main screen's card and
+  // first-recharge buttons redrawn (37028); an open answer hides the offer,
+  // keeps whether the card is held, fills the day list and redraws the
+  // buttons (37029).
+  virtual void OnKeepingInit(const SGS2CC_Keeping_Init& /*record*/) {}
+  virtual void OnKeepingOpen(const SGS2CC_Keeping_Open& /*record*/) {}
 };

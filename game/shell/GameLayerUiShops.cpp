@@ -1,5 +1,6 @@
-// The game layer's screens for the home, its reward viewer and the wish
-// seeds.
+// The game layer's screens for the home, its reward viewer, the wish seeds
+// and the monthly card.
+#include "game/protocol/KeepingRecords.h"
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
@@ -30,4 +31,19 @@ void CSmGameLayerUi::ShowHomeReward(const SHomePetReward& reward) {
 void CSmGameLayerUi::OnWishSeedInfo(const SWishSeedInfoCmd& record) {
   m_UIBase.m_UIWishSeedSelectDlg.OnWishSeedInfo(record);
   m_UIBase.m_UIWishTreeDlg.OnWishSeedInfo(record);
+}
+
+void CSmGameLayerUi::OnKeepingInit(const SGS2CC_Keeping_Init& record) {
+  m_UIBase.m_UIDoKeepingDlg.SetKeepingInit(record);
+  m_UIBase.m_UIMain.OnKeepingState();
+  // The claimed marks came with the record.
+  if (m_UIBase.m_UIPackage_Vip.isVisible()) m_UIBase.m_UIPackage_Vip.RefreshList();
+}
+
+void CSmGameLayerUi::OnKeepingOpen(const SGS2CC_Keeping_Open& record) {
+  CSmUIDoKeepingDlg& offer = m_UIBase.m_UIDoKeepingDlg;
+  offer.setVisible(false);
+  offer.OnKeepingOpen(record);
+  m_UIBase.m_UIKeepingDlg.ShowKeeping(record, offer.GetKeeping());
+  m_UIBase.m_UIMain.OnKeepingState();
 }

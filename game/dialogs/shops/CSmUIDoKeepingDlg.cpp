@@ -23,12 +23,12 @@ void CSmUIDoKeepingDlg::ShowDlg(bool /*unused*/) {
   SetLabelBMFontText(GetLabelBMFont("lbl_fanbei"), "%d", m_Keeping.m_Multiple);
   SetLabelBMFontText(GetLabelBMFont("lbl_RMB"), "%d", m_Keeping.m_Price);
   SetLabelBMFontText(GetLabelBMFont("lbl_de_yuanbao"), "%u", m_Keeping.m_IngotsAtOnce);
-  SetLabelBMFontText(GetLabelBMFont("lbl_meitian_yuanbao"), "%u", m_Keeping.m_IngotsPerDay);
+  SetLabelBMFontText(GetLabelBMFont("lbl_meitian_yuanbao"), "%u", m_Keeping.m_YuanBao);
   setVisible(true);
 }
 
 void CSmUIDoKeepingDlg::OnKeepingOpen(const SGS2CC_Keeping_Open& record) {
-  m_Keeping.m_HasCard = record.m_Keeping.m_Opened;
+  m_Keeping.m_HasCard = record.m_Keeping.m_bOpen;
   m_Keeping.m_CanCollectToday = 0;
 }
 

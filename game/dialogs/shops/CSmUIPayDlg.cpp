@@ -81,12 +81,17 @@ void CSmUIPayDlg::ShowDlg(bool /*unused*/) {
 
 void CSmUIPayDlg::RefreshYuanbao() {
   if (!IsBuild()) return;
-  ShowGameWaiting(false);
-  m_bWaitingShown = false;
+  HideOwnWaiting();
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player == nullptr) return;
   SetLabelBMFontText(GetLabelBMFont("lbl_yuanbao"), "%s",
                      GB18030ToUTF8(GetPlayerCurrencyText(0, *player)).c_str());
+}
+
+void CSmUIPayDlg::HideOwnWaiting() {
+  if (!m_bWaitingShown) return;
+  ShowGameWaiting(false);
+  m_bWaitingShown = false;
 }
 
 void CSmUIPayDlg::QueryPayResult() {
@@ -106,8 +111,7 @@ const SExcelPayTable& CSmUIPayDlg::GetPayItem(int index) const {
 void CSmUIPayDlg::OnPayListRt(const SGS2CC_Pay_RequestRt& list) {
   ShowDlg(false);
   m_bListHeld = true;
-  ShowGameWaiting(false);
-  m_bWaitingShown = false;
+  HideOwnWaiting();
   m_List = list.m_Rows;
   for (int i = 0; i < kRows; ++i) {
     const bool filled = static_cast<size_t>(i) < m_List.size();
@@ -128,11 +132,7 @@ void CSmUIPayDlg::SetMonthCardItem(const std::vector<SExcelPayTable>& rows) {
 }
 
 void CSmUIPayDlg::OnQueryGetPointRt(const SCS2GS_QueryGetPointRT& result) {
-  // Only the waiting box of this dialog's own request is taken down here.
-  if (m_bWaitingShown) {
-    ShowGameWaiting(false);
-    m_bWaitingShown = false;
-  }
+  HideOwnWaiting();
   if (result.m_Result != 0) return;
   RefreshYuanbao();
   m_bWaitPayRt = false;

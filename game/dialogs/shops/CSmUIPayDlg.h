@@ -66,6 +66,10 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // Hides for the privileges, which return here (and to the mall behind,
   // when it opened this dialog).
   void LeaveForRights();
+  // Takes down the waiting box only when this dialog's list request put it
+  // up: another request's box (the monthly card's 31917) waits for its own
+  // answer.
+  void HideOwnWaiting();
 
   gx::GxNode* m_pRowWnd[kRows] = {};
   gx::GxLabelBMFont* m_pIngots[kRows] = {};

@@ -72,9 +72,9 @@ TEST(VipRecords, LevelTableIsReplaced) {
 
 TEST(KeepingRecords, DayMarksTravelOnlyWhileOpen) {
   const auto closed = ReadsBackTheSame<SGS2CC_Keeping_Open>(Cat({U8(0), U8(3)}));
-  EXPECT_EQ(closed.m_Keeping.m_DayMarks[29], 1);
+  EXPECT_EQ(closed.m_Keeping.m_DayState[29], 1);
   const auto open = ReadsBackTheSame<SGS2CC_Keeping_Open>(Cat({U8(1), U8(3), Repeat(U8(0), 29), U8(2)}));
-  EXPECT_EQ(open.m_Keeping.m_DayMarks[29], 2);
+  EXPECT_EQ(open.m_Keeping.m_DayState[29], 2);
 }
 
 TEST(KeepingRecords, MarkCountKeepsTenAndReadsPastTheRest) {

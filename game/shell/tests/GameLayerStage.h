@@ -25,6 +25,7 @@
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/KeepingRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/BigHeroRecords.h"
@@ -236,6 +237,8 @@ class CRecordingUi : public CGameLayerUi {
   void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override { Add("month card", record.m_Rows.size()); }
   void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { Add("price list", record.m_Rows.size()); }
   void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override { Add("recharges", record.m_Charges.size()); }
+  void OnKeepingInit(const SGS2CC_Keeping_Init& record) override { Add("card price", record.m_Price); }
+  void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override { Add("card day", record.m_Keeping.m_Days); }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }

@@ -1,10 +1,15 @@
-// The home's answers, the pets' speech and rewards, the wish seeds and the
-// recharge dialog's records through the game layer's dispatcher.
+// The home's answers, the pets' speech and rewards, the wish seeds, the
+// recharge dialog's records, the monthly card's and the packages' through
+// the game layer's dispatcher.
 #include <vector>
 
 #include "game/protocol/HomeRecords.h"
+#include "game/protocol/KeepingRecords.h"
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/PayRecords.h"
+#include "game/protocol/tests/ItemBytes.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
 
 namespace {
 
@@ -103,6 +108,60 @@ TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAn
     ASSERT_TRUE(Dispatch(c.id, c.record));
     EXPECT_EQ(events, c.expected);
   }
+}
+
+TEST_F(GameLayerStage, TheMonthlyCardsRecordAndDayListTakeDownTheWaitingBox) {
+  SGS2CC_Keeping_Init card;
+  card.m_Price = 30;
+  SGS2CC_Keeping_Open open;
+  open.m_Keeping.m_bOpen = 1;
+  open.m_Keeping.m_Days = 4;
+  const struct {
+    uint16_t id;
+    std::vector<uint8_t> record;
+    Events expected;
+  } cases[] = {
+      {NMSG_GS_C_KeepingInit, RecordBytes(card), {"card price 30", "waiting hidden"}},
+      {NMSG_GS_C_KeepingOpen, RecordBytes(open), {"waiting hidden", "card day 4"}},
+      {NMSG_GS_C_KeepingInit, {1}, {}},
+      {NMSG_GS_C_KeepingOpen, {1}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    events.clear();
+    ASSERT_TRUE(Dispatch(c.id, c.record));
+    EXPECT_EQ(events, c.expected);
+  }
+}
+
+// Package contents as the server sends them: the kind, then one package of
+// the id (kind 1) or ten, each without contents.
+std::vector<uint8_t> PackageBytes(uint8_t kind, uint32_t id) {
+  const wire::Bytes one = wire::Cat({wire::U32(id), wire::GoodsItem(1, "pkg"), wire::U16(0)});
+  return wire::Cat({wire::U8(kind), wire::Repeat(one, kind == 1 ? 1 : SGS2CC_PackageIncludeRt::kLevelCount)});
+}
+
+// The VIP packages replace the kept ones; the first-payment package is not kept.
+TEST_F(GameLayerStage, PackageContentsAreKeptButTheFirstPaymentPackage) {
+  const SGS2CC_PackageIncludeRt saved = g_GameData.m_PackageInclude;
+  g_GameData.m_PackageInclude = SGS2CC_PackageIncludeRt();
+  const struct {
+    uint8_t kind;
+    uint32_t package;
+    uint32_t kept;
+  } cases[] = {{2, 11, 11}, {1, 12, 11}, {3, 13, 13}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    events.clear();
+    ASSERT_TRUE(Dispatch(NMSG_GS_C_PackageIncludeRt, PackageBytes(c.kind, c.package)));
+    EXPECT_EQ(events, Events{"waiting hidden"});
+    EXPECT_EQ(g_GameData.m_PackageInclude.m_Levels[9].m_PackageID, c.kept);
+  }
+  events.clear();
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_PackageIncludeRt, {2}));
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(g_GameData.m_PackageInclude.m_Kind, 3);
+  g_GameData.m_PackageInclude = saved;
 }
 
 }  // namespace

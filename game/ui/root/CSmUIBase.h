@@ -69,9 +69,12 @@
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/shops/CSmUIDoKeepingDlg.h"
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
+#include "game/dialogs/shops/CSmUIKeepingDlg.h"
 #include "game/dialogs/shops/CSmUINewVipRightsShow.h"
+#include "game/dialogs/shops/CSmUIPackage_FirstPay.h"
 #include "game/dialogs/shops/CSmUIPackage_Vip.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIVipDesc.h"
@@ -254,12 +257,17 @@ class CSmUIBase : public gx::GxLayer {
   // selection, which the lookups reach and nothing opens.
   CSmUIHome m_UIHome;
   // The VIP list, a level's description, the privileges and the package
-  // list; the recharge dialog.
+  // list.
   CSmUIVipShop m_UIVipShop;
   CSmUIVipDesc m_UIVipDesc;
   CSmUINewVipRightsShow m_UINewVipRightsShow;
   CSmUIPackage_Vip m_UIPackage_Vip;
+  // The recharge dialog; the monthly card's offer, which buys through it,
+  // and the card's day list; the first-payment package shell.
   CSmUIPayDlg m_UIPayDlg;
+  CSmUIKeepingDlg m_UIKeepingDlg;
+  CSmUIDoKeepingDlg m_UIDoKeepingDlg;
+  CSmUIPackage_FirstPay m_UIPackage_FirstPay;
   CSmUIHomeRewardViewer m_UIHomeRewardViewer;
   CSmUIWishTreeDlg m_UIWishTreeDlg;
   CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;

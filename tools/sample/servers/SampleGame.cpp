@@ -8,6 +8,7 @@
 #include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameHome.h"
 #include "tools/sample/servers/SampleGameItemLink.h"
+#include "tools/sample/servers/SampleGameKeeping.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameArena.h"
@@ -74,6 +75,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login) {
   AddSampleDeadWar(script);
   AddSampleRelive(script);
   AddSamplePay(script);
+  AddSampleKeeping(script);
   AddSampleVip(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);

@@ -8,6 +8,7 @@
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
+#include "tools/sample/tree/SampleKeepingDialogs.h"
 #include "tools/sample/tree/SampleKit.h"
 #include "tools/sample/tree/SampleLayout.h"
 #include "tools/sample/tree/SampleLoginLayout.h"
@@ -109,7 +110,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "21"},
+            PropertyList({{"ImageSetsNumber", "22"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -131,6 +132,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet18", kWishTreeImagesetFile},
                          {"ImageSet19", kRewardIconImagesetFile},
                          {"ImageSet20", kGuanQiaImagesetFile},
+                         {"ImageSet21", kKeepingImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

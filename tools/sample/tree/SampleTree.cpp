@@ -12,6 +12,7 @@
 #include "tools/sample/tree/SampleFashionDialog.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
+#include "tools/sample/tree/SampleKeepingDialogs.h"
 #include "tools/sample/tree/SampleVipDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
@@ -75,6 +76,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleHeroDialogs(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
+  WriteSampleKeepingDialogs(resources);
   WriteSampleVipDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);

@@ -20,7 +20,7 @@ SGS2CC_Keeping_Init HeldCard() {
   record.m_Price = 30;
   record.m_Multiple = 3;
   record.m_IngotsAtOnce = 300;
-  record.m_IngotsPerDay = 100;
+  record.m_YuanBao = 100;
   return record;
 }
 
@@ -69,7 +69,7 @@ TEST_F(DoKeepingTest, AnOpenRecordSetsTheCardAndLeavesNothingClaimable) {
   for (const auto& c : cases) {
     m_pDlg->SetKeepingInit(HeldCard());
     SGS2CC_Keeping_Open open;
-    open.m_Keeping.m_Opened = c.opened;
+    open.m_Keeping.m_bOpen = c.opened;
     m_pDlg->OnKeepingOpen(open);
     EXPECT_EQ(m_pDlg->IsHaveKeeping(), c.held) << int(c.opened);
     EXPECT_FALSE(m_pDlg->IsTodayCanGetPoint());

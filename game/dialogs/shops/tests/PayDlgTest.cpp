@@ -109,7 +109,7 @@ TEST_F(PayDlgTest, AnOpenWithoutAListAsksForItBehindTheWaitingBoxOnce) {
   EXPECT_FALSE(m_pDlg->isVisible());
   m_pDlg->OnPayListRt(PriceList(3));
   EXPECT_TRUE(m_pDlg->isVisible());
-  EXPECT_EQ(Lines(m_Log, "waiting"), (Log{"waiting", "waiting hidden", "waiting hidden"}));
+  EXPECT_EQ(Lines(m_Log, "waiting"), (Log{"waiting", "waiting hidden"}));
   m_pDlg->setVisible(false);
   Sent();
   m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
@@ -230,9 +230,14 @@ TEST_F(PayDlgTest, AQueryAnswerHidesOnlyTheDialogsOwnWaitingBox) {
   m_Log.clear();
   m_pDlg->OnQueryGetPointRt(busy);
   EXPECT_EQ(m_Log, Log{"waiting hidden"});
-  m_Log.clear();
-  m_pDlg->OnQueryGetPointRt(busy);
-  EXPECT_TRUE(m_Log.empty());
+  m_pDlg->OnPayListRt(PriceList(1));
+  for (uint8_t status : {1, 0}) {
+    m_Log.clear();
+    SCS2GS_QueryGetPointRT answer;
+    answer.m_Result = status;
+    m_pDlg->OnQueryGetPointRt(answer);
+    EXPECT_TRUE(Lines(m_Log, "waiting").empty()) << int(status);
+  }
 }
 
 TEST_F(PayDlgTest, ItHidesAndGivesBackTheDialogItWasOpenedFrom) {

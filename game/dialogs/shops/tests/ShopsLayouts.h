@@ -5,7 +5,7 @@
 // whose rows carry every widget of a slot; the viewer's list of reward rows;
 // the wish tree's four plots and the seed table of four buttons a row; the
 // recharge dialog's eight price rows and its ways to the privileges; the
-// monthly card's offer.
+// monthly card's offer and its day list.
 
 #include <string>
 #include <vector>
@@ -110,6 +110,22 @@ inline std::vector<SWnd> DoKeepingLayout() {
                  Digits("lbl_de_yuanbao", 20, 160, 200, 200), Digits("lbl_meitian_yuanbao", 20, 210, 200, 250)})};
 }
 
+// The monthly card's day list: the days begun, the ingots a day and thirty
+// day cells, each with its today, received and not-received marks.
+inline std::vector<SWnd> KeepingLayout() {
+  std::vector<SWnd> children = {Button("close_bt", 500, 10, 550, 50), Digits("lbl_day", 20, 10, 200, 40),
+                                Digits("lbl_yuanbao", 220, 10, 400, 40)};
+  for (int i = 0; i < 30; ++i) {
+    const std::string n = std::to_string(i);
+    const int x = 20 + 80 * (i % 6);
+    const int y = 60 + 60 * (i / 6);
+    children.push_back(Plain("wnd_chd_" + n, x, y, x + 70, y + 50,
+                             {Image("pic_sel_" + n, 0, 0, 70, 50), Image("pic_have_" + n, 10, 10, 30, 30),
+                              Image("pic_no_" + n, 40, 10, 60, 30)}));
+  }
+  return {Plain("keeping_days", 200, 100, 760, 540, std::move(children))};
+}
+
 inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteImageset(folder);
   folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
@@ -121,6 +137,7 @@ inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteLayout(folder, "ui_wishTree_dlg.layout", WishTreeLayout());
   dialogkit::WriteLayout(folder, "ui_Pay_dlg.layout", PayLayout());
   dialogkit::WriteLayout(folder, "ui_DoKeeping_dlg.layout", DoKeepingLayout());
+  dialogkit::WriteLayout(folder, "ui_Keeping_dlg.layout", KeepingLayout());
 }
 
 }  // namespace shopstest

@@ -78,8 +78,15 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {44, {{&ui.m_UIDebug, 12}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
-      {49, {{&ui.m_UIVipShop, 2}, {&ui.m_UIVipDesc, 20}, {&ui.m_UINewVipRightsShow, 8}, {&ui.m_UIPayDlg, 16},
-            {&ui.m_UIPackage_Vip, 18}}},
+      {49,
+       {{&ui.m_UIVipShop, 2},
+        {&ui.m_UIVipDesc, 20},
+        {&ui.m_UINewVipRightsShow, 8},
+        {&ui.m_UIPayDlg, 16},
+        {&ui.m_UIKeepingDlg, 18},
+        {&ui.m_UIDoKeepingDlg, 18},
+        {&ui.m_UIPackage_Vip, 18},
+        {&ui.m_UIPackage_FirstPay, 18}}},
       {50, {{&ui.m_UILevelUp, 20}}},
       {59, {{&ui.m_UIHome, 8}}},
       {60, {{&ui.m_UIHomeRewardViewer, 50}}},
@@ -195,7 +202,7 @@ TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
   }
 }
 
-TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationAndRechargeDialogsWaitForTheirFirstShowToBuild) {
+TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationRechargeAndMonthlyCardDialogsWaitForTheirFirstShowToBuild) {
   RunSteps(0, 75);
   for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
     for (const auto& [dialog, zOrder] : dialogs) {
@@ -206,6 +213,9 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationAndRechargeDialogsWaitForTh
   }
   EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
   EXPECT_FALSE(m_pUI->m_UIPayDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIKeepingDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIDoKeepingDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIPackage_FirstPay.IsBuild());
   EXPECT_FALSE(m_pUI->m_UIPackage_Vip.IsBuild()) << "nothing shows the package list";
 }
 

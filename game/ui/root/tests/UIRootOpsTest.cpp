@@ -255,6 +255,25 @@ TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome
   EXPECT_TRUE(m_Features.m_Calls.empty());
 }
 
+// The main screen reads the card and first-recharge state the offer keeps.
+TEST_F(UIRootOpsTest, TheMonthlyCardsStateReachesTheMainScreenThroughTheRootsHooks) {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  const auto state = [&hooks] {
+    return std::vector<bool>{hooks.m_IsHaveKeeping(), hooks.m_IsTodayCanGetPoint(), hooks.m_IsFirstRechargeTaken()};
+  };
+  EXPECT_EQ(state(), (std::vector<bool>{false, false, false})) << "before any record";
+  SGS2CC_Keeping_Init card;
+  card.m_HasCard = 1;
+  card.m_CanCollectToday = 1;
+  card.m_Byte3 = 1;
+  m_pUI->m_UIDoKeepingDlg.SetKeepingInit(card);
+  EXPECT_EQ(state(), (std::vector<bool>{true, true, false})) << "the package not yet claimed";
+  card.m_CanCollectToday = 0;
+  card.m_Byte4 = 1;
+  m_pUI->m_UIDoKeepingDlg.SetKeepingInit(card);
+  EXPECT_EQ(state(), (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(UIRootOpsTest, TheSkillDialogsActivePageIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(63), &m_pUI->m_SkillLearnDlg.GetActiveDlg());
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
