@@ -39,7 +39,7 @@ struct SFormulaPara_Orlyx {
   float m_fBattleSpeed = 1.0f;
   uint32_t m_MaxDevourBonus = 0;  // the largest bonus a devour request carries
   uint32_t m_Value2 = 15;
-  uint8_t m_Byte2 = 255;
+  uint8_t m_TrialVipLevel = 255;  // the VIP level a trial gives (255: none)
   std::array<uint32_t, 3> m_NewHandValues{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
   SPayWo_FirstWoInfo m_WoInfo;
   int m_Int1 = -1;

@@ -52,6 +52,8 @@ struct SActPlayerInfo {
   long long GetMoney() const { return m_CharInfo.m_Currency.GetMoney(); }
   long long GetPoint() const { return m_CharInfo.m_Currency.GetPoint(); }
   long long GetZhanHun() const { return m_CharInfo.m_llZhanHun; }
+  // The recharge so far (red diamonds), which the VIP thresholds are measured by.
+  int GetRechargeTotal() const { return m_CharInfo.m_Value7; }
 
   uint8_t m_UpdateType = 0;
   uint8_t m_UpdateSubType = 0;

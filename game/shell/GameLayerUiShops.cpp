@@ -45,6 +45,8 @@ void CSmGameLayerUi::CloseForVipLevel() {
 void CSmGameLayerUi::OnKeepingInit(const SGS2CC_Keeping_Init& record) {
   m_UIBase.m_UIDoKeepingDlg.SetKeepingInit(record);
   m_UIBase.m_UIMain.OnKeepingState();
+  // The claimed marks came with the record.
+  if (m_UIBase.m_UIPackage_Vip.isVisible()) m_UIBase.m_UIPackage_Vip.RefreshList();
 }
 
 void CSmGameLayerUi::OnKeepingOpen(const SGS2CC_Keeping_Open& record) {

@@ -205,7 +205,7 @@ void CSmUIFosterDlg::OnFoster() {
 void CSmUIFosterDlg::OnFastFoster() {
   if (g_GameData.m_sVipInfo.m_VipLevel == 0) {
     ShowLoginMsg(LoginText("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
-                 [] { CallHook(GetFeatureDlgHooks().m_ShowVipRights, true); });
+                 [] { CallHook(GetFeatureDlgHooks().m_ShowVipRights, false); });
     return;
   }
   if (RefuseRoleOrZhanHun(FindRole())) return;

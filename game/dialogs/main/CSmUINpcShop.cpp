@@ -179,7 +179,7 @@ bool CSmUINpcShop::BuyItem(uint32_t goodsID, int price, unsigned long long itemI
 void CSmUINpcShop::OnVipLimitConfirmed() {
   HideTips();
   Close(true);
-  CallHook(GetFeatureDlgHooks().m_ShowVipRights, true);
+  CallHook(GetFeatureDlgHooks().m_ShowVipRights, false);
 }
 
 void CSmUINpcShop::RefreshIngots() {

@@ -117,9 +117,13 @@ struct SFeatureDlgHooks {
   std::function<void(bool show)> m_ShowBigHeroDlg;
   std::function<void()> m_ShowBigHeroLiLianPage;
   std::function<bool()> m_IsBigHeroDlgVisible;
-  std::function<void(bool show)> m_ShowVipRights;
-  // The privileges hidden while the recharge it opened is up.
+  // The VIP privileges shown on the page after the player's level, or on
+  // the page kept (keepPage); hidden; where their close returns and the
+  // page they show next.
+  std::function<void(bool keepPage)> m_ShowVipRights;
   std::function<void()> m_HideVipRights;
+  std::function<void(uint8_t backType)> m_SetVipRightsBackType;
+  std::function<void(int level)> m_SetVipShowLv;
   // The OKs other dialogs' money and VIP boxes borrow: the main screen's
   // silver-for-ingots button and ingot buying, the stage dialog's way to
   // the VIP privileges.

@@ -12,6 +12,8 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/shops/KeptEffect.h"
+#include "game/dialogs/shops/CSmUINewVipRightsShow.h"
+#include "game/dialogs/shops/VipStanding.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -62,6 +64,8 @@ bool CSmUIPayDlg::BuildDlg() {
   }
   RegisterCallFunc("close_bt", static_cast<gx::SEL_CALLFUNC>(&CSmUIPayDlg::OnClose));
   RegisterCallFuncRange("bt_Buy_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIPayDlg::OnBuy), 0, kRows);
+  RegisterCallFunc("bt_MyRights", static_cast<gx::SEL_CALLFUNC>(&CSmUIPayDlg::OnMyRights));
+  RegisterCallFunc("bt_RightsInfo", static_cast<gx::SEL_CALLFUNC>(&CSmUIPayDlg::OnRightsInfo));
   for (int i = 0; i < kRows; ++i) {
     const std::string n = std::to_string(i);
     CSmUIXMLBase* row = GetWindow("wnd_item_show_" + n);
@@ -192,6 +196,33 @@ void CSmUIPayDlg::PayProduct(const SExcelPayTable& row) {
   VnSDK_PayProduct(player->GetGID(), row.m_ID, [this] {
     if (m_bWaitPayRt) QueryPayResult();
   });
+}
+
+void CSmUIPayDlg::OnMyRights() {
+  const int level = vipstanding::VipLevel();
+  if (level == 0) {
+    CallHook(GetFeatureDlgHooks().m_ShowTip, UTF8ToGB18030("您还不是VIP，没有任何特权"));
+    return;
+  }
+  LeaveForRights();
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  CallHook(hooks.m_SetVipShowLv, vipstanding::IsTrialVip() ? 1 : level);
+  CallHook(hooks.m_ShowVipRights, true);
+}
+
+void CSmUIPayDlg::OnRightsInfo() {
+  LeaveForRights();
+  CallHook(GetFeatureDlgHooks().m_ShowVipRights, false);
+}
+
+void CSmUIPayDlg::LeaveForRights() {
+  const bool fromMall = m_nFrom == kFromMall;
+  // The mall stays hidden behind the privileges; it comes back with this
+  // dialog's own close.
+  m_nFrom = kFromMain;
+  setVisible(false);
+  CallHook(GetFeatureDlgHooks().m_SetVipRightsBackType,
+           fromMall ? CSmUINewVipRightsShow::kBackPayFromMall : CSmUINewVipRightsShow::kBackPay);
 }
 
 void CSmUIPayDlg::UpdatePay(float /*dt*/) {

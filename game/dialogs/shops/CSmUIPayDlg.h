@@ -56,6 +56,10 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // The monthly-card dialog's buy: the held monthly-card product to the kit.
   void BuyMonthCard();
   void OnClose() { setVisible(false); }
+  // The privileges on the player's own page (refused to a player without
+  // VIP), or on the page after it; their close comes back here.
+  void OnMyRights();
+  void OnRightsInfo();
   // The 1-second tick while shown: polls while a payment is awaited.
   void UpdatePay(float dt);
 
@@ -65,6 +69,9 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   void PayProduct(const SExcelPayTable& row);
   // Shown: each shortcut without its glow gets one; hidden: the glows stop.
   void ShowGridEffects(bool show);
+  // Hides for the privileges, which return here (and to the mall behind,
+  // when it opened this dialog).
+  void LeaveForRights();
   // Takes down the waiting box only when this dialog's list request put it
   // up: another request's box (the monthly card's 31917) waits for its own
   // answer.

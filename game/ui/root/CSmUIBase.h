@@ -77,9 +77,13 @@
 #include "game/dialogs/shops/CSmUIKeepingDlg.h"
 #include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
 #include "game/dialogs/shops/CSmUIMallDlg.h"
+#include "game/dialogs/shops/CSmUINewVipRightsShow.h"
 #include "game/dialogs/shops/CSmUIPackage_FirstPay.h"
+#include "game/dialogs/shops/CSmUIPackage_Vip.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUISettings.h"
+#include "game/dialogs/shops/CSmUIVipDesc.h"
+#include "game/dialogs/shops/CSmUIVipShop.h"
 #include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
 #include "game/dialogs/shops/CSmUIWishTreeDlg.h"
 #include "game/dialogs/social/CMailDlg.h"
@@ -263,6 +267,12 @@ class CSmUIBase : public gx::GxLayer {
   // The home and its reward viewer over it; the wish tree and its seed
   // selection, which the lookups reach and nothing opens.
   CSmUIHome m_UIHome;
+  // The VIP list, a level's description, the privileges and the package
+  // list.
+  CSmUIVipShop m_UIVipShop;
+  CSmUIVipDesc m_UIVipDesc;
+  CSmUINewVipRightsShow m_UINewVipRightsShow;
+  CSmUIPackage_Vip m_UIPackage_Vip;
   // The recharge dialog; the monthly card's offer, which buys through it,
   // and the card's day list; the first-payment package shell.
   CSmUIPayDlg m_UIPayDlg;

@@ -162,13 +162,18 @@ void CSmUIBase::BuildStep(int step) {
       BuildItemGetShow();
       break;
     case 49:
-      // Each built on its first showing; the package shell never is.
+      AddBuilt(m_UIVipShop, 2);
+      AddBuilt(m_UIVipDesc, 20);
+      AddBuilt(m_UINewVipRightsShow, 8);
+      // Each built on its first showing; the two package dialogs never are.
       AddPlaced(m_UIPayDlg, 16);
       m_UIPayDlg.setVisible(false);
       AddPlaced(m_UIKeepingDlg, 18);
       m_UIKeepingDlg.setVisible(false);
       AddPlaced(m_UIDoKeepingDlg, 18);
       m_UIDoKeepingDlg.setVisible(false);
+      AddPlaced(m_UIPackage_Vip, 18);
+      m_UIPackage_Vip.setVisible(false);
       AddPlaced(m_UIPackage_FirstPay, 18);
       m_UIPackage_FirstPay.setVisible(false);
       break;

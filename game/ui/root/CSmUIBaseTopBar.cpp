@@ -88,7 +88,7 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       HideEach({&H::m_ShowEquipStrongDlg}),
       HideEach({&H::m_ShowBoss}),
       HideEach({&H::m_ShowBigHeroDlg}),
-      HideEach({&H::m_ShowVipRights}),
+      [] { CallHook(GetFeatureDlgHooks().m_HideVipRights); },
       // The fashion dress returns to nothing before it hides.
       [] {
         const SFeatureDlgHooks& features = GetFeatureDlgHooks();

@@ -20,6 +20,7 @@
 #include "tools/sample/servers/SampleGameNotices.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 #include "tools/sample/servers/SampleGamePay.h"
+#include "tools/sample/servers/SampleGameVip.h"
 #include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameShop.h"
@@ -83,6 +84,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSamplePay(script, std::move(paid));
   AddSampleKeeping(script);
   AddSampleActivities(script);
+  AddSampleVip(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,

@@ -15,6 +15,7 @@
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
 #include "tools/sample/tree/SampleMallDialogs.h"
+#include "tools/sample/tree/SampleVipDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKit.h"
@@ -84,6 +85,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleKeepingDialogs(resources);
   WriteSampleMallDialogs(resources);
   WriteSampleActivityDialogs(resources);
+  WriteSampleVipDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
   WriteSampleChatDialogs(resources);

@@ -77,7 +77,7 @@ class FashionDressDlgTest : public HeroDialogTest {
     m_SavedVip = g_GameData.m_sVipInfo.m_VipLevel;
     m_pRole = NewWindow();
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_ShowVipRights = [this](bool show) { m_Log.push_back(show ? "vip shown" : "vip hidden"); };
+    features.m_ShowVipRights = [this](bool keepPage) { m_Log.push_back(keepPage ? "vip kept page" : "vip next page"); };
     features.m_OpenEquipStrongDlg = [this](int tab) { m_Log.push_back("strengthening tab " + std::to_string(tab)); };
     m_pDlg = m_Stage.Add<CSmFashionDressDlg>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
@@ -203,7 +203,7 @@ TEST_F(FashionDressDlgTest, ClosingReturnsToTheDialogOfTheBackType) {
   const struct {
     int backType;
     Log calls;
-  } cases[] = {{2, {"vip shown"}},
+  } cases[] = {{2, {"vip kept page"}},
                {3, {"strengthening tab 0"}},
                {4, {"strengthening tab 1"}},
                {5, {"strengthening tab 5"}},

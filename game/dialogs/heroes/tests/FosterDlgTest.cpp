@@ -43,7 +43,7 @@ class FosterDlgTest : public HeroDialogTest {
     ASSERT_TRUE(m_pDlg->BuildDlg());
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_OpenPayDlg = [this](int) { m_Log.push_back("pay"); };
-    features.m_ShowVipRights = [this](bool show) { m_Log.push_back(show ? "vip shown" : "vip hidden"); };
+    features.m_ShowVipRights = [this](bool keepPage) { m_Log.push_back(keepPage ? "vip kept page" : "vip next page"); };
     m_Log.clear();
   }
   void TearDown() override {
@@ -165,7 +165,7 @@ TEST_F(FosterDlgTest, OneKeyIsRefusedAtVipZeroBeforeAnyOtherCheck) {
     EXPECT_EQ(m_Log, Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级? ?"}) << mode;
   }
   AnswerOk();
-  EXPECT_EQ(m_Log.back(), "vip shown");
+  EXPECT_EQ(m_Log.back(), "vip next page");
   EXPECT_TRUE(Sent().empty());
 }
 

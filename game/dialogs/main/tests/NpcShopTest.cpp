@@ -252,7 +252,7 @@ TEST_F(NpcShopTest, TheRefusalsOpenRechargeOrTheVipPrivileges) {
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_OpenPayDlg = [&](int caller) { opened.push_back("pay " + std::to_string(caller)); };
   features.m_HideZhaoCaiShenFu = [&] { opened.push_back("silver hidden"); };
-  features.m_ShowVipRights = [&](bool show) { opened.push_back(show ? "vip shown" : "vip hidden"); };
+  features.m_ShowVipRights = [&](bool keepPage) { opened.push_back(keepPage ? "vip kept page" : "vip next page"); };
   m_pShop->OnShopRet(Shop(5));
   m_Player.m_Own.m_CharInfo.m_Currency.m_llPoint = 0;
   m_pShop->BuyItem(103, 30, 3);
@@ -267,7 +267,7 @@ TEST_F(NpcShopTest, TheRefusalsOpenRechargeOrTheVipPrivileges) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_NormalShopClose);
   EXPECT_FALSE(m_pShop->isVisible());
-  EXPECT_EQ(opened, (Log{"vip shown"}));
+  EXPECT_EQ(opened, (Log{"vip next page"}));
   // The recharge button opens the pay dialog as the mall does.
   opened.clear();
   Press("bt_ChongZhi");

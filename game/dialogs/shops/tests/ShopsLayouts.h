@@ -4,9 +4,9 @@
 // with its value labels, release count, speech bubble and a five-row list
 // whose rows carry every widget of a slot; the viewer's list of reward rows;
 // the wish tree's four plots and the seed table of four buttons a row; the
-// recharge dialog's eight price rows; the monthly card's offer and its day
-// list; the mall's five tabs and two-goods rows and its purchase dialog; the
-// settings.
+// recharge dialog's eight price rows and its ways to the privileges; the
+// monthly card's offer and its day list; the mall's five tabs and two-goods
+// rows and its purchase dialog; the settings.
 
 #include <string>
 #include <vector>
@@ -90,7 +90,8 @@ inline std::vector<SWnd> WishTreeLayout() {
 // balance, the close and refresh buttons.
 inline std::vector<SWnd> PayLayout() {
   std::vector<SWnd> children = {Button("close_bt", 900, 10, 950, 50), Button("bt_Refresh", 800, 10, 880, 50),
-                                Digits("lbl_yuanbao", 20, 10, 200, 40)};
+                                Digits("lbl_yuanbao", 20, 10, 200, 40), Button("bt_MyRights", 560, 10, 680, 50),
+                                Button("bt_RightsInfo", 690, 10, 790, 50)};
   for (int i = 0; i < 8; ++i) {
     const std::string n = std::to_string(i);
     const int y = 60 + 60 * i;

@@ -81,9 +81,13 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
       {48, {{&ui.m_UIItemGetShowDlg, 40}}},
       {49,
-       {{&ui.m_UIPayDlg, 16},
+       {{&ui.m_UIVipShop, 2},
+        {&ui.m_UIVipDesc, 20},
+        {&ui.m_UINewVipRightsShow, 8},
+        {&ui.m_UIPayDlg, 16},
         {&ui.m_UIKeepingDlg, 18},
         {&ui.m_UIDoKeepingDlg, 18},
+        {&ui.m_UIPackage_Vip, 18},
         {&ui.m_UIPackage_FirstPay, 18}}},
       {50, {{&ui.m_UILevelUp, 20}}},
       {55, {{&ui.m_DynamicActivityDlg, 14}}},
@@ -215,6 +219,7 @@ TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationRechargeAndMonthlyCardDialo
   EXPECT_FALSE(m_pUI->m_UIKeepingDlg.IsBuild());
   EXPECT_FALSE(m_pUI->m_UIDoKeepingDlg.IsBuild());
   EXPECT_FALSE(m_pUI->m_UIPackage_FirstPay.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIPackage_Vip.IsBuild()) << "nothing shows the package list";
 }
 
 TEST_F(UIRootTest, StepElevenBuildsBothRoleWindowsAndMarksOnlyTheSecondForInspecting) {
@@ -285,7 +290,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&H::m_ShowDeadWarSelGroupDlg, "group selection"}, {&H::m_ShowDeadWarViewDlg, "overview"},
       {&H::m_ShowDeadWarWinAttrAddDlg, "win attribute"}, {&H::m_ShowCreditBoardDlg, "camp board"},
       {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowBoss, "world boss"},
-      {&H::m_ShowBigHeroDlg, "big heroes"}, {&H::m_ShowVipRights, "vip rights"},
+      {&H::m_ShowBigHeroDlg, "big heroes"},
       {&H::m_ShowFashionDress, "dress"}, {&H::m_ShowEyptCreate, "team room"},
       {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
   };
@@ -293,6 +298,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
     features.*hook = [&calls, name = std::string(name)](bool show) { calls.push_back((show ? "show " : "hide ") + name); };
   }
   features.m_HideMingGeTip = [&] { calls.push_back("hide soul-card tip"); };
+  features.m_HideVipRights = [&] { calls.push_back("hide vip rights"); };
   features.m_HideZhaoCaiShenFu = [&] { calls.push_back("hide fortune"); };
   features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
   features.m_ShowDeadWarBgDlg = [&](bool show, bool delay) {

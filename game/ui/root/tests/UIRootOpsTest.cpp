@@ -151,6 +151,20 @@ TEST_F(UIRootOpsTest, TheFashionDressEntriesReachTheRootsDialog) {
   EXPECT_EQ(m_Features.m_Calls, (Log{"open tab 1"})) << "back to the compose page";
 }
 
+TEST_F(UIRootOpsTest, TheVipPrivilegesEntriesReachTheRootsDialog) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowVipRights && hooks.m_HideVipRights && hooks.m_SetVipRightsBackType && hooks.m_SetVipShowLv);
+  hooks.m_SetVipRightsBackType(CSmUINewVipRightsShow::kBackPay);
+  hooks.m_SetVipShowLv(6);
+  hooks.m_ShowVipRights(true);
+  CSmUINewVipRightsShow& rights = m_pUI->m_UINewVipRightsShow;
+  EXPECT_TRUE(rights.isVisible());
+  EXPECT_EQ(rights.GetVipShowLv(), 6);
+  EXPECT_EQ(rights.GetBackType(), CSmUINewVipRightsShow::kBackPay);
+  hooks.m_HideVipRights();
+  EXPECT_FALSE(rights.isVisible());
+}
+
 TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
   for (int type : {0, 1, 33, 199, 204, 206, 214, 220, 255}) {
     EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;

@@ -1,0 +1,258 @@
+// The VIP privileges: the page shown by the player's level, the header's
+// figures, the pages' lines and packages, the claim, and the way back to the
+// recharge dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/dialogs/shops/CSmUINewVipRightsShow.h"
+#include "game/dialogs/shops/CSmUIPayDlg.h"
+#include "game/dialogs/shops/tests/VipFixture.h"
+
+namespace shopstest {
+namespace {
+
+class VipRightsTest : public VipTest {
+ protected:
+  void SetUp() override {
+    VipTest::SetUp();
+    GetFeatureDlgHooks().m_ShowFullBg = [this](bool show) {
+      m_Log.push_back(std::string("full background ") + (show ? "shown" : "hidden"));
+    };
+    m_pDlg = NewDialog<CSmUINewVipRightsShow>();
+  }
+  CSmUINewVipRightsShowSub& Page(int index) { return m_pDlg->GetPage(index); }
+  std::string Label(CSmUIXMLBase& dlg, const std::string& name) { return TextOf(dlg.GetLabel(name)); }
+  // A label of a page's window of lines.
+  std::string Label(CSmUINewVipRightsShowSub& page, const std::string& name) {
+    CSmUIXMLBase* lines = page.GetWindow("TeQuan_sub_1");
+    return lines != nullptr ? TextOf(lines->GetLabel(name)) : "<no window>";
+  }
+  std::vector<bool> GoldShown(int page) {
+    std::vector<bool> shown;
+    for (int i = 0; i < CSmUINewVipRightsShowSub::kItems; ++i) {
+      shown.push_back(Shown(Page(page).GetMenuItem("gold" + std::to_string(i))));
+    }
+    return shown;
+  }
+
+  CSmUINewVipRightsShow* m_pDlg = nullptr;
+};
+
+TEST_F(VipRightsTest, TheDefaultPageFollowsThePlayersLevelAndNoSidePageLeadsPastOneOrTen) {
+  const struct {
+    int vip;
+    const char* header;  // current level, next level
+    const char* next;
+    int page;
+  } cases[] = {{0, "0", "1", 1}, {9, "9", "10", 10}, {10, "10", "", 10}, {kTrialLevel, "0", "1", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.vip);
+    SetVip(c.vip, 0);
+    m_pDlg->ShowDlg(false);
+    EXPECT_TRUE(m_pDlg->isVisible());
+    EXPECT_EQ(m_pDlg->GetVipShowLv(), c.page);
+    EXPECT_EQ(Label(*m_pDlg, "lab_zi2"), c.header);
+    EXPECT_EQ(Label(*m_pDlg, "lab_zi6"), c.next);
+    EXPECT_EQ(Shown(m_pDlg->FindWnd("lab_zi4")), c.vip != 10);
+    EXPECT_EQ(Page(1).GetVipLevel(), c.page);
+    EXPECT_EQ(Shown(m_pDlg->GetScrollWnd().GetPreShowWnd()), c.page > 1);
+    EXPECT_EQ(Shown(m_pDlg->GetScrollWnd().GetNextShowWnd()), c.page < 10);
+  }
+  m_pDlg->SetPage(0);
+  EXPECT_EQ(m_pDlg->GetVipShowLv(), 1);
+  m_pDlg->SetPage(11);
+  EXPECT_EQ(m_pDlg->GetVipShowLv(), 10);
+}
+
+TEST_F(VipRightsTest, ALevelBeyondTheTenPackagesShowsPageTen) {
+  SetVip(10, 0);
+  m_pDlg->SetVipShowLv(11);
+  m_pDlg->ShowDlg(true);
+  EXPECT_EQ(m_pDlg->GetVipShowLv(), 10);
+  EXPECT_EQ(Page(1).GetVipLevel(), 10);
+  EXPECT_EQ(Label(Page(1), "lab_zi7"), "10 特权");
+}
+
+// The bar's scale is the share of the next threshold reached, within 0 ... 1;
+// a level without a threshold leaves the figures as they were.
+TEST_F(VipRightsTest, TheHeaderKeepsTheProgressInRange) {
+  const struct {
+    int recharge;
+    uint32_t threshold;  // of level 3
+    float scale;
+    const char* needed;
+    const char* progress;
+  } cases[] = {{150, 300, 0.5f, "再充值：150红钻成为", "150/300"},
+               {450, 300, 1.0f, "再充值：0红钻成为", "450/300"},
+               {-20, 300, 0.0f, "再充值：300红钻成为", "0/300"},
+               {150, 0, -1.0f, "", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.recharge);
+    auto* dlg = NewDialog<CSmUINewVipRightsShow>();
+    gx::GxNode* bar = dlg->GetImage("pic_lan");
+    ASSERT_NE(bar, nullptr);
+    const float before = bar->getScaleX();
+    g_GameData.m_sVipTypeInitInfo.m_Levels[3].m_RechargeNeeded = c.threshold;
+    SetVip(2, c.recharge);
+    dlg->ShowDlg(false);
+    EXPECT_FLOAT_EQ(bar->getScaleX(), c.scale >= 0 ? c.scale : before);
+    EXPECT_EQ(Label(*dlg, "lab_zi5"), c.needed);
+    EXPECT_EQ(Label(*dlg, "lab_zi3"), c.progress);
+  }
+}
+
+TEST_F(VipRightsTest, AtTheTopTheBarIsFullWithTheTopThresholdTwice) {
+  SetVip(10, 5000);
+  m_pDlg->ShowDlg(false);
+  EXPECT_FLOAT_EQ(m_pDlg->GetImage("pic_lan")->getScaleX(), 1.0f);
+  EXPECT_EQ(Label(*m_pDlg, "lab_zi3"), "1000/1000");
+  EXPECT_EQ(Label(*m_pDlg, "lab_zi5"), "");
+}
+
+// The trial page (level 3 here) shows the trial privileges (level 1's
+// without the trial-hidden kind) and no package; the others their own.
+TEST_F(VipRightsTest, OnlyTheTrialPageIsTitledAsTrialPrivileges) {
+  for (int level = 1; level <= 10; ++level) {
+    g_GameData.m_PackageInclude.m_Levels[static_cast<size_t>(level - 1)].m_Contents = {PackageItem(40), PackageItem(41)};
+  }
+  SetVip(kTrialLevel, 0);
+  m_pDlg->ShowDlg(false);
+  m_pDlg->SetPage(2);
+  const struct {
+    int page;
+    const char* title;
+    const char* package;
+    const char* line1;
+    const char* line2;
+  } pages[] = {{0, "1 特权", "1 礼包", "line 1.1", "line 1.2"},
+               {1, "2 特权", "2 礼包", "line 2.1", "line 2.2"},
+               {2, "体验 特权", "", "line 1.1", "line 1.2"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.page);
+    CSmUINewVipRightsShowSub& page = Page(p.page);
+    EXPECT_EQ(Label(page, "lab_zi7"), p.title);
+    EXPECT_EQ(Label(page, "lab_zi10"), p.package);
+    EXPECT_EQ(Label(page, "lab_wenben1"), p.line1);
+    const bool trial = p.page == 2;
+    EXPECT_EQ(Label(page, "lab_wenben2"), trial ? "" : p.line2) << "the trial leaves out the hidden kind; no old line stays";
+    EXPECT_EQ(GoldShown(p.page)[0], !trial);
+  }
+  EXPECT_EQ(Label(Page(1), "lab_zi8"), "累计充值200红钻可升级为VIP2") << "a trial is told every level's need";
+}
+
+TEST_F(VipRightsTest, APackageOfFewerThanEightItemsHidesTheRestOfItsButtons) {
+  g_GameData.m_PackageInclude.m_Levels[4].m_Contents = {PackageItem(40), PackageItem(41), PackageItem(42)};
+  SetVip(4, 0);
+  m_pDlg->ShowDlg(false);
+  EXPECT_EQ(GoldShown(1), (std::vector<bool>{true, true, true, false, false, false, false, false}));
+  EXPECT_EQ(GoldShown(0), std::vector<bool>(8, false)) << "no package stored for level 4";
+  EXPECT_EQ(Label(Page(1), "lab_zi8"), "累计充值500红钻可升级为VIP5");
+  EXPECT_EQ(Label(Page(0), "lab_zi8"), "") << "a level reached needs nothing";
+}
+
+// The server decides: a level above the player's is asked for all the same.
+TEST_F(VipRightsTest, AClaimAsksForThePackageOfThePageShown) {
+  SetVip(1, 0);
+  m_pDlg->ShowDlg(false);
+  Sent();
+  m_pDlg->SetPage(7);
+  m_pDlg->OnClaim();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, 32006);
+  EXPECT_EQ(sent[0].m_Payload, wire::Cat({wire::U8(2), wire::U8(6)}));
+  EXPECT_EQ(std::count(m_Log.begin(), m_Log.end(), "waiting"), 0);
+}
+
+TEST_F(VipRightsTest, TheFashionButtonHandsOverToTheFashionDressReturningHere) {
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
+  features.m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
+  m_pDlg->ShowDlg(false);
+  m_Log.clear();
+  m_pDlg->OnFashion();
+  EXPECT_FALSE(m_pDlg->isVisible());
+  EXPECT_EQ(m_Log, (Log{"full background hidden", "bar shown checked", "dress back 2", "dress shown"}));
+}
+
+// The recharge dialog and the privileges joined as the UI root joins them.
+class VipRightsBackTest : public VipRightsTest {
+ protected:
+  void SetUp() override {
+    VipRightsTest::SetUp();
+    m_pPay = m_Stage.Add<CSmUIPayDlg>(16);
+    m_pPay->setVisible(false);
+    SFeatureDlgHooks& features = GetFeatureDlgHooks();
+    features.m_OpenPayDlg = [this](int from) { m_pPay->OpenPayDlg(from); };
+    features.m_ShowVipRights = [this](bool keepPage) { m_pDlg->ShowDlg(keepPage); };
+    features.m_HideVipRights = [this] { m_pDlg->setVisible(false); };
+    features.m_SetVipRightsBackType = [this](uint8_t type) { m_pDlg->SetBackType(type); };
+    features.m_SetVipShowLv = [this](int level) { m_pDlg->SetVipShowLv(level); };
+    features.m_ShowMallDlg = [this](bool show) { m_Log.push_back(show ? "mall shown" : "mall hidden"); };
+    features.m_ShowTip = [this](const std::string& gbk) { m_Log.push_back("tip " + GB18030ToUTF8(gbk)); };
+    SGS2CC_Pay_RequestRt list;
+    list.m_Rows.resize(2);
+    m_pPay->OnPayListRt(list);
+    m_pPay->setVisible(false);
+  }
+  Log Mall() {
+    Log mall;
+    for (const std::string& line : m_Log) {
+      if (line.rfind("mall", 0) == 0) mall.push_back(line);
+    }
+    return mall;
+  }
+
+  CSmUIPayDlg* m_pPay = nullptr;
+};
+
+TEST_F(VipRightsBackTest, MainToRechargeToPrivilegesAndTwoClosesEndOnTheMainScreen) {
+  SetVip(4, 0);
+  m_pPay->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  m_pPay->OnMyRights();
+  EXPECT_FALSE(m_pPay->isVisible());
+  EXPECT_TRUE(m_pDlg->isVisible());
+  EXPECT_EQ(m_pDlg->GetVipShowLv(), 4) << "the player's own page";
+  m_pDlg->OnClose();
+  EXPECT_FALSE(m_pDlg->isVisible());
+  EXPECT_TRUE(m_pPay->isVisible());
+  m_pPay->OnClose();
+  EXPECT_FALSE(m_pPay->isVisible());
+  EXPECT_FALSE(m_pDlg->isVisible());
+  EXPECT_TRUE(Mall().empty());
+  // Opened from elsewhere later, the privileges close to nothing.
+  m_pDlg->ShowDlg(false);
+  m_pDlg->OnClose();
+  EXPECT_FALSE(m_pPay->isVisible());
+}
+
+TEST_F(VipRightsBackTest, OpenedFromTheMallTheRechargeGivesTheMallBackAfterThePrivileges) {
+  SetVip(4, 0);
+  m_pPay->OpenPayDlg(CSmUIPayDlg::kFromMall);
+  m_pPay->OnRightsInfo();
+  EXPECT_EQ(m_pDlg->GetVipShowLv(), 5) << "the page after the player's";
+  EXPECT_EQ(Mall(), Log{"mall hidden"}) << "the mall stays behind the privileges";
+  m_pDlg->OnClose();
+  EXPECT_TRUE(m_pPay->isVisible());
+  m_pPay->OnClose();
+  EXPECT_EQ(Mall(), (Log{"mall hidden", "mall hidden", "mall shown"}));
+}
+
+TEST_F(VipRightsBackTest, MyPrivilegesRefuseAPlayerWithoutVipAndOpenATrialOnPageOne) {
+  SetVip(0, 0);
+  m_pPay->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  m_pPay->OnMyRights();
+  EXPECT_TRUE(m_pPay->isVisible());
+  EXPECT_FALSE(m_pDlg->isVisible());
+  EXPECT_EQ(m_Log.back(), "tip 您还不是VIP，没有任何特权");
+  SetVip(kTrialLevel, 0);
+  m_pPay->OnMyRights();
+  EXPECT_TRUE(m_pDlg->isVisible());
+  EXPECT_EQ(m_pDlg->GetVipShowLv(), 1);
+}
+
+}  // namespace
+}  // namespace shopstest
