@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCells = CSmUIVipDescContent::kCells;
 constexpr int kFirstIcon = 39;
-constexpr int kIcons = 3;
+constexpr int kRowIcons = 3;
 
 struct SVipDescStage {
   SVipDescStage() {
@@ -27,7 +27,7 @@ struct SVipDescStage {
     shopstest::WriteVipLayouts(stage.Resources());
     stage.LoadImagesets();
     // The privileges' icons, as the game holds them.
-    for (int icon = kFirstIcon; icon < kFirstIcon + kIcons; ++icon) {
+    for (int icon = kFirstIcon; icon < kFirstIcon + kRowIcons; ++icon) {
       dialogkit::WritePicture(stage.Resources(), "Images/god_res/item_icon/item_0" + std::to_string(icon) + ".png", 87,
                               87, std::vector<unsigned char>(87 * 87 * 4, 200));
     }
@@ -36,7 +36,7 @@ struct SVipDescStage {
     stage.Scene()->addChild(grid);
     for (int i = 0; i < kCells; ++i) {
       SVipDescInfo row;
-      row.m_nKind = static_cast<uint32_t>(kFirstIcon + i % kIcons);
+      row.m_nKind = static_cast<uint32_t>(kFirstIcon + i % kRowIcons);
       row.m_strName = "privilege " + std::to_string(i);
       row.m_strDesc = "what privilege " + std::to_string(i) + " grants";
       rows.push_back(row);

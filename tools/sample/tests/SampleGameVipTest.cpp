@@ -7,6 +7,7 @@
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleReplies.h"
+#include "tools/sample/tree/SampleTree.h"
 
 namespace {
 
