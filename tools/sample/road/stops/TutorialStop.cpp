@@ -2,7 +2,8 @@
 // place, creates a character there with a random name and enters with it.
 // On the first map the server's story plays: the player taps through the
 // village chief's line and the own answer; then the guide marks the main
-// screen's system button with its message, and the player taps the button.
+// screen's system button with its message, and the player taps the button;
+// the settings it opens the player closes again.
 #include "game/ui/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
@@ -30,6 +31,11 @@ gx::GxNode* ListButton(const char* window, const char* name) {
 bool LineTyped(const char* side) {
   CSmUIXMLBase* window = Talk().GetWindow(std::string("talk_dlg_") + side);
   return road::Shows(Talk()) && window != nullptr && window->isVisible() && !Talk().IsTyping();
+}
+
+gx::GxNode* SettingsClose() {
+  gx::GxNode* button = GetUI()->m_UISettings.GetMenuItem("close_bt");
+  return button != nullptr && button->isVisible() ? button : nullptr;
 }
 
 void TapStory(CRoadPlayer& player) {
@@ -73,7 +79,8 @@ std::vector<SRoadStep> NewCharacterTutorialSteps() {
          return g_bGuideTapped && Guide().GetCurNewHandType() == CSmUINewHand::kNoType &&
                 !road::Shows(GetUI()->m_UINewHandMessage);
        },
-       [] { return true; }, nullptr},
+       [] { return SettingsClose() != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap(SettingsClose); }},
   };
 }
 

@@ -34,7 +34,8 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
       {"story line", {"main up", "story"}},
       {"story answer", {"main up", "story"}},
       {"guide step", {"main", "main up", "guide message"}},
-      {"guide done", {"main", "main up"}},
+      // The guide's button opened the settings.
+      {"guide done", {"main", "main up", "settings"}},
   };
   EXPECT_EQ(run.screens, expected);
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_GutTalkRt),
