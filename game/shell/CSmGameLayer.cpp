@@ -203,6 +203,11 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
   }
   QueuePlayerNotices(before, received);
   m_pUi->RefreshOwnPlayerDisplays();
+  // A stamina change redraws the stage dialogs' stamina labels.
+  if (received.m_UpdateType == ePlayerInfo_Fields && received.m_UpdateFlags.IsHaveFlag(ePlayerField_Vigor)) {
+    m_pUi->RefreshMissionTiLi();
+    m_pUi->RefreshJingYingTiLi();
+  }
   // The skill pages' honour and its colours, and the arena's standing,
   // follow a gain or a loss.
   if (m_PlayerInfo.m_CharInfo.m_XiuZhen != honour) {

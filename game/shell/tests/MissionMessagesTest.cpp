@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/protocol/MissionChapterRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/WorldBossRecords.h"
 #include "game/shell/GameDispatchTable.h"
@@ -154,6 +155,26 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
       EXPECT_EQ(stored.m_A[k], (c.wholeA ? 100 : 0) + k) << k;
     }
   }
+}
+
+// The own record's stamina field redraws the stage dialogs' stamina; its
+// other fields do not.
+TEST_F(MissionMessages, TheOwnStaminaRedrawsTheStageDialogsStamina) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
+  for (const auto& [field, expected] :
+       {std::pair{ePlayerField_Vigor, Events{"own displays", "stage stamina", "elite stamina"}},
+        {ePlayerField_Level, Events{"own displays"}}}) {
+    SActPlayerInfo update;
+    update.m_UpdateType = ePlayerInfo_Fields;
+    update.m_CharInfo.m_GlobalID = 7;
+    update.m_UpdateFlags.SetFlag(field);
+    update.m_CharInfo.m_Vigor = 42;
+    update.m_CharInfo.m_Level = 3;
+    events.clear();
+    Dispatch(35153, RecordBytes(update));
+    EXPECT_EQ(events, expected) << field;
+  }
+  EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_Vigor, 42);
 }
 
 TEST_F(MissionMessages, TheWorldBossListsGoToTheirDialogs) {
