@@ -64,6 +64,7 @@ bool CSmUIPayDlg::BuildDlg() {
   }
   RegisterCallFunc("close_bt", static_cast<gx::SEL_CALLFUNC>(&CSmUIPayDlg::OnClose));
   RegisterCallFuncRange("bt_Buy_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIPayDlg::OnBuy), 0, kRows);
+  RegisterCallFuncRange("bt_grid_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIPayDlg::OnShortcut), 0, kShortcuts);
   RegisterCallFunc("bt_MyRights", static_cast<gx::SEL_CALLFUNC>(&CSmUIPayDlg::OnMyRights));
   RegisterCallFunc("bt_RightsInfo", static_cast<gx::SEL_CALLFUNC>(&CSmUIPayDlg::OnRightsInfo));
   for (int i = 0; i < kRows; ++i) {
@@ -184,6 +185,15 @@ void CSmUIPayDlg::OnBuy(gx::GxObject* sender) {
   const int index = button != nullptr ? GetNameIndex(button) : -1;
   if (index < 0 || index >= kRows) return;
   PayProduct(GetPayItem(index));
+}
+
+void CSmUIPayDlg::OnShortcut(gx::GxObject* sender) {
+  // Shortcuts 0 and 1 both lead to the first-recharge package.
+  static constexpr uint8_t kOfferKinds[kShortcuts] = {1, 1, 3, 2};
+  auto* button = dynamic_cast<gx::GxNode*>(sender);
+  const int index = button != nullptr ? GetNameIndex(button) : -1;
+  if (index < 0 || index >= kShortcuts) return;
+  CallHook(m_OpenOffer, kOfferKinds[index]);
 }
 
 void CSmUIPayDlg::BuyMonthCard() { PayProduct(m_MonthCard); }

@@ -369,6 +369,10 @@ class CSmUIBase : public gx::GxLayer {
   // and its offers. See CSmUIBaseActivities.cpp.
   void InstallActivities();
   void UninstallActivities();
+  // The main screen's payment offer of a kind (1 the first-recharge package,
+  // 2 the monthly card, 3 the VIP packages) the activities and the recharge
+  // dialog open.
+  void OpenPaymentOffer(uint8_t kind);
   // The stage dialog's entries for the NPC talk, the tasks, the battle's
   // end and the VIP prompts; taken back by the destructor. See
   // CSmUIBaseMissions.cpp.

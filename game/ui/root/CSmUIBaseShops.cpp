@@ -9,6 +9,7 @@
 
 void CSmUIBase::InstallShops() {
   m_UIDoKeepingDlg.SetPayDlg(&m_UIPayDlg);
+  m_UIPayDlg.SetOpenOffer([this](uint8_t kind) { OpenPaymentOffer(kind); });
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_OpenPayDlg = [this](int from) { m_UIPayDlg.OpenPayDlg(from); };
   features.m_IsHaveKeeping = [this] { return m_UIDoKeepingDlg.IsHaveKeeping(); };

@@ -112,6 +112,7 @@ std::vector<std::string> VisibleDialogs() {
       {"home", &ui->m_UIHome},
       {"home rewards", &ui->m_UIHomeRewardViewer},
       {"recharge", &ui->m_UIPayDlg},
+      {"VIP privileges", &ui->m_UINewVipRightsShow},
       {"mall", &ui->m_UIMallDlg},
       {"mall purchase", &ui->m_UIMallBuyItemDlg},
       {"settings", &ui->m_UISettings},

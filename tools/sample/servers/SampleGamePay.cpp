@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
@@ -85,7 +86,13 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid) {
     }
     *seen = std::max(*seen, visits.size());
     Messages answer;
-    if (!result.m_Charges.empty()) answer.push_back(sample::SampleSilverUpdate(script, kSampleSilver));
+    if (!result.m_Charges.empty()) {
+      answer.push_back(sample::SampleSilverUpdate(script, kSampleSilver));
+      // A credited recharge makes the player a VIP of the first level.
+      SPlayerVIPInfo vip;
+      vip.m_VipLevel = kSampleVipAfterRecharge;
+      answer.push_back({NMSG_GS_C_PlayerVIPInfo, ServerPayload(vip)});
+    }
     answer.push_back({NMSG_GS_C_QueryGetPoint, ServerPayload(result)});
     return answer;
   };

@@ -10,6 +10,7 @@
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGamePay.h"
 #include "tools/sample/servers/SampleGameRelive.h"
@@ -64,12 +65,14 @@ TEST_F(SampleGamePay, APaymentOfThePlayerIsCreditedOnceWithItsIngotsAndBonus) {
   const std::string gid = std::to_string(m_Script.character.globalID);
   *m_pVisits = {Page(gid + "_3"), Page("999_1"), Page(gid + "_77"), "/pay/pay/toPayModel/964?remark=x"};
   answer = Query();
-  ASSERT_EQ(answer.size(), 2u);
+  ASSERT_EQ(answer.size(), 3u);
   EXPECT_EQ(answer[0].first, NMSG_GS_C_PlayerInfo);
   const long long ingots = sample::kSampleIngots + 680 + 68;
   EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[0].second).m_CharInfo.m_Currency.m_llPoint, ingots);
   EXPECT_EQ(m_Script.character.ingots, ingots);
-  const auto result = ReadPayload<SCS2GS_QueryGetPointRT>(answer[1].second);
+  EXPECT_EQ(answer[1].first, NMSG_GS_C_PlayerVIPInfo);
+  EXPECT_EQ(ReadPayload<SPlayerVIPInfo>(answer[1].second).m_VipLevel, 1) << "the credit makes the player VIP 1";
+  const auto result = ReadPayload<SCS2GS_QueryGetPointRT>(answer[2].second);
   EXPECT_EQ(result.m_Result, 0);
   ASSERT_EQ(result.m_Charges.size(), 1u);
   EXPECT_EQ(result.m_Charges[0].m_Amount, 68.0f);

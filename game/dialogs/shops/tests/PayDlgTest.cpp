@@ -231,6 +231,28 @@ TEST_F(PayDlgTest, RowsAndShortcutsShowTheirPictures) {
 }
 
 // Each shortcut glows once while the dialog shows; the glows stop with it.
+// Each shortcut opens its payment offer (1 the first-recharge package, 2 the
+// monthly card, 3 the VIP packages) and the recharge dialog stays up.
+TEST_F(PayDlgTest, TheShortcutsOpenTheirOffersAndTheDialogStaysUp) {
+  std::vector<int> kinds;
+  m_pDlg->SetOpenOffer([&kinds](uint8_t kind) { kinds.push_back(kind); });
+  m_pDlg->OnPayListRt(PriceList(1));
+  Sent();
+  const struct {
+    int m_Shortcut;
+    int m_Kind;
+  } cases[] = {{0, 1}, {1, 1}, {2, 3}, {3, 2}};
+  for (const auto& c : cases) {
+    kinds.clear();
+    gx::GxMenuItem* button = m_pDlg->GetMenuItem("bt_grid_" + std::to_string(c.m_Shortcut));
+    ASSERT_NE(button, nullptr) << c.m_Shortcut;
+    m_pDlg->menuCallback(button);
+    EXPECT_EQ(kinds, std::vector<int>{c.m_Kind}) << "shortcut " << c.m_Shortcut;
+    EXPECT_TRUE(m_pDlg->isVisible()) << "shortcut " << c.m_Shortcut;
+  }
+  EXPECT_TRUE(Sent().empty()) << "the offers send through the main screen, not the dialog";
+}
+
 TEST_F(PayDlgTest, TheShortcutsGlowWhileTheDialogShows) {
   const TempFolder& folder = m_Stage.Resources();
   dialogkit::WriteSheet(folder, "Images/god_res/new_Effect/", "marker", 2, 16, "%s_%d.png");

@@ -4,9 +4,12 @@
 // payment page shows, the road's browser visits the sample's payment site
 // (which takes the payment), and the player closes the page. The credited
 // recharge is announced in the message box over the dialog, whose balance
-// shows the ingots risen by the first price's.
+// shows the ingots risen by the first price's. The credit made the player a
+// VIP: "my privileges" (bt_MyRights) opens the privileges, whose close
+// returns to the recharge dialog, whose close returns to the main screen.
 #include <string>
 
+#include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -22,6 +25,16 @@ namespace {
 
 CSmUIPayDlg& Pay() { return GetUI()->m_UIPayDlg; }
 CSmUIKitPay& Page() { return GetUI()->m_UIKitPay; }
+CSmUINewVipRightsShow& Rights() { return GetUI()->m_UINewVipRightsShow; }
+
+// The privileges were closed on this run: the recharge dialog and the main
+// screen that follow are the way back.
+bool g_bRechargeRightsClosed = false;
+// Frames the credit's announcement has shown (30 a second); it is pictured
+// up and at rest, before it goes.
+unsigned g_uRechargeBoxFrames = 0;
+constexpr unsigned kBoxLookFrames = 24;
+bool IsVip() { return g_GameData.m_sVipInfo.m_VipLevel > 0; }
 
 gx::GxNode* BuyFirstRow() {
   CSmUIXMLBase* row = Pay().GetWindow("wnd_item_show_0");
@@ -32,9 +45,6 @@ std::string Balance() {
   const gx::GxLabelBMFont* label = Pay().GetLabelBMFont("lbl_yuanbao");
   return label != nullptr && label->getString() != nullptr ? label->getString() : "";
 }
-
-// Frames (30 a second) the announcement is looked at: up and at rest, not yet gone.
-constexpr unsigned kBoxLookFrames = 24;
 
 // The first price's ingots (it has no bonus).
 constexpr long long kBought = kSamplePrices[0] * kSampleIngotsPerYuan;
@@ -53,7 +63,11 @@ std::vector<SRoadStep> RechargeSteps() {
       {"recharge button",
        [] { return road::MapShows() && !road::NoticeShows() && road::MainButtonAtRest("bt_AddMoneyPoint") != nullptr; },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_AddMoneyPoint"); }); }},
+       [](CRoadPlayer& player) {
+         g_bRechargeRightsClosed = false;
+         g_uRechargeBoxFrames = 0;
+         player.QueueTap([] { return road::MainButtonAtRest("bt_AddMoneyPoint"); });
+       }},
       {"recharge", [] { return road::Shows(Pay()) && !road::WaitingShows() && !road::Shows(Page()); },
        [] { return BuyFirstRow() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(BuyFirstRow); }},
       // The page is closed once the browser's visit has ended. The dialog's
@@ -63,9 +77,25 @@ std::vector<SRoadStep> RechargeSteps() {
          player.QueueTap([] { return Page().GetWindow("kit_pay_frame")->GetMenuItem("bt_kit_pay_back"); });
        },
        0, true},
-      // The box floats up and goes by itself (1.25 s): it is pictured while it stays.
-      {"recharge credited", [] { return road::Shows(Pay()) && !road::Shows(Page()) && Credited(); }, Credited,
-       nullptr, kBoxLookFrames, true},
+      // The box floats up and goes by itself (1.25 s): it is pictured while it
+      // stays, and the player waits for it to go.
+      {"recharge credited", [] { return road::Shows(Pay()) && !road::Shows(Page()) && Credited(); },
+       [] { return Credited() && ++g_uRechargeBoxFrames > kBoxLookFrames; }, [](CRoadPlayer&) {}, 0, true},
+      {"my privileges",
+       [] { return road::Shows(Pay()) && !road::Shows(GetUI()->m_UIMessageBox) && IsVip() && !g_bRechargeRightsClosed; },
+       [] { return Pay().GetMenuItem("bt_MyRights") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return Pay().GetMenuItem("bt_MyRights"); }); }},
+      {"privileges", [] { return road::Shows(Rights()); }, [] { return Rights().GetMenuItem("bt_close") != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bRechargeRightsClosed = true;
+         player.QueueTap([] { return Rights().GetMenuItem("bt_close"); });
+       }},
+      {"recharge again", [] { return road::Shows(Pay()) && !road::Shows(Rights()) && g_bRechargeRightsClosed; },
+       [] { return Pay().GetMenuItem("close_bt") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return Pay().GetMenuItem("close_bt"); }); }},
+      {"main screen",
+       [] { return g_bRechargeRightsClosed && road::MapShows() && !road::Shows(Pay()) && !road::Shows(Rights()); },
+       [] { return true; }, nullptr},
   };
 }
 

@@ -19,7 +19,9 @@ namespace {
 // shows in six rows; bt_Buy_0 opens the kit's payment page for the first
 // product; the page's visit pays it on the sample's site, and after the
 // page is closed the centre server's answer to the query (40330) credits it:
-// the message box announces it over the dialog with the new balance.
+// the message box announces it over the dialog with the new balance. The
+// credit made the player VIP 1: bt_MyRights opens the privileges, whose
+// close returns to the recharge dialog, whose close to the main screen.
 TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
   TempFolder pictures;
   SRoadRun run("recharge", pictures.path());
@@ -27,7 +29,11 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
   EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"recharge button", {}},
                                            {"recharge", {"background", "recharge"}},
                                            {"payment page", {"kit payment", "background", "recharge"}},
-                                           {"recharge credited", {"message box", "background", "recharge"}}}));
+                                           {"recharge credited", {"message box", "background", "recharge"}},
+                                           {"my privileges", {"background", "recharge"}},
+                                           {"privileges", {"VIP privileges"}},
+                                           {"recharge again", {"background", "recharge"}},
+                                           {"main screen", {}}}));
 
   // One list request; every query names the player by its global id.
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_PayRequest).size(), 1u);
@@ -62,6 +68,13 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
   // The announcement's box over the rows; the dialog beside it.
   ExpectScreenPixels(run.folder + "recharge_credited.png",
                      {{300, 180, {60, 40, 24}, "the box"}, {250, 404, {170, 40, 30}, "first row's buy button"}}, false);
+  // The credit made the player VIP 1: the privileges on the first level's
+  // page, its package's second item, its claim button and its close.
+  ExpectScreenPixels(run.folder + "privileges.png", {{917, 37, {190, 50, 40}, "close button"},
+                                                     {860, 590, {170, 40, 30}, "claim button"},
+                                                     {160, 515, {180, 140, 60}, "package item"},
+                                                     {480, 400, {58, 46, 35}, "privileges panel"}},
+                     false);
 }
 
 }  // namespace
