@@ -143,7 +143,11 @@ build_tsan() {
 # the lower priority, starts once the ASan tests end: from then on the cores
 # have room for its fixed share (beside the tests it would get too little time
 # to run its targets).
-start "tests: ASan+UBSan" ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
+# Twice as many test processes as cores: a road test's client keeps pace with
+# the clock and its servers wait on the network, so one holds less than half a
+# core; on two cores the road's tests end in three quarters of the time at
+# twice the processes (three times: no sooner).
+start "tests: ASan+UBSan" ctest --test-dir build/test -j "$((jobs * 2))" --output-on-failure --timeout 300
 asan_tests=$id
 start "build: TSan" build_tsan
 tsan_build=$id
