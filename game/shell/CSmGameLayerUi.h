@@ -171,7 +171,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   // Entering a mission takes the stage selection and the big heroes away.
   void OnMissionEntered(int /*missionId*/) override {
     m_UIBase.m_UIMissionSelDlg.setVisible(false);
-    m_UIBase.m_UIBigHeroDlg.ShowDlg(false);
+    // Only a shown dialog closes: closing takes the common background away.
+    if (m_UIBase.m_UIBigHeroDlg.isVisible()) m_UIBase.m_UIBigHeroDlg.ShowDlg(false);
   }
   void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
   void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
