@@ -3,7 +3,7 @@
 #include "game/protocol/WireFields.h"
 
 void SBigHeroInfo::Serialize(CSerializer& ar) {
-  SerializeFields(ar, m_HeroID, m_Byte, m_Met, m_Level, m_Exp, m_Bonus1, m_Bonus2, m_Bonus3, m_ExpToNextLevel,
+  SerializeFields(ar, m_HeroID, m_Befriended, m_InBattle, m_Level, m_Exp, m_Bonus1, m_Bonus2, m_Bonus3, m_ExpToNextLevel,
                   m_LearnItem);
 }
 

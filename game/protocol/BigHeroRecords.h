@@ -13,14 +13,15 @@ constexpr uint16_t NMSG_C_GS_AskBigHeroFight = 30782;
 constexpr uint16_t NMSG_C_GS_UseHeroExpItem = 30783;
 constexpr uint16_t NMSG_C_GS_GoToHeroItemMisson = 30784;
 
-// One big hero: met or not, level, experience, bonuses, and the item it
-// teaches with (its item id is what the hero requests carry).
+// One big hero: befriended or not, fighting beside the player or not, level,
+// experience, bonuses, and the item it teaches with (its item-table id is
+// what the learning requests carry).
 struct SBigHeroInfo {
   void Serialize(CSerializer& ar);
 
   uint32_t m_HeroID = 0xFFFFFFFF;  // row of the big-hero table
-  uint8_t m_Byte = 0;
-  uint8_t m_Met = 0;    // 1 when the player has met the hero
+  uint8_t m_Befriended = 0;  // 1 when the player has befriended the hero
+  uint8_t m_InBattle = 0;    // 1 for the hero fighting beside the player
   uint8_t m_Level = 0;  // up to 10
   uint32_t m_Exp = 0;
   uint16_t m_Bonus1 = 0;  // percentages

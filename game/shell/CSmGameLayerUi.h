@@ -156,14 +156,24 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
   void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
   bool IsMissionListDlgShown(EMissionListDlg dlg) override {
+    if (dlg == EMissionListDlg::eBigHero) return m_UIBase.m_UIBigHeroDlg.isVisible();
     return dlg == EMissionListDlg::eStages && m_UIBase.m_UIMissionSelDlg.isVisible();
   }
   void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override {
+    if (dlg == EMissionListDlg::eBigHero) m_UIBase.m_UIBigHeroDlg.GetBigHeroChild2Dlg()->OnMissionList(list);
     if (dlg == EMissionListDlg::eStages) m_UIBase.m_UIMissionSelDlg.OnMissionList(list);
   }
+  // The big heroes: the chapters of an NPC's offer, the heroes, a learning result.
+  void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& task) override { m_UIBase.m_UIBigHeroDlg.OpenBigHeroMissionDlg(task); }
+  void UpdateBigHeroInfo(const SAllBigHeroInfo& info) override { m_UIBase.m_UIBigHeroDlg.UpdateBigHeroInfo(info); }
+  void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& result) override { m_UIBase.m_UIBigHeroDlg.UseBigHeroExpRt(result); }
   void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
-  // Entering a mission takes the stage selection away.
-  void OnMissionEntered(int /*missionId*/) override { m_UIBase.m_UIMissionSelDlg.setVisible(false); }
+  // Entering a mission takes the stage selection and the big heroes away.
+  void OnMissionEntered(int /*missionId*/) override {
+    m_UIBase.m_UIMissionSelDlg.setVisible(false);
+    // Only a shown dialog closes: closing takes the common background away.
+    if (m_UIBase.m_UIBigHeroDlg.isVisible()) m_UIBase.m_UIBigHeroDlg.ShowDlg(false);
+  }
   void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
   void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
   void CloseNpcShop(bool notify) override { m_UIBase.m_UINpcShop.Close(notify); }

@@ -1,11 +1,11 @@
 // The stage selection dialog's run rules: the bag-space warning, the stamina
 // test, free runs, runs bought for ingots within the day's VIP allowance,
 // and the three stars a sweep needs.
-#include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
+#include "game/dialogs/missions/StageRunRules.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -21,10 +21,6 @@ namespace {
 constexpr uint16_t kBagSlotsWanted = 3;
 // The VIP right that counts the runs of one stage bought per day.
 constexpr uint16_t kExtraRunRight = 4;
-
-void ShowVipMessage(CSmUIMissionSelDlg* dlg) {
-  ShowLoginMsg(LoginText("今天购买当前副本次数已经用完，是否前往提升VIP等级?"), true, [dlg] { dlg->OnGoVipOK(); });
-}
 
 }  // namespace
 
@@ -46,32 +42,12 @@ const SGodMissionInfo* CSmUIMissionSelDlg::SelectedStage() const {
   return &m_Slots[m_nSelSlot];
 }
 
-bool CSmUIMissionSelDlg::HasStamina() const {
-  const VigorConsumeInfo& vigor = g_GameData.m_VigorConsumeInfo;
-  const uint8_t kind = GetConsumeKind();
-  if (vigor.m_B[kind] != 0) return true;
-  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  const int stamina = player != nullptr ? player->m_CharInfo.m_Vigor : 0;
-  if (stamina >= static_cast<int>(vigor.m_C[kind])) return true;
-  ShowLoginMsg(LoginText("对不起，您的体力不足！"));
-  return false;
-}
+bool CSmUIMissionSelDlg::HasStamina() const { return HasRunStamina(GetConsumeKind()); }
 
 void CSmUIMissionSelDlg::OfferPurchase(const SGodMissionInfo& stage) {
-  const SPlayerVIPInfo& vip = g_GameData.m_sVipInfo;
-  const uint16_t most = vip.GetMaxCount(kExtraRunRight);
-  const uint16_t used = vip.GetUsedCountByID(stage.m_MissionID);
-  if (most == 0 || used >= most) {
-    ShowVipMessage(this);
-    return;
+  if (OfferExtraRun(stage.m_MissionID, kExtraRunRight, [this] { OnBuyTimesOK(); }, [this] { OnGoVipOK(); })) {
+    m_nBuyStageID = static_cast<int>(stage.m_MissionID);
   }
-  uint32_t price = g_GameData.m_sPointConsumeInfo.m_Points[0];
-  const auto mapped = g_GameData.m_ExtraRunPrices.find(stage.m_MissionID);
-  if (mapped != g_GameData.m_ExtraRunPrices.end()) price = mapped->second;
-  m_nBuyStageID = static_cast<int>(stage.m_MissionID);
-  const std::string text = FormatToString("今天的免费次数已经用完，是否购买当前副本次数？本次消耗 %u 元宝，今日还可购买次数 %d",
-                                          price, most - used);
-  ShowLoginMsg(LoginText(text.c_str()), true, [this] { OnBuyTimesOK(); });
 }
 
 void CSmUIMissionSelDlg::OnBuyTimesOK() {

@@ -151,9 +151,9 @@ TEST(MissionRecords, AMissionIsReadFromACleanRecordAndWritesItsStarsFirst) {
             Cat({U8(0), U32(0xFFFFFFFF), Str(""), Str(""), U8(0), U16(0), U16(0), U16(0), U32(0), U32(0)}));
 }
 
-Bytes Hero(uint32_t id, uint8_t met, bool full) {
+Bytes Hero(uint32_t id, uint8_t inBattle, bool full) {
   return Cat(
-      {U32(id), U8(0), U8(met), U8(5), U32(120), U16(10), U16(20), U16(30), U32(200), GoodsItem(1, "learn", full)});
+      {U32(id), U8(1), U8(inBattle), U8(5), U32(120), U16(10), U16(20), U16(30), U32(200), GoodsItem(1, "learn", full)});
 }
 
 TEST(BigHeroRecords, HeroesWithTheirLearningItem) {
@@ -162,12 +162,13 @@ TEST(BigHeroRecords, HeroesWithTheirLearningItem) {
   ASSERT_EQ(all.m_Heroes.size(), 2u);
   const SBigHeroInfo& hero = all.m_Heroes[0];
   EXPECT_EQ(hero.m_HeroID, 3u);
-  EXPECT_EQ(hero.m_Met, 1);
+  EXPECT_EQ(hero.m_Befriended, 1);
+  EXPECT_EQ(hero.m_InBattle, 1);
   EXPECT_EQ(hero.m_Level, 5);
   EXPECT_EQ(hero.m_Bonus3, 30);
   EXPECT_EQ(hero.m_ExpToNextLevel, 200u);
   EXPECT_EQ(hero.m_LearnItem.m_ItemID, kGoodsItemID);
-  EXPECT_EQ(all.m_Heroes[1].m_Met, 0);
+  EXPECT_EQ(all.m_Heroes[1].m_InBattle, 0);
 }
 
 TEST(BigHeroRecords, HostileHeroCountsFailFast) {

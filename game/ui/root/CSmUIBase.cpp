@@ -78,6 +78,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallTutorial();
   InstallNpcDialogs();
   InstallHeroDialogs();
+  InstallBigHeroDlg();
   InstallStrengthen();
   InstallShops();
   InstallActivities();
@@ -115,6 +116,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallTutorial();
   UninstallNpcDialogs();
   UninstallHeroDialogs();
+  UninstallBigHeroDlg();
   UninstallStrengthen();
   UninstallShops();
   UninstallActivities();

@@ -20,6 +20,7 @@
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
+#include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
 #include "game/dialogs/heroes/CSmFashionDressDlg.h"
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
@@ -216,6 +217,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmFashionDressDlg m_UIFashionDressDlg;
   // The stage selection that NPC offers open.
   CSmUIMissionSelDlg m_UIMissionSelDlg;
+  // The big heroes with their chapters, opened from the top bar.
+  CSmUIBigHeroDlg m_UIBigHeroDlg;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.
@@ -356,6 +359,8 @@ class CSmUIBase : public gx::GxLayer {
   // back by the destructor. See CSmUIBaseHeroes.cpp.
   void InstallHeroDialogs();
   void UninstallHeroDialogs();
+  void InstallBigHeroDlg();
+  void UninstallBigHeroDlg();
   // The strengthening frame's entries for the top bar and the role window;
   // taken back by the destructor. See CSmUIBaseStrengthen.cpp.
   void InstallStrengthen();

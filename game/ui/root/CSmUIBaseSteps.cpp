@@ -226,6 +226,11 @@ void CSmUIBase::BuildStep(int step) {
     case 65:
       AddBuilt(m_UIEquipGetTipsDlg, 100);
       break;
+    case 73:
+      AddPlaced(m_UIBigHeroDlg, 13);
+      m_UIBigHeroDlg.BuildDlg();
+      m_UIBigHeroDlg.ShowDlg(false);
+      break;
     default:
       break;
   }

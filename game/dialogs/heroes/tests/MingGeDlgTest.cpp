@@ -14,6 +14,7 @@
 #include "game/protocol/tests/WireBytes.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
+#include "game/ui/NodeLookup.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/testing/GxTouchDriver.h"
 

@@ -107,6 +107,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
       {63, {{&ui.m_SkillLearnDlg, 10}}},
       {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},
+      {73, {{&ui.m_UIBigHeroDlg, 13}}},
   };
 }
 

@@ -1,0 +1,70 @@
+// The big-hero chapter page's runs: the stage run rules at consumption kind
+// 8, extra runs bought under VIP right 8, and the run again after a battle.
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
+#include "game/dialogs/missions/StageRunRules.h"
+#include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/SendMsg.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+// The VIP right that counts the big-hero runs bought per day.
+constexpr uint16_t kBigHeroRunRight = 8;
+
+}  // namespace
+
+void CSmUIBigHeroChild2Dlg::OnFightClicked(gx::GxObject* sender) { Challenge(RowOf(sender)); }
+
+void CSmUIBigHeroChild2Dlg::Challenge(int row) {
+  if (row < 0 || row >= kRows || !HasRunStamina(kConsumeKind)) return;
+  g_GameData.m_byCurConsumeKind = kConsumeKind;
+  const SGodMissionInfo& mission = m_Rows[row];
+  if (mission.IsCanFreeEnter()) {
+    ShowGameWaiting(true);
+    SelectMission(row);
+    m_nEnteredRow = row;
+    SendPrepare(m_Rows[row].m_MissionID);
+    return;
+  }
+  const uint32_t id = mission.m_MissionID;
+  if (OfferExtraRun(id, kBigHeroRunRight, [this] { OnBuyTimesOK(); }, [this] { OnGoVipOK(); })) {
+    m_nBuyMissionID = static_cast<int>(id);
+  }
+}
+
+void CSmUIBigHeroChild2Dlg::SendPrepare(uint32_t missionID) {
+  S_C_GS_BattleMissionPrepare prepare;
+  prepare.m_MissionID = missionID;
+  SendMsgClientToGameServer(NMSG_C_GS_BattleMissionPrepare, prepare, false);
+}
+
+void CSmUIBigHeroChild2Dlg::OnBuyTimesOK() {
+  SSimpleComMsg buy;
+  buy.AddInt(m_nBuyMissionID);
+  SendMsgClientToGameServer(NMSG_C_GS_MISSION_BuyExtraRun, buy, false);
+}
+
+void CSmUIBigHeroChild2Dlg::OnGoVipOK() {
+  setVisible(false);
+  // The privileges open on the next VIP level's page.
+  CallHook(GetFeatureDlgHooks().m_ShowVipRights, false);
+}
+
+void CSmUIBigHeroChild2Dlg::DoAgain() {
+  const int row = m_nEnteredRow;
+  if (row < 0 || row >= kRows || !HasRunStamina(kConsumeKind)) return;
+  g_GameData.m_byCurConsumeKind = kConsumeKind;
+  // The run just finished counts first.
+  SGodMissionInfo& mission = m_Rows[row];
+  ++mission.m_RunsToday;
+  if (!mission.IsCanFreeEnter()) {
+    ShowLoginMsg(LoginText("该副本今日进入免费次数已经用完！"));
+    return;
+  }
+  ShowGameWaiting(true);
+  SendPrepare(mission.m_MissionID);
+}
