@@ -53,7 +53,7 @@ struct SFormulaPara_Orlyx {
   std::array<int, 2> m_LearnEffectIDs{96, 97};  // screen effects of a learnt skill and a refusal; never sent
   uint32_t m_BetweenSounds = 0;
   std::array<int, 12> m_SoundIDs2{113, 97, 103, 90, 101, 111, 110, 105, 96, 119, 123, 127};
-  uint32_t m_Value20 = 20;
+  uint32_t m_nLotteryPointCost = 20;  // activity points of one lottery roll
   std::array<float, 3> m_Coefficients{1.5f, 1.0f, 0.05f};  // critical multiplier, -, damage spread
 };
 

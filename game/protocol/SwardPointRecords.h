@@ -14,15 +14,17 @@ struct SSwardPointInfo {
   uint8_t m_Byte = 0;
 };
 
-// The sword points of a character. The point list's count travels as a
-// `uchar`, so at most 255 entries; reading appends to the list.
+// The activity points lottery's state (also read and dropped after a
+// character record): the rolls shown on the roll button, the current cell
+// of the board and the player's activity points. The point list's count
+// travels as a `uchar`, so at most 255 entries; reading appends to the list.
 struct SActiveSwardPointInfo {
   void Serialize(CSerializer& ar);
 
   unsigned short m_Value1 = 0;
-  unsigned short m_Value2 = 0;
-  unsigned short m_Value3 = 0;
-  int m_Value4 = 0;
+  unsigned short m_nDrawCount = 0;
+  unsigned short m_nBoardPos = 0;
+  int m_nActivePoint = 0;
   uint8_t m_Byte1 = 0;
   uint8_t m_Byte2 = 0;
   std::vector<SSwardPointInfo> m_Points;

@@ -125,6 +125,9 @@ class CSmGameLayerUi : public CGameLayerUi {
   void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
   void SetTrackBadge(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
+  void SetBoard(const SGS2CAskItemListRt& list) override { m_UIBase.m_ActivityRewardDlg.SetBoard(list); }
+  void OnRewardList(const std::vector<SGLItemInfo>& items) override { m_UIBase.m_ActivityRewardDlg.OnRewardList(items); }
+  void SetPointInfo(const SActiveSwardPointInfo& info) override { m_UIBase.m_ActivityRewardDlg.SetPointInfo(info); }
   void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
   void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
   // The battle screen hidden (the map built after it has already let the

@@ -1,12 +1,14 @@
 // The server's dynamic activities: their definitions and the player's
 // progress kept in the game state, the dialog's content and list refreshed;
 // the activity factors and their badges; the activity information for the
-// activity window and the main screen's badge; the cook-pill records.
+// activity window and the main screen's badge; the cook-pill records; the
+// activity points lottery's state.
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/SwardPointRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 #include "game/state/GameData.h"
@@ -91,6 +93,11 @@ bool CSmGameLayer::DispatchActivitiesCase(uint16_t id, const NFX30::MPackHeader&
     case NMSG_GS_C_GetActivityInfo: {
       SGetActivityInfoCmd info;
       if (Read(info, header, "sGetActivityInfoCmd", __LINE__)) OnActivityInfo(info);
+      return true;
+    }
+    case NMSG_GS_C_ActiveSwardPointInfo: {
+      SActiveSwardPointInfo info;
+      if (Read(info, header, "sActivityRewardPoint", __LINE__)) m_pUi->SetPointInfo(info);
       return true;
     }
     default:

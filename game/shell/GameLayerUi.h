@@ -53,6 +53,7 @@ struct SCC2GS_GemTakeOffInfoRt;
 struct SGS2CC_GemCarveInfoRt;
 struct SGS2CC_GemCompseInfoRt;
 struct SGS2CAskItemListRt;
+struct SActiveSwardPointInfo;
 struct SHomePetReward;
 struct SPlayerWishTreeInfoCmd;
 struct SWishSeedInfoCmd;
@@ -185,6 +186,8 @@ class CGameLayerUi {
   virtual void OnGemComposeItemInfo(const SGS2CAskItemListRt& /*list*/) {}
   virtual void SetBoard(const SGS2CAskItemListRt& /*list*/) {}
   virtual void OnRewardList(const std::vector<SGLItemInfo>& /*items*/) {}
+  // The activity points lottery's state, shown or not.
+  virtual void SetPointInfo(const SActiveSwardPointInfo& /*info*/) {}
   // The notices over the screen: a gain (image and font names, amount), a
   // rise or fall of combat power (new − old).
   virtual void QueueNoticeTip(const char* /*image*/, const char* /*font*/, long long /*value*/) {}

@@ -175,3 +175,15 @@ TEST_F(ActivitiesRouting, CookPillVariablesAreKeptAndTheOtherRecordsChangeNothin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActivitiesRouting, TheLotteryStateReachesTheLotteryAndAShortOneNothing) {
+  SActiveSwardPointInfo state;
+  state.m_nBoardPos = 8;
+  state.m_nActivePoint = 20;
+  EXPECT_EQ(After(35991, RecordBytes(state)), Events{"lottery cell 8"});
+  EXPECT_EQ(After(35991, {0, 0, 1}), Events{});
+}
+
+}  // namespace

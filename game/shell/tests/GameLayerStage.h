@@ -34,6 +34,7 @@
 #include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/SwardPointRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
@@ -128,6 +129,7 @@ class CRecordingUi : public CGameLayerUi {
   void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override { Add("gem list", list.m_Items.size()); }
   void SetBoard(const SGS2CAskItemListRt& list) override { Add("reward board", list.m_Items.size()); }
   void OnRewardList(const std::vector<SGLItemInfo>& items) override { Add("reward list", items.size()); }
+  void SetPointInfo(const SActiveSwardPointInfo& info) override { Add("lottery cell", info.m_nBoardPos); }
   void RefreshSkillDlgPage() override { Add("skill page"); }
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
   // The main screen's parts, kept apart from the log: every built scene and

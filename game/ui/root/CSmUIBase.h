@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/battle/playback/CSmSceneNotifyTips.h"
+#include "game/dialogs/activities/CSmActivityGetRewardDlg.h"
+#include "game/dialogs/activities/CSmActivityRewardDlg.h"
 #include "game/dialogs/activities/CSmDynamicActivityDlg.h"
+#include "game/dialogs/activities/CSmUIActivityDetailDlg.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
@@ -292,6 +295,12 @@ class CSmUIBase : public gx::GxLayer {
   CSmUISettings m_UISettings;
   // The server's dynamic activities, opened by the main screen's button.
   CSmDynamicActivityDlg m_DynamicActivityDlg;
+  // The activity detail panel, which nothing opens.
+  CSmUIActivityDetailDlg m_UIActivityDetailDlg;
+  // The activity points lottery, opened by the main screen's button, and
+  // the prizes won over it.
+  CSmActivityRewardDlg m_ActivityRewardDlg;
+  CSmActivityGetRewardDlg m_ActivityGetRewardDlg;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 
@@ -371,7 +380,8 @@ class CSmUIBase : public gx::GxLayer {
   void InstallShops();
   void UninstallShops();
   // The dynamic activity dialog's entry for the main screen, its backdrop
-  // and its offers. See CSmUIBaseActivities.cpp.
+  // and its offers; the lottery's entry, backdrop and dialogs. See
+  // CSmUIBaseActivities.cpp.
   void InstallActivities();
   void UninstallActivities();
   // The main screen's payment offer of a kind (1 the first-recharge package,

@@ -200,7 +200,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
       break;
     case 42:
       m_UIMainUp.CloseAllDlgs();
-      features.ShowActivityRewardDlg(true);
+      m_ActivityRewardDlg.ShowDlg(true);
       break;
     case 43:
       m_UIWishTreeDlg.RequestWishTreeInfo(true);

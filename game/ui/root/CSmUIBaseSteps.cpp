@@ -183,6 +183,9 @@ void CSmUIBase::BuildStep(int step) {
     case 55:
       AddBuilt(m_DynamicActivityDlg, 14);
       break;
+    case 58:
+      AddBuilt(m_UIActivityDetailDlg, 8);
+      break;
     case 59:
       AddBuilt(m_UIHome, 8);
       break;
@@ -213,6 +216,10 @@ void CSmUIBase::BuildStep(int step) {
     case 66:
       AddBuilt(m_UIDayTaskDlg, 10);
       AddPlaced(m_SceneNotifyTips, 10000);
+      break;
+    case 69:
+      AddBuilt(m_ActivityRewardDlg, 10);
+      AddBuilt(m_ActivityGetRewardDlg, 15);
       break;
     case 70:
       AddBuilt(m_UIFashionDressDlg, 10);

@@ -52,6 +52,4 @@ class CUIRootFeatures {
   virtual void OnJingJiClicked() {}
   // Activity window: opens the activity of the id.
   virtual void EnterActivity(int /*activityId*/) {}
-  // The activity rewards.
-  virtual void ShowActivityRewardDlg(bool /*show*/) {}
 };

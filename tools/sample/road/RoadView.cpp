@@ -117,6 +117,8 @@ std::vector<std::string> VisibleDialogs() {
       {"mall purchase", &ui->m_UIMallBuyItemDlg},
       {"settings", &ui->m_UISettings},
       {"dynamic activities", &ui->m_DynamicActivityDlg},
+      {"lottery", &ui->m_ActivityRewardDlg},
+      {"lottery prizes", &ui->m_ActivityGetRewardDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

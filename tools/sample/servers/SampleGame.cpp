@@ -10,6 +10,7 @@
 #include "tools/sample/servers/SampleGameHome.h"
 #include "tools/sample/servers/SampleGameItemLink.h"
 #include "tools/sample/servers/SampleGameKeeping.h"
+#include "tools/sample/servers/SampleGameLottery.h"
 #include "tools/sample/servers/SampleGameMain.h"
 #include "tools/sample/servers/SampleGameMall.h"
 #include "tools/sample/servers/SampleGameHud.h"
@@ -84,6 +85,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSamplePay(script, std::move(paid));
   AddSampleKeeping(script);
   AddSampleActivities(script);
+  AddSampleLottery(script);
   AddSampleVip(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);

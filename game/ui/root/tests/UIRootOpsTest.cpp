@@ -52,9 +52,6 @@ class CRecordingFeatures : public CUIRootFeatures {
     return it->second;
   }
   void EnterActivity(int id) override { m_Calls.push_back("EnterActivity " + std::to_string(id)); }
-  void ShowActivityRewardDlg(bool show) override {
-    m_Calls.push_back("ShowActivityRewardDlg " + std::to_string(show));
-  }
 
   std::map<ERootDlg, CHideLogDlg*> m_Dialogs;
   Log m_Hides;
@@ -73,6 +70,7 @@ class UIRootOpsTest : public DialogTest {
     m_pUI->m_UIBattle.setVisible(false);
     m_pUI->m_UIDayTaskDlg.setVisible(false);
     m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
+    m_pUI->m_ActivityRewardDlg.setVisible(false);
     // The top bar's reach, as the helper targets use it.
     Log& calls = m_Features.m_Calls;
     m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
@@ -481,7 +479,8 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       // The root's own daily-task window and mall, below.
       {40, {"CloseAllDlgs", "FuLiNew 1"}},
       {41, {"CloseAllDlgs", "world boss"}},
-      {42, {"CloseAllDlgs", "ShowActivityRewardDlg 1"}},
+      // The root's own lottery, below.
+      {42, {"CloseAllDlgs"}},
       // The root's own wish tree asks for the home, below.
       {44, {"CloseAllDlgs", "rewards centre"}},
   };
@@ -497,7 +496,9 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
     const auto found = actions.find(target);
     EXPECT_EQ(m_Features.m_Calls, found == actions.end() ? Log{} : found->second) << target;
     EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;
+    EXPECT_EQ(m_pUI->m_ActivityRewardDlg.isVisible(), target == 42) << target;
     m_pUI->m_UIDayTaskDlg.setVisible(false);
+    m_pUI->m_ActivityRewardDlg.setVisible(false);
     m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
   }
 }
@@ -532,6 +533,20 @@ TEST_F(UIRootOpsTest, TheTaskDialogsAreReachedThroughTheRootsHooks) {
   EXPECT_FALSE(m_pUI->m_UIDayTaskDlg.isVisible());
   EXPECT_EQ(marks, (Log{"5 off"}));
   GetFeatureDlgHooks().m_SetButtonTipMark = nullptr;
+}
+
+// The main screen's lottery button reaches the root's lottery, which hands
+// the prizes won to the root's own dialog over it.
+TEST_F(UIRootOpsTest, TheLotteryButtonOpensTheRootsLotteryAndItsPrizesShowOverIt) {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowActivityReward);
+  hooks.m_ShowActivityReward(true);
+  EXPECT_TRUE(m_pUI->m_ActivityRewardDlg.isVisible());
+  m_pUI->m_ActivityRewardDlg.OnRewardList({SGLItemInfo()});
+  EXPECT_TRUE(m_pUI->m_ActivityGetRewardDlg.isVisible());
+  EXPECT_EQ(m_pUI->m_ActivityGetRewardDlg.GetRewardList().size(), 1u);
+  hooks.m_ShowActivityReward(false);
+  EXPECT_FALSE(m_pUI->m_ActivityRewardDlg.isVisible());
 }
 
 }  // namespace
