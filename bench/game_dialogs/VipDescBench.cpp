@@ -13,6 +13,7 @@
 #include "game/dialogs/shops/tests/VipLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "gx/scene/GxScene.h"
 
 namespace {
 

@@ -82,6 +82,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallShops();
   InstallActivities();
   InstallMissionDialogs();
+  InstallWorldBoss();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -108,6 +109,7 @@ CSmUIBase::~CSmUIBase() {
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
   UninstallMissionDialogs();
+  UninstallWorldBoss();
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();

@@ -107,6 +107,9 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
       {63, {{&ui.m_SkillLearnDlg, 10}}},
       {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},
+      {51, {{&ui.m_UITeamHeader, 8}}},
+      {68, {{&ui.m_UIBoss, 16}, {&ui.m_UIBossResult, 16}, {&ui.m_UIBossInner, 8}}},
+      {74, {{&ui.m_UIItemSourceDlg, 10}}},
   };
 }
 
@@ -470,7 +473,7 @@ TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
   struct SCase {
     int step;
     bool built;
-  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {74, false}, {75, true}, {1000, true}};
+  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {73, false}, {75, true}, {1000, true}};
   for (const SCase& c : cases) {
     CSmUIBase ui;
     ui.BuildStep(c.step);
