@@ -117,6 +117,10 @@ std::vector<std::string> VisibleDialogs() {
       {"mall purchase", &ui->m_UIMallBuyItemDlg},
       {"settings", &ui->m_UISettings},
       {"dynamic activities", &ui->m_DynamicActivityDlg},
+      {"world boss", &ui->m_UIBoss},
+      {"boss panel", &ui->m_UIBossInner},
+      {"boss ranking", &ui->m_UIBossResult},
+      {"item picker", &ui->m_UIItemSourceDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -14,6 +14,7 @@
 #include "tools/sample/tree/SampleActivityDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
+#include "tools/sample/tree/SampleBossDialogs.h"
 #include "tools/sample/tree/SampleMallDialogs.h"
 #include "tools/sample/tree/SampleVipDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
@@ -84,6 +85,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSamplePayDialog(resources);
   WriteSampleKeepingDialogs(resources);
   WriteSampleMallDialogs(resources);
+  WriteSampleBossDialogs(resources);
   WriteSampleActivityDialogs(resources);
   WriteSampleVipDialogs(resources);
   WriteSampleMailDialog(resources);
