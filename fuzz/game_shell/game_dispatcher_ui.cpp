@@ -15,6 +15,7 @@
 #include "audio/AudioEngine.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/heroes/tests/ItemGetShowLayout.h"
+#include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
@@ -61,6 +62,10 @@ void WriteRoleResources(const std::string& bundle) {
   // The mall and its purchase dialog, whose rows take the goods lists.
   WriteFuzzFile(layouts + "ui_Mall_dlg.layout", dialog_test::LayoutXml(shopstest::MallLayout()));
   WriteFuzzFile(layouts + "ui_GouMai.layout", dialog_test::LayoutXml(shopstest::MallBuyLayout()));
+  // The world boss's list, fight panel and ranking, which take its lists.
+  WriteFuzzFile(layouts + "ui_Boss.layout", dialog_test::LayoutXml(bosstest::BossLayout()));
+  WriteFuzzFile(layouts + "ui_BossNeiBu.layout", dialog_test::LayoutXml(bosstest::BossInnerLayout()));
+  WriteFuzzFile(layouts + "ui_BossPaiHang.layout", dialog_test::LayoutXml(bosstest::BossResultLayout()));
 }
 
 // The dead war's dialogs, their prize and the PVP result.

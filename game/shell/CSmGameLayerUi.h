@@ -178,6 +178,15 @@ class CSmGameLayerUi : public CGameLayerUi {
     if (m_UIBase.m_UIBigHeroDlg.isVisible()) m_UIBase.m_UIBigHeroDlg.ShowDlg(false);
   }
   void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
+  // The world boss: the fight panel's lists, the ranking, the running set,
+  // the re-entry wait; the team header by the scene's rule.
+  void SetFrontList(const PlayerHitBossFrontList& list) override { m_UIBase.m_UIBossInner.SetFrontList(list); }
+  void SetSortInfo(const SHitBossSortInfo& sort) override { m_UIBase.m_UIBossResult.SetSortInfo(sort); }
+  void SetSelfInfo(const PlayerHitBossInfo& self) override { m_UIBase.m_UIBossInner.SetSelfInfo(self); }
+  void RefreshOpenActivity() override { m_UIBase.m_UIBoss.RefreshOpenActivity(); }
+  void StartBossWaitTime() override { m_UIBase.m_UIBoss.StartWaitTime(); }
+  void HideBossInner() override { m_UIBase.m_UIBossInner.setVisible(false); }
+  void ShowTeamHeader(bool show) override { m_UIBase.m_UITeamHeader.setVisible(show); }
   void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
   void CloseNpcShop(bool notify) override { m_UIBase.m_UINpcShop.Close(notify); }
   void CloseForVipLevel() override;

@@ -83,6 +83,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallShops();
   InstallActivities();
   InstallMissionDialogs();
+  InstallWorldBoss();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -109,6 +110,7 @@ CSmUIBase::~CSmUIBase() {
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
   UninstallMissionDialogs();
+  UninstallWorldBoss();
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();

@@ -63,7 +63,11 @@
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/missions/CSmUIBoss.h"
+#include "game/dialogs/missions/CSmUIBossInner.h"
+#include "game/dialogs/missions/CSmUIBossResult.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
+#include "game/dialogs/missions/CSmUITeamHeader.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIEquipGetTipsDlg.h"
@@ -94,10 +98,12 @@
 #include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/dialogs/social/CSmUIChatDlg.h"
 #include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
+#include "game/dialogs/social/CSmUIItemSourceDlg.h"
 #include "game/ui/root/CSmUIMessageBox.h"
 #include "game/ui/root/CSmUIMessageBoxAskRelive.h"
 #include "game/ui/root/CSmUIMessageBoxList.h"
 #include "game/ui/root/RootSkillUi.h"
+#include "game/ui/root/RootTeamDialogs.h"
 #include "game/ui/root/RootTutorialScreen.h"
 #include "game/ui/root/UIRootFeatures.h"
 #include "gx/scene/GxLayer.h"
@@ -303,6 +309,14 @@ class CSmUIBase : public gx::GxLayer {
   CSmActivityGetRewardDlg m_ActivityGetRewardDlg;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
+  // The world boss list, its ranking and its fight panel.
+  CSmUIBoss m_UIBoss;
+  CSmUIBossResult m_UIBossResult;
+  CSmUIBossInner m_UIBossInner;
+  // The team dungeon's header of members.
+  CSmUITeamHeader m_UITeamHeader;
+  // The item-link picker of the chat window.
+  CSmUIItemSourceDlg m_UIItemSourceDlg;
 
   // A feature screen's dialog, null when no feature holds it; the root's own
   // for the dialogs it holds itself.
@@ -393,6 +407,11 @@ class CSmUIBase : public gx::GxLayer {
   // CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();
   void UninstallMissionDialogs();
+  // The world boss dialogs' entries for the main screen and the top bar,
+  // the team header's for the team system, the link picker's for the chat
+  // window; taken back by the destructor. See CSmUIBaseWorldBoss.cpp.
+  void InstallWorldBoss();
+  void UninstallWorldBoss();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 
@@ -402,6 +421,7 @@ class CSmUIBase : public gx::GxLayer {
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
   CRootTutorialScreen m_TutorialScreen{*this};
+  CRootTeamDialogs m_TeamDialogs{m_UITeamHeader};
 };
 
 // The one root; null before it is constructed and once its destruction began.

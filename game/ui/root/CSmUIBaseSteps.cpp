@@ -4,6 +4,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/ScreenFitting.h"
 #include "game/ui/root/CSmUIBase.h"
 
 void CSmUIBase::AddPlaced(gx::GxNode& dialog, int zOrder) {
@@ -237,6 +238,19 @@ void CSmUIBase::BuildStep(int step) {
       AddPlaced(m_UIBigHeroDlg, 13);
       m_UIBigHeroDlg.BuildDlg();
       m_UIBigHeroDlg.ShowDlg(false);
+      break;
+    case 51:
+      // At the screen's left edge, not centred with the root.
+      AddBuilt(m_UITeamHeader, 8);
+      MoveNodeLeft(&m_UITeamHeader);
+      break;
+    case 68:
+      AddBuilt(m_UIBoss, 16);
+      AddBuilt(m_UIBossResult, 16);
+      AddBuilt(m_UIBossInner, 8);
+      break;
+    case 74:
+      AddBuilt(m_UIItemSourceDlg, 10);
       break;
     default:
       break;

@@ -119,6 +119,10 @@ std::vector<std::string> VisibleDialogs() {
       {"dynamic activities", &ui->m_DynamicActivityDlg},
       {"lottery", &ui->m_ActivityRewardDlg},
       {"lottery prizes", &ui->m_ActivityGetRewardDlg},
+      {"world boss", &ui->m_UIBoss},
+      {"boss panel", &ui->m_UIBossInner},
+      {"boss ranking", &ui->m_UIBossResult},
+      {"item picker", &ui->m_UIItemSourceDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -4,6 +4,7 @@
 
 #include "tools/sample/servers/SampleGameActivities.h"
 #include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameBoss.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
 #include "tools/sample/servers/SampleGameHit.h"
@@ -87,6 +88,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleActivities(script);
   AddSampleLottery(script);
   AddSampleVip(script);
+  AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,

@@ -179,6 +179,7 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kComposeDoneEffect, "compose_done.eff"},
                                                     {kSmeltGainEffect, "smelt_gain.eff"},
                                                     {kPayGridEffect, "pay_grid.eff"},
+                                                    {kBossGoEffect, "pay_grid.eff"},
                                                     {kHomeSlotEffect, "home_slot.eff"},
                                                     {kHomePlantEffect, "home_plant.eff"},
                                                     {kSoulSummonEffects[0], "soul_summon.eff"},

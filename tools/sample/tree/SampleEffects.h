@@ -48,6 +48,8 @@ inline constexpr int kComposeDoneEffect = 176;
 inline constexpr int kSmeltGainEffect = 294;
 // The recharge dialog's looping glow on its shortcuts.
 inline constexpr int kPayGridEffect = 277;
+// The world boss list's go button glows while its activity runs.
+inline constexpr int kBossGoEffect = 278;
 // The home: the looping glow over an empty slot and the planting burst.
 inline constexpr int kHomeSlotEffect = 100;
 inline constexpr int kHomePlantEffect = 101;

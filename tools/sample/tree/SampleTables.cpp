@@ -370,8 +370,12 @@ void WriteWorld(CSampleWriter& out) {
     war.push_back(RowOf(18, cells));
   }
   Table(out, "WarMonster.txt", war);
-  Table(out, "WorldBoss.txt", {RowOf(7, {{0, "1"}, {1, "1230"}, {2, "30"}, {3, N(kTextBossTitle)},
-                                          {4, N(kTextBossDesc)}, {5, N(kTextBossReward)}, {6, "worldboss_1"}})});
+  // Two world boss activities, the first running on the sample server.
+  Table(out, "WorldBoss.txt",
+        {RowOf(7, {{0, "1"}, {1, "1230"}, {2, "30"}, {3, N(kTextBossTitle)}, {4, N(kTextBossDesc)},
+                   {5, N(kTextBossReward)}, {6, "set:NewCommon_19 image:yard"}}),
+         RowOf(7, {{0, "2"}, {1, "2030"}, {2, "40"}, {3, N(kTextBossTitle + 3)}, {4, N(kTextBossDesc + 3)},
+                   {5, N(kTextBossReward + 3)}, {6, "set:NewCommon_19 image:bubble"}})});
 }
 
 // Items and the player's progress: VIP, openings, gems, refining, dresses.
@@ -410,7 +414,8 @@ void WriteItems(CSampleWriter& out) {
 
 std::vector<std::string> SampleTextLines() {
   std::vector<std::string> lines = {"#id\ttext", "1\t烈焰斩", "2\t回春术", "3\t横扫千军", "10\t世界首领",
-                                    "11\t每天中午与众侠客一同挑战世界首领", "12\t大量银两与装备", "16\t战士：身披重甲，冲锋在前。",
+                                    "11\t每天中午与众侠客一同挑战世界首领", "12\t大量银两与装备", "13\t夜战首领", "14\t每晚与众侠客围攻夜之首领",
+                                    "15\t稀有宝石", "16\t战士：身披重甲，冲锋在前。",
                                     "17\t刺客：身手敏捷，一击致命。", "18\t法师：驾驭五行，远攻群敌。",
                                     "20\t初入江湖时穿的布衣", "21\t侠客的锦衣"};
   const std::vector<std::string> skills = SampleSkillDlgTexts();

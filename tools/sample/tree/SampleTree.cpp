@@ -15,6 +15,7 @@
 #include "tools/sample/tree/SampleLotteryDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
+#include "tools/sample/tree/SampleBossDialogs.h"
 #include "tools/sample/tree/SampleMallDialogs.h"
 #include "tools/sample/tree/SampleVipDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
@@ -85,6 +86,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSamplePayDialog(resources);
   WriteSampleKeepingDialogs(resources);
   WriteSampleMallDialogs(resources);
+  WriteSampleBossDialogs(resources);
   WriteSampleActivityDialogs(resources);
   WriteSampleLotteryDialogs(resources);
   WriteSampleVipDialogs(resources);

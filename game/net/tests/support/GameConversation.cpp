@@ -20,8 +20,8 @@ constexpr uint8_t kCharacterRecord = 2;
 constexpr size_t kMaxPlainPayload = 439;
 
 // The formula parameters with the client's own defaults, but for the
-// revive's factor and the foster parameters.
-Bytes FormulaPara(int reliveFactor, const std::array<uint16_t, 3>& fosterParams) {
+// revive's factor, the foster parameters and the world boss's wait.
+Bytes FormulaPara(int reliveFactor, const std::array<uint16_t, 3>& fosterParams, int bossWait) {
   CTagged t;
   for (int i = 0; i < 4; ++i) t.ULong(1000 + i);  // own hero ids by profession
   for (uint16_t param : fosterParams) t.UShort(param);
@@ -29,7 +29,7 @@ Bytes FormulaPara(int reliveFactor, const std::array<uint16_t, 3>& fosterParams)
   for (int i = 0; i < 3; ++i) t.UShort(0xFFFF);
   t.Float(1.0f).ULong(0).ULong(15).UChar(255).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).Int(-1).Int(-1);
   t.Int(reliveFactor).ULong(0).ULong(0);
-  for (int i = 0; i < 3; ++i) t.Int(0);
+  t.Int(0).Int(0).Int(bossWait);
   t.ULong(20).Float(1.5f).Float(1.0f).Float(0.05f);
   return t.Get();
 }
@@ -99,7 +99,7 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
   return Concat({LPack({MPack(kPlayerInfo, player.Get())}),
-                 LPack({MPack(kFormulaPara, FormulaPara(m_Script.reliveFactor, m_Script.fosterParams))}),
+                 LPack({MPack(kFormulaPara, FormulaPara(m_Script.reliveFactor, m_Script.fosterParams, m_Script.bossWait))}),
                  EnterRoom(m_Script.firstMap)});
 }
 

@@ -40,6 +40,8 @@ struct SGameScript {
   // A foster's ingots in the second mode, the ingot base of the third and
   // the ZhanHun base (35154).
   std::array<uint16_t, 3> fosterParams{};
+  // Seconds of the world boss's re-entry wait (35154).
+  int bossWait = 0;
   // Sent (id, payload) whenever the client reports a built map: the
   // figures that stand on it.
   std::vector<std::pair<uint16_t, Bytes>> sceneMessages;

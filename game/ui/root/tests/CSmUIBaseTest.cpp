@@ -110,6 +110,9 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {63, {{&ui.m_SkillLearnDlg, 10}}},
       {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},
       {73, {{&ui.m_UIBigHeroDlg, 13}}},
+      {51, {{&ui.m_UITeamHeader, 8}}},
+      {68, {{&ui.m_UIBoss, 16}, {&ui.m_UIBossResult, 16}, {&ui.m_UIBossInner, 8}}},
+      {74, {{&ui.m_UIItemSourceDlg, 10}}},
   };
 }
 
@@ -473,7 +476,7 @@ TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
   struct SCase {
     int step;
     bool built;
-  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {74, false}, {75, true}, {1000, true}};
+  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {73, false}, {75, true}, {1000, true}};
   for (const SCase& c : cases) {
     CSmUIBase ui;
     ui.BuildStep(c.step);

@@ -1,0 +1,98 @@
+#pragma once
+
+// The world boss dialogs' tests: the three layouts with their rows, a world
+// boss table of the rows given with their texts, the hero dialogs' fixture
+// that records requests, and the main screen's boss mark, the full-screen
+// background and the top bar logged.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/data/CExcelWorldBossActivityTable.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/heroes/tests/HeroDialogFixture.h"
+#include "game/dialogs/missions/tests/BossLayouts.h"
+#include "game/dialogs/tests/support/TableCells.h"
+#include "game/protocol/tests/WireBytes.h"
+#include "game/protocol/WorldBossRecords.h"
+#include "game/state/GameData.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+
+namespace bosstest {
+
+using roletest::Lines;
+using roletest::Log;
+
+// A world boss activity row of the table: id, start, level, three text ids.
+struct SBossRow {
+  uint32_t m_ID, m_Start, m_Level;
+};
+
+class BossTest : public roletest::HeroDialogTest {
+ protected:
+  void SetUp() override {
+    HeroDialogTest::SetUp();
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_Boss.layout", BossLayout());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_BossNeiBu.layout", BossInnerLayout());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_BossPaiHang.layout", BossResultLayout());
+    SFeatureDlgHooks& features = GetFeatureDlgHooks();
+    features.m_SetButtonTipMark = [this](int index, bool show) {
+      m_Log.push_back("mark " + std::to_string(index) + (show ? " on" : " off"));
+    };
+    features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
+    m_SavedRunning = g_GameData.m_sCurDoingNewAcivity;
+    g_GameData.m_sCurDoingNewAcivity.Clear();
+    m_Log.clear();
+  }
+  void TearDown() override {
+    g_WorldBossActivityTable.Clear();
+    g_GameData.m_sCurDoingNewAcivity = m_SavedRunning;
+    HeroDialogTest::TearDown();
+  }
+  // "WorldBoss.txt" of the rows (texts 100 + id, 200 + id, 300 + id, picture
+  // "set:T image:red"), loaded, with the texts in the text table.
+  void WriteBossTable(const std::vector<SBossRow>& rows) {
+    std::string table;
+    std::vector<std::pair<int, std::string>> texts;
+    for (const SBossRow& row : rows) {
+      const std::string id = std::to_string(row.m_ID);
+      table += id + "\t" + std::to_string(row.m_Start) + "\t" + std::to_string(row.m_Level) + "\t" +
+               std::to_string(100 + row.m_ID) + "\t" + std::to_string(200 + row.m_ID) + "\t" +
+               std::to_string(300 + row.m_ID) + "\tset:T image:red\r\n";
+      texts.push_back({static_cast<int>(100 + row.m_ID), "首领" + id});
+      texts.push_back({static_cast<int>(200 + row.m_ID), "描述" + id});
+      texts.push_back({static_cast<int>(300 + row.m_ID), "奖励" + id});
+    }
+    m_Stage.Resources().write(std::string(kDataTableFolder) + "WorldBoss.tx_", table);
+    g_WorldBossActivityTable.LoadTableFile((std::string(kDataTableFolder) + "WorldBoss.txt").c_str());
+    dialogkit::WriteTextTable(m_Stage.Resources(), texts);
+  }
+  static void SetRunning(std::vector<uint32_t> ids) {
+    g_GameData.m_sCurDoingNewAcivity.Clear();
+    for (uint32_t id : ids) g_GameData.m_sCurDoingNewAcivity.m_Activities[id] = 0;
+  }
+  std::vector<std::pair<uint16_t, wire::Bytes>> SentMsgs() {
+    std::vector<std::pair<uint16_t, wire::Bytes>> sent;
+    for (const dialogkit::SSentMsg& msg : Sent()) sent.push_back({msg.m_nId, msg.m_Payload});
+    return sent;
+  }
+  static std::string LabelOf(CSmUIXMLBase* window, const std::string& name) {
+    CSmLabel* label = window != nullptr ? window->GetLabel(name) : nullptr;
+    return label != nullptr ? label->getString() : "<none>";
+  }
+  static bool Shown(CSmUIXMLBase* window, const std::string& name) {
+    gx::GxNode* node = window != nullptr ? window->FindWnd(name) : nullptr;
+    if (node == nullptr && window != nullptr) node = window->GetMenuItem(name);
+    return node != nullptr && node->isVisible();
+  }
+  static CSmUIXMLBase* Row(CSmUIXMLBase* dialog, unsigned row) {
+    return dialogkit::CellWindow(dialog->GetScrollWindow("ScrollItems"), row);
+  }
+
+ private:
+  SRefreshNewActivitySync m_SavedRunning;
+};
+
+}  // namespace bosstest

@@ -1,0 +1,56 @@
+// The road's stops of the world boss and of the chat's item link: the boss
+// list from the main screen's button, the go with its countdown and the
+// fight panel, the ranking; the link picker of the chat window.
+
+#include <gtest/gtest.h>
+
+#include "game/protocol/SimpleComMsg.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGameBoss.h"
+
+namespace {
+
+// Stop "boss": the list selects the running activity; the go (32182) and the
+// ranking request (32183) each name it once; the countdown replaces the go
+// button and the ranking shows the server's four hitters.
+TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
+  TempFolder pictures;
+  SRoadRun run("boss", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"boss button", {}},
+                                           {"boss list", {"world boss"}},
+                                           {"boss entered", {"world boss", "boss panel"}},
+                                           {"boss countdown", {"world boss", "boss panel"}},
+                                           {"boss ranking", {"world boss", "boss panel", "boss ranking"}}}));
+  for (uint16_t id : {NMSG_C_GS_BOSS_Enter, NMSG_C_GS_BOSS_AskRanking}) {
+    const auto asks = RecordsHeard<SSimpleComMsg>(run.game.Requests(), id);
+    ASSERT_EQ(asks.size(), 1u) << id;
+    EXPECT_EQ(asks[0].m_ULongList, std::vector<uint32_t>{sample::kSampleBossActivity}) << id;
+  }
+  // The selected row's frame and the go button's red on the list; the
+  // countdown's panel without it; the ranking's rows.
+  const SPicture list = ReadPicture(run.folder + "boss_list.png");
+  ASSERT_FALSE(list.empty());
+  EXPECT_GT(CountShades(list, 420, 510, 600, 566, {170, 40, 30}), 1000);
+  const SPicture countdown = ReadPicture(run.folder + "boss_countdown.png");
+  ASSERT_FALSE(countdown.empty());
+  EXPECT_LT(CountShades(countdown, 420, 510, 600, 566, {170, 40, 30}), 100);
+  const SPicture ranking = ReadPicture(run.folder + "boss_ranking.png");
+  ASSERT_FALSE(ranking.empty());
+}
+
+// Stop "link": the picker lists the bag; the pick puts the item's link into
+// the chat window's input and sends nothing.
+TEST(SampleRoad, LinkPutsAPickedBagItemIntoTheChatInput) {
+  TempFolder pictures;
+  SRoadRun run("link", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"link chat button", {}},
+                                           {"link chat window", {"background", "chat"}},
+                                           {"link picker", {"background", "chat", "item picker"}},
+                                           {"link inserted", {"background", "chat"}}}));
+  const SPicture picker = ReadPicture(run.folder + "link_picker.png");
+  ASSERT_FALSE(picker.empty());
+}
+
+}  // namespace
