@@ -155,15 +155,28 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
   void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
-  bool IsMissionListDlgShown(EMissionListDlg dlg) override {
-    return dlg == EMissionListDlg::eStages && m_UIBase.m_UIMissionSelDlg.isVisible();
+  void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& mission) override {
+    m_UIBase.m_UIJingYingMissionSelDlg.ShowDlg(mission);
   }
-  void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override {
-    if (dlg == EMissionListDlg::eStages) m_UIBase.m_UIMissionSelDlg.OnMissionList(list);
+  void ShowActivityMissionDlg(const SGodTaskMissionStruct& mission, bool flag) override {
+    m_UIBase.m_UIActivityMissionDlg.ShowDlg(mission, flag);
   }
+  void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
+    m_UIBase.m_UIJingYingMissionSelDlg.ShowSelMission(selection);
+  }
+  bool IsMissionListDlgShown(EMissionListDlg dlg) override;
+  void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override;
   void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
-  // Entering a mission takes the stage selection away.
-  void OnMissionEntered(int /*missionId*/) override { m_UIBase.m_UIMissionSelDlg.setVisible(false); }
+  void RefreshJingYingTiLi() override { m_UIBase.m_UIJingYingMissionSelDlg.RefreshTiLi(); }
+  // Entering a mission takes the stage selections away; the dungeon-end
+  // dialog learns the mission.
+  void OnMissionEntered(int missionId) override;
+  // The activity window: the wish tree's requirement, shown with its rows
+  // rebuilt, its panel, the dead war's runs left.
+  void SetWishTreeFlag(bool met) override { m_UIBase.m_UIActivitySelWnd.SetWishTreeFlag(met); }
+  void ShowActivitySelWnd() override;
+  void RefreshSelectedInfo() override { m_UIBase.m_UIActivitySelWnd.RefreshSelectedInfo(); }
+  void SetDeadWarRemainTimes(int runs) override { m_UIBase.m_UIActivitySelWnd.SetDeadWarRemainTimes(runs); }
   void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
   void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
   void CloseNpcShop(bool notify) override { m_UIBase.m_UINpcShop.Close(notify); }

@@ -59,6 +59,10 @@
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/missions/CFuBenJieShuDlg.h"
+#include "game/dialogs/missions/CSmUIActivityMissionDlg.h"
+#include "game/dialogs/missions/CSmUIActivitySelWnd.h"
+#include "game/dialogs/missions/CSmUIJingYingMissionSelDlg.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
@@ -216,6 +220,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmFashionDressDlg m_UIFashionDressDlg;
   // The stage selection that NPC offers open.
   CSmUIMissionSelDlg m_UIMissionSelDlg;
+  CSmUIJingYingMissionSelDlg m_UIJingYingMissionSelDlg;
+  CSmUIActivitySelWnd m_UIActivitySelWnd;
+  CSmUIActivityMissionDlg m_UIActivityMissionDlg;
+  CFuBenJieShuDlg m_FuBenJieShuDlg;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.

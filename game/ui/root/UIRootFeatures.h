@@ -50,8 +50,6 @@ class CUIRootFeatures {
   virtual void OnZhaoCaiClicked() {}
   virtual void OnBossClicked() {}
   virtual void OnJingJiClicked() {}
-  // Activity window: opens the activity of the id.
-  virtual void EnterActivity(int /*activityId*/) {}
   // The activity rewards.
   virtual void ShowActivityRewardDlg(bool /*show*/) {}
 };
