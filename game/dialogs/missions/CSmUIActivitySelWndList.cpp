@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"

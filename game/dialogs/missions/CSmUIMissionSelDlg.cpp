@@ -72,7 +72,9 @@ void CSmUIMissionSelDlg::BindButtons(bool tiliInfo) {
 }
 
 void CSmUIMissionSelDlg::HideNamed(const char* name) {
-  if (gx::GxNode* node = FindWnd(name)) node->setVisible(false);
+  gx::GxNode* node = GetMenuItem(name);
+  if (node == nullptr) node = FindWnd(name);
+  if (node != nullptr) node->setVisible(false);
 }
 
 void CSmUIMissionSelDlg::LookUpControls() {

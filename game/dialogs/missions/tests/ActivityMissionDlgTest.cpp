@@ -22,6 +22,15 @@ class ActivityMissionDlgTest : public EliteActivityTest {
   }
 };
 
+TEST_F(ActivityMissionDlgTest, BuildHidesTheChapterChoiceAndKeepsTheSweep) {
+  for (const char* name : {"bt_tili_info", "bt_fast_do", "bt_last", "bt_next", "bt_guan_0", "bt_guan_4"}) {
+    ASSERT_NE(m_pActivity->GetMenuItem(name), nullptr) << name;
+    EXPECT_FALSE(m_pActivity->GetMenuItem(name)->isVisible()) << name;
+  }
+  EXPECT_FALSE(m_pActivity->FindWnd("pic_jiantou")->isVisible());
+  EXPECT_TRUE(m_pActivity->GetMenuItem("bt_saodang")->isVisible());
+}
+
 TEST_F(ActivityMissionDlgTest, EachActivityCostsAndWritesItsOwnKind) {
   VigorConsumeInfo& vigor = g_GameData.m_VigorConsumeInfo;
   for (int kind = 0; kind < VigorConsumeInfo::kKindCount; ++kind) vigor.m_C[kind] = static_cast<uint16_t>(10 + kind);

@@ -22,9 +22,14 @@ class EliteMissionSelTest : public EliteActivityTest {
 };
 
 TEST_F(EliteMissionSelTest, BuildHidesTheSweepTheAchievementAndTheChestCount) {
-  for (const char* name : {"bt_saodang", "bt_tili_info", "lab_baoxiang_number", "bt_fast_do"}) {
-    EXPECT_FALSE(Shown(m_pElite->FindWnd(name))) << name;
+  m_pElite->setVisible(true);
+  for (const char* name : {"bt_saodang", "bt_tili_info", "bt_fast_do"}) {
+    ASSERT_NE(m_pElite->GetMenuItem(name), nullptr) << name;
+    EXPECT_FALSE(m_pElite->GetMenuItem(name)->isVisible()) << name;
   }
+  ASSERT_NE(m_pElite->FindWnd("lab_baoxiang_number"), nullptr);
+  EXPECT_FALSE(m_pElite->FindWnd("lab_baoxiang_number")->isVisible());
+  EXPECT_TRUE(m_pElite->GetMenuItem("bt_do")->isVisible());
   EXPECT_TRUE(Shown(m_pElite->FindWnd("xia_liangkuang")));
 }
 
