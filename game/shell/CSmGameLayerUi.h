@@ -158,25 +158,32 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
   void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
-  bool IsMissionListDlgShown(EMissionListDlg dlg) override {
-    if (dlg == EMissionListDlg::eBigHero) return m_UIBase.m_UIBigHeroDlg.isVisible();
-    return dlg == EMissionListDlg::eStages && m_UIBase.m_UIMissionSelDlg.isVisible();
-  }
-  void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override {
-    if (dlg == EMissionListDlg::eBigHero) m_UIBase.m_UIBigHeroDlg.GetBigHeroChild2Dlg()->OnMissionList(list);
-    if (dlg == EMissionListDlg::eStages) m_UIBase.m_UIMissionSelDlg.OnMissionList(list);
-  }
   // The big heroes: the chapters of an NPC's offer, the heroes, a learning result.
   void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& task) override { m_UIBase.m_UIBigHeroDlg.OpenBigHeroMissionDlg(task); }
   void UpdateBigHeroInfo(const SAllBigHeroInfo& info) override { m_UIBase.m_UIBigHeroDlg.UpdateBigHeroInfo(info); }
   void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& result) override { m_UIBase.m_UIBigHeroDlg.UseBigHeroExpRt(result); }
-  void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
-  // Entering a mission takes the stage selection and the big heroes away.
-  void OnMissionEntered(int /*missionId*/) override {
-    m_UIBase.m_UIMissionSelDlg.setVisible(false);
-    // Only a shown dialog closes: closing takes the common background away.
-    if (m_UIBase.m_UIBigHeroDlg.isVisible()) m_UIBase.m_UIBigHeroDlg.ShowDlg(false);
+  void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& mission) override {
+    m_UIBase.m_UIJingYingMissionSelDlg.ShowDlg(mission);
   }
+  void ShowActivityMissionDlg(const SGodTaskMissionStruct& mission, bool flag) override {
+    m_UIBase.m_UIActivityMissionDlg.ShowDlg(mission, flag);
+  }
+  void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
+    m_UIBase.m_UIJingYingMissionSelDlg.ShowSelMission(selection);
+  }
+  bool IsMissionListDlgShown(EMissionListDlg dlg) override;
+  void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override;
+  void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
+  void RefreshJingYingTiLi() override { m_UIBase.m_UIJingYingMissionSelDlg.RefreshTiLi(); }
+  // Entering a mission takes the stage selections and the big heroes away;
+  // the dungeon-end dialog learns the mission.
+  void OnMissionEntered(int missionId) override;
+  // The activity window: the wish tree's requirement, shown with its rows
+  // rebuilt, its panel, the dead war's runs left.
+  void SetWishTreeFlag(bool met) override { m_UIBase.m_UIActivitySelWnd.SetWishTreeFlag(met); }
+  void ShowActivitySelWnd() override;
+  void RefreshSelectedInfo() override { m_UIBase.m_UIActivitySelWnd.RefreshSelectedInfo(); }
+  void SetDeadWarRemainTimes(int runs) override { m_UIBase.m_UIActivitySelWnd.SetDeadWarRemainTimes(runs); }
   void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
   // The world boss: the fight panel's lists, the ranking, the running set,
   // the re-entry wait; the team header by the scene's rule.

@@ -243,6 +243,18 @@ struct SFeatureDlgHooks {
   std::function<void(int entry)> m_PointAtPanel;
   // The activity window asks for an activity's information.
   std::function<void(int activityId)> m_RequestActivityInfo;
+  // Where the activity window's activities lead: the arena opened; the wish
+  // tree asks for its information (opening on the reply); the team
+  // expedition's selection shown on a chapter.
+  std::function<void()> m_OpenGymkhana;
+  std::function<void(bool open)> m_RequestWishTreeInfo;
+  std::function<void(int chapter)> m_OpenTeamEypt;
+  // The activity window's panel texts: a server's time expression appended
+  // to text; the requirement text of a kind, the value needed, the player's
+  // value and whether it is met.
+  std::function<void(std::string& text, const std::string& timeSpec)> m_GetActivityTimeText;
+  std::function<void(std::string& text, uint8_t kind, const std::string& need, const std::string& current, bool met)>
+      m_GetActivityConditionText;
 };
 
 SFeatureDlgHooks& GetFeatureDlgHooks();

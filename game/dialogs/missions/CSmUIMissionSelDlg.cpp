@@ -48,16 +48,7 @@ bool CSmUIMissionSelDlg::BuildDlg() {
     gx::GxLog("BuildByXml failed!");
     return false;
   }
-  RegisterCallFunc("close_bt", gx::gxSelector(&CSmUIMissionSelDlg::OnClose));
-  RegisterCallFunc("bt_buy_tili", gx::gxSelector(&CSmUIMissionSelDlg::OnBuyTiLi));
-  RegisterCallFunc("bt_tili_info", gx::gxSelector(&CSmUIMissionSelDlg::OnTiLiInfo));
-  RegisterCallFunc("bt_last", gx::gxSelector(&CSmUIMissionSelDlg::OnLastPage));
-  RegisterCallFunc("bt_next", gx::gxSelector(&CSmUIMissionSelDlg::OnNextPage));
-  RegisterCallFuncRange("mission_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMissionSelDlg::OnMissionClicked), 0, kCells);
-  RegisterCallFuncRange("bt_guan_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMissionSelDlg::OnZhangClicked), 0, kCells);
-  RegisterCallFuncRange("grid_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMissionSelDlg::OnGridClicked), 0, kCells);
-  RegisterCallFunc("bt_saodang", gx::gxSelector(&CSmUIMissionSelDlg::OnSaoDang));
-  RegisterCallFunc("bt_do", gx::gxSelector(&CSmUIMissionSelDlg::OnDo));
+  BindButtons(true);
   LookUpControls();
   if (gx::GxNode* info = FindWnd("bt_tili_info")) {
     SetLabelBMFontText(::GetLabelBMFont(info, "label_info_xing"), "3");
@@ -65,6 +56,25 @@ bool CSmUIMissionSelDlg::BuildDlg() {
   }
   PlaceTaskSign(0);
   return true;
+}
+
+void CSmUIMissionSelDlg::BindButtons(bool tiliInfo) {
+  RegisterCallFunc("close_bt", gx::gxSelector(&CSmUIMissionSelDlg::OnClose));
+  RegisterCallFunc("bt_buy_tili", gx::gxSelector(&CSmUIMissionSelDlg::OnBuyTiLi));
+  if (tiliInfo) RegisterCallFunc("bt_tili_info", gx::gxSelector(&CSmUIMissionSelDlg::OnTiLiInfo));
+  RegisterCallFunc("bt_last", gx::gxSelector(&CSmUIMissionSelDlg::OnLastPage));
+  RegisterCallFunc("bt_next", gx::gxSelector(&CSmUIMissionSelDlg::OnNextPage));
+  RegisterCallFuncRange("mission_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMissionSelDlg::OnMissionClicked), 0, kCells);
+  RegisterCallFuncRange("bt_guan_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMissionSelDlg::OnZhangClicked), 0, kCells);
+  RegisterCallFuncRange("grid_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMissionSelDlg::OnGridClicked), 0, kCells);
+  RegisterCallFunc("bt_saodang", gx::gxSelector(&CSmUIMissionSelDlg::OnSaoDang));
+  RegisterCallFunc("bt_do", gx::gxSelector(&CSmUIMissionSelDlg::OnDo));
+}
+
+void CSmUIMissionSelDlg::HideNamed(const char* name) {
+  gx::GxNode* node = GetMenuItem(name);
+  if (node == nullptr) node = FindWnd(name);
+  if (node != nullptr) node->setVisible(false);
 }
 
 void CSmUIMissionSelDlg::LookUpControls() {
@@ -102,6 +112,12 @@ void CSmUIMissionSelDlg::LookUpControls() {
 }
 
 void CSmUIMissionSelDlg::ShowDlg(const SGodTaskMissionStruct& task) {
+  OpenOver(task);
+  if (m_nCurZhangID == -1 || m_TaskSceneID != kNoID) PickDefaultZhang();
+  ShowCurZhang();
+}
+
+void CSmUIMissionSelDlg::OpenOver(const SGodTaskMissionStruct& task) {
   if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
   RefreshTiLi();
   setVisible(true);
@@ -110,7 +126,9 @@ void CSmUIMissionSelDlg::ShowDlg(const SGodTaskMissionStruct& task) {
   ResetLastMissionTask();
   if (&task != &m_TaskStruct) m_TaskStruct = task;
   HideCells();
-  if (m_nCurZhangID == -1 || m_TaskSceneID != kNoID) PickDefaultZhang();
+}
+
+void CSmUIMissionSelDlg::ShowCurZhang() {
   FindPageOfCurZhang();
   // A page that had to pick its chapter has requested it already.
   if (ShowZhangPage(m_nCurPage)) return;
@@ -127,7 +145,13 @@ void CSmUIMissionSelDlg::RefreshTiLi() {
   SetLabelBMFontText(m_pTiLi, "%d", stamina);
   if (m_pCost != nullptr) {
     m_pCost->setColor(kCostColour);
-    m_pCost->SetStringFormat("%d", g_GameData.m_VigorConsumeInfo.m_C[GetConsumeKind()]);
+    // A kind without a stamina entry (the dead war's 255) costs nothing.
+    const uint8_t kind = GetConsumeKind();
+    if (kind < VigorConsumeInfo::kKindCount) {
+      m_pCost->SetStringFormat("%d", g_GameData.m_VigorConsumeInfo.m_C[kind]);
+    } else {
+      m_pCost->SetStringFormat("%s", LoginText("无").c_str());
+    }
   }
   SetLabelBMFontText(GetLabelBMFont("lab_zi1"), "%d", power);
   SetLabelBMFontText(GetLabelBMFont("lab_zi2"), "%d", power + 100);
@@ -148,7 +172,7 @@ void CSmUIMissionSelDlg::OnTiLiInfo() {
 void CSmUIMissionSelDlg::OnClose() {
   m_TaskSceneID = kNoID;
   setVisible(false);
-  SetCanFastDo(false);
+  WriteCanFastDo(false);
 }
 
 void CSmUIMissionSelDlg::setVisible(bool visible) {

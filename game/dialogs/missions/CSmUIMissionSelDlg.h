@@ -53,9 +53,9 @@ class CSmUIMissionSelDlg : public CSmUIXMLBase {
 
   // The run rules of the selected stage: challenge, sweep, and run again
   // after a finished run.
-  void DoChallenge();
-  void DoFastDo();
-  void DoAgain();
+  virtual void DoChallenge();
+  virtual void DoFastDo();
+  virtual void DoAgain();
   // OK of the extra-run purchase and of the VIP prompt.
   void OnBuyTimesOK();
   void OnGoVipOK();
@@ -69,8 +69,8 @@ class CSmUIMissionSelDlg : public CSmUIXMLBase {
   void OnMissionClicked(gx::GxObject* sender);
   void OnZhangClicked(gx::GxObject* sender);
   void OnGridClicked(gx::GxObject* sender);
-  void OnDo();
-  void OnSaoDang();
+  virtual void OnDo();
+  virtual void OnSaoDang();
 
   int GetCurZhangID() const { return m_nCurZhangID; }
   int GetCurPage() const { return m_nCurPage; }
@@ -84,8 +84,17 @@ class CSmUIMissionSelDlg : public CSmUIXMLBase {
   virtual uint8_t GetConsumeKind() const { return 0; }
   // The chapter table whose rows are the chapter buttons.
   virtual const CExcelTableMissionZhangTable& GetZhangTable() const;
+  // Where the selected stage's three stars go (the can-fast-do flag).
+  virtual void WriteCanFastDo(bool canFastDo) { m_bCanFastDo = canFastDo; }
+  // Whether chapter buttons never selected get the unselected colour too,
+  // and whether the drops hide the lower frame.
+  virtual bool RecoloursIdleZhangs() const { return true; }
+  virtual bool HidesDropFrame() const { return true; }
 
- private:
+  // The layout's buttons bound to their handlers (the achievement button
+  // only with tiliInfo).
+  void BindButtons(bool tiliInfo);
+
   struct SCell {
     gx::GxMenuItem* m_pButton = nullptr;
     CSmLabel* m_pName = nullptr;
@@ -120,6 +129,17 @@ class CSmUIMissionSelDlg : public CSmUIXMLBase {
   bool HasStamina() const;
   void OfferPurchase(const SGodMissionInfo& stage);
   void SendPrepare(uint32_t stageID);
+  void SendSweep(uint32_t stageID);
+  // The prepare request of a stage with a free run left, else the message;
+  // true when sent.
+  bool PrepareIfFree(const SGodMissionInfo& stage, const char* noRunText);
+  // The selected stage's finished run counted, then PrepareIfFree.
+  bool RunAgain(const char* noRunText);
+  // An opening over the other dialogs with the task's chapters, the cells
+  // hidden; the current chapter's page shown and the chapter requested.
+  void OpenOver(const SGodTaskMissionStruct& task);
+  void ShowCurZhang();
+  void HideNamed(const char* name);
 
   int m_nBuyStageID = -1;
   gx::GxMenuItem* m_pLastPage = nullptr;

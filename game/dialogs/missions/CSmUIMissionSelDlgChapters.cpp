@@ -132,6 +132,7 @@ void CSmUIMissionSelDlg::RefreshZhangButtons() {
       }
       continue;
     }
+    if (!button->isSelected() && !RecoloursIdleZhangs()) continue;
     if (button->isSelected()) button->unselected();
     SetButtonTextColor(button, kOtherColour);
     SetButtonFontSize(button, kOtherFontSize);

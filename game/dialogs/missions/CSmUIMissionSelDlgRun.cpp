@@ -94,21 +94,34 @@ void CSmUIMissionSelDlg::DoFastDo() {
     ShowLoginMsg(LoginText("必须3星才能扫荡！"));
     return;
   }
+  SendSweep(stage->m_MissionID);
+}
+
+void CSmUIMissionSelDlg::SendSweep(uint32_t stageID) {
   S_C_GS_BattleMissionBegin sweep;
-  sweep.m_MissionID = stage->m_MissionID;
+  sweep.m_MissionID = stageID;
   sweep.m_Sweep = 1;
   sweep.m_SecondFlag = 1;
   SendMsgClientToGameServer(NMSG_C_GS_BattleMissionBegin, sweep, false);
 }
 
+bool CSmUIMissionSelDlg::PrepareIfFree(const SGodMissionInfo& stage, const char* noRunText) {
+  if (!stage.IsCanFreeEnter()) {
+    ShowLoginMsg(LoginText(noRunText));
+    return false;
+  }
+  SendPrepare(stage.m_MissionID);
+  return true;
+}
+
 void CSmUIMissionSelDlg::DoAgain() {
   if (SelectedStage() == nullptr || !HasStamina()) return;
+  RunAgain("今天的免费次数已经用完");
+}
+
+bool CSmUIMissionSelDlg::RunAgain(const char* noRunText) {
   // The run just finished counts first.
   SGodMissionInfo& stage = m_Slots[m_nSelSlot];
   ++stage.m_RunsToday;
-  if (!stage.IsCanFreeEnter()) {
-    ShowLoginMsg(LoginText("今天的免费次数已经用完"));
-    return;
-  }
-  SendPrepare(stage.m_MissionID);
+  return PrepareIfFree(stage, noRunText);
 }

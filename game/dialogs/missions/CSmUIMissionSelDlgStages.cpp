@@ -112,7 +112,7 @@ void CSmUIMissionSelDlg::SelectMission(int i) {
   ShowDrops(stage.m_MissionID);
   ShowNode(m_pTaskSign, true);
   PlaceTaskSign(i);
-  m_bCanFastDo = stage.IsCanFastDo();
+  WriteCanFastDo(stage.IsCanFastDo());
   if (m_pDo != nullptr) m_pDo->setEnabled(!stage.IsLock());
   if (CSmLabel* exp = GetLabel("lab_zi4")) exp->SetStringFormat("%d", static_cast<int>(stage.m_Value1));
 }
@@ -137,7 +137,7 @@ void CSmUIMissionSelDlg::ShowDrops(uint32_t stageID) {
     if (m_pGrids[k] != nullptr) SetItemIconInfo(m_pGrids[k], item, item != nullptr ? item->m_StackCount : 0);
     if (m_pGridLabels[k] != nullptr) m_pGridLabels[k]->SetStringFormat("%s", LoginText("关卡掉落").c_str());
   }
-  ShowNode(FindWnd("xia_liangkuang"), false);
+  if (HidesDropFrame()) ShowNode(FindWnd("xia_liangkuang"), false);
 }
 
 void CSmUIMissionSelDlg::OnGridClicked(gx::GxObject* sender) {

@@ -11,7 +11,8 @@
 
 bool HasRunStamina(uint8_t kind) {
   const VigorConsumeInfo& vigor = g_GameData.m_VigorConsumeInfo;
-  if (vigor.m_B[kind] != 0) return true;
+  // A kind without a stamina entry costs nothing.
+  if (kind >= VigorConsumeInfo::kKindCount || vigor.m_B[kind] != 0) return true;
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const int stamina = player != nullptr ? player->m_CharInfo.m_Vigor : 0;
   if (stamina >= static_cast<int>(vigor.m_C[kind])) return true;

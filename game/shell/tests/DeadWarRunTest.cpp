@@ -13,6 +13,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/tests/ItemBytes.h"
@@ -328,13 +329,17 @@ TEST_F(DeadWarRun, OverviewGroupsResultsBonusesDrawAndPrizeFollowTheServersRecor
   Tap(groups, "bt_GuanKa_2");
   EXPECT_EQ(Sent(1), (Requests{{30228, CTagged().UChar(2).Get()}}));
 
-  // The lost gate: its marks, no stars gained, the gate it stayed on; only
-  // the first touch ends the run (30221) and leaves the run's scene.
+  // The lost gate: its marks, no stars gained, the gate it stayed on, the
+  // dead war's runs asked for again (30186); only the first touch ends the
+  // run (30221) and leaves the run's scene.
   SetSceneHooks(&m_Scene);
   EXPECT_EQ(ShowResult(false, 0, 2), "lost ×0 gate 3");
   result.OnTouchClose();
   result.OnTouchClose();
-  EXPECT_EQ(SentUpToMarker(), (Requests{{30221, {}}}));
+  SGetActivityInfoCmd runs;
+  runs.m_Command = 1;
+  runs.m_FirstInt = 10001;
+  EXPECT_EQ(SentUpToMarker(), (Requests{{30186, RecordBytes(runs)}, {30221, {}}}));
   EXPECT_EQ(m_Scene.m_Left, std::vector<int>{11});
   SetSceneHooks(m_pGame);
 

@@ -66,6 +66,10 @@
 #include "game/dialogs/missions/CSmUIBoss.h"
 #include "game/dialogs/missions/CSmUIBossInner.h"
 #include "game/dialogs/missions/CSmUIBossResult.h"
+#include "game/dialogs/missions/CFuBenJieShuDlg.h"
+#include "game/dialogs/missions/CSmUIActivityMissionDlg.h"
+#include "game/dialogs/missions/CSmUIActivitySelWnd.h"
+#include "game/dialogs/missions/CSmUIJingYingMissionSelDlg.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/missions/CSmUITeamHeader.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
@@ -228,6 +232,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIMissionSelDlg m_UIMissionSelDlg;
   // The big heroes with their chapters, opened from the top bar.
   CSmUIBigHeroDlg m_UIBigHeroDlg;
+  CSmUIJingYingMissionSelDlg m_UIJingYingMissionSelDlg;
+  CSmUIActivitySelWnd m_UIActivitySelWnd;
+  CSmUIActivityMissionDlg m_UIActivityMissionDlg;
+  CFuBenJieShuDlg m_FuBenJieShuDlg;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.

@@ -1,13 +1,33 @@
-// The UI root's stage dialog: the entries through which the top bar closes
-// it, the NPC talk and the tasks point it at a task's stage, the end of a
-// battle reads its last mission task and opens it again, and the VIP prompts
-// of other dialogs borrow its way to the VIP privileges.
+// The UI root's stage dialogs and activity window: the entries through which
+// the top bar closes them, the NPC talk and the tasks point the stage dialog
+// at a task's stage, the end of a battle reads its last mission task and
+// opens it again, the VIP prompts of other dialogs borrow its way to the VIP
+// privileges, the main screen, the day task and the battle reach the
+// activity window, and the dungeon-end dialog runs a stage again.
+#include <utility>
+
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/ui/root/CSmUIBase.h"
 
 void CSmUIBase::InstallMissionDialogs() {
   m_UIMissionSelDlg.SetItemTips(&m_ItemTips);
+  m_UIJingYingMissionSelDlg.SetItemTips(&m_ItemTips);
+  m_UIJingYingMissionSelDlg.SetStageDlg(&m_UIMissionSelDlg);
+  m_UIActivityMissionDlg.SetItemTips(&m_ItemTips);
+  CFuBenJieShuDlg::SAgain again;
+  again.m_Normal = [this] { m_UIMissionSelDlg.DoAgain(); };
+  again.m_JingYing = [this] { m_UIJingYingMissionSelDlg.DoAgain(); };
+  again.m_Activity = [this] { m_UIActivityMissionDlg.DoAgain(); };
+  m_FuBenJieShuDlg.SetAgain(std::move(again));
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowJingYingMissionSelDlg = [this](bool show) { m_UIJingYingMissionSelDlg.setVisible(show); };
+  features.m_ShowActivityMissionDlg = [this](bool show) { m_UIActivityMissionDlg.setVisible(show); };
+  features.m_ShowActivitySelWnd = [this](bool show) { m_UIActivitySelWnd.setVisible(show); };
+  features.m_RequestActivityList = [] { CSmUIActivitySelWnd::RequestActivityList(); };
+  features.m_RequestActivityInfo = [](int activity) { CSmUIActivitySelWnd::RequestActivityInfo(activity); };
+  features.m_EnterActivity = [this](int activity) { m_UIActivitySelWnd.EnterActivity(activity); };
+  features.m_OpenGymkhana = [this] { m_UIMainUp.OpenGymkhana(); };
+  features.m_RequestWishTreeInfo = [this](bool open) { m_UIWishTreeDlg.RequestWishTreeInfo(open); };
   features.m_ShowMissionSelDlg = [this](bool show) { m_UIMissionSelDlg.setVisible(show); };
   features.m_SetNowTaskSceneID = [this](int sceneId) { m_UIMissionSelDlg.SetNowTaskSceneID(static_cast<uint32_t>(sceneId)); };
   features.m_IsLastMissionTask = [this] { return m_UIMissionSelDlg.IsLastMissionTask(); };
@@ -19,6 +39,14 @@ void CSmUIBase::InstallMissionDialogs() {
 
 void CSmUIBase::UninstallMissionDialogs() {
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowJingYingMissionSelDlg = nullptr;
+  features.m_ShowActivityMissionDlg = nullptr;
+  features.m_ShowActivitySelWnd = nullptr;
+  features.m_RequestActivityList = nullptr;
+  features.m_RequestActivityInfo = nullptr;
+  features.m_EnterActivity = nullptr;
+  features.m_OpenGymkhana = nullptr;
+  features.m_RequestWishTreeInfo = nullptr;
   features.m_ShowMissionSelDlg = nullptr;
   features.m_SetNowTaskSceneID = nullptr;
   features.m_IsLastMissionTask = nullptr;

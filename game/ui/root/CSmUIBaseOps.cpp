@@ -142,6 +142,10 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
       return &m_UIWishTreeDlg;
     case ERootDlg::eUIWishSeedSelectDlg:
       return &m_UIWishSeedSelectDlg;
+    case ERootDlg::eUIActivitySelWnd:
+      return &m_UIActivitySelWnd;
+    case ERootDlg::eUIJingYingMissionSelDlg:
+      return &m_UIJingYingMissionSelDlg;
     default:
       break;
   }
@@ -170,7 +174,7 @@ void CSmUIBase::OpenHelperTarget(int target) {
     return;
   }
   if (const int* activity = Lookup(kActivities, target)) {
-    features.EnterActivity(*activity);
+    m_UIActivitySelWnd.EnterActivity(*activity);
     return;
   }
   switch (target) {

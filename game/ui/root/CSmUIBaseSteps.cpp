@@ -181,6 +181,18 @@ void CSmUIBase::BuildStep(int step) {
     case 50:
       AddBuilt(m_UILevelUp, 20);
       break;
+    case 51:
+      AddBuilt(m_UIJingYingMissionSelDlg, 8);
+      break;
+    case 56:
+      AddBuilt(m_UIActivitySelWnd, 2);
+      break;
+    case 57:
+      AddBuilt(m_UIActivityMissionDlg, 8);
+      break;
+    case 71:
+      AddBuilt(m_FuBenJieShuDlg, 10);
+      break;
     case 55:
       AddBuilt(m_DynamicActivityDlg, 14);
       break;

@@ -26,7 +26,6 @@ void CSmUIBase::InstallTaskDialogs() {
   features.m_OpenEquipStrongDlg = [this](int tab) { m_UIMainUp.OpenEquipStrongDlg(tab); };
   features.m_OpenSkillLearn = [this] { m_UIMainUp.OpenSkillLearn(0); };
   features.m_OpenSilverBuy = [this] { m_UIMain.OnZhaoCaiClicked(); };
-  features.m_EnterActivity = [this](int activity) { m_pFeatures->EnterActivity(activity); };
   features.m_OpenBigHero = [this] { m_UIMainUp.OpenBigHeroTraining(); };
   features.m_OpenMingGeZhaoHun = [this] { m_UIMainUp.OpenMingGeZhaoHun(); };
 }
@@ -47,7 +46,6 @@ void CSmUIBase::UninstallTaskDialogs() {
   features.m_OpenEquipStrongDlg = nullptr;
   features.m_OpenSkillLearn = nullptr;
   features.m_OpenSilverBuy = nullptr;
-  features.m_EnterActivity = nullptr;
   features.m_OpenBigHero = nullptr;
   features.m_OpenMingGeZhaoHun = nullptr;
 }

@@ -50,6 +50,4 @@ class CUIRootFeatures {
   virtual void OnZhaoCaiClicked() {}
   virtual void OnBossClicked() {}
   virtual void OnJingJiClicked() {}
-  // Activity window: opens the activity of the id.
-  virtual void EnterActivity(int /*activityId*/) {}
 };

@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameBattle.h"
 
 #include "tools/sample/servers/SampleGameActivities.h"
+#include "tools/sample/servers/SampleGameActivityWindow.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameBoss.h"
 #include "tools/sample/servers/SampleGameChat.h"
@@ -87,6 +88,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleKeeping(script);
   AddSampleActivities(script);
   AddSampleLottery(script);
+  AddSampleActivityWindow(script);
   AddSampleVip(script);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.

@@ -12,10 +12,12 @@
 // button bt_Foster (entry 19) and the soul button (entry 0); the big heroes
 // (20) open later. The arena (8) opens at level 12. On the main screen's lower row the task
 // tracking (45), the mall (39) and the daily task (43) are open from level
-// 1, as is the world map (38, even).
+// 1, as is the world map (38, even), and the activity button (31); the elite
+// stages (13) open at level 10.
 namespace sample {
 inline constexpr int kSampleMenuLevels[][2] = {{7, 10}, {0, 5},  {4, 10}, {19, 10}, {20, 40},
-                                               {8, 12}, {45, 1}, {39, 1}, {43, 1}};
+                                               {8, 12}, {45, 1}, {39, 1}, {43, 1},
+                                               {13, 10}, {31, 1}};
 }  // namespace sample
 
 // The 46 levels the server sends: the entries above, the others by turns

@@ -26,6 +26,7 @@ namespace {
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
 constexpr uint8_t kLockedStars = 255;
+constexpr uint32_t kFirstActivityChapter = 10000;
 constexpr uint16_t kFreeRuns = 3;
 const char* const kStageNames[] = {"山贼前哨", "山贼营地", "山贼粮仓", "黑风寨", "山贼大寨"};
 
@@ -68,7 +69,9 @@ SGodMissionListStruct ChapterStages(uint32_t chapter) {
   const uint8_t stars[] = {3, 2, 1, kLockedStars, kLockedStars};
   for (uint32_t i = 0; i < 5; ++i) {
     SGodMissionInfo stage;
-    stage.m_MissionID = chapter * 100 + 1 + i;
+    // An activity's stages stay among the activity stage ids.
+    const uint32_t first = chapter >= kFirstActivityChapter ? 10000 + chapter % 100 * 10 : chapter * 100;
+    stage.m_MissionID = first + 1 + i;
     stage.m_Name = UTF8ToGB18030(kStageNames[i]);
     stage.m_HeadPicture = SampleStageHeadName(i);
     stage.m_Stars = stars[i];

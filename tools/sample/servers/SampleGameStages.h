@@ -9,8 +9,10 @@
 // player stamina (35153), the stamina costs (37110, whole) and the envoy's
 // stage offer (35358 of kind 4: chapters 1 to 3 in states 2, 1 and 0). A
 // chapter request (30214) is answered with its five stages (35217, chapter
-// 1's numbered 101 to 105, chapter 2's 201 to 205): the first won with three stars, the second with two, the third without a free
-// run left, the last two locked, each with drops. A challenge (30215) orders
+// 1's numbered 101 to 105, chapter 2's 201 to 205, elite chapter 10's 1001 to
+// 1005, activity 10006's 10061 to 10065): the first won with three stars, the
+// second with two, the third without a free run left, the last two locked,
+// each with drops. A challenge (30215) orders
 // the camp's mission (35218 kind 0); a bought run (31909) is answered with
 // the stage's purchase count (37017), the tip (37018) and its next price
 // (37019).

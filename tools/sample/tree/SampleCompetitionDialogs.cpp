@@ -9,6 +9,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleActivityWindow.h"
 #include "tools/sample/tree/SampleStageDialog.h"
 
 using namespace sample;
@@ -383,7 +384,7 @@ std::string DeadWarDrawLayout() {
 
 constexpr int kGateSize = 64;
 constexpr int kGateAtlasWidth = 256;
-constexpr int kGuanQiaAtlasHeight = 128;
+constexpr int kGuanQiaAtlasHeight = 256;
 constexpr SAtlasImage kGateKinds[] = {
     {"pic_pota", 0, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[0], {240, 220, 160, 255}},
     {"pic_jisha", 72, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[1], {240, 220, 160, 255}},
@@ -397,6 +398,7 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   // The gate kinds share their atlas with the stage dialog's pictures.
   std::vector<SAtlasImage> guanQia(std::begin(kGateKinds), std::end(kGateKinds));
   for (const SAtlasImage& picture : SampleStagePictures()) guanQia.push_back(picture);
+  for (const SAtlasImage& icon : SampleActivityIcons()) guanQia.push_back(icon);
   out.Write(imagesets + kGuanQiaImagesetFile, ImagesetText("GuanQia", "GuanQia.png", guanQia.data(), guanQia.size()));
   out.WritePicture(imagesets + "GuanQia.png", kGateAtlasWidth, kGuanQiaAtlasHeight,
                    Pixels(kGateAtlasWidth, kGuanQiaAtlasHeight, guanQia.data(), guanQia.size()));

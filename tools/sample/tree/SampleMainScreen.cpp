@@ -99,10 +99,11 @@ SWindow RightPanel() {
   }
   std::vector<SWindow> children = {
       Button("bt_System", 200, 120, 256, 176, "设", {Badge("label_jingji_number_pos")}),
-      Button("bt_HuoDong", 200, 180, 256, 236, "活", {Badge("label_chumo_number_pos")}),
+      // Clear of the top bar's right column, which covers the row's fourth place.
+      Button("bt_HuoDong", 200, 0, 256, 56, "活", {Badge("label_chumo_number_pos")}),
       Button("bt_ChuMo", 200, 240, 256, 296, "魔", {Badge("label_jingyin_number_pos")}),
       Button("bt_ShouChong", 140, 0, 196, 56, "充"),
-      Button("bt_BaoYue", 200, 0, 256, 56, "月"),
+      Button("bt_BaoYue", 200, 180, 256, 236, "月"),
       Button("bt_DynamicActivity", 140, 60, 196, 116, "动"),
       Button("bt_yaojiang", 200, 60, 256, 116, "摇"),
       Button("bt_ZhuShou", 140, 120, 196, 176, "助"),

@@ -58,6 +58,8 @@ SWindow StageCell(int i, int l, int t) {
 std::string StageLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 960, 44, "关卡选择"),
+      // An activity's name, where the activity dialog hides the chapters.
+      Label("label_ActivityTitle", 280, 64, 680, 104, ""),
       Button("close_bt", 880, 8, 950, 48, "关闭"),
       Button("bt_last", 10, 60, 70, 108, "<"),
       Button("bt_next", 890, 60, 950, 108, ">"),

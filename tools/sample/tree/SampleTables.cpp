@@ -293,8 +293,8 @@ void WriteWorld(CSampleWriter& out) {
   // hero's, and the camp's two bandits that wait at their points.
   Table(out, "BirthPoint.txt", {"1\t2\t1.5", "2\t3\t2", "3\t6\t1.5", "4\t15\t1.5"});
   Table(out, "MissionZhang.txt", {"1\t初入江湖", "2\t风起云涌", "3\t暗流涌动", "4\t山雨欲来", "5\t群雄逐鹿",
-                                  "6\t血战到底", "7\t笑傲江湖"});
-  Table(out, "JYMissionZhang.txt", {"1\t精英 第一章"});
+                                  "6\t血战到底", "7\t笑傲江湖", "10006\t烈焰试炼", "10008\t寒冰试炼"});
+  Table(out, "JYMissionZhang.txt", {"10\t精英一", "11\t精英二"});
 
   Lines missions;
   for (int mission : {kGuideMission, kCampMission}) {

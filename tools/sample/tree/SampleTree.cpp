@@ -39,6 +39,7 @@
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleGemDialogs.h"
+#include "tools/sample/tree/SampleActivityWindow.h"
 #include "tools/sample/tree/SampleStageDialog.h"
 #include "tools/sample/tree/SampleStrengthenDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -81,6 +82,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleGemDialogs(resources);
   WriteSampleHeroDialogs(resources);
   WriteSampleStageDialog(resources);
+  WriteSampleActivityWindow(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
   WriteSamplePayDialog(resources);

@@ -90,6 +90,10 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UIPackage_Vip, 18},
         {&ui.m_UIPackage_FirstPay, 18}}},
       {50, {{&ui.m_UILevelUp, 20}}},
+      {51, {{&ui.m_UIJingYingMissionSelDlg, 8}}},
+      {56, {{&ui.m_UIActivitySelWnd, 2}}},
+      {57, {{&ui.m_UIActivityMissionDlg, 8}}},
+      {71, {{&ui.m_FuBenJieShuDlg, 10}}},
       {55, {{&ui.m_DynamicActivityDlg, 14}}},
       {58, {{&ui.m_UIActivityDetailDlg, 8}}},
       {59, {{&ui.m_UIHome, 8}}},
@@ -476,7 +480,7 @@ TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
   struct SCase {
     int step;
     bool built;
-  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {73, false}, {75, true}, {1000, true}};
+  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {73, false}, {74, false}, {75, true}, {1000, true}};
   for (const SCase& c : cases) {
     CSmUIBase ui;
     ui.BuildStep(c.step);

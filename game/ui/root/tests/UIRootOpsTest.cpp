@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
@@ -51,7 +52,6 @@ class CRecordingFeatures : public CUIRootFeatures {
     if (made) it->second = new CHideLogDlg(&m_Hides, dlg);
     return it->second;
   }
-  void EnterActivity(int id) override { m_Calls.push_back("EnterActivity " + std::to_string(id)); }
 
   std::map<ERootDlg, CHideLogDlg*> m_Dialogs;
   Log m_Hides;
@@ -190,6 +190,7 @@ TEST_F(UIRootOpsTest, TheHeroDialogsAreTheRootsOwnByTypeAndByName) {
   } cases[] = {
       {17, ERootDlg::eUILineup, &m_pUI->m_UILineup},
       {19, ERootDlg::eUIMissionSelDlg, &m_pUI->m_UIMissionSelDlg},
+      {52, ERootDlg::eUIActivitySelWnd, &m_pUI->m_UIActivitySelWnd},
       {24, ERootDlg::eUIFosterDlg, &m_pUI->m_UIFosterDlg},
       {36, ERootDlg::eUIMingGeDlg, &m_pUI->m_UIMingGeDlg},
   };
@@ -387,7 +388,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  24,  25,  28,  36,  38,  39,  53,  54,  62,
+  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  24,  25,  28,  36,  38,  39,  52,  53,  54,  62,
                               63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
@@ -475,7 +476,7 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {34, {"EnterActivity 10008"}},
       {35, {"EnterActivity 10004"}},
       {36, {"CloseAllDlgs", "MingGeZhaoHun 1"}},
-      {37, {"EnterActivity 10003"}},
+      {37, {"CloseAllDlgs", "EnterActivity 10003"}},
       // The root's own daily-task window and mall, below.
       {40, {"CloseAllDlgs", "FuLiNew 1"}},
       {41, {"CloseAllDlgs", "world boss"}},
@@ -492,7 +493,12 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                      42, 43, 44, 45, 46, 1000}) {
     m_Features.m_Calls.clear();
+    g_BattlePresentMng.SetActivityID(-1);
     m_pUI->OpenHelperTarget(target);
+    // The activity window's way in stores the activity entered.
+    if (const int activity = g_BattlePresentMng.GetActivityID(); activity != -1) {
+      m_Features.m_Calls.push_back("EnterActivity " + std::to_string(activity));
+    }
     const auto found = actions.find(target);
     EXPECT_EQ(m_Features.m_Calls, found == actions.end() ? Log{} : found->second) << target;
     EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;

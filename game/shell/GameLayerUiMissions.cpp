@@ -1,0 +1,43 @@
+// The shell's UI side of the stage dialogs and the activity window: which
+// stage-list dialog is up, the list handed to it, a mission entered, and the
+// activity window opened by the server's list.
+#include "game/shell/CSmGameLayerUi.h"
+
+bool CSmGameLayerUi::IsMissionListDlgShown(EMissionListDlg dlg) {
+  CSmUIBase& ui = m_UIBase;
+  switch (dlg) {
+    case EMissionListDlg::eStages:
+      return ui.m_UIMissionSelDlg.isVisible();
+    case EMissionListDlg::eElite:
+      return ui.m_UIJingYingMissionSelDlg.isVisible();
+    case EMissionListDlg::eActivity:
+      return ui.m_UIActivityMissionDlg.isVisible() || ui.m_UIActivitySelWnd.isVisible();
+    case EMissionListDlg::eBigHero:
+      return ui.m_UIBigHeroDlg.isVisible();
+    default:
+      return false;
+  }
+}
+
+void CSmGameLayerUi::OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) {
+  CSmUIBase& ui = m_UIBase;
+  if (dlg == EMissionListDlg::eStages) ui.m_UIMissionSelDlg.OnMissionList(list);
+  if (dlg == EMissionListDlg::eElite) ui.m_UIJingYingMissionSelDlg.OnMissionList(list);
+  if (dlg == EMissionListDlg::eActivity) ui.m_UIActivityMissionDlg.OnMissionList(list);
+  if (dlg == EMissionListDlg::eBigHero) ui.m_UIBigHeroDlg.GetBigHeroChild2Dlg()->OnMissionList(list);
+}
+
+void CSmGameLayerUi::OnMissionEntered(int missionId) {
+  CSmUIBase& ui = m_UIBase;
+  ui.m_UIMissionSelDlg.setVisible(false);
+  ui.m_UIJingYingMissionSelDlg.setVisible(false);
+  ui.m_UIActivityMissionDlg.setVisible(false);
+  // Only a shown big-hero dialog closes: closing takes the common background away.
+  if (ui.m_UIBigHeroDlg.isVisible()) ui.m_UIBigHeroDlg.ShowDlg(false);
+  ui.m_FuBenJieShuDlg.SetCurMissionID(static_cast<uint32_t>(missionId));
+}
+
+void CSmGameLayerUi::ShowActivitySelWnd() {
+  m_UIBase.m_UIActivitySelWnd.setVisible(true);
+  m_UIBase.m_UIActivitySelWnd.RefreshActivityList();
+}

@@ -1,0 +1,89 @@
+#include "tools/sample/tree/SampleActivityWindow.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "tools/sample/tree/SampleDialogs.h"
+
+using namespace sample;
+
+namespace {
+
+const SImagesetWindows kSet{"NewCommon_02"};
+const SImagesetWindows kIcons{"GuanQia"};
+constexpr int kRowWidth = 360;
+constexpr int kRowHeight = 72;
+
+// The icons lie in the "GuanQia" atlas in two rows of four below the stage
+// pictures, one colour each.
+constexpr int kIconTop = 132;
+constexpr int kIconSize = 56;
+constexpr SAtlasImage kActivityIcons[] = {
+    {"pic_10001", 0, kIconTop, kIconSize, kIconSize, SAtlasImage::kEllipse, {190, 40, 40, 255}, {90, 10, 10, 255}},
+    {"pic_10002", 64, kIconTop, kIconSize, kIconSize, SAtlasImage::kEllipse, {230, 170, 40, 255}, {120, 80, 10, 255}},
+    {"pic_10003", 128, kIconTop, kIconSize, kIconSize, SAtlasImage::kEllipse, {60, 120, 220, 255}, {20, 40, 110, 255}},
+    {"pic_10004", 192, kIconTop, kIconSize, kIconSize, SAtlasImage::kEllipse, {60, 170, 70, 255}, {20, 80, 30, 255}},
+    {"pic_10006", 0, kIconTop + 64, kIconSize, kIconSize, SAtlasImage::kEllipse, {170, 80, 200, 255},
+     {80, 30, 100, 255}},
+    {"pic_10008", 64, kIconTop + 64, kIconSize, kIconSize, SAtlasImage::kEllipse, {240, 120, 60, 255},
+     {120, 50, 20, 255}},
+    {"pic_10009", 128, kIconTop + 64, kIconSize, kIconSize, SAtlasImage::kEllipse, {80, 200, 200, 255},
+     {20, 90, 90, 255}},
+};
+
+SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return ImageButton("NewCommon_02", name, l, t, r, b, text, "tip_button", "tip_button_on");
+}
+
+SWindow Caption(const std::string& name, int top, const char* text) {
+  return Label(name, 16, top, 190, top + 32, text, "3_Mid", "HorzLeftAligned");
+}
+
+SWindow Value(const std::string& name, int top) {
+  return Label(name, 190, top, 540, top + 32, "", "3_Mid", "HorzLeftAligned");
+}
+
+std::string ActivityLayout() {
+  SWindow row = ListRow("huodong_row", kRowWidth, kRowHeight,
+                        {kSet.Picture("row_bg", 0, 2, kRowWidth, kRowHeight - 2, "tip_frame"),
+                         kSet.Picture("lin_2", 0, 2, kRowWidth, kRowHeight - 2, "tip_button_on"),
+                         Label("label_Pic", 8, 8, 72, 64, "")});
+  SWindow panel = kSet.Window("fram_right", 400, 70, 940, 540,
+                              {Label("lab_siwang", 16, 12, 524, 48, ""),
+                               Label("lab_wenzi", 16, 52, 524, 120, "", "5_Smallest", "HorzLeftAligned"),
+                               Caption("lab_zi0", 140, ""), Value("lab_shijian", 140),
+                               Caption("lab_dengji", 190, ""), Value("lab_dengji1", 190),
+                               Caption("lab_zi2", 240, ""), Value("lab_cishu", 240),
+                               Caption("lab_zi3", 290, ""), Value("lab_xiaohao", 290),
+                               Caption("lab_zi4", 340, ""), Value("lab_jiangli", 340)},
+                              "tip_frame");
+  std::vector<SWindow> children = {Label("lab_title", 0, 8, 960, 52, "活动"),
+                                   Button("bt_close", 860, 10, 950, 54, "关闭"),
+                                   ScrollList("ScrollItems", 20, 70, 20 + kRowWidth, 70 + 6 * kRowHeight, std::move(row)),
+                                   std::move(panel),
+                                   Button("bt_qianwang", 600, 560, 760, 616, "前往")};
+  for (int i = 0; i < 5; ++i) {
+    const int top = 70 + kRowHeight * i;
+    children.push_back(kSet.Window("PIC_NewHandPos" + std::to_string(i), 20, top, 20 + kRowWidth, top + kRowHeight, {}));
+  }
+  SWindow window = kSet.Window("huodong", 0, 0, 960, 640, std::move(children), "tip_frame");
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
+}
+
+std::string DungeonEndLayout() {
+  std::vector<SWindow> children = {Label("txt_1", 20, 30, 460, 80, ""),
+                                   Button("bt_anniu0", 40, 120, 220, 176, "继续"),
+                                   Button("bt_anniu1", 260, 120, 440, 176, "离开"),
+                                   Button("bt_anniu2", 150, 190, 330, 236, "")};
+  return LayoutText(DialogRoot("fubenjieshu_dlg", 480, 250, std::move(children)));
+}
+
+}  // namespace
+
+void WriteSampleActivityWindow(CSampleWriter& out) {
+  out.Write(std::string(kLayoutFolder) + "ui_HuoDong.layout", ActivityLayout());
+  out.Write(std::string(kLayoutFolder) + "ui_FuBenJieShu.layout", DungeonEndLayout());
+}
+
+std::vector<SAtlasImage> SampleActivityIcons() { return {std::begin(kActivityIcons), std::end(kActivityIcons)}; }
