@@ -249,12 +249,6 @@ struct SFeatureDlgHooks {
   std::function<void()> m_OpenGymkhana;
   std::function<void(bool open)> m_RequestWishTreeInfo;
   std::function<void(int chapter)> m_OpenTeamEypt;
-  // The activity window's panel texts: a server's time expression appended
-  // to text; the requirement text of a kind, the value needed, the player's
-  // value and whether it is met.
-  std::function<void(std::string& text, const std::string& timeSpec)> m_GetActivityTimeText;
-  std::function<void(std::string& text, uint8_t kind, const std::string& need, const std::string& current, bool met)>
-      m_GetActivityConditionText;
 };
 
 SFeatureDlgHooks& GetFeatureDlgHooks();

@@ -6,8 +6,8 @@
 
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextFormat.h"
+#include "game/dialogs/activities/ActivityTexts.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -171,13 +171,10 @@ void CSmUIActivitySelWnd::ShowActivityInfo(int activityId) {
   SetPanelText(::GetLabel(panel, "lab_zi3"), LoginText("活动消耗："));
   SetPanelText(::GetLabel(panel, "lab_zi4"), LoginText("活动奖励："));
 
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   std::string begin;
   std::string end;
-  if (hooks.m_GetActivityTimeText) {
-    hooks.m_GetActivityTimeText(begin, activity->m_StartTime);
-    hooks.m_GetActivityTimeText(end, activity->m_EndTime);
-  }
+  GetActivityTimeText(begin, activity->m_StartTime);
+  GetActivityTimeText(end, activity->m_EndTime);
   if (!begin.empty()) begin = LoginText("从") + begin + LoginText(" 到");
   std::string time = begin + end;
   if (time.empty()) time = LoginText("全天");
@@ -194,12 +191,8 @@ void CSmUIActivitySelWnd::ShowActivityInfo(int activityId) {
   CSmLabel* cost = ::GetLabel(panel, "lab_xiaohao");
   if (cost != nullptr) cost->setColor(kActivityCostColour);
   SetPanelText(timeLabel, time);
-  std::string needText;
-  if (hooks.m_GetActivityConditionText) {
-    hooks.m_GetActivityConditionText(needText, static_cast<uint8_t>(activity->m_ConditionKind),
-                                     activity->m_ConditionText2, activity->m_ConditionText, activity->m_bFlag);
-  }
-  SetPanelText(need, needText);
+  SetPanelText(need, GetActivityConditionText(static_cast<uint8_t>(activity->m_ConditionKind), activity->m_ConditionText2,
+                                              activity->m_ConditionText, activity->m_bFlag));
   SetPanelText(runs, LoginText(FormatToString("[color=fff21eff]%d[/color] （已参加 [color=ff0000ff]%d[/color] 次）",
                                          m_DayCount, m_UsedCount)
                               .c_str()));

@@ -18,6 +18,7 @@ void CSmUIBase::InstallMissionDialogs() {
   again.m_Normal = [this] { m_UIMissionSelDlg.DoAgain(); };
   again.m_JingYing = [this] { m_UIJingYingMissionSelDlg.DoAgain(); };
   again.m_Activity = [this] { m_UIActivityMissionDlg.DoAgain(); };
+  again.m_BigHero = [this] { m_UIBigHeroDlg.GetBigHeroChild2Dlg()->DoAgain(); };
   m_FuBenJieShuDlg.SetAgain(std::move(again));
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_ShowJingYingMissionSelDlg = [this](bool show) { m_UIJingYingMissionSelDlg.setVisible(show); };
