@@ -117,6 +117,7 @@ std::vector<std::string> VisibleDialogs() {
       {"mall purchase", &ui->m_UIMallBuyItemDlg},
       {"settings", &ui->m_UISettings},
       {"dynamic activities", &ui->m_DynamicActivityDlg},
+      {"big heroes", &ui->m_UIBigHeroDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -35,6 +35,7 @@
 #include "tools/sample/tree/SampleTutorialDialogs.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
+#include "tools/sample/tree/SampleBigHeroDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleGemDialogs.h"
 #include "tools/sample/tree/SampleStageDialog.h"
@@ -78,6 +79,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleStrengthenDialogs(resources);
   WriteSampleGemDialogs(resources);
   WriteSampleHeroDialogs(resources);
+  WriteSampleBigHeroDialogs(resources);
   WriteSampleStageDialog(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
