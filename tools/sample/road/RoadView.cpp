@@ -126,6 +126,7 @@ std::vector<std::string> VisibleDialogs() {
       {"boss panel", &ui->m_UIBossInner},
       {"boss ranking", &ui->m_UIBossResult},
       {"item picker", &ui->m_UIItemSourceDlg},
+      {"big heroes", &ui->m_UIBigHeroDlg},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -5,6 +5,7 @@
 #include "tools/sample/servers/SampleGameActivities.h"
 #include "tools/sample/servers/SampleGameActivityWindow.h"
 #include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameBigHeroes.h"
 #include "tools/sample/servers/SampleGameBoss.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
@@ -69,6 +70,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script)},
                                {ring, [](const nettest::SGameScript&) { return SampleBattleMessages(); }},
                                {envoy, AddSampleStages(script)}});
+  // After the stage map: hero chapters are answered before its chapters.
+  AddSampleBigHeroes(script);
   AddSampleShop(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);

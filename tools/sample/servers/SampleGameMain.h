@@ -7,15 +7,15 @@
 
 // The main screen's part of the sample world: once the map is built the
 // server sends the menu-open levels (37112). The sample character (level 12)
-// finds five of the top bar's six menu buttons open: the role button (entry
-// 7), the bag button (always), strengthening bt_qianghua (entry 4), the skill
-// button bt_Foster (entry 19) and the soul button (entry 0); the big heroes
-// (20) open later. The arena (8) opens at level 12. On the main screen's lower row the task
+// finds the top bar's six menu buttons open: the role button (entry 7), the
+// bag button (always), strengthening bt_qianghua (entry 4), the skill button
+// bt_Foster (entry 19), the soul button (entry 0) and the big heroes
+// bt_daxia (entry 20, from level 12). The arena (8) opens at level 12. On the main screen's lower row the task
 // tracking (45), the mall (39) and the daily task (43) are open from level
 // 1, as is the world map (38, even), and the activity button (31); the elite
 // stages (13) open at level 10.
 namespace sample {
-inline constexpr int kSampleMenuLevels[][2] = {{7, 10}, {0, 5},  {4, 10}, {19, 10}, {20, 40},
+inline constexpr int kSampleMenuLevels[][2] = {{7, 10}, {0, 5},  {4, 10}, {19, 10}, {20, 12},
                                                {8, 12}, {45, 1}, {39, 1}, {43, 1},
                                                {13, 10}, {31, 1}};
 }  // namespace sample

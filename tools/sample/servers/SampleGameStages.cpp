@@ -156,3 +156,5 @@ SampleTalkAnswer AddSampleStages(nettest::SGameScript& script) {
                     {NMSG_GS_C_NpcInfo, ServerPayload(info)}};
   };
 }
+
+nettest::Bytes SampleMissionListPayload(const SGodMissionListStruct& list) { return ServerPayload(SServerStageList{list}); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/net/tests/support/GameConversation.h"
+#include "game/protocol/MissionChapterRecords.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 
 // The stage map on the sample game server. The trial envoy's talk gives the
@@ -24,3 +25,7 @@ inline constexpr uint32_t kExtraRunPrice = 20;
 }  // namespace sample
 
 SampleTalkAnswer AddSampleStages(nettest::SGameScript& script);
+
+// A chapter's mission list (35217) as the server sends it, its rewards in the
+// full item form.
+nettest::Bytes SampleMissionListPayload(const SGodMissionListStruct& list);

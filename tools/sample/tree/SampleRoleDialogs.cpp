@@ -16,6 +16,7 @@ namespace {
 // Bars are drawn at their pictures' size: 240 points wide.
 constexpr int kAtlasWidth = 256;
 constexpr int kAtlasHeight = 320;
+constexpr int kBarAtlasHeight = 192;
 constexpr char kImageset[] = "NewCommon_17";
 constexpr char kBarImageset[] = "UI_New_GuanQia_30";
 constexpr char kItemIconFolder[] = "Images/god_res/item_icon/";
@@ -48,6 +49,10 @@ constexpr SAtlasImage kBarAtlas[] = {
     {"pic_changtiao2", 0, 0, 240, 16, SAtlasImage::kPanel, {230, 140, 40, 255}, {170, 90, 20, 255}},
     {"pic_changtiao3", 0, 24, 240, 16, SAtlasImage::kPanel, {170, 80, 200, 255}, {110, 50, 140, 255}},
     {"pic_changtiao4", 0, 48, 240, 16, SAtlasImage::kPanel, {60, 190, 200, 255}, {30, 120, 130, 255}},
+    // The big heroes' name plates, rows 0 to 2.
+    {"pic_ming12", 0, 72, 200, 30, SAtlasImage::kPanel, {200, 150, 40, 255}, {250, 230, 150, 255}},
+    {"pic_ming11", 0, 110, 200, 30, SAtlasImage::kPanel, {60, 130, 200, 255}, {170, 210, 250, 255}},
+    {"pic_ming10", 0, 148, 200, 30, SAtlasImage::kPanel, {170, 60, 60, 255}, {240, 170, 160, 255}},
 };
 
 // The worn items' pictures: a sword, a helmet and a coat on a dark plate.
@@ -211,8 +216,8 @@ void WriteSampleRoleDialogs(CSampleWriter& out) {
                    Pixels(kAtlasWidth, kAtlasHeight, kAtlas, std::size(kAtlas)));
   out.Write(imagesets + kRoleBarImagesetFile,
             ImagesetText(kBarImageset, "UI_New_GuanQia_30.png", kBarAtlas, std::size(kBarAtlas)));
-  out.WritePicture(imagesets + "UI_New_GuanQia_30.png", kAtlasWidth, 64,
-                   Pixels(kAtlasWidth, 64, kBarAtlas, std::size(kBarAtlas)));
+  out.WritePicture(imagesets + "UI_New_GuanQia_30.png", kAtlasWidth, kBarAtlasHeight,
+                   Pixels(kAtlasWidth, kBarAtlasHeight, kBarAtlas, std::size(kBarAtlas)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_role_dlg.layout", RoleWndLayout());
   out.Write(layouts + "ui_rolePic_dlg.layout", RolePicLayout());

@@ -265,6 +265,15 @@ void WriteWorld(CSampleWriter& out) {
     shapes.push_back(RowOf(10, {{0, N(id <= kProfessions ? id : kMonsterShape)}, {1, N(id)}, {2, "0"},
                                 {3, "role_" + N(id)}, {4, "0"}, {5, "0"}, {6, "1"}, {7, "1"}, {8, "0"}, {9, "1"}}));
   }
+  // The big heroes' attributes: base k = 10k + the id's last digit, bonus k (column 2k) = k + 0.5.
+  for (int hero : kBigHeroes) {
+    std::vector<std::pair<int, std::string>> cells = {{0, N(hero)}};
+    Fill(cells, 1, 10, 10 + hero % 10, 10);
+    base.push_back(RowOf(11, cells));
+    cells = {{0, N(hero)}};
+    for (int c = 1; c < 16; ++c) cells.emplace_back(c, c % 2 == 0 ? N(c / 2) + ".5" : "0");
+    add.push_back(RowOf(16, cells));
+  }
   Table(out, "RoleAttrBase.txt", base);
   Table(out, "RoleAttrAdd.txt", add);
   Table(out, "RoleShape.txt", shapes);
@@ -283,12 +292,15 @@ void WriteWorld(CSampleWriter& out) {
                                  monster(kMonsters[1], "山贼头目", 3, kMonsterStrike, kMonsterShape, kMonsterHeads[1],
                                          kFlyingSkill),
                                  monster(kBigHero, "剑圣", 10, kSkills[2]),
+                                 monster(kBigHeroes[1], "刀神", 10, kSkills[2]),
+                                 monster(kBigHeroes[2], "枪王", 10, kSkills[2]),
                                  monster(kVillageChief, "村长", 20, kSkills[1], kVillageChiefShape),
                                  monster(kHunter, "猎户", 12, kSkills[0], kHunterShape),
                                  monster(kCampGate, "山贼营地", 1, kSkills[0], kMapMonsterShape),
                                  monster(kRing, "擂台", 10, kSkills[0], kHunterShape),
                                  monster(kTrialEnvoy, "试炼使者", 20, kSkills[1], kVillageChiefShape)});
-  Table(out, "BigHeroInfo.txt", {"3001\t第一章\t1\t隐居山林的剑术大师。"});
+  Table(out, "BigHeroInfo.txt", {"3001\t剑圣篇\t81\t隐居山林的剑术大师。", "3002\t刀神篇\t82\t刀法无双的江湖豪客。",
+                                 "3003\t枪王篇\t83\t镇守边关的百战枪王。"});
   // Birth points (map units) on the mission map: the own player's, the big
   // hero's, and the camp's two bandits that wait at their points.
   Table(out, "BirthPoint.txt", {"1\t2\t1.5", "2\t3\t2", "3\t6\t1.5", "4\t15\t1.5"});

@@ -51,6 +51,11 @@ inline constexpr int kComposedFunc = 701;           // FFunc.txt
 inline constexpr int kGrowthFuncs[] = {801, 802};   // GFunc.txt
 inline constexpr int kMonsters[] = {2001, 2002};    // MonsterAttr.txt
 inline constexpr int kBigHero = 3001;               // MonsterAttr.txt and BigHeroInfo.txt
+// The three big heroes (MonsterAttr.txt, BigHeroInfo.txt, RoleAttrBase.txt,
+// RoleAttrAdd.txt), all with the first hero's skill; hero n's chapter is
+// kFirstBigHeroChapter + n, apart from the story chapters.
+inline constexpr int kBigHeroes[] = {kBigHero, 3002, 3003};
+inline constexpr int kFirstBigHeroChapter = 81;
 inline constexpr int kMonsterAttr = 1001;           // RoleAttrBase.txt, RoleAttrAdd.txt
 inline constexpr int kMonsterShape = 1001;          // RoleShape.txt
 // The first map's NPCs in MonsterAttr.txt, with their figures.

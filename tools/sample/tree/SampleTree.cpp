@@ -37,6 +37,7 @@
 #include "tools/sample/tree/SampleTutorialDialogs.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
+#include "tools/sample/tree/SampleBigHeroDialogs.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleGemDialogs.h"
 #include "tools/sample/tree/SampleActivityWindow.h"
@@ -81,6 +82,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleStrengthenDialogs(resources);
   WriteSampleGemDialogs(resources);
   WriteSampleHeroDialogs(resources);
+  WriteSampleBigHeroDialogs(resources);
   WriteSampleStageDialog(resources);
   WriteSampleActivityWindow(resources);
   WriteSampleFashionDialog(resources);

@@ -29,9 +29,9 @@ Screens ThroughTheMenuAnd(Screens more) {
 }
 
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
-// and opens it again; the character's level opens five of the six menu
-// buttons, which end at the panel's right edge beside the toggle: the role,
-// bag, strengthening, skill and soul buttons, 73 points each. The toggle
+// and opens it again; the character's level opens the six menu buttons,
+// which end at the panel's right edge beside the toggle: the role, bag,
+// strengthening, skill, soul and big-hero buttons, 73 points each. The toggle
 // shows its Regain look.
 TEST(SampleRoad, Menu) {
   SRoadRun run("menu");
@@ -46,11 +46,12 @@ TEST(SampleRoad, Menu) {
     const char* what;
   } pixels[] = {
       {920, 600, rgb(sample::kToggleRegainColour), true, "the toggle's Regain look"},
-      {521, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of five"},
-      {667, 580, rgb(sample::kMenuButtonColour), true, "the strengthening button, third"},
-      {740, 580, rgb(sample::kMenuButtonColour), true, "the skill button, fourth"},
-      {813, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fifth"},
-      {504, 580, rgb(sample::kMenuButtonColour), false, "no sixth button"},
+      {448, 580, rgb(sample::kMenuButtonColour), true, "the role button, first of six"},
+      {594, 580, rgb(sample::kMenuButtonColour), true, "the strengthening button, third"},
+      {667, 580, rgb(sample::kMenuButtonColour), true, "the skill button, fourth"},
+      {740, 580, rgb(sample::kMenuButtonColour), true, "the soul button, fifth"},
+      {813, 580, rgb(sample::kMenuButtonColour), true, "the big-hero button, sixth"},
+      {431, 580, rgb(sample::kMenuButtonColour), false, "no seventh button"},
   };
   for (const auto& p : pixels) EXPECT_EQ(IsShadeOf(run.At(p.x, p.y), p.rgb), p.shown) << p.what;
 }
