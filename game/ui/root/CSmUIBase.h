@@ -2,6 +2,8 @@
 
 #include "game/battle/playback/CSmSceneNotifyTips.h"
 #include "game/dialogs/activities/CSmDynamicActivityDlg.h"
+#include "game/dialogs/activities/CSmUI360Helper.h"
+#include "game/dialogs/activities/CSmUIZhaoCaiShenFuDlg.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
@@ -289,6 +291,10 @@ class CSmUIBase : public gx::GxLayer {
   CSmUISettings m_UISettings;
   // The server's dynamic activities, opened by the main screen's button.
   CSmDynamicActivityDlg m_DynamicActivityDlg;
+  // Silver for ingots, opened by the main screen's fortune button.
+  CSmUIZhaoCaiShenFuDlg m_UIZhaoCaiShenFuDlg;
+  // The helper guide, opened by the main screen's guide button.
+  CSmUI360Helper m_UI360Helper;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 
@@ -369,6 +375,10 @@ class CSmUIBase : public gx::GxLayer {
   // and its offers. See CSmUIBaseActivities.cpp.
   void InstallActivities();
   void UninstallActivities();
+  // The silver-for-ingots dialog's and the helper guide's entries for the
+  // main screen and the top bar's close. See CSmUIBaseFortune.cpp.
+  void InstallFortune();
+  void UninstallFortune();
   // The main screen's payment offer of a kind (1 the first-recharge package,
   // 2 the monthly card, 3 the VIP packages) the activities and the recharge
   // dialog open.

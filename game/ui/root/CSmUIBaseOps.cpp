@@ -142,6 +142,8 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
       return &m_UIWishTreeDlg;
     case ERootDlg::eUIWishSeedSelectDlg:
       return &m_UIWishSeedSelectDlg;
+    case ERootDlg::eUIZhaoCaiShenFuDlg:
+      return &m_UIZhaoCaiShenFuDlg;
     default:
       break;
   }

@@ -117,6 +117,8 @@ std::vector<std::string> VisibleDialogs() {
       {"mall purchase", &ui->m_UIMallBuyItemDlg},
       {"settings", &ui->m_UISettings},
       {"dynamic activities", &ui->m_DynamicActivityDlg},
+      {"silver for ingots", &ui->m_UIZhaoCaiShenFuDlg},
+      {"helper guide", &ui->m_UI360Helper},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);
