@@ -114,9 +114,6 @@ gx::extension::GxTableViewCell* CSmUIXMLScrollBase::tableCellAtIndex(gx::extensi
     if (!m_pRoot || !m_pRoot->BuildScrollChdWnd(m_pRoot, cell, m_CellTemplate, index)) {
       BuildScrollChdWnd(m_pRoot, cell, m_CellTemplate, index);
     }
-    // A cell made while its dialog shows missed the show that renders the
-    // layout's texts (its captions): they are rendered now.
-    if (m_pRoot && m_pRoot->isVisible()) m_pRoot->RefreshLabelTree(cell, true);
   }
   gx::GxNode* marker = cell->getChildByTag(kCellIndexTag);
   if (!marker) {

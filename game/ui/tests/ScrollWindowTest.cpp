@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "extensions/gui/GxTableViewCell.h"
-#include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/tests/DialogFixture.h"
-#include "gx/base/GxArray.h"
 #include "gx/input/GxTouch.h"
 #include "gx/testing/GxTouchDriver.h"
 
@@ -206,22 +204,6 @@ TEST_F(ScrollWindowTest, ACellHandedOutAgainKeepsItsWindowsAndGetsTheNewIndex) {
     }
   }
   EXPECT_TRUE(reused);
-}
-
-// Texts of the cell template render in cells laid out while the dialog
-// shows, as in those laid out before it showed.
-TEST_F(ScrollWindowTest, CellsLaidOutWhileTheDialogShowsRenderTheirTexts) {
-  CSmUIXMLScrollBase* list = Show({Plain("cell", 0, 0, 300, 100, {SWnd{kText, "caption", 0, 0, 200, 40, {{"Text", "go"}}}})});
-  m_pDialog->setVisible(true);
-  list->RefreshTableView(2, true, true);
-  gx::extension::GxTableViewCell* cell = list->GetTableView()->cellAtIndex(1);
-  ASSERT_NE(cell, nullptr);
-  CSmLabel* caption = nullptr;
-  for (gx::GxObject* child : *cell->getChildren()) {
-    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) caption = window->GetLabel("caption");
-  }
-  ASSERT_NE(caption, nullptr);
-  EXPECT_STREQ(caption->getString(), "go");
 }
 
 TEST_F(ScrollWindowTest, DraggingScrollsTheListAndATapTouchesACell) {
