@@ -4,10 +4,11 @@
 
 #include "game/data/CExcelDataTable360Helpler.h"
 #include "game/dialogs/activities/CSmUI360Helper.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
-#include "game/ui/CSmLabel.h"
+#include "gx/menus/GxMenuItem.h"
 
 bool CSmUI360SubHelper::BuildDlg() {
   m_bMenuSwallow = false;

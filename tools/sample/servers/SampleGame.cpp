@@ -58,7 +58,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The team server's and the notices' GM commands run in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
-                                {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)}});
+                                {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)},
+                                {"fortune", AddSampleFortune(script)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.
@@ -85,7 +86,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSamplePay(script, std::move(paid));
   AddSampleKeeping(script);
   AddSampleActivities(script);
-  AddSampleFortune(script);
   AddSampleVip(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);

@@ -57,12 +57,11 @@ Messages FortuneExchange(SFortuneState& fortune, nettest::SGameScript& script) {
 
 }  // namespace
 
-void AddSampleFortune(nettest::SGameScript& script) {
+SampleGmCommand AddSampleFortune(nettest::SGameScript& script) {
   auto fortune = std::make_shared<SFortuneState>();
   fortune->m_Info.m_UsesLeft = sample::kSampleExchangesLeft;
   fortune->m_Info.m_IngotCost = sample::kSampleExchangeCost;
   fortune->m_Info.m_SilverBase = sample::kSampleExchangeSilver;
-  script.sceneMessages.emplace_back(NMSG_GS_C_PlayerVIPInfo, ServerPayload(FortuneVipRecord()));
   script.sceneMessages.emplace_back(NMSG_GS_C_ZhaoCaiShenFu, ServerPayload(fortune->m_Info));
   script.replies[NMSG_C_GS_VipTypeUse] = [fortune](nettest::SGameScript& game, const nettest::SClientMsg& msg) {
     SCC2GS_VipTypeUse use;
@@ -72,5 +71,8 @@ void AddSampleFortune(nettest::SGameScript& script) {
     }
     std::lock_guard<std::mutex> lock(fortune->m_Mutex);
     return FortuneExchange(*fortune, game);
+  };
+  return [](nettest::SGameScript&, const std::string&) {
+    return Messages{{NMSG_GS_C_PlayerVIPInfo, ServerPayload(FortuneVipRecord())}};
   };
 }

@@ -1,5 +1,6 @@
 // Stop "silver": on the first map, once the server has sent the exchange
-// info, the player taps the main screen's fortune button (bt_zhaocai). The
+// info, the player asks for the VIP day counters with a GM command in the
+// chat and taps the main screen's fortune button (bt_zhaocai). The
 // dialog offers two free exchanges of 1000 silver; the player uses one: the
 // free exchange is confirmed in a floating box, and the server's answer
 // counts it (one free left) and adds the silver.
@@ -7,11 +8,13 @@
 // Stop "guide": the player taps the main screen's guide button (bt_zhushou).
 // The guide lists the sample's two categories with the first selected; the
 // player selects the second ("银两") and taps its first entry's go button,
-// which closes the guide and opens the silver for ingots.
+// which closes the guide and opens the silver for ingots (its paid offer:
+// this stop asks for no VIP day counters).
 #include <string>
 
 #include "game/dialogs/activities/CSmUI360Helper.h"
 #include "game/dialogs/activities/CSmUIZhaoCaiShenFuDlg.h"
+#include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/root/CSmUIBase.h"
@@ -19,6 +22,7 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/GmCommands.h"
 #include "tools/sample/servers/SampleGameFortune.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 
@@ -39,6 +43,12 @@ std::string FreeOffer(int free) {
   return "今日免费 " + std::to_string(free) + " 次\r\n获得：" + std::to_string(sample::kSampleExchangeSilver) + " 银两";
 }
 
+// Without the VIP day counters every exchange costs ingots.
+std::string PaidOffer() {
+  return "消耗：" + std::to_string(sample::kSampleExchangeCost) + " 元宝\r\n获得：" +
+         std::to_string(sample::kSampleExchangeSilver) + " 银两";
+}
+
 bool BoxSays(const std::string& text) {
   CSmLabel* label = GetUI()->m_UIMessageBox.GetLabel("label_text");
   return road::Shows(GetUI()->m_UIMessageBox) && label != nullptr && label->getString() == text;
@@ -56,12 +66,16 @@ gx::GxNode* AtRest(gx::GxNode* node) {
 
 gx::GxNode* FortuneUse() { return AtRest(Fortune().GetMenuItem("shiyong_bt")); }
 
+bool FreeExchangesHeld() { return g_GameData.m_sVipInfo.GetLeftCount(13) == sample::kSampleFreeExchanges; }
+
 std::vector<SRoadStep> SilverSteps() {
-  return {
+  std::vector<SRoadStep> steps = GmCommandSteps(
+      "fortune chat button", "fortune gm", "..gm fortune", [] { return !FreeExchangesHeld(); }, true);
+  steps.insert(steps.end(), {
       {"fortune button",
        [] {
-         return road::MapShows() && !road::NoticeShows() && !FortuneShows() &&
-                Fortune().GetInfo().m_UsesLeft == sample::kSampleExchangesLeft;
+         return road::MapShows() && !road::NoticeShows() && !FortuneShows() && FreeExchangesHeld() &&
+                !road::Shows(GetUI()->m_ChatTotalDlg) && Fortune().GetInfo().m_UsesLeft == sample::kSampleExchangesLeft;
        },
        [] { return road::MainButtonAtRest("bt_zhaocai") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_zhaocai"); }); }},
@@ -78,7 +92,8 @@ std::vector<SRoadStep> SilverSteps() {
                 Silver() == kSampleSilver + sample::kSampleExchangeSilver;
        },
        [] { return true; }, nullptr},
-  };
+  });
+  return steps;
 }
 
 CSmUIXMLBase* CategoryRow(unsigned row) { return road::ListRowWindow(Guide().GetCategoryList(), row); }
@@ -99,7 +114,7 @@ std::vector<SRoadStep> GuideSteps() {
       {"guide silver", [] { return GuideShows() && Guide().GetSubHelper().GetHelperID() == 2; },
        [] { return FirstGoButton() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&FirstGoButton); }},
       {"silver from the guide",
-       [] { return !GuideShows() && FortuneShows() && FortuneOffer() == FreeOffer(sample::kSampleFreeExchanges); },
+       [] { return !GuideShows() && FortuneShows() && FortuneOffer() == PaidOffer(); },
        [] { return true; }, nullptr},
   };
 }

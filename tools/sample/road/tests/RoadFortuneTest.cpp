@@ -10,7 +10,8 @@
 
 namespace {
 
-// Stop "silver": the dialog offers the two free exchanges; one use asks the
+// Stop "silver": after the GM command has brought the VIP day counters, the
+// dialog offers the two free exchanges; one use asks the
 // server once (31907, type 0), is confirmed as free, and the server's answer
 // leaves one free exchange and the silver added.
 TEST(SampleRoad, SilverForIngotsMakesOneFreeExchange) {
@@ -18,7 +19,9 @@ TEST(SampleRoad, SilverForIngotsMakesOneFreeExchange) {
   SRoadRun run("silver", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names dialog = {"silver for ingots"};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"fortune button", {}},
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"fortune chat button", {}},
+                                           {"fortune gm", {"background", "chat"}},
+                                           {"fortune button", {}},
                                            {"silver for ingots", dialog},
                                            {"exchange confirmed", {"message box", "silver for ingots"}},
                                            {"silver exchanged", dialog}}));
@@ -34,7 +37,7 @@ TEST(SampleRoad, SilverForIngotsMakesOneFreeExchange) {
 
 // Stop "guide": the guide opens on the first category; a tap selects the
 // second, whose first go button closes the guide and opens the silver for
-// ingots.
+// ingots, which offers the paid exchange (no VIP day counters here).
 TEST(SampleRoad, TheGuidesSecondCategoryGoesToTheSilverForIngots) {
   TempFolder pictures;
   SRoadRun run("guide", pictures.path());
