@@ -139,7 +139,9 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
       }
       break;
     case 37016:
-      if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) data.ApplyVipDayCounter(msg);
+      if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__) && data.ApplyVipDayCounter(msg)) {
+        m_pUi->RefreshVipDayCounters();
+      }
       break;
     case 37017:
       if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) data.ApplyVipKeyCounter(msg);

@@ -1,14 +1,15 @@
 // The server's dynamic activities: their definitions and the player's
 // progress kept in the game state, the dialog's content and list refreshed;
-// the activity factors and their badges; the activity information for the
-// activity window and the main screen's badge; the cook-pill records; the
-// activity points lottery's state.
+// the activity factors and their badges; the silver-for-ingots info; the
+// activity information for the activity window and the main screen's badge;
+// the cook-pill records; the activity points lottery's state.
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SwardPointRecords.h"
+#include "game/protocol/VigorRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 #include "game/state/GameData.h"
@@ -90,6 +91,11 @@ bool CSmGameLayer::DispatchActivitiesCase(uint16_t id, const NFX30::MPackHeader&
     case NMSG_GS_C_GetCookPillSystemVariable:
       Read(data.m_CookPillVariables, header, "sGetCookPillSystemVariableCmd", __LINE__);
       return true;
+    case NMSG_GS_C_ZhaoCaiShenFu: {
+      S_GS_C_ZhaoCaiShenFu info;
+      if (Read(info, header, "sZhaoCaiShenFu", __LINE__)) m_pUi->OnZhaoCaiShenFu(info);
+      return true;
+    }
     case NMSG_GS_C_GetActivityInfo: {
       SGetActivityInfoCmd info;
       if (Read(info, header, "sGetActivityInfoCmd", __LINE__)) OnActivityInfo(info);

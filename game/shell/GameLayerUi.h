@@ -43,6 +43,7 @@ struct SGS2CC_UseHeroExpItemRt;
 struct SGS2CCJingYingItemSel;
 struct SGodBattleNew_Prepare;
 struct SPlayerCoff;
+struct S_GS_C_ZhaoCaiShenFu;
 struct S_GS_C_RoleFosterAttr;
 struct S_GS_C_RefineEquipRt;
 struct S_GS_C_ComposeEquipRt;
@@ -303,6 +304,11 @@ class CGameLayerUi {
   virtual bool IsDynamicActivityVisible() { return false; }
   virtual void RefreshActivityContent() {}
   virtual void RefreshActivityList() {}
+  // The silver-for-ingots info (37012) handed to the main screen.
+  virtual void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& /*info*/) {}
+  // A VIP per-day counter changed (37016): the shown dialogs whose free
+  // uses it counts are redrawn.
+  virtual void RefreshVipDayCounters() {}
   // The activity window's part of the activity information: the wish tree's
   // requirement flag; the window shown with its list rebuilt; the selected
   // activity's details redrawn. The main screen's run badge (the stage runs

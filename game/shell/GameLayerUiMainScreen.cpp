@@ -30,6 +30,12 @@ void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& factors) {
   m_UIBase.m_UIMingGeZhaoHun.RefreshMoneyTexts();
   m_UIBase.m_UIRefineDlg.RefreshCost();
   m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->RefreshCost();
+  // Shown or not: the next opening shows the new gain too.
+  m_UIBase.m_UIZhaoCaiShenFuDlg.RefreshInfo();
+}
+
+void CSmGameLayerUi::RefreshVipDayCounters() {
+  if (m_UIBase.m_UIZhaoCaiShenFuDlg.isVisible()) m_UIBase.m_UIZhaoCaiShenFuDlg.RefreshInfo();
 }
 
 void CSmGameLayerUi::RefreshSkillDlgPage() { m_UIBase.m_SkillLearnDlg.RefreshCurPage(); }

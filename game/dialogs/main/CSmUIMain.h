@@ -21,6 +21,7 @@ class CSmUIXMLScrollBase;
 class CSmUIRoleWnd;
 struct SGodOnlineRewardAtrr;
 struct S_GS_C_Vigor;
+struct S_GS_C_ZhaoCaiShenFu;
 
 namespace gx {
 class GxTouch;
@@ -116,7 +117,8 @@ class CSmUIMain : public CSmUIXMLBase, public CMainScreenChatOps {
   void SetDeadWarPrizeButton(bool show);
   void ShowMainIcons(bool show);
   bool HasMainIcon(int key) const { return m_MainIcons.count(key) != 0; }
-  void OnZhaoCaiShenFu(int first, int second);
+  // The server's silver-for-ingots info, handed to that dialog.
+  void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info);
   void OnKeepingState();
   void SetTrackBadge(int count);
   void SetDayTaskBadge(int count);

@@ -67,8 +67,8 @@ void CSmUIMain::OnShangChengClicked() { CallHook(GetFeatureDlgHooks().m_RequestM
 
 void CSmUIMain::OnZhaoCaiClicked() { CallHook(GetFeatureDlgHooks().m_OpenZhaoCaiShenFu); }
 
-void CSmUIMain::OnZhaoCaiShenFu(int first, int second) {
-  CallHook(GetFeatureDlgHooks().m_SetZhaoCaiShenFu, first, second);
+void CSmUIMain::OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) {
+  CallHook(GetFeatureDlgHooks().m_SetZhaoCaiShenFu, info);
 }
 
 void CSmUIMain::OnGymkhanaPrizeClicked() {

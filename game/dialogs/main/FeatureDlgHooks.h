@@ -14,6 +14,7 @@ struct SGLItemInfo;
 struct SGodBattle_ResultDeadWar;
 struct SGodBattle_ResultGymkhana;
 struct SGodMission_Result;
+struct S_GS_C_ZhaoCaiShenFu;
 
 namespace gx {
 class GxNode;
@@ -138,13 +139,13 @@ struct SFeatureDlgHooks {
   // The main screen's buttons reach these dialogs. The activity selection
   // asks for the activity list; the rewards centre shown and its values
   // redrawn; the mall asks for its goods; the fortune dialog refreshed and
-  // shown, hidden, or given its two values; the world boss; the credit
+  // shown, hidden, or given the server's info; the world boss; the credit
   // board told to open on its reply and asked for its board.
   std::function<void()> m_RequestActivityList;
   std::function<void()> m_RefreshJiangLi;
   std::function<void(int kind)> m_RequestMallGoods;
   std::function<void()> m_OpenZhaoCaiShenFu;
-  std::function<void(int first, int second)> m_SetZhaoCaiShenFu;
+  std::function<void(const S_GS_C_ZhaoCaiShenFu& info)> m_SetZhaoCaiShenFu;
   std::function<void()> m_OpenBoss;
   std::function<void(bool wait)> m_SetCreditBoardWaitOpen;
   std::function<void()> m_QueryCreditBoard;

@@ -1,10 +1,13 @@
-// The dynamic activities' messages, the activity information and the
-// cook-pill records through the game layer's dispatcher.
+// The dynamic activities' messages, the activity information, the
+// silver-for-ingots info and the cook-pill records through the game layer's
+// dispatcher.
 #include <vector>
 
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/DynamicActivityRecords.h"
+#include "game/protocol/VigorRecords.h"
+#include "game/protocol/VipRecords.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 
@@ -172,6 +175,33 @@ TEST_F(ActivitiesRouting, CookPillVariablesAreKeptAndTheOtherRecordsChangeNothin
   SSimpleComMsg message;
   message.m_IntList = {1, 2};
   EXPECT_EQ(After(37130, RecordBytes(message)), Events{});
+}
+
+// 37012 reaches the main screen whole; a short record nothing. A VIP day
+// counter (37016) redraws the counter dialogs only when it was stored.
+TEST_F(ActivitiesRouting, FortuneInfoGoesToTheMainScreenAndDayCountersRedrawTheirDialogs) {
+  S_GS_C_ZhaoCaiShenFu info;
+  info.m_UsesLeft = 3;
+  info.m_IngotCost = 10;
+  info.m_SilverBase = 4000000000u;
+  EXPECT_EQ(After(37012, RecordBytes(info)), (Events{"fortune 3 10 4000000000"}));
+  EXPECT_EQ(After(37012, {3, 0}), Events{});
+
+  const SPlayerVIPInfo saved = g_GameData.m_sVipInfo;
+  g_GameData.m_sVipInfo.m_Counters.assign(14, SNumDayCount());
+  g_GameData.m_sVipInfo.m_Counters[13].m_Values[3] = 5;
+  const auto counter = [this](std::vector<int> ints) {
+    SSimpleComMsg msg;
+    msg.m_IntList = std::move(ints);
+    events.clear();
+    Dispatch(37016, RecordBytes(msg));
+    return events;
+  };
+  EXPECT_EQ(counter({13, 2}), (Events{"VIP counters", "family 37016"}));
+  EXPECT_EQ(g_GameData.m_sVipInfo.GetUsedCount(13), 2);
+  EXPECT_EQ(counter({14, 2}), (Events{"family 37016"}));
+  EXPECT_EQ(counter({13}), (Events{"family 37016"}));
+  g_GameData.m_sVipInfo = saved;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
+#include "game/protocol/VigorRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SwardPointRecords.h"
 #include "game/shell/CSmGameLayer.h"
@@ -256,6 +257,11 @@ class CRecordingUi : public CGameLayerUi {
   bool IsDynamicActivityVisible() override { return m_bDynamicActivityShown; }
   void RefreshActivityContent() override { Add("activity content"); }
   void RefreshActivityList() override { Add("activity list"); }
+  void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override {
+    Add("fortune " + std::to_string(info.m_UsesLeft) + " " + std::to_string(info.m_IngotCost) + " " +
+        std::to_string(info.m_SilverBase));
+  }
+  void RefreshVipDayCounters() override { Add("VIP counters"); }
   void SetWishTreeFlag(bool met) override { Add(met ? "wish-tree flag set" : "wish-tree flag clear"); }
   void ShowActivitySelWnd() override { Add("activity window"); }
   void RefreshSelectedInfo() override { Add("activity details"); }

@@ -82,6 +82,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallStrengthen();
   InstallShops();
   InstallActivities();
+  InstallFortune();
   InstallMissionDialogs();
   InstallWorldBoss();
 }
@@ -122,6 +123,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallStrengthen();
   UninstallShops();
   UninstallActivities();
+  UninstallFortune();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -5,6 +5,8 @@
 #include "game/dialogs/activities/CSmActivityRewardDlg.h"
 #include "game/dialogs/activities/CSmDynamicActivityDlg.h"
 #include "game/dialogs/activities/CSmUIActivityDetailDlg.h"
+#include "game/dialogs/activities/CSmUI360Helper.h"
+#include "game/dialogs/activities/CSmUIZhaoCaiShenFuDlg.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
@@ -315,6 +317,10 @@ class CSmUIBase : public gx::GxLayer {
   // the prizes won over it.
   CSmActivityRewardDlg m_ActivityRewardDlg;
   CSmActivityGetRewardDlg m_ActivityGetRewardDlg;
+  // Silver for ingots, opened by the main screen's fortune button.
+  CSmUIZhaoCaiShenFuDlg m_UIZhaoCaiShenFuDlg;
+  // The helper guide, opened by the main screen's guide button.
+  CSmUI360Helper m_UI360Helper;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
   // The world boss list, its ranking and its fight panel.
@@ -406,6 +412,10 @@ class CSmUIBase : public gx::GxLayer {
   // CSmUIBaseActivities.cpp.
   void InstallActivities();
   void UninstallActivities();
+  // The silver-for-ingots dialog's and the helper guide's entries for the
+  // main screen and the top bar's close. See CSmUIBaseFortune.cpp.
+  void InstallFortune();
+  void UninstallFortune();
   // The main screen's payment offer of a kind (1 the first-recharge package,
   // 2 the monthly card, 3 the VIP packages) the activities and the recharge
   // dialog open.

@@ -146,6 +146,8 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
       return &m_UIActivitySelWnd;
     case ERootDlg::eUIJingYingMissionSelDlg:
       return &m_UIJingYingMissionSelDlg;
+    case ERootDlg::eUIZhaoCaiShenFuDlg:
+      return &m_UIZhaoCaiShenFuDlg;
     default:
       break;
   }

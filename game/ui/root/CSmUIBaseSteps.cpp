@@ -123,6 +123,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIDeadWar_WinAttrAddDlg, 4);
       AddBuilt(m_UIDeadWar_LastAttrAddDlg, 4);
       break;
+    case 30:
+      AddBuilt(m_UIZhaoCaiShenFuDlg, 500);
+      break;
     case 31:
       AddBuilt(m_UIMapDlg, 10);
       break;
@@ -149,6 +152,9 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 39:
       BuildBattleScreen();
+      break;
+    case 42:
+      AddBuilt(m_UI360Helper, 10);
       break;
     case 43:
       AddBuilt(m_UIPrizeDlg, 12);

@@ -127,6 +127,8 @@ std::vector<std::string> VisibleDialogs() {
       {"boss ranking", &ui->m_UIBossResult},
       {"item picker", &ui->m_UIItemSourceDlg},
       {"big heroes", &ui->m_UIBigHeroDlg},
+      {"silver for ingots", &ui->m_UIZhaoCaiShenFuDlg},
+      {"helper guide", &ui->m_UI360Helper},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -9,6 +9,7 @@
 #include "tools/sample/servers/SampleGameBoss.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
+#include "tools/sample/servers/SampleGameFortune.h"
 #include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameHome.h"
 #include "tools/sample/servers/SampleGameItemLink.h"
@@ -61,7 +62,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The team server's and the notices' GM commands run in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
-                                {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)}});
+                                {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)},
+                                {"fortune", AddSampleFortune(script)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

@@ -107,6 +107,7 @@ SWindow RightPanel() {
       Button("bt_DynamicActivity", 140, 60, 196, 116, "动"),
       Button("bt_yaojiang", 200, 60, 256, 116, "摇"),
       Button("bt_ZhuShou", 140, 120, 196, 176, "助"),
+      Button("bt_zhushou", 80, 60, 136, 116, "导"),
       Button("bt_leave_ectype", 140, 180, 196, 236, "离"),
       Button("bt_skip_gif", 140, 240, 196, 296, "跳"),
       Button("RewardVigor_bt", 80, 0, 136, 56, "体"),

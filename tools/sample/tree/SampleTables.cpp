@@ -6,6 +6,7 @@
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
+#include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
@@ -70,9 +71,15 @@ void WriteTexts(CSampleWriter& out) {
         {"1\t技能\tskill_icon_1.png\t", "2\t物品\titem_icon_1.png\t", "3\t首领\tworldboss_1.png\t"});
   Table(out, "RandomName.txt",
         {"0\t3\t3\t3\t3\t3", "1\t李\t云飞\t婉儿\t逍遥\t灵儿", "2\t王\t天行\t若兰\t长风\t月如", "3\t张\t无忌\t紫萱\t剑心\t雪晴"});
+  // The helper guide: two categories; the second's first entry opens the
+  // silver for ingots (target 28), the others the day tasks (38), the mall
+  // (39) and the skills (23).
   Table(out, "360Help.txt",
-        {"1\t新手指引\t1\t跟随任务指引前往村口。\t0\t1\t任务", "1\t\t2\t打开背包查看新得的物品。\t0\t2\t背包",
-         "2\t战斗\t3\t点击技能按钮释放技能。\t0\t1\t技能"});
+        {"# category\tname\ttarget\tdescription\tvalue\ticon\tentry",
+         "1\t日常\t38\t完成日常任务领取奖励。\t0\t" + std::to_string(sample::kHerbIcon) + "\t日常任务",
+         "1\t\t23\t学习新技能。\t0\t" + std::to_string(sample::kSpiritStoneIcon) + "\t技能",
+         "2\t银两\t28\t用元宝换取银两。\t0\t" + std::to_string(sample::kChestIcon) + "\t招财进宝",
+         "2\t\t39\t在商城购买道具。\t0\t" + std::to_string(sample::kDragonBladeIcon) + "\t商城"});
   // The tutorial types the sample server sends a new character: one step on
   // the main screen (dialog type 7) that marks its system button with the
   // guide's ring and says so at the right edge with the tap mark; no cut.

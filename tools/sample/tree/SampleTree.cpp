@@ -10,6 +10,7 @@
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleFashionDialog.h"
+#include "tools/sample/tree/SampleFortuneDialogs.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleActivityDialogs.h"
 #include "tools/sample/tree/SampleLotteryDialogs.h"
@@ -93,6 +94,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleBossDialogs(resources);
   WriteSampleActivityDialogs(resources);
   WriteSampleLotteryDialogs(resources);
+  WriteSampleFortuneDialogs(resources);
   WriteSampleVipDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);

@@ -182,6 +182,23 @@ TEST_F(UIRootOpsTest, TheTutorialMessageBoxIsTheRootsOwn) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
+// Type 30 is the fortune; the main screen's buttons open the fortune and
+// the guide (after closing the others), the top bar's close steps hide them.
+TEST_F(UIRootOpsTest, TheFortuneAndTheGuideAreTheRootsOwnAndCloseWithTheOthers) {
+  EXPECT_EQ(m_pUI->GetDlgByType(30), &m_pUI->m_UIZhaoCaiShenFuDlg);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  m_pUI->m_UIMain.OnZhaoCaiClicked();
+  EXPECT_TRUE(m_pUI->m_UIZhaoCaiShenFuDlg.isVisible());
+  m_pUI->m_UIMain.OnGuideClicked();
+  EXPECT_TRUE(m_pUI->m_UI360Helper.isVisible());
+  EXPECT_EQ(m_Features.m_Calls, (Log{"CloseAllDlgs"}));
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  hooks.m_HideZhaoCaiShenFu();
+  hooks.m_ShowHelper(false);
+  EXPECT_FALSE(m_pUI->m_UIZhaoCaiShenFuDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UI360Helper.isVisible());
+}
+
 TEST_F(UIRootOpsTest, TheHeroDialogsAreTheRootsOwnByTypeAndByName) {
   const struct {
     uint8_t type;
@@ -388,7 +405,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  24,  25,  28,  36,  38,  39,  52,  53,  54,  62,
+  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  24,  25,  28,  30,  36,  38,  39,  52,  53,  54,  62,
                               63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;

@@ -1,0 +1,159 @@
+// The helper guide from a fixture table: its categories by ascending id with
+// their names, the selected category's disabled button, the entries with
+// their texts as they stand, the go button's row found through its cell, and
+// a show that starts again on the first category.
+#include <string>
+#include <vector>
+
+#include "extensions/gui/GxTableViewCell.h"
+#include "game/data/CExcelDataTable360Helpler.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/activities/CSmUI360Helper.h"
+#include "game/dialogs/activities/tests/ActivitiesFixture.h"
+#include "game/ui/CSmTableView.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace activitiestest {
+namespace {
+
+using dialog_test::List;
+
+class HelperGuideTest : public ActivitiesTest {
+ protected:
+  void SetUp() override {
+    ActivitiesTest::SetUp();
+    const TempFolder& folder = m_Stage.Resources();
+    dialogkit::WriteLayout(
+        folder, "ui_360JiangHu.layout",
+        {Plain("helper", 0, 0, 960, 640,
+               {List("ScrollItems", 20, 100, 220, 600,
+                     Plain("category", 0, 0, 200, 60, {Button("bt_anniu1", 10, 5, 190, 55, {Text("lab_name", 0, 0, 180, 50)})})),
+                Text("lab_cut", 240, 100, 900, 600), Button("bt_close", 900, 10, 950, 50),
+                Digits("lab_money_0", 300, 20, 400, 50), Digits("lab_money_1", 420, 20, 520, 50),
+                Digits("lab_money_3", 540, 20, 640, 50)})});
+    dialogkit::WriteLayout(
+        folder, "ui_360SubJiangHu.layout",
+        {Plain("entries", 0, 0, 660, 500,
+               {List("scroll_list", 0, 0, 660, 500,
+                     Plain("entry", 0, 0, 660, 100,
+                           {Button("bt_gold1", 10, 10, 90, 90), Text("lab_name", 100, 10, 400, 40),
+                            Text("lab_txt1", 100, 50, 500, 90), Button("bt_qianwang1", 540, 30, 640, 70)}))})});
+    LoadGuide({"5\tfive\t28\tgo silver\t0\t901\tSilver",
+               "2\t\t21\tstrengthen\t0\t902\tStrengthen",
+               "# a line for the table's editors",
+               "2\ttwo\t99\t100%s of it\t0\t903\tUnknown %d",
+               "7\tseven\t23\tlearn\t0\t904\tSkills",
+               "7\tseven again\t38\ttasks\t0\t905\tTasks"});
+    m_pGuide = NewDialog<CSmUI360Helper>();
+    m_pGuide->SetOpenTarget([this](int target) { m_Log.push_back("target " + std::to_string(target)); });
+  }
+  void TearDown() override {
+    GetExcelDataTable360Helpler().Clear();
+    ActivitiesTest::TearDown();
+  }
+  void LoadGuide(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    m_Stage.Resources().write(std::string(kDataTableFolder) + "360Help.tx_", text);
+    GetExcelDataTable360Helpler().LoadTableFile((std::string(kDataTableFolder) + "360Help.txt").c_str());
+  }
+  CSmUIXMLBase* Category(unsigned row) { return dialogkit::CellWindow(m_pGuide->GetCategoryList(), row); }
+  CSmUIXMLBase* Entry(unsigned row) { return dialogkit::CellWindow(m_pGuide->GetSubHelper().GetList(), row); }
+  std::string CategoryName(unsigned row) {
+    gx::GxMenuItem* button = Category(row) != nullptr ? Category(row)->GetMenuItem("bt_anniu1") : nullptr;
+    return button != nullptr ? TextOf(GetLabel(button, "lab_name")) : "<none>";
+  }
+  // Which category buttons are enabled, row by row.
+  std::vector<bool> Enabled() {
+    std::vector<bool> enabled;
+    for (unsigned row = 0; Category(row) != nullptr; ++row) {
+      enabled.push_back(Category(row)->GetMenuItem("bt_anniu1")->isEnabled());
+    }
+    return enabled;
+  }
+  void Touch(unsigned row) {
+    CSmTableView* table = m_pGuide->GetCategoryList()->GetTableView();
+    m_pGuide->tableCellTouched(table, table->cellAtIndex(row));
+  }
+  int EntryCount() { return m_pGuide->GetSubHelper().GetList()->GetCellCount(); }
+  std::string Money(const char* name) {
+    gx::GxLabelBMFont* label = m_pGuide->GetLabelBMFont(name);
+    return label != nullptr && label->getString() != nullptr ? label->getString() : "<none>";
+  }
+
+  CSmUI360Helper* m_pGuide = nullptr;
+};
+
+TEST_F(HelperGuideTest, CategoriesShowByIdWithTheirLastNameAndTheFirstSelected) {
+  m_pGuide->setVisible(true);
+  EXPECT_EQ(m_pGuide->GetCategoryList()->GetCellCount(), 3);
+  EXPECT_EQ(CategoryName(0), "two");
+  EXPECT_EQ(CategoryName(1), "five");
+  EXPECT_EQ(CategoryName(2), "seven again");
+  EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(m_pGuide->GetSubHelper().GetHelperID(), 2u);
+  EXPECT_EQ(EntryCount(), 2);
+  // The table's texts as they stand, a '%' too: the name from column 6, the
+  // description from column 3.
+  EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_name")), "Unknown %d");
+  EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_txt1")), "100%s of it");
+  EXPECT_EQ(TextOf(Entry(0)->GetLabel("lab_name")), "Strengthen");
+  EXPECT_TRUE(m_pGuide->GetSubHelper().isVisible());
+  EXPECT_EQ(m_Log, (Log{"background shown large"}));
+}
+
+TEST_F(HelperGuideTest, ATouchedCategoryIsMarkedAndAShowReturnsToTheFirst) {
+  m_pGuide->setVisible(true);
+  Touch(1);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(m_pGuide->GetSubHelper().GetHelperID(), 5u);
+  EXPECT_EQ(EntryCount(), 1);
+  EXPECT_EQ(m_pGuide->GetSelected(), 0);
+  m_pGuide->OnClose();
+  EXPECT_FALSE(m_pGuide->isVisible());
+  EXPECT_FALSE(m_pGuide->GetSubHelper().isVisible());
+  m_pGuide->setVisible(true);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(m_pGuide->GetSubHelper().GetHelperID(), 2u);
+  EXPECT_EQ(m_Log, (Log{"background shown large", "background hidden large", "background shown large"}));
+}
+
+TEST_F(HelperGuideTest, AGoButtonClosesTheGuideAndOpensItsEntrysTarget) {
+  m_pGuide->setVisible(true);
+  m_Log.clear();
+  for (unsigned row : {1u, 0u}) {
+    m_pGuide->GetSubHelper().OnGoClicked(Entry(row)->GetMenuItem("bt_qianwang1"));
+    EXPECT_FALSE(m_pGuide->isVisible());
+  }
+  EXPECT_EQ(m_Log, (Log{"background hidden large", "target 99", "background hidden large", "target 21"}));
+  // A button outside the list's cells opens nothing.
+  m_Log.clear();
+  m_pGuide->GetSubHelper().OnGoClicked(m_pGuide->GetMenuItem("bt_close"));
+  m_pGuide->GetSubHelper().OnGoClicked(nullptr);
+  EXPECT_TRUE(m_Log.empty());
+}
+
+TEST_F(HelperGuideTest, TheMoneyShowsIngotsSilverAndCombatPower) {
+  m_Players.m_Own.m_CharInfo.m_Currency.m_llPoint = 12345;
+  m_Players.m_Own.m_CharInfo.m_Currency.m_llMoney = 19999;
+  m_Players.m_Own.m_CharInfo.m_CreditBoard.m_Value4 = 777;
+  m_pGuide->setVisible(true);
+  EXPECT_EQ(Money("lab_money_0"), "12345");
+  EXPECT_EQ(Money("lab_money_1"), "19999");
+  EXPECT_EQ(Money("lab_money_3"), "777");
+}
+
+TEST_F(HelperGuideTest, AnEmptyTableListsNothingAndLeavesTheEntriesShown) {
+  m_pGuide->setVisible(true);
+  LoadGuide({"# only a comment"});
+  m_pGuide->setVisible(true);
+  EXPECT_EQ(m_pGuide->GetCategoryList()->GetCellCount(), 0);
+  EXPECT_EQ(Category(0), nullptr);
+  EXPECT_EQ(m_pGuide->GetSubHelper().GetHelperID(), 2u);
+  EXPECT_EQ(m_pGuide->GetSubHelper().GetDetailByRow(0), nullptr);
+}
+
+}  // namespace
+}  // namespace activitiestest
