@@ -237,6 +237,20 @@ class CSmGameLayerUi : public CGameLayerUi {
 
   CSmUIBase& GetUIBase() { return m_UIBase; }
 
+  // The rewards' displays. See GameLayerUiRewards.cpp.
+  void SetSysPrizeList(const SSysPrizeItemAll& prizes) override;
+  void SetJingJiMark(int count) override;
+  void RefreshVipButton() override;
+  void StartTrialCountdown(int minutes) override;
+  void SetVigorReward(const S_GS_C_Vigor& vigor) override;
+  void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override;
+  void SetJiangLiList(const std::vector<SJiangLiInfo>& list) override;
+  void OnJiangLiAward(const S_GS_C_JiangLiAward& award) override;
+  void RefreshVipCounters() override;
+  void OnQianDaoResult() override;
+  void RefreshFuLiChests() override;
+  void ShowFuLiNewDlg() override;
+
  private:
   // The level-up dialog shows what is queued.
   void ShowLevelUp();

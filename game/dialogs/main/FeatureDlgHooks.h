@@ -91,7 +91,15 @@ struct SFeatureDlgHooks {
   std::function<void(bool show)> m_ShowFosterDlg;
   std::function<void(bool show)> m_ShowFuLiDlg;
   std::function<void(bool show)> m_ShowFuLiNewDlg;
+  // The login-day rewards rebuilt from the game state and shown.
+  std::function<void()> m_OpenFuLiNewDlg;
+  // The activity window's flag of the wish-tree activity; the wish tree's
+  // information asked for (opening the home when it arrives, or not).
+  std::function<bool()> m_IsWishTreeFlag;
+  std::function<void(bool open)> m_RequestWishTreeInfo;
   std::function<void()> m_HideZhaoCaiShenFu;
+  // The fortune dialog's counts redrawn while it is shown.
+  std::function<void()> m_RefreshZhaoCaiShenFu;
   std::function<void(bool show)> m_ShowSettings;
   std::function<void(bool show)> m_ShowGiftDuiHuan;
   // The NPC shop closed; with notify, a shown shop tells the server.

@@ -81,6 +81,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallStrengthen();
   InstallShops();
   InstallActivities();
+  InstallRewards();
   InstallMissionDialogs();
 }
 
@@ -118,6 +119,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallStrengthen();
   UninstallShops();
   UninstallActivities();
+  UninstallRewards();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -2,6 +2,11 @@
 
 #include "game/battle/playback/CSmSceneNotifyTips.h"
 #include "game/dialogs/activities/CSmDynamicActivityDlg.h"
+#include "game/dialogs/activities/CSmUIFuLiDlg.h"
+#include "game/dialogs/activities/CSmUIFuLiNewDlg.h"
+#include "game/dialogs/activities/CSmUIGiftDuiHuan.h"
+#include "game/dialogs/activities/CSmUIJiangLi.h"
+#include "game/dialogs/activities/CSmUILittleAideDlg.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
@@ -289,6 +294,14 @@ class CSmUIBase : public gx::GxLayer {
   CSmUISettings m_UISettings;
   // The server's dynamic activities, opened by the main screen's button.
   CSmDynamicActivityDlg m_DynamicActivityDlg;
+  // The rewards: the gift-code exchange, the welfare with its sign-in, the
+  // login-day rewards, the reward centre and the little aide (which nothing
+  // opens).
+  CSmUIGiftDuiHuan m_UIGiftDuiHuan;
+  CSmUIFuLiDlg m_UIFuLiDlg;
+  CSmUIFuLiNewDlg m_UIFuLiNewDlg;
+  CSmUIJiangLi m_UIJiangLi;
+  CSmUILittleAideDlg m_UILittleAideDlg;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
 
@@ -369,6 +382,10 @@ class CSmUIBase : public gx::GxLayer {
   // and its offers. See CSmUIBaseActivities.cpp.
   void InstallActivities();
   void UninstallActivities();
+  // The reward dialogs' entries for the main screen, the top bar and the
+  // close-all, and their tips. See CSmUIBaseRewards.cpp.
+  void InstallRewards();
+  void UninstallRewards();
   // The main screen's payment offer of a kind (1 the first-recharge package,
   // 2 the monthly card, 3 the VIP packages) the activities and the recharge
   // dialog open.

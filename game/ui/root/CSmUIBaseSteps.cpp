@@ -39,6 +39,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 3:
       BuildCommonDialogs();
+      AddBuilt(m_UIGiftDuiHuan, 2);
       break;
     case 4:
       AddBuilt(m_UILoading, 100);
@@ -148,6 +149,13 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 39:
       BuildBattleScreen();
+      break;
+    case 40:
+      AddBuilt(m_UIFuLiDlg, 2);
+      AddBuilt(m_UIFuLiNewDlg, 16);
+      break;
+    case 42:
+      AddBuilt(m_UIJiangLi, 2);
       break;
     case 43:
       AddBuilt(m_UIPrizeDlg, 12);
