@@ -117,6 +117,9 @@ std::vector<std::string> VisibleDialogs() {
       {"mall purchase", &ui->m_UIMallBuyItemDlg},
       {"settings", &ui->m_UISettings},
       {"dynamic activities", &ui->m_DynamicActivityDlg},
+      {"welfare", &ui->m_UIFuLiDlg},
+      {"login days", &ui->m_UIFuLiNewDlg},
+      {"reward centre", &ui->m_UIJiangLi},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameBattle.h"
 
 #include "tools/sample/servers/SampleGameActivities.h"
+#include "tools/sample/servers/SampleGameRewards.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
@@ -84,6 +85,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSamplePay(script, std::move(paid));
   AddSampleKeeping(script);
   AddSampleActivities(script);
+  AddSampleRewards(script);
   AddSampleVip(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script);

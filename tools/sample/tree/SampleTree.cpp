@@ -12,6 +12,7 @@
 #include "tools/sample/tree/SampleFashionDialog.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleActivityDialogs.h"
+#include "tools/sample/tree/SampleRewardDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
 #include "tools/sample/tree/SampleMallDialogs.h"
@@ -85,6 +86,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleKeepingDialogs(resources);
   WriteSampleMallDialogs(resources);
   WriteSampleActivityDialogs(resources);
+  WriteSampleRewardDialogs(resources);
   WriteSampleVipDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);
