@@ -230,6 +230,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The dynamic activities, their factors, the activity information and the
   // cook-pill records; see GameDispatcherActivities.cpp.
   bool DispatchActivitiesCase(uint16_t id, const NFX30::MPackHeader& header);
+  // The rewards' messages (GameDispatcherRewards.cpp).
+  bool DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& header);
   // The dynamic activity dialog's content rebuilt while it is up.
   void RefreshShownActivity();
   // 37164: kept; kind 0 the activity window's list and the main screen's

@@ -124,7 +124,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void RefreshActivityContent() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityContent(); }
   void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
   void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override { m_UIBase.m_UIMain.OnZhaoCaiShenFu(info); }
-  void RefreshVipDayCounters() override;
   void SetTrackBadge(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
   void SetBoard(const SGS2CAskItemListRt& list) override { m_UIBase.m_ActivityRewardDlg.SetBoard(list); }
@@ -267,6 +266,20 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OfferRecharge(const std::string& text) override;
 
   CSmUIBase& GetUIBase() { return m_UIBase; }
+
+  // The rewards' displays. See GameLayerUiRewards.cpp.
+  void SetSysPrizeList(const SSysPrizeItemAll& prizes) override;
+  void SetJingJiMark(int count) override;
+  void RefreshVipButton() override;
+  void StartTrialCountdown(int minutes) override;
+  void SetVigorReward(const S_GS_C_Vigor& vigor) override;
+  void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override;
+  void SetJiangLiList(const std::vector<SJiangLiInfo>& list) override;
+  void OnJiangLiAward(const S_GS_C_JiangLiAward& award) override;
+  void RefreshVipCounters() override;
+  void OnQianDaoResult() override;
+  void RefreshFuLiChests() override;
+  void ShowFuLiNewDlg() override;
 
  private:
   // The level-up dialog shows what is queued.

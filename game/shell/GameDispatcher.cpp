@@ -122,6 +122,7 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       if (DispatchCompetitionCase(id, header)) return true;
       if (DispatchShopsCase(id, header)) return true;
       if (DispatchActivitiesCase(id, header)) return true;
+      if (DispatchRewardsCase(id, header)) return true;
       break;
   }
   // Messages whose record the game state keeps; the feature's family then
@@ -136,11 +137,6 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
     case 37015:
       if (SGS2CC_VipTypeInitInfo info; Read(info, header, "g_GameData.m_sVipTypeInitInfo", __LINE__)) {
         data.ApplyVipTypeInitInfo(info);
-      }
-      break;
-    case 37016:
-      if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__) && data.ApplyVipDayCounter(msg)) {
-        m_pUi->RefreshVipDayCounters();
       }
       break;
     case 37017:
@@ -158,12 +154,6 @@ void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& heade
       break;
     case 37092:
       Read(data.m_sFuLiRewardInfoNewTotal, header, "g_GameData.m_sFuLiRewardInfoNewTotal", __LINE__);
-      break;
-    case 37093:
-      if (SGodQianDaoAtrr qianDao; Read(qianDao, header, "sGodQianDaoAtrr", __LINE__)) data.ApplyQianDao(qianDao);
-      break;
-    case 37097:
-      if (SSimpleComMsg msg; Read(msg, header, "sGetNewRt", __LINE__)) data.ApplyFuLiClearRewardFlag(msg);
       break;
     case 37113:
       Read(data.m_sPointConsumeInfo, header, "g_GameData.m_sPointConsumeInfo", __LINE__);

@@ -2,6 +2,7 @@
 // record read goes to one operation of the scene or of the screens; a record
 // that cannot be read is dropped.
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/FormulaPara.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VipRecords.h"
@@ -44,16 +45,23 @@ void EnterSyncBattleMode(const NFX30::MPackHeader&, const char*, CSmGameLayer& g
   game.GetScene()->EnterSyncBattleMode();
 }
 
-// The VIP state is kept, and the own figure shows it. A changed level after
-// the first record closes the recharge dialog and the NPC shop.
+// The VIP state is kept, the main screen's VIP button redrawn and the own
+// figure shows it. A changed level after the first record closes the
+// recharge dialog and the NPC shop.
 void KeepVipInfo(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game) {
   const uint8_t before = g_GameData.m_sVipInfo.m_VipLevel;
   if (!Read(g_GameData.m_sVipInfo, header, label, __LINE__)) return;
-  if (!game.TakeFirstVipInfo() && g_GameData.m_sVipInfo.m_VipLevel != before) {
+  const SPlayerVIPInfo& vip = g_GameData.m_sVipInfo;
+  game.GetUi().RefreshVipButton();
+  if (!game.TakeFirstVipInfo() && vip.m_VipLevel != before) {
     game.GetUi().ShowWaiting(false);
     game.GetUi().CloseForVipLevel();
   }
-  if (CSmPerson* self = game.GetScene()->GetSelfPlayer()) self->UpDataVipState(g_GameData.m_sVipInfo.m_VipLevel > 0);
+  if (CSmPerson* self = game.GetScene()->GetSelfPlayer()) self->UpDataVipState(vip.m_VipLevel > 0);
+  // The trial's level starts the main screen's countdown.
+  if (vip.m_VipLevel == gFormulaPara_Orlyx.m_TrialVipLevel) {
+    game.GetUi().StartTrialCountdown(static_cast<int>(vip.m_TrialMinutes));
+  }
 }
 
 // The own figure's fighting attributes from its companion record.

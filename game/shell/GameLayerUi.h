@@ -62,6 +62,11 @@ struct SGS2CC_Pay_RequestRt;
 struct SCS2GS_QueryGetPointRT;
 struct SGS2CC_Keeping_Init;
 struct SGS2CC_Keeping_Open;
+struct SSysPrizeItemAll;
+struct S_GS_C_Vigor;
+struct SGodOnlineRewardAtrr;
+struct SJiangLiInfo;
+struct S_GS_C_JiangLiAward;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -306,9 +311,6 @@ class CGameLayerUi {
   virtual void RefreshActivityList() {}
   // The silver-for-ingots info (37012) handed to the main screen.
   virtual void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& /*info*/) {}
-  // A VIP per-day counter changed (37016): the shown dialogs whose free
-  // uses it counts are redrawn.
-  virtual void RefreshVipDayCounters() {}
   // The activity window's part of the activity information: the wish tree's
   // requirement flag; the window shown with its list rebuilt; the selected
   // activity's details redrawn. The main screen's run badge (the stage runs
@@ -387,4 +389,21 @@ class CGameLayerUi {
   virtual void ShowMall() {}
   virtual void OnMallBuyResult(int /*goodsId*/, int /*count*/) {}
   virtual void OfferRecharge(const std::string& /*text*/) {}
+  // The rewards: the main screen's system prizes, reward-centre mark (count
+  // of claimable rewards), VIP button, trial countdown (minutes), vigor
+  // reward and online-reward button; the reward centre's list and claim
+  // result; the dialogs that show VIP day counters redrawn when shown; the
+  // welfare's sign-in result and chests; the login-day rewards shown.
+  virtual void SetSysPrizeList(const SSysPrizeItemAll& /*prizes*/) {}
+  virtual void SetJingJiMark(int /*count*/) {}
+  virtual void RefreshVipButton() {}
+  virtual void StartTrialCountdown(int /*minutes*/) {}
+  virtual void SetVigorReward(const S_GS_C_Vigor& /*vigor*/) {}
+  virtual void SetOnlineRewardButton(const SGodOnlineRewardAtrr& /*record*/) {}
+  virtual void SetJiangLiList(const std::vector<SJiangLiInfo>& /*list*/) {}
+  virtual void OnJiangLiAward(const S_GS_C_JiangLiAward& /*award*/) {}
+  virtual void RefreshVipCounters() {}
+  virtual void OnQianDaoResult() {}
+  virtual void RefreshFuLiChests() {}
+  virtual void ShowFuLiNewDlg() {}
 };

@@ -34,10 +34,6 @@ void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& factors) {
   m_UIBase.m_UIZhaoCaiShenFuDlg.RefreshInfo();
 }
 
-void CSmGameLayerUi::RefreshVipDayCounters() {
-  if (m_UIBase.m_UIZhaoCaiShenFuDlg.isVisible()) m_UIBase.m_UIZhaoCaiShenFuDlg.RefreshInfo();
-}
-
 void CSmGameLayerUi::RefreshSkillDlgPage() { m_UIBase.m_SkillLearnDlg.RefreshCurPage(); }
 
 void CSmGameLayerUi::ShowMainScreen(bool show) {

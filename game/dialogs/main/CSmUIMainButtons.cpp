@@ -203,7 +203,7 @@ void CSmUIMain::OnRiChangClicked() { CallHook(GetFeatureDlgHooks().m_ShowDayTask
 
 void CSmUIMain::OnQianDaoClicked() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowFuLiNewDlg, true);
+  CallHook(GetFeatureDlgHooks().m_OpenFuLiNewDlg);
 }
 
 void CSmUIMain::OnJingJiChangClicked() {

@@ -92,6 +92,12 @@ struct SFeatureDlgHooks {
   std::function<void(bool show)> m_ShowFosterDlg;
   std::function<void(bool show)> m_ShowFuLiDlg;
   std::function<void(bool show)> m_ShowFuLiNewDlg;
+  // The login-day rewards rebuilt from the game state and shown.
+  std::function<void()> m_OpenFuLiNewDlg;
+  // The activity window's flag of the wish-tree activity; the wish tree's
+  // information asked for (opening the home when it arrives, or not).
+  std::function<bool()> m_IsWishTreeFlag;
+  std::function<void(bool open)> m_RequestWishTreeInfo;
   std::function<void()> m_HideZhaoCaiShenFu;
   std::function<void(bool show)> m_ShowSettings;
   std::function<void(bool show)> m_ShowGiftDuiHuan;
@@ -244,11 +250,10 @@ struct SFeatureDlgHooks {
   std::function<void(int entry)> m_PointAtPanel;
   // The activity window asks for an activity's information.
   std::function<void(int activityId)> m_RequestActivityInfo;
-  // Where the activity window's activities lead: the arena opened; the wish
-  // tree asks for its information (opening on the reply); the team
-  // expedition's selection shown on a chapter.
+  // Where the activity window's activities lead besides the wish tree
+  // (above): the arena opened; the team expedition's selection shown on a
+  // chapter.
   std::function<void()> m_OpenGymkhana;
-  std::function<void(bool open)> m_RequestWishTreeInfo;
   std::function<void(int chapter)> m_OpenTeamEypt;
 };
 

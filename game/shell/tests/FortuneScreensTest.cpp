@@ -47,10 +47,10 @@ TEST(FortuneScreens, TheOfferFollowsTheInfoTheFactorsWhileHiddenAndTheCountersWh
   ui.ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff);
   EXPECT_EQ(offer(), "今日免费 2 次\r\n获得：2000 银两");
   g_GameData.m_sVipInfo.m_Counters[13].m_Values[2] = 1;
-  ui.RefreshVipDayCounters();
+  ui.RefreshVipCounters();
   EXPECT_EQ(offer(), "今日免费 2 次\r\n获得：2000 银两") << "hidden: not redrawn";
   fortune.setVisible(true);
-  ui.RefreshVipDayCounters();
+  ui.RefreshVipCounters();
   EXPECT_EQ(offer(), "今日免费 1 次\r\n获得：2000 银两");
 
   g_GameData.m_sVipInfo = savedVip;

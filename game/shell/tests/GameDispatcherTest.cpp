@@ -28,7 +28,7 @@ TEST_F(Dispatcher, RoutesTeamMailAndSkillRangesAndAcceptsTheRest) {
       {35112, true, "mail 35112"},   {45052, true, "mail 45052"},  {45260, false, "team 45260"},
       {45261, true, nullptr},        {35501, true, "skill 35501"}, {35511, true, "skill 35511"},
       {35211, true, nullptr},        {36992, true, nullptr},       {37999, true, nullptr},
-      {45303, true, nullptr},        {35171, true, nullptr}, {37019, true, "family 37019"},
+      {45303, true, nullptr},        {35171, true, nullptr}, {37113, true, "family 37113"},
   };
   for (const Case& c : cases) {
     events.clear();
@@ -40,11 +40,11 @@ TEST_F(Dispatcher, RoutesTeamMailAndSkillRangesAndAcceptsTheRest) {
 
 TEST_F(Dispatcher, UnitedPacketDispatchesEveryInnerMessageWhateverTheirResults) {
   CTagged inner;
-  for (uint16_t id : {35060, 35101, 37019}) inner.UShort(id).UShort(0).Block({});
+  for (uint16_t id : {35060, 35101, 37092}) inner.UShort(id).UShort(0).Block({});
   const Bytes body = inner.Get();
   const Bytes united = CTagged().UShort(3).UShort(static_cast<uint16_t>(body.size())).Block(body).Get();
   EXPECT_TRUE(Dispatch(35170, united));
-  EXPECT_EQ(events, (Events{"team 35060", "mail 35101", "family 37019"}));
+  EXPECT_EQ(events, (Events{"team 35060", "mail 35101", "family 37092"}));
 }
 
 // A 35153 of kind 2 (character record) for a character.

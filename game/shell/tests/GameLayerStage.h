@@ -33,7 +33,10 @@
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
+#include "game/protocol/ItemRecords.h"
+#include "game/protocol/RewardCentreRecords.h"
 #include "game/protocol/VigorRecords.h"
+#include "game/protocol/WelfareRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SwardPointRecords.h"
 #include "game/shell/CSmGameLayer.h"
@@ -250,6 +253,19 @@ class CRecordingUi : public CGameLayerUi {
     Add("bought " + std::to_string(goodsId) + " x" + std::to_string(count));
   }
   void OfferRecharge(const std::string& text) override { Add("recharge? " + text); }
+  // The rewards' receivers.
+  void SetSysPrizeList(const SSysPrizeItemAll& prizes) override { Add("system prizes", prizes.m_Items.size()); }
+  void SetJingJiMark(int count) override { Add("rewards mark", static_cast<unsigned long long>(count)); }
+  void RefreshVipButton() override { Add("vip button"); }
+  void StartTrialCountdown(int minutes) override { Add("trial", static_cast<unsigned long long>(minutes)); }
+  void SetVigorReward(const S_GS_C_Vigor& vigor) override { Add("vigor reward", vigor.m_VigorAmount); }
+  void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override { Add("online reward", record.m_Button); }
+  void SetJiangLiList(const std::vector<SJiangLiInfo>& list) override { Add("rewards list", list.size()); }
+  void OnJiangLiAward(const S_GS_C_JiangLiAward& award) override { Add("rewards claimed", award.m_ClaimedID); }
+  void RefreshVipCounters() override { Add("vip counters"); }
+  void OnQianDaoResult() override { Add("sign-in roll"); }
+  void RefreshFuLiChests() override { Add("welfare chests"); }
+  void ShowFuLiNewDlg() override { Add("login days shown"); }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }
@@ -261,7 +277,6 @@ class CRecordingUi : public CGameLayerUi {
     Add("fortune " + std::to_string(info.m_UsesLeft) + " " + std::to_string(info.m_IngotCost) + " " +
         std::to_string(info.m_SilverBase));
   }
-  void RefreshVipDayCounters() override { Add("VIP counters"); }
   void SetWishTreeFlag(bool met) override { Add(met ? "wish-tree flag set" : "wish-tree flag clear"); }
   void ShowActivitySelWnd() override { Add("activity window"); }
   void RefreshSelectedInfo() override { Add("activity details"); }

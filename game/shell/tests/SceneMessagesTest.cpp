@@ -11,6 +11,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/FormulaPara.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VipRecords.h"
@@ -143,9 +144,25 @@ TEST_F(SceneMessages, AChangedVipLevelAfterTheFirstRecordClosesTheShops) {
     SPlayerVIPInfo vip;
     vip.m_VipLevel = record.level;
     Dispatch(37013, vip);
-    const Events closed = {"waiting hidden", "closed for vip level"};
-    EXPECT_EQ(events, record.closes ? closed : Events());
+    const Events closed = {"vip button", "waiting hidden", "closed for vip level"};
+    EXPECT_EQ(events, record.closes ? closed : Events{"vip button"});
   }
+}
+
+// The trial's VIP level starts the main screen's countdown with the record's
+// minutes; another level does not.
+TEST_F(SceneMessages, TheTrialVipLevelStartsTheCountdown) {
+  const uint8_t saved = gFormulaPara_Orlyx.m_TrialVipLevel;
+  gFormulaPara_Orlyx.m_TrialVipLevel = 4;
+  for (uint8_t level : {4, 5}) {
+    events.clear();
+    SPlayerVIPInfo vip;
+    vip.m_VipLevel = level;
+    vip.m_TrialMinutes = 30;
+    Dispatch(37013, vip);
+    EXPECT_EQ(events.back() == "trial 30", level == 4) << static_cast<int>(level);
+  }
+  gFormulaPara_Orlyx.m_TrialVipLevel = saved;
 }
 
 // Players come by activation and go by disabling or destruction; an

@@ -83,6 +83,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallShops();
   InstallActivities();
   InstallFortune();
+  InstallRewards();
   InstallMissionDialogs();
   InstallWorldBoss();
 }
@@ -124,6 +125,7 @@ CSmUIBase::~CSmUIBase() {
   UninstallShops();
   UninstallActivities();
   UninstallFortune();
+  UninstallRewards();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -7,6 +7,11 @@
 #include "game/dialogs/activities/CSmUIActivityDetailDlg.h"
 #include "game/dialogs/activities/CSmUI360Helper.h"
 #include "game/dialogs/activities/CSmUIZhaoCaiShenFuDlg.h"
+#include "game/dialogs/activities/CSmUIFuLiDlg.h"
+#include "game/dialogs/activities/CSmUIFuLiNewDlg.h"
+#include "game/dialogs/activities/CSmUIGiftDuiHuan.h"
+#include "game/dialogs/activities/CSmUIJiangLi.h"
+#include "game/dialogs/activities/CSmUILittleAideDlg.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
@@ -321,6 +326,14 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIZhaoCaiShenFuDlg m_UIZhaoCaiShenFuDlg;
   // The helper guide, opened by the main screen's guide button.
   CSmUI360Helper m_UI360Helper;
+  // The rewards: the gift-code exchange, the welfare with its sign-in, the
+  // login-day rewards, the reward centre and the little aide (which nothing
+  // opens).
+  CSmUIGiftDuiHuan m_UIGiftDuiHuan;
+  CSmUIFuLiDlg m_UIFuLiDlg;
+  CSmUIFuLiNewDlg m_UIFuLiNewDlg;
+  CSmUIJiangLi m_UIJiangLi;
+  CSmUILittleAideDlg m_UILittleAideDlg;
   // The notices of gains and of combat power, over every dialog.
   CSmSceneNotifyTips m_SceneNotifyTips;
   // The world boss list, its ranking and its fight panel.
@@ -416,6 +429,10 @@ class CSmUIBase : public gx::GxLayer {
   // main screen and the top bar's close. See CSmUIBaseFortune.cpp.
   void InstallFortune();
   void UninstallFortune();
+  // The reward dialogs' entries for the main screen, the top bar and the
+  // close-all, and their tips. See CSmUIBaseRewards.cpp.
+  void InstallRewards();
+  void UninstallRewards();
   // The main screen's payment offer of a kind (1 the first-recharge package,
   // 2 the monthly card, 3 the VIP packages) the activities and the recharge
   // dialog open.

@@ -110,6 +110,10 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
 
 CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
   switch (dlg) {
+    case ERootDlg::eUIJiangLi:
+      return &m_UIJiangLi;
+    case ERootDlg::eUIFuLiDlg:
+      return &m_UIFuLiDlg;
     case ERootDlg::eUILineup:
       return &m_UILineup;
     case ERootDlg::eUIMissionSelDlg:
@@ -199,7 +203,8 @@ void CSmUIBase::OpenHelperTarget(int target) {
       m_UIMallDlg.RequestMallGoods(false);
       break;
     case 40:
-      m_UIMainUp.OnMail();
+      m_UIMainUp.CloseAllDlgs();
+      m_UIFuLiNewDlg.ShowDlg();
       break;
     case 41:
       m_UIMain.OnBossClicked();

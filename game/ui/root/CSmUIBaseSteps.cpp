@@ -40,6 +40,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 3:
       BuildCommonDialogs();
+      AddBuilt(m_UIGiftDuiHuan, 2);
       break;
     case 4:
       AddBuilt(m_UILoading, 100);
@@ -153,8 +154,13 @@ void CSmUIBase::BuildStep(int step) {
     case 39:
       BuildBattleScreen();
       break;
+    case 40:
+      AddBuilt(m_UIFuLiDlg, 2);
+      AddBuilt(m_UIFuLiNewDlg, 16);
+      break;
     case 42:
       AddBuilt(m_UI360Helper, 10);
+      AddBuilt(m_UIJiangLi, 2);
       break;
     case 43:
       AddBuilt(m_UIPrizeDlg, 12);

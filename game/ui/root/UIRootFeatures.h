@@ -17,7 +17,7 @@ enum class ERootDlg {
   eUIZhaoCaiShenFuDlg,
   eUIMingGeDlg,
   eUIMingGeZhaoHun,
-  eUIJiangLi,  // through the main screen's accessor
+  eUIJiangLi,
   eUIFuLiDlg,
   eUIActivitySelWnd,
   eUIWishTreeDlg,

@@ -129,6 +129,9 @@ std::vector<std::string> VisibleDialogs() {
       {"big heroes", &ui->m_UIBigHeroDlg},
       {"silver for ingots", &ui->m_UIZhaoCaiShenFuDlg},
       {"helper guide", &ui->m_UI360Helper},
+      {"welfare", &ui->m_UIFuLiDlg},
+      {"login days", &ui->m_UIFuLiNewDlg},
+      {"reward centre", &ui->m_UIJiangLi},
   };
   for (const auto& [name, node] : dialogs) {
     if (Shows(*node)) names.emplace_back(name);

@@ -4,6 +4,7 @@
 
 #include "tools/sample/servers/SampleGameActivities.h"
 #include "tools/sample/servers/SampleGameActivityWindow.h"
+#include "tools/sample/servers/SampleGameRewards.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameBigHeroes.h"
 #include "tools/sample/servers/SampleGameBoss.h"
@@ -94,6 +95,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleActivities(script);
   AddSampleLottery(script);
   AddSampleActivityWindow(script);
+  AddSampleRewards(script);
   AddSampleVip(script);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.

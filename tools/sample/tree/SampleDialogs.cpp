@@ -7,6 +7,7 @@
 #include "tools/sample/tree/SampleCommonImages.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleActivityDialogs.h"
+#include "tools/sample/tree/SampleRewardDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
@@ -111,7 +112,7 @@ std::string CharacterListLayout() {
 void WriteSampleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + "imagesets.xml",
-            PropertyList({{"ImageSetsNumber", "23"},
+            PropertyList({{"ImageSetsNumber", "24"},
                          {"ImageSet0", "ui_login.imageset"},
                          {"ImageSet1", kMainImagesetFile},
                          {"ImageSet2", kCommonImagesetFile},
@@ -135,6 +136,7 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet20", kGuanQiaImagesetFile},
                          {"ImageSet21", kKeepingImagesetFile},
                          {"ImageSet22", kActivityImagesetFile},
+                         {"ImageSet23", kRewardsImagesetFile},
                          {"TestUIName", ""}}));
   out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));

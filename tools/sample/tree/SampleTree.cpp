@@ -14,6 +14,7 @@
 #include "tools/sample/tree/SampleHeroDialogs.h"
 #include "tools/sample/tree/SampleActivityDialogs.h"
 #include "tools/sample/tree/SampleLotteryDialogs.h"
+#include "tools/sample/tree/SampleRewardDialogs.h"
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleKeepingDialogs.h"
 #include "tools/sample/tree/SampleBossDialogs.h"
@@ -95,6 +96,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleActivityDialogs(resources);
   WriteSampleLotteryDialogs(resources);
   WriteSampleFortuneDialogs(resources);
+  WriteSampleRewardDialogs(resources);
   WriteSampleVipDialogs(resources);
   WriteSampleMailDialog(resources);
   WriteSampleCompetitionDialogs(resources);

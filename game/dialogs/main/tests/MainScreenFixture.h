@@ -175,7 +175,7 @@ class MainScreenTest : public roletest::RoleTest {
     f.m_ShowDynamicActivity = note("dynamic activities");
     f.m_ShowVipRights = noteFlag("vip rights");
     f.m_ShowActivityReward = noteFlag("activity rewards");
-    f.m_ShowFuLiNewDlg = noteShown("welfare");
+    f.m_OpenFuLiNewDlg = note("welfare");
     f.m_ShowHelper = noteShown("guide");
     f.m_ShowDayTaskDlg = noteFlag("day tasks");
     f.m_ShowMapDlg = noteShown("map");

@@ -97,13 +97,13 @@ class UIRootOpsTest : public DialogTest {
 };
 
 TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
-  struct SCase {
+  const struct {
     int type;
-    ERootDlg dlg;
-  } cases[] = {{50, ERootDlg::eUIJiangLi}};
-  for (const SCase& c : cases) {
+    CSmUIXMLBase* dialog;
+  } cases[] = {{50, &m_pUI->m_UIJiangLi}, {51, &m_pUI->m_UIFuLiDlg}};
+  for (const auto& c : cases) {
     CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
-    EXPECT_EQ(dialog, m_Features.GetDlg(c.dlg)) << c.type;
+    EXPECT_EQ(dialog, c.dialog) << c.type;
     EXPECT_FALSE(dialog->IsBuild()) << c.type;
   }
 }
@@ -405,8 +405,8 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  24,  25,  28,  30,  36,  38,  39,  52,  53,  54,  62,
-                              63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 217, 218, 219};
+  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  24,  25,  28,  30,  36,  38,  39,  50,  51,  52,  53,  54,
+                              62, 63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }
@@ -495,7 +495,8 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {36, {"CloseAllDlgs", "MingGeZhaoHun 1"}},
       {37, {"CloseAllDlgs", "EnterActivity 10003"}},
       // The root's own daily-task window and mall, below.
-      {40, {"CloseAllDlgs", "FuLiNew 1"}},
+      // The root's own login-day rewards, below.
+      {40, {"CloseAllDlgs"}},
       {41, {"CloseAllDlgs", "world boss"}},
       // The root's own lottery, below.
       {42, {"CloseAllDlgs"}},
@@ -507,6 +508,7 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   hooks.m_OpenZhaoCaiShenFu = [this] { m_Features.m_Calls.push_back("fortune"); };
   hooks.m_OpenBoss = [this] { m_Features.m_Calls.push_back("world boss"); };
   hooks.m_ShowJiangLi = [this](bool) { m_Features.m_Calls.push_back("rewards centre"); };
+  m_pUI->m_UIFuLiNewDlg.setVisible(false);
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                      42, 43, 44, 45, 46, 1000}) {
     m_Features.m_Calls.clear();
@@ -520,8 +522,10 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
     EXPECT_EQ(m_Features.m_Calls, found == actions.end() ? Log{} : found->second) << target;
     EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;
     EXPECT_EQ(m_pUI->m_ActivityRewardDlg.isVisible(), target == 42) << target;
+    EXPECT_EQ(m_pUI->m_UIFuLiNewDlg.isVisible(), target == 40) << target;
     m_pUI->m_UIDayTaskDlg.setVisible(false);
     m_pUI->m_ActivityRewardDlg.setVisible(false);
+    m_pUI->m_UIFuLiNewDlg.setVisible(false);
     m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
   }
 }

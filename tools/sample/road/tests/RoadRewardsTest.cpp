@@ -1,0 +1,46 @@
+// The road's stop of the rewards: the login-day rewards from the main
+// screen's sign-in button with the first day claimed, then the reward centre
+// from the helper button with its reached reward claimed.
+
+#include <gtest/gtest.h>
+
+#include "game/protocol/RewardCentreRecords.h"
+#include "game/protocol/WelfareRecords.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGameRewards.h"
+
+namespace {
+
+// Stop "rewards": one login-day claim of the first day's key in the
+// login-day table, one list request and one claim of the reached reward; the
+// claimed first row shows its grey mark where its button stood.
+TEST(SampleRoad, RewardsClaimTheFirstLoginDayAndAReachedReward) {
+  TempFolder pictures;
+  SRoadRun run("rewards", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"sign-in button", {}},
+                                           {"login days", {"login days"}},
+                                           {"first day claimed", {"login days"}},
+                                           {"helper button", {}},
+                                           {"reward centre", {"reward centre"}},
+                                           {"reward claimed", {"message box", "reward centre"}}}));
+  const auto days = RecordsHeard<SCC2GS_FuLiNew>(run.game.Requests(), NMSG_C_GS_FuLiNew);
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_EQ(days[0].m_Group, 2);
+  EXPECT_EQ(days[0].m_RewardKey, sample::kSampleFirstDayKey);
+  EXPECT_EQ(RecordsHeard<SCC2GS_RequestList>(run.game.Requests(), NMSG_C_GS_RequestList).size(), 1u);
+  const auto claims = RecordsHeard<SCC2GS_RequestAward>(run.game.Requests(), NMSG_C_GS_RequestAward);
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].m_RewardID, sample::kSampleReachedReward);
+  // Before the claim the first row's button is green; after it, the grey
+  // claimed mark stands there. Day 3 stays grey: the player is on day 2.
+  const SPicture before = ReadPicture(run.folder + "login_days.png");
+  const SPicture after = ReadPicture(run.folder + "first_day_claimed.png");
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(after.empty());
+  EXPECT_GT(CountShades(before, 765, 200, 875, 230, {40, 140, 60}), 1200);
+  EXPECT_GT(CountShades(after, 765, 200, 875, 230, {90, 90, 96}), 1200);
+  EXPECT_GT(CountShades(after, 765, 380, 875, 410, {110, 110, 110}), 1200);
+}
+
+}  // namespace

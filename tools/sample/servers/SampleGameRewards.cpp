@@ -1,0 +1,204 @@
+#include "tools/sample/servers/SampleGameRewards.h"
+
+#include <memory>
+#include <mutex>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/ReadMsg.h"
+#include "game/protocol/RewardCentreRecords.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/WelfareRecords.h"
+#include "game/protocol/WireFields.h"
+#include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/tree/SampleItemDialogs.h"
+#include "tools/sample/tree/SampleRoleDialogs.h"
+
+namespace {
+
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+constexpr uint8_t kLoginDayTable = 2;
+constexpr uint32_t kLoginDays = 2;
+constexpr uint8_t kCountKind = 1;
+
+// The login-day table as the server writes it: reward items in their full form.
+struct SServerLoginDays {
+  void Serialize(CSerializer& ar) {
+    for (SFuLiRewardInfoNew& table : m_Total.m_Groups) {
+      SerializeMap<int>(ar, table.m_Requirements);
+      std::vector<uint32_t> claimed;
+      for (const auto& entry : table.m_ClaimedKeys) claimed.push_back(entry.first);
+      SerializeList<int>(ar, claimed);
+      auto rows = static_cast<int>(table.m_Rewards.size());
+      SerializeFields(ar, rows);
+      for (auto& [key, items] : table.m_Rewards) {
+        uint32_t rowKey = key;
+        auto count = static_cast<int>(items.size());
+        SerializeFields(ar, rowKey, count);
+        for (auto& [itemKey, shown] : items) {
+          uint32_t shownKey = itemKey;
+          SerializeFields(ar, shownKey);
+          WriteServerItem(ar, shown.m_Item);
+          SerializeFields(ar, shown.m_Count);
+        }
+      }
+      SerializeValue(ar, table.m_Progress);
+    }
+  }
+
+  SFuliRewardInfoNewTotal m_Total;
+};
+
+SShowItemInfo Shown(uint32_t excelID, const char* name, int icon, uint32_t count) {
+  SShowItemInfo shown;
+  shown.m_Item.m_ItemID = excelID;
+  shown.m_Item.m_ExcelID = excelID;
+  shown.m_Item.m_Kind = 2;
+  shown.m_Item.m_Icon = static_cast<uint32_t>(icon);
+  shown.m_Item.m_Quality = 2;
+  shown.m_Item.m_strName = UTF8ToGB18030(name);
+  shown.m_Count = count;
+  return shown;
+}
+
+SServerLoginDays LoginDays() {
+  SServerLoginDays days;
+  SFuLiRewardInfoNew& table = days.m_Total.m_Groups[kLoginDayTable];
+  const struct {
+    uint32_t key, day;
+  } rows[] = {{sample::kSampleFirstDayKey, 1}, {102, 2}, {103, 3}};
+  for (const auto& row : rows) {
+    table.m_Requirements[row.key] = row.day;
+    table.m_Rewards[row.key][1] = Shown(4013, "草药", sample::kHerbIcon, 5 * row.day);
+    table.m_Rewards[row.key][2] = Shown(4012, "灵石", sample::kSpiritStoneIcon, row.day);
+  }
+  table.m_Rewards[103][3] = Shown(4001, "宝剑", sample::kSwordIcon, 1);
+  table.m_Progress = kLoginDays;
+  return days;
+}
+
+SJiangLiInfo CentreReward(uint32_t id, const char* name, const char* description, bool reached, uint32_t current,
+                    uint32_t target) {
+  SJiangLiInfo reward;
+  reward.m_RewardID = id;
+  reward.m_Kind = kCountKind;
+  reward.m_Name = UTF8ToGB18030(name);
+  reward.m_Description = UTF8ToGB18030(description);
+  reward.m_Icon = static_cast<uint32_t>(sample::kSpiritStoneIcon);
+  reward.m_Reached = reached ? 1 : 0;
+  reward.m_CurrentValue = current;
+  reward.m_TargetValue = target;
+  return reward;
+}
+
+struct SRewardState {
+  std::mutex m_Mutex;
+  SServerLoginDays m_Days = LoginDays();
+  bool m_bRewardClaimed = false;
+};
+
+template <class T>
+bool ReadRewardRequest(T& record, const nettest::SClientMsg& msg) {
+  return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "request", __FILE__, __LINE__);
+}
+
+Messages ClaimLoginDay(SRewardState& state, const nettest::SClientMsg& msg) {
+  SCC2GS_FuLiNew claim;
+  if (!ReadRewardRequest(claim, msg) || claim.m_Group != kLoginDayTable) return {};
+  std::lock_guard<std::mutex> lock(state.m_Mutex);
+  SFuLiRewardInfoNew& table = state.m_Days.m_Total.m_Groups[kLoginDayTable];
+  const auto day = table.m_Requirements.find(claim.m_RewardKey);
+  if (day == table.m_Requirements.end() || day->second > table.m_Progress ||
+      table.m_ClaimedKeys.count(claim.m_RewardKey) != 0) {
+    SSimpleComMsg refused;
+    refused.AddString(UTF8ToGB18030("还不能领取"));
+    return {{NMSG_GS_C_FULI_ClearRewardFlag, ServerPayload(refused)}};
+  }
+  table.m_ClaimedKeys[claim.m_RewardKey] = 0;
+  SSimpleComMsg answer;
+  answer.m_ULongList = {kLoginDayTable, claim.m_RewardKey};
+  answer.AddString(UTF8ToGB18030("领取成功"));
+  return {{NMSG_GS_C_FULI_ClearRewardFlag, ServerPayload(answer)}};
+}
+
+Messages RewardList(SRewardState& state) {
+  std::lock_guard<std::mutex> lock(state.m_Mutex);
+  S_GS_C_JiangLiList list;
+  list.m_Rewards = {CentreReward(7003, "百战之王", "累计击败100个怪物", false, 12, 100)};
+  list.m_Rewards.push_back(state.m_bRewardClaimed
+                               ? CentreReward(sample::kSampleNextReward, "初出茅庐", "角色达到20级", false, 1, 20)
+                               : CentreReward(sample::kSampleReachedReward, "小试牛刀", "角色达到1级", true, 1, 1));
+  return {{NMSG_GS_C_JiangLiList, ServerPayload(list)}};
+}
+
+Messages ClaimReward(SRewardState& state, const nettest::SClientMsg& msg) {
+  SCC2GS_RequestAward claim;
+  if (!ReadRewardRequest(claim, msg) || claim.m_RewardID != sample::kSampleReachedReward) return {};
+  std::lock_guard<std::mutex> lock(state.m_Mutex);
+  if (state.m_bRewardClaimed) return {};
+  state.m_bRewardClaimed = true;
+  S_GS_C_JiangLiAward award;
+  award.m_ClaimedID = claim.m_RewardID;
+  award.m_FollowUp = CentreReward(sample::kSampleNextReward, "初出茅庐", "角色达到20级", false, 1, 20);
+  S_GS_C_JiangLiNumber none;
+  none.m_ReadyCount = 0;
+  return {{NMSG_GS_C_JiangLiAward, ServerPayload(award)}, {NMSG_GS_C_JiangLiNumber, ServerPayload(none)}};
+}
+
+// The welfare's answers: the sign-in done on day 1 with its herb, or a chest's
+// state after its claim.
+struct SServerSignIn {
+  void Serialize(CSerializer& ar) {
+    WriteServerItem(ar, m_Record.m_Item);
+    SerializeFields(ar, m_Record.m_FuLiFlag, m_Record.m_Text);
+  }
+
+  SGodQianDaoAtrr m_Record;
+};
+
+Messages SignIn() {
+  SServerSignIn signIn;
+  signIn.m_Record.m_FuLiFlag.m_SignedToday = 1;
+  signIn.m_Record.m_FuLiFlag.m_Days = 1;
+  signIn.m_Record.m_Item = Shown(4013, "草药", sample::kHerbIcon, 1).m_Item;
+  signIn.m_Record.m_Text = UTF8ToGB18030("签到成功，获得草药×1");
+  return {{NMSG_GS_C_GodQianDaoAtrr, ServerPayload(signIn)}};
+}
+
+Messages OpenChest(const nettest::SClientMsg& msg) {
+  SCC2GS_FuLi request;
+  if (!ReadRewardRequest(request, msg) || request.m_Index >= SGodFuLiFlag::kChestCount) return {};
+  SGodFuLiFlag flag;
+  for (uint16_t& state : flag.m_ChestStates) state = 2;
+  flag.m_ChestStates[request.m_Index] = 0;
+  flag.m_SignedToday = 1;
+  flag.m_Days = 1;
+  flag.m_Message = UTF8ToGB18030("宝箱已领取");
+  return {{NMSG_GS_C_GodFuLiFlag, ServerPayload(flag)}};
+}
+
+}  // namespace
+
+void AddSampleRewards(nettest::SGameScript& script) {
+  auto state = std::make_shared<SRewardState>();
+  {
+    std::lock_guard<std::mutex> lock(state->m_Mutex);
+    script.sceneMessages.emplace_back(NMSG_GS_C_FuLiRewardInfoNewTotal, ServerPayload(state->m_Days));
+  }
+  S_GS_C_JiangLiNumber ready;
+  ready.m_ReadyCount = 1;
+  script.sceneMessages.emplace_back(NMSG_GS_C_JiangLiNumber, ServerPayload(ready));
+  script.replies[NMSG_C_GS_FuLiNew] = [state](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return ClaimLoginDay(*state, msg);
+  };
+  script.replies[NMSG_C_GS_RequestList] = [state](nettest::SGameScript&, const nettest::SClientMsg&) {
+    return RewardList(*state);
+  };
+  script.replies[NMSG_C_GS_RequestAward] = [state](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return ClaimReward(*state, msg);
+  };
+  script.replies[NMSG_C_GS_FuLiSignIn] = [](nettest::SGameScript&, const nettest::SClientMsg&) { return SignIn(); };
+  script.replies[NMSG_C_GS_FuLiOpenChest] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return OpenChest(msg);
+  };
+}
