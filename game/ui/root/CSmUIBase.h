@@ -59,6 +59,11 @@
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/missions/CBattleKnow.h"
+#include "game/dialogs/missions/CBattleRandAwardDlg.h"
+#include "game/dialogs/missions/CSmUIMainXu.h"
+#include "game/dialogs/missions/CSmUIMissionFail.h"
+#include "game/dialogs/missions/CSmUIMissionSucceed.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
@@ -216,6 +221,13 @@ class CSmUIBase : public gx::GxLayer {
   CSmFashionDressDlg m_UIFashionDressDlg;
   // The stage selection that NPC offers open.
   CSmUIMissionSelDlg m_UIMissionSelDlg;
+  // After a stage battle: the settlement, the failure, the card-flip award;
+  // the first mission's prompt; the story's prologue layer.
+  CSmUIMissionSucceed m_UIMissionSucceed;
+  CSmUIMissionFail m_UIMissionFail;
+  CBattleRandAwardDlg m_BattleRandAwardDlg;
+  CBattleKnow m_BattleKnow;
+  CSmUIMainXu m_UIMainXu;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.
@@ -378,6 +390,9 @@ class CSmUIBase : public gx::GxLayer {
   // CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();
   void UninstallMissionDialogs();
+  // The settlement, failure, card-flip and prompt dialogs of a battle's end,
+  // and the prologue layer's story dialogue.
+  void InstallAfterBattleDialogs();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

@@ -96,6 +96,12 @@ void CSmUIBase::BuildStep(int step) {
     case 19:
       AddBuilt(m_UIMissionSelDlg, 20);
       break;
+    case 20:
+      AddBuilt(m_UIMissionSucceed, 10);
+      break;
+    case 21:
+      AddBuilt(m_UIMissionFail, 10);
+      break;
     case 22:
       AddBuilt(m_UIPVPResult, 4);
       break;
@@ -214,6 +220,9 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIDayTaskDlg, 10);
       AddPlaced(m_SceneNotifyTips, 10000);
       break;
+    case 71:
+      AddBuilt(m_BattleRandAwardDlg, 10);
+      break;
     case 70:
       AddBuilt(m_UIFashionDressDlg, 10);
       break;
@@ -290,6 +299,7 @@ void CSmUIBase::BuildRoleWindows() {
 
 void CSmUIBase::BuildFieldCombatHud() {
   AddBuilt(m_BattleControlDlg, 6);
+  AddBuilt(m_BattleKnow, 12);
   AddBuilt(m_BattleControlDlg_2, 6);
   AddBuilt(m_InnerWnd, 10);
   m_BattleControlDlg.SetPad(&m_BattleControlDlg_2);
@@ -326,7 +336,12 @@ void CSmUIBase::BuildItemGetShow() {
   m_UIItemGetShowDlg.BuildDlg();
 }
 
-void CSmUIBase::BuildGutTalk() { AddBuilt(m_UIGutTalk, 18); }
+void CSmUIBase::BuildGutTalk() {
+  AddBuilt(m_UIGutTalk, 18);
+  // Built by the story dialogue on its first use.
+  AddPlaced(m_UIMainXu, 20);
+  m_UIMainXu.setVisible(false);
+}
 
 void CSmUIBase::BuildNewHand() {
   AddBuilt(m_UINewHand, 26);

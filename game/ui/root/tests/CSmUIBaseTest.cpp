@@ -64,13 +64,15 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {16, {{&ui.m_UISettings, 2}}},
       {17, {{&ui.m_UILineup, 2}}},
       {19, {{&ui.m_UIMissionSelDlg, 20}}},
+      {20, {{&ui.m_UIMissionSucceed, 10}}},
+      {21, {{&ui.m_UIMissionFail, 10}}},
       {22, {{&ui.m_UIPVPResult, 4}}},
       {24, {{&ui.m_UIFosterDlg, 4}}},
       {25, {{&ui.m_UIRefineDlg, 2}}},
       {27, {{&ui.m_UICreditBoardDlg, 3}, {&ui.m_UICreditBaord, 3}}},
       {28, {{&ui.m_UIGymkhana, 2}}},
       {31, {{&ui.m_UIMapDlg, 10}}},
-      {32, {{&ui.m_UIGutTalk, 18}}},
+      {32, {{&ui.m_UIGutTalk, 18}, {&ui.m_UIMainXu, 20}}},
       {34, {{&ui.m_BulletinManage, 1}}},
       {36, {{&ui.m_UIMingGeDlg, 2}}},
       {37, {{&ui.m_UIMingGeTip, 4}}},
@@ -93,7 +95,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {55, {{&ui.m_DynamicActivityDlg, 14}}},
       {59, {{&ui.m_UIHome, 8}}},
       {60, {{&ui.m_UIHomeRewardViewer, 50}}},
-      {61, {{&ui.m_UIMallDlg, 2}, {&ui.m_UIMallBuyItemDlg, 5000}, {&ui.m_BattleControlDlg, 6}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
+      {61, {{&ui.m_UIMallDlg, 2}, {&ui.m_UIMallBuyItemDlg, 5000}, {&ui.m_BattleControlDlg, 6}, {&ui.m_BattleKnow, 12}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
       {66, {{&ui.m_UIDayTaskDlg, 10}, {&ui.m_SceneNotifyTips, 10000}}},
       {64, {{&ui.m_UIEquipComposeDlg, 2}}},
       {67, {{&ui.m_UIEquipStrongDlg, 2}, {&ui.m_UIEquipAdornChildDlg, 500}}},
@@ -104,6 +106,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {62, {{&ui.m_MailDlg, 10}}},
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
       {70, {{&ui.m_UIFashionDressDlg, 10}}},
+      {71, {{&ui.m_BattleRandAwardDlg, 10}}},
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
       {63, {{&ui.m_SkillLearnDlg, 10}}},
       {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},
@@ -470,7 +473,7 @@ TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
   struct SCase {
     int step;
     bool built;
-  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {74, false}, {75, true}, {1000, true}};
+  } cases[] = {{-1, false}, {-100, false}, {23, false}, {73, false}, {74, false}, {75, true}, {1000, true}};
   for (const SCase& c : cases) {
     CSmUIBase ui;
     ui.BuildStep(c.step);
