@@ -20,6 +20,7 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/state/GameData.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/actions/GxActionInterval.h"

@@ -3,6 +3,7 @@
 #include "tools/sample/servers/SampleGameBattle.h"
 
 #include "tools/sample/servers/SampleGameActivities.h"
+#include "tools/sample/servers/SampleGameAward.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
@@ -57,7 +58,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The team server's and the notices' GM commands run in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
-                                {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)}});
+                                {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)},
+                                {"win", AddSampleStageAward(script)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

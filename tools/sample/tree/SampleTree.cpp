@@ -1,3 +1,4 @@
+#include "tools/sample/tree/SampleAfterBattleDialogs.h"
 #include "tools/sample/tree/SampleTree.h"
 
 #include "tools/sample/tree/CSampleWriter.h"
@@ -79,6 +80,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleGemDialogs(resources);
   WriteSampleHeroDialogs(resources);
   WriteSampleStageDialog(resources);
+  WriteSampleAfterBattleDialogs(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
   WriteSamplePayDialog(resources);
