@@ -107,6 +107,8 @@ std::vector<std::string> VisibleDialogs() {
       {"story", &ui->m_UIGutTalk},
       {"npc shop", &ui->m_UINpcShop},
       {"stages", &ui->m_UIMissionSelDlg},
+      {"settlement", &ui->m_UIMissionSucceed},
+      {"card flip", &ui->m_BattleRandAwardDlg},
       {"guide message", &ui->m_UINewHandMessage},
       {"level up", &ui->m_UILevelUp},
       {"home", &ui->m_UIHome},
