@@ -185,6 +185,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ShowMainScreen(bool show) override { m_pUi->ShowMainScreen(show); }
   void ShowFieldCombatScreen() override;
   void ShowNoticeBars(bool show) override { m_pUi->ShowNoticeBars(show); }
+  void ShowBattleKnow() override { m_pUi->ShowBattleKnow(); }
+  void ResetMissionDialogs(bool /*inBattle*/) override { m_pUi->HideBattleAward(); }
   void OnSelfPlayerRelived() override;
   void OnPersonHpChanged(CSmPerson* person) override;
   void OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) override;

@@ -134,6 +134,13 @@ class CSmGameLayerUi : public CGameLayerUi {
   // The battle screen hidden (the map built after it has already let the
   // item-obtained display stop waiting).
   void OnNewHandMissionLeft() override;
+  void OnRandAward(const SBattleRandAward_GS_C& award) override { m_UIBase.m_BattleRandAwardDlg.OnRandAward(award); }
+  void ShowBattleKnow() override { m_UIBase.m_BattleKnow.setVisible(true); }
+  // A mission's new map takes the card flip and the dungeon-end dialog away.
+  void HideBattleAward() override {
+    m_UIBase.m_BattleRandAwardDlg.setVisible(false);
+    m_UIBase.m_FuBenJieShuDlg.setVisible(false);
+  }
   bool IsEquipGetTipsVisible() override { return m_UIBase.m_UIEquipGetTipsDlg.isVisible(); }
   void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) override {
     m_UIBase.m_UIEquipGetTipsDlg.ShowTip(item, slotEmpty);

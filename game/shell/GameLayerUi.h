@@ -280,6 +280,10 @@ class CGameLayerUi {
   virtual void OnReliveGranted() {}
   // The card-flip draw's reply (CBattleRandAwardDlg::OnRandAward).
   virtual void OnRandAward(const SBattleRandAward_GS_C& /*award*/) {}
+  // The first mission's prompt beside the field-combat controls; the
+  // card-flip award hidden when a map is ready.
+  virtual void ShowBattleKnow() {}
+  virtual void HideBattleAward() {}
   // The field-combat HUD (which shows and hides its direction pad with
   // itself), the pad and the auto-fight banner; null without them.
   virtual CBattleControlDlg* GetBattleHud() { return nullptr; }

@@ -231,6 +231,8 @@ struct SFeatureDlgHooks {
   std::function<void(int kind, int battleKind, bool repeatedLoss)> m_ShowStageFail;
   std::function<void(bool won, const SGodBattle_ResultDeadWar& result)> m_ShowDeadWarResult;
   std::function<void(const SGodBattle_ResultGymkhana& result)> m_ShowArenaResult;
+  // The dungeon-end question after the card-flip award of a later stage.
+  std::function<void()> m_ShowDungeonEnd;
   // The battle-knowledge dialog hidden; the item-obtained dialog told whether
   // a battle runs.
   std::function<void()> m_HideBattleKnow;

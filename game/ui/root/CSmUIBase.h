@@ -77,6 +77,11 @@
 #include "game/dialogs/missions/CSmUIActivityMissionDlg.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/missions/CSmUIJingYingMissionSelDlg.h"
+#include "game/dialogs/missions/CBattleKnow.h"
+#include "game/dialogs/missions/CBattleRandAwardDlg.h"
+#include "game/dialogs/missions/CSmUIMainXu.h"
+#include "game/dialogs/missions/CSmUIMissionFail.h"
+#include "game/dialogs/missions/CSmUIMissionSucceed.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/missions/CSmUITeamHeader.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
@@ -243,6 +248,13 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIActivitySelWnd m_UIActivitySelWnd;
   CSmUIActivityMissionDlg m_UIActivityMissionDlg;
   CFuBenJieShuDlg m_FuBenJieShuDlg;
+  // After a stage battle: the settlement, the failure, the card-flip award;
+  // the first mission's prompt; the story's prologue layer.
+  CSmUIMissionSucceed m_UIMissionSucceed;
+  CSmUIMissionFail m_UIMissionFail;
+  CBattleRandAwardDlg m_BattleRandAwardDlg;
+  CBattleKnow m_BattleKnow;
+  CSmUIMainXu m_UIMainXu;
   // The stand-alone strengthen and compose pages that the tutorial asks, the
   // equipment-strengthening frame with its own pages, and the equipment
   // chooser its pages open.
@@ -447,6 +459,9 @@ class CSmUIBase : public gx::GxLayer {
   // window; taken back by the destructor. See CSmUIBaseWorldBoss.cpp.
   void InstallWorldBoss();
   void UninstallWorldBoss();
+  // The settlement, failure, card-flip and prompt dialogs of a battle's end,
+  // and the prologue layer's story dialogue.
+  void InstallAfterBattleDialogs();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

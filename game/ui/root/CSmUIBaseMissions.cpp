@@ -3,7 +3,9 @@
 // at a task's stage, the end of a battle reads its last mission task and
 // opens it again, the VIP prompts of other dialogs borrow its way to the VIP
 // privileges, the main screen, the day task and the battle reach the
-// activity window, and the dungeon-end dialog runs a stage again.
+// activity window, and the dungeon-end dialog runs a stage again. The
+// dialogs of a stage battle's end: the battle's finish opens the settlement
+// and the failure and hides the first mission's prompt.
 #include <utility>
 
 #include "game/dialogs/main/FeatureDlgHooks.h"
@@ -36,6 +38,7 @@ void CSmUIBase::InstallMissionDialogs() {
   features.m_ReShowStageDlg = [this] { m_UIMissionSelDlg.ReShowDlg(); };
   features.m_OnGoVipOK = [this] { m_UIMissionSelDlg.OnGoVipOK(); };
   features.m_IsCanFastDo = [this] { return m_UIMissionSelDlg.IsCanFastDo(); };
+  InstallAfterBattleDialogs();
 }
 
 void CSmUIBase::UninstallMissionDialogs() {
@@ -55,4 +58,23 @@ void CSmUIBase::UninstallMissionDialogs() {
   features.m_ReShowStageDlg = nullptr;
   features.m_OnGoVipOK = nullptr;
   features.m_IsCanFastDo = nullptr;
+  features.m_ShowStageSucceed = nullptr;
+  features.m_ShowStageFail = nullptr;
+  features.m_HideBattleKnow = nullptr;
+  features.m_ShowDungeonEnd = nullptr;
+}
+
+void CSmUIBase::InstallAfterBattleDialogs() {
+  m_UIMissionSucceed.SetItemTips(&m_ItemTips);
+  m_UIMissionSucceed.SetRandAwardDlg(&m_BattleRandAwardDlg);
+  m_BattleRandAwardDlg.SetItemTips(&m_ItemTips);
+  m_UIMissionFail.SetFirstRechargeOffer([this] { m_UIMain.OnShouChongClicked(); });
+  m_UIMainXu.SetGutTalk(&m_UIGutTalk);
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowStageSucceed = [this](const SGodMission_Result& result) { m_UIMissionSucceed.ShowResult(result); };
+  features.m_ShowStageFail = [this](int kind, int /*battleKind*/, bool repeatedLoss) {
+    m_UIMissionFail.ShowFail(kind != 0, repeatedLoss);
+  };
+  features.m_HideBattleKnow = [this] { m_BattleKnow.setVisible(false); };
+  features.m_ShowDungeonEnd = [this] { m_FuBenJieShuDlg.ShowDlg(); };
 }

@@ -118,6 +118,10 @@ CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
       return &m_UILineup;
     case ERootDlg::eUIMissionSelDlg:
       return &m_UIMissionSelDlg;
+    case ERootDlg::eUIMissionSucceed:
+      return &m_UIMissionSucceed;
+    case ERootDlg::eUIMissionFail:
+      return &m_UIMissionFail;
     case ERootDlg::eUIMingGeDlg:
       return &m_UIMingGeDlg;
     case ERootDlg::eUIMingGeZhaoHun:

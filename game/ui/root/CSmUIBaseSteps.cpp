@@ -98,6 +98,12 @@ void CSmUIBase::BuildStep(int step) {
     case 19:
       AddBuilt(m_UIMissionSelDlg, 20);
       break;
+    case 20:
+      AddBuilt(m_UIMissionSucceed, 10);
+      break;
+    case 21:
+      AddBuilt(m_UIMissionFail, 10);
+      break;
     case 22:
       AddBuilt(m_UIPVPResult, 4);
       break;
@@ -195,6 +201,9 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 51:
       AddBuilt(m_UIJingYingMissionSelDlg, 8);
+      // At the screen's left edge, not centred with the root.
+      AddBuilt(m_UITeamHeader, 8);
+      MoveNodeLeft(&m_UITeamHeader);
       break;
     case 56:
       AddBuilt(m_UIActivitySelWnd, 2);
@@ -203,6 +212,7 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIActivityMissionDlg, 8);
       break;
     case 71:
+      AddBuilt(m_BattleRandAwardDlg, 10);
       AddBuilt(m_FuBenJieShuDlg, 10);
       break;
     case 55:
@@ -262,11 +272,6 @@ void CSmUIBase::BuildStep(int step) {
       AddPlaced(m_UIBigHeroDlg, 13);
       m_UIBigHeroDlg.BuildDlg();
       m_UIBigHeroDlg.ShowDlg(false);
-      break;
-    case 51:
-      // At the screen's left edge, not centred with the root.
-      AddBuilt(m_UITeamHeader, 8);
-      MoveNodeLeft(&m_UITeamHeader);
       break;
     case 68:
       AddBuilt(m_UIBoss, 16);
@@ -340,6 +345,7 @@ void CSmUIBase::BuildRoleWindows() {
 
 void CSmUIBase::BuildFieldCombatHud() {
   AddBuilt(m_BattleControlDlg, 6);
+  AddBuilt(m_BattleKnow, 12);
   AddBuilt(m_BattleControlDlg_2, 6);
   AddBuilt(m_InnerWnd, 10);
   m_BattleControlDlg.SetPad(&m_BattleControlDlg_2);
@@ -376,7 +382,12 @@ void CSmUIBase::BuildItemGetShow() {
   m_UIItemGetShowDlg.BuildDlg();
 }
 
-void CSmUIBase::BuildGutTalk() { AddBuilt(m_UIGutTalk, 18); }
+void CSmUIBase::BuildGutTalk() {
+  AddBuilt(m_UIGutTalk, 18);
+  // Built by the story dialogue on its first use.
+  AddPlaced(m_UIMainXu, 20);
+  m_UIMainXu.setVisible(false);
+}
 
 void CSmUIBase::BuildNewHand() {
   AddBuilt(m_UINewHand, 26);

@@ -56,6 +56,12 @@ int CRootTutorialScreen::GetMapID() {
   return scene != nullptr ? scene->GetMapID() : -1;
 }
 
+void CRootTutorialScreen::HideBattleAward() { m_Root.m_BattleRandAwardDlg.setVisible(false); }
+
+CSmUIXMLBase* CRootTutorialScreen::GetPrologue() {
+  return m_Root.m_UIMainXu.CheckBuild() ? &m_Root.m_UIMainXu : nullptr;
+}
+
 bool CRootTutorialScreen::IsBarVisible() { return Shows(m_Root.m_UIMainUp); }
 
 void CRootTutorialScreen::OpenMenuAtOnce() { m_Root.m_UIMainUp.OpenMenuAtOnce(); }

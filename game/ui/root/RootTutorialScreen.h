@@ -26,6 +26,8 @@ class CRootTutorialScreen : public CTutorialScreen {
   void SetBarHidden(bool hide, bool check) override;
   void OnNpcTalkClicked() override;
   int GetMapID() override;
+  void HideBattleAward() override;
+  CSmUIXMLBase* GetPrologue() override;
 
   bool IsBarVisible() override;
   void OpenMenuAtOnce() override;

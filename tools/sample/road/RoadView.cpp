@@ -110,6 +110,8 @@ std::vector<std::string> VisibleDialogs() {
       {"elite stages", &ui->m_UIJingYingMissionSelDlg},
       {"activity window", &ui->m_UIActivitySelWnd},
       {"activity stages", &ui->m_UIActivityMissionDlg},
+      {"settlement", &ui->m_UIMissionSucceed},
+      {"card flip", &ui->m_BattleRandAwardDlg},
       {"guide message", &ui->m_UINewHandMessage},
       {"level up", &ui->m_UILevelUp},
       {"home", &ui->m_UIHome},

@@ -5,6 +5,7 @@
 #include "tools/sample/servers/SampleGameActivities.h"
 #include "tools/sample/servers/SampleGameActivityWindow.h"
 #include "tools/sample/servers/SampleGameRewards.h"
+#include "tools/sample/servers/SampleGameAward.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameBigHeroes.h"
 #include "tools/sample/servers/SampleGameBoss.h"
@@ -65,6 +66,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
                                 {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)},
                                 {"fortune", AddSampleFortune(script)}});
+                                {"win", AddSampleStageAward(script)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "game/data/CAtEffectMng.h"
 
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
@@ -26,9 +29,15 @@ class SampleDialogFixture : public testing::Test {
 
   // The RGB of the pixel at (x, y), from the top left as in the layouts.
   std::vector<int> Pixel(int x, int y) { return sampletest::StagePixel(m_Stage.Stage().pixels(), x, y); }
+  // The tree's effect store, for the dialogs' effect players.
+  void LoadEffects() {
+    m_pEffects = std::make_unique<CAtEffectMng>();
+    ASSERT_TRUE(m_pEffects->Load());
+  }
   void WritePng(const char* name) {
     EXPECT_TRUE(m_Stage.WritePng(sampletest::DialogPngPath(m_Stage.Resources().path(), name)));
   }
 
   dialogkit::CDialogStage m_Stage;
+  std::unique_ptr<CAtEffectMng> m_pEffects;
 };

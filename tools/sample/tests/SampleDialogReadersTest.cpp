@@ -78,3 +78,9 @@ TEST(SampleDialogReaders, TheGemListAndTheGemPagesReadWithEveryPictureResolved) 
 TEST(SampleDialogReaders, TheSmeltingPageAndTheFashionDialogReadWithEveryPictureResolved) {
   ExpectLayoutsReadable({"ui_ZhuangBeiFenJie.layout", "ui_ShiZhuangGuanLi.layout"}, 10);
 }
+
+TEST(SampleDialogReaders, TheDialogsOfAStageBattlesEndReadWithEveryPictureResolved) {
+  ExpectLayoutsReadable({"ui_JieSuan.layout", "ui_ZhanDouFanPai.layout", "ui_mission_failure_dlg.layout",
+                         "ui_Know.layout", "ui_Main_Xu.layout"},
+                        3);
+}

@@ -13,6 +13,7 @@
 #include "tools/sample/servers/SampleGameSouls.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleReplies.h"
+#include "tools/sample/tree/SampleTree.h"
 
 namespace {
 

@@ -32,8 +32,8 @@ class SampleMainDialogsTest : public SampleDialogFixture {
   void SetUp() override {
     SampleDialogFixture::SetUp();
     if (HasFatalFailure()) return;
-    m_pEffects = std::make_unique<CAtEffectMng>();
-    ASSERT_TRUE(m_pEffects->Load());
+    LoadEffects();
+    if (HasFatalFailure()) return;
     GetTextTable().LoadTableFile("Images/god_res/dataTable/Text.txt");
     g_GameData.m_sSettings.m_nSoundEffectOn = 0;
   }
@@ -41,8 +41,6 @@ class SampleMainDialogsTest : public SampleDialogFixture {
     g_GameData.m_LoadingTipRange = SLoadingTipRange{};
     SampleDialogFixture::TearDown();
   }
-
-  std::unique_ptr<CAtEffectMng> m_pEffects;
 };
 
 TEST_F(SampleMainDialogsTest, TheWaitingBoxDimsTheScreenAndSpinsOnceItsPanelShows) {

@@ -48,8 +48,13 @@ inline constexpr int kComposeDoneEffect = 176;
 inline constexpr int kSmeltGainEffect = 294;
 // The recharge dialog's looping glow on its shortcuts.
 inline constexpr int kPayGridEffect = 277;
-// The world boss list's go button glows while its activity runs.
-inline constexpr int kBossGoEffect = 278;
+// After a won stage: the settlement's background, the card flip's start
+// button and the won card's mark; the hint glow of the card flip, the
+// dungeon-end dialog and the world boss list's go button.
+inline constexpr int kSettlementEffect = 168;
+inline constexpr int kCardStartEffect = 23;
+inline constexpr int kHintEffect = 278;
+inline constexpr int kWonCardEffect = 42;
 // The home: the looping glow over an empty slot and the planting burst.
 inline constexpr int kHomeSlotEffect = 100;
 inline constexpr int kHomePlantEffect = 101;

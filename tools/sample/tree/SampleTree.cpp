@@ -1,3 +1,4 @@
+#include "tools/sample/tree/SampleAfterBattleDialogs.h"
 #include "tools/sample/tree/SampleTree.h"
 
 #include "tools/sample/tree/CSampleWriter.h"
@@ -87,6 +88,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleBigHeroDialogs(resources);
   WriteSampleStageDialog(resources);
   WriteSampleActivityWindow(resources);
+  WriteSampleAfterBattleDialogs(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);
   WriteSamplePayDialog(resources);

@@ -207,6 +207,8 @@ TEST_F(UIRootOpsTest, TheHeroDialogsAreTheRootsOwnByTypeAndByName) {
   } cases[] = {
       {17, ERootDlg::eUILineup, &m_pUI->m_UILineup},
       {19, ERootDlg::eUIMissionSelDlg, &m_pUI->m_UIMissionSelDlg},
+      {20, ERootDlg::eUIMissionSucceed, &m_pUI->m_UIMissionSucceed},
+      {21, ERootDlg::eUIMissionFail, &m_pUI->m_UIMissionFail},
       {52, ERootDlg::eUIActivitySelWnd, &m_pUI->m_UIActivitySelWnd},
       {24, ERootDlg::eUIFosterDlg, &m_pUI->m_UIFosterDlg},
       {36, ERootDlg::eUIMingGeDlg, &m_pUI->m_UIMingGeDlg},
@@ -405,7 +407,7 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  24,  25,  28,  30,  36,  38,  39,  50,  51,  52,  53,  54,
+  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  20,  21,  24,  25,  28,  30,  36,  38,  39,  50,  51,  52,  53,  54,
                               62, 63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 217, 218, 219};
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;

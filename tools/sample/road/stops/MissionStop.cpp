@@ -26,6 +26,7 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MissionSteps.h"
 #include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -327,6 +328,9 @@ std::vector<SRoadStep> MissionSteps() {
   };
 }
 
+
+}  // namespace
+
 std::vector<SRoadStep> MissionWonSteps() {
   std::vector<SRoadStep> steps = MissionSteps();
   steps.back().m_Play = [](CRoadPlayer& player) { player.Queue(FightOn); };
@@ -337,6 +341,8 @@ std::vector<SRoadStep> MissionWonSteps() {
   steps.push_back({"mission won", Won, [] { return true; }, nullptr});
   return steps;
 }
+
+namespace {
 
 // The own figure has fallen; the revive question asks for the price the
 // server's factor sets for a first revive.

@@ -99,7 +99,7 @@ TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
                            "arena", "boards", "tutorial", "mission", "mission won", "revive", "shop", "battle",
                            "notices", "lineup", "fate", "souls",
                            "strengthen", "compose", "smelt", "fashion", "gems", "home", "dead war", "recharge", "mall",
-                           "settings", "activities", "stage",
+                           "settings", "activities", "stage", "settlement",
                            "lottery", "boss", "link", "elite", "heroes", "silver", "guide", "rewards"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);

@@ -1,0 +1,127 @@
+// The card-flip award's draw: the start button's free and paid draws, the
+// highlight's roll from card to card, and its end on the server's card.
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/missions/CBattleRandAwardDlg.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/ItemIcon.h"
+#include "game/ui/NodeEffect.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+constexpr uint8_t kDrawType = 1;
+constexpr uint8_t kTakeType = 2;
+constexpr uint8_t kFreeKind = 6;
+constexpr uint8_t kPaidKind = 7;
+// The mark on the won card, and the tag of the start button's hint.
+constexpr int kWonEffect = 42;
+constexpr int kMarkTag = 100024;
+// The draw and take requests carry no mission.
+constexpr int32_t kNoMission = -1;
+constexpr uint8_t kRolling = 0;
+constexpr uint8_t kRollOver = 2;
+constexpr float kRollInterval = 0.01f;
+
+}  // namespace
+
+void CBattleRandAwardDlg::OnStartClicked() {
+  if (m_bRolling) return;
+  gx::GxMenuItem* start = GetMenuItem("bt_kaishi");
+  if (m_bFreeDraw) {
+    if (CSmLabel* count = PanelLabel("lab_cishu")) count->setString("0");
+    SendRequest(kDrawType, kFreeKind, kNoMission);
+  } else {
+    if (!CanPay()) {
+      ShowLoginMsg(LoginText("没有足够的元宝进行抽奖"));
+      return;
+    }
+    if (start != nullptr) start->setEnabled(false);
+    SendRequest(kDrawType, kPaidKind, kNoMission);
+  }
+  StartRoll();
+  if (start != nullptr) ResetNodeEffect(start, -1, kNodeEffectZ, kMarkTag);
+}
+
+void CBattleRandAwardDlg::StartRoll() {
+  m_fRollTime = 0;
+  m_fLastStepTime = 0;
+  m_fDrawTime = 0;
+  m_byRollPhase = kRolling;
+  m_bRolling = true;
+  m_bCardArrived = false;
+  schedule(static_cast<gx::SEL_SCHEDULE>(&CBattleRandAwardDlg::UpdateRoll), kRollInterval);
+}
+
+void CBattleRandAwardDlg::UpdateRoll(float dt) {
+  m_fRollTime += dt;
+  m_fDrawTime += dt;
+  if (m_byRollPhase == kRolling) {
+    if (m_fRollTime - m_fLastStepTime >= kRollStep) {
+      NextRollCard();
+      ShowRollFrame();
+      m_fLastStepTime = m_fRollTime;
+    }
+    if (m_fRollTime > kRollSeconds) {
+      m_byRollPhase = kRollOver;
+      m_fRollTime = 0;
+      m_fLastStepTime = 0;
+    }
+    return;
+  }
+  // The roll is over: it ends on the server's card, and waits for it while
+  // it has not come.
+  if (m_bCardArrived) {
+    StopRoll();
+  } else if (m_fDrawTime >= kDrawTimeout) {
+    CancelRoll();
+  }
+}
+
+void CBattleRandAwardDlg::NextRollCard() {
+  m_nRollCard = (m_nRollCard + 1) % kCards;
+  if (!m_bFreeDraw && !m_TakenCards.empty() && static_cast<uint32_t>(m_nRollCard) == m_TakenCards.front()) {
+    m_nRollCard = (m_nRollCard + 1) % kCards;
+  }
+}
+
+void CBattleRandAwardDlg::ShowRollFrame() {
+  for (gx::GxNode* frame : m_pFrames) {
+    if (frame != nullptr) frame->setVisible(false);
+  }
+  if (gx::GxNode* frame = m_pFrames[m_nRollCard]) frame->setVisible(true);
+}
+
+void CBattleRandAwardDlg::EndRollSchedule() {
+  m_fRollTime = 0;
+  m_bRolling = false;
+  m_byRollPhase = kRolling;
+  unschedule(static_cast<gx::SEL_SCHEDULE>(&CBattleRandAwardDlg::UpdateRoll));
+}
+
+void CBattleRandAwardDlg::StopRoll() {
+  EndRollSchedule();
+  if (m_bFreeDraw) {
+    SendRequest(kTakeType, kFreeKind, kNoMission);
+    m_bFreeDraw = false;
+  } else {
+    SendRequest(kTakeType, kPaidKind, kNoMission);
+  }
+  const uint32_t won = m_LastMsg.m_CardIndex;
+  if (won >= static_cast<uint32_t>(kCards)) return;
+  // The highlight rests on the card the server gave.
+  m_nRollCard = static_cast<int>(won);
+  ShowRollFrame();
+  if (gx::GxMenuItem* card = m_pCards[won]) {
+    SetItemIconInfo(card, nullptr, 0);
+    SetNodeEffect(card, kWonEffect, kNodeEffectZ, 0, kMarkTag, 0);
+  }
+}
+
+void CBattleRandAwardDlg::CancelRoll() {
+  EndRollSchedule();
+  for (gx::GxNode* frame : m_pFrames) {
+    if (frame != nullptr) frame->setVisible(false);
+  }
+  if (CSmLabel* count = PanelLabel("lab_cishu")) count->setString(m_bFreeDraw ? "1" : "0");
+  if (gx::GxMenuItem* start = GetMenuItem("bt_kaishi")) start->setEnabled(true);
+}

@@ -1,0 +1,120 @@
+// The battle failure dialog: its buttons by the menu open levels, the
+// first-recharge offer after repeated losses, and each way out of the
+// mission with its exit type and the battle view left.
+#include "game/dialogs/missions/CSmUIMissionFail.h"
+
+#include "game/battle/playback/CBattlePresentHooks.h"
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/missions/tests/AfterBattleFixture.h"
+#include "game/protocol/FormulaPara.h"
+#include "gx/input/GxTouch.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace aftertest {
+namespace {
+
+// The battle view left, as the playback tells its screen.
+class CLeftView : public CBattlePresentHooks {
+ public:
+  explicit CLeftView(Log& log) : m_Log(log) {}
+  void OnBattleShowLeft(bool returning, const SGodBattle_Result&) override {
+    m_Log.push_back(returning ? "view left returning" : "view left");
+  }
+
+ private:
+  Log& m_Log;
+};
+
+class MissionFailTest : public AfterBattleTest {
+ protected:
+  void SetUp() override {
+    AfterBattleTest::SetUp();
+    g_BattlePresentMng.SetHooks(&m_View);
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+    hooks.m_SetMissionExitType = [this](int type) { m_Log.push_back("exit " + std::to_string(type)); };
+    hooks.m_IsFirstRechargeTaken = [this] { return m_bRecharged; };
+    m_pDlg = m_Stage.Add<CSmUIMissionFail>(10);
+    ASSERT_TRUE(m_pDlg->BuildDlg());
+    m_pDlg->SetFirstRechargeOffer([this] { m_Log.push_back("first recharge"); });
+    m_pDlg->setVisible(false);
+    m_Log.clear();
+  }
+  void TearDown() override {
+    g_BattlePresentMng.SetHooks(nullptr);
+    AfterBattleTest::TearDown();
+  }
+  bool Enabled(const char* name) { return m_pDlg->GetMenuItem(name)->isEnabled(); }
+
+  CLeftView m_View{m_Log};
+  CSmUIMissionFail* m_pDlg = nullptr;
+  bool m_bRecharged = false;
+};
+
+TEST_F(MissionFailTest, ButtonsFollowTheOpenLevelsAndTheSecondNamesStay) {
+  m_Mission.m_Own.m_CharInfo.m_Level = 10;
+  auto& open = gFormulaPara_Orlyx.m_MenuOpenLevels;
+  open[4] = 10;     // strengthening: reached
+  open[3] = 11;     // comprehension: one short
+  open[0] = 65535;  // soul summoning: an unsigned compare keeps it closed
+  m_pDlg->ShowFail(true, false);
+  EXPECT_TRUE(m_pDlg->isVisible());
+  EXPECT_TRUE(Enabled("bt_QiangHua"));
+  EXPECT_FALSE(Enabled("bt_CanWu"));
+  EXPECT_FALSE(Enabled("bt_ZhaoHun"));
+  EXPECT_FALSE(Enabled("bt_WuXing"));
+  for (const char* name : {"bt_QiangHua2", "bt_CanWu2", "bt_WuXing2", "bt_ZhaoHun2"}) EXPECT_TRUE(Enabled(name)) << name;
+  EXPECT_EQ(m_Log, (Log{"exit 255"}));
+}
+
+TEST_F(MissionFailTest, TheFirstRechargeOpensOnlyOnARepeatedLossWhileOffered) {
+  const struct {
+    bool lostTwice;
+    bool recharged;
+    bool offered;
+  } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lostTwice << c.recharged);
+    m_bRecharged = c.recharged;
+    m_Log.clear();
+    m_pDlg->ShowFail(true, c.lostTwice);
+    EXPECT_EQ(Lines(m_Log, "first recharge").size(), c.offered ? 1u : 0u);
+  }
+}
+
+TEST_F(MissionFailTest, EachWayOutLeavesTheMissionWithItsExitType) {
+  const struct {
+    const char* button;
+    Log log;
+  } cases[] = {
+      {"bt_QiangHua2", {"leave 11", "view left", "exit 0"}},
+      {"bt_CanWu2", {"leave 11", "view left", "exit 1"}},
+      {"bt_ZhaoHun2", {"leave 11", "view left", "exit 2"}},
+      {"bt_WuXing2", {"leave 11", "view left"}},
+      {"close_bt", {"view left returning", "leave 11"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    m_pDlg->setVisible(true);
+    m_Log.clear();
+    m_pDlg->menuCallback(m_pDlg->GetMenuItem(c.button));
+    EXPECT_FALSE(m_pDlg->isVisible());
+    EXPECT_EQ(m_Log, c.log);
+  }
+}
+
+TEST_F(MissionFailTest, ATouchEndingOnTheDialogClosesItAsTheCloseButtonDoes) {
+  m_pDlg->setVisible(true);
+  gx::GxTouch touch;
+  touch.setTouchInfo(0, 480, 320);
+  m_pDlg->gxTouchBegan(&touch, nullptr);
+  m_pDlg->gxTouchEnded(&touch, nullptr);
+  EXPECT_FALSE(m_pDlg->isVisible());
+  EXPECT_EQ(m_Log, (Log{"guide ended", "view left returning", "leave 11"}));
+  m_Log.clear();
+  m_pDlg->gxTouchEnded(&touch, nullptr);
+  EXPECT_TRUE(m_Log.empty()) << "hidden";
+}
+
+}  // namespace
+}  // namespace aftertest

@@ -1,0 +1,71 @@
+// Stop "settlement": the camp's mission won as in "mission won", its
+// settlement shows the stars and rewards; the player confirms it, which asks
+// the server for the card-flip set. On the card flip the player starts the
+// free draw: the highlight rolls and stops on the server's card, and the
+// first result row names the item won. The player then closes the card flip.
+#include "game/dialogs/missions/CBattleRandAwardDlg.h"
+#include "game/dialogs/missions/CSmUIMissionSucceed.h"
+#include "game/scene/mission/CSmMissionScene.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/root/CSmUIBase.h"
+#include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadPlayer.h"
+#include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MissionSteps.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CSmUIMissionSucceed& Settlement() { return GetUI()->m_UIMissionSucceed; }
+CBattleRandAwardDlg& CardFlip() { return GetUI()->m_BattleRandAwardDlg; }
+
+// The settlement's confirm button, once it has come after the last row.
+gx::GxNode* SettlementConfirm() {
+  gx::GxMenuItem* confirm = Settlement().GetMenuItem("bt_queding");
+  return road::Shows(Settlement()) && confirm != nullptr && confirm->isVisible() ? confirm : nullptr;
+}
+
+gx::GxNode* CardFlipButton(const char* name) {
+  gx::GxMenuItem* button = CardFlip().GetMenuItem(name);
+  return road::Shows(CardFlip()) && button != nullptr && button->isVisible() ? button : nullptr;
+}
+
+// The card flip with the server's set, the waiting box gone, no draw yet.
+bool CardFlipReady() {
+  return CardFlipButton("bt_kaishi") != nullptr && !road::WaitingShows() && !CardFlip().IsRolling() &&
+         CardFlip().HasFreeDraw();
+}
+
+// The free draw has stopped on the server's card, its row filled in.
+bool CardDrawn() {
+  if (!road::Shows(CardFlip()) || CardFlip().IsRolling() || CardFlip().HasFreeDraw()) return false;
+  const CSmLabel* row = CardFlip().GetResultLabel(0, 0);
+  const CSmLabel* item = CardFlip().GetResultLabel(0, 1);
+  return row != nullptr && std::string(row->getString()) == "获得" && item != nullptr &&
+         *item->getString() != '\0';
+}
+
+// Closed after its free draw, still in the mission.
+bool CardFlipClosed() {
+  return GetMissionScene() != nullptr && !road::Shows(CardFlip()) && !CardFlip().HasFreeDraw();
+}
+
+std::vector<SRoadStep> SettlementSteps() {
+  std::vector<SRoadStep> steps = MissionWonSteps();
+  steps.push_back({"settlement", [] { return SettlementConfirm() != nullptr; }, [] { return true; },
+                   [](CRoadPlayer& player) { player.QueueTap(&SettlementConfirm); }});
+  steps.push_back({"card flip", CardFlipReady, [] { return true; },
+                   [](CRoadPlayer& player) { player.QueueTap([] { return CardFlipButton("bt_kaishi"); }); }});
+  steps.push_back({"card drawn", CardDrawn, [] { return true; },
+                   [](CRoadPlayer& player) { player.QueueTap([] { return CardFlipButton("bt_close"); }); }});
+  steps.push_back({"card flip closed", CardFlipClosed, [] { return true; }, nullptr});
+  return steps;
+}
+
+const bool kRegistered = RegisterRoadStop(
+    {"settlement", "wins the camp's mission; confirms its settlement and draws the free card", &SettlementSteps});
+
+}  // namespace

@@ -1,0 +1,57 @@
+// The road's stop after the camp's mission: its settlement and the card flip.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/battle/playback/BattleRandAwardRecords.h"
+#include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/tree/SampleTables.h"
+
+namespace {
+
+SBattleRandAward_C_GS Draw(uint8_t type, int32_t mission) {
+  SBattleRandAward_C_GS request;
+  request.m_Kind = type;
+  request.m_Step = 6;
+  request.m_StageID = mission;
+  return request;
+}
+
+// Stop "settlement": the camp's mission won, its settlement shows the
+// stars, the rewards and at last its confirm button; the confirm asks for the
+// card-flip set (30209 type 0 with the mission), the card flip shows its six
+// cards; the start asks for the free draw (type 1), the highlight rolls and
+// stops on the server's card 2, which is marked, and the first result row
+// reads 获得 and its item, the draw taken (type 2). The close hides it.
+TEST(SampleRoad, Settlement) {
+  TempFolder pictures;
+  SRoadRun run("settlement", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  ASSERT_GE(run.screens.size(), 4u);
+  EXPECT_EQ(Screens(run.screens.end() - 4, run.screens.end()),
+            (Screens{{"settlement", {"settlement"}},
+                     {"card flip", {"card flip"}},
+                     {"card drawn", {"card flip"}},
+                     {"card flip closed", {"battle hud", "direction pad"}}}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleRandAward),
+            (std::vector<nettest::Bytes>{BytesOf(Draw(0, sample::kCampMission)), BytesOf(Draw(1, -1)),
+                                         BytesOf(Draw(2, -1))}));
+
+  // A gold star on the settlement; the third card (index 2) framed in gold
+  // once drawn, not before.
+  const std::vector<int> star = {255, 210, 40};
+  const std::vector<int> mark = {255, 220, 80};
+  ExpectScreenPixels(run.folder + "settlement.png", {{395, 215, star, "the middle star"}}, false);
+  ExpectScreenPixels(run.folder + "card_drawn.png", {{346, 150, mark, "the marked card's frame"}}, false);
+  const SPicture drawn = ReadPicture(run.folder + "card_drawn.png");
+  const SPicture before = ReadPicture(run.folder + "card_flip.png");
+  ASSERT_FALSE(drawn.empty());
+  ASSERT_FALSE(before.empty());
+  EXPECT_FALSE(IsShadeOf(before.At(346, 150), mark));
+  EXPECT_FALSE(IsShadeOf(drawn.At(200, 150), mark));
+  EXPECT_GT(CountShades(drawn, 340, 90, 472, 222, mark), 1000);
+}
+
+}  // namespace
