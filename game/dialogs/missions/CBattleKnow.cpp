@@ -2,6 +2,7 @@
 
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/missions/HintGlow.h"
 #include "game/ui/NodeEffect.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/menus/GxMenuItem.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int kHintEffect = 278;
-constexpr int kHintTag = 100024;
 // The button sits this much lower than its layout place, not below the floor.
 constexpr float kButtonDrop = 50;
 constexpr float kButtonFloor = 10;

@@ -4,6 +4,7 @@
 
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/missions/HintGlow.h"
 #include "game/dialogs/missions/MissionKinds.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -18,8 +19,6 @@ namespace {
 
 // Below this level the leave button carries the tutorial hint.
 constexpr int kHintBelowLevel = 15;
-constexpr int kHintEffect = 278;
-constexpr int kHintTag = 100024;
 // Leaving a mission scene through its end dialog.
 constexpr int kDungeonLeaveReason = 11;
 

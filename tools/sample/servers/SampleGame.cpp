@@ -65,8 +65,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
                                 {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)},
-                                {"fortune", AddSampleFortune(script)}});
-                                {"win", AddSampleStageAward(script)}});
+                                {"fortune", AddSampleFortune(script)}, {"win", AddSampleStageAward(script)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.
