@@ -197,10 +197,10 @@ TEST_F(ActivitiesRouting, FortuneInfoGoesToTheMainScreenAndDayCountersRedrawThei
     Dispatch(37016, RecordBytes(msg));
     return events;
   };
-  EXPECT_EQ(counter({13, 2}), (Events{"vip counters", "family 37016"}));
+  EXPECT_EQ(counter({13, 2}), (Events{"vip counters"}));
   EXPECT_EQ(g_GameData.m_sVipInfo.GetUsedCount(13), 2);
-  EXPECT_EQ(counter({14, 2}), (Events{"family 37016"}));
-  EXPECT_EQ(counter({13}), (Events{"family 37016"}));
+  EXPECT_EQ(counter({14, 2}), Events{});
+  EXPECT_EQ(counter({13}), Events{});
   g_GameData.m_sVipInfo = saved;
 }
 

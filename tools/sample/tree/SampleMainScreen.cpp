@@ -111,7 +111,7 @@ SWindow RightPanel() {
       Button("bt_leave_ectype", 140, 180, 196, 236, "离"),
       Button("bt_skip_gif", 140, 240, 196, 296, "跳"),
       Button("RewardVigor_bt", 80, 0, 136, 56, "体"),
-      Button("bt_qiandao", 80, 60, 136, 116, "签"),
+      Button("bt_qiandao", 80, 120, 136, 176, "签"),
       Button("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
       Button("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
       Button("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),

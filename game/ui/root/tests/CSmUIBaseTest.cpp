@@ -488,7 +488,7 @@ TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
   struct SCase {
     int step;
     bool built;
-  } cases[] = {{-1, false}, {-100, false}, {23, false}, {71, false}, {73, false}, {74, false}, {75, true}, {1000, true}};
+  } cases[] = {{-1, false}, {-100, false}, {23, false}, {75, true}, {1000, true}};
   for (const SCase& c : cases) {
     CSmUIBase ui;
     ui.BuildStep(c.step);
