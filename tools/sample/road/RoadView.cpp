@@ -112,6 +112,7 @@ std::vector<std::string> VisibleDialogs() {
       {"activity stages", &ui->m_UIActivityMissionDlg},
       {"settlement", &ui->m_UIMissionSucceed},
       {"card flip", &ui->m_BattleRandAwardDlg},
+      {"dungeon end", &ui->m_FuBenJieShuDlg},
       {"guide message", &ui->m_UINewHandMessage},
       {"level up", &ui->m_UILevelUp},
       {"home", &ui->m_UIHome},

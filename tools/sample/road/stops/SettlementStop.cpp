@@ -2,8 +2,11 @@
 // settlement shows the stars and rewards; the player confirms it, which asks
 // the server for the card-flip set. On the card flip the player starts the
 // free draw: the highlight rolls and stops on the server's card, and the
-// first result row names the item won. The player then closes the card flip.
+// first result row names the item won. The player then closes the card flip;
+// the dungeon-end dialog asks whether to go on, and the player leaves: the
+// first map is loaded again.
 #include "game/dialogs/missions/CBattleRandAwardDlg.h"
+#include "game/dialogs/missions/CFuBenJieShuDlg.h"
 #include "game/dialogs/missions/CSmUIMissionSucceed.h"
 #include "game/scene/mission/CSmMissionScene.h"
 #include "game/ui/CSmLabel.h"
@@ -13,6 +16,7 @@
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
 #include "tools/sample/road/stops/MissionSteps.h"
+#include "tools/sample/tree/SampleTables.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@ namespace {
 
 CSmUIMissionSucceed& Settlement() { return GetUI()->m_UIMissionSucceed; }
 CBattleRandAwardDlg& CardFlip() { return GetUI()->m_BattleRandAwardDlg; }
+CFuBenJieShuDlg& DungeonEnd() { return GetUI()->m_FuBenJieShuDlg; }
 
 // The settlement's confirm button, once it has come after the last row.
 gx::GxNode* SettlementConfirm() {
@@ -48,9 +53,18 @@ bool CardDrawn() {
          *item->getString() != '\0';
 }
 
-// Closed after its free draw, still in the mission.
-bool CardFlipClosed() {
-  return GetMissionScene() != nullptr && !road::Shows(CardFlip()) && !CardFlip().HasFreeDraw();
+// The card flip closed after its free draw, the dungeon end's leave button up.
+gx::GxNode* DungeonLeave() {
+  gx::GxMenuItem* leave = DungeonEnd().GetMenuItem("bt_anniu1");
+  const bool up = GetMissionScene() != nullptr && !road::Shows(CardFlip()) && !CardFlip().HasFreeDraw() &&
+                  road::Shows(DungeonEnd()) && leave != nullptr && leave->isVisible();
+  return up ? leave : nullptr;
+}
+
+// Out of the camp's mission, on the map again.
+bool BackOnTheMap() {
+  return DungeonEnd().GetCurMissionID() == sample::kCampMission && !road::Shows(DungeonEnd()) &&
+         road::Shows(GetUI()->m_UIMain) && road::MapShows();
 }
 
 std::vector<SRoadStep> SettlementSteps() {
@@ -61,11 +75,13 @@ std::vector<SRoadStep> SettlementSteps() {
                    [](CRoadPlayer& player) { player.QueueTap([] { return CardFlipButton("bt_kaishi"); }); }});
   steps.push_back({"card drawn", CardDrawn, [] { return true; },
                    [](CRoadPlayer& player) { player.QueueTap([] { return CardFlipButton("bt_close"); }); }});
-  steps.push_back({"card flip closed", CardFlipClosed, [] { return true; }, nullptr});
+  steps.push_back({"dungeon end", [] { return DungeonLeave() != nullptr; }, [] { return true; },
+                   [](CRoadPlayer& player) { player.QueueTap(&DungeonLeave); }});
+  steps.push_back({"back on the first map", BackOnTheMap, [] { return true; }, nullptr});
   return steps;
 }
 
 const bool kRegistered = RegisterRoadStop(
-    {"settlement", "wins the camp's mission; confirms its settlement and draws the free card", &SettlementSteps});
+    {"settlement", "wins the camp's mission; confirms its settlement, draws the free card and leaves through the dungeon end", &SettlementSteps});
 
 }  // namespace

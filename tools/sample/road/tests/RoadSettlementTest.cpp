@@ -24,17 +24,19 @@ SBattleRandAward_C_GS Draw(uint8_t type, int32_t mission) {
 // card-flip set (30209 type 0 with the mission), the card flip shows its six
 // cards; the start asks for the free draw (type 1), the highlight rolls and
 // stops on the server's card 2, which is marked, and the first result row
-// reads 获得 and its item, the draw taken (type 2). The close hides it.
+// reads 获得 and its item, the draw taken (type 2). The close shows the
+// dungeon end's question; leaving it brings the first map back.
 TEST(SampleRoad, Settlement) {
   TempFolder pictures;
   SRoadRun run("settlement", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
-  ASSERT_GE(run.screens.size(), 4u);
-  EXPECT_EQ(Screens(run.screens.end() - 4, run.screens.end()),
+  ASSERT_GE(run.screens.size(), 5u);
+  EXPECT_EQ(Screens(run.screens.end() - 5, run.screens.end()),
             (Screens{{"settlement", {"settlement"}},
                      {"card flip", {"card flip"}},
                      {"card drawn", {"card flip"}},
-                     {"card flip closed", {"battle hud", "direction pad"}}}));
+                     {"dungeon end", {"battle hud", "direction pad", "dungeon end"}},
+                     {"back on the first map", {"main", "main up"}}}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleRandAward),
             (std::vector<nettest::Bytes>{BytesOf(Draw(0, sample::kCampMission)), BytesOf(Draw(1, -1)),
                                          BytesOf(Draw(2, -1))}));
