@@ -14,6 +14,7 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/NodeLookup.h"
+#include "game/ui/NodePlacement.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "gx/sprites/GxProgressTimer.h"
@@ -30,10 +31,6 @@ const char* const kRowNames[CSmUIBigHeroChild1Dlg::kRowNameImages] = {
     "set:UI_New_GuanQia_30 image:pic_ming2",  "set:UI_New_GuanQia_30 image:pic_ming1",
     "set:UI_New_GuanQia_30 image:pic_ming13", "set:UI_New_GuanQia_30 image:pic_ming8",
     "set:UI_New_GuanQia_30 image:pic_ming7",  "set:UI_New_GuanQia_30 image:pic_ming6"};
-
-void ShowHeroNode(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -69,21 +66,21 @@ CSmUIXMLBase* CSmUIBigHeroChild1Dlg::ListWindow() const {
 }
 
 void CSmUIBigHeroChild1Dlg::ShowDlg(bool show) {
-  if (m_pInfoPage != nullptr) ShowHeroNode(m_pInfoPage->FindWnd("pic_hvtu"), false);
+  if (m_pInfoPage != nullptr) SetNodeShown(m_pInfoPage->FindWnd("pic_hvtu"), false);
   setVisible(show);
   if (!show) {
-    ShowHeroNode(m_pListPage, false);
-    ShowHeroNode(m_pInfoPage, false);
-    ShowHeroNode(ListWindow(), false);
+    SetNodeShown(m_pListPage, false);
+    SetNodeShown(m_pInfoPage, false);
+    SetNodeShown(ListWindow(), false);
     return;
   }
   ShowHeroList();
-  ShowHeroNode(ListWindow(), true);
+  SetNodeShown(ListWindow(), true);
 }
 
 void CSmUIBigHeroChild1Dlg::ShowPage(bool listPage) {
-  ShowHeroNode(m_pListPage, listPage);
-  ShowHeroNode(m_pInfoPage, !listPage);
+  SetNodeShown(m_pListPage, listPage);
+  SetNodeShown(m_pInfoPage, !listPage);
   if (listPage) {
     RefreshHeroList();
   } else {
@@ -113,10 +110,10 @@ void CSmUIBigHeroChild1Dlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned) {
   if (row == nullptr || index < 0) return;
   gx::GxNode* holder = row->FindWnd("pic_3dren");
   for (const char* name : {"pic_3dren", "lin_huangkuang", "pic_yijie", "pic_chuzhan", "lab_xueyi", "lab_jishu"}) {
-    ShowHeroNode(row->FindWnd(name), false);
+    SetNodeShown(row->FindWnd(name), false);
   }
-  ShowHeroNode(row->FindWnd("pic_weijie"), true);
-  ShowHeroNode(row->FindWnd("mengban"), true);
+  SetNodeShown(row->FindWnd("pic_weijie"), true);
+  SetNodeShown(row->FindWnd("mengban"), true);
   CSmLabel* befriend = row->GetLabel("lab_mingzi1");
   if (befriend != nullptr) {
     befriend->setMultiQuad(false);
@@ -125,25 +122,25 @@ void CSmUIBigHeroChild1Dlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned) {
   gx::GxMenuItem* view = row->GetMenuItem("bt_chakan");
   gx::GxNode* viewMark = getChildByName(view, "pic_chakan");
   gx::GxNode* visitMark = getChildByName(view, "pic_baifang");
-  ShowHeroNode(viewMark, false);
-  ShowHeroNode(visitMark, false);
-  ShowHeroNode(view, true);
+  SetNodeShown(viewMark, false);
+  SetNodeShown(visitMark, false);
+  SetNodeShown(view, true);
   if (static_cast<size_t>(index) >= m_Heroes.m_Heroes.size()) return;
   bool earlierBefriended = true;
   for (int i = 0; i < index; ++i) {
     if (m_Heroes.m_Heroes[static_cast<size_t>(i)].m_Befriended != 1) earlierBefriended = false;
   }
   const SBigHeroInfo& hero = m_Heroes.m_Heroes[static_cast<size_t>(index)];
-  ShowHeroNode(holder, true);
-  if (hero.m_InBattle == 1) ShowHeroNode(row->FindWnd("pic_chuzhan"), true);
+  SetNodeShown(holder, true);
+  if (hero.m_InBattle == 1) SetNodeShown(row->FindWnd("pic_chuzhan"), true);
   if (hero.m_Befriended == 1) {
-    ShowHeroNode(row->FindWnd("pic_yijie"), true);
-    ShowHeroNode(row->FindWnd("pic_weijie"), false);
-    ShowHeroNode(row->FindWnd("mengban"), false);
-    ShowHeroNode(viewMark, true);
+    SetNodeShown(row->FindWnd("pic_yijie"), true);
+    SetNodeShown(row->FindWnd("pic_weijie"), false);
+    SetNodeShown(row->FindWnd("mengban"), false);
+    SetNodeShown(viewMark, true);
   } else {
     // A hero is visited in order: only after every earlier one is befriended.
-    ShowHeroNode(earlierBefriended ? visitMark : view, earlierBefriended);
+    SetNodeShown(earlierBefriended ? visitMark : view, earlierBefriended);
   }
   SMonsterAttr monster;
   if (GetMonsterAttr(static_cast<int32_t>(hero.m_HeroID), monster) && holder != nullptr) {

@@ -21,6 +21,7 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/NodeLookup.h"
+#include "game/ui/NodePlacement.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -40,10 +41,6 @@ CSmLabel* PanelLabel(CSmUIXMLBase* window, const std::string& name) {
 
 void EnableButton(gx::GxMenuItem* button, bool enabled) {
   if (button != nullptr) button->setEnabled(enabled);
-}
-
-void ShowChapterNode(gx::GxNode* node, bool shown) {
-  if (node != nullptr) node->setVisible(shown);
 }
 
 }  // namespace
@@ -78,9 +75,9 @@ void CSmUIBigHeroChild2Dlg::ShowDlg(bool show) {
   setVisible(show);
   CSmUIXMLScrollBase* list = m_pB2Xia != nullptr ? m_pB2Xia->GetScrollWindow("scroll_list") : nullptr;
   if (!show) {
-    ShowChapterNode(m_pB1, false);
-    ShowChapterNode(m_pB2, false);
-    ShowChapterNode(list, false);
+    SetNodeShown(m_pB1, false);
+    SetNodeShown(m_pB2, false);
+    SetNodeShown(list, false);
     return;
   }
   ShowChapterList();
@@ -91,9 +88,9 @@ void CSmUIBigHeroChild2Dlg::ShowDlg(bool show) {
 }
 
 void CSmUIBigHeroChild2Dlg::ShowPage(bool chapterPage) {
-  ShowChapterNode(m_pB1, chapterPage);
+  SetNodeShown(m_pB1, chapterPage);
   if (chapterPage) RefreshChapterButtons();
-  ShowChapterNode(m_pB2, !chapterPage);
+  SetNodeShown(m_pB2, !chapterPage);
   if (!chapterPage) RequestChapter();
 }
 
@@ -172,7 +169,7 @@ void CSmUIBigHeroChild2Dlg::FillMissionRow(int i, const SGodMissionInfo& mission
   EnableButton(row->GetMenuItem("bt_zhandou"), open);
   EnableButton(row->GetMenuItem("bt_sel"), open);
   for (int j = 0; j < 3; ++j) {
-    ShowChapterNode(row->FindWnd("pic_xingxing" + std::to_string(j + 1)), open && j < mission.m_Stars);
+    SetNodeShown(row->FindWnd("pic_xingxing" + std::to_string(j + 1)), open && j < mission.m_Stars);
   }
   if (CSmLabel* runs = row->GetLabel("lab_zi1")) runs->SetStringFormat("%u/%u", mission.m_RunsToday, mission.m_FreeRuns);
   if (CSmLabel* name = row->GetLabel("lab_zi2")) name->SetStringFormat("%s", mission.m_Name.c_str());
@@ -185,7 +182,7 @@ void CSmUIBigHeroChild2Dlg::ClearMissionRow(int i) {
   if (row == nullptr) return;
   EnableButton(row->GetMenuItem("bt_zhandou"), false);
   EnableButton(row->GetMenuItem("bt_sel"), false);
-  for (int j = 1; j <= 3; ++j) ShowChapterNode(row->FindWnd("pic_xingxing" + std::to_string(j)), false);
+  for (int j = 1; j <= 3; ++j) SetNodeShown(row->FindWnd("pic_xingxing" + std::to_string(j)), false);
   if (CSmLabel* runs = row->GetLabel("lab_zi1")) runs->setString("");
   if (CSmLabel* name = row->GetLabel("lab_zi2")) name->setString("");
   if (gx::GxNode* head = row->FindWnd("pic_tupian1")) SetCardHead("", 0, head, 0, kRowCardHeadZ, false);
@@ -195,7 +192,7 @@ void CSmUIBigHeroChild2Dlg::SelectMission(int i) {
   if (i < 0 || i >= kRows) return;
   m_nSelRow = i;
   for (int r = 0; r < kRows; ++r) {
-    if (CSmUIXMLBase* row = RowWindow(r)) ShowChapterNode(row->FindWnd("kuang2"), r == i);
+    if (CSmUIXMLBase* row = RowWindow(r)) SetNodeShown(row->FindWnd("kuang2"), r == i);
   }
   RefreshMissionInfo();
 }
@@ -259,5 +256,5 @@ int CSmUIBigHeroChild2Dlg::RowOf(gx::GxObject* sender) {
 void CSmUIBigHeroChild2Dlg::OnRowSelClicked(gx::GxObject* sender) { SelectMission(RowOf(sender)); }
 
 void CSmUIBigHeroChild2Dlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned) {
-  if (row != nullptr) ShowChapterNode(row->FindWnd("kuang2"), false);
+  if (row != nullptr) SetNodeShown(row->FindWnd("kuang2"), false);
 }
