@@ -166,6 +166,9 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
   void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
+  void OpenTeamEyptMission(const SGodTaskMissionStruct& task) override {
+    m_UIBase.m_UITeamEyptSel.GetEypteWnd()->SetTaskMission(task);
+  }
   // The big heroes: the chapters of an NPC's offer, the heroes, a learning result.
   void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& task) override { m_UIBase.m_UIBigHeroDlg.OpenBigHeroMissionDlg(task); }
   void UpdateBigHeroInfo(const SAllBigHeroInfo& info) override { m_UIBase.m_UIBigHeroDlg.UpdateBigHeroInfo(info); }

@@ -234,7 +234,7 @@ class CGameLayerUi {
   // (CSmUIMissionSelDlg::ShowDlg), the elite stages
   // (CSmUIJingYingMissionSelDlg::ShowDlg), the activity stages with the
   // offer's flag (CSmUIActivityMissionDlg::ShowDlg), the team expedition's
-  // sub-window (CSmUITeamEyptSub::OpenMission) and the big-hero stages
+  // sub-window (CSmUITeamEyptSub::SetTaskMission) and the big-hero stages
   // (CSmUIBigHeroDlg::OpenBigHeroMissionDlg).
   virtual void ShowMissionSelDlg(const SGodTaskMissionStruct& /*mission*/) {}
   virtual void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& /*mission*/) {}

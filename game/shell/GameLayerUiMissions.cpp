@@ -12,6 +12,8 @@ bool CSmGameLayerUi::IsMissionListDlgShown(EMissionListDlg dlg) {
       return ui.m_UIJingYingMissionSelDlg.isVisible();
     case EMissionListDlg::eActivity:
       return ui.m_UIActivityMissionDlg.isVisible() || ui.m_UIActivitySelWnd.isVisible();
+    case EMissionListDlg::eExpedition:
+      return ui.m_UITeamEyptSel.isVisible();
     case EMissionListDlg::eBigHero:
       return ui.m_UIBigHeroDlg.isVisible();
     default:
@@ -24,6 +26,7 @@ void CSmGameLayerUi::OnMissionList(EMissionListDlg dlg, const SGodMissionListStr
   if (dlg == EMissionListDlg::eStages) ui.m_UIMissionSelDlg.OnMissionList(list);
   if (dlg == EMissionListDlg::eElite) ui.m_UIJingYingMissionSelDlg.OnMissionList(list);
   if (dlg == EMissionListDlg::eActivity) ui.m_UIActivityMissionDlg.OnMissionList(list);
+  if (dlg == EMissionListDlg::eExpedition) ui.m_UITeamEyptSel.GetEypteWnd()->SetMissionList(list);
   if (dlg == EMissionListDlg::eBigHero) ui.m_UIBigHeroDlg.GetBigHeroChild2Dlg()->OnMissionList(list);
 }
 

@@ -25,3 +25,13 @@ CSmUIXMLBase* ListRowWindowOf(gx::GxNode* cell) {
   }
   return nullptr;
 }
+
+void SetCellMarkShown(gx::GxNode* cell, const std::string& name, bool shown) {
+  gx::GxArray* children = cell != nullptr ? cell->getChildren() : nullptr;
+  if (children == nullptr) return;
+  for (gx::GxObject* child : *children) {
+    auto* window = dynamic_cast<CSmUIXMLBase*>(child);
+    if (window == nullptr) continue;
+    if (gx::GxNode* mark = window->FindWnd(name)) mark->setVisible(shown);
+  }
+}

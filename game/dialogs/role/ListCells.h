@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CSmUIXMLBase;
 namespace gx {
 class GxNode;
@@ -15,3 +17,6 @@ inline constexpr float kCellsDelayStep = 0.1f;
 gx::GxNode* ListCellOf(gx::GxNode* node, int& index);
 // The first dialog window among the cell's children; null when none.
 CSmUIXMLBase* ListRowWindowOf(gx::GxNode* cell);
+// Every dialog window among the cell's children shows or hides its node of
+// that name (a selection mark); nothing for a null cell.
+void SetCellMarkShown(gx::GxNode* cell, const std::string& name, bool shown);

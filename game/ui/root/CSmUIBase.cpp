@@ -86,6 +86,7 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallRewards();
   InstallMissionDialogs();
   InstallWorldBoss();
+  InstallTeamExpedition();
 }
 
 CSmUIBase::~CSmUIBase() {
@@ -113,6 +114,7 @@ CSmUIBase::~CSmUIBase() {
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
   UninstallMissionDialogs();
   UninstallWorldBoss();
+  UninstallTeamExpedition();
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();

@@ -83,6 +83,8 @@
 #include "game/dialogs/missions/CSmUIMissionFail.h"
 #include "game/dialogs/missions/CSmUIMissionSucceed.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
+#include "game/dialogs/missions/CSmUIEyptCreate.h"
+#include "game/dialogs/missions/CSmUITeamEyptSel.h"
 #include "game/dialogs/missions/CSmUITeamHeader.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
@@ -354,6 +356,9 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIBossInner m_UIBossInner;
   // The team dungeon's header of members.
   CSmUITeamHeader m_UITeamHeader;
+  // The team expedition's selection and its team room.
+  CSmUITeamEyptSel m_UITeamEyptSel;
+  CSmUIEyptCreate m_UIEyptCreate;
   // The item-link picker of the chat window.
   CSmUIItemSourceDlg m_UIItemSourceDlg;
 
@@ -459,6 +464,8 @@ class CSmUIBase : public gx::GxLayer {
   // window; taken back by the destructor. See CSmUIBaseWorldBoss.cpp.
   void InstallWorldBoss();
   void UninstallWorldBoss();
+  void InstallTeamExpedition();
+  void UninstallTeamExpedition();
   // The settlement, failure, card-flip and prompt dialogs of a battle's end,
   // and the prologue layer's story dialogue.
   void InstallAfterBattleDialogs();
@@ -471,7 +478,7 @@ class CSmUIBase : public gx::GxLayer {
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
   CRootTutorialScreen m_TutorialScreen{*this};
-  CRootTeamDialogs m_TeamDialogs{m_UITeamHeader};
+  CRootTeamDialogs m_TeamDialogs{m_UITeamHeader, m_UITeamEyptSel, m_UIEyptCreate};
 };
 
 // The one root; null before it is constructed and once its destruction began.

@@ -37,7 +37,6 @@ constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
     {210, ERootDlg::eEquipStrongAdorn},
     {211, ERootDlg::eEquipStrongUpStar},
     {212, ERootDlg::eRefineRoleEquip},
-    {213, ERootDlg::eUITeamEyptSel},
 };
 
 // The tutorial's type numbers of the root's own members: the main screen and
@@ -50,6 +49,7 @@ constexpr uint8_t kMainUpType = 8;
 constexpr uint8_t kItemTipType = 13;
 constexpr uint8_t kEquipTipType = 14;
 constexpr uint8_t kPadType = 217;
+constexpr uint8_t kTeamEyptSelType = 213;
 constexpr uint8_t kHudType = 218;
 constexpr uint8_t kMailDlgType = 62;
 constexpr uint8_t kSkillPageType = 63;
@@ -104,6 +104,7 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
   if (type == kDeadWarDrawType) return &m_UIDeadWar_RandAward;
   if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
   if (type == kNewHandMessageType) return &m_UINewHandMessage;
+  if (type == kTeamEyptSelType) return &m_UITeamEyptSel;
   const ERootDlg* dlg = Lookup(kDlgTypes, type);
   return dlg != nullptr ? GetFeatureDlg(*dlg) : nullptr;
 }

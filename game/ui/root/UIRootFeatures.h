@@ -31,7 +31,6 @@ enum class ERootDlg {
   eEquipStrongAdorn,
   eEquipStrongUpStar,
   eRefineRoleEquip,  // the role-equipment part of its refine sub-dialog
-  eUITeamEyptSel,
   eUIJingYingMissionSelDlg,
 };
 

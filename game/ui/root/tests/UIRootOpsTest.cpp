@@ -408,7 +408,8 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
 TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->SetFeatures(nullptr);
   const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  20,  21,  24,  25,  28,  30,  36,  38,  39,  50,  51,  52,  53,  54,
-                              62, 63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 217, 218, 219};
+                              62, 63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 213, 217, 218, 219};
+  EXPECT_EQ(m_pUI->GetDlgByType(213), &m_pUI->m_UITeamEyptSel) << "the expedition selection is the root's own";
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }

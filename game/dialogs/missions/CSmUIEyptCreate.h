@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/protocol/MissionChapterRecords.h"
+#include "game/protocol/TeamRecords.h"
+#include "game/ui/CSmUIXMLBase.h"
+
+namespace gx {
+class GxLabelBMFont;
+class GxMenuItem;
+}  // namespace gx
+class CAtEffectPlayer;
+class CItemTips;
+class CSmLabel;
+struct STeamRoomReadyReturn;
+
+// The team room of a team expedition ("ui_DuoRenFuBen2.layout"): the
+// team's dungeon with its experience and silver rewards and up to four drop
+// items, three places with each member's figure, name, level, runs taken
+// part in, fighting power and ready mark, and the buttons to get ready,
+// withdraw, start (the captain), remove a member and leave. The team itself
+// is the team system's; the room reads it and sends its ready and start
+// requests (30072). The team's chat in the room's lower part has a
+// component of its own.
+class CSmUIEyptCreate : public CSmUIXMLBase {
+ public:
+  static constexpr int kPlaces = 3;
+  static constexpr int kRewardButtons = 4;
+  static constexpr int kPlaceEffect = 81;
+  // 30072's kinds.
+  static constexpr uint8_t kStart = 0;
+  static constexpr uint8_t kReady = 1;
+  static constexpr uint8_t kWithdraw = 2;
+
+  bool BuildDlg();
+  // The item tips the reward buttons open.
+  void SetItemTips(CItemTips* tips) { m_pTips = tips; }
+  // Showing brings the dead-war background, hides the top bar and redraws
+  // the room.
+  void setVisible(bool visible) override;
+
+  void SetMissionInfo(const SGodMissionInfo& mission) { m_MissionInfo = mission; }
+  const SGodMissionInfo& GetMissionInfo() const { return m_MissionInfo; }
+  // Rewards, places and the dungeon's name.
+  void RefreshRoomInfo();
+  // The three places and the buttons.
+  void RefreshMembers();
+  // The server's answer to the own ready or withdraw request (35072).
+  void OnReadyResult(const STeamRoomReadyReturn& reply);
+  bool IsReady() const { return m_IsReady; }
+
+  // The member of place 0 to 5: the team's record, else one made from the
+  // game layer's player record; null for an empty place.
+  const STeamPlayerInfo* GetSlotMember(int place);
+
+  // Button handlers.
+  void OnStartClicked();
+  void OnCancelReadyClicked();
+  void OnCloseClicked();
+  void OnKickClicked(gx::GxObject* sender);
+  void OnRewardClicked(gx::GxObject* sender);
+
+ private:
+  struct SPlace {
+    gx::GxNode* m_pRole = nullptr;
+    gx::GxNode* m_pLock = nullptr;
+    CSmLabel* m_pName = nullptr;
+    CSmLabel* m_pLevel = nullptr;
+    CSmLabel* m_pText = nullptr;
+    gx::GxLabelBMFont* m_pPower = nullptr;
+    gx::GxNode* m_pPowerPicture = nullptr;
+    gx::GxNode* m_pReady = nullptr;
+    gx::GxMenuItem* m_pKick = nullptr;
+    CAtEffectPlayer* m_pEffect = nullptr;
+  };
+  struct SRewardButton {
+    gx::GxMenuItem* m_pButton = nullptr;
+    gx::GxPoint m_At;
+  };
+
+  void BuildPlace(int n);
+  void ShowMissionReward();
+  void SetRewardIcon(int k, const SGLItemInfo* item);
+  void ShowPlace(SPlace& place, const STeamPlayerInfo* member, bool ready);
+  void RefreshButtons();
+  void SendEnterRoom(uint8_t kind);
+  const SGLItemInfo* GetDropItem(int k) const;
+
+  SGodMissionInfo m_MissionInfo;
+  bool m_IsReady = false;
+  std::array<SRewardButton, kRewardButtons> m_Rewards{};
+  std::array<SPlace, kPlaces> m_Places{};
+  // The member record made from the game layer, shared by all places.
+  STeamPlayerInfo m_LocalMember;
+  CItemTips* m_pTips = nullptr;
+};
