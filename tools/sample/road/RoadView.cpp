@@ -110,6 +110,8 @@ std::vector<std::string> VisibleDialogs() {
       {"elite stages", &ui->m_UIJingYingMissionSelDlg},
       {"activity window", &ui->m_UIActivitySelWnd},
       {"activity stages", &ui->m_UIActivityMissionDlg},
+      {"expedition selection", &ui->m_UITeamEyptSel},
+      {"team room", &ui->m_UIEyptCreate},
       {"settlement", &ui->m_UIMissionSucceed},
       {"card flip", &ui->m_BattleRandAwardDlg},
       {"dungeon end", &ui->m_FuBenJieShuDlg},
@@ -148,12 +150,15 @@ bool NpcTalkLineTyped(const char* side) {
   return Shows(talk) && talk.IsNpcTalk() && window != nullptr && window->isVisible() && !talk.IsTyping();
 }
 
-gx::GxNode* MainButtonAtRest(const std::string& name) {
-  gx::GxNode* button = GetUI() != nullptr ? GetUI()->m_UIMain.Find(name) : nullptr;
-  for (gx::GxNode* node = button; node != nullptr; node = node->getParent()) {
-    if (!node->isVisible() || node->numberOfRunningActions() != 0) return nullptr;
+gx::GxNode* AtRest(gx::GxNode* node) {
+  for (gx::GxNode* at = node; at != nullptr; at = at->getParent()) {
+    if (!at->isVisible() || at->numberOfRunningActions() != 0) return nullptr;
   }
-  return button;
+  return node;
+}
+
+gx::GxNode* MainButtonAtRest(const std::string& name) {
+  return AtRest(GetUI() != nullptr ? GetUI()->m_UIMain.Find(name) : nullptr);
 }
 
 gx::GxNode* TopBarButton(const std::string& name) {

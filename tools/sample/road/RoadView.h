@@ -49,6 +49,9 @@ bool BindQuestionShows();
 // other than the update and binding questions, or the game's message box;
 // empty when none.
 std::string UnexpectedMessage();
+// The node when it and every node above it show and none of them moves;
+// null otherwise.
+gx::GxNode* AtRest(gx::GxNode* node);
 // The main screen's button of that name, when it and every node above it
 // show and none of them still slides (the rows slide in with the top bar's
 // menu); null otherwise.

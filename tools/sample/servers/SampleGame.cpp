@@ -11,6 +11,7 @@
 #include "tools/sample/servers/SampleGameBoss.h"
 #include "tools/sample/servers/SampleGameChat.h"
 #include "tools/sample/servers/SampleGameEntry.h"
+#include "tools/sample/servers/SampleGameExpedition.h"
 #include "tools/sample/servers/SampleGameFortune.h"
 #include "tools/sample/servers/SampleGameHit.h"
 #include "tools/sample/servers/SampleGameHome.h"
@@ -76,6 +77,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
                                {envoy, AddSampleStages(script)}});
   // After the stage map: hero chapters are answered before its chapters.
   AddSampleBigHeroes(script);
+  AddSampleExpedition(script);
   AddSampleShop(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);

@@ -42,23 +42,33 @@ SGLItemInfo Drop(unsigned long long id, uint8_t kind, int icon, const char* name
   return item;
 }
 
-// A chapter's stage list (35217) with its drops in the full item form.
+// One stage with its drops in the full item form.
+void WriteServerStage(CSerializer& ar, SGodMissionInfo& stage) {
+  SerializeFields(ar, stage.m_Stars, stage.m_MissionID, stage.m_Name, stage.m_HeadPicture, stage.m_Level,
+                  stage.m_RunsToday, stage.m_FreeRuns);
+  auto drops = static_cast<uint16_t>(stage.m_Drops.size());
+  ar << drops;
+  for (SGLItemInfo& item : stage.m_Drops) WriteServerItem(ar, item);
+  SerializeFields(ar, stage.m_Value1, stage.m_Value2);
+}
+
+// A chapter's stage list (35217).
 struct SServerStageList {
   void Serialize(CSerializer& ar) {
     SerializeValue(ar, m_List.m_ChapterID);
     auto count = static_cast<uint32_t>(m_List.m_Missions.size());
     ar << count;
-    for (SGodMissionInfo& stage : m_List.m_Missions) {
-      SerializeFields(ar, stage.m_Stars, stage.m_MissionID, stage.m_Name, stage.m_HeadPicture, stage.m_Level,
-                      stage.m_RunsToday, stage.m_FreeRuns);
-      auto drops = static_cast<uint16_t>(stage.m_Drops.size());
-      ar << drops;
-      for (SGLItemInfo& item : stage.m_Drops) WriteServerItem(ar, item);
-      SerializeFields(ar, stage.m_Value1, stage.m_Value2);
-    }
+    for (SGodMissionInfo& stage : m_List.m_Missions) WriteServerStage(ar, stage);
   }
 
   SGodMissionListStruct m_List;
+};
+
+// One stage on its own (35073).
+struct SServerStage {
+  void Serialize(CSerializer& ar) { WriteServerStage(ar, m_Stage); }
+
+  SGodMissionInfo m_Stage;
 };
 
 // The five stages of a chapter, numbered from the chapter's hundred: three
@@ -158,3 +168,5 @@ SampleTalkAnswer AddSampleStages(nettest::SGameScript& script) {
 }
 
 nettest::Bytes SampleMissionListPayload(const SGodMissionListStruct& list) { return ServerPayload(SServerStageList{list}); }
+
+nettest::Bytes SampleMissionInfoPayload(const SGodMissionInfo& mission) { return ServerPayload(SServerStage{mission}); }

@@ -29,3 +29,5 @@ SampleTalkAnswer AddSampleStages(nettest::SGameScript& script);
 // A chapter's mission list (35217) as the server sends it, its rewards in the
 // full item form.
 nettest::Bytes SampleMissionListPayload(const SGodMissionListStruct& list);
+// One mission (the team room's dungeon, 35073) in the same form.
+nettest::Bytes SampleMissionInfoPayload(const SGodMissionInfo& mission);

@@ -4,10 +4,12 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/social/tests/TeamScript.h"
+#include "tools/sample/servers/SampleGameExpedition.h"
 
 SampleGmCommand AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScript& login) {
   auto server = std::make_shared<teamtest::STeamServer>();
   teamtest::AddTeamReplies(script, server);
+  AddSampleExpeditionTeams(script, server);
   STeamPlayerInfo captain;
   const bool hasOther = !login.accounts.empty() && login.accounts.front().characters.size() > 1;
   if (hasOther) {

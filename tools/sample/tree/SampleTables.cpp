@@ -71,15 +71,16 @@ void WriteTexts(CSampleWriter& out) {
         {"1\t技能\tskill_icon_1.png\t", "2\t物品\titem_icon_1.png\t", "3\t首领\tworldboss_1.png\t"});
   Table(out, "RandomName.txt",
         {"0\t3\t3\t3\t3\t3", "1\t李\t云飞\t婉儿\t逍遥\t灵儿", "2\t王\t天行\t若兰\t长风\t月如", "3\t张\t无忌\t紫萱\t剑心\t雪晴"});
-  // The helper guide: two categories; the second's first entry opens the
-  // silver for ingots (target 28), the others the day tasks (38), the mall
-  // (39) and the skills (23).
+  // The helper guide: three categories; the second's first entry opens the
+  // silver for ingots (target 28), the third's the team expedition (31), the
+  // others the day tasks (38), the mall (39) and the skills (23).
   Table(out, "360Help.txt",
         {"# category\tname\ttarget\tdescription\tvalue\ticon\tentry",
          "1\t日常\t38\t完成日常任务领取奖励。\t0\t" + std::to_string(sample::kHerbIcon) + "\t日常任务",
          "1\t\t23\t学习新技能。\t0\t" + std::to_string(sample::kSpiritStoneIcon) + "\t技能",
          "2\t银两\t28\t用元宝换取银两。\t0\t" + std::to_string(sample::kChestIcon) + "\t招财进宝",
-         "2\t\t39\t在商城购买道具。\t0\t" + std::to_string(sample::kDragonBladeIcon) + "\t商城"});
+         "2\t\t39\t在商城购买道具。\t0\t" + std::to_string(sample::kDragonBladeIcon) + "\t商城",
+         "3\t组队\t31\t与好友组队远征。\t0\t" + std::to_string(sample::kChestIcon) + "\t组队远征"});
   // The tutorial types the sample server sends a new character: one step on
   // the main screen (dialog type 7) that marks its system button with the
   // guide's ring and says so at the right edge with the tap mark; no cut.

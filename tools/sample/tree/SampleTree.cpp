@@ -44,6 +44,7 @@
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleGemDialogs.h"
 #include "tools/sample/tree/SampleActivityWindow.h"
+#include "tools/sample/tree/SampleExpeditionDialogs.h"
 #include "tools/sample/tree/SampleStageDialog.h"
 #include "tools/sample/tree/SampleStrengthenDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -88,6 +89,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleBigHeroDialogs(resources);
   WriteSampleStageDialog(resources);
   WriteSampleActivityWindow(resources);
+  WriteSampleExpeditionDialogs(resources);
   WriteSampleAfterBattleDialogs(resources);
   WriteSampleFashionDialog(resources);
   WriteSampleHomeDialogs(resources);

@@ -6,7 +6,7 @@
 // counts it (one free left) and adds the silver.
 //
 // Stop "guide": the player taps the main screen's guide button (bt_zhushou).
-// The guide lists the sample's two categories with the first selected; the
+// The guide lists the sample's categories with the first selected; the
 // player selects the second ("银两") and taps its first entry's go button,
 // which closes the guide and opens the silver for ingots (its paid offer:
 // this stop asks for no VIP day counters).
@@ -56,13 +56,7 @@ bool BoxSays(const std::string& text) {
 
 long long Silver() { return GetGame() != nullptr ? GetGame()->GetPlayerInfo()->GetMoney() : -1; }
 
-// The node when it and every node above it show and none of them moves.
-gx::GxNode* AtRest(gx::GxNode* node) {
-  for (gx::GxNode* at = node; at != nullptr; at = at->getParent()) {
-    if (!at->isVisible() || at->numberOfRunningActions() != 0) return nullptr;
-  }
-  return node;
-}
+using road::AtRest;
 
 gx::GxNode* FortuneUse() { return AtRest(Fortune().GetMenuItem("shiyong_bt")); }
 

@@ -100,7 +100,7 @@ TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
                            "notices", "lineup", "fate", "souls",
                            "strengthen", "compose", "smelt", "fashion", "gems", "home", "dead war", "recharge", "mall",
                            "settings", "activities", "stage", "settlement",
-                           "lottery", "boss", "link", "elite", "heroes", "silver", "guide", "rewards"}) {
+                           "lottery", "boss", "link", "elite", "heroes", "silver", "guide", "rewards", "expedition"}) {
     ASSERT_NE(FindRoadStop(name), nullptr) << name;
     EXPECT_EQ(FindRoadStop(name)->m_strName, name);
   }
