@@ -25,17 +25,16 @@ namespace {
 constexpr char kRowFont[] = "Arial";
 constexpr int kNoVoiceTag = -1;
 
-// A text segment as a label at (x, 5) on root; x grows by its first line's
-// width. Player text is escaped: it never opens a colour tag.
+// A text segment and a blank as a label at (x, 5) on root, in a box that
+// holds them on one line; x grows by that line's width. Player text is
+// escaped: it never opens a colour tag.
 void DrawText(gx::GxNode* root, const std::string& text, gx::_gxColor3B colour, float& x) {
   gx::GxLabelTTF* label = gx::GxLabelTTF::create("Yellow Label", kRowFont, CChatRowDrawer::kFontSize);
   if (label == nullptr) return;
-  const std::string shown = EscapeMarkup(text);
-  label->setString(shown.c_str());
   label->setColor(colour);
   label->setMultiQuad(true);
+  label->setString((EscapeMarkup(text) + " ").c_str());
   label->setDimensions(label->getContentSize());
-  label->setString((shown + " ").c_str());
   label->setAnchorPoint(gx::GxPoint(0, 0));
   label->setPosition(gx::GxPoint(x, CChatRowDrawer::kLabelY));
   root->addChild(label);

@@ -13,6 +13,7 @@ namespace teamchat {
 
 using dialog_test::Button;
 using dialog_test::Image;
+using dialog_test::List;
 using dialog_test::Plain;
 using dialog_test::SWnd;
 using dialog_test::Text;
@@ -25,11 +26,11 @@ inline std::vector<SWnd> RoomChatLayout() {
                 {Button("bt_send", 820, 580, 940, 630), Button("bt_biaoqing", 700, 580, 740, 630),
                  Button("bt_Record", 10, 580, 60, 630), Button("pt_VoiceEffectBindPoint", 400, 300, 440, 340),
                  SWnd{"WindowsLook/Editbox", "chat_input", 120, 580, 690, 630, {}},
-                 SWnd{dialog_test::kPlain, "chat_text_wnd", 10, 360, 950, 570, {{"InheritsAlpha", "False"}},
-                      {Plain("chat_row", 0, 0, 940, 30,
-                             {Plain("DynimicRoot", 0, 0, 940, 30), Button("bt_VoiceChat", 0, 0, 40, 21),
-                              Text("lbl_VoiceChatTime", 0, 0, 50, 21),
-                              Image("pic_voiceDataDownloadedFlag", 0, 0, 20, 20, "set:T image:red")})}}})};
+                 List("chat_text_wnd", 10, 360, 950, 570,
+                      Plain("chat_row", 0, 0, 940, 30,
+                            {Plain("DynimicRoot", 0, 0, 940, 30), Button("bt_VoiceChat", 0, 0, 40, 21),
+                             Text("lbl_VoiceChatTime", 0, 0, 50, 21),
+                             Image("pic_voiceDataDownloadedFlag", 0, 0, 20, 20, "set:T image:red")}))})};
 }
 
 class CRoomPage : public CSmUIXMLBase {

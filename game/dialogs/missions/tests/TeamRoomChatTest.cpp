@@ -3,6 +3,7 @@
 #include "game/data/VoiceClipConversion.h"
 #include "game/dialogs/missions/tests/TeamRoomChatFixture.h"
 #include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
@@ -38,6 +39,7 @@ TEST_F(TeamRoomChatTest, PlayerMarkupNeverColoursTheRow) {
   auto* label = dynamic_cast<gx::GxLabelTTF*>(static_cast<gx::GxNode*>(root->getChildren()->objectAtIndex(0)));
   ASSERT_NE(label, nullptr);
   EXPECT_FALSE(label->isHaveColorWord());
+  EXPECT_EQ(label->getLineIndexOfChar(1), -1);  // the text and its blank on one line
   const std::string shown = label->getString();
   EXPECT_NE(shown.find("［color=ff0000ff]"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("[color"), std::string::npos) << shown;
@@ -76,22 +78,29 @@ TEST_F(TeamRoomChatTest, NewTeamLinesReloadTheList) {
 }
 
 TEST_F(TeamRoomChatTest, TypedTextAndEmoticonsGoToTheTeam) {
-  CSmUIExpressionSelectDlg picker;
-  Chat().SetEmoticonPicker(&picker);
-  picker.SetReceiver(CSmUIExpressionSelectDlg::kTeamRoom, [this] { m_pPage->InsertEmoticon(); });
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_expression_sel_dlg.layout", chatwnd::PickerLayout());
+  auto* picker = m_Stage.Add<CSmUIExpressionSelectDlg>(10);
+  ASSERT_TRUE(picker->BuildDlg());
+  Chat().SetEmoticonPicker(picker);
+  picker->SetReceiver(CSmUIExpressionSelectDlg::kTeamRoom, [this] { m_pPage->InsertEmoticon(); });
   Chat().GetInput()->SetText("hi");
   m_pPage->InsertEmoticon();  // nothing chosen yet
   EXPECT_STREQ(Chat().GetInput()->GetText(), "hi");
   m_pPage->menuCallback(m_pPage->GetMenuItem("bt_biaoqing"));
-  EXPECT_TRUE(picker.isVisible());
-  EXPECT_EQ(picker.GetTarget(), CSmUIExpressionSelectDlg::kTeamRoom);
+  EXPECT_TRUE(picker->isVisible());
+  EXPECT_EQ(picker->GetTarget(), CSmUIExpressionSelectDlg::kTeamRoom);
+  // Face 11: the second row's last button.
+  CSmUIXMLBase* faces = dialogkit::CellWindow(picker->GetScrollWindow("ScrollView"), 1);
+  ASSERT_NE(faces, nullptr);
+  picker->OnIconClicked(faces->GetMenuItem("btn_icon_5"));
+  EXPECT_STREQ(Chat().GetInput()->GetText(), "hi/11>");
   m_pPage->menuCallback(m_pPage->GetMenuItem("bt_send"));
   EXPECT_STREQ(Chat().GetInput()->GetText(), "");
   m_pPage->menuCallback(m_pPage->GetMenuItem("bt_send"));  // empty: nothing
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, kCentreChatId);
-  EXPECT_EQ(sent[0].m_Payload, ChatBytes("hi", false, 0, {}));
+  EXPECT_EQ(sent[0].m_Payload, ChatBytes("hi/11>", false, 0, {}));
 }
 
 TEST_F(TeamRoomChatTest, RecordingsLongerThanASecondAreSent) {
