@@ -61,7 +61,6 @@ class CTeamRoomChat : public gx::GxObject {
   void OnVoiceChatClicked(gx::GxObject* sender);
   // Draws the team line of the row's index into the row.
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index);
-  static void SetVoiceCtrlVisible(CSmUIXMLBase* row, bool visible);
 
   bool IsRecording() const { return m_bRecording; }
   CSmUIXMLScrollBase* GetChatList() const { return m_pChatList; }

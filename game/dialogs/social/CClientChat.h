@@ -82,7 +82,7 @@ class CClientChat {
   // Plays the clip when it is cached.
   void PlayVoice(uint32_t voiceID);
   // A clip from the game server: cached, and played when it answers the
-  // player's own request. A clip longer than the window records is refused.
+  // player's own request. A clip longer than a minute is refused.
   void OnVoiceData(uint32_t voiceID, const std::vector<uint8_t>& clip);
 
   // A received line (the record's channel code becomes the local channel).
