@@ -201,6 +201,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 51:
       AddBuilt(m_UIJingYingMissionSelDlg, 8);
+      AddBuilt(m_UITeamInvite, 8);
       // At the screen's left edge, not centred with the root.
       AddBuilt(m_UITeamHeader, 8);
       MoveNodeLeft(&m_UITeamHeader);
