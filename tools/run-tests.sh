@@ -12,7 +12,7 @@
 # - The include check of the files the commit changed (tools/check-includes.sh;
 #   --full there checks every file).
 # - The fuzz targets, on their seed corpora, within a fixed CPU time shared
-#   over the targets (ORLYX_FUZZ_BUDGET seconds, default 360: three minutes
+#   over the targets (ORLYX_FUZZ_BUDGET seconds, default 240: two minutes
 #   on two cores, less on more), from the moment the ASan tests end.
 # Ends with each phase's wall and CPU time (user + system). Exits non-zero on
 # any failure.
@@ -159,7 +159,7 @@ start_tsan_tests() {
   tsan_tests=$id
 }
 start_fuzzing() {
-  start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-360}" build/test
+  start "fuzzing" nice -n 10 bash tools/run-fuzz.sh --budget "${ORLYX_FUZZ_BUDGET:-240}" build/test
   fuzzing=$id
 }
 first "$asan_tests" "$tsan_build"

@@ -5,6 +5,7 @@
 #include "game/protocol/SceneId.h"
 #include "game/scene/CSmSceneFigureOps.h"
 #include "game/scene/CSmSceneTipOps.h"
+#include "game/scene/ScenePlayerInfo.h"
 #include "game/state/CSmBuddyMng.h"
 #include "gx/scene/GxLayer.h"
 
@@ -32,15 +33,6 @@ struct SRefreshNewObjAttr;
 struct SRefreshNewPlayer;
 struct SRefreshObjState;
 struct SSimpleComMsg;
-
-// What the scene tells of a player figure on the map.
-struct SScenePlayerInfo {
-  uint32_t m_nGID = 0xFFFFFFFF;
-  int m_nSex = 0;
-  int m_nProfession = 0;
-  std::string m_strName;
-  int m_nLevel = 0;
-};
 
 // The layer that shows one map of the world: the tile map named by the scene
 // table with the layers and objects its file describes, the figures on its

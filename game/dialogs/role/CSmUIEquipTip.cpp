@@ -8,6 +8,7 @@
 #include "game/data/AttrName.h"
 #include "game/data/CGemCarveTables.h"
 #include "game/data/CommonFunctions.h"
+#include "game/data/EscapeMarkup.h"
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/state/ItemCenter.h"
@@ -47,20 +48,6 @@ void SetText(CSmLabel* label, const std::string& utf8) {
 
 // An attribute's name as UTF-8.
 std::string AttrName(uint32_t kind) { return GB18030ToUTF8(GetAttrID_Def(kind)); }
-
-// A text for a label that reads colour markup: every "[" becomes a
-// full-width bracket, so no text from a table or a server opens a tag.
-std::string EscapeMarkup(const std::string& utf8) {
-  std::string out;
-  for (char c : utf8) {
-    if (c == '[') {
-      out += "［";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 

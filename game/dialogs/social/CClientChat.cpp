@@ -158,6 +158,7 @@ void CClientChat::AddChat(SCS2CC_ChanelChat& record) {
     PushRow(channel, row);
     if (channel != kTeam) PushRow(kAllList, row);
   }
+  if (channel == kTeam) m_bTeamRowsChanged = true;
   RequestRefresh();
   ShowBubble(record);
 }
@@ -277,7 +278,8 @@ void CClientChat::Reset() {
   m_bGMRightAsked = 0;
   m_nGMLevel = 0;
   CancelRefresh();
-  m_pWindow->RefreshDlg();
+  m_bTeamRowsChanged = true;
+  FlushRefresh();
 }
 
 void CClientChat::SetWindowOps(CChatWindowOps* ops) { m_pWindow = ops != nullptr ? ops : &NoWindow(); }
@@ -291,7 +293,7 @@ void CClientChat::SetMeasurer(CChatTextMeasurer* measurer) {
 void CClientChat::RequestRefresh() {
   // Without a frame loop there is no later frame: the window refreshes at once.
   if (!gx::GxDirector::hasSharedDirector()) {
-    m_pWindow->RefreshDlg();
+    FlushRefresh();
     return;
   }
   // Scheduling a scheduled target again changes nothing.
@@ -304,4 +306,9 @@ void CClientChat::CancelRefresh() {
   }
 }
 
-void CClientChat::FlushRefresh() { m_pWindow->RefreshDlg(); }
+void CClientChat::FlushRefresh() {
+  m_pWindow->RefreshDlg();
+  if (!m_bTeamRowsChanged) return;
+  m_bTeamRowsChanged = false;
+  if (m_TeamListReload) m_TeamListReload();
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,8 +42,9 @@ class CClientChat {
   static constexpr size_t kAllRowLimit = 396;
   // The main screen's strip shows the newest world rows.
   static constexpr size_t kStripRows = 2;
-  // The window records at most 20 s; a clip above 22 s (of 20 ms frames) is refused.
-  static constexpr int kMaxVoiceClipFrames = 1100;
+  // The longest recording, the team room's 60 s, is 3000 frames of 20 ms; a
+  // longer clip is refused.
+  static constexpr int kMaxVoiceClipFrames = 3000;
 
   CClientChat();
   ~CClientChat();
@@ -80,7 +82,7 @@ class CClientChat {
   // Plays the clip when it is cached.
   void PlayVoice(uint32_t voiceID);
   // A clip from the game server: cached, and played when it answers the
-  // player's own request. A clip longer than the window records is refused.
+  // player's own request. A clip longer than a minute is refused.
   void OnVoiceData(uint32_t voiceID, const std::vector<uint8_t>& clip);
 
   // A received line (the record's channel code becomes the local channel).
@@ -112,6 +114,9 @@ class CClientChat {
   void SetWindowOps(CChatWindowOps* ops);
   void SetMainScreenOps(CMainScreenChatOps* ops);
   void SetMeasurer(CChatTextMeasurer* measurer);
+  // Run with the window's refresh after team rows arrived or the lists were
+  // emptied (the team room reloads its list); null for none.
+  void SetTeamListReload(std::function<void()> reload) { m_TeamListReload = std::move(reload); }
 
   bool IsGMRightAsked() const { return m_bGMRightAsked != 0; }
   int GetGMLevel() const { return m_nGMLevel; }
@@ -151,6 +156,8 @@ class CClientChat {
   CChatTextMeasurer* m_pMeasurer;
   std::unique_ptr<CChatTextMeasurer> m_pLabelMeasurer;
   CChatRefreshTarget* m_pRefreshTarget;  // scheduled while a refresh waits
+  std::function<void()> m_TeamListReload;
+  bool m_bTeamRowsChanged = false;  // the team list waits for its reload
 };
 
 CClientChat* GetClientChatSystem();

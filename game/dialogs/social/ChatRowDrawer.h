@@ -64,13 +64,15 @@ class CChatRowDrawer {
   // clip not yet fetched. A text row hides all three. Null parts are skipped.
   static void LayoutVoicePart(const SListChat& line, float x, gx::GxNode* button, gx::GxNode* timeLabel,
                               gx::GxNode* mark);
+  // Emoticon number at x on the node at half size, its image's edge cut
+  // off; x grows by 34. Nothing for a face without an image.
+  static void DrawEmoticon(gx::GxNode* node, int number, float& x);
 
  private:
   void DrawTextRun(gx::GxNode* node, const SListChat& line, const std::string& run, float& x,
                    std::vector<SLinkCtrlInfo>* links);
   void DrawLink(gx::GxNode* node, const SListChat& line, int linkID, int& linkIndex, float& x,
                 std::vector<SLinkCtrlInfo>* links);
-  void DrawEmoticon(gx::GxNode* node, int number, float& x);
   gx::GxLabelTTF* DrawLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour, float& x);
   float MeasureWidth(const std::string& text);
 

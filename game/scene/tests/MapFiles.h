@@ -75,3 +75,15 @@ inline void WriteTileMap(const TempFolder& bundle, const std::string& file, int 
   }
   bundle.write(kMapFolder + file, text + "</map>");
 }
+
+// Map 1 of the scene table: "town.tmx", 40 × 20 tiles whose player layer
+// holds a walking rectangle of 1280 × 640, with its tile picture in the
+// ".pvr" form the client reads.
+inline void WriteTownMap(const TempFolder& bundle) {
+  WriteSceneTable(bundle, {{1, "town.tmx"}});
+  WriteTileMap(bundle, "town.tmx", 40, 20,
+               {{{{"PlayerLayer", "true"}},
+                 {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
+  const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 64, 32, gx::test::Bytes(64 * 32 * 4, 200), 0xFF000000u);
+  bundle.write(kMapFolder + "small.pvr", std::string(pvr.begin(), pvr.end()));
+}

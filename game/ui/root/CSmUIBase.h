@@ -86,6 +86,7 @@
 #include "game/dialogs/missions/CSmUIEyptCreate.h"
 #include "game/dialogs/missions/CSmUITeamEyptSel.h"
 #include "game/dialogs/missions/CSmUITeamHeader.h"
+#include "game/dialogs/missions/CSmUITeamInvite.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIEquipGetTipsDlg.h"
@@ -354,6 +355,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIBoss m_UIBoss;
   CSmUIBossResult m_UIBossResult;
   CSmUIBossInner m_UIBossInner;
+  // The expedition team's invitation of nearby players.
+  CSmUITeamInvite m_UITeamInvite;
   // The team dungeon's header of members.
   CSmUITeamHeader m_UITeamHeader;
   // The team expedition's selection and its team room.

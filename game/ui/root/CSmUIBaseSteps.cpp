@@ -203,6 +203,7 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIJingYingMissionSelDlg, 8);
       AddBuilt(m_UITeamEyptSel, 8);
       AddBuilt(m_UIEyptCreate, 8);
+      AddBuilt(m_UITeamInvite, 8);
       // At the screen's left edge, not centred with the root.
       AddBuilt(m_UITeamHeader, 8);
       MoveNodeLeft(&m_UITeamHeader);

@@ -69,15 +69,17 @@ struct SChatState {
   }
 };
 
-// 40102: the line back as the centre sends it; a clip is kept for 32250.
-Messages RelayChat(SChatState& state, const nettest::SClientMsg& msg) {
+// 40102: the line back as the centre sends it (on the team channel, to the
+// sender's team: the player's own connection), from the connection's player
+// whatever sender the message names; a clip is kept for 32250.
+Messages RelayChat(SChatState& state, const nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   SCC2CS_ChanelChat sent;
   if (!ReadRequest(sent, msg)) return {};
   SCS2CC_ChanelChat line;
   line.Clear();
   line.m_Info.m_Channel = sent.m_Channel;
-  line.m_Info.m_SenderID = sent.m_SenderID;
-  line.m_Info.m_strSenderName = sent.m_strSenderName;
+  line.m_Info.m_SenderID = script.character.globalID;
+  line.m_Info.m_strSenderName = script.character.name;
   line.m_Info.m_strText = sent.m_strText;
   if (sent.m_bVoice) {
     std::lock_guard<std::mutex> lock(state.m_Mutex);
@@ -143,8 +145,8 @@ void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& lo
                    std::map<std::string, SampleGmCommand> moreCommands) {
   auto state = std::make_shared<SChatState>();
   state->m_MoreCommands = std::move(moreCommands);
-  script.replies[NMSG_C_CS_CHAT_ChanelChat] = [state](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    return RelayChat(*state, msg);
+  script.replies[NMSG_C_CS_CHAT_ChanelChat] = [state](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    return RelayChat(*state, current, msg);
   };
   script.replies[NMSG_C_GS_CHAT_GetVoiceChatData] = [state](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     return AnswerClip(*state, msg);

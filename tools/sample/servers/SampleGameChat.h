@@ -25,7 +25,8 @@ using SampleGmCommand =
 std::map<std::string, SampleGmCommand> SampleGmCommands(std::map<std::string, SampleGmCommand> more = {});
 
 // The sample game server's chat: it relays the player's lines to the
-// centre's chat id (voice clips kept under new voice ids), answers a GM
+// centre's chat id, as said by the connection's player (voice clips kept
+// under new voice ids), answers a GM
 // rights request with level 1 and, after it, runs GM commands; it hands out
 // the clips it keeps; and once a map is built the account's second
 // character says two world lines (one with an item link) and a voice line.

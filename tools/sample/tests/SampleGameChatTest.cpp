@@ -84,7 +84,7 @@ TEST_F(SampleChat, LinesAreRelayedAndTheirClipsKept) {
   ASSERT_EQ(got.front()->GetMPack()->GetMsgID(), NMSG_CS_C_CHAT_ChanelChat);
   const auto relayed = ReadReply<SCS2CC_ChanelChat>(*got.front());
   EXPECT_EQ(relayed.m_Info.m_Channel, 3);
-  EXPECT_EQ(relayed.m_Info.m_SenderID, 5001u);
+  EXPECT_EQ(relayed.m_Info.m_SenderID, server.Script().character.globalID);
   EXPECT_EQ(relayed.m_Info.m_strText, "voice");
   EXPECT_NE(relayed.m_Info.m_VoiceID, kSampleVoiceID);
 
@@ -92,6 +92,24 @@ TEST_F(SampleChat, LinesAreRelayedAndTheirClipsKept) {
   request.m_VoiceID = relayed.m_Info.m_VoiceID;
   got = Ask(NMSG_C_GS_CHAT_GetVoiceChatData, request, 1);
   EXPECT_EQ(ReadReply<S_GS_C_GetVoiceChatData>(*got.front()).m_Voice, line.m_Voice);
+}
+
+// A team line comes back to the team as the centre's chat line, said by the
+// connection's player whatever sender the message names.
+TEST_F(SampleChat, TeamLinesComeBackFromTheConnectionsPlayer) {
+  SCC2CS_ChanelChat line;
+  line.m_Channel = 3;
+  line.m_SenderID = 777;
+  line.m_strSenderName = "someone else";
+  line.m_strText = UTF8ToGB18030("你好/3>");
+  NFX30::LPackList got = Ask(NMSG_C_CS_CHAT_ChanelChat, line, 1);
+  ASSERT_EQ(got.front()->GetMPack()->GetMsgID(), NMSG_CS_C_CHAT_ChanelChat);
+  const auto relayed = ReadReply<SCS2CC_ChanelChat>(*got.front());
+  EXPECT_EQ(relayed.m_Info.m_Channel, 3);
+  EXPECT_EQ(relayed.m_Info.m_SenderID, server.Script().character.globalID);
+  EXPECT_EQ(relayed.m_Info.m_strSenderName, server.Script().character.name);
+  EXPECT_EQ(relayed.m_Info.m_strText, line.m_strText);
+  EXPECT_EQ(relayed.m_Info.m_nVoice, 0);
 }
 
 // GM commands run only after a rights request was answered with level 1.

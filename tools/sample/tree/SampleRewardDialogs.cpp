@@ -61,10 +61,13 @@ std::string WelfareLayout() {
   for (int c = 0; c < 5; ++c) {
     const int x = 60 + 176 * c;
     const std::string n = std::to_string(c);
-    windows.push_back(ImageButton(kImageset, "bt_fuli_" + n, x, 300, x + 150, 360, "宝箱", "chest_gold", "chest_open"));
+    windows.push_back(ImageButton(kImageset, "bt_fuli_" + n, x, 220, x + 150, 270, "宝箱", "chest_gold", "chest_open"));
     windows.back().m_Children = {kSet.Picture("pic_fuli_ok_" + n, 110, 0, 150, 32, "claimed")};
+    // The chest's items stand under it, a cell each of the 87 points an
+    // item picture is drawn at.
     for (int k = 0; k < 3; ++k) {
-      windows.push_back(Slot("package_grid_" + std::to_string(3 * c + k), x + 50 * k, 380, x + 46 + 50 * k, 426));
+      const int top = 280 + 90 * k;
+      windows.push_back(Slot("package_grid_" + std::to_string(3 * c + k), x + 31, top, x + 118, top + 87));
     }
   }
   return LayoutText(DialogRoot("fuli_dlg", 960, 640, std::move(windows)));

@@ -37,6 +37,7 @@
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTaskDialogs.h"
+#include "tools/sample/tree/SampleTeamInviteDialog.h"
 #include "tools/sample/tree/SampleTutorialDialogs.h"
 #include "tools/sample/tree/SampleServerSelection.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
@@ -97,6 +98,7 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleKeepingDialogs(resources);
   WriteSampleMallDialogs(resources);
   WriteSampleBossDialogs(resources);
+  WriteSampleTeamInviteDialog(resources);
   WriteSampleActivityDialogs(resources);
   WriteSampleLotteryDialogs(resources);
   WriteSampleFortuneDialogs(resources);

@@ -66,12 +66,7 @@ class FashionDressDlgTest : public HeroDialogTest {
     for (int i = 0; i < 6; ++i) rows += DressRow(10 + i, 3, i, {});
     files.write("Images/god_res/dataTable/FashionDress.tx_", rows);
     GetFashionDressTable().LoadTableFile("Images/god_res/dataTable/FashionDress.txt");
-    WriteSceneTable(files, {{1, "town.tmx"}});
-    WriteTileMap(files, "town.tmx", 40, 20,
-                 {{{{"PlayerLayer", "true"}},
-                   {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
-    const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 64, 32, gx::test::Bytes(64 * 32 * 4, 200), 0xFF000000u);
-    files.write(kMapFolder + "small.pvr", std::string(pvr.begin(), pvr.end()));
+    WriteTownMap(files);
     m_Stage.Scene()->addChild(m_pScene, -1);
     ASSERT_TRUE(m_pScene->EnterMap(SCENE_ID(1, 0), 0, 0));
     m_SavedVip = g_GameData.m_sVipInfo.m_VipLevel;

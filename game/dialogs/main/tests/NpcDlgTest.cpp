@@ -89,12 +89,7 @@ class NpcDlgTest : public MainDialogTest {
     m_Player.m_Own.m_CharInfo.m_strName = UTF8ToGB18030("小明");
     m_Player.m_Own.m_CharInfo.m_Sex = 1;
     m_Player.m_Own.m_CharInfo.m_ZhiYe = 2;
-    WriteSceneTable(m_Stage.Resources(), {{1, "town.tmx"}});
-    WriteTileMap(m_Stage.Resources(), "town.tmx", 40, 20,
-                 {{{{"PlayerLayer", "true"}},
-                   {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
-    const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 64, 32, gx::test::Bytes(64 * 32 * 4, 200), 0xFF000000u);
-    m_Stage.Resources().write(kMapFolder + "small.pvr", std::string(pvr.begin(), pvr.end()));
+    WriteTownMap(m_Stage.Resources());
     m_pScene = new CSmScene();
     m_Stage.Scene()->addChild(m_pScene, -1);
     m_pScene->release();

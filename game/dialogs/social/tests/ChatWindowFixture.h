@@ -20,6 +20,7 @@
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/social/ChatVoiceDevice.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
+#include "game/dialogs/social/tests/ChatStageFiles.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
@@ -80,19 +81,7 @@ class ChatWindowTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_Stage.IsOpen());
     ASSERT_TRUE(m_Recorder.IsConnected());
-    const TempFolder& folder = m_Stage.Resources();
-    dialogkit::WriteImageset(folder);
-    WriteEmoticons(folder);
-    ASSERT_TRUE(m_Stage.LoadImagesets());
-    dialogkit::WriteLayout(folder, "ui_chat_dlg.layout", ChatLayout());
-    dialogkit::WriteSheet(folder, "Images/god_res/new_Effect/", "marker", 2, 16, "%s_%d.png");
-    SEffectPlistCtrl part;
-    part.m_nPlistID = 1;
-    part.m_fLifeTime = 100;
-    WriteEffects(folder, {{1, "marker.plist"}}, {{CChatTotalDlg::kRecordEffect, {part}},
-                                                 {CChatTotalDlg::kVoiceWaitEffect, {part}}});
-    m_pEffects = std::make_unique<CAtEffectMng>();
-    ASSERT_TRUE(m_pEffects->Load());
+    ASSERT_TRUE(WriteChatStageFiles(m_Stage, "ui_chat_dlg.layout", ChatLayout(), m_pEffects));
     m_Player.m_Record.m_CharInfo.m_GlobalID = kOwnGID;
     m_Player.m_Record.m_CharInfo.m_strName = UTF8ToGB18030("侠客");
     SetSceneHooks(&m_Player);

@@ -15,6 +15,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
@@ -22,6 +23,7 @@
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxArray.h"
 #include "gx/input/GxTouchDispatcher.h"
+#include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScheduler.h"
 
 namespace root_test {
@@ -103,6 +105,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
        {{&ui.m_UIJingYingMissionSelDlg, 8},
         {&ui.m_UITeamEyptSel, 8},
         {&ui.m_UIEyptCreate, 8},
+        {&ui.m_UITeamInvite, 8},
         {&ui.m_UITeamHeader, 8}}},
       {56, {{&ui.m_UIActivitySelWnd, 2}}},
       {57, {{&ui.m_UIActivityMissionDlg, 8}}},
@@ -225,6 +228,14 @@ TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
       EXPECT_EQ(dialog->getPositionY(), 0);
     }
   }
+}
+
+TEST_F(UIRootTest, StepFiftyOneBuildsTheTeamInvitationWholeAndHidesIt) {
+  WriteLayout("ui_DuoRenFuBen3.layout", missiontest::TeamInviteLayout());
+  m_pUI->BuildStep(51);
+  EXPECT_TRUE(m_pUI->m_UITeamInvite.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UITeamInvite.GetMenuItem("bt_haoyou")->isEnabled()) << "built to its last step";
+  EXPECT_FALSE(m_pUI->m_UITeamInvite.isVisible());
 }
 
 TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationRechargeAndMonthlyCardDialogsWaitForTheirFirstShowToBuild) {

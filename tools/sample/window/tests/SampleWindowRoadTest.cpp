@@ -59,6 +59,18 @@ const std::vector<int> kStoryFrameColour{210, 170, 90};
 constexpr SPoint kLeftStoryText{300, 560};
 constexpr SPoint kRightStoryText{700, 560};
 
+// One story box's part of a screenshot: its half of the screen from the
+// box's upper frame down.
+std::vector<uint8_t> StoryBox(const std::vector<uint8_t>& rgba, int width, int height, bool left) {
+  std::vector<uint8_t> box;
+  const int x0 = left ? 0 : width / 2;
+  for (int y = kLeftStoryFrame.y; y < height; ++y) {
+    const uint8_t* at = &rgba[(static_cast<size_t>(y) * width + x0) * 4];
+    box.insert(box.end(), at, at + static_cast<size_t>(width / 2) * 4);
+  }
+  return box;
+}
+
 std::vector<int> Pixel(const std::vector<uint8_t>& rgba, int width, SPoint p) {
   const uint8_t* at = &rgba[(static_cast<size_t>(p.y) * width + p.x) * 4];
   return {at[0], at[1], at[2]};
@@ -144,17 +156,33 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
   int height = 0;
   std::vector<uint8_t> shot;
   const std::vector<int> green{70, 170, 80};
-  for (int i = 0; i < 300; ++i) {
+  // A tap goes to a box only while it stands still (its line typed out) and
+  // the next waits until that box has changed: a window drawn a little late
+  // must not take a second tap for the story, which after the last line
+  // would land on the main screen's buttons beneath.
+  std::vector<uint8_t> tapped;
+  std::vector<uint8_t> before;
+  for (int i = 0; i < 600; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     shot = m_Display.Screenshot(std::stoul(m_strWindow), &width, &height);
     if (shot.empty()) continue;
-    if (Pixel(shot, width, kLeftStoryFrame) == kStoryFrameColour) {
-      ASSERT_TRUE(Click(kLeftStoryText));
-    } else if (Pixel(shot, width, kRightStoryFrame) == kStoryFrameColour) {
-      ASSERT_TRUE(Click(kRightStoryText));
-    } else if (Pixel(shot, width, kOwnFigure) == green) {
-      break;
+    const bool left = Pixel(shot, width, kLeftStoryFrame) == kStoryFrameColour;
+    const bool right = !left && Pixel(shot, width, kRightStoryFrame) == kStoryFrameColour;
+    if (!left && !right) {
+      if (Pixel(shot, width, kOwnFigure) == green) break;
+      before.clear();
+      continue;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<uint8_t> box = StoryBox(shot, width, height, left);
+    if (!tapped.empty() && box == tapped) continue;  // the last tap is not drawn yet
+    tapped.clear();
+    if (box != before) {  // still typing
+      before = box;
+      continue;
+    }
+    ASSERT_TRUE(Click(left ? kLeftStoryText : kRightStoryText));
+    tapped = box;
+    before.clear();
   }
   ASSERT_EQ(width, 960);
   ASSERT_EQ(height, 640);

@@ -1,0 +1,182 @@
+// The team room's chat: its rows, text and emoticons sent, voice clips
+// recorded from a PCM file and played, and the list reloaded on new lines.
+#include "game/data/VoiceClipConversion.h"
+#include "game/dialogs/missions/tests/TeamRoomChatFixture.h"
+#include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/ui/CSmLabel.h"
+#include "gx/menus/GxMenuItem.h"
+
+namespace {
+
+using namespace teamchat;
+
+constexpr uint16_t kCentreChatId = 40102;
+constexpr uint16_t kVoiceRequest = 32250;
+
+// The prefix the chat manager gives A's team lines.
+const std::string kFromA = "【组队】A:";
+
+TEST_F(TeamRoomChatTest, RowsDrawTextAndEmoticonsLeftToRight) {
+  AddTeamLine("a/12>b/99>c");
+  const std::vector<std::string> drawn = Drawn(0);
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0], kFromA + "a @0");
+  ASSERT_EQ(drawn[1].substr(0, 5), "face@");
+  const int faceX = std::stoi(drawn[1].substr(5));
+  EXPECT_GT(faceX, 0);
+  // The emoticon is 34 points wide; a number of no face stays text.
+  EXPECT_EQ(drawn[2], "b/99> @" + std::to_string(faceX + 34));
+  EXPECT_EQ(drawn[3].substr(0, 3), "c @");
+}
+
+// An item link's label is drawn as text: a colour tag in it stays text.
+TEST_F(TeamRoomChatTest, PlayerMarkupNeverColoursTheRow) {
+  AddTeamLine("[color=ff0000ff^5@3|]red");
+  CSmUIXMLBase* root = Row(0)->GetWindow("DynimicRoot");
+  ASSERT_EQ(root->getChildrenCount(), 1u);
+  auto* label = dynamic_cast<gx::GxLabelTTF*>(static_cast<gx::GxNode*>(root->getChildren()->objectAtIndex(0)));
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->isHaveColorWord());
+  EXPECT_EQ(label->getLineIndexOfChar(1), -1);  // the text and its blank on one line
+  const std::string shown = label->getString();
+  EXPECT_NE(shown.find("［color=ff0000ff]"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("[color"), std::string::npos) << shown;
+}
+
+TEST_F(TeamRoomChatTest, VoiceRowsShowSecondsAndTheMissingClip) {
+  AddTeamLine("hi");
+  AddVoiceLine(7, 2500);
+  CSmUIXMLBase* row = Row(0);
+  gx::GxMenuItem* button = row->GetMenuItem("bt_VoiceChat");
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_EQ(button->getTag(), 7);
+  EXPECT_STREQ(row->GetLabel("lbl_VoiceChatTime")->getString(), "2.5");
+  EXPECT_TRUE(row->GetImage("pic_voiceDataDownloadedFlag")->isVisible());
+  EXPECT_EQ(Drawn(0), (std::vector<std::string>{kFromA + " @0"}));  // the text alone, no segments
+  // The text row above it: no voice controls, tag -1.
+  EXPECT_FALSE(Row(1)->GetMenuItem("bt_VoiceChat")->isVisible());
+  EXPECT_EQ(Row(1)->GetMenuItem("bt_VoiceChat")->getTag(), -1);
+  // The voice row's cell reused past the last line: empty, without voice controls.
+  m_pPage->OnScrollWndScroll(row, 5);
+  EXPECT_TRUE(Drawn(0).empty());
+  EXPECT_FALSE(button->isVisible());
+  EXPECT_EQ(button->getTag(), -1);
+  EXPECT_FALSE(row->GetImage("pic_voiceDataDownloadedFlag")->isVisible());
+}
+
+TEST_F(TeamRoomChatTest, NewTeamLinesReloadTheList) {
+  EXPECT_EQ(Chat().GetChatList()->GetCellCount(), CTeamRoomChat::kRowCount);
+  chattest::AddLine(m_Chat.chat, chattest::ChatLine(kTeamCode, 9, "A", "first"));
+  m_Stage.Stepper().Step(0.02f);  // the refresh runs in the next frame
+  EXPECT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "first @0"}));
+  chattest::AddLine(m_Chat.chat, chattest::ChatLine(kTeamCode, 9, "A", "second"));
+  m_Stage.Stepper().Step(0.02f);
+  EXPECT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "second @0"}));
+  EXPECT_EQ(Drawn(1), (std::vector<std::string>{kFromA + "first @0"}));
+}
+
+TEST_F(TeamRoomChatTest, TypedTextAndEmoticonsGoToTheTeam) {
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_expression_sel_dlg.layout", chatwnd::PickerLayout());
+  auto* picker = m_Stage.Add<CSmUIExpressionSelectDlg>(10);
+  ASSERT_TRUE(picker->BuildDlg());
+  Chat().SetEmoticonPicker(picker);
+  picker->SetReceiver(CSmUIExpressionSelectDlg::kTeamRoom, [this] { m_pPage->InsertEmoticon(); });
+  Chat().GetInput()->SetText("hi");
+  m_pPage->InsertEmoticon();  // nothing chosen yet
+  EXPECT_STREQ(Chat().GetInput()->GetText(), "hi");
+  m_pPage->menuCallback(m_pPage->GetMenuItem("bt_biaoqing"));
+  EXPECT_TRUE(picker->isVisible());
+  EXPECT_EQ(picker->GetTarget(), CSmUIExpressionSelectDlg::kTeamRoom);
+  // Face 11: the second row's last button.
+  CSmUIXMLBase* faces = dialogkit::CellWindow(picker->GetScrollWindow("ScrollView"), 1);
+  ASSERT_NE(faces, nullptr);
+  picker->OnIconClicked(faces->GetMenuItem("btn_icon_5"));
+  EXPECT_STREQ(Chat().GetInput()->GetText(), "hi/11>");
+  m_pPage->menuCallback(m_pPage->GetMenuItem("bt_send"));
+  EXPECT_STREQ(Chat().GetInput()->GetText(), "");
+  m_pPage->menuCallback(m_pPage->GetMenuItem("bt_send"));  // empty: nothing
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, kCentreChatId);
+  EXPECT_EQ(sent[0].m_Payload, ChatBytes("hi/11>", false, 0, {}));
+}
+
+TEST_F(TeamRoomChatTest, RecordingsLongerThanASecondAreSent) {
+  const Bytes pcm = TonePcm(1.1);
+  m_Stage.Resources().write("voice.pcm", std::string(pcm.begin(), pcm.end()));
+  const Bytes clip = VoiceConverter::pcmToAmr(pcm, 1, 16);
+  ASSERT_GT(clip.size(), 6u);
+  gx::GxMenuItem* bindPoint = m_pPage->GetMenuItem("pt_VoiceEffectBindPoint");
+  for (const int ms : {1000, 1001}) {
+    Chat().OnRecordBegin(nullptr);
+    EXPECT_TRUE(Chat().IsRecording());
+    EXPECT_TRUE(bindPoint->isVisible());
+    ASSERT_NE(Chat().GetRecordEffect(), nullptr);
+    EXPECT_EQ(Chat().GetRecordEffect()->getParent(), bindPoint);  // shown again on the second press
+    EXPECT_TRUE(Chat().GetRecordEffect()->IsPlay()) << ms;
+    m_Device.m_nLength = ms;
+    Chat().OnRecordEnd(nullptr);
+    EXPECT_FALSE(Chat().IsRecording());
+    EXPECT_FALSE(bindPoint->isVisible());
+  }
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, kCentreChatId);
+  EXPECT_EQ(sent[0].m_Payload, ChatBytes("voice", true, 1001, clip));
+  EXPECT_EQ(m_Chat.chat.GetChatCount(CClientChat::kTeam), 0);  // the room adds no line itself
+}
+
+TEST_F(TeamRoomChatTest, EmptyAndOverlongClips) {
+  // No recording: an empty clip sends nothing.
+  m_Device.m_nLength = 3000;
+  Chat().OnRecordBegin(nullptr);
+  Chat().OnRecordEnd(nullptr);
+  EXPECT_TRUE(Sent().empty());
+  // 61 s: the first minute (3000 frames) goes, as 60000 ms.
+  const Bytes oneSecond = VoiceConverter::pcmToAmr(TonePcm(1), 1, 16);
+  ASSERT_EQ(CountAmrFrames(oneSecond), 50);
+  const Bytes frames(oneSecond.begin() + 6, oneSecond.end());
+  Bytes minute(oneSecond.begin(), oneSecond.begin() + 6);
+  for (int second = 0; second < 60; ++second) minute.insert(minute.end(), frames.begin(), frames.end());
+  m_Device.m_LongClip = minute;
+  m_Device.m_LongClip.insert(m_Device.m_LongClip.end(), frames.begin(), frames.end());
+  m_Device.m_nLength = 61000;
+  Chat().OnRecordBegin(nullptr);
+  Chat().OnRecordEnd(nullptr);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_Payload, ChatBytes("voice", true, 60000, minute));
+}
+
+TEST_F(TeamRoomChatTest, VoiceButtonsPlayCachedClipsAndFetchOthers) {
+  CVoiceChatCache::GetInstance()->AddVoiceData(5, {1, 2, 3, 4});
+  AddVoiceLine(5, 2000);
+  m_pPage->menuCallback(Row(0)->GetMenuItem("bt_VoiceChat"));
+  EXPECT_EQ(m_Chat.window.m_Played, (std::vector<Bytes>{{1, 2, 3, 4}}));
+  EXPECT_EQ(Chat().GetDownloadEffect(), nullptr);
+  EXPECT_TRUE(Sent().empty());
+
+  const uint32_t high = 0x80000001;  // ids from 2^31 on are voices too
+  AddVoiceLine(high, 2000);
+  gx::GxMenuItem* button = Row(0)->GetMenuItem("bt_VoiceChat");
+  m_pPage->menuCallback(button);
+  CAtEffectPlayer* waiting = Chat().GetDownloadEffect();
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(waiting->getParent(), button);
+  m_pPage->menuCallback(button);
+  EXPECT_EQ(Chat().GetDownloadEffect(), waiting);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  for (const auto& message : sent) {
+    EXPECT_EQ(message.m_nId, kVoiceRequest);
+    EXPECT_EQ(message.m_Payload, Bytes(nettest::CTagged().ULong(high).Str("")));
+  }
+  // A text row's button plays nothing.
+  AddTeamLine("hi");
+  m_pPage->menuCallback(Row(0)->GetMenuItem("bt_VoiceChat"));
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
