@@ -9,6 +9,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/missions/CSmUITeamInvite.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/social/CClientChat.h"
@@ -50,6 +51,13 @@ bool CSmUIEyptCreate::BuildDlg() {
   RegisterCallFunc("bt_zhunbei", gx::gxSelector(&CSmUIEyptCreate::OnStartClicked));
   RegisterCallFunc("bt_quxiao", gx::gxSelector(&CSmUIEyptCreate::OnCancelReadyClicked));
   RegisterCallFuncRange("bt_kick_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIEyptCreate::OnKickClicked), 2, kPlaces + 1);
+  RegisterCallFunc("bt_yaoqing", gx::gxSelector(&CSmUIEyptCreate::OnInviteClicked));
+  RegisterCallFunc("bt_send", gx::gxSelector(&CSmUIEyptCreate::OnSendClicked));
+  RegisterCallFunc("bt_biaoqing", gx::gxSelector(&CSmUIEyptCreate::OnEmoticonClicked));
+  RegisterCallFuncWithSender("bt_VoiceChat", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIEyptCreate::OnVoiceChatClicked));
+  // The chat's input takes its touches through the room.
+  SetTouchEnable(true);
+  m_Chat.Build(*this);
   return true;
 }
 
@@ -136,6 +144,12 @@ void CSmUIEyptCreate::OnKickClicked(gx::GxObject* sender) {
   if (n < 1 || n > kPlaces) return;
   // The team system refuses anyone but the captain, and the captain himself.
   if (const STeamPlayerInfo* member = GetSlotMember(n - 1)) GetTeamClientSystem()->KickMember(member->m_PlayerID);
+}
+
+void CSmUIEyptCreate::OnInviteClicked() {
+  if (m_pInvite == nullptr) return;
+  m_pInvite->CollectNearbyPlayers();
+  m_pInvite->setVisible(true);
 }
 
 const SGLItemInfo* CSmUIEyptCreate::GetDropItem(int k) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/dialogs/missions/TeamRoomChat.h"
 #include "game/protocol/MissionChapterRecords.h"
 #include "game/protocol/TeamRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
@@ -14,16 +15,18 @@ class GxMenuItem;
 class CAtEffectPlayer;
 class CItemTips;
 class CSmLabel;
+class CSmUITeamInvite;
 struct STeamRoomReadyReturn;
 
 // The team room of a team expedition ("ui_DuoRenFuBen2.layout"): the
 // team's dungeon with its experience and silver rewards and up to four drop
 // items, three places with each member's figure, name, level, runs taken
 // part in, fighting power and ready mark, and the buttons to get ready,
-// withdraw, start (the captain), remove a member and leave. The team itself
-// is the team system's; the room reads it and sends its ready and start
-// requests (30072). The team's chat in the room's lower part has a
-// component of its own.
+// withdraw, start (the captain), remove a member, invite players and leave.
+// The team itself is the team system's; the room reads it and sends its
+// ready and start requests (30072). The team's chat in the room's lower part
+// is a component of its own, to which the room hands its chat buttons and
+// rows.
 class CSmUIEyptCreate : public CSmUIXMLBase {
  public:
   static constexpr int kPlaces = 3;
@@ -37,6 +40,9 @@ class CSmUIEyptCreate : public CSmUIXMLBase {
   bool BuildDlg();
   // The item tips the reward buttons open.
   void SetItemTips(CItemTips* tips) { m_pTips = tips; }
+  // The invitation dialog bt_yaoqing opens.
+  void SetInviteDialog(CSmUITeamInvite* invite) { m_pInvite = invite; }
+  CTeamRoomChat& GetChat() { return m_Chat; }
   // Showing brings the dead-war background, hides the top bar and redraws
   // the room.
   void setVisible(bool visible) override;
@@ -61,6 +67,14 @@ class CSmUIEyptCreate : public CSmUIXMLBase {
   void OnCloseClicked();
   void OnKickClicked(gx::GxObject* sender);
   void OnRewardClicked(gx::GxObject* sender);
+  void OnInviteClicked();
+  // The chat's buttons and rows.
+  void OnSendClicked() { m_Chat.OnSendClicked(); }
+  void OnEmoticonClicked() { m_Chat.OnEmoticonClicked(); }
+  void OnVoiceChatClicked(gx::GxObject* sender) { m_Chat.OnVoiceChatClicked(sender); }
+  void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override { m_Chat.OnScrollWndScroll(row, index); }
+  // The emoticon picker's choice for the room's input.
+  void InsertEmoticon() { m_Chat.InsertEmoticon(); }
 
  private:
   struct SPlace {
@@ -95,4 +109,6 @@ class CSmUIEyptCreate : public CSmUIXMLBase {
   // The member record made from the game layer, shared by all places.
   STeamPlayerInfo m_LocalMember;
   CItemTips* m_pTips = nullptr;
+  CSmUITeamInvite* m_pInvite = nullptr;
+  CTeamRoomChat m_Chat;
 };

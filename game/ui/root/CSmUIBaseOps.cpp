@@ -179,7 +179,6 @@ bool CSmUIBase::IsAnyBgDlgVisible() {
 }
 
 void CSmUIBase::OpenHelperTarget(int target) {
-  CUIRootFeatures& features = *m_pFeatures;
   if (const int* tab = Lookup(kEquipStrongTabs, target)) {
     m_UIMainUp.OpenEquipStrongDlg(*tab);
     return;

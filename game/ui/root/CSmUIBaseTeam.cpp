@@ -1,8 +1,11 @@
 // The team dialogs in the UI root: the team system reaches the team header,
 // the team room and the expedition selection; the activity window opens the
-// selection on the expedition chapter; the top bar's closing hides the room.
+// selection on the expedition chapter; the top bar's closing hides the room;
+// the room's invite button opens the invitation, its emoticon button the
+// picker, whose choice for target 1 goes to the room's input.
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/social/CClientTeam.h"
+#include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
 #include "game/ui/root/CSmUIBase.h"
 
 bool CRootTeamDialogs::IsRoomVisible() { return m_Room.isVisible(); }
@@ -22,6 +25,9 @@ void CRootTeamDialogs::RefreshTerraceList() { m_Selection.RefreshTerraceList(); 
 void CSmUIBase::InstallTeamExpedition() {
   m_UITeamEyptSel.SetRoom(&m_UIEyptCreate);
   m_UIEyptCreate.SetItemTips(&m_ItemTips);
+  m_UIEyptCreate.SetInviteDialog(&m_UITeamInvite);
+  m_UIEyptCreate.GetChat().SetEmoticonPicker(&m_UIExpressionSelectDlg);
+  m_UIExpressionSelectDlg.SetReceiver(CSmUIExpressionSelectDlg::kTeamRoom, [this] { m_UIEyptCreate.InsertEmoticon(); });
   GetTeamClientSystem()->SetDialogOps(&m_TeamDialogs);
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_OpenTeamEypt = [this](int chapter) {

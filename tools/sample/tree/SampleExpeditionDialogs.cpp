@@ -119,9 +119,9 @@ std::string RoomLayout() {
   for (int n = 1; n <= 3; ++n) AddPlace(children, n, 20 + (kPlaceWidth + 12) * (n - 1));
   // The team chat in the lower part.
   children.push_back(ScrollList("chat_text_wnd", 20, 352, 940, 556, ChatRow()));
-  children.push_back(PlainWindow(kChatPictures, "win_inputContainer", 100, 568, 640, 620,
-                                 {{"WindowsLook/Editbox", "chat_input", {0, 0, 540, 52}, {{"Font", "3_Mid"}}, {}}},
-                                 "bar_back"));
+  // The input is the room's own control, over a backdrop of its size.
+  children.push_back(PlainWindow(kChatPictures, "win_inputBack", 100, 568, 640, 620, {}, "bar_back"));
+  children.push_back({"WindowsLook/Editbox", "chat_input", {100, 568, 640, 620}, {{"Font", "3_Mid"}}, {}});
   children.push_back(ImageButton(kChatPictures, "bt_Record", 20, 568, 90, 620, "语音", "tab", "tab_on"));
   children.push_back(ImageButton(kChatPictures, "pt_VoiceEffectBindPoint", 460, 420, 500, 460, "", "mask", "mask"));
   children.push_back(ImageButton(kChatPictures, "bt_biaoqing", 650, 568, 740, 620, "表情", "tab", "tab_on"));

@@ -52,7 +52,13 @@ inline std::vector<SWnd> EyptRoomLayout() {
                                 Button("bt_kaishi", 800, 560, 880, 620),  Button("bt_yaoqing", 600, 560, 680, 620),
                                 Button("bt_close", 900, 0, 960, 60),      Text("lab_mingzi", 20, 20, 300, 50),
                                 Text("lab_jingyan", 20, 60, 100, 90),     Text("lab_yinliang", 20, 100, 100, 130),
-                                Text("lab_txt1", 100, 60, 200, 90),       Text("lab_txt2", 100, 100, 200, 130)};
+                                Text("lab_txt1", 100, 60, 200, 90),       Text("lab_txt2", 100, 100, 200, 130),
+                                Button("bt_biaoqing", 500, 560, 580, 620),
+                                SWnd{"WindowsLook/Editbox", "chat_input", 20, 560, 480, 620, {}},
+                                List("chat_text_wnd", 20, 400, 940, 550,
+                                     Plain("chat_row", 0, 0, 920, 30,
+                                           {Plain("DynimicRoot", 0, 0, 920, 30), Button("bt_VoiceChat", 0, 0, 40, 21),
+                                            Image("pic_voiceDataDownloadedFlag", 0, 0, 20, 20)}))};
   for (int k = 1; k <= CSmUIEyptCreate::kRewardButtons; ++k) {
     children.push_back(Button("bt_gold_" + std::to_string(k), 20 + 90 * k, 140, 100 + 90 * k, 220));
   }

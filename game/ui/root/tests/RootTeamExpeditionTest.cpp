@@ -1,13 +1,17 @@
 // The UI root's team expedition: both dialogs built and hidden in their
 // step, the activity window's way in shows the selection and asks for the
-// chapter, the team system reaches the room and the selection, and closing
-// all dialogs hides the room.
+// chapter, the team system reaches the room and the selection, closing all
+// dialogs hides the room, whose invite button opens the invitation and whose
+// emoticon button opens the picker for its own input.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/tests/TeamEyptFixture.h"
+#include "game/dialogs/missions/tests/TeamInviteLayout.h"
+#include "game/dialogs/social/tests/ChatLayouts.h"
+#include "game/ui/CSmEditBox.h"
 #include "game/ui/root/CSmUIBase.h"
 
 namespace {
@@ -18,14 +22,25 @@ class RootTeamExpeditionTest : public TeamEyptTest {
  protected:
   void SetUp() override {
     TeamEyptTest::SetUp();
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen3.layout", TeamInviteLayout());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_expression_sel_dlg.layout", chatwnd::PickerLayout());
     m_pUI = std::make_unique<CSmUIBase>();
+    // On the running scene, as in the game: edit boxes are made on entering.
+    m_Stage.Scene()->addChild(m_pUI.get(), 1);
     m_pUI->BuildStep(51);
+    m_pUI->BuildStep(72);
     Sent();
     m_Log.clear();
   }
   void TearDown() override {
-    m_pUI.reset();
+    if (m_pUI) DropUI();
     TeamEyptTest::TearDown();
+  }
+  void DropUI() {
+    m_pUI->removeFromParentAndCleanup(true);
+    // The dialogs' touch handlers wait in this frame's pool until it ends.
+    m_Stage.Stage().frame();
+    m_pUI.reset();
   }
 
   std::unique_ptr<CSmUIBase> m_pUI;
@@ -68,9 +83,30 @@ TEST_F(RootTeamExpeditionTest, TheTeamSystemReachesTheRoomAndTheSelection) {
   ops.ShowRoom();
   GetFeatureDlgHooks().m_ShowEyptCreate(false);
   EXPECT_FALSE(m_pUI->m_UIEyptCreate.isVisible());
-  m_pUI.reset();
+  DropUI();
   EXPECT_FALSE(GetFeatureDlgHooks().m_OpenTeamEypt);
   EXPECT_NE(&GetTeamClientSystem()->GetDialogOps(), &ops);
+}
+
+TEST_F(RootTeamExpeditionTest, TheRoomInvitesAndTakesItsEmoticonsFromThePicker) {
+  CSmUIEyptCreate& room = m_pUI->m_UIEyptCreate;
+  ASSERT_TRUE(m_pUI->m_UITeamInvite.IsBuild());
+  room.setVisible(true);
+  PressOn(&room, "bt_yaoqing");
+  EXPECT_TRUE(m_pUI->m_UITeamInvite.isVisible());
+
+  CSmUIExpressionSelectDlg& picker = m_pUI->m_UIExpressionSelectDlg;
+  ASSERT_TRUE(picker.IsBuild());
+  ASSERT_NE(room.GetChat().GetInput(), nullptr);
+  room.GetChat().GetInput()->SetText("go");
+  PressOn(&room, "bt_biaoqing");
+  EXPECT_TRUE(picker.isVisible());
+  EXPECT_EQ(picker.GetTarget(), CSmUIExpressionSelectDlg::kTeamRoom);
+  CSmUIXMLBase* faces = dialogkit::CellWindow(picker.GetScrollWindow("ScrollView"), 0);
+  ASSERT_NE(faces, nullptr);
+  picker.OnIconClicked(faces->GetMenuItem("btn_icon_2"));
+  EXPECT_STREQ(room.GetChat().GetInput()->GetText(), "go/2>");
+  EXPECT_FALSE(picker.isVisible());
 }
 
 }  // namespace

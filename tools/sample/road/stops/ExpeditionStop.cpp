@@ -4,12 +4,17 @@
 // dungeons with the first one's recruiting teams. The player selects the
 // second dungeon, whose two recruiting teams arrive, selects the first team
 // and joins it (加入): the team room opens with its three members and the
-// dungeon the server names.
+// dungeon the server names. There the player types "你好" into the room's
+// chat and sends it; the server relays it on the team channel and the line
+// shows in the room's chat list.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/dialogs/activities/CSmUI360Helper.h"
+#include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientTeam.h"
+#include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
@@ -26,6 +31,7 @@ constexpr unsigned kExpeditionCategoryRow = 2;
 constexpr int kExpeditionHelperID = 3;
 constexpr int kChosenDungeon = 1;
 constexpr uint32_t kChosenDungeonID = sample::kFirstExpeditionDungeon + kChosenDungeon;
+constexpr char kGreeting[] = "你好";
 
 CSmUI360Helper& Guide() { return GetUI()->m_UI360Helper; }
 CSmUITeamEyptSel& Selection() { return GetUI()->m_UITeamEyptSel; }
@@ -47,6 +53,13 @@ gx::GxNode* DungeonRow() {
 }
 
 gx::GxNode* FirstTeamRow() { return AtRest(road::ListRowWindow(Selection().GetScrollWindow("ScrollItems"), 0)); }
+
+// The newest team line holds the greeting.
+bool NewestTeamLineGreets() {
+  SListChat line;
+  return GetClientChatSystem()->GetChatByIndex(CClientChat::kTeam, 0, line) &&
+         line.m_strText.find(kGreeting) != std::string::npos;
+}
 
 // The selection shows with the recruiting teams of the dungeon.
 bool SelectionShowsTeamsOf(uint32_t dungeon) {
@@ -88,7 +101,12 @@ std::vector<SRoadStep> ExpeditionSteps() {
          return road::Shows(Room()) && !road::Shows(Selection()) && GetTeamClientSystem()->GetTeamMemberNum() == 3 &&
                 Room().GetMissionInfo().m_MissionID == kChosenDungeonID && Room().GetSlotMember(2) != nullptr;
        },
-       [] { return true; }, nullptr},
+       [] { return AtRest(Room().GetMenuItem("bt_send")) != nullptr; },
+       [](CRoadPlayer& player) {
+         player.QueueTyping([]() -> gx::GxNode* { return Room().GetChat().GetInput(); }, kGreeting);
+         player.QueueTap([] { return AtRest(Room().GetMenuItem("bt_send")); });
+       }},
+      {"team room chat", [] { return road::Shows(Room()) && NewestTeamLineGreets(); }, [] { return true; }, nullptr},
   };
 }
 

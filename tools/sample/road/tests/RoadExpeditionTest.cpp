@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/ChatRecords.h"
 #include "game/protocol/TeamMessageRecords.h"
 #include "game/protocol/TeamTerraceRecords.h"
 #include "tools/sample/road/tests/RoadRun.h"
@@ -28,7 +31,8 @@ nettest::Bytes TerraceRequest(uint32_t dungeon) {
 // second dungeon asks for its own; its first team and 加入 apply to that
 // team's captain (30054). The server joins the player to the team of three
 // and names the room's dungeon: the room shows the three members over the
-// dead war's backdrop.
+// dead war's backdrop. The greeting typed into the room's chat goes out on
+// the team channel (40102) and comes back as the room's newest line.
 TEST(SampleRoad, Expedition) {
   TempFolder pictures;
   SRoadRun run("expedition", pictures.path());
@@ -39,7 +43,8 @@ TEST(SampleRoad, Expedition) {
                                            {"expedition selection", {"expedition selection"}},
                                            {"expedition dungeon", {"expedition selection"}},
                                            {"expedition team", {"expedition selection"}},
-                                           {"team room", {"dead-war backdrop", "team room"}}}));
+                                           {"team room", {"dead-war backdrop", "team room"}},
+                                           {"team room chat", {"dead-war backdrop", "team room"}}}));
 
   S_C_GS_BattleMission_Zhang chapter;
   chapter.m_ChapterID = sample::kExpeditionChapter;
@@ -52,6 +57,10 @@ TEST(SampleRoad, Expedition) {
   apply.m_TargetID = sample::RecruiterOf(chosen, 1);
   apply.m_Name = UTF8ToGB18030("云中鹤");
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_ApplyTeam), std::vector<nettest::Bytes>{BytesOf(apply)});
+  std::vector<std::pair<uint8_t, std::string>> said;
+  for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
+    said.emplace_back(line.m_Channel, line.m_strText);
+  EXPECT_EQ(said, (std::vector<std::pair<uint8_t, std::string>>{{3, UTF8ToGB18030("你好")}}));
 
   ExpectScreenPixels(run.folder + "expedition_dungeon.png",
                      {{250, 220, {40, 60, 110}, "the chosen dungeon's row, highlighted"},
@@ -68,6 +77,13 @@ TEST(SampleRoad, Expedition) {
                       {28, 334, {240, 220, 60}, "the first place's fighting-power picture"},
                       {860, 145, {60, 90, 150}, "the ready button of a member"},
                       {860, 205, {26, 28, 40}, "no start button"}});
+  // The greeting's row, in the team channel's colour, above the input.
+  const SPicture room = ReadPicture(run.folder + "team_room.png");
+  ASSERT_FALSE(room.empty());
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> team = {60, 193, 232};
+  EXPECT_EQ(CountShades(room, 20, 520, 400, 556, team), 0);
+  EXPECT_GT(CountShades(run.last, 20, 520, 400, 556, team), 40);
 }
 
 }  // namespace
