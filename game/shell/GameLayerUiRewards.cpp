@@ -1,8 +1,6 @@
 // The game layer's screens for the rewards: the main screen's prize, reward
 // centre, VIP, vigor and online-reward displays, the reward centre, the
 // welfare and login-day dialogs, and the dialogs that show VIP day counters.
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::SetSysPrizeList(const SSysPrizeItemAll& prizes) { m_UIBase.m_UIMain.SetSysPrizeList(prizes); }

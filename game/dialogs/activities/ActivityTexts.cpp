@@ -1,39 +1,23 @@
 #include "game/dialogs/activities/ActivityTexts.h"
 
-#include <climits>
+#include <string>
 #include <string_view>
 
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
+#include "game/ui/UIXmlFile.h"
 
 namespace {
 
 constexpr size_t kKeywordLength = 3;
 constexpr size_t kRestStart = 4;  // one character after the keyword is skipped
 
-// The leading number of a field as atoi reads it (blanks, a sign, digits),
-// held within the int range.
-int ReadNumber(std::string_view field) {
-  size_t at = 0;
-  while (at < field.size() && (field[at] == ' ' || (field[at] >= '\t' && field[at] <= '\r'))) ++at;
-  bool negative = false;
-  if (at < field.size() && (field[at] == '-' || field[at] == '+')) negative = field[at++] == '-';
-  long long value = 0;
-  for (; at < field.size() && field[at] >= '0' && field[at] <= '9'; ++at) {
-    value = value * 10 + (field[at] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
-}
-
 // Reads the number before the separator into part and moves rest past it;
 // nothing when the separator is not in rest.
 void ReadBefore(std::string_view& rest, char separator, int& part) {
   const size_t at = rest.find(separator);
   if (at == std::string_view::npos) return;
-  part = ReadNumber(rest.substr(0, at));
+  part = ReadWholeNumber(std::string(rest.substr(0, at)));
   rest.remove_prefix(at + 1);
 }
 
@@ -59,7 +43,7 @@ void ParseActivityTimeExpr(std::string expr, int& year, int& month, int& day, in
   ReadBefore(rest, ' ', day);
   ReadBefore(rest, ':', hour);
   ReadBefore(rest, ':', minute);
-  second = ReadNumber(rest);
+  second = ReadWholeNumber(std::string(rest));
 }
 
 void GetActivityTimeText(std::string& text, const std::string& expr) {

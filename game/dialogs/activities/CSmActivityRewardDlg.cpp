@@ -1,6 +1,5 @@
 #include "game/dialogs/activities/CSmActivityRewardDlg.h"
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/CSmActivityGetRewardDlg.h"
@@ -16,6 +15,7 @@
 #include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeLookup.h"
+#include "game/ui/SoundPlaying.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
 #include "gx/actions/GxActionTransform.h"
@@ -37,7 +37,6 @@ constexpr float kTipGap = 10;
 constexpr int kMark = 8;  // the main screen's mark on bt_yaojiang
 constexpr int kFrameZFactor = 15;
 constexpr int kStepSoundSlot = 0;  // 113 among the formula's sound ids
-constexpr float kStepSoundInterval = 0.1f;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void CSmActivityRewardDlg::ShowDlg(bool show) {
   RequestState();
   m_nLapCounter = kCellCount;
   StepIntroLap();
-  SetNodeEffect(m_pRollButton, -1, kLotteryEffectZ, 0, kLotteryEffectTag, 0);
+  SetRollButtonEffect(-1);
   CallHook(GetFeatureDlgHooks().m_SetButtonTipMark, kMark, false);
 }
 
@@ -103,14 +102,12 @@ void CSmActivityRewardDlg::StepIntroLap() {
     MoveFrame(kCellCount - m_nLapCounter, kLapStep, static_cast<gx::SEL_CALLFUNC>(&CSmActivityRewardDlg::StepIntroLap));
   } else if (m_nLapCounter == 0) {
     MoveFrame(0, kLapStep, static_cast<gx::SEL_CALLFUNC>(&CSmActivityRewardDlg::StepIntroLap));
-    SetNodeEffect(m_pRollButton, kLapDoneEffect, kLotteryEffectZ, 0, kLotteryEffectTag, 0);
+    SetRollButtonEffect(kLapDoneEffect);
   } else if (m_pFrame != nullptr) {
     m_pFrame->setPosition(FramePoint(m_PointInfo.m_nBoardPos));
   }
   --m_nLapCounter;
-  if (CSmSoundMng* sounds = GetSoundMng()) {
-    sounds->PlayEffect(gFormulaPara_Orlyx.m_SoundIDs2[kStepSoundSlot], kStepSoundInterval);
-  }
+  PlayUISound(gFormulaPara_Orlyx.m_SoundIDs2[kStepSoundSlot]);
 }
 
 void CSmActivityRewardDlg::OnGridClicked(gx::GxObject* sender) {

@@ -4,6 +4,7 @@
 
 #include "game/data/CExcelDataTable360Helpler.h"
 #include "game/dialogs/activities/CSmUI360Helper.h"
+#include "game/dialogs/role/ListCells.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/ItemIcon.h"
@@ -47,13 +48,9 @@ void CSmUI360SubHelper::OnScrollWndScroll(CSmUIXMLBase* item, unsigned row) {
 }
 
 void CSmUI360SubHelper::OnGoClicked(gx::GxObject* sender) {
-  // The button lies in its menu, in the entry's window, in the list's cell.
-  auto* node = dynamic_cast<gx::GxNode*>(sender);
-  for (int i = 0; i < 3 && node != nullptr; ++i) node = node->getParent();
-  gx::GxNode* mark = node != nullptr ? node->getChildByTag(CSmUIXMLScrollBase::kCellIndexTag) : nullptr;
-  if (mark == nullptr) return;
-  const auto row = reinterpret_cast<std::intptr_t>(mark->getUserData());
-  const SDetailHelper* entry = row >= 0 && row <= INT32_MAX ? GetDetailByRow(static_cast<int>(row)) : nullptr;
+  int row = -1;
+  if (ListCellOf(dynamic_cast<gx::GxNode*>(sender), row) == nullptr) return;
+  const SDetailHelper* entry = GetDetailByRow(row);
   if (entry == nullptr) return;
   m_Frame.setVisible(false);
   m_Frame.OpenTarget(static_cast<int>(entry->m_nTarget));

@@ -57,7 +57,6 @@ bool CSmUIBigHeroChild1Dlg::BuildDlg() {
   if (gx::GxNode* mark = m_pInfoPage != nullptr ? m_pInfoPage->FindWnd("pic_hvtu") : nullptr) {
     m_pExpBar = CreateRoleBar(m_pInfoPage, kExpBarImage, mark->getPosition(), kExpBarZ);
   }
-  for (int i = 0; i < kRowNameImages; ++i) m_RowNameImages[static_cast<uint8_t>(i)] = kRowNames[i];
   return true;
 }
 
@@ -154,10 +153,7 @@ void CSmUIBigHeroChild1Dlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned) {
                               chapter.m_strChapterName.c_str());
   }
   // Rows past the last name image keep the picture they had.
-  const auto image = m_RowNameImages.find(static_cast<uint8_t>(index));
-  if (index < kRowNameImages && image != m_RowNameImages.end()) {
-    SetNodeGUIImage(row->FindWnd("pic_mingcheng1"), image->second, 0, 0);
-  }
+  if (index < kRowNameImages) SetNodeGUIImage(row->FindWnd("pic_mingcheng1"), kRowNames[index], 0, 0);
 }
 
 void CSmUIBigHeroChild1Dlg::OnViewClicked(gx::GxObject* sender) {

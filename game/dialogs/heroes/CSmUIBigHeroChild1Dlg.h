@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <string>
 #include <utility>
 
 #include "game/protocol/BigHeroRecords.h"
@@ -86,7 +85,6 @@ class CSmUIBigHeroChild1Dlg : public CSmUIXMLBase {
   SAllBigHeroInfo m_Heroes;
   int m_nSelHero = -1;
   gx::GxProgressTimer* m_pExpBar = nullptr;
-  std::map<uint8_t, std::string> m_RowNameImages;
   // One figure per shape, retained, built the first time a hero of that
   // shape arrives.
   std::map<int32_t, CSmPlayer*> m_FigureCache;

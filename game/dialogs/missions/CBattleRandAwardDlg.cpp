@@ -10,6 +10,7 @@
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/missions/HintGlow.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/protocol/FormulaPara.h"
@@ -32,8 +33,6 @@ constexpr gx::_gxColor3B kPriceWhite{255, 255, 255};
 // The start button's glow and the hint over it.
 constexpr int kStartEffect = 23;
 constexpr int kStartEffectTag = 100023;
-constexpr int kStartHint = 278;
-constexpr int kStartHintTag = 100024;
 // The scene rule of a team expedition; the opening mission and the leave
 // reason that returns from it to the map.
 constexpr uint8_t kExpeditionRule = 5;
@@ -175,7 +174,7 @@ void CBattleRandAwardDlg::ShowAward() {
   setVisible(true);
   if (gx::GxMenuItem* start = GetMenuItem("bt_kaishi")) {
     SetNodeEffect(start, kStartEffect, 20, 0, kStartEffectTag, 0);
-    ResetNodeEffect(start, kStartHint, kNodeEffectZ, kStartHintTag);
+    ResetNodeEffect(start, kHintEffect, kNodeEffectZ, kHintTag);
   }
 }
 

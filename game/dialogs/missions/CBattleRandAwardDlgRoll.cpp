@@ -2,6 +2,7 @@
 // highlight's roll from card to card, and its end on the server's card.
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/missions/CBattleRandAwardDlg.h"
+#include "game/dialogs/missions/HintGlow.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/NodeEffect.h"
@@ -13,9 +14,8 @@ constexpr uint8_t kDrawType = 1;
 constexpr uint8_t kTakeType = 2;
 constexpr uint8_t kFreeKind = 6;
 constexpr uint8_t kPaidKind = 7;
-// The mark on the won card, and the tag of the start button's hint.
+// The mark on the won card, under the hint glow's tag.
 constexpr int kWonEffect = 42;
-constexpr int kMarkTag = 100024;
 // The draw and take requests carry no mission.
 constexpr int32_t kNoMission = -1;
 constexpr uint8_t kRolling = 0;
@@ -39,7 +39,7 @@ void CBattleRandAwardDlg::OnStartClicked() {
     SendRequest(kDrawType, kPaidKind, kNoMission);
   }
   StartRoll();
-  if (start != nullptr) ResetNodeEffect(start, -1, kNodeEffectZ, kMarkTag);
+  if (start != nullptr) ResetNodeEffect(start, -1, kNodeEffectZ, kHintTag);
 }
 
 void CBattleRandAwardDlg::StartRoll() {
@@ -113,7 +113,7 @@ void CBattleRandAwardDlg::StopRoll() {
   ShowRollFrame();
   if (gx::GxMenuItem* card = m_pCards[won]) {
     SetItemIconInfo(card, nullptr, 0);
-    SetNodeEffect(card, kWonEffect, kNodeEffectZ, 0, kMarkTag, 0);
+    SetNodeEffect(card, kWonEffect, kNodeEffectZ, 0, kHintTag, 0);
   }
 }
 

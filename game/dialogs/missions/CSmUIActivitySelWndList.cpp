@@ -9,6 +9,8 @@
 #include "game/dialogs/activities/ActivityTexts.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
+#include "game/dialogs/missions/HintGlow.h"
+#include "game/dialogs/role/ListCells.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
@@ -20,14 +22,12 @@
 #include "game/ui/GUIImage.h"
 #include "game/ui/NodeEffect.h"
 #include "game/ui/NodeLookup.h"
-#include "gx/base/GxArray.h"
 #include "gx/sprites/GxSprite.h"
 
 namespace {
 
 constexpr int kActivityIconTag = 100004;
 constexpr int kActivityIconZ = 5;
-constexpr int kRowHintTag = 100024;
 const gx::_gxColor3B kActivityNameColour = {255, 242, 30};
 const gx::_gxColor3B kActivityTimeColour = {154, 181, 249};
 const gx::_gxColor3B kActivityCostColour = {255, 242, 30};
@@ -43,17 +43,6 @@ bool HasOpenPrefix(const std::string& text, const char* prefix) { return text.co
 // A server's text as a label's text, never as a format.
 void SetPanelText(CSmLabel* label, const std::string& text) {
   if (label != nullptr) label->SetStringFormat("%s", text.c_str());
-}
-
-// Each layout window of a list cell shows or hides its highlight.
-void SetCellSelected(gx::GxNode* cell, bool selected) {
-  gx::GxArray* children = cell != nullptr ? cell->getChildren() : nullptr;
-  if (children == nullptr) return;
-  for (gx::GxObject* child : *children) {
-    auto* row = dynamic_cast<CSmUIXMLBase*>(child);
-    if (row == nullptr) continue;
-    if (gx::GxNode* line = row->FindWnd("lin_2")) line->setVisible(selected);
-  }
 }
 
 // The activity's picture in the row's icon label.
@@ -123,14 +112,14 @@ void CSmUIActivitySelWnd::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 void CSmUIActivitySelWnd::tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) {
   if (m_pScroll == nullptr || table == nullptr || cell == nullptr) return;
   const int index = static_cast<int>(cell->getIdx());
-  SetCellSelected(table->cellAtIndex(static_cast<unsigned>(m_SelIndex)), false);
-  SetCellSelected(cell, true);
+  SetCellMarkShown(table->cellAtIndex(static_cast<unsigned>(m_SelIndex)), "lin_2", false);
+  SetCellMarkShown(cell, "lin_2", true);
   m_SelIndex = index;
   const SActivityInfo* activity = GetShownActivity(index);
   if (activity == nullptr) return;
   ShowActivityInfo(activity->m_ActivityID);
   const std::string anchor = FormatToString("PIC_NewHandPos%d", index);
-  if (gx::GxNode* image = GetImage(anchor)) ResetNodeEffect(image, -1, kNodeEffectZ, kRowHintTag);
+  if (gx::GxNode* image = GetImage(anchor)) ResetNodeEffect(image, -1, kNodeEffectZ, kHintTag);
   bool allow = true;
   if (const auto& touched = GetDialogHooks().m_OnControlTouched) touched(anchor, allow, this);
 }

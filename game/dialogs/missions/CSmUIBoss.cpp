@@ -9,6 +9,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -20,7 +21,6 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/LabelText.h"
-#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/GxTime.h"
@@ -109,14 +109,8 @@ void CSmUIBoss::tableCellTouched(gx::extension::GxTableView*, gx::extension::GxT
 }
 
 void CSmUIBoss::SetCellSelected(gx::GxNode* cell, bool selected) {
-  gx::GxArray* children = cell != nullptr ? cell->getChildren() : nullptr;
-  if (children == nullptr) return;
-  for (gx::GxObject* child : *children) {
-    auto* window = dynamic_cast<CSmUIXMLBase*>(child);
-    if (window == nullptr) continue;
-    if (gx::GxNode* normal = window->FindWnd("lin_1")) normal->setVisible(!selected);
-    if (gx::GxNode* chosen = window->FindWnd("lin_2")) chosen->setVisible(selected);
-  }
+  SetCellMarkShown(cell, "lin_1", !selected);
+  SetCellMarkShown(cell, "lin_2", selected);
 }
 
 void CSmUIBoss::ShowActivityInfo(const SWorldBossActivityInfo& info) {

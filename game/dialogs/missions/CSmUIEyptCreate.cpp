@@ -1,10 +1,10 @@
 // The team room: its build, visibility and buttons.
 #include "game/dialogs/missions/CSmUIEyptCreate.h"
 
-#include <cstdio>
 #include <string>
 
 #include "game/data/CommonFunctions.h"
+#include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
@@ -27,20 +27,13 @@ constexpr float kPlaceEffectScale = 1.5f;
 const gx::GxPoint kRewardTipAt(90, 558);
 constexpr float kEquipPanelTipX = 480;
 
-// A control name of the layout: the format with the place or button number.
-std::string RoomControl(const char* format, int n) {
-  char name[32];
-  snprintf(name, sizeof(name), format, n);
-  return name;
-}
-
 }  // namespace
 
 bool CSmUIEyptCreate::BuildDlg() {
   if (!BuildByXml("ui_DuoRenFuBen2.layout")) return false;
   for (int n = 1; n <= kRewardButtons; ++n) {
     SRewardButton& reward = m_Rewards[static_cast<size_t>(n - 1)];
-    reward.m_pButton = GetMenuItem(RoomControl("bt_gold_%d", n));
+    reward.m_pButton = GetMenuItem(FormatToString("bt_gold_%d", n));
     if (reward.m_pButton != nullptr) reward.m_At = reward.m_pButton->getPosition();
   }
   for (int n = 1; n <= kPlaces; ++n) BuildPlace(n);
@@ -63,15 +56,15 @@ bool CSmUIEyptCreate::BuildDlg() {
 
 void CSmUIEyptCreate::BuildPlace(int n) {
   SPlace& place = m_Places[static_cast<size_t>(n - 1)];
-  if (n >= 2) place.m_pKick = GetMenuItem(RoomControl("bt_kick_%d", n));
-  place.m_pRole = GetImage(RoomControl("3d_role%d", n));
-  place.m_pLock = GetMenuItem(RoomControl("pic_suo%d", n));
-  place.m_pName = GetLabel(RoomControl("lab_mingzi_%d", n));
-  place.m_pLevel = GetLabel(RoomControl("lab_dengji_%d", n));
-  place.m_pText = GetLabel(RoomControl("lab_wenben%d", n));
-  place.m_pPower = GetLabelBMFont(RoomControl("lab_zhanli_txt%d", n));
-  place.m_pPowerPicture = GetImage(RoomControl("pic_zhandouli_%d", n));
-  place.m_pReady = GetImage(RoomControl("pic_yi_%d", n));
+  if (n >= 2) place.m_pKick = GetMenuItem(FormatToString("bt_kick_%d", n));
+  place.m_pRole = GetImage(FormatToString("3d_role%d", n));
+  place.m_pLock = GetMenuItem(FormatToString("pic_suo%d", n));
+  place.m_pName = GetLabel(FormatToString("lab_mingzi_%d", n));
+  place.m_pLevel = GetLabel(FormatToString("lab_dengji_%d", n));
+  place.m_pText = GetLabel(FormatToString("lab_wenben%d", n));
+  place.m_pPower = GetLabelBMFont(FormatToString("lab_zhanli_txt%d", n));
+  place.m_pPowerPicture = GetImage(FormatToString("pic_zhandouli_%d", n));
+  place.m_pReady = GetImage(FormatToString("pic_yi_%d", n));
   gx::GxNode* root = GetRootWnd();
   if (place.m_pRole == nullptr || root == nullptr) return;
   CAtEffectPlayer* effect = CAtEffectPlayer::create();
@@ -85,7 +78,6 @@ void CSmUIEyptCreate::BuildPlace(int n) {
   effect->Play(place.m_pRole->getZOrder() - 1, false, 1);
   effect->setVisible(true);
   effect->setScale(kPlaceEffectScale);
-  place.m_pEffect = effect;
 }
 
 void CSmUIEyptCreate::setVisible(bool visible) {

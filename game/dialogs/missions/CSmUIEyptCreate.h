@@ -87,7 +87,6 @@ class CSmUIEyptCreate : public CSmUIXMLBase {
     gx::GxNode* m_pPowerPicture = nullptr;
     gx::GxNode* m_pReady = nullptr;
     gx::GxMenuItem* m_pKick = nullptr;
-    CAtEffectPlayer* m_pEffect = nullptr;
   };
   struct SRewardButton {
     gx::GxMenuItem* m_pButton = nullptr;

@@ -42,7 +42,6 @@ CSmUITeamEyptSel::CSmUITeamEyptSel() { SetTouchEnable(true); }
 
 CSmUITeamEyptSel::~CSmUITeamEyptSel() {
   if (m_MissionWnd.getParent() != nullptr) m_MissionWnd.removeFromParentAndCleanup(true);
-  m_pScroll = nullptr;
 }
 
 bool CSmUITeamEyptSel::BuildDlg() {

@@ -32,12 +32,6 @@ void SetRowMarkShown(gx::GxNode* cell, bool shown) {
 
 }  // namespace
 
-CSmUITeamEyptSub::~CSmUITeamEyptSub() {
-  m_pScroll = nullptr;
-  m_pOwner = nullptr;
-  m_SelIndex = 0;
-}
-
 bool CSmUITeamEyptSub::BuildDlg() {
   if (!BuildByXml("ui_DuoRenFuBen1_1.layout")) return false;
   m_pScroll = GetScrollWindow("ScrollItems");

@@ -6,6 +6,7 @@
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
+#include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/social/TeamNotices.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
@@ -14,23 +15,11 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/LabelText.h"
-#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace {
 
 constexpr char kSelectionFrame[] = "lin_huangkuang";
-
-// Shows or hides the selection frame in every row page of a cell.
-void ShowSelectionFrame(gx::GxNode* cell, bool shown) {
-  gx::GxArray* pages = cell != nullptr ? cell->getChildren() : nullptr;
-  if (pages == nullptr) return;
-  for (gx::GxObject* child : *pages) {
-    auto* page = dynamic_cast<CSmUIXMLBase*>(child);
-    gx::GxNode* frame = page != nullptr ? page->FindWnd(kSelectionFrame) : nullptr;
-    if (frame != nullptr) frame->setVisible(shown);
-  }
-}
 
 }  // namespace
 
@@ -90,8 +79,8 @@ void CSmUITeamInvite::tableCellTouched(gx::extension::GxTableView* table, gx::ex
   if (table == nullptr || cell == nullptr) return;
   const auto row = static_cast<int>(cell->getIdx());
   if (GetPlayerInfo(row) == nullptr) return;
-  if (m_nSelectedRow >= 0) ShowSelectionFrame(table->cellAtIndex(static_cast<unsigned>(m_nSelectedRow)), false);
-  ShowSelectionFrame(cell, true);
+  if (m_nSelectedRow >= 0) SetCellMarkShown(table->cellAtIndex(static_cast<unsigned>(m_nSelectedRow)), kSelectionFrame, false);
+  SetCellMarkShown(cell, kSelectionFrame, true);
   m_nSelectedRow = row;
 }
 

@@ -171,6 +171,12 @@ bool WaitingShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIMessageWai
 
 bool NoticeShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIGongGaoDlg); }
 
+bool MessageBoxSays(const std::string& text) {
+  if (GetUI() == nullptr || !Shows(GetUI()->m_UIMessageBox)) return false;
+  const CSmLabel* label = GetUI()->m_UIMessageBox.GetLabel("label_text");
+  return label != nullptr && label->getString() == text;
+}
+
 const gx::GxShownMessageBox* NewestBox(std::vector<gx::GxShownMessageBox>& boxes) {
   boxes = gx::GxMessageBoxes::shown();
   return boxes.empty() ? nullptr : &boxes.back();

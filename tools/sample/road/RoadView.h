@@ -40,6 +40,8 @@ gx::GxNode* ListRowButton(CSmUIXMLScrollBase* list, unsigned row, const char* na
 std::vector<std::string> VisibleDialogs();
 bool WaitingShows();
 bool NoticeShows();
+// The game's message box shows with exactly that text.
+bool MessageBoxSays(const std::string& text);
 // The newest platform message box, when one is up (boxes holds them).
 const gx::GxShownMessageBox* NewestBox(std::vector<gx::GxShownMessageBox>& boxes);
 bool UpdateQuestionShows();

@@ -131,10 +131,8 @@ void AddSampleBigHeroes(nettest::SGameScript& script) {
   auto heroes = std::make_shared<SHeroes>();
   SGS2CCNpcInfo chapters;
   chapters.m_Offers.push_back(ChapterOffer());
-  {
-    std::lock_guard<std::mutex> lock(heroes->m_Mutex);
-    script.sceneMessages.emplace_back(NMSG_GS_C_AllBigHeroInfo, ServerPayload(SServerBigHeroes{heroes->m_All}));
-  }
+  // No reply runs yet: the fresh state is read without its lock.
+  script.sceneMessages.emplace_back(NMSG_GS_C_AllBigHeroInfo, ServerPayload(SServerBigHeroes{heroes->m_All}));
   script.sceneMessages.emplace_back(NMSG_GS_C_NpcBigHero, ServerPayload(chapters));
   script.replies[NMSG_C_GS_UseHeroExpItem] = [heroes](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     SCC2GS_UseHeroExpItem request;

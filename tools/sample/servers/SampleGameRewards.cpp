@@ -121,12 +121,15 @@ Messages ClaimLoginDay(SRewardState& state, const nettest::SClientMsg& msg) {
   return {{NMSG_GS_C_FULI_ClearRewardFlag, ServerPayload(answer)}};
 }
 
+// The reward that follows the reached one once it is claimed.
+SJiangLiInfo NextReward() { return CentreReward(sample::kSampleNextReward, "初出茅庐", "角色达到20级", false, 1, 20); }
+
 Messages RewardList(SRewardState& state) {
   std::lock_guard<std::mutex> lock(state.m_Mutex);
   S_GS_C_JiangLiList list;
   list.m_Rewards = {CentreReward(7003, "百战之王", "累计击败100个怪物", false, 12, 100)};
   list.m_Rewards.push_back(state.m_bRewardClaimed
-                               ? CentreReward(sample::kSampleNextReward, "初出茅庐", "角色达到20级", false, 1, 20)
+                               ? NextReward()
                                : CentreReward(sample::kSampleReachedReward, "小试牛刀", "角色达到1级", true, 1, 1));
   return {{NMSG_GS_C_JiangLiList, ServerPayload(list)}};
 }
@@ -139,7 +142,7 @@ Messages ClaimReward(SRewardState& state, const nettest::SClientMsg& msg) {
   state.m_bRewardClaimed = true;
   S_GS_C_JiangLiAward award;
   award.m_ClaimedID = claim.m_RewardID;
-  award.m_FollowUp = CentreReward(sample::kSampleNextReward, "初出茅庐", "角色达到20级", false, 1, 20);
+  award.m_FollowUp = NextReward();
   S_GS_C_JiangLiNumber none;
   none.m_ReadyCount = 0;
   return {{NMSG_GS_C_JiangLiAward, ServerPayload(award)}, {NMSG_GS_C_JiangLiNumber, ServerPayload(none)}};
@@ -181,10 +184,8 @@ Messages OpenChest(const nettest::SClientMsg& msg) {
 
 void AddSampleRewards(nettest::SGameScript& script) {
   auto state = std::make_shared<SRewardState>();
-  {
-    std::lock_guard<std::mutex> lock(state->m_Mutex);
-    script.sceneMessages.emplace_back(NMSG_GS_C_FuLiRewardInfoNewTotal, ServerPayload(state->m_Days));
-  }
+  // No reply runs yet: the fresh state is read without its lock.
+  script.sceneMessages.emplace_back(NMSG_GS_C_FuLiRewardInfoNewTotal, ServerPayload(state->m_Days));
   S_GS_C_JiangLiNumber ready;
   ready.m_ReadyCount = 1;
   script.sceneMessages.emplace_back(NMSG_GS_C_JiangLiNumber, ServerPayload(ready));

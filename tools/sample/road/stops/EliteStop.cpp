@@ -7,9 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "extensions/gui/GxTableViewCell.h"
-#include "game/dialogs/role/ListCells.h"
-#include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
@@ -32,9 +29,7 @@ bool WindowShows() {
 }
 
 gx::GxNode* Row(int index) {
-  CSmUIXMLScrollBase* list = Window().GetScrollWindow("ScrollItems");
-  CSmTableView* table = list != nullptr ? list->GetTableView() : nullptr;
-  return table != nullptr ? ListRowWindowOf(table->cellAtIndex(static_cast<unsigned>(index))) : nullptr;
+  return road::ListRowWindow(Window().GetScrollWindow("ScrollItems"), static_cast<unsigned>(index));
 }
 
 // A stage dialog whose list has arrived and fills the cells.

@@ -49,11 +49,6 @@ std::string PaidOffer() {
          std::to_string(sample::kSampleExchangeSilver) + " 银两";
 }
 
-bool BoxSays(const std::string& text) {
-  CSmLabel* label = GetUI()->m_UIMessageBox.GetLabel("label_text");
-  return road::Shows(GetUI()->m_UIMessageBox) && label != nullptr && label->getString() == text;
-}
-
 long long Silver() { return GetGame() != nullptr ? GetGame()->GetPlayerInfo()->GetMoney() : -1; }
 
 using road::AtRest;
@@ -77,7 +72,7 @@ std::vector<SRoadStep> SilverSteps() {
        [] { return FortuneUse() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&FortuneUse); }},
       // The confirmation floats over the dialog until it goes by itself.
       {"exchange confirmed",
-       [] { return FortuneShows() && BoxSays("免费获取" + std::to_string(sample::kSampleExchangeSilver) + "银两"); },
+       [] { return FortuneShows() && road::MessageBoxSays("免费获取" + std::to_string(sample::kSampleExchangeSilver) + "银两"); },
        [] { return true; }, [](CRoadPlayer&) {}, 0, true},
       {"silver exchanged",
        [] {

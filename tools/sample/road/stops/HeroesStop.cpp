@@ -63,11 +63,6 @@ std::string Experience() {
   return label != nullptr ? label->getString() : "";
 }
 
-bool LearntShows() {
-  const CSmLabel* text = GetUI()->m_UIMessageBox.GetLabel("label_text");
-  return road::Shows(GetUI()->m_UIMessageBox) && text != nullptr && text->getString() == std::string("学艺成功！");
-}
-
 std::vector<SRoadStep> HeroesSteps() {
   std::vector<SRoadStep> steps = TopBarMenuSteps(&Arrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(kBigHeroButton); });
@@ -78,7 +73,7 @@ std::vector<SRoadStep> HeroesSteps() {
       {"hero", [] { return PageShows(0) && Visible(Heroes().GetInfoPage()) && !road::Shows(GetUI()->m_UIMessageBox); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Heroes().GetInfoPage()->GetMenuItem("bt_xueyi"); }); }},
-      {"hero learnt", [] { return PageShows(0) && LearntShows(); }, [] { return Experience() == "100/200"; },
+      {"hero learnt", [] { return PageShows(0) && road::MessageBoxSays("学艺成功！"); }, [] { return Experience() == "100/200"; },
        [](CRoadPlayer&) {}, 0, true},
       // The box goes by itself; the player then turns to the training page.
       {"hero grown",

@@ -16,7 +16,6 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/mission/CSmMissionScene.h"
-#include "game/ui/CSmLabel.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -348,10 +347,8 @@ namespace {
 // server's factor sets for a first revive.
 bool ReviveAsked() {
   CSmBattleUnit* self = Self();
-  if (self == nullptr || !self->IsInDeathState() || !road::Shows(GetUI()->m_UIMessageBox)) return false;
-  const CSmLabel* text = GetUI()->m_UIMessageBox.GetLabel("label_text");
-  const std::string question = "复活需要" + std::to_string(sample::kReliveFactor) + "元宝，是否要复活继续战斗？";
-  return text != nullptr && text->getString() == question;
+  return self != nullptr && self->IsInDeathState() &&
+         road::MessageBoxSays("复活需要" + std::to_string(sample::kReliveFactor) + "元宝，是否要复活继续战斗？");
 }
 
 // The own figure stands again at its full HP with the revive's buffer, the

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "game/state/GameData.h"
-#include "game/ui/CSmLabel.h"
 #include "game/ui/root/CSmUIBase.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -51,10 +50,8 @@ constexpr long long kBought = kSamplePrices[0] * kSampleIngotsPerYuan;
 
 // The credit announced, the balance risen by it.
 bool Credited() {
-  const CSmLabel* text = GetUI()->m_UIMessageBox.GetLabel("label_text");
-  const std::string announced =
-      "接收到1笔充值，充值金额" + std::to_string(kSamplePrices[0]) + "元，得到" + std::to_string(kBought) + "元宝。";
-  return road::Shows(GetUI()->m_UIMessageBox) && text != nullptr && text->getString() == announced &&
+  return road::MessageBoxSays("接收到1笔充值，充值金额" + std::to_string(kSamplePrices[0]) + "元，得到" +
+                               std::to_string(kBought) + "元宝。") &&
          Balance() == std::to_string(sample::kSampleIngots + kBought);
 }
 

@@ -4,12 +4,9 @@
 // day, whose row then shows its claimed mark, and closes the dialog. The
 // player taps the helper button: the reward centre lists the reached reward
 // first; the player claims it and its successor takes its row.
-#include "extensions/gui/GxTableViewCell.h"
 #include "game/state/GameData.h"
-#include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/root/CSmUIBase.h"
-#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
@@ -28,15 +25,8 @@ bool CentreShows() { return GetUI() != nullptr && road::Shows(GetUI()->m_UIJiang
 
 // The first dialog window of a list's row, while it shows.
 CSmUIXMLBase* ListRow(CSmUIXMLBase& dialog, const char* list, unsigned row) {
-  CSmUIXMLScrollBase* scroll = dialog.GetScrollWindow(list);
-  CSmTableView* table = scroll != nullptr ? scroll->GetTableView() : nullptr;
-  gx::extension::GxTableViewCell* cell = table != nullptr ? table->cellAtIndex(row) : nullptr;
-  if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
-  for (gx::GxObject* child : *cell->getChildren()) {
-    auto* window = dynamic_cast<CSmUIXMLBase*>(child);
-    if (window != nullptr && window->isVisible()) return window;
-  }
-  return nullptr;
+  CSmUIXMLBase* window = road::ListRowWindow(dialog.GetScrollWindow(list), row);
+  return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
 gx::GxNode* ShownButton(CSmUIXMLBase* row, const char* name) {
