@@ -297,8 +297,14 @@ TEST_F(HttpAsync, StopDuringAStalledTransferReturnsPromptlyAndFreesEveryRequest)
   DispatchHttpResult();
   EXPECT_TRUE(m_pReceiver->m_Results.empty());
   EXPECT_EQ(m_pReceiver->retainCount(), 1u);
-  // Every byte received before the stop is kept for the next try.
-  EXPECT_EQ(m_Folder.read("stall.zip"), body.substr(0, 100000));
+  // Every byte received before the stop is kept for the next try: the file
+  // holds the body's start up to at most the stall, past the block written
+  // first (the bytes that made it flush were received too). How much of the
+  // rest the worker read before the stop depends on the scheduler.
+  const std::string kept = m_Folder.read("stall.zip");
+  EXPECT_GT(kept.size(), static_cast<size_t>(done));
+  EXPECT_LE(kept.size(), 100000u);
+  EXPECT_EQ(kept, body.substr(0, kept.size()));
 }
 
 TEST_F(HttpAsync, ATransferThatReceivesNothingTimesOut) {
