@@ -6,8 +6,10 @@
 # -fsyntax-only) with its own compile flags and neither of those helps:
 # - a .cpp/.c file of the libraries and programs (tests, benchmarks and fuzz
 #   targets excepted);
-# - a header beside them, as a file of its own, and each such source file that
-#   includes it.
+# - a header beside them, as a file of its own, and, when its own include lines
+#   changed, each such source file that includes it (a dropped include may have
+#   brought in what the source uses; other changes to a header cannot break a
+#   source that compiled alone before).
 # By default only the files the commit under test changed are checked: those
 # differing between HEAD and its first parent (for a merge, what the merge
 # brought in) or --base <commit>, and any not yet committed. --full checks
@@ -75,12 +77,17 @@ else
   headers=$(for h in $(grep -E '\.h$' <<<"$changed" || true); do
     [[ -f $h ]] && grep -Fxq "${h%/*}" <<<"$dirs" && echo "$h"
   done || true)
+  # Of those, the ones whose include lines changed.
+  regrouped=$(for h in $headers; do
+    { git diff "$base" HEAD -- "$h"; git diff HEAD -- "$h"; } |
+      grep -qE '^[+-][[:space:]]*#[[:space:]]*include' && echo "$h"
+  done || true)
   {
     grep -Fxf <(printf '%s\n' "$changed") <<<"$sources" || true
-    if [[ -n $headers ]]; then
-      echo "$headers"
+    [[ -z $headers ]] || echo "$headers"
+    if [[ -n $regrouped ]]; then
       # The sources that include them, found in one pass.
-      grep -lFf <(sed 's|.*|#include "&"|' <<<"$headers") $sources 2>/dev/null || true
+      grep -lFf <(sed 's|.*|#include "&"|' <<<"$regrouped") $sources 2>/dev/null || true
     fi
   } | sort -u >"$list"
 fi
