@@ -8,8 +8,8 @@
 #include "game/data/CExcelTableMissionZhangTable.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
+#include "game/dialogs/missions/StageRunRules.h"
 #include "game/state/GameData.h"
-#include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/menus/GxMenuItem.h"
@@ -19,6 +19,7 @@ namespace {
 
 // Free bag slots below which an activity run warns first.
 constexpr uint16_t kActivityBagSlots = 4;
+constexpr const char* kActivityBagWarning = "背包空间不足，可能造成新得到道具的遗失，请清理背包空间！";
 
 }  // namespace
 
@@ -77,18 +78,12 @@ void CSmUIActivityMissionDlg::ShowTitle() {
   }
 }
 
-void CSmUIActivityMissionDlg::OnDo() { CheckBagThen(&CSmUIActivityMissionDlg::DoChallenge); }
+void CSmUIActivityMissionDlg::OnDo() {
+  RunWhenBagHasRoom(kActivityBagSlots, kActivityBagWarning, [this] { DoChallenge(); });
+}
 
-void CSmUIActivityMissionDlg::OnSaoDang() { CheckBagThen(&CSmUIActivityMissionDlg::SweepIfThreeStars); }
-
-void CSmUIActivityMissionDlg::CheckBagThen(void (CSmUIActivityMissionDlg::*action)()) {
-  CCItemCenter* items = GetItemCenter();
-  if (items != nullptr && items->GetFreeSlotNum() >= kActivityBagSlots) {
-    (this->*action)();
-    return;
-  }
-  ShowLoginMsg(LoginText("背包空间不足，可能造成新得到道具的遗失，请清理背包空间！"), true,
-               [this, action] { (this->*action)(); });
+void CSmUIActivityMissionDlg::OnSaoDang() {
+  RunWhenBagHasRoom(kActivityBagSlots, kActivityBagWarning, [this] { SweepIfThreeStars(); });
 }
 
 void CSmUIActivityMissionDlg::SweepIfThreeStars() {

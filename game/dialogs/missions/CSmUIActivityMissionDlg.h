@@ -26,7 +26,6 @@ class CSmUIActivityMissionDlg : public CSmUIMissionSelDlg {
   bool HidesDropFrame() const override { return false; }
 
  private:
-  void CheckBagThen(void (CSmUIActivityMissionDlg::*action)());
   // The selected stage when a run of the activity's kind may start (the
   // kind written first); null when none is selected or stamina is short.
   const SGodMissionInfo* StageForRun();

@@ -124,7 +124,6 @@ class CSmUIMissionSelDlg : public CSmUIXMLBase {
   void ShowDrops(uint32_t stageID);
   void HideItemTips();
   // Run rules.
-  void CheckBagThen(void (CSmUIMissionSelDlg::*action)());
   const SGodMissionInfo* SelectedStage() const;
   bool HasStamina() const;
   void OfferPurchase(const SGodMissionInfo& stage);

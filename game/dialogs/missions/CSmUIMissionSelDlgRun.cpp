@@ -13,29 +13,20 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/GameData.h"
-#include "game/state/ItemCenter.h"
 
 namespace {
 
 // Free bag slots below which a run warns first.
 constexpr uint16_t kBagSlotsWanted = 3;
+constexpr const char* kBagWarning = "背包空间不足，请整理背包，确保有3个以上的空位！";
 // The VIP right that counts the runs of one stage bought per day.
 constexpr uint16_t kExtraRunRight = 4;
 
 }  // namespace
 
-void CSmUIMissionSelDlg::OnDo() { CheckBagThen(&CSmUIMissionSelDlg::DoChallenge); }
+void CSmUIMissionSelDlg::OnDo() { RunWhenBagHasRoom(kBagSlotsWanted, kBagWarning, [this] { DoChallenge(); }); }
 
-void CSmUIMissionSelDlg::OnSaoDang() { CheckBagThen(&CSmUIMissionSelDlg::DoFastDo); }
-
-void CSmUIMissionSelDlg::CheckBagThen(void (CSmUIMissionSelDlg::*action)()) {
-  CCItemCenter* items = GetItemCenter();
-  if (items != nullptr && items->GetFreeSlotNum() >= kBagSlotsWanted) {
-    (this->*action)();
-    return;
-  }
-  ShowLoginMsg(LoginText("背包空间不足，请整理背包，确保有3个以上的空位！"), true, [this, action] { (this->*action)(); });
-}
+void CSmUIMissionSelDlg::OnSaoDang() { RunWhenBagHasRoom(kBagSlotsWanted, kBagWarning, [this] { DoFastDo(); }); }
 
 const SGodMissionInfo* CSmUIMissionSelDlg::SelectedStage() const {
   if (m_nSelSlot < 0 || m_nSelSlot >= kCells || m_Slots[m_nSelSlot].IsLock()) return nullptr;

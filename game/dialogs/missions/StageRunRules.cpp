@@ -8,6 +8,16 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/GameData.h"
+#include "game/state/ItemCenter.h"
+
+void RunWhenBagHasRoom(uint16_t slots, const char* warning, std::function<void()> run) {
+  CCItemCenter* items = GetItemCenter();
+  if (items != nullptr && items->GetFreeSlotNum() >= slots) {
+    run();
+    return;
+  }
+  ShowLoginMsg(LoginText(warning), true, std::move(run));
+}
 
 bool HasRunStamina(uint8_t kind) {
   const VigorConsumeInfo& vigor = g_GameData.m_VigorConsumeInfo;

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <functional>
 
-// The run rules the stage dialogs share: the stamina test of a run's
-// consumption kind, and the offer of an extra run bought for ingots within
-// the day's VIP allowance of one right.
+// The run rules the stage dialogs share: the bag-space warning, the stamina
+// test of a run's consumption kind, and the offer of an extra run bought for
+// ingots within the day's VIP allowance of one right.
+
+// Runs `run` at once when the bag has at least `slots` free slots; otherwise
+// shows `warning` (UTF-8) with `run` as its OK: the player may go on anyway.
+void RunWhenBagHasRoom(uint16_t slots, const char* warning, std::function<void()> run);
 
 // True when a run of that kind may start: the kind's stamina-free count is
 // not 0, or the player's stamina reaches its cost. Otherwise the stamina
