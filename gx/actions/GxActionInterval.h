@@ -49,6 +49,8 @@ class GxSequence : public GxActionInterval {
     GxFiniteTimeAction* const list[] = {first, more...};
     return createFromList(list, sizeof list / sizeof list[0]);
   }
+  // The same for `count` actions of an array.
+  static GxFiniteTimeAction* createFromList(GxFiniteTimeAction* const* list, std::size_t count);
   // Null when either action is null.
   static GxSequence* createWithTwoActions(GxFiniteTimeAction* first,
                                           GxFiniteTimeAction* second);
@@ -65,8 +67,6 @@ class GxSequence : public GxActionInterval {
   GxFiniteTimeAction* reverse() override;
 
  private:
-  static GxFiniteTimeAction* createFromList(GxFiniteTimeAction* const* list, std::size_t count);
-
   GxFiniteTimeAction* m_pActions[2] = {nullptr, nullptr};
   float m_fSplit = 0.0f;
   int m_nLast = -1;

@@ -54,29 +54,23 @@ constexpr float kStarsFrom = 0.8f;
 constexpr float kRowGap = 0.2f;
 
 // The steps one after the other.
-gx::GxFiniteTimeAction* Chain(const std::vector<gx::GxFiniteTimeAction*>& steps) {
-  gx::GxFiniteTimeAction* chain = steps.front();
-  for (size_t i = 1; i < steps.size(); ++i) chain = gx::GxSequence::createWithTwoActions(chain, steps[i]);
-  return chain;
-}
-
 gx::GxFiniteTimeAction* Moves(const std::vector<std::pair<float, GxPoint>>& steps) {
   std::vector<gx::GxFiniteTimeAction*> actions;
   for (const auto& [seconds, at] : steps) actions.push_back(gx::GxMoveTo::create(seconds, at));
-  return Chain(actions);
+  return gx::GxSequence::createFromList(actions.data(), actions.size());
 }
 
 gx::GxFiniteTimeAction* Scales(const std::vector<std::pair<float, float>>& steps) {
   std::vector<gx::GxFiniteTimeAction*> actions;
   for (const auto& [seconds, scale] : steps) actions.push_back(gx::GxScaleTo::create(seconds, scale));
-  return Chain(actions);
+  return gx::GxSequence::createFromList(actions.data(), actions.size());
 }
 
 // Hidden now, visible from t on.
 void ShowAt(gx::GxNode* node, float t) {
   if (node == nullptr) return;
   node->setVisible(false);
-  node->runAction(Chain({CVisibleTo::create(t, false), CVisibleTo::create(0.1f, true)}));
+  node->runAction(gx::GxSequence::create(CVisibleTo::create(t, false), CVisibleTo::create(0.1f, true)));
 }
 
 void Shift(gx::GxNode* node, const GxPoint& by) {
