@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/dialogs/shops/CSmUIMallDlg.h"
-#include "game/dialogs/shops/ShopImages.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/ui/ItemIcon.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/render/GxTextureCache.h"

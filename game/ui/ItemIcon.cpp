@@ -17,6 +17,8 @@
 
 const gx::GxRect g_ItemIconRect(0, 0, 87, 87);
 
+std::string ItemIconFile(int icon) { return FormatToString("Images/god_res/item_icon/item_%03d.png", icon); }
+
 namespace {
 
 constexpr int kPlateTag = 10023;
@@ -30,7 +32,6 @@ constexpr int kUnidentifiedTag = 100052;
 constexpr int kGemTag = 100053;
 constexpr int kStarTag = 100054;
 constexpr int kMarkZOrder = 11;
-constexpr const char* kIconFolder = "Images/god_res/item_icon/";
 constexpr const char* kItemLevelFont = "Images/ui_datafiles/fonts/Orlyx_ArialBlack_Yellow.fnt";
 constexpr const char* kPlate = "set:NewCommon_06 image:pic_item_di";
 
@@ -39,7 +40,7 @@ gx::GxSize SizeOf(gx::GxNode* node) { return node->getContentSize(); }
 // The item picture child: made from the file on first use, given the file's
 // picture later (a missing file keeps the old one). Null when none exists.
 gx::GxSprite* ShowItemPicture(int icon, gx::GxNode* node) {
-  const std::string path = FormatToString("%sitem_%03d.png", kIconFolder, icon);
+  const std::string path = ItemIconFile(icon);
   auto* sprite = dynamic_cast<gx::GxSprite*>(node->getChildByTag(kIconPictureTag));
   if (!sprite) {
     sprite = gx::GxSprite::create(path.c_str(), g_ItemIconRect);

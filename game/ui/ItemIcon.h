@@ -19,6 +19,9 @@ struct SGLItemInfo;
 // The rectangle item pictures are cut with.
 extern const gx::GxRect g_ItemIconRect;
 
+// The item picture file of an icon number: "Images/god_res/item_icon/item_%03d.png".
+std::string ItemIconFile(int icon);
+
 // The whole icon of an item; null clears it. The count shows for items that
 // are not equipment. The node must not be null.
 void SetItemIconInfo(gx::GxNode* node, const SGLItemInfo* item, int count);

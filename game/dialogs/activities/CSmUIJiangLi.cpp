@@ -19,6 +19,7 @@
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeEffect.h"
 #include "gx/menus/GxMenuItem.h"
@@ -128,7 +129,7 @@ void CSmUIJiangLi::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   SetLabelText(row->GetLabel("label_JinDu"), "%s", LoginText(ProgressText(reward).c_str()).c_str());
   gx::GxSprite* sprite = GetWindowSprite(icon);
   if (sprite == nullptr) return;
-  SetSpriteItemIcon(sprite, RewardIconFile(static_cast<int>(reward.m_Icon)), kRewardIconPoints);
+  SetSpriteItemIcon(sprite, ItemIconFile(static_cast<int>(reward.m_Icon)), kRewardIconPoints);
   const bool claimable = reward.m_Reached != 0;
   claim->setVisible(claimable);
   ResetNodeEffect(claim, claimable ? kClaimEffect : -1, kNodeEffectZ, kClaimEffectTag);

@@ -11,6 +11,7 @@
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
@@ -40,7 +41,7 @@ void CSmUILittleAideDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   SetLabelText(description, "%s", helper.m_Text2.c_str());
   gx::GxSprite* sprite = GetWindowSprite(icon);
   if (sprite == nullptr) return;
-  SetSpriteItemIcon(sprite, RewardIconFile(helper.m_Value1), kAideIconPoints);
+  SetSpriteItemIcon(sprite, ItemIconFile(helper.m_Value1), kAideIconPoints);
   SetButtonText(enter, helper.m_Text3);
   row->setVisible(true);
   enter->setUserData(reinterpret_cast<void*>(static_cast<std::intptr_t>(helper.m_Kind)));

@@ -1,11 +1,8 @@
 #include "game/dialogs/activities/RewardIcon.h"
 
-#include "game/data/TextFormat.h"
 #include "game/ui/ItemIcon.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/render/GxTextureCache.h"
-
-std::string RewardIconFile(int icon) { return FormatToString("Images/god_res/item_icon/item_%03d.png", icon); }
 
 void SetSpriteItemIcon(gx::GxSprite* sprite, const std::string& file, float points) {
   if (sprite == nullptr) return;

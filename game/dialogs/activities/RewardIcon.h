@@ -6,8 +6,6 @@ namespace gx {
 class GxSprite;
 }
 
-// The item icon file of an icon number: "Images/god_res/item_icon/item_%03d.png".
-std::string RewardIconFile(int icon);
 // The sprite shows the icon part (the item icon rectangle) of the file,
 // anchored at its lower-left corner and scaled to points × points; a missing
 // file or a null sprite changes nothing.

@@ -2,13 +2,13 @@
 
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/data/TextConvert.h"
-#include "game/data/TextFormat.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/EquipFromBag.h"
 #include "game/scene/CSmScene.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/ItemIcon.h"
 #include "game/ui/NodePlacement.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -89,7 +89,7 @@ bool CSmUIEquipGetTipsDlg::SetIconImage(uint32_t icon, gx::GxNode* node) {
     SetNodeShown(sprite, false);
     return true;
   }
-  const std::string path = FormatToString("Images/god_res/item_icon/item_%03u.png", icon);
+  const std::string path = ItemIconFile(static_cast<int>(icon));
   if (sprite == nullptr) {
     sprite = gx::GxSprite::create(path.c_str());
     if (sprite == nullptr) return false;

@@ -2,10 +2,10 @@
 
 #include "game/data/CExcelImageResourceTable.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/shops/ShopImages.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/ItemIcon.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SmGUIImageset.h"
 #include "gx/menus/GxMenuItem.h"

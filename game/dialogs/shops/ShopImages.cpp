@@ -1,6 +1,5 @@
 #include "game/dialogs/shops/ShopImages.h"
 
-#include "game/data/TextFormat.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/SmGUIImageset.h"
@@ -23,4 +22,3 @@ SmGUIImage* SetWindowInsetImage(gx::GxNode* window, const std::string& address, 
   return SetSpriteInsetImage(GetWindowSprite(window), address, anchor);
 }
 
-std::string ItemIconFile(int itemID) { return FormatToString("%sitem_%03d.png", "Images/god_res/item_icon/", itemID); }

@@ -16,5 +16,3 @@ struct SmGUIImage;
 SmGUIImage* SetSpriteInsetImage(gx::GxSprite* sprite, const std::string& address, const gx::GxPoint& anchor);
 // The same for the window's sprite (its child with tag 151).
 SmGUIImage* SetWindowInsetImage(gx::GxNode* window, const std::string& address, const gx::GxPoint& anchor);
-// The item icon file of a numeric id: "Images/god_res/item_icon/item_%03d.png".
-std::string ItemIconFile(int itemID);

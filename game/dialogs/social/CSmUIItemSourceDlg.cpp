@@ -9,6 +9,7 @@
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/ItemIcon.h"
 #include "game/ui/ItemQuality.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SmGUIImageset.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr char kButtonPrefix[] = "btn_icon_";
-constexpr char kIconFolder[] = "Images/god_res/item_icon/";
 constexpr float kLinkIconScale = 0.63f;
 constexpr float kLinkIconInset = 7.0f;
 
@@ -50,7 +50,7 @@ void ShowQualityFrame(gx::GxNode* frame, uint8_t quality) {
 void ShowItemPicture(gx::GxNode* holder, uint32_t icon) {
   gx::GxSprite* sprite = GetWindowSprite(holder);
   if (sprite == nullptr) return;
-  const std::string path = FormatToString("%sitem_%03u.png", kIconFolder, icon);
+  const std::string path = ItemIconFile(static_cast<int>(icon));
   gx::GxTexture2D* texture = gx::GxTextureCache::sharedTextureCache()->addImage(path.c_str());
   if (texture == nullptr) return;
   const gx::GxSize size = texture->getContentSize();
