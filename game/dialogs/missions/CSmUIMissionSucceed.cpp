@@ -53,7 +53,7 @@ constexpr float kAppear = 0.5f;
 constexpr float kStarsFrom = 0.8f;
 constexpr float kRowGap = 0.2f;
 
-// The steps one after the other.
+// Moves, or scales, one after the other: (seconds, target) each.
 gx::GxFiniteTimeAction* Moves(const std::vector<std::pair<float, GxPoint>>& steps) {
   std::vector<gx::GxFiniteTimeAction*> actions;
   for (const auto& [seconds, at] : steps) actions.push_back(gx::GxMoveTo::create(seconds, at));

@@ -21,4 +21,3 @@ SmGUIImage* SetSpriteInsetImage(gx::GxSprite* sprite, const std::string& address
 SmGUIImage* SetWindowInsetImage(gx::GxNode* window, const std::string& address, const gx::GxPoint& anchor) {
   return SetSpriteInsetImage(GetWindowSprite(window), address, anchor);
 }
-
