@@ -77,18 +77,6 @@ SDynamicActivityToClientData Activity(uint32_t id, const char* name, const char*
   return activity;
 }
 
-SShowItemInfo Reward(uint32_t excelID, const char* name, int icon, uint32_t count) {
-  SShowItemInfo reward;
-  reward.m_Item.m_ItemID = excelID;
-  reward.m_Item.m_ExcelID = excelID;
-  reward.m_Item.m_Kind = 2;
-  reward.m_Item.m_Icon = static_cast<uint32_t>(icon);
-  reward.m_Item.m_Quality = 2;
-  reward.m_Item.m_strName = UTF8ToGB18030(name);
-  reward.m_Count = count;
-  return reward;
-}
-
 SServerActivities Definitions() {
   SServerActivities all;
   all.m_Activities[501] = Activity(501, "登录有礼", "活动期间每天登录即可领取奖励。", 0, 2014,
@@ -98,10 +86,10 @@ SServerActivities Definitions() {
       Activity(kSampleClaimActivity, "击败怪物", "活动期间击败怪物，达成目标即可领取奖励。", 1, 2014,
                {Sub(kSampleClaimGoal, kGoalKind, 10, 0, 3, "累计击败10个怪物"), exchange,
                 Sub(2, kGoalKind, 30, 0, 1, "累计击败30个怪物")});
-  beat.m_Rewards[kSampleClaimGoal][1] = Reward(4001, "宝剑", sample::kSwordIcon, 1);
-  beat.m_Rewards[kSampleClaimGoal][2] = Reward(4013, "草药", sample::kHerbIcon, 5);
-  beat.m_Rewards[2][1] = Reward(4011, "龙刃", sample::kDragonBladeIcon, 1);
-  beat.m_Rewards[3][1] = Reward(4012, "灵石", sample::kSpiritStoneIcon, 1);
+  beat.m_Rewards[kSampleClaimGoal][1] = ShownItem(4001, "宝剑", sample::kSwordIcon, 1);
+  beat.m_Rewards[kSampleClaimGoal][2] = ShownItem(4013, "草药", sample::kHerbIcon, 5);
+  beat.m_Rewards[2][1] = ShownItem(4011, "龙刃", sample::kDragonBladeIcon, 1);
+  beat.m_Rewards[3][1] = ShownItem(4012, "灵石", sample::kSpiritStoneIcon, 1);
   all.m_Activities[kSampleClaimActivity] = std::move(beat);
   all.m_Activities[503] = Activity(503, "永久折扣", "商城道具长期打折。", 0, 2099, {});
   return all;

@@ -49,18 +49,6 @@ struct SServerLoginDays {
   SFuliRewardInfoNewTotal m_Total;
 };
 
-SShowItemInfo Shown(uint32_t excelID, const char* name, int icon, uint32_t count) {
-  SShowItemInfo shown;
-  shown.m_Item.m_ItemID = excelID;
-  shown.m_Item.m_ExcelID = excelID;
-  shown.m_Item.m_Kind = 2;
-  shown.m_Item.m_Icon = static_cast<uint32_t>(icon);
-  shown.m_Item.m_Quality = 2;
-  shown.m_Item.m_strName = UTF8ToGB18030(name);
-  shown.m_Count = count;
-  return shown;
-}
-
 SServerLoginDays LoginDays() {
   SServerLoginDays days;
   SFuLiRewardInfoNew& table = days.m_Total.m_Groups[kLoginDayTable];
@@ -69,10 +57,10 @@ SServerLoginDays LoginDays() {
   } rows[] = {{sample::kSampleFirstDayKey, 1}, {102, 2}, {103, 3}};
   for (const auto& row : rows) {
     table.m_Requirements[row.key] = row.day;
-    table.m_Rewards[row.key][1] = Shown(4013, "草药", sample::kHerbIcon, 5 * row.day);
-    table.m_Rewards[row.key][2] = Shown(4012, "灵石", sample::kSpiritStoneIcon, row.day);
+    table.m_Rewards[row.key][1] = ShownItem(4013, "草药", sample::kHerbIcon, 5 * row.day);
+    table.m_Rewards[row.key][2] = ShownItem(4012, "灵石", sample::kSpiritStoneIcon, row.day);
   }
-  table.m_Rewards[103][3] = Shown(4001, "宝剑", sample::kSwordIcon, 1);
+  table.m_Rewards[103][3] = ShownItem(4001, "宝剑", sample::kSwordIcon, 1);
   table.m_Progress = kLoginDays;
   return days;
 }
@@ -163,7 +151,7 @@ Messages SignIn() {
   SServerSignIn signIn;
   signIn.m_Record.m_FuLiFlag.m_SignedToday = 1;
   signIn.m_Record.m_FuLiFlag.m_Days = 1;
-  signIn.m_Record.m_Item = Shown(4013, "草药", sample::kHerbIcon, 1).m_Item;
+  signIn.m_Record.m_Item = ShownItem(4013, "草药", sample::kHerbIcon, 1).m_Item;
   signIn.m_Record.m_Text = UTF8ToGB18030("签到成功，获得草药×1");
   return {{NMSG_GS_C_GodQianDaoAtrr, ServerPayload(signIn)}};
 }

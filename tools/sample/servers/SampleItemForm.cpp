@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleItemForm.h"
 
+#include "game/data/TextConvert.h"
 #include "game/net/ArchiveContainers.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/WireFields.h"
@@ -120,4 +121,16 @@ std::pair<uint16_t, nettest::Bytes> ServerItemChange(uint8_t change, uint8_t sub
   update.m_PanelInfo.m_SubIndex = subIndex;
   update.m_Item = item;
   return {NMSG_GS_C_UpdatePanelItem, ServerPayload(std::move(update))};
+}
+
+SShowItemInfo ShownItem(uint32_t excelID, const char* name, int icon, uint32_t count) {
+  SShowItemInfo shown;
+  shown.m_Item.m_ItemID = excelID;
+  shown.m_Item.m_ExcelID = excelID;
+  shown.m_Item.m_Kind = 2;
+  shown.m_Item.m_Icon = static_cast<uint32_t>(icon);
+  shown.m_Item.m_Quality = 2;
+  shown.m_Item.m_strName = UTF8ToGB18030(name);
+  shown.m_Count = count;
+  return shown;
 }

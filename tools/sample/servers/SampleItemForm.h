@@ -9,6 +9,7 @@
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/ShowItemInfo.h"
 
 // Items as the sample game server sends them: the full form (attributes,
 // gems, carving, stars and identification of equipment), which the client's
@@ -16,6 +17,10 @@
 
 // One item in the full form; only written.
 void WriteServerItem(CSerializer& ar, SGLItemInfo& item);
+
+// A reward item as the reward lists show it: the table id (also its id),
+// kind 2, quality 2, the UTF-8 name, the icon number and the count.
+SShowItemInfo ShownItem(uint32_t excelID, const char* name, int icon, uint32_t count);
 
 // An item panel's list (35302): the header, the count and each item.
 struct SServerPanel {
