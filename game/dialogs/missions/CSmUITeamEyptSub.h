@@ -16,7 +16,6 @@ class CSmUITeamEyptSub : public CSmUIXMLBase {
   // The chapter whose missions are the team dungeons.
   static constexpr int kExpeditionChapter = 10009;
 
-
   bool BuildDlg();
   void SetFahter(CSmUITeamEyptSel* owner) { m_pOwner = owner; }
   // Showing refreshes the list first; an unchanged visibility does nothing.

@@ -79,7 +79,9 @@ void CSmUITeamInvite::tableCellTouched(gx::extension::GxTableView* table, gx::ex
   if (table == nullptr || cell == nullptr) return;
   const auto row = static_cast<int>(cell->getIdx());
   if (GetPlayerInfo(row) == nullptr) return;
-  if (m_nSelectedRow >= 0) SetCellMarkShown(table->cellAtIndex(static_cast<unsigned>(m_nSelectedRow)), kSelectionFrame, false);
+  if (m_nSelectedRow >= 0) {
+    SetCellMarkShown(table->cellAtIndex(static_cast<unsigned>(m_nSelectedRow)), kSelectionFrame, false);
+  }
   SetCellMarkShown(cell, kSelectionFrame, true);
   m_nSelectedRow = row;
 }

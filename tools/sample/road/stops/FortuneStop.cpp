@@ -72,7 +72,10 @@ std::vector<SRoadStep> SilverSteps() {
        [] { return FortuneUse() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&FortuneUse); }},
       // The confirmation floats over the dialog until it goes by itself.
       {"exchange confirmed",
-       [] { return FortuneShows() && road::MessageBoxSays("免费获取" + std::to_string(sample::kSampleExchangeSilver) + "银两"); },
+       [] {
+         return FortuneShows() &&
+                road::MessageBoxSays("免费获取" + std::to_string(sample::kSampleExchangeSilver) + "银两");
+       },
        [] { return true; }, [](CRoadPlayer&) {}, 0, true},
       {"silver exchanged",
        [] {

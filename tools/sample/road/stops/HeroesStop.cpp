@@ -73,7 +73,8 @@ std::vector<SRoadStep> HeroesSteps() {
       {"hero", [] { return PageShows(0) && Visible(Heroes().GetInfoPage()) && !road::Shows(GetUI()->m_UIMessageBox); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Heroes().GetInfoPage()->GetMenuItem("bt_xueyi"); }); }},
-      {"hero learnt", [] { return PageShows(0) && road::MessageBoxSays("学艺成功！"); }, [] { return Experience() == "100/200"; },
+      {"hero learnt", [] { return PageShows(0) && road::MessageBoxSays("学艺成功！"); },
+       [] { return Experience() == "100/200"; },
        [](CRoadPlayer&) {}, 0, true},
       // The box goes by itself; the player then turns to the training page.
       {"hero grown",
