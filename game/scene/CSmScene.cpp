@@ -88,7 +88,7 @@ SMapObject ReadObject(GxDictionary* dictionary) {
 GxTMXTilesetInfo* TilesetOf(GxTMXMapInfo* mapInfo, unsigned gid) {
   GxArray* tilesets = mapInfo ? mapInfo->getTilesets() : nullptr;
   if (!tilesets) return nullptr;
-  const unsigned tile = gid & 0x1FFFFFFFu;
+  const unsigned tile = gid & kGxTMXTileNumberMask;
   for (unsigned i = tilesets->count(); i-- > 0;) {
     auto* tileset = static_cast<GxTMXTilesetInfo*>(tilesets->objectAtIndex(i));
     if (tileset->m_uFirstGid <= tile) return tileset;

@@ -209,7 +209,20 @@ void GxTMXLayer::appendTile(uint32_t gid, uint32_t x, uint32_t y) {
   tile->setFlipX(false);
   tile->setFlipY(false);
   tile->setRotation(0);
-  if (gid & kGxTMXTileDiagonalFlag) {
+  if (m_uLayerOrientation == kGxTMXOrientationHex) {
+    // Hexagonal tiles are mirrored first, then turned by sixths about their
+    // centre.
+    const float turn = (gid & kGxTMXTileDiagonalFlag ? 60.0f : 0.0f) +
+                       (gid & kGxTMXTileTurn120Flag ? 120.0f : 0.0f);
+    if (turn != 0) {
+      const GxSize& size = tile->getContentSize();
+      tile->setAnchorPoint(GxPoint(0.5f, 0.5f));
+      tile->setPosition(tile->getPosition() + GxPoint(size.width / 2, size.height / 2));
+      tile->setRotation(turn);
+    }
+    tile->setFlipX((gid & kGxTMXTileHorizontalFlag) != 0);
+    tile->setFlipY((gid & kGxTMXTileVerticalFlag) != 0);
+  } else if (gid & kGxTMXTileDiagonalFlag) {
     // Turned about its centre; the flags pick the turn.
     const GxSize& size = tile->getContentSize();
     tile->setAnchorPoint(GxPoint(0.5f, 0.5f));

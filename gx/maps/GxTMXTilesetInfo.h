@@ -10,11 +10,14 @@
 namespace gx {
 
 // Flag bits of a tile GID; the rest is the tile number (0 is an empty cell).
+// In hexagonal maps the diagonal flag turns a tile by 60°, the 120° flag by
+// 120°; other maps ignore the 120° flag.
 inline constexpr uint32_t kGxTMXTileHorizontalFlag = 0x80000000u;
 inline constexpr uint32_t kGxTMXTileVerticalFlag = 0x40000000u;
 inline constexpr uint32_t kGxTMXTileDiagonalFlag = 0x20000000u;
-inline constexpr uint32_t kGxTMXTileFlipMask = 0xE0000000u;
-inline constexpr uint32_t kGxTMXTileNumberMask = 0x1FFFFFFFu;
+inline constexpr uint32_t kGxTMXTileTurn120Flag = 0x10000000u;
+inline constexpr uint32_t kGxTMXTileFlipMask = 0xF0000000u;
+inline constexpr uint32_t kGxTMXTileNumberMask = 0x0FFFFFFFu;
 
 // One tileset of a tile map: an image cut into tiles of one size, numbered
 // from the first GID on, row by row.

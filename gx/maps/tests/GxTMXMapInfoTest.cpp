@@ -350,6 +350,7 @@ TEST(TMXTilesetInfo, RectForGIDCutsTheImageRowByRow) {
       {256, 32, 2, 2, 1 + 8, {36, 36, 32, 32}},  // 7 tiles a row
       {256, 32, 2, 2, 1 + 6, {206, 2, 32, 32}},
       {96, 32, 0, 0, (1 + 4) | H | V, {32, 32, 32, 32}},  // flags do not count
+      {96, 32, 0, 0, (1 + 4) | D | gx::kGxTMXTileTurn120Flag, {32, 32, 32, 32}},
       {96, 0, 0, 0, 1 + 2, {0, 64, 0, 32}},      // tile width + spacing 0
       {16, 32, 0, 0, 1 + 2, {0, 64, 32, 32}},    // narrower than a tile
   };

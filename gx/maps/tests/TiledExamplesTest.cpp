@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,16 +68,59 @@ TEST_F(TiledExamplesTest, DrawsTheExamplesAsTheEditorDoes) {
   }
 }
 
-// A layer's cells as the editor writes them: little-endian GIDs, zlib, base64.
-std::string layer(const std::string& name, int width, int height, const std::vector<uint32_t>& gids,
-                  const std::string& attributes = "") {
+// Cells as the editor writes them: little-endian GIDs, zlib, base64.
+std::string base64Cells(const std::vector<uint32_t>& gids) {
   std::string bytes;
   for (uint32_t gid : gids)
     for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(gid >> shift);
+  return base64Of(zlibOf(bytes));
+}
+
+std::string layer(const std::string& name, int width, int height, const std::vector<uint32_t>& gids,
+                  const std::string& attributes = "") {
   return " <layer name=\"" + name + "\" width=\"" + std::to_string(width) + "\" height=\"" +
          std::to_string(height) + "\"" + attributes +
-         ">\n  <data encoding=\"base64\" compression=\"zlib\">" + base64Of(zlibOf(bytes)) +
+         ">\n  <data encoding=\"base64\" compression=\"zlib\">" + base64Cells(gids) +
          "</data>\n </layer>\n";
+}
+
+// The map with its layers' CSV data written as base64, as the editor saves it
+// when told to.
+std::string withBase64Data(std::string tmx) {
+  const std::string csv = "<data encoding=\"csv\">";
+  for (size_t start; (start = tmx.find(csv)) != std::string::npos;) {
+    const size_t end = tmx.find("</data>", start);
+    if (end == std::string::npos) break;
+    std::vector<uint32_t> gids;
+    std::istringstream cells(tmx.substr(start + csv.size(), end - start - csv.size()));
+    for (std::string cell; std::getline(cells, cell, ',');)
+      gids.push_back(static_cast<uint32_t>(std::stoul(cell)));
+    tmx.replace(start, end - start,
+                "<data encoding=\"base64\" compression=\"zlib\">" + base64Cells(gids));
+  }
+  return tmx;
+}
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The example of hexagonal turns: each cell mirrored and turned by 60° or
+// 120°. The editor smooths the pixels of turned tiles where the engine takes
+// the nearest: the engine's picture matches the editor's nearest-pixel one but
+// for a few pixels on the turned tiles' edges, and differs from its smoothed
+// one along edges only.
+TEST_F(TiledExamplesTest, TurnsHexagonalTilesAsTheEditorDoes) {
+  const std::string tmx = s_examples->write(
+      "hexagonal_turns.tmx", withBase64Data(contentsOf(file("test_hexagonal_tile_60x60x30.tmx"))));
+  const Picture nearest = rasterize(tmx, {}, false);
+  const Picture smoothed = rasterize(tmx);
+  ASSERT_FALSE(nearest.rgba.empty());
+  const Picture drawn = drawMap(tmx, nearest.width, nearest.height);
+  EXPECT_TRUE(drawn.mapSize.equals(GxSize(nearest.width, nearest.height)));
+  EXPECT_LE(differingPixels(nearest, drawn), 8u);
+  EXPECT_LT(meanDifference(smoothed, drawn), 0.5);
 }
 
 // Maps the examples lack, drawn by both: hexagonal maps staggered by columns
