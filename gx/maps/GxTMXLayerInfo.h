@@ -5,6 +5,7 @@
 
 #include "gx/base/GxGeometry.h"
 #include "gx/base/GxObject.h"
+#include "gx/render/GxQuad.h"
 
 namespace gx {
 
@@ -43,6 +44,7 @@ class GxTMXLayerInfo : public GxObject {
   uint32_t m_uMaxGID = 0;
   GxPoint m_tOffset;       // in tiles ("x", "y")
   GxPoint m_tPixelOffset;  // in pixels, y down ("offsetx", "offsety")
+  _gxColor4B m_tTint{255, 255, 255, 255};  // "tintcolor"
 
  private:
   GxDictionary* m_pProperties;

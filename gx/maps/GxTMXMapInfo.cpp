@@ -31,14 +31,17 @@ using tmx::normalPath;
 // Deepest chain of tileset files one map may pull in.
 constexpr size_t kMaxNestedFiles = 8;
 
-// A colour written as six hexadecimal digits, with or without "#".
-bool parseColour(std::string text, _gxColor3B* colour) {
+// A colour written as hexadecimal digits, with or without "#": "rrggbb", or
+// "aarrggbb" where an alpha is allowed.
+bool parseColour(std::string text, bool withAlpha, _gxColor4B* colour) {
   if (!text.empty() && text[0] == '#') text.erase(0, 1);
-  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+  if ((text.size() != 6 && (!withAlpha || text.size() != 8)) ||
+      text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
     return false;
   const unsigned long value = std::strtoul(text.c_str(), nullptr, 16);
+  const unsigned long alpha = text.size() == 8 ? value >> 24 : 255;
   *colour = {static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 8),
-             static_cast<unsigned char>(value)};
+             static_cast<unsigned char>(value), static_cast<unsigned char>(alpha)};
   return true;
 }
 
@@ -182,6 +185,7 @@ void GxTMXMapInfo::startElement(void*, const char* name, const char** atts) {
   else if (element == "object") startObject(attributes);
   else if (element == "property") startProperty(attributes);
   else if (element == "tileoffset") startTileOffset(attributes);
+  else if (element == "frame") startFrame(attributes);
 }
 
 void GxTMXMapInfo::startMap(const Attributes& attributes) {
@@ -279,6 +283,8 @@ void GxTMXMapInfo::startLayer(const Attributes& attributes) {
                                               0, 255));
   layer->m_tOffset = GxPoint(attributes.number("x"), attributes.number("y"));
   layer->m_tPixelOffset = GxPoint(attributes.number("offsetx"), attributes.number("offsety"));
+  if (attributes.has("tintcolor") && !parseColour(attributes.text("tintcolor"), true, &layer->m_tTint))
+    fail("layer tint colour is not a colour:", attributes.text("tintcolor"));
   m_nParentElement = kGxTMXPropertyLayer;
 }
 
@@ -299,7 +305,9 @@ void GxTMXMapInfo::startImage(const Attributes& attributes) {
   }
   tileset->m_sSourceImage = pathNextToFile(attributes.text("source"));
   if (attributes.has("trans")) {
-    tileset->m_bHasColourKey = parseColour(attributes.text("trans"), &tileset->m_tColourKey);
+    _gxColor4B key{};
+    tileset->m_bHasColourKey = parseColour(attributes.text("trans"), false, &key);
+    tileset->m_tColourKey = {key.r, key.g, key.b};
     if (!tileset->m_bHasColourKey)
       refuse(std::string("tileset image colour key is not a colour: ") + attributes.text("trans"));
   }
@@ -312,6 +320,14 @@ void GxTMXMapInfo::startImage(const Attributes& attributes) {
 void GxTMXMapInfo::startTileOffset(const Attributes& attributes) {
   auto* tileset = m_nTilesetDepth > 0 ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
   if (tileset) tileset->m_tTileOffset = GxPoint(attributes.number("x"), attributes.number("y"));
+}
+
+void GxTMXMapInfo::startFrame(const Attributes& attributes) {
+  auto* tileset = m_bInTile ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
+  // An animated tile is drawn as its first frame; the frames after it are not shown.
+  if (tileset)
+    tileset->m_mFirstFrames.emplace(m_uParentGID - tileset->m_uFirstGid,
+                                    attributes.unsignedInteger("tileid"));
 }
 
 void GxTMXMapInfo::startData(const Attributes& attributes) {

@@ -50,10 +50,10 @@ enum GxTMXLayerAttrib {
 // and the reason: other layer encodings (CSV, XML tile elements) or
 // compressions (zstd), infinite maps, orientations other than orthogonal,
 // isometric and hexagonal, image layers, a missing tileset file or object
-// template, and a layer with tiles of two tilesets. A tileset that
-// cannot be drawn (single-tile images, no image, a missing image, a colour
-// key that is no colour) is refused only when a tile layer uses it: maps of
-// objects alone keep their objects.
+// template, a layer tint that is no colour, and a layer with tiles of two
+// tilesets. A tileset that cannot be drawn (single-tile images, no image, a
+// missing image, a colour key that is no colour) is refused only when a tile
+// layer uses it: maps of objects alone keep their objects.
 class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
  public:
   // Autoreleased; null (with a log line) when the file cannot be read or
@@ -121,6 +121,7 @@ class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
   void startObject(const Attributes& attributes);
   void startProperty(const Attributes& attributes);
   void startTileOffset(const Attributes& attributes);
+  void startFrame(const Attributes& attributes);
   void endData();
   // The path of a file named in the file being read, relative to its folder.
   std::string pathNextToFile(const std::string& name) const;

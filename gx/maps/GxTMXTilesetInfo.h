@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "gx/base/GxColor.h"
@@ -25,6 +26,9 @@ class GxTMXTilesetInfo : public GxObject {
  public:
   // The tile's rectangle in the image (pixels of the image, y down).
   GxRect rectForGID(uint32_t gid) const;
+  // The GID whose picture the tile shows, flags kept: an animated tile shows
+  // its first frame.
+  uint32_t shownGID(uint32_t gid) const;
 
   std::string m_sName;
   uint32_t m_uFirstGid = 0;
@@ -38,6 +42,8 @@ class GxTMXTilesetInfo : public GxObject {
   // Pixels of this colour in the image are drawn transparent.
   bool m_bHasColourKey = false;
   _gxColor3B m_tColourKey{};
+  // The first frame of each animated tile, both as tile ids in this tileset.
+  std::map<uint32_t, uint32_t> m_mFirstFrames;
   // Why a layer cannot draw from this tileset; empty when it can.
   std::string m_sRefusal;
 };

@@ -470,6 +470,10 @@ TEST_F(TMXMapInfoTest, RefusesWhatItDoesNotDrawWithOneLogLine) {
        mapFile("<tileset firstgid=\"1\" name=\"k\"><image source=\"t.png\" trans=\"pink\"/>"
                "</tileset>" + usesFirst),
        "tileset image colour key is not a colour: pink (used by layer l)"},
+      {"tint that is no colour",
+       mapFile(kTileset + "<layer name=\"l\" width=\"3\" height=\"2\" tintcolor=\"#ff80\">" +
+               dataElement({1, 0, 0, 0, 0, 0}, "") + "</layer>"),
+       "layer tint colour is not a colour: #ff80"},
       {"missing object template",
        mapFile("<objectgroup name=\"g\"><object template=\"hero.tx\" x=\"1\" y=\"2\"/>"
                "</objectgroup>"),

@@ -124,23 +124,39 @@ TEST_F(TiledExamplesTest, TurnsHexagonalTilesAsTheEditorDoes) {
 }
 
 // Maps the examples lack, drawn by both: hexagonal maps staggered by columns
-// or by even rows, and layers moved by pixel offsets.
+// or by even rows, layers moved by pixel offsets or tinted, animated tiles
+// (drawn as their first frame).
 TEST_F(TiledExamplesTest, DrawsWrittenMapsAsTheEditorDoes) {
   std::vector<uint32_t> cells;
   for (uint32_t i = 0; i < 6 * 5; ++i) cells.push_back(1 + (i * 7) % 20);  // the 20 tiles of hexmini.png
-  const std::string hexTileset =
-      " <tileset firstgid=\"1\" name=\"hex mini\" tilewidth=\"18\" tileheight=\"18\">\n"
-      "  <tileoffset x=\"0\" y=\"1\"/>\n  <image source=\"hexmini.png\" width=\"106\" "
-      "height=\"72\"/>\n </tileset>\n";
+  // hexmini.png has transparent pixels, tmw_desert_spacing.png none: the
+  // editor fades a tinted layer by the tint's alpha only over an image with
+  // transparent pixels (it darkens the tiles of the other instead).
+  const auto hexTileset = [](int firstGid) {
+    return " <tileset firstgid=\"" + std::to_string(firstGid) +
+           "\" name=\"hex mini\" tilewidth=\"18\" tileheight=\"18\">\n"
+           "  <tileoffset x=\"0\" y=\"1\"/>\n  <image source=\"hexmini.png\" width=\"106\" "
+           "height=\"72\"/>\n </tileset>\n";
+  };
   const auto hexMap = [&](const std::string& stagger) {
     return "<map version=\"1.0\" orientation=\"hexagonal\" width=\"6\" height=\"5\" "
-           "tilewidth=\"14\" tileheight=\"12\" " + stagger + ">\n" + hexTileset +
+           "tilewidth=\"14\" tileheight=\"12\" " + stagger + ">\n" + hexTileset(1) +
            layer("ground", 6, 5, cells) + "</map>\n";
   };
-  const std::string desertTileset =
-      " <tileset firstgid=\"1\" name=\"Desert\" tilewidth=\"32\" tileheight=\"32\" "
-      "spacing=\"1\" margin=\"1\">\n  <image source=\"tmw_desert_spacing.png\" width=\"265\" "
-      "height=\"199\"/>\n </tileset>\n";
+  // The desert tileset with the given tiles' elements, and the hexagonal one
+  // from GID 101.
+  const auto desertMap = [&](const std::string& tiles, const std::string& layers) {
+    return "<map version=\"1.0\" orientation=\"orthogonal\" width=\"6\" height=\"5\" "
+           "tilewidth=\"32\" tileheight=\"32\">\n <tileset firstgid=\"1\" name=\"Desert\" "
+           "tilewidth=\"32\" tileheight=\"32\" spacing=\"1\" margin=\"1\">\n  <image "
+           "source=\"tmw_desert_spacing.png\" width=\"265\" height=\"199\"/>\n" + tiles +
+           " </tileset>\n" + hexTileset(101) + layers + "</map>\n";
+  };
+  // Every third cell tile 30, every other one of those mirrored.
+  std::vector<uint32_t> sparse = cells;
+  for (uint32_t i = 0; i < sparse.size(); i += 3) sparse[i] = 30 | (i % 2 ? kGxTMXTileHorizontalFlag : 0);
+  std::vector<uint32_t> hexCells = sparse;
+  for (uint32_t& gid : hexCells) gid = (gid & kGxTMXTileFlipMask) | (101 + (gid & kGxTMXTileNumberMask) % 20);
   const struct {
     const char* what;
     std::string tmx;
@@ -150,11 +166,19 @@ TEST_F(TiledExamplesTest, DrawsWrittenMapsAsTheEditorDoes) {
       {"columns staggered, even", hexMap("hexsidelength=\"4\" staggeraxis=\"x\" staggerindex=\"even\""), 0, 0},
       {"rows staggered, even", hexMap("hexsidelength=\"6\" staggeraxis=\"y\" staggerindex=\"even\""), 0, 0},
       {"layer offsets",
-       "<map version=\"1.0\" orientation=\"orthogonal\" width=\"6\" height=\"5\" tilewidth=\"32\" "
-       "tileheight=\"32\">\n" + desertTileset + layer("low", 6, 5, cells, " offsetx=\"-5\" offsety=\"9\"") +
-           layer("high", 6, 5, std::vector<uint32_t>(30, 30), " offsetx=\"12\" offsety=\"-7\" opacity=\"0.6\"") +
-           "</map>\n",
+       desertMap("", layer("low", 6, 5, cells, " offsetx=\"-5\" offsety=\"9\"") +
+                         layer("high", 6, 5, std::vector<uint32_t>(30, 30),
+                               " offsetx=\"12\" offsety=\"-7\" opacity=\"0.6\"")),
        5, 9},
+      {"layer tints",
+       desertMap("", layer("low", 6, 5, sparse, " tintcolor=\"#ff8040\"") +
+                         layer("high", 6, 5, hexCells, " tintcolor=\"#80a0c0ff\" opacity=\"0.6\"")),
+       0, 0},
+      {"animated tiles",
+       desertMap("  <tile id=\"29\"><animation><frame tileid=\"3\" duration=\"100\"/>"
+                 "<frame tileid=\"5\" duration=\"100\"/></animation></tile>\n",
+                 layer("ground", 6, 5, sparse)),
+       0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
