@@ -12,7 +12,9 @@ namespace gx {
 class GxDictionary;
 
 // One layer of a tile map as read from the file: its size in tiles and its
-// cells (GIDs with flip flags, row-major from the top row).
+// cells (GIDs with flip flags, row-major from the top row). Its visibility,
+// opacity, pixel offset and tint are composed with those of the groups around
+// it.
 class GxTMXLayerInfo : public GxObject {
  public:
   // Most cells a layer may have: a layer draws all its tiles in one call of

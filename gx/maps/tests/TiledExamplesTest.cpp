@@ -125,7 +125,8 @@ TEST_F(TiledExamplesTest, TurnsHexagonalTilesAsTheEditorDoes) {
 
 // Maps the examples lack, drawn by both: hexagonal maps staggered by columns
 // or by even rows, layers moved by pixel offsets or tinted, animated tiles
-// (drawn as their first frame).
+// (drawn as their first frame), nested groups of layers that move, fade, tint
+// or hide them.
 TEST_F(TiledExamplesTest, DrawsWrittenMapsAsTheEditorDoes) {
   std::vector<uint32_t> cells;
   for (uint32_t i = 0; i < 6 * 5; ++i) cells.push_back(1 + (i * 7) % 20);  // the 20 tiles of hexmini.png
@@ -179,6 +180,18 @@ TEST_F(TiledExamplesTest, DrawsWrittenMapsAsTheEditorDoes) {
                  "<frame tileid=\"5\" duration=\"100\"/></animation></tile>\n",
                  layer("ground", 6, 5, sparse)),
        0, 0},
+      {"group layers",
+       desertMap("", layer("ground", 6, 5, cells) +
+                         " <group name=\"outer\" offsetx=\"6\" offsety=\"-4\" opacity=\"0.8\" "
+                         "tintcolor=\"#c0e0ff\">\n" +
+                         layer("path", 6, 5, sparse, " offsetx=\"3\" offsety=\"2\" opacity=\"0.75\"") +
+                         " <group name=\"inner\" offsetx=\"-9\" offsety=\"5\" opacity=\"0.5\" "
+                         "tintcolor=\"#ff8040\">\n" +
+                         layer("hexes", 6, 5, hexCells, " tintcolor=\"#80ffffff\"") +
+                         " </group>\n <group name=\"hidden\" visible=\"0\"><group name=\"deeper\">\n" +
+                         layer("cover", 6, 5, std::vector<uint32_t>(30, 30)) +
+                         " </group></group>\n </group>\n"),
+       3, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
