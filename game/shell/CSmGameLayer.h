@@ -132,6 +132,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ChangeMap(int mapId) override;
   void EnterMission(int missionId, uint8_t kind, bool force);
   void EnterDeadWarMission(int missionId, int deadWarKind);
+  // Back from the running mission to the map saved on entering it; outside
+  // a mission, out of field combat by building the shown map again.
   void LeaveMissionScene(int code) override;
   void RequestLeaveMission() override;
   bool UpdateMapLoading() override;
@@ -207,6 +209,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // Parses the target map's tile map for preloading; false, with the loading
   // screen hidden, when the map has no scene file or its tile map cannot be read.
   bool StartPreload(int mapId);
+  void LeaveFieldCombat();
   void RunFirstLoadingStep();
   void ReleasePreloadMap();
   // The cases the layer runs itself; false for those of a feature's family.

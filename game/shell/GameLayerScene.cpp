@@ -175,6 +175,10 @@ void CSmGameLayer::EnterDeadWarMission(int missionId, int deadWarKind) {
 }
 
 void CSmGameLayer::LeaveMissionScene(int code) {
+  if (m_nRunningMissionID < 1 && !IsMapLoading() && m_pScene->IsBuild() && m_pScene->IsNeedSyncBattleInfo()) {
+    LeaveFieldCombat();
+    return;
+  }
   if (m_nSavedMapID == -1 || m_nLeaveMissionID == code) {
     return;
   }
@@ -187,6 +191,17 @@ void CSmGameLayer::LeaveMissionScene(int code) {
   m_nLeaveMissionID = m_nRunningMissionID;
   ShowLoading(kEnterProgress);
   StartPreload(m_nSavedMapID);
+}
+
+void CSmGameLayer::LeaveFieldCombat() {
+  // The shown map is built again: its field combat ends with it, the main
+  // screen comes back, and the load report has the server stand the map's
+  // figures anew.
+  m_pUi->HideMessageBox();
+  m_sEnterRoom.m_SceneID = m_pScene->GetSceneID();
+  m_nLeaveMissionID = -1;
+  ShowLoading(kEnterProgress);
+  StartPreload(m_sEnterRoom.m_SceneID.m_MapID);
 }
 
 void CSmGameLayer::RequestLeaveMission() {
