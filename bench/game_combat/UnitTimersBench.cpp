@@ -5,7 +5,7 @@
 
 #include "bench/BenchTableLine.h"
 
-#include "game/battle/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitHooks.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CSkillLgcInfoDataTable.h"

@@ -9,7 +9,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/scene/CSmSceneHooks.h"
-#include "game/scene/mission/CSmMissionScene.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"

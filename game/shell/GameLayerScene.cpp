@@ -1,14 +1,14 @@
 #include <string>
 
-#include "game/battle/combat/skill/CCombatUnitHooks.h"
-#include "game/battle/combat/skill/CSkillBulletMng.h"
-#include "game/battle/combat/skill/UnitSkillUse.h"
+#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CSkillBulletMng.h"
+#include "game/combat/skill/UnitSkillUse.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
-#include "game/scene/mission/CSmMissionScene.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/shell/CSmGameLayer.h"

@@ -9,7 +9,7 @@
 
 #include "game/dialogs/login/SmUILogo.h"
 #include "game/ui/CSmEditBox.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "extensions/gui/GxEditBox.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/linux/GxGLSurface.h"

@@ -10,7 +10,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmDropPack.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"

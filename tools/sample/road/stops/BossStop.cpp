@@ -13,7 +13,7 @@
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmLabel.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

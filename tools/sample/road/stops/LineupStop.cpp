@@ -11,7 +11,7 @@
 #include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
