@@ -55,6 +55,7 @@ CSmGameLayer::CSmGameLayer()
   SetBattleUnitHooks(&m_UnitHooks);
   SetSkillEffectHooks(&m_EffectHandlers);
   GetLoginScreenHooks().m_pGame = this;
+  SetGameLayerOps(this);
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
   InstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
@@ -80,6 +81,7 @@ CSmGameLayer::~CSmGameLayer() {
   if (GetLoginScreenHooks().m_pGame == this) {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
+  if (GetGameLayerOps() == this) SetGameLayerOps(nullptr);
   GetReliveBoxHooks().m_PlayerPoint = nullptr;
   UninstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = nullptr;

@@ -12,7 +12,7 @@
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/protocol/ItemRequestRecords.h"
-#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTouchDriver.h"
 
@@ -27,9 +27,9 @@ class BagTapsTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     WriteTipFixtures(m_Stage.Resources());
-    m_pUI = std::make_unique<CSmUIBase>();
-    m_Stage.Scene()->addChild(m_pUI.get(), 1);
-    for (int step : {11, 13, 14}) m_pUI->BuildStep(step);
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene(),
+                                                     std::initializer_list<int>{11, 13, 14});
+    m_pUI = &**m_pRoot;
     m_State.m_Profession = 1;
     m_State.m_Level = 20;
     AddBuddy(GetMyBuddyMng(), 10, "Ah", 20);
@@ -42,10 +42,7 @@ class BagTapsTest : public RoleTest {
   void TearDown() override {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
-    m_pUI->removeFromParentAndCleanup(true);
-    // The dialogs' touch handlers wait in this frame's pool until it ends.
-    m_Stage.Stage().frame();
-    m_pUI.reset();
+    m_pRoot.reset();
     GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
     g_GameData.m_HighestVipTypeValue = m_SavedHighest;
     RoleTest::TearDown();
@@ -87,7 +84,8 @@ class BagTapsTest : public RoleTest {
     return ids;
   }
 
-  std::unique_ptr<CSmUIBase> m_pUI;
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  CSmUIBase* m_pUI = nullptr;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   gx::test::TouchDriver m_Touch;
   size_t m_nSeen = 0;
