@@ -82,6 +82,21 @@ TEST_F(ChatLineLayout, LinksAreColouredByTypeAndRecordTheirRanges) {
   EXPECT_EQ(ranges[0].m_nValue, 1001);
 }
 
+// A link is as wide as its label's pieces together; only the x where the
+// next piece starts is a whole point.
+TEST_F(ChatLineLayout, LinkRangesKeepTheirFractionalWidth) {
+  m_Measurer.m_fNarrow = 10.5f;
+  AddWorldLine("[sword^1001@2|]x");  // "【世界】A:" is 101 points, "[sword]" 73.5
+  gx::GxNode* node = LineNode(0);
+  EXPECT_EQ(Drawn(node), (std::vector<std::string>{"【世界】A:@0", "link [sword]@101", "x@174"}));
+  const auto& ranges = m_pDialog->GetLinkCtrlMap().at(LineID(0));
+  ASSERT_EQ(ranges.size(), 1u);
+  EXPECT_FLOAT_EQ(ranges[0].m_fBeginX, 101);
+  EXPECT_FLOAT_EQ(ranges[0].m_fEndX, 174.5f);
+  auto* item = static_cast<gx::GxNode*>(node->getChildren()->objectAtIndex(1));
+  EXPECT_FLOAT_EQ(item->getContentSize().width, 73.5f);
+}
+
 TEST_F(ChatLineLayout, TwoLinksOfARunGetAdjoiningRanges) {
   AddWorldLine("[a^1@1|][b^2@9|]");
   const auto& ranges = m_pDialog->GetLinkCtrlMap().at(LineID(0));
