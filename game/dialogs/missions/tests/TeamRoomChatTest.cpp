@@ -41,7 +41,7 @@ TEST_F(TeamRoomChatTest, PlayerMarkupNeverColoursTheRow) {
   EXPECT_FALSE(label->isHaveColorWord());
   EXPECT_EQ(label->getLineIndexOfChar(1), -1);  // the text and its blank on one line
   const std::string shown = label->getString();
-  EXPECT_NE(shown.find("［color=ff0000ff]"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("［color=ff0000ff］"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("[color"), std::string::npos) << shown;
 }
 
