@@ -50,6 +50,29 @@ TEST_F(ChatLineLayout, CutsRowsIntoLabelsAndHalfSizeEmoticons) {
   }
 }
 
+// Brackets of names and texts show as typed, before and around links, and
+// colour markup is plain text.
+TEST_F(ChatLineLayout, BracketsAndMarkupShowAsTyped) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<std::string> drawn;
+  } cases[] = {
+      {"[王]", "hi", {"【世界】[王]:hi@0"}},
+      {"A", "[color=ff0000ff]x", {"【世界】A:[color=ff0000ff]x@0"}},
+      {"A", "[a[X^7@2|]b]", {"【世界】A:[a@0", "link [X]@120", "b]@150"}},
+      {"A", "a]/3>", {"【世界】A:a]@0", "face@120"}},
+  };
+  for (const auto& c : cases) {
+    AddWorldLine(c.text, 9, c.name);
+    gx::GxNode* node = LineNode(0);
+    EXPECT_EQ(Drawn(node), c.drawn) << c.text;
+    for (gx::GxObject* child : *node->getChildren()) {
+      if (auto* label = dynamic_cast<gx::GxLabelTTF*>(child)) EXPECT_FALSE(label->isHaveColorWord()) << c.text;
+    }
+  }
+}
+
 TEST_F(ChatLineLayout, EmoticonsShowTheirImageInsideItsEdge) {
   AddWorldLine("/12>");
   gx::GxNode* node = LineNode(0);
