@@ -103,7 +103,7 @@ void CSmUILoginServerList::SetServer(int id, const std::string& name) {
   m_strServerName = name;
   if (gx::GxUserDefault* settings = gx::GxUserDefault::sharedUserDefault()) {
     settings->setIntegerForKey("ServerID", id);
-    settings->setStringForKey("ServerName", name);
+    SaveSettingsText(*settings, "ServerName", name);
     settings->flush();
   }
   m_Ops.SetServerButtonText(name);
