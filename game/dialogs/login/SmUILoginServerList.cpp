@@ -6,6 +6,7 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/ServerListTable.h"
+#include "game/dialogs/login/SettingsText.h"
 #include "game/net/HttpAsync.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
