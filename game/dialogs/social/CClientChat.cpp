@@ -215,7 +215,8 @@ void CClientChat::AddChatMsg(const char* format, ...) {
   va_start(args, format);
   const std::string text = FormatToStringV(format, args);
   va_end(args);
-  AddFormatted(GetChannelName(kWorld), text);
+  // No sender: the row's channel label names it once.
+  AddFormatted("", text);
 }
 
 void CClientChat::AddSystemMsg(const char* format, ...) {

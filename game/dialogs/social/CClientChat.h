@@ -87,8 +87,8 @@ class CClientChat {
 
   // A received line (the record's channel code becomes the local channel).
   void AddChat(SCS2CC_ChanelChat& record);
-  // A world line of the formatted text (GB18030), as from the world label;
-  // nothing for a format of 1024 bytes or more. Texts from the server or
+  // A world line of the formatted text (GB18030) without a sender ("【世界】:"
+  // and the text); nothing for a format of 1024 bytes or more. Texts from the server or
   // players are arguments, never formats.
   void AddChatMsg(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // The same as a system line ("【系统】" and the text, no sender).

@@ -18,6 +18,13 @@ constexpr uint16_t kVoiceRequest = 32250;
 // The prefix the chat manager gives A's team lines.
 const std::string kFromA = "【组队】A:";
 
+// A row's one label; null when it draws anything else.
+gx::GxLabelTTF* OnlyLabel(CSmUIXMLBase* row) {
+  CSmUIXMLBase* root = row->GetWindow("DynimicRoot");
+  if (root->getChildrenCount() != 1) return nullptr;
+  return dynamic_cast<gx::GxLabelTTF*>(static_cast<gx::GxNode*>(root->getChildren()->objectAtIndex(0)));
+}
+
 TEST_F(TeamRoomChatTest, RowsDrawTextAndEmoticonsLeftToRight) {
   AddTeamLine("a/12>b/99>c");
   const std::vector<std::string> drawn = Drawn(0);
@@ -34,15 +41,21 @@ TEST_F(TeamRoomChatTest, RowsDrawTextAndEmoticonsLeftToRight) {
 // An item link's label is drawn as text: a colour tag in it stays text.
 TEST_F(TeamRoomChatTest, PlayerMarkupNeverColoursTheRow) {
   AddTeamLine("[color=ff0000ff^5@3|]red");
-  CSmUIXMLBase* root = Row(0)->GetWindow("DynimicRoot");
-  ASSERT_EQ(root->getChildrenCount(), 1u);
-  auto* label = dynamic_cast<gx::GxLabelTTF*>(static_cast<gx::GxNode*>(root->getChildren()->objectAtIndex(0)));
+  gx::GxLabelTTF* label = OnlyLabel(Row(0));
   ASSERT_NE(label, nullptr);
   EXPECT_FALSE(label->isHaveColorWord());
   EXPECT_EQ(label->getLineIndexOfChar(1), -1);  // the text and its blank on one line
   const std::string shown = label->getString();
-  EXPECT_NE(shown.find("［color=ff0000ff]"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("［color=ff0000ff］"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("[color"), std::string::npos) << shown;
+}
+
+// Brackets that open no tag are text: both show as typed.
+TEST_F(TeamRoomChatTest, BracketsOfNoTagShowAsTyped) {
+  AddTeamLine("[王]好");
+  gx::GxLabelTTF* label = OnlyLabel(Row(0));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(std::string(label->getString()), kFromA + "[王]好 ");
 }
 
 TEST_F(TeamRoomChatTest, VoiceRowsShowSecondsAndTheMissingClip) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/TextConvert.h"
 #include "game/protocol/MallRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
@@ -87,6 +88,9 @@ TEST(SampleRoad, SettingsTurnTheMusicOffAndHideOtherPlayers) {
   std::stringstream text;
   text << file.rdbuf();
   EXPECT_NE(text.str().find("<bg_music>false</bg_music>"), std::string::npos) << text.str();
+  // The chosen world's name, in UTF-8 as the whole file.
+  EXPECT_NE(text.str().find("<ServerName>本地一服</ServerName>"), std::string::npos) << text.str();
+  EXPECT_TRUE(IsUTF8(text.str()));
   // Before closing: music shows its off button, hiding players its on one.
   const SPicture hidden = ReadPicture(run.folder + "settings_players_hidden.png");
   ASSERT_FALSE(hidden.empty());

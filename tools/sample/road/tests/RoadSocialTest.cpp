@@ -76,7 +76,7 @@ TEST(SampleRoad, Mail) {
 // small background on the world rows, newest at the bottom; the greeting goes
 // out once and comes back under the second character's lines with its face;
 // a tap on the second character's item link asks the game server for item
-// 5001.
+// 5001, whose equipment tip shows with the answer.
 TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   TempFolder pictures;
   SRoadRun run("chat", pictures.path());
@@ -85,7 +85,7 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"chat lines", {}},
                                            {"chat window", chat},
                                            {"chat sent", chat},
-                                           {"link tapped", chat}}));
+                                           {"link tapped", {"background", "equipment tip", "chat"}}}));
   std::vector<std::string> greetings;
   for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
     greetings.push_back(line.m_strText);
@@ -98,10 +98,11 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   // newest, under the three lines before it; before the send that row was
   // not there.
   const SPicture before = ReadPicture(run.folder + "chat_window.png");
+  const SPicture sent = ReadPicture(run.folder + "chat_sent.png");
   ASSERT_FALSE(before.empty());
-  ASSERT_FALSE(run.last.empty());
+  ASSERT_FALSE(sent.empty());
   const std::vector<int> face = {143, 139, 60};
-  const std::vector<int> shown = run.At(260, 245);
+  const std::vector<int> shown = sent.At(260, 245);
   EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
   EXPECT_FALSE(IsShadeOf(before.At(260, 245), face));
 }
