@@ -68,6 +68,14 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
   // The announcement's box over the rows; the dialog beside it.
   ExpectScreenPixels(run.folder + "recharge_credited.png",
                      {{300, 180, {60, 40, 24}, "the box"}, {250, 404, {170, 40, 30}, "first row's buy button"}}, false);
+  // Back on the map the own figure wears the VIP mark beside its name: the
+  // mark's small face, not its whole box of 70 × 69, which would cover the
+  // names about it.
+  const SPicture map = ReadPicture(run.folder + "main_screen.png");
+  ASSERT_FALSE(map.empty());
+  const int face = CountShades(map, 380, 320, 500, 420, {230, 170, 30});
+  EXPECT_GT(face, 0);
+  EXPECT_LE(face, 36 * 18);
   // The credit made the player VIP 1: the privileges on the first level's
   // page, its package's second item, its claim button and its close.
   ExpectScreenPixels(run.folder + "privileges.png", {{917, 37, {190, 50, 40}, "close button"},
