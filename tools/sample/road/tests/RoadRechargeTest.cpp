@@ -49,6 +49,12 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
     if (request.path == "toPayModel") visits.push_back(request.target);
   }
   ASSERT_EQ(visits.size(), 1u);
+  // One purchase, one page: the kit opened it for the buy, and the order
+  // number the server sent before the credit opened none.
+  size_t opened = 0;
+  for (size_t at = run.output.find("road: opened "); at != std::string::npos; at = run.output.find("road: opened ", at + 1))
+    ++opened;
+  EXPECT_EQ(opened, 1u);
   const std::string remark = "&remark=" + std::to_string(run.game.Script().character.globalID) + "_1";
   EXPECT_NE(visits[0].find("/pay/pay/toPayModel/964?"), std::string::npos) << visits[0];
   EXPECT_EQ(visits[0].substr(visits[0].size() - remark.size()), remark);
