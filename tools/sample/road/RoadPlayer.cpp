@@ -19,6 +19,7 @@
 #include "gx/scene/GxScheduler.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadTexts.h"
 #include "tools/sample/road/RoadView.h"
 
 namespace {
@@ -28,6 +29,13 @@ using namespace road;
 gx::GxNode* Button(CSmUIXMLBase& dialog, const char* window, const char* name) {
   CSmUIXMLBase* parent = window != nullptr ? dialog.GetWindow(window) : &dialog;
   return parent != nullptr ? parent->GetMenuItem(name) : nullptr;
+}
+
+// The main screen's values (level, ingots, silver, vigor, fight power) and
+// the task's hint over the task button.
+std::vector<gx::GxNode*> MainScreenTexts() {
+  return FindAllNamed(&GetUI()->m_UIMain,
+                      {"label_level", "text_yuanbao", "text_money", "text_tili", "lab_number", "lab_tishi"});
 }
 
 gx::GxNode* EditField(CSmUIXMLBase& dialog, const char* name) {
@@ -156,11 +164,13 @@ std::vector<SRoadStep> CRoadPlayer::MakeSteps() {
                    [] { return !WaitingShows(); }, [](CRoadPlayer&) {}});
   steps.push_back({"loading", [] { return GetUI() != nullptr && Shows(GetUI()->m_UILoading); }, always,
                    nullptr});
-  steps.push_back({"first map", MapShows, always, [](CRoadPlayer& player) {
+  steps.push_back({"first map", MapShows, always,
+                   [](CRoadPlayer& player) {
                      if (NoticeShows()) {
                        player.QueueTap([] { return Button(GetUI()->m_UIGongGaoDlg, nullptr, "close_bt2"); });
                      }
-                   }});
+                   },
+                   0, false, &MainScreenTexts});
   return steps;
 }
 
@@ -212,6 +222,17 @@ void CRoadPlayer::TakePicture(const std::string& name) {
   if (!gx::GxPngWriter::write(path, surface->getWidth(), surface->getHeight(), surface->lastFrame())) {
     std::fprintf(stderr, "road: the picture %s could not be written\n", path.c_str());
   }
+}
+
+void CRoadPlayer::LookAt(const SRoadStep& step) {
+  if (step.m_Texts) {
+    for (gx::GxNode* text : step.m_Texts()) {
+      const std::string line = TextBoxLine(text);
+      if (!line.empty()) std::printf("%s\n", line.c_str());
+    }
+    std::fflush(stdout);
+  }
+  TakePicture(step.m_pName);
 }
 
 void CRoadPlayer::GiveUp(const std::string& why) {
@@ -272,7 +293,7 @@ void CRoadPlayer::Tick(float) {
         m_Report.m_bReachedEnd = false;
         return GiveUp(std::string(last.m_pName) + " passed before its picture");
       }
-      TakePicture(last.m_pName);
+      LookAt(last);
       return End();
     }
   } else if (m_bPlays && !m_Report.m_bReachedEnd) {
@@ -293,7 +314,7 @@ void CRoadPlayer::Tick(float) {
     } else if (++m_uReadyFrames > kSettleFrames) {
       m_bPlayed = true;
       if (m_bPlays) {
-        TakePicture(step.m_pName);
+        LookAt(step);
         step.m_Play(*this);
       } else {
         // In a window the person at it acts: tell them the screen waits.

@@ -108,6 +108,8 @@ class CRoadPlayer : public gx::GxObject {
   // Whether the next frame may take a picture of the one drawn now.
   bool PictureMayFollow() const;
   void Record(const std::string& name);
+  // The step's picture, after the lines of the texts it shows.
+  void LookAt(const SRoadStep& step);
   void GiveUp(const std::string& why);
   void End();
 

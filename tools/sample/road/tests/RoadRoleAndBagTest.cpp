@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -79,7 +81,7 @@ TEST(SampleRoad, Role) {
   for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
   EXPECT_FALSE(IsShadeOf(run.At(700, 176), {60, 190, 70})) << "the experience bar stops at a quarter";
   // A stroke of the sword's name, in quality 3's blue (no red to scale by).
-  const std::vector<int> name = run.At(70, 165);
+  const std::vector<int> name = run.At(69, 176);
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
 }
 
@@ -120,6 +122,13 @@ TEST(SampleRoad, Bag) {
                                                            {130, 357, {55, 55, 65}, "an empty star socket"},
                                                            {146, 453, {230, 70, 40}, "the fire gem's circle"},
                                                        });
+  // The broadsword's whole name under the weapon slot; the gem tip's lines,
+  // its description on the lines it takes, each in its box.
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* text : {"lab_EquipName0 玄铁重剑", "lab_txt_1 红宝石", "lab_txt_2 镶嵌于装备的孔中，提升其属性。",
+                           "lab_txt_14 属性:", "lab_txt_15 攻击 +10", "lab_txt_19 3银两"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  }
   ExpectScreenPixels(run.folder + "gem_tip.png",
                      {
                          {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},

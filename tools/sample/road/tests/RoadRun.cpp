@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -67,6 +68,59 @@ int Spawn(const std::vector<std::string>& args, const std::string& out, const st
   return WEXITSTATUS(wstatus);
 }
 
+// The lines in which the client says a file it asked for is missing, one
+// pattern for each way it says so: pictures, fonts, music and sounds,
+// layouts and imagesets, a picture missing from its imageset (the three
+// pieces of a bar, an image window's picture), configuration files, index,
+// effect, particle and attack files, tile maps and their tilesets, a frame
+// effect's frames.
+const std::regex kMissingFileLines[] = {
+    std::regex(R"(^Gx: (texture|font|music|sound) .*: cannot be read)"),
+    std::regex(R"(^Gx: .* not read: no such file)"),
+    std::regex(R"(^Gx: error:set:)"),
+    std::regex(R"(^Gx: pGUIImage (Gif )?null!<)"),
+    std::regex(R"(^Gx: can't (find|open) file)"),
+    std::regex(R"(^Gx: .*: (index file|particle file|attack definition [0-9]+|effect property list) cannot be read)"),
+    std::regex(R"(^Gx: TMX .*: (cannot be read|tileset file cannot be read|tileset image is missing|object template cannot be read))"),
+    std::regex(R"(^Gx: StartPreload: cannot read the tile map)"),
+    std::regex(R"(^Gx: .*: has neither frame .* effect not shown)"),
+};
+
+// The in-process road's standard output, where the client logs and the
+// player prints, goes to a file for the run (and back to the test's own
+// output after it).
+class CStdoutToFile {
+ public:
+  explicit CStdoutToFile(const std::string& path) : m_strPath(path) {
+    std::fflush(stdout);
+    m_nSaved = dup(STDOUT_FILENO);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (m_nSaved >= 0 && file >= 0) dup2(file, STDOUT_FILENO);
+    if (file >= 0) close(file);
+  }
+  ~CStdoutToFile() {
+    if (m_nSaved >= 0) Restore();
+  }
+  CStdoutToFile(const CStdoutToFile&) = delete;
+  CStdoutToFile& operator=(const CStdoutToFile&) = delete;
+
+  // What was written, once standard output is back.
+  std::string Restore() {
+    if (m_nSaved < 0) return FileText(m_strPath);
+    std::fflush(stdout);
+    dup2(m_nSaved, STDOUT_FILENO);
+    close(m_nSaved);
+    m_nSaved = -1;
+    const std::string text = FileText(m_strPath);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return text;
+  }
+
+ private:
+  std::string m_strPath;
+  int m_nSaved = -1;
+};
+
 }  // namespace
 
 SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures) : game(world.Game()), login(world.Login()) {
@@ -81,7 +135,9 @@ SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures) : game(
     options.m_strWritableFolder = writable.path();
     options.m_bWindowed = false;
     options.m_strPngPath = png;
+    CStdoutToFile log(writable.file("road.out"));
     status = RunSampleRoad(app, options);
+    output = log.Restore();
     for (const SRoadScreen& screen : app.GetReport().m_Screens) screens.emplace_back(screen.m_strName, screen.m_Dialogs);
     reached = app.GetReport().m_bReachedEnd;
   } else {
@@ -104,7 +160,36 @@ SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures) : game(
   if (!run.reached) return ::testing::AssertionFailure() << "the stop was not reached";
   if (run.output.find("BuildByXml failed!") != std::string::npos)
     return ::testing::AssertionFailure() << "a layout could not be read";
+  const std::vector<std::string> faults = RoadLogFaults(run.output);
+  if (!faults.empty()) {
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    for (const std::string& line : faults) failure << "\n" << line;
+    return failure;
+  }
   return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> RoadLogFaults(const std::string& output) {
+  std::vector<std::string> faults;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const bool missing = std::any_of(std::begin(kMissingFileLines), std::end(kMissingFileLines),
+                                     [&line](const std::regex& form) { return std::regex_search(line, form); });
+    const bool outOfBox = line.starts_with("road: text ") && line.find(" in its box ") == std::string::npos;
+    if (missing || outOfBox) faults.push_back(line);
+  }
+  return faults;
+}
+
+std::vector<std::string> TextsInTheirBoxes(const std::string& output) {
+  static const std::regex kInBox(R"re(road: text (\S+) "(.*)" drawn .* in its box .*)re");
+  std::vector<std::string> texts;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, kInBox)) texts.push_back(match[1].str() + " " + match[2].str());
+  }
+  return texts;
 }
 
 SPicture ReadPicture(const std::string& path) {

@@ -53,7 +53,7 @@ struct SRoadRun {
   nettest::CLoginTestServer& login;
   TempFolder writable;
   std::string folder;  // where the player's pictures went (empty: none taken)
-  std::string output;  // what a stop's run printed, on stdout and stderr
+  std::string output;  // what the run printed: a stop's on stdout and stderr, the road's in this process on stdout
   CSampleRoadApp app{CRoadPlayer::Clock::now()};
   int status = -1;
   bool reached = false;
@@ -61,8 +61,16 @@ struct SRoadRun {
   SPicture last;  // the last frame
 };
 
-// A stop's run ended well: status 0, the stop reached, every layout read.
+// A stop's run ended well: status 0, the stop reached, every layout read and
+// no fault in its log (RoadLogFaults).
 ::testing::AssertionResult ReachedTheStop(const SRoadRun& run);
+// The lines of a run's output that tell of a fault the road must not have: a
+// file the client asked for and did not find (each way the client logs one),
+// and a text pictured beyond its window's box or not shown (RoadTexts.h).
+std::vector<std::string> RoadLogFaults(const std::string& output);
+// The texts a run pictured whole inside their windows' boxes, in order, as
+// "<window> <text>".
+std::vector<std::string> TextsInTheirBoxes(const std::string& output);
 
 // Whether the pixel is the colour darkened by one factor (each channel within
 // 3 of it): under the waiting box's shade the scene shows so.
