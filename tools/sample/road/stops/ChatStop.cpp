@@ -2,6 +2,8 @@
 // player taps the main screen's chat button, types a greeting with an
 // emoticon into the chat window's input and sends it; when the server has
 // relayed it, the player taps the item link in the second character's line.
+#include "tools/sample/road/stops/ChatSteps.h"
+
 #include <string>
 
 #include "game/dialogs/social/CClientChat.h"
@@ -40,6 +42,8 @@ gx::GxNode* LinkInTheWindow() {
 
 bool g_bLinkTapped = false;
 
+}  // namespace
+
 std::vector<SRoadStep> ChatSteps() {
   g_bLinkTapped = false;
   return {
@@ -60,6 +64,8 @@ std::vector<SRoadStep> ChatSteps() {
       {"link tapped", [] { return g_bLinkTapped; }, [] { return true; }, nullptr},
   };
 }
+
+namespace {
 
 const bool kRegistered =
     RegisterRoadStop({"chat", "sends a greeting in the chat window and taps a line's item link", &ChatSteps});
