@@ -54,6 +54,7 @@ CChatTotalDlg::CChatTotalDlg()
 }
 
 CChatTotalDlg::~CChatTotalDlg() {
+  GetClientChatSystem()->DropWindowOps(this);
   if (m_pRecordEffect != nullptr) m_pRecordEffect->release();
   if (m_pVoicePlayEffect != nullptr) m_pVoicePlayEffect->release();
 }

@@ -75,7 +75,7 @@ void SRoadReport::Print(std::FILE* out) const {
 }
 
 CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays, const SRoadStop* stop)
-    : m_Report(report), m_Start(start), m_bPlays(plays), m_Steps(MakeSteps()) {
+    : m_Report(report), m_Start(start), m_bPlays(plays), m_Steps(StepsToTheFirstMap()) {
   m_nFirstMapStep = m_Steps.size() - 1;
   if (stop == nullptr) return;
   m_Report.m_strStop = stop->m_strName;
@@ -115,7 +115,7 @@ void CRoadPlayer::Start() {
   director->getScheduler()->scheduleSelector(gx::gxSelector(&CRoadPlayer::Tick), this, 0, false);
 }
 
-std::vector<SRoadStep> CRoadPlayer::MakeSteps() {
+std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
   const auto always = [] { return true; };
   std::vector<SRoadStep> steps;
   steps.push_back({"logo", [] { return StartScreenShows<CSmUILogo>(); }, always, nullptr});

@@ -101,8 +101,10 @@ class CRoadPlayer : public gx::GxObject {
   // The frame drawn last, as "<folder><name>.png" (spaces become '_').
   void TakePicture(const std::string& name);
 
+  // The road's steps from the start of the client to the first map.
+  static std::vector<SRoadStep> StepsToTheFirstMap();
+
  private:
-  std::vector<SRoadStep> MakeSteps();
   // Frames the last step's screen is looked at before the run ends.
   unsigned LookFrames() const;
   // Whether the next frame may take a picture of the one drawn now.

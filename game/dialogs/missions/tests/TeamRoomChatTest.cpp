@@ -90,6 +90,20 @@ TEST_F(TeamRoomChatTest, NewTeamLinesReloadTheList) {
   EXPECT_EQ(Drawn(1), (std::vector<std::string>{kFromA + "first @0"}));
 }
 
+TEST_F(TeamRoomChatTest, ARoomGoingAwayLeavesALaterRoomsListReloading) {
+  // A room built while another lives takes the chat's team list; the older
+  // one going away leaves it with the newer.
+  CRoomPage* earlier = m_pPage;
+  m_pPage = m_Stage.Add<CRoomPage>(2);
+  ASSERT_TRUE(m_pPage->Build());
+  AddTeamLine("first");
+  ASSERT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "first @0"}));
+  earlier->removeFromParentAndCleanup(true);
+  m_Stage.Stage().frame();  // the frame's pool lets go of it: it is destroyed
+  AddTeamLine("second");
+  EXPECT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "second @0"}));
+}
+
 TEST_F(TeamRoomChatTest, TypedTextAndEmoticonsGoToTheTeam) {
   dialogkit::WriteLayout(m_Stage.Resources(), "ui_expression_sel_dlg.layout", chatwnd::PickerLayout());
   auto* picker = m_Stage.Add<CSmUIExpressionSelectDlg>(10);

@@ -3,6 +3,8 @@
 // emoticon into the chat window's input and sends it; when the server has
 // relayed it, the player taps the item link in the second character's line,
 // and the linked sword's tip shows.
+#include "tools/sample/road/stops/ChatSteps.h"
+
 #include <string>
 
 #include "game/dialogs/social/CClientChat.h"
@@ -41,6 +43,8 @@ gx::GxNode* LinkInTheWindow() {
 
 bool g_bLinkTapped = false;
 
+}  // namespace
+
 std::vector<SRoadStep> ChatSteps() {
   g_bLinkTapped = false;
   return {
@@ -63,6 +67,8 @@ std::vector<SRoadStep> ChatSteps() {
        nullptr},
   };
 }
+
+namespace {
 
 const bool kRegistered =
     RegisterRoadStop({"chat", "sends a greeting in the chat window and taps a line's item link", &ChatSteps});
