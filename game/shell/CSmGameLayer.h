@@ -134,6 +134,10 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void EnterDeadWarMission(int missionId, int deadWarKind);
   void LeaveMissionScene(int code) override;
   void RequestLeaveMission() override;
+  // The given-up mission's answer, a battle result, leads the player out of
+  // it, the waiting box up meanwhile; without one within the box's time the
+  // player leaves the mission all the same.
+  void AwaitAbortAnswer() override;
   bool UpdateMapLoading() override;
   bool IsMapLoading() const override { return m_nPreloadTileset >= 0; }
   void BuildLoadedScene();
@@ -207,6 +211,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // Parses the target map's tile map for preloading; false, with the loading
   // screen hidden, when the map has no scene file or its tile map cannot be read.
   bool StartPreload(int mapId);
+  // The given-up mission's answer came, or the mission was left.
+  void StopAwaitingAbort();
+  void LeaveUnansweredMission(float);
   void RunFirstLoadingStep();
   void ReleasePreloadMap();
   // The cases the layer runs itself; false for those of a feature's family.
