@@ -1,10 +1,12 @@
 // The road as a player meets it in a window: the client
 // (orlyx_sample_road, as the README's command runs it) in an SDL2 window on
-// a virtual display, clicked and typed through with xdotool from the login
-// dialog to the first map with a character created on the way. The client's
-// log is read line by line as it comes; the map is checked on a screenshot
-// of the display. With ORLYX_ROAD_PICTURES set to a folder, the screenshot
-// is written there as "window_first_map.png".
+// a virtual display, clicked and typed through with xdotool from the
+// update question, which the client draws in the window, to the first map
+// with a character created on the way. The client's log is read line by line
+// as it comes; the question and the map are found and checked on
+// screenshots of the display. With ORLYX_ROAD_PICTURES set to a folder, the
+// screenshots are written there as "window_update_question.png" and
+// "window_first_map.png".
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,39 @@ std::vector<int> Pixel(const std::vector<uint8_t>& rgba, int width, SPoint p) {
   return {at[0], at[1], at[2]};
 }
 
+// The blue of the buttons of a question the platform asks, drawn by the client.
+const std::vector<int> kQuestionButton{51, 107, 184};
+
+// The middle of the right one of a drawn question's two buttons (its
+// 确定), found on a screenshot as a player finds it by looking; false when
+// the screenshot shows no two buttons.
+bool QuestionConfirm(const std::vector<uint8_t>& shot, int width, int height, SPoint* middle) {
+  int left = width;
+  int right = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (Pixel(shot, width, {x, y}) != kQuestionButton) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  // The right button: the blue right of the gap between the two.
+  int gapEnd = -1;
+  int top = height;
+  int bottom = -1;
+  for (int x = (left + right) / 2; x <= right; ++x) {
+    for (int y = 0; y < height; ++y) {
+      if (Pixel(shot, width, {x, y}) != kQuestionButton) continue;
+      if (gapEnd < 0) gapEnd = x;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0 || gapEnd <= (left + right) / 2) return false;
+  *middle = {(gapEnd + right) / 2, (top + bottom) / 2};
+  return true;
+}
+
 class SampleWindowRoadTest : public testing::Test {
  protected:
   // xdotool on the virtual display; true when it succeeded.
@@ -99,6 +134,30 @@ class SampleWindowRoadTest : public testing::Test {
   bool Click(SPoint p) {
     return XDo({"mousemove", "--window", m_strWindow, "--sync", std::to_string(p.x), std::to_string(p.y),
                 "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+  }
+  // A screenshot written under ORLYX_ROAD_PICTURES, when it names a folder.
+  static void KeepPicture(const std::string& name, const std::vector<uint8_t>& shot, int width, int height) {
+    const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
+    if (pictures != nullptr && *pictures != '\0') {
+      gx::GxPngWriter::write(std::string(pictures) + "/" + name, width, height, shot);
+    }
+  }
+  // Once the window shows a question the platform asks, a click on its
+  // 确定; the screenshot it was found on is kept as the picture named.
+  bool ClickQuestionConfirm(const std::string& picture) {
+    const auto deadline = std::chrono::steady_clock::now() + kScreenLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      int width = 0;
+      int height = 0;
+      const std::vector<uint8_t> shot = m_Display.Screenshot(std::stoul(m_strWindow), &width, &height);
+      SPoint confirm{};
+      if (!shot.empty() && QuestionConfirm(shot, width, height, &confirm)) {
+        KeepPicture(picture, shot, width, height);
+        return Click(confirm);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
   }
   // Text typed into the box under the point, ended with Return.
   bool TypeInto(CChildProcess& client, SPoint box, const std::string& text) {
@@ -128,9 +187,10 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
   ASSERT_TRUE(client.WaitForLine("road: logo", kScreenLimit));
   ASSERT_TRUE(FindWindow()) << "xdotool is installed by tools/setup.sh";
 
-  // The update question takes Return; the login dialog its start button.
+  // The update question shows in the window: the player clicks its 确定.
+  // The login dialog then takes its start button.
   ASSERT_TRUE(client.WaitForLine("road: update question ready", kScreenLimit));
-  ASSERT_TRUE(XDo({"key", "Return"}));
+  ASSERT_TRUE(ClickQuestionConfirm("window_update_question.png"));
   ASSERT_TRUE(client.WaitForLine("road: login dialog ready", kScreenLimit));
   ASSERT_TRUE(Click(kStart));
   ASSERT_TRUE(client.WaitForLine("road: account selection ready", kScreenLimit));
@@ -186,10 +246,7 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
   }
   ASSERT_EQ(width, 960);
   ASSERT_EQ(height, 640);
-  const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
-  if (pictures != nullptr && *pictures != '\0') {
-    gx::GxPngWriter::write(std::string(pictures) + "/window_first_map.png", width, height, shot);
-  }
+  KeepPicture("window_first_map.png", shot, width, height);
   EXPECT_EQ(Pixel(shot, width, kOwnFigure), green);
   EXPECT_EQ(Pixel(shot, width, kBesideFigure), (std::vector<int>{60, 110, 210}));
   EXPECT_EQ(Pixel(shot, width, kSky), (std::vector<int>{130, 177, 235}));
