@@ -9,6 +9,7 @@
 #include "game/net/RecordBytes.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
 
 #include <optional>
 #include <string>
@@ -132,11 +133,13 @@ TEST_F(MissionDispatch, AGivenUpMissionsAnswerLeadsOn) {
   EnterAndGiveUp();
   SGodBattle_Result answer;
   answer.m_Kind = eGodBattle_Stage;
+  answer.m_Won = 1;
   answer.m_NoShow = 1;
   EXPECT_TRUE(Dispatch(35212, RecordBytes(answer)));
   m_pStage->frames(100, 0.1);
   EXPECT_FALSE(m_pGame->IsMapLoading());
   EXPECT_EQ(m_pGame->GetMissionID(), 101);
+  g_GameData.m_LastBattleResult.Clear();
 }
 
 }  // namespace
