@@ -154,6 +154,7 @@ void CSmGameLayer::onExit() {
   gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
   scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this);
   scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateLoading), this);
+  StopAwaitingAbort();
   gx::GxLayer::onExit();
   gxaudio::AudioEngine::end();
 }

@@ -264,6 +264,7 @@ void CRoadPlayer::Tick(float) {
     std::printf("road: keyboard %s\n", m_bKeyboard ? "shown" : "hidden");
     std::fflush(stdout);
   }
+  if (!m_bPlays) TellStory();
   // The furthest step showing now; the steps passed over are recorded only
   // when they show.
   for (size_t i = m_Steps.size(); i-- > m_nNext;) {
@@ -325,6 +326,30 @@ void CRoadPlayer::Tick(float) {
   }
   if (!m_Inputs.empty() && m_Inputs.front()()) m_Inputs.pop_front();
   if (m_bSparse) gx::GxDirector::sharedDirector()->setDrawing(PictureMayFollow());
+}
+
+void CRoadPlayer::TellStory() {
+  if (GetUI() == nullptr) return;
+  CSmUIGutTalk& talk = GetUI()->m_UIGutTalk;
+  const bool shown = Shows(talk);
+  // Each line starts typing; a tap on a line being typed completes it.
+  if (talk.IsTyping()) m_bStoryLineTold = false;
+  if (shown && !talk.IsTyping() && !m_bStoryLineTold) {
+    for (const char* side : {"left", "right"}) {
+      CSmUIXMLBase* window = talk.GetWindow(std::string("talk_dlg_") + side);
+      if (window == nullptr || !window->isVisible()) continue;
+      std::printf("road: story line typed %s\n", side);
+      std::fflush(stdout);
+      m_bStoryLineTold = true;
+      break;
+    }
+  }
+  if (m_bStoryShown && !shown) {
+    std::printf("road: story over\n");
+    std::fflush(stdout);
+    m_bStoryLineTold = false;
+  }
+  m_bStoryShown = shown;
 }
 
 unsigned CRoadPlayer::LookFrames() const {

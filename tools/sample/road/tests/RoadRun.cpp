@@ -123,12 +123,13 @@ class CStdoutToFile {
 
 }  // namespace
 
-SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures) : game(world.Game()), login(world.Login()) {
+SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures, const std::string& data)
+    : game(world.Game()), login(world.Login()) {
   EXPECT_TRUE(world.Ready());
   const char* named = std::getenv("ORLYX_ROAD_PICTURES");
   folder = named != nullptr && *named != '\0' ? std::string(named) + "/" : pictures;
   const std::string png = writable.file("last_frame.png");
-  if (stop.empty()) {
+  if (stop.empty() && data.empty()) {
     app.SetPictureFolder(folder);
     SClientOptions options;
     options.m_strResourceRoot = world.Resources();
@@ -141,13 +142,15 @@ SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures) : game(
     for (const SRoadScreen& screen : app.GetReport().m_Screens) screens.emplace_back(screen.m_strName, screen.m_Dialogs);
     reached = app.GetReport().m_bReachedEnd;
   } else {
-    std::vector<std::string> args = {ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(),
-                                     "--writable", writable.path(), "--headless", "--png", png, "--stop", stop};
+    std::vector<std::string> args = {ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(), "--writable",
+                                     data.empty() ? writable.path() : data, "--headless", "--png", png};
+    if (!stop.empty()) args.insert(args.end(), {"--stop", stop});
     if (!folder.empty()) args.insert(args.end(), {"--pictures", folder});
     status = Spawn(args, writable.file("road.out"), writable.file("road.err"));
     const std::string printed = FileText(writable.file("road.out"));
     screens = ScreensOfPrintout(printed);
-    reached = printed.find("road: the stop " + stop + " was reached") != std::string::npos;
+    const std::string end = stop.empty() ? "road: the first map was reached" : "road: the stop " + stop + " was reached";
+    reached = printed.find(end) != std::string::npos;
     output = printed + FileText(writable.file("road.err"));
     // On a failure, the end of what the road printed: the screen it stuck on and why.
     if (status != 0) ADD_FAILURE() << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);

@@ -45,7 +45,10 @@ SPicture ReadPicture(const std::string& path);
 // once used, so one process plays one road).
 struct SRoadRun {
   // pictures: where the player's pictures go when ORLYX_ROAD_PICTURES names no folder.
-  explicit SRoadRun(const std::string& stop = "", const std::string& pictures = "");
+  // data: a data folder of the caller's (empty: a fresh one of the run's),
+  // which another run may have played on before; the road then runs as its
+  // program, without a stop too.
+  explicit SRoadRun(const std::string& stop = "", const std::string& pictures = "", const std::string& data = "");
   std::vector<int> At(int x, int y) const { return last.At(x, y); }
 
   CSampleWorld world;
