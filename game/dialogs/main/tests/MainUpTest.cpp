@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainUpFixture.h"
+#include "game/ui/ScreenFitting.h"
 
 namespace {
 
@@ -131,6 +132,17 @@ TEST_F(MainUpTest, SetBarHiddenIgnoresACheckedShowUnderTheBattleScreenOrTheFullB
     EXPECT_EQ(m_pBar->GetMainMenuBtn()->isVisible(), !c.hiddenAfter);
     EXPECT_EQ(m_pBar->GetMenuItem("bt_fps_info")->isVisible(), !c.hiddenAfter);
   }
+}
+
+TEST_F(MainUpTest, TheFrameStatisticsButtonMovesLeftByTheScreensOffset) {
+  const gx::GxPoint saved = g_ScreenOffset;
+  g_ScreenOffset = gx::GxPoint(30, 0);
+  auto* shifted = m_Stage.Add<CSmUIMainUp>(14);
+  const bool built = shifted->BuildDlg();
+  g_ScreenOffset = saved;
+  ASSERT_TRUE(built);
+  EXPECT_FLOAT_EQ(shifted->GetMenuItem("bt_fps_info")->getPositionX(),
+                  m_pBar->GetMenuItem("bt_fps_info")->getPositionX() - 30);
 }
 
 TEST_F(MainUpTest, TheCloseButtonShowsOnAHiddenBarAndOnlyTheToggle) {
