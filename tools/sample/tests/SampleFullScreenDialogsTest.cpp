@@ -105,6 +105,14 @@ TEST_F(SampleFullScreenDialogsTest, EachHidesTheTopBarWhileItShowsAndBringsItBac
       {"world chat", [](CSmUIBase& ui) { ui.m_UIChatDlg.setVisible(true); },
        [](CSmUIBase& ui) { ui.m_UIChatDlg.OnClose(); }, Of(&CSmUIBase::m_UIChatDlg), true},
       Shown("activity detail", &CSmUIBase::m_UIActivityDetailDlg),
+      // Under the bar, without a background.
+      {"notice",
+       [](CSmUIBase& ui) {
+         ui.m_UIGongGaoDlg.SetText("news");
+         ui.m_UIMain.OnGongGaoClicked();
+       },
+       [](CSmUIBase& ui) { ui.m_UIGongGaoDlg.menuCallback(ui.m_UIGongGaoDlg.GetMenuItem("close_bt")); },
+       Of(&CSmUIBase::m_UIGongGaoDlg)},
       // Over the large or full backgrounds, each with its own close button.
       {"arena", [](CSmUIBase& ui) { ui.m_UIGymkhana.ShowDlg(true); },
        [](CSmUIBase& ui) { ui.m_UIGymkhana.ShowDlg(false); }, Of(&CSmUIBase::m_UIGymkhana)},

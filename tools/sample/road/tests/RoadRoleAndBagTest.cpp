@@ -32,11 +32,14 @@ Screens ThroughTheMenuAnd(Screens more) {
 // and opens it again; the character's level opens the six menu buttons,
 // which end at the panel's right edge beside the toggle: the role, bag,
 // strengthening, skill, soul and big-hero buttons, 73 points each. The toggle
-// shows its Regain look.
+// shows its Regain look. No button of the bar lay over the notice on the
+// first map.
 TEST(SampleRoad, Menu) {
-  SRoadRun run("menu");
+  TempFolder pictures;
+  SRoadRun run("menu", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(run.screens, ThroughTheMenuAnd({}));
+  ExpectTopBarHidden(run.folder + "first_map.png", false);
   ASSERT_FALSE(run.last.empty());
   const auto rgb = [](sample::SColour c) { return std::vector<int>{c.r, c.g, c.b}; };
   const struct {
