@@ -134,6 +134,7 @@ void CChatTotalDlg::BuildPopupMenu() {
 
 void CChatTotalDlg::ShowDlg(bool show) {
   CallHook(GetFeatureDlgHooks().m_ShowBg, show, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   if (show) {
     CallHook(GetMainScreenHooks().m_ShowCloseButton);
     SelectTab();

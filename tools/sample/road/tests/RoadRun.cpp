@@ -18,6 +18,7 @@
 
 #include "app/client/ClientOptions.h"
 #include "game/protocol/ObjectCommand.h"
+#include "tools/sample/tree/SampleTopBar.h"
 
 // The address sanitizer's options of every test program
 // (tools/testing/TestEnvironment.cpp).
@@ -241,6 +242,28 @@ void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>&
   }
 }
 
+void ExpectTopBarHidden(const std::string& png, bool closeKept) {
+  const SPicture frame = ReadPicture(png);
+  ASSERT_FALSE(frame.empty()) << png;
+  const auto rgb = [](sample::SColour c) { return std::vector<int>{c.r, c.g, c.b}; };
+  // Inside each button, clear of its rim and its caption: the six menu
+  // buttons as the menu arranges them, then 斗法, 排行, 血战, 福利 and 系统
+  // at their right ends.
+  const struct {
+    int x, y;
+  } buttons[] = {{448, 580}, {521, 580}, {594, 580}, {667, 580}, {740, 580}, {813, 580},
+                 {950, 208}, {950, 250}, {950, 292}, {950, 428}, {950, 492}};
+  for (const auto& b : buttons) {
+    EXPECT_FALSE(IsShadeOf(frame.At(b.x, b.y), rgb(sample::kMenuButtonColour)))
+        << png << ": a bar button at " << b.x << "," << b.y;
+  }
+  const std::vector<int> toggle = frame.At(920, 600);
+  EXPECT_EQ(IsShadeOf(toggle, rgb(sample::kToggleCloseColour)), closeKept) << png << ": the toggle as Close";
+  for (sample::SColour look : {sample::kToggleOpenColour, sample::kToggleRegainColour}) {
+    EXPECT_FALSE(IsShadeOf(toggle, rgb(look))) << png << ": the toggle's menu look";
+  }
+}
+
 const Screens kToTheFirstMap = {
     {"logo", {"logo", "update"}},
     {"update question", {"logo", "update"}},
@@ -255,6 +278,8 @@ const Screens kToTheFirstMap = {
 };
 
 const Names kChiefTalk = {"main up", "story"};
+
+const Screens kBackOnTheMainScreen = {{"main screen", {}}, {"settings from the main screen", {"settings"}}};
 
 Screens ToTheFirstMapAnd(Screens stop) {
   for (auto& [name, dialogs] : stop) {

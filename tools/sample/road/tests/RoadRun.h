@@ -91,6 +91,12 @@ struct SScreenPixel {
 // colour, or with shaded set, its colour darkened by any factor.
 void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>& expected, bool shaded = true);
 
+// Checks on the player's picture of a full-screen dialog that no button of
+// the top bar lies over it: neither the menu's nor the right-hand column's,
+// and the toggle only in its Close look when the dialog keeps it as its way
+// out.
+void ExpectTopBarHidden(const std::string& png, bool closeKept);
+
 // The road's screens from the start to the first map.
 extern const Screens kToTheFirstMap;
 // The map's screens of a stop that starts with a talk with the village
@@ -99,6 +105,9 @@ extern const Names kChiefTalk;
 // The screens to the first map, then a stop's on it, under which the main
 // screen and its top bar stay up until field combat's HUD takes their place.
 Screens ToTheFirstMapAnd(Screens stop);
+// A stop's last screens once its dialog closed: the main screen, then the
+// settings that its system button opened.
+extern const Screens kBackOnTheMainScreen;
 // The screens of the stops that play on through the encounter: its own, then
 // those given.
 Screens ThroughTheEncounterAnd(Screens more);

@@ -34,18 +34,22 @@ int CountColour(const SPicture& picture, int x0, int y0, int x1, int y1, const s
 }
 
 // Stop "mall": the list asked for as an opening, the third page's amulet
-// bought twice in one purchase, its limit reached.
+// bought twice in one purchase, its limit reached; no button of the top bar
+// over the mall, and the main screen back once it closed.
 TEST(SampleRoad, MallBuysTheLimitedAmuletUpToItsLimit) {
   TempFolder pictures;
   SRoadRun run("mall", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names mall = {"mall"};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"mall button", {}},
-                                           {"mall", mall},
-                                           {"mall limits", mall},
-                                           {"mall purchase", {"mall", "mall purchase"}},
-                                           {"mall purchase two", {"mall", "mall purchase"}},
-                                           {"mall bought", mall}}));
+  Screens stop = {{"mall button", {}},
+                  {"mall", mall},
+                  {"mall limits", mall},
+                  {"mall purchase", {"mall", "mall purchase"}},
+                  {"mall purchase two", {"mall", "mall purchase"}},
+                  {"mall bought", mall}};
+  stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd(stop));
+  ExpectTopBarHidden(run.folder + "mall_bought.png", false);
   const std::vector<SMallGoodsInfoCmd> requests =
       RecordsHeard<SMallGoodsInfoCmd>(run.game.Requests(), NMSG_C_GS_MallGoodsInfo);
   ASSERT_EQ(requests.size(), 2u);
