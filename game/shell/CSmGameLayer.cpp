@@ -156,6 +156,7 @@ void CSmGameLayer::onExit() {
   gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
   scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this);
   scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateLoading), this);
+  StopAwaitingAbort();
   gx::GxLayer::onExit();
   gxaudio::AudioEngine::end();
 }

@@ -136,6 +136,10 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // a mission, out of field combat by building the shown map again.
   void LeaveMissionScene(int code) override;
   void RequestLeaveMission() override;
+  // The given-up mission's answer, a battle result, leads the player out of
+  // it, the waiting box up meanwhile; without one within the box's time the
+  // player leaves the mission all the same.
+  void AwaitAbortAnswer() override;
   bool UpdateMapLoading() override;
   bool IsMapLoading() const override { return m_nPreloadTileset >= 0; }
   void BuildLoadedScene();
@@ -210,6 +214,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // screen hidden, when the map has no scene file or its tile map cannot be read.
   bool StartPreload(int mapId);
   void LeaveFieldCombat();
+  // The given-up mission's answer came, or the mission was left.
+  void StopAwaitingAbort();
+  void LeaveUnansweredMission(float);
   void RunFirstLoadingStep();
   void ReleasePreloadMap();
   // The cases the layer runs itself; false for those of a feature's family.

@@ -80,7 +80,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override {
     m_UIBase.m_UIRoleWnd.UpdateEquipSlot(item, lineupPos, removed);
   }
-  void UpdateFosterInfo() override { m_UIBase.m_UIRoleWnd.GetFosterPage().UpdateFosterInfo(); }
+  void UpdateFosterInfo() override;
   void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }

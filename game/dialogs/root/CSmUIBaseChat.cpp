@@ -22,8 +22,8 @@ void CSmUIBase::InstallChat() {
 
 void CSmUIBase::UninstallChat() {
   GetFeatureDlgHooks().m_ShowChat = nullptr;
-  GetClientChatSystem()->SetWindowOps(nullptr);
-  GetClientChatSystem()->SetMainScreenOps(nullptr);
+  GetClientChatSystem()->DropWindowOps(&m_ChatTotalDlg);
+  GetClientChatSystem()->DropMainScreenOps(&m_UIMain);
   GetMainScreenHooks().m_RefreshChatList = nullptr;
   UninstallChatBubbleFactory();
 }

@@ -15,7 +15,8 @@ void CSmUIBase::InstallMail() {
 }
 
 void CSmUIBase::UninstallMail() {
-  GetClientMailSystem().SetDialogs(nullptr, nullptr);
+  GetClientMailSystem().DropDialog(&m_MailDlg);
+  GetClientMailSystem().DropDialog(&m_UIMain);
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_HasUnseenMail = nullptr;
   features.m_SetMailSeen = nullptr;

@@ -97,11 +97,15 @@ TEST_F(MissionSceneTest, TheResultIsRatedByTheEngineClock) {
   EXPECT_EQ(Requests(want.size()), want);
 }
 
+// The game layer then waits for the server's answer, once.
 TEST_F(MissionSceneTest, AnAbortSendsResultZeroOnce) {
   Enter(101);
+  m_Mission.m_Calls.clear();
+  m_pMission->AbortMission();
   m_pMission->AbortMission();
   EXPECT_EQ(m_pMission->GetMissionState(), 7);
   EXPECT_EQ(Requests(1), (Sent{{kMissionResult, MissionResult(101, 0)}}));
+  EXPECT_EQ(m_Mission.m_Calls, std::vector<std::string>{"await abort answer"});
 }
 
 // PVP: the opponent's figures come on the first tick only; an abort sends

@@ -19,6 +19,7 @@
 #include "gx/scene/GxScheduler.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadTexts.h"
 #include "tools/sample/road/RoadView.h"
 
 namespace {
@@ -28,6 +29,13 @@ using namespace road;
 gx::GxNode* Button(CSmUIXMLBase& dialog, const char* window, const char* name) {
   CSmUIXMLBase* parent = window != nullptr ? dialog.GetWindow(window) : &dialog;
   return parent != nullptr ? parent->GetMenuItem(name) : nullptr;
+}
+
+// The main screen's values (level, ingots, silver, vigor, fight power) and
+// the task's hint over the task button.
+std::vector<gx::GxNode*> MainScreenTexts() {
+  return FindAllNamed(&GetUI()->m_UIMain,
+                      {"label_level", "text_yuanbao", "text_money", "text_tili", "lab_number", "lab_tishi"});
 }
 
 gx::GxNode* EditField(CSmUIXMLBase& dialog, const char* name) {
@@ -67,7 +75,7 @@ void SRoadReport::Print(std::FILE* out) const {
 }
 
 CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays, const SRoadStop* stop)
-    : m_Report(report), m_Start(start), m_bPlays(plays), m_Steps(MakeSteps()) {
+    : m_Report(report), m_Start(start), m_bPlays(plays), m_Steps(StepsToTheFirstMap()) {
   m_nFirstMapStep = m_Steps.size() - 1;
   if (stop == nullptr) return;
   m_Report.m_strStop = stop->m_strName;
@@ -107,7 +115,7 @@ void CRoadPlayer::Start() {
   director->getScheduler()->scheduleSelector(gx::gxSelector(&CRoadPlayer::Tick), this, 0, false);
 }
 
-std::vector<SRoadStep> CRoadPlayer::MakeSteps() {
+std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
   const auto always = [] { return true; };
   std::vector<SRoadStep> steps;
   steps.push_back({"logo", [] { return StartScreenShows<CSmUILogo>(); }, always, nullptr});
@@ -156,11 +164,13 @@ std::vector<SRoadStep> CRoadPlayer::MakeSteps() {
                    [] { return !WaitingShows(); }, [](CRoadPlayer&) {}});
   steps.push_back({"loading", [] { return GetUI() != nullptr && Shows(GetUI()->m_UILoading); }, always,
                    nullptr});
-  steps.push_back({"first map", MapShows, always, [](CRoadPlayer& player) {
+  steps.push_back({"first map", MapShows, always,
+                   [](CRoadPlayer& player) {
                      if (NoticeShows()) {
                        player.QueueTap([] { return Button(GetUI()->m_UIGongGaoDlg, nullptr, "close_bt2"); });
                      }
-                   }});
+                   },
+                   0, false, &MainScreenTexts});
   return steps;
 }
 
@@ -214,6 +224,17 @@ void CRoadPlayer::TakePicture(const std::string& name) {
   }
 }
 
+void CRoadPlayer::LookAt(const SRoadStep& step) {
+  if (step.m_Texts) {
+    for (gx::GxNode* text : step.m_Texts()) {
+      const std::string line = TextBoxLine(text);
+      if (!line.empty()) std::printf("%s\n", line.c_str());
+    }
+    std::fflush(stdout);
+  }
+  TakePicture(step.m_pName);
+}
+
 void CRoadPlayer::GiveUp(const std::string& why) {
   m_Report.m_strStuck = why;
   End();
@@ -243,6 +264,7 @@ void CRoadPlayer::Tick(float) {
     std::printf("road: keyboard %s\n", m_bKeyboard ? "shown" : "hidden");
     std::fflush(stdout);
   }
+  if (!m_bPlays) TellStory();
   // The furthest step showing now; the steps passed over are recorded only
   // when they show.
   for (size_t i = m_Steps.size(); i-- > m_nNext;) {
@@ -272,7 +294,7 @@ void CRoadPlayer::Tick(float) {
         m_Report.m_bReachedEnd = false;
         return GiveUp(std::string(last.m_pName) + " passed before its picture");
       }
-      TakePicture(last.m_pName);
+      LookAt(last);
       return End();
     }
   } else if (m_bPlays && !m_Report.m_bReachedEnd) {
@@ -293,7 +315,7 @@ void CRoadPlayer::Tick(float) {
     } else if (++m_uReadyFrames > kSettleFrames) {
       m_bPlayed = true;
       if (m_bPlays) {
-        TakePicture(step.m_pName);
+        LookAt(step);
         step.m_Play(*this);
       } else {
         // In a window the person at it acts: tell them the screen waits.
@@ -304,6 +326,30 @@ void CRoadPlayer::Tick(float) {
   }
   if (!m_Inputs.empty() && m_Inputs.front()()) m_Inputs.pop_front();
   if (m_bSparse) gx::GxDirector::sharedDirector()->setDrawing(PictureMayFollow());
+}
+
+void CRoadPlayer::TellStory() {
+  if (GetUI() == nullptr) return;
+  CSmUIGutTalk& talk = GetUI()->m_UIGutTalk;
+  const bool shown = Shows(talk);
+  // Each line starts typing; a tap on a line being typed completes it.
+  if (talk.IsTyping()) m_bStoryLineTold = false;
+  if (shown && !talk.IsTyping() && !m_bStoryLineTold) {
+    for (const char* side : {"left", "right"}) {
+      CSmUIXMLBase* window = talk.GetWindow(std::string("talk_dlg_") + side);
+      if (window == nullptr || !window->isVisible()) continue;
+      std::printf("road: story line typed %s\n", side);
+      std::fflush(stdout);
+      m_bStoryLineTold = true;
+      break;
+    }
+  }
+  if (m_bStoryShown && !shown) {
+    std::printf("road: story over\n");
+    std::fflush(stdout);
+    m_bStoryLineTold = false;
+  }
+  m_bStoryShown = shown;
 }
 
 unsigned CRoadPlayer::LookFrames() const {

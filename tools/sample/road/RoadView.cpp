@@ -17,6 +17,8 @@ namespace {
 // The update screen's question before the download.
 constexpr char kUpdateQuestion[] = "是否现在更新?";
 
+}  // namespace
+
 gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
   if (node == nullptr) return nullptr;
   if (node->getName() == name) return node;
@@ -28,7 +30,11 @@ gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
   return nullptr;
 }
 
-}  // namespace
+std::vector<gx::GxNode*> FindAllNamed(gx::GxNode* node, std::initializer_list<const char*> names) {
+  std::vector<gx::GxNode*> found;
+  for (const char* name : names) found.push_back(FindNamed(node, name));
+  return found;
+}
 
 bool Shows(const gx::GxNode& node) { return node.getParent() != nullptr && node.isVisible(); }
 
@@ -166,6 +172,14 @@ gx::GxNode* TopBarButton(const std::string& name) {
 }
 
 bool OnMap() { return MapShows() && !NoticeShows() && !WaitingShows(); }
+
+bool MainScreenShows() {
+  if (!OnMap() || VisibleDialogs() != std::vector<std::string>{"main", "main up"}) return false;
+  CSmUIMainUp& bar = GetUI()->m_UIMainUp;
+  return Shows(bar) && !bar.IsBarHidden() && AtRest(bar.GetMainMenuBtn()) != nullptr &&
+         MainButtonAtRest("bt_System") != nullptr && AtRest(GetUI()->m_UIMain.Find("ChatWnd")) != nullptr &&
+         MainButtonAtRest("bt_zhuizong") != nullptr;
+}
 
 bool WaitingShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIMessageWaiting); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ class CSmUIXMLScrollBase;
 namespace road {
 
 bool Shows(const gx::GxNode& node);
+// The first node of that name in the node's tree, depth first, or null; the
+// nodes of the names, in order.
+gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name);
+std::vector<gx::GxNode*> FindAllNamed(gx::GxNode* node, std::initializer_list<const char*> names);
 
 // The game layer's child of that class (the start-up screens), or null.
 template <class T>
@@ -62,6 +67,9 @@ gx::GxNode* MainButtonAtRest(const std::string& name);
 gx::GxNode* TopBarButton(const std::string& name);
 // The map shows with neither the notice nor the waiting box over it.
 bool OnMap();
+// The main screen shows on the map, no dialog over it: its buttons, the
+// chat strip and the task tracker at rest, and the top bar.
+bool MainScreenShows();
 // The story dialogue's NPC talk shows a speaker's line ("left" the NPC's,
 // "right" the answer), typed to its end.
 bool NpcTalkLineTyped(const char* side);

@@ -7,6 +7,7 @@
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTips.h"
 
 using namespace sample;
 
@@ -246,6 +247,8 @@ constexpr SAtlasImage kLockAtlas[] = {
 }  // namespace
 
 void WriteSampleHeroDialogs(CSampleWriter& out) {
+  // The souls' levels ("Lv%d") over their icons, small.
+  WriteDigitFont(out, "Orlyx_HunPo.fnt", 130, 220, 255, true);
   out.Write(std::string(kLayoutFolder) + "ui_Foster_dlg.layout", FosterLayout());
   out.Write(std::string(kLayoutFolder) + "ui_Lineup_dlg.layout", LineupLayout());
   out.Write(std::string(kLayoutFolder) + "ui_lifege_dlg.layout", FateLayout());

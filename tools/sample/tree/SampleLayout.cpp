@@ -1,5 +1,8 @@
 #include "tools/sample/tree/SampleLayout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <span>
 
 #include "tools/sample/tree/CSampleWriter.h"
@@ -7,6 +10,25 @@
 namespace sample {
 
 namespace {
+
+// Whether the point lies in the five-pointed star of that outer radius about
+// the centre, point up: inside the polygon of its ten corners.
+bool InStar(double x, double y, double cx, double cy, double outer) {
+  constexpr double kInnerShare = 0.382;  // a regular star's inner radius
+  double corners[10][2];
+  for (int i = 0; i < 10; ++i) {
+    const double radius = i % 2 == 0 ? outer : outer * kInnerShare;
+    const double angle = std::numbers::pi * (0.5 + i / 5.0);
+    corners[i][0] = cx + radius * std::cos(angle);
+    corners[i][1] = cy - radius * std::sin(angle);
+  }
+  bool inside = false;
+  for (int i = 0, j = 9; i < 10; j = i++) {
+    const double *a = corners[i], *b = corners[j];
+    if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) inside = !inside;
+  }
+  return inside;
+}
 
 // The pixel of an image at (x, y) inside it; transparent outside its shape.
 SColour Paint(const SAtlasImage& image, int x, int y) {
@@ -21,6 +43,11 @@ SColour Paint(const SAtlasImage& image, int x, int y) {
       const int64_t dx = 2 * x + 1 - w, dy = 2 * y + 1 - h;
       const int64_t ww = int64_t{w} * w, hh = int64_t{h} * h;
       return dx * dx * hh + dy * dy * ww <= ww * hh ? image.m_Fill : SColour{0, 0, 0, 0};
+    }
+    case SAtlasImage::kStar: {
+      const double cx = w / 2.0, cy = h / 2.0, outer = std::min(w, h) / 2.0;
+      if (!InStar(x + 0.5, y + 0.5, cx, cy, outer)) return {0, 0, 0, 0};
+      return InStar(x + 0.5, y + 0.5, cx, cy, outer - 2) ? image.m_Fill : image.m_Rim;
     }
     case SAtlasImage::kHills: {
       // A ridge of two slopes: higher in the middle of each half.

@@ -18,7 +18,9 @@ struct SColour {
 struct SAtlasImage {
   const char* m_szName;
   int m_nX, m_nY, m_nWidth, m_nHeight;
-  enum { kPanel, kEllipse, kHills } m_eShape;
+  // kStar: a five-pointed star, point up, as wide as the image's shorter
+  // side, its rim two points wide.
+  enum { kPanel, kEllipse, kHills, kStar } m_eShape;
   SColour m_Fill, m_Rim;
 };
 

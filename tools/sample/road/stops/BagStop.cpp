@@ -4,8 +4,13 @@
 // window on its bag page. It taps the
 // broadsword in the first cell, whose equipment tip shows, and the tip's
 // picture is taken; a second tap on the cell right after closes the tip and
-// swaps the broadsword with the worn sword; then it taps the red gem,
-// whose gem tip shows.
+// swaps the broadsword with the worn sword, whose name shows whole under the
+// weapon slot; then it taps the red gem, whose gem tip shows its lines, each
+// in its box. A tap closes the tip, the top bar's toggle (the window's Close)
+// the window, and the player taps the main screen's system button.
+#include <utility>
+#include <vector>
+
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
@@ -15,6 +20,7 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MainScreenSteps.h"
 #include "tools/sample/road/stops/TopBarSteps.h"
 #include "tools/sample/servers/SampleGameBag.h"
 
@@ -48,6 +54,23 @@ bool BroadswordWorn() {
   return false;
 }
 
+// The names under the worn items' slots, the weapon's first.
+std::vector<gx::GxNode*> SlotNames() {
+  return road::FindAllNamed(&Role(), {"lab_EquipName0", "lab_EquipName1", "lab_EquipName2"});
+}
+
+// The gem tip's lines: name, description, then grade, level, attribute,
+// carving and price, each title and value.
+std::vector<gx::GxNode*> GemTipTexts() {
+  return road::FindAllNamed(&GetUI()->m_UIGemTip,
+                            {"lab_txt_1", "lab_txt_2", "lab_txt_10", "lab_txt_11", "lab_txt_12", "lab_txt_13", "lab_txt_14",
+                             "lab_txt_15", "lab_txt_16", "lab_txt_17", "lab_txt_18", "lab_txt_19"});
+}
+
+// The player has tapped the gem tip away, and closed the window.
+bool g_bGemTipTapped = false;
+bool g_bClosed = false;
+
 std::vector<SRoadStep> BagSteps() {
   std::vector<SRoadStep> steps = TopBarMenuSteps(&BagWorldArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(1); });
@@ -68,14 +91,28 @@ std::vector<SRoadStep> BagSteps() {
       {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; }, nullptr},
       {"equipped", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
-      {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; }, nullptr},
+       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }, 0, false,
+       &SlotNames},
+      {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; },
+       [](CRoadPlayer& player) {
+         g_bGemTipTapped = true;
+         player.QueueTap([] { return &GetUI()->m_UIGemTip; });
+       },
+       0, false, &GemTipTexts},
+      {"gem tip closed", [] { return g_bGemTipTapped && BagPageShows() && !TipShows(GetUI()->m_UIGemTip); },
+       [] { return true; },
+       [](CRoadPlayer& player) {
+         g_bClosed = true;
+         player.QueueTap([] { return GetUI()->m_UIMainUp.GetMainMenuBtn(); });
+       }},
   };
   steps.insert(steps.end(), bag.begin(), bag.end());
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
   return steps;
 }
 
 const bool kRegistered =
-    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword by a double tap and taps a gem", &BagSteps});
+    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword by a double tap, taps a gem and closes",
+                      &BagSteps});
 
 }  // namespace
