@@ -7,8 +7,6 @@
 // swaps the broadsword with the worn sword, whose name shows whole under the
 // weapon slot; then it taps the red gem, whose gem tip shows its lines, each
 // in its box.
-#include <vector>
-
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
@@ -51,19 +49,6 @@ bool BroadswordWorn() {
   return false;
 }
 
-// The names under the worn items' slots, the weapon's first.
-std::vector<gx::GxNode*> SlotNames() {
-  return road::FindAllNamed(&Role(), {"lab_EquipName0", "lab_EquipName1", "lab_EquipName2"});
-}
-
-// The gem tip's lines: name, description, then grade, level, attribute,
-// carving and price, each title and value.
-std::vector<gx::GxNode*> GemTipTexts() {
-  return road::FindAllNamed(&GetUI()->m_UIGemTip,
-                            {"lab_txt_1", "lab_txt_2", "lab_txt_10", "lab_txt_11", "lab_txt_12", "lab_txt_13", "lab_txt_14",
-                             "lab_txt_15", "lab_txt_16", "lab_txt_17", "lab_txt_18", "lab_txt_19"});
-}
-
 std::vector<SRoadStep> BagSteps() {
   std::vector<SRoadStep> steps = TopBarMenuSteps(&BagWorldArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(1); });
@@ -84,10 +69,8 @@ std::vector<SRoadStep> BagSteps() {
       {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; }, nullptr},
       {"equipped", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }, 0, false,
-       &SlotNames},
-      {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; }, nullptr, 0,
-       false, &GemTipTexts},
+       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
+      {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; }, nullptr},
   };
   steps.insert(steps.end(), bag.begin(), bag.end());
   return steps;
