@@ -16,6 +16,7 @@
 #include "gx/platform/linux/GxPngWriter.h"
 #include "gx/platform/linux/GxTextField.h"
 #include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
 #include "gx/scene/GxScheduler.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadStops.h"
@@ -29,13 +30,6 @@ using namespace road;
 gx::GxNode* Button(CSmUIXMLBase& dialog, const char* window, const char* name) {
   CSmUIXMLBase* parent = window != nullptr ? dialog.GetWindow(window) : &dialog;
   return parent != nullptr ? parent->GetMenuItem(name) : nullptr;
-}
-
-// The main screen's values (level, ingots, silver, vigor, fight power) and
-// the task's hint over the task button.
-std::vector<gx::GxNode*> MainScreenTexts() {
-  return FindAllNamed(&GetUI()->m_UIMain,
-                      {"label_level", "text_yuanbao", "text_money", "text_tili", "lab_number", "lab_tishi"});
 }
 
 gx::GxNode* EditField(CSmUIXMLBase& dialog, const char* name) {
@@ -164,13 +158,11 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
                    [] { return !WaitingShows(); }, [](CRoadPlayer&) {}});
   steps.push_back({"loading", [] { return GetUI() != nullptr && Shows(GetUI()->m_UILoading); }, always,
                    nullptr});
-  steps.push_back({"first map", MapShows, always,
-                   [](CRoadPlayer& player) {
+  steps.push_back({"first map", MapShows, always, [](CRoadPlayer& player) {
                      if (NoticeShows()) {
                        player.QueueTap([] { return Button(GetUI()->m_UIGongGaoDlg, nullptr, "close_bt2"); });
                      }
-                   },
-                   0, false, &MainScreenTexts});
+                   }});
   return steps;
 }
 
@@ -211,6 +203,10 @@ void CRoadPlayer::Record(const std::string& name) {
 }
 
 void CRoadPlayer::TakePicture(const std::string& name) {
+  for (const std::string& line : TextBoxLines(gx::GxDirector::sharedDirector()->getRunningScene(), name)) {
+    std::printf("%s\n", line.c_str());
+  }
+  std::fflush(stdout);
   const gx::GxGLSurface* surface = gx::GxGLSurface::shared();
   if (m_strPictures.empty() || surface == nullptr || surface->lastFrame().empty()) return;
   std::string file = name;
@@ -222,17 +218,6 @@ void CRoadPlayer::TakePicture(const std::string& name) {
   if (!gx::GxPngWriter::write(path, surface->getWidth(), surface->getHeight(), surface->lastFrame())) {
     std::fprintf(stderr, "road: the picture %s could not be written\n", path.c_str());
   }
-}
-
-void CRoadPlayer::LookAt(const SRoadStep& step) {
-  if (step.m_Texts) {
-    for (gx::GxNode* text : step.m_Texts()) {
-      const std::string line = TextBoxLine(text);
-      if (!line.empty()) std::printf("%s\n", line.c_str());
-    }
-    std::fflush(stdout);
-  }
-  TakePicture(step.m_pName);
 }
 
 void CRoadPlayer::GiveUp(const std::string& why) {
@@ -294,7 +279,7 @@ void CRoadPlayer::Tick(float) {
         m_Report.m_bReachedEnd = false;
         return GiveUp(std::string(last.m_pName) + " passed before its picture");
       }
-      LookAt(last);
+      TakePicture(last.m_pName);
       return End();
     }
   } else if (m_bPlays && !m_Report.m_bReachedEnd) {
@@ -315,7 +300,7 @@ void CRoadPlayer::Tick(float) {
     } else if (++m_uReadyFrames > kSettleFrames) {
       m_bPlayed = true;
       if (m_bPlays) {
-        LookAt(step);
+        TakePicture(step.m_pName);
         step.m_Play(*this);
       } else {
         // In a window the person at it acts: tell them the screen waits.

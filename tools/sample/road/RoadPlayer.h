@@ -102,7 +102,9 @@ class CRoadPlayer : public gx::GxObject {
   void Queue(std::function<bool()> input) { m_Inputs.push_back(std::move(input)); }
   void QueueTap(const std::function<gx::GxNode*()>& find);
   void QueueTyping(const std::function<gx::GxNode*()>& field, const std::string& text);
-  // The frame drawn last, as "<folder><name>.png" (spaces become '_').
+  // The frame drawn last, as "<folder><name>.png" (spaces become '_'),
+  // after a line for each text it shows, whether it lies in its box
+  // (RoadTexts.h), with a folder or without.
   void TakePicture(const std::string& name);
 
   // The road's steps from the start of the client to the first map.
@@ -114,8 +116,6 @@ class CRoadPlayer : public gx::GxObject {
   // Whether the next frame may take a picture of the one drawn now.
   bool PictureMayFollow() const;
   void Record(const std::string& name);
-  // The step's picture, after the lines of the texts it shows.
-  void LookAt(const SRoadStep& step);
   // The story dialogue's lines and end, told in a window.
   void TellStory();
   void GiveUp(const std::string& why);

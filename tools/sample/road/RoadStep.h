@@ -1,12 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 class CRoadPlayer;
-namespace gx {
-class GxNode;
-}  // namespace gx
 
 // A step of the road: its screen shows, then (when ready) the player acts on
 // it with its hands (the player's queue of touches and typing). A step
@@ -24,8 +20,4 @@ struct SRoadStep {
   // The step's screen is the game's message box: while it shows, the box is
   // no reason to give up.
   bool m_bMessageBox = false;
-  // Layout texts the step's picture shows, each whole inside its window's
-  // box: the player prints a line for each when it takes the picture
-  // (RoadTexts.h).
-  std::function<std::vector<gx::GxNode*>()> m_Texts = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "game/ui/CSmLabel.h"
 #include "game/ui/SmGUIWndCell.h"
@@ -39,10 +41,23 @@ bool GlyphsDrawn(gx::GxLabelBMFont& label, gx::GxRect& drawn) {
   return any;
 }
 
-// The text of a layout text window; false for a node that is none.
+// The layout window a button's or bar's caption names: the button whose
+// state holds it, or the bar; null for any other label.
+gx::GxNode* CaptionWindow(gx::GxNode& label) {
+  gx::GxNode* parent = label.getParent();
+  if (parent == nullptr || GetWndKind(&label) != 0) return nullptr;
+  const int kind = GetWndKind(parent);
+  if (kind == wnd_type_HorzBar || kind == wnd_type_VertBar) return parent;
+  if (kind != 0) return nullptr;
+  gx::GxNode* button = parent->getParent();
+  const int buttonKind = GetWndKind(button);
+  return buttonKind == wnd_type_ImageButton || buttonKind == wnd_type_Button ? button : nullptr;
+}
+
+// The text of a layout text window or caption; false for a node that is none.
 bool TextOf(gx::GxNode& node, std::string& text) {
   const char* shown = nullptr;
-  if (GetWndKind(&node) == wnd_type_StaticText) {
+  if (GetWndKind(&node) == wnd_type_StaticText || CaptionWindow(node) != nullptr) {
     if (auto* label = dynamic_cast<CSmLabel*>(&node)) shown = label->getString();
   } else if (GetWndKind(&node) == wnd_type_StaticText_BMFont) {
     if (auto* label = dynamic_cast<gx::GxLabelBMFont*>(&node)) shown = label->getString();
@@ -68,32 +83,46 @@ bool TextRects(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box) {
   return true;
 }
 
-bool Shown(gx::GxNode* node) {
-  for (; node != nullptr; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
-
 std::string RectText(const gx::GxRect& r) {
   char text[64];
   std::snprintf(text, sizeof text, "%.0f,%.0f %.0fx%.0f", r.origin.x, r.origin.y, r.size.width, r.size.height);
   return text;
 }
 
-}  // namespace
-
-std::string TextBoxLine(gx::GxNode* node) {
-  const std::string name = node != nullptr ? node->getName() : "(none)";
-  std::string text;
-  if (node == nullptr || !Shown(node) || !TextOf(*node, text)) return "road: text " + name + " not shown";
+// The line of a layout text (TextOf), or empty when it draws nothing.
+std::string TextBoxLine(gx::GxNode& node, const std::string& text, const std::string& picture) {
   gx::GxRect drawn;
   gx::GxRect box;
-  if (text.empty() || !TextRects(*node, drawn, box)) return "";
-  const gx::GxAffineTransform toScreen = node->nodeToWorldTransform();
-  return "road: text " + name + " \"" + text + "\" drawn " + RectText(gx::GxRectApplyAffineTransform(drawn, toScreen)) +
+  if (text.empty() || !TextRects(node, drawn, box)) return "";
+  gx::GxNode* caption = CaptionWindow(node);
+  const std::string name = caption != nullptr ? caption->getName() : node.getName();
+  const gx::GxAffineTransform toScreen = node.nodeToWorldTransform();
+  // A text of several lines stays on the one line of the printout.
+  std::string shown;
+  for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return "road: text " + name + " \"" + shown + "\" drawn " + RectText(gx::GxRectApplyAffineTransform(drawn, toScreen)) +
          (Holds(box, drawn) ? " in its box " : " beyond its box ") +
-         RectText(gx::GxRectApplyAffineTransform(box, toScreen));
+         RectText(gx::GxRectApplyAffineTransform(box, toScreen)) + " on " + picture;
+}
+
+void CollectLines(gx::GxNode& node, const std::string& picture, std::vector<std::string>& lines) {
+  if (!node.isVisible()) return;
+  std::string text;
+  if (TextOf(node, text)) {
+    if (std::string line = TextBoxLine(node, text, picture); !line.empty()) lines.push_back(std::move(line));
+  }
+  if (node.getChildren() == nullptr) return;
+  for (gx::GxObject* object : *node.getChildren()) {
+    if (auto* child = dynamic_cast<gx::GxNode*>(object)) CollectLines(*child, picture, lines);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture) {
+  std::vector<std::string> lines;
+  if (root != nullptr) CollectLines(*root, picture, lines);
+  return lines;
 }
 
 }  // namespace road

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gx {
 class GxNode;
@@ -8,15 +9,16 @@ class GxNode;
 
 namespace road {
 
-// Whether a layout text window's text, as drawn, lies in the window's box,
-// as one line of the road's printout: "road: text <window> "<text>" drawn
-// <x>,<y> <w>x<h> in its box <x>,<y> <w>x<h>" (or "beyond its box"), in
-// screen points from the lower left. Drawn is a system-font text's rendered
-// lines whole (lines its box cannot hold draw past it, or are cut off) or a
-// bitmap-font text's glyphs; a text that wraps at words has its box's width
-// and the height its lines take. "road: text <window> not shown" when the
-// window is hidden or no text window ("(none)" for no window); empty for an
-// empty text, which draws nothing.
-std::string TextBoxLine(gx::GxNode* text);
+// Whether each layout text shown in the tree (the node and every node above
+// it visible) lies in its window's box, a line each, depth first: "road:
+// text <window> "<text>" drawn <x>,<y> <w>x<h> in its box <x>,<y> <w>x<h>
+// on <picture>" (or "beyond its box"), in screen points from the lower left,
+// a line break in the text written "\n".
+// The texts are the text windows and the captions of buttons and bars (named
+// by their button or bar); an empty text draws nothing and has no line.
+// Drawn is a system-font text's rendered lines whole (lines its box cannot
+// hold draw past it) or a bitmap-font text's glyphs; a text that wraps at
+// words has its box's width and the height its lines take.
+std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture);
 
 }  // namespace road

@@ -17,8 +17,6 @@ namespace {
 // The update screen's question before the download.
 constexpr char kUpdateQuestion[] = "是否现在更新?";
 
-}  // namespace
-
 gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
   if (node == nullptr) return nullptr;
   if (node->getName() == name) return node;
@@ -30,11 +28,7 @@ gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name) {
   return nullptr;
 }
 
-std::vector<gx::GxNode*> FindAllNamed(gx::GxNode* node, std::initializer_list<const char*> names) {
-  std::vector<gx::GxNode*> found;
-  for (const char* name : names) found.push_back(FindNamed(node, name));
-  return found;
-}
+}  // namespace
 
 bool Shows(const gx::GxNode& node) { return node.getParent() != nullptr && node.isVisible(); }
 

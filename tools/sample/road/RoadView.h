@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,6 @@ class CSmUIXMLScrollBase;
 namespace road {
 
 bool Shows(const gx::GxNode& node);
-// The first node of that name in the node's tree, depth first, or null; the
-// nodes of the names, in order.
-gx::GxNode* FindNamed(gx::GxNode* node, const std::string& name);
-std::vector<gx::GxNode*> FindAllNamed(gx::GxNode* node, std::initializer_list<const char*> names);
 
 // The game layer's child of that class (the start-up screens), or null.
 template <class T>

@@ -42,11 +42,7 @@ SWindow Small(const std::string& name, int l, int t, int r, int b, const std::st
 
 // A button whose caption is in the smallest font ("Lv 60挑战" in a row).
 SWindow SmallButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  SWindow button = Button(name, l, t, r, b, text);
-  for (auto& [key, value] : button.m_Properties) {
-    if (key == "Font") value = "5_Smallest";
-  }
-  return button;
+  return WithFont(Button(name, l, t, r, b, text), "5_Smallest");
 }
 
 // Yellow digits of the bitmap font (the stamina and its cost): a text

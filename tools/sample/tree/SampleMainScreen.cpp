@@ -35,6 +35,9 @@ constexpr SAtlasImage kAtlas[] = {
     {"bar_right", 56, 176, 8, 12, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
     {"strip", 72, 176, 64, 40, SAtlasImage::kPanel, {30, 30, 40, 200}, {120, 120, 140, 255}},
     {"mark", 144, 176, 20, 20, SAtlasImage::kEllipse, {220, 60, 50, 255}, {250, 220, 200, 255}},
+    // The add-silver button's sign, in the captions' colour: no caption fits
+    // its small square.
+    {"plus", 172, 176, 18, 18, SAtlasImage::kPlus, {255, 240, 192, 255}, {255, 240, 192, 255}},
 };
 
 const SImagesetWindows kSet{kImageset};
@@ -74,9 +77,9 @@ SWindow LeftPanel() {
       {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", {46, 44, 188, 48}, {{"Tooltip", kSet.Address("bar")}}, {}},
       Button("bt_VIP", 190, 2, 218, 44, "V"),
       Button("bt_VipShow", 190, 2, 218, 44),
-      Button("bt_youjian", 220, 2, 248, 44, "信"),
+      WithFont(Button("bt_youjian", 220, 2, 248, 44, "信"), "5_Smallest"),
       Button("bt_AddVigor", 0, 0, 1, 1),
-      Button("bt_AddMoneyPoint", 108, 2, 126, 20, "+"),
+      Button("bt_AddMoneyPoint", 108, 2, 126, 20, "", {}, "plus"),
       Button("bt_OnlineReward_0", 200, 50, 246, 96, "奖"),
       Button("bt_OnlineReward_1", 200, 50, 246, 96, "奖"),
       Button("bt_OnlineReward_2", 200, 50, 246, 96, "奖"),

@@ -91,8 +91,9 @@ std::string StageLayout() {
   for (int i = 0; i < kCells; ++i) {
     const std::string n = std::to_string(i);
     const int x = 80 + 162 * i;
-    // The caption is the chapter's name from the chapter table.
-    children.push_back(Button("bt_guan_" + n, x, 60, x + 154, 108, "章节"));
+    // The caption is the chapter's name from the chapter table, the current
+    // chapter's in the big font.
+    children.push_back(WithFont(Button("bt_guan_" + n, x, 60, x + 154, 108, "章节"), "2_Big"));
     children.push_back(StageCell(i, 40 + 180 * i, 140));
     const int gx = 60 + 96 * i;
     children.push_back(ImageButton(kImageset, "grid_" + n, gx, 420, gx + 80, 500, "", "tip_frame", "tip_frame"));

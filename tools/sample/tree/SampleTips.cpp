@@ -205,6 +205,10 @@ void WriteSampleTips(CSampleWriter& out) {
                      pictures[i].Pixels());
 }
 
+int sample::DigitFontLine(const std::string& font) {
+  return font == kSmallRedDigitsFont || font == kSoulLevelFont ? kSmallCell.h : kFullCell.h;
+}
+
 void WriteDigitFont(CSampleWriter& out, const std::string& name, uint8_t r, uint8_t g, uint8_t b, bool small) {
   WriteFont(out, name, {r, g, b}, small ? kSmallCell : kFullCell);
 }

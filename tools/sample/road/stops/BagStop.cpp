@@ -54,19 +54,6 @@ bool BroadswordWorn() {
   return false;
 }
 
-// The names under the worn items' slots, the weapon's first.
-std::vector<gx::GxNode*> SlotNames() {
-  return road::FindAllNamed(&Role(), {"lab_EquipName0", "lab_EquipName1", "lab_EquipName2"});
-}
-
-// The gem tip's lines: name, description, then grade, level, attribute,
-// carving and price, each title and value.
-std::vector<gx::GxNode*> GemTipTexts() {
-  return road::FindAllNamed(&GetUI()->m_UIGemTip,
-                            {"lab_txt_1", "lab_txt_2", "lab_txt_10", "lab_txt_11", "lab_txt_12", "lab_txt_13", "lab_txt_14",
-                             "lab_txt_15", "lab_txt_16", "lab_txt_17", "lab_txt_18", "lab_txt_19"});
-}
-
 // The player has tapped the gem tip away, and closed the window.
 bool g_bGemTipTapped = false;
 bool g_bClosed = false;
@@ -91,14 +78,12 @@ std::vector<SRoadStep> BagSteps() {
       {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; }, nullptr},
       {"equipped", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }, 0, false,
-       &SlotNames},
+       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
       {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; },
        [](CRoadPlayer& player) {
          g_bGemTipTapped = true;
          player.QueueTap([] { return &GetUI()->m_UIGemTip; });
-       },
-       0, false, &GemTipTexts},
+       }},
       {"gem tip closed", [] { return g_bGemTipTapped && BagPageShows() && !TipShows(GetUI()->m_UIGemTip); },
        [] { return true; },
        [](CRoadPlayer& player) {

@@ -1,6 +1,6 @@
 // The road's log check: each way the client logs a file it asked for and did
-// not find is a fault, and so is a text pictured beyond its box or not
-// shown; the road's other lines are not.
+// not find is a fault, and so is a text pictured beyond its box; the road's
+// other lines are not.
 
 #include <gtest/gtest.h>
 
@@ -33,13 +33,12 @@ TEST(SampleRoadLog, EachWayTheClientLogsAMissingFileIsAFault) {
       "Gx: TMX Images/map/1.tmx: object template cannot be read: Images/map/o.tx",
       "Gx: StartPreload: cannot read the tile map of map <3>",
       "Gx: Images/god_res/effect/frame/spin: has neither frame spin_0000.png nor spin_0001.png, effect not shown",
-      "road: text lab_tishi \"提交任务\" drawn 480,71 88x74 beyond its box 480,71 88x8",
-      "road: text lab_txt_2 not shown",
+      "road: text lab_tishi \"提交任务\" drawn 480,71 88x74 beyond its box 480,71 88x8 on first map",
   };
   const std::vector<std::string> fine = {
       "Gx: ====m_eLoginState = login_state_get_ver",
       "Gx: music Images/god_res/music/bg.mp3: not MP3 data libmpg123 decodes (Invalid)",
-      "road: text lab_tishi \"提交任务\" drawn 476,10 96x32 in its box 476,10 96x32",
+      "road: text lab_tishi \"提交任务\" drawn 476,10 96x32 in its box 476,10 96x32 on first map",
       "road: first map           6.86 s  frame  186  [main, main up, notice]",
   };
   std::string output;

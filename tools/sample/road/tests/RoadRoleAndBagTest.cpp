@@ -292,7 +292,7 @@ TEST(SampleRoad, Smelt) {
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EquipSmelt), std::vector<nettest::Bytes>{BytesOf(smelt)});
   ExpectScreenPixels(run.folder + "smelted.png",
                      {{816, 196, {125, 215, 255}, "the piece of jade received"},
-                      {852, 56, {90, 75, 50}, "the smelting tab's gold plate"}});
+                      {812, 50, {90, 75, 50}, "the smelting tab's gold plate, left of its caption"}});
 }
 
 // Stop "fashion": the role window's fashion slot opens the dialog with the

@@ -69,7 +69,7 @@ struct SRoadRun {
 ::testing::AssertionResult ReachedTheStop(const SRoadRun& run);
 // The lines of a run's output that tell of a fault the road must not have: a
 // file the client asked for and did not find (each way the client logs one),
-// and a text pictured beyond its window's box or not shown (RoadTexts.h).
+// and a text pictured beyond its window's box (RoadTexts.h).
 std::vector<std::string> RoadLogFaults(const std::string& output);
 // The texts a run pictured whole inside their windows' boxes, in order, as
 // "<window> <text>".
