@@ -11,7 +11,6 @@ using namespace sample;
 namespace {
 
 const SImagesetWindows kSet{"NewCommon_02"};
-const SImagesetWindows kIcons{"GuanQia"};
 constexpr int kRowWidth = 360;
 constexpr int kRowHeight = 72;
 
