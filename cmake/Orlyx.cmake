@@ -97,7 +97,7 @@ endfunction()
 # compiles its files ORLYX_UNITY_BATCH at a time, each batch as one file: the
 # project's headers, which its files share, are parsed once a batch instead of
 # once a file. A file's own names therefore must not clash with another file's
-# of the same library or program (see the README's test section; the test
+# of the same library or program (see docs/testing.md; the test
 # unity_names checks it); the library files that stay out of the batches are
 # listed in cmake/UnityAlone.cmake.
 set(ORLYX_UNITY_BATCH 8 CACHE STRING "Source files compiled together in a unity build")

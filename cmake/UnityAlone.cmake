@@ -3,7 +3,7 @@
 # that another file of its library defines too. Batched, the two would be one
 # translation unit and the second definition a compile error. A folder (ending
 # in "/") keeps all its files out. Anywhere else, a file-local name must be
-# unique in its library (see the README's test section).
+# unique in its library (see docs/testing.md).
 set(ORLYX_UNITY_ALONE
   # Its file utilities register themselves as the shared ones when the file
   # is linked: batched, every program linking another file of the batch

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Tests of check-doc-links.py on small trees of pages: the links it takes
+as broken and those it lets pass."""
+import io
+import os
+import sys
+import tempfile
+import types
+import unittest
+import unittest.mock
+from contextlib import redirect_stdout
+
+# The checker's file name has dashes, so it is loaded by path, not imported.
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-doc-links.py")
+check = types.ModuleType("check_doc_links")
+check.__file__ = CHECKER
+sys.modules[check.__name__] = check
+with open(CHECKER, encoding="utf-8") as source:
+    exec(compile(source.read(), CHECKER, "exec"), check.__dict__)
+
+
+def run_check(readme, docs=None, files=()):
+    """Exit code and output of the check on a tree of README.md, docs/<name> and empty files."""
+    with tempfile.TemporaryDirectory() as root:
+        with open(os.path.join(root, "README.md"), "w", encoding="utf-8") as f:
+            f.write(readme)
+        if docs is not None:
+            os.mkdir(os.path.join(root, "docs"))
+            for name, text in docs.items():
+                with open(os.path.join(root, "docs", name), "w", encoding="utf-8") as f:
+                    f.write(text)
+        for path in files:
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            open(os.path.join(root, path), "w").close()
+        out = io.StringIO()
+        with redirect_stdout(out), unittest.mock.patch("sys.argv", ["check", root]):
+            code = check.main()
+        return code, out.getvalue()
+
+
+class DocLinksTest(unittest.TestCase):
+    def test_links(self):
+        docs = {"engine.md": "# The engine\n\n## Sound and voice\n\nBack to [README](../README.md).\n"}
+        cases = [
+            ("a page and its heading", "[e](docs/engine.md) [s](docs/engine.md#sound-and-voice)\n", 0, []),
+            ("a folder, a file, an image", "[t](tools/) [r](tools/run.sh) ![p](tools/a.png)\n", 0, []),
+            ("a reference link", "[e]: docs/engine.md\n", 0, []),
+            ("an anchor of the page itself", "# Top\n\n## The tree\n\n[t](#the-tree)\n", 0, []),
+            ("web and mail addresses are skipped", "[w](https://example.org/x) [m](mailto:a@b.c)\n", 0, []),
+            ("code spans and blocks hold no links", "`[x](nowhere.md)`\n```\n[y](gone.md)\n```\n", 0, []),
+            ("a missing page", "Intro.\n[g](docs/gone.md)\n", 1, ["README.md:2: docs/gone.md: no such file"]),
+            ("a missing heading", "[s](docs/engine.md#sound)\n", 1,
+             ['README.md:1: docs/engine.md#sound: no heading "#sound" there']),
+            ("a missing reference target", "[g]: docs/gone.md\n", 1, ["README.md:1: docs/gone.md: no such file"]),
+        ]
+        for name, readme, code, broken in cases:
+            with self.subTest(name):
+                got_code, out = run_check(readme, docs, files=["tools/run.sh", "tools/a.png"])
+                self.assertEqual(got_code, code, out)
+                for line in broken:
+                    self.assertIn(line, out.splitlines())
+
+    def test_a_docs_page_links_from_its_own_folder(self):
+        code, out = run_check("[a](docs/a.md)\n", {"a.md": "[b](b.md) [up](../README.md)\n", "b.md": "# B\n"})
+        self.assertEqual(code, 0, out)
+        code, out = run_check("[a](docs/a.md)\n", {"a.md": "[readme](README.md)\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("docs/a.md:1: README.md: no such file", out)
+
+    def test_headings_make_anchors_as_the_hosting_site_does(self):
+        cases = [
+            ("The road's stops", "the-roads-stops"),
+            ("`tools/run-client.sh`", "toolsrun-clientsh"),
+            ("Login, update and signing in", "login-update-and-signing-in"),
+            ("Tests, CI, fuzzing and benchmarks", "tests-ci-fuzzing-and-benchmarks"),
+            ("`ORLYX_FUZZ_BUDGET` and [links](x.md)", "orlyx_fuzz_budget-and-links"),
+            ("角色 and 装备", "角色-and-装备"),
+        ]
+        for heading, anchor in cases:
+            with self.subTest(heading):
+                self.assertEqual(check.slug(heading), anchor)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Fails when a relative link of README.md or docs/*.md names no file.
+
+Usage: check-doc-links.py [ROOT]   (ROOT: the tree's top, default the working folder)
+
+Checks every Markdown link and image, [text](target) and [text]: target, of
+README.md and docs/*.md. Addresses with a scheme (http:, https:, mailto: …)
+are skipped. A relative target must name an existing file or folder, resolved
+from the page's own folder; a "#anchor" on a Markdown page must name one of its
+headings (as the hosting site makes them: lower case, punctuation dropped,
+spaces as hyphens). Links inside code spans and code blocks are not links.
+Prints each broken link as "<page>:<line>: <target>: <why>".
+"""
+import os
+import re
+import sys
+
+INLINE = re.compile(r'!?\[(?:[^\[\]]|\[[^\[\]]*\])*\]\(\s*<?([^)\s>]*)>?(?:\s+"[^"]*")?\s*\)')
+REFERENCE = re.compile(r'^\s{0,3}\[[^\]]+\]:\s*<?(\S+?)>?(?:\s+.*)?$')
+SCHEME = re.compile(r'^[A-Za-z][A-Za-z0-9+.-]*:')
+HEADING = re.compile(r'^\s{0,3}#{1,6}\s+(.*?)\s*#*\s*$')
+
+
+def pages(root):
+    found = [os.path.join(root, 'README.md')]
+    docs = os.path.join(root, 'docs')
+    if os.path.isdir(docs):
+        found += sorted(os.path.join(docs, name) for name in os.listdir(docs) if name.endswith('.md'))
+    return [page for page in found if os.path.isfile(page)]
+
+
+def outside_code(path):
+    """(line number, line) of the lines outside fenced code blocks."""
+    fence = None
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            opening = re.match(r'^\s{0,3}(```+|~~~+)', line)
+            if fence is None and opening:
+                fence = opening.group(1)
+            elif fence is not None:
+                if line.strip().startswith(fence):
+                    fence = None
+            else:
+                yield number, line.rstrip('\n')
+
+
+def prose_lines(path):
+    """(line number, text) of the lines outside code blocks, code spans blanked."""
+    for number, line in outside_code(path):
+        yield number, re.sub(r'(`+).*?\1', lambda m: ' ' * len(m.group(0)), line)
+
+
+def slug(heading):
+    """A heading's anchor: its link texts kept, lower case, punctuation dropped, spaces as hyphens."""
+    text = re.sub(r'\[([^\]]*)\]\([^)]*\)', r'\1', heading).strip().lower()
+    text = re.sub(r'[^\w\- ]', '', text)
+    return text.replace(' ', '-')
+
+
+def anchors(path, cache):
+    """The anchors of a page's headings; a repeated heading's get "-1", "-2" …"""
+    if path not in cache:
+        seen = {}
+        names = set()
+        for _, line in outside_code(path):
+            heading = HEADING.match(line)
+            if heading:
+                base = slug(heading.group(1))
+                count = seen.get(base, 0)
+                seen[base] = count + 1
+                names.add(base if count == 0 else f'{base}-{count}')
+        cache[path] = names
+    return cache[path]
+
+
+def check(root):
+    broken = []
+    headings = {}  # page -> its anchors, read once
+    for page in pages(root):
+        shown = os.path.relpath(page, root)
+        for number, line in prose_lines(page):
+            targets = [m.group(1) for m in INLINE.finditer(line)]
+            reference = REFERENCE.match(line)
+            if reference:
+                targets.append(reference.group(1))
+            for target in targets:
+                if not target or SCHEME.match(target):
+                    continue
+                path, _, anchor = target.partition('#')
+                resolved = os.path.normpath(os.path.join(os.path.dirname(page), path)) if path else page
+                if not os.path.exists(resolved):
+                    broken.append(f'{shown}:{number}: {target}: no such file')
+                elif anchor and resolved.endswith('.md') and os.path.isfile(resolved) \
+                        and anchor.lower() not in anchors(resolved, headings):
+                    broken.append(f'{shown}:{number}: {target}: no heading "#{anchor}" there')
+    return broken
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else '.')
+    if not os.path.isfile(os.path.join(root, 'README.md')):
+        print(f'check-doc-links: no README.md in {root}', file=sys.stderr)
+        return 2
+    broken = check(root)
+    for line in broken:
+        print(line)
+    checked = len(pages(root))
+    if broken:
+        print(f'check-doc-links: {len(broken)} broken link(s) in {checked} page(s)')
+        return 1
+    print(f'check-doc-links: every relative link of {checked} page(s) names a file')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
