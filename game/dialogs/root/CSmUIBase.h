@@ -124,7 +124,6 @@
 #include "game/dialogs/root/RootSkillUi.h"
 #include "game/dialogs/root/RootTeamDialogs.h"
 #include "game/dialogs/root/RootTutorialScreen.h"
-#include "game/dialogs/root/UIRootFeatures.h"
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
@@ -182,8 +181,6 @@ class CSmUIBase : public gx::GxLayer {
   // The question for a purchase refused for want of ingots (GBK text), whose
   // OK opens the recharge as the main screen's ingot button does.
   void OfferRecharge(const std::string& gbkText);
-  // The feature screens' dialogs and openers; null puts back none.
-  void SetFeatures(CUIRootFeatures* features);
 
   // The dialogs, in order of construction.
   CSmUITest m_UITest;
@@ -365,10 +362,6 @@ class CSmUIBase : public gx::GxLayer {
   // The item-link picker of the chat window.
   CSmUIItemSourceDlg m_UIItemSourceDlg;
 
-  // A feature screen's dialog, null when no feature holds it; the root's own
-  // for the dialogs it holds itself.
-  CSmUIXMLBase* GetFeatureDlg(ERootDlg dlg);
-
  private:
   // The common sequence of a step for one dialog: added at the z-order,
   // built, placed at the origin and hidden.
@@ -476,7 +469,6 @@ class CSmUIBase : public gx::GxLayer {
   std::vector<std::function<void()>> CloseSteps();
 
   bool m_bIsBuild = false;
-  CUIRootFeatures* m_pFeatures;
   // The tips as the feature dialogs reach them.
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
