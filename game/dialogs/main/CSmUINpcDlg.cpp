@@ -6,8 +6,6 @@
 #include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/main/CSmUINpcShop.h"
 #include "game/dialogs/main/CSmUITask.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -15,6 +13,7 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -226,7 +225,7 @@ void CSmUINpcDlg::OnAcceptTalk(const SNpcTakeInfo& offer) {
 
 void CSmUINpcDlg::WalkToTaskNpc(uint32_t npc, int sceneId) {
   if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->AutoWalkToNpc(static_cast<int>(npc));
-  CallHook(GetFeatureDlgHooks().m_SetNowTaskSceneID, sceneId);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.SetNowTaskSceneID(static_cast<uint32_t>(sceneId));
 }
 
 void CSmUINpcDlg::ShowTalk() {

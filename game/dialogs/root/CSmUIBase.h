@@ -450,9 +450,9 @@ class CSmUIBase : public gx::GxLayer {
   // 2 the monthly card, 3 the VIP packages) the activities and the recharge
   // dialog open.
   void OpenPaymentOffer(uint8_t kind);
-  // The stage dialog's entries for the NPC talk, the tasks, the battle's
-  // end and the VIP prompts; taken back by the destructor. See
-  // CSmUIBaseMissions.cpp.
+  // What the stage dialogs and the dialogs of a battle's end hold of the
+  // root's other dialogs, and the battle finish's entries to them; taken
+  // back by the destructor. See CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();
   void UninstallMissionDialogs();
   // The world boss dialogs' entries for the main screen and the top bar,
@@ -462,9 +462,6 @@ class CSmUIBase : public gx::GxLayer {
   void UninstallWorldBoss();
   void InstallTeamExpedition();
   void UninstallTeamExpedition();
-  // The settlement, failure, card-flip and prompt dialogs of a battle's end,
-  // and the prologue layer's story dialogue.
-  void InstallAfterBattleDialogs();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 

@@ -16,6 +16,7 @@
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/net/RecordBytes.h"
+#include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -282,15 +283,25 @@ TEST_F(BattleFinishTest, LeavingAfterEliteAndActivityBattlesAsksForTheirStagesAg
   g_BattlePresentMng.SetActivityID(12);
   Finish(eGodBattle_LeaveMission, 1);
   g_BattlePresentMng.ExitBattleShow(false);
-  const std::vector<dialogkit::SSentMsg> sent = Sent(3);
-  ASSERT_EQ(sent.size(), 3u);
+  // Each dialog's opening, then the activity window's request for the
+  // activity's information (the elite stages are activity 10002).
+  const std::vector<dialogkit::SSentMsg> sent = Sent(5);
+  ASSERT_EQ(sent.size(), 5u);
   EXPECT_EQ(sent[0].m_nId, 30213);
   EXPECT_EQ(sent[1].m_nId, 30219);
   EXPECT_TRUE(sent[1].m_Payload.empty());
-  EXPECT_EQ(sent[2].m_nId, 30207);
+  SGetActivityInfoCmd info;
+  info.m_Command = 1;
+  info.m_FirstInt = 10002;
+  EXPECT_EQ(sent[2].m_nId, NMSG_C_GS_GetActivityInfo);
+  EXPECT_EQ(sent[2].m_Payload, Wire(info));
+  EXPECT_EQ(sent[3].m_nId, 30207);
   S_C_GS_OpenActivityMissionDlg open;
   open.m_Activity = 12;
-  EXPECT_EQ(sent[2].m_Payload, Wire(open));
+  EXPECT_EQ(sent[3].m_Payload, Wire(open));
+  info.m_FirstInt = 12;
+  EXPECT_EQ(sent[4].m_nId, NMSG_C_GS_GetActivityInfo);
+  EXPECT_EQ(sent[4].m_Payload, Wire(info));
   EXPECT_TRUE(g_BattlePresentMng.IsCommonMission());
   g_BattlePresentMng.SetActivityID(-1);
 }
