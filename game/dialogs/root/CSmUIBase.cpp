@@ -107,7 +107,6 @@ CSmUIBase::~CSmUIBase() {
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
-  UninstallMissionDialogs();
   UninstallWorldBoss();
   UninstallTeamExpedition();
   UninstallTaskDialogs();

@@ -451,10 +451,8 @@ class CSmUIBase : public gx::GxLayer {
   // dialog open.
   void OpenPaymentOffer(uint8_t kind);
   // What the stage dialogs and the dialogs of a battle's end hold of the
-  // root's other dialogs, and the battle finish's entries to them; taken
-  // back by the destructor. See CSmUIBaseMissions.cpp.
+  // root's other dialogs. See CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();
-  void UninstallMissionDialogs();
   // The world boss dialogs' entries for the main screen and the top bar,
   // the team header's for the team system, the link picker's for the chat
   // window; taken back by the destructor. See CSmUIBaseWorldBoss.cpp.
