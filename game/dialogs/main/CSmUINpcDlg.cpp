@@ -6,7 +6,7 @@
 #include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/main/CSmUINpcShop.h"
 #include "game/dialogs/main/CSmUITask.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
@@ -119,7 +119,7 @@ void CSmUINpcDlg::OnChoose(int index) {
       m_CurOffer = m_NpcInfo.m_Offers[static_cast<size_t>(index)];
       SelectOffer(m_CurOffer);
       ShowTalk();
-      SetStoryBusy(true);
+      GetCorrespondControlMng().SetStoryBusy(true);
       return;
     }
     case kTaskTalk:

@@ -14,7 +14,8 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
@@ -589,14 +590,37 @@ TEST_F(UIRootTest, TheFieldCombatHudShowsItsPadAndAnswersTheSkillSystemAndTheLoa
   EXPECT_FALSE(GetMainScreenHooks().m_HideFightHud);
 }
 
+// A screen that counts the tutorial tasks the manager runs.
+class CCountingTutorialScreen : public CTutorialScreen {
+ public:
+  void RunNewHandTask(uint8_t /*type*/) override { ++m_nRuns; }
+  int m_nRuns = 0;
+};
+
+// Step 1 starts the manager's timer, which runs one waiting tutorial task a
+// tick; the rest of the loading starts no other.
 TEST_F(UIRootTest, StepOneStartsTheTutorialTimerOnceForTheWholeLoading) {
-  int starts = 0;
-  GetTutorialHooks().m_StartTimer = [&] { ++starts; };
+  gx::GxScheduler* scheduler = m_Stage.director()->getScheduler();
+  SCorrespondControlMng& manager = GetCorrespondControlMng();
+  scheduler->unscheduleAllForTarget(&manager);
+  CCountingTutorialScreen screen;
+  const auto runsInATick = [&] {
+    manager.SetScreen(&screen);
+    screen.m_nRuns = 0;
+    manager.AddNewHandTaskByType(4);
+    manager.AddNewHandTaskByType(5);
+    scheduler->update(0.01f);
+    scheduler->update(0.1f);
+    manager.Reset();
+    return screen.m_nRuns;
+  };
+  EXPECT_EQ(runsInATick(), 0) << "no timer before the loading";
   RunSteps(0, 1);
-  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(runsInATick(), 1);
   RunSteps(2, 75);
-  EXPECT_EQ(starts, 1);
-  GetTutorialHooks().m_StartTimer = nullptr;
+  EXPECT_EQ(runsInATick(), 1);
+  manager.SetScreen(nullptr);
+  scheduler->unscheduleAllForTarget(&manager);
 }
 
 TEST_F(UIRootTest, AMissingLayoutLeavesAHiddenChildAndLoadingGoesOn) {
