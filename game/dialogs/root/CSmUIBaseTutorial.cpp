@@ -19,7 +19,6 @@ void CSmUIBase::InstallTutorial() {
   features.m_ShowNextPoint = [this] { m_UINewHand.ShowNextPoint(); };
   features.m_StopDragGuide = [this] { m_UINewHand.StopDragGuide(); };
   features.m_GetDlgByType = [this](uint8_t type) { return GetDlgByType(type); };
-  features.m_IsAnyBgDlgVisible = [this] { return IsAnyBgDlgVisible(); };
   m_UINewHand.SetMessageBox(&m_UINewHandMessage);
 }
 
@@ -34,5 +33,4 @@ void CSmUIBase::UninstallTutorial() {
   features.m_ShowNextPoint = nullptr;
   features.m_StopDragGuide = nullptr;
   features.m_GetDlgByType = nullptr;
-  features.m_IsAnyBgDlgVisible = nullptr;
 }
