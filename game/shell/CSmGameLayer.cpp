@@ -8,7 +8,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/CClientTeam.h"
@@ -236,7 +236,7 @@ void CSmGameLayer::SendNewGutStepGoNext() {
   SCToSNewGutStepGoNext step;
   step.m_Step = m_nNewGutStep;
   SendMsgClientToGameServer(NMSG_C_GS_NewGutStepGoNext, step, false);
-  SetStoryBusy(false);
+  GetCorrespondControlMng().SetStoryBusy(false);
 }
 
 int CSmGameLayer::GetSelfBuddyExcelID() const {

@@ -1,6 +1,6 @@
 // The automatic walk of the own player to an NPC, kept across a map change.
 #include "game/data/CommonFunctions.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/scene/CSmScene.h"
 #include "game/shell/CSmGameLayer.h"
 #include "gx/platform/GxLog.h"
@@ -21,7 +21,7 @@ void CSmGameLayer::AutoWalkToNpc(int npc) {
     return;
   }
   // The walk stays pending; the next built scene resumes it.
-  if (const auto& waiting = GetTutorialHooks().m_IsWaitOtherTask; waiting && waiting()) {
+  if (GetCorrespondControlMng().IsWaitOtherTask()) {
     return;
   }
   const auto mapId = static_cast<int>(GetMapID_ByUnionID(static_cast<uint32_t>(npc)));

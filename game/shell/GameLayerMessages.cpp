@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/data/CTextTable.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
 #include "game/protocol/CookPillRecords.h"
@@ -165,7 +165,7 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
     }
     case 1:
       msg.GetInt(3, m_nNewGutStep);
-      SetStoryBusy(true);
+      GetCorrespondControlMng().SetStoryBusy(true);
       m_pUi->OnStoryStep(kind);
       EnterMission(kNewHandMissionID, 0, false);
       break;
@@ -174,7 +174,7 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
       msg.GetInt(2, person);
       msg.GetInt(3, m_nNewGutStep);
       if (m_pScene->GetPersonByTag(static_cast<uint32_t>(person)) != nullptr) {
-        SetStoryBusy(true);
+        GetCorrespondControlMng().SetStoryBusy(true);
         runAction(gx::GxSequence::create(gx::GxActionInterval::create(kStoryStepDelay),
                                          gx::GxCallFunc::create(this, gx::gxSelector(&CSmGameLayer::SendNewGutStepGoNext)),
                                          nullptr));

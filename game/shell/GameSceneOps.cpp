@@ -1,6 +1,6 @@
 #include "game/shell/GameSceneOps.h"
 
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/mission/CSmMissionScene.h"
@@ -64,13 +64,13 @@ void CGameMissionSceneOps::GoToNpc(int npcId) {
 }
 
 bool CGameUnitHooks::IsTutorialStepCut() {
-  const auto& cut = GetTutorialHooks().m_IsCurStepCut;
-  return cut && cut();
+  const CSmUIBase* ui = GetUI();
+  return ui != nullptr && ui->m_UINewHand.GetCurStepCutState();
 }
 
 int CGameUnitHooks::GetTutorialOperator() {
-  const auto& operation = GetTutorialHooks().m_GetCurOperatorOP;
-  return operation ? operation() : 0;
+  const CSmUIBase* ui = GetUI();
+  return ui != nullptr ? ui->m_UINewHand.GetCurOperatorOP() : 0;
 }
 
 bool CGameMissionSceneOps::IsDeadWar() {

@@ -12,6 +12,7 @@
 #include "game/ui/LabelText.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 bool g_bActivityDetailCanEnter = false;
 int g_nActivityDetailID = -1;
@@ -91,5 +92,5 @@ void CSmUIActivityDetailDlg::OnEnter() {
     return;
   }
   CloseDlg();
-  CallHook(GetFeatureDlgHooks().m_EnterActivity, g_nActivityDetailID);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIActivitySelWnd.EnterActivity(g_nActivityDetailID);
 }

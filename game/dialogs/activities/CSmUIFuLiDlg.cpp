@@ -9,7 +9,6 @@
 #include "game/dialogs/activities/RewardIcon.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/protocol/SendMsg.h"
@@ -29,6 +28,7 @@
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "gx/sprites/GxSprite.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -175,7 +175,9 @@ void CSmUIFuLiDlg::OnRollStepDone() {
 void CSmUIFuLiDlg::OnCloseClicked() {
   setVisible(false);
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (hooks.m_IsWishTreeFlag && hooks.m_IsWishTreeFlag()) CallHook(hooks.m_RequestWishTreeInfo, false);
+  if (hooks.m_IsWishTreeFlag && hooks.m_IsWishTreeFlag()) {
+    if (CSmUIBase* ui = GetUI()) ui->m_UIWishTreeDlg.RequestWishTreeInfo(false);
+  }
 }
 
 void CSmUIFuLiDlg::OnQianDaoClicked() {

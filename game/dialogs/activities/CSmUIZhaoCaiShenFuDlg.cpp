@@ -21,6 +21,7 @@
 #include "game/ui/SoundPlaying.h"
 #include "gx/input/GxTouch.h"
 #include "gx/platform/GxLog.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -99,7 +100,9 @@ void CSmUIZhaoCaiShenFuDlg::OnUse() {
   if (player == nullptr || !player->m_CharInfo.IsValid()) return;
   if (m_Info.m_UsesLeft == 0) {
     ShowLoginMsg(LoginText("今日使用次数已用完，请明天再来，或提升VIP级别以获得更多的使用次数。是否前往提升VIP等级?"), true,
-                 [] { CallHook(GetFeatureDlgHooks().m_OnGoVipOK); });
+                 [] {
+                   if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.OnGoVipOK();
+                 });
     return;
   }
   --m_Info.m_UsesLeft;

@@ -19,6 +19,7 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/SoundPlaying.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ constexpr float kTintFade = 0.5f;
 // the mission.
 constexpr int kBattleExitType = 4;
 constexpr int kBattleLeaveReason = 11;
-constexpr int kFailKind = 1;
-
-// The tutorial steps that point on after a battle: the top bar's menu entry,
-// or the main screen's panel entry.
-struct STutorialPointer {
-  int m_Type;
-  int m_Entry;
-  bool m_bPanel;
-};
-constexpr STutorialPointer kTutorialPointers[] = {
-    {8, 4, false}, {16, 2, false}, {26, 3, false}, {36, 5, false}, {30, 2, true}, {31, 1, true},
-};
 
 CSmBattleShowTip* BattleTip() {
   CSmScene* scene = GetScene();
@@ -59,7 +48,7 @@ void HideFieldControls() {
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
   if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(false);
-  CallHook(hooks.m_HideBattleKnow);
+  if (CSmUIBase* ui = GetUI()) ui->m_BattleKnow.setVisible(false);
   if (CSmBattleShowTip* tip = BattleTip()) tip->HideBattleInfo(true);
 }
 
@@ -92,7 +81,7 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
       break;
     case eGodBattle_Arena:
       if (result.m_Won == 0) {
-        CallHook(hooks.m_ShowStageFail, kFailKind, static_cast<int>(result.m_Kind), repeatedLoss);
+        if (CSmUIBase* ui = GetUI()) ui->m_UIMissionFail.ShowFail(true, repeatedLoss);
       } else {
         CallHook(hooks.m_ShowArenaResult, result.m_Arena);
       }
@@ -104,7 +93,6 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
       // The top bar the playback hid comes back with the map.
       CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
       PlaySceneMusic();
-      CallHook(hooks.m_SetItemWaitFight, 0);
       break;
     default:
       break;
@@ -138,16 +126,8 @@ void CBattleFinish::ShowWin() {
   ShowStageSucceed();
 }
 
-void CBattleFinish::ShowStageSucceed() { CallHook(GetFeatureDlgHooks().m_ShowStageSucceed, m_Result.m_Mission); }
-
-void CBattleFinish::FollowTutorial() {
-  SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  const int type = features.m_GetCurNewHandType ? features.m_GetCurNewHandType() : SCorrespondControlMng::kNoType;
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  for (const STutorialPointer& pointer : kTutorialPointers) {
-    if (pointer.m_Type != type) continue;
-    CallHook(pointer.m_bPanel ? hooks.m_PointAtPanel : hooks.m_PointAtMenu, pointer.m_Entry);
-  }
+void CBattleFinish::ShowStageSucceed() {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSucceed.ShowResult(m_Result.m_Mission);
 }
 
 void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool commonMission) {
@@ -156,18 +136,13 @@ void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool 
     if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
     CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
   }
-  FollowTutorial();
   CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
   PlaySceneMusic();
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  bool continued = false;
-  if (hooks.m_IsLastMissionTask && hooks.m_IsLastMissionTask()) {
-    if (returning) {
-      CallHook(hooks.m_ContinueMainTask);
-      continued = true;
-    }
-    CallHook(hooks.m_ResetLastMissionTask);
+  if (CSmUIBase* ui = GetUI()) {
+    CSmUIMissionSelDlg& stages = ui->m_UIMissionSelDlg;
+    // Returning from the task's own stage leaves the stage list closed.
+    const bool taskStageLeft = stages.IsLastMissionTask() && returning;
+    stages.ResetLastMissionTask();
+    if (result.m_Kind == eGodBattle_Stage && commonMission && !taskStageLeft) stages.ReShowDlg();
   }
-  if (result.m_Kind == eGodBattle_Stage && commonMission && !continued) CallHook(hooks.m_ReShowStageDlg);
-  CallHook(hooks.m_SetItemWaitFight, 0);
 }

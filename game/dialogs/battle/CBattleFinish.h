@@ -19,15 +19,13 @@ class CBattleFinish : public gx::GxObject {
   // The win of a stage battle: its music, the tint fading, the settlement.
   void ShowWin();
   void ShowStageSucceed();
-  // The screen hides and the map's screens come back; returning continues
-  // the main task remembered by the stage dialog, else a common stage
-  // battle reopens the stage list.
+  // The screen hides and the map's screens come back; a common stage
+  // battle reopens the stage list, unless it returns from the stage of the
+  // task the stage dialog remembered.
   void Leave(bool returning, const SGodBattle_Result& result, bool commonMission);
 
  private:
   void FinishStage(const SGodBattle_Result& result);
-  // The tutorial step that was running points at where it goes on.
-  static void FollowTutorial();
 
   CSmUIBattle& m_Screen;
   SGodBattle_Result m_Result;  // kept for the win show after a story dialogue

@@ -4,6 +4,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleScreenHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 
 void CBattleScreenHooks::OnBattleFinished(const SGodBattle_Result& result) {
   // The items the battle gave pop up now.
@@ -15,6 +16,4 @@ void CBattleScreenHooks::OnBattleShowLeft(bool returning, const SGodBattle_Resul
   m_Finish.Leave(returning, result, g_BattlePresentMng.IsCommonMission());
 }
 
-void CBattleScreenHooks::RequestActivityInfo(int activityId) {
-  CallHook(GetFeatureDlgHooks().m_RequestActivityInfo, activityId);
-}
+void CBattleScreenHooks::RequestActivityInfo(int activityId) { CSmUIActivitySelWnd::RequestActivityInfo(activityId); }

@@ -7,6 +7,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 void CBattleScreenHooks::ShowBattleScreen() {
   m_Screen.SetFightState(CSmUIBattle::kFighting);
@@ -33,6 +34,6 @@ void CBattleScreenHooks::HideWaitingBox() {
 void CBattleScreenHooks::ShowQuickEndButton() { m_Screen.SetCanQuickEndVisible(); }
 
 bool CBattleScreenHooks::IsStageQuickEndAllowed() {
-  const auto& canFastDo = GetFeatureDlgHooks().m_IsCanFastDo;
-  return canFastDo && canFastDo();
+  const CSmUIBase* ui = GetUI();
+  return ui != nullptr && ui->m_UIMissionSelDlg.IsCanFastDo();
 }

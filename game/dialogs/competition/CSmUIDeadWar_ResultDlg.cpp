@@ -12,6 +12,7 @@
 #include "game/dialogs/competition/DeadWarMotions.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -66,7 +67,7 @@ bool CSmUIDeadWar_ResultDlg::ShowDlg(bool win, const SGodBattle_ResultDeadWar& r
   setPosition(m_RestPos);
   for (gx::GxNode* mark : m_pWonMarks) SetNodeShown(mark, win);
   for (gx::GxNode* mark : m_pLostMarks) SetNodeShown(mark, !win);
-  if (!win) CallHook(hooks.m_RequestActivityInfo, kDeadWarActivity);
+  if (!win) CSmUIActivitySelWnd::RequestActivityInfo(kDeadWarActivity);
   setVisible(true);
   m_Result = result;
   m_bWin = win;

@@ -17,6 +17,7 @@
 #include "game/ui/SoulIcon.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ void SendSimple(uint16_t id, std::initializer_list<int> values) {
 
 void CSmUIMingGeZhaoHun::ShowVipRefusal() {
   ShowLoginMsg(LoginText("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
-               [] { CallHook(GetFeatureDlgHooks().m_OnGoVipOK); });
+               [] {
+                 if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.OnGoVipOK();
+               });
 }
 
 bool CSmUIMingGeZhaoHun::RefuseSummon(int level) const {

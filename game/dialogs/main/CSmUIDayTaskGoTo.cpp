@@ -6,6 +6,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ void CSmUIDayTaskDlg::OnGoToClicked() {
   if (const int* tab = FindTableRow(kStrengthenTabs, goal)) {
     CallHook(hooks.m_OpenEquipStrongDlg, *tab);
   } else if (const int* activity = FindTableRow(kActivities, goal)) {
-    CallHook(hooks.m_EnterActivity, *activity);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIActivitySelWnd.EnterActivity(*activity);
   } else {
     switch (goal) {
       case 2:
         if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->AutoWalkToNpc(static_cast<int>(task.m_SceneNpc));
-        CallHook(GetFeatureDlgHooks().m_SetNowTaskSceneID, static_cast<int>(task.m_TaskScene));
+        if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.SetNowTaskSceneID(task.m_TaskScene);
         break;
       case 23:
         CallHook(hooks.m_OpenSkillLearn);

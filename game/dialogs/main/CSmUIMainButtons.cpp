@@ -22,6 +22,7 @@
 #include "game/protocol/WelfareRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/state/GameData.h"
+#include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void CSmUIMain::OnSkipGifClicked() {
 }
 
 void CSmUIMain::OnHuoDongClicked() {
-  CallHook(GetFeatureDlgHooks().m_RequestActivityList);
+  CSmUIActivitySelWnd::RequestActivityList();
   ShowWaiting();
 }
 

@@ -2,9 +2,9 @@
 // backups, the idle reminder and the menu lookups.
 #include "game/dialogs/main/CSmUINewHand.h"
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/TutorialScreen.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeShown.h"
 #include "game/ui/ScreenFitting.h"
@@ -165,9 +165,9 @@ void CSmUINewHand::ResetIdleCount(bool check) {
 
 void CSmUINewHand::CheckIdleHint(bool show, bool longDelay) {
   CTutorialScreen& screen = CurrentTutorialScreen();
-  const auto& background = GetFeatureDlgHooks().m_IsAnyBgDlgVisible;
+  CSmUIBase* ui = GetUI();
   bool due = show && ShowLevel() < kIdleLevel && screen.IsBarVisible() && screen.IsMainVisible() &&
-             !(background && background());
+             !(ui != nullptr && ui->IsAnyBgDlgVisible());
   for (gx::GxNode* arrow : m_pArrows) due = due && !(arrow != nullptr && arrow->isVisible());
   if (due) {
     setVisible(true);

@@ -6,15 +6,14 @@
 #include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/main/CSmUINpcShop.h"
 #include "game/dialogs/main/CSmUITask.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -120,7 +119,7 @@ void CSmUINpcDlg::OnChoose(int index) {
       m_CurOffer = m_NpcInfo.m_Offers[static_cast<size_t>(index)];
       SelectOffer(m_CurOffer);
       ShowTalk();
-      SetStoryBusy(true);
+      GetCorrespondControlMng().SetStoryBusy(true);
       return;
     }
     case kTaskTalk:
@@ -226,7 +225,7 @@ void CSmUINpcDlg::OnAcceptTalk(const SNpcTakeInfo& offer) {
 
 void CSmUINpcDlg::WalkToTaskNpc(uint32_t npc, int sceneId) {
   if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->AutoWalkToNpc(static_cast<int>(npc));
-  CallHook(GetFeatureDlgHooks().m_SetNowTaskSceneID, sceneId);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.SetNowTaskSceneID(static_cast<uint32_t>(sceneId));
 }
 
 void CSmUINpcDlg::ShowTalk() {

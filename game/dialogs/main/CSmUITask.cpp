@@ -11,6 +11,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/SoundPlaying.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -179,11 +180,11 @@ const SGLBaseTaskInfo* CSmUITask::GetCurrentTask() const {
 }
 
 void CSmUITask::GoToCurrentTask() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_SetNowTaskSceneID, -1);
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr) ui->m_UIMissionSelDlg.SetNowTaskSceneID(CSmUIMissionSelDlg::kNoID);
   if (const SGLBaseTaskInfo* task = GetCurrentTask()) {
     if (WalksToTarget(*task)) {
-      CallHook(hooks.m_SetNowTaskSceneID, static_cast<int>(task->m_Desc.m_TaskScene));
+      if (ui != nullptr) ui->m_UIMissionSelDlg.SetNowTaskSceneID(task->m_Desc.m_TaskScene);
       WalkToNpc(task->m_Desc.m_SceneNpc);
     } else {
       WalkToNpc(task->m_Desc.m_TargetNpc);

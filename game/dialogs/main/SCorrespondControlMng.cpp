@@ -1,6 +1,5 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 
-#include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/main/TutorialScreen.h"
 #include "gx/platform/GxLog.h"
 #include "gx/scene/GxDirector.h"
@@ -25,19 +24,7 @@ bool RunsInBattle(uint8_t type) { return type == 0 || type == 2; }
 
 }  // namespace
 
-SCorrespondControlMng::SCorrespondControlMng() : m_pScreen(&IdleScreen()) {
-  STutorialHooks& hooks = GetTutorialHooks();
-  hooks.m_StartTimer = [this] { StartTimer(); };
-  hooks.m_IsWaitOtherTask = [this] { return IsWaitOtherTask(); };
-  hooks.m_SetStoryBusy = [this](bool busy) { SetStoryBusy(busy); };
-}
-
-SCorrespondControlMng::~SCorrespondControlMng() {
-  STutorialHooks& hooks = GetTutorialHooks();
-  hooks.m_StartTimer = nullptr;
-  hooks.m_IsWaitOtherTask = nullptr;
-  hooks.m_SetStoryBusy = nullptr;
-}
+SCorrespondControlMng::SCorrespondControlMng() : m_pScreen(&IdleScreen()) {}
 
 uint8_t SCorrespondControlMng::GetTaskOrderKey(uint8_t type) {
   if (type < sizeof(kOrderKeys)) return kOrderKeys[type];

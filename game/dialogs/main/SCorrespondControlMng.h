@@ -20,7 +20,6 @@ class SCorrespondControlMng : public gx::GxNode {
   static constexpr uint8_t kNoType = 255;
 
   SCorrespondControlMng();
-  ~SCorrespondControlMng() override;
 
   // The priority of a type: a smaller key runs first; every type from 46 on
   // shares key 46, so only the latest of them waits.

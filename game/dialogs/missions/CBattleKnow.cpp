@@ -1,8 +1,7 @@
 #include "game/dialogs/missions/CBattleKnow.h"
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/HintGlow.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/NodeEffect.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/menus/GxMenuItem.h"
@@ -35,5 +34,5 @@ bool CBattleKnow::BuildDlg() {
 
 void CBattleKnow::OnYaoQingClicked() {
   CSmUIXMLBase::setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_StartNewHand, kTutorialType);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StartNewHand(kTutorialType);
 }

@@ -3,9 +3,9 @@
 #include "game/dialogs/missions/CFuBenJieShuDlg.h"
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/HintGlow.h"
 #include "game/dialogs/missions/MissionKinds.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
@@ -46,14 +46,16 @@ void CFuBenJieShuDlg::ShowDlg() {
 
 void CFuBenJieShuDlg::OnContinueClicked() {
   const uint32_t id = m_CurMissionID;
-  if (IsNormalMission(id)) {
-    CallHook(m_Again.m_Normal);
-  } else if (IsJingYingMission(id)) {
-    CallHook(m_Again.m_JingYing);
-  } else if (IsActivityMission(id)) {
-    CallHook(m_Again.m_Activity);
-  } else if (IsBigHeroMission(id)) {
-    CallHook(m_Again.m_BigHero);
+  if (CSmUIBase* ui = GetUI()) {
+    if (IsNormalMission(id)) {
+      ui->m_UIMissionSelDlg.DoAgain();
+    } else if (IsJingYingMission(id)) {
+      ui->m_UIJingYingMissionSelDlg.DoAgain();
+    } else if (IsActivityMission(id)) {
+      ui->m_UIActivityMissionDlg.DoAgain();
+    } else if (IsBigHeroMission(id)) {
+      ui->m_UIBigHeroDlg.GetBigHeroChild2Dlg()->DoAgain();
+    }
   }
   setVisible(false);
 }

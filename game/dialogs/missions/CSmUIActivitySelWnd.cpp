@@ -16,6 +16,7 @@
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void CSmUIActivitySelWnd::EnterActivity(int activityId) {
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   switch (activityId) {
     case kArena:
-      CallHook(hooks.m_OpenGymkhana);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.OpenGymkhana();
       break;
     case kDeadWar: {
       if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
@@ -147,7 +148,7 @@ void CSmUIActivitySelWnd::EnterActivity(int activityId) {
       break;
     }
     case kWishTree:
-      CallHook(hooks.m_RequestWishTreeInfo, true);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIWishTreeDlg.RequestWishTreeInfo(true);
       break;
     case kExpedition:
       CallHook(hooks.m_OpenTeamEypt, kExpedition);

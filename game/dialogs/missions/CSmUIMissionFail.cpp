@@ -6,6 +6,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -59,7 +60,9 @@ void CSmUIMissionFail::ShowFail(bool show, bool lostTwice) {
     if (gx::GxMenuItem* item = GetMenuItem(button.name)) item->setEnabled(button.enabled);
   }
   const auto& taken = GetFeatureDlgHooks().m_IsFirstRechargeTaken;
-  if (lostTwice && !(taken && taken()) && m_FirstRechargeOffer) m_FirstRechargeOffer();
+  if (lostTwice && !(taken && taken())) {
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnShouChongClicked();
+  }
   CallHook(GetFeatureDlgHooks().m_SetMissionExitType, static_cast<int>(kExitNone));
 }
 
@@ -92,6 +95,6 @@ void CSmUIMissionFail::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) {
   CSmUIXMLBase::gxTouchEnded(touch, event);
   // A button's own handler has already closed the dialog.
   if (!shown || !isVisible()) return;
-  GetSceneHooks().EndTutorialGuide();
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.EndNewHand();
   OnCloseClicked();
 }

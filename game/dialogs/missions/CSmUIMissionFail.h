@@ -1,21 +1,17 @@
 #pragma once
 
-#include <functional>
-
 #include "game/ui/CSmUIXMLBase.h"
 
 // The lost battle ("ui_mission_failure_dlg.layout"): it offers ways to grow
 // stronger (strengthen equipment, comprehend skills, summon soul cards), each
 // of which leaves the mission scene and has the map open its dialog; on a
-// second loss in a row it opens the first-recharge offer too.
+// second loss in a row it opens the main screen's first-recharge offer too.
 class CSmUIMissionFail : public CSmUIXMLBase {
  public:
   // What the map opens after the mission scene is left.
   enum EExitType : int { kExitStrengthen = 0, kExitSkills = 1, kExitSummon = 2, kExitNone = 255 };
 
   bool BuildDlg();
-  // The main screen's first-recharge entry.
-  void SetFirstRechargeOffer(std::function<void()> offer) { m_FirstRechargeOffer = std::move(offer); }
 
   void ShowFail(bool show, bool lostTwice);
 
@@ -34,6 +30,4 @@ class CSmUIMissionFail : public CSmUIXMLBase {
   void Leave();
   // Leaves the battle view and the mission, then sets the exit type.
   void LeaveFor(int exitType);
-
-  std::function<void()> m_FirstRechargeOffer;
 };

@@ -8,6 +8,7 @@
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/ItemIcon.h"
@@ -74,10 +75,8 @@ void CSmUIMissionSelDlg::OnMissionList(const SGodMissionListStruct& list) {
     if (slot.IsCanFastDo()) ++threeStars;
   }
   if (CSmLabel* box = GetLabel("lab_baoxiang_number")) box->SetStringFormat("%d/%d", threeStars, kCells);
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (hooks.m_GetCurNewHandType && hooks.m_GetCurNewHandType() == kStageTutorial) {
-    CallHook(hooks.m_StartNewHand, kStageTutorial);
-  }
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && ui->m_UINewHand.GetCurNewHandType() == kStageTutorial) ui->m_UINewHand.StartNewHand(kStageTutorial);
 }
 
 void CSmUIMissionSelDlg::FillCell(int i, const SGodMissionInfo& stage) {

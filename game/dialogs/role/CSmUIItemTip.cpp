@@ -9,8 +9,8 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/state/GameStateHooks.h"
@@ -183,8 +183,7 @@ void CSmUIItemTip::HideOnOutsideTouch() {
   bool allow = true;
   if (const auto& touched = GetDialogHooks().m_OnControlTouched) touched("NewHandError", allow, nullptr);
   if (!allow) return;
-  const auto& cut = GetTutorialHooks().m_IsCurStepCut;
-  if (cut && cut()) return;
+  if (const CSmUIBase* ui = GetUI(); ui != nullptr && ui->m_UINewHand.GetCurStepCutState()) return;
   Hide();
 }
 

@@ -13,7 +13,6 @@
 namespace {
 
 CSmUIBase* g_pUIBase = nullptr;
-CUIRootFeatures g_NoFeatures;
 
 // The answers of a box asked with functions: the box keeps it alive until
 // it has answered.
@@ -48,11 +47,7 @@ CSmUIBase* GetUI() { return g_pUIBase; }
 
 CSmBulletinManage* GetClientBulletinSystem() { return g_pUIBase != nullptr ? &g_pUIBase->m_BulletinManage : nullptr; }
 
-void CSmUIBase::SetFeatures(CUIRootFeatures* features) {
-  m_pFeatures = features != nullptr ? features : &g_NoFeatures;
-}
-
-CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
+CSmUIBase::CSmUIBase() {
   g_pUIBase = this;
   // The login road's screens are the root's dialogs.
   SLoginScreenHooks& hooks = GetLoginScreenHooks();
@@ -112,7 +107,6 @@ CSmUIBase::~CSmUIBase() {
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
-  UninstallMissionDialogs();
   UninstallWorldBoss();
   UninstallTeamExpedition();
   UninstallTaskDialogs();

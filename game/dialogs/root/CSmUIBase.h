@@ -124,7 +124,6 @@
 #include "game/dialogs/root/RootSkillUi.h"
 #include "game/dialogs/root/RootTeamDialogs.h"
 #include "game/dialogs/root/RootTutorialScreen.h"
-#include "game/dialogs/root/UIRootFeatures.h"
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
@@ -182,8 +181,6 @@ class CSmUIBase : public gx::GxLayer {
   // The question for a purchase refused for want of ingots (GBK text), whose
   // OK opens the recharge as the main screen's ingot button does.
   void OfferRecharge(const std::string& gbkText);
-  // The feature screens' dialogs and openers; null puts back none.
-  void SetFeatures(CUIRootFeatures* features);
 
   // The dialogs, in order of construction.
   CSmUITest m_UITest;
@@ -365,10 +362,6 @@ class CSmUIBase : public gx::GxLayer {
   // The item-link picker of the chat window.
   CSmUIItemSourceDlg m_UIItemSourceDlg;
 
-  // A feature screen's dialog, null when no feature holds it; the root's own
-  // for the dialogs it holds itself.
-  CSmUIXMLBase* GetFeatureDlg(ERootDlg dlg);
-
  private:
   // The common sequence of a step for one dialog: added at the z-order,
   // built, placed at the origin and hidden.
@@ -457,11 +450,9 @@ class CSmUIBase : public gx::GxLayer {
   // 2 the monthly card, 3 the VIP packages) the activities and the recharge
   // dialog open.
   void OpenPaymentOffer(uint8_t kind);
-  // The stage dialog's entries for the NPC talk, the tasks, the battle's
-  // end and the VIP prompts; taken back by the destructor. See
-  // CSmUIBaseMissions.cpp.
+  // What the stage dialogs and the dialogs of a battle's end hold of the
+  // root's other dialogs. See CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();
-  void UninstallMissionDialogs();
   // The world boss dialogs' entries for the main screen and the top bar,
   // the team header's for the team system, the link picker's for the chat
   // window; taken back by the destructor. See CSmUIBaseWorldBoss.cpp.
@@ -469,14 +460,10 @@ class CSmUIBase : public gx::GxLayer {
   void UninstallWorldBoss();
   void InstallTeamExpedition();
   void UninstallTeamExpedition();
-  // The settlement, failure, card-flip and prompt dialogs of a battle's end,
-  // and the prologue layer's story dialogue.
-  void InstallAfterBattleDialogs();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 
   bool m_bIsBuild = false;
-  CUIRootFeatures* m_pFeatures;
   // The tips as the feature dialogs reach them.
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};

@@ -1,64 +1,13 @@
 // The UI root's operations across several dialogs: the login display, the
-// dialog lookup of the tutorial, the dead war's hiding, the background query
-// and the helper guide's targets.
+// tutorial's lookup of a dialog by its type number, the dead war's hiding,
+// the background query and the helper guide's targets.
 #include <cstddef>
 #include <utility>
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
-
-// The dialog type numbers of the tutorial's steps; every other number names
-// no dialog.
-constexpr std::pair<uint8_t, ERootDlg> kDlgTypes[] = {
-    {17, ERootDlg::eUILineup},
-    {19, ERootDlg::eUIMissionSelDlg},
-    {20, ERootDlg::eUIMissionSucceed},
-    {21, ERootDlg::eUIMissionFail},
-    {24, ERootDlg::eUIFosterDlg},
-    {25, ERootDlg::eUIRefineDlg},
-    {30, ERootDlg::eUIZhaoCaiShenFuDlg},
-    {36, ERootDlg::eUIMingGeDlg},
-    {38, ERootDlg::eUIMingGeZhaoHun},
-    {50, ERootDlg::eUIJiangLi},
-    {51, ERootDlg::eUIFuLiDlg},
-    {52, ERootDlg::eUIActivitySelWnd},
-    {53, ERootDlg::eUIWishTreeDlg},
-    {54, ERootDlg::eUIWishSeedSelectDlg},
-    {64, ERootDlg::eUIEquipComposeDlg},
-    {65, ERootDlg::eUIEquipGetTipsDlg},
-    {67, ERootDlg::eUIEquipStrongDlg},
-    {207, ERootDlg::eEquipStrongRefine},
-    {208, ERootDlg::eEquipStrongCompose},
-    {209, ERootDlg::eEquipStrongGemCarve},
-    {210, ERootDlg::eEquipStrongAdorn},
-    {211, ERootDlg::eEquipStrongUpStar},
-    {212, ERootDlg::eRefineRoleEquip},
-};
-
-// The tutorial's type numbers of the root's own members: the main screen and
-// its top bar, the battle screen, the own role window, the item and equipment
-// tips and the skill dialog's active page.
-constexpr uint8_t kBattleDlgType = 39;
-constexpr uint8_t kOwnRoleWndType = 11;
-constexpr uint8_t kMainType = 7;
-constexpr uint8_t kMainUpType = 8;
-constexpr uint8_t kItemTipType = 13;
-constexpr uint8_t kEquipTipType = 14;
-constexpr uint8_t kPadType = 217;
-constexpr uint8_t kTeamEyptSelType = 213;
-constexpr uint8_t kHudType = 218;
-constexpr uint8_t kMailDlgType = 62;
-constexpr uint8_t kSkillPageType = 63;
-constexpr uint8_t kGymkhanaType = 28;
-constexpr uint8_t kDeadWarViewType = 200;
-constexpr uint8_t kDeadWarWinBonusType = 201;
-constexpr uint8_t kDeadWarSelGroupType = 202;
-constexpr uint8_t kDeadWarDrawType = 203;
-constexpr uint8_t kNewHandMessageType = 219;
 
 // Helper targets that open the equipment strengthening frame on a tab, and
 // those that enter an activity of the activity window.
@@ -88,79 +37,49 @@ void CSmUIBase::ShowLoginDlg() {
 }
 
 CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
-  if (type == kBattleDlgType) return &m_UIBattle;
-  if (type == kOwnRoleWndType) return &m_UIRoleWnd;
-  if (type == kMainType) return &m_UIMain;
-  if (type == kMainUpType) return &m_UIMainUp;
-  if (type == kItemTipType) return &m_UIItemTip;
-  if (type == kEquipTipType) return &m_UIEquipTip;
-  if (type == kHudType) return &m_BattleControlDlg;
-  if (type == kPadType) return &m_BattleControlDlg_2;
-  if (type == kMailDlgType) return &m_MailDlg;
-  if (type == kGymkhanaType) return &m_UIGymkhana;
-  if (type == kDeadWarViewType) return &m_UIDeadWar_ViewDlg;
-  if (type == kDeadWarWinBonusType) return &m_UIDeadWar_WinAttrAddDlg;
-  if (type == kDeadWarSelGroupType) return &m_UIDeadWar_SelGroupDlg;
-  if (type == kDeadWarDrawType) return &m_UIDeadWar_RandAward;
-  if (type == kSkillPageType) return &m_SkillLearnDlg.GetActiveDlg();
-  if (type == kNewHandMessageType) return &m_UINewHandMessage;
-  if (type == kTeamEyptSelType) return &m_UITeamEyptSel;
-  const ERootDlg* dlg = Lookup(kDlgTypes, type);
-  return dlg != nullptr ? GetFeatureDlg(*dlg) : nullptr;
-}
-
-CSmUIXMLBase* CSmUIBase::GetFeatureDlg(ERootDlg dlg) {
-  switch (dlg) {
-    case ERootDlg::eUIJiangLi:
-      return &m_UIJiangLi;
-    case ERootDlg::eUIFuLiDlg:
-      return &m_UIFuLiDlg;
-    case ERootDlg::eUILineup:
-      return &m_UILineup;
-    case ERootDlg::eUIMissionSelDlg:
-      return &m_UIMissionSelDlg;
-    case ERootDlg::eUIMissionSucceed:
-      return &m_UIMissionSucceed;
-    case ERootDlg::eUIMissionFail:
-      return &m_UIMissionFail;
-    case ERootDlg::eUIMingGeDlg:
-      return &m_UIMingGeDlg;
-    case ERootDlg::eUIMingGeZhaoHun:
-      return &m_UIMingGeZhaoHun;
-    case ERootDlg::eUIFosterDlg:
-      return &m_UIFosterDlg;
-    case ERootDlg::eUIRefineDlg:
-      return &m_UIRefineDlg;
-    case ERootDlg::eUIEquipStrongDlg:
-      return &m_UIEquipStrongDlg;
-    case ERootDlg::eEquipStrongRefine:
-      return m_UIEquipStrongDlg.GetEquipRefineDlg();
-    case ERootDlg::eEquipStrongUpStar:
-      return m_UIEquipStrongDlg.GetEquipUpStarDlg();
-    case ERootDlg::eEquipStrongAdorn:
-      return m_UIEquipStrongDlg.GetEquipAdornDlg();
-    case ERootDlg::eEquipStrongGemCarve:
-      return m_UIEquipStrongDlg.GetGemjCarveDlg();
-    case ERootDlg::eUIEquipComposeDlg:
-      return &m_UIEquipComposeDlg;
-    case ERootDlg::eEquipStrongCompose:
-      return m_UIEquipStrongDlg.GetEquipComposeDlg();
-    case ERootDlg::eRefineRoleEquip:
-      return m_UIEquipStrongDlg.GetEquipRefineDlg()->GetRoleEquipDlg();
-    case ERootDlg::eUIWishTreeDlg:
-      return &m_UIWishTreeDlg;
-    case ERootDlg::eUIWishSeedSelectDlg:
-      return &m_UIWishSeedSelectDlg;
-    case ERootDlg::eUIActivitySelWnd:
-      return &m_UIActivitySelWnd;
-    case ERootDlg::eUIJingYingMissionSelDlg:
-      return &m_UIJingYingMissionSelDlg;
-    case ERootDlg::eUIZhaoCaiShenFuDlg:
-      return &m_UIZhaoCaiShenFuDlg;
-    default:
-      break;
+  switch (type) {
+    case 7: return &m_UIMain;
+    case 8: return &m_UIMainUp;
+    case 11: return &m_UIRoleWnd;
+    case 13: return &m_UIItemTip;
+    case 14: return &m_UIEquipTip;
+    case 17: return &m_UILineup;
+    case 19: return &m_UIMissionSelDlg;
+    case 20: return &m_UIMissionSucceed;
+    case 21: return &m_UIMissionFail;
+    case 24: return &m_UIFosterDlg;
+    case 25: return &m_UIRefineDlg;
+    case 28: return &m_UIGymkhana;
+    case 30: return &m_UIZhaoCaiShenFuDlg;
+    case 36: return &m_UIMingGeDlg;
+    case 38: return &m_UIMingGeZhaoHun;
+    case 39: return &m_UIBattle;
+    case 50: return &m_UIJiangLi;
+    case 51: return &m_UIFuLiDlg;
+    case 52: return &m_UIActivitySelWnd;
+    case 53: return &m_UIWishTreeDlg;
+    case 54: return &m_UIWishSeedSelectDlg;
+    case 62: return &m_MailDlg;
+    case 63: return &m_SkillLearnDlg.GetActiveDlg();
+    case 64: return &m_UIEquipComposeDlg;
+    case 65: return &m_UIEquipGetTipsDlg;
+    case 67: return &m_UIEquipStrongDlg;
+    case 200: return &m_UIDeadWar_ViewDlg;
+    case 201: return &m_UIDeadWar_WinAttrAddDlg;
+    case 202: return &m_UIDeadWar_SelGroupDlg;
+    case 203: return &m_UIDeadWar_RandAward;
+    case 207: return m_UIEquipStrongDlg.GetEquipRefineDlg();
+    case 208: return m_UIEquipStrongDlg.GetEquipComposeDlg();
+    case 209: return m_UIEquipStrongDlg.GetGemjCarveDlg();
+    case 210: return m_UIEquipStrongDlg.GetEquipAdornDlg();
+    case 211: return m_UIEquipStrongDlg.GetEquipUpStarDlg();
+    case 212: return m_UIEquipStrongDlg.GetEquipRefineDlg()->GetRoleEquipDlg();
+    case 213: return &m_UITeamEyptSel;
+    case 217: return &m_BattleControlDlg_2;
+    case 218: return &m_BattleControlDlg;
+    case 219: return &m_UINewHandMessage;
+    default: return nullptr;
   }
-  return m_pFeatures->GetDlg(dlg);
 }
 
 void CSmUIBase::HideDeadWarDlgs() {

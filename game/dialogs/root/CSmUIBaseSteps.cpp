@@ -2,7 +2,7 @@
 // z-order, and how it builds them.
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/ScreenFitting.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -293,7 +293,7 @@ void CSmUIBase::BuildMessageBoxes() {
   // The two game-wide services that run from loading to the end: the
   // battle playback and the tutorial task manager's timer.
   g_BattlePresentMng.Init();
-  if (const auto& startTimer = GetTutorialHooks().m_StartTimer) startTimer();
+  GetCorrespondControlMng().StartTimer();
   AddBuilt(m_UIMessageBox, 499);
   // The list stays shown: only its boxes hide between notices.
   addChild(&m_UIMessageBoxList, 10);

@@ -66,8 +66,13 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       HideEach({&H::m_ShowTaskDlg}),
       HideEach({&H::m_ShowMapDlg}),
       HideEach({&H::m_ShowEquipComposeDlg}),
-      HideEach({&H::m_ShowMissionSelDlg, &H::m_ShowJingYingMissionSelDlg, &H::m_ShowActivityMissionDlg,
-                &H::m_ShowActivitySelWnd, &H::m_ShowGymkhana}),
+      [this] {
+        for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
+                 &m_UIMissionSelDlg, &m_UIJingYingMissionSelDlg, &m_UIActivityMissionDlg, &m_UIActivitySelWnd}) {
+          dialog->setVisible(false);
+        }
+      },
+      HideEach({&H::m_ShowGymkhana}),
       HideWithMingGeTip(&H::m_ShowMingGeZhaoHun),
       HideEach({&H::m_ShowDayTaskDlg}),
       HideEach({&H::m_ShowSkillLearnDlg}),

@@ -32,10 +32,7 @@ bool CRootTutorialScreen::IsBattleMission() {
 
 bool CRootTutorialScreen::IsLoadingVisible() { return Shows(m_Root.m_UILoading); }
 
-bool CRootTutorialScreen::IsEliteMissionSelVisible() {
-  const CSmUIXMLBase* elite = m_Root.GetFeatureDlg(ERootDlg::eUIJingYingMissionSelDlg);
-  return elite != nullptr && Shows(*elite);
-}
+bool CRootTutorialScreen::IsEliteMissionSelVisible() { return Shows(m_Root.m_UIJingYingMissionSelDlg); }
 
 void CRootTutorialScreen::StartQueuedTalk(const SExcelGutTalkTableListInfo& talk) {
   m_Root.m_UIGutTalk.StartQueuedTalk(talk);

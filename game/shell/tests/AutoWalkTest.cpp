@@ -3,7 +3,7 @@
 
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmScene.h"
@@ -37,7 +37,7 @@ struct AutoWalk : GameLayerStage {
     m_pGame->SetMissionSceneOps(&missionScene);
   }
   void TearDown() override {
-    GetTutorialHooks() = STutorialHooks();
+    GetCorrespondControlMng().Reset();
     GetMissionSelTable().Clear();
     GameLayerStage::TearDown();
   }
@@ -109,17 +109,18 @@ TEST_F(AutoWalk, AnNpcOnAnotherMapIsReachedAfterTheMapChangeOnceTheSceneIsBuilt)
 
 TEST_F(AutoWalk, TheWalkWaitsWhileTheTutorialManagerIsBusyAndMinusOneOnlyClearsIt) {
   EnterBuilt(1);
-  bool busy = true;
-  GetTutorialHooks().m_IsWaitOtherTask = [&] { return busy; };
+  // A tutorial task waiting to run keeps the manager busy.
+  SCorrespondControlMng& manager = GetCorrespondControlMng();
+  manager.AddNewHandTaskByType(5);
   events.clear();
   m_pGame->AutoWalkToNpc(10005);
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(m_pGame->GetAutoWalkNpc(), 10005);
-  busy = false;
+  manager.Reset();
   SceneReady();
   EXPECT_TRUE(Has("go to npc 5"));
 
-  busy = true;
+  manager.AddNewHandTaskByType(5);
   m_pGame->AutoWalkToNpc(10006);
   m_pGame->AutoWalkToNpc(-1);
   EXPECT_EQ(m_pGame->GetAutoWalkNpc(), -1);
@@ -150,27 +151,32 @@ TEST_F(AutoWalk, LeavingADeadWarResetsItsWavesBeforeTheSavedMapLoads) {
 }
 
 TEST_F(AutoWalk, StoryStepsTellTheTutorialManagerWhileTheyRunAndWhenReported) {
-  std::vector<bool> told;
-  GetTutorialHooks().m_SetStoryBusy = [&](bool busy) { told.push_back(busy); };
+  // The manager's story flag, set to the other value first, is what the
+  // message tells it; a message that tells nothing leaves either value.
   struct SCase {
     std::vector<int> ints;
-    std::vector<bool> told;
+    std::vector<bool> told;  // empty: nothing
   } cases[] = {
       {{1, 0, 12}, {true}},   // the guide's mission is entered
       {{2, 13}, {false}},     // camp chosen: the step is reported
       {{0, 555, 14}, {}},     // a person the scene does not have
       {{3}, {}},
   };
+  SCorrespondControlMng& manager = GetCorrespondControlMng();
   for (const SCase& c : cases) {
-    told.clear();
-    SSimpleComMsg msg;
-    for (int value : c.ints) msg.AddInt(value);
-    m_pGame->OnSimpleMsg(msg);
-    EXPECT_EQ(told, c.told) << c.ints[0];
+    const std::vector<bool> befores = c.told.empty() ? std::vector<bool>{false, true} : std::vector<bool>{!c.told[0]};
+    for (bool before : befores) {
+      manager.SetStoryBusy(before);
+      SSimpleComMsg msg;
+      for (int value : c.ints) msg.AddInt(value);
+      m_pGame->OnSimpleMsg(msg);
+      EXPECT_EQ(manager.IsStoryBusy(), c.told.empty() ? before : c.told[0]) << c.ints[0] << " " << before;
+    }
   }
-  told.clear();
+  // The story step reported.
+  manager.SetStoryBusy(true);
   m_pGame->SendNewGutStepGoNext();
-  EXPECT_EQ(told, std::vector<bool>{false});
+  EXPECT_FALSE(manager.IsStoryBusy());
 }
 
 }  // namespace

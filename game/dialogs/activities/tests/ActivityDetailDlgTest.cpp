@@ -5,7 +5,9 @@
 #include <string>
 
 #include "game/dialogs/activities/CSmUIActivityDetailDlg.h"
+#include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/activities/tests/LotteryFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace {
@@ -18,14 +20,18 @@ class ActivityDetailDlgTest : public LotteryTest {
     LotteryTest::SetUp();
     m_pDlg = NewDialog<CSmUIActivityDetailDlg>(8);
     m_pDlg->SetItemTips(m_pTips.get());
-    GetFeatureDlgHooks().m_EnterActivity = [this](int id) { m_Log.push_back("enter " + std::to_string(id)); };
+    m_Root->m_UIActivitySelWnd.CSmUIXMLBase::setVisible(false);  // as the loading steps leave it
   }
   void TearDown() override {
     g_bActivityDetailCanEnter = false;
     g_nActivityDetailID = -1;
+    g_BattlePresentMng.SetActivityID(-1);
     LotteryTest::TearDown();
   }
 
+  // The UI root whose activity window the enter button leads to; made
+  // before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIActivityDetailDlg* m_pDlg = nullptr;
 };
 
@@ -76,11 +82,19 @@ TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivi
   EXPECT_EQ(m_Log, Log{"message 不满足此活动的条件，无法进行活动!"});
   EXPECT_TRUE(m_pDlg->isVisible());
   g_bActivityDetailCanEnter = true;
-  g_nActivityDetailID = 10003;
+  g_nActivityDetailID = 10006;
+  g_BattlePresentMng.SetActivityID(-1);
   m_Log.clear();
+  Sent();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
-  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "enter 10003"}));
+  // The detail closes; the activity window enters the activity, closing on
+  // its background, and asks for the activity's stages.
+  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "background hidden"}));
   EXPECT_FALSE(m_pDlg->isVisible());
+  EXPECT_EQ(g_BattlePresentMng.GetActivityID(), 10006);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, 30207);
 }
 
 TEST_F(ActivityDetailDlgTest, WithoutItsLayoutTheDialogStaysEmpty) {

@@ -2,8 +2,8 @@
 
 // The reward dialogs' tests: the activities' dialog world with the reward
 // layouts, the three item tips, a bag of a chosen size, the full-screen
-// background, the wish tree's flag and request recorded in the log, and the
-// game state's welfare parts kept aside.
+// background recorded in the log, the wish tree's flag, and the game state's
+// welfare parts kept aside.
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,6 @@ class RewardsTest : public ActivitiesTest {
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
     features.m_IsWishTreeFlag = [this] { return m_bWishTreeFlag; };
-    features.m_RequestWishTreeInfo = [this](bool open) { m_Log.push_back(open ? "wish tree opened" : "wish tree"); };
     m_SavedFuLi = g_GameData.m_FuLiData;
     m_SavedDays = g_GameData.m_sFuLiRewardInfoNewTotal;
     m_SavedVigor = g_GameData.m_VigorReward;

@@ -7,6 +7,7 @@
 #include "game/dialogs/activities/CSmUIDynamicActivityCoff.h"
 #include "game/dialogs/activities/CSmUIZhaoCaiShenFuDlg.h"
 #include "game/dialogs/activities/tests/ActivitiesFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/VipRecords.h"
 #include "gx/input/GxTouch.h"
 
@@ -25,7 +26,6 @@ class SilverForIngotsTest : public ActivitiesTest {
                                    Button("shiyong_bt", 260, 20, 340, 60), Button("close_bt", 320, 0, 360, 20)})});
     m_Players.m_Own.m_CharInfo.m_Slot = 0;
     GetFeatureDlgHooks().m_OnAddMoneyPointClicked = [this] { m_Log.push_back("recharge"); };
-    GetFeatureDlgHooks().m_OnGoVipOK = [this] { m_Log.push_back("VIP privileges"); };
     m_pDlg = NewDialog<CSmUIZhaoCaiShenFuDlg>();
   }
   void TearDown() override {
@@ -53,6 +53,9 @@ class SilverForIngotsTest : public ActivitiesTest {
     return colour.r == r && colour.g == g && colour.b == b;
   }
 
+  // The UI root whose VIP privileges the refusal leads to; made before the
+  // fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIZhaoCaiShenFuDlg* m_pDlg = nullptr;
   SPlayerVIPInfo m_SavedVip;
   SPlayerCoff m_SavedFactors;
@@ -138,8 +141,9 @@ TEST_F(SilverForIngotsTest, EachUseAsksTheServerOnceAndConfirmsWhatItCosts) {
   }
   // None left: the question's OK goes to the VIP privileges.
   ASSERT_TRUE(m_OnOk);
+  m_Root->m_UINewVipRightsShow.setVisible(false);
   m_OnOk();
-  EXPECT_EQ(m_Log.back(), "VIP privileges");
+  EXPECT_TRUE(m_Root->m_UINewVipRightsShow.isVisible());
 }
 
 TEST_F(SilverForIngotsTest, WithoutAValidCharacterTheRequestGoesOutUnconfirmed) {

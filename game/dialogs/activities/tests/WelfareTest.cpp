@@ -8,6 +8,9 @@
 #include "game/data/tests/ScriptedRandom.h"
 #include "game/dialogs/activities/CSmUIFuLiDlg.h"
 #include "game/dialogs/activities/tests/RewardsFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/HomeRecords.h"
 #include "game/ui/IconParts.h"
 #include "game/ui/NodeLookup.h"
 #include "gx/menus/GxMenuItem.h"
@@ -56,6 +59,9 @@ class WelfareTest : public RewardsTest {
     return 0;
   }
 
+  // The UI root whose wish tree the close asks; made before the fixture's
+  // hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIFuLiDlg* m_pDlg = nullptr;
 };
 
@@ -156,13 +162,21 @@ TEST_F(WelfareTest, ChestItemsStayInTheirCellsAndOpenTipsBesideTheDialog) {
 }
 
 TEST_F(WelfareTest, ClosingAsksForTheWishTreeWhileItsActivityIsOn) {
+  // The wish tree's information, its home not opened, behind the waiting box.
+  SPlayerWishTreeInfoCmd request;
+  request.m_Command = 0;
+  request.m_bData = false;
+  const CMemoryBuffer bytes = WriteRecord(request);
+  const Msgs asked = {{NMSG_C_GS_PlayerWishTreeInfo, wire::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())}};
   for (bool flag : {false, true}) {
     m_bWishTreeFlag = flag;
     m_pDlg->setVisible(true);
     m_Log.clear();
+    SentMsgs();
     Tap("close_bt");
     EXPECT_FALSE(m_pDlg->isVisible());
-    EXPECT_EQ(m_Log, flag ? Log{"wish tree"} : Log{});
+    EXPECT_EQ(SentMsgs(), flag ? asked : Msgs{});
+    EXPECT_EQ(m_Log, flag ? Log{"waiting"} : Log{});
   }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CExcelTableMissionZhangTable.h"
+#include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleRelive.h"
@@ -15,9 +17,12 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
+#include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 
@@ -47,6 +52,9 @@ class BattleFinishTest : public BattleScreenTest {
  protected:
   void SetUp() override {
     BattleScreenTest::SetUp();
+    // The UI root whose settlement, failure and stage dialogs the finish
+    // leads to; made before the hooks below, which stand in for its own.
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
     g_BattlePresentMng.SetHooks(&m_pScreen->GetPresentHooks());
     m_SceneHooks.m_pCalls = m_Mission.m_pCalls = &m_Calls;
     m_SceneHooks.m_Player = m_Scene.m_Player;
@@ -68,22 +76,10 @@ class BattleFinishTest : public BattleScreenTest {
       m_pTalkTarget = target;
       m_TalkDone = done;
     };
-    hooks.m_ShowStageSucceed = [this](const SGodMission_Result& r) { Record("succeed " + std::to_string(r.m_Exp)); };
-    hooks.m_ShowStageFail = [this](int kind, int battleKind, bool repeated) {
-      Record("fail " + std::to_string(kind) + " " + std::to_string(battleKind) + (repeated ? " repeated" : ""));
-    };
     hooks.m_ShowDeadWarResult = [this](bool won, const SGodBattle_ResultDeadWar& r) {
       Record(std::string("dead war ") + (won ? "won " : "lost ") + std::to_string(r.m_StarsWon));
     };
     hooks.m_ShowArenaResult = [this](const SGodBattle_ResultGymkhana& r) { Record("arena " + std::to_string(r.m_WarSoul)); };
-    hooks.m_SetItemWaitFight = [this](int wait) { Record("item wait " + std::to_string(wait)); };
-    hooks.m_IsLastMissionTask = [this] { return m_bLastTask; };
-    hooks.m_ResetLastMissionTask = [this] { Record("task reset"); };
-    hooks.m_ReShowStageDlg = [this] { Record("stages again"); };
-    hooks.m_ContinueMainTask = [this] { Record("main task"); };
-    hooks.m_PointAtMenu = [this](int entry) { Record("menu " + std::to_string(entry)); };
-    hooks.m_PointAtPanel = [this](int entry) { Record("panel " + std::to_string(entry)); };
-    GetFeatureDlgHooks().m_GetCurNewHandType = [this] { return m_nTutorial; };
     GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
       Record(std::string("bg ") + (show ? "shown" : "hidden") + (large ? " large" : " small"));
     };
@@ -97,8 +93,12 @@ class BattleFinishTest : public BattleScreenTest {
   void TearDown() override {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
+    // The settlement is not built into the root's tree: its appearance
+    // stops here, before the root goes.
+    Settlement().cleanup();
+    m_pRoot.reset();
+    g_MissionZhangTable.Clear();
     GetFeatureDlgHooks() = SFeatureDlgHooks();
-    GetFeatureDlgHooks().m_GetCurNewHandType = nullptr;
     GetFeatureDlgHooks().m_ShowBg = nullptr;
     GetMainScreenHooks().m_SetBarHidden = nullptr;
     SetBattleUnitHooks(nullptr);
@@ -126,7 +126,36 @@ class BattleFinishTest : public BattleScreenTest {
     result.m_Arena.m_WarSoul = 7;
     result.m_DeadWar.m_StarsWon = 2;
     m_Calls.clear();
+    Settlement().cleanup();
+    Settlement().setVisible(false);
+    (*m_pRoot)->m_UIMissionFail.setVisible(false);
     g_BattlePresentMng.OnBattleResult(result);
+  }
+  // The settlement was asked to show a result: it appears after a delay.
+  CSmUIMissionSucceed& Settlement() { return (*m_pRoot)->m_UIMissionSucceed; }
+  bool SettlementComing() { return Settlement().numberOfRunningActions() > 0; }
+  // The stage dialog with its task's stage challenged, as the battle's last
+  // mission task: chapter 1's stage 5.
+  CSmUIMissionSelDlg& ChallengeTheTasksStage() {
+    m_Stage.Resources().write(std::string(kDataTableFolder) + "MissionZhang.tx_", "1\tc1\r\n");
+    g_MissionZhangTable.LoadTableFile((std::string(kDataTableFolder) + "MissionZhang.txt").c_str());
+    CSmUIMissionSelDlg& stages = (*m_pRoot)->m_UIMissionSelDlg;
+    SGodTaskMissionStruct task;
+    task.m_Value = 1;
+    task.m_Chapters.push_back({1, 1});
+    SGodMissionInfo stage;
+    stage.m_MissionID = 5;
+    stage.m_Stars = 3;
+    stage.m_FreeRuns = 3;
+    SGodMissionListStruct list;
+    list.m_ChapterID = 1;
+    list.m_Missions = {stage};
+    stages.SetNowTaskSceneID(5);
+    stages.ShowDlg(task);
+    stages.OnMissionList(list);
+    stages.DoChallenge();
+    EXPECT_TRUE(stages.IsLastMissionTask());
+    return stages;
   }
   // The requests the server received since the last look, up to `count`
   // of them, a marker closing the wait so that nothing further hides.
@@ -153,8 +182,7 @@ class BattleFinishTest : public BattleScreenTest {
   std::function<void()> m_OnCancel;
   gx::GxObject* m_pTalkTarget = nullptr;
   gx::SEL_CALLFUNC m_TalkDone = nullptr;
-  bool m_bLastTask = false;
-  int m_nTutorial = 255;
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   size_t m_nSeen = 0;
   S_GS_C_DynamicSceneShowRule m_SavedRule;
@@ -182,22 +210,24 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
     Calls m_Calls;
     bool m_bScreenStays;
     bool m_bFinishedSent;
+    bool m_bSettlement = false;  // the root's settlement shows the result
   };
   const SCase cases[] = {
-      {eGodBattle_Stage, 1, 0, {"hud", "succeed 300"}, true, false},
+      {eGodBattle_Stage, 1, 0, {"hud"}, true, false, true},
       {eGodBattle_Stage, 0, 0, {"hud"}, true, false},
       {eGodBattle_Stage, 1, 1, {}, true, false},
       {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, true, true},
       {eGodBattle_DeadWar, 0, 0, {"hud", "dead war lost 2"}, true, false},
       {eGodBattle_Arena, 1, 0, {"arena 7"}, true, true},
-      {eGodBattle_Story, 1, 0, {"story goes on", "bar back", "item wait 0"}, false, false},
+      {eGodBattle_Story, 1, 0, {"story goes on", "bar back"}, false, false},
       // An unknown kind leaves the view at once.
-      {9, 1, 0, {"bar back", "item wait 0"}, false, false},
+      {9, 1, 0, {"bar back"}, false, false},
   };
   for (const SCase& c : cases) {
     m_pScreen->setVisible(true);
     Finish(c.m_Kind, c.m_Won, c.m_NoShow);
     EXPECT_EQ(m_Calls, c.m_Calls) << int(c.m_Kind) << " " << int(c.m_Won);
+    EXPECT_EQ(SettlementComing(), c.m_bSettlement) << int(c.m_Kind) << " " << int(c.m_Won);
     EXPECT_EQ(m_pScreen->isVisible(), c.m_bScreenStays) << int(c.m_Kind);
     const std::vector<dialogkit::SSentMsg> sent = Sent(c.m_bFinishedSent ? 1 : 0);
     ASSERT_EQ(sent.size(), c.m_bFinishedSent ? 1u : 0u) << int(c.m_Kind);
@@ -208,22 +238,38 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
   }
 }
 
+// A lost arena battle shows the root's failure dialog, which on a repeated
+// loss opens the main screen's first recharge: its package is asked for
+// before the battle's end is sent.
 TEST_F(BattleFinishTest, TheSecondLostArenaBattleInARowIsARepeatedLoss) {
+  const auto ids = [this](size_t count) {
+    std::vector<uint16_t> sent;
+    for (const dialogkit::SSentMsg& msg : Sent(count)) sent.push_back(msg.m_nId);
+    return sent;
+  };
+  // The failure sets no exit type of its own.
   Finish(eGodBattle_Arena, 0);
-  EXPECT_EQ(m_Calls, (Calls{"fail 1 4"}));
+  EXPECT_EQ(m_Calls, Calls{"exit type 255"});
+  EXPECT_TRUE((*m_pRoot)->m_UIMissionFail.isVisible());
+  EXPECT_EQ(ids(1), (std::vector<uint16_t>{30213}));
   Finish(eGodBattle_Arena, 0);
-  EXPECT_EQ(m_Calls, (Calls{"fail 1 4 repeated"}));
+  EXPECT_TRUE((*m_pRoot)->m_UIMissionFail.isVisible());
+  EXPECT_EQ(ids(2), (std::vector<uint16_t>{NMSG_C_GS_RequestPackageInclude, 30213}));
   Finish(eGodBattle_Stage, 1);
   Finish(eGodBattle_Arena, 0);
-  EXPECT_EQ(m_Calls, (Calls{"fail 1 4"}));
+  EXPECT_TRUE((*m_pRoot)->m_UIMissionFail.isVisible());
+  EXPECT_EQ(ids(1), (std::vector<uint16_t>{30213}));
 }
 
 TEST_F(BattleFinishTest, AWonStageBattlePlaysAQueuedStoryTalkOfKindTwoFirst) {
   SExcelGutTalkTableListInfo talk;
   talk.m_Byte = 1;
   GetCorrespondControlMng().AddGutTalk(talk);
+  (*m_pRoot)->m_BattleKnow.setVisible(true);
   Finish(eGodBattle_Stage, 1);
-  EXPECT_EQ(m_Calls, (Calls{"hud", "succeed 300"}));
+  EXPECT_EQ(m_Calls, (Calls{"hud"}));
+  EXPECT_TRUE(SettlementComing());
+  EXPECT_FALSE((*m_pRoot)->m_BattleKnow.isVisible()) << "the battle-knowledge prompt gives way";
   EXPECT_EQ(GetCorrespondControlMng().GetGutTalks().size(), 1u);
 
   GetCorrespondControlMng().Reset();
@@ -231,49 +277,44 @@ TEST_F(BattleFinishTest, AWonStageBattlePlaysAQueuedStoryTalkOfKindTwoFirst) {
   GetCorrespondControlMng().AddGutTalk(talk);
   Finish(eGodBattle_Stage, 1);
   EXPECT_EQ(m_Calls, (Calls{"hud", "story talk"}));
+  EXPECT_FALSE(SettlementComing());
   EXPECT_TRUE(GetCorrespondControlMng().GetGutTalks().empty());
   ASSERT_NE(m_pTalkTarget, nullptr);
   (m_pTalkTarget->*m_TalkDone)();
-  EXPECT_EQ(m_Calls, (Calls{"hud", "story talk", "succeed 300"}));
+  EXPECT_EQ(m_Calls, (Calls{"hud", "story talk"}));
+  EXPECT_TRUE(SettlementComing());
 }
 
 TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
+  // The stage dialog's last mission task is taken back either way.
   struct SCase {
     bool m_bReturning;
     bool m_bLastTask;
-    Calls m_Calls;
+    bool m_bStagesAgain;
   };
-  const SCase cases[] = {
-      {true, true, {"bar back", "main task", "task reset", "item wait 0"}},
-      {false, true, {"bar back", "task reset", "stages again", "item wait 0"}},
-      {true, false, {"bar back", "stages again", "item wait 0"}},
-  };
+  const SCase cases[] = {{true, true, false}, {false, true, true}, {true, false, true}};
   Finish(eGodBattle_Stage, 1);
   for (const SCase& c : cases) {
-    m_bLastTask = c.m_bLastTask;
+    SCOPED_TRACE(std::to_string(c.m_bReturning) + " " + std::to_string(c.m_bLastTask));
+    CSmUIMissionSelDlg& stages = (*m_pRoot)->m_UIMissionSelDlg;
+    if (c.m_bLastTask) ChallengeTheTasksStage();
+    stages.setVisible(false);
     m_Calls.clear();
     m_pScreen->setVisible(true);
     g_BattlePresentMng.ExitBattleShow(c.m_bReturning);
-    EXPECT_EQ(m_Calls, c.m_Calls);
+    // The bar comes back first; the stage list's opening has its own steps.
+    ASSERT_FALSE(m_Calls.empty());
+    EXPECT_EQ(m_Calls.front(), "bar back");
+    if (!c.m_bStagesAgain) EXPECT_EQ(m_Calls, (Calls{"bar back"}));
+    EXPECT_EQ(stages.isVisible(), c.m_bStagesAgain);
+    EXPECT_FALSE(stages.IsLastMissionTask());
     EXPECT_FALSE(m_pScreen->isVisible());
   }
   // An arena battle closes the dialogs and shows the small background.
   Finish(eGodBattle_Arena, 1);
   m_Calls.clear();
   g_BattlePresentMng.ExitBattleShow(true);
-  EXPECT_EQ(m_Calls, (Calls{"bg shown small", "bar back", "item wait 0"}));
-}
-
-TEST_F(BattleFinishTest, TheRunningTutorialStepPointsOnAfterTheBattle) {
-  const std::pair<int, std::string> cases[] = {{8, "menu 4"},   {16, "menu 2"},  {26, "menu 3"},
-                                               {36, "menu 5"},  {30, "panel 2"}, {31, "panel 1"}};
-  Finish(eGodBattle_LeaveMission, 1);
-  for (const auto& [type, call] : cases) {
-    m_nTutorial = type;
-    m_Calls.clear();
-    g_BattlePresentMng.ExitBattleShow(false);
-    EXPECT_EQ(m_Calls, (Calls{call, "bar back", "item wait 0"})) << type;
-  }
+  EXPECT_EQ(m_Calls, (Calls{"bg shown small", "bar back"}));
 }
 
 TEST_F(BattleFinishTest, LeavingAfterEliteAndActivityBattlesAsksForTheirStagesAgain) {
@@ -282,15 +323,25 @@ TEST_F(BattleFinishTest, LeavingAfterEliteAndActivityBattlesAsksForTheirStagesAg
   g_BattlePresentMng.SetActivityID(12);
   Finish(eGodBattle_LeaveMission, 1);
   g_BattlePresentMng.ExitBattleShow(false);
-  const std::vector<dialogkit::SSentMsg> sent = Sent(3);
-  ASSERT_EQ(sent.size(), 3u);
+  // Each dialog's opening, then the activity window's request for the
+  // activity's information (the elite stages are activity 10002).
+  const std::vector<dialogkit::SSentMsg> sent = Sent(5);
+  ASSERT_EQ(sent.size(), 5u);
   EXPECT_EQ(sent[0].m_nId, 30213);
   EXPECT_EQ(sent[1].m_nId, 30219);
   EXPECT_TRUE(sent[1].m_Payload.empty());
-  EXPECT_EQ(sent[2].m_nId, 30207);
+  SGetActivityInfoCmd info;
+  info.m_Command = 1;
+  info.m_FirstInt = 10002;
+  EXPECT_EQ(sent[2].m_nId, NMSG_C_GS_GetActivityInfo);
+  EXPECT_EQ(sent[2].m_Payload, Wire(info));
+  EXPECT_EQ(sent[3].m_nId, 30207);
   S_C_GS_OpenActivityMissionDlg open;
   open.m_Activity = 12;
-  EXPECT_EQ(sent[2].m_Payload, Wire(open));
+  EXPECT_EQ(sent[3].m_Payload, Wire(open));
+  info.m_FirstInt = 12;
+  EXPECT_EQ(sent[4].m_nId, NMSG_C_GS_GetActivityInfo);
+  EXPECT_EQ(sent[4].m_Payload, Wire(info));
   EXPECT_TRUE(g_BattlePresentMng.IsCommonMission());
   g_BattlePresentMng.SetActivityID(-1);
 }

@@ -14,6 +14,7 @@
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "gx/labels/GxLabelBMFont.h"
 
 namespace battletest {
@@ -85,11 +86,11 @@ TEST_F(BattleHooksTest, TheStagesQuickEndShowsTheSkipButtonAndAllowsTheSkip) {
 TEST_F(BattleHooksTest, AStageBattleMayEndQuicklyWhenTheStageDialogsStageMayBeSwept) {
   CBattlePresentHooks& hooks = m_pScreen->GetPresentHooks();
   EXPECT_FALSE(hooks.IsStageQuickEndAllowed()) << "without the stage dialog";
+  dialogkit::CTestRoot root(m_Stage.Stage());
   for (bool canFastDo : {false, true}) {
-    GetFeatureDlgHooks().m_IsCanFastDo = [canFastDo] { return canFastDo; };
+    root->m_UIMissionSelDlg.SetCanFastDo(canFastDo);
     EXPECT_EQ(hooks.IsStageQuickEndAllowed(), canFastDo);
   }
-  GetFeatureDlgHooks().m_IsCanFastDo = nullptr;
 }
 
 TEST_F(BattleHooksTest, APlaybackHidesTheTopBar) {

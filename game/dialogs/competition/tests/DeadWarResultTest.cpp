@@ -1,9 +1,14 @@
 // A dead-war gate's result.
+#include <functional>
+#include <vector>
+
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
@@ -30,7 +35,6 @@ class DeadWarResultTest : public CompetitionTest {
     SetBattleUnitHooks(&m_Units);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
-    hooks.m_RequestActivityInfo = [this](int id) { m_Log.push_back("activity " + std::to_string(id)); };
     m_pResult = NewDialog<CSmUIDeadWar_ResultDlg>();
     m_Stage.Stepper().Start();
   }
@@ -47,6 +51,23 @@ class DeadWarResultTest : public CompetitionTest {
     return result;
   }
   void Run(float seconds) { m_Stage.Stepper().Step(0.05f, static_cast<int>(seconds * 20 + 0.5f)); }
+  // The requests the action sends, up to `count`: a marker sent after it
+  // comes right behind them.
+  std::vector<dialogkit::SSentMsg> SentBy(size_t count, const std::function<void()>& action) {
+    dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+    EXPECT_TRUE(recorder.IsConnected());
+    action();
+    SCC2GSMessageBase marker;
+    SendMsgClientToGameServer(kMarker, marker, false);
+    std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(count + 1);
+    EXPECT_FALSE(sent.empty());
+    if (!sent.empty()) {
+      EXPECT_EQ(sent.back().m_nId, kMarker);
+      sent.pop_back();
+    }
+    return sent;
+  }
+  static constexpr uint16_t kMarker = 30224;
   std::string Label(const char* name) { return TextOf(m_pResult->GetLabel(name)); }
   std::string Gate() { return m_pResult->GetGateLabel() ? m_pResult->GetGateLabel()->getString() : "<none>"; }
   bool Shown(const char* image) { return m_pResult->GetImage(image)->isVisible(); }
@@ -75,22 +96,32 @@ class DeadWarResultTest : public CompetitionTest {
 };
 
 // The won line counts the stars gained onto the run's and the gate just
-// passed; a loss gains none, stays on the gate and asks for the activity.
+// passed; a loss gains none, stays on the gate and asks the activity window
+// for the dead war's activity.
 TEST_F(DeadWarResultTest, AWinAndALossShowTheirMarksStarsAndGate) {
+  SGetActivityInfoCmd deadWar;
+  deadWar.m_Command = 1;
+  deadWar.m_FirstInt = 10001;
+  const CMemoryBuffer deadWarBytes = WriteRecord(deadWar);
   const struct {
     bool win;
     const char* gained;
     const char* run;
     const char* gate;
-    Log log;
-  } cases[] = {{true, "×2", "9", "5", {"dead-war dialogs hidden", "auto-fight mark off"}},
-               {false, "×0", "7", "4", {"dead-war dialogs hidden", "auto-fight mark off", "activity 10001"}}};
+    size_t asked;
+  } cases[] = {{true, "×2", "9", "5", 0}, {false, "×0", "7", "4", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.win);
     m_Log.clear();
-    ASSERT_TRUE(m_pResult->ShowDlg(c.win, Result(2, 1)));
+    const auto sent = SentBy(c.asked, [&] { ASSERT_TRUE(m_pResult->ShowDlg(c.win, Result(2, 1))); });
+    ASSERT_EQ(sent.size(), c.asked);
+    if (c.asked != 0) {
+      EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_GetActivityInfo);
+      EXPECT_EQ(sent[0].m_Payload, std::vector<uint8_t>(deadWarBytes.GetData(),
+                                                        deadWarBytes.GetData() + deadWarBytes.GetLength()));
+    }
     EXPECT_TRUE(m_pResult->isVisible());
-    EXPECT_EQ(m_Log, c.log);
+    EXPECT_EQ(m_Log, (Log{"dead-war dialogs hidden", "auto-fight mark off"}));
     EXPECT_EQ(Shown("pic_BenGuan"), c.win);
     EXPECT_EQ(Shown("pic_sheng"), c.win);
     EXPECT_EQ(Shown("pic_shibai"), !c.win);
@@ -150,23 +181,19 @@ TEST_F(DeadWarResultTest, OnlyTheFirstTouchSendsAndTheDialogLeaves) {
   } cases[] = {{true, 30222, {}}, {false, 30221, {11}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.win);
-    dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
-    ASSERT_TRUE(recorder.IsConnected());
     m_Scene.m_Left.clear();
-    m_pResult->ShowDlg(c.win, Result(1, 1));
+    SentBy(c.win ? 0 : 1, [&] { m_pResult->ShowDlg(c.win, Result(1, 1)); });
     m_Log.clear();
-    m_pResult->OnTouchClose();
-    m_pResult->OnTouchClose();
-    m_pResult->OnTouchClose();
+    // The marker comes right behind the one message.
+    const std::vector<dialogkit::SSentMsg> sent = SentBy(1, [&] {
+      m_pResult->OnTouchClose();
+      m_pResult->OnTouchClose();
+      m_pResult->OnTouchClose();
+    });
     EXPECT_EQ(m_Log, Log{"waiting"});
     EXPECT_EQ(m_Scene.m_Left, c.left);
-    // A marker sent after the touches comes right behind the one message.
-    SCC2GSMessageBase marker;
-    SendMsgClientToGameServer(30224, marker, false);
-    const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_nId, c.sent);
-    EXPECT_EQ(sent[1].m_nId, 30224);
     EXPECT_TRUE(m_pResult->isVisible());
     Run(0.7f);
     EXPECT_FALSE(m_pResult->isVisible());

@@ -14,6 +14,7 @@
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/SoulSummonLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/tests/WireBytes.h"
@@ -74,7 +75,6 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_OnZhaoCaiClicked = [this] { m_Log.push_back("silver for ingots"); };
     features.m_OnAddMoneyPointClicked = [this] { m_Log.push_back("recharge"); };
-    features.m_OnGoVipOK = [this] { m_Log.push_back("vip rights"); };
     features.m_ShowMingGeTipAt = [this](const SGLItemInfo& soul, const gx::GxPoint&) {
       m_Log.push_back("tip " + std::to_string(soul.m_ItemID));
     };
@@ -85,7 +85,6 @@ class ZhaoHunDlgTest : public HeroDialogTest {
   void TearDown() override {
     GetFeatureDlgHooks().m_OnZhaoCaiClicked = nullptr;
     GetFeatureDlgHooks().m_OnAddMoneyPointClicked = nullptr;
-    GetFeatureDlgHooks().m_OnGoVipOK = nullptr;
     g_GameData.m_MingGeData = m_SavedData;
     g_GameData.m_sVipInfo = m_SavedVip;
     g_GameData.m_sPlayerDynamicActivityCoff = m_SavedCoff;
@@ -121,6 +120,9 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     return bytes;
   }
 
+  // The UI root whose VIP privileges the refusals lead to; made before the
+  // fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   Z* m_pDlg = nullptr;
   SMingGeData m_SavedData;
   SPlayerVIPInfo m_SavedVip;
@@ -206,8 +208,9 @@ TEST_F(ZhaoHunDlgTest, LightingLevel4AsksForVipThenIngotsThenSaysItIsLit) {
     int mask;
     std::string log;  // empty: sent
     const char* ok;   // what the box's OK does
+    bool vip = false;  // the box's OK opens the VIP privileges
   } cases[] = {
-      {"no right", false, 100, 0, 0, "message VIP权限不足，无法使用该功能，是否前往提升VIP等级? ?", "vip rights"},
+      {"no right", false, 100, 0, 0, "message VIP权限不足，无法使用该功能，是否前往提升VIP等级? ?", nullptr, true},
       {"too few ingots, lit", true, 49, 0, 1 << 4, "message 您的元宝不够，前去购买？ ?", "recharge"},
       {"enough ingots, lit", true, 50, 0, 1 << 4, "message 当前4级聚魂已点亮", nullptr},
       {"a free lighting, no ingots", true, 0, 1, 0, "", nullptr},
@@ -229,9 +232,11 @@ TEST_F(ZhaoHunDlgTest, LightingLevel4AsksForVipThenIngotsThenSaysItIsLit) {
     }
     EXPECT_EQ(m_Log, std::vector<std::string>{c.log});
     EXPECT_TRUE(sent.empty());
-    if (c.ok == nullptr) continue;
+    if (c.ok == nullptr && !c.vip) continue;
+    m_Root->m_UINewVipRightsShow.setVisible(false);
     AnswerOk();
-    EXPECT_EQ(m_Log.back(), c.ok);
+    EXPECT_EQ(m_Root->m_UINewVipRightsShow.isVisible(), c.vip);
+    if (c.ok != nullptr) EXPECT_EQ(m_Log.back(), c.ok);
   }
 }
 

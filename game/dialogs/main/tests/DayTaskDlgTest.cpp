@@ -5,6 +5,8 @@
 #include "game/dialogs/main/tests/MainDialogFixture.h"
 #include "game/dialogs/main/tests/TaskFixture.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TestRoot.h"
+#include "game/battle/playback/SBattlePresentMng.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -55,6 +57,7 @@ class DayTaskDlgTest : public MainDialogTest {
   void TearDown() override {
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
+    g_BattlePresentMng.SetActivityID(-1);
   }
 
   CSmUIXMLBase* Left() { return m_pDlg->GetWindow("chuangt_left"); }
@@ -89,6 +92,9 @@ class DayTaskDlgTest : public MainDialogTest {
     return m_Hooks.Sent(count, action);
   }
 
+  // The UI root whose activity window and stage dialog the go-to leads to;
+  // made before the hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   tasktest::CTaskHooks m_Hooks;
   tasktest::COwnPlayer m_Player;
   SFormulaPara_Orlyx m_SavedFormula;
@@ -206,21 +212,39 @@ TEST_F(DayTaskDlgTest, SixRewardsFillTheFiveGridsAndOnlyThoseShowTips) {
 }
 
 TEST_F(DayTaskDlgTest, TheGoToActsByGoalKindThenCloses) {
-  const std::pair<uint8_t, Log> cases[] = {
-      {2, {"walk 20005", "task scene 130"}}, {4, {}}, {34, {}}, {21, {"strengthen tab 0"}},
+  // What opens: the log's lines, or the activity the activity window
+  // entered (-1: none; what the entering closes on its way is its own
+  // affair), the stage dialog's task scene (999: kept).
+  const struct {
+    uint8_t goal;
+    Log opened;
+    int activity = -1;
+    uint32_t scene = 999;
+  } cases[] = {
+      {2, {"walk 20005"}, -1, 130}, {4, {}}, {34, {}}, {21, {"strengthen tab 0"}},
       {22, {"strengthen tab 5"}}, {23, {"skills"}}, {24, {"strengthen tab 3"}}, {25, {"strengthen tab 4"}},
-      {26, {"strengthen tab 2"}}, {27, {"strengthen tab 6"}}, {28, {"silver"}}, {29, {"activity 10001"}},
-      {30, {"activity 10008"}}, {31, {"activity 10009"}}, {32, {"big hero"}}, {33, {"activity 10006"}},
-      {35, {"activity 10004"}}, {36, {"soul summon"}}, {37, {"activity 10003"}},
+      {26, {"strengthen tab 2"}}, {27, {"strengthen tab 6"}}, {28, {"silver"}}, {29, {}, 10001},
+      {30, {}, 10008}, {31, {}, 10009}, {32, {"big hero"}}, {33, {}, 10006},
+      {35, {}, 10004}, {36, {"soul summon"}}, {37, {}, 10003},
   };
-  for (const auto& [goal, opened] : cases) {
-    SendCurrent(2, goal);
+  for (const auto& c : cases) {
+    SendCurrent(2, c.goal);
     m_pDlg->setVisible(true);
+    m_Root->m_UIMissionSelDlg.SetNowTaskSceneID(999);
+    g_BattlePresentMng.SetActivityID(-1);
     m_Hooks.m_Log.clear();
     Press(RightButton("bt_qianwang"));
-    Log expected = opened;
-    for (const char* line : {"plain background hidden", "bar shown checked", "mark 5 off"}) expected.push_back(line);
-    EXPECT_EQ(m_Hooks.m_Log, expected) << int(goal);
+    const Log closed = {"plain background hidden", "bar shown checked", "mark 5 off"};
+    Log expected = c.opened;
+    expected.insert(expected.end(), closed.begin(), closed.end());
+    if (c.activity == -1) {
+      EXPECT_EQ(m_Hooks.m_Log, expected) << int(c.goal);
+    } else {
+      ASSERT_GE(m_Hooks.m_Log.size(), closed.size()) << int(c.goal);
+      EXPECT_EQ(Log(m_Hooks.m_Log.end() - static_cast<long>(closed.size()), m_Hooks.m_Log.end()), closed) << int(c.goal);
+    }
+    EXPECT_EQ(g_BattlePresentMng.GetActivityID(), c.activity) << int(c.goal);
+    EXPECT_EQ(m_Root->m_UIMissionSelDlg.GetTaskSceneID(), c.scene) << int(c.goal);
     EXPECT_FALSE(m_pDlg->isVisible());
   }
   // Only a task in progress is walked to.

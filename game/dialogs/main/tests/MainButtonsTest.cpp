@@ -75,7 +75,10 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
   const SCase cases[] = {
       // The map of the scene (the unbuilt scene's -1), the other fields cleared.
       {"bt_leave_ectype", {}, {{30935, {3, 255, 255, 3, 0, 0, 3, 255, 255, 1, 0, 1, 0, 1, 0}}}},
-      {"bt_HuoDong", {"activity list", "waiting shown"}, {}},
+      // The activity list asked for (the request of command 0).
+      {"bt_HuoDong",
+       {"waiting shown"},
+       {{30186, {1, 0, 3, 0, 0, 5, 127, 127, 127, 127, 143, 4, 127, 127, 127, 127, 143, 4, 128, 4, 128, 1, 0, 4, 128}}}},
       {"bt_ZhuShou", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
       {"bt_JingJi", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
       {"bt_ShangCheng", {"mall goods 0"}, {}},

@@ -159,7 +159,6 @@ class MainScreenTest : public roletest::RoleTest {
     const auto noteFlag = [this](const std::string& line) {
       return [this, line](bool flag) { m_Log.push_back(line + (flag ? " 1" : " 0")); };
     };
-    f.m_RequestActivityList = note("activity list");
     f.m_ShowJiangLi = noteFlag("rewards centre");
     f.m_RefreshJiangLi = note("rewards centre redrawn");
     f.m_RequestMallGoods = [this](int kind) { m_Log.push_back("mall goods " + std::to_string(kind)); };

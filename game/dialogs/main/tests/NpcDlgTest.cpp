@@ -7,6 +7,7 @@
 #include "game/dialogs/main/tests/MainDialogFixture.h"
 #include "game/dialogs/main/tests/TaskFixture.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
@@ -231,12 +232,15 @@ TEST_F(NpcDlgTest, EachTaskStateHasItsLines) {
 }
 
 TEST_F(NpcDlgTest, AcceptingShowsTheRewardsThenSendsTheAcceptAndWalks) {
+  // The UI root whose stage dialog keeps the scene of the task walked to.
+  dialogkit::CTestRoot root(m_Stage.Stage());
   const struct {
     uint8_t goal;
     Log walk;
+    uint32_t scene;  // the stage dialog's task scene after
   } cases[] = {
-      {1, {"walk 10001", "task scene -1"}},
-      {2, {"walk 20005", "task scene 130"}},
+      {1, {"walk 10001"}, CSmUIMissionSelDlg::kNoID},
+      {2, {"walk 20005"}, 130},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(static_cast<int>(test.goal));
@@ -246,6 +250,7 @@ TEST_F(NpcDlgTest, AcceptingShowsTheRewardsThenSendsTheAcceptAndWalks) {
     EXPECT_EQ(m_pDlg->GetState(), CSmUINpcDlg::kRewardTalk);
     EXPECT_EQ(m_Hooks.m_Log, (Log{"talk 村长|cunzhang|送信给猎户\r\n奖励：经验 200 银两 100 |小明|Man_2|我这就去。"}));
     m_Hooks.m_Log.clear();
+    root->m_UIMissionSelDlg.SetNowTaskSceneID(999);
     const auto sent = Sent(1, [&] { m_pDlg->OnTalkClicked(); });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_AcceptTask);
@@ -254,6 +259,7 @@ TEST_F(NpcDlgTest, AcceptingShowsTheRewardsThenSendsTheAcceptAndWalks) {
     Log expected = test.walk;
     expected.push_back("talk ended");
     EXPECT_EQ(m_Hooks.m_Log, expected);
+    EXPECT_EQ(root->m_UIMissionSelDlg.GetTaskSceneID(), test.scene);
     EXPECT_EQ(m_pDlg->GetState(), CSmUINpcDlg::kNoTalk);
   }
 }
@@ -270,22 +276,27 @@ TEST_F(NpcDlgTest, ATaskReadyToHandInIsHandedInOnTheTap) {
 // A task under way walks to its target NPC when the goal lies there; the
 // other states end the talk.
 TEST_F(NpcDlgTest, TheTapOnATaskUnderWayWalksToItsTarget) {
+  // The UI root whose stage dialog keeps the scene of the task walked to.
+  dialogkit::CTestRoot root(m_Stage.Stage());
   const struct {
     uint8_t state, goal;
     Log tapped;
+    uint32_t scene;  // the stage dialog's task scene after (999: kept)
   } cases[] = {
-      {2, 2, {"walk 20005", "task scene 130", "talk ended"}},
-      {2, 1, {"talk ended"}},
-      {3, 1, {"talk ended"}},
-      {4, 2, {"talk ended"}},
+      {2, 2, {"walk 20005", "talk ended"}, 130},
+      {2, 1, {"talk ended"}, 999},
+      {3, 1, {"talk ended"}, 999},
+      {4, 2, {"talk ended"}, 999},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(std::to_string(test.state) + " " + std::to_string(test.goal));
     m_pDlg->OnNpcInfo(Offers({Task(1001, test.state, test.goal)}));
     m_Hooks.m_Log.clear();
+    root->m_UIMissionSelDlg.SetNowTaskSceneID(999);
     const auto sent = Sent(0, [&] { m_pDlg->OnTalkClicked(); });
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(m_Hooks.m_Log, test.tapped);
+    EXPECT_EQ(root->m_UIMissionSelDlg.GetTaskSceneID(), test.scene);
     EXPECT_EQ(m_pDlg->GetState(), CSmUINpcDlg::kNoTalk);
   }
 }

@@ -105,7 +105,6 @@ class CTaskHooks {
       m_OnOk = std::move(onOk);
     };
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_SetNowTaskSceneID = [this](int scene) { Add("task scene " + std::to_string(scene)); };
     features.m_HideItemTips = [this] { Add("tips hidden"); };
     features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool, gx::GxNode*) {
       Add("tip of " + std::to_string(item.m_ItemID));
@@ -123,7 +122,6 @@ class CTaskHooks {
     features.m_OpenEquipStrongDlg = [this](int tab) { Add("strengthen tab " + std::to_string(tab)); };
     features.m_OpenSkillLearn = [this] { Add("skills"); };
     features.m_OpenSilverBuy = [this] { Add("silver"); };
-    features.m_EnterActivity = [this](int id) { Add("activity " + std::to_string(id)); };
     features.m_OpenBigHero = [this] { Add("big hero"); };
     features.m_OpenMingGeZhaoHun = [this] { Add("soul summon"); };
   }

@@ -6,6 +6,7 @@
 #include "game/data/CommonFunctions.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/tests/TaskFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 namespace tasktest {
 namespace {
@@ -159,7 +160,11 @@ TEST_F(TaskModelTest, SignsMatchTheNpcsUnionIdOnTheMap) {
   EXPECT_EQ(GetTaskStateName(6), "");
 }
 
+// The stage dialog keeps the scene of the task walked to (none but for a
+// task's target).
 TEST_F(TaskModelTest, TheWalkGoesToTheTargetTheTaskNpcTheFirstOfferOrNowhere) {
+  const auto ui = std::make_unique<CSmUIBase>();
+  CSmUIMissionSelDlg& stages = ui->m_UIMissionSelDlg;
   SGS2CCanAcceptTask offers;
   offers.m_Offers = {Offer(11, 1, 10031), Offer(12, 1, 10032)};
   struct SCase {
@@ -167,23 +172,26 @@ TEST_F(TaskModelTest, TheWalkGoesToTheTargetTheTaskNpcTheFirstOfferOrNowhere) {
     std::vector<SGS2CC_BaseTaskInfo> tasks;
     bool withOffers;
     Log log;
+    uint32_t scene;
   };
   const std::vector<SCase> cases = {
       {"target", {Task({.id = 1, .goal = 2, .npc = 10001, .targetNpc = 20005, .targetScene = 120})}, true,
-       {"task scene -1", "task scene 120", "walk 20005"}},
+       {"walk 20005"}, 120},
       {"task npc", {Task({.id = 1, .state = 5, .goal = 2, .npc = 10001, .targetNpc = 20005})}, true,
-       {"task scene -1", "walk 10001"}},
+       {"walk 10001"}, CSmUIMissionSelDlg::kNoID},
       {"first offer", {Task({.id = 1, .state = 4}), Task({.id = 2, .category = 3})}, true,
-       {"task scene -1", "walk 10031"}},
-      {"nowhere", {Task({.id = 1, .state = 4})}, false, {"task scene -1"}},
+       {"walk 10031"}, CSmUIMissionSelDlg::kNoID},
+      {"nowhere", {Task({.id = 1, .state = 4})}, false, {}, CSmUIMissionSelDlg::kNoID},
   };
   for (const SCase& test : cases) {
     CSmUITask* task = new CSmUITask();
     task->OnTaskList(List(test.tasks));
     if (test.withOffers) task->OnAcceptableTasks(offers);
+    stages.SetNowTaskSceneID(999);
     m_Hooks.m_Log.clear();
     task->GoToCurrentTask();
     EXPECT_EQ(m_Hooks.m_Log, test.log) << test.what;
+    EXPECT_EQ(stages.GetTaskSceneID(), test.scene) << test.what;
     task->release();
   }
 }

@@ -1,5 +1,4 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
-#include "game/dialogs/main/TutorialHooks.h"
 #include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "gx/scene/GxDirector.h"
@@ -157,18 +156,10 @@ TEST_F(TutorialSchedulerTest, WaitOtherTask) {
   EXPECT_FALSE(m_Mng.IsWaitOtherTask());
   m_Screen.m_bBattle = true;
   EXPECT_TRUE(m_Mng.IsWaitOtherTask());
-  EXPECT_TRUE(GetTutorialHooks().m_IsWaitOtherTask());
   m_Screen.m_bBattle = false;
   m_Mng.AddGutTalk(TalkOfId(1));
   EXPECT_TRUE(m_Mng.IsWaitOtherTask());
   m_Mng.Reset();
   m_Mng.AddNewHandTaskByType(4);
   EXPECT_TRUE(m_Mng.IsWaitOtherTask());
-}
-
-TEST_F(TutorialSchedulerTest, TheHooksReachTheManager) {
-  SetStoryBusy(true);
-  EXPECT_TRUE(m_Mng.IsStoryBusy());
-  SetStoryBusy(false);
-  EXPECT_FALSE(m_Mng.IsStoryBusy());
 }

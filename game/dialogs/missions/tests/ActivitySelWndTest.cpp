@@ -4,8 +4,12 @@
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/missions/tests/EliteActivityFixture.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
+#include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FormulaPara.h"
+#include "game/protocol/HomeRecords.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -43,9 +47,20 @@ SActivityInfo Entry(int id, const char* openTime = "A", uint32_t timeState = 0, 
   return entry;
 }
 
+// A request's bytes as the client writes its record.
+template <class Record>
+wire::Bytes WireOf(Record record) {
+  const CMemoryBuffer bytes = WriteRecord(record);
+  return wire::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+}
+
 class ActivitySelWndTest : public EliteActivityTest {
  protected:
   void SetUp() override {
+    // The UI root whose top bar and wish tree the arena and the wish tree
+    // lead to; made first, so that the fixture's hooks stand in for its own.
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage());
+    (*m_pRoot)->m_UINpcShop.setVisible(false);  // as the loading steps leave it
     EliteActivityTest::SetUp();
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_HuoDong.layout", HuoDongLayout());
     m_SavedInfo = g_GameData.m_ActivityInfo;
@@ -54,8 +69,6 @@ class ActivitySelWndTest : public EliteActivityTest {
     ASSERT_TRUE(m_pWnd->BuildDlg());
     m_pWnd->setVisible(false);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_OpenGymkhana = [this] { m_Log.push_back("arena"); };
-    hooks.m_RequestWishTreeInfo = [this](bool open) { m_Log.push_back(open ? "wish tree opened" : "wish tree"); };
     hooks.m_OpenTeamEypt = [this](int chapter) { m_Log.push_back("expedition " + std::to_string(chapter)); };
     hooks.m_SetDeadWarSelGroupNeedBg = [this](bool need) { m_Log.push_back(need ? "dead war bg" : "no bg"); };
     m_Log.clear();
@@ -63,6 +76,7 @@ class ActivitySelWndTest : public EliteActivityTest {
   void TearDown() override {
     g_GameData.m_ActivityInfo = m_SavedInfo;
     gFormulaPara_Orlyx.m_MenuOpenLevels = m_SavedLevels;
+    m_pRoot.reset();
     EliteActivityTest::TearDown();
   }
   void SetList(std::vector<SActivityInfo> entries, int count = -1) {
@@ -81,6 +95,7 @@ class ActivitySelWndTest : public EliteActivityTest {
   std::string Panel(const char* name) { return TextOf(::GetLabel(m_pWnd->FindWnd("fram_right"), name)); }
   CSmUIXMLScrollBase* Scroll() { return m_pWnd->GetScrollWindow("ScrollItems"); }
 
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CSmUIActivitySelWnd* m_pWnd = nullptr;
 
  private:
@@ -182,6 +197,17 @@ TEST_F(ActivitySelWndTest, GoRefusesStaminaThenRunsThenLevel) {
 }
 
 TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
+  gFormulaPara_Orlyx.m_MenuOpenLevels.fill(0);
+  // The top bar's arena asks for its board and its prize; the wish tree for
+  // the home it opens.
+  SCC2CS_QueryRoleCreditBoardInfo board;
+  board.m_Board = 0;
+  board.m_RequestKind = 2;
+  S_DeadWar_GetBoardPrize prize;
+  prize.m_Flag1 = prize.m_Flag2 = 1;
+  SPlayerWishTreeInfoCmd home;
+  home.m_Command = 0;
+  home.m_bData = true;
   const struct {
     int id;
     Requests sent;
@@ -190,8 +216,11 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
   } cases[] = {
       {10001, {{30221, {}}}, {"dead war bg"}, 255},
       {10002, {{30219, {}}}, {}, 3},
-      {10003, {}, {"arena"}, 2},
-      {10004, {}, {"wish tree opened"}, 0},
+      {10003,
+       {{NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo, WireOf(board)}, {NMSG_C_GS_DeadWarGetBoardPrize, WireOf(prize)}},
+       {},
+       2},
+      {10004, {{NMSG_C_GS_PlayerWishTreeInfo, WireOf(home)}}, {}, 0},
       {10006, {{30207, JoinBytes({wire::I32(10006), wire::Bool(false)})}}, {}, 4},
       {10009, {}, {"expedition 10009"}, 7},
   };
@@ -204,7 +233,7 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
     EXPECT_EQ(SentMsgs(), c.sent);
     Log ways;
     for (const std::string& line : m_Log) {
-      for (const char* way : {"dead war", "arena", "wish tree", "expedition"}) {
+      for (const char* way : {"dead war", "expedition"}) {
         if (line.rfind(way, 0) == 0) ways.push_back(line);
       }
     }

@@ -94,7 +94,6 @@ class CMissionGame : public roletest::CPlayers {
   int GetMissionID() override { return m_nMissionID; }
   void LeaveMissionScene(int reason) override { m_Log.push_back("leave " + std::to_string(reason)); }
   void RequestLeaveMission() override { m_Log.push_back("request leave"); }
-  void EndTutorialGuide() override { m_Log.push_back("guide ended"); }
   int m_nMissionID = 101;
 
  private:

@@ -3,9 +3,12 @@
 #include "game/dialogs/missions/CBattleKnow.h"
 
 #include "game/dialogs/main/CSmUIGutTalk.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/data/CExcelNewHandTable.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/missions/CSmUIMainXu.h"
 #include "game/dialogs/missions/tests/AfterBattleFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -37,7 +40,10 @@ TEST_F(BattleKnowTest, TheButtonSitsFiftyLowerButNotBelowTen) {
 }
 
 TEST_F(BattleKnowTest, APressHidesThePromptAndStartsTutorial35) {
-  GetFeatureDlgHooks().m_StartNewHand = [this](int type) { m_Log.push_back("tutorial " + std::to_string(type)); };
+  // The UI root's guide, with a one-step tutorial 35 to start.
+  dialogkit::CTestRoot root(m_Stage.Stage());
+  m_Stage.Resources().write(std::string(kDataTableFolder) + "NewHand.tx_", "35\t255\t0\t\t\t7\t1\t0\t\t\t0\r\n");
+  g_NewHandTable.LoadTableFile((std::string(kDataTableFolder) + "NewHand.txt").c_str());
   CBattleKnow* prompt = NewPrompt(100);
   gx::GxMenuItem* button = prompt->GetMenuItem("bt_yaoqing");
   prompt->setVisible(true);
@@ -45,7 +51,11 @@ TEST_F(BattleKnowTest, APressHidesThePromptAndStartsTutorial35) {
   EXPECT_FALSE(prompt->isVisible());
   gx::GxNode* hint = button->getChildByTag(kHintTag);
   EXPECT_TRUE(hint == nullptr || !hint->isVisible());
-  EXPECT_EQ(m_Log, (Log{"tutorial 35"}));
+  EXPECT_EQ(root->m_UINewHand.GetCurNewHandType(), 35);
+  EXPECT_TRUE(GetCorrespondControlMng().IsNewHandRunning());
+  root->m_UINewHand.EndNewHand();
+  GetCorrespondControlMng().Reset();
+  g_NewHandTable.Clear();
 }
 
 TEST_F(BattleKnowTest, ThePrologueLayerPassesTouchesToTheStoryDialogueWhileShown) {

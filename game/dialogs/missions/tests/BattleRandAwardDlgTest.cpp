@@ -4,8 +4,8 @@
 // by the kind of mission.
 #include "game/dialogs/missions/CBattleRandAwardDlg.h"
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/tests/AfterBattleFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
@@ -214,35 +214,41 @@ TEST_F(RandAwardTest, OnlyUntakenItemCardsOpenTheTip) {
 }
 
 TEST_F(RandAwardTest, TheCloseEndsTheStepByTheMission) {
-  GetFeatureDlgHooks().m_ShowDungeonEnd = [this] { m_Log.push_back("dungeon end"); };
+  dialogkit::CTestRoot root(m_Stage.Stage());
+  CFuBenJieShuDlg& dungeonEnd = root->m_FuBenJieShuDlg;
   const struct {
     const char* name;
     uint8_t rule;
     int mission;
     Log log;
+    bool dungeonEnd;
   } cases[] = {
-      {"team", 5, 300, {"request leave"}},
-      {"opening", 0, 100, {"leave 11"}},
-      {"below 100", 0, 99, {}},
-      {"a later stage", 0, 101, {"dungeon end"}},
+      {"team", 5, 300, {"request leave"}, false},
+      {"opening", 0, 100, {"leave 11"}, false},
+      {"below 100", 0, 99, {}, false},
+      {"a later stage", 0, 101, {}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     g_GameData.m_sCurSceneRule.m_RuleKind = c.rule;
     m_Mission.m_nMissionID = c.mission;
     m_pDlg->setVisible(true);
+    dungeonEnd.setVisible(false);
     m_Log.clear();
     m_pDlg->OnCloseClicked();
     EXPECT_FALSE(m_pDlg->isVisible());
     EXPECT_EQ(m_Log, c.log);
+    EXPECT_EQ(dungeonEnd.isVisible(), c.dungeonEnd);
   }
   m_Log.clear();
+  dungeonEnd.setVisible(false);
   Sent();
   WithoutScene([this] {
     m_pDlg->RequestAward();
     m_pDlg->OnCloseClicked();
   });
   EXPECT_TRUE(m_Log.empty()) << "no scene";
+  EXPECT_FALSE(dungeonEnd.isVisible());
   EXPECT_TRUE(SentMsgs().empty());
 }
 

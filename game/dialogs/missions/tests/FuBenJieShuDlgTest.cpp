@@ -1,32 +1,79 @@
-// The dungeon-end dialog: the again of each mission kind, the level hint on
-// the leave button, and the leave itself.
+// The dungeon-end dialog: the again of each mission kind on the UI root's
+// dialog of that kind, the level hint on the leave button, and the leave
+// itself.
+#include "game/dialogs/heroes/tests/BigHeroLayouts.h"
 #include "game/dialogs/missions/CFuBenJieShuDlg.h"
-#include "game/dialogs/missions/tests/MissionSelFixture.h"
+#include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
+#include "game/dialogs/missions/tests/EliteActivityFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 
 namespace missiontest {
 namespace {
 
-class FuBenJieShuDlgTest : public MissionSelTest {
+using Requests = std::vector<std::pair<uint16_t, wire::Bytes>>;
+
+// The stage of each kind that the root's dialog of that kind holds selected.
+constexpr uint32_t kNormalStage = 5;
+constexpr uint32_t kEliteStage = 1005;
+constexpr uint32_t kActivityStage = 10010;
+constexpr uint32_t kBigHeroStage = 80005;
+
+class FuBenJieShuDlgTest : public EliteActivityTest {
  protected:
   void SetUp() override {
-    MissionSelTest::SetUp();
+    // Made first, so that the fixture's message log stands in for its box.
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage());
+    EliteActivityTest::SetUp();
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_FuBenJieShu.layout",
                            {Plain("jieshu", 200, 200, 760, 440,
                                   {Text("txt_1", 20, 20, 540, 60), Button("bt_anniu0", 20, 120, 200, 180),
                                    Button("bt_anniu1", 220, 120, 400, 180), Button("bt_anniu2", 420, 120, 540, 180)})});
-    m_pEnd = m_Stage.Add<CFuBenJieShuDlg>(10);
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DaXiaB1.layout", bigherotest::ChapterPageLayout());
+    m_pEnd = &(*m_pRoot)->m_FuBenJieShuDlg;
     ASSERT_TRUE(m_pEnd->BuildDlg());
     m_pEnd->setVisible(false);
-    CFuBenJieShuDlg::SAgain again;
-    again.m_Normal = [this] { m_Log.push_back("again stages"); };
-    again.m_JingYing = [this] { m_Log.push_back("again elite"); };
-    again.m_Activity = [this] { m_Log.push_back("again activity"); };
-    again.m_BigHero = [this] { m_Log.push_back("again big hero"); };
-    m_pEnd->SetAgain(std::move(again));
     m_Log.clear();
   }
+  void TearDown() override {
+    m_pRoot.reset();
+    EliteActivityTest::TearDown();
+  }
   gx::GxNode* Leave() { return m_pEnd->GetMenuItem("bt_anniu1"); }
+  // The root's stage, elite, activity and big-hero chapter dialogs, each
+  // with a stage of its kind selected and runs left.
+  void SelectAStageOfEachKind() {
+    CSmUIBase& ui = **m_pRoot;
+    WriteChapterCount(1);
+    WriteEliteChapters(1);
+    ASSERT_TRUE(ui.m_UIMissionSelDlg.BuildDlg());
+    ui.m_UIMissionSelDlg.ShowDlg(Task({{1, 1}}));
+    ui.m_UIMissionSelDlg.OnMissionList(List(1, {Stage(kNormalStage, 3)}));
+    PressOn(&ui.m_UIMissionSelDlg, "mission_0");
+    ASSERT_TRUE(ui.m_UIJingYingMissionSelDlg.BuildDlg());
+    ui.m_UIJingYingMissionSelDlg.ShowDlg(Task({{1, 1}}));
+    ui.m_UIJingYingMissionSelDlg.OnMissionList(List(1, {Stage(kEliteStage, 3)}));
+    ASSERT_TRUE(ui.m_UIActivityMissionDlg.BuildDlg());
+    ui.m_UIActivityMissionDlg.ShowDlg(Task({{10005, 1}}), false);
+    ui.m_UIActivityMissionDlg.OnMissionList(List(10005, {Stage(kActivityStage, 3)}));
+    CSmUIBigHeroChild2Dlg& chapters = *ui.m_UIBigHeroDlg.GetBigHeroChild2Dlg();
+    ASSERT_TRUE(chapters.BuildDlg());
+    SGodTaskMissionStruct task;
+    task.m_Chapters.push_back({71, 1});
+    chapters.SetTaskMission(task);
+    chapters.ShowDlg(true);
+    chapters.SelectChapter(0);
+    chapters.OnMissionList(List(71, {Stage(kBigHeroStage, 1)}));
+    ASSERT_NE(chapters.RowWindow(0), nullptr);
+    chapters.menuCallback(chapters.RowWindow(0)->GetMenuItem("bt_zhandou"));
+    for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
+             &ui.m_UIMissionSelDlg, &ui.m_UIJingYingMissionSelDlg, &ui.m_UIActivityMissionDlg, &chapters}) {
+      dialog->setVisible(false);
+    }
+    SentMsgs();
+    m_Log.clear();
+  }
 
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CFuBenJieShuDlg* m_pEnd = nullptr;
 };
 
@@ -34,21 +81,23 @@ TEST_F(FuBenJieShuDlgTest, ContinueRunsTheAgainOfTheMissionsKindAndHides) {
   EXPECT_EQ(m_pEnd->GetCurMissionID(), 0xFFFFFFFFu);
   EXPECT_EQ(TextOf(m_pEnd->GetLabel("txt_1")), "是否继续");
   EXPECT_FALSE(m_pEnd->GetMenuItem("bt_anniu2")->isVisible());
+  SelectAStageOfEachKind();
+  // The run again sends the prepare request of the stage its dialog holds.
   const struct {
     uint32_t id;
-    const char* again;
-  } cases[] = {{0, "again stages"},        {999, "again stages"},     {1000, "again elite"},
-               {9999, "again elite"},      {10000, "again activity"}, {19999, "again activity"},
-               {20000, nullptr},           {79999, nullptr},          {80000, "again big hero"},
-               {89999, "again big hero"},  {90000, nullptr},          {0xFFFFFFFF, nullptr}};
+    uint32_t again;  // 0: none
+  } cases[] = {{0, kNormalStage},          {999, kNormalStage},       {1000, kEliteStage},
+               {9999, kEliteStage},        {10000, kActivityStage},   {19999, kActivityStage},
+               {20000, 0},                 {79999, 0},                {80000, kBigHeroStage},
+               {89999, kBigHeroStage},     {90000, 0},                {0xFFFFFFFF, 0}};
   for (const auto& c : cases) {
     m_pEnd->SetCurMissionID(c.id);
     m_pEnd->setVisible(true);
-    m_Log.clear();
     m_pEnd->menuCallback(m_pEnd->GetMenuItem("bt_anniu0"));
-    EXPECT_EQ(m_Log, c.again ? Log{c.again} : Log{}) << c.id;
+    EXPECT_EQ(SentMsgs(), (c.again != 0 ? Requests{{30215, wire::U32(c.again)}} : Requests{})) << c.id;
     EXPECT_FALSE(m_pEnd->isVisible()) << c.id;
   }
+  EXPECT_TRUE(Lines(m_Log, "message").empty());
 }
 
 TEST_F(FuBenJieShuDlgTest, TheLeaveButtonCarriesTheHintBelowLevelFifteen) {

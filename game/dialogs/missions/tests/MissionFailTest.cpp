@@ -1,12 +1,15 @@
 // The battle failure dialog: its buttons by the menu open levels, the
-// first-recharge offer after repeated losses, and each way out of the
-// mission with its exit type and the battle view left.
+// main screen's first-recharge offer after repeated losses, and each way out
+// of the mission with its exit type and the battle view left.
 #include "game/dialogs/missions/CSmUIMissionFail.h"
 
 #include "game/battle/playback/CBattlePresentHooks.h"
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/missions/tests/AfterBattleFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/FormulaPara.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
@@ -14,11 +17,13 @@
 namespace aftertest {
 namespace {
 
-// The battle view left, as the playback tells its screen.
+// The battle view left, as the playback tells its screen; and whether the
+// tutorial guide still ran then.
 class CLeftView : public CBattlePresentHooks {
  public:
   explicit CLeftView(Log& log) : m_Log(log) {}
   void OnBattleShowLeft(bool returning, const SGodBattle_Result&) override {
+    if (GetCorrespondControlMng().IsNewHandRunning()) m_Log.push_back("guide running");
     m_Log.push_back(returning ? "view left returning" : "view left");
   }
 
@@ -29,6 +34,8 @@ class CLeftView : public CBattlePresentHooks {
 class MissionFailTest : public AfterBattleTest {
  protected:
   void SetUp() override {
+    // Made first, so that the fixture's hooks stand in for the root's.
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage());
     AfterBattleTest::SetUp();
     g_BattlePresentMng.SetHooks(&m_View);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
@@ -36,16 +43,18 @@ class MissionFailTest : public AfterBattleTest {
     hooks.m_IsFirstRechargeTaken = [this] { return m_bRecharged; };
     m_pDlg = m_Stage.Add<CSmUIMissionFail>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
-    m_pDlg->SetFirstRechargeOffer([this] { m_Log.push_back("first recharge"); });
     m_pDlg->setVisible(false);
     m_Log.clear();
   }
   void TearDown() override {
     g_BattlePresentMng.SetHooks(nullptr);
+    GetCorrespondControlMng().SetNewHandRunning(false);
+    m_pRoot.reset();
     AfterBattleTest::TearDown();
   }
   bool Enabled(const char* name) { return m_pDlg->GetMenuItem(name)->isEnabled(); }
 
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CLeftView m_View{m_Log};
   CSmUIMissionFail* m_pDlg = nullptr;
   bool m_bRecharged = false;
@@ -78,7 +87,11 @@ TEST_F(MissionFailTest, TheFirstRechargeOpensOnlyOnARepeatedLossWhileOffered) {
     m_bRecharged = c.recharged;
     m_Log.clear();
     m_pDlg->ShowFail(true, c.lostTwice);
-    EXPECT_EQ(Lines(m_Log, "first recharge").size(), c.offered ? 1u : 0u);
+    // The main screen's first-recharge button asks for its package.
+    const auto sent = SentMsgs();
+    EXPECT_EQ(sent, (c.offered ? std::vector<std::pair<uint16_t, wire::Bytes>>{{NMSG_C_GS_RequestPackageInclude,
+                                                                               wire::U8(1)}}
+                               : std::vector<std::pair<uint16_t, wire::Bytes>>{}));
   }
 }
 
@@ -103,14 +116,16 @@ TEST_F(MissionFailTest, EachWayOutLeavesTheMissionWithItsExitType) {
   }
 }
 
-TEST_F(MissionFailTest, ATouchEndingOnTheDialogClosesItAsTheCloseButtonDoes) {
+TEST_F(MissionFailTest, ATouchEndingOnTheDialogEndsTheGuideAndClosesItAsTheCloseButtonDoes) {
+  GetCorrespondControlMng().SetNewHandRunning(true);
   m_pDlg->setVisible(true);
   gx::GxTouch touch;
   touch.setTouchInfo(0, 480, 320);
   m_pDlg->gxTouchBegan(&touch, nullptr);
   m_pDlg->gxTouchEnded(&touch, nullptr);
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"guide ended", "view left returning", "leave 11"}));
+  EXPECT_EQ(m_Log, (Log{"view left returning", "leave 11"})) << "the guide ended first";
+  EXPECT_FALSE(GetCorrespondControlMng().IsNewHandRunning());
   m_Log.clear();
   m_pDlg->gxTouchEnded(&touch, nullptr);
   EXPECT_TRUE(m_Log.empty()) << "hidden";

@@ -2,7 +2,10 @@
 // chapter buttons, the chapter requests, the selection after a stage list,
 // the cells' stars, locks and runs, the drops with their tips, and a list
 // that arrives for a chapter already left.
+#include "game/data/CExcelNewHandTable.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 
 #include "game/ui/IconParts.h"
 #include "game/ui/NodeLookup.h"
@@ -201,22 +204,38 @@ TEST_F(MissionSelTest, DropsShowOnTheIconsAndTheirTipsRiseOverThem) {
   EXPECT_FLOAT_EQ(m_pItemTip->getPositionX(), 1) << "a stage without drops opens no tip";
 }
 
-TEST_F(MissionSelTest, ShowingHidesTheBarAndTheListStartsTheStageTutorialThatWaitsForIt) {
+TEST_F(MissionSelTest, ShowingHidesTheBarAndClosingPutsItBack) {
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background"});
   EXPECT_EQ(Lines(m_Log, "bar"), Log{"bar hidden checked"});
-  for (int type : {255, 7, 0}) {
-    m_nTutorial = type;
-    m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
-  }
-  EXPECT_EQ(Lines(m_Log, "tutorial"), Log{"tutorial 0"}) << "only the stage tutorial waiting for its list";
+  m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
   m_Log.clear();
   m_pDlg->OnClose();
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background hidden"});
   EXPECT_EQ(Lines(m_Log, "tips"), Log{"tips hidden"});
   EXPECT_FALSE(m_pDlg->IsCanFastDo());
   EXPECT_EQ(m_pDlg->GetTaskSceneID(), CSmUIMissionSelDlg::kNoID);
+}
+
+// The UI root's guide with a one-step stage tutorial (type 0): only that
+// tutorial, waiting for the list, starts with it.
+TEST_F(MissionSelTest, TheListStartsTheStageTutorialThatWaitsForIt) {
+  dialogkit::CTestRoot root(m_Stage.Stage());
+  CSmUINewHand& guide = root->m_UINewHand;
+  m_Stage.Resources().write(std::string(kDataTableFolder) + "NewHand.tx_", "0\t255\t0\t\t\t7\t1\t0\t\t\t0\r\n");
+  g_NewHandTable.LoadTableFile((std::string(kDataTableFolder) + "NewHand.txt").c_str());
+  WriteChapterCount(1);
+  m_pDlg->ShowDlg(Task({{1, 1}}));
+  for (int type : {255, 7, 0}) {
+    guide.RunNewHandTask(static_cast<uint8_t>(type));
+    ASSERT_FALSE(GetCorrespondControlMng().IsNewHandRunning()) << type;
+    m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
+    EXPECT_EQ(GetCorrespondControlMng().IsNewHandRunning(), type == 0) << type;
+    guide.EndNewHand();
+  }
+  g_NewHandTable.Clear();
+  GetCorrespondControlMng().Reset();
 }
 
 TEST_F(MissionSelTest, TheAchievementPromptsOkOpensTheRewardsInPlaceOfTheDialog) {

@@ -144,8 +144,6 @@ class MissionSelTest : public roletest::HeroDialogTest {
     features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
     features.m_ShowVipRights = [this](bool keep) { m_Log.push_back(keep ? "vip kept" : "vip next"); };
     features.m_ShowJiangLi = [this](bool show) { m_Log.push_back(show ? "rewards shown" : "rewards hidden"); };
-    features.m_GetCurNewHandType = [this] { return m_nTutorial; };
-    features.m_StartNewHand = [this](int type) { m_Log.push_back("tutorial " + std::to_string(type)); };
     m_SavedVigor = g_GameData.m_VigorConsumeInfo;
     m_SavedVip = g_GameData.m_sVipInfo;
     m_SavedPrices = g_GameData.m_ExtraRunPrices;
@@ -196,7 +194,6 @@ class MissionSelTest : public roletest::HeroDialogTest {
   CSmUIEquipTip* m_pEquipTip = nullptr;
   CSmUIGemTip* m_pGemTip = nullptr;
   std::unique_ptr<CItemTips> m_pTips;
-  int m_nTutorial = 7;
 
  private:
   VigorConsumeInfo m_SavedVigor;

@@ -2,8 +2,11 @@
 // that close it.
 #include <gtest/gtest.h>
 
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/data/CExcelNewHandTable.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/role/tests/TipFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/DialogHooks.h"
 
@@ -14,7 +17,8 @@ class ItemTipTest : public TipTest {
  protected:
   void TearDown() override {
     GetDialogHooks().m_OnControlTouched = nullptr;
-    GetTutorialHooks().m_IsCurStepCut = nullptr;
+    g_NewHandTable.Clear();
+    GetCorrespondControlMng().Reset();
     TipTest::TearDown();
   }
   static SGLItemInfo Goods(uint8_t panel, bool priced, bool usable) {
@@ -157,13 +161,21 @@ TEST_F(ItemTipTest, ATapOutsideClosesTheTipUnlessTheTutorialHoldsTheScreen) {
     bool cut;
     bool hidden;
   } cases[] = {{"free", false, false, true}, {"vetoed", true, false, false}, {"cut step", false, true, false}};
+  // The guide of the UI root: type 1's one step cuts the player's input.
+  dialogkit::CTestRoot root(m_Stage.Stage());
+  m_Stage.Resources().write(std::string(kDataTableFolder) + "NewHand.tx_", "1\t255\t0\t\t\t7\t1\t0\t\t\t1\r\n");
+  g_NewHandTable.LoadTableFile((std::string(kDataTableFolder) + "NewHand.txt").c_str());
   for (const auto& c : cases) {
+    if (c.cut) {
+      root->m_UINewHand.StartNewHand(1);
+    } else {
+      root->m_UINewHand.EndNewHand();
+    }
     Log controls;
     GetDialogHooks().m_OnControlTouched = [&](const std::string& name, bool& allow, CSmUIXMLBase*) {
       controls.push_back(name);
       if (c.veto) allow = false;
     };
-    GetTutorialHooks().m_IsCurStepCut = [&] { return c.cut; };
     m_pItemTip->ShowItemTip(Goods(0, true, true), ITEM_TIP_OWN);
     gx::GxTouch outside;
     outside.setTouchInfo(0, 900, 20);
@@ -172,7 +184,7 @@ TEST_F(ItemTipTest, ATapOutsideClosesTheTipUnlessTheTutorialHoldsTheScreen) {
     EXPECT_EQ(controls, Log{"NewHandError"}) << c.name;
   }
   GetDialogHooks().m_OnControlTouched = nullptr;
-  GetTutorialHooks().m_IsCurStepCut = nullptr;
+  root->m_UINewHand.EndNewHand();
   // A touch on the tip is taken and closes it when it ends.
   const gx::GxPoint corner = m_pItemTip->GetRootWnd()->convertToWorldSpace(gx::GxPoint(10, 10));
   gx::GxTouch inside;

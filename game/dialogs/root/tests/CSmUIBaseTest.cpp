@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,7 +14,8 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
-#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
@@ -309,10 +311,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&H::m_SetCreditBoardVisible, "ranking board"}, {&H::m_ShowLineup, "line-up"},
       {&H::m_ShowRefineDlg, "refine"}, {&H::m_ShowMingGeDlg, "soul cards"},
       {&H::m_ShowMingGeHeCheng, "soul combining"}, {&H::m_ShowTaskDlg, "tasks"},
-      {&H::m_ShowMapDlg, "map"}, {&H::m_ShowEquipComposeDlg, "compose"},
-      {&H::m_ShowMissionSelDlg, "stages"}, {&H::m_ShowJingYingMissionSelDlg, "elite stages"},
-      {&H::m_ShowActivityMissionDlg, "activity stages"}, {&H::m_ShowActivitySelWnd, "activities"},
-      {&H::m_ShowGymkhana, "arena"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
+      {&H::m_ShowMapDlg, "map"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
       {&H::m_ShowDayTaskDlg, "day task"}, {&H::m_ShowSkillLearnDlg, "skills"},
       {&H::m_ShowJiangLi, "rewards"}, {&H::m_ShowChat, "chat"},
       {&H::m_ShowNpcDlg, "npc talk"}, {&H::m_ShowFosterDlg, "foster"},
@@ -338,6 +337,20 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
     calls.push_back(std::string(show ? "show" : "hide") + " dead-war background" + (delay ? " later" : ""));
   };
   features.m_SetFashionBackType = [&](int type) { calls.push_back("dress back " + std::to_string(type)); };
+  // The stage, elite, activity-stage and activity dialogs hide themselves
+  // between the compose and the arena.
+  const std::array<CSmUIXMLBase*, 4> stages = {&m_pUI->m_UIMissionSelDlg, &m_pUI->m_UIJingYingMissionSelDlg,
+                                               &m_pUI->m_UIActivityMissionDlg, &m_pUI->m_UIActivitySelWnd};
+  const auto stagesUp = [&] {
+    bool up = false;
+    for (CSmUIXMLBase* dialog : stages) up = up || dialog->isVisible();
+    return up;
+  };
+  features.m_ShowEquipComposeDlg = [&](bool) { calls.push_back(stagesUp() ? "hide compose" : "compose after the stages"); };
+  features.m_ShowGymkhana = [&](bool) {
+    calls.push_back(stagesUp() ? "arena before the stages" : "hide stages, elite, activity stages, activities");
+    calls.push_back("hide arena");
+  };
   RunSteps(0, 14);
   EXPECT_EQ(m_pUI->GetDlgByType(8), &m_pUI->m_UIMainUp);
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
@@ -349,15 +362,17 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   features.m_ShowLineup = [&](bool) {
     calls.push_back(m_pUI->m_UIRoleWnd.isVisible() || m_pUI->m_UICheckRoleWnd.isVisible() ? "roles up" : "hide line-up");
   };
+  for (CSmUIXMLBase* dialog : stages) dialog->setVisible(true);
   m_pUI->m_UIMainUp.CloseAllDlgs();
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
     EXPECT_FALSE(dialog->isVisible());
   }
+  EXPECT_FALSE(stagesUp());
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "hide ranking board", "hide line-up", "hide refine", "hide soul cards", "hide soul-card tip",
                        "hide soul combining", "hide soul-card tip", "hide tasks", "hide map", "hide compose",
-                       "hide stages", "hide elite stages", "hide activity stages", "hide activities", "hide arena",
+                       "hide stages, elite, activity stages, activities", "hide arena",
                        "hide soul summoning", "hide soul-card tip", "hide day task", "hide skills", "hide rewards",
                        "hide chat", "hide npc talk", "hide foster", "hide welfare", "hide new welfare",
                        "hide fortune", "hide settings", "hide gift code", "shop closed, told",
@@ -575,14 +590,37 @@ TEST_F(UIRootTest, TheFieldCombatHudShowsItsPadAndAnswersTheSkillSystemAndTheLoa
   EXPECT_FALSE(GetMainScreenHooks().m_HideFightHud);
 }
 
+// A screen that counts the tutorial tasks the manager runs.
+class CCountingTutorialScreen : public CTutorialScreen {
+ public:
+  void RunNewHandTask(uint8_t /*type*/) override { ++m_nRuns; }
+  int m_nRuns = 0;
+};
+
+// Step 1 starts the manager's timer, which runs one waiting tutorial task a
+// tick; the rest of the loading starts no other.
 TEST_F(UIRootTest, StepOneStartsTheTutorialTimerOnceForTheWholeLoading) {
-  int starts = 0;
-  GetTutorialHooks().m_StartTimer = [&] { ++starts; };
+  gx::GxScheduler* scheduler = m_Stage.director()->getScheduler();
+  SCorrespondControlMng& manager = GetCorrespondControlMng();
+  scheduler->unscheduleAllForTarget(&manager);
+  CCountingTutorialScreen screen;
+  const auto runsInATick = [&] {
+    manager.SetScreen(&screen);
+    screen.m_nRuns = 0;
+    manager.AddNewHandTaskByType(4);
+    manager.AddNewHandTaskByType(5);
+    scheduler->update(0.01f);
+    scheduler->update(0.1f);
+    manager.Reset();
+    return screen.m_nRuns;
+  };
+  EXPECT_EQ(runsInATick(), 0) << "no timer before the loading";
   RunSteps(0, 1);
-  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(runsInATick(), 1);
   RunSteps(2, 75);
-  EXPECT_EQ(starts, 1);
-  GetTutorialHooks().m_StartTimer = nullptr;
+  EXPECT_EQ(runsInATick(), 1);
+  manager.SetScreen(nullptr);
+  scheduler->unscheduleAllForTarget(&manager);
 }
 
 TEST_F(UIRootTest, AMissingLayoutLeavesAHiddenChildAndLoadingGoesOn) {

@@ -26,44 +26,11 @@ namespace {
 using namespace dialog_test;
 using Log = std::vector<std::string>;
 
-// A feature dialog that logs each hide under its member's number.
-class CHideLogDlg : public CSmUIXMLBase {
- public:
-  CHideLogDlg(Log* log, ERootDlg dlg) : m_pLog(log), m_eDlg(dlg) {}
-  void setVisible(bool visible) override {
-    if (!visible) m_pLog->push_back("hide " + std::to_string(static_cast<int>(m_eDlg)));
-    CSmUIXMLBase::setVisible(visible);
-  }
-
- private:
-  Log* m_pLog;
-  ERootDlg m_eDlg;
-};
-
-// The feature screens as the root sees them: one unbuilt dialog per member,
-// made when first asked for, and a log of the openers called.
-class CRecordingFeatures : public CUIRootFeatures {
- public:
-  ~CRecordingFeatures() override {
-    for (auto& [dlg, dialog] : m_Dialogs) dialog->release();
-  }
-  CSmUIXMLBase* GetDlg(ERootDlg dlg) override {
-    auto [it, made] = m_Dialogs.try_emplace(dlg, nullptr);
-    if (made) it->second = new CHideLogDlg(&m_Hides, dlg);
-    return it->second;
-  }
-
-  std::map<ERootDlg, CHideLogDlg*> m_Dialogs;
-  Log m_Hides;
-  Log m_Calls;
-};
-
 class UIRootOpsTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
     m_pUI = std::make_unique<CSmUIBase>();
-    m_pUI->SetFeatures(&m_Features);
     // As the loading steps leave them.
     m_pUI->m_UICommonBgDlg.setVisible(false);
     m_pUI->m_UICommonFullBgDlg.setVisible(false);
@@ -72,7 +39,7 @@ class UIRootOpsTest : public DialogTest {
     m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
     m_pUI->m_ActivityRewardDlg.setVisible(false);
     // The top bar's reach, as the helper targets use it.
-    Log& calls = m_Features.m_Calls;
+    Log& calls = m_Calls;
     m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     const auto shown = [&calls](const char* name) {
@@ -92,7 +59,8 @@ class UIRootOpsTest : public DialogTest {
     DialogTest::TearDown();
   }
 
-  CRecordingFeatures m_Features;
+  // What the dialogs reached through the hooks did, in order.
+  Log m_Calls;
   std::unique_ptr<CSmUIBase> m_pUI;
 };
 
@@ -113,6 +81,7 @@ TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
   const std::pair<int, CSmUIXMLBase*> cases[] = {{25, &m_pUI->m_UIRefineDlg},
                                                  {67, &frame},
                                                  {64, &m_pUI->m_UIEquipComposeDlg},
+                                                 {65, &m_pUI->m_UIEquipGetTipsDlg},
                                                  {207, frame.GetEquipRefineDlg()},
                                                  {208, frame.GetEquipComposeDlg()},
                                                  {209, frame.GetGemjCarveDlg()},
@@ -122,7 +91,6 @@ TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
   for (const auto& [type, dialog] : cases) {
     EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), dialog) << type;
   }
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
 TEST_F(UIRootOpsTest, TheComposePageAndTheBetterEquipmentTipsAnswerTheirEntries) {
@@ -142,11 +110,11 @@ TEST_F(UIRootOpsTest, TheFashionDressEntriesReachTheRootsDialog) {
   ASSERT_TRUE(hooks.m_SetFashionBackType && hooks.m_ShowFashionDress);
   hooks.m_SetFashionBackType(4);
   EXPECT_EQ(m_pUI->m_UIFashionDressDlg.GetBackType(), 4);
-  hooks.m_OpenEquipStrongDlg = [this](int tab) { m_Features.m_Calls.push_back("open tab " + std::to_string(tab)); };
+  hooks.m_OpenEquipStrongDlg = [this](int tab) { m_Calls.push_back("open tab " + std::to_string(tab)); };
   m_pUI->m_UIFashionDressDlg.setVisible(true);
   hooks.m_ShowFashionDress(false);
   EXPECT_FALSE(m_pUI->m_UIFashionDressDlg.isVisible());
-  EXPECT_EQ(m_Features.m_Calls, (Log{"open tab 1"})) << "back to the compose page";
+  EXPECT_EQ(m_Calls, (Log{"open tab 1"})) << "back to the compose page";
 }
 
 TEST_F(UIRootOpsTest, TheVipPrivilegesEntriesReachTheRootsDialog) {
@@ -167,31 +135,25 @@ TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
   for (int type : {0, 1, 33, 199, 204, 206, 214, 220, 255}) {
     EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
   }
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
-TEST_F(UIRootOpsTest, TheMainScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
+TEST_F(UIRootOpsTest, TheMainScreenIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
-  m_pUI->SetFeatures(nullptr);
-  EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
 TEST_F(UIRootOpsTest, TheTutorialMessageBoxIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(219), &m_pUI->m_UINewHandMessage);
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
 // Type 30 is the fortune; the main screen's buttons open the fortune and
 // the guide (after closing the others), the top bar's close steps hide them.
 TEST_F(UIRootOpsTest, TheFortuneAndTheGuideAreTheRootsOwnAndCloseWithTheOthers) {
   EXPECT_EQ(m_pUI->GetDlgByType(30), &m_pUI->m_UIZhaoCaiShenFuDlg);
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
   m_pUI->m_UIMain.OnZhaoCaiClicked();
   EXPECT_TRUE(m_pUI->m_UIZhaoCaiShenFuDlg.isVisible());
   m_pUI->m_UIMain.OnGuideClicked();
   EXPECT_TRUE(m_pUI->m_UI360Helper.isVisible());
-  EXPECT_EQ(m_Features.m_Calls, (Log{"CloseAllDlgs"}));
+  EXPECT_EQ(m_Calls, (Log{"CloseAllDlgs"}));
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   hooks.m_HideZhaoCaiShenFu();
   hooks.m_ShowHelper(false);
@@ -199,25 +161,13 @@ TEST_F(UIRootOpsTest, TheFortuneAndTheGuideAreTheRootsOwnAndCloseWithTheOthers) 
   EXPECT_FALSE(m_pUI->m_UI360Helper.isVisible());
 }
 
-TEST_F(UIRootOpsTest, TheHeroDialogsAreTheRootsOwnByTypeAndByName) {
-  const struct {
-    uint8_t type;
-    ERootDlg name;
-    CSmUIXMLBase* dialog;
-  } cases[] = {
-      {17, ERootDlg::eUILineup, &m_pUI->m_UILineup},
-      {19, ERootDlg::eUIMissionSelDlg, &m_pUI->m_UIMissionSelDlg},
-      {20, ERootDlg::eUIMissionSucceed, &m_pUI->m_UIMissionSucceed},
-      {21, ERootDlg::eUIMissionFail, &m_pUI->m_UIMissionFail},
-      {52, ERootDlg::eUIActivitySelWnd, &m_pUI->m_UIActivitySelWnd},
-      {24, ERootDlg::eUIFosterDlg, &m_pUI->m_UIFosterDlg},
-      {36, ERootDlg::eUIMingGeDlg, &m_pUI->m_UIMingGeDlg},
+TEST_F(UIRootOpsTest, TheHeroAndStageDialogsAreTheRootsOwn) {
+  const std::pair<uint8_t, CSmUIXMLBase*> cases[] = {
+      {17, &m_pUI->m_UILineup},         {19, &m_pUI->m_UIMissionSelDlg}, {20, &m_pUI->m_UIMissionSucceed},
+      {21, &m_pUI->m_UIMissionFail},    {52, &m_pUI->m_UIActivitySelWnd}, {24, &m_pUI->m_UIFosterDlg},
+      {36, &m_pUI->m_UIMingGeDlg},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(m_pUI->GetDlgByType(c.type), c.dialog) << int(c.type);
-    EXPECT_EQ(m_pUI->GetFeatureDlg(c.name), c.dialog) << int(c.type);
-  }
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  for (const auto& [type, dialog] : cases) EXPECT_EQ(m_pUI->GetDlgByType(type), dialog) << int(type);
 }
 
 TEST_F(UIRootOpsTest, TheTopBarHidesTheLineUpTheFateDialogAndTheSoulTipThroughTheirEntries) {
@@ -261,7 +211,6 @@ TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome
   EXPECT_EQ(m_pUI->GetDlgByType(54), &m_pUI->m_UIWishSeedSelectDlg);
   EXPECT_FALSE(m_pUI->m_UIWishTreeDlg.IsBuild());
   EXPECT_FALSE(m_pUI->m_UIWishSeedSelectDlg.IsBuild());
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
   dialogkit::CWaitingGame game;
   GetLoginScreenHooks().m_pGame = &game;
   const auto levels = gFormulaPara_Orlyx.m_MenuOpenLevels;
@@ -270,7 +219,7 @@ TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome
   gFormulaPara_Orlyx.m_MenuOpenLevels = levels;
   GetLoginScreenHooks().m_pGame = nullptr;
   EXPECT_EQ(game.m_Waiting, std::vector<bool>{true});
-  EXPECT_TRUE(m_Features.m_Calls.empty());
+  EXPECT_TRUE(m_Calls.empty());
 }
 
 // The guide's target and the main screen's entry ask the root's own mall for
@@ -282,7 +231,7 @@ TEST_F(UIRootOpsTest, TheMallIsTheRootsOwnAndItsTargetAsksForItsGoods) {
   GetFeatureDlgHooks().m_RequestMallGoods(0);
   GetLoginScreenHooks().m_pGame = nullptr;
   EXPECT_EQ(game.m_Waiting, (std::vector<bool>{true, true}));
-  EXPECT_TRUE(m_Features.m_Calls.empty());
+  EXPECT_TRUE(m_Calls.empty());
   GetFeatureDlgHooks().m_ShowMallDlg(true);
   EXPECT_TRUE(m_pUI->m_UIMallDlg.isVisible());
   GetFeatureDlgHooks().m_ShowMallDlg(false);
@@ -310,31 +259,19 @@ TEST_F(UIRootOpsTest, TheMonthlyCardsStateReachesTheMainScreenThroughTheRootsHoo
 
 TEST_F(UIRootOpsTest, TheSkillDialogsActivePageIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(63), &m_pUI->m_SkillLearnDlg.GetActiveDlg());
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
-TEST_F(UIRootOpsTest, TheOwnRoleWindowIsTheRootsOwnWithOrWithoutFeatureScreens) {
+TEST_F(UIRootOpsTest, TheOwnRoleWindowIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(11), &m_pUI->m_UIRoleWnd);
-  m_pUI->SetFeatures(nullptr);
-  EXPECT_EQ(m_pUI->GetDlgByType(11), &m_pUI->m_UIRoleWnd);
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
-TEST_F(UIRootOpsTest, TheFieldCombatHudAndPadAreTheRootsOwnWithOrWithoutFeatureScreens) {
-  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
-    m_pUI->SetFeatures(features);
-    EXPECT_EQ(m_pUI->GetDlgByType(218), &m_pUI->m_BattleControlDlg);
-    EXPECT_EQ(m_pUI->GetDlgByType(217), &m_pUI->m_BattleControlDlg_2);
-  }
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+TEST_F(UIRootOpsTest, TheFieldCombatHudAndPadAreTheRootsOwn) {
+  EXPECT_EQ(m_pUI->GetDlgByType(218), &m_pUI->m_BattleControlDlg);
+  EXPECT_EQ(m_pUI->GetDlgByType(217), &m_pUI->m_BattleControlDlg_2);
 }
 
 TEST_F(UIRootOpsTest, TheMailDialogIsTheRootsOwnAndTheMailButtonReachesTheMailSystem) {
-  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
-    m_pUI->SetFeatures(features);
-    EXPECT_EQ(m_pUI->GetDlgByType(62), &m_pUI->m_MailDlg);
-  }
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  EXPECT_EQ(m_pUI->GetDlgByType(62), &m_pUI->m_MailDlg);
   // The root installs the mail button's entries at its construction.
   m_pUI.reset();
   m_pUI = std::make_unique<CSmUIBase>();
@@ -358,14 +295,11 @@ TEST_F(UIRootOpsTest, TheMailDialogIsTheRootsOwnAndTheMailButtonReachesTheMailSy
   EXPECT_FALSE(GetFeatureDlgHooks().m_ShowMailDlg) << "taken back with the root";
 }
 
-TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
-  EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
-  m_pUI->SetFeatures(nullptr);
+TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
   EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
   m_pUI->m_UIBattle.setVisible(true);
   EXPECT_TRUE(m_pUI->IsAnyBgDlgVisible());
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
 // The battle's end opens the root's dead-war result; the dead war's hide
@@ -394,7 +328,6 @@ TEST_F(UIRootOpsTest, TheArenaFightsEndShowsTheRootsPvpResult) {
 }
 
 TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
-  m_pUI->SetFeatures(nullptr);
   EXPECT_EQ(m_pUI->GetDlgByType(13), &m_pUI->m_UIItemTip);
   EXPECT_EQ(m_pUI->GetDlgByType(14), &m_pUI->m_UIEquipTip);
   // They are the role window's tips while the root lives.
@@ -405,10 +338,9 @@ TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
   EXPECT_FALSE(GetFeatureDlgHooks().m_HideItemTips);
 }
 
-TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
-  m_pUI->SetFeatures(nullptr);
-  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  20,  21,  24,  25,  28,  30,  36,  38,  39,  50,  51,  52,  53,  54,
-                              62, 63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 213, 217, 218, 219};
+TEST_F(UIRootOpsTest, EveryOtherNumberNamesNoDialog) {
+  const std::set<int> own = {7,  8,  11, 13, 14,  17,  19,  20,  21,  24,  25,  28,  30,  36,  38,  39,  50,  51,  52,  53,
+                             54, 62, 63, 64, 65, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 213, 217, 218, 219};
   EXPECT_EQ(m_pUI->GetDlgByType(213), &m_pUI->m_UITeamEyptSel) << "the expedition selection is the root's own";
   for (int type = 0; type <= 255; ++type) {
     if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
@@ -416,7 +348,7 @@ TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
   m_pUI->HideDeadWarDlgs();
   m_pUI->OpenHelperTarget(29);
   EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
-  EXPECT_TRUE(m_Features.m_Calls.empty());
+  EXPECT_TRUE(m_Calls.empty());
 }
 
 TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsAndLeavesItsBackground) {
@@ -437,8 +369,6 @@ TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsAndLeavesItsBackground
   EXPECT_FALSE(m_pUI->m_UIDeadWar_RandAward.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_WinAttrAddDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_LastAttrAddDlg.isVisible());
-  // No feature screen is asked for.
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
   EXPECT_TRUE(background->isVisible());
 }
 
@@ -458,23 +388,15 @@ TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
   }
 }
 
-TEST_F(UIRootOpsTest, TheDeadWarOverviewBonusSelectionAndDrawAreTheRootsOwnWithOrWithoutFeatureScreens) {
-  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
-    m_pUI->SetFeatures(features);
-    EXPECT_EQ(m_pUI->GetDlgByType(200), &m_pUI->m_UIDeadWar_ViewDlg);
-    EXPECT_EQ(m_pUI->GetDlgByType(201), &m_pUI->m_UIDeadWar_WinAttrAddDlg);
-    EXPECT_EQ(m_pUI->GetDlgByType(202), &m_pUI->m_UIDeadWar_SelGroupDlg);
-    EXPECT_EQ(m_pUI->GetDlgByType(203), &m_pUI->m_UIDeadWar_RandAward);
-  }
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+TEST_F(UIRootOpsTest, TheDeadWarOverviewBonusSelectionAndDrawAreTheRootsOwn) {
+  EXPECT_EQ(m_pUI->GetDlgByType(200), &m_pUI->m_UIDeadWar_ViewDlg);
+  EXPECT_EQ(m_pUI->GetDlgByType(201), &m_pUI->m_UIDeadWar_WinAttrAddDlg);
+  EXPECT_EQ(m_pUI->GetDlgByType(202), &m_pUI->m_UIDeadWar_SelGroupDlg);
+  EXPECT_EQ(m_pUI->GetDlgByType(203), &m_pUI->m_UIDeadWar_RandAward);
 }
 
-TEST_F(UIRootOpsTest, TheArenaIsTheRootsOwnWithOrWithoutFeatureScreens) {
-  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
-    m_pUI->SetFeatures(features);
-    EXPECT_EQ(m_pUI->GetDlgByType(28), &m_pUI->m_UIGymkhana);
-  }
-  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+TEST_F(UIRootOpsTest, TheArenaIsTheRootsOwn) {
+  EXPECT_EQ(m_pUI->GetDlgByType(28), &m_pUI->m_UIGymkhana);
 }
 
 TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
@@ -508,21 +430,21 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   };
   // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  hooks.m_OpenZhaoCaiShenFu = [this] { m_Features.m_Calls.push_back("fortune"); };
-  hooks.m_OpenBoss = [this] { m_Features.m_Calls.push_back("world boss"); };
-  hooks.m_ShowJiangLi = [this](bool) { m_Features.m_Calls.push_back("rewards centre"); };
+  hooks.m_OpenZhaoCaiShenFu = [this] { m_Calls.push_back("fortune"); };
+  hooks.m_OpenBoss = [this] { m_Calls.push_back("world boss"); };
+  hooks.m_ShowJiangLi = [this](bool) { m_Calls.push_back("rewards centre"); };
   m_pUI->m_UIFuLiNewDlg.setVisible(false);
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                      42, 43, 44, 45, 46, 1000}) {
-    m_Features.m_Calls.clear();
+    m_Calls.clear();
     g_BattlePresentMng.SetActivityID(-1);
     m_pUI->OpenHelperTarget(target);
     // The activity window's way in stores the activity entered.
     if (const int activity = g_BattlePresentMng.GetActivityID(); activity != -1) {
-      m_Features.m_Calls.push_back("EnterActivity " + std::to_string(activity));
+      m_Calls.push_back("EnterActivity " + std::to_string(activity));
     }
     const auto found = actions.find(target);
-    EXPECT_EQ(m_Features.m_Calls, found == actions.end() ? Log{} : found->second) << target;
+    EXPECT_EQ(m_Calls, found == actions.end() ? Log{} : found->second) << target;
     EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;
     EXPECT_EQ(m_pUI->m_ActivityRewardDlg.isVisible(), target == 42) << target;
     EXPECT_EQ(m_pUI->m_UIFuLiNewDlg.isVisible(), target == 40) << target;
