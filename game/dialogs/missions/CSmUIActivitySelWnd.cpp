@@ -7,6 +7,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -135,7 +136,7 @@ void CSmUIActivitySelWnd::EnterActivity(int activityId) {
       break;
     case kDeadWar: {
       if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
-      CallHook(hooks.m_SetDeadWarSelGroupNeedBg, true);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_SelGroupDlg.setNeedBg(true);
       ShowGameWaiting(true);
       SCC2GSMessageBase open;
       SendMsgClientToGameServer(NMSG_C_GS_DeadWarOpenDlg, open, false);

@@ -118,7 +118,6 @@ CSmUIBase::~CSmUIBase() {
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();
-  UninstallCompetition();
   UninstallTutorial();
   UninstallNpcDialogs();
   UninstallHeroDialogs();

@@ -398,10 +398,9 @@ class CSmUIBase : public gx::GxLayer {
   void BuildSkillDlg();
   // The top bar's entries of the skill dialog.
   void InstallSkillDlgHooks();
-  // The arena's and the boards' dialogs and the entries that open them;
-  // taken back by the destructor.
+  // The root's dialogs that the arena's, the boards' and the dead war's
+  // dialogs reach.
   void InstallCompetition();
-  void UninstallCompetition();
   // The top bar and the main screen: what they hide under, open and close,
   // and the hooks through which the other dialogs reach them; then their
   // build steps.

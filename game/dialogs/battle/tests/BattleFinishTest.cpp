@@ -11,15 +11,20 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
+#include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
+#include "game/ui/CSmLabel.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/scene/GxScene.h"
 
 namespace battletest {
 namespace {
@@ -72,10 +77,6 @@ class BattleFinishTest : public BattleScreenTest {
     hooks.m_ShowStageFail = [this](int kind, int battleKind, bool repeated) {
       Record("fail " + std::to_string(kind) + " " + std::to_string(battleKind) + (repeated ? " repeated" : ""));
     };
-    hooks.m_ShowDeadWarResult = [this](bool won, const SGodBattle_ResultDeadWar& r) {
-      Record(std::string("dead war ") + (won ? "won " : "lost ") + std::to_string(r.m_StarsWon));
-    };
-    hooks.m_ShowArenaResult = [this](const SGodBattle_ResultGymkhana& r) { Record("arena " + std::to_string(r.m_WarSoul)); };
     hooks.m_SetItemWaitFight = [this](int wait) { Record("item wait " + std::to_string(wait)); };
     hooks.m_IsLastMissionTask = [this] { return m_bLastTask; };
     hooks.m_ResetLastMissionTask = [this] { Record("task reset"); };
@@ -188,8 +189,9 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
       {eGodBattle_Stage, 0, 0, {"hud"}, true, false},
       {eGodBattle_Stage, 1, 1, {}, true, false},
       {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, true, true},
-      {eGodBattle_DeadWar, 0, 0, {"hud", "dead war lost 2"}, true, false},
-      {eGodBattle_Arena, 1, 0, {"arena 7"}, true, true},
+      // The dead war's and the won arena fight's results: below, with the UI root.
+      {eGodBattle_DeadWar, 0, 0, {"hud"}, true, false},
+      {eGodBattle_Arena, 1, 0, {}, true, true},
       {eGodBattle_Story, 1, 0, {"story goes on", "bar back", "item wait 0"}, false, false},
       // An unknown kind leaves the view at once.
       {9, 1, 0, {"bar back", "item wait 0"}, false, false},
@@ -206,6 +208,27 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
       EXPECT_TRUE(sent[0].m_Payload.empty());
     }
   }
+}
+
+// The dead war's gate result and the won arena fight's result are the UI
+// root's dialogs: a lost gate with no star gained, the fight's war soul.
+TEST_F(BattleFinishTest, TheDeadWarAndArenaResultsAreTheRootsDialogs) {
+  competitiontest::WriteDeadWarLayouts(m_Stage.Resources());
+  m_Stage.Resources().write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  CSmUIDeadWar_ResultDlg& gate = root->m_UIDeadWar_ResultDlg;
+  CSmUIPVPResult& fight = root->m_UIPVPResult;
+  ASSERT_TRUE(root.Build(gate));
+  ASSERT_TRUE(root.Build(fight));
+  Finish(eGodBattle_DeadWar, 0);
+  EXPECT_TRUE(gate.isVisible());
+  EXPECT_TRUE(gate.GetImage("pic_shibai")->isVisible());
+  EXPECT_FALSE(gate.GetImage("pic_sheng")->isVisible());
+  EXPECT_STREQ(gate.GetLabel("lbl_dexiing")->getString(), "×0");
+  EXPECT_FALSE(fight.isVisible());
+  Finish(eGodBattle_Arena, 1);
+  EXPECT_TRUE(fight.isVisible());
+  EXPECT_STREQ(fight.GetLabelBMFont("label_zhanhun")->getString(), "7");
 }
 
 TEST_F(BattleFinishTest, TheSecondLostArenaBattleInARowIsARepeatedLoss) {

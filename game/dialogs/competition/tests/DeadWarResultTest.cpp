@@ -1,6 +1,7 @@
 // A dead-war gate's result.
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
@@ -14,8 +15,10 @@ namespace {
 
 using namespace competitiontest;
 
+// The gate result of the UI root, over the root's other dead-war dialogs.
 class DeadWarResultTest : public CompetitionTest {
  protected:
+  DeadWarResultTest() : CompetitionTest(true) {}
   void SetUp() override {
     CompetitionTest::SetUp();
     WriteDeadWarLayouts(m_Stage.Resources());
@@ -29,9 +32,9 @@ class DeadWarResultTest : public CompetitionTest {
     SetSceneHooks(&m_Scene);
     SetBattleUnitHooks(&m_Units);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
     hooks.m_RequestActivityInfo = [this](int id) { m_Log.push_back("activity " + std::to_string(id)); };
-    m_pResult = NewDialog<CSmUIDeadWar_ResultDlg>();
+    m_pResult = RootDialog(&CSmUIBase::m_UIDeadWar_ResultDlg);
+    m_pGroups = RootDialog(&CSmUIBase::m_UIDeadWar_SelGroupDlg);
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
@@ -72,10 +75,12 @@ class DeadWarResultTest : public CompetitionTest {
     Log& m_Log;
   } m_Units{m_Log};
   CSmUIDeadWar_ResultDlg* m_pResult = nullptr;
+  CSmUIDeadWar_SelGroupDlg* m_pGroups = nullptr;
 };
 
 // The won line counts the stars gained onto the run's and the gate just
 // passed; a loss gains none, stays on the gate and asks for the activity.
+// The other dead-war dialogs go first, the result among them: it shows after.
 TEST_F(DeadWarResultTest, AWinAndALossShowTheirMarksStarsAndGate) {
   const struct {
     bool win;
@@ -83,13 +88,16 @@ TEST_F(DeadWarResultTest, AWinAndALossShowTheirMarksStarsAndGate) {
     const char* run;
     const char* gate;
     Log log;
-  } cases[] = {{true, "×2", "9", "5", {"dead-war dialogs hidden", "auto-fight mark off"}},
-               {false, "×0", "7", "4", {"dead-war dialogs hidden", "auto-fight mark off", "activity 10001"}}};
+  } cases[] = {{true, "×2", "9", "5", {"auto-fight mark off"}},
+               {false, "×0", "7", "4", {"auto-fight mark off", "activity 10001"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.win);
     m_Log.clear();
+    m_pResult->setVisible(true);
+    m_pGroups->setVisible(true);
     ASSERT_TRUE(m_pResult->ShowDlg(c.win, Result(2, 1)));
     EXPECT_TRUE(m_pResult->isVisible());
+    EXPECT_FALSE(m_pGroups->isVisible());
     EXPECT_EQ(m_Log, c.log);
     EXPECT_EQ(Shown("pic_BenGuan"), c.win);
     EXPECT_EQ(Shown("pic_sheng"), c.win);

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/state/ItemCenter.h"
+#include "gx/scene/GxScene.h"
 
 namespace mainscreentest {
 namespace {
@@ -85,7 +87,8 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_zhuizong", {"idle hint 01", "walk to task"}, {}},
       {"bt_map", {"close all", "map"}, {}},
       {"bt_boss", {"close all", "world boss"}, {}},
-      {"bt_ChuMo", {"close all", "board waits 1", "board asked", "waiting shown"}, {}},
+      // The ranking board is the UI root's: below.
+      {"bt_ChuMo", {"close all", "waiting shown"}, {}},
       {"bt_chat", {"close all", "chat 1"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
@@ -109,6 +112,16 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
     EXPECT_EQ(log, c.log) << c.button;
     EXPECT_EQ(sends, c.sends) << c.button;
   }
+}
+
+// The UI root's ranking board waits for its reply to open and asks for the
+// board it shows (board 0, kind 1) behind its waiting box.
+TEST_F(MainButtonsTest, TheBoardButtonAsksForTheRootsRankingBoard) {
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  const auto [log, sends] = Press("bt_ChuMo");
+  EXPECT_EQ(log, (Log{"close all", "waiting shown", "waiting shown"}));
+  EXPECT_EQ(sends, (std::vector<SSend>{{40201, {1, 0, 1, 1}}}));
+  EXPECT_TRUE(root->m_UICreditBaord.IsWaitOpen());
 }
 
 TEST_F(MainButtonsTest, TheMonthlyCardButtonAsksForTheCardOnceOneIsHeld) {

@@ -166,8 +166,6 @@ class MainScreenTest : public roletest::RoleTest {
     f.m_OpenZhaoCaiShenFu = note("fortune");
     f.m_HideZhaoCaiShenFu = note("fortune hidden");
     f.m_OpenBoss = note("world boss");
-    f.m_SetCreditBoardWaitOpen = noteFlag("board waits");
-    f.m_QueryCreditBoard = note("board asked");
     f.m_IsHaveKeeping = [] { return false; };
     f.m_ShowDoKeepingDlg = note("monthly card");
     f.m_ShowSettings = noteShown("settings");

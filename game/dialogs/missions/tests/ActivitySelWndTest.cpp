@@ -4,11 +4,13 @@
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/missions/tests/EliteActivityFixture.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FormulaPara.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/scene/GxScene.h"
 
 namespace missiontest {
 namespace {
@@ -57,7 +59,6 @@ class ActivitySelWndTest : public EliteActivityTest {
     hooks.m_OpenGymkhana = [this] { m_Log.push_back("arena"); };
     hooks.m_RequestWishTreeInfo = [this](bool open) { m_Log.push_back(open ? "wish tree opened" : "wish tree"); };
     hooks.m_OpenTeamEypt = [this](int chapter) { m_Log.push_back("expedition " + std::to_string(chapter)); };
-    hooks.m_SetDeadWarSelGroupNeedBg = [this](bool need) { m_Log.push_back(need ? "dead war bg" : "no bg"); };
     m_Log.clear();
   }
   void TearDown() override {
@@ -188,7 +189,8 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
     Log log;
     uint8_t kind;
   } cases[] = {
-      {10001, {{30221, {}}}, {"dead war bg"}, 255},
+      // The dead war's group selection is the UI root's: below.
+      {10001, {{30221, {}}}, {}, 255},
       {10002, {{30219, {}}}, {}, 3},
       {10003, {}, {"arena"}, 2},
       {10004, {}, {"wish tree opened"}, 0},
@@ -212,6 +214,15 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
     EXPECT_EQ(g_GameData.m_byCurConsumeKind, c.kind);
     EXPECT_EQ(g_BattlePresentMng.GetActivityID(), c.id);
   }
+}
+
+// The dead war's group selection is the UI root's: it will come over its
+// backdrop.
+TEST_F(ActivitySelWndTest, TheDeadWarsGroupSelectionIsTheRoots) {
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  m_pWnd->EnterActivity(10001);
+  EXPECT_EQ(SentMsgs(), (Requests{{30221, {}}}));
+  EXPECT_TRUE(root->m_UIDeadWar_SelGroupDlg.IsNeedBg());
 }
 
 TEST_F(ActivitySelWndTest, RequestsCarryTheirTypeAndId) {

@@ -163,6 +163,7 @@ TEST_F(EyptCreateTest, AnEmptiedTeamRunsTheLeaveOnNoticesEightAndNine) {
     GetTeamClientSystem()->Reset();
     JoinAsMember({Member(20, "队长"), Member(kOwn, "花间月")});
     Open();
+    ASSERT_TRUE(m_pBackdrop->isVisible()) << "the room's backdrop";
     Answer(true);
     Sent();
     STeamCallBack left;
@@ -170,7 +171,7 @@ TEST_F(EyptCreateTest, AnEmptiedTeamRunsTheLeaveOnNoticesEightAndNine) {
     OnTeamNotice(notice, &left);
     EXPECT_FALSE(m_pRoom->isVisible());
     EXPECT_FALSE(m_pRoom->IsReady());
-    EXPECT_EQ(Lines(m_Log, "dead war bg"), Log{"dead war bg hidden"});
+    EXPECT_FALSE(m_pBackdrop->isVisible()) << "hidden with the room";
     m_Log.clear();
   }
   GetTeamClientSystem()->SetDialogOps(nullptr);

@@ -1,11 +1,14 @@
 #pragma once
 
-// The team expedition dialogs' tests: the selection with its dungeon list
-// and the team room, built on layouts of their controls over the stage
-// dialog's fixture (requests, message boxes, item tips, the own player with
-// id 7); the team system of the process made captain or member of a team by
-// its own messages; the chat manager's newest line.
+// The team expedition dialogs' tests: the UI root's selection with its
+// dungeon list, team room and invitation, built in the root's step of the
+// team dialogs on layouts of their controls over the stage dialog's fixture
+// (requests, message boxes, item tips, the own player with id 7); the root's
+// dead-war backdrop behind the room; the team system of the process made
+// captain or member of a team by its own messages; the chat manager's newest
+// line.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,13 @@
 #include "game/dialogs/missions/CSmUIEyptCreate.h"
 #include "game/dialogs/missions/CSmUITeamEyptSel.h"
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
+#include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/TableCells.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/TeamMessageRecords.h"
+#include "gx/scene/GxScene.h"
 
 namespace missiontest {
 
@@ -92,33 +98,35 @@ inline STeamTerrace_ZhaoRen Recruiting(uint32_t player, const std::string& utf8T
 class TeamEyptTest : public MissionSelTest {
  public:
   static constexpr uint32_t kOwn = 7;
+  // The root's build step of the team dialogs.
+  static constexpr int kTeamStep = 51;
 
  protected:
+  // Made first, the root's hooks give way to the fixtures' recording ones.
+  TeamEyptTest() : m_pRoot(std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene())) {}
   void SetUp() override {
     MissionSelTest::SetUp();
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen1.layout", EyptSelLayout());
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen1_1.layout", EyptSubLayout());
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen2.layout", EyptRoomLayout());
-    m_pRoom = m_Stage.Add<CSmUIEyptCreate>(8);
-    ASSERT_TRUE(m_pRoom->BuildDlg());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen3.layout", TeamInviteLayout());
+    m_pUI = &**m_pRoot;
+    m_pUI->BuildStep(kTeamStep);
+    m_pRoom = &m_pUI->m_UIEyptCreate;
+    m_pSel = &m_pUI->m_UITeamEyptSel;
+    ASSERT_TRUE(m_pRoom->IsBuild());
+    ASSERT_TRUE(m_pSel->IsBuild());
     m_pRoom->SetItemTips(m_pTips.get());
-    m_pRoom->setVisible(false);
-    m_pSel = m_Stage.Add<CSmUITeamEyptSel>(8);
-    ASSERT_TRUE(m_pSel->BuildDlg());
-    m_pSel->SetRoom(m_pRoom);
-    m_pSel->setVisible(false);
+    m_pBackdrop = &m_pUI->m_UIDeadWar_BgDlg;
     m_Players.m_Own.m_CharInfo.m_strName = UTF8ToGB18030("花间月");
     m_Players.m_Own.m_CharInfo.m_ZhiYe = 2;
     GetTeamClientSystem()->Reset();
     GetTeamClientSystem()->SetSelfInfo(kOwn, m_Players.m_Own.m_CharInfo.m_strName);
     GetClientChatSystem()->Reset();
-    GetFeatureDlgHooks().m_ShowDeadWarBgDlg = [this](bool show, bool delay) {
-      m_Log.push_back(std::string(show ? "dead war bg" : "dead war bg hidden") + (delay ? " later" : ""));
-    };
     m_Log.clear();
   }
   void TearDown() override {
-    GetFeatureDlgHooks().m_ShowDeadWarBgDlg = nullptr;
+    m_pRoot.reset();
     GetTeamClientSystem()->Reset();
     GetTeamClientSystem()->SetSelfInfo(kTeamNoID, "");
     GetClientChatSystem()->Reset();
@@ -186,8 +194,11 @@ class TeamEyptTest : public MissionSelTest {
     return node != nullptr && node->isVisible();
   }
 
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  CSmUIBase* m_pUI = nullptr;
   CSmUITeamEyptSel* m_pSel = nullptr;
   CSmUIEyptCreate* m_pRoom = nullptr;
+  CSmUIDeadWar_BgDlg* m_pBackdrop = nullptr;
 };
 
 }  // namespace missiontest

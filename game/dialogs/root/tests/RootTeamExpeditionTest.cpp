@@ -5,11 +5,8 @@
 // emoticon button opens the picker for its own input.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/tests/TeamEyptFixture.h"
-#include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -18,32 +15,21 @@ namespace {
 
 using namespace missiontest;
 
+// The fixture's UI root, on the running scene as in the game (edit boxes
+// are made on entering), with the emoticon picker's step built too.
 class RootTeamExpeditionTest : public TeamEyptTest {
  protected:
   void SetUp() override {
     TeamEyptTest::SetUp();
-    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen3.layout", TeamInviteLayout());
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_expression_sel_dlg.layout", chatwnd::PickerLayout());
-    m_pUI = std::make_unique<CSmUIBase>();
-    // On the running scene, as in the game: edit boxes are made on entering.
-    m_Stage.Scene()->addChild(m_pUI.get(), 1);
-    m_pUI->BuildStep(51);
     m_pUI->BuildStep(72);
     Sent();
     m_Log.clear();
   }
-  void TearDown() override {
-    if (m_pUI) DropUI();
-    TeamEyptTest::TearDown();
-  }
   void DropUI() {
-    m_pUI->removeFromParentAndCleanup(true);
-    // The dialogs' touch handlers wait in this frame's pool until it ends.
-    m_Stage.Stage().frame();
-    m_pUI.reset();
+    m_pRoot.reset();
+    m_pUI = nullptr;
   }
-
-  std::unique_ptr<CSmUIBase> m_pUI;
 };
 
 TEST_F(RootTeamExpeditionTest, TheActivityWindowOpensTheSelectionOnTheExpeditionChapter) {

@@ -368,29 +368,19 @@ TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
   EXPECT_TRUE(m_Features.m_Dialogs.empty());
 }
 
-// The battle's end opens the root's dead-war result; the dead war's hide
-// takes it down; both entries go with the root.
-TEST_F(UIRootOpsTest, TheBattlesEndShowsTheRootsDeadWarResult) {
+// The dead war's hide takes its dialogs down, the gate result among them,
+// and leaves its backdrop.
+TEST_F(UIRootOpsTest, TheDeadWarsHideLeavesOnlyItsBackdrop) {
   SGodBattle_ResultDeadWar result;
   result.m_StarsWon = 2;
-  GetFeatureDlgHooks().m_ShowDeadWarResult(true, result);
+  m_pUI->m_UIDeadWar_ResultDlg.ShowDlg(true, result);
+  m_pUI->m_UIDeadWar_ViewDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_BgDlg.setVisible(true);
   EXPECT_TRUE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
-  GetFeatureDlgHooks().m_HideDeadWarDlgs();
+  m_pUI->HideDeadWarDlgs();
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
-  m_pUI.reset();
-  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowDeadWarResult);
-  EXPECT_FALSE(GetFeatureDlgHooks().m_HideDeadWarDlgs);
-}
-
-// A won arena fight's end opens the root's PVP result; the entry goes with
-// the root.
-TEST_F(UIRootOpsTest, TheArenaFightsEndShowsTheRootsPvpResult) {
-  SGodBattle_ResultGymkhana result;
-  result.m_WarSoul = 5;
-  GetFeatureDlgHooks().m_ShowArenaResult(result);
-  EXPECT_TRUE(m_pUI->m_UIPVPResult.isVisible());
-  m_pUI.reset();
-  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowArenaResult);
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
+  EXPECT_TRUE(m_pUI->m_UIDeadWar_BgDlg.isVisible());
 }
 
 TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
