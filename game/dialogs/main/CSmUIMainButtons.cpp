@@ -109,7 +109,7 @@ void CSmUIMain::OnMapClicked() {
 void CSmUIMain::OnBossClicked() {
   SetButtonTipMark(6, false);
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_OpenBoss);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIBoss.ShowDlg();
 }
 
 void CSmUIMain::OnRewardVigorClicked() {

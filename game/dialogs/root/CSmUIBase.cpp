@@ -85,7 +85,6 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallFortune();
   InstallRewards();
   InstallMissionDialogs();
-  InstallWorldBoss();
   InstallTeamExpedition();
 }
 
@@ -113,7 +112,6 @@ CSmUIBase::~CSmUIBase() {
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
   UninstallMissionDialogs();
-  UninstallWorldBoss();
   UninstallTeamExpedition();
   UninstallTaskDialogs();
   UninstallMail();

@@ -461,11 +461,6 @@ class CSmUIBase : public gx::GxLayer {
   // CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();
   void UninstallMissionDialogs();
-  // The world boss dialogs' entries for the main screen and the top bar,
-  // the team header's for the team system, the link picker's for the chat
-  // window; taken back by the destructor. See CSmUIBaseWorldBoss.cpp.
-  void InstallWorldBoss();
-  void UninstallWorldBoss();
   void InstallTeamExpedition();
   void UninstallTeamExpedition();
   // The settlement, failure, card-flip and prompt dialogs of a battle's end,

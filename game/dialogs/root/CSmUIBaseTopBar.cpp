@@ -94,7 +94,7 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       [this] { m_UIDeadWar_BgDlg.ShowDlg(false, false); },
       [this] { m_UICreditBoardDlg.setVisible(false); },
       HideEach({&H::m_ShowEquipStrongDlg}),
-      HideEach({&H::m_ShowBoss}),
+      [this] { m_UIBoss.setVisible(false); },
       HideEach({&H::m_ShowBigHeroDlg}),
       [] { CallHook(GetFeatureDlgHooks().m_HideVipRights); },
       // The fashion dress returns to nothing before it hides.

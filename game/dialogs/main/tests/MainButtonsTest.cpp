@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/missions/tests/BossLayouts.h"
+#include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -39,6 +41,7 @@ class MainButtonsTest : public MainScreenTest {
   }
   void TearDown() override {
     m_pMain->SetDialogs(nullptr, nullptr, nullptr);
+    g_WorldBossActivityTable.Clear();
     MainScreenTest::TearDown();
   }
   // Presses the button; what was logged and sent since the last press.
@@ -86,8 +89,8 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
       {"bt_zhuizong", {"idle hint 01", "walk to task"}, {}},
       {"bt_map", {"close all", "map"}, {}},
-      {"bt_boss", {"close all", "world boss"}, {}},
-      // The ranking board is the UI root's: below.
+      // The world boss list and the ranking board are the UI root's: below.
+      {"bt_boss", {"close all"}, {}},
       {"bt_ChuMo", {"close all", "waiting shown"}, {}},
       {"bt_chat", {"close all", "chat 1"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
@@ -122,6 +125,19 @@ TEST_F(MainButtonsTest, TheBoardButtonAsksForTheRootsRankingBoard) {
   EXPECT_EQ(log, (Log{"close all", "waiting shown", "waiting shown"}));
   EXPECT_EQ(sends, (std::vector<SSend>{{40201, {1, 0, 1, 1}}}));
   EXPECT_TRUE(root->m_UICreditBaord.IsWaitOpen());
+}
+
+// The boss button opens the UI root's world boss list on its first row.
+TEST_F(MainButtonsTest, TheBossButtonOpensTheRootsWorldBossList) {
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_Boss.layout", bosstest::BossLayout());
+  bosstest::WriteBossTable(m_Stage.Resources(), {{1, 930, 30}});
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  ASSERT_TRUE(root.Build(root->m_UIBoss));
+  const auto [log, sends] = Press("bt_boss");
+  EXPECT_EQ(log, (Log{"close all"}));
+  EXPECT_TRUE(sends.empty());
+  EXPECT_TRUE(root->m_UIBoss.isVisible());
+  EXPECT_EQ(root->m_UIBoss.GetSelectedRow(), 0u);
 }
 
 TEST_F(MainButtonsTest, TheMonthlyCardButtonAsksForTheCardOnceOneIsHeld) {

@@ -11,6 +11,8 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/missions/tests/BossLayouts.h"
+#include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/net/NetPack.h"
@@ -88,6 +90,7 @@ class UIRootOpsTest : public DialogTest {
   }
   void TearDown() override {
     GetFeatureDlgHooks() = SFeatureDlgHooks();
+    g_WorldBossActivityTable.Clear();
     m_pUI.reset();
     DialogTest::TearDown();
   }
@@ -490,7 +493,8 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       // The root's own daily-task window and mall, below.
       // The root's own login-day rewards, below.
       {40, {"CloseAllDlgs"}},
-      {41, {"CloseAllDlgs", "world boss"}},
+      // The root's own world boss list, below.
+      {41, {"CloseAllDlgs"}},
       // The root's own lottery, below.
       {42, {"CloseAllDlgs"}},
       // The root's own wish tree asks for the home, below.
@@ -499,7 +503,12 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   hooks.m_OpenZhaoCaiShenFu = [this] { m_Features.m_Calls.push_back("fortune"); };
-  hooks.m_OpenBoss = [this] { m_Features.m_Calls.push_back("world boss"); };
+  WriteLayout("ui_Boss.layout", bosstest::BossLayout());
+  bosstest::WriteBossTable(m_Folder, {{1, 930, 30}});
+  // A child of the root, as its build step adds it: it goes with the root.
+  m_pUI->addChild(&m_pUI->m_UIBoss, 8);
+  ASSERT_TRUE(m_pUI->m_UIBoss.BuildDlg());
+  m_pUI->m_UIBoss.setVisible(false);
   hooks.m_ShowJiangLi = [this](bool) { m_Features.m_Calls.push_back("rewards centre"); };
   m_pUI->m_UIFuLiNewDlg.setVisible(false);
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
@@ -516,9 +525,11 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
     EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;
     EXPECT_EQ(m_pUI->m_ActivityRewardDlg.isVisible(), target == 42) << target;
     EXPECT_EQ(m_pUI->m_UIFuLiNewDlg.isVisible(), target == 40) << target;
+    EXPECT_EQ(m_pUI->m_UIBoss.isVisible(), target == 41) << target;
     m_pUI->m_UIDayTaskDlg.setVisible(false);
     m_pUI->m_ActivityRewardDlg.setVisible(false);
     m_pUI->m_UIFuLiNewDlg.setVisible(false);
+    m_pUI->m_UIBoss.setVisible(false);
     m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
   }
 }
