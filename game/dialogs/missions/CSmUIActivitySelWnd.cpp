@@ -132,7 +132,7 @@ void CSmUIActivitySelWnd::EnterActivity(int activityId) {
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   switch (activityId) {
     case kArena:
-      CallHook(hooks.m_OpenGymkhana);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.OpenGymkhana();
       break;
     case kDeadWar: {
       if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
@@ -151,7 +151,10 @@ void CSmUIActivitySelWnd::EnterActivity(int activityId) {
       CallHook(hooks.m_RequestWishTreeInfo, true);
       break;
     case kExpedition:
-      CallHook(hooks.m_OpenTeamEypt, kExpedition);
+      if (CSmUIBase* ui = GetUI()) {
+        ui->m_UITeamEyptSel.setVisible(true);
+        ui->m_UITeamEyptSel.GetEypteWnd()->RequestMissionList(kExpedition);
+      }
       break;
     default: {
       S_C_GS_OpenActivityMissionDlg open;

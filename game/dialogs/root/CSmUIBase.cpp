@@ -112,7 +112,6 @@ CSmUIBase::~CSmUIBase() {
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
   UninstallMissionDialogs();
-  UninstallTeamExpedition();
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();

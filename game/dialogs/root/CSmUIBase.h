@@ -122,7 +122,6 @@
 #include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 #include "game/dialogs/root/CSmUIMessageBoxList.h"
 #include "game/dialogs/root/RootSkillUi.h"
-#include "game/dialogs/root/RootTeamDialogs.h"
 #include "game/dialogs/root/RootTutorialScreen.h"
 #include "game/dialogs/root/UIRootFeatures.h"
 #include "gx/scene/GxLayer.h"
@@ -461,8 +460,9 @@ class CSmUIBase : public gx::GxLayer {
   // CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();
   void UninstallMissionDialogs();
+  // The team dialogs' reach of each other and of the root's tips, invitation
+  // and emoticon picker. See CSmUIBaseTeam.cpp.
   void InstallTeamExpedition();
-  void UninstallTeamExpedition();
   // The settlement, failure, card-flip and prompt dialogs of a battle's end,
   // and the prologue layer's story dialogue.
   void InstallAfterBattleDialogs();
@@ -475,7 +475,6 @@ class CSmUIBase : public gx::GxLayer {
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
   CRootTutorialScreen m_TutorialScreen{*this};
-  CRootTeamDialogs m_TeamDialogs{m_UITeamHeader, m_UITeamEyptSel, m_UIEyptCreate};
 };
 
 // The one root; null before it is constructed and once its destruction began.

@@ -29,7 +29,6 @@ void CSmUIBase::InstallMissionDialogs() {
   features.m_RequestActivityList = [] { CSmUIActivitySelWnd::RequestActivityList(); };
   features.m_RequestActivityInfo = [](int activity) { CSmUIActivitySelWnd::RequestActivityInfo(activity); };
   features.m_EnterActivity = [this](int activity) { m_UIActivitySelWnd.EnterActivity(activity); };
-  features.m_OpenGymkhana = [this] { m_UIMainUp.OpenGymkhana(); };
   features.m_RequestWishTreeInfo = [this](bool open) { m_UIWishTreeDlg.RequestWishTreeInfo(open); };
   features.m_ShowMissionSelDlg = [this](bool show) { m_UIMissionSelDlg.setVisible(show); };
   features.m_SetNowTaskSceneID = [this](int sceneId) { m_UIMissionSelDlg.SetNowTaskSceneID(static_cast<uint32_t>(sceneId)); };
@@ -49,7 +48,6 @@ void CSmUIBase::UninstallMissionDialogs() {
   features.m_RequestActivityList = nullptr;
   features.m_RequestActivityInfo = nullptr;
   features.m_EnterActivity = nullptr;
-  features.m_OpenGymkhana = nullptr;
   features.m_RequestWishTreeInfo = nullptr;
   features.m_ShowMissionSelDlg = nullptr;
   features.m_SetNowTaskSceneID = nullptr;

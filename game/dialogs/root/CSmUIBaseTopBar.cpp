@@ -103,6 +103,9 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
         CallHook(features.m_SetFashionBackType, -1);
         CallHook(features.m_ShowFashionDress, false);
       },
-      HideEach({&H::m_ShowEyptCreate, &H::m_ShowMallDlg, &H::m_ShowHelper}),
+      [this] {
+        m_UIEyptCreate.setVisible(false);
+        HideEach({&H::m_ShowMallDlg, &H::m_ShowHelper})();
+      },
   };
 }

@@ -3,6 +3,7 @@
 // activities with their requests, and the dead war's runs.
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/missions/tests/EliteActivityFixture.h"
+#include "game/dialogs/missions/tests/TeamLayouts.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
@@ -56,9 +57,7 @@ class ActivitySelWndTest : public EliteActivityTest {
     ASSERT_TRUE(m_pWnd->BuildDlg());
     m_pWnd->setVisible(false);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_OpenGymkhana = [this] { m_Log.push_back("arena"); };
     hooks.m_RequestWishTreeInfo = [this](bool open) { m_Log.push_back(open ? "wish tree opened" : "wish tree"); };
-    hooks.m_OpenTeamEypt = [this](int chapter) { m_Log.push_back("expedition " + std::to_string(chapter)); };
     m_Log.clear();
   }
   void TearDown() override {
@@ -189,13 +188,14 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
     Log log;
     uint8_t kind;
   } cases[] = {
-      // The dead war's group selection is the UI root's: below.
+      // The dead war's group selection, the arena and the expedition's
+      // selection are the UI root's: below.
       {10001, {{30221, {}}}, {}, 255},
       {10002, {{30219, {}}}, {}, 3},
-      {10003, {}, {"arena"}, 2},
+      {10003, {}, {}, 2},
       {10004, {}, {"wish tree opened"}, 0},
       {10006, {{30207, JoinBytes({wire::I32(10006), wire::Bool(false)})}}, {}, 4},
-      {10009, {}, {"expedition 10009"}, 7},
+      {10009, {}, {}, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -206,7 +206,7 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
     EXPECT_EQ(SentMsgs(), c.sent);
     Log ways;
     for (const std::string& line : m_Log) {
-      for (const char* way : {"dead war", "arena", "wish tree", "expedition"}) {
+      for (const char* way : {"wish tree"}) {
         if (line.rfind(way, 0) == 0) ways.push_back(line);
       }
     }
@@ -216,13 +216,30 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
   }
 }
 
-// The dead war's group selection is the UI root's: it will come over its
-// backdrop.
-TEST_F(ActivitySelWndTest, TheDeadWarsGroupSelectionIsTheRoots) {
+// The dead war's group selection, the arena and the team expedition's
+// selection are the UI root's: the group selection will come over its
+// backdrop; the arena will open on the server's reply; the expedition shows
+// its selection and asks for the expedition's chapter behind the waiting box.
+TEST_F(ActivitySelWndTest, TheDeadWarTheArenaAndTheExpeditionAreTheRootsDialogs) {
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen1.layout", EyptSelLayout());
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen1_1.layout", EyptSubLayout());
   dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  ASSERT_TRUE(root.Build(root->m_UITeamEyptSel, 8));
   m_pWnd->EnterActivity(10001);
   EXPECT_EQ(SentMsgs(), (Requests{{30221, {}}}));
   EXPECT_TRUE(root->m_UIDeadWar_SelGroupDlg.IsNeedBg());
+  gFormulaPara_Orlyx.m_MenuOpenLevels[CSmUIMainUp::kGymkhanaLevelEntry] = 0;
+  m_pWnd->EnterActivity(10003);
+  EXPECT_TRUE(root->m_UIGymkhana.IsWaitServerRt());
+  // After whatever closing all dialogs sends: the arena's board and prize.
+  const Requests sent = SentMsgs();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(Requests(sent.end() - 2, sent.end()), (Requests{{40201, {1, 0, 1, 2}}, {30227, {1, 1, 1, 1, 1, 0}}}));
+  m_Log.clear();
+  m_pWnd->EnterActivity(10009);
+  EXPECT_TRUE(root->m_UITeamEyptSel.isVisible());
+  EXPECT_EQ(SentMsgs(), (Requests{{30214, ZhangBytes(10009, true)}}));
+  EXPECT_EQ(Lines(m_Log, "waiting"), Log{"waiting shown"});
 }
 
 TEST_F(ActivitySelWndTest, RequestsCarryTheirTypeAndId) {

@@ -358,7 +358,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&H::m_ShowGiftDuiHuan, "gift code"},
       {&H::m_ShowEquipStrongDlg, "strengthening"},
       {&H::m_ShowBigHeroDlg, "big heroes"},
-      {&H::m_ShowFashionDress, "dress"}, {&H::m_ShowEyptCreate, "team room"},
+      {&H::m_ShowFashionDress, "dress"},
       {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
   };
   for (const auto& [hook, name] : hidden) {
@@ -375,8 +375,8 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
     dialog->setVisible(true);
   }
-  // The root's competition and world boss dialogs, up; a delayed hide of the
-  // backdrop would leave it up.
+  // The root's competition, world boss and team room dialogs, up; a delayed
+  // hide of the backdrop would leave it up.
   const std::pair<CSmUIXMLBase*, const char*> watched[] = {
       {&m_pUI->m_UICreditBaord, "ranking board"},
       {&m_pUI->m_UIGymkhana, "arena"},
@@ -389,6 +389,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&m_pUI->m_UIDeadWar_BgDlg, "dead-war background"},
       {&m_pUI->m_UICreditBoardDlg, "camp board"},
       {&m_pUI->m_UIBoss, "world boss"},
+      {&m_pUI->m_UIEyptCreate, "team room"},
   };
   // The camp board hides the arena as it shows: it shows first.
   m_pUI->m_UICreditBoardDlg.setVisible(true);
