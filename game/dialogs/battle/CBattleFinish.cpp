@@ -11,6 +11,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -77,13 +78,13 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
       break;
     case eGodBattle_DeadWar:
       if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
-      CallHook(hooks.m_ShowDeadWarResult, result.m_Won != 0, result.m_DeadWar);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_ResultDlg.ShowDlg(result.m_Won != 0, result.m_DeadWar);
       break;
     case eGodBattle_Arena:
       if (result.m_Won == 0) {
         if (CSmUIBase* ui = GetUI()) ui->m_UIMissionFail.ShowFail(true, repeatedLoss);
       } else {
-        CallHook(hooks.m_ShowArenaResult, result.m_Arena);
+        if (CSmUIBase* ui = GetUI()) ui->m_UIPVPResult.ShowDlg(result.m_Arena);
       }
       SendBattleFinished();
       break;

@@ -4,8 +4,6 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/protocol/SendMsg.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/platform/GxLog.h"
@@ -31,10 +29,9 @@ bool CSmUIDeadWar_LastAttrAddDlg::BuildDlg() {
 }
 
 bool CSmUIDeadWar_LastAttrAddDlg::ShowDlg(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& record) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_HideDeadWarDlgs);
+  HideDeadWarDialogs();
   setVisible(true);
-  CallHook(hooks.m_ShowDeadWarBgDlg, true, false);
+  ShowDeadWarBackdrop(true, false);
   if (CSmLabel* stars = GetLabel("label_text_star")) stars->SetStringFormat("%d", record.m_Stars);
   const std::string percent = UTF8ToGB18030("%d％");
   for (int i = 0; i < kBonusLabels; ++i) {
@@ -51,7 +48,7 @@ void CSmUIDeadWar_LastAttrAddDlg::SendChoice(int choice) {
   SendMsgClientToGameServer(NMSG_C_GS_DeadWarLastDayAttrAdd, reply, false);
   ShowCompetitionWaiting();
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, false, true);
+  ShowDeadWarBackdrop(false, true);
 }
 
 void CSmUIDeadWar_LastAttrAddDlg::OnAttrClicked(gx::GxObject* sender) {
@@ -65,5 +62,5 @@ void CSmUIDeadWar_LastAttrAddDlg::OnAttrClicked(gx::GxObject* sender) {
 void CSmUIDeadWar_LastAttrAddDlg::OnCloseClicked() {
   SendChoice(0);
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, false, false);
+  ShowDeadWarBackdrop(false, false);
 }

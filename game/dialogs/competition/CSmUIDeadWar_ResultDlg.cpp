@@ -60,8 +60,7 @@ bool CSmUIDeadWar_ResultDlg::BuildDlg() {
 }
 
 bool CSmUIDeadWar_ResultDlg::ShowDlg(bool win, const SGodBattle_ResultDeadWar& result) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_HideDeadWarDlgs);
+  HideDeadWarDialogs();
   GetBattleUnitHooks().SetAutoFightMark(false);
   stopAllActions();
   setPosition(m_RestPos);

@@ -9,7 +9,7 @@
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/DeadWarMotions.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -61,7 +61,7 @@ bool CSmUIDeadWar_SelGroupDlg::ShowDlg(const S_GS_C_DeadWar_SelGroup& record) {
                              kGatesPerDraw - record.m_GatesPassed % kGatesPerDraw);
   if (CSmPlayer* own = GetOwnFigure()) own->RollDeadWarConfig();
   if (m_bNeedBg) {
-    CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, true, false);
+    ShowDeadWarBackdrop(true, false);
     setVisible(true);
     FlipInItems();
   } else {
@@ -108,15 +108,14 @@ void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject* sender) {
   ShowCompetitionWaiting();
   setVisible(false);
   m_bNeedBg = false;
-  CallHook(hooks.m_ShowDeadWarBgDlg, false, false);
+  ShowDeadWarBackdrop(false, false);
 }
 
 void CSmUIDeadWar_SelGroupDlg::OnCloseClicked() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   setVisible(false);
-  CallHook(hooks.m_ShowDeadWarBgDlg, false, false);
-  CallHook(hooks.m_ShowDeadWarViewDlg, false);
+  ShowDeadWarBackdrop(false, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_ViewDlg.setVisible(false);
   if (!GetBattleHudHooks().IsDeadWarMission()) return;
-  CallHook(hooks.m_HideDeadWarDlgs);
+  HideDeadWarDialogs();
   if (!m_bNeedBg) GetSceneHooks().LeaveMissionScene(kDeadWarLeaveReason);
 }

@@ -4,8 +4,7 @@
 #include "game/data/CTextTable.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/state/GameStateHooks.h"
 #include "game/ui/CSmLabel.h"
@@ -83,10 +82,9 @@ bool CSmUIDeadWar_ViewDlg::AddEnterEffect() {
 }
 
 bool CSmUIDeadWar_ViewDlg::ShowDlg(const S_GS_C_DeadWar_OpenDlgRt& record) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_ShowDeadWarSelGroupDlg, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_SelGroupDlg.setVisible(false);
   setVisible(true);
-  CallHook(hooks.m_ShowDeadWarBgDlg, true, false);
+  ShowDeadWarBackdrop(true, false);
   if (m_pEnter != nullptr) m_pEnter->setEnabled(record.m_RemainingRuns > 0);
   const auto text = [](const char* utf8) { return UTF8ToGB18030(utf8); };
   if (m_pGate != nullptr)
@@ -125,16 +123,15 @@ std::string CSmUIDeadWar_ViewDlg::GetLevelRangeText() {
 
 void CSmUIDeadWar_ViewDlg::OnCloseClicked() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, false, false);
+  ShowDeadWarBackdrop(false, false);
 }
 
 void CSmUIDeadWar_ViewDlg::OnJingRuClicked() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_SetDeadWarSelGroupNeedBg, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_SelGroupDlg.setNeedBg(true);
   SendBareToGame(kEnterRun);
   ShowCompetitionWaiting();
   setVisible(false);
-  CallHook(hooks.m_ShowDeadWarBgDlg, false, false);
+  ShowDeadWarBackdrop(false, false);
 }
 
 void CSmUIDeadWar_ViewDlg::OnChongZhiClicked() { SendBareToGame(kResetRun); }

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr uint8_t kPageTypes[] = {0, 7, 8};
-constexpr uint8_t kCurrentType = 0xFF;
 
 // A tab: its type, its button and its big and small title pictures.
 struct STab {

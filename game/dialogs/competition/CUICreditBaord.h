@@ -21,6 +21,8 @@ class CUICreditBaord : public CSmUIXMLBase {
   static constexpr int kNoPlace = 5000;
   static constexpr int kLastShownPlace = 20;
   static constexpr uint32_t kNoPlayer = 0xFFFFFFFF;
+  // The board type that asks for the one shown.
+  static constexpr uint8_t kCurrentType = 0xFF;
 
   CUICreditBaord() = default;
   // The pages, members, leave the node tree first.
@@ -34,7 +36,7 @@ class CUICreditBaord : public CSmUIXMLBase {
   void SetCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply);
   void SetWaitOpen(bool wait) { m_bWaitOpen = wait; }
   bool IsWaitOpen() const { return m_bWaitOpen; }
-  // 40201 for the type (0xFF: the current one) and the waiting box.
+  // 40201 for the type (kCurrentType: the one shown) and the waiting box.
   void QueryBoard(uint8_t type);
   void setVisible(bool show) override;
   void ShowBoard();

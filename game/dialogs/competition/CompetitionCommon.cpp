@@ -6,6 +6,7 @@
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -46,6 +47,14 @@ CSmPlayer* GetOwnFigure() { return dynamic_cast<CSmPlayer*>(GetBattleHudHooks().
 
 void CloseCompetitionDlgs() {
   if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+}
+
+void ShowDeadWarBackdrop(bool show, bool delayed) {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_BgDlg.ShowDlg(show, delayed);
+}
+
+void HideDeadWarDialogs() {
+  if (CSmUIBase* ui = GetUI()) ui->HideDeadWarDlgs();
 }
 
 void SendCreditBoardQuery(uint8_t board, uint8_t subKind) {

@@ -24,6 +24,10 @@ SActPlayerInfo* GetOwnPlayerInfo();
 uint32_t GetOwnGlobalID();
 void ShowCompetitionWaiting();
 void CloseCompetitionDlgs();
+// The UI root's dead-war backdrop shown or hidden (a delayed hide waits for
+// its ticks), and its other dead-war dialogs hidden; nothing without a root.
+void ShowDeadWarBackdrop(bool show, bool delayed);
+void HideDeadWarDialogs();
 // A request of the id alone to the game server.
 void SendBareToGame(uint16_t id);
 // The scene's battle tip layer (its tint); null without a scene.

@@ -10,6 +10,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/KeepingRecords.h"
@@ -109,7 +110,7 @@ void CSmUIMain::OnMapClicked() {
 void CSmUIMain::OnBossClicked() {
   SetButtonTipMark(6, false);
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_OpenBoss);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIBoss.ShowDlg();
 }
 
 void CSmUIMain::OnRewardVigorClicked() {
@@ -127,9 +128,10 @@ void CSmUIMain::OnRewardVigorClicked() {
 
 void CSmUIMain::OnChuMoClicked() {
   CloseAllDlgs();
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_SetCreditBoardWaitOpen, true);
-  CallHook(hooks.m_QueryCreditBoard);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICreditBaord.SetWaitOpen(true);
+    ui->m_UICreditBaord.QueryBoard(CUICreditBaord::kCurrentType);
+  }
   ShowWaiting();
 }
 

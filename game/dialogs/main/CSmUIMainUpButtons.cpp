@@ -8,6 +8,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -67,7 +68,7 @@ void CSmUIMainUp::OnMainMenu() {
   SetToggleLook(ELook::kRegain);
   m_bShowClose = false;
   if (m_pRoleWnd != nullptr && m_pRoleWnd->IsNeedBackBoardWnd()) {
-    CallHook(GetFeatureDlgHooks().m_ShowCreditBoard);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICreditBaord.ShowBoard();
     m_pRoleWnd->SetNeedBackBoardWnd(false);
   }
 }
@@ -94,7 +95,7 @@ void CSmUIMainUp::OnBag() { ShowRoleWndPage(true); }
 
 void CSmUIMainUp::OpenCreditBoardDirect() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_SetCreditBoardVisible, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICreditBaord.setVisible(true);
 }
 
 void CSmUIMainUp::OnQiangHua() {
@@ -155,7 +156,7 @@ void CSmUIMainUp::OpenBigHeroTraining() {
 
 void CSmUIMainUp::OpenDeadWar() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_SetDeadWarSelGroupNeedBg, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_SelGroupDlg.setNeedBg(true);
   ShowWaitingBox();
   SCC2GSMessageBase open;
   SendMsgClientToGameServer(NMSG_C_GS_DeadWarOpenDlg, open, false);
@@ -180,7 +181,7 @@ void CSmUIMainUp::OpenGymkhana() {
   prize.m_Flag1 = 1;
   prize.m_Flag2 = 1;
   SendMsgClientToGameServer(NMSG_C_GS_DeadWarGetBoardPrize, prize, false);
-  CallHook(GetFeatureDlgHooks().m_SetGymkhanaWaitServerRtToOpen);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIGymkhana.SetWaitServerRtToOpen();
   ShowWaitingBox();
   g_GameData.m_byDlgOrigin = 2;
 }

@@ -7,6 +7,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -129,14 +130,13 @@ int CSmUIActivitySelWnd::GetActivityOpenLevel(int activityId) {
 
 void CSmUIActivitySelWnd::EnterActivity(int activityId) {
   CloseDlg();
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   switch (activityId) {
     case kArena:
       if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.OpenGymkhana();
       break;
     case kDeadWar: {
       if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
-      CallHook(hooks.m_SetDeadWarSelGroupNeedBg, true);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_SelGroupDlg.setNeedBg(true);
       ShowGameWaiting(true);
       SCC2GSMessageBase open;
       SendMsgClientToGameServer(NMSG_C_GS_DeadWarOpenDlg, open, false);
@@ -151,7 +151,10 @@ void CSmUIActivitySelWnd::EnterActivity(int activityId) {
       if (CSmUIBase* ui = GetUI()) ui->m_UIWishTreeDlg.RequestWishTreeInfo(true);
       break;
     case kExpedition:
-      CallHook(hooks.m_OpenTeamEypt, kExpedition);
+      if (CSmUIBase* ui = GetUI()) {
+        ui->m_UITeamEyptSel.setVisible(true);
+        ui->m_UITeamEyptSel.GetEypteWnd()->RequestMissionList(kExpedition);
+      }
       break;
     default: {
       S_C_GS_OpenActivityMissionDlg open;

@@ -10,6 +10,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/missions/CSmUITeamInvite.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/social/CClientChat.h"
@@ -82,7 +83,7 @@ void CSmUIEyptCreate::BuildPlace(int n) {
 
 void CSmUIEyptCreate::setVisible(bool visible) {
   if (visible != isVisible()) {
-    CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, visible, false);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_BgDlg.ShowDlg(visible, false);
     CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   }
   if (visible) RefreshRoomInfo();

@@ -44,7 +44,6 @@ void DrawText(gx::GxNode* root, const std::string& text, gx::_gxColor3B colour, 
 }  // namespace
 
 CTeamRoomChat::~CTeamRoomChat() {
-  GetClientChatSystem()->DropTeamList(this);
   if (m_pRecordEffect != nullptr) m_pRecordEffect->release();
   if (m_pDownloadEffect != nullptr) m_pDownloadEffect->release();
 }
@@ -62,7 +61,6 @@ bool CTeamRoomChat::Build(CSmUIXMLBase& page) {
   if (m_pChatList == nullptr) return false;
   m_pChatList->SetFillTopDown(false);
   m_pChatList->RefreshTableView(kRowCount, true, true);
-  GetClientChatSystem()->SetTeamList(this);
   return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "game/dialogs/social/ChatWindowOps.h"
 #include "gx/base/GxObject.h"
 
 class CAtEffectPlayer;
@@ -20,9 +19,8 @@ class GxTouch;
 // The team room's chat: the team channel's lines in the page's list
 // "chat_text_wnd" (99 rows, newest at the bottom), text with emoticons sent
 // from "chat_input", voice clips recorded while "bt_Record" is held and
-// played from a row's "bt_VoiceChat". It reloads its list whenever team
-// lines arrive (the chat manager's team list from its build until it is
-// destroyed).
+// played from a row's "bt_VoiceChat". The chat manager has the UI root's
+// team room reload its list whenever team lines arrive.
 //
 // The page (the team room) owns it and builds it with its layout (Build).
 // Button handlers belong to the page, so the page forwards these:
@@ -31,7 +29,7 @@ class GxTouch;
 //   its OnScrollWndScroll -> OnScrollWndScroll,
 //   its InsertEmoticon (the emoticon picker's target 1) -> InsertEmoticon.
 // "bt_Record" reports its touches to this object directly.
-class CTeamRoomChat : public gx::GxObject, public CTeamChatListOps {
+class CTeamRoomChat : public gx::GxObject {
  public:
   static constexpr int kRowCount = 99;
   static constexpr int kRecordEffect = 177;
@@ -46,13 +44,12 @@ class CTeamRoomChat : public gx::GxObject, public CTeamChatListOps {
   CTeamRoomChat& operator=(const CTeamRoomChat&) = delete;
 
   // Looks up the chat controls of the built page, hides the voice bind
-  // point, sets the list to 99 rows and has the chat manager reload it on
-  // team lines. False without the list.
+  // point and sets the list to 99 rows. False without the list.
   bool Build(CSmUIXMLBase& page);
   // The picker bt_biaoqing opens; null for none.
   void SetEmoticonPicker(CSmUIExpressionSelectDlg* picker) { m_pPicker = picker; }
-  // Lays out the list's rows again.
-  void ReloadTeamList() override;
+  // Lays out the list's rows again; nothing before the build.
+  void ReloadTeamList();
 
   void OnSendClicked();
   void OnEmoticonClicked();

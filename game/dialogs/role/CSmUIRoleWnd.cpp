@@ -4,6 +4,7 @@
 
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/ItemCenter.h"
@@ -135,11 +136,11 @@ void CSmUIRoleWnd::setVisible(bool visible) {
     if (CSmUIRoleWnd* check = GetCheckRoleWnd()) {
       if (check->m_bNeedBackBoardWnd) {
         check->m_bNeedBackBoardWnd = false;
-        if (features.m_ShowCreditBoard) features.m_ShowCreditBoard();
+        if (CSmUIBase* ui = GetUI()) ui->m_UICreditBaord.ShowBoard();
       }
       if (check->m_bNeedBackGymkhanaWnd) {
         check->m_bNeedBackGymkhanaWnd = false;
-        if (features.m_ShowGymkhana) features.m_ShowGymkhana(true);
+        if (CSmUIBase* ui = GetUI()) ui->m_UIGymkhana.setVisible(true);
       }
     }
   }

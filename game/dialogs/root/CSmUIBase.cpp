@@ -80,7 +80,6 @@ CSmUIBase::CSmUIBase() {
   InstallFortune();
   InstallRewards();
   InstallMissionDialogs();
-  InstallWorldBoss();
   InstallTeamExpedition();
 }
 
@@ -107,12 +106,9 @@ CSmUIBase::~CSmUIBase() {
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
-  UninstallWorldBoss();
-  UninstallTeamExpedition();
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();
-  UninstallCompetition();
   UninstallTutorial();
   UninstallNpcDialogs();
   UninstallHeroDialogs();

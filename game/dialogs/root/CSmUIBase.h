@@ -122,7 +122,6 @@
 #include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 #include "game/dialogs/root/CSmUIMessageBoxList.h"
 #include "game/dialogs/root/RootSkillUi.h"
-#include "game/dialogs/root/RootTeamDialogs.h"
 #include "game/dialogs/root/RootTutorialScreen.h"
 #include "gx/scene/GxLayer.h"
 
@@ -391,10 +390,9 @@ class CSmUIBase : public gx::GxLayer {
   void BuildSkillDlg();
   // The top bar's entries of the skill dialog.
   void InstallSkillDlgHooks();
-  // The arena's and the boards' dialogs and the entries that open them;
-  // taken back by the destructor.
+  // The root's dialogs that the arena's, the boards' and the dead war's
+  // dialogs reach.
   void InstallCompetition();
-  void UninstallCompetition();
   // The top bar and the main screen: what they hide under, open and close,
   // and the hooks through which the other dialogs reach them; then their
   // build steps.
@@ -453,13 +451,9 @@ class CSmUIBase : public gx::GxLayer {
   // What the stage dialogs and the dialogs of a battle's end hold of the
   // root's other dialogs. See CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();
-  // The world boss dialogs' entries for the main screen and the top bar,
-  // the team header's for the team system, the link picker's for the chat
-  // window; taken back by the destructor. See CSmUIBaseWorldBoss.cpp.
-  void InstallWorldBoss();
-  void UninstallWorldBoss();
+  // The team dialogs' reach of each other and of the root's tips, invitation
+  // and emoticon picker. See CSmUIBaseTeam.cpp.
   void InstallTeamExpedition();
-  void UninstallTeamExpedition();
   // The close steps of the top bar over the root's feature dialogs, in order.
   std::vector<std::function<void()>> CloseSteps();
 
@@ -468,7 +462,6 @@ class CSmUIBase : public gx::GxLayer {
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
   CRootTutorialScreen m_TutorialScreen{*this};
-  CRootTeamDialogs m_TeamDialogs{m_UITeamHeader, m_UITeamEyptSel, m_UIEyptCreate};
 };
 
 // The one root; null before it is constructed and once its destruction began.

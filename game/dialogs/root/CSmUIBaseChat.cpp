@@ -1,7 +1,7 @@
 // The chat dialogs' place in the UI root: the chat window is the chat
-// manager's window and the main screen's chat, the picker's first target;
-// the main screen is the chat manager's main screen; figures carry the chat
-// bubble.
+// manager's window and the main screen's chat, the picker's first target and
+// the item-link picker's receiver; the main screen is the chat manager's main
+// screen; figures carry the chat bubble.
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/social/CClientChat.h"
@@ -12,6 +12,8 @@ void CSmUIBase::InstallChat() {
   GetFeatureDlgHooks().m_ShowChat = [this](bool show) { m_ChatTotalDlg.ShowDlg(show); };
   m_ChatTotalDlg.SetExpressionPicker(&m_UIExpressionSelectDlg);
   m_ChatTotalDlg.SetItemTips(&m_ItemTips);
+  m_ChatTotalDlg.SetItemLinkPicker(&m_UIItemSourceDlg);
+  m_UIItemSourceDlg.SetChatReceiver([this] { m_ChatTotalDlg.InsertItemLink(); });
   m_UIExpressionSelectDlg.SetReceiver(CSmUIExpressionSelectDlg::kChatWindow,
                                       [this] { m_ChatTotalDlg.InsertExpression(); });
   GetClientChatSystem()->SetWindowOps(&m_ChatTotalDlg);

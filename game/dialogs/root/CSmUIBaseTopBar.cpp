@@ -50,7 +50,7 @@ void CSmUIBase::InstallTopBar() {
 std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
   using H = SFeatureDlgHooks;
   return {
-      HideEach({&H::m_SetCreditBoardVisible}),
+      [this] { m_UICreditBaord.setVisible(false); },
       // The inspecting role window first, then the own one, each after its tips.
       [this] {
         for (CSmUIRoleWnd* wnd : {&m_UICheckRoleWnd, &m_UIRoleWnd}) {
@@ -71,8 +71,8 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
                  &m_UIMissionSelDlg, &m_UIJingYingMissionSelDlg, &m_UIActivityMissionDlg, &m_UIActivitySelWnd}) {
           dialog->setVisible(false);
         }
+        m_UIGymkhana.setVisible(false);
       },
-      HideEach({&H::m_ShowGymkhana}),
       HideWithMingGeTip(&H::m_ShowMingGeZhaoHun),
       HideEach({&H::m_ShowDayTaskDlg}),
       HideEach({&H::m_ShowSkillLearnDlg}),
@@ -85,13 +85,18 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       HideEach({&H::m_ShowSettings, &H::m_ShowGiftDuiHuan}),
       // A shown shop tells the server that it closed.
       [] { CallHook(GetFeatureDlgHooks().m_CloseNpcShop, true); },
-      HideEach({&H::m_ShowDeadWarBoardDlg, &H::m_ShowDeadWarLastAttrAddDlg, &H::m_ShowDeadWarResultDlg,
-                &H::m_ShowDeadWarSelGroupDlg, &H::m_ShowDeadWarViewDlg, &H::m_ShowDeadWarWinAttrAddDlg}),
+      [this] {
+        for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
+                 &m_UIDeadWar_BoardDlg, &m_UIDeadWar_LastAttrAddDlg, &m_UIDeadWar_ResultDlg,
+                 &m_UIDeadWar_SelGroupDlg, &m_UIDeadWar_ViewDlg, &m_UIDeadWar_WinAttrAddDlg}) {
+          dialog->setVisible(false);
+        }
+      },
       // Hidden at once, not after its fade; it asks the bar back.
-      [] { CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, false, false); },
-      HideEach({&H::m_ShowCreditBoardDlg}),
+      [this] { m_UIDeadWar_BgDlg.ShowDlg(false, false); },
+      [this] { m_UICreditBoardDlg.setVisible(false); },
       HideEach({&H::m_ShowEquipStrongDlg}),
-      HideEach({&H::m_ShowBoss}),
+      [this] { m_UIBoss.setVisible(false); },
       HideEach({&H::m_ShowBigHeroDlg}),
       [] { CallHook(GetFeatureDlgHooks().m_HideVipRights); },
       // The fashion dress returns to nothing before it hides.
@@ -100,6 +105,9 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
         CallHook(features.m_SetFashionBackType, -1);
         CallHook(features.m_ShowFashionDress, false);
       },
-      HideEach({&H::m_ShowEyptCreate, &H::m_ShowMallDlg, &H::m_ShowHelper}),
+      [this] {
+        m_UIEyptCreate.setVisible(false);
+        HideEach({&H::m_ShowMallDlg, &H::m_ShowHelper})();
+      },
   };
 }

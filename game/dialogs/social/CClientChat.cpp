@@ -7,6 +7,7 @@
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/social/ChatLineBuilder.h"
 #include "game/dialogs/social/ChatTextMeasurer.h"
@@ -295,10 +296,6 @@ void CClientChat::DropMainScreenOps(const CMainScreenChatOps* ops) {
   if (m_pMainScreen == ops) SetMainScreenOps(nullptr);
 }
 
-void CClientChat::DropTeamList(const CTeamChatListOps* list) {
-  if (m_pTeamList == list) m_pTeamList = nullptr;
-}
-
 void CClientChat::SetMeasurer(CChatTextMeasurer* measurer) {
   m_pMeasurer = measurer != nullptr ? measurer : m_pLabelMeasurer.get();
 }
@@ -323,5 +320,5 @@ void CClientChat::FlushRefresh() {
   m_pWindow->RefreshDlg();
   if (!m_bTeamRowsChanged) return;
   m_bTeamRowsChanged = false;
-  if (m_pTeamList != nullptr) m_pTeamList->ReloadTeamList();
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEyptCreate.GetChat().ReloadTeamList();
 }

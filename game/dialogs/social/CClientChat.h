@@ -17,7 +17,6 @@ class CChatRefreshTarget;
 class CChatTextMeasurer;
 class CChatWindowOps;
 class CMainScreenChatOps;
-class CTeamChatListOps;
 struct SCS2CC_ChanelChat;
 struct SGS2CC_UpdatePanelItem;
 
@@ -114,22 +113,20 @@ class CClientChat {
   void SetWindowOps(CChatWindowOps* ops);
   void SetMainScreenOps(CMainScreenChatOps* ops);
   void SetMeasurer(CChatTextMeasurer* measurer);
-  // The team room's list, reloaded with the window's refresh after team rows
-  // arrived or the lists were emptied; null for none.
-  void SetTeamList(CTeamChatListOps* list) { m_pTeamList = list; }
   // A display going away: the do-nothing one takes its place when it is the
   // one installed (a later one stays). Each display calls it as it is
   // destroyed, so the manager never shows through a freed one.
   void DropWindowOps(const CChatWindowOps* ops);
   void DropMainScreenOps(const CMainScreenChatOps* ops);
-  void DropTeamList(const CTeamChatListOps* list);
 
   bool IsGMRightAsked() const { return m_bGMRightAsked != 0; }
   int GetGMLevel() const { return m_nGMLevel; }
   int NextLineId() { return m_nLineID++; }
   int NextLinkId() { return m_nLinkID++; }
 
-  // The window's refresh that the rows added since the last frame wait for.
+  // The window's refresh that the rows added since the last frame wait for;
+  // after team rows arrived or the lists were emptied, the UI root's team
+  // room reloads its chat list too.
   void FlushRefresh();
 
  private:
@@ -162,8 +159,7 @@ class CClientChat {
   CChatTextMeasurer* m_pMeasurer;
   std::unique_ptr<CChatTextMeasurer> m_pLabelMeasurer;
   CChatRefreshTarget* m_pRefreshTarget;  // scheduled while a refresh waits
-  CTeamChatListOps* m_pTeamList = nullptr;
-  bool m_bTeamRowsChanged = false;  // the team list waits for its reload
+  bool m_bTeamRowsChanged = false;  // the team room's list waits for its reload
 };
 
 CClientChat* GetClientChatSystem();

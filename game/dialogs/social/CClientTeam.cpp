@@ -5,12 +5,9 @@
 #include "game/data/ClockFunctions.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/social/TeamDialogOps.h"
 #include "game/protocol/SendMsg.h"
 
 namespace {
-
-CTeamDialogOps g_NoTeamDialogs;
 
 template <class TList>
 auto FindPlayer(TList& list, uint32_t id) {
@@ -37,10 +34,6 @@ void CClientTeam::Reset() {
   m_InvitedList.clear();
   m_CallBack = STeamCallBack();
 }
-
-void CClientTeam::SetDialogOps(CTeamDialogOps* ops) { m_pDialogs = ops; }
-
-CTeamDialogOps& CClientTeam::GetDialogOps() const { return m_pDialogs != nullptr ? *m_pDialogs : g_NoTeamDialogs; }
 
 void CClientTeam::SetSelfInfo(uint32_t gid, const std::string& name) {
   m_SelfGlobalID = gid;

@@ -11,8 +11,6 @@ namespace NFX30 {
 struct MPackHeader;
 }
 
-class CTeamDialogOps;
-
 // What a handled team message tells the notice function: its result (0
 // where it has none), the team and the player concerned.
 struct STeamCallBack {
@@ -48,10 +46,6 @@ class CClientTeam {
 
   // A new game connection: no team, no pending lists, no repeat limits.
   void Reset();
-  // The team dialogs; null puts back the do-nothing ones.
-  void SetDialogOps(CTeamDialogOps* ops);
-  CTeamDialogOps& GetDialogOps() const;
-
   int IsHaveTeam() const { return m_bHaveTeam; }
   int IsCaptain() const { return m_bCaptain; }
   std::vector<STeamPlayerInfo>& GetTeamPlayerInfo() { return m_TeamPlayers; }
@@ -145,7 +139,6 @@ class CClientTeam {
   STeamCallBack m_CallBack;
   std::string m_SelfName;
   uint32_t m_SelfGlobalID = kTeamNoID;
-  CTeamDialogOps* m_pDialogs = nullptr;
 };
 
 CClientTeam* GetTeamClientSystem();

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "game/data/TextConvert.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientTeam.h"
-#include "game/dialogs/social/TeamDialogOps.h"
 #include "game/net/NetPack.h"
 #include "game/protocol/MissionChapterRecords.h"
 #include "game/protocol/ReadMsg.h"
@@ -164,7 +164,7 @@ int CClientTeam::HandleMessage(uint16_t id, const uint8_t* payload, uint32_t len
       TEAM_READ(update, "sRecvInfo");
       STeamPlayerInfo* member = nullptr;
       if (FindMember(update.m_PlayerID, member)) member->ApplySceneUpdate(update);
-      GetDialogOps().RefreshList();
+      if (CSmUIBase* ui = GetUI()) ui->m_UITeamHeader.RefreshList();
       return kNoticeNone;
     }
     case NMSG_GS_C_TeamScenePlayerPos: {
@@ -181,16 +181,18 @@ int CClientTeam::HandleMessage(uint16_t id, const uint8_t* payload, uint32_t len
     case NMSG_GS_C_TeamRoomReadyRet: {
       STeamRoomReadyReturn reply;
       TEAM_READ(reply, "sTeamRoomReadyReturn");
-      GetDialogOps().OnReadyResult(reply);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIEyptCreate.OnReadyResult(reply);
       return kNoticeNone;
     }
     case NMSG_GS_C_GodMissionInfo: {
       SGodMissionInfo mission;
       TEAM_READ(mission, "sGodMissionInfo");
-      CTeamDialogOps& dialogs = GetDialogOps();
-      dialogs.SetMissionInfo(mission);
-      if (!dialogs.IsRoomVisible()) dialogs.ShowRoom();
-      dialogs.RefreshRoomInfo();
+      if (CSmUIBase* ui = GetUI()) {
+        CSmUIEyptCreate& room = ui->m_UIEyptCreate;
+        room.SetMissionInfo(mission);
+        if (!room.isVisible()) room.setVisible(true);
+        room.RefreshRoomInfo();
+      }
       return kNoticeNone;
     }
     case NMSG_GS_C_TeamAttackCore: {
@@ -200,15 +202,17 @@ int CClientTeam::HandleMessage(uint16_t id, const uint8_t* payload, uint32_t len
         STeamPlayerInfo* member = nullptr;
         if (FindMember(player, member)) member->m_Output = static_cast<int>(value);
       }
-      GetDialogOps().RefreshList();
+      if (CSmUIBase* ui = GetUI()) ui->m_UITeamHeader.RefreshList();
       return kNoticeNone;
     }
     case NMSG_CS_C_TEAM_ReturnTeamTerraceInfo_ZhaoMu: {
       SCS2CC_ReturnTeamTerraceInfo_ZhaoMu list;
       TEAM_READ(list, "sCS2CC_ReturnTeamTerraceInfo_ZhaoMu");
-      CTeamDialogOps& dialogs = GetDialogOps();
-      dialogs.SetTerraceList(list);
-      if (dialogs.IsDungeonSelVisible()) dialogs.RefreshTerraceList();
+      if (CSmUIBase* ui = GetUI()) {
+        CSmUITeamEyptSel& selection = ui->m_UITeamEyptSel;
+        selection.SetTerraceList(list);
+        if (selection.isVisible()) selection.RefreshTerraceList();
+      }
       return kNoticeNone;
     }
     default:
@@ -303,8 +307,10 @@ int CClientTeam::OnJoinTeam(SJoinTeam& join) {
 
 void CClientTeam::OnRoomReadyNotify(const STeamRoomReadyNotify& notify) {
   m_TeamData.m_Slots.SetReady(notify.m_PlayerID, notify.m_bReady);
-  CTeamDialogOps& dialogs = GetDialogOps();
-  if (!dialogs.IsRoomVisible()) dialogs.ShowRoom();
-  dialogs.RefreshMembers();
+  if (CSmUIBase* ui = GetUI()) {
+    CSmUIEyptCreate& room = ui->m_UIEyptCreate;
+    if (!room.isVisible()) room.setVisible(true);
+    room.RefreshMembers();
+  }
   GetClientChatSystem()->AddSystemMsg("%s%s", notify.m_Name.c_str(), UTF8ToGB18030("准备就绪").c_str());
 }

@@ -33,12 +33,3 @@ class CMainScreenChatOps {
   // Drops the strip's cached node of a line.
   virtual void RemoveChatControl(int /*lineID*/) {}
 };
-
-// The team room's chat list, which the chat manager has reload after team
-// rows arrived or the lists were emptied.
-class CTeamChatListOps {
- public:
-  virtual ~CTeamChatListOps() = default;
-
-  virtual void ReloadTeamList() = 0;
-};

@@ -1,9 +1,9 @@
 #include "game/dialogs/social/TeamNotices.h"
 
 #include "game/data/TextConvert.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientTeam.h"
-#include "game/dialogs/social/TeamDialogOps.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 
@@ -15,18 +15,22 @@ void WriteLine(const char* utf8, const std::string& gbPrefix = {}) {
   GetClientChatSystem()->AddSystemMsg("%s%s", gbPrefix.c_str(), UTF8ToGB18030(utf8).c_str());
 }
 
+// The UI root's team room while it shows; null otherwise.
+CSmUIEyptCreate* ShownRoom() {
+  CSmUIBase* ui = GetUI();
+  return ui != nullptr && ui->m_UIEyptCreate.isVisible() ? &ui->m_UIEyptCreate : nullptr;
+}
+
 void RefreshRoomMembers() {
-  CTeamDialogOps& dialogs = GetTeamClientSystem()->GetDialogOps();
-  if (dialogs.IsRoomVisible()) dialogs.RefreshMembers();
+  if (CSmUIEyptCreate* room = ShownRoom()) room->RefreshMembers();
 }
 
 // After a member left: the room redrawn, and left once nobody is in the team.
 void RefreshRoomAfterLeave() {
-  CClientTeam* team = GetTeamClientSystem();
-  CTeamDialogOps& dialogs = team->GetDialogOps();
-  if (!dialogs.IsRoomVisible()) return;
-  dialogs.RefreshRoomInfo();
-  if (team->GetTeamMemberNum() == 0) dialogs.LeaveRoom();
+  CSmUIEyptCreate* room = ShownRoom();
+  if (room == nullptr) return;
+  room->RefreshRoomInfo();
+  if (GetTeamClientSystem()->GetTeamMemberNum() == 0) room->OnCloseClicked();
 }
 
 void OnInviteAnswer(CClientTeam* team, uint32_t result, uint32_t player) {

@@ -10,7 +10,6 @@
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ActivityInfoRecords.h"
@@ -130,7 +129,7 @@ struct DeadWarRun : GameLayerStage {
     SGodBattle_ResultDeadWar record;
     record.m_StarsWon = stars;
     record.m_StarsLit = lit;
-    GetFeatureDlgHooks().m_ShowDeadWarResult(won, record);
+    ui_root->m_UIDeadWar_ResultDlg.ShowDlg(won, record);
     CSmUIDeadWar_ResultDlg& result = ui_root->m_UIDeadWar_ResultDlg;
     if (!result.isVisible()) return "<hidden>";
     const bool wonMarks = Shown(result.GetImage("pic_sheng")) && Shown(result.GetImage("pic_BenGuan"));

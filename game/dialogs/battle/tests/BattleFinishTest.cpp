@@ -13,6 +13,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
+#include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
@@ -25,6 +26,9 @@
 #include "game/protocol/PackageRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
+#include "game/ui/CSmLabel.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/scene/GxScene.h"
 
 namespace battletest {
 namespace {
@@ -76,10 +80,6 @@ class BattleFinishTest : public BattleScreenTest {
       m_pTalkTarget = target;
       m_TalkDone = done;
     };
-    hooks.m_ShowDeadWarResult = [this](bool won, const SGodBattle_ResultDeadWar& r) {
-      Record(std::string("dead war ") + (won ? "won " : "lost ") + std::to_string(r.m_StarsWon));
-    };
-    hooks.m_ShowArenaResult = [this](const SGodBattle_ResultGymkhana& r) { Record("arena " + std::to_string(r.m_WarSoul)); };
     GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
       Record(std::string("bg ") + (show ? "shown" : "hidden") + (large ? " large" : " small"));
     };
@@ -217,8 +217,9 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
       {eGodBattle_Stage, 0, 0, {"hud"}, true, false},
       {eGodBattle_Stage, 1, 1, {}, true, false},
       {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, true, true},
-      {eGodBattle_DeadWar, 0, 0, {"hud", "dead war lost 2"}, true, false},
-      {eGodBattle_Arena, 1, 0, {"arena 7"}, true, true},
+      // The dead war's and the won arena fight's results: below, with the UI root.
+      {eGodBattle_DeadWar, 1, 0, {"hud", "bar back"}, true, false},
+      {eGodBattle_Arena, 1, 0, {}, true, true},
       {eGodBattle_Story, 1, 0, {"story goes on", "bar back"}, false, false},
       // An unknown kind leaves the view at once.
       {9, 1, 0, {"bar back"}, false, false},
@@ -236,6 +237,27 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
       EXPECT_TRUE(sent[0].m_Payload.empty());
     }
   }
+}
+
+// The dead war's gate result and the won arena fight's result are the UI
+// root's dialogs: a lost gate with no star gained, the fight's war soul.
+TEST_F(BattleFinishTest, TheDeadWarAndArenaResultsAreTheRootsDialogs) {
+  competitiontest::WriteDeadWarLayouts(m_Stage.Resources());
+  m_Stage.Resources().write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
+  dialogkit::CTestRoot& root = *m_pRoot;
+  CSmUIDeadWar_ResultDlg& gate = root->m_UIDeadWar_ResultDlg;
+  CSmUIPVPResult& fight = root->m_UIPVPResult;
+  ASSERT_TRUE(root.Build(gate));
+  ASSERT_TRUE(root.Build(fight));
+  Finish(eGodBattle_DeadWar, 0);
+  EXPECT_TRUE(gate.isVisible());
+  EXPECT_TRUE(gate.GetImage("pic_shibai")->isVisible());
+  EXPECT_FALSE(gate.GetImage("pic_sheng")->isVisible());
+  EXPECT_STREQ(gate.GetLabel("lbl_dexiing")->getString(), "×0");
+  EXPECT_FALSE(fight.isVisible());
+  Finish(eGodBattle_Arena, 1);
+  EXPECT_TRUE(fight.isVisible());
+  EXPECT_STREQ(fight.GetLabelBMFont("label_zhanhun")->getString(), "7");
 }
 
 // A lost arena battle shows the root's failure dialog, which on a repeated

@@ -2,10 +2,13 @@
 
 // The arena's and the boards' tests: a dialog stage with their layouts, the
 // own player's record, the game layer's connection for the requests, the
-// waiting box and the message boxes recorded as one log, and board entries.
+// waiting box and the message boxes recorded as one log, board entries, and
+// for the fixtures that ask for it the UI root, through which the dialogs
+// reach each other.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/PlayerInfo.h"
@@ -28,6 +32,7 @@
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxScene.h"
 
 namespace competitiontest {
 
@@ -62,6 +67,10 @@ inline SCS2CC_QueryRoleCreditBoardInfoRet Reply(uint8_t kind, uint8_t group, uin
 
 class CompetitionTest : public testing::Test {
  protected:
+  // Made first, the root's hooks give way to the recording ones below.
+  explicit CompetitionTest(bool withRoot = false) {
+    if (withRoot) m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
+  }
   void SetUp() override {
     ASSERT_TRUE(m_Stage.IsOpen());
     WriteLayouts(m_Stage.Resources());
@@ -80,6 +89,7 @@ class CompetitionTest : public testing::Test {
     m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
   }
   void TearDown() override {
+    m_pRoot.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks() = SMainScreenHooks();
@@ -95,6 +105,13 @@ class CompetitionTest : public testing::Test {
     // Hidden once built, as the UI root leaves its dialogs.
     dialog->setVisible(false);
     return dialog;
+  }
+  // A dialog of the UI root, built and hidden.
+  template <class Dialog>
+  Dialog* RootDialog(Dialog CSmUIBase::*member) {
+    Dialog& dialog = (**m_pRoot).*member;
+    EXPECT_TRUE(m_pRoot->Build(dialog));
+    return &dialog;
   }
   // The row window of a list's cell; null when the cell is not laid out.
   static CSmUIXMLBase* Row(CSmUIXMLScrollBase* list, unsigned row) {
@@ -126,6 +143,7 @@ class CompetitionTest : public testing::Test {
   } m_Players;
   dialogkit::CWaitingGame m_Game;
   Log m_Log;
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
 };
 
 }  // namespace competitiontest

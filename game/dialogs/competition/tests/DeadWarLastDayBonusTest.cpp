@@ -1,24 +1,29 @@
 // The dead war's last-day bonus.
+#include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_LastAttrAddDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
+#include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/protocol/SendMsg.h"
 
 namespace {
 
 using namespace competitiontest;
 
+// The last-day bonus of the UI root, offered over the root's overview, with
+// its backdrop.
 class DeadWarLastDayBonusTest : public CompetitionTest {
  protected:
+  DeadWarLastDayBonusTest() : CompetitionTest(true) {}
   void SetUp() override {
     CompetitionTest::SetUp();
     WriteDeadWarLayouts(m_Stage.Resources());
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
-    hooks.m_ShowDeadWarBgDlg = [this](bool show, bool delayed) {
-      m_Log.push_back(std::string(show ? "backdrop shown" : "backdrop hidden") + (delayed ? " later" : ""));
-    };
-    m_pBonus = NewDialog<CSmUIDeadWar_LastAttrAddDlg>();
+    m_pBonus = RootDialog(&CSmUIBase::m_UIDeadWar_LastAttrAddDlg);
+    m_pView = RootDialog(&CSmUIBase::m_UIDeadWar_ViewDlg);
+    m_pBackdrop = RootDialog(&CSmUIBase::m_UIDeadWar_BgDlg);
+    m_Stage.Stepper().Start();
+    m_pView->setVisible(true);
     S_GS_C_DeadWar_Ask_LastDay_AttrAdd offer;
     offer.m_Stars = 12;
     offer.m_Bonus = 7;
@@ -27,11 +32,16 @@ class DeadWarLastDayBonusTest : public CompetitionTest {
   }
 
   CSmUIDeadWar_LastAttrAddDlg* m_pBonus = nullptr;
+  CSmUIDeadWar_ViewDlg* m_pView = nullptr;
+  CSmUIDeadWar_BgDlg* m_pBackdrop = nullptr;
 };
 
+// The other dead-war dialogs go first, the bonus among them: it shows after.
 TEST_F(DeadWarLastDayBonusTest, ItShowsOverTheBackdropWithTheOnePercentageOnEveryLabel) {
   EXPECT_TRUE(m_pBonus->isVisible());
-  EXPECT_EQ(m_Log, (Log{"dead-war dialogs hidden", "backdrop shown"}));
+  EXPECT_FALSE(m_pView->isVisible());
+  EXPECT_TRUE(m_pBackdrop->isVisible());
+  EXPECT_TRUE(m_Log.empty());
   EXPECT_EQ(TextOf(m_pBonus->GetLabel("label_text_star")), "12");
   for (int i = 0; i < 6; ++i) EXPECT_EQ(TextOf(m_pBonus->GetLabel("label_text_add_" + std::to_string(i))), "7％") << i;
 }
@@ -42,22 +52,22 @@ TEST_F(DeadWarLastDayBonusTest, EachButtonSendsItsAttributeAndTheCloseSendsTheFi
   const struct {
     const char* button;
     uint8_t sent;
-    Log log;
-  } cases[] = {{"bt_attr_xue", 0, {"waiting", "backdrop hidden later"}},
-               {"bt_attr_WuGong", 1, {"waiting", "backdrop hidden later"}},
-               {"bt_attr_WuFang", 2, {"waiting", "backdrop hidden later"}},
-               {"bt_attr_FaGong", 3, {"waiting", "backdrop hidden later"}},
-               {"bt_attr_FaFang", 4, {"waiting", "backdrop hidden later"}},
-               {"close_bt", 0, {"waiting", "backdrop hidden later", "backdrop hidden"}}};
+    bool backdropAtOnce;  // hidden at once, else after its delay
+  } cases[] = {{"bt_attr_xue", 0, false},   {"bt_attr_WuGong", 1, false}, {"bt_attr_WuFang", 2, false},
+               {"bt_attr_FaGong", 3, false}, {"bt_attr_FaFang", 4, false}, {"close_bt", 0, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
     ASSERT_TRUE(recorder.IsConnected());
     m_pBonus->setVisible(true);
+    m_pBackdrop->ShowDlg(true, false);
     m_Log.clear();
     Press(m_pBonus, m_pBonus->GetMenuItem(c.button));
     EXPECT_FALSE(m_pBonus->isVisible());
-    EXPECT_EQ(m_Log, c.log);
+    EXPECT_EQ(m_Log, Log{"waiting"});
+    EXPECT_EQ(m_pBackdrop->isVisible(), !c.backdropAtOnce);
+    m_Stage.Stepper().Step(1.0f, CSmUIDeadWar_BgDlg::kHideTicks);
+    EXPECT_FALSE(m_pBackdrop->isVisible()) << "after the delay";
     const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_nId, 30225);

@@ -4,6 +4,7 @@
 
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
@@ -19,8 +20,10 @@ namespace {
 
 using namespace competitiontest;
 
+// The gate result of the UI root, over the root's other dead-war dialogs.
 class DeadWarResultTest : public CompetitionTest {
  protected:
+  DeadWarResultTest() : CompetitionTest(true) {}
   void SetUp() override {
     CompetitionTest::SetUp();
     WriteDeadWarLayouts(m_Stage.Resources());
@@ -33,9 +36,8 @@ class DeadWarResultTest : public CompetitionTest {
     SetBattleHudHooks(&m_Hud);
     SetSceneHooks(&m_Scene);
     SetBattleUnitHooks(&m_Units);
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
-    m_pResult = NewDialog<CSmUIDeadWar_ResultDlg>();
+    m_pResult = RootDialog(&CSmUIBase::m_UIDeadWar_ResultDlg);
+    m_pGroups = RootDialog(&CSmUIBase::m_UIDeadWar_SelGroupDlg);
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
@@ -93,11 +95,13 @@ class DeadWarResultTest : public CompetitionTest {
     Log& m_Log;
   } m_Units{m_Log};
   CSmUIDeadWar_ResultDlg* m_pResult = nullptr;
+  CSmUIDeadWar_SelGroupDlg* m_pGroups = nullptr;
 };
 
 // The won line counts the stars gained onto the run's and the gate just
 // passed; a loss gains none, stays on the gate and asks the activity window
-// for the dead war's activity.
+// for the dead war's activity. The other dead-war dialogs go first, the result
+// among them: it shows after.
 TEST_F(DeadWarResultTest, AWinAndALossShowTheirMarksStarsAndGate) {
   SGetActivityInfoCmd deadWar;
   deadWar.m_Command = 1;
@@ -113,6 +117,8 @@ TEST_F(DeadWarResultTest, AWinAndALossShowTheirMarksStarsAndGate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.win);
     m_Log.clear();
+    m_pResult->setVisible(true);
+    m_pGroups->setVisible(true);
     const auto sent = SentBy(c.asked, [&] { ASSERT_TRUE(m_pResult->ShowDlg(c.win, Result(2, 1))); });
     ASSERT_EQ(sent.size(), c.asked);
     if (c.asked != 0) {
@@ -121,7 +127,8 @@ TEST_F(DeadWarResultTest, AWinAndALossShowTheirMarksStarsAndGate) {
                                                         deadWarBytes.GetData() + deadWarBytes.GetLength()));
     }
     EXPECT_TRUE(m_pResult->isVisible());
-    EXPECT_EQ(m_Log, (Log{"dead-war dialogs hidden", "auto-fight mark off"}));
+    EXPECT_FALSE(m_pGroups->isVisible());
+    EXPECT_EQ(m_Log, (Log{"auto-fight mark off"}));
     EXPECT_EQ(Shown("pic_BenGuan"), c.win);
     EXPECT_EQ(Shown("pic_sheng"), c.win);
     EXPECT_EQ(Shown("pic_shibai"), !c.win);

@@ -1,7 +1,10 @@
 // The dead war's group selection.
 #include "game/data/Random.h"
 #include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_WinAttrAddDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
@@ -15,8 +18,11 @@ namespace {
 
 using namespace competitiontest;
 
+// The group selection of the UI root, with the root's overview, backdrop and
+// gate bonus.
 class DeadWarSelGroupTest : public CompetitionTest {
  protected:
+  DeadWarSelGroupTest() : CompetitionTest(true) {}
   void SetUp() override {
     CompetitionTest::SetUp();
     WriteDeadWarLayouts(m_Stage.Resources());
@@ -26,14 +32,11 @@ class DeadWarSelGroupTest : public CompetitionTest {
     m_Hud.m_pOwn->retain();
     SetBattleHudHooks(&m_Hud);
     SetRandSource([] { return 0; });
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_ShowDeadWarBgDlg = [this](bool show, bool delayed) {
-      m_Log.push_back(std::string(show ? "backdrop" : "backdrop hidden") + (delayed ? " later" : ""));
-    };
-    hooks.m_ShowDeadWarViewDlg = [this](bool show) { m_Log.push_back(show ? "overview" : "overview hidden"); };
-    hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
     SetSceneHooks(&m_Scene);
-    m_pGroups = NewDialog<CSmUIDeadWar_SelGroupDlg>();
+    m_pGroups = RootDialog(&CSmUIBase::m_UIDeadWar_SelGroupDlg);
+    m_pView = RootDialog(&CSmUIBase::m_UIDeadWar_ViewDlg);
+    m_pBackdrop = RootDialog(&CSmUIBase::m_UIDeadWar_BgDlg);
+    m_pWinBonus = RootDialog(&CSmUIBase::m_UIDeadWar_WinAttrAddDlg);
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
@@ -80,6 +83,9 @@ class DeadWarSelGroupTest : public CompetitionTest {
     std::vector<int> m_Left;
   } m_Scene;
   CSmUIDeadWar_SelGroupDlg* m_pGroups = nullptr;
+  CSmUIDeadWar_ViewDlg* m_pView = nullptr;
+  CSmUIDeadWar_BgDlg* m_pBackdrop = nullptr;
+  CSmUIDeadWar_WinAttrAddDlg* m_pWinBonus = nullptr;
 };
 
 TEST_F(DeadWarSelGroupTest, TheRunsStarsBonusesAndGatesToTheDrawAreShown) {
@@ -107,7 +113,8 @@ TEST_F(DeadWarSelGroupTest, OverTheBackdropEachGroupShowsThePictureOfItsKind) {
   m_pGroups->setNeedBg(true);
   Show(Record(4));
   EXPECT_TRUE(m_pGroups->isVisible());
-  EXPECT_EQ(m_Log, Log{"backdrop"});
+  EXPECT_TRUE(m_pBackdrop->isVisible());
+  EXPECT_TRUE(m_Log.empty());
   Run(0.5f);
   EXPECT_TRUE(Pictures("pic_normal", "set:GuanQia image:pic_jisha"));
   EXPECT_TRUE(Pictures("pic_mid", "set:GuanQia image:pic_pota"));
@@ -126,6 +133,7 @@ TEST_F(DeadWarSelGroupTest, AfterAWonGateItDropsInWithoutTheBackdrop) {
   EXPECT_LT(m_pGroups->getPositionY(), -100.0f);
   Run(0.5f);
   EXPECT_EQ(m_pGroups->getPositionY(), 0.0f);
+  EXPECT_FALSE(m_pBackdrop->isVisible());
   EXPECT_TRUE(m_Log.empty());
   EXPECT_FALSE(m_pGroups->IsCanQuickFight());
 }
@@ -135,9 +143,11 @@ TEST_F(DeadWarSelGroupTest, AGroupSendsItsIndexBehindTheWaitingBox) {
   ASSERT_TRUE(recorder.IsConnected());
   m_pGroups->setNeedBg(true);
   Show(Record(0));
+  ASSERT_TRUE(m_pBackdrop->isVisible());
   m_Log.clear();
   Press(m_pGroups, m_pGroups->GetMenuItem("bt_GuanKa_2"));
-  EXPECT_EQ(m_Log, (Log{"waiting", "backdrop hidden"}));
+  EXPECT_EQ(m_Log, Log{"waiting"});
+  EXPECT_FALSE(m_pBackdrop->isVisible()) << "hidden at once";
   EXPECT_FALSE(m_pGroups->isVisible());
   EXPECT_FALSE(m_pGroups->IsNeedBg());
   const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(1);
@@ -146,17 +156,18 @@ TEST_F(DeadWarSelGroupTest, AGroupSendsItsIndexBehindTheWaitingBox) {
   EXPECT_EQ(sent[0].m_Payload, CTagged().UChar(2).Get());
 }
 
-// Inside the run's scene a close leaves it, unless the selection came from the
-// overview.
+// The close takes the backdrop and the overview down; inside the run's scene
+// it hides the other dead-war dialogs too, and leaves the scene unless the
+// selection came from the overview.
 TEST_F(DeadWarSelGroupTest, CloseLeavesTheRunsSceneOnlyAfterAWonGate) {
   const struct {
     bool deadWar, needBg;
-    Log log;
+    bool othersHidden;
     std::vector<int> left;
   } cases[] = {
-      {false, false, {"backdrop hidden", "overview hidden"}, {}},
-      {true, true, {"backdrop hidden", "overview hidden", "dead-war dialogs hidden"}, {}},
-      {true, false, {"backdrop hidden", "overview hidden", "dead-war dialogs hidden"}, {11}},
+      {false, false, false, {}},
+      {true, true, true, {}},
+      {true, false, true, {11}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.deadWar << c.needBg);
@@ -164,10 +175,16 @@ TEST_F(DeadWarSelGroupTest, CloseLeavesTheRunsSceneOnlyAfterAWonGate) {
     m_Scene.m_Left.clear();
     m_pGroups->setNeedBg(c.needBg);
     Show(Record(0));
+    m_pBackdrop->ShowDlg(true, false);
+    m_pView->setVisible(true);
+    m_pWinBonus->setVisible(true);
     m_Log.clear();
     Press(m_pGroups, m_pGroups->GetMenuItem("bt_close"));
     EXPECT_FALSE(m_pGroups->isVisible());
-    EXPECT_EQ(m_Log, c.log);
+    EXPECT_FALSE(m_pBackdrop->isVisible()) << "hidden at once";
+    EXPECT_FALSE(m_pView->isVisible());
+    EXPECT_EQ(m_pWinBonus->isVisible(), !c.othersHidden);
+    EXPECT_TRUE(m_Log.empty());
     EXPECT_EQ(m_Scene.m_Left, c.left);
   }
 }

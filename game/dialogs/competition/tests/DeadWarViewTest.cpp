@@ -2,6 +2,7 @@
 #include "game/data/CDeadWarTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
@@ -13,19 +14,17 @@ namespace {
 
 using namespace competitiontest;
 
+// The overview of the UI root, with the root's group selection and backdrop.
 class DeadWarViewTest : public CompetitionTest {
  protected:
+  DeadWarViewTest() : CompetitionTest(true) {}
   void SetUp() override {
     CompetitionTest::SetUp();
     WriteDeadWarLayouts(m_Stage.Resources());
     SetGameStateHooks(&m_Own);
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_ShowDeadWarSelGroupDlg = [this](bool show) { m_Log.push_back(show ? "groups" : "groups hidden"); };
-    hooks.m_ShowDeadWarBgDlg = [this](bool show, bool delayed) {
-      m_Log.push_back(std::string(show ? "backdrop" : "backdrop hidden") + (delayed ? " later" : ""));
-    };
-    hooks.m_SetDeadWarSelGroupNeedBg = [this](bool need) { m_Log.push_back(need ? "groups need backdrop" : "no"); };
-    m_pView = NewDialog<CSmUIDeadWar_ViewDlg>();
+    m_pView = RootDialog(&CSmUIBase::m_UIDeadWar_ViewDlg);
+    m_pGroups = RootDialog(&CSmUIBase::m_UIDeadWar_SelGroupDlg);
+    m_pBackdrop = RootDialog(&CSmUIBase::m_UIDeadWar_BgDlg);
   }
   void TearDown() override {
     LoadBands({});
@@ -62,12 +61,17 @@ class DeadWarViewTest : public CompetitionTest {
     int m_nLevel = 0;
   } m_Own;
   CSmUIDeadWar_ViewDlg* m_pView = nullptr;
+  CSmUIDeadWar_SelGroupDlg* m_pGroups = nullptr;
+  CSmUIDeadWar_BgDlg* m_pBackdrop = nullptr;
 };
 
 TEST_F(DeadWarViewTest, TheOverviewShowsTheRunOverTheBackdropInPlaceOfTheGroups) {
+  m_pGroups->setVisible(true);
   ASSERT_TRUE(m_pView->ShowDlg(Record(2, 3, 7, 4, 5)));
   EXPECT_TRUE(m_pView->isVisible());
-  EXPECT_EQ(m_Log, (Log{"groups hidden", "backdrop"}));
+  EXPECT_FALSE(m_pGroups->isVisible());
+  EXPECT_TRUE(m_pBackdrop->isVisible());
+  EXPECT_TRUE(m_Log.empty());
   EXPECT_EQ(Label("lab_DangQianGuanKa"), "当前第5关");
   EXPECT_EQ(Label("lab_ZuiDuo", "pic_DiTu_1"), "今日单场最多：闯关4　得星　7");
   EXPECT_EQ(Label("lab_PaiMing", "pic_DiTu_2"), "已守卫1场，还有2场机会。");
@@ -112,8 +116,11 @@ TEST_F(DeadWarViewTest, EnterAsksForTheRunBehindTheWaitingBoxAndResetSendsOnly) 
   Press(m_pView, m_pView->GetMenuItem("bt_ChongZhi"));
   EXPECT_TRUE(m_Log.empty());
   EXPECT_TRUE(m_pView->isVisible());
+  EXPECT_FALSE(m_pGroups->IsNeedBg());
   Press(m_pView, m_pView->GetMenuItem("bt_JingRu"));
-  EXPECT_EQ(m_Log, (Log{"groups need backdrop", "waiting", "backdrop hidden"}));
+  EXPECT_TRUE(m_pGroups->IsNeedBg()) << "the groups will come over the backdrop";
+  EXPECT_EQ(m_Log, Log{"waiting"});
+  EXPECT_FALSE(m_pBackdrop->isVisible()) << "hidden at once";
   EXPECT_FALSE(m_pView->isVisible());
   const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
   ASSERT_EQ(sent.size(), 2u);
@@ -124,10 +131,10 @@ TEST_F(DeadWarViewTest, EnterAsksForTheRunBehindTheWaitingBoxAndResetSendsOnly) 
 
 TEST_F(DeadWarViewTest, CloseHidesTheOverviewAndItsBackdrop) {
   m_pView->ShowDlg(Record(1, 3, 0, 0, 1));
-  m_Log.clear();
+  ASSERT_TRUE(m_pBackdrop->isVisible());
   Press(m_pView, m_pView->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pView->isVisible());
-  EXPECT_EQ(m_Log, Log{"backdrop hidden"});
+  EXPECT_FALSE(m_pBackdrop->isVisible()) << "hidden at once";
 }
 
 // The enter button's effect comes with the build: showings add none.

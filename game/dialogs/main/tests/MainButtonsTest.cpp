@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/missions/tests/BossLayouts.h"
+#include "game/dialogs/missions/tests/BossTable.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/state/ItemCenter.h"
+#include "gx/scene/GxScene.h"
 
 namespace mainscreentest {
 namespace {
@@ -37,6 +41,7 @@ class MainButtonsTest : public MainScreenTest {
   }
   void TearDown() override {
     m_pMain->SetDialogs(nullptr, nullptr, nullptr);
+    g_WorldBossActivityTable.Clear();
     MainScreenTest::TearDown();
   }
   // Presses the button; what was logged and sent since the last press.
@@ -87,8 +92,9 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
       {"bt_zhuizong", {"idle hint 01", "walk to task"}, {}},
       {"bt_map", {"close all", "map"}, {}},
-      {"bt_boss", {"close all", "world boss"}, {}},
-      {"bt_ChuMo", {"close all", "board waits 1", "board asked", "waiting shown"}, {}},
+      // The world boss list and the ranking board are the UI root's: below.
+      {"bt_boss", {"close all"}, {}},
+      {"bt_ChuMo", {"close all", "waiting shown"}, {}},
       {"bt_chat", {"close all", "chat 1"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
@@ -112,6 +118,29 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
     EXPECT_EQ(log, c.log) << c.button;
     EXPECT_EQ(sends, c.sends) << c.button;
   }
+}
+
+// The UI root's ranking board waits for its reply to open and asks for the
+// board it shows (board 0, kind 1) behind its waiting box.
+TEST_F(MainButtonsTest, TheBoardButtonAsksForTheRootsRankingBoard) {
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  const auto [log, sends] = Press("bt_ChuMo");
+  EXPECT_EQ(log, (Log{"close all", "waiting shown", "waiting shown"}));
+  EXPECT_EQ(sends, (std::vector<SSend>{{40201, {1, 0, 1, 1}}}));
+  EXPECT_TRUE(root->m_UICreditBaord.IsWaitOpen());
+}
+
+// The boss button opens the UI root's world boss list on its first row.
+TEST_F(MainButtonsTest, TheBossButtonOpensTheRootsWorldBossList) {
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_Boss.layout", bosstest::BossLayout());
+  bosstest::WriteBossTable(m_Stage.Resources(), {{1, 930, 30}});
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  ASSERT_TRUE(root.Build(root->m_UIBoss));
+  const auto [log, sends] = Press("bt_boss");
+  EXPECT_EQ(log, (Log{"close all"}));
+  EXPECT_TRUE(sends.empty());
+  EXPECT_TRUE(root->m_UIBoss.isVisible());
+  EXPECT_EQ(root->m_UIBoss.GetSelectedRow(), 0u);
 }
 
 TEST_F(MainButtonsTest, TheMonthlyCardButtonAsksForTheCardOnceOneIsHeld) {

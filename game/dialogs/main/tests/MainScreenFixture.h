@@ -164,9 +164,6 @@ class MainScreenTest : public roletest::RoleTest {
     f.m_RequestMallGoods = [this](int kind) { m_Log.push_back("mall goods " + std::to_string(kind)); };
     f.m_OpenZhaoCaiShenFu = note("fortune");
     f.m_HideZhaoCaiShenFu = note("fortune hidden");
-    f.m_OpenBoss = note("world boss");
-    f.m_SetCreditBoardWaitOpen = noteFlag("board waits");
-    f.m_QueryCreditBoard = note("board asked");
     f.m_IsHaveKeeping = [] { return false; };
     f.m_ShowDoKeepingDlg = note("monthly card");
     f.m_ShowSettings = noteShown("settings");

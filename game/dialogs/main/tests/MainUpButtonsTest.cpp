@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainUpFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
+#include "gx/scene/GxScene.h"
 
 namespace {
 
@@ -60,7 +62,8 @@ TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
   ASSERT_TRUE(m_Recorder.IsConnected());
   const SButtonCase cases[] = {
       {"bt_chat", {"close all", "chat"}, {}, false},
-      {"bt_buzhen", {"close all", "ranking board"}, {}, false},
+      // The ranking board, the arena and the dead war: below, with the UI root.
+      {"bt_buzhen", {"close all"}, {}, false},
       {"bt_qianghua", {"close all", "strengthening"}, {}, true},
       {"bt_HunPo", {"close all", "soul summoning"}, {}, false},
       {"bt_JuHun", {"close all", "soul summoning"}, {}, false},
@@ -69,9 +72,9 @@ TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
       {"bt_sys", {"quit question"}, {}, false},
       {"bt_Foster", {"close all", "background shown", "skills"}, {}, true},
       {"bt_JingXue", {"close all", "background shown", "skills"}, {}, true},
-      {"bt_JingJi", {"close all", "arena waits for its reply", "waiting shown"}, kArenaRequests, false},
+      {"bt_JingJi", {"close all", "waiting shown"}, kArenaRequests, false},
       // The dead war's opening request is its id alone.
-      {"bt_SanJie", {"close all", "group selection needs its background", "waiting shown"}, {{30221, {}}}, false},
+      {"bt_SanJie", {"close all", "waiting shown"}, {{30221, {}}}, false},
       {"bt_daxia", {"close all", "big heroes"}, {}, true},
       {"bt_fps_info", {}, {}, false},
   };
@@ -101,12 +104,44 @@ TEST_F(MainUpButtonsTest, TheOpenersOfOtherDialogs) {
        [](CSmUIMainUp& bar) { bar.OpenBigHeroTraining(); }},
       {{"OpenMingGeZhaoHun", {"close all", "soul summoning"}, {}, false},
        [](CSmUIMainUp& bar) { bar.OpenMingGeZhaoHun(); }},
-      {{"OpenCreditBoardDirect", {"close all", "ranking board"}, {}, false},
-       [](CSmUIMainUp& bar) { bar.OpenCreditBoardDirect(); }},
-      {{"OpenDeadWar", {"close all", "group selection needs its background", "waiting shown"}, {{30221, {}}}, false},
+      {{"OpenCreditBoardDirect", {"close all"}, {}, false}, [](CSmUIMainUp& bar) { bar.OpenCreditBoardDirect(); }},
+      {{"OpenDeadWar", {"close all", "waiting shown"}, {{30221, {}}}, false},
        [](CSmUIMainUp& bar) { bar.OpenDeadWar(); }},
   };
   for (const auto& c : cases) Check(c.expected, [&] { c.open(*m_pBar); });
+}
+
+// The ranking board, the arena and the dead war's group selection are the
+// UI root's: the board shows, the arena waits for its reply to open, the
+// group selection will come over its backdrop.
+TEST_F(MainUpButtonsTest, TheCompetitionButtonsReachTheRootsDialogs) {
+  ASSERT_TRUE(m_Recorder.IsConnected());
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  CSmUIBase& ui = *root;
+  const struct {
+    SButtonCase expected;
+    std::function<void()> press;
+    std::function<bool()> reached;
+  } cases[] = {
+      {{"bt_buzhen", {"close all"}, {}, false}, [&] { Press(m_pBar, ButtonNamed("bt_buzhen")); },
+       [&] { return ui.m_UICreditBaord.isVisible(); }},
+      {{"OpenCreditBoardDirect", {"close all"}, {}, false}, [&] { m_pBar->OpenCreditBoardDirect(); },
+       [&] { return ui.m_UICreditBaord.isVisible(); }},
+      {{"bt_JingJi", {"close all", "waiting shown"}, kArenaRequests, false},
+       [&] { Press(m_pBar, ButtonNamed("bt_JingJi")); }, [&] { return ui.m_UIGymkhana.IsWaitServerRt(); }},
+      {{"bt_SanJie", {"close all", "waiting shown"}, {{30221, {}}}, false},
+       [&] { Press(m_pBar, ButtonNamed("bt_SanJie")); }, [&] { return ui.m_UIDeadWar_SelGroupDlg.IsNeedBg(); }},
+      {{"OpenDeadWar", {"close all", "waiting shown"}, {{30221, {}}}, false}, [&] { m_pBar->OpenDeadWar(); },
+       [&] { return ui.m_UIDeadWar_SelGroupDlg.IsNeedBg(); }},
+  };
+  for (const auto& c : cases) {
+    ui.m_UICreditBaord.setVisible(false);
+    ui.m_UIGymkhana.ShowDlg(false);
+    ui.m_UIDeadWar_SelGroupDlg.setNeedBg(false);
+    ASSERT_FALSE(c.reached()) << c.expected.button;
+    Check(c.expected, c.press);
+    EXPECT_TRUE(c.reached()) << c.expected.button;
+  }
 }
 
 TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp) {

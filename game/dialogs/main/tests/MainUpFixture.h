@@ -98,11 +98,10 @@ class MainUpTest : public roletest::RoleTest {
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     using H = SFeatureDlgHooks;
     const std::pair<std::function<void(bool)> H::*, const char*> dialogs[] = {
-        {&H::m_ShowChat, "chat"},          {&H::m_SetCreditBoardVisible, "ranking board"},
+        {&H::m_ShowChat, "chat"},
         {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
         {&H::m_ShowFuLiNewDlg, "new welfare"},  {&H::m_ShowMapDlg, "map"},
         {&H::m_ShowSkillLearnDlg, "skills"},    {&H::m_ShowBigHeroDlg, "big heroes"},
-        {&H::m_SetDeadWarSelGroupNeedBg, "group selection needs its background"},
     };
     for (const auto& [hook, name] : dialogs) {
       features.*hook = [this, name = std::string(name)](bool show) { m_Log.push_back((show ? "" : "not ") + name); };
@@ -112,7 +111,6 @@ class MainUpTest : public roletest::RoleTest {
     features.m_ShowBigHeroLiLianPage = [this] { m_Log.push_back("training page"); };
     features.m_IsSkillLearnDlgVisible = [this] { return m_bSkillsUp; };
     features.m_IsBigHeroDlgVisible = [this] { return m_bBigHeroesUp; };
-    features.m_SetGymkhanaWaitServerRtToOpen = [this] { m_Log.push_back("arena waits for its reply"); };
   }
   // The toggle's normal picture.
   std::string ToggleLook() const {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainUpFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/ui/ScreenFitting.h"
+#include "gx/scene/GxScene.h"
 
 namespace {
 
@@ -100,11 +102,14 @@ TEST_F(MainUpTest, TheToggleOpensClosesAndClosesEverythingAfterShowCloseButton) 
 
 TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsks) {
   CSmUIRoleWnd* role = NewWindow();
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
   m_pBar->SetRoleWnd(role);
   role->SetNeedBackBoardWnd(true);
   m_pBar->ShowCloseButton();
+  m_Log.clear();
   m_pBar->OnMainMenu();
-  EXPECT_EQ(m_Log, (roletest::Log{"close all", "board"}));
+  EXPECT_EQ(m_Log, (roletest::Log{"close all"}));
+  EXPECT_TRUE(root->m_UICreditBaord.isVisible()) << "the root's ranking board";
   EXPECT_FALSE(role->IsNeedBackBoardWnd());
 }
 
@@ -194,11 +199,14 @@ TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
   EXPECT_EQ(m_Log, (roletest::Log{"message 斗法开放等级12"}));
   EXPECT_EQ(closed, 0);
 
+  // The arena is the UI root's.
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
   m_Log.clear();
   m_Players.m_Own.m_CharInfo.m_Level = 12;
   m_pBar->OpenGymkhana();
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(m_Log, (roletest::Log{"arena waits for its reply", "waiting shown"}));
+  EXPECT_EQ(m_Log, (roletest::Log{"waiting shown"}));
+  EXPECT_TRUE(root->m_UIGymkhana.IsWaitServerRt()) << "the root's arena waits for its reply to open";
   const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].m_nId, 40201);

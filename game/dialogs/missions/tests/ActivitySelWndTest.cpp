@@ -3,6 +3,7 @@
 // activities with their requests, and the dead war's runs.
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/missions/tests/EliteActivityFixture.h"
+#include "game/dialogs/missions/tests/TeamLayouts.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
@@ -13,6 +14,7 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/scene/GxScene.h"
 
 namespace missiontest {
 namespace {
@@ -68,9 +70,6 @@ class ActivitySelWndTest : public EliteActivityTest {
     m_pWnd = m_Stage.Add<CSmUIActivitySelWnd>(2);
     ASSERT_TRUE(m_pWnd->BuildDlg());
     m_pWnd->setVisible(false);
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_OpenTeamEypt = [this](int chapter) { m_Log.push_back("expedition " + std::to_string(chapter)); };
-    hooks.m_SetDeadWarSelGroupNeedBg = [this](bool need) { m_Log.push_back(need ? "dead war bg" : "no bg"); };
     m_Log.clear();
   }
   void TearDown() override {
@@ -211,18 +210,16 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
   const struct {
     int id;
     Requests sent;
-    Log log;
     uint8_t kind;
   } cases[] = {
-      {10001, {{30221, {}}}, {"dead war bg"}, 255},
-      {10002, {{30219, {}}}, {}, 3},
+      // The dead war's group selection and the expedition's selection: below.
+      {10001, {{30221, {}}}, 255},
+      {10002, {{30219, {}}}, 3},
       {10003,
-       {{NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo, WireOf(board)}, {NMSG_C_GS_DeadWarGetBoardPrize, WireOf(prize)}},
-       {},
-       2},
-      {10004, {{NMSG_C_GS_PlayerWishTreeInfo, WireOf(home)}}, {}, 0},
-      {10006, {{30207, JoinBytes({wire::I32(10006), wire::Bool(false)})}}, {}, 4},
-      {10009, {}, {"expedition 10009"}, 7},
+       {{NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo, WireOf(board)}, {NMSG_C_GS_DeadWarGetBoardPrize, WireOf(prize)}}, 2},
+      {10004, {{NMSG_C_GS_PlayerWishTreeInfo, WireOf(home)}}, 0},
+      {10006, {{30207, JoinBytes({wire::I32(10006), wire::Bool(false)})}}, 4},
+      {10009, {{30214, ZhangBytes(10009, true)}}, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -231,16 +228,35 @@ TEST_F(ActivitySelWndTest, EachActivityLeadsItsWayAndStoresItsKindAndId) {
     m_pWnd->EnterActivity(c.id);
     EXPECT_FALSE(m_pWnd->isVisible());
     EXPECT_EQ(SentMsgs(), c.sent);
-    Log ways;
-    for (const std::string& line : m_Log) {
-      for (const char* way : {"dead war", "expedition"}) {
-        if (line.rfind(way, 0) == 0) ways.push_back(line);
-      }
-    }
-    EXPECT_EQ(ways, c.log);
     EXPECT_EQ(g_GameData.m_byCurConsumeKind, c.kind);
     EXPECT_EQ(g_BattlePresentMng.GetActivityID(), c.id);
   }
+}
+
+// The dead war's group selection, the arena and the team expedition's
+// selection are the UI root's: the group selection will come over its
+// backdrop; the arena will open on the server's reply; the expedition shows
+// its selection and asks for the expedition's chapter behind the waiting box.
+TEST_F(ActivitySelWndTest, TheDeadWarTheArenaAndTheExpeditionAreTheRootsDialogs) {
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen1.layout", EyptSelLayout());
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen1_1.layout", EyptSubLayout());
+  dialogkit::CTestRoot& root = *m_pRoot;
+  ASSERT_TRUE(root.Build(root->m_UITeamEyptSel, 8));
+  m_pWnd->EnterActivity(10001);
+  EXPECT_EQ(SentMsgs(), (Requests{{30221, {}}}));
+  EXPECT_TRUE(root->m_UIDeadWar_SelGroupDlg.IsNeedBg());
+  gFormulaPara_Orlyx.m_MenuOpenLevels[CSmUIMainUp::kGymkhanaLevelEntry] = 0;
+  m_pWnd->EnterActivity(10003);
+  EXPECT_TRUE(root->m_UIGymkhana.IsWaitServerRt());
+  // After whatever closing all dialogs sends: the arena's board and prize.
+  const Requests sent = SentMsgs();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(Requests(sent.end() - 2, sent.end()), (Requests{{40201, {1, 0, 1, 2}}, {30227, {1, 1, 1, 1, 1, 0}}}));
+  m_Log.clear();
+  m_pWnd->EnterActivity(10009);
+  EXPECT_TRUE(root->m_UITeamEyptSel.isVisible());
+  EXPECT_EQ(SentMsgs(), (Requests{{30214, ZhangBytes(10009, true)}}));
+  EXPECT_EQ(Lines(m_Log, "waiting"), Log{"waiting shown"});
 }
 
 TEST_F(ActivitySelWndTest, RequestsCarryTheirTypeAndId) {

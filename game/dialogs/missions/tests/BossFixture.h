@@ -14,6 +14,7 @@
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/missions/tests/BossLayouts.h"
+#include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/protocol/WorldBossRecords.h"
@@ -24,11 +25,6 @@ namespace bosstest {
 
 using roletest::Lines;
 using roletest::Log;
-
-// A world boss activity row of the table: id, start, level, three text ids.
-struct SBossRow {
-  uint32_t m_ID, m_Start, m_Level;
-};
 
 class BossTest : public roletest::HeroDialogTest {
  protected:
@@ -51,24 +47,8 @@ class BossTest : public roletest::HeroDialogTest {
     g_GameData.m_sCurDoingNewAcivity = m_SavedRunning;
     HeroDialogTest::TearDown();
   }
-  // "WorldBoss.txt" of the rows (texts 100 + id, 200 + id, 300 + id, picture
-  // "set:T image:red"), loaded, with the texts in the text table.
-  void WriteBossTable(const std::vector<SBossRow>& rows) {
-    std::string table;
-    std::vector<std::pair<int, std::string>> texts;
-    for (const SBossRow& row : rows) {
-      const std::string id = std::to_string(row.m_ID);
-      table += id + "\t" + std::to_string(row.m_Start) + "\t" + std::to_string(row.m_Level) + "\t" +
-               std::to_string(100 + row.m_ID) + "\t" + std::to_string(200 + row.m_ID) + "\t" +
-               std::to_string(300 + row.m_ID) + "\tset:T image:red\r\n";
-      texts.push_back({static_cast<int>(100 + row.m_ID), "首领" + id});
-      texts.push_back({static_cast<int>(200 + row.m_ID), "描述" + id});
-      texts.push_back({static_cast<int>(300 + row.m_ID), "奖励" + id});
-    }
-    m_Stage.Resources().write(std::string(kDataTableFolder) + "WorldBoss.tx_", table);
-    g_WorldBossActivityTable.LoadTableFile((std::string(kDataTableFolder) + "WorldBoss.txt").c_str());
-    dialogkit::WriteTextTable(m_Stage.Resources(), texts);
-  }
+  // The boss table of the rows, in the stage's resources.
+  void WriteBossTable(const std::vector<SBossRow>& rows) { bosstest::WriteBossTable(m_Stage.Resources(), rows); }
   static void SetRunning(std::vector<uint32_t> ids) {
     g_GameData.m_sCurDoingNewAcivity.Clear();
     for (uint32_t id : ids) g_GameData.m_sCurDoingNewAcivity.m_Activities[id] = 0;

@@ -3,7 +3,6 @@
 // the ready and start requests in their states, kicks through the team
 // system, the leave when the team empties, and the reward buttons.
 #include "game/dialogs/missions/tests/TeamEyptFixture.h"
-#include "game/dialogs/social/TeamDialogOps.h"
 #include "game/dialogs/social/TeamNotices.h"
 #include "game/ui/IconParts.h"
 
@@ -18,18 +17,6 @@ bool IconShown(gx::GxNode* button) {
   gx::GxNode* picture = button != nullptr ? button->getChildByTag(kIconPictureTag) : nullptr;
   return picture != nullptr && picture->isVisible();
 }
-
-// The team system's view of the room: the room itself.
-class CRoomOps : public CTeamDialogOps {
- public:
-  explicit CRoomOps(CSmUIEyptCreate& room) : m_Room(room) {}
-  bool IsRoomVisible() override { return m_Room.isVisible(); }
-  void RefreshRoomInfo() override { m_Room.RefreshRoomInfo(); }
-  void LeaveRoom() override { m_Room.OnCloseClicked(); }
-
- private:
-  CSmUIEyptCreate& m_Room;
-};
 
 class EyptCreateTest : public TeamEyptTest {
  protected:
@@ -155,14 +142,14 @@ TEST_F(EyptCreateTest, KicksGoThroughTheTeamSystemWhichOnlyTheCaptainPasses) {
   EXPECT_EQ(SentMsgs(), Requests{}) << "a member kicks nobody, not even himself";
 }
 
+// The room is the UI root's, which the team system reaches.
 TEST_F(EyptCreateTest, AnEmptiedTeamRunsTheLeaveOnNoticesEightAndNine) {
-  CRoomOps ops(*m_pRoom);
-  GetTeamClientSystem()->SetDialogOps(&ops);
   for (const uint16_t notice : {uint16_t{8}, uint16_t{9}}) {
     SCOPED_TRACE(notice);
     GetTeamClientSystem()->Reset();
     JoinAsMember({Member(20, "队长"), Member(kOwn, "花间月")});
     Open();
+    ASSERT_TRUE(m_pBackdrop->isVisible()) << "the room's backdrop";
     Answer(true);
     Sent();
     STeamCallBack left;
@@ -170,10 +157,9 @@ TEST_F(EyptCreateTest, AnEmptiedTeamRunsTheLeaveOnNoticesEightAndNine) {
     OnTeamNotice(notice, &left);
     EXPECT_FALSE(m_pRoom->isVisible());
     EXPECT_FALSE(m_pRoom->IsReady());
-    EXPECT_EQ(Lines(m_Log, "dead war bg"), Log{"dead war bg hidden"});
+    EXPECT_FALSE(m_pBackdrop->isVisible()) << "hidden with the room";
     m_Log.clear();
   }
-  GetTeamClientSystem()->SetDialogOps(nullptr);
 }
 
 TEST_F(EyptCreateTest, TheFirstFourDropsShowAndButtonsPastTheDropsAreCleared) {

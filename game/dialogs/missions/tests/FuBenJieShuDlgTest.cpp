@@ -35,6 +35,14 @@ class FuBenJieShuDlgTest : public EliteActivityTest {
     m_Log.clear();
   }
   void TearDown() override {
+    // The stage dialogs are built outside the root's tree: their buttons'
+    // actions stop here, before the root goes.
+    CSmUIBase& ui = **m_pRoot;
+    for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
+             &ui.m_UIMissionSelDlg, &ui.m_UIJingYingMissionSelDlg, &ui.m_UIActivityMissionDlg,
+             ui.m_UIBigHeroDlg.GetBigHeroChild2Dlg()}) {
+      dialog->cleanup();
+    }
     m_pRoot.reset();
     EliteActivityTest::TearDown();
   }

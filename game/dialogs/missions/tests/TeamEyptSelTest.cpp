@@ -155,7 +155,7 @@ TEST_F(TeamEyptSelTest, CreateFoundsATeamOfThreeAndGivesTheRoomItsDungeon) {
   EXPECT_TRUE(m_pRoom->isVisible());
   EXPECT_EQ(m_pRoom->GetMissionInfo().m_MissionID, 12u);
   EXPECT_EQ(TextIn(m_pRoom, "lab_mingzi"), "血战");
-  EXPECT_EQ(Lines(m_Log, "dead war bg"), Log{"dead war bg"});
+  EXPECT_TRUE(m_pBackdrop->isVisible()) << "the room's backdrop";
 }
 
 TEST_F(TeamEyptSelTest, ARefusedCreateOrJoinLeavesTheRoomClosed) {

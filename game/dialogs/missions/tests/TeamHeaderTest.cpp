@@ -2,27 +2,18 @@
 // shares, the slide, and the rows of a team that shrinks.
 #include "game/dialogs/missions/CSmUITeamHeader.h"
 #include "game/dialogs/missions/tests/BossFixture.h"
+#include "game/dialogs/missions/tests/TeamLayouts.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace bosstest {
 namespace {
 
-std::vector<SWnd> TeamHeaderLayout() {
-  const SWnd row = Plain("scroll_wnd_chd", 0, 0, 240, 30,
-                         {Text("lab_txt1", 0, 0, 100, 30), Text("lab_txt2", 100, 0, 170, 30),
-                          Text("lab_txt3", 170, 0, 240, 30)});
-  return {Plain("team_header", 0, 100, 280, 300,
-                {Image("boss_di", 0, 0, 250, 200), Text("lab_zi1", 0, 0, 100, 30), Text("lab_zi2", 100, 0, 170, 30),
-                 Text("lab_zi3", 170, 0, 240, 30), List("ScrollItems", 0, 30, 240, 200, row),
-                 Button("bt_zuo", 250, 80, 280, 120), Button("bt_niu", 250, 80, 280, 120)})};
-}
-
 class TeamHeaderTest : public BossTest {
  protected:
   void SetUp() override {
     BossTest::SetUp();
-    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen4.layout", TeamHeaderLayout());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen4.layout", missiontest::TeamHeaderLayout());
     m_pHeader = m_Stage.Add<CSmUITeamHeader>(8);
     ASSERT_TRUE(m_pHeader->BuildDlg());
     m_pHeader->setVisible(false);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The team room chat's tests: a page of the room's chat controls owning the
-// chat as the room does, the emoticon images, effects 177 and 204, the
+// The team room chat's tests: the UI root's team room built on a page of
+// the room's chat controls (the chat manager reloads the root's room), the
+// emoticon images, effects 177 and 204, the
 // process's chat manager with a recording chat window, the own player, a
 // voice device that records a PCM file (encoded by the AMR encoder) and a
 // send recorder on the game connection.
@@ -25,6 +26,7 @@
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TableCells.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -76,15 +78,15 @@ class TeamRoomChatTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_Stage.IsOpen());
     ASSERT_TRUE(m_Recorder.IsConnected());
-    ASSERT_TRUE(chatwnd::WriteChatStageFiles(m_Stage, kRoomChatLayoutName, RoomChatLayout(), m_pEffects));
+    ASSERT_TRUE(chatwnd::WriteChatStageFiles(m_Stage, kRoomLayoutName, RoomChatLayout(), m_pEffects));
     m_Player.m_Record.m_CharInfo.m_GlobalID = kOwnGID;
     m_Player.m_Record.m_CharInfo.m_strName = UTF8ToGB18030("侠客");
     SetSceneHooks(&m_Player);
     SetChatVoiceDevice(&m_Device);
     CVoiceChatCache::Release();
     m_Device.m_strPcmPath = m_Stage.Resources().path() + "/voice.pcm";
-    m_pPage = m_Stage.Add<CRoomPage>(2);
-    ASSERT_TRUE(m_pPage->Build());
+    m_pPage = &(*m_pRoot)->m_UIEyptCreate;
+    ASSERT_TRUE(m_pRoot->Build(*m_pPage));
     m_Chat.events.clear();
   }
   void TearDown() override {
@@ -94,7 +96,7 @@ class TeamRoomChatTest : public testing::Test {
     m_Connection.GetNet().Disconnect();
   }
 
-  CTeamRoomChat& Chat() { return m_pPage->m_Chat; }
+  CTeamRoomChat& Chat() { return m_pPage->GetChat(); }
   // A team line from A as received, and the chat manager's refresh run.
   void AddTeamLine(const std::string& text) {
     chattest::AddLine(m_Chat.chat, chattest::ChatLine(kTeamCode, 9, "A", text));
@@ -150,14 +152,20 @@ class TeamRoomChatTest : public testing::Test {
     return bytes.Add(nettest::CTagged().ULong(0xFFFFFFFF).Str("").UChar(0).UChar(0).UChar(0));
   }
 
+  // The team room's layout: the chat controls alone.
+  static constexpr char kRoomLayoutName[] = "ui_DuoRenFuBen2.layout";
+
   dialogkit::CDialogStage m_Stage;
+  // Made before the chat manager's doubles, which take the place of its chat
+  // window.
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
   chattest::CChatUnderTest m_Chat;
   CPcmFileVoiceDevice m_Device;
   chattest::COwnPlayer m_Player;
   std::unique_ptr<CAtEffectMng> m_pEffects;
   CGameConnection m_Connection;
   dialogkit::CSendRecorder m_Recorder{m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame};
-  CRoomPage* m_pPage = nullptr;
+  CSmUIEyptCreate* m_pPage = nullptr;
   size_t m_nSent = 0;
 };
 

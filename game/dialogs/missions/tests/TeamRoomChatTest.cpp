@@ -90,18 +90,15 @@ TEST_F(TeamRoomChatTest, NewTeamLinesReloadTheList) {
   EXPECT_EQ(Drawn(1), (std::vector<std::string>{kFromA + "first @0"}));
 }
 
-TEST_F(TeamRoomChatTest, ARoomGoingAwayLeavesALaterRoomsListReloading) {
-  // A room built while another lives takes the chat's team list; the older
-  // one going away leaves it with the newer.
-  CRoomPage* earlier = m_pPage;
-  m_pPage = m_Stage.Add<CRoomPage>(2);
-  ASSERT_TRUE(m_pPage->Build());
+// The chat manager reloads the UI root's room: once the root (and its room)
+// went away, team lines reach no freed list.
+TEST_F(TeamRoomChatTest, TheRootGoingAwayLeavesTeamLinesReloadingNothing) {
   AddTeamLine("first");
   ASSERT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "first @0"}));
-  earlier->removeFromParentAndCleanup(true);
-  m_Stage.Stage().frame();  // the frame's pool lets go of it: it is destroyed
+  m_pPage = nullptr;
+  m_pRoot.reset();
   AddTeamLine("second");
-  EXPECT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "second @0"}));
+  EXPECT_EQ(m_Chat.chat.GetChatCount(CClientChat::kTeam), 2);
 }
 
 TEST_F(TeamRoomChatTest, TypedTextAndEmoticonsGoToTheTeam) {

@@ -174,8 +174,6 @@ class RoleTest : public testing::Test {
       m_Log.push_back(std::string("background ") + (show ? "shown" : "hidden") + (large ? " large" : ""));
     };
     features.m_ShowTip = [this](const std::string& text) { m_Log.push_back("tip " + GB18030ToUTF8(text)); };
-    features.m_ShowCreditBoard = [this] { m_Log.push_back("board"); };
-    features.m_ShowGymkhana = [this](bool show) { m_Log.push_back(show ? "arena shown" : "arena hidden"); };
     features.m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
     features.m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
     features.m_HideItemTips = [this] { m_Log.push_back("tips hidden"); };

@@ -8,7 +8,9 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/ui/ItemQuality.h"
+#include "gx/scene/GxScene.h"
 
 namespace roletest {
 namespace {
@@ -290,23 +292,22 @@ TEST_F(InspectWndTest, WithoutTheInspectedRecordNothingIsDrawn) {
   EXPECT_EQ(TextOf(m_pCheck->GetLabel("lab_ren_mingche")), "kept");
 }
 
+// The board and the arena are the UI root's.
 TEST_F(InspectWndTest, HidingEitherWindowReopensTheBoardOrArenaThatOpenedTheInspection) {
+  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
   const struct {
     bool board, arena;
     bool hideOwn;
-    Log reopened;
-  } cases[] = {{true, false, true, {"board"}},
-               {false, true, false, {"arena shown"}},
-               {true, true, false, {"board", "arena shown"}},
-               {false, false, true, {}}};
+  } cases[] = {{true, false, true}, {false, true, false}, {true, true, false}, {false, false, true}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.board << c.arena << c.hideOwn);
+    root->m_UICreditBaord.setVisible(false);
+    root->m_UIGymkhana.setVisible(false);
     m_pCheck->SetNeedBackBoardWnd(c.board);
     m_pCheck->SetNeedBackGymkhanaWnd(c.arena);
-    m_Log.clear();
     (c.hideOwn ? m_pWnd : m_pCheck)->setVisible(false);
-    Log reopened = Lines(m_Log, "board");
-    for (const std::string& line : Lines(m_Log, "arena")) reopened.push_back(line);
-    EXPECT_EQ(reopened, c.reopened);
+    EXPECT_EQ(root->m_UICreditBaord.isVisible(), c.board);
+    EXPECT_EQ(root->m_UIGymkhana.isVisible(), c.arena);
     EXPECT_FALSE(m_pCheck->IsNeedBackBoardWnd());
     EXPECT_FALSE(m_pCheck->IsNeedBackGymkhanaWnd());
   }

@@ -31,6 +31,43 @@
 namespace root_test {
 namespace {
 
+// The calls the top bar's close steps make, by name; before each, the root's
+// watched dialogs that were up and have hidden since the last call, as
+// "hide NAME" in the order they are watched.
+class CCloseLog {
+ public:
+  // Shows the dialog and watches it.
+  void Watch(CSmUIXMLBase& dialog, const std::string& name) {
+    dialog.setVisible(true);
+    m_Watched.push_back({&dialog, name, false});
+  }
+  void push_back(const std::string& call) {
+    ReportHidden();
+    m_Calls.push_back(call);
+  }
+  const std::vector<std::string>& Calls() {
+    ReportHidden();
+    return m_Calls;
+  }
+
+ private:
+  struct SWatched {
+    CSmUIXMLBase* m_pDialog;
+    std::string m_Name;
+    bool m_bReported;
+  };
+  void ReportHidden() {
+    for (SWatched& watched : m_Watched) {
+      if (watched.m_bReported || watched.m_pDialog->isVisible()) continue;
+      watched.m_bReported = true;
+      m_Calls.push_back("hide " + watched.m_Name);
+    }
+  }
+
+  std::vector<SWatched> m_Watched;
+  std::vector<std::string> m_Calls;
+};
+
 // The dialogs each step adds to the root, with their z-orders.
 using StepDialogs = std::vector<std::pair<gx::GxNode*, int>>;
 std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
@@ -303,27 +340,25 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   roletest::WriteRoleFixtures(m_Folder);
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
   m_pScene->addChild(m_pUI.get(), 1);
-  std::vector<std::string> calls;
+  CCloseLog calls;
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   using H = SFeatureDlgHooks;
   // Every dialog the bar hides through its own hide, by name.
   const std::pair<std::function<void(bool)> H::*, const char*> hidden[] = {
-      {&H::m_SetCreditBoardVisible, "ranking board"}, {&H::m_ShowLineup, "line-up"},
+      {&H::m_ShowLineup, "line-up"},
       {&H::m_ShowRefineDlg, "refine"}, {&H::m_ShowMingGeDlg, "soul cards"},
       {&H::m_ShowMingGeHeCheng, "soul combining"}, {&H::m_ShowTaskDlg, "tasks"},
-      {&H::m_ShowMapDlg, "map"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
+      {&H::m_ShowMapDlg, "map"}, {&H::m_ShowEquipComposeDlg, "compose"},
+      {&H::m_ShowMingGeZhaoHun, "soul summoning"},
       {&H::m_ShowDayTaskDlg, "day task"}, {&H::m_ShowSkillLearnDlg, "skills"},
       {&H::m_ShowJiangLi, "rewards"}, {&H::m_ShowChat, "chat"},
       {&H::m_ShowNpcDlg, "npc talk"}, {&H::m_ShowFosterDlg, "foster"},
       {&H::m_ShowFuLiDlg, "welfare"}, {&H::m_ShowFuLiNewDlg, "new welfare"},
       {&H::m_ShowSettings, "settings"},
-      {&H::m_ShowGiftDuiHuan, "gift code"}, {&H::m_ShowDeadWarBoardDlg, "dead-war board"},
-      {&H::m_ShowDeadWarLastAttrAddDlg, "last attribute"}, {&H::m_ShowDeadWarResultDlg, "result"},
-      {&H::m_ShowDeadWarSelGroupDlg, "group selection"}, {&H::m_ShowDeadWarViewDlg, "overview"},
-      {&H::m_ShowDeadWarWinAttrAddDlg, "win attribute"}, {&H::m_ShowCreditBoardDlg, "camp board"},
-      {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowBoss, "world boss"},
+      {&H::m_ShowGiftDuiHuan, "gift code"},
+      {&H::m_ShowEquipStrongDlg, "strengthening"},
       {&H::m_ShowBigHeroDlg, "big heroes"},
-      {&H::m_ShowFashionDress, "dress"}, {&H::m_ShowEyptCreate, "team room"},
+      {&H::m_ShowFashionDress, "dress"},
       {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
   };
   for (const auto& [hook, name] : hidden) {
@@ -333,46 +368,50 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   features.m_HideVipRights = [&] { calls.push_back("hide vip rights"); };
   features.m_HideZhaoCaiShenFu = [&] { calls.push_back("hide fortune"); };
   features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
-  features.m_ShowDeadWarBgDlg = [&](bool show, bool delay) {
-    calls.push_back(std::string(show ? "show" : "hide") + " dead-war background" + (delay ? " later" : ""));
-  };
   features.m_SetFashionBackType = [&](int type) { calls.push_back("dress back " + std::to_string(type)); };
-  // The stage, elite, activity-stage and activity dialogs hide themselves
-  // between the compose and the arena.
-  const std::array<CSmUIXMLBase*, 4> stages = {&m_pUI->m_UIMissionSelDlg, &m_pUI->m_UIJingYingMissionSelDlg,
-                                               &m_pUI->m_UIActivityMissionDlg, &m_pUI->m_UIActivitySelWnd};
-  const auto stagesUp = [&] {
-    bool up = false;
-    for (CSmUIXMLBase* dialog : stages) up = up || dialog->isVisible();
-    return up;
-  };
-  features.m_ShowEquipComposeDlg = [&](bool) { calls.push_back(stagesUp() ? "hide compose" : "compose after the stages"); };
-  features.m_ShowGymkhana = [&](bool) {
-    calls.push_back(stagesUp() ? "arena before the stages" : "hide stages, elite, activity stages, activities");
-    calls.push_back("hide arena");
-  };
   RunSteps(0, 14);
   EXPECT_EQ(m_pUI->GetDlgByType(8), &m_pUI->m_UIMainUp);
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
     dialog->setVisible(true);
   }
+  // The root's stage, competition, world boss and team room dialogs, up; a delayed
+  // hide of the backdrop would leave it up.
+  const std::pair<CSmUIXMLBase*, const char*> watched[] = {
+      {&m_pUI->m_UICreditBaord, "ranking board"},
+      {&m_pUI->m_UIMissionSelDlg, "stages"},
+      {&m_pUI->m_UIJingYingMissionSelDlg, "elite stages"},
+      {&m_pUI->m_UIActivityMissionDlg, "activity stages"},
+      {&m_pUI->m_UIActivitySelWnd, "activities"},
+      {&m_pUI->m_UIGymkhana, "arena"},
+      {&m_pUI->m_UIDeadWar_BoardDlg, "dead-war board"},
+      {&m_pUI->m_UIDeadWar_LastAttrAddDlg, "last attribute"},
+      {&m_pUI->m_UIDeadWar_ResultDlg, "result"},
+      {&m_pUI->m_UIDeadWar_SelGroupDlg, "group selection"},
+      {&m_pUI->m_UIDeadWar_ViewDlg, "overview"},
+      {&m_pUI->m_UIDeadWar_WinAttrAddDlg, "win attribute"},
+      {&m_pUI->m_UIDeadWar_BgDlg, "dead-war background"},
+      {&m_pUI->m_UICreditBoardDlg, "camp board"},
+      {&m_pUI->m_UIBoss, "world boss"},
+      {&m_pUI->m_UIEyptCreate, "team room"},
+  };
+  // The camp board hides the arena as it shows: it shows first.
+  m_pUI->m_UICreditBoardDlg.setVisible(true);
+  for (const auto& [dialog, name] : watched) calls.Watch(*dialog, name);
   // The inspecting role window hides before the own one: the marker sees
   // the own one still up.
   features.m_ShowLineup = [&](bool) {
     calls.push_back(m_pUI->m_UIRoleWnd.isVisible() || m_pUI->m_UICheckRoleWnd.isVisible() ? "roles up" : "hide line-up");
   };
-  for (CSmUIXMLBase* dialog : stages) dialog->setVisible(true);
   m_pUI->m_UIMainUp.CloseAllDlgs();
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
     EXPECT_FALSE(dialog->isVisible());
   }
-  EXPECT_FALSE(stagesUp());
-  EXPECT_EQ(calls, (std::vector<std::string>{
+  EXPECT_EQ(calls.Calls(), (std::vector<std::string>{
                        "hide ranking board", "hide line-up", "hide refine", "hide soul cards", "hide soul-card tip",
                        "hide soul combining", "hide soul-card tip", "hide tasks", "hide map", "hide compose",
-                       "hide stages, elite, activity stages, activities", "hide arena",
+                       "hide stages", "hide elite stages", "hide activity stages", "hide activities", "hide arena",
                        "hide soul summoning", "hide soul-card tip", "hide day task", "hide skills", "hide rewards",
                        "hide chat", "hide npc talk", "hide foster", "hide welfare", "hide new welfare",
                        "hide fortune", "hide settings", "hide gift code", "shop closed, told",

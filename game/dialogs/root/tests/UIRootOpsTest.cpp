@@ -11,6 +11,8 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/missions/tests/BossLayouts.h"
+#include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/net/NetPack.h"
@@ -55,6 +57,7 @@ class UIRootOpsTest : public DialogTest {
   }
   void TearDown() override {
     GetFeatureDlgHooks() = SFeatureDlgHooks();
+    g_WorldBossActivityTable.Clear();
     m_pUI.reset();
     DialogTest::TearDown();
   }
@@ -302,29 +305,19 @@ TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwn) {
   EXPECT_TRUE(m_pUI->IsAnyBgDlgVisible());
 }
 
-// The battle's end opens the root's dead-war result; the dead war's hide
-// takes it down; both entries go with the root.
-TEST_F(UIRootOpsTest, TheBattlesEndShowsTheRootsDeadWarResult) {
+// The dead war's hide takes its dialogs down, the gate result among them,
+// and leaves its backdrop.
+TEST_F(UIRootOpsTest, TheDeadWarsHideLeavesOnlyItsBackdrop) {
   SGodBattle_ResultDeadWar result;
   result.m_StarsWon = 2;
-  GetFeatureDlgHooks().m_ShowDeadWarResult(true, result);
+  m_pUI->m_UIDeadWar_ResultDlg.ShowDlg(true, result);
+  m_pUI->m_UIDeadWar_ViewDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_BgDlg.setVisible(true);
   EXPECT_TRUE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
-  GetFeatureDlgHooks().m_HideDeadWarDlgs();
+  m_pUI->HideDeadWarDlgs();
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
-  m_pUI.reset();
-  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowDeadWarResult);
-  EXPECT_FALSE(GetFeatureDlgHooks().m_HideDeadWarDlgs);
-}
-
-// A won arena fight's end opens the root's PVP result; the entry goes with
-// the root.
-TEST_F(UIRootOpsTest, TheArenaFightsEndShowsTheRootsPvpResult) {
-  SGodBattle_ResultGymkhana result;
-  result.m_WarSoul = 5;
-  GetFeatureDlgHooks().m_ShowArenaResult(result);
-  EXPECT_TRUE(m_pUI->m_UIPVPResult.isVisible());
-  m_pUI.reset();
-  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowArenaResult);
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
+  EXPECT_TRUE(m_pUI->m_UIDeadWar_BgDlg.isVisible());
 }
 
 TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
@@ -422,7 +415,8 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       // The root's own daily-task window and mall, below.
       // The root's own login-day rewards, below.
       {40, {"CloseAllDlgs"}},
-      {41, {"CloseAllDlgs", "world boss"}},
+      // The root's own world boss list, below.
+      {41, {"CloseAllDlgs"}},
       // The root's own lottery, below.
       {42, {"CloseAllDlgs"}},
       // The root's own wish tree asks for the home, below.
@@ -431,7 +425,12 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   hooks.m_OpenZhaoCaiShenFu = [this] { m_Calls.push_back("fortune"); };
-  hooks.m_OpenBoss = [this] { m_Calls.push_back("world boss"); };
+  WriteLayout("ui_Boss.layout", bosstest::BossLayout());
+  bosstest::WriteBossTable(m_Folder, {{1, 930, 30}});
+  // A child of the root, as its build step adds it: it goes with the root.
+  m_pUI->addChild(&m_pUI->m_UIBoss, 8);
+  ASSERT_TRUE(m_pUI->m_UIBoss.BuildDlg());
+  m_pUI->m_UIBoss.setVisible(false);
   hooks.m_ShowJiangLi = [this](bool) { m_Calls.push_back("rewards centre"); };
   m_pUI->m_UIFuLiNewDlg.setVisible(false);
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
@@ -448,9 +447,11 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
     EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;
     EXPECT_EQ(m_pUI->m_ActivityRewardDlg.isVisible(), target == 42) << target;
     EXPECT_EQ(m_pUI->m_UIFuLiNewDlg.isVisible(), target == 40) << target;
+    EXPECT_EQ(m_pUI->m_UIBoss.isVisible(), target == 41) << target;
     m_pUI->m_UIDayTaskDlg.setVisible(false);
     m_pUI->m_ActivityRewardDlg.setVisible(false);
     m_pUI->m_UIFuLiNewDlg.setVisible(false);
+    m_pUI->m_UIBoss.setVisible(false);
     m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
   }
 }

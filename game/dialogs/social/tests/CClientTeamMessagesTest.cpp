@@ -1,4 +1,5 @@
 #include "game/dialogs/social/tests/TeamFixture.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
 
 namespace teamtest {
 namespace {
@@ -100,13 +101,13 @@ TEST_F(TeamTest, ApplicationsStopAtSixAndOnePerApplicant) {
 TEST_F(TeamTest, AJoiningPlayerTakesASlotAndLeavesTheApplications) {
   team->CreateTeam("", 3, false, 0, 0, 0, 0, 0, 1);
   DispatchRecord(NMSG_GS_C_ApplyTeamIncept, Application(200, "甲"));
-  m_Dialogs.m_bRoomVisible = true;
+  Room().setVisible(true);
   DispatchRecord(NMSG_GS_C_TeamPlayerJoin, Member(200, "甲"));
   EXPECT_TRUE(team->IsMember(200));
   EXPECT_EQ(team->GetTeamMemberNum(), 2u);
   EXPECT_TRUE(team->GetApplyList().empty());
   EXPECT_EQ(m_Log.m_Notices.back().code, 7);
-  EXPECT_EQ(m_Dialogs.m_Events.back(), "members");
+  EXPECT_EQ(RoomText("lab_mingzi_2"), "名字：甲") << "the shown room's places redrawn";
 }
 
 TEST_F(TeamTest, LeaveKindsGiveTheirNotices) {
@@ -193,12 +194,16 @@ TEST_F(TeamTest, AttackOutputReachesAtMostSixMembers) {
   for (uint32_t id = 1; id <= 7; ++id) join.m_Members.push_back(Member(id, "m"));
   DispatchRecord(NMSG_GS_C_JoinTeam, join);
   const size_t notices = m_Log.m_Notices.size();
+  // The header's rows emptied: the message lays them out again.
+  CSmUIXMLScrollBase* rows = Header().GetScrollWindow("ScrollItems");
+  rows->RefreshTableView(0, true, true);
+  ASSERT_EQ(rows->GetCellCount(), 0);
   Bytes pairs;
   for (uint32_t id = 1; id <= 7; ++id) pairs = Cat({pairs, U32(id), U32(id * 100)});
   Dispatch(NMSG_GS_C_TeamAttackCore, Cat({U8(7), pairs}));
   EXPECT_EQ(team->GetTeamPlayerInfo()[5].m_Output, 600);
   EXPECT_EQ(team->GetTeamPlayerInfo()[6].m_Output, 0);
-  EXPECT_EQ(m_Dialogs.m_Events.back(), "header");
+  EXPECT_EQ(rows->GetCellCount(), 7) << "the team header's rows redrawn";
   EXPECT_EQ(m_Log.m_Notices.back().code, 0);
   Dispatch(NMSG_GS_C_TeamAttackCore, Cat({U8(2), U32(1)}));
   EXPECT_EQ(m_Log.m_Notices.size(), notices + 1) << "an unreadable output gives no notice";
@@ -221,18 +226,27 @@ TEST_F(TeamTest, SceneUpdatesReachTheFirstMemberOfTheirId) {
   Dispatch(NMSG_GS_C_TeamUpdataClient, Cat({U32(200), U32(0x00020001), U32(9)}));
   EXPECT_EQ(team->GetTeamPlayerInfo()[0].m_SceneID, SCENE_ID(1, 2));
   EXPECT_EQ(m_Log.m_Notices.back().code, 16);
+  // The header's rows emptied: the message lays them out again.
+  CSmUIXMLScrollBase* rows = Header().GetScrollWindow("ScrollItems");
+  rows->RefreshTableView(0, true, true);
+  ASSERT_EQ(rows->GetCellCount(), 0);
   Dispatch(NMSG_GS_C_TeamSceneUpdata, Cat({U8(1), U32(200), U16(44)}));
   EXPECT_EQ(team->GetTeamPlayerInfo()[0].m_Level, 44);
+  EXPECT_EQ(rows->GetCellCount(), 1) << "the team header's rows redrawn";
 
-  // The ready notice: the flag set, the room shown and a line with the name as text.
+  // The ready notice: the flag set, the room shown with the ready mark and a
+  // line with the name as text.
   STeamRoomReadyNotify ready;
   ready.m_PlayerID = 200;
   ready.m_bReady = 1;
   ready.m_Name = UTF8ToGB18030("甲%d");
+  ASSERT_FALSE(Room().isVisible());
   DispatchRecord(NMSG_GS_C_TeamRoomReady, ready);
   EXPECT_TRUE(team->IsSlotReady(0));
   EXPECT_FALSE(team->IsSlotReady(6));
-  EXPECT_EQ(m_Dialogs.m_Events, (std::vector<std::string>{"header", "room shown", "members"}));
+  EXPECT_TRUE(Room().isVisible());
+  EXPECT_EQ(RoomText("lab_mingzi_1"), "名字：甲");
+  EXPECT_TRUE(Room().GetImage("pic_yi_1")->isVisible());
   EXPECT_EQ(Lines().back(), "【系统】甲%d准备就绪");
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The team system of the process with a recording team room, the chat
-// manager's doubles, the own player and a few known players, the message
-// box recorded, a manual clock and the game connection's requests recorded.
+// The team system of the process with the UI root's team room and team
+// header built on a dialog stage (whose manual clock is the tests'), the
+// chat manager's doubles, the own player and a few known players, the
+// message box recorded and the game connection's requests recorded.
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,21 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/missions/tests/TeamLayouts.h"
 #include "game/dialogs/social/CClientTeam.h"
-#include "game/dialogs/social/TeamDialogOps.h"
 #include "game/dialogs/social/TeamNotices.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/GameConnection.h"
 #include "game/net/NetPack.h"
 #include "game/net/tests/support/MessagePump.h"
 #include "game/protocol/tests/WireBytes.h"
+#include "game/ui/CSmLabel.h"
 #include "gx/platform/GxTime.h"
+#include "gx/scene/GxScene.h"
 
 namespace teamtest {
 
@@ -46,37 +52,6 @@ class CKnownPlayers : public CSmSceneHooks {
 
   bool m_bHasSelf = true;
   std::map<uint32_t, SActPlayerInfo> m_Players;
-};
-
-class CRecordingTeamDialogs : public CTeamDialogOps {
- public:
-  bool IsRoomVisible() override { return m_bRoomVisible; }
-  void ShowRoom() override {
-    m_bRoomVisible = true;
-    m_Events.push_back("room shown");
-  }
-  void RefreshMembers() override { m_Events.push_back("members"); }
-  void RefreshRoomInfo() override { m_Events.push_back("room"); }
-  void LeaveRoom() override {
-    m_Events.push_back("leave room");
-    // As the room does: the captain dismisses, a member leaves.
-    CClientTeam* team = GetTeamClientSystem();
-    if (team->IsCaptain()) {
-      team->DismissTeam();
-    } else {
-      team->LeaveTeam();
-    }
-  }
-  void OnReadyResult(const STeamRoomReadyReturn&) override { m_Events.push_back("ready result"); }
-  void SetMissionInfo(const SGodMissionInfo&) override { m_Events.push_back("mission"); }
-  void RefreshList() override { m_Events.push_back("header"); }
-  bool IsDungeonSelVisible() override { return m_bSelVisible; }
-  void SetTerraceList(const SCS2CC_ReturnTeamTerraceInfo_ZhaoMu&) override { m_Events.push_back("terrace"); }
-  void RefreshTerraceList() override { m_Events.push_back("terrace shown"); }
-
-  bool m_bRoomVisible = false;
-  bool m_bSelVisible = false;
-  std::vector<std::string> m_Events;
 };
 
 // The notices given, as (code, result, team, player).
@@ -129,7 +104,14 @@ inline SApplyTeamIncept Application(uint32_t applicant, const std::string& utf8N
 class TeamTest : public testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(m_Stage.IsOpen());
     ASSERT_TRUE(m_Recorder.IsConnected());
+    dialogkit::WriteImageset(m_Stage.Resources());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen2.layout", missiontest::EyptRoomLayout());
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DuoRenFuBen4.layout", missiontest::TeamHeaderLayout());
+    ASSERT_TRUE(m_Stage.LoadImagesets());
+    ASSERT_TRUE(m_Root.Build(Room(), 8));
+    ASSERT_TRUE(m_Root.Build(Header(), 8));
     m_Players.Add(kOwn, "花间月", 30);
     m_Players.Add(200, "甲", 12);
     m_Players.Add(300, "乙%s", 14);
@@ -137,7 +119,6 @@ class TeamTest : public testing::Test {
     team->Reset();
     team->SetSelfInfo(kOwn, UTF8ToGB18030("花间月"));
     team->SetNotifyCallBackFun(&RecordNotice);
-    team->SetDialogOps(&m_Dialogs);
     g_pNoticeLog = &m_Log;
     GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> ok,
                                               std::function<void()> cancel) {
@@ -149,7 +130,6 @@ class TeamTest : public testing::Test {
   void TearDown() override {
     GetLoginScreenHooks().m_ShowMsg = nullptr;
     g_pNoticeLog = nullptr;
-    team->SetDialogOps(nullptr);
     team->SetNotifyCallBackFun(nullptr);
     team->SetSelfInfo(kNone, "");
     team->Reset();
@@ -187,12 +167,22 @@ class TeamTest : public testing::Test {
   }
   // Waits for `count` requests in all and returns them.
   std::vector<dialogkit::SSentMsg> Sent(size_t count) { return m_Recorder.WaitSent(count); }
+  CSmUIEyptCreate& Room() { return m_Root->m_UIEyptCreate; }
+  CSmUITeamHeader& Header() { return m_Root->m_UITeamHeader; }
+  // The text of a label of the room; "<none>" without it.
+  std::string RoomText(const std::string& label) {
+    CSmLabel* shown = Room().GetLabel(label);
+    return shown != nullptr ? shown->getString() : "<none>";
+  }
 
+  dialogkit::CDialogStage m_Stage;
+  // Made before the chat manager's doubles, which take the place of its chat
+  // window.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
   CClientTeam* team = GetTeamClientSystem();
-  gx::GxManualClock m_Clock;
+  gx::GxManualClock& m_Clock = m_Stage.Clock();
   chattest::CChatUnderTest m_Chat;
   CKnownPlayers m_Players;
-  CRecordingTeamDialogs m_Dialogs;
   SNoticeLog m_Log;
   std::vector<std::string> m_Boxes;
   std::function<void()> m_BoxOk;

@@ -1,4 +1,5 @@
 #include "game/dialogs/social/tests/TeamFixture.h"
+#include "game/protocol/MissionChapterRecords.h"
 #include "game/protocol/SendMsg.h"
 
 namespace teamtest {
@@ -81,24 +82,35 @@ TEST_F(TeamTest, AResultOfFiveForgetsTheApplicationWhateverTheCode) {
   }
 }
 
+// The shown room is redrawn whole after each leave (its dungeon's name shows
+// the one set meanwhile); a leave of no member redraws its places only.
 TEST_F(TeamTest, MembersLeavingAndKickedAreNamedAsText) {
   MakeTeam(3);
-  m_Dialogs.m_bRoomVisible = true;
+  Room().setVisible(true);
+  ASSERT_EQ(RoomText("lab_mingzi_3"), "名字：乙%s");
   m_Chat.chat.Reset();
-  m_Dialogs.m_Events.clear();
+  SGodMissionInfo dungeon;
+  dungeon.m_Name = "d1";
+  Room().SetMissionInfo(dungeon);
   DispatchRecord(NMSG_GS_C_LeaveTeam, SLeaveTeamRequest{1, 90, 200});
   DispatchRecord(NMSG_GS_C_LeaveTeam, SLeaveTeamRequest{0, 90, 300});
   EXPECT_EQ(Lines(), (std::vector<std::string>{"【系统】甲离开队伍", "【系统】乙%s被逐出队伍！"}));
   EXPECT_EQ(team->GetTeamMemberNum(), 1u);
   EXPECT_TRUE(team->GetTeamPlayerInfo().size() == 1 && team->GetTeamPlayerInfo()[0].m_PlayerID == kOwn);
-  EXPECT_EQ(m_Dialogs.m_Events, (std::vector<std::string>{"members", "room", "room"}));
+  EXPECT_EQ(RoomText("lab_mingzi"), "d1");
+  EXPECT_FALSE(Room().GetLabel("lab_mingzi_2")->isVisible());
+  EXPECT_FALSE(Room().GetLabel("lab_mingzi_3")->isVisible());
+  EXPECT_TRUE(Room().isVisible()) << "the own player stays";
 
-  // A player who is not a member: only the bare line, nothing refreshed.
-  m_Dialogs.m_Events.clear();
+  // A player who is not a member: only the bare line and the places redrawn.
   m_Chat.chat.Reset();
+  dungeon.m_Name = "d2";
+  Room().SetMissionInfo(dungeon);
+  team->GetTeamPlayerInfo()[0].m_Name = "own";
   Notify(8, 5, 444);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"【系统】离开队伍"}));
-  EXPECT_EQ(m_Dialogs.m_Events, (std::vector<std::string>{"members"}));
+  EXPECT_EQ(RoomText("lab_mingzi_1"), "名字：own");
+  EXPECT_EQ(RoomText("lab_mingzi"), "d1");
 }
 
 TEST_F(TeamTest, TheOwnPlayerLeftOrKickedClearsTheTeamWithoutALeaveRequest) {
@@ -114,14 +126,13 @@ TEST_F(TeamTest, TheOwnPlayerLeftOrKickedClearsTheTeamWithoutALeaveRequest) {
     join.m_TeamData.AddMember(kOwn);
     join.m_Members = {Member(200, "甲"), Member(kOwn, "花间月")};
     DispatchRecord(NMSG_GS_C_JoinTeam, join);
-    m_Dialogs.m_bRoomVisible = true;
-    m_Dialogs.m_Events.clear();
+    Room().setVisible(true);
     m_Chat.chat.Reset();
     DispatchRecord(NMSG_GS_C_LeaveTeam, SLeaveTeamRequest{c.kind, 70, kOwn});
     EXPECT_FALSE(team->IsHaveTeam());
     EXPECT_TRUE(team->GetTeamPlayerInfo().empty());
     EXPECT_EQ(Lines(), c.lines);
-    EXPECT_EQ(m_Dialogs.m_Events.back(), "leave room");
+    EXPECT_FALSE(Room().isVisible()) << "the room left";
   }
   // Nothing went to the server: the room's leave found no team.
   STeamEnterRoom marker;

@@ -27,6 +27,18 @@ class CTestRoot {
 
   CSmUIBase& operator*() const { return *m_pUI; }
   CSmUIBase* operator->() const { return m_pUI.get(); }
+  // Adds one of the root's dialogs and builds it from the test's layouts,
+  // placed and hidden as the root's build steps leave it; false when its
+  // build fails.
+  template <class Dialog>
+  bool Build(Dialog& dialog, int zOrder = 2) const {
+    m_pUI->addChild(&dialog, zOrder);
+    const bool built = dialog.BuildDlg();
+    dialog.setPosition(gx::GxPoint(0, 0));
+    dialog.setAnchorPoint(gx::GxPoint(0, 0));
+    dialog.setVisible(false);
+    return built;
+  }
 
  private:
   gx::GxTestStage& m_Stage;
