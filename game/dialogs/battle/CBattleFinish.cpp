@@ -11,6 +11,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -154,7 +155,7 @@ void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool 
   m_Screen.setVisible(false);
   if (result.m_Kind == eGodBattle_Arena) {
     if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
-    CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   }
   FollowTutorial();
   CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);

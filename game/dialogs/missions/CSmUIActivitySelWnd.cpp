@@ -7,6 +7,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -54,7 +55,7 @@ void CSmUIActivitySelWnd::setVisible(bool visible) {
 
 void CSmUIActivitySelWnd::CloseDlg() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_ShowBg, false, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(false, false);
 }
 
 void CSmUIActivitySelWnd::RequestActivityList() {

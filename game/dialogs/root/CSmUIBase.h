@@ -364,6 +364,9 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIEyptCreate m_UIEyptCreate;
   // The item-link picker of the chat window.
   CSmUIItemSourceDlg m_UIItemSourceDlg;
+  // The item, equipment and gem tips as the dialogs open them, by the
+  // item's type.
+  CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
 
   // A feature screen's dialog, null when no feature holds it; the root's own
   // for the dialogs it holds itself.
@@ -396,8 +399,6 @@ class CSmUIBase : public gx::GxLayer {
   void UninstallChat();
   // The skill dialog, with its page drawn once before it hides.
   void BuildSkillDlg();
-  // The top bar's entries of the skill dialog.
-  void InstallSkillDlgHooks();
   // The arena's and the boards' dialogs and the entries that open them;
   // taken back by the destructor.
   void InstallCompetition();
@@ -425,16 +426,6 @@ class CSmUIBase : public gx::GxLayer {
   // destructor.
   void InstallNpcDialogs();
   void UninstallNpcDialogs();
-  // The foster dialog's entries for the top bar and the role window; taken
-  // back by the destructor. See CSmUIBaseHeroes.cpp.
-  void InstallHeroDialogs();
-  void UninstallHeroDialogs();
-  void InstallBigHeroDlg();
-  void UninstallBigHeroDlg();
-  // The strengthening frame's entries for the top bar and the role window;
-  // taken back by the destructor. See CSmUIBaseStrengthen.cpp.
-  void InstallStrengthen();
-  void UninstallStrengthen();
   // The recharge dialog's, the mall's and the settings' entries for the
   // dialogs that open them; taken back by the destructor. See
   // CSmUIBaseShops.cpp.
@@ -477,8 +468,6 @@ class CSmUIBase : public gx::GxLayer {
 
   bool m_bIsBuild = false;
   CUIRootFeatures* m_pFeatures;
-  // The tips as the feature dialogs reach them.
-  CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
   CRootTutorialScreen m_TutorialScreen{*this};
   CRootTeamDialogs m_TeamDialogs{m_UITeamHeader, m_UITeamEyptSel, m_UIEyptCreate};

@@ -41,15 +41,19 @@ TEST_F(ActivityDetailDlgTest, TheTitlesAreSetAndTheValuesKeepTheLayoutsTexts) {
 
 TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndEveryRewardSlotHidden) {
   m_pDlg->SetRewardItem(0, Prize(1, 2));
+  const dialogkit::CBackdropRoot& root = Root();
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked"}));
+  EXPECT_EQ(root.Backdrop(), "small");
+  // The background's own call to the bar first.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked"}));
   for (int slot = 0; slot < CSmUIActivityDetailDlg::kSlotCount; ++slot) {
     EXPECT_FALSE(m_pDlg->GetRewardSlot(slot)->isVisible()) << slot;
   }
   m_Log.clear();
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked"}));
+  EXPECT_EQ(root.Backdrop(), "hidden");
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";
 }
 
 TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
@@ -70,6 +74,10 @@ TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
 }
 
 TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivityWithIt) {
+  const dialogkit::CBackdropRoot& root = Root();
+  GetFeatureDlgHooks().m_EnterActivity = [this, &root](int id) {
+    m_Log.push_back("enter " + std::to_string(id) + " over the " + root.Backdrop() + " background");
+  };
   m_pDlg->setVisible(true);
   m_Log.clear();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
@@ -79,7 +87,7 @@ TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivi
   g_nActivityDetailID = 10003;
   m_Log.clear();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
-  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "enter 10003"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked", "enter 10003 over the hidden background"}));
   EXPECT_FALSE(m_pDlg->isVisible());
 }
 

@@ -24,7 +24,8 @@ class SilverForIngotsTest : public ActivitiesTest {
                                   {Image("pic_tree", 20, 20, 260, 180), Text("fond_money_text_1", 20, 180, 340, 230),
                                    Button("shiyong_bt", 260, 20, 340, 60), Button("close_bt", 320, 0, 360, 20)})});
     m_Players.m_Own.m_CharInfo.m_Slot = 0;
-    GetFeatureDlgHooks().m_OnAddMoneyPointClicked = [this] { m_Log.push_back("recharge"); };
+    // The main screen's ingot buying, which the recharge OK leads to, opens this.
+    GetFeatureDlgHooks().m_OpenPayDlg = [this](int caller) { m_Log.push_back(caller == 0 ? "recharge" : "pay"); };
     GetFeatureDlgHooks().m_OnGoVipOK = [this] { m_Log.push_back("VIP privileges"); };
     m_pDlg = NewDialog<CSmUIZhaoCaiShenFuDlg>();
   }
@@ -103,6 +104,7 @@ TEST_F(SilverForIngotsTest, TooFewIngotsOfferTheRechargeAndSendNothing) {
   SetFree(0);
   m_pDlg->SetZhaoCaiInfo(Info(3, 10, 1000));
   m_Players.m_Own.m_CharInfo.m_Currency.m_llPoint = 9;
+  Root();
   m_pDlg->OnUse();
   EXPECT_EQ(m_Log, (Log{"message 您的元宝不够，前去购买？ ?"}));
   EXPECT_TRUE(Sent().empty());

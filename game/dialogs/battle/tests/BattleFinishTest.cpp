@@ -20,6 +20,7 @@
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 
 namespace battletest {
 namespace {
@@ -84,9 +85,6 @@ class BattleFinishTest : public BattleScreenTest {
     hooks.m_PointAtMenu = [this](int entry) { Record("menu " + std::to_string(entry)); };
     hooks.m_PointAtPanel = [this](int entry) { Record("panel " + std::to_string(entry)); };
     GetFeatureDlgHooks().m_GetCurNewHandType = [this] { return m_nTutorial; };
-    GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
-      Record(std::string("bg ") + (show ? "shown" : "hidden") + (large ? " large" : " small"));
-    };
     GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool) { Record(hide ? "bar hidden" : "bar back"); };
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
@@ -99,7 +97,6 @@ class BattleFinishTest : public BattleScreenTest {
     m_pRecorder.reset();
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetFeatureDlgHooks().m_GetCurNewHandType = nullptr;
-    GetFeatureDlgHooks().m_ShowBg = nullptr;
     GetMainScreenHooks().m_SetBarHidden = nullptr;
     SetBattleUnitHooks(nullptr);
     GetCorrespondControlMng().Reset();
@@ -258,10 +255,12 @@ TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
     EXPECT_FALSE(m_pScreen->isVisible());
   }
   // An arena battle closes the dialogs and shows the small background.
+  const dialogkit::CBackdropRoot root(m_Stage);
   Finish(eGodBattle_Arena, 1);
   m_Calls.clear();
   g_BattlePresentMng.ExitBattleShow(true);
-  EXPECT_EQ(m_Calls, (Calls{"bg shown small", "bar back", "item wait 0"}));
+  EXPECT_EQ(root.Backdrop(), "small");
+  EXPECT_EQ(m_Calls, (Calls{"bar back", "bar back", "item wait 0"})) << "the background's, then the battle's";
 }
 
 TEST_F(BattleFinishTest, TheRunningTutorialStepPointsOnAfterTheBattle) {

@@ -71,20 +71,20 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     SetPurse(1000, 100);
     m_pDlg = m_Stage.Add<Z>(2);
     ASSERT_TRUE(m_pDlg->BuildDlg());
+    m_pUI = &MakeRootWithSoulTip();
+    // The money boxes' OKs lead to the main screen's silver-for-ingots and
+    // recharge, which open these.
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_OnZhaoCaiClicked = [this] { m_Log.push_back("silver for ingots"); };
-    features.m_OnAddMoneyPointClicked = [this] { m_Log.push_back("recharge"); };
+    features.m_OpenZhaoCaiShenFu = [this] { m_Log.push_back("silver for ingots"); };
+    features.m_OpenPayDlg = [this](int caller) { m_Log.push_back(caller == 0 ? "recharge" : "pay"); };
     features.m_OnGoVipOK = [this] { m_Log.push_back("vip rights"); };
-    features.m_ShowMingGeTipAt = [this](const SGLItemInfo& soul, const gx::GxPoint&) {
-      m_Log.push_back("tip " + std::to_string(soul.m_ItemID));
-    };
     m_pDlg->SetCanDrag(true);
     m_pDlg->setVisible(true);
     m_Log.clear();
   }
   void TearDown() override {
-    GetFeatureDlgHooks().m_OnZhaoCaiClicked = nullptr;
-    GetFeatureDlgHooks().m_OnAddMoneyPointClicked = nullptr;
+    GetFeatureDlgHooks().m_OpenZhaoCaiShenFu = nullptr;
+    GetFeatureDlgHooks().m_OpenPayDlg = nullptr;
     GetFeatureDlgHooks().m_OnGoVipOK = nullptr;
     g_GameData.m_MingGeData = m_SavedData;
     g_GameData.m_sVipInfo = m_SavedVip;
@@ -122,6 +122,7 @@ class ZhaoHunDlgTest : public HeroDialogTest {
   }
 
   Z* m_pDlg = nullptr;
+  CSmUIBase* m_pUI = nullptr;
   SMingGeData m_SavedData;
   SPlayerVIPInfo m_SavedVip;
   SPlayerCoff m_SavedCoff;
@@ -346,7 +347,8 @@ TEST_F(ZhaoHunDlgTest, ABagSoulIsTappedForItsTipMovedToAnEmptyCellOrRefusedOnAFu
     touch.end(1, b.x, b.y);
   };
   drag(m_pDlg->GetBagCell(0), m_pDlg->GetBagCell(0));
-  EXPECT_EQ(m_Log, std::vector<std::string>{"tip 1"});
+  EXPECT_EQ(SoulTip(*m_pUI).rfind("tip 1 at ", 0), 0u) << SoulTip(*m_pUI);
+  EXPECT_TRUE(m_Log.empty());
   EXPECT_TRUE(SentMessages().empty());
   drag(m_pDlg->GetBagCell(0), m_pDlg->GetBagCell(5));
   EXPECT_EQ(SentMessages(), (std::vector<std::pair<uint16_t, Bytes>>{

@@ -106,10 +106,6 @@ class CTaskHooks {
     };
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_SetNowTaskSceneID = [this](int scene) { Add("task scene " + std::to_string(scene)); };
-    features.m_HideItemTips = [this] { Add("tips hidden"); };
-    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool, gx::GxNode*) {
-      Add("tip of " + std::to_string(item.m_ItemID));
-    };
     GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
       Add(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
     };

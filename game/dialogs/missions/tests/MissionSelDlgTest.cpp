@@ -202,6 +202,7 @@ TEST_F(MissionSelTest, DropsShowOnTheIconsAndTheirTipsRiseOverThem) {
 }
 
 TEST_F(MissionSelTest, ShowingHidesTheBarAndTheListStartsTheStageTutorialThatWaitsForIt) {
+  CSmUIBase& ui = MakeRootWithTips();
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background"});
@@ -212,9 +213,12 @@ TEST_F(MissionSelTest, ShowingHidesTheBarAndTheListStartsTheStageTutorialThatWai
   }
   EXPECT_EQ(Lines(m_Log, "tutorial"), Log{"tutorial 0"}) << "only the stage tutorial waiting for its list";
   m_Log.clear();
+  ui.m_UIItemTip.setVisible(true);
+  ui.m_UIEquipTip.setVisible(true);
   m_pDlg->OnClose();
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background hidden"});
-  EXPECT_EQ(Lines(m_Log, "tips"), Log{"tips hidden"});
+  EXPECT_FALSE(ui.m_UIItemTip.isVisible()) << "the tips close with the dialog";
+  EXPECT_FALSE(ui.m_UIEquipTip.isVisible());
   EXPECT_FALSE(m_pDlg->IsCanFastDo());
   EXPECT_EQ(m_pDlg->GetTaskSceneID(), CSmUIMissionSelDlg::kNoID);
 }
