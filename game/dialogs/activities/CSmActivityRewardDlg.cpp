@@ -8,6 +8,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -135,7 +136,7 @@ void CSmActivityRewardDlg::ShowGridItemTip(const SGLItemInfo& item, gx::GxNode* 
 void CSmActivityRewardDlg::OnRoll() {
   if (m_PointInfo.m_nActivePoint < 0 ||
       static_cast<uint32_t>(m_PointInfo.m_nActivePoint) < gFormulaPara_Orlyx.m_nLotteryPointCost) {
-    CallHook(GetFeatureDlgHooks().m_ShowTip, UTF8ToGB18030("活跃度不足，完成日常任务可以积累活跃度   ！"));
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("活跃度不足，完成日常任务可以积累活跃度   ！"));
     return;
   }
   SCC2GS_ChangeEveryDayGiftInfo request;

@@ -5,9 +5,8 @@
 
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/CExcelDataTable360Helpler.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -55,7 +54,7 @@ void CSmUI360Helper::setVisible(bool visible) {
   }
   m_SubHelper.setVisible(visible);
   CSmUIXMLBase::setVisible(visible);
-  CallHook(GetFeatureDlgHooks().m_ShowBg, visible, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, true);
 }
 
 void CSmUI360Helper::OnClose() { setVisible(false); }

@@ -8,6 +8,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/LabelText.h"
 #include "gx/menus/GxMenuItem.h"
@@ -53,7 +54,7 @@ bool CSmUIActivityDetailDlg::BuildDlg() {
 }
 
 void CSmUIActivityDetailDlg::setVisible(bool show) {
-  CallHook(GetFeatureDlgHooks().m_ShowBg, show, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   CSmUIXMLBase::setVisible(show);
   if (show) HideRewardSlots();

@@ -4,8 +4,7 @@
 
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -252,7 +251,8 @@ void CSmUIDynamicActivityRewardSub::OnRewardItemClicked(gx::GxObject* sender) {
 }
 
 void CSmUIDynamicActivityRewardSub::ShowRewardItemTip(const SShowItemInfo& item, gx::GxNode* button) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (item.m_Item.m_Kind != kItemKind_Gem) CallHook(hooks.m_HideItemTips);
-  CallHook(hooks.m_ShowItemTipAt, item.m_Item, true, button);
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  if (item.m_Item.m_Kind != kItemKind_Gem) ui->m_ItemTips.HideItemTips();
+  ui->m_ItemTips.ShowItemTipAt(item.m_Item, true, button);
 }

@@ -9,6 +9,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -90,8 +91,9 @@ void CSmUIZhaoCaiShenFuDlg::OnUse() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
   if (FortuneFreeLeft() == 0 && ingots < m_Info.m_IngotCost) {
-    ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true,
-                 [] { CallHook(GetFeatureDlgHooks().m_OnAddMoneyPointClicked); });
+    ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true, [] {
+      if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnAddMoneyPointClicked();
+    });
     return;
   }
   SCC2GS_VipTypeUse request;

@@ -135,7 +135,7 @@ void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool 
   m_Screen.setVisible(false);
   if (result.m_Kind == eGodBattle_Arena) {
     if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
-    CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   }
   CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
   PlaySceneMusic();

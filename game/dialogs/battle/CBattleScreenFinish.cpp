@@ -5,10 +5,11 @@
 #include "game/dialogs/battle/CBattleScreenHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 void CBattleScreenHooks::OnBattleFinished(const SGodBattle_Result& result) {
   // The items the battle gave pop up now.
-  CallHook(GetFeatureDlgHooks().m_SetWaitFight, 0);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIItemGetShowDlg.SetWaitFight(0);
   m_Finish.Finish(result, g_BattlePresentMng.IsRepeatedLoss());
 }
 

@@ -3,8 +3,8 @@
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -17,7 +17,7 @@ void CBattleScreenHooks::ShowBattleScreen() {
 
 void CBattleScreenHooks::OnPresentStarted() {
   if (const auto& hide = GetMainScreenHooks().m_SetBarHidden) hide(true, false);
-  CallHook(GetFeatureDlgHooks().m_SetWaitFight, 1);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIItemGetShowDlg.SetWaitFight(1);
 }
 
 gx::GxLabelProtocol* CBattleScreenHooks::GetNumberLabel(int side, int slot) {

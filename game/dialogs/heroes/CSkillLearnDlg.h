@@ -21,6 +21,8 @@ class CSkillLearnDlg : public CSmUIXMLBase {
   void ShowDlg(bool show);
   // Refreshes the page in view; nothing when none is in view.
   void RefreshCurPage();
+  // On screen: built and visible (before its build step it is not).
+  bool IsShown() const { return IsBuild() && isVisible(); }
 
   // The tab and close buttons.
   void OnActiveTab();

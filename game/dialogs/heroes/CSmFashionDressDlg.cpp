@@ -4,6 +4,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -66,7 +67,7 @@ void CSmFashionDressDlg::ShowDlg(bool show) {
     CallHook(main.m_ShowCloseButton);
     CallHook(main.m_SetBarHidden, false, false);
   }
-  CallHook(GetFeatureDlgHooks().m_ShowBg, show, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, true);
   setVisible(show);
   if (!show) ReturnToBackType();
   if (m_pListWnd != nullptr) m_pListWnd->setVisible(show);

@@ -1,8 +1,8 @@
 #include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -61,7 +61,7 @@ void CSmUIBigHeroDlg::ShowDlg(bool show) {
   }
   m_ChapterPage.ShowDlg(true);
   m_HeroPage.ShowDlg(true);
-  CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, true, true);
   PlayUISound(kBigHeroOpenSound);
 }
@@ -71,7 +71,7 @@ void CSmUIBigHeroDlg::OnCloseClicked() {
   setVisible(false);
   m_ChapterPage.ShowDlg(false);
   m_HeroPage.ShowDlg(false);
-  CallHook(GetFeatureDlgHooks().m_ShowBg, false, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(false, false);
 }
 
 void CSmUIBigHeroDlg::OnDaXiaClicked() {

@@ -10,6 +10,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/ui/CSmLabel.h"
@@ -98,7 +99,7 @@ bool CSmUILineup::BuildDlg() {
 
 void CSmUILineup::setVisible(bool visible) {
   const bool wasVisible = isVisible();
-  CallHook(GetFeatureDlgHooks().m_ShowBg, visible, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) {

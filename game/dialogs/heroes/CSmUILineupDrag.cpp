@@ -7,6 +7,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/SceneAccessors.h"
@@ -127,7 +128,7 @@ bool CSmUILineup::MoveFromBench() {
   if (own->GetLineupPos(id) != CSmBuddyMng::kNoPos) return false;
   const uint32_t self = GetGameStateHooks().GetSelfBuddyExcelID();
   if (self != kNoID && own->GetBuddyIDByPos(m_Change.m_ToPos) == self) {
-    CallHook(GetFeatureDlgHooks().m_ShowTip, LoginText("主角不能下阵！"));
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(LoginText("主角不能下阵！"));
     return false;
   }
   // The companion standing there goes back to the bench; the place keeps its

@@ -12,6 +12,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/SceneAccessors.h"
@@ -105,7 +106,7 @@ bool CSmUIMingGeDlg::BuildDlg() {
 
 void CSmUIMingGeDlg::setVisible(bool visible) {
   const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  CallHook(features.m_ShowBg, visible, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
@@ -121,17 +122,17 @@ void CSmUIMingGeDlg::setVisible(bool visible) {
 
 void CSmUIMingGeDlg::CloseDlg() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
 }
 
 void CSmUIMingGeDlg::OnComposeClicked() {
   CloseDlg();
-  CallHook(GetFeatureDlgHooks().m_ShowMingGeHeCheng, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeHeCheng.setVisible(true);
 }
 
 void CSmUIMingGeDlg::OnZhaoHunClicked() {
   CloseDlg();
-  CallHook(GetFeatureDlgHooks().m_ShowMingGeZhaoHun, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeZhaoHun.setVisible(true);
 }
 
 void CSmUIMingGeDlg::OnBagPagePrev() { SetBagPage(g_GameData.m_MingGeData.m_CurPage - 1); }

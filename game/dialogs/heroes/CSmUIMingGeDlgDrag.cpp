@@ -10,6 +10,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/SceneAccessors.h"
@@ -113,7 +114,7 @@ void CSmUIMingGeDlg::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) {
 }
 
 void CSmUIMingGeDlg::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
-  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
   if (m_pDragNode == nullptr) return;
   gx::GxNode* node = m_pDragNode;
   m_pDragNode = nullptr;
@@ -132,13 +133,15 @@ bool CSmUIMingGeDlg::RefuseForSlot(const SGLItemInfo& soul, uint16_t slot) const
 }
 
 void CSmUIMingGeDlg::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
-  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
   gx::GxNode* under = GetDragNodeAt(touch->getLocation());
   const SCell source = HitTestCell(dragged);
   if (under == dragged && source.m_pSoul != nullptr) {
     const SGLItemInfo soul = *source.m_pSoul;
     ShowDragIcon(nullptr, nullptr, nullptr);
-    CallHook(GetFeatureDlgHooks().m_ShowMingGeTipAt, soul, source.m_Panel == kBagPanel ? m_BagTipPos : m_WornTipPos);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UIMingGeTip.ShowMingGeTipAt(soul, source.m_Panel == kBagPanel ? m_BagTipPos : m_WornTipPos);
+    }
     return;
   }
   const SCell target = HitTestCell(under);

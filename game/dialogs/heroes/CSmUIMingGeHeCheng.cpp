@@ -11,9 +11,9 @@
 #include "game/data/Random.h"
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
@@ -82,7 +82,7 @@ bool CSmUIMingGeHeCheng::BuildDlg() {
 }
 
 void CSmUIMingGeHeCheng::setVisible(bool visible) {
-  CallHook(GetFeatureDlgHooks().m_ShowBg, visible, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
@@ -96,12 +96,12 @@ void CSmUIMingGeHeCheng::setVisible(bool visible) {
 
 void CSmUIMingGeHeCheng::CloseDlg() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
 }
 
 void CSmUIMingGeHeCheng::OnZhuangBeiClicked() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_ShowMingGeDlg, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeDlg.setVisible(true);
 }
 
 void CSmUIMingGeHeCheng::Renumber() {

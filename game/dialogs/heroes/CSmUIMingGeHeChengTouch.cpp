@@ -9,8 +9,7 @@
 #include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -73,7 +72,7 @@ void CSmUIMingGeHeCheng::OnMoveDrag(gx::GxNode*, gx::GxTouch*) {}
 void CSmUIMingGeHeCheng::OnEndDrag(gx::GxNode*, gx::GxTouch*) {}
 
 void CSmUIMingGeHeCheng::gxTouchEnded(gx::GxTouch*, gx::GxEvent*) {
-  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
   m_pDragNode = nullptr;
 }
 

@@ -83,4 +83,9 @@ void CSmUIMingGeTip::ShowMingGeTip(const SGLItemInfo& soul) {
   setVisible(true);
 }
 
+void CSmUIMingGeTip::ShowMingGeTipAt(const SGLItemInfo& soul, const gx::GxPoint& at) {
+  ShowMingGeTip(soul);
+  setPosition(at);
+}
+
 void CSmUIMingGeTip::gxTouchEnded(gx::GxTouch*, gx::GxEvent*) { setVisible(false); }

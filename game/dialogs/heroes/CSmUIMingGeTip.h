@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/dialogs/role/CSmUIItemTip.h"
+#include "gx/base/GxGeometry.h"
 
 // The fate-soul tip ("ui_MingGeTip.layout"): a soul's name in its quality
 // colour, level, the attribute it gives (for an experience crystal the
@@ -17,6 +18,8 @@ class CSmUIMingGeTip : public CSmUIItemTip {
   void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;
   // Copies the soul, rewrites every line from the bottom up and shows the tip.
   virtual void ShowMingGeTip(const SGLItemInfo& soul);
+  // Shown for the soul and placed at the point of its parent.
+  void ShowMingGeTipAt(const SGLItemInfo& soul, const gx::GxPoint& at);
 
  private:
   gx::GxNode* m_pGradeMark = nullptr;

@@ -8,9 +8,9 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/FreeCountColours.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -115,7 +115,7 @@ bool CSmUIMingGeZhaoHun::BuildDlg() {
 }
 
 void CSmUIMingGeZhaoHun::setVisible(bool visible) {
-  CallHook(GetFeatureDlgHooks().m_ShowBg, visible, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
@@ -129,17 +129,17 @@ void CSmUIMingGeZhaoHun::setVisible(bool visible) {
 
 void CSmUIMingGeZhaoHun::CloseDlg() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
 }
 
 void CSmUIMingGeZhaoHun::OnComposeClicked() {
   CloseDlg();
-  CallHook(GetFeatureDlgHooks().m_ShowMingGeHeCheng, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeHeCheng.setVisible(true);
 }
 
 void CSmUIMingGeZhaoHun::OnZhuangBeiClicked() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_ShowMingGeDlg, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeDlg.setVisible(true);
 }
 
 void CSmUIMingGeZhaoHun::OnBagPagePrev() { SetBagPage(g_GameData.m_MingGeData.m_CurPage - 1); }

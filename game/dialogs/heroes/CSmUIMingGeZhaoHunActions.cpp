@@ -8,6 +8,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -46,8 +47,9 @@ bool CSmUIMingGeZhaoHun::RefuseSummon(int level) const {
     const SActPlayerInfo* player = SummonerInfo();
     const long long silver = player != nullptr ? player->GetMoney() : 0;
     if (silver < GetSummonCost(level - 1)) {
-      ShowLoginMsg(LoginText("银两不足，无法招魂。是否前往财神到进行招财?"), true,
-                   [] { CallHook(GetFeatureDlgHooks().m_OnZhaoCaiClicked); });
+      ShowLoginMsg(LoginText("银两不足，无法招魂。是否前往财神到进行招财?"), true, [] {
+        if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnZhaoCaiClicked();
+      });
       return true;
     }
   }
@@ -77,8 +79,9 @@ void CSmUIMingGeZhaoHun::OnLightLevel4Clicked() {
   if (g_GameData.m_sVipInfo.GetLeftCount(kFreeLightCounter) == 0) {
     const SActPlayerInfo* player = SummonerInfo();
     if ((player != nullptr ? player->GetPoint() : 0) < GetLightCost()) {
-      ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true,
-                   [] { CallHook(GetFeatureDlgHooks().m_OnAddMoneyPointClicked); });
+      ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true, [] {
+        if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnAddMoneyPointClicked();
+      });
       return;
     }
   }
@@ -120,7 +123,7 @@ void CSmUIMingGeZhaoHun::OnBeginDrag(gx::GxNode*, gx::GxTouch*) {}
 void CSmUIMingGeZhaoHun::OnMoveDrag(gx::GxNode*, gx::GxTouch*) {}
 
 void CSmUIMingGeZhaoHun::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
-  CallHook(GetFeatureDlgHooks().m_HideMingGeTip);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
   if (m_pDragNode == nullptr) return;
   gx::GxNode* node = m_pDragNode;
   m_pDragNode = nullptr;
@@ -134,7 +137,7 @@ void CSmUIMingGeZhaoHun::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
   if (soul == nullptr) return;
   gx::GxNode* under = GetDragNodeAt(touch->getLocation());
   if (under == dragged) {
-    CallHook(GetFeatureDlgHooks().m_ShowMingGeTipAt, *soul, m_TipPos);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.ShowMingGeTipAt(*soul, m_TipPos);
     return;
   }
   const int to = BagCellOf(under);

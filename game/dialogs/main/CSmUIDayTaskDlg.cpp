@@ -8,6 +8,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -243,11 +244,12 @@ void CSmUIDayTaskDlg::OnRewardGridClicked(gx::GxObject* sender) {
   auto* grid = dynamic_cast<gx::GxNode*>(sender);
   const int index = GetNameIndex(grid);
   if (index > 10) return;
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_HideItemTips);
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  ui->m_ItemTips.HideItemTips();
   const int item = index - kFirstRewardGrid;
   if (item < 0 || item >= static_cast<int>(m_RewardItems.m_Items.size())) return;
-  CallHook(hooks.m_ShowItemTipAt, m_RewardItems.m_Items[item], true, grid);
+  ui->m_ItemTips.ShowItemTipAt(m_RewardItems.m_Items[item], true, grid);
 }
 
 void CSmUIDayTaskDlg::SendTaskRequest(uint16_t id) {

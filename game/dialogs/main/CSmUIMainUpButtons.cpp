@@ -26,9 +26,6 @@ void ShowWaitingBox() {
   if (CGameLayerOps* ops = GetLoginScreenHooks().m_pGame) ops->ShowWaiting(true);
 }
 
-// Whether a dialog's hook says it is up; a dialog that is not there is not.
-bool IsUp(const std::function<bool()>& visible) { return visible && visible(); }
-
 }  // namespace
 
 void CSmUIMainUp::RegisterButtons() {
@@ -100,18 +97,18 @@ void CSmUIMainUp::OpenCreditBoardDirect() {
 
 void CSmUIMainUp::OnQiangHua() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowEquipStrongDlg, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipStrongDlg.ShowDlg(true);
   ShowCloseButton();
 }
 
 void CSmUIMainUp::OpenEquipStrongDlg(int tab) {
   OnQiangHua();
-  CallHook(GetFeatureDlgHooks().m_SelectEquipStrongTab, tab);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipStrongDlg.SelectTab(static_cast<uint32_t>(tab));
 }
 
 void CSmUIMainUp::OpenMingGeZhaoHun() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowMingGeZhaoHun, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeZhaoHun.setVisible(true);
 }
 
 void CSmUIMainUp::OnMail() {
@@ -127,12 +124,14 @@ void CSmUIMainUp::OnMap() {
 void CSmUIMainUp::OnSys() { CallHook(m_AskQuit); }
 
 void CSmUIMainUp::OpenSkillLearn(int page) {
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  if (IsUp(features.m_IsSkillLearnDlgVisible)) return;
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && ui->m_SkillLearnDlg.IsShown()) return;
   CloseAllDlgs();
-  CallHook(features.m_ShowBg, true, false);
-  CallHook(features.m_ShowSkillLearnDlg, true);
-  if (page == 1) CallHook(features.m_ShowPassiveSkillPage);
+  if (ui != nullptr) {
+    ui->m_UICommonBgDlg.ShowBg(true, false);
+    ui->m_SkillLearnDlg.ShowDlg(true);
+    if (page == 1) ui->m_SkillLearnDlg.OnPassiveTab();
+  }
   ShowCloseButton();
 }
 
@@ -141,16 +140,19 @@ void CSmUIMainUp::OnJingXueClicked() { OpenSkillLearn(0); }
 void CSmUIMainUp::ReopenSkillDlg() { OpenSkillLearn(0); }
 
 void CSmUIMainUp::OnDaXia() {
-  if (IsUp(GetFeatureDlgHooks().m_IsBigHeroDlgVisible)) return;
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && ui->m_UIBigHeroDlg.isVisible()) return;
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowBigHeroDlg, true);
+  if (ui != nullptr) ui->m_UIBigHeroDlg.ShowDlg(true);
   ShowCloseButton();
 }
 
 void CSmUIMainUp::OpenBigHeroTraining() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowBigHeroDlg, true);
-  CallHook(GetFeatureDlgHooks().m_ShowBigHeroLiLianPage);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIBigHeroDlg.ShowDlg(true);
+    ui->m_UIBigHeroDlg.ShowLiLianPage();
+  }
   ShowCloseButton();
 }
 

@@ -56,7 +56,7 @@ void CSmUIActivitySelWnd::setVisible(bool visible) {
 
 void CSmUIActivitySelWnd::CloseDlg() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_ShowBg, false, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(false, false);
 }
 
 void CSmUIActivitySelWnd::RequestActivityList() {

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/BossRankText.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/LabelText.h"
@@ -72,7 +71,7 @@ bool CSmUIBossResult::BuildDlg() {
 
 void CSmUIBossResult::SetSortInfo(const SHitBossSortInfo& sort) {
   if (sort.m_Sort.m_List.empty()) {
-    CallHook(GetFeatureDlgHooks().m_ShowTip, UTF8ToGB18030("暂无该世界BOSS排行数据"));
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("暂无该世界BOSS排行数据"));
     return;
   }
   m_SortInfo = sort;

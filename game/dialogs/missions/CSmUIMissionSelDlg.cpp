@@ -8,6 +8,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
@@ -184,4 +185,4 @@ void CSmUIMissionSelDlg::setVisible(bool visible) {
   CSmUIXMLBase::setVisible(visible);
 }
 
-void CSmUIMissionSelDlg::HideItemTips() { CallHook(GetFeatureDlgHooks().m_HideItemTips); }
+void CSmUIMissionSelDlg::HideItemTips() { if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips(); }

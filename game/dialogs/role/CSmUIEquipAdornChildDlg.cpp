@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/ItemCenter.h"
@@ -120,12 +119,13 @@ void CSmUIEquipAdornChildDlg::OnTipClicked(gx::GxObject* sender) {
   int index = -1;
   gx::GxNode* cell = ListCellOf(dynamic_cast<gx::GxNode*>(sender), index);
   if (index < 0 || ListRowWindowOf(cell) == nullptr || static_cast<size_t>(index) >= m_ItemList.size()) return;
-  CallHook(GetFeatureDlgHooks().m_ShowItemTipAt, m_ItemList[static_cast<size_t>(index)], true,
-           dynamic_cast<gx::GxNode*>(sender));
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_ItemTips.ShowItemTipAt(m_ItemList[static_cast<size_t>(index)], true, dynamic_cast<gx::GxNode*>(sender));
+  }
 }
 
 void CSmUIEquipAdornChildDlg::OnEquipChosen(gx::GxObject* sender) {
-  CallHook(GetFeatureDlgHooks().m_HideItemTips);
+  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips();
   int index = -1;
   gx::GxNode* cell = ListCellOf(dynamic_cast<gx::GxNode*>(sender), index);
   if (index < 0) return;
@@ -142,7 +142,7 @@ void CSmUIEquipAdornChildDlg::OnEquipChosen(gx::GxObject* sender) {
 
 void CSmUIEquipAdornChildDlg::tableCellTouched(gx::extension::GxTableView*, gx::extension::GxTableViewCell* cell) {
   if (cell != nullptr) return;
-  CallHook(GetFeatureDlgHooks().m_HideItemTips);
+  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips();
   HandOver(nullptr);
 }
 

@@ -1,11 +1,10 @@
 #include <vector>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -88,12 +87,12 @@ void CSmUIEquipComposeDlg::OnInheritClicked() {
   SendMsgClientToGameServer(NMSG_C_GS_EquipCompose, request, false);
   // The better-equipment tips wait for the answer: the swap would offer the
   // item being given up.
-  CallHook(GetFeatureDlgHooks().m_SetEquipGetTipsState, 0);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipGetTipsDlg.SetShowDlgState(0);
 }
 
 void CSmUIEquipComposeDlg::ShowTip(const SGLItemInfo& item, gx::GxNode* opener) {
   if (item.m_ItemID == kNoItemID) return;
-  CallHook(GetFeatureDlgHooks().m_ShowItemTipAt, item, true, opener);
+  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.ShowItemTipAt(item, true, opener);
 }
 
 void CSmUIEquipComposeDlg::OnWornSlotClicked() { ShowTip(m_EquipInfo, m_pWornSlot); }
@@ -103,7 +102,7 @@ void CSmUIEquipComposeDlg::OnPreviewSlotClicked() { ShowTip(m_PreviewInfo, m_pPr
 void CSmUIEquipComposeDlg::OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) {
   // Only a result the store already holds as the asking role's worn item
   // replaces the item worked on; anything else leaves the equipment alone.
-  CallHook(GetFeatureDlgHooks().m_SetEquipGetTipsState, 1);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipGetTipsDlg.SetShowDlgState(1);
   const unsigned long long resultID = reply.m_Item.m_ItemID;
   CSmUIRoleWnd* role = GetOwnRoleWnd();
   if (resultID == kNoItemID || role == nullptr ||

@@ -2,11 +2,10 @@
 
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -105,7 +104,7 @@ void CSmUIEquipSmeltDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 }
 
 void CSmUIEquipSmeltDlg::OnRowChosen(gx::GxObject* sender) {
-  CallHook(GetFeatureDlgHooks().m_HideItemTips);
+  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips();
   int index = -1;
   gx::GxNode* cell = ListCellOf(dynamic_cast<gx::GxNode*>(sender), index);
   if (index < 0 || static_cast<size_t>(index) >= m_EquipList.size()) return;
@@ -141,22 +140,23 @@ void CSmUIEquipSmeltDlg::OnRowClicked(gx::GxObject* sender) {
   int index = -1;
   ListCellOf(dynamic_cast<gx::GxNode*>(sender), index);
   if (index < 0 || static_cast<size_t>(index) >= m_EquipList.size()) return;
-  CallHook(GetFeatureDlgHooks().m_ShowItemTipAt, m_EquipList[static_cast<size_t>(index)], true,
-           dynamic_cast<gx::GxNode*>(sender));
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_ItemTips.ShowItemTipAt(m_EquipList[static_cast<size_t>(index)], true, dynamic_cast<gx::GxNode*>(sender));
+  }
 }
 
 void CSmUIEquipSmeltDlg::OnSelEquipClicked() {
-  CallHook(GetFeatureDlgHooks().m_HideItemTips);
-  if (m_SelEquip.m_ItemID != kNoItemID) {
-    CallHook(GetFeatureDlgHooks().m_ShowItemTipAt, m_SelEquip, true, RightButton("bt_selequip"));
-  }
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  ui->m_ItemTips.HideItemTips();
+  if (m_SelEquip.m_ItemID != kNoItemID) ui->m_ItemTips.ShowItemTipAt(m_SelEquip, true, RightButton("bt_selequip"));
 }
 
 void CSmUIEquipSmeltDlg::OnGainClicked() {
-  CallHook(GetFeatureDlgHooks().m_HideItemTips);
-  if (m_GainItem.m_ItemID != kNoItemID) {
-    CallHook(GetFeatureDlgHooks().m_ShowItemTipAt, m_GainItem, true, RightButton("bt_getstar"));
-  }
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  ui->m_ItemTips.HideItemTips();
+  if (m_GainItem.m_ItemID != kNoItemID) ui->m_ItemTips.ShowItemTipAt(m_GainItem, true, RightButton("bt_getstar"));
 }
 
 void CSmUIEquipSmeltDlg::OnSmeltClicked() {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/NodePlacement.h"
@@ -153,7 +153,7 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
   m_EquipComposeDlg.ShowDlg(true);
   m_EquipUpStarDlg.ShowDlg(true);
   m_EquipSmeltDlg.ShowDlg(true);
-  CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, true, true);
   PlayUISound(kOpenSound);
 }
@@ -166,7 +166,7 @@ void CSmUIEquipStrongDlg::OnCloseClicked() {
   m_EquipComposeDlg.ShowDlg(false);
   m_EquipUpStarDlg.ShowDlg(false);
   m_EquipSmeltDlg.ShowDlg(false);
-  CallHook(GetFeatureDlgHooks().m_ShowBg, false, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(false, false);
   m_GemComposeDlg.ClearSlots();
   m_GemCarveDlg.ClearGem();
   m_EquipAdornDlg.ClearHoles();

@@ -1,10 +1,9 @@
 // The star-up page's buttons and the game server's answer.
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
@@ -44,9 +43,10 @@ void CSmUIEquipUpStarDlg::OnUpStarClicked() {
 }
 
 void CSmUIEquipUpStarDlg::OnEquipSlotClicked() {
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  CallHook(features.m_HideItemTips);
-  if (m_Equip.m_ItemID != kNoItemID) CallHook(features.m_ShowItemTipAt, m_Equip, false, m_pEquipButton);
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  ui->m_ItemTips.HideItemTips();
+  if (m_Equip.m_ItemID != kNoItemID) ui->m_ItemTips.ShowItemTipAt(m_Equip, false, m_pEquipButton);
 }
 
 void CSmUIEquipUpStarDlg::OnStoneSlotClicked() {
@@ -55,9 +55,10 @@ void CSmUIEquipUpStarDlg::OnStoneSlotClicked() {
   SGLItemInfo record = StoneRecord(stone);
   record.m_strDesc = LoginText(stone.m_DescUtf8);
   record.m_SalePrice = stone.m_SalePrice;
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  CallHook(features.m_HideItemTips);
-  CallHook(features.m_ShowItemTipAt, record, true, m_pStoneButton);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_ItemTips.HideItemTips();
+    ui->m_ItemTips.ShowItemTipAt(record, true, m_pStoneButton);
+  }
 }
 
 void CSmUIEquipUpStarDlg::OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) {

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -172,8 +171,8 @@ bool CSmUIRefineDlg::HasOtherRefinableEquip() {
   return false;
 }
 
-void CSmUIRefineDlg::HideItemTips() { CallHook(GetFeatureDlgHooks().m_HideItemTips); }
+void CSmUIRefineDlg::HideItemTips() { if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips(); }
 
 void CSmUIRefineDlg::ShowItemTips(const SGLItemInfo& item, gx::GxNode* opener) {
-  CallHook(GetFeatureDlgHooks().m_ShowItemTipAt, item, false, opener);
+  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.ShowItemTipAt(item, false, opener);
 }

@@ -8,6 +8,7 @@
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
@@ -93,7 +94,7 @@ void CSmUIRefineDlg::OnRefineFastClicked() {
 
 void CSmUIRefineDlg::OnGoVipOK() {
   const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  CallHook(features.m_ShowEquipStrongDlg, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipStrongDlg.ShowDlg(false);
   CallHook(features.m_ShowVipRights, false);
 }
 

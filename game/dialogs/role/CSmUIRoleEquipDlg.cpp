@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -101,7 +100,7 @@ void CSmUIRoleEquipDlg::OnCloseClicked() {
   if (gx::GxNode* base = GetImage("pic_yuandi")) SetNodeEffect(base, -1, kPanelEffectZ, 0, -1, 0);
 }
 
-void CSmUIRoleEquipDlg::HideTips() { CallHook(GetFeatureDlgHooks().m_HideItemTips); }
+void CSmUIRoleEquipDlg::HideTips() { if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips(); }
 
 void CSmUIRoleEquipDlg::RefreshEquip() {
   CSmBuddyMng* buddies = GetMyBuddyMng();
@@ -115,8 +114,8 @@ void CSmUIRoleEquipDlg::RefreshEquip() {
       frame->GetEquipRefineDlg()->ShowItemPanel(false);
     }
   } else {
-    const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    if (features.m_IsFosterDlgVisible && features.m_IsFosterDlgVisible()) CallHook(features.m_RefreshFosterInfo);
+    CSmUIBase* ui = GetUI();
+    if (ui != nullptr && ui->m_UIFosterDlg.isVisible()) ui->m_UIFosterDlg.RefreshFosterInfo();
   }
   std::vector<SGLItemInfo>* worn = WornItems();
   ClearGrids();
@@ -222,12 +221,12 @@ void CSmUIRoleEquipDlg::OnGridClicked(gx::GxObject* sender) {
   m_pLastClicked = node;
   m_LastClickTime = now;
   HideTips();
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
   if (grid == kFashionGrid) {
+    CSmUIBase* ui = GetUI();
     const int back = FashionBackType(m_DlgType);
-    if (back >= 0) CallHook(features.m_SetFashionBackType, back);
+    if (ui != nullptr && back >= 0) ui->m_UIFashionDressDlg.SetBackType(back);
     if (CSmUIEquipStrongDlg* frame = GetEquipStrongDlg()) frame->ShowDlg(false);
-    CallHook(features.m_ShowFashionDress, true);
+    if (ui != nullptr) ui->m_UIFashionDressDlg.ShowDlg(true);
     return;
   }
   CSmUIRoleWnd* role = GetOwnRoleWnd();

@@ -128,7 +128,7 @@ bool CSmUIRoleWnd::BuildDlg() {
 void CSmUIRoleWnd::setVisible(bool visible) {
   const SFeatureDlgHooks& features = GetFeatureDlgHooks();
   const SMainScreenHooks& main = GetMainScreenHooks();
-  if (features.m_ShowBg) features.m_ShowBg(visible, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   // Full-screen: the top bar hides under both windows.
   if (main.m_SetBarHidden) main.m_SetBarHidden(visible, true);
   if (!visible) {

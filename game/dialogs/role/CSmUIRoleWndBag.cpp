@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/main/NodeWalk.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/state/GameData.h"
@@ -133,11 +133,11 @@ void CSmUIRoleWnd::RefreshItemLocks() {
 }
 
 void CSmUIRoleWnd::HideItemTips() {
-  if (const auto& hide = GetFeatureDlgHooks().m_HideItemTips) hide();
+  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips();
 }
 
 void CSmUIRoleWnd::ShowItemTipAt(const SGLItemInfo& item, gx::GxNode* opener) {
-  if (const auto& show = GetFeatureDlgHooks().m_ShowItemTipAt) show(item, m_nCheckRoleInfo != 0, opener);
+  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.ShowItemTipAt(item, m_nCheckRoleInfo != 0, opener);
 }
 
 void CSmUIRoleWnd::OnPackGridClicked(gx::GxObject* sender) {
@@ -156,7 +156,7 @@ void CSmUIRoleWnd::OnPackGridClicked(gx::GxObject* sender) {
     if (found == nullptr || m_nCheckRoleInfo != 0) return;
     // The action may change the list the item lies in.
     const SGLItemInfo item = *found;
-    if (const auto& act = GetFeatureDlgHooks().m_ActOnBagItem) act(item);
+    if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.ActOnBagItem(item);
     HideItemTips();
     return;
   }

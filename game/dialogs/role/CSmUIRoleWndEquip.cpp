@@ -4,7 +4,7 @@
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -53,10 +53,13 @@ void CSmUIRoleWnd::RefreshEquipPanel() {
   RefreshRoleFigures();
   const SActBuddyInfo* buddy = buddies->GetBuddyInfoByPos(static_cast<uint8_t>(m_nAttrIndex));
   RefreshRoleInfo(m_nAttrIndex, buddy);
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  if (features.m_IsFosterDlgVisible && features.m_IsFosterDlgVisible()) {
-    const auto& refresh = buddy == nullptr ? features.m_ClearFosterInfo : features.m_RefreshFosterInfo;
-    if (refresh) refresh();
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && ui->m_UIFosterDlg.isVisible()) {
+    if (buddy == nullptr) {
+      ui->m_UIFosterDlg.ClearFosterInfo();
+    } else {
+      ui->m_UIFosterDlg.RefreshFosterInfo();
+    }
   }
   std::vector<SGLItemInfo>& worn = GetItemCenter()->GetItemList(GetCurPanel(), m_nAttrIndex);
   ClearEquipSlots();
@@ -136,7 +139,7 @@ bool CSmUIRoleWnd::DrawEquipSlot(SGLItemInfo* item, int slot, uint8_t quality) {
   }
   SetItemIconInfo(m_pEquipGrid[slot], item, 0);
   SetNodeShown(m_pEquipGrid[slot]->getChildByTag(kEmptyMarkTag), item == nullptr);
-  if (const auto& mirror = GetFeatureDlgHooks().m_UpdateRoleEquipGrid) mirror(item, slot);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipStrongDlg.UpdateRoleEquipGrid(item, slot);
   return true;
 }
 
@@ -150,16 +153,16 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
   auto* slotNode = dynamic_cast<gx::GxNode*>(sender);
   if (slotNode == nullptr) return;
   const int slot = GetNameIndex(slotNode);
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  CSmUIBase* ui = GetUI();
   if (slot == kFashionSlot && m_nCheckRoleInfo == 0) {
     const bool bagShown = m_pWndPackage != nullptr && m_pWndPackage->isVisible();
-    if (features.m_SetFashionBackType) features.m_SetFashionBackType(bagShown ? 1 : 0);
+    if (ui != nullptr) ui->m_UIFashionDressDlg.SetBackType(bagShown ? 1 : 0);
     CloseDlg();
-    if (features.m_ShowFashionDress) features.m_ShowFashionDress(true);
+    if (ui != nullptr) ui->m_UIFashionDressDlg.ShowDlg(true);
     return;
   }
   if (slot == kArtifactSlot) {
-    if (features.m_ShowTip) features.m_ShowTip(LoginText("神器系统即将来袭，要一起奋战呦！"));
+    if (ui != nullptr) ui->m_UIMessageTip.ShowTip(LoginText("神器系统即将来袭，要一起奋战呦！"));
     return;
   }
   gx::GxTimeValue now;
@@ -178,7 +181,7 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
     }
     // The take-off may change the list the item lies in.
     const SGLItemInfo chosen = *item;
-    if (features.m_TakeOffEquip) features.m_TakeOffEquip(chosen);
+    if (ui != nullptr) ui->m_ItemTips.TakeOffEquip(chosen);
     HideItemTips();
     return;
   }

@@ -1,31 +1,9 @@
 #include "game/dialogs/role/ItemTips.h"
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIGemTip.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/state/ItemCenter.h"
-
-void CItemTips::Install() {
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  hooks.m_HideItemTips = [this] { HideItemTips(); };
-  hooks.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly, gx::GxNode* opener) {
-    ShowItemTipAt(item, viewOnly, opener);
-  };
-  hooks.m_TakeOffEquip = [this](const SGLItemInfo& item) { TakeOffEquip(item); };
-  hooks.m_ActOnBagItem = [this](const SGLItemInfo& item) { ActOnBagItem(item); };
-  m_bInstalled = true;
-}
-
-void CItemTips::Uninstall() {
-  if (!m_bInstalled) return;
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  hooks.m_HideItemTips = nullptr;
-  hooks.m_ShowItemTipAt = nullptr;
-  hooks.m_TakeOffEquip = nullptr;
-  hooks.m_ActOnBagItem = nullptr;
-  m_bInstalled = false;
-}
 
 CSmUIItemTip& CItemTips::TipFor(uint8_t type) {
   if (type == kItemKind_Equip) return m_EquipTip;

@@ -10,20 +10,14 @@ namespace gx {
 class GxNode;
 }
 
-// The three tips the role window opens, chosen by the item's type (1 the
-// equipment tip, 3 the gem tip, any other the item tip). Install makes them
-// the receivers of the feature dialogs' tip entries, for the life of the
-// holder (Uninstall, or the destructor, clears them).
+// The three tips the role window and the other dialogs open, chosen by the
+// item's type (1 the equipment tip, 3 the gem tip, any other the item tip).
 class CItemTips {
  public:
   CItemTips(CSmUIItemTip& itemTip, CSmUIEquipTip& equipTip, CSmUIGemTip& gemTip)
       : m_ItemTip(itemTip), m_EquipTip(equipTip), m_GemTip(gemTip) {}
-  ~CItemTips() { Uninstall(); }
   CItemTips(const CItemTips&) = delete;
   CItemTips& operator=(const CItemTips&) = delete;
-
-  void Install();
-  void Uninstall();
 
   // The equipment and item tips hidden; the gem tip stays.
   void HideItemTips();
@@ -42,5 +36,4 @@ class CItemTips {
   CSmUIItemTip& m_ItemTip;
   CSmUIEquipTip& m_EquipTip;
   CSmUIGemTip& m_GemTip;
-  bool m_bInstalled = false;
 };

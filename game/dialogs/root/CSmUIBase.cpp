@@ -6,7 +6,6 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/DialogHooks.h"
 
@@ -58,23 +57,16 @@ CSmUIBase::CSmUIBase() {
   hooks.m_StartPreload = [this](int mode) { m_UIPreloadDlg.StartPreload(mode); };
   // The loading screen hides the field-combat HUD (and its pad).
   GetMainScreenHooks().m_HideFightHud = [this] { m_BattleControlDlg.setVisible(false); };
-  // The feature dialogs' background and tip bar are the root's.
-  SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_ShowBg = [this](bool show, bool large) { m_UICommonBgDlg.ShowBg(show, large); };
-  features.m_ShowTip = [this](const std::string& text) { m_UIMessageTip.ShowTip(text); };
-  features.m_SetWaitFight = [this](int wait) { m_UIItemGetShowDlg.SetWaitFight(wait); };
-  m_ItemTips.Install();
+  // The big-hero pages open the root's item tip.
+  m_UIBigHeroDlg.GetBigHeroChild1Dlg()->SetItemTip(&m_UIItemTip);
+  m_UIBigHeroDlg.GetBigHeroChild2Dlg()->SetItemTip(&m_UIItemTip);
   InstallTopBar();
   InstallTaskDialogs();
   InstallMail();
   InstallChat();
-  InstallSkillDlgHooks();
   InstallCompetition();
   InstallTutorial();
   InstallNpcDialogs();
-  InstallHeroDialogs();
-  InstallBigHeroDlg();
-  InstallStrengthen();
   InstallShops();
   InstallActivities();
   InstallFortune();
@@ -94,12 +86,6 @@ CSmUIBase::~CSmUIBase() {
   g_BattlePresentMng.SetHooks(nullptr);
   if (&GetSkillSystemUi() == &m_SkillUi) SetSkillSystemUi(nullptr);
   GetMainScreenHooks().m_HideFightHud = nullptr;
-  GetFeatureDlgHooks().m_ShowBg = nullptr;
-  GetFeatureDlgHooks().m_ShowTip = nullptr;
-  GetFeatureDlgHooks().m_SetWaitFight = nullptr;
-  GetFeatureDlgHooks().m_ShowSkillLearnDlg = nullptr;
-  GetFeatureDlgHooks().m_ShowPassiveSkillPage = nullptr;
-  GetFeatureDlgHooks().m_IsSkillLearnDlgVisible = nullptr;
   SMainScreenHooks& main = GetMainScreenHooks();
   main.m_SetBarHidden = nullptr;
   main.m_ShowCloseButton = nullptr;
@@ -111,9 +97,6 @@ CSmUIBase::~CSmUIBase() {
   UninstallChat();
   UninstallTutorial();
   UninstallNpcDialogs();
-  UninstallHeroDialogs();
-  UninstallBigHeroDlg();
-  UninstallStrengthen();
   UninstallShops();
   UninstallActivities();
   UninstallFortune();

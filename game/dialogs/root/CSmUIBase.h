@@ -360,6 +360,9 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIEyptCreate m_UIEyptCreate;
   // The item-link picker of the chat window.
   CSmUIItemSourceDlg m_UIItemSourceDlg;
+  // The item, equipment and gem tips as the dialogs open them, by the
+  // item's type.
+  CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
 
  private:
   // The common sequence of a step for one dialog: added at the z-order,
@@ -388,8 +391,6 @@ class CSmUIBase : public gx::GxLayer {
   void UninstallChat();
   // The skill dialog, with its page drawn once before it hides.
   void BuildSkillDlg();
-  // The top bar's entries of the skill dialog.
-  void InstallSkillDlgHooks();
   // The root's dialogs that the arena's, the boards' and the dead war's
   // dialogs reach.
   void InstallCompetition();
@@ -416,16 +417,6 @@ class CSmUIBase : public gx::GxLayer {
   // destructor.
   void InstallNpcDialogs();
   void UninstallNpcDialogs();
-  // The foster dialog's entries for the top bar and the role window; taken
-  // back by the destructor. See CSmUIBaseHeroes.cpp.
-  void InstallHeroDialogs();
-  void UninstallHeroDialogs();
-  void InstallBigHeroDlg();
-  void UninstallBigHeroDlg();
-  // The strengthening frame's entries for the top bar and the role window;
-  // taken back by the destructor. See CSmUIBaseStrengthen.cpp.
-  void InstallStrengthen();
-  void UninstallStrengthen();
   // The recharge dialog's, the mall's and the settings' entries for the
   // dialogs that open them; taken back by the destructor. See
   // CSmUIBaseShops.cpp.
@@ -458,8 +449,6 @@ class CSmUIBase : public gx::GxLayer {
   std::vector<std::function<void()>> CloseSteps();
 
   bool m_bIsBuild = false;
-  // The tips as the feature dialogs reach them.
-  CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
   CRootTutorialScreen m_TutorialScreen{*this};
 };

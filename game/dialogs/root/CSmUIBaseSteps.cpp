@@ -1,11 +1,10 @@
 // The loading steps of the UI root: which dialogs each step adds, at which
 // z-order, and how it builds them.
 #include "game/battle/playback/SBattlePresentMng.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/ScreenFitting.h"
-#include "game/dialogs/root/CSmUIBase.h"
 
 void CSmUIBase::AddPlaced(gx::GxNode& dialog, int zOrder) {
   addChild(&dialog, zOrder);
@@ -362,13 +361,6 @@ void CSmUIBase::BuildSkillDlg() {
   m_SkillLearnDlg.setAnchorPoint(gx::GxPoint(0, 0));
   m_SkillLearnDlg.RefreshCurPage();
   m_SkillLearnDlg.setVisible(false);
-}
-
-void CSmUIBase::InstallSkillDlgHooks() {
-  SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_ShowSkillLearnDlg = [this](bool show) { m_SkillLearnDlg.ShowDlg(show); };
-  features.m_ShowPassiveSkillPage = [this] { m_SkillLearnDlg.OnPassiveTab(); };
-  features.m_IsSkillLearnDlgVisible = [this] { return m_SkillUi.IsSkillDlgVisible(); };
 }
 
 void CSmUIBase::BuildTopBar() {

@@ -20,11 +20,10 @@ std::function<void()> HideEach(std::initializer_list<FShowHook> dialogs) {
 }
 
 // A soul-card dialog hidden with the soul-card tip.
-std::function<void()> HideWithMingGeTip(FShowHook dialog) {
-  return [dialog] {
-    const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    CallHook(features.*dialog, false);
-    CallHook(features.m_HideMingGeTip);
+std::function<void()> HideWithMingGeTip(gx::GxNode& dialog, gx::GxNode& tip) {
+  return [&dialog, &tip] {
+    dialog.setVisible(false);
+    tip.setVisible(false);
   };
 }
 
@@ -59,13 +58,13 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
           wnd->setVisible(false);
         }
       },
-      HideEach({&H::m_ShowLineup}),
-      HideEach({&H::m_ShowRefineDlg}),
-      HideWithMingGeTip(&H::m_ShowMingGeDlg),
-      HideWithMingGeTip(&H::m_ShowMingGeHeCheng),
+      [this] { m_UILineup.setVisible(false); },
+      [this] { m_UIRefineDlg.ShowDlg(false); },
+      HideWithMingGeTip(m_UIMingGeDlg, m_UIMingGeTip),
+      HideWithMingGeTip(m_UIMingGeHeCheng, m_UIMingGeTip),
       HideEach({&H::m_ShowTaskDlg}),
       HideEach({&H::m_ShowMapDlg}),
-      HideEach({&H::m_ShowEquipComposeDlg}),
+      [this] { m_UIEquipComposeDlg.ShowDlg(false); },
       [this] {
         for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
                  &m_UIMissionSelDlg, &m_UIJingYingMissionSelDlg, &m_UIActivityMissionDlg, &m_UIActivitySelWnd}) {
@@ -73,13 +72,15 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
         }
         m_UIGymkhana.setVisible(false);
       },
-      HideWithMingGeTip(&H::m_ShowMingGeZhaoHun),
+      HideWithMingGeTip(m_UIMingGeZhaoHun, m_UIMingGeTip),
       HideEach({&H::m_ShowDayTaskDlg}),
-      HideEach({&H::m_ShowSkillLearnDlg}),
+      [this] { m_SkillLearnDlg.ShowDlg(false); },
       HideEach({&H::m_ShowJiangLi}),
       HideEach({&H::m_ShowChat}),
-      [] {
-        HideEach({&H::m_ShowNpcDlg, &H::m_ShowFosterDlg, &H::m_ShowFuLiDlg, &H::m_ShowFuLiNewDlg})();
+      [this] {
+        HideEach({&H::m_ShowNpcDlg})();
+        m_UIFosterDlg.setVisible(false);
+        HideEach({&H::m_ShowFuLiDlg, &H::m_ShowFuLiNewDlg})();
         CallHook(GetFeatureDlgHooks().m_HideZhaoCaiShenFu);
       },
       HideEach({&H::m_ShowSettings, &H::m_ShowGiftDuiHuan}),
@@ -95,15 +96,14 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       // Hidden at once, not after its fade; it asks the bar back.
       [this] { m_UIDeadWar_BgDlg.ShowDlg(false, false); },
       [this] { m_UICreditBoardDlg.setVisible(false); },
-      HideEach({&H::m_ShowEquipStrongDlg}),
+      [this] { m_UIEquipStrongDlg.ShowDlg(false); },
       [this] { m_UIBoss.setVisible(false); },
-      HideEach({&H::m_ShowBigHeroDlg}),
+      [this] { m_UIBigHeroDlg.ShowDlg(false); },
       [] { CallHook(GetFeatureDlgHooks().m_HideVipRights); },
       // The fashion dress returns to nothing before it hides.
-      [] {
-        const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-        CallHook(features.m_SetFashionBackType, -1);
-        CallHook(features.m_ShowFashionDress, false);
+      [this] {
+        m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackNone);
+        m_UIFashionDressDlg.ShowDlg(false);
       },
       [this] {
         m_UIEyptCreate.setVisible(false);

@@ -3,8 +3,7 @@
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 
-// Before its build step the dialog is not on screen.
-bool CRootSkillUi::IsSkillDlgVisible() { return m_SkillDlg.IsBuild() && m_SkillDlg.isVisible(); }
+bool CRootSkillUi::IsSkillDlgVisible() { return m_SkillDlg.IsShown(); }
 
 void CRootSkillUi::RefreshSkillDlgPage() { m_SkillDlg.RefreshCurPage(); }
 

@@ -4,9 +4,9 @@
 #include "game/data/Random.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/FormulaPara.h"
@@ -99,7 +99,7 @@ bool CSmUIHome::BuildDlg() {
 
 void CSmUIHome::setVisible(bool show) {
   if (show != isVisible()) {
-    CallHook(GetFeatureDlgHooks().m_ShowBg, show, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, true);
     CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   }
   if (show) RefreshCurrency();

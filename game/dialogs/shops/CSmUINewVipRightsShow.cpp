@@ -9,6 +9,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/VipStanding.h"
 #include "game/protocol/SendMsg.h"
@@ -155,9 +156,10 @@ void CSmUINewVipRightsShow::OnClaim() {
 
 void CSmUINewVipRightsShow::OnFashion() {
   setVisible(false);
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  CallHook(features.m_SetFashionBackType, kFashionBackToRights);
-  CallHook(features.m_ShowFashionDress, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIFashionDressDlg.SetBackType(kFashionBackToRights);
+    ui->m_UIFashionDressDlg.ShowDlg(true);
+  }
 }
 
 void CSmUINewVipRightsShow::OnClose() {

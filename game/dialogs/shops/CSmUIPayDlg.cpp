@@ -11,6 +11,7 @@
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/dialogs/shops/CSmUINewVipRightsShow.h"
 #include "game/dialogs/shops/VipStanding.h"
@@ -211,7 +212,7 @@ void CSmUIPayDlg::PayProduct(const SExcelPayTable& row) {
 void CSmUIPayDlg::OnMyRights() {
   const int level = vipstanding::VipLevel();
   if (level == 0) {
-    CallHook(GetFeatureDlgHooks().m_ShowTip, UTF8ToGB18030("您还不是VIP，没有任何特权"));
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("您还不是VIP，没有任何特权"));
     return;
   }
   LeaveForRights();
@@ -247,7 +248,7 @@ void CSmUIPayDlg::setVisible(bool visible) {
     if (!m_bTick) schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIPayDlg::UpdatePay), kPayTick);
     m_bTick = true;
   }
-  CallHook(hooks.m_ShowBg, visible, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (visible) {
     ShowGridEffects(true);

@@ -4,11 +4,11 @@
 
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
 #include "game/dialogs/social/ChatPeerDialogs.h"
@@ -133,7 +133,7 @@ void CChatTotalDlg::BuildPopupMenu() {
 }
 
 void CChatTotalDlg::ShowDlg(bool show) {
-  CallHook(GetFeatureDlgHooks().m_ShowBg, show, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   if (show) {
     CallHook(GetMainScreenHooks().m_ShowCloseButton);

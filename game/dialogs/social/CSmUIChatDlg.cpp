@@ -1,9 +1,9 @@
 #include "game/dialogs/social/CSmUIChatDlg.h"
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -43,7 +43,7 @@ bool CSmUIChatDlg::BuildDlg() {
 
 void CSmUIChatDlg::setVisible(bool visible) {
   gx::GxLog("CSmUIChatDlg visible changed!!!");
-  CallHook(GetFeatureDlgHooks().m_ShowBg, visible, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (visible) CallHook(GetMainScreenHooks().m_ShowCloseButton);

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScene.h"
@@ -83,7 +82,6 @@ class SampleFullScreenDialogsTest : public SampleDialogFixture {
 };
 
 TEST_F(SampleFullScreenDialogsTest, EachHidesTheTopBarWhileItShowsAndBringsItBackWhenClosed) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   const FUI toggle = [](CSmUIBase& ui) { ui.m_UIMainUp.OnMainMenu(); };
   const SFullScreenCase cases[] = {
       // Over the small background, most with the toggle as their Close.
@@ -95,11 +93,11 @@ TEST_F(SampleFullScreenDialogsTest, EachHidesTheTopBarWhileItShowsAndBringsItBac
        Of(&CSmUIBase::m_UIEquipStrongDlg)},
       {"skills", [](CSmUIBase& ui) { ui.m_UIMainUp.OnJingXueClicked(); }, nullptr, Of(&CSmUIBase::m_SkillLearnDlg)},
       {"big heroes", [](CSmUIBase& ui) { ui.m_UIMainUp.OnDaXia(); }, nullptr, Of(&CSmUIBase::m_UIBigHeroDlg)},
-      {"line-up", [&hooks](CSmUIBase&) { hooks.m_ShowLineup(true); }, nullptr, Of(&CSmUIBase::m_UILineup)},
-      {"fate", [&hooks](CSmUIBase&) { hooks.m_ShowMingGeDlg(true); }, nullptr, Of(&CSmUIBase::m_UIMingGeDlg)},
+      {"line-up", [](CSmUIBase& ui) { ui.m_UILineup.setVisible(true); }, nullptr, Of(&CSmUIBase::m_UILineup)},
+      {"fate", [](CSmUIBase& ui) { ui.m_UIMingGeDlg.setVisible(true); }, nullptr, Of(&CSmUIBase::m_UIMingGeDlg)},
       {"soul summoning", [](CSmUIBase& ui) { ui.m_UIMainUp.OpenMingGeZhaoHun(); }, nullptr,
        Of(&CSmUIBase::m_UIMingGeZhaoHun)},
-      {"soul devouring", [&hooks](CSmUIBase&) { hooks.m_ShowMingGeHeCheng(true); }, nullptr,
+      {"soul devouring", [](CSmUIBase& ui) { ui.m_UIMingGeHeCheng.setVisible(true); }, nullptr,
        Of(&CSmUIBase::m_UIMingGeHeCheng)},
       {"chat", [](CSmUIBase& ui) { ui.m_UIMainUp.OnChat(); }, nullptr, Of(&CSmUIBase::m_ChatTotalDlg)},
       {"world chat", [](CSmUIBase& ui) { ui.m_UIChatDlg.setVisible(true); },

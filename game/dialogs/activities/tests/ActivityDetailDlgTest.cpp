@@ -7,7 +7,7 @@
 #include "game/dialogs/activities/CSmUIActivityDetailDlg.h"
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/activities/tests/LotteryFixture.h"
-#include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace {
@@ -20,7 +20,8 @@ class ActivityDetailDlgTest : public LotteryTest {
     LotteryTest::SetUp();
     m_pDlg = NewDialog<CSmUIActivityDetailDlg>(8);
     m_pDlg->SetItemTips(m_pTips.get());
-    m_Root->m_UIActivitySelWnd.CSmUIXMLBase::setVisible(false);  // as the loading steps leave it
+    // The UI root whose activity window the enter button leads to.
+    Root()->m_UIActivitySelWnd.CSmUIXMLBase::setVisible(false);  // as the loading steps leave it
   }
   void TearDown() override {
     g_bActivityDetailCanEnter = false;
@@ -29,9 +30,6 @@ class ActivityDetailDlgTest : public LotteryTest {
     LotteryTest::TearDown();
   }
 
-  // The UI root whose activity window the enter button leads to; made
-  // before the fixture's hooks, which stand in for its own.
-  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIActivityDetailDlg* m_pDlg = nullptr;
 };
 
@@ -47,15 +45,19 @@ TEST_F(ActivityDetailDlgTest, TheTitlesAreSetAndTheValuesKeepTheLayoutsTexts) {
 
 TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndEveryRewardSlotHidden) {
   m_pDlg->SetRewardItem(0, Prize(1, 2));
+  const dialogkit::CBackdropRoot& root = Root();
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked"}));
+  EXPECT_EQ(root.Backdrop(), "small");
+  // The background's own call to the bar first.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked"}));
   for (int slot = 0; slot < CSmUIActivityDetailDlg::kSlotCount; ++slot) {
     EXPECT_FALSE(m_pDlg->GetRewardSlot(slot)->isVisible()) << slot;
   }
   m_Log.clear();
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked"}));
+  EXPECT_EQ(root.Backdrop(), "hidden");
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";
 }
 
 TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
@@ -76,6 +78,7 @@ TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
 }
 
 TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivityWithIt) {
+  const dialogkit::CBackdropRoot& root = Root();
   m_pDlg->setVisible(true);
   m_Log.clear();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
@@ -87,9 +90,12 @@ TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivi
   m_Log.clear();
   Sent();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
-  // The detail closes; the activity window enters the activity, closing on
-  // its background, and asks for the activity's stages.
-  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "background hidden"}));
+  // The detail closes, its background first; the activity window enters
+  // the activity, closing on its background, and asks for the activity's
+  // stages.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked", "bar shown checked"}))
+      << "the background's, the detail's, the background's";
+  EXPECT_EQ(root.Backdrop(), "hidden");
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(g_BattlePresentMng.GetActivityID(), 10006);
   const auto sent = Sent();

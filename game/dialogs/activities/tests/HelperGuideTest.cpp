@@ -87,6 +87,7 @@ class HelperGuideTest : public ActivitiesTest {
 };
 
 TEST_F(HelperGuideTest, CategoriesShowByIdWithTheirLastNameAndTheFirstSelected) {
+  const dialogkit::CBackdropRoot& root = Root();
   m_pGuide->setVisible(true);
   EXPECT_EQ(m_pGuide->GetCategoryList()->GetCellCount(), 3);
   EXPECT_EQ(CategoryName(0), "two");
@@ -101,11 +102,13 @@ TEST_F(HelperGuideTest, CategoriesShowByIdWithTheirLastNameAndTheFirstSelected) 
   EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_txt1")), "100%s of it");
   EXPECT_EQ(TextOf(Entry(0)->GetLabel("lab_name")), "Strengthen");
   EXPECT_TRUE(m_pGuide->GetSubHelper().isVisible());
-  EXPECT_EQ(m_Log, (Log{"background shown large"}));
+  EXPECT_EQ(root.Backdrop(), "large");
 }
 
 TEST_F(HelperGuideTest, ATouchedCategoryIsMarkedAndAShowReturnsToTheFirst) {
+  const dialogkit::CBackdropRoot& root = Root();
   m_pGuide->setVisible(true);
+  EXPECT_EQ(root.Backdrop(), "large");
   Touch(1);
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(m_pGuide->GetSubHelper().GetHelperID(), 5u);
@@ -114,20 +117,29 @@ TEST_F(HelperGuideTest, ATouchedCategoryIsMarkedAndAShowReturnsToTheFirst) {
   m_pGuide->OnClose();
   EXPECT_FALSE(m_pGuide->isVisible());
   EXPECT_FALSE(m_pGuide->GetSubHelper().isVisible());
+  EXPECT_EQ(root.Backdrop(), "hidden");
   m_pGuide->setVisible(true);
   EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true}));
   EXPECT_EQ(m_pGuide->GetSubHelper().GetHelperID(), 2u);
-  EXPECT_EQ(m_Log, (Log{"background shown large", "background hidden large", "background shown large"}));
+  EXPECT_EQ(root.Backdrop(), "large");
 }
 
 TEST_F(HelperGuideTest, AGoButtonClosesTheGuideAndOpensItsEntrysTarget) {
+  const dialogkit::CBackdropRoot& root = Root();
+  m_pGuide->SetOpenTarget([this, &root](int target) {
+    m_Log.push_back("target " + std::to_string(target) + " over the " + root.Backdrop() + " background");
+  });
   m_pGuide->setVisible(true);
   m_Log.clear();
   for (unsigned row : {1u, 0u}) {
     m_pGuide->GetSubHelper().OnGoClicked(Entry(row)->GetMenuItem("bt_qianwang1"));
     EXPECT_FALSE(m_pGuide->isVisible());
   }
-  EXPECT_EQ(m_Log, (Log{"background hidden large", "target 99", "background hidden large", "target 21"}));
+  Log targets;
+  for (const std::string& line : m_Log) {
+    if (line.rfind("target", 0) == 0) targets.push_back(line);
+  }
+  EXPECT_EQ(targets, (Log{"target 99 over the hidden background", "target 21 over the hidden background"}));
   // A button outside the list's cells opens nothing.
   m_Log.clear();
   m_pGuide->GetSubHelper().OnGoClicked(m_pGuide->GetMenuItem("bt_close"));

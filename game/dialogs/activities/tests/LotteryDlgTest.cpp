@@ -146,9 +146,11 @@ TEST_F(LotteryDlgTest, TheFirstReplyMovesTheFrameFromCellZero) {
 
 TEST_F(LotteryDlgTest, ARollNeedsThePointsOfOneRoll) {
   m_pDlg->SetPointInfo(State(0, 15));
+  const dialogkit::CBackdropRoot& root = Root();
   m_Log.clear();
   Press(m_pDlg->GetRollButton());
-  EXPECT_EQ(m_Log, Log{"tip 活跃度不足，完成日常任务可以积累活跃度   ！"});
+  EXPECT_EQ(root.TipLine(), "活跃度不足，完成日常任务可以积累活跃度   ！");
+  EXPECT_TRUE(m_Log.empty());
   EXPECT_TRUE(SentIds().empty());
   EXPECT_TRUE(RollEnabled());
   m_pDlg->SetPointInfo(State(0, -1));

@@ -100,7 +100,6 @@ class LotteryTest : public ActivitiesTest {
     m_pGemTip = roletest::AddBuiltTip<CSmUIGemTip>(m_Stage);
     m_pTips = std::make_unique<CItemTips>(*m_pItemTip, *m_pEquipTip, *m_pGemTip);
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_ShowTip = [this](const std::string& text) { m_Log.push_back("tip " + GB18030ToUTF8(text)); };
     features.m_SetButtonTipMark = [this](int index, bool show) {
       m_Log.push_back("mark " + std::to_string(index) + (show ? " on" : " off"));
     };

@@ -3,6 +3,10 @@
 // their tips, and the compact row.
 #include "game/dialogs/activities/CSmUIDynamicActivityRewardSub.h"
 #include "game/dialogs/activities/tests/ActivitiesFixture.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/role/tests/TipLayouts.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -18,9 +22,6 @@ class RewardRowTest : public ActivitiesTest {
     ActivitiesTest::SetUp();
     m_pRow = m_Stage.Add<CSmUIDynamicActivityRewardSub>();
     ASSERT_TRUE(m_pRow->BuildDlg());
-    GetFeatureDlgHooks().m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly, gx::GxNode*) {
-      m_Log.push_back("tip " + std::to_string(item.m_ExcelID) + (viewOnly ? " view" : ""));
-    };
   }
   // The row of sub-entry `sub` (of an activity whose first sub-entry is
   // `first`), refreshed against the progress.
@@ -155,10 +156,17 @@ TEST_F(RewardRowTest, SevenItemsShowFiveIconsWhoseTipsFollowTheKeyOrder) {
     rewards[key].m_Item.m_Kind = 2;
     rewards[key].m_Count = 3;
   }
+  roletest::WriteTipFixtures(m_Stage.Resources());
+  const dialogkit::CBackdropRoot root(m_Stage, {13, 14});
   m_pRow->SetRewards(rewards);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shown(m_pRow->GetMenuItem("bt_rewardItem_" + std::to_string(i)))) << i;
   m_pRow->OnRewardItemClicked(m_pRow->GetMenuItem("bt_rewardItem_2"));
-  EXPECT_EQ(m_Log, (Log{"tip 300 view"}));
+  CSmUIItemTip* tip = dialogkit::ShownItemTip(root.UI());
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->GetItemInfo().m_ExcelID, 300u);
+  for (const char* button : {"bt_equip", "bt_unequip", "bt_use", "bt_drop", "bt_sell"}) {
+    EXPECT_FALSE(IsShownNode(tip->GetMenuItem(button))) << button << ": view only";
+  }
   m_pRow->SetRewards({{5, rewards[10]}});
   EXPECT_TRUE(Shown(m_pRow->GetMenuItem("bt_rewardItem_0")));
   EXPECT_FALSE(Shown(m_pRow->GetMenuItem("bt_rewardItem_1")));

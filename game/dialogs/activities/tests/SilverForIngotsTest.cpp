@@ -25,7 +25,8 @@ class SilverForIngotsTest : public ActivitiesTest {
                                   {Image("pic_tree", 20, 20, 260, 180), Text("fond_money_text_1", 20, 180, 340, 230),
                                    Button("shiyong_bt", 260, 20, 340, 60), Button("close_bt", 320, 0, 360, 20)})});
     m_Players.m_Own.m_CharInfo.m_Slot = 0;
-    GetFeatureDlgHooks().m_OnAddMoneyPointClicked = [this] { m_Log.push_back("recharge"); };
+    // The main screen's ingot buying, which the recharge OK leads to, opens this.
+    GetFeatureDlgHooks().m_OpenPayDlg = [this](int caller) { m_Log.push_back(caller == 0 ? "recharge" : "pay"); };
     m_pDlg = NewDialog<CSmUIZhaoCaiShenFuDlg>();
   }
   void TearDown() override {
@@ -53,8 +54,9 @@ class SilverForIngotsTest : public ActivitiesTest {
     return colour.r == r && colour.g == g && colour.b == b;
   }
 
-  // The UI root whose VIP privileges the refusal leads to; made before the
-  // fixture's hooks, which stand in for its own.
+  // The UI root that the recharge offer and the VIP privileges the refusal
+  // lead to go through; made before the fixture's hooks, which stand in for
+  // its own.
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIZhaoCaiShenFuDlg* m_pDlg = nullptr;
   SPlayerVIPInfo m_SavedVip;

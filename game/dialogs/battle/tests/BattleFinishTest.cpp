@@ -17,6 +17,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
@@ -80,9 +81,6 @@ class BattleFinishTest : public BattleScreenTest {
       m_pTalkTarget = target;
       m_TalkDone = done;
     };
-    GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
-      Record(std::string("bg ") + (show ? "shown" : "hidden") + (large ? " large" : " small"));
-    };
     GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool) { Record(hide ? "bar hidden" : "bar back"); };
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
@@ -99,7 +97,6 @@ class BattleFinishTest : public BattleScreenTest {
     m_pRoot.reset();
     g_MissionZhangTable.Clear();
     GetFeatureDlgHooks() = SFeatureDlgHooks();
-    GetFeatureDlgHooks().m_ShowBg = nullptr;
     GetMainScreenHooks().m_SetBarHidden = nullptr;
     SetBattleUnitHooks(nullptr);
     GetCorrespondControlMng().Reset();
@@ -333,10 +330,12 @@ TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
     EXPECT_FALSE(m_pScreen->isVisible());
   }
   // An arena battle closes the dialogs and shows the small background.
+  dialogkit::BuildBackdropAndTip(m_Stage.Resources(), **m_pRoot);
   Finish(eGodBattle_Arena, 1);
   m_Calls.clear();
   g_BattlePresentMng.ExitBattleShow(true);
-  EXPECT_EQ(m_Calls, (Calls{"bg shown small", "bar back"}));
+  EXPECT_EQ(dialogkit::Backdrop(**m_pRoot), "small");
+  EXPECT_EQ(m_Calls, (Calls{"bar back", "bar back"})) << "the background's, then the battle's";
 }
 
 TEST_F(BattleFinishTest, LeavingAfterEliteAndActivityBattlesAsksForTheirStagesAgain) {

@@ -14,6 +14,8 @@
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "gx/labels/GxLabelBMFont.h"
 
@@ -107,18 +109,19 @@ TEST_F(BattleHooksTest, APlaybackHidesTheTopBar) {
 
 // The item pop-ups wait from the playback's start to the battle's end.
 TEST_F(BattleHooksTest, TheItemPopUpsWaitForTheBattle) {
-  std::vector<int> waits;
-  GetFeatureDlgHooks().m_SetWaitFight = [&waits](int wait) { waits.push_back(wait); };
+  const dialogkit::CBackdropRoot root(m_Stage);
+  const CSmUIItemGetShowDlg& popUps = root.UI().m_UIItemGetShowDlg;
   const Bytes begin = Cat({U8(0), U8(1), FighterBytes("hero_a", "a", 850, 3), U8(1), FighterBytes("b", "b", 9, 2)});
   const Bytes course = InTotalBytes();
   const Bytes result = ResultBytes();
   ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleBegin(begin.data(), begin.size()));
+  EXPECT_EQ(popUps.GetWaitFight(), 0);
   ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleInTotal(course.data(), course.size()));
-  EXPECT_EQ(waits, std::vector<int>{1});
+  EXPECT_EQ(popUps.GetWaitFight(), 1);
   RunFor(30.0f);
+  EXPECT_EQ(popUps.GetWaitFight(), 1) << "waiting while the battle plays";
   ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleResult(result.data(), result.size()));
-  GetFeatureDlgHooks().m_SetWaitFight = nullptr;
-  EXPECT_EQ(waits, (std::vector<int>{1, 0}));
+  EXPECT_EQ(popUps.GetWaitFight(), 0);
 }
 
 TEST_F(BattleHooksTest, WithoutAGameLayerTheWaitingBoxIsLeftAlone) {

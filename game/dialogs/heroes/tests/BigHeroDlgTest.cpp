@@ -3,6 +3,8 @@
 // page while hidden, and a hero's view leading to its chapter.
 #include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
 #include "game/dialogs/heroes/tests/BigHeroFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/menus/GxMenuItem.h"
@@ -15,9 +17,7 @@ class BigHeroDlgTest : public BigHeroTest {
  protected:
   void SetUp() override {
     BigHeroTest::SetUp();
-    GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
-      m_Log.push_back(std::string(show ? "background" : "background off") + (large ? " large" : ""));
-    };
+    m_pUI = &MakeRoot();
     m_pDlg = m_Stage.Add<CSmUIBigHeroDlg>(13);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->ShowDlg(false);
@@ -30,6 +30,7 @@ class BigHeroDlgTest : public BigHeroTest {
   }
   void Press(const std::string& name) { m_pDlg->menuCallback(m_pDlg->GetMenuItem(name)); }
 
+  CSmUIBase* m_pUI = nullptr;
   CSmUIBigHeroDlg* m_pDlg = nullptr;
 };
 
@@ -67,12 +68,16 @@ TEST_F(BigHeroDlgTest, ShowingHidesTheCloseButtonAndBringsTheBackgroundWithBothP
   EXPECT_TRUE(m_pDlg->GetBigHeroChild1Dlg()->isVisible());
   EXPECT_TRUE(m_pDlg->GetBigHeroChild1Dlg()->GetListPage()->isVisible());
   EXPECT_TRUE(m_pDlg->GetBigHeroChild2Dlg()->isVisible());
-  EXPECT_EQ(m_Log, Log({"background", "bar hidden checked"}));
+  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
+  // The background's own call to the bar first, then the dialog's.
+  EXPECT_EQ(m_Log, Log({"bar shown checked", "bar hidden checked"}));
+  m_Log.clear();
   m_pDlg->ShowDlg(false);
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_FALSE(m_pDlg->GetBigHeroChild1Dlg()->isVisible());
   EXPECT_FALSE(m_pDlg->GetBigHeroChild2Dlg()->isVisible());
-  EXPECT_EQ(m_Log, Log({"background", "bar hidden checked", "background off"}));
+  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
+  EXPECT_EQ(m_Log, Log({"bar shown checked"})) << "the background's";
 }
 
 TEST_F(BigHeroDlgTest, TheServersMessagesReachThePagesWhileTheDialogIsHidden) {

@@ -11,6 +11,8 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/CFashionDressTable.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -71,6 +73,7 @@ class FashionDressDlgTest : public HeroDialogTest {
     ASSERT_TRUE(m_pScene->EnterMap(SCENE_ID(1, 0), 0, 0));
     m_SavedVip = g_GameData.m_sVipInfo.m_VipLevel;
     m_pRole = NewWindow();
+    m_pUI = &MakeRoot();
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_ShowVipRights = [this](bool keepPage) { m_Log.push_back(keepPage ? "vip kept page" : "vip next page"); };
     features.m_OpenEquipStrongDlg = [this](int tab) { m_Log.push_back("strengthening tab " + std::to_string(tab)); };
@@ -110,6 +113,7 @@ class FashionDressDlgTest : public HeroDialogTest {
 
   CSmFashionDressDlg* m_pDlg = nullptr;
   CSmUIRoleWnd* m_pRole = nullptr;
+  CSmUIBase* m_pUI = nullptr;
   uint8_t m_SavedVip = 0;
 };
 
@@ -191,7 +195,9 @@ TEST_F(FashionDressDlgTest, OpeningShowsTheBarTheLargeBackgroundAndNothingWithou
   Stand(1, 1);
   m_pDlg->ShowDlg(true);
   EXPECT_TRUE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"close button", "bar shown", "background shown large"}));
+  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "large");
+  // The large background hides the bar again after the dialog showed it.
+  EXPECT_EQ(m_Log, (Log{"close button", "bar shown", "bar shown checked", "bar hidden checked"}));
 }
 
 TEST_F(FashionDressDlgTest, ClosingReturnsToTheDialogOfTheBackType) {
@@ -210,8 +216,9 @@ TEST_F(FashionDressDlgTest, ClosingReturnsToTheDialogOfTheBackType) {
     m_pDlg->SetBackType(c.backType);
     m_pDlg->OnCloseClicked();
     EXPECT_FALSE(m_pDlg->isVisible());
+    EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
     Log calls = m_Log;
-    calls.erase(calls.begin());  // the background
+    calls.erase(calls.begin());  // the background's bar
     EXPECT_EQ(calls, c.calls) << c.backType;
   }
   for (int backType : {0, 1}) {

@@ -86,7 +86,7 @@ class HeChengDlgTest : public HeroDialogTest {
     m_pDlg = m_Stage.Add<H>(2);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->SetCanDrag(true);
-    GetFeatureDlgHooks().m_HideMingGeTip = [this] { m_Log.push_back("tip hidden"); };
+    m_pUI = &MakeRootWithSoulTip();
     m_pDlg->setVisible(true);
     m_Log.clear();
   }
@@ -128,6 +128,7 @@ class HeChengDlgTest : public HeroDialogTest {
   }
 
   H* m_pDlg = nullptr;
+  CSmUIBase* m_pUI = nullptr;
   SMingGeData m_SavedData;
   uint32_t m_SavedBonus = 0;
   int m_nDraws = 0;
@@ -170,8 +171,10 @@ TEST_F(HeChengDlgTest, TheSelectedSoulLeavesItsCellAndEverySoulPulses) {
 }
 
 TEST_F(HeChengDlgTest, ACrystalCannotDevourAndNextExperienceZeroReadsFull) {
+  m_pUI->m_UIMingGeTip.setVisible(true);
   Tap(m_pDlg->GetCell(2));
-  EXPECT_EQ(m_Log, (std::vector<std::string>{"message 魂魄结晶无法吞噬其它魂魄", "tip hidden"}));
+  EXPECT_EQ(m_Log, (std::vector<std::string>{"message 魂魄结晶无法吞噬其它魂魄"}));
+  EXPECT_EQ(SoulTip(*m_pUI), "") << "the touch's end hides the soul tip";
   EXPECT_EQ(m_pDlg->GetSelectedID(), H::kNoSoul);
   SGLItemInfo top = DevourSoul(1, kDevourBag, 0, 4, 10);
   top.m_ExpNeeded = 0;

@@ -12,7 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/dialogs/heroes/tests/MingGeTipLayout.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 
 namespace roletest {
@@ -41,6 +44,21 @@ class HeroDialogTest : public RoleTest {
     ok();
   }
   std::vector<dialogkit::SSentMsg> Sent() { return m_pRecorder->TakeSent(); }
+  // The UI root with its soul tip built, hidden.
+  CSmUIBase& MakeRootWithSoulTip() {
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_MingGeTip.layout", dialog_test::MingGeTipLayout());
+    CSmUIBase& ui = MakeRoot({37});
+    ui.m_UIMingGeTip.setVisible(false);
+    return ui;
+  }
+  // The root's soul tip as it shows: "tip <soul id> at x,y"; empty when hidden.
+  static std::string SoulTip(CSmUIBase& ui) {
+    const CSmUIMingGeTip& tip = ui.m_UIMingGeTip;
+    if (!tip.isVisible()) return "";
+    const gx::GxPoint at = tip.getPosition();
+    return "tip " + std::to_string(tip.GetItemInfo().m_ItemID) + " at " + std::to_string(static_cast<int>(at.x)) +
+           "," + std::to_string(static_cast<int>(at.y));
+  }
 
   std::function<void()> m_OnOk;
 

@@ -11,6 +11,7 @@
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/LineupLayout.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/ui/SkillIcon.h"
@@ -39,6 +40,7 @@ class LineupDlgTest : public HeroDialogTest {
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->SetCanDrag(true);
     m_pDlg->CSmUIXMLBase::setVisible(false);
+    m_pUI = &MakeRoot();
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_GetCurNewHandType = [this] { return m_nTutorialType; };
     features.m_ShowNextPoint = [this] { m_Log.push_back("next point"); };
@@ -81,6 +83,7 @@ class LineupDlgTest : public HeroDialogTest {
   }
 
   CSmUILineup* m_pDlg = nullptr;
+  CSmUIBase* m_pUI = nullptr;
   int m_nTutorialType = 255;
 };
 
@@ -164,6 +167,7 @@ TEST_F(LineupDragTest, EachDropWritesAndSendsItsChangeOrNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Reset();
+    m_pUI->m_UIMessageTip.setVisible(false);
     Drag(c.from, c.to);
     EXPECT_EQ(Places(), c.places);
     const auto sent = Sent();
@@ -174,7 +178,8 @@ TEST_F(LineupDragTest, EachDropWritesAndSendsItsChangeOrNothing) {
       EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_GodLineupChange);
       EXPECT_EQ(sent[0].m_Payload, c.sent);
     }
-    EXPECT_EQ(Lines(m_Log, "tip"), c.log);
+    const std::string tip = dialogkit::TipLine(*m_pUI);
+    EXPECT_EQ(tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{"tip " + tip}, c.log);
     EXPECT_EQ(CSmUILineup::GetFreeLineupNum(), c.free);
     EXPECT_FALSE(m_pDlg->GetDragImage() != nullptr && m_pDlg->GetDragImage()->isVisible());
     EXPECT_EQ(m_pDlg->GetPendingChange().m_FromPos, CSmUILineup::kBench);
@@ -248,7 +253,9 @@ TEST_F(LineupDlgTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
   SetLineup(2, {kNone, 2});
   m_nTutorialType = 4;
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button", "next point"}));
+  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
+  // The background's own call to the bar first.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button", "next point"}));
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), 2u) << "newly shown: the first occupied place";
   EXPECT_EQ(TextOf(m_pDlg->GetLabel("lbl_RoleName")), "B2");
   EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("Label_Level")), "12");
@@ -260,13 +267,16 @@ TEST_F(LineupDlgTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
   m_Log.clear();
   // Shown again to redraw: the bench's first companion, no tutorial step.
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button"}));
+  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button"}));
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero);
   m_pDlg->ShowBuddyDetail(kNone);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero) << "id -1 keeps the card";
   m_Log.clear();
   m_pDlg->setVisible(false);
-  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "drag guide stopped"}));
+  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked", "drag guide stopped"}))
+      << "the background's, then the dialog's";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/MingGeLayout.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/state/GameData.h"
@@ -66,12 +67,7 @@ class MingGeDlgTest : public HeroDialogTest {
     m_pDlg = m_Stage.Add<CSmUIMingGeDlg>(2);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->SetCanDrag(true);
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_HideMingGeTip = [this] { m_Log.push_back("tip hidden"); };
-    features.m_ShowMingGeTipAt = [this](const SGLItemInfo& soul, const gx::GxPoint& at) {
-      m_Log.push_back("tip " + std::to_string(soul.m_ItemID) + " at " + std::to_string(static_cast<int>(at.x)) + "," +
-                      std::to_string(static_cast<int>(at.y)));
-    };
+    m_pUI = &MakeRootWithSoulTip();
     m_pDlg->setVisible(true);
     m_pDlg->RefreshOpenSlots();
     m_Log.clear();
@@ -109,6 +105,7 @@ class MingGeDlgTest : public HeroDialogTest {
   }
 
   CSmUIMingGeDlg* m_pDlg = nullptr;
+  CSmUIBase* m_pUI = nullptr;
   SMingGeData m_SavedData;
 };
 
@@ -233,10 +230,12 @@ TEST_F(MingGeDlgTest, EachDropMovesSwapsOrRefusesAndSendsWhatItDid) {
 
 TEST_F(MingGeDlgTest, ATapShowsTheTipAtItsFixedPlaceAndSortAsksForTheBag) {
   Drag(m_pDlg->GetBagCell(0), m_pDlg->GetBagCell(0));
+  EXPECT_EQ(SoulTip(*m_pUI), "tip 1 at 500,230");
   Drag(m_pDlg->GetSlot(0), m_pDlg->GetSlot(0));
-  // Each touch's end hides the tip before the tap shows it again.
-  EXPECT_EQ(m_Log,
-            (Log{"tip hidden", "tip hidden", "tip 1 at 500,230", "tip hidden", "tip hidden", "tip 9 at 600,230"}));
+  EXPECT_EQ(SoulTip(*m_pUI), "tip 9 at 600,230");
+  // Each touch's end hides the tip before a tap shows it again.
+  m_pDlg->gxTouchEnded(nullptr, nullptr);
+  EXPECT_EQ(SoulTip(*m_pUI), "");
   EXPECT_TRUE(Sent().empty());
   m_pDlg->OnSortClicked();
   const auto sent = Sent();
@@ -250,14 +249,19 @@ TEST_F(MingGeDlgTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
   GetFeatureDlgHooks().m_GetCurNewHandType = [] { return CSmUIMingGeDlg::kGuideType; };
   GetFeatureDlgHooks().m_ShowNextPoint = [this] { m_Log.push_back("next point"); };
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button", "next point"}));
+  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
+  // The background's own call to the bar first.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button", "next point"}));
   m_Log.clear();
   Drag(m_pDlg->GetBagCell(0), m_pDlg->GetSlot(1));
   EXPECT_EQ(Lines(m_Log, "next"), Log{"next point"}) << "a soul put on";
+  m_pUI->m_UIMingGeTip.setVisible(true);
   m_Log.clear();
   m_pDlg->CloseDlg();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "tip hidden"}));
+  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
+  EXPECT_EQ(SoulTip(*m_pUI), "") << "the tip closes with the dialog";
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";
 }
 
 }  // namespace

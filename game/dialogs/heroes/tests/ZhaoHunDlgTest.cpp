@@ -72,19 +72,23 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     SetPurse(1000, 100);
     m_pDlg = m_Stage.Add<Z>(2);
     ASSERT_TRUE(m_pDlg->BuildDlg());
+    // The root's soul tip, built and hidden as its build step leaves it.
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_MingGeTip.layout", dialog_test::MingGeTipLayout());
+    m_pUI = &*m_Root;
+    m_pUI->BuildStep(37);
+    m_pUI->m_UIMingGeTip.setVisible(false);
+    // The money boxes' OKs lead to the main screen's silver-for-ingots and
+    // recharge, which open these.
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_OnZhaoCaiClicked = [this] { m_Log.push_back("silver for ingots"); };
-    features.m_OnAddMoneyPointClicked = [this] { m_Log.push_back("recharge"); };
-    features.m_ShowMingGeTipAt = [this](const SGLItemInfo& soul, const gx::GxPoint&) {
-      m_Log.push_back("tip " + std::to_string(soul.m_ItemID));
-    };
+    features.m_OpenZhaoCaiShenFu = [this] { m_Log.push_back("silver for ingots"); };
+    features.m_OpenPayDlg = [this](int caller) { m_Log.push_back(caller == 0 ? "recharge" : "pay"); };
     m_pDlg->SetCanDrag(true);
     m_pDlg->setVisible(true);
     m_Log.clear();
   }
   void TearDown() override {
-    GetFeatureDlgHooks().m_OnZhaoCaiClicked = nullptr;
-    GetFeatureDlgHooks().m_OnAddMoneyPointClicked = nullptr;
+    GetFeatureDlgHooks().m_OpenZhaoCaiShenFu = nullptr;
+    GetFeatureDlgHooks().m_OpenPayDlg = nullptr;
     g_GameData.m_MingGeData = m_SavedData;
     g_GameData.m_sVipInfo = m_SavedVip;
     g_GameData.m_sPlayerDynamicActivityCoff = m_SavedCoff;
@@ -120,10 +124,12 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     return bytes;
   }
 
-  // The UI root whose VIP privileges the refusals lead to; made before the
-  // fixture's hooks, which stand in for its own.
-  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   Z* m_pDlg = nullptr;
+  // The UI root, with the soul tip the bag shows and the VIP privileges the
+  // refusals lead to; made before the fixture's hooks, which stand in for its
+  // own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+  CSmUIBase* m_pUI = nullptr;
   SMingGeData m_SavedData;
   SPlayerVIPInfo m_SavedVip;
   SPlayerCoff m_SavedCoff;
@@ -233,9 +239,9 @@ TEST_F(ZhaoHunDlgTest, LightingLevel4AsksForVipThenIngotsThenSaysItIsLit) {
     EXPECT_EQ(m_Log, std::vector<std::string>{c.log});
     EXPECT_TRUE(sent.empty());
     if (c.ok == nullptr && !c.vip) continue;
-    m_Root->m_UINewVipRightsShow.setVisible(false);
+    m_pUI->m_UINewVipRightsShow.setVisible(false);
     AnswerOk();
-    EXPECT_EQ(m_Root->m_UINewVipRightsShow.isVisible(), c.vip);
+    EXPECT_EQ(m_pUI->m_UINewVipRightsShow.isVisible(), c.vip);
     if (c.ok != nullptr) EXPECT_EQ(m_Log.back(), c.ok);
   }
 }
@@ -351,7 +357,8 @@ TEST_F(ZhaoHunDlgTest, ABagSoulIsTappedForItsTipMovedToAnEmptyCellOrRefusedOnAFu
     touch.end(1, b.x, b.y);
   };
   drag(m_pDlg->GetBagCell(0), m_pDlg->GetBagCell(0));
-  EXPECT_EQ(m_Log, std::vector<std::string>{"tip 1"});
+  EXPECT_EQ(SoulTip(*m_pUI).rfind("tip 1 at ", 0), 0u) << SoulTip(*m_pUI);
+  EXPECT_TRUE(m_Log.empty());
   EXPECT_TRUE(SentMessages().empty());
   drag(m_pDlg->GetBagCell(0), m_pDlg->GetBagCell(5));
   EXPECT_EQ(SentMessages(), (std::vector<std::pair<uint16_t, Bytes>>{

@@ -4,6 +4,10 @@
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
 #include "game/dialogs/main/tests/TaskFixture.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/role/tests/TipLayouts.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/battle/playback/SBattlePresentMng.h"
@@ -203,8 +207,19 @@ TEST_F(DayTaskDlgTest, SixRewardsFillTheFiveGridsAndOnlyThoseShowTips) {
     EXPECT_FLOAT_EQ(grid->getScale(), 0.5f);
   }
   EXPECT_FALSE(Left()->GetMenuItem("grid_11")->isVisible());
-  for (int grid : {1, 5, 6, 10}) Press(Left()->GetMenuItem("grid_" + std::to_string(grid)));
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"tips hidden", "tips hidden", "tips hidden", "tip of 1", "tips hidden", "tip of 5"}));
+  roletest::WriteTipFixtures(m_Stage.Resources());
+  // The root's item and equipment tips, as their build steps make them.
+  CSmUIBase& ui = *m_Root;
+  ui.BuildStep(13);
+  ui.BuildStep(14);
+  Log tips;
+  for (int grid : {1, 5, 6, 10}) {
+    ui.m_UIItemTip.setVisible(true);  // each press hides the tips first
+    Press(Left()->GetMenuItem("grid_" + std::to_string(grid)));
+    const CSmUIItemTip* tip = dialogkit::ShownItemTip(ui);
+    tips.push_back(tip != nullptr ? "tip of " + std::to_string(tip->GetItemInfo().m_ItemID) : "none");
+  }
+  EXPECT_EQ(tips, (Log{"none", "none", "tip of 1", "tip of 5"}));
   rewards.m_Items.resize(2);
   m_pDlg->OnRewardItems(rewards);
   EXPECT_TRUE(m_pDlg->GetRewardGrid(1)->isVisible());

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/heroes/tests/BigHeroLayouts.h"
+#include "game/dialogs/heroes/tests/SkillDlgLayouts.h"
 #include "game/dialogs/main/tests/MainUpFixture.h"
-#include "game/dialogs/tests/support/TestRoot.h"
-#include "gx/scene/GxScene.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/RootHeroDialogs.h"
 
 namespace {
 
@@ -30,15 +34,36 @@ class MainUpButtonsTest : public MainUpTest {
     OpenOnly({0, 4, 7, 19, 20});
     gFormulaPara_Orlyx.m_MenuOpenLevels[CSmUIMainUp::kGymkhanaLevelEntry] = 5;
     m_pBar->ArrangeMenu();
+    // The big-hero dialog built, so that its pages turn.
+    const TempFolder& folder = m_Stage.Resources();
+    dialogkit::WriteLayout(folder, "ui_DaXiaA1_1.layout", bigherotest::FrameLayout());
+    dialogkit::WriteLayout(folder, "ui_DaXiaA1.layout", bigherotest::HeroPageLayout());
+    dialogkit::WriteLayout(folder, "ui_DaXiaB1.layout", bigherotest::ChapterPageLayout());
+    m_pUI = &MakeRoot({73});
+    ASSERT_TRUE(m_pUI->m_UIBigHeroDlg.IsBuild());
     m_Log.clear();
   }
-  // Runs one case from a fresh toggle; the requests sent so far grow by the case's.
+  // Runs one case from a fresh toggle, with the root's hero dialogs and
+  // background hidden unless the case keeps them up; the log is the
+  // entries called, then the background and the root's hero dialogs as they
+  // show (the dialogs' own calls to the bar are theirs). The requests sent
+  // so far grow by the case's.
   void Check(const SButtonCase& c, const std::function<void()>& press) {
     m_pBar->OnMainMenu();  // back to a plain toggle
     m_pBar->SetMenuOpen(true);
+    if (!m_bKeepUp) {
+      dialogkit::HideHeroDialogs(*m_pUI);
+      m_pUI->m_UICommonBgDlg.setVisible(false);
+    }
     m_Log.clear();
     press();
-    EXPECT_EQ(m_Log, c.log) << c.button;
+    Log log;
+    for (const std::string& line : m_Log) {
+      if (line.rfind("bar ", 0) != 0) log.push_back(line);
+    }
+    if (dialogkit::Backdrop(*m_pUI) != "hidden") log.push_back("background");
+    for (const std::string& line : dialogkit::ShownHeroDialogs(*m_pUI)) log.push_back(line);
+    EXPECT_EQ(log, c.log) << c.button;
     EXPECT_EQ(ToggleLook() == kCloseLook, c.closeLook) << c.button;
     m_Sent.insert(m_Sent.end(), c.sent.begin(), c.sent.end());
     const std::vector<dialogkit::SSentMsg> sent = m_Recorder.WaitSent(m_Sent.size());
@@ -51,6 +76,8 @@ class MainUpButtonsTest : public MainUpTest {
 
   dialogkit::CSendRecorder m_Recorder{m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame};
   std::vector<dialogkit::SSentMsg> m_Sent;
+  CSmUIBase* m_pUI = nullptr;
+  bool m_bKeepUp = false;
 };
 
 // The arena's two requests: the ranking query (board 0, kind 2) to the
@@ -63,19 +90,19 @@ TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
   const SButtonCase cases[] = {
       {"bt_chat", {"close all", "chat"}, {}, false},
       // The ranking board, the arena and the dead war: below, with the UI root.
-      {"bt_buzhen", {"close all"}, {}, false},
-      {"bt_qianghua", {"close all", "strengthening"}, {}, true},
-      {"bt_HunPo", {"close all", "soul summoning"}, {}, false},
-      {"bt_JuHun", {"close all", "soul summoning"}, {}, false},
+      {"bt_buzhen", {"close all", "background"}, {}, false},
+      {"bt_qianghua", {"close all", "background", "strengthening on tab 0"}, {}, true},
+      {"bt_HunPo", {"close all", "close button", "background", "soul summoning"}, {}, false},
+      {"bt_JuHun", {"close all", "close button", "background", "soul summoning"}, {}, false},
       {"bt_Mail", {"close all", "new welfare"}, {}, false},
       {"bt_map", {"close all", "map"}, {}, false},
       {"bt_sys", {"quit question"}, {}, false},
-      {"bt_Foster", {"close all", "background shown", "skills"}, {}, true},
-      {"bt_JingXue", {"close all", "background shown", "skills"}, {}, true},
+      {"bt_Foster", {"close all", "background", "skills on page 0"}, {}, true},
+      {"bt_JingXue", {"close all", "background", "skills on page 0"}, {}, true},
       {"bt_JingJi", {"close all", "waiting shown"}, kArenaRequests, false},
       // The dead war's opening request is its id alone.
       {"bt_SanJie", {"close all", "waiting shown"}, {{30221, {}}}, false},
-      {"bt_daxia", {"close all", "big heroes"}, {}, true},
+      {"bt_daxia", {"close all", "background", "big heroes on page 0"}, {}, true},
       {"bt_fps_info", {}, {}, false},
   };
   for (const SButtonCase& c : cases) {
@@ -92,19 +119,20 @@ TEST_F(MainUpButtonsTest, TheOpenersOfOtherDialogs) {
     SButtonCase expected;
     std::function<void(CSmUIMainUp&)> open;
   } cases[] = {
-      {{"OpenEquipStrongDlg 3", {"close all", "strengthening", "strengthening tab 3"}, {}, true},
+      {{"OpenEquipStrongDlg 3", {"close all", "background", "strengthening on tab 3"}, {}, true},
        [](CSmUIMainUp& bar) { bar.OpenEquipStrongDlg(3); }},
-      {{"OpenSkillLearn 0", {"close all", "background shown", "skills"}, {}, true},
+      {{"OpenSkillLearn 0", {"close all", "background", "skills on page 0"}, {}, true},
        [](CSmUIMainUp& bar) { bar.OpenSkillLearn(0); }},
-      {{"OpenSkillLearn 1", {"close all", "background shown", "skills", "passive skills"}, {}, true},
+      {{"OpenSkillLearn 1", {"close all", "background", "skills on page 1"}, {}, true},
        [](CSmUIMainUp& bar) { bar.OpenSkillLearn(1); }},
-      {{"ReopenSkillDlg", {"close all", "background shown", "skills"}, {}, true},
+      // Shown again on the page it was left on.
+      {{"ReopenSkillDlg", {"close all", "background", "skills on page 1"}, {}, true},
        [](CSmUIMainUp& bar) { bar.ReopenSkillDlg(); }},
-      {{"OpenBigHeroTraining", {"close all", "big heroes", "training page"}, {}, true},
+      {{"OpenBigHeroTraining", {"close all", "background", "big heroes on page 1"}, {}, true},
        [](CSmUIMainUp& bar) { bar.OpenBigHeroTraining(); }},
-      {{"OpenMingGeZhaoHun", {"close all", "soul summoning"}, {}, false},
+      {{"OpenMingGeZhaoHun", {"close all", "close button", "background", "soul summoning"}, {}, false},
        [](CSmUIMainUp& bar) { bar.OpenMingGeZhaoHun(); }},
-      {{"OpenCreditBoardDirect", {"close all"}, {}, false}, [](CSmUIMainUp& bar) { bar.OpenCreditBoardDirect(); }},
+      {{"OpenCreditBoardDirect", {"close all", "background"}, {}, false}, [](CSmUIMainUp& bar) { bar.OpenCreditBoardDirect(); }},
       {{"OpenDeadWar", {"close all", "waiting shown"}, {{30221, {}}}, false},
        [](CSmUIMainUp& bar) { bar.OpenDeadWar(); }},
   };
@@ -116,16 +144,15 @@ TEST_F(MainUpButtonsTest, TheOpenersOfOtherDialogs) {
 // group selection will come over its backdrop.
 TEST_F(MainUpButtonsTest, TheCompetitionButtonsReachTheRootsDialogs) {
   ASSERT_TRUE(m_Recorder.IsConnected());
-  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
-  CSmUIBase& ui = *root;
+  CSmUIBase& ui = *m_pUI;
   const struct {
     SButtonCase expected;
     std::function<void()> press;
     std::function<bool()> reached;
   } cases[] = {
-      {{"bt_buzhen", {"close all"}, {}, false}, [&] { Press(m_pBar, ButtonNamed("bt_buzhen")); },
+      {{"bt_buzhen", {"close all", "background"}, {}, false}, [&] { Press(m_pBar, ButtonNamed("bt_buzhen")); },
        [&] { return ui.m_UICreditBaord.isVisible(); }},
-      {{"OpenCreditBoardDirect", {"close all"}, {}, false}, [&] { m_pBar->OpenCreditBoardDirect(); },
+      {{"OpenCreditBoardDirect", {"close all", "background"}, {}, false}, [&] { m_pBar->OpenCreditBoardDirect(); },
        [&] { return ui.m_UICreditBaord.isVisible(); }},
       {{"bt_JingJi", {"close all", "waiting shown"}, kArenaRequests, false},
        [&] { Press(m_pBar, ButtonNamed("bt_JingJi")); }, [&] { return ui.m_UIGymkhana.IsWaitServerRt(); }},
@@ -145,16 +172,29 @@ TEST_F(MainUpButtonsTest, TheCompetitionButtonsReachTheRootsDialogs) {
 }
 
 TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp) {
-  m_bSkillsUp = true;
-  m_bBigHeroesUp = true;
+  // The skill dialog is up once built and shown.
+  const TempFolder& folder = m_Stage.Resources();
+  dialogkit::WriteLayout(folder, "ui_skill_dlg.layout", skilldlgtest::FrameLayout());
+  dialogkit::WriteLayout(folder, "ui_skill_child1_dlg.layout", skilldlgtest::ActivePageLayout());
+  dialogkit::WriteLayout(folder, "ui_skill_child2_dlg.layout", skilldlgtest::PassivePageLayout());
+  m_pUI->BuildStep(63);
+  ASSERT_TRUE(m_pUI->m_SkillLearnDlg.IsBuild());
+  dialogkit::HideHeroDialogs(*m_pUI);
+  m_pUI->m_SkillLearnDlg.CSmUIXMLBase::setVisible(true);
+  m_pUI->m_UIBigHeroDlg.CSmUIXMLBase::setVisible(true);
+  m_bKeepUp = true;
+  const Log up = {"skills on page 0", "big heroes on page 0"};
   for (const char* button : {"bt_Foster", "bt_JingXue", "bt_daxia"}) {
-    Check({button, {}, {}, false}, [&] { Press(m_pBar, ButtonNamed(button)); });
+    Check({button, up, {}, false}, [&] { Press(m_pBar, ButtonNamed(button)); });
   }
-  Check({"OpenSkillLearn 1", {}, {}, false}, [&] { m_pBar->OpenSkillLearn(1); });
+  Check({"OpenSkillLearn 1", up, {}, false}, [&] { m_pBar->OpenSkillLearn(1); });
 }
 
-// Without the feature dialogs the buttons only close, and nothing fails.
+// Without the UI root and the feature dialogs the buttons only close, and
+// nothing fails.
 TEST_F(MainUpButtonsTest, WithoutTheFeatureDialogsOnlyTheCloseStepsRun) {
+  m_pUI = nullptr;
+  m_pRoot.reset();
   GetFeatureDlgHooks() = SFeatureDlgHooks();
   for (const char* button : {"bt_chat", "bt_buzhen", "bt_qianghua", "bt_Mail", "bt_map", "bt_daxia", "bt_Foster"}) {
     m_Log.clear();

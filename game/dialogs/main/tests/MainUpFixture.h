@@ -92,25 +92,18 @@ class MainUpTest : public roletest::RoleTest {
     gx::GxDirector::sharedDirector()->setDisplayStats(false);
     RoleTest::TearDown();
   }
-  // The dialogs the bar opens, each logged by name when shown; the skill
-  // and big-hero dialogs up as the flags say.
+  // The dialogs the bar opens through the feature entries, each logged by
+  // name when shown.
   void RecordFeatureDialogs() {
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     using H = SFeatureDlgHooks;
     const std::pair<std::function<void(bool)> H::*, const char*> dialogs[] = {
         {&H::m_ShowChat, "chat"},
-        {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
         {&H::m_ShowFuLiNewDlg, "new welfare"},  {&H::m_ShowMapDlg, "map"},
-        {&H::m_ShowSkillLearnDlg, "skills"},    {&H::m_ShowBigHeroDlg, "big heroes"},
     };
     for (const auto& [hook, name] : dialogs) {
       features.*hook = [this, name = std::string(name)](bool show) { m_Log.push_back((show ? "" : "not ") + name); };
     }
-    features.m_SelectEquipStrongTab = [this](int tab) { m_Log.push_back("strengthening tab " + std::to_string(tab)); };
-    features.m_ShowPassiveSkillPage = [this] { m_Log.push_back("passive skills"); };
-    features.m_ShowBigHeroLiLianPage = [this] { m_Log.push_back("training page"); };
-    features.m_IsSkillLearnDlgVisible = [this] { return m_bSkillsUp; };
-    features.m_IsBigHeroDlgVisible = [this] { return m_bBigHeroesUp; };
   }
   // The toggle's normal picture.
   std::string ToggleLook() const {
@@ -140,8 +133,6 @@ class MainUpTest : public roletest::RoleTest {
   }
 
   CSmUIMainUp* m_pBar = nullptr;
-  bool m_bSkillsUp = false;
-  bool m_bBigHeroesUp = false;
 };
 
 }  // namespace maintest

@@ -105,10 +105,6 @@ class CTaskHooks {
       m_OnOk = std::move(onOk);
     };
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_HideItemTips = [this] { Add("tips hidden"); };
-    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool, gx::GxNode*) {
-      Add("tip of " + std::to_string(item.m_ItemID));
-    };
     GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
       Add(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
     };

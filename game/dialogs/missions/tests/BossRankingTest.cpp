@@ -4,6 +4,8 @@
 #include "game/dialogs/missions/CSmUIBossInner.h"
 #include "game/dialogs/missions/CSmUIBossResult.h"
 #include "game/dialogs/missions/tests/BossFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -173,10 +175,12 @@ TEST_F(BossRankingTest, SingleRowsAreBlankForRankZeroAndForAnAbsentEntry) {
 }
 
 TEST_F(BossRankingTest, AnEmptyRankingShowsTheTipAndKeepsTheOldOne) {
+  CSmUIBase& ui = MakeRoot();
   m_pResult->SetSortInfo(Sort(Hits(2), Hit(1, "me", 1, 1.0f)));
   m_pResult->setVisible(false);
+  EXPECT_EQ(dialogkit::TipLine(ui), "");
   m_pResult->SetSortInfo(Sort({}, Hit(1, "other", 1, 1.0f)));
-  EXPECT_EQ(Lines(m_Log, "tip"), (Log{"tip 暂无该世界BOSS排行数据"}));
+  EXPECT_EQ(dialogkit::TipLine(ui), "暂无该世界BOSS排行数据");
   EXPECT_FALSE(m_pResult->isVisible());
   EXPECT_EQ(LabelOf(Row(m_pResult, 1), "lab_wenben2"), "p2");
   EXPECT_EQ(LabelOf(ResultList()->GetWindow("scroll_wnd_chd_12"), "lab_wenben22"), "me");

@@ -205,15 +205,19 @@ TEST_F(MissionSelTest, DropsShowOnTheIconsAndTheirTipsRiseOverThem) {
 }
 
 TEST_F(MissionSelTest, ShowingHidesTheBarAndClosingPutsItBack) {
+  CSmUIBase& ui = MakeRootWithTips();
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background"});
   EXPECT_EQ(Lines(m_Log, "bar"), Log{"bar hidden checked"});
   m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
   m_Log.clear();
+  ui.m_UIItemTip.setVisible(true);
+  ui.m_UIEquipTip.setVisible(true);
   m_pDlg->OnClose();
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background hidden"});
-  EXPECT_EQ(Lines(m_Log, "tips"), Log{"tips hidden"});
+  EXPECT_FALSE(ui.m_UIItemTip.isVisible()) << "the tips close with the dialog";
+  EXPECT_FALSE(ui.m_UIEquipTip.isVisible());
   EXPECT_FALSE(m_pDlg->IsCanFastDo());
   EXPECT_EQ(m_pDlg->GetTaskSceneID(), CSmUIMissionSelDlg::kNoID);
 }

@@ -19,9 +19,6 @@ class BagGridTest : public RoleTest {
     m_SavedVip = g_GameData.m_sVipTypeInitInfo;
     m_SavedBagSize = GetItemCenter()->GetMaxItemNum();
     m_pWnd = NewWindow();
-    GetFeatureDlgHooks().m_ActOnBagItem = [this](const SGLItemInfo& item) {
-      m_Log.push_back("act " + std::to_string(item.m_ItemID));
-    };
     AddBuddy(GetMyBuddyMng(), 10, "Ah", 5);
   }
   void TearDown() override {
@@ -139,8 +136,17 @@ TEST_F(BagGridTest, TheMarkGoesWhenAnotherRoleIsShown) {
 }
 
 TEST_F(BagGridTest, ASecondTapWithin700MsActsOnTheItem) {
+  CSmUIBase& ui = MakeRootWithTips();
   g_GameData.m_HighestVipTypeValue = 32;
-  m_pWnd->GetItemPanel_ItemList() = {BagItem(5, 2, kItemKind_Equip), BagItem(6, 3, kItemKind_Goods)};
+  // Equipment the own figure can wear: its action puts it on.
+  SGLItemInfo sword = BagItem(5, 2, kItemKind_Equip);
+  sword.m_Profession = 1;
+  sword.m_NeedLevel = 10;
+  m_State.m_Profession = 1;
+  m_State.m_Level = 20;
+  const std::vector<SGLItemInfo> bag = {sword, BagItem(6, 3, kItemKind_Goods)};
+  std::vector<SGLItemInfo>& worn = GetItemCenter()->GetItemList(kItemPanel_Equip, 0);
+  m_pWnd->GetItemPanel_ItemList() = bag;
   const struct {
     const char* name;
     std::vector<std::pair<int, double>> taps;  // cell, seconds after the last tap
@@ -154,11 +160,16 @@ TEST_F(BagGridTest, ASecondTapWithin700MsActsOnTheItem) {
   };
   for (const auto& c : cases) {
     m_Stage.Clock().advance(1);
-    m_Log.clear();
-    for (const auto& [cell, after] : c.taps) TapCell(cell, after);
     Log acts;
-    for (const std::string& line : m_Log) {
-      if (line.rfind("tip of", 0) == 0 || line.rfind("act", 0) == 0) acts.push_back(line);
+    for (const auto& [cell, after] : c.taps) {
+      TapCell(cell, after);
+      // An item put on left the bag; it goes back for the next tap.
+      if (!worn.empty()) {
+        for (const SGLItemInfo& item : worn) acts.push_back("act " + std::to_string(item.m_ItemID));
+        worn.clear();
+        m_pWnd->GetItemPanel_ItemList() = bag;
+      }
+      if (!ShownTip(ui).empty()) acts.push_back(ShownTip(ui));
     }
     EXPECT_EQ(acts, c.acts) << c.name;
   }
@@ -166,13 +177,16 @@ TEST_F(BagGridTest, ASecondTapWithin700MsActsOnTheItem) {
 
 TEST_F(BagGridTest, TheInspectWindowsDoubleTapsOnlyDescribe) {
   CSmUIRoleWnd* inspect = NewWindow(true);
+  CSmUIBase& ui = MakeRootWithTips();
   g_GameData.m_HighestVipTypeValue = 32;
   m_pWnd->GetItemPanel_ItemList() = {BagItem(5, 2, kItemKind_Equip)};
   Press(inspect, inspect->GetPackGrid(2));
+  EXPECT_EQ(ShownTip(ui), "tip of 5 view");
   m_Stage.Clock().advance(0.1);
   Press(inspect, inspect->GetPackGrid(2));
-  EXPECT_EQ(Lines(m_Log, "act"), Log{});
-  EXPECT_EQ(Lines(m_Log, "tip of"), Log{"tip of 5 view"});
+  EXPECT_EQ(ShownTip(ui), "") << "no tip, and no action";
+  EXPECT_EQ(m_pWnd->GetItemPanel_ItemList().size(), 1u);
+  EXPECT_TRUE(GetItemCenter()->GetItemList(kItemPanel_Equip, 0).empty());
 }
 
 TEST_F(BagGridTest, SortingAsksTheServerForTheBag) {

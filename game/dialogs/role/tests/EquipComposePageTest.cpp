@@ -10,6 +10,7 @@
 #include "game/data/CRefineCustomTable.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -37,13 +38,9 @@ class EquipComposePageTest : public StrengthenTest {
     ASSERT_TRUE(m_pChooser->BuildDlg());
     m_pChooser->ShowDlg(false);
     Compose()->SetChooser(m_pChooser);
-    GetFeatureDlgHooks().m_SetEquipGetTipsState = [this](int state) {
-      m_Log.push_back("better tips " + std::to_string(state));
-    };
   }
   void TearDown() override {
     GetRefineCustomTable().Clear();
-    GetFeatureDlgHooks().m_SetEquipGetTipsState = nullptr;
     StrengthenTest::TearDown();
   }
   CSmUIEquipComposeDlg* Compose() { return m_pFrame->GetEquipComposeDlg(); }
@@ -181,9 +178,10 @@ TEST_F(EquipComposePageTest, InheritingSendsBothIdsAndANullChoiceDisarmsIt) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_EquipCompose);
   EXPECT_EQ(sent[0].m_Payload, CTagged().ULongLong(0x0102030405060708ULL).ULongLong(0x1112131415161718ULL).Get());
-  EXPECT_EQ(Lines(m_Log, "better tips"), (Log{"better tips 0"})) << "paused until the answer";
+  CSmUIEquipGetTipsDlg& betterTips = (*m_pRoot)->m_UIEquipGetTipsDlg;
+  EXPECT_EQ(betterTips.GetShowDlgState(), 0) << "paused until the answer";
   Compose()->OnComposeEquipRt(S_GS_C_ComposeEquipRt());
-  EXPECT_EQ(Lines(m_Log, "better tips"), (Log{"better tips 0", "better tips 1"})) << "any answer ends the pause";
+  EXPECT_EQ(betterTips.GetShowDlgState(), 1) << "any answer ends the pause";
 
   Compose()->SetNewItem(nullptr);
   EXPECT_TRUE(HasHint());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogs/role/tests/StrengthenFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace roletest {
@@ -99,11 +101,11 @@ TEST_F(EquipStrongFrameTest, AnEmptiedSlotEmptiesItsGridInEveryPanelShownOrNot) 
 
 TEST_F(EquipStrongFrameTest, ClosingHidesThePagesAndTheBackground) {
   m_pFrame->ShowDlg(true);
-  m_Log.clear();
+  EXPECT_EQ(dialogkit::Backdrop(**m_pRoot), "small");
   m_pFrame->ShowDlg(false);
   EXPECT_FALSE(Refine()->isVisible());
   EXPECT_FALSE(UpStar()->isVisible());
-  EXPECT_EQ(Lines(m_Log, "background"), Log{"background hidden"});
+  EXPECT_EQ(dialogkit::Backdrop(**m_pRoot), "hidden");
 }
 
 }  // namespace

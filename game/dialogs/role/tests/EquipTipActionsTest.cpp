@@ -103,13 +103,13 @@ TEST_F(EquipTipActionsTest, TakingOffNeedsAFreeBagCell) {
   worn.m_Panel = kItemPanel_Equip;
   Worn() = {worn};
   Bag() = {Sword(1, 0), Sword(2, 1), Sword(3, 2), Sword(4, 3)};
-  m_pTips->TakeOffEquip(Worn()[0]);
+  (*m_pRoot)->m_ItemTips.TakeOffEquip(Worn()[0]);
   EXPECT_EQ(Lines(m_Log, "message"), Log{"message 背包已满，无法卸下装备！"});
   EXPECT_TRUE(m_pEquipTip->isVisible()) << "the tip stays";
   EXPECT_EQ(Ids(Worn()), std::vector<unsigned long long>{60});
   EXPECT_TRUE(Sent().empty());
   Bag().erase(Bag().begin() + 1);
-  m_pTips->TakeOffEquip(Worn()[0]);
+  (*m_pRoot)->m_ItemTips.TakeOffEquip(Worn()[0]);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   const SItemMovePosInfo move = Read<SCC2GS_Item_MovePos>(sent[0]).m_Info;

@@ -102,13 +102,13 @@ TEST_F(GemTipTest, TheRoleWindowOpensTheTipOfTheItemsType) {
     bool besideTheBag;
   } cases[] = {{"goods", goods, m_pItemTip, true}, {"gem", Ruby(), m_pGemTip, true}, {"equipment", sword, m_pEquipTip, false}};
   for (const auto& c : cases) {
-    m_pTips->ShowItemTipAt(c.item, false, nullptr);
+    (*m_pRoot)->m_ItemTips.ShowItemTipAt(c.item, false, nullptr);
     EXPECT_TRUE(c.tip->isVisible()) << c.name;
     if (c.besideTheBag) {
       EXPECT_FLOAT_EQ(X(c.tip), 90) << c.name;
       EXPECT_FLOAT_EQ(Y(c.tip), 558 - c.tip->getContentSize().height) << c.name;
     }
-    m_pTips->HideItemTips();
+    (*m_pRoot)->m_ItemTips.HideItemTips();
   }
   EXPECT_TRUE(m_pGemTip->isVisible()) << "hiding the tips leaves the gem tip";
 }

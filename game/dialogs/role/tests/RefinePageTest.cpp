@@ -121,11 +121,12 @@ TEST_F(RefinePageTest, TheWholeSetNeedsTheVipRightAndCostsTheLowestItem) {
   EXPECT_EQ(Messages(), Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级?"});
   EXPECT_TRUE(Sent().empty());
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_ShowEquipStrongDlg = [this](bool show) { m_Log.push_back(show ? "frame shown" : "frame hidden"); };
   features.m_ShowVipRights = [this](bool show) { m_Log.push_back(show ? "vip shown" : "vip next level"); };
+  m_pFrame->setVisible(true);  // the frame as the page sits in it
   m_Log.clear();
   AnswerOk();
-  EXPECT_EQ(m_Log, (Log{"frame hidden", "vip next level"}));
+  EXPECT_FALSE(m_pFrame->isVisible()) << "the frame closes for the privileges";
+  EXPECT_EQ(Lines(m_Log, "vip"), (Log{"vip next level"}));
   g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[11] = 1;
   PressRefine("bt_refineFast");
   const std::vector<dialogkit::SSentMsg> sent = Sent();

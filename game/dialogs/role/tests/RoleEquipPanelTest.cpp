@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/dialogs/heroes/CSmFashionDressDlg.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -53,11 +55,13 @@ TEST_F(RoleEquipPanelTest, ATapHandsTheItemToTheOwningPageAndASecondWithin700msO
 }
 
 TEST_F(RoleEquipPanelTest, TheFashionGridClosesTheFrameForTheDressOfThePagesTab) {
+  StandOnTown();
+  CSmFashionDressDlg& dress = (*m_pRoot)->m_UIFashionDressDlg;
+  dress.setVisible(false);
   m_pFrame->ShowDlg(true);
-  GetFeatureDlgHooks().m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
-  GetFeatureDlgHooks().m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
   Tap(Panel(true), 6, 0);
-  EXPECT_EQ(Lines(m_Log, "dress"), (Log{"dress back 5", "dress shown"}));
+  EXPECT_EQ(dress.GetBackType(), CSmFashionDressDlg::kBackUpStar);
+  EXPECT_TRUE(dress.isVisible());
   EXPECT_FALSE(m_pFrame->isVisible());
 }
 

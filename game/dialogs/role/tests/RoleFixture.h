@@ -3,13 +3,16 @@
 // The role window's tests: a dialog stage with the role fixtures, a scene
 // that holds the two companion managers, the own and inspected players'
 // records, the game state's answers (own hero, own line-up), the game
-// layer's connection for the send front end, and every hook the window
-// calls recorded as one log of lines.
+// layer's connection for the send front end, every hook the window calls
+// recorded as one log of lines, and on demand a UI root whose dialogs the
+// window reaches.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,10 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
+#include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/OwnFigure.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/ItemRecords.h"
@@ -35,6 +41,7 @@
 #include "game/ui/LabelText.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxScene.h"
 
 namespace roletest {
 
@@ -84,6 +91,7 @@ class RoleTest : public testing::Test {
     InstallHooks();
   }
   void TearDown() override {
+    m_pRoot.reset();
     for (CSmBuddyMng* mng : {GetMyBuddyMng(), GetCheckBuddyMng()}) {
       mng->GetLineupInfoW() = SGodLineupSInfo();
       mng->GetBuddyInfoList().clear();
@@ -92,6 +100,7 @@ class RoleTest : public testing::Test {
       GetItemCenter()->GetItemList(kItemPanel_Equip, place).clear();
     }
     GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).clear();
+    if (m_pScene->getParent() != nullptr) m_pScene->removeFromParentAndCleanup(false);
     m_pScene->cleanup();
     m_pScene->release();
     GetLoginScreenHooks() = SLoginScreenHooks();
@@ -104,6 +113,35 @@ class RoleTest : public testing::Test {
     CUIRoleSubWndFoster::ForgetLastPress();
   }
 
+  // The UI root in the running scene with the dialogs of the build steps,
+  // the common background and the tip line; made after the test's windows,
+  // which stay the own and the inspecting one. The hooks the test installed
+  // stay the test's.
+  CSmUIBase& MakeRoot(std::initializer_list<int> steps = {}) {
+    m_pRoot = std::make_unique<dialogkit::CBackdropRoot>(m_Stage, steps);
+    return m_pRoot->UI();
+  }
+  // The UI root with the item, equipment and gem tips built.
+  CSmUIBase& MakeRootWithTips() {
+    WriteTipFixtures(m_Stage.Resources());
+    return MakeRoot({13, 14});
+  }
+  // The item the root's equipment or item tip shows, "tip of <id>", with
+  // " view" when it offers no action; empty when neither shows.
+  static std::string ShownTip(CSmUIBase& ui) {
+    for (CSmUIItemTip* tip : {static_cast<CSmUIItemTip*>(&ui.m_UIEquipTip), &ui.m_UIItemTip}) {
+      if (!tip->isVisible()) continue;
+      bool acts = false;
+      for (const char* button : {"bt_equip", "bt_unequip", "bt_use", "bt_drop", "bt_sell"}) {
+        acts = acts || IsShownNode(tip->GetMenuItem(button));
+      }
+      return "tip of " + std::to_string(tip->GetItemInfo().m_ItemID) + (acts ? "" : " view");
+    }
+    return "";
+  }
+  // The own figure standing on the town map, which the fashion dress needs
+  // to show.
+  void StandOnTown() { ASSERT_TRUE(dialogkit::StandOwnFigureOnTown(m_Stage, *m_pScene)); }
   // A built window in the running scene, hidden as the UI root leaves it.
   CSmUIRoleWnd* NewWindow(bool inspect = false) {
     auto* wnd = m_Stage.Add<CSmUIRoleWnd>(2);
@@ -160,6 +198,7 @@ class RoleTest : public testing::Test {
   dialogkit::CWaitingGame m_Game;
   CSmScene* m_pScene = nullptr;
   SFormulaPara_Orlyx m_SavedFormula;
+  std::unique_ptr<dialogkit::CBackdropRoot> m_pRoot;
 
  private:
   void InstallHooks() {
@@ -170,20 +209,6 @@ class RoleTest : public testing::Test {
       m_Log.push_back("message " + GB18030ToUTF8(text));
     };
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_ShowBg = [this](bool show, bool large) {
-      m_Log.push_back(std::string("background ") + (show ? "shown" : "hidden") + (large ? " large" : ""));
-    };
-    features.m_ShowTip = [this](const std::string& text) { m_Log.push_back("tip " + GB18030ToUTF8(text)); };
-    features.m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
-    features.m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
-    features.m_HideItemTips = [this] { m_Log.push_back("tips hidden"); };
-    features.m_ShowItemTipAt = [this](const SGLItemInfo& item, bool viewOnly, gx::GxNode*) {
-      m_Log.push_back("tip of " + std::to_string(item.m_ItemID) + (viewOnly ? " view" : ""));
-    };
-    features.m_TakeOffEquip = [this](const SGLItemInfo& item) { m_Log.push_back("take off " + std::to_string(item.m_ItemID)); };
-    features.m_UpdateRoleEquipGrid = [this](const SGLItemInfo* item, int slot) {
-      m_Log.push_back("frame slot " + std::to_string(slot) + (item ? " " + std::to_string(item->m_ItemID) : " empty"));
-    };
     SMainScreenHooks& main = GetMainScreenHooks();
     main.m_SetBarHidden = [this](bool hide, bool check) {
       m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));

@@ -7,7 +7,13 @@
 #include <functional>
 
 #include "game/data/TextConvert.h"
+#include "game/dialogs/heroes/CSmFashionDressDlg.h"
+#include "game/dialogs/role/CSmUIEquipStrongDlg.h"
+#include "game/dialogs/role/CSmUIRoleEquipDlg.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
+#include "game/dialogs/role/tests/StrengthenLayouts.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/ui/ItemQuality.h"
 #include "gx/scene/GxScene.h"
@@ -33,6 +39,19 @@ class RoleWndTest : public RoleTest {
   void Tap(int s, double afterSeconds = 0) {
     m_Stage.Clock().advance(afterSeconds);
     Press(m_pWnd, Slot(s));
+  }
+  // The UI root with the strengthening frame, whose three role panels draw
+  // the slots the window draws.
+  CSmUIEquipStrongDlg& RootFrame() {
+    WriteStrengthenFixtures(m_Stage.Resources());
+    EXPECT_TRUE(m_Stage.LoadImagesets());
+    CSmUIEquipStrongDlg& frame = MakeRoot({67}).m_UIEquipStrongDlg;
+    EXPECT_TRUE(frame.IsBuild());
+    return frame;
+  }
+  static std::vector<CSmUIRoleEquipDlg*> Panels(CSmUIEquipStrongDlg& frame) {
+    return {frame.GetEquipRefineDlg()->GetRoleEquipDlg(), frame.GetEquipComposeDlg()->GetRoleEquipDlg(),
+            frame.GetEquipUpStarDlg()->GetRoleEquipDlg()};
   }
 
   CSmUIRoleWnd* m_pWnd = nullptr;
@@ -136,12 +155,25 @@ TEST_F(RoleWndTest, SlotsShowTheWornItemsInTheirQualityColoursAndMarkTheEmptyOne
   for (int s = 0; s < CSmUIRoleWnd::kSlotCount; ++s) {
     EXPECT_EQ(EmptyMarkShown(s), s != 0 && s != 3 && s != 5) << s;
   }
-  // The strengthening frame's panels draw the same slots.
-  EXPECT_EQ(Lines(m_Log, "frame slot 3"), (Log{"frame slot 3 empty", "frame slot 3 2", "frame slot 3 4"}));
+}
+
+TEST_F(RoleWndTest, TheStrengtheningFramesPanelsDrawTheSameSlots) {
+  LineupOfThree();
+  CSmUIEquipStrongDlg& frame = RootFrame();
+  std::vector<SGLItemInfo>& worn = GetItemCenter()->GetItemList(kItemPanel_Equip, 0);
+  worn.push_back(Equip(2, 3, 5, "Ring"));
+  worn.push_back(Equip(4, 3, 6, "Later"));  // the same slot: the later one stays
+  m_pWnd->RefreshEquipPanel();
+  for (CSmUIRoleEquipDlg* panel : Panels(frame)) {
+    EXPECT_EQ(TextOf(panel->GetGridName(3)), "Later");
+    EXPECT_FALSE(panel->GetEquipGrid(3)->getChildByTag(CSmUIRoleEquipDlg::kEmptyMarkTag)->isVisible());
+    EXPECT_TRUE(panel->GetEquipGrid(1)->getChildByTag(CSmUIRoleEquipDlg::kEmptyMarkTag)->isVisible());
+  }
 }
 
 TEST_F(RoleWndTest, AnEquipmentChangeRedrawsOnlyTheShownRolesSlot) {
   LineupOfThree();
+  CSmUIEquipStrongDlg& frame = RootFrame();
   m_pWnd->SetAttrIndex(1);
   const SGLItemInfo helmet = Equip(8, 1, 3, "Helm");
   m_Log.clear();
@@ -149,10 +181,11 @@ TEST_F(RoleWndTest, AnEquipmentChangeRedrawsOnlyTheShownRolesSlot) {
   m_pWnd->UpdateEquipSlot(helmet, 2, false);
   EXPECT_TRUE(m_Log.empty());
   EXPECT_EQ(TextOf(m_pWnd->GetEquipName(1)), "");
+  for (CSmUIRoleEquipDlg* panel : Panels(frame)) EXPECT_EQ(TextOf(panel->GetGridName(1)), "");
   m_pWnd->UpdateEquipSlot(helmet, 1, false);
   EXPECT_EQ(TextOf(m_pWnd->GetEquipName(1)), "Helm");
   EXPECT_FALSE(EmptyMarkShown(1));
-  EXPECT_EQ(m_Log, (Log{"frame slot 1 8"}));
+  for (CSmUIRoleEquipDlg* panel : Panels(frame)) EXPECT_EQ(TextOf(panel->GetGridName(1)), "Helm") << "the frame's too";
   m_pWnd->UpdateEquipSlot(helmet, 1, true);
   EXPECT_EQ(TextOf(m_pWnd->GetEquipName(1)), "");
   EXPECT_TRUE(EmptyMarkShown(1));
@@ -160,8 +193,13 @@ TEST_F(RoleWndTest, AnEquipmentChangeRedrawsOnlyTheShownRolesSlot) {
 
 TEST_F(RoleWndTest, ASecondTapWithin700MsTakesTheItemOff) {
   LineupOfThree();
-  GetItemCenter()->GetItemList(kItemPanel_Equip, 0).push_back(Equip(5, 2, 3, "Coat"));
-  GetItemCenter()->GetItemList(kItemPanel_Equip, 0).push_back(Equip(6, 4, 3, "Chain"));
+  CSmUIBase& ui = MakeRootWithTips();
+  const std::vector<SGLItemInfo> worn = {Equip(5, 2, 3, "Coat"), Equip(6, 4, 3, "Chain")};
+  std::vector<SGLItemInfo>& wornList = GetItemCenter()->GetItemList(kItemPanel_Equip, 0);
+  std::vector<SGLItemInfo>& bag = GetItemCenter()->GetItemList(kItemPanel_Bag, 0);
+  wornList = worn;
+  const unsigned savedBagSize = GetItemCenter()->GetMaxItemNum();
+  GetItemCenter()->SetBagSize(4);  // room for what is taken off
   m_pWnd->SetAttrIndex(0);
   const struct {
     const char* what;
@@ -176,33 +214,47 @@ TEST_F(RoleWndTest, ASecondTapWithin700MsTakesTheItemOff) {
   };
   for (const auto& c : cases) {
     m_Stage.Clock().advance(5);  // apart from the case before
-    m_Log.clear();
-    for (const auto& [slot, after] : c.taps) Tap(slot, after);
     Log shown;
-    for (const std::string& line : m_Log) {
-      if (line.rfind("tip of ", 0) == 0 || line.rfind("take off", 0) == 0) shown.push_back(line);
+    for (const auto& [slot, after] : c.taps) {
+      Tap(slot, after);
+      // An item taken off went to the bag; it is worn again for the next tap.
+      if (wornList.size() < worn.size()) {
+        for (const SGLItemInfo& item : bag) shown.push_back("take off " + std::to_string(item.m_ItemID));
+        wornList = worn;
+        bag.clear();
+      }
+      if (!ShownTip(ui).empty()) shown.push_back(ShownTip(ui));
     }
     EXPECT_EQ(shown, c.tips) << c.what;
   }
+  bag.clear();
+  GetItemCenter()->SetBagSize(savedBagSize);
 }
 
 TEST_F(RoleWndTest, TheFashionSlotOpensTheDressDialogAndTheLastSlotTellsItIsComing) {
   LineupOfThree();
+  StandOnTown();
+  CSmUIBase& ui = MakeRoot();
+  CSmFashionDressDlg& dress = ui.m_UIFashionDressDlg;
+  dress.setVisible(false);
   m_pWnd->ShowRolePage();
-  m_Log.clear();
   Tap(6);
-  EXPECT_EQ(Lines(m_Log, "dress"), (Log{"dress back 0", "dress shown"}));
+  EXPECT_EQ(dress.GetBackType(), CSmFashionDressDlg::kBackRolePage);
+  EXPECT_TRUE(dress.isVisible());
   EXPECT_FALSE(m_pWnd->isVisible());
+  dress.setVisible(false);
   m_pWnd->ShowBagPage();
-  m_Log.clear();
   Tap(6);
-  EXPECT_EQ(Lines(m_Log, "dress"), (Log{"dress back 1", "dress shown"}));
+  EXPECT_EQ(dress.GetBackType(), CSmFashionDressDlg::kBackBagPage);
+  EXPECT_TRUE(dress.isVisible());
   m_Log.clear();
   Tap(7);
-  EXPECT_EQ(m_Log, (Log{"tip 神器系统即将来袭，要一起奋战呦！"}));
+  EXPECT_EQ(dialogkit::TipLine(ui), "神器系统即将来袭，要一起奋战呦！");
+  EXPECT_TRUE(m_Log.empty());
 }
 
 TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
+  CSmUIBase& ui = MakeRoot();
   const struct {
     std::function<void(CSmUIRoleWnd*)> show;
     bool ren, bao, package, attr, foster;
@@ -220,13 +272,20 @@ TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
     EXPECT_EQ(m_pWnd->GetAttrPage().isVisible(), c.attr);
     EXPECT_EQ(m_pWnd->GetFosterPage().isVisible(), c.foster);
     EXPECT_FALSE(m_pWnd->GetMenuItem("close_bt")->isVisible());
-    EXPECT_EQ(Lines(m_Log, "b"), (Log{"background shown", "bar hidden checked"}));
+    EXPECT_EQ(dialogkit::Backdrop(ui), "small");
+    // The background's own call first, then the window's.
+    EXPECT_EQ(Lines(m_Log, "b"), (Log{"bar shown checked", "bar hidden checked"}));
     EXPECT_EQ(Lines(m_Log, "close"), (Log{"close button"}));
   }
   m_Log.clear();
+  ui.m_UIEquipTip.setVisible(true);
+  ui.m_UIItemTip.setVisible(true);
   m_pWnd->CloseDlg();
   EXPECT_FALSE(m_pWnd->isVisible());
-  EXPECT_EQ(m_Log, (Log{"tips hidden", "background hidden", "bar shown checked"}));
+  EXPECT_FALSE(ui.m_UIEquipTip.isVisible());
+  EXPECT_FALSE(ui.m_UIItemTip.isVisible());
+  EXPECT_EQ(dialogkit::Backdrop(ui), "hidden");
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"}));
 }
 
 TEST_F(RoleWndTest, AnUnbuiltWindowSwitchesNoPage) {
@@ -252,6 +311,8 @@ class InspectWndTest : public RoleWndTest {
 };
 
 TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
+  CSmUIBase& ui = MakeRootWithTips();
+  ui.m_UIFashionDressDlg.setVisible(false);
   GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).push_back(Equip(11, 0, 3, "Axe"));
   GetItemCenter()->GetItemList(kItemPanel_Equip, 0).push_back(Equip(12, 0, 3, "Mine"));
   AddBuddy(GetMyBuddyMng(), 10, "Ah", 5);
@@ -263,25 +324,27 @@ TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
   EXPECT_EQ(TextOf(m_pCheck->GetWndAttr()->GetLabelBMFont("lab_shuzi")), "777");
   EXPECT_EQ(TextOf(m_pCheck->GetEquipName(0)), "Axe");
   EXPECT_TRUE(m_pCheck->GetMenuItem("close_bt")->isVisible());
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden checked"}));
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden checked"}));
   EXPECT_EQ(Lines(m_Log, "close"), Log{}) << "its own close button, not the bar's toggle";
   // The fashion slot is an ordinary slot here, and tips are view only.
-  m_Log.clear();
   Press(m_pCheck, m_pCheck->GetEquipGrid(0));
+  EXPECT_EQ(ShownTip(ui), "tip of 11 view");
   Press(m_pCheck, m_pCheck->GetEquipGrid(6));
-  EXPECT_EQ(Lines(m_Log, "tip of"), (Log{"tip of 11 view"}));
-  EXPECT_TRUE(Lines(m_Log, "dress").empty());
+  EXPECT_EQ(ShownTip(ui), "");
+  EXPECT_EQ(ui.m_UIFashionDressDlg.GetBackType(), CSmFashionDressDlg::kBackNone);
+  EXPECT_FALSE(ui.m_UIFashionDressDlg.isVisible());
+  EXPECT_TRUE(m_pCheck->isVisible());
 }
 
 TEST_F(InspectWndTest, ADoubleTapOnAnInspectedSlotOnlyDescribesTheItem) {
+  CSmUIBase& ui = MakeRootWithTips();
   GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).push_back(Equip(11, 0, 3, "Axe"));
   m_pCheck->ShowRolePage();
-  m_Log.clear();
   Press(m_pCheck, m_pCheck->GetEquipGrid(0));
+  EXPECT_EQ(ShownTip(ui), "tip of 11 view");
   m_Stage.Clock().advance(0.1);
   Press(m_pCheck, m_pCheck->GetEquipGrid(0));
-  EXPECT_EQ(Lines(m_Log, "take off"), Log{});
-  EXPECT_EQ(Lines(m_Log, "tip of"), (Log{"tip of 11 view", "tip of 11 view"}));
+  EXPECT_EQ(ShownTip(ui), "tip of 11 view") << "described again, not taken off";
   EXPECT_EQ(GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).size(), 1u);
 }
 

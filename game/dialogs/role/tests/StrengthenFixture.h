@@ -45,9 +45,9 @@ class StrengthenTest : public TipTest {
     m_pRole->SetAttrIndex(0);
     // Worn items are handed out by reference while more are added.
     m_pRole->GetEquipPanel_ItemList().reserve(16);
-    m_pFrame = m_Stage.Add<CSmUIEquipStrongDlg>(2);
-    ASSERT_TRUE(m_pFrame->BuildDlg());
-    m_pFrame->ShowDlg(false);
+    (*m_pRoot)->BuildStep(67);
+    m_pFrame = &(*m_pRoot)->m_UIEquipStrongDlg;
+    ASSERT_TRUE(m_pFrame->IsBuild());
     m_Log.clear();
   }
   void TearDown() override {

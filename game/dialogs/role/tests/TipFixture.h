@@ -1,8 +1,8 @@
 #pragma once
 
-// The tips' tests: the role fixture with the three tips built on the stage
-// and installed as the role window's tips, the message box's answers kept
-// for the test to give, and a recorder of what the tips send.
+// The tips' tests: the role fixture with a UI root whose three tips are
+// built, as the dialogs reach them, the message box's answers kept for the
+// test to give, and a recorder of what the tips send.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIGemTip.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
-#include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
@@ -30,11 +29,10 @@ class TipTest : public RoleTest {
     RoleTest::SetUp();
     WriteTipFixtures(m_Stage.Resources());
     m_pRole = NewWindow();
-    m_pItemTip = AddBuiltTip<CSmUIItemTip>(m_Stage);
-    m_pEquipTip = AddBuiltTip<CSmUIEquipTip>(m_Stage);
-    m_pGemTip = AddBuiltTip<CSmUIGemTip>(m_Stage);
-    m_pTips = std::make_unique<CItemTips>(*m_pItemTip, *m_pEquipTip, *m_pGemTip);
-    m_pTips->Install();
+    CSmUIBase& ui = MakeRoot({13, 14});
+    m_pItemTip = &ui.m_UIItemTip;
+    m_pEquipTip = &ui.m_UIEquipTip;
+    m_pGemTip = &ui.m_UIGemTip;
     GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool, std::function<void()> onOk,
                                              std::function<void()>) {
       m_Log.push_back("message " + GB18030ToUTF8(text));
@@ -47,7 +45,6 @@ class TipTest : public RoleTest {
   void TearDown() override {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
-    m_pTips.reset();
     GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
     RoleTest::TearDown();
   }
@@ -105,7 +102,6 @@ class TipTest : public RoleTest {
   CSmUIItemTip* m_pItemTip = nullptr;
   CSmUIEquipTip* m_pEquipTip = nullptr;
   CSmUIGemTip* m_pGemTip = nullptr;
-  std::unique_ptr<CItemTips> m_pTips;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   std::function<void()> m_OnOk;
   size_t m_nSeen = 0;

@@ -12,8 +12,6 @@
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/protocol/ItemRequestRecords.h"
-#include "game/dialogs/tests/support/TestRoot.h"
-#include "gx/scene/GxScene.h"
 #include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
@@ -27,9 +25,7 @@ class BagTapsTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     WriteTipFixtures(m_Stage.Resources());
-    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene(),
-                                                     std::initializer_list<int>{11, 13, 14});
-    m_pUI = &**m_pRoot;
+    m_pUI = &MakeRoot({11, 13, 14});
     m_State.m_Profession = 1;
     m_State.m_Level = 20;
     AddBuddy(GetMyBuddyMng(), 10, "Ah", 20);
@@ -42,7 +38,6 @@ class BagTapsTest : public RoleTest {
   void TearDown() override {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
-    m_pRoot.reset();
     GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
     g_GameData.m_HighestVipTypeValue = m_SavedHighest;
     RoleTest::TearDown();
@@ -84,7 +79,6 @@ class BagTapsTest : public RoleTest {
     return ids;
   }
 
-  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CSmUIBase* m_pUI = nullptr;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   gx::test::TouchDriver m_Touch;

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/combat/skill/SkillSystemUi.h"
@@ -18,6 +20,7 @@
 #include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/missions/tests/TeamInviteLayout.h"
+#include "game/dialogs/heroes/CSmFashionDressDlg.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
@@ -49,6 +52,10 @@ class CCloseLog {
     ReportHidden();
     return m_Calls;
   }
+  // Reports the watched dialogs hidden since the last call or check.
+  void Check() { ReportHidden(); }
+  // Told each watched dialog's name as its hide is reported.
+  void SetOnHidden(std::function<void(const std::string&)> onHidden) { m_OnHidden = std::move(onHidden); }
 
  private:
   struct SWatched {
@@ -61,10 +68,12 @@ class CCloseLog {
       if (watched.m_bReported || watched.m_pDialog->isVisible()) continue;
       watched.m_bReported = true;
       m_Calls.push_back("hide " + watched.m_Name);
+      if (m_OnHidden) m_OnHidden(watched.m_Name);
     }
   }
 
   std::vector<SWatched> m_Watched;
+  std::function<void(const std::string&)> m_OnHidden;
   std::vector<std::string> m_Calls;
 };
 
@@ -343,32 +352,51 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   CCloseLog calls;
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   using H = SFeatureDlgHooks;
+  // The root's own hero and strengthening dialogs, by name, each shown
+  // before the bar closes all.
+  const std::pair<CSmUIXMLBase*, const char*> own[] = {
+      {&m_pUI->m_UILineup, "line-up"},         {&m_pUI->m_UIRefineDlg, "refine"},
+      {&m_pUI->m_UIMingGeDlg, "soul cards"},   {&m_pUI->m_UIMingGeTip, "soul-card tip"},
+      {&m_pUI->m_UIMingGeHeCheng, "soul combining"}, {&m_pUI->m_UIEquipComposeDlg, "compose"},
+      {&m_pUI->m_UIMingGeZhaoHun, "soul summoning"}, {&m_pUI->m_SkillLearnDlg, "skills"},
+      {&m_pUI->m_UIFosterDlg, "foster"},       {&m_pUI->m_UIEquipStrongDlg, "strengthening"},
+      {&m_pUI->m_UIBigHeroDlg, "big heroes"},  {&m_pUI->m_UIFashionDressDlg, "dress"},
+  };
+  // Those still up when another dialog hides.
+  const auto stillUp = [&own] {
+    std::string up;
+    for (const auto& [dialog, name] : own) {
+      if (dialog->isVisible()) up += std::string(up.empty() ? "" : ", ") + name;
+    }
+    return up;
+  };
+  std::map<std::string, std::string> upAt;
+  // A watched dialog's hide is seen at the next call out of the close steps.
+  calls.SetOnHidden([&](const std::string& name) { upAt.emplace(name, stillUp()); });
   // Every dialog the bar hides through its own hide, by name.
   const std::pair<std::function<void(bool)> H::*, const char*> hidden[] = {
-      {&H::m_ShowLineup, "line-up"},
-      {&H::m_ShowRefineDlg, "refine"}, {&H::m_ShowMingGeDlg, "soul cards"},
-      {&H::m_ShowMingGeHeCheng, "soul combining"}, {&H::m_ShowTaskDlg, "tasks"},
-      {&H::m_ShowMapDlg, "map"}, {&H::m_ShowEquipComposeDlg, "compose"},
-      {&H::m_ShowMingGeZhaoHun, "soul summoning"},
-      {&H::m_ShowDayTaskDlg, "day task"}, {&H::m_ShowSkillLearnDlg, "skills"},
+      {&H::m_ShowTaskDlg, "tasks"},
+      {&H::m_ShowMapDlg, "map"},
+      {&H::m_ShowDayTaskDlg, "day task"},
       {&H::m_ShowJiangLi, "rewards"}, {&H::m_ShowChat, "chat"},
-      {&H::m_ShowNpcDlg, "npc talk"}, {&H::m_ShowFosterDlg, "foster"},
+      {&H::m_ShowNpcDlg, "npc talk"},
       {&H::m_ShowFuLiDlg, "welfare"}, {&H::m_ShowFuLiNewDlg, "new welfare"},
       {&H::m_ShowSettings, "settings"},
       {&H::m_ShowGiftDuiHuan, "gift code"},
-      {&H::m_ShowEquipStrongDlg, "strengthening"},
-      {&H::m_ShowBigHeroDlg, "big heroes"},
-      {&H::m_ShowFashionDress, "dress"},
       {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
   };
   for (const auto& [hook, name] : hidden) {
-    features.*hook = [&calls, name = std::string(name)](bool show) { calls.push_back((show ? "show " : "hide ") + name); };
+    features.*hook = [&, name = std::string(name)](bool show) {
+      calls.push_back((show ? "show " : "hide ") + name);
+      upAt[name] = stillUp();
+    };
   }
-  features.m_HideMingGeTip = [&] { calls.push_back("hide soul-card tip"); };
-  features.m_HideVipRights = [&] { calls.push_back("hide vip rights"); };
+  features.m_HideVipRights = [&] {
+    calls.push_back("hide vip rights");
+    upAt["vip rights"] = stillUp();
+  };
   features.m_HideZhaoCaiShenFu = [&] { calls.push_back("hide fortune"); };
   features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
-  features.m_SetFashionBackType = [&](int type) { calls.push_back("dress back " + std::to_string(type)); };
   RunSteps(0, 14);
   EXPECT_EQ(m_pUI->GetDlgByType(8), &m_pUI->m_UIMainUp);
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
@@ -398,27 +426,57 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   // The camp board hides the arena as it shows: it shows first.
   m_pUI->m_UICreditBoardDlg.setVisible(true);
   for (const auto& [dialog, name] : watched) calls.Watch(*dialog, name);
-  // The inspecting role window hides before the own one: the marker sees
-  // the own one still up.
-  features.m_ShowLineup = [&](bool) {
-    calls.push_back(m_pUI->m_UIRoleWnd.isVisible() || m_pUI->m_UICheckRoleWnd.isVisible() ? "roles up" : "hide line-up");
+  for (const auto& [dialog, name] : own) dialog->CSmUIXMLBase::setVisible(true);
+  m_pUI->m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackRolePage);
+  // The world boss hands back the full background as it starts to hide: the
+  // last such call with it up is its own.
+  features.m_ShowFullBg = [&, fullBg = features.m_ShowFullBg](bool show) {
+    if (!show && m_pUI->m_UIBoss.isVisible()) upAt["world boss"] = stillUp();
+    if (fullBg) fullBg(show);
+  };
+  // The inspecting role window hides before the own one, both before the
+  // line-up: each tells the bar as it hides, which sees what is still up.
+  std::vector<std::string> upAtBar;
+  GetMainScreenHooks().m_SetBarHidden = [&](bool, bool) {
+    calls.Check();
+    std::string up;
+    for (const auto& [dialog, name] : {std::pair<CSmUIXMLBase*, const char*>{&m_pUI->m_UICheckRoleWnd, "inspecting"},
+                                       {&m_pUI->m_UIRoleWnd, "own"}, {&m_pUI->m_UILineup, "line-up"}}) {
+      if (dialog->isVisible()) up += std::string(up.empty() ? "" : ", ") + name;
+    }
+    if (upAtBar.empty() || upAtBar.back() != up) upAtBar.push_back(up);
   };
   m_pUI->m_UIMainUp.CloseAllDlgs();
+  GetMainScreenHooks().m_SetBarHidden = nullptr;
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
     EXPECT_FALSE(dialog->isVisible());
   }
+  EXPECT_EQ(upAtBar, (std::vector<std::string>{"inspecting, own, line-up", "own, line-up", "line-up", ""}));
+  for (const auto& [dialog, name] : own) EXPECT_FALSE(dialog->isVisible()) << name;
+  EXPECT_EQ(m_pUI->m_UIFashionDressDlg.GetBackType(), CSmFashionDressDlg::kBackNone) << "returns to nothing";
   EXPECT_EQ(calls.Calls(), (std::vector<std::string>{
-                       "hide ranking board", "hide line-up", "hide refine", "hide soul cards", "hide soul-card tip",
-                       "hide soul combining", "hide soul-card tip", "hide tasks", "hide map", "hide compose",
+                       "hide ranking board", "hide tasks", "hide map",
                        "hide stages", "hide elite stages", "hide activity stages", "hide activities", "hide arena",
-                       "hide soul summoning", "hide soul-card tip", "hide day task", "hide skills", "hide rewards",
-                       "hide chat", "hide npc talk", "hide foster", "hide welfare", "hide new welfare",
+                       "hide day task", "hide rewards",
+                       "hide chat", "hide npc talk", "hide welfare", "hide new welfare",
                        "hide fortune", "hide settings", "hide gift code", "shop closed, told",
                        "hide dead-war board", "hide last attribute", "hide result", "hide group selection",
                        "hide overview", "hide win attribute", "hide dead-war background", "hide camp board",
-                       "hide strengthening", "hide world boss", "hide big heroes", "hide vip rights",
-                       "dress back -1", "hide dress", "hide team room", "hide mall", "hide help guide"}));
+                       "hide world boss", "hide vip rights",
+                       "hide team room", "hide mall", "hide help guide"}));
+  // The root's own dialogs close in their places among the others.
+  EXPECT_EQ(upAt["ranking board"],
+            "line-up, refine, soul cards, soul-card tip, soul combining, compose, soul summoning, skills, foster, "
+            "strengthening, big heroes, dress");
+  EXPECT_EQ(upAt["tasks"], "compose, soul summoning, skills, foster, strengthening, big heroes, dress");
+  EXPECT_EQ(upAt["stages"], "soul summoning, skills, foster, strengthening, big heroes, dress");
+  EXPECT_EQ(upAt["day task"], "skills, foster, strengthening, big heroes, dress");
+  EXPECT_EQ(upAt["rewards"], "foster, strengthening, big heroes, dress");
+  EXPECT_EQ(upAt["welfare"], "strengthening, big heroes, dress");
+  EXPECT_EQ(upAt["world boss"], "big heroes, dress");
+  EXPECT_EQ(upAt["vip rights"], "dress");
+  EXPECT_EQ(upAt["team room"], "");
   GetFeatureDlgHooks() = SFeatureDlgHooks();
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();
@@ -578,7 +636,7 @@ TEST_F(UIRootTest, StepOneStartsTheBattlePlaybackAndLeavesOnlyTheListShown) {
   }
 }
 
-TEST_F(UIRootTest, TheSoulDialogsAreBuiltDraggableAndHiddenAndOpenAndCloseThroughTheHooks) {
+TEST_F(UIRootTest, TheSoulDialogsAreBuiltDraggableAndHiddenAndOpenEachOtherAndCloseWithTheBar) {
   m_pUI->BuildStep(38);
   for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&m_pUI->m_UIMingGeZhaoHun),
                                static_cast<CSmUIXMLBase*>(&m_pUI->m_UIMingGeHeCheng)}) {
@@ -586,9 +644,8 @@ TEST_F(UIRootTest, TheSoulDialogsAreBuiltDraggableAndHiddenAndOpenAndCloseThroug
     EXPECT_FALSE(dialog->isVisible());
   }
   EXPECT_EQ(m_pUI->GetDlgByType(38), &m_pUI->m_UIMingGeZhaoHun);
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_ShowMingGeZhaoHun(true);
-  features.m_ShowMingGeHeCheng(true);
+  m_pUI->m_UIMingGeDlg.OnZhaoHunClicked();
+  m_pUI->m_UIMingGeDlg.OnComposeClicked();
   EXPECT_TRUE(m_pUI->m_UIMingGeZhaoHun.isVisible());
   EXPECT_TRUE(m_pUI->m_UIMingGeHeCheng.isVisible());
   m_pUI->m_UIMainUp.CloseAllDlgs();

@@ -19,7 +19,11 @@
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/MailRecords.h"
+#include "game/dialogs/heroes/tests/BigHeroLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/RootHeroDialogs.h"
+#include "game/protocol/ItemRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "game/ui/tests/DialogFixture.h"
 
 namespace root_test {
@@ -47,17 +51,13 @@ class UIRootOpsTest : public DialogTest {
     const auto shown = [&calls](const char* name) {
       return [&calls, name](bool show) { calls.push_back(std::string(name) + " " + std::to_string(show)); };
     };
-    hooks.m_ShowEquipStrongDlg = shown("EquipStrong");
-    hooks.m_SelectEquipStrongTab = [&calls](int tab) { calls.push_back("tab " + std::to_string(tab)); };
-    hooks.m_ShowSkillLearnDlg = shown("SkillLearn");
-    hooks.m_ShowBigHeroDlg = shown("BigHero");
-    hooks.m_ShowBigHeroLiLianPage = [&calls] { calls.push_back("LiLian"); };
-    hooks.m_ShowMingGeZhaoHun = shown("MingGeZhaoHun");
     hooks.m_ShowFuLiNewDlg = shown("FuLiNew");
   }
   void TearDown() override {
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     g_WorldBossActivityTable.Clear();
+    // The frame lets go of the actions the dialogs made for themselves.
+    m_Stage.frame();
     m_pUI.reset();
     DialogTest::TearDown();
   }
@@ -96,26 +96,25 @@ TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
   }
 }
 
-TEST_F(UIRootOpsTest, TheComposePageAndTheBetterEquipmentTipsAnswerTheirEntries) {
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_ShowEquipComposeDlg && hooks.m_SetEquipGetTipsState);
+// The stand-alone compose page closes, and its answer ends the pause of the
+// root's better-equipment tips.
+TEST_F(UIRootOpsTest, TheComposePageAndTheBetterEquipmentTipsAreTheRootsOwn) {
   m_pUI->m_UIEquipComposeDlg.setVisible(true);
-  hooks.m_ShowEquipComposeDlg(false);
+  m_pUI->m_UIEquipComposeDlg.ShowDlg(false);
   EXPECT_FALSE(m_pUI->m_UIEquipComposeDlg.isVisible());
-  for (int state : {0, 1}) {
-    hooks.m_SetEquipGetTipsState(state);
-    EXPECT_EQ(m_pUI->m_UIEquipGetTipsDlg.GetShowDlgState(), state);
-  }
+  m_pUI->m_UIEquipGetTipsDlg.SetShowDlgState(0);
+  m_pUI->m_UIEquipComposeDlg.OnComposeEquipRt(S_GS_C_ComposeEquipRt());
+  EXPECT_EQ(m_pUI->m_UIEquipGetTipsDlg.GetShowDlgState(), 1);
 }
 
-TEST_F(UIRootOpsTest, TheFashionDressEntriesReachTheRootsDialog) {
+// The root's dress dialog, told to return to the compose page, does so when
+// it closes.
+TEST_F(UIRootOpsTest, TheFashionDressReturnsToTheDialogItWasOpenedFrom) {
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_SetFashionBackType && hooks.m_ShowFashionDress);
-  hooks.m_SetFashionBackType(4);
-  EXPECT_EQ(m_pUI->m_UIFashionDressDlg.GetBackType(), 4);
+  m_pUI->m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackCompose);
   hooks.m_OpenEquipStrongDlg = [this](int tab) { m_Calls.push_back("open tab " + std::to_string(tab)); };
   m_pUI->m_UIFashionDressDlg.setVisible(true);
-  hooks.m_ShowFashionDress(false);
+  m_pUI->m_UIFashionDressDlg.ShowDlg(false);
   EXPECT_FALSE(m_pUI->m_UIFashionDressDlg.isVisible());
   EXPECT_EQ(m_Calls, (Log{"open tab 1"})) << "back to the compose page";
 }
@@ -173,39 +172,35 @@ TEST_F(UIRootOpsTest, TheHeroAndStageDialogsAreTheRootsOwn) {
   for (const auto& [type, dialog] : cases) EXPECT_EQ(m_pUI->GetDlgByType(type), dialog) << int(type);
 }
 
-TEST_F(UIRootOpsTest, TheTopBarHidesTheLineUpTheFateDialogAndTheSoulTipThroughTheirEntries) {
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_ShowLineup && hooks.m_HideMingGeTip && hooks.m_ShowMingGeDlg && hooks.m_ShowMingGeTipAt);
+// The soul tip shows where a soul dialog places it, and closes with the
+// fate dialog; the line-up hides; once the root goes, no dialog reaches it.
+TEST_F(UIRootOpsTest, TheLineUpTheFateDialogAndTheSoulTipAreTheRootsOwn) {
   m_pUI->m_UILineup.CSmUIXMLBase::setVisible(true);
   m_pUI->m_UIMingGeDlg.CSmUIXMLBase::setVisible(true);
   SGLItemInfo soul;
   soul.m_ItemID = 5;
-  hooks.m_ShowMingGeTipAt(soul, gx::GxPoint(300, 200));
+  m_pUI->m_UIMingGeTip.ShowMingGeTipAt(soul, gx::GxPoint(300, 200));
   EXPECT_TRUE(m_pUI->m_UIMingGeTip.isVisible());
   EXPECT_EQ(m_pUI->m_UIMingGeTip.getPosition().x, 300);
-  hooks.m_ShowLineup(false);
-  hooks.m_ShowMingGeDlg(false);
-  hooks.m_HideMingGeTip();
+  EXPECT_EQ(m_pUI->m_UIMingGeTip.GetItemInfo().m_ItemID, 5u);
+  m_pUI->m_UILineup.setVisible(false);
+  m_pUI->m_UIMingGeDlg.CloseDlg();
   EXPECT_FALSE(m_pUI->m_UILineup.isVisible());
   EXPECT_FALSE(m_pUI->m_UIMingGeDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIMingGeTip.isVisible());
   m_pUI.reset();
-  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowLineup) << "taken back with the root";
-  EXPECT_FALSE(GetFeatureDlgHooks().m_HideMingGeTip);
+  EXPECT_EQ(GetUI(), nullptr) << "gone with the root";
 }
 
-TEST_F(UIRootOpsTest, TheFosterDialogsEntriesReachTheRootsDialog) {
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_ShowFosterDlg && hooks.m_IsFosterDlgVisible);
-  ASSERT_TRUE(hooks.m_RefreshFosterInfo && hooks.m_ClearFosterInfo);
-  hooks.m_ShowFosterDlg(true);
-  EXPECT_TRUE(m_pUI->m_UIFosterDlg.isVisible());
-  EXPECT_TRUE(hooks.m_IsFosterDlgVisible());
-  hooks.m_ShowFosterDlg(false);
-  EXPECT_FALSE(hooks.m_IsFosterDlgVisible());
+// The role window reaches the root's foster dialog while the root lives.
+TEST_F(UIRootOpsTest, TheFosterDialogIsTheRootsOwn) {
+  EXPECT_EQ(GetUI(), m_pUI.get());
+  m_pUI->m_UIFosterDlg.setVisible(true);
+  EXPECT_TRUE(GetUI()->m_UIFosterDlg.isVisible());
+  m_pUI->m_UIFosterDlg.setVisible(false);
+  EXPECT_FALSE(GetUI()->m_UIFosterDlg.isVisible());
   m_pUI.reset();
-  EXPECT_FALSE(GetFeatureDlgHooks().m_IsFosterDlgVisible) << "taken back with the root";
-  EXPECT_FALSE(GetFeatureDlgHooks().m_RefreshFosterInfo);
+  EXPECT_EQ(GetUI(), nullptr) << "gone with the root";
 }
 
 // No loading step builds the wish tree and its seed selection.
@@ -323,12 +318,13 @@ TEST_F(UIRootOpsTest, TheDeadWarsHideLeavesOnlyItsBackdrop) {
 TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(13), &m_pUI->m_UIItemTip);
   EXPECT_EQ(m_pUI->GetDlgByType(14), &m_pUI->m_UIEquipTip);
-  // They are the role window's tips while the root lives.
-  EXPECT_TRUE(GetFeatureDlgHooks().m_ShowItemTipAt);
-  EXPECT_TRUE(GetFeatureDlgHooks().m_ActOnBagItem);
+  // They are the tips the dialogs open, by the item's type, while the root
+  // lives.
+  EXPECT_EQ(&GetUI()->m_ItemTips.TipFor(kItemKind_Equip), &m_pUI->m_UIEquipTip);
+  EXPECT_EQ(&GetUI()->m_ItemTips.TipFor(kItemKind_Gem), &m_pUI->m_UIGemTip);
+  EXPECT_EQ(&GetUI()->m_ItemTips.TipFor(2), &m_pUI->m_UIItemTip);
   m_pUI.reset();
-  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowItemTipAt);
-  EXPECT_FALSE(GetFeatureDlgHooks().m_HideItemTips);
+  EXPECT_EQ(GetUI(), nullptr);
 }
 
 TEST_F(UIRootOpsTest, EveryOtherNumberNamesNoDialog) {
@@ -395,22 +391,22 @@ TEST_F(UIRootOpsTest, TheArenaIsTheRootsOwn) {
 TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   const std::map<int, Log> actions = {
       // The top bar's openers: every dialog closed, then the dialog shown.
-      {21, {"CloseAllDlgs", "EquipStrong 1", "tab 0"}},
-      {22, {"CloseAllDlgs", "EquipStrong 1", "tab 5"}},
-      {23, {"CloseAllDlgs", "SkillLearn 1"}},
-      {24, {"CloseAllDlgs", "EquipStrong 1", "tab 3"}},
-      {25, {"CloseAllDlgs", "EquipStrong 1", "tab 4"}},
-      {26, {"CloseAllDlgs", "EquipStrong 1", "tab 2"}},
-      {27, {"CloseAllDlgs", "EquipStrong 1", "tab 6"}},
+      {21, {"CloseAllDlgs", "strengthening on tab 0"}},
+      {22, {"CloseAllDlgs", "strengthening on tab 5"}},
+      {23, {"CloseAllDlgs", "skills on page 0"}},
+      {24, {"CloseAllDlgs", "strengthening on tab 3"}},
+      {25, {"CloseAllDlgs", "strengthening on tab 4"}},
+      {26, {"CloseAllDlgs", "strengthening on tab 2"}},
+      {27, {"CloseAllDlgs", "strengthening on tab 6"}},
       {28, {"fortune"}},
       {29, {"EnterActivity 10001"}},
       {30, {"EnterActivity 10007"}},
       {31, {"EnterActivity 10009"}},
-      {32, {"CloseAllDlgs", "BigHero 1", "LiLian"}},
+      {32, {"CloseAllDlgs", "big heroes on page 1"}},
       {33, {"EnterActivity 10006"}},
       {34, {"EnterActivity 10008"}},
       {35, {"EnterActivity 10004"}},
-      {36, {"CloseAllDlgs", "MingGeZhaoHun 1"}},
+      {36, {"CloseAllDlgs", "soul summoning"}},
       {37, {"CloseAllDlgs", "EnterActivity 10003"}},
       // The root's own daily-task window and mall, below.
       // The root's own login-day rewards, below.
@@ -433,15 +429,23 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   m_pUI->m_UIBoss.setVisible(false);
   hooks.m_ShowJiangLi = [this](bool) { m_Calls.push_back("rewards centre"); };
   m_pUI->m_UIFuLiNewDlg.setVisible(false);
+  // The big-hero dialog built, so that its pages turn.
+  WriteLayout("ui_DaXiaA1_1.layout", bigherotest::FrameLayout());
+  WriteLayout("ui_DaXiaA1.layout", bigherotest::HeroPageLayout());
+  WriteLayout("ui_DaXiaB1.layout", bigherotest::ChapterPageLayout());
+  m_pUI->BuildStep(73);
+  ASSERT_TRUE(m_pUI->m_UIBigHeroDlg.IsBuild());
   for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                      42, 43, 44, 45, 46, 1000}) {
     m_Calls.clear();
+    dialogkit::HideHeroDialogs(*m_pUI);
     g_BattlePresentMng.SetActivityID(-1);
     m_pUI->OpenHelperTarget(target);
     // The activity window's way in stores the activity entered.
     if (const int activity = g_BattlePresentMng.GetActivityID(); activity != -1) {
       m_Calls.push_back("EnterActivity " + std::to_string(activity));
     }
+    for (const std::string& shown : dialogkit::ShownHeroDialogs(*m_pUI)) m_Calls.push_back(shown);
     const auto found = actions.find(target);
     EXPECT_EQ(m_Calls, found == actions.end() ? Log{} : found->second) << target;
     EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;

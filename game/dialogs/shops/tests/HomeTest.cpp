@@ -334,14 +334,18 @@ TEST_F(HomeTest, SpeechComesFromTheScriptedRange) {
 TEST_F(HomeTest, ShowingBringsTheBackgroundAndTheValues) {
   m_Players.m_Own.m_CharInfo.m_XiuZhen = 77;
   m_Players.m_Own.m_CharInfo.m_Currency.m_llPoint = 1234;
+  const dialogkit::CBackdropRoot& root = Root();
   m_pHome->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown large", "bar hidden checked"}));
+  EXPECT_EQ(root.Backdrop(), "large");
+  // The large background's own calls to the bar, then the home's.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "bar hidden checked"}));
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_XiuZhenValue")), "77");
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_MoneyValue")), "1234");
   m_Log.clear();
   m_pHome->menuCallback(m_pHome->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pHome->isVisible());
-  EXPECT_EQ(m_Log, (Log{"background hidden large", "bar shown checked"}));
+  EXPECT_EQ(root.Backdrop(), "hidden");
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the home's";
 }
 
 }  // namespace

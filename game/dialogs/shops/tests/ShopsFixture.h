@@ -18,6 +18,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
@@ -60,9 +61,6 @@ class ShopsTest : public testing::Test {
       m_OnOk = std::move(onOk);
     };
     m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
-    GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
-      m_Log.push_back(std::string("background ") + (show ? "shown" : "hidden") + (large ? " large" : ""));
-    };
     GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
       m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
     };
@@ -71,6 +69,7 @@ class ShopsTest : public testing::Test {
     ASSERT_TRUE(m_pRecorder->IsConnected());
   }
   void TearDown() override {
+    m_pRoot.reset();
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
@@ -78,6 +77,13 @@ class ShopsTest : public testing::Test {
     GetMainScreenHooks() = SMainScreenHooks();
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
+  }
+
+  // The UI root whose common background and tip line the dialogs reach,
+  // made by the first call with the test's hooks kept.
+  dialogkit::CBackdropRoot& Root() {
+    if (!m_pRoot) m_pRoot = std::make_unique<dialogkit::CBackdropRoot>(m_Stage);
+    return *m_pRoot;
   }
 
   template <class Dialog>
@@ -100,6 +106,7 @@ class ShopsTest : public testing::Test {
   } m_Players;
   dialogkit::CWaitingGame m_Game;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
+  std::unique_ptr<dialogkit::CBackdropRoot> m_pRoot;
   std::function<void()> m_OnOk;
   SFormulaPara_Orlyx m_SavedFormula;
   Log m_Log;

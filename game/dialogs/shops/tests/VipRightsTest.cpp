@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/heroes/CSmFashionDressDlg.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUINewVipRightsShow.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/tests/VipFixture.h"
+#include "game/dialogs/tests/support/OwnFigure.h"
+#include "game/scene/CSmScene.h"
 
 namespace shopstest {
 namespace {
@@ -168,14 +172,22 @@ TEST_F(VipRightsTest, AClaimAsksForThePackageOfThePageShown) {
 }
 
 TEST_F(VipRightsTest, TheFashionButtonHandsOverToTheFashionDressReturningHere) {
-  SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_SetFashionBackType = [this](int type) { m_Log.push_back("dress back " + std::to_string(type)); };
-  features.m_ShowFashionDress = [this](bool show) { m_Log.push_back(show ? "dress shown" : "dress hidden"); };
+  CSmFashionDressDlg& dress = Root().UI().m_UIFashionDressDlg;
+  dress.setVisible(false);
+  // The dress dialog shows over the own figure.
+  CSmScene* scene = new CSmScene();
+  ASSERT_TRUE(dialogkit::StandOwnFigureOnTown(m_Stage, *scene));
   m_pDlg->ShowDlg(false);
   m_Log.clear();
   m_pDlg->OnFashion();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"full background hidden", "bar shown checked", "dress back 2", "dress shown"}));
+  ASSERT_GE(m_Log.size(), 2u);
+  EXPECT_EQ(Log(m_Log.begin(), m_Log.begin() + 2), (Log{"full background hidden", "bar shown checked"}));
+  EXPECT_EQ(dress.GetBackType(), CSmFashionDressDlg::kBackVipRights);
+  EXPECT_TRUE(dress.isVisible());
+  scene->removeFromParentAndCleanup(false);
+  scene->cleanup();
+  scene->release();
 }
 
 // The recharge dialog and the privileges joined as the UI root joins them.
@@ -185,6 +197,7 @@ class VipRightsBackTest : public VipRightsTest {
     VipRightsTest::SetUp();
     m_pPay = m_Stage.Add<CSmUIPayDlg>(16);
     m_pPay->setVisible(false);
+    Root();
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_OpenPayDlg = [this](int from) { m_pPay->OpenPayDlg(from); };
     features.m_ShowVipRights = [this](bool keepPage) { m_pDlg->ShowDlg(keepPage); };
@@ -192,7 +205,6 @@ class VipRightsBackTest : public VipRightsTest {
     features.m_SetVipRightsBackType = [this](uint8_t type) { m_pDlg->SetBackType(type); };
     features.m_SetVipShowLv = [this](int level) { m_pDlg->SetVipShowLv(level); };
     features.m_ShowMallDlg = [this](bool show) { m_Log.push_back(show ? "mall shown" : "mall hidden"); };
-    features.m_ShowTip = [this](const std::string& gbk) { m_Log.push_back("tip " + GB18030ToUTF8(gbk)); };
     SGS2CC_Pay_RequestRt list;
     list.m_Rows.resize(2);
     m_pPay->OnPayListRt(list);
@@ -247,7 +259,7 @@ TEST_F(VipRightsBackTest, MyPrivilegesRefuseAPlayerWithoutVipAndOpenATrialOnPage
   m_pPay->OnMyRights();
   EXPECT_TRUE(m_pPay->isVisible());
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log.back(), "tip 您还不是VIP，没有任何特权");
+  EXPECT_EQ(Root().TipLine(), "您还不是VIP，没有任何特权");
   SetVip(kTrialLevel, 0);
   m_pPay->OnMyRights();
   EXPECT_TRUE(m_pDlg->isVisible());

@@ -13,7 +13,6 @@
 
 #include "game/data/CAtEffectMng.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/dialogs/social/CClientChat.h"
@@ -92,9 +91,6 @@ class ChatWindowTest : public testing::Test {
     CVoiceChatCache::Release();
     m_Chat.Reset();
     m_Chat.SetMeasurer(&m_RowMeasurer);
-    GetFeatureDlgHooks().m_ShowBg = [this](bool show, bool large) {
-      m_Log.push_back(std::string("bg ") + (show ? "shown" : "hidden") + (large ? " large" : ""));
-    };
     GetMainScreenHooks().m_ShowCloseButton = [this] { m_Log.push_back("close button"); };
     GetMainScreenHooks().m_ToggleTopBar = [this] { m_Log.push_back("toggle"); };
     m_pDialog = m_Stage.Add<CChatTotalDlg>(2);
@@ -111,7 +107,6 @@ class ChatWindowTest : public testing::Test {
     CVoiceChatCache::Release();
     SetChatVoiceDevice(nullptr);
     SetSceneHooks(nullptr);
-    GetFeatureDlgHooks().m_ShowBg = nullptr;
     GetMainScreenHooks().m_ShowCloseButton = nullptr;
     GetMainScreenHooks().m_ToggleTopBar = nullptr;
     m_Connection.GetNet().Disconnect();

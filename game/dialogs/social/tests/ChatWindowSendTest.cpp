@@ -8,6 +8,7 @@
 #include "game/dialogs/social/ChatPeerDialogs.h"
 #include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
 #include "game/dialogs/social/tests/ChatWindowFixture.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "gx/input/GxTouch.h"
 #include "gx/scene/GxDirector.h"
@@ -253,11 +254,15 @@ TEST_F(ChatWindowSend, TheAnsweredItemsTipOpensUnderTheTouchByItsKind) {
 }
 
 TEST_F(ChatWindowSend, ShowingAndClosing) {
+  const dialogkit::CBackdropRoot root(m_Stage);
   m_pDialog->ShowDlg(true);
   EXPECT_TRUE(m_pDialog->isVisible());
+  EXPECT_EQ(root.Backdrop(), "small");
+  EXPECT_EQ(m_Log, (Log{"close button"}));
   m_pDialog->OnClose();
   EXPECT_FALSE(m_pDialog->isVisible());
-  EXPECT_EQ(m_Log, (Log{"bg shown", "close button", "bg hidden", "toggle"}));
+  EXPECT_EQ(root.Backdrop(), "hidden");
+  EXPECT_EQ(m_Log, (Log{"close button", "toggle"}));
 }
 
 }  // namespace
