@@ -11,6 +11,7 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "game/ui/CreateLayer.h"
+#include "gx/base/GxArray.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/ImageFixtures.h"
 
@@ -68,6 +69,18 @@ struct SBenchMap {
                             gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 10) / 9, 0.5f + static_cast<float>(i / 10))));
     }
     return units;
+  }
+  // The damage numbers shown put away for reuse, as their actions would:
+  // the benchmarks step the scheduler without running the scene, so the
+  // numbers' actions never end them.
+  void PutAwayNumbers() {
+    if (gx::GxArray* numbers = m_pScene->GetBattleBloodTip()->getChildren()) {
+      for (gx::GxObject* object : *numbers) {
+        auto* number = static_cast<gx::GxNode*>(object);
+        number->stopAllActions();
+        number->setVisible(false);
+      }
+    }
   }
   // Every unit back to (a large) full HP and standing.
   static void Revive(const std::vector<CSmBattleUnit*>& units) {

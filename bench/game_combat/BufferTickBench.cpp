@@ -12,8 +12,6 @@
 #include "game/battle/tests/TipResources.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "game/battle/playback/CSmBattleBloodTip.h"
-#include "gx/base/GxArray.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScheduler.h"
 
@@ -71,15 +69,7 @@ struct STickField {
   void Heal(benchmark::State& state) {
     state.PauseTiming();
     for (int step = 0; step < 3; ++step) gx::GxDirector::sharedDirector()->getScheduler()->update(1.5f);
-    // The numbers off the map's scene run no actions: they are put away as
-    // their actions would.
-    if (gx::GxArray* numbers = m_Map.m_pScene->GetBattleBloodTip()->getChildren()) {
-      for (unsigned i = 0; i < numbers->count(); ++i) {
-        auto* number = static_cast<gx::GxNode*>(numbers->objectAtIndex(i));
-        number->stopAllActions();
-        number->setVisible(false);
-      }
-    }
+    m_Map.PutAwayNumbers();
     SBenchMap::Revive(m_Units);
     state.ResumeTiming();
   }

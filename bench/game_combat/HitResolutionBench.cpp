@@ -69,10 +69,12 @@ struct SField {
   ~SField() {
     g_ActFormulaPara.m_nDefaultAttackSkillID = 0;
   }
-  // Every unit back to full HP and standing, outside the measured time.
+  // Every unit back to full HP and standing, and the damage numbers put
+  // away, outside the measured time.
   void Heal(benchmark::State& state) {
     state.PauseTiming();
     gx::GxDirector::sharedDirector()->getScheduler()->update(1.0f);
+    m_Map.PutAwayNumbers();
     SBenchMap::Revive(m_Units);
     state.ResumeTiming();
   }
