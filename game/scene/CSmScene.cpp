@@ -141,7 +141,11 @@ std::string CSmScene::GetSceneFileName(int sceneId) {
 }
 
 GxTMXTiledMap* CSmScene::GetTiledMap() const {
-  return dynamic_cast<GxTMXTiledMap*>(getChildByTag(kTiledMapTag));
+  if (m_uTiledMapStamp != getChildrenStamp()) {
+    m_pTiledMap = dynamic_cast<GxTMXTiledMap*>(getChildByTag(kTiledMapTag));
+    m_uTiledMapStamp = getChildrenStamp();
+  }
+  return m_pTiledMap;
 }
 
 GxNode* CSmScene::GetPersonLayer() const {
@@ -155,9 +159,8 @@ GxNode* CSmScene::GetBattleLayer() const {
 }
 
 CSmPerson* CSmScene::GetPersonByTag(uint32_t tag) const {
-  GxNode* layer = GetPersonLayer();
-  if (!layer || tag == kNoPerson) return nullptr;
-  return dynamic_cast<CSmPerson*>(layer->getChildByTag(static_cast<int>(tag)));
+  if (tag == kNoPerson) return nullptr;
+  return m_PersonFigures.PersonByTag(GetPersonLayer(), static_cast<int>(tag));
 }
 
 namespace {
@@ -393,13 +396,11 @@ float CSmScene::SoloMapCentreX() const {
 int CSmScene::GetPersonsInCircle(float x, float y, float radius, std::vector<CSmPerson*>& out) const {
   GxNode* layer = GetPersonLayer();
   if (!layer) return -1;
-  if (GxArray* children = layer->getChildren()) {
-    for (GxObject* object : *children) {
-      auto* person = dynamic_cast<CSmPerson*>(object);
-      if (!person || !person->isVisible() || person->getName() != "CSmPerson") continue;
-      const GxPoint at = person->GetMapPos();
-      if (std::hypot(at.x - x, at.y - y) <= radius + person->GetHalfBoundWidth()) out.push_back(person);
-    }
+  for (const CFigureIndex::SChild& child : m_PersonFigures.Of(layer)) {
+    CSmPerson* person = child.m_pPerson;
+    if (!person || !person->isVisible() || person->getName() != CSmPerson::kNodeName) continue;
+    const GxPoint at = person->GetMapPos();
+    if (std::hypot(at.x - x, at.y - y) <= radius + person->GetHalfBoundWidth()) out.push_back(person);
   }
   return static_cast<int>(out.size());
 }
@@ -510,12 +511,13 @@ void CSmScene::UpdateScene(float dt) {
 }
 
 void CSmScene::WalkFigures(void (CSmPerson::*step)(float), float dt) {
-  GxNode* layer = IsBattleState() ? GetBattleLayer() : GetPersonLayer();
-  if (!layer || !layer->getChildren()) return;
+  const bool battle = IsBattleState();
+  GxNode* layer = battle ? GetBattleLayer() : GetPersonLayer();
+  if (!layer) return;
   m_FigureWalk.clear();
-  for (GxObject* object : *layer->getChildren()) {
-    auto* person = dynamic_cast<CSmPerson*>(object);
-    if (!person || person->getName() != "CSmPerson") continue;
+  for (const CFigureIndex::SChild& child : (battle ? m_BattleFigures : m_PersonFigures).Of(layer)) {
+    CSmPerson* person = child.m_pPerson;
+    if (!person || person->getName() != CSmPerson::kNodeName) continue;
     person->retain();
     m_FigureWalk.push_back(person);
   }

@@ -54,6 +54,8 @@ class CSmBattleUnit : public CSmPerson {
   CSmBattleUnit();
   ~CSmBattleUnit() override;
 
+  CSmBattleUnit* AsBattleUnit() override { return this; }
+
   // The per-frame update: player controls (own player only), intonation,
   // position control, path, buffers, big state, AI, skill manager, person.
   void UpdatePerson(float dt) override;

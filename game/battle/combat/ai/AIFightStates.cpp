@@ -68,7 +68,7 @@ void CAIAprroach::Search() {
   const gx::GxPoint at = self->GetMapPos();
   if (CSmScene* scene = GetScene()) scene->GetPersonsInCircle(at.x, at.y, radius, persons);
   for (CSmPerson* person : persons) {
-    auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+    CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == self) continue;
     const gx::GxPoint there = unit->GetMapPos();
     const float d2 = (there.x - at.x) * (there.x - at.x) + (there.y - at.y) * (there.y - at.y);
@@ -106,7 +106,8 @@ int CAIAprroach::CheckTransitions() {
 CSmBattleUnit* CAIAttackState::StateTarget() const {
   CSmScene* scene = GetScene();
   if (!scene || m_nTargetTag == -1) return nullptr;
-  return dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag)));
+  CSmPerson* target = scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag));
+  return target ? target->AsBattleUnit() : nullptr;
 }
 
 void CAIAttackState::Enter() {

@@ -33,7 +33,8 @@ CSkillHitResolver* g_pHitResolver = &g_EngineHitResolver;
 
 CSmBattleUnit* FindUnit(uint32_t id) {
   CSmScene* scene = GetScene();
-  return scene && id != UINT32_MAX ? dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(id)) : nullptr;
+  CSmPerson* person = scene && id != UINT32_MAX ? scene->GetPersonByTag(id) : nullptr;
+  return person ? person->AsBattleUnit() : nullptr;
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ int CSkillBulletMng::OnSkillBulletHit(const SBulletInfo_SwordSoul& bullet) {
   CGLSkillData_SwardSoul* used = skill.get();
   // A summon's own damage skill stands in for a skill that may not hit its
   // user.
-  if (auto* summon = dynamic_cast<CSmNpcSummon*>(attacker); summon && attacker->IsNpcSummon()) {
+  if (auto* summon = attacker->IsNpcSummon() ? dynamic_cast<CSmNpcSummon*>(attacker) : nullptr) {
     const SSkillTemplate* row = skill ? skill->GetSkillExcelData() : nullptr;
     CGLSkillData_SwardSoul* damage = summon->GetDamageSkillData_SwardSoul();
     if (damage && (!row || row->m_Values9To25[1] != 1)) used = damage;
@@ -168,7 +169,7 @@ int CollectBulletTargets(BattleUnitSkillCommonManager& engine, CSmBattleUnit* at
   range.m_fHalfWidth = band;
   scene->GetBattleBloodTip()->AddHitRange(range);
   for (CSmPerson* person : persons) {
-    auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+    CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == attacker || !attacker->IsEnemy(unit)) continue;
     const uint8_t state = unit->GetRoleBigState();
     if ((state == BIG_STATE_KNOCKED && unit->IsHitDownOnFloor()) || state == BIG_STATE_DEAD) continue;

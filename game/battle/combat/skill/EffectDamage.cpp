@@ -60,7 +60,8 @@ namespace effectwork {
 
 CSmBattleUnit* FindSceneUnit(uint32_t id) {
   CSmScene* scene = GetScene();
-  return scene && id != UINT32_MAX ? dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(id)) : nullptr;
+  CSmPerson* person = scene && id != UINT32_MAX ? scene->GetPersonByTag(id) : nullptr;
+  return person ? person->AsBattleUnit() : nullptr;
 }
 
 std::vector<uint32_t> IdsOf(const std::vector<CSmBattleUnit*>& units) {

@@ -237,7 +237,7 @@ int BattleUnitSkillCommonManager::CollectAreaTargets(CSmBattleUnit* unit, const 
   std::vector<CSmPerson*> persons;
   scene->GetPersonsInCircle(centre.x, centre.y, radius, persons);
   for (CSmPerson* person : persons) {
-    auto* other = dynamic_cast<CSmBattleUnit*>(person);
+    CSmBattleUnit* other = person->AsBattleUnit();
     if (!other || !unit->IsEnemy(other)) continue;
     const uint8_t state = other->GetRoleBigState();
     if ((state == BIG_STATE_KNOCKED && other->IsHitDownOnFloor()) || state == BIG_STATE_DEAD) continue;

@@ -183,7 +183,7 @@ int BattleUnitSkillCommonManager::GetUnitsNearUnit(CSmBattleUnit* centre, float 
   std::vector<CSmPerson*> persons;
   scene->GetPersonsInCircle(at.x, at.y, radius, persons);
   for (CSmPerson* person : persons) {
-    auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+    CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == centre || unit->IsInDeathState()) continue;
     if (unit != side && side->IsEnemy(unit) != harmful) continue;
     if (unit == side && harmful) continue;
