@@ -6,8 +6,7 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-
-#include <vector>
+#include "gx/base/GxScratchList.h"
 
 namespace {
 
@@ -217,8 +216,8 @@ void CSmBattleUnit::RemoveAllBuffers() {
 
 void CSmBattleUnit::UpdateBuffers(float dt) {
   if (m_Buffers.empty()) return;
-  std::vector<SBattleUnitBuffer_SwordSoul> expired;
-  std::vector<SBattleUnitBuffer_SwordSoul> ticks;
+  gx::GxScratchList<SBattleUnitBuffer_SwordSoul> expired;
+  gx::GxScratchList<SBattleUnitBuffer_SwordSoul> ticks;
   for (auto it = m_Buffers.begin(); it != m_Buffers.end();) {
     if (!it->m_pEffectInfo) {
       ++it;
@@ -227,19 +226,19 @@ void CSmBattleUnit::UpdateBuffers(float dt) {
     const float duration = it->m_pEffectInfo->m_fDuration;
     const float interval = it->m_pEffectInfo->m_fTickInterval;
     if (duration > 0 && it->m_fElapsed > duration) {
-      expired.push_back(*it);
+      expired->push_back(*it);
       it = m_Buffers.erase(it);
       continue;
     }
     it->m_fElapsed += dt;
     if (interval > 0 && static_cast<float>(it->m_TickCount + 1) * interval < it->m_fElapsed) {
-      ticks.push_back(*it);
+      ticks->push_back(*it);
       ++it->m_TickCount;
     }
     ++it;
   }
-  for (const SBattleUnitBuffer_SwordSoul& buffer : expired) RemoveBufferEffects(buffer);
-  for (const SBattleUnitBuffer_SwordSoul& buffer : ticks) GetBattleUnitHooks().UpdateBufferTick(*this, buffer);
+  for (const SBattleUnitBuffer_SwordSoul& buffer : *expired) RemoveBufferEffects(buffer);
+  for (const SBattleUnitBuffer_SwordSoul& buffer : *ticks) GetBattleUnitHooks().UpdateBufferTick(*this, buffer);
   for (auto& [id, effect] : m_BufferEffects) {
     if (!effect->IsPlay()) effect->Play(0, false, 1);
   }

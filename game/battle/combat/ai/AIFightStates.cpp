@@ -9,6 +9,7 @@
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "gx/base/GxScratchList.h"
 
 #include <algorithm>
 #include <memory>
@@ -64,10 +65,10 @@ void CAIAprroach::Search() {
   float best = radius * radius;
   m_fSearchTimer = m_pControl->GetSearchInterval();
   CSmBattleUnit* found = nullptr;
-  std::vector<CSmPerson*> persons;
+  gx::GxScratchList<CSmPerson*> persons;
   const gx::GxPoint at = self->GetMapPos();
-  if (CSmScene* scene = GetScene()) scene->GetPersonsInCircle(at.x, at.y, radius, persons);
-  for (CSmPerson* person : persons) {
+  if (CSmScene* scene = GetScene()) scene->GetPersonsInCircle(at.x, at.y, radius, *persons);
+  for (CSmPerson* person : *persons) {
     CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == self) continue;
     const gx::GxPoint there = unit->GetMapPos();

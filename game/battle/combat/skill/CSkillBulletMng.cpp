@@ -11,6 +11,7 @@
 #include "game/scene/figures/CSmBullet.h"
 #include "game/scene/figures/CSmNpcSummon.h"
 #include "gx/base/GxRetainAssign.h"
+#include "gx/base/GxScratchList.h"
 
 #include <cmath>
 #include <numbers>
@@ -62,7 +63,7 @@ void CSkillBulletMng::UpdateSkillBullets(SCENE_ID scene, float dt) {
   for (auto it = bullets.begin(); it != bullets.end() && !m_bClearedInWalk;) {
     SBulletInfo_SwordSoul& bullet = *it;
     bullet.m_fElapsed += dt;
-    const std::unique_ptr<CGLSkillData_SwardSoul> skill = bullet.MakeSkill();
+    const std::optional<CGLSkillData_SwardSoul> skill = bullet.MakeSkill();
     bool stays;
     if (skill && skill->IsAreaBullet() && bullet.m_fFlightTime > bullet.m_fElapsed) {
       stays = UpdateAreaFlight(bullet, *skill);
@@ -89,14 +90,14 @@ bool CSkillBulletMng::UpdateAreaFlight(SBulletInfo_SwordSoul& bullet, const CGLS
   const gx::GxPoint centre(bullet.m_StartPos.x + bullet.m_Dir.x * share, bullet.m_StartPos.y + bullet.m_Dir.y * share);
   if (CSmBullet* figure = bullet.m_pFigure.get()) figure->SetBulletPos(centre.x, centre.y);
   const SSkillLgcDataInfo* logic = skill.GetLgcData();
-  BattleUnitSkillCommonManager::UnitList targets;
+  gx::GxScratchList<CSmBattleUnit*> targets;
   CollectBulletTargets(GetBattleUnitSkillCommonManager(), attacker, centre, &skill, logic->m_fAreaRadius,
-                       logic->m_nAreaMostUnits, bullet.m_HitUnits, targets);
+                       logic->m_nAreaMostUnits, bullet.m_HitUnits, *targets);
   // Each hit is a bullet of its own; the ids are read before the hits, which
   // may remove units or make bullets.
-  std::vector<uint32_t> ids;
-  for (CSmBattleUnit* unit : targets) ids.push_back(unit->GetCRID());
-  for (uint32_t id : ids) {
+  gx::GxScratchList<uint32_t> ids;
+  for (CSmBattleUnit* unit : *targets) ids->push_back(unit->GetCRID());
+  for (uint32_t id : *ids) {
     SBulletInfo_SwordSoul hit;
     hit.m_AttackerID = bullet.m_AttackerID;
     hit.m_TargetID = id;
@@ -123,8 +124,8 @@ int CSkillBulletMng::OnSkillBulletHit(const SBulletInfo_SwordSoul& bullet) {
   CSmBattleUnit* attacker = FindUnit(bullet.m_AttackerID);
   CSmBattleUnit* target = FindUnit(bullet.m_TargetID);
   if (!attacker || !target) return 1;
-  std::unique_ptr<CGLSkillData_SwardSoul> skill = bullet.MakeSkill();
-  CGLSkillData_SwardSoul* used = skill.get();
+  std::optional<CGLSkillData_SwardSoul> skill = bullet.MakeSkill();
+  CGLSkillData_SwardSoul* used = skill ? &*skill : nullptr;
   // A summon's own damage skill stands in for a skill that may not hit its
   // user.
   if (auto* summon = attacker->IsNpcSummon() ? dynamic_cast<CSmNpcSummon*>(attacker) : nullptr) {
@@ -159,8 +160,8 @@ int CollectBulletTargets(BattleUnitSkillCommonManager& engine, CSmBattleUnit* at
   if (radius <= 0 || count <= 0) return 1;
   const SSkillLgcDataInfo* logic = skill->GetLgcData();
   const float band = logic ? logic->m_fHeightBand : 0;
-  std::vector<CSmPerson*> persons;
-  scene->GetPersonsInCircle(centre.x, centre.y, radius, persons);
+  gx::GxScratchList<CSmPerson*> persons;
+  scene->GetPersonsInCircle(centre.x, centre.y, radius, *persons);
   SShowHitRangeStruct range;
   range.m_tOrigin = centre;
   range.m_fRadius = radius;
@@ -168,7 +169,7 @@ int CollectBulletTargets(BattleUnitSkillCommonManager& engine, CSmBattleUnit* at
   range.m_fAngle = 2 * std::numbers::pi_v<float>;
   range.m_fHalfWidth = band;
   scene->GetBattleBloodTip()->AddHitRange(range);
-  for (CSmPerson* person : persons) {
+  for (CSmPerson* person : *persons) {
     CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == attacker || !attacker->IsEnemy(unit)) continue;
     const uint8_t state = unit->GetRoleBigState();
@@ -192,13 +193,13 @@ void SBulletInfo_SwordSoul::SetSkill(const CGLSkillData_SwardSoul& skill) {
   m_SkillStage = info.m_Stage;
 }
 
-std::unique_ptr<CGLSkillData_SwardSoul> SBulletInfo_SwordSoul::MakeSkill() const {
-  if (!HasSkill()) return nullptr;
+std::optional<CGLSkillData_SwardSoul> SBulletInfo_SwordSoul::MakeSkill() const {
+  if (!HasSkill()) return std::nullopt;
   SSkillDataInfo_SwardSoul info;
   info.m_SkillID = m_SkillID;
   info.m_SkillLevel = m_SkillLevel;
   info.m_Stage = m_SkillStage;
-  return CGLSkillData_SwardSoul::Create(info);
+  return CGLSkillData_SwardSoul::Make(info);
 }
 
 CBulletFigureRef::CBulletFigureRef(CSmBullet* figure) : m_pFigure(figure) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/protocol/SkillDataRecords.h"
 #include "gx/base/GxGeometry.h"
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 
-class CGLSkillData_SwardSoul;
 class CSmBullet;
 
 // The projectile figure a bullet moves, retained while a record names it, so
@@ -56,7 +56,7 @@ struct SBulletInfo_SwordSoul {
   // Takes the skill's id, level and stage.
   void SetSkill(const CGLSkillData_SwardSoul& skill);
   bool HasSkill() const { return m_SkillID != UINT32_MAX; }
-  // The carried skill as a skill object of its own; null without skill or
+  // The carried skill as a skill object of its own; none without skill or
   // when the template table lacks its row.
-  std::unique_ptr<CGLSkillData_SwardSoul> MakeSkill() const;
+  std::optional<CGLSkillData_SwardSoul> MakeSkill() const;
 };
