@@ -93,6 +93,10 @@ struct SBenchMap {
       }
     }
   }
+  // The units off the map, their actions and schedules stopped.
+  static void Remove(const std::vector<CSmBattleUnit*>& units) {
+    for (CSmBattleUnit* unit : units) unit->removeFromParentAndCleanup(true);
+  }
   // Every unit back to (a large) full HP and standing.
   static void Revive(const std::vector<CSmBattleUnit*>& units) {
     for (CSmBattleUnit* unit : units) {
