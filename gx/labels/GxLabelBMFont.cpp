@@ -138,11 +138,15 @@ void GxLabelBMFont::setString(const char* text, bool fromUpdate) {
 }
 
 void GxLabelBMFont::updateString(bool fromUpdate) {
+  // A whole update lays the characters out itself, once.
+  if (!fromUpdate) {
+    updateLabel();
+    return;
+  }
   if (m_pChildren) {
     for (GxObject* child : *m_pChildren) static_cast<GxNode*>(child)->setVisible(false);
   }
   createFontChars();
-  if (!fromUpdate) updateLabel();
 }
 
 void GxLabelBMFont::createFontChars() {
@@ -262,6 +266,8 @@ void GxLabelBMFont::wrapWithinWidth() {
     word += c;
   }
   result += word;
+  // Nothing wrapped: the characters stand as laid out.
+  if (result == m_sString) return;
   m_sString = result;
   updateString(true);
 }
@@ -336,6 +342,8 @@ void GxLabelBMFont::setLineBreakWithoutSpace(bool breakWithoutSpace) {
 }
 
 void GxLabelBMFont::setScale(float scale) {
+  // The same scale lays nothing out again.
+  if (scale == m_fScaleX && scale == m_fScaleY) return;
   GxNode::setScale(scale);
   updateLabel();
 }
