@@ -96,6 +96,14 @@ GxTMXTilesetInfo* TilesetOf(GxTMXMapInfo* mapInfo, unsigned gid) {
   return nullptr;
 }
 
+// The length of a map offset, bit for bit what std::hypot gives for two
+// finite floats on this platform (glibc rounds the double-precision root of
+// the exact sum of squares once to float), without the library call that the
+// searches would make for every figure.
+float OffsetLength(float dx, float dy) {
+  return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+}
+
 GxFiniteTimeAction* Tagged(GxFiniteTimeAction* action, int tag) {
   action->setTag(tag);
   return action;
@@ -398,9 +406,9 @@ int CSmScene::GetPersonsInCircle(float x, float y, float radius, std::vector<CSm
   if (!layer) return -1;
   for (const CFigureIndex::SChild& child : m_PersonFigures.Of(layer)) {
     CSmPerson* person = child.m_pPerson;
-    if (!person || !person->isVisible() || person->getName() != CSmPerson::kNodeName) continue;
+    if (!child.m_bNamed || !person->isVisible()) continue;
     const GxPoint at = person->GetMapPos();
-    if (std::hypot(at.x - x, at.y - y) <= radius + person->GetHalfBoundWidth()) out.push_back(person);
+    if (OffsetLength(at.x - x, at.y - y) <= radius + person->GetHalfBoundWidth()) out.push_back(person);
   }
   return static_cast<int>(out.size());
 }
@@ -516,8 +524,8 @@ void CSmScene::WalkFigures(void (CSmPerson::*step)(float), float dt) {
   if (!layer) return;
   m_FigureWalk.clear();
   for (const CFigureIndex::SChild& child : (battle ? m_BattleFigures : m_PersonFigures).Of(layer)) {
+    if (!child.m_bNamed) continue;
     CSmPerson* person = child.m_pPerson;
-    if (!person || person->getName() != CSmPerson::kNodeName) continue;
     person->retain();
     m_FigureWalk.push_back(person);
   }

@@ -3,22 +3,28 @@
 #include "game/scene/figures/CSmPerson.h"
 #include "gx/base/GxArray.h"
 
+#include <algorithm>
+
 const std::vector<CFigureIndex::SChild>& CFigureIndex::Of(gx::GxNode* layer) {
   if (layer == m_pLayer && (!layer || layer->getChildrenStamp() == m_uStamp)) return m_Children;
   m_pLayer = layer;
   m_uStamp = layer ? layer->getChildrenStamp() : 0;
   m_Children.clear();
+  m_ByTag.clear();
   if (gx::GxArray* children = layer ? layer->getChildren() : nullptr) {
-    for (gx::GxObject* child : *children) {
-      m_Children.push_back({static_cast<gx::GxNode*>(child)->getTag(), dynamic_cast<CSmPerson*>(child)});
+    for (gx::GxObject* object : *children) {
+      auto* child = static_cast<gx::GxNode*>(object);
+      auto* person = dynamic_cast<CSmPerson*>(child);
+      m_ByTag.emplace_back(child->getTag(), static_cast<uint32_t>(m_Children.size()));
+      m_Children.push_back({person, person && person->getName() == CSmPerson::kNodeName});
     }
   }
+  std::sort(m_ByTag.begin(), m_ByTag.end());
   return m_Children;
 }
 
 CSmPerson* CFigureIndex::PersonByTag(gx::GxNode* layer, int tag) {
-  for (const SChild& child : Of(layer)) {
-    if (child.m_nTag == tag) return child.m_pPerson;
-  }
-  return nullptr;
+  const std::vector<SChild>& children = Of(layer);
+  const auto first = std::lower_bound(m_ByTag.begin(), m_ByTag.end(), std::pair<int, uint32_t>(tag, 0));
+  return first != m_ByTag.end() && first->first == tag ? children[first->second].m_pPerson : nullptr;
 }

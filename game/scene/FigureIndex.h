@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace gx {
@@ -9,14 +10,14 @@ class GxNode;
 class CSmPerson;
 
 // The figures among a layer's children, in the children's order, made again
-// only when the layer's children, their order or their tags change (the
+// only when the layer's children, their order, tags or names change (the
 // layer's children stamp): a walk over the figures or a look-up by tag costs
 // no type test of every child each time.
 class CFigureIndex {
  public:
   struct SChild {
-    int m_nTag;
     CSmPerson* m_pPerson;  // null for a child that is no figure
+    bool m_bNamed;         // a figure that goes by the figures' node name
   };
 
   // Every child of the layer (none for null), brought up to date.
@@ -29,4 +30,7 @@ class CFigureIndex {
   gx::GxNode* m_pLayer = nullptr;
   uint64_t m_uStamp = 0;
   std::vector<SChild> m_Children;
+  // (tag, place among the children), sorted: the first of a tag is the
+  // first child that has it.
+  std::vector<std::pair<int, uint32_t>> m_ByTag;
 };

@@ -273,6 +273,11 @@ void GxNode::setTag(int tag) {
   if (m_pParent) m_pParent->m_uChildrenStamp = nextChildrenStamp();
 }
 
+void GxNode::setName(const std::string& name) {
+  m_strName = name;
+  if (m_pParent) m_pParent->m_uChildrenStamp = nextChildrenStamp();
+}
+
 GxNode* GxNode::getChildByTag(int tag) const {
   if (!m_pChildren) return nullptr;
   for (GxObject* object : *m_pChildren) {

@@ -79,8 +79,8 @@ class GxNode : public GxObject {
   virtual GxArray* getChildren() const { return m_pChildren; }
   unsigned int getChildrenCount() const;
   // A stamp that changes whenever a child is added or removed, the children
-  // are sorted or a child's tag changes, and that no other node and no
-  // earlier state of this one ever had: what is worked out from the
+  // are sorted or a child's tag or name changes, and that no other node and
+  // no earlier state of this one ever had: what is worked out from the
   // children can be kept while the stamp stays.
   uint64_t getChildrenStamp() const { return m_uChildrenStamp; }
 
@@ -116,7 +116,7 @@ class GxNode : public GxObject {
   virtual GxGLProgram* getShaderProgram() const { return m_pShaderProgram; }
   virtual void setShaderProgram(GxGLProgram* program);
   const std::string& getName() const { return m_strName; }
-  void setName(const std::string& name) { m_strName = name; }
+  void setName(const std::string& name);
   // Kept for the game; the engine never reads it.
   bool GetSelState() const { return m_bSelState; }
   void setSelState(bool selected) { m_bSelState = selected; }

@@ -51,8 +51,9 @@ TEST_F(SceneFiguresTest, PersonsInACircleCountHalfTheirWidth) {
 }
 
 // Figures are found as the layer stands at each look-up: under a tag
-// changed after they joined it, not once they left, not behind another kind
-// of child that holds the tag first, and never on the layer of a map left.
+// changed after they joined it, not once they left or took another node
+// name, not behind another kind of child that holds the tag first, and never
+// on the layer of a map left.
 TEST_F(SceneFiguresTest, LookUpsFollowTheLayerAsItChanges) {
   CTestFigure* a = BuiltAt(41, 2, 2);
   CTestFigure* b = BuiltAt(42, 2.5f, 2);
@@ -72,6 +73,9 @@ TEST_F(SceneFiguresTest, LookUpsFollowTheLayerAsItChanges) {
   found.clear();
   EXPECT_EQ(m_pMapScene->GetPersonsInCircle(2, 2, 1, found), 2);
   EXPECT_EQ(found, std::vector<CSmPerson*>({a, c}));
+  c->setName("CSmCorpse");
+  found.clear();
+  EXPECT_EQ(m_pMapScene->GetPersonsInCircle(2, 2, 1, found), 1);
   ASSERT_TRUE(m_pMapScene->EnterMap(SCENE_ID(1, 0), 0, 0));
   EXPECT_EQ(m_pMapScene->GetPersonByTag(43), nullptr);
   found.clear();

@@ -285,8 +285,8 @@ TEST_F(GxNodeTest, ChildrenByTagAndRemoval) {
   b->release();
 }
 
-// The children's stamp changes with the children, their order and their
-// tags, and with nothing else; a new node never repeats an older stamp.
+// The children's stamp changes with the children, their order, their tags
+// and names, and with nothing else; a new node never repeats an older stamp.
 TEST_F(GxNodeTest, ChildrenStampFollowsTheChildrenTheirOrderAndTags) {
   struct SCase {
     const char* what;
@@ -298,6 +298,7 @@ TEST_F(GxNodeTest, ChildrenStampFollowsTheChildrenTheirOrderAndTags) {
       {"remove", [](GxNode* p, GxNode* a, GxNode*) { p->removeChild(a, true); }, true},
       {"remove all", [](GxNode* p, GxNode*, GxNode*) { p->removeAllChildrenWithCleanup(true); }, true},
       {"child's tag", [](GxNode*, GxNode* a, GxNode*) { a->setTag(9); }, true},
+      {"child's name", [](GxNode*, GxNode* a, GxNode*) { a->setName("renamed"); }, true},
       {"sort after a reorder", [](GxNode* p, GxNode* a, GxNode*) {
          p->reorderChild(a, 5);
          p->sortAllChildren();
