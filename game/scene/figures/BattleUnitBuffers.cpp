@@ -8,6 +8,9 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "gx/base/GxScratchList.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr int kFlagRooted = 3;
@@ -216,8 +219,14 @@ void CSmBattleUnit::RemoveAllBuffers() {
 
 void CSmBattleUnit::UpdateBuffers(float dt) {
   if (m_Buffers.empty()) return;
-  gx::GxScratchList<SBattleUnitBuffer_SwordSoul> expired;
-  gx::GxScratchList<SBattleUnitBuffer_SwordSoul> ticks;
+  // The buffers that expire and those that tick, copied in the list's order
+  // (the flag tells a tick) and dealt with after the walk; a list is lent
+  // only in a frame that has any.
+  std::optional<gx::GxScratchList<std::pair<SBattleUnitBuffer_SwordSoul, bool>>> due;
+  const auto add = [&due](const SBattleUnitBuffer_SwordSoul& buffer, bool tick) {
+    if (!due) due.emplace();
+    (*due)->emplace_back(buffer, tick);
+  };
   for (auto it = m_Buffers.begin(); it != m_Buffers.end();) {
     if (!it->m_pEffectInfo) {
       ++it;
@@ -226,19 +235,25 @@ void CSmBattleUnit::UpdateBuffers(float dt) {
     const float duration = it->m_pEffectInfo->m_fDuration;
     const float interval = it->m_pEffectInfo->m_fTickInterval;
     if (duration > 0 && it->m_fElapsed > duration) {
-      expired->push_back(*it);
+      add(*it, false);
       it = m_Buffers.erase(it);
       continue;
     }
     it->m_fElapsed += dt;
     if (interval > 0 && static_cast<float>(it->m_TickCount + 1) * interval < it->m_fElapsed) {
-      ticks->push_back(*it);
+      add(*it, true);
       ++it->m_TickCount;
     }
     ++it;
   }
-  for (const SBattleUnitBuffer_SwordSoul& buffer : *expired) RemoveBufferEffects(buffer);
-  for (const SBattleUnitBuffer_SwordSoul& buffer : *ticks) GetBattleUnitHooks().UpdateBufferTick(*this, buffer);
+  if (due) {
+    for (const auto& [buffer, tick] : **due) {
+      if (!tick) RemoveBufferEffects(buffer);
+    }
+    for (const auto& [buffer, tick] : **due) {
+      if (tick) GetBattleUnitHooks().UpdateBufferTick(*this, buffer);
+    }
+  }
   for (auto& [id, effect] : m_BufferEffects) {
     if (!effect->IsPlay()) effect->Play(0, false, 1);
   }
