@@ -126,7 +126,13 @@ void CSmBattleUnit::AddBufferToList(const SBattleUnitBuffer_SwordSoul& buffer, i
   SBattleUnitBuffer_SwordSoul added = buffer;
   if (!added.m_pEffectInfo) added.m_pEffectInfo = FindSkillEffectInfo(added.m_BufferID);
   if (!added.m_pEffectInfo || !DisplayOf(added)) return;
-  if (ApplyBufferEffect(added)) m_Buffers.push_back(added);
+  if (!ApplyBufferEffect(added)) return;
+  if (m_SpareBuffers.empty()) {
+    m_Buffers.push_back(added);
+  } else {
+    m_Buffers.splice(m_Buffers.end(), m_SpareBuffers, m_SpareBuffers.begin());
+    m_Buffers.back() = added;
+  }
 }
 
 bool CSmBattleUnit::ApplyBufferEffect(SBattleUnitBuffer_SwordSoul& buffer) {
@@ -184,7 +190,7 @@ void CSmBattleUnit::RemoveBuffersWhere(Match match, int count) {
     }
     // Taken out first: the removal's work may change the list.
     const SBattleUnitBuffer_SwordSoul buffer = *it;
-    it = m_Buffers.erase(it);
+    m_SpareBuffers.splice(m_SpareBuffers.end(), m_Buffers, it++);
     RemoveBufferEffects(buffer);
     ++removed;
   }
@@ -215,6 +221,7 @@ void CSmBattleUnit::RemoveAllBuffers() {
   for (const SBattleUnitBuffer_SwordSoul& buffer : buffers) {
     if (buffer.m_pEffectInfo) RemoveBufferEffects(buffer);
   }
+  m_SpareBuffers.splice(m_SpareBuffers.end(), buffers);
 }
 
 void CSmBattleUnit::UpdateBuffers(float dt) {
@@ -236,7 +243,7 @@ void CSmBattleUnit::UpdateBuffers(float dt) {
     const float interval = it->m_pEffectInfo->m_fTickInterval;
     if (duration > 0 && it->m_fElapsed > duration) {
       add(*it, false);
-      it = m_Buffers.erase(it);
+      m_SpareBuffers.splice(m_SpareBuffers.end(), m_Buffers, it++);
       continue;
     }
     it->m_fElapsed += dt;

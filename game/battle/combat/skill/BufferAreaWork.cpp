@@ -16,7 +16,6 @@
 #include "gx/base/GxScratchList.h"
 
 #include <cmath>
-#include <map>
 #include <optional>
 
 using namespace effectwork;
@@ -144,7 +143,7 @@ int BattleUnitSkillCommonManager::BufferFunc_Pull(CSmBattleUnit* owner, const SB
   CGLSkillData_SwardSoul* skill = BufferSkill(*owner, buffer);
   if (!skill) return 1;
   gx::GxScratchList<CSmBattleUnit*> targets;
-  std::map<uint32_t, uint8_t> hit;
+  CBulletHitUnits hit;
   CollectBulletTargets(*this, owner, owner->GetMapPos(), skill, Value(row, 1) / 2, Kind(row, 2), hit, *targets);
   // Dragged along by the owner's last position-control step; no bullet.
   const float dx = owner->GetPosControlStep().x;
@@ -178,7 +177,7 @@ int BattleUnitSkillCommonManager::BufferFunc_AreaBullets(CSmBattleUnit* owner,
   gx::GxPoint centre = owner->GetMapPos();
   if (offset > 0) centre.x += ahead;
   gx::GxScratchList<CSmBattleUnit*> targets;
-  std::map<uint32_t, uint8_t> hit;
+  CBulletHitUnits hit;
   CollectBulletTargets(*this, owner, centre, skill, Value(row, 1) / 2, Kind(row, 2), hit, *targets);
   MakeBullets(*owner, *skill, *targets, true);
   return 1;
@@ -190,7 +189,7 @@ int BattleUnitSkillCommonManager::BufferFunc_Burst(CSmBattleUnit* owner, const S
   const SSkillEffectInfo& row = *buffer.m_pEffectInfo;
   if (CGLSkillData_SwardSoul* skill = BufferSkill(*owner, buffer)) {
     gx::GxScratchList<CSmBattleUnit*> targets;
-    std::map<uint32_t, uint8_t> hit;
+    CBulletHitUnits hit;
     CollectBulletTargets(*this, owner, owner->GetMapPos(), skill, static_cast<float>(Kind(row, 1)) / 2, Kind(row, 2),
                          hit, *targets);
     MakeBullets(*owner, *skill, *targets, false);

@@ -51,7 +51,13 @@ CSkillBulletMng& GetSkillBulletMng() {
 }
 
 int CSkillBulletMng::AddSkillBullet(SCENE_ID scene, const SBulletInfo_SwordSoul& bullet) {
-  m_Bullets[scene].push_back(bullet);
+  BulletList& bullets = m_Bullets[scene];
+  if (m_Spare.empty()) {
+    bullets.push_back(bullet);
+  } else {
+    bullets.splice(bullets.end(), m_Spare, m_Spare.begin());
+    bullets.back() = bullet;
+  }
   return 1;
 }
 
@@ -76,10 +82,10 @@ void CSkillBulletMng::UpdateSkillBullets(SCENE_ID scene, float dt) {
       ++it;
     } else {
       it->m_pFigure.Remove();
-      it = bullets.erase(it);
+      m_Spare.splice(m_Spare.end(), bullets, it++);
     }
   }
-  if (m_bClearedInWalk) bullets.clear();
+  if (m_bClearedInWalk) m_Spare.splice(m_Spare.end(), bullets);
   m_pWalked = outer;
   m_bClearedInWalk = false;
 }
@@ -148,12 +154,12 @@ void CSkillBulletMng::ClearSkillBullets(SCENE_ID scene) {
     m_bClearedInWalk = true;
     return;
   }
-  bullets.clear();
+  m_Spare.splice(m_Spare.end(), bullets);
 }
 
 int CollectBulletTargets(BattleUnitSkillCommonManager& engine, CSmBattleUnit* attacker, const gx::GxPoint& centre,
-                         const CGLSkillData_SwardSoul* skill, float radius, int count,
-                         std::map<uint32_t, uint8_t>& hitUnits, BattleUnitSkillCommonManager::UnitList& out) {
+                         const CGLSkillData_SwardSoul* skill, float radius, int count, CBulletHitUnits& hitUnits,
+                         BattleUnitSkillCommonManager::UnitList& out) {
   out.clear();
   CSmScene* scene = GetScene();
   if (!attacker || !skill || !scene) return -1;
@@ -177,7 +183,7 @@ int CollectBulletTargets(BattleUnitSkillCommonManager& engine, CSmBattleUnit* at
     if (std::abs(static_cast<int>(unit->GetMapPos().y - centre.y)) > band) continue;
     if (hitUnits.count(unit->GetCRID()) != 0) continue;
     if (engine.CheckTargetRule(attacker, skill, unit) != 1) continue;
-    hitUnits[unit->GetCRID()] = 1;
+    hitUnits.insert(unit->GetCRID());
     out.push_back(unit);
   }
   while (out.size() > static_cast<size_t>(count)) {
