@@ -4,8 +4,9 @@
 // hits take HP and leave a burning buffer (1.5 s, a tick every 0.5 s), some
 // 60 casts a second that keep about 30 bullets in flight and 150 buffers on
 // the units; each HP change reaches the battle HUD's bars as the game layer
-// passes it on, and shows its number over the unit. The frame is the scheduler's step on the
-// manual clock (scene, figures, actions, HUD), without drawing; the fight
+// passes it on, and shows its number over the unit. The frame is the
+// scheduler's step on the manual clock (scene, figures, actions, HUD) and the
+// release of the frame's autoreleased objects, without drawing; the fight
 // runs 10 s before the measured frames, so that its bullets and buffers are
 // at their steady numbers. The idle run is the same map with the 40 units
 // standing, their AI off. Counters: allocations a frame (and the HUD's
@@ -39,6 +40,7 @@
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectFiles.h"
 #include "game/state/GameData.h"
+#include "gx/base/GxAutoreleasePool.h"
 
 #include <cstdlib>
 #include <memory>
@@ -194,8 +196,9 @@ struct SBusyField {
     for (int i = 0; i < kPlayers + kMonsters; ++i) {
       const bool player = i < kPlayers;
       const int k = player ? i : i - kPlayers;
-      const gx::GxPoint at = player ? gx::GxPoint(0.5f + static_cast<float>(k % 4) * 1.5f, 0.5f + static_cast<float>(k / 4))
-                                    : gx::GxPoint(10.0f + static_cast<float>(k % 6), 0.5f + static_cast<float>(k / 6));
+      const gx::GxPoint at =
+          player ? gx::GxPoint(0.5f + static_cast<float>(k % 4) * 1.5f, 0.5f + static_cast<float>(k / 4))
+                 : gx::GxPoint(10.0f + static_cast<float>(k % 6), 0.5f + static_cast<float>(k / 6));
       CSmBattleUnit* unit = m_pMap->Place(player ? 1 + i : kFirstMonsterTag + i - kPlayers,
                                           player ? PERSON_TYPE_PLAYER : PERSON_TYPE_MONSTER, at);
       Equip(*unit, player);
@@ -265,9 +268,13 @@ struct SBusyField {
       unit->SetHp(kLots);
     }
     for (CSmBattleUnit* unit : m_Units) unit->SetAutoFight(fight);
-    m_Stage.Stepper().Step(kFieldFrame, kWarmUpFrames);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) Step();
   }
-  void Step() { m_Stage.Stepper().Step(kFieldFrame); }
+  // One frame, whose autoreleased objects go at its end as in the main loop.
+  void Step() {
+    m_Stage.Stepper().Step(kFieldFrame);
+    gx::GxPoolManager::sharedPoolManager()->pop();
+  }
   size_t Bullets() const { return GetSkillBulletMng().GetBullets(m_pMap->m_pScene->GetSceneID()).size(); }
   // The HP the units have lost since they were put back.
   long LostHp() const {
