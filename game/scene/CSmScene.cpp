@@ -130,6 +130,9 @@ CSmScene::~CSmScene() {
   if (GetBattleTipSceneOps() == &m_TipOps) SetBattleTipSceneOps(nullptr);
   if (GetSceneOps() == &m_FigureOps) SetSceneOps(nullptr);
   if (m_pKeptSelfPlayer) m_pKeptSelfPlayer->release();
+  for (GxFiniteTimeAction* shake : m_pShakes) {
+    if (shake) shake->release();
+  }
 }
 
 std::string CSmScene::GetSceneFileName(int sceneId) {
@@ -484,7 +487,13 @@ void CSmScene::ShakeScene(int level) {
   if (level < 1 || level > 4) return;
   GxNode* node = level <= 2 ? this : getParent();
   if (!node) return;
-  // Levels 3 and 4 shake the whole stage: the scene's parent moves too.
+  // A scene shake (levels 1 and 2) runs its level's kept scale again: the
+  // scene's shake before it has just been stopped. Levels 3 and 4 shake the
+  // whole stage, the scene's parent moving too, with actions of their own.
+  if (level <= 2 && m_pShakes[level]) {
+    runAction(m_pShakes[level]);
+    return;
+  }
   GxFiniteTimeAction* scale = nullptr;
   GxFiniteTimeAction* move = nullptr;
   for (const SStep& step : kShakes[level]) {
@@ -497,6 +506,10 @@ void CSmScene::ShakeScene(int level) {
   }
   node->runAction(Tagged(scale, kShakeScaleTag));
   if (move) node->runAction(Tagged(move, kShakeMoveTag));
+  if (level <= 2) {
+    m_pShakes[level] = scale;
+    scale->retain();
+  }
 }
 
 void CSmScene::StartSlowMotion() { GxDirector::sharedDirector()->SetSlowCamara(3, 0.05f); }

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace gx {
+class GxFiniteTimeAction;
 class GxTMXMapInfo;
 class GxTMXObjectGroup;
 class GxTMXTiledMap;
@@ -285,6 +286,8 @@ class CSmScene : public gx::GxLayer {
   CSmBuddyMng m_MyBuddyMng;
   CSmBuddyMng m_CheckBuddyMng;
   int m_nShakeLevel = 0;
+  // The scale of scene shake levels 1 and 2, made on first use, retained.
+  gx::GxFiniteTimeAction* m_pShakes[3] = {};
   bool m_bNewSync = false;
   CSmSceneTipOps m_TipOps;
   CSmSceneFigureOps m_FigureOps;

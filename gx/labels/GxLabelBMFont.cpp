@@ -133,8 +133,13 @@ void GxLabelBMFont::setString(const char* text) { setString(text, false); }
 
 void GxLabelBMFont::setString(const char* text, bool fromUpdate) {
   m_sInitialString = text ? text : "";
+  // A whole update reads the text and lays it out itself, once.
+  if (!fromUpdate) {
+    updateLabel();
+    return;
+  }
   m_sString = toUtf16(m_sInitialString);
-  updateString(fromUpdate);
+  updateString(true);
 }
 
 void GxLabelBMFont::updateString(bool fromUpdate) {

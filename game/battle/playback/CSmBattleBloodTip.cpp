@@ -14,8 +14,8 @@
 #include <GLES2/gl2.h>
 #include "gx/sprites/GxSprite.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 using namespace gx;
@@ -53,7 +53,7 @@ GxLabelBMFont* CSmBattleBloodTip::TakeNumber(EPool pool, int value, float scale)
   GxLabelBMFont* label = TakeLabel(pool);
   if (!label) return nullptr;
   char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
+  *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
   label->setScale(scale);
   label->setString(text);
   return label;

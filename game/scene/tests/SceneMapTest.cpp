@@ -239,6 +239,21 @@ TEST_F(SceneMapTest, AHigherShakeStopsALowerOneAndALowerOneWaits) {
   EXPECT_FLOAT_EQ(m_pRoot->getScale(), 1.0f);
 }
 
+// A shake of the same level, again after one ended and again while one
+// runs, plays its whole course from the start each time.
+TEST_F(SceneMapTest, AShakeAgainPlaysItsWholeCourse) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    m_pScene->ShakeScene(2);
+    Frames(2, 0.01);
+    EXPECT_GT(m_pScene->getScale(), 1.0f);
+    if (round == 1) continue;  // the next shake comes while this one runs
+    Frames(20, 0.01);
+    EXPECT_FLOAT_EQ(m_pScene->getScale(), 1.0f);
+    EXPECT_EQ(m_pScene->numberOfRunningActions(), 0u);
+  }
+}
+
 TEST_F(SceneMapTest, SlowMotionEasesBackFromAFactorOfOneTwentieth) {
   m_pScene->StartSlowMotion();
   Frames(1);
