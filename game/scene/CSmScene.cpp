@@ -161,7 +161,13 @@ GxTMXTiledMap* CSmScene::GetTiledMap() const {
 
 GxNode* CSmScene::GetPersonLayer() const {
   GxTMXTiledMap* map = GetTiledMap();
-  return map ? map->getChildByTag(kPersonLayerTag) : nullptr;
+  if (!map) return nullptr;
+  if (map != m_pPersonLayerMap || map->getChildrenStamp() != m_uPersonLayerStamp) {
+    m_pPersonLayer = map->getChildByTag(kPersonLayerTag);
+    m_pPersonLayerMap = map;
+    m_uPersonLayerStamp = map->getChildrenStamp();
+  }
+  return m_pPersonLayer;
 }
 
 GxNode* CSmScene::GetBattleLayer() const {

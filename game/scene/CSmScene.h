@@ -292,12 +292,15 @@ class CSmScene : public gx::GxLayer {
   CSmSceneTipOps m_TipOps;
   CSmSceneFigureOps m_FigureOps;
   std::vector<CSmPerson*> m_FigureWalk;
-  // The figures of the person and battle layers, and the tiled map, found
-  // again only when those nodes' children change.
+  // The figures of the person and battle layers, the tiled map and its
+  // person layer, found again only when those nodes' children change.
   mutable CFigureIndex m_PersonFigures;
   mutable CFigureIndex m_BattleFigures;
   mutable gx::GxTMXTiledMap* m_pTiledMap = nullptr;
   mutable uint64_t m_uTiledMapStamp = 0;
+  mutable gx::GxNode* m_pPersonLayer = nullptr;
+  mutable gx::GxTMXTiledMap* m_pPersonLayerMap = nullptr;
+  mutable uint64_t m_uPersonLayerStamp = 0;
   // The drop packs on the map by object id, each held until it leaves.
   std::map<uint32_t, CSmDropPack*> m_DropPacks;
   // The own player between a reset for a mission change and its next map.

@@ -11,6 +11,8 @@ const std::vector<CFigureIndex::SChild>& CFigureIndex::Of(gx::GxNode* layer) {
   m_uStamp = layer ? layer->getChildrenStamp() : 0;
   m_Children.clear();
   m_ByTag.clear();
+  m_nLastTag = -1;
+  m_pLastPerson = nullptr;
   if (gx::GxArray* children = layer ? layer->getChildren() : nullptr) {
     for (gx::GxObject* object : *children) {
       auto* child = static_cast<gx::GxNode*>(object);
@@ -25,6 +27,9 @@ const std::vector<CFigureIndex::SChild>& CFigureIndex::Of(gx::GxNode* layer) {
 
 CSmPerson* CFigureIndex::PersonByTag(gx::GxNode* layer, int tag) {
   const std::vector<SChild>& children = Of(layer);
+  if (tag == m_nLastTag && tag != -1) return m_pLastPerson;
   const auto first = std::lower_bound(m_ByTag.begin(), m_ByTag.end(), std::pair<int, uint32_t>(tag, 0));
-  return first != m_ByTag.end() && first->first == tag ? children[first->second].m_pPerson : nullptr;
+  m_nLastTag = tag;
+  m_pLastPerson = first != m_ByTag.end() && first->first == tag ? children[first->second].m_pPerson : nullptr;
+  return m_pLastPerson;
 }

@@ -33,4 +33,8 @@ class CFigureIndex {
   // (tag, place among the children), sorted: the first of a tag is the
   // first child that has it.
   std::vector<std::pair<int, uint32_t>> m_ByTag;
+  // The last tag looked up and its figure: a frame's hits and ticks look the
+  // same units up again and again.
+  int m_nLastTag = -1;
+  CSmPerson* m_pLastPerson = nullptr;
 };
