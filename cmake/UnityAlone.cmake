@@ -11,16 +11,16 @@ set(ORLYX_UNITY_ALONE
   game/data/CSmFileUtils.cpp
   # kFlag… status flags, Kind/Value, kIntonateShareBuffer, kCoolingState,
   # DistanceSquared
-  game/battle/combat/ai/AIPlayerStates.cpp
-  game/battle/combat/skill/BufferApply.cpp
-  game/battle/combat/skill/BufferAreaWork.cpp
-  game/battle/combat/skill/CBattleFormula.cpp
-  game/battle/combat/skill/EffectDamage.cpp
-  game/battle/combat/skill/HpChange.cpp
-  game/battle/combat/skill/SkillCast.cpp
-  game/battle/combat/skill/SkillEffectApply.cpp
-  game/battle/combat/skill/SkillLogicFuncs.cpp
-  game/battle/combat/skill/UnitSkillUse.cpp
+  game/combat/ai/AIPlayerStates.cpp
+  game/combat/skill/BufferApply.cpp
+  game/combat/skill/BufferAreaWork.cpp
+  game/combat/skill/CBattleFormula.cpp
+  game/combat/skill/EffectDamage.cpp
+  game/combat/skill/HpChange.cpp
+  game/combat/skill/SkillCast.cpp
+  game/combat/skill/SkillEffectApply.cpp
+  game/combat/skill/SkillLogicFuncs.cpp
+  game/combat/skill/UnitSkillUse.cpp
   # kAttackFolder, kFrameDelay, kMostFrames, kFlagFrozen/kFlagHeld/kFlagRooted
   game/scene/animation/CAtAttackPlayerStates.cpp
   game/scene/animation/CAtAttackMng.cpp

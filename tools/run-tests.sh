@@ -5,8 +5,10 @@
 #   test programs, the benchmarks and the fuzz targets, with the standard
 #   library's headers precompiled, the files of each library and test program
 #   compiled in batches. CTest runs each test program in a few processes
-#   (shards), and unity_names (tools/check-unity-names.py), which fails on a
-#   file-local name that two files of one batched target define.
+#   (shards), each benchmark program once, whole, as a smoke run
+#   (bench_smoke/<library>), and unity_names (tools/check-unity-names.py),
+#   which fails on a file-local name that two files of one batched target
+#   define.
 # - build/tsan (clang): the programs whose tests run threads (connections, the
 #   account kit's requests, the local servers), under ThreadSanitizer.
 # - The include check of the files the commit changed (tools/check-includes.sh;

@@ -66,15 +66,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
   SetChatVoiceDevice(&s_ChatVoice);
 
   gx::GxScene* scene = gx::GxScene::create();
-  auto* layer = new CSmGameLayer();
-  layer->autorelease();
-  layer->SetGlobalScene(scene);
-  scene->addChild(layer, 0);
+  StartGame(scene);
   auto* pump = new CMainQueuePump();  // held by the scheduler from here on
   director->getScheduler()->scheduleSelector(gx::gxSelector(&CMainQueuePump::Pump), pump, 0, false);
   pump->release();
   director->runWithScene(scene);
   return true;
+}
+
+void AppDelegate::StartGame(gx::GxScene* scene) {
+  auto* layer = new CSmGameLayer();
+  layer->autorelease();
+  layer->SetGlobalScene(scene);
+  scene->addChild(layer, 0);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

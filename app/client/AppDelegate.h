@@ -2,6 +2,10 @@
 
 #include "gx/platform/GxApplication.h"
 
+namespace gx {
+class GxScene;
+}
+
 // The game's application object: at launch it sets up the director and the GL
 // view for the screen, publishes the screen geometry the dialogs use and runs
 // the one scene holding the main game layer; going to the background it stops
@@ -19,6 +23,10 @@ class AppDelegate : private gx::GxApplication {
   // The design size for a frame of W × H device pixels: 960 × 640, the width
   // widened to the frame's aspect when it is strictly wider than 3 : 2.
   static void DesignSizeFor(float frameWidth, float frameHeight, float* width, float* height);
+  // The game started on the scene: a new main game layer, which runs from
+  // its logo on (the launch's first step; a scene may get it again once the
+  // earlier one is gone).
+  static void StartGame(gx::GxScene* scene);
 
  protected:
   // The sound operations of the background and foreground steps.

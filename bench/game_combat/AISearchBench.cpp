@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_combat/CombatField.h"
-#include "game/battle/combat/ai/AIStates.h"
-#include "game/battle/combat/ai/CAIControl.h"
-#include "game/battle/combat/ai/CAIMachine.h"
+#include "game/combat/ai/AIStates.h"
+#include "game/combat/ai/CAIControl.h"
+#include "game/combat/ai/CAIMachine.h"
 #include "game/battle/tests/SkillTablesFixture.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/CreateLayer.h"

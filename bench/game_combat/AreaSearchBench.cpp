@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_combat/CombatField.h"
-#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/battle/tests/SkillTablesFixture.h"
 #include "game/scene/figures/CSmBattleUnit.h"

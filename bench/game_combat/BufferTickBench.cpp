@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_combat/CombatField.h"
-#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/battle/combat/skill/CCombatUnitHooks.h"
-#include "game/battle/combat/skill/CSkillEffectHandlers.h"
-#include "game/battle/combat/tests/HitTables.h"
+#include "game/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CSkillEffectHandlers.h"
+#include "game/combat/tests/HitTables.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "gx/scene/GxDirector.h"

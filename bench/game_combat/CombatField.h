@@ -8,8 +8,8 @@
 // order, interleaved or repeated.
 
 #include "bench/game_combat/BenchMap.h"
-#include "game/battle/combat/tests/BufferTables.h"
-#include "game/battle/combat/tests/HitTables.h"
+#include "game/combat/tests/BufferTables.h"
+#include "game/combat/tests/HitTables.h"
 #include "game/battle/tests/TipResources.h"
 
 inline SBenchMap& CombatField() {

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_combat/CombatField.h"
-#include "game/battle/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/battle/combat/skill/SSkillLgcPara.h"
-#include "game/battle/combat/skill/SkillEffectHooks.h"
-#include "game/battle/combat/tests/HitTables.h"
+#include "game/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/combat/skill/SSkillLgcPara.h"
+#include "game/combat/skill/SkillEffectHooks.h"
+#include "game/combat/tests/HitTables.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/data/SActFormulaPara.h"
 #include "game/protocol/BattleUnitRecords.h"

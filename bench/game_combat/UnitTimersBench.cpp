@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_combat/CombatField.h"
-#include "game/battle/combat/skill/CCombatUnitHooks.h"
-#include "game/battle/combat/tests/BufferTables.h"
+#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/tests/BufferTables.h"
 #include "game/battle/tests/SkillTablesFixture.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/CreateLayer.h"

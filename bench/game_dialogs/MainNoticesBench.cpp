@@ -52,10 +52,15 @@ struct SNoticesStage {
                                    Text("label_center_notice1", 400, 40, 800, 70)})});
     CClientChat& chat = *GetClientChatSystem();
     chat.Reset();
+    // The rows are cut at fixed widths; the chat system gets its own
+    // measurer back, so that the benchmarks after this one cut theirs as
+    // they would alone.
+    chattest::CFixedChatMeasurer measurer;
     chat.SetMeasurer(&measurer);
     for (int i = 0; i < 2; ++i) {
       chattest::AddLine(chat, chattest::ChatLine(6, 9, "A", "看看 [sword^" + std::to_string(i) + "@2|] /3> 和 /7> 好"));
     }
+    chat.SetMeasurer(nullptr);
     main = stage.Add<CSmUIMain>(0);
     if (!main->BuildDlg()) return;
     main->CSmUIXMLBase::setVisible(true);
@@ -63,7 +68,6 @@ struct SNoticesStage {
     if (!bar->BuildDlg()) bar = nullptr;
   }
   dialogkit::CDialogStage stage;
-  chattest::CFixedChatMeasurer measurer;
   CSmUIMain* main = nullptr;
   CSmUICenterMessageTop* bar = nullptr;
 };

@@ -7,7 +7,7 @@
 
 #include "bench/BenchTableLine.h"
 
-#include "game/battle/combat/skill/CSkillBulletMng.h"
+#include "game/combat/skill/CSkillBulletMng.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
@@ -17,7 +17,7 @@
 #include "game/data/DataTableCatalogue.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "game/scene/mission/CSmMissionScene.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/ui/CreateLayer.h"
 #include "gx/platform/linux/GxPlatformFolders.h"

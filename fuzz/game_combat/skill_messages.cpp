@@ -6,7 +6,7 @@
 #include "../FuzzBundle.h"
 #include "../FuzzFrame.h"
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/DataTableCatalogue.h"

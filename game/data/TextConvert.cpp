@@ -70,6 +70,37 @@ std::string UTF8ToGB18030(const std::string& text) {
   return ConvertToNarrow("UTF-8", "GB18030", text.data(), text.size());
 }
 
+bool IsUTF8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t length = 1;
+    uint32_t point = lead;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      point = lead & 0x07u;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      point = lead & 0x0Fu;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      point = lead & 0x1Fu;
+    } else if (lead >= 0x80) {
+      return false;  // a continuation byte, an overlong lead or none at all
+    }
+    if (text.size() - i < length) return false;
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0u) != 0x80u) return false;
+      point = point << 6 | (next & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    if (overlong || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::wstring UTF8ToUCS2LE(const std::string& text) { return ConvertToWide("UTF-8", "UCS-2LE", text); }
 
 std::string UCS2LEToGB2312(const std::wstring& text) {

@@ -17,6 +17,11 @@ int CodeConvert(const char* fromCode, const char* toCode, const char* input, siz
 std::string GB18030ToUTF8(const std::string& text);
 std::string UTF8ToGB18030(const std::string& text);
 
+// True when the text is well-formed UTF-8 (no overlong form, surrogate or
+// code point above U+10FFFF); GBK text with characters beyond ASCII
+// seldom is.
+bool IsUTF8(const std::string& text);
+
 // The story dialogue's packed wide text: each wide character carries four bytes
 // of UCS-2LE, that is two code units (the last one padded with a zero unit).
 // A result ends at the first zero wide character, a narrow result at the

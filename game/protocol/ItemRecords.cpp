@@ -176,6 +176,10 @@ uint8_t GetEquipTopGemLevel(const SGLItemInfo& item, uint8_t& gemKind) {
   return best;
 }
 
+uint8_t GetItemQuality(const SGLItemInfo& item) {
+  return item.m_Kind == kItemKind_Goods ? item.m_Level : item.m_Quality;
+}
+
 std::string GetLevelText(uint8_t level) { return level > 0 ? std::to_string(level) + "级" : std::string(); }
 
 bool IsItemKindBuddyJingXue(uint8_t kind, uint8_t subKind) { return kind == kItemKind_Goods && subKind == 8; }

@@ -15,8 +15,6 @@ constexpr uint16_t NMSG_GS_C_PayList = 37025;
 constexpr uint16_t NMSG_GS_C_QueryGetPoint = 37027;
 // The centre server's answer to which recharges were credited comes as 37027.
 constexpr ENUM_NMSG_C_CS_TYPE NMSG_C_CS_QueryGetPoint{40330};
-// The centre server's order number for a payment; nothing of it is read.
-constexpr uint16_t NMSG_CS_C_PayOrderNumRt = 45030;
 
 // The request for the price list: its id alone.
 struct SCC2GS_Pay_Request {

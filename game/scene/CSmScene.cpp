@@ -42,7 +42,10 @@ constexpr char kSceneTable[] = "Images/god_res/Scene/scene_cfg.xml";
 // MapXtoScreenX(0.3): the margin kept free at the move rectangle's sides.
 constexpr float kMoveMargin = 38;
 constexpr float kCameraSpeed = 300;
-constexpr float kDesignHeight = 768;
+// A map taller than this follows the own player at once, keeping its foot
+// this high on the screen; a lower one scrolls towards it in steps.
+constexpr float kTallMap = 1000;
+constexpr float kCameraFootY = 280;
 
 CSmScene* g_pScene = nullptr;
 
@@ -88,7 +91,7 @@ SMapObject ReadObject(GxDictionary* dictionary) {
 GxTMXTilesetInfo* TilesetOf(GxTMXMapInfo* mapInfo, unsigned gid) {
   GxArray* tilesets = mapInfo ? mapInfo->getTilesets() : nullptr;
   if (!tilesets) return nullptr;
-  const unsigned tile = gid & 0x1FFFFFFFu;
+  const unsigned tile = gid & kGxTMXTileNumberMask;
   for (unsigned i = tilesets->count(); i-- > 0;) {
     auto* tileset = static_cast<GxTMXTilesetInfo*>(tilesets->objectAtIndex(i));
     if (tileset->m_uFirstGid <= tile) return tileset;
@@ -585,11 +588,13 @@ void CSmScene::UpdateCamera(float dt) {
   GxTMXTiledMap* map = GetTiledMap();
   if (!self || !map || IsBattleState()) return;
   const GxSize win = GxDirector::sharedDirector()->getWinSize();
+  // The map's own size in points: the view never leaves it for blank space.
+  const GxSize mapSize = map->getContentSize();
   const GxPoint player = self->getPosition();
   float left = player.x - win.width / 2;
   if (left < m_tMoveRect.getMinX() - kMoveMargin) left = m_tMoveRect.getMinX() - kMoveMargin;
   if (left > m_tMoveRect.getMaxX() + kMoveMargin - win.width) left = m_tMoveRect.getMaxX() + kMoveMargin - win.width;
-  const float targetX = -left;
+  const float targetX = std::clamp(-left, std::min(win.width - mapSize.width, 0.0f), 0.0f);
   GxPoint position = getPosition();
   if (m_nSceneState >= 2 && m_nSceneState <= 5) {
     const float step = kCameraSpeed * dt;
@@ -598,17 +603,19 @@ void CSmScene::UpdateCamera(float dt) {
   } else {
     position.x = targetX;
   }
-  const float mapHeight = map->getMapSize().height * kDesignHeight;
+  const float mapHeight = mapSize.height;
   if (mapHeight > win.height) {
     const float lowest = win.height - mapHeight;
-    if (mapHeight > 1000) {
-      position.y = -(player.y - 280);
-    } else if (player.y > 280 && position.y > lowest) {
+    if (mapHeight > kTallMap) {
+      position.y = -(player.y - kCameraFootY);
+    } else if (player.y > kCameraFootY && position.y > lowest) {
       position.y -= kCameraSpeed * dt;
-    } else if (player.y <= 280 && position.y < 0) {
+    } else if (player.y <= kCameraFootY && position.y < 0) {
       position.y += kCameraSpeed * dt;
     }
     position.y = std::clamp(position.y, lowest, 0.0f);
+  } else {
+    position.y = 0;
   }
   setPosition(position);
   m_BattleShowTip.setPosition(win.width / 2 - position.x, win.height / 2 - position.y);

@@ -39,6 +39,9 @@ class CSmSceneHooks {
   virtual int GetMissionMode() { return 0; }
   virtual void LeaveMissionScene(int /*reason*/) {}
   virtual void RequestLeaveMission() {}
+  // The running mission was given up and the server told: its answer takes
+  // the player out of the mission.
+  virtual void AwaitAbortAnswer() {}
   // The map is built and ready (a pending walk to an NPC resumes); the own
   // player stopped next to the person it walked to (the walk ends).
   virtual void OnSceneBuilt() {}

@@ -28,8 +28,8 @@ bool CSmScene::gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) {
   m_tTouchPoint = touch->getLocation();
   m_bTouchDown = true;
   m_uSelectPerson = kNoPerson;
-  // The scene scrolls horizontally only: its x is the camera.
-  HitTestPersons(gx::GxPoint(m_tTouchPoint.x - getPositionX(), m_tTouchPoint.y));
+  // The scene's position is the camera, which scrolls both ways.
+  HitTestPersons(gx::GxPoint(m_tTouchPoint.x - getPositionX(), m_tTouchPoint.y - getPositionY()));
   return true;
 }
 

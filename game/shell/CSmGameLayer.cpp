@@ -4,7 +4,7 @@
 
 #include "audio/AudioEngine.h"
 #include "game/data/DictionaryFile.h"
-#include "game/battle/combat/skill/SkillEffectHooks.h"
+#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
@@ -16,11 +16,11 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/StoryRecords.h"
-#include "game/scene/mission/CSmMissionScene.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/scene/animation/DialogEffectHooks.h"
 #include "game/shell/GameShellSystems.h"
 #include "game/shell/NetMessageProcessor.h"
-#include "game/ui/root/CSmUIMessageBoxAskRelive.h"
+#include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 #include "game/state/GameData.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
@@ -55,6 +55,7 @@ CSmGameLayer::CSmGameLayer()
   SetBattleUnitHooks(&m_UnitHooks);
   SetSkillEffectHooks(&m_EffectHandlers);
   GetLoginScreenHooks().m_pGame = this;
+  SetGameLayerOps(this);
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
   InstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
@@ -80,6 +81,7 @@ CSmGameLayer::~CSmGameLayer() {
   if (GetLoginScreenHooks().m_pGame == this) {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
+  if (GetGameLayerOps() == this) SetGameLayerOps(nullptr);
   GetReliveBoxHooks().m_PlayerPoint = nullptr;
   UninstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = nullptr;
@@ -154,6 +156,7 @@ void CSmGameLayer::onExit() {
   gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
   scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this);
   scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateLoading), this);
+  StopAwaitingAbort();
   gx::GxLayer::onExit();
   gxaudio::AudioEngine::end();
 }

@@ -9,7 +9,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/scene/CSmSceneHooks.h"
-#include "game/scene/mission/CSmMissionScene.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
@@ -132,8 +132,14 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ChangeMap(int mapId) override;
   void EnterMission(int missionId, uint8_t kind, bool force);
   void EnterDeadWarMission(int missionId, int deadWarKind);
+  // Back from the running mission to the map saved on entering it; outside
+  // a mission, out of field combat by building the shown map again.
   void LeaveMissionScene(int code) override;
   void RequestLeaveMission() override;
+  // The given-up mission's answer, a battle result, leads the player out of
+  // it, the waiting box up meanwhile; without one within the box's time the
+  // player leaves the mission all the same.
+  void AwaitAbortAnswer() override;
   bool UpdateMapLoading() override;
   bool IsMapLoading() const override { return m_nPreloadTileset >= 0; }
   void BuildLoadedScene();
@@ -207,6 +213,10 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // Parses the target map's tile map for preloading; false, with the loading
   // screen hidden, when the map has no scene file or its tile map cannot be read.
   bool StartPreload(int mapId);
+  void LeaveFieldCombat();
+  // The given-up mission's answer came, or the mission was left.
+  void StopAwaitingAbort();
+  void LeaveUnansweredMission(float);
   void RunFirstLoadingStep();
   void ReleasePreloadMap();
   // The cases the layer runs itself; false for those of a feature's family.

@@ -3,7 +3,7 @@
 #include "game/dialogs/login/SmUIHttpUpdate.h"
 #include "game/dialogs/login/SmUILogo.h"
 #include "game/shell/GameLayerUi.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 
 // The game layer's screens over the client's dialogs: the logo and resource
 // update screens and the UI root with every dialog it holds, owned here for
@@ -80,7 +80,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override {
     m_UIBase.m_UIRoleWnd.UpdateEquipSlot(item, lineupPos, removed);
   }
-  void UpdateFosterInfo() override { m_UIBase.m_UIRoleWnd.GetFosterPage().UpdateFosterInfo(); }
+  void UpdateFosterInfo() override;
   void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }

@@ -10,7 +10,7 @@
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/WorldBossRecords.h"
 #include "game/scene/figures/CSmPlayer.h"
-#include "game/scene/mission/CSmMissionScene.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
 #include "game/state/GameData.h"

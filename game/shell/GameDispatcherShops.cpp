@@ -11,6 +11,7 @@
 #include "game/protocol/KeepingRecords.h"
 #include "game/protocol/MallRecords.h"
 #include "game/protocol/PackageRecords.h"
+#include "game/protocol/PayOrderRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/DispatchRead.h"
@@ -90,9 +91,14 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       if (Read(record, header, "sMallGoodsInfoCmd", __LINE__)) DispatchMallAnswer(record);
       return true;
     }
-    case NMSG_CS_C_PayOrderNumRt:
-      m_pUi->ShowWaiting(false);
+    case NMSG_CS_C_PAY_OrderNumRt: {
+      // A buy opened the kit's payment page already, once (the recharge
+      // dialog's hand-over to the payment service): the order number only
+      // ends the wait and opens nothing.
+      SCS2C_PayWo_Request_OrderNumRt order;
+      if (Read(order, header, "sOrderNumRt", __LINE__)) m_pUi->ShowWaiting(false);
       return true;
+    }
     case NMSG_GS_C_KeepingInit: {
       SGS2CC_Keeping_Init record;
       if (!Read(record, header, "sKeeping_Init", __LINE__)) return true;

@@ -7,7 +7,7 @@
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameSceneOps.h"
 #include "game/state/GameData.h"
-#include "game/ui/root/CSmUIMessageBoxAskRelive.h"
+#include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 
 int CGameUnitHooks::GetSpecialMissionID() { return CSmGameLayer::kNewHandMissionID; }
 

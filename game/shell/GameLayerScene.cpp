@@ -1,14 +1,15 @@
 #include <string>
 
-#include "game/battle/combat/skill/CCombatUnitHooks.h"
-#include "game/battle/combat/skill/CSkillBulletMng.h"
-#include "game/battle/combat/skill/UnitSkillUse.h"
+#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CSkillBulletMng.h"
+#include "game/combat/skill/UnitSkillUse.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSmFileUtils.h"
+#include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
-#include "game/scene/mission/CSmMissionScene.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/shell/CSmGameLayer.h"
@@ -17,6 +18,8 @@
 #include "gx/maps/GxTMXMapInfo.h"
 #include "gx/maps/GxTMXTilesetInfo.h"
 #include "gx/platform/GxLog.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScheduler.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ constexpr int kGoMapProgress = 10;
 constexpr int kBuiltProgress = 50;
 constexpr int kTilesetProgress = 2;
 constexpr int kTeamMissionMode = 5;
+// The leave reason of a given-up mission whose answer did not come.
+constexpr int kAbortLeaveReason = 11;
 const char kSceneFolder[] = "Images/god_res/Scene/";
 
 bool IsDeadWarKind(uint8_t kind) { return kind >= 3 && kind <= 5; }
@@ -175,9 +180,14 @@ void CSmGameLayer::EnterDeadWarMission(int missionId, int deadWarKind) {
 }
 
 void CSmGameLayer::LeaveMissionScene(int code) {
+  if (m_nRunningMissionID < 1 && !IsMapLoading() && m_pScene->IsBuild() && m_pScene->IsNeedSyncBattleInfo()) {
+    LeaveFieldCombat();
+    return;
+  }
   if (m_nSavedMapID == -1 || m_nLeaveMissionID == code) {
     return;
   }
+  StopAwaitingAbort();
   m_pUi->HideMessageBox();
   if (m_pMissionScene->IsDeadWar()) {
     m_pMissionScene->ResetDeadWarWaves();
@@ -187,6 +197,35 @@ void CSmGameLayer::LeaveMissionScene(int code) {
   m_nLeaveMissionID = m_nRunningMissionID;
   ShowLoading(kEnterProgress);
   StartPreload(m_nSavedMapID);
+}
+
+void CSmGameLayer::LeaveFieldCombat() {
+  // The shown map is built again: its field combat ends with it, the main
+  // screen comes back, and the load report has the server stand the map's
+  // figures anew.
+  m_pUi->HideMessageBox();
+  m_sEnterRoom.m_SceneID = m_pScene->GetSceneID();
+  m_nLeaveMissionID = -1;
+  ShowLoading(kEnterProgress);
+  StartPreload(m_sEnterRoom.m_SceneID.m_MapID);
+}
+
+void CSmGameLayer::AwaitAbortAnswer() {
+  m_pUi->ShowWaiting(true);
+  gx::GxDirector::sharedDirector()->getScheduler()->scheduleSelector(
+      gx::gxSelector(&CSmGameLayer::LeaveUnansweredMission), this, CSmUIMessageWaiting::kLongestWait, 0, 0, false);
+}
+
+void CSmGameLayer::StopAwaitingAbort() {
+  if (gx::GxDirector::hasSharedDirector()) {
+    gx::GxDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+        gx::gxSelector(&CSmGameLayer::LeaveUnansweredMission), this);
+  }
+}
+
+void CSmGameLayer::LeaveUnansweredMission(float) {
+  StopAwaitingAbort();
+  LeaveMissionScene(kAbortLeaveReason);
 }
 
 void CSmGameLayer::RequestLeaveMission() {

@@ -151,14 +151,15 @@ class CGameLayerUi {
   // The own role window's bag page redrawn whole, or one bag item's cell.
   virtual void RefreshItemPanel() {}
   virtual void UpdateItemPanelCell(const SGLItemInfo& /*item*/, bool /*removed*/) {}
-  // The own role window's fashion-refining page: its values and costs
-  // redrawn, and a refining result offered.
+  // A foster's values changed: the own role window's fashion-refining page
+  // redrawn, and the foster dialog while it shows; a refining result offered.
   virtual void UpdateFosterInfo() {}
   virtual void OnFosterResult(const S_GS_C_RoleFosterAttr& /*result*/) {}
 
   // A node shown over every dialog (the scene's screen effects).
   virtual void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) {}
-  // The own player's money, level and experience displays (35153).
+  // The own player's money, level and experience displays, and the foster
+  // dialog's purse while it shows (35153).
   virtual void RefreshOwnPlayerDisplays() {}
   // The top bar's menu badge; the own role window's count of companions
   // whose worn items can be refined; a role window's role area redrawn.

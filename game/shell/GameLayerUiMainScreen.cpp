@@ -1,4 +1,4 @@
-// The game layer's screens: the main screen's part.
+// The game layer's screens: the main screen's part, and the foster's redraws.
 #include "game/dialogs/activities/CSmUIDynamicActivityCoff.h"
 #include "game/shell/CSmGameLayerUi.h"
 
@@ -22,6 +22,15 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
     m_UIBase.m_UIPayDlg.RefreshYuanbao();
     m_UIBase.m_UINpcShop.RefreshIngots();
   }
+  // A foster's ZhanHun comes as the player record.
+  if (m_UIBase.m_UIFosterDlg.isVisible()) m_UIBase.m_UIFosterDlg.RefreshPurse();
+}
+
+void CSmGameLayerUi::UpdateFosterInfo() {
+  m_UIBase.m_UIRoleWnd.GetFosterPage().UpdateFosterInfo();
+  // The foster dialog the guide opens has no role window under it that would
+  // redraw it: the foster's raised values reach it here.
+  if (m_UIBase.m_UIFosterDlg.isVisible()) m_UIBase.m_UIFosterDlg.RefreshFosterInfo();
 }
 
 void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& factors) {

@@ -3,7 +3,7 @@
 #include "game/dialogs/main/TutorialHooks.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "game/scene/mission/CSmMissionScene.h"
+#include "game/mission/CSmMissionScene.h"
 
 void CGameUnitHooks::SendSelfMove(const gx::GxPoint& target) {
   CSmScene* scene = GetScene();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/combat/skill/CCombatUnitHooks.h"
-#include "game/battle/combat/skill/CSkillEffectHandlers.h"
+#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CSkillEffectHandlers.h"
 #include "game/shell/MissionSceneOps.h"
 
 // What the client's battle units ask of the systems around them: the skill

@@ -1,6 +1,6 @@
 #include "game/shell/GameShellSystems.h"
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/social/TeamNotices.h"

@@ -40,3 +40,7 @@ class CGameLayerOps {
   // up; nothing for the shown map.
   virtual void ChangeMap(int /*mapId*/) {}
 };
+
+// The game layer while it exists; null before it is made and once it goes.
+CGameLayerOps* GetGameLayerOps();
+void SetGameLayerOps(CGameLayerOps* game);

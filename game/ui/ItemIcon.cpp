@@ -267,7 +267,7 @@ void SetItemIconInfo(gx::GxNode* node, const SGLItemInfo* item, int count) {
   if (node->getChildByTag(kIconPictureTag)) {
     const bool framed = item->m_Kind == kItemKind_Equip || item->m_Kind == kItemKind_Gem || item->m_Kind == kItemKind_Goods;
     if (framed) {
-      const unsigned char quality = item->m_Kind == kItemKind_Goods ? item->m_Level : item->m_Quality;
+      const unsigned char quality = GetItemQuality(*item);
       SetCenterChildImage(node, GetQualityFrameImage(quality), 10, 0, kFrameTag, false);
       SetNodeEffect(node, GetQualityEffectId(quality), 20, 0, kItemEffectTag, 0);
     }

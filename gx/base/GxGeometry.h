@@ -60,6 +60,7 @@ class GxRect {
   float getMidX() const { return origin.x + size.width * 0.5f; }
   float getMaxX() const { return origin.x + size.width; }
   float getMinY() const { return origin.y; }
+  float getMidY() const { return origin.y + size.height * 0.5f; }
   float getMaxY() const { return origin.y + size.height; }
 
   bool containsPoint(const GxPoint& point) const;

@@ -60,6 +60,7 @@ bool GxTMXLayer::initWithTilesetInfo(GxTMXTilesetInfo* tileset, GxTMXLayerInfo* 
   m_uMinGID = layerInfo->m_uMinGID;
   m_uMaxGID = layerInfo->m_uMaxGID;
   m_cOpacity = layerInfo->m_cOpacity;
+  m_tTint = layerInfo->m_tTint;
   if (GxDictionary* properties = layerInfo->getProperties()) {
     auto* copy = static_cast<GxDictionary*>(properties->copy());
     setProperties(copy);
@@ -192,7 +193,7 @@ float GxTMXLayer::vertexZForPos(const GxPoint& cell) const {
 
 void GxTMXLayer::appendTile(uint32_t gid, uint32_t x, uint32_t y) {
   GxTexture2D* texture = getTextureAtlas()->getTexture();
-  const GxRect rect = m_pTileSet->rectForGID(gid);
+  const GxRect rect = m_pTileSet->rectForGID(m_pTileSet->shownGID(gid));
   if (!m_pReusedTile) {
     m_pReusedTile = new GxSprite();
   }
@@ -205,11 +206,26 @@ void GxTMXLayer::appendTile(uint32_t gid, uint32_t x, uint32_t y) {
   tile->setPosition(positionAt(cell) + GxPoint(tileOffset.x, -tileOffset.y));
   tile->setVertexZ(vertexZForPos(cell));
   tile->setAnchorPoint(GxPointZero);
-  tile->setOpacity(m_cOpacity);
+  // A tint multiplies the tiles' colours, its alpha their opacity.
+  tile->setOpacity(static_cast<unsigned char>((m_cOpacity * m_tTint.a + 127) / 255));
+  tile->setColor({m_tTint.r, m_tTint.g, m_tTint.b});
   tile->setFlipX(false);
   tile->setFlipY(false);
   tile->setRotation(0);
-  if (gid & kGxTMXTileDiagonalFlag) {
+  if (m_uLayerOrientation == kGxTMXOrientationHex) {
+    // Hexagonal tiles are mirrored first, then turned by sixths about their
+    // centre.
+    const float turn = (gid & kGxTMXTileDiagonalFlag ? 60.0f : 0.0f) +
+                       (gid & kGxTMXTileTurn120Flag ? 120.0f : 0.0f);
+    if (turn != 0) {
+      const GxSize& size = tile->getContentSize();
+      tile->setAnchorPoint(GxPoint(0.5f, 0.5f));
+      tile->setPosition(tile->getPosition() + GxPoint(size.width / 2, size.height / 2));
+      tile->setRotation(turn);
+    }
+    tile->setFlipX((gid & kGxTMXTileHorizontalFlag) != 0);
+    tile->setFlipY((gid & kGxTMXTileVerticalFlag) != 0);
+  } else if (gid & kGxTMXTileDiagonalFlag) {
     // Turned about its centre; the flags pick the turn.
     const GxSize& size = tile->getContentSize();
     tile->setAnchorPoint(GxPoint(0.5f, 0.5f));

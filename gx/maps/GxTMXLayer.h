@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gx/maps/GxTMXHexLayout.h"
+#include "gx/render/GxQuad.h"
 #include "gx/sprites/GxSpriteBatchNode.h"
 
 namespace gx {
@@ -89,6 +90,7 @@ class GxTMXLayer : public GxSpriteBatchNode {
   GxDictionary* m_pProperties = nullptr;
   std::string m_sLayerName;
   unsigned char m_cOpacity = 255;
+  _gxColor4B m_tTint{255, 255, 255, 255};
   uint32_t m_uMinGID = 0;
   uint32_t m_uMaxGID = 0;
   int m_nVertexZvalue = 0;

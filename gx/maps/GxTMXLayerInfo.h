@@ -5,13 +5,16 @@
 
 #include "gx/base/GxGeometry.h"
 #include "gx/base/GxObject.h"
+#include "gx/render/GxQuad.h"
 
 namespace gx {
 
 class GxDictionary;
 
 // One layer of a tile map as read from the file: its size in tiles and its
-// cells (GIDs with flip flags, row-major from the top row).
+// cells (GIDs with flip flags, row-major from the top row). Its visibility,
+// opacity, pixel offset and tint are composed with those of the groups around
+// it.
 class GxTMXLayerInfo : public GxObject {
  public:
   // Most cells a layer may have: a layer draws all its tiles in one call of
@@ -43,6 +46,7 @@ class GxTMXLayerInfo : public GxObject {
   uint32_t m_uMaxGID = 0;
   GxPoint m_tOffset;       // in tiles ("x", "y")
   GxPoint m_tPixelOffset;  // in pixels, y down ("offsetx", "offsety")
+  _gxColor4B m_tTint{255, 255, 255, 255};  // "tintcolor"
 
  private:
   GxDictionary* m_pProperties;

@@ -31,15 +31,26 @@ using tmx::normalPath;
 // Deepest chain of tileset files one map may pull in.
 constexpr size_t kMaxNestedFiles = 8;
 
-// A colour written as six hexadecimal digits, with or without "#".
-bool parseColour(std::string text, _gxColor3B* colour) {
+// A colour written as hexadecimal digits, with or without "#": "rrggbb", or
+// "aarrggbb" where an alpha is allowed.
+bool parseColour(std::string text, bool withAlpha, _gxColor4B* colour) {
   if (!text.empty() && text[0] == '#') text.erase(0, 1);
-  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+  if ((text.size() != 6 && (!withAlpha || text.size() != 8)) ||
+      text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
     return false;
   const unsigned long value = std::strtoul(text.c_str(), nullptr, 16);
+  const unsigned long alpha = text.size() == 8 ? value >> 24 : 255;
   *colour = {static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 8),
-             static_cast<unsigned char>(value)};
+             static_cast<unsigned char>(value), static_cast<unsigned char>(alpha)};
   return true;
+}
+
+// The colours multiplied channel by channel, alpha too.
+_gxColor4B multipliedColours(const _gxColor4B& a, const _gxColor4B& b) {
+  const auto times = [](unsigned char x, unsigned char y) {
+    return static_cast<unsigned char>((x * y + 127) / 255);
+  };
+  return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a)};
 }
 
 }  // namespace
@@ -81,6 +92,7 @@ bool GxTMXMapInfo::initWithTMXFile(const char* tmxFile) {
   m_bInTile = false;
   m_nTilesetDepth = 0;
   m_nSkipDepth = 0;
+  m_vGroups.clear();
   if (!parseXMLFile(m_sTMXFileName.c_str())) {
     fail("cannot be read or is not well-formed XML", "");
     return false;
@@ -177,11 +189,13 @@ void GxTMXMapInfo::startElement(void*, const char* name, const char** atts) {
   else if (element == "tile") startTile(attributes);
   else if (element == "layer") startLayer(attributes);
   else if (element == "objectgroup") startObjectGroup(attributes);
+  else if (element == "group") startGroup(attributes);
   else if (element == "image") startImage(attributes);
   else if (element == "data") startData(attributes);
   else if (element == "object") startObject(attributes);
   else if (element == "property") startProperty(attributes);
   else if (element == "tileoffset") startTileOffset(attributes);
+  else if (element == "frame") startFrame(attributes);
 }
 
 void GxTMXMapInfo::startMap(const Attributes& attributes) {
@@ -272,14 +286,35 @@ void GxTMXMapInfo::startLayer(const Attributes& attributes) {
     fail("layer has more cells than a layer can draw:", layer->m_sName);
     return;
   }
-  layer->m_bVisible = std::strcmp(attributes.text("visible"), "0") != 0;
-  if (attributes.has("opacity"))
-    layer->m_cOpacity =
-        static_cast<unsigned char>(std::clamp(clampToInt(255.0 * attributes.number("opacity")),
-                                              0, 255));
+  const Look look = lookWithinGroups(attributes, "layer");
+  layer->m_bVisible = look.visible;
+  layer->m_cOpacity =
+      static_cast<unsigned char>(std::clamp(clampToInt(255.0 * look.opacity), 0, 255));
   layer->m_tOffset = GxPoint(attributes.number("x"), attributes.number("y"));
-  layer->m_tPixelOffset = GxPoint(attributes.number("offsetx"), attributes.number("offsety"));
+  layer->m_tPixelOffset = look.offset;
+  layer->m_tTint = look.tint;
   m_nParentElement = kGxTMXPropertyLayer;
+}
+
+void GxTMXMapInfo::startGroup(const Attributes& attributes) {
+  m_vGroups.push_back(lookWithinGroups(attributes, "group"));
+  // A group's own properties are neither the map's nor a layer's.
+  m_nParentElement = kGxTMXPropertyNone;
+}
+
+GxTMXMapInfo::Look GxTMXMapInfo::lookWithinGroups(const Attributes& attributes, const char* kind) {
+  Look look = groupsLook();
+  look.offset = look.offset + GxPoint(attributes.number("offsetx"), attributes.number("offsety"));
+  look.visible = look.visible && std::strcmp(attributes.text("visible"), "0") != 0;
+  if (attributes.has("opacity")) look.opacity *= std::clamp(attributes.number("opacity"), 0.0f, 1.0f);
+  if (attributes.has("tintcolor")) {
+    _gxColor4B tint{};
+    if (parseColour(attributes.text("tintcolor"), true, &tint))
+      look.tint = multipliedColours(look.tint, tint);
+    else
+      fail((std::string(kind) + " tint colour is not a colour:").c_str(), attributes.text("tintcolor"));
+  }
+  return look;
 }
 
 void GxTMXMapInfo::startImage(const Attributes& attributes) {
@@ -299,7 +334,9 @@ void GxTMXMapInfo::startImage(const Attributes& attributes) {
   }
   tileset->m_sSourceImage = pathNextToFile(attributes.text("source"));
   if (attributes.has("trans")) {
-    tileset->m_bHasColourKey = parseColour(attributes.text("trans"), &tileset->m_tColourKey);
+    _gxColor4B key{};
+    tileset->m_bHasColourKey = parseColour(attributes.text("trans"), false, &key);
+    tileset->m_tColourKey = {key.r, key.g, key.b};
     if (!tileset->m_bHasColourKey)
       refuse(std::string("tileset image colour key is not a colour: ") + attributes.text("trans"));
   }
@@ -312,6 +349,14 @@ void GxTMXMapInfo::startImage(const Attributes& attributes) {
 void GxTMXMapInfo::startTileOffset(const Attributes& attributes) {
   auto* tileset = m_nTilesetDepth > 0 ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
   if (tileset) tileset->m_tTileOffset = GxPoint(attributes.number("x"), attributes.number("y"));
+}
+
+void GxTMXMapInfo::startFrame(const Attributes& attributes) {
+  auto* tileset = m_bInTile ? lastOf<GxTMXTilesetInfo>(m_pTilesets) : nullptr;
+  // An animated tile is drawn as its first frame; the frames after it are not shown.
+  if (tileset)
+    tileset->m_mFirstFrames.emplace(m_uParentGID - tileset->m_uFirstGid,
+                                    attributes.unsignedInteger("tileid"));
 }
 
 void GxTMXMapInfo::startData(const Attributes& attributes) {
@@ -371,6 +416,9 @@ void GxTMXMapInfo::endElement(void*, const char* name) {
     m_sCurrentString.clear();
   } else if (element == "map" || element == "layer" || element == "objectgroup" ||
              element == "object") {
+    m_nParentElement = kGxTMXPropertyNone;
+  } else if (element == "group") {
+    if (!m_vGroups.empty()) m_vGroups.pop_back();
     m_nParentElement = kGxTMXPropertyNone;
   } else if (element == "tile") {
     m_bInTile = false;

@@ -11,6 +11,7 @@
 #include "gx/maps/GxTMXHexLayout.h"
 #include "gx/maps/GxTMXObjectTemplate.h"
 #include "gx/platform/GxSAXParser.h"
+#include "gx/render/GxQuad.h"
 
 namespace gx {
 
@@ -44,16 +45,19 @@ enum GxTMXLayerAttrib {
 // A TMX tile map (the Tiled editor's XML format) read into plain descriptions:
 // the map, its tilesets (external ".tsx" files included), its layers with
 // their cells, its object groups and the properties of single tiles. Layer
-// data must be base64, plain or compressed with zlib or gzip.
+// data must be base64, plain or compressed with zlib or gzip. Groups of layers
+// are not kept as such: their offsets add to those of the layers and object
+// groups inside them, their opacities and tints multiply the layers' own, and
+// a hidden group hides its layers.
 //
 // What it does not read or draw, it refuses with one log line naming the file
 // and the reason: other layer encodings (CSV, XML tile elements) or
 // compressions (zstd), infinite maps, orientations other than orthogonal,
 // isometric and hexagonal, image layers, a missing tileset file or object
-// template, and a layer with tiles of two tilesets. A tileset that
-// cannot be drawn (single-tile images, no image, a missing image, a colour
-// key that is no colour) is refused only when a tile layer uses it: maps of
-// objects alone keep their objects.
+// template, a layer or group tint that is no colour, and a layer with tiles
+// of two tilesets. A tileset that cannot be drawn (single-tile images, no
+// image, a missing image, a colour key that is no colour) is refused only when
+// a tile layer uses it: maps of objects alone keep their objects.
 class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
  public:
   // Autoreleased; null (with a log line) when the file cannot be read or
@@ -110,18 +114,33 @@ class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
 
  private:
   class Attributes;
+  // How the groups around an element, and a layer's own attributes, say it
+  // is drawn.
+  struct Look {
+    GxPoint offset;  // in pixels, y down
+    float opacity = 1;
+    bool visible = true;
+    _gxColor4B tint{255, 255, 255, 255};
+  };
 
   void startMap(const Attributes& attributes);
   void startTileset(const Attributes& attributes);
   void startTile(const Attributes& attributes);
   void startLayer(const Attributes& attributes);
   void startObjectGroup(const Attributes& attributes);
+  void startGroup(const Attributes& attributes);
   void startImage(const Attributes& attributes);
   void startData(const Attributes& attributes);
   void startObject(const Attributes& attributes);
   void startProperty(const Attributes& attributes);
   void startTileOffset(const Attributes& attributes);
+  void startFrame(const Attributes& attributes);
   void endData();
+  // What the groups being read pass on to the elements inside them.
+  Look groupsLook() const { return m_vGroups.empty() ? Look{} : m_vGroups.back(); }
+  // The element's offsets, opacity, visibility and tint ("kind" names it in a
+  // refusal) composed with those of the groups around it.
+  Look lookWithinGroups(const Attributes& attributes, const char* kind);
   // The path of a file named in the file being read, relative to its folder.
   std::string pathNextToFile(const std::string& name) const;
   void fail(const char* what, const std::string& detail);
@@ -166,6 +185,9 @@ class GxTMXMapInfo : public GxObject, public GxSAXDelegator {
   GxTMXHexLayout m_tHexLayout;
   // The tileset files the map names (normal full paths), with their first GIDs.
   std::vector<std::pair<std::string, uint32_t>> m_vTilesetFiles;
+  // The groups around the element being read, outermost first, each composed
+  // with those around it.
+  std::vector<Look> m_vGroups;
   // Object templates read, by normal full path.
   std::map<std::string, GxTMXObjectTemplate> m_mTemplates;
 };

@@ -38,10 +38,12 @@ std::string decimalText(double value) {
 void GxTMXMapInfo::startObjectGroup(const Attributes& attributes) {
   auto* group = new GxTMXObjectGroup();
   group->setGroupName(attributes.text("name"));
-  // Tiles ("x", "y") and pixels ("offsetx", "offsety").
+  // Tiles ("x", "y") and pixels ("offsetx", "offsety", the groups' around it
+  // added).
+  const GxPoint groups = groupsLook().offset;
   group->setPositionOffset(
-      GxPoint(attributes.number("x") * m_tTileSize.width + attributes.number("offsetx"),
-              attributes.number("y") * m_tTileSize.height + attributes.number("offsety")));
+      GxPoint(attributes.number("x") * m_tTileSize.width + attributes.number("offsetx") + groups.x,
+              attributes.number("y") * m_tTileSize.height + attributes.number("offsety") + groups.y));
   m_pObjectGroups->addObject(group);
   group->release();
   m_nParentElement = kGxTMXPropertyObjectGroup;

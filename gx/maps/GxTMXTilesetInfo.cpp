@@ -18,4 +18,10 @@ GxRect GxTMXTilesetInfo::rectForGID(uint32_t gid) const {
                 tileWidth, tileHeight);
 }
 
+uint32_t GxTMXTilesetInfo::shownGID(uint32_t gid) const {
+  const auto frame = m_mFirstFrames.find((gid & kGxTMXTileNumberMask) - m_uFirstGid);
+  if (frame == m_mFirstFrames.end()) return gid;
+  return ((m_uFirstGid + frame->second) & kGxTMXTileNumberMask) | (gid & kGxTMXTileFlipMask);
+}
+
 }  // namespace gx

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxGLSurface.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxGLStateCache.h"
@@ -29,6 +30,9 @@ class GLFixture : public testing::Test {
     GxGL::resetCounts();
   }
   void TearDown() override {
+    // What the test autoreleased goes now: no frame of a director drains it,
+    // and a texture atlas left alive keeps its observer in the notification centre.
+    GxPoolManager::sharedPoolManager()->pop();
     GxTestStage::endDirector();
     GxTextureCache::purgeSharedTextureCache();
     GxShaderCache::purgeSharedShaderCache();

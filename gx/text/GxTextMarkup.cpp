@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace gx {
 
@@ -23,12 +24,19 @@ bool startsWithAt(std::string_view text, size_t at, std::string_view prefix) {
   return text.size() - at >= prefix.size() && text.compare(at, prefix.size(), prefix) == 0;
 }
 
+// The first bytes that make a "[" a tag.
+struct STagOpener {
+  std::string_view bytes;
+  Tag tag;
+};
+constexpr STagOpener kTagOpeners[] = {
+    {"[color", Tag::Colour}, {"[/", Tag::Close}, {"[begin", Tag::Indent}, {"[br", Tag::Break}};
+
 // The tag starting at text[at] (a "["), recognised by its first bytes.
 Tag tagAt(std::string_view text, size_t at) {
-  if (startsWithAt(text, at, "[color")) return Tag::Colour;
-  if (startsWithAt(text, at, "[/")) return Tag::Close;
-  if (startsWithAt(text, at, "[begin")) return Tag::Indent;
-  if (startsWithAt(text, at, "[br")) return Tag::Break;
+  for (const STagOpener& opener : kTagOpeners) {
+    if (startsWithAt(text, at, opener.bytes)) return opener.tag;
+  }
   return Tag::None;
 }
 
@@ -247,6 +255,14 @@ bool gxHasMarkup(std::string_view text) {
   return text.find("[color") != std::string_view::npos ||
          text.find("[begin") != std::string_view::npos ||
          text.find("[br") != std::string_view::npos;
+}
+
+bool gxMayOpenTag(std::string_view text, size_t at) {
+  if (at >= text.size() || text[at] != '[') return false;
+  const std::string_view rest = text.substr(at);
+  return std::any_of(std::begin(kTagOpeners), std::end(kTagOpeners), [rest](const STagOpener& opener) {
+    return rest.size() >= opener.bytes.size() ? rest.starts_with(opener.bytes) : opener.bytes.starts_with(rest);
+  });
 }
 
 std::string gxStripMarkup(std::string_view text) {

@@ -17,6 +17,10 @@ namespace gx {
 // True when the text holds "[color", "[begin" or "[br".
 bool gxHasMarkup(std::string_view text);
 
+// True when text[at] is a "[" that opens a tag, or that begins one the text
+// cuts short (more text after it could complete the tag).
+bool gxMayOpenTag(std::string_view text, size_t at);
+
 // The text as drawn: colour tags dropped, the indent as U+3000, "[br]" as CR LF.
 std::string gxStripMarkup(std::string_view text);
 

@@ -47,6 +47,27 @@ TEST(TextConvert, RoundTripsBetweenGbkAndUtf8) {
   }
 }
 
+TEST(TextConvert, IsUTF8TellsWellFormedTextFromGbk) {
+  const struct {
+    std::string text;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"Lv.10 ok", true},
+      {kNiHaoUtf8, true},
+      {"\xC3\xA9\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", true},  // é, U+1F600, U+10FFFF
+      {kNiHaoGbk, false},
+      {"\xB6\xFE\xB7\xFE", false},  // 二服 in GBK
+      {"\xE4\xBD", false},            // cut short
+      {"\xC0\xAF", false},            // overlong
+      {"\xE0\x9F\xBF", false},       // overlong
+      {"\xED\xA0\x80", false},       // a surrogate
+      {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+      {"\xBF", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsUTF8(c.text), c.utf8) << c.text;
+}
+
 TEST(TextConvert, ABadOrCutSequenceEmptiesTheWholeResult) {
   const struct {
     const char* name;

@@ -5,6 +5,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/ui/CSmLabel.h"
@@ -52,6 +53,7 @@ bool CSmUIActivityDetailDlg::BuildDlg() {
 
 void CSmUIActivityDetailDlg::setVisible(bool show) {
   CallHook(GetFeatureDlgHooks().m_ShowBg, show, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   CSmUIXMLBase::setVisible(show);
   if (show) HideRewardSlots();
 }

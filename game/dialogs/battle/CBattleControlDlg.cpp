@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/ClockFunctions.h"

@@ -1,6 +1,6 @@
 // The field-combat HUD's skill buttons with their cool-down sweeps and the
 // summon skill with its charge bar.
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"

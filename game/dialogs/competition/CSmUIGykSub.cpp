@@ -42,7 +42,6 @@ bool CSmUIGykSub::BuildDlg() {
   }
   m_pScroll = GetScrollWindow("ScrollItems");
   RegisterCallFuncWithSender("bt_tiaozhan1", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIGykSub::OnTiaoZhanClicked));
-  SetTouchEnable(true);
   return true;
 }
 

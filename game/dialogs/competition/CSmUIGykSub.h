@@ -19,7 +19,9 @@ std::vector<SCreditBoardRoleInfo> MergeArenaOpponents(const std::vector<SCreditB
 
 // The arena's opponent list ("ui_Jingji_1.layout"): a row per opponent with
 // its name, place, points and a button that challenges the first six rows
-// and views the role page of the others.
+// and views the role page of the others. It claims no touch of its own, as
+// a touch-enabled dialog would claim every touch over the arena's buttons;
+// its list and buttons take their touches themselves.
 class CSmUIGykSub : public CSmUIXMLBase {
  public:
   static constexpr int kChallengeRows = 6;

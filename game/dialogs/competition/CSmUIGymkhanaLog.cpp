@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/data/EscapeMarkup.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
@@ -17,23 +18,6 @@
 #include "gx/platform/GxLog.h"
 
 namespace {
-
-// A name as text inside colour markup: its brackets become full-width
-// brackets, so that no name opens or closes a colour.
-std::string MarkupSafe(const std::string& utf8) {
-  std::string safe;
-  safe.reserve(utf8.size());
-  for (char c : utf8) {
-    if (c == '[') {
-      safe += "\xEF\xBC\xBB";
-    } else if (c == ']') {
-      safe += "\xEF\xBC\xBD";
-    } else {
-      safe += c;
-    }
-  }
-  return safe;
-}
 
 // The name (and the rank, where the text names one) put into a line's text.
 std::string Format(const char* format, const std::string& name) {
@@ -57,7 +41,7 @@ void CSmUIGymkhana::ListChat::Clear() {
 }
 
 CSmUIGymkhana::ListChat MakeArenaLogLine(const SPlayerEventLogCmd::SPlayerEventLogInfo& event, uint32_t ownGid) {
-  const std::string name = MarkupSafe(GB18030ToUTF8(event.m_OpponentName));
+  const std::string name = EscapeMarkup(GB18030ToUTF8(event.m_OpponentName));
   const bool challenger = event.m_AttackerID == ownGid;
   const bool challengerWon = event.m_Result == 0;
   CSmUIGymkhana::ListChat line;

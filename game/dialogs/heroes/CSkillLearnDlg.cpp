@@ -1,5 +1,7 @@
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SoundPlaying.h"
@@ -46,6 +48,7 @@ bool CSkillLearnDlg::BuildDlg() {
 }
 
 void CSkillLearnDlg::ShowDlg(bool show) {
+  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   if (!show) {
     setVisible(false);
     return;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CSkillLearnTable.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"

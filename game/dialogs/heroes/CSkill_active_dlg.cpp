@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/CTextTable.h"

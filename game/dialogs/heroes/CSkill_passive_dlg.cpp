@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/TextConvert.h"
 #include "game/ui/ButtonText.h"

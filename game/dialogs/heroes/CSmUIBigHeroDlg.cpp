@@ -2,6 +2,7 @@
 
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -61,6 +62,7 @@ void CSmUIBigHeroDlg::ShowDlg(bool show) {
   m_ChapterPage.ShowDlg(true);
   m_HeroPage.ShowDlg(true);
   CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, true, true);
   PlayUISound(kBigHeroOpenSound);
 }
 

@@ -277,12 +277,17 @@ void CSmUIFosterDlg::RefreshFosterValues() {
     m_pBar[i]->setZoomScale(std::max(fraction, 0.0f));
     m_pBar[i]->setVisible(true);
   }
+  RefreshPurse();
+}
+
+void CSmUIFosterDlg::RefreshPurse() {
   SetLabelBMFontText(m_pPointCostLabel, "%d", GetIngotCost(kPoint));
   SetLabelBMFontText(m_pVipCostLabel, "%d", GetVipPointCost());
   SetLabelBMFontText(m_pZhanHunLabel, "%lld", ZhanHun());
   const int cost = GetZhanHunCost();
   SetLabelBMFontText(m_pZhanHunCostLabel, "%d", cost);
-  SetButtonEnabled(m_pFosterButton, ZhanHun() >= cost);
+  // Without a role the foster stays off, as the values' clearing left it.
+  SetButtonEnabled(m_pFosterButton, FindRole() != nullptr && ZhanHun() >= cost);
 }
 
 void CSmUIFosterDlg::ClearFosterInfo() {

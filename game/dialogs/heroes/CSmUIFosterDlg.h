@@ -16,9 +16,10 @@ struct SActBuddyInfo;
 // their maxima, the costs of one foster, the player's ZhanHun and the free
 // fosters left today. It keeps no copy of game data: every redraw reads the
 // buddy manager, the player record and the game state afresh; the server's
-// answers arrive as buddy records, after which the role window redraws it.
-// Shown, it draws the role's values and the free-foster lines at once, so a
-// dialog opened by the guide never shows another moment's values.
+// answers arrive as buddy records and the player record, after which the
+// game layer redraws it while it shows (with the role window behind it or
+// not). Shown, it draws the role's values and the free-foster lines at once,
+// so a dialog opened by the guide never shows another moment's values.
 class CSmUIFosterDlg : public CSmUIXMLBase {
  public:
   static constexpr int kValues = 5;
@@ -36,6 +37,9 @@ class CSmUIFosterDlg : public CSmUIXMLBase {
   void RefreshFosterInfo();
   // Empties the values when the role window's role has no buddy record.
   void ClearFosterInfo();
+  // The costs of one foster, the player's ZhanHun and whether it pays for
+  // one (the last part of the values' redraw).
+  void RefreshPurse();
   // The free-foster lines of modes 1 and 2.
   void RefreshFreeCounts();
 

@@ -99,6 +99,7 @@ bool CSmUILineup::BuildDlg() {
 void CSmUILineup::setVisible(bool visible) {
   const bool wasVisible = isVisible();
   CallHook(GetFeatureDlgHooks().m_ShowBg, visible, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) {
     CallHook(GetFeatureDlgHooks().m_StopDragGuide);

@@ -106,6 +106,7 @@ bool CSmUIMingGeDlg::BuildDlg() {
 void CSmUIMingGeDlg::setVisible(bool visible) {
   const SFeatureDlgHooks& features = GetFeatureDlgHooks();
   CallHook(features.m_ShowBg, visible, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   UpdateAttrIndex();

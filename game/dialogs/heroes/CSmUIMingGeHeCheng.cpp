@@ -13,6 +13,7 @@
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
@@ -82,12 +83,15 @@ bool CSmUIMingGeHeCheng::BuildDlg() {
 
 void CSmUIMingGeHeCheng::setVisible(bool visible) {
   CallHook(GetFeatureDlgHooks().m_ShowBg, visible, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   m_nPage = 1;
   ClearSelection();
   RebuildSoulList();
   SetPage(1);
+  // Its way out is the bar's toggle, as for the other soul dialogs.
+  CallHook(GetMainScreenHooks().m_ShowCloseButton);
 }
 
 void CSmUIMingGeHeCheng::CloseDlg() {

@@ -116,6 +116,7 @@ bool CSmUIMingGeZhaoHun::BuildDlg() {
 
 void CSmUIMingGeZhaoHun::setVisible(bool visible) {
   CallHook(GetFeatureDlgHooks().m_ShowBg, visible, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   SetBagPage(g_GameData.m_MingGeData.m_CurPage);

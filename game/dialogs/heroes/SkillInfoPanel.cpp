@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CSkillDescTable.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillProficiencyConfigTable.h"

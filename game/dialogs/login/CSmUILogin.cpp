@@ -5,6 +5,7 @@
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/SavedPassword.h"
+#include "game/dialogs/login/SettingsText.h"
 #include "game/dialogs/login/SmUILogin_SelServer.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/login/VnSDKBridge.h"
@@ -145,10 +146,10 @@ void CSmUILogin::LoadSettings() {
   if (settings == nullptr) {
     return;
   }
-  m_strUserName = settings->getStringForKey("UserName");
+  m_strUserName = LoadSettingsText(*settings, "UserName");
   m_strPassword = GetSavedPassword().Open(settings->getStringForKey("Password"));
   const int serverId = settings->getIntegerForKey("ServerID", -1);
-  const std::string serverName = settings->getStringForKey("ServerName");
+  const std::string serverName = LoadSettingsText(*settings, "ServerName");
   m_ServerList.SetSavedServer(serverId, serverName);
   if (!m_strUserName.empty()) {
     if (m_pAccountBtn != nullptr) SetButtonText(m_pAccountBtn, m_strUserName);
@@ -164,7 +165,7 @@ void CSmUILogin::SetAccount(const std::string& name, const std::string& password
   m_strUserName = name;
   m_strPassword = password;
   if (gx::GxUserDefault* settings = gx::GxUserDefault::sharedUserDefault()) {
-    settings->setStringForKey("UserName", name);
+    SaveSettingsText(*settings, "UserName", name);
     settings->setStringForKey("Password", GetSavedPassword().Seal(password));
     settings->flush();
   }

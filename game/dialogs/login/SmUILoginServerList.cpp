@@ -6,6 +6,7 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/ServerListTable.h"
+#include "game/dialogs/login/SettingsText.h"
 #include "game/net/HttpAsync.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
@@ -103,7 +104,7 @@ void CSmUILoginServerList::SetServer(int id, const std::string& name) {
   m_strServerName = name;
   if (gx::GxUserDefault* settings = gx::GxUserDefault::sharedUserDefault()) {
     settings->setIntegerForKey("ServerID", id);
-    settings->setStringForKey("ServerName", name);
+    SaveSettingsText(*settings, "ServerName", name);
     settings->flush();
   }
   m_Ops.SetServerButtonText(name);

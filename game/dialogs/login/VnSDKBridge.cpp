@@ -150,8 +150,13 @@ static VnSDKImplement& Implement() {
 
 void VnSDK_Login() {
   Implement();
-  gx::GxDirector::sharedDirector()->stopAnimation();
-  VelnorSdk::shareVelnorSdk().velnorSDK_Login(g_pVnSDKImplement.get(), false, "", "", false, true, true, false);
+  // The frame loop runs on: the kit's screens are drawn by the engine, and a
+  // silent sign-in with the saved account, which shows none, hears the
+  // service through the main queue that the loop pumps. Without an account
+  // service the game account stands in: an auto-login the kit saved has no
+  // service to sign in at.
+  const bool noService = VelnorSdkConfig::defaultSdkConfig().accountServiceUrl.empty();
+  VelnorSdk::shareVelnorSdk().velnorSDK_Login(g_pVnSDKImplement.get(), false, "", "", false, true, true, noService);
 }
 
 void VnSDK_Logout() {

@@ -8,8 +8,9 @@
 #include "account_kit/VelnorSdkDelegate.h"
 
 // The bridge to the publisher's account kit: the game initialises it once,
-// opens its sign-in on the start button (the frame loop stands still while the
-// kit's screens are up) and hands the kit's account name and login token to
+// opens its sign-in on the start button (the frame loop runs on: here the
+// kit's screens are drawn by the engine and its replies come through the main
+// queue the loop pumps) and hands the kit's account name and login token to
 // the login server. Main thread only.
 
 // The kit's delegate: the sign-in result and the return to the game.
@@ -24,9 +25,10 @@ class VnSDKImplement : public VelnorSdkDelegate {
 // The kit's screens in the client. Where the deployment names an account
 // service, the kit's full-screen login shows in the engine-drawn kit view
 // (CSmUIKitLogin) with the frame loop running. Without one the game account
-// stands in for the kit: a saved account signs in at once; without one the
-// account selection opens, and its login brings the player back here with the
-// account saved. The kit's screens show in the engine-drawn views that draw
+// stands in for the kit, whatever auto-login the kit saved: a saved game
+// account signs in at once; without one the account selection opens, and its
+// login brings the player back here with the account saved. The kit's
+// screens show in the engine-drawn views that draw
 // them: the full-screen login (CSmUIKitLogin), the quick registration
 // (CSmUIKitRegist) and the payment page (CSmUIKitPay); others do not show.
 // Addresses go to the system's opener, or to the one the host installed.

@@ -1,6 +1,8 @@
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 
 #include "game/data/TextConvert.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
@@ -51,7 +53,7 @@ bool CSmUIGongGaoDlg::BuildDlg() {
   return true;
 }
 
-void CSmUIGongGaoDlg::OnClose() { setVisible(false); }
+void CSmUIGongGaoDlg::OnClose() { ShowDlg(false); }
 
 void CSmUIGongGaoDlg::OnTab(gx::GxObject* sender) {
   SelectNotice(GetNameIndex(dynamic_cast<gx::GxNode*>(sender)));
@@ -85,6 +87,8 @@ void CSmUIGongGaoDlg::SelectNotice(int index) {
 
 void CSmUIGongGaoDlg::ShowDlg(bool show) {
   if (show && m_strText.empty()) return;
+  // It covers the screen: the top bar hides while it shows.
+  if (show != isVisible()) CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   setVisible(show);
 }
 

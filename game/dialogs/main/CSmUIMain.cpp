@@ -8,6 +8,8 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/NodeWalk.h"
+#include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/ChatTextMeasurer.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/ItemIcon.h"
@@ -61,6 +63,8 @@ CSmUIMain::CSmUIMain()
 // The screen may go without ever joining a running scene (which would have
 // cleaned up its timers), so its ticks end here.
 CSmUIMain::~CSmUIMain() {
+  GetClientChatSystem()->DropMainScreenOps(this);
+  GetClientMailSystem().DropDialog(this);
   unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnSecondTick));
   unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnTrialTick));
 }

@@ -6,6 +6,7 @@
 
 #include "game/data/ResourceName.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
@@ -252,7 +253,8 @@ void CSmUIMain::SetEctypeMode(bool inEctype) {
   gx::GxNode* helper = Find("bt_ZhuShou");
   for (gx::GxNode* node : {leave, skip, track, helper}) ShowNode(node, false);
   ShowMainIcons(false);
-  if (m_pMainUp != nullptr) m_pMainUp->SetBarHidden(false, false);
+  // The bar shows, though not over the notice, which brings it back as it closes.
+  if (m_pMainUp != nullptr) m_pMainUp->SetBarHidden(m_pNoticeDlg != nullptr && m_pNoticeDlg->isVisible(), false);
   if (inEctype) {
     leave->setVisible(true);
     return;

@@ -99,8 +99,8 @@ void CSmUIMainUp::OpenCreditBoardDirect() {
 
 void CSmUIMainUp::OnQiangHua() {
   CloseAllDlgs();
-  ShowCloseButton();
   CallHook(GetFeatureDlgHooks().m_ShowEquipStrongDlg, true);
+  ShowCloseButton();
 }
 
 void CSmUIMainUp::OpenEquipStrongDlg(int tab) {
@@ -129,10 +129,10 @@ void CSmUIMainUp::OpenSkillLearn(int page) {
   const SFeatureDlgHooks& features = GetFeatureDlgHooks();
   if (IsUp(features.m_IsSkillLearnDlgVisible)) return;
   CloseAllDlgs();
-  ShowCloseButton();
   CallHook(features.m_ShowBg, true, false);
   CallHook(features.m_ShowSkillLearnDlg, true);
   if (page == 1) CallHook(features.m_ShowPassiveSkillPage);
+  ShowCloseButton();
 }
 
 void CSmUIMainUp::OnJingXueClicked() { OpenSkillLearn(0); }
@@ -142,15 +142,15 @@ void CSmUIMainUp::ReopenSkillDlg() { OpenSkillLearn(0); }
 void CSmUIMainUp::OnDaXia() {
   if (IsUp(GetFeatureDlgHooks().m_IsBigHeroDlgVisible)) return;
   CloseAllDlgs();
-  ShowCloseButton();
   CallHook(GetFeatureDlgHooks().m_ShowBigHeroDlg, true);
+  ShowCloseButton();
 }
 
 void CSmUIMainUp::OpenBigHeroTraining() {
   CloseAllDlgs();
-  ShowCloseButton();
   CallHook(GetFeatureDlgHooks().m_ShowBigHeroDlg, true);
   CallHook(GetFeatureDlgHooks().m_ShowBigHeroLiLianPage);
+  ShowCloseButton();
 }
 
 void CSmUIMainUp::OpenDeadWar() {

@@ -10,7 +10,6 @@
 
 namespace {
 constexpr int kPanelDelayTicks = 5;
-constexpr int kCyclesShown = 5;  // the box hides itself when a cycle ends above this count
 }  // namespace
 
 CSmUIMessageWaiting::CSmUIMessageWaiting() { SetTouchEnable(true); }
@@ -18,7 +17,7 @@ CSmUIMessageWaiting::CSmUIMessageWaiting() { SetTouchEnable(true); }
 bool CSmUIMessageWaiting::BuildDlg() {
   // The tick is scheduled whatever the layout does: a box that failed to
   // build is still shown by its callers and must still give the screen back.
-  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMessageWaiting::UpdateWaiting), 0.2f);
+  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMessageWaiting::UpdateWaiting), kTick);
   if (!BuildByXml("ui_MessageWaiting.layout")) {
     gx::GxLog("BuildByXml failed!");
     return false;

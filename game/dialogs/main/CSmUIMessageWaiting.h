@@ -11,6 +11,14 @@ class CSmUIImageZoom;
 // ticks (about seven seconds) when no reply hides it first.
 class CSmUIMessageWaiting : public CSmUIXMLBase {
  public:
+  static constexpr float kTick = 0.2f;
+  // A cycle: the counter's five steps from 10 to 100, then the tick that
+  // starts the next.
+  static constexpr int kTicksPerCycle = 6;
+  static constexpr int kCyclesShown = 5;  // the box hides itself when a cycle ends above this count
+  // The longest a box shown waits for a reply before it hides itself.
+  static constexpr float kLongestWait = kTick * kTicksPerCycle * (kCyclesShown + 1);
+
   CSmUIMessageWaiting();
 
   // "ui_MessageWaiting.layout"; the tick runs every 0.2 s from here on, also

@@ -44,7 +44,7 @@ void DrawText(gx::GxNode* root, const std::string& text, gx::_gxColor3B colour, 
 }  // namespace
 
 CTeamRoomChat::~CTeamRoomChat() {
-  if (m_bBuilt) GetClientChatSystem()->SetTeamListReload(nullptr);
+  GetClientChatSystem()->DropTeamList(this);
   if (m_pRecordEffect != nullptr) m_pRecordEffect->release();
   if (m_pDownloadEffect != nullptr) m_pDownloadEffect->release();
 }
@@ -62,12 +62,11 @@ bool CTeamRoomChat::Build(CSmUIXMLBase& page) {
   if (m_pChatList == nullptr) return false;
   m_pChatList->SetFillTopDown(false);
   m_pChatList->RefreshTableView(kRowCount, true, true);
-  GetClientChatSystem()->SetTeamListReload([this] { ReloadList(); });
-  m_bBuilt = true;
+  GetClientChatSystem()->SetTeamList(this);
   return true;
 }
 
-void CTeamRoomChat::ReloadList() {
+void CTeamRoomChat::ReloadTeamList() {
   if (m_pChatList != nullptr) m_pChatList->RefreshTableView(kRowCount, true, true);
 }
 

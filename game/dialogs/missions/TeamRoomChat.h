@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/dialogs/social/ChatWindowOps.h"
 #include "gx/base/GxObject.h"
 
 class CAtEffectPlayer;
@@ -20,7 +21,8 @@ class GxTouch;
 // "chat_text_wnd" (99 rows, newest at the bottom), text with emoticons sent
 // from "chat_input", voice clips recorded while "bt_Record" is held and
 // played from a row's "bt_VoiceChat". It reloads its list whenever team
-// lines arrive.
+// lines arrive (the chat manager's team list from its build until it is
+// destroyed).
 //
 // The page (the team room) owns it and builds it with its layout (Build).
 // Button handlers belong to the page, so the page forwards these:
@@ -29,7 +31,7 @@ class GxTouch;
 //   its OnScrollWndScroll -> OnScrollWndScroll,
 //   its InsertEmoticon (the emoticon picker's target 1) -> InsertEmoticon.
 // "bt_Record" reports its touches to this object directly.
-class CTeamRoomChat : public gx::GxObject {
+class CTeamRoomChat : public gx::GxObject, public CTeamChatListOps {
  public:
   static constexpr int kRowCount = 99;
   static constexpr int kRecordEffect = 177;
@@ -50,7 +52,7 @@ class CTeamRoomChat : public gx::GxObject {
   // The picker bt_biaoqing opens; null for none.
   void SetEmoticonPicker(CSmUIExpressionSelectDlg* picker) { m_pPicker = picker; }
   // Lays out the list's rows again.
-  void ReloadList();
+  void ReloadTeamList() override;
 
   void OnSendClicked();
   void OnEmoticonClicked();
@@ -79,5 +81,4 @@ class CTeamRoomChat : public gx::GxObject {
   CAtEffectPlayer* m_pRecordEffect = nullptr;    // retained
   CAtEffectPlayer* m_pDownloadEffect = nullptr;  // retained
   bool m_bRecording = false;
-  bool m_bBuilt = false;
 };

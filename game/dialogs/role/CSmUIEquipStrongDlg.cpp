@@ -5,6 +5,7 @@
 
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/NodePlacement.h"
@@ -153,6 +154,7 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
   m_EquipUpStarDlg.ShowDlg(true);
   m_EquipSmeltDlg.ShowDlg(true);
   CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, true, true);
   PlayUISound(kOpenSound);
 }
 

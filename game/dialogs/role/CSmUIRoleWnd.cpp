@@ -128,7 +128,8 @@ void CSmUIRoleWnd::setVisible(bool visible) {
   const SFeatureDlgHooks& features = GetFeatureDlgHooks();
   const SMainScreenHooks& main = GetMainScreenHooks();
   if (features.m_ShowBg) features.m_ShowBg(visible, false);
-  if (visible && m_nCheckRoleInfo != 0 && main.m_SetBarHidden) main.m_SetBarHidden(true, true);
+  // Full-screen: the top bar hides under both windows.
+  if (main.m_SetBarHidden) main.m_SetBarHidden(visible, true);
   if (!visible) {
     // The inspect window's flags, whichever window hides.
     if (CSmUIRoleWnd* check = GetCheckRoleWnd()) {
@@ -144,7 +145,8 @@ void CSmUIRoleWnd::setVisible(bool visible) {
   }
   SetNodeShown(GetMenuItem("close_bt"), m_nCheckRoleInfo != 0);
   CSmUIXMLBase::setVisible(visible);
-  if (visible && main.m_ShowCloseButton) main.m_ShowCloseButton();
+  // The own window's way out is the bar's toggle; the inspect window has its close button.
+  if (visible && m_nCheckRoleInfo == 0 && main.m_ShowCloseButton) main.m_ShowCloseButton();
 }
 
 void CSmUIRoleWnd::CloseDlg() {

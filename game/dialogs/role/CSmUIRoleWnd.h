@@ -27,7 +27,8 @@ struct SGLItemInfo;
 // page or the fashion-refining page. The UI root holds two: the own window,
 // and the inspect window, which shows another player's roles read only
 // (its inspect flag picks that player's companions, record and equipment
-// panel, view-only tips, the close button and the hidden top bar).
+// panel, view-only tips and the close button, where the own window has the
+// top bar's toggle as Close). The top bar hides under both.
 //
 // A role index outside 0 … line-up count − 1 (−1 once the line-up is
 // empty) is no role: nothing is drawn or looked up for it.

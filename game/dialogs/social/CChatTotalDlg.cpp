@@ -54,6 +54,7 @@ CChatTotalDlg::CChatTotalDlg()
 }
 
 CChatTotalDlg::~CChatTotalDlg() {
+  GetClientChatSystem()->DropWindowOps(this);
   if (m_pRecordEffect != nullptr) m_pRecordEffect->release();
   if (m_pVoicePlayEffect != nullptr) m_pVoicePlayEffect->release();
 }
@@ -133,6 +134,7 @@ void CChatTotalDlg::BuildPopupMenu() {
 
 void CChatTotalDlg::ShowDlg(bool show) {
   CallHook(GetFeatureDlgHooks().m_ShowBg, show, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   if (show) {
     CallHook(GetMainScreenHooks().m_ShowCloseButton);
     SelectTab();

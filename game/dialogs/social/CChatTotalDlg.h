@@ -23,7 +23,8 @@ struct SGLItemInfo;
 // emoticons and item links sent on the chosen channel; voice lines recorded
 // while "bt_Record" is held and played from a row's voice button; a touch on
 // a row's link asks the game server for that item's tip. It is the chat
-// manager's window (install it with CClientChat::SetWindowOps).
+// manager's window (install it with CClientChat::SetWindowOps); destroyed,
+// it takes itself out.
 class CChatTotalDlg : public CSmUIXMLBase, public CChatWindowOps {
  public:
   static constexpr int kChannelCount = 5;

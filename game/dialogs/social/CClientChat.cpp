@@ -215,7 +215,8 @@ void CClientChat::AddChatMsg(const char* format, ...) {
   va_start(args, format);
   const std::string text = FormatToStringV(format, args);
   va_end(args);
-  AddFormatted(GetChannelName(kWorld), text);
+  // No sender: the row's channel label names it once.
+  AddFormatted("", text);
 }
 
 void CClientChat::AddSystemMsg(const char* format, ...) {
@@ -286,6 +287,18 @@ void CClientChat::SetWindowOps(CChatWindowOps* ops) { m_pWindow = ops != nullptr
 
 void CClientChat::SetMainScreenOps(CMainScreenChatOps* ops) { m_pMainScreen = ops != nullptr ? ops : &NoMainScreen(); }
 
+void CClientChat::DropWindowOps(const CChatWindowOps* ops) {
+  if (m_pWindow == ops) SetWindowOps(nullptr);
+}
+
+void CClientChat::DropMainScreenOps(const CMainScreenChatOps* ops) {
+  if (m_pMainScreen == ops) SetMainScreenOps(nullptr);
+}
+
+void CClientChat::DropTeamList(const CTeamChatListOps* list) {
+  if (m_pTeamList == list) m_pTeamList = nullptr;
+}
+
 void CClientChat::SetMeasurer(CChatTextMeasurer* measurer) {
   m_pMeasurer = measurer != nullptr ? measurer : m_pLabelMeasurer.get();
 }
@@ -310,5 +323,5 @@ void CClientChat::FlushRefresh() {
   m_pWindow->RefreshDlg();
   if (!m_bTeamRowsChanged) return;
   m_bTeamRowsChanged = false;
-  if (m_TeamListReload) m_TeamListReload();
+  if (m_pTeamList != nullptr) m_pTeamList->ReloadTeamList();
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +17,7 @@ class CChatRefreshTarget;
 class CChatTextMeasurer;
 class CChatWindowOps;
 class CMainScreenChatOps;
+class CTeamChatListOps;
 struct SCS2CC_ChanelChat;
 struct SGS2CC_UpdatePanelItem;
 
@@ -87,8 +87,8 @@ class CClientChat {
 
   // A received line (the record's channel code becomes the local channel).
   void AddChat(SCS2CC_ChanelChat& record);
-  // A world line of the formatted text (GB18030), as from the world label;
-  // nothing for a format of 1024 bytes or more. Texts from the server or
+  // A world line of the formatted text (GB18030) without a sender ("【世界】:"
+  // and the text); nothing for a format of 1024 bytes or more. Texts from the server or
   // players are arguments, never formats.
   void AddChatMsg(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // The same as a system line ("【系统】" and the text, no sender).
@@ -114,9 +114,15 @@ class CClientChat {
   void SetWindowOps(CChatWindowOps* ops);
   void SetMainScreenOps(CMainScreenChatOps* ops);
   void SetMeasurer(CChatTextMeasurer* measurer);
-  // Run with the window's refresh after team rows arrived or the lists were
-  // emptied (the team room reloads its list); null for none.
-  void SetTeamListReload(std::function<void()> reload) { m_TeamListReload = std::move(reload); }
+  // The team room's list, reloaded with the window's refresh after team rows
+  // arrived or the lists were emptied; null for none.
+  void SetTeamList(CTeamChatListOps* list) { m_pTeamList = list; }
+  // A display going away: the do-nothing one takes its place when it is the
+  // one installed (a later one stays). Each display calls it as it is
+  // destroyed, so the manager never shows through a freed one.
+  void DropWindowOps(const CChatWindowOps* ops);
+  void DropMainScreenOps(const CMainScreenChatOps* ops);
+  void DropTeamList(const CTeamChatListOps* list);
 
   bool IsGMRightAsked() const { return m_bGMRightAsked != 0; }
   int GetGMLevel() const { return m_nGMLevel; }
@@ -156,7 +162,7 @@ class CClientChat {
   CChatTextMeasurer* m_pMeasurer;
   std::unique_ptr<CChatTextMeasurer> m_pLabelMeasurer;
   CChatRefreshTarget* m_pRefreshTarget;  // scheduled while a refresh waits
-  std::function<void()> m_TeamListReload;
+  CTeamChatListOps* m_pTeamList = nullptr;
   bool m_bTeamRowsChanged = false;  // the team list waits for its reload
 };
 

@@ -28,6 +28,11 @@ void CClientMail::SetDialogs(CMailDlg* dlg, CSmUIMain* main) {
   m_pMain = main;
 }
 
+void CClientMail::DropDialog(const CSmUIXMLBase* dialog) {
+  if (m_pDlg == dialog) m_pDlg = nullptr;
+  if (m_pMain == dialog) m_pMain = nullptr;
+}
+
 void CClientMail::Reset() {
   m_bMailViewed = false;
   m_MailNum = 0;

@@ -14,6 +14,7 @@ struct MPackHeader;
 
 class CMailDlg;
 class CSmUIMain;
+class CSmUIXMLBase;
 
 // The client's view of the player's mailbox on the game server: the mail
 // headers fetched six to a page, the content of the opened mails, and the
@@ -36,6 +37,9 @@ class CClientMail {
   // The dialog refreshed on replies and the main screen whose mark follows
   // new mails; null for none.
   void SetDialogs(CMailDlg* dlg, CSmUIMain* main);
+  // A dialog going away: the system lets go of it when it is its dialog or
+  // its main screen. Both call it as they are destroyed.
+  void DropDialog(const CSmUIXMLBase* dialog);
   // A new game connection: no mails held, every count 0, the mark unseen.
   void Reset();
 

@@ -34,6 +34,8 @@ constexpr float kTipTop = 400;
 
 }  // namespace
 
+CMailDlg::~CMailDlg() { GetClientMailSystem().DropDialog(this); }
+
 void CMailDlg::SetDialogs(CSmUICommonFullBgDlg* background, CItemTips* tips) {
   m_pBackground = background;
   m_pTips = tips;

@@ -18,7 +18,8 @@ class CMailDlg : public CSmUIXMLBase {
   static constexpr int kNoSelection = -1;
 
   CMailDlg() = default;
-  ~CMailDlg() override = default;
+  // Takes itself out of the mail system.
+  ~CMailDlg() override;
 
   // The full-screen background shown with the dialog and the item tips its
   // icons open; null for none.

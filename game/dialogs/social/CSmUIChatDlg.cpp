@@ -44,6 +44,7 @@ bool CSmUIChatDlg::BuildDlg() {
 void CSmUIChatDlg::setVisible(bool visible) {
   gx::GxLog("CSmUIChatDlg visible changed!!!");
   CallHook(GetFeatureDlgHooks().m_ShowBg, visible, false);
+  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (visible) CallHook(GetMainScreenHooks().m_ShowCloseButton);
   setAccelerometerEnabled(visible);

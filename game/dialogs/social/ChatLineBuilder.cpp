@@ -72,23 +72,21 @@ std::vector<SExpressionInfo> ScanLinks(const std::string& text, const std::funct
   return links;
 }
 
-// The text with each link shown as "[text]"; the links' offsets become
-// offsets in it.
+// The text with each link shown as "<text>" (its brackets turn square with
+// its marker); the links' offsets become offsets in it.
 std::string DisplayText(const std::string& text, std::vector<SExpressionInfo>& links) {
   std::string display;
   display.reserve(text.size());
   size_t from = 0;
   for (SExpressionInfo& link : links) {
     display.append(text, from, static_cast<size_t>(link.m_nBegin) - from);
-    display += '[' + link.m_strText + ']';
+    display += '<' + link.m_strText + '>';
     from = static_cast<size_t>(link.m_nSrcEnd) + 1;
     link.m_nBegin -= link.m_nHideLen;
     link.m_nSrcEnd -= link.m_nHideLen;
     link.m_nEnd -= link.m_nHideLen;
   }
   display.append(text, from);
-  std::replace(display.begin(), display.end(), '[', '<');
-  std::replace(display.begin(), display.end(), ']', '>');
   return display;
 }
 

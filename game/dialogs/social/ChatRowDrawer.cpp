@@ -86,8 +86,9 @@ void CChatRowDrawer::DrawLink(gx::GxNode* node, const SListChat& line, int linkI
   const SExpressionInfo* link = linkID >= 0 ? GetClientChatSystem()->FindExpression(linkID) : nullptr;
   if (link == nullptr) return;
   gx::GxMenuItem* item = gx::GxMenuItem::create();
+  // The link keeps its label's fractional width; only x is a whole point.
   float width = 0;
-  gx::GxLabelTTF* label = DrawLabel(item, LinkLabel(*link), LinkColour(link->m_nLinkType, line.m_Color), width);
+  gx::GxLabelTTF* label = PlaceLabel(item, LinkLabel(*link), LinkColour(link->m_nLinkType, line.m_Color), 0, width);
   if (label == nullptr) return;
   label->setPosition(gx::GxPoint(0, 0));
   item->setAnchorPoint(gx::GxPoint(0, 0));
@@ -111,8 +112,13 @@ void CChatRowDrawer::DrawEmoticon(gx::GxNode* node, int number, float& x) {
   Advance(x, kEmoticonAdvance);
 }
 
-gx::GxLabelTTF* CChatRowDrawer::DrawLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour,
-                                          float& x) {
+void CChatRowDrawer::DrawLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour, float& x) {
+  float width = 0;
+  if (PlaceLabel(parent, text, colour, x, width) != nullptr) Advance(x, width);
+}
+
+gx::GxLabelTTF* CChatRowDrawer::PlaceLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour,
+                                           float x, float& width) {
   gx::GxLabelTTF* label = gx::GxLabelTTF::create("", kFontName, kFontSize);
   if (label == nullptr) return nullptr;
   label->setString(text.c_str());
@@ -120,7 +126,7 @@ gx::GxLabelTTF* CChatRowDrawer::DrawLabel(gx::GxNode* parent, const std::string&
   label->setColor(colour);
   label->setPosition(gx::GxPoint(x, kLabelY));
   parent->addChild(label);
-  Advance(x, MeasureWidth(text));
+  width = MeasureWidth(text);
   return label;
 }
 

@@ -73,7 +73,12 @@ class CChatRowDrawer {
                    std::vector<SLinkCtrlInfo>* links);
   void DrawLink(gx::GxNode* node, const SListChat& line, int linkID, int& linkIndex, float& x,
                 std::vector<SLinkCtrlInfo>* links);
-  gx::GxLabelTTF* DrawLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour, float& x);
+  // A label of the text at x; x grows by its width.
+  void DrawLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour, float& x);
+  // A label of the text at x and its width (the sum of its words'); null
+  // when none can be made.
+  gx::GxLabelTTF* PlaceLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour, float x,
+                             float& width);
   float MeasureWidth(const std::string& text);
 
   CChatTextMeasurer& m_Measurer;

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// What the chat manager asks of the chat window (CChatTotalDlg), which
-// installs itself; without it nothing is shown or played.
+// What the chat manager asks of the chat window (CChatTotalDlg), which is
+// installed in it and takes itself out as it is destroyed; without it
+// nothing is shown or played.
 class CChatWindowOps {
  public:
   virtual ~CChatWindowOps() = default;
@@ -19,8 +20,8 @@ class CChatWindowOps {
   virtual void PlayVoice(const uint8_t* /*data*/, int /*length*/) {}
 };
 
-// What the chat manager asks of the main screen's chat parts, which the
-// main screen installs; without it nothing is shown.
+// What the chat manager asks of the main screen's chat parts (CSmUIMain),
+// installed and taken out as the window is; without it nothing is shown.
 class CMainScreenChatOps {
  public:
   virtual ~CMainScreenChatOps() = default;
@@ -31,4 +32,13 @@ class CMainScreenChatOps {
   virtual void ShowTicker(const std::string& /*text*/) {}
   // Drops the strip's cached node of a line.
   virtual void RemoveChatControl(int /*lineID*/) {}
+};
+
+// The team room's chat list, which the chat manager has reload after team
+// rows arrived or the lists were emptied.
+class CTeamChatListOps {
+ public:
+  virtual ~CTeamChatListOps() = default;
+
+  virtual void ReloadTeamList() = 0;
 };

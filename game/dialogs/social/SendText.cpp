@@ -55,8 +55,10 @@ std::string CompleteItemLinks(const std::string& text, const std::vector<SItemLi
     if (suffix.empty()) continue;
     for (const SItemLinkInfo& link : links) {
       if (link.m_strName != name) continue;
-      const std::string completed =
-          FormatToString("%s^%s@%d|", link.m_strName.c_str(), suffix.c_str(), link.m_nQuality);
+      // Readers take one or two digits after the "@": an item without a
+      // grade of 1 to 6 goes as grade 1, never as a text of raw markup.
+      const int grade = link.m_nQuality >= 1 && link.m_nQuality <= 6 ? link.m_nQuality : 1;
+      const std::string completed = FormatToString("%s^%s@%d|", link.m_strName.c_str(), suffix.c_str(), grade);
       StringReplace(result, GB18030ToUTF8(content), GB18030ToUTF8(completed));
       break;  // a second item of the name would complete the link twice
     }

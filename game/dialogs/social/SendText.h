@@ -14,6 +14,7 @@ inline constexpr uint32_t kNoVoiceID = 0xFFFFFFFF;
 std::string CutToBytes(const std::string& text, size_t limit);
 
 // The typed UTF-8 text with each inserted item link "[name^number]" completed
-// to "[name^number@quality|]", the form received lines carry; bracketed texts
-// of no inserted item stay as typed.
+// to "[name^number@grade|]", the form received lines carry (the grade is the
+// item's quality, 1 for a quality outside 1 to 6); bracketed texts of no
+// inserted item stay as typed.
 std::string CompleteItemLinks(const std::string& text, const std::vector<SItemLinkInfo>& links);

@@ -7,12 +7,15 @@ namespace {
 // moves by hand.
 class SceneCameraTest : public SceneStage {
  protected:
-  // rows: 20 (a map of 20 × 768 points for the camera) or 1 (768 points).
-  void Enter(int rows) {
-    WriteSceneTable(m_Bundle, {{1, "field.tmx"}});
-    WriteTileMap(m_Bundle, "field.tmx", 64, rows,
+  // A map of columns × rows tiles of 32 points whose walking rectangle
+  // covers it all.
+  void Enter(int rows, int columns = 64) {
+    const std::string file = "field_" + std::to_string(columns) + "x" + std::to_string(rows) + ".tmx";
+    WriteSceneTable(m_Bundle, {{1, file}});
+    WriteTileMap(m_Bundle, file, columns, rows,
                  {{{{"PlayerLayer", "true"}},
-                   {{{{"x", "0"}, {"y", "0"}, {"width", "2048"}, {"height", std::to_string(rows * 32)}},
+                   {{{{"x", "0"}, {"y", "0"}, {"width", std::to_string(columns * 32)},
+                      {"height", std::to_string(rows * 32)}},
                      {{"NpcType", "PlayerRect"}}}}}});
     ASSERT_TRUE(m_pScene->EnterMap(SCENE_ID(1, 0), 0, 0));
     m_pSelf = CTestFigure::create(PERSON_TYPE_PLAYER);
@@ -55,20 +58,43 @@ TEST_F(SceneCameraTest, HorizontalFollowsWithinTheMoveRectangle) {
 }
 
 TEST_F(SceneCameraTest, TallMapsFollowThePlayerAtOnce) {
-  Enter(20);  // 20 × 768 points high
+  Enter(50);  // 1600 points high
   EXPECT_FLOAT_EQ(Step(500, 256, 0.1f).y, 0);
   EXPECT_FLOAT_EQ(Step(500, 1000, 0.1f).y, -720);
   EXPECT_FLOAT_EQ(Step(500, 300, 0.1f).y, -20);
-  EXPECT_FLOAT_EQ(Step(500, 20000, 0.1f).y, 640 - 20 * 768);
+  EXPECT_FLOAT_EQ(Step(500, 20000, 0.1f).y, 640 - 1600);
 }
 
-TEST_F(SceneCameraTest, AMapOneRowHighScrollsInSteps) {
-  Enter(1);  // 768 points: 128 more than the window
+TEST_F(SceneCameraTest, AMapOf768PointsScrollsInSteps) {
+  Enter(24);  // 128 points more than the window
   EXPECT_FLOAT_EQ(Step(500, 300, 0.1f).y, -30);
   EXPECT_FLOAT_EQ(Step(500, 300, 0.1f).y, -60);
   EXPECT_FLOAT_EQ(Step(500, 300, 1.0f).y, -128);
   EXPECT_FLOAT_EQ(Step(500, 280, 0.1f).y, -98);
   EXPECT_FLOAT_EQ(Step(500, 100, 1.0f).y, 0);
+}
+
+// A map no larger than the window along an axis never scrolls along it,
+// wherever the player stands and whatever the last map left: the view shows
+// the map, not the blank space beyond it.
+TEST_F(SceneCameraTest, AMapNoLargerThanTheWindowStaysInView) {
+  const struct {
+    int columns, rows;
+    float x, y;
+    gx::GxPoint expected;
+  } cases[] = {
+      {64, 20, 1000, 600, {-520, 0}},  // as high as the window
+      {30, 20, 900, 600, {0, 0}},      // the window's size
+      {20, 10, 600, 300, {0, 0}},      // smaller both ways
+      {20, 50, 600, 1000, {0, -720}},  // narrower, but tall
+  };
+  for (const auto& c : cases) {
+    Enter(c.rows, c.columns);
+    m_pScene->setPosition(-300, -400);  // where a larger map had scrolled
+    const gx::GxPoint at = Step(c.x, c.y, 0.1f);
+    EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.columns << " x " << c.rows;
+    EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.columns << " x " << c.rows;
+  }
 }
 
 }  // namespace

@@ -181,6 +181,20 @@ TEST_F(SceneTouchTest, ATouchSelectsTheLastFriendlyNpcUnderIt) {
   EXPECT_EQ(self->m_Moves.size(), 1u);
 }
 
+// The camera scrolls the scene both ways: a touch finds the figure where the
+// screen shows it.
+TEST_F(SceneTouchTest, ATouchFindsTheNpcWhereTheScrolledMapShowsIt) {
+  Npc(75, 5.0f, 3.0f);  // its foot at (640, 384) on the map
+  const gx::GxPoint cameras[] = {{0, 0}, {-300, 0}, {-300, -200}, {0, -250}};
+  for (const gx::GxPoint& camera : cameras) {
+    m_pMapScene->setPosition(camera);
+    ASSERT_TRUE(Touch(640 + camera.x, 392 + camera.y, false));
+    const CSmPerson* selected = m_pMapScene->GetSelectPerson();
+    EXPECT_TRUE(selected != nullptr && selected->getTag() == 75) << camera.x << ", " << camera.y;
+    m_pMapScene->gxTouchCancelled(&m_Finger, nullptr);
+  }
+}
+
 // The object command's bytes: code, the acting object, then the code's
 // parameter words; codes without a form send nothing and report it.
 TEST_F(SceneTouchTest, ObjectCommandsAreSentByteExact) {

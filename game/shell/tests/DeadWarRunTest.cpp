@@ -27,7 +27,7 @@
 #include "game/ui/GUIImage.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/WndKind.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"

@@ -88,8 +88,8 @@ TEST_F(ChatMessages, GMLinesAndConsoleLinesBecomeRows) {
   Send(NMSG_GS_C_GM_ActiveGmRightReturn, rights);
   console.m_strText = "late";
   Send(NMSG_GS_C_CHAT_ConsoleMsg, console);
-  EXPECT_EQ(Rows(chat, CClientChat::kWorld), (std::vector<std::string>{"【世界】【世界】:late",
-                                                                        "【世界】【世界】:服务器GM权限已经激活，GM权限登记3"}));
+  EXPECT_EQ(Rows(chat, CClientChat::kWorld), (std::vector<std::string>{"【世界】:late",
+                                                                        "【世界】:服务器GM权限已经激活，GM权限登记3"}));
   EXPECT_EQ(chat.GetGMLevel(), 3);
 }
 

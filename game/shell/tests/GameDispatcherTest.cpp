@@ -103,12 +103,14 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
   };
   const std::tuple<float, float, const char*> cases[] = {
       {1.0f, 1.0f, "badges"}, {0.8f, 1.0f, "badges 0 1"}, {1.0f, 2.0f, "badges 2"}, {0.99f, 1.01f, "badges"}};
+  const SPlayerCoff saved = g_GameData.m_sPlayerDynamicActivityCoff;
   for (const auto& [discount, multiple, shown] : cases) {
     events.clear();
     Dispatch(37140, factors(discount, multiple));
     EXPECT_FLOAT_EQ(g_GameData.m_sPlayerDynamicActivityCoff.m_Factors[1], discount);
     EXPECT_EQ(events, (Events{shown}));
   }
+  g_GameData.m_sPlayerDynamicActivityCoff = saved;
 }
 
 TEST_F(Dispatcher, StoryStepMessagesSetTheStep) {

@@ -2,7 +2,7 @@
 #include "game/data/DataTableCatalogue.h"
 #include "game/state/GameData.h"
 #include "game/shell/tests/GameLayerStage.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/platform/GxUserDefault.h"
 
 namespace {

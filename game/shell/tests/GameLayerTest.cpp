@@ -3,7 +3,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CSmEffectForever.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 #include "game/ui/DialogHooks.h"

@@ -1,11 +1,15 @@
 // The battle preparation (35218) through the dispatcher: its kind enters a
 // mission, a PVP fight or a dead war, or only hides the waiting box.
 #include "game/battle/playback/BattleLineUpRecords.h"
+#include "game/battle/playback/BattleResultRecords.h"
+#include "game/protocol/BattleRequestRecords.h"
+#include "game/scene/figures/BattleUnitHooks.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/net/RecordBytes.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
 
 #include <optional>
 #include <string>
@@ -46,6 +50,17 @@ struct MissionDispatch : GameLayerStage {
     if (value) record.m_Values.AddInt(*value);
     const CMemoryBuffer bytes = WriteRecord(record);
     EXPECT_TRUE(Dispatch(35218, std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength())));
+  }
+  // Mission 101 entered from map 7 and built, then given up (its result 0 sent).
+  void EnterAndGiveUp() {
+    Connect();
+    Prepare(0, 101);
+    for (int frame = 0; frame < 20 && !m_pGame->UpdateMapLoading(); ++frame) {
+    }
+    ASSERT_EQ(m_pGame->GetMissionID(), 101);
+    events.clear();
+    GetBattleUnitHooks().AbortMission();
+    ASSERT_EQ(SentIds(1), std::vector<uint16_t>{NMSG_C_GS_BattleMissionBegin});
   }
   CSmPlayer* OwnPlayer() {
     CSmPlayer* player = CSmPlayer::create();
@@ -92,6 +107,39 @@ TEST_F(MissionDispatch, OtherOrdersOnlyHideTheWaitingBox) {
     EXPECT_EQ(events, Events{"waiting hidden"});
     EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);
   }
+}
+
+// A given-up mission waits for the server's answer with the waiting box up;
+// without one the player leaves the mission for the map it came from once
+// the box's time is up.
+TEST_F(MissionDispatch, AGivenUpMissionIsLeftWhenNoAnswerComesInTheWaitingBoxsTime) {
+  EnterAndGiveUp();
+  EXPECT_EQ(events, Events{"waiting shown"});
+  // Frames of 0.1 s (the empty mission's end runs slowed at first).
+  m_pStage->frames(50, 0.1);
+  EXPECT_FALSE(m_pGame->IsMapLoading());
+  m_pStage->frames(50, 0.1);
+  EXPECT_TRUE(m_pGame->IsMapLoading());
+  EXPECT_EQ(events, (Events{"waiting shown", "message box hidden", "loading 20"}));
+  // The map it came from is built again.
+  for (int frame = 0; frame < 20 && !m_pGame->UpdateMapLoading(); ++frame) {
+  }
+  EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 7);
+  EXPECT_EQ(m_pGame->GetMissionID(), -1);
+}
+
+// A battle result in the box's time answers it: what it says leads on.
+TEST_F(MissionDispatch, AGivenUpMissionsAnswerLeadsOn) {
+  EnterAndGiveUp();
+  SGodBattle_Result answer;
+  answer.m_Kind = eGodBattle_Stage;
+  answer.m_Won = 1;
+  answer.m_NoShow = 1;
+  EXPECT_TRUE(Dispatch(35212, RecordBytes(answer)));
+  m_pStage->frames(100, 0.1);
+  EXPECT_FALSE(m_pGame->IsMapLoading());
+  EXPECT_EQ(m_pGame->GetMissionID(), 101);
+  g_GameData.m_LastBattleResult.Clear();
 }
 
 }  // namespace

@@ -112,6 +112,27 @@ TEST_F(SceneEntering, DeadWarKindsOutsideZeroToTwoDoNothing) {
   EXPECT_TRUE(events.empty());
 }
 
+// Field combat on a map, outside any mission: leaving it builds the shown
+// map again, which ends the fight and reports the map as a room entered.
+TEST_F(SceneEntering, LeavingFieldCombatOnAMapBuildsTheMapAgain) {
+  Connect();
+  Enter(1);
+  PreloadFrames();
+  events.clear();
+  m_pGame->LeaveMissionScene(11);  // no fight on: nothing to leave
+  EXPECT_TRUE(events.empty());
+  m_pGame->GetScene()->EnterSyncBattleMode();
+  events.clear();
+  m_pGame->LeaveMissionScene(11);
+  EXPECT_EQ(events, (Events{"message box hidden", "loading 20"}));
+  EXPECT_TRUE(m_pGame->IsMapLoading());
+  EXPECT_EQ(PreloadFrames(), 3);
+  EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 1);
+  EXPECT_FALSE(m_pGame->GetScene()->IsNeedSyncBattleInfo());
+  EXPECT_EQ(SentIds(4), (Ids{30923, 30159, 30923, 30159}));
+  EXPECT_EQ(conn->Messages()[2].payload, (nettest::CTagged().ULong(1).UChar(0).Get()));
+}
+
 TEST_F(SceneEntering, LeavingBeforeAnyMissionDoesNothing) {
   m_pGame->LeaveMissionScene(11);
   EXPECT_FALSE(m_pGame->IsMapLoading());

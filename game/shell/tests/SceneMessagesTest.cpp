@@ -1,4 +1,4 @@
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CMonsterAttrTable.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"

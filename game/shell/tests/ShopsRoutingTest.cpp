@@ -7,6 +7,7 @@
 #include "game/protocol/KeepingRecords.h"
 #include "game/protocol/MallRecords.h"
 #include "game/protocol/PackageRecords.h"
+#include "game/protocol/PayOrderRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/tests/ItemBytes.h"
 #include "game/shell/tests/GameLayerStage.h"
@@ -91,6 +92,8 @@ TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAn
   list.m_Rows.resize(3);
   SCS2GS_QueryGetPointRT credited;
   credited.m_Charges.resize(2);
+  SCS2C_PayWo_Request_OrderNumRt order;
+  order.m_strText1 = "20261215-0001";
   const struct {
     uint16_t id;
     std::vector<uint8_t> record;
@@ -101,7 +104,10 @@ TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAn
       {NMSG_GS_C_QueryGetPoint, RecordBytes(credited), {"recharges 2"}},
       {NMSG_GS_C_PayList, {1}, {}},
       {NMSG_GS_C_QueryGetPoint, {1}, {}},
-      {NMSG_CS_C_PayOrderNumRt, {}, {"waiting hidden"}},
+      // The order number of a payment whose page the buy opened: it only
+      // ends the wait; one that cannot be read is dropped.
+      {NMSG_CS_C_PAY_OrderNumRt, RecordBytes(order), {"waiting hidden"}},
+      {NMSG_CS_C_PAY_OrderNumRt, {1}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);

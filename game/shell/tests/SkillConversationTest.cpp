@@ -1,5 +1,5 @@
 #include "game/battle/tests/SkillTablesFixture.h"
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/TaggedWriter.h"

@@ -175,6 +175,57 @@ TEST_F(TMXMapInfoTest, ReadsLayerVisibilityOpacityAndOffset) {
   }
 }
 
+// Groups of layers are not kept: each layer and object group inside them
+// takes their offsets added, opacities and tints multiplied and hiding on.
+TEST_F(TMXMapInfoTest, GroupsPassTheirLookOnToTheLayersInThem) {
+  GxTMXMapInfo* map = parse(mapFile(
+      "<properties><property name=\"music\" value=\"town.mp3\"/></properties>\n" + kTileset +
+      "<group name=\"outer\" offsetx=\"10\" offsety=\"-4\" opacity=\"0.5\" tintcolor=\"#ff80ff\">\n"
+      " <properties><property name=\"zone\" value=\"town\"/></properties>\n"
+      " <layer name=\"a\" width=\"3\" height=\"2\" offsetx=\"1\" offsety=\"2\" opacity=\"0.5\"/>\n"
+      " <group name=\"inner\" offsetx=\"0.5\" tintcolor=\"#80ffffff\">\n"
+      "  <layer name=\"b\" width=\"3\" height=\"2\" tintcolor=\"#40ffc0\"/>\n"
+      "  <objectgroup name=\"o\" x=\"1\" offsetx=\"3\"><object x=\"0\" y=\"0\"/></objectgroup>\n"
+      " </group>\n"
+      " <group name=\"hidden\" visible=\"0\"><group><layer name=\"c\" width=\"3\" height=\"2\"/>"
+      "</group></group>\n"
+      "</group>\n"
+      "<layer name=\"d\" width=\"3\" height=\"2\"/>\n"));
+  ASSERT_NE(map, nullptr);
+  const struct {
+    const char* name;
+    bool visible;
+    int opacity;
+    gx::GxPoint offset;
+    std::vector<int> tint;  // red, green, blue, alpha
+  } cases[] = {
+      {"a", true, 63, gx::GxPoint(11, -2), {255, 128, 255, 255}},   // 255 × 0.5 × 0.5
+      {"b", true, 127, gx::GxPoint(10.5f, -4), {64, 128, 192, 128}},
+      {"c", false, 127, gx::GxPoint(10, -4), {255, 128, 255, 255}},
+      {"d", true, 255, gx::GxPoint(0, 0), {255, 255, 255, 255}},  // after the groups
+  };
+  ASSERT_EQ(map->getLayers()->count(), 4u);
+  for (unsigned i = 0; i < 4; ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.name);
+    GxTMXLayerInfo* info = layer(map, i);
+    EXPECT_EQ(info->m_sName, c.name);
+    EXPECT_EQ(info->m_bVisible, c.visible);
+    EXPECT_EQ(info->m_cOpacity, c.opacity);
+    EXPECT_TRUE(info->m_tPixelOffset.equals(c.offset));
+    const gx::_gxColor4B& tint = info->m_tTint;
+    EXPECT_EQ(std::vector<int>({tint.r, tint.g, tint.b, tint.a}), c.tint);
+  }
+  ASSERT_EQ(map->getObjectGroups()->count(), 1u);
+  auto* group = static_cast<GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
+  EXPECT_TRUE(group->getPositionOffset().equals(gx::GxPoint(45.5f, -4)));  // 32 + 3 + 10.5
+  auto* object = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(0));
+  EXPECT_EQ(text(object, "x"), "45.5");
+  // A group's properties are not the map's.
+  EXPECT_EQ(text(map->getProperties(), "music"), "town.mp3");
+  EXPECT_EQ(map->getProperties()->count(), 1u);
+}
+
 TEST_F(TMXMapInfoTest, PlacesObjectsFromTheBottomOfTheMapAndShiftsByTheGroupOffset) {
   GxTMXMapInfo* map = parse(mapFile(
       "<objectgroup name=\"spawns\" x=\"2\" y=\"1\">\n"
@@ -350,6 +401,7 @@ TEST(TMXTilesetInfo, RectForGIDCutsTheImageRowByRow) {
       {256, 32, 2, 2, 1 + 8, {36, 36, 32, 32}},  // 7 tiles a row
       {256, 32, 2, 2, 1 + 6, {206, 2, 32, 32}},
       {96, 32, 0, 0, (1 + 4) | H | V, {32, 32, 32, 32}},  // flags do not count
+      {96, 32, 0, 0, (1 + 4) | D | gx::kGxTMXTileTurn120Flag, {32, 32, 32, 32}},
       {96, 0, 0, 0, 1 + 2, {0, 64, 0, 32}},      // tile width + spacing 0
       {16, 32, 0, 0, 1 + 2, {0, 64, 32, 32}},    // narrower than a tile
   };
@@ -469,6 +521,17 @@ TEST_F(TMXMapInfoTest, RefusesWhatItDoesNotDrawWithOneLogLine) {
        mapFile("<tileset firstgid=\"1\" name=\"k\"><image source=\"t.png\" trans=\"pink\"/>"
                "</tileset>" + usesFirst),
        "tileset image colour key is not a colour: pink (used by layer l)"},
+      {"group tint that is no colour",
+       mapFile(kTileset + "<group tintcolor=\"red\">" + usesFirst + "</group>"),
+       "group tint colour is not a colour: red"},
+      {"image layer in a group",
+       mapFile(kTileset + "<group><group><imagelayer name=\"sky\"><image source=\"sky.png\"/>"
+               "</imagelayer></group></group>"),
+       "image layers are not drawn: sky"},
+      {"tint that is no colour",
+       mapFile(kTileset + "<layer name=\"l\" width=\"3\" height=\"2\" tintcolor=\"#ff80\">" +
+               dataElement({1, 0, 0, 0, 0, 0}, "") + "</layer>"),
+       "layer tint colour is not a colour: #ff80"},
       {"missing object template",
        mapFile("<objectgroup name=\"g\"><object template=\"hero.tx\" x=\"1\" y=\"2\"/>"
                "</objectgroup>"),

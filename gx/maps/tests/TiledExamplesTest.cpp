@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,36 +68,96 @@ TEST_F(TiledExamplesTest, DrawsTheExamplesAsTheEditorDoes) {
   }
 }
 
-// A layer's cells as the editor writes them: little-endian GIDs, zlib, base64.
-std::string layer(const std::string& name, int width, int height, const std::vector<uint32_t>& gids,
-                  const std::string& attributes = "") {
+// Cells as the editor writes them: little-endian GIDs, zlib, base64.
+std::string base64Cells(const std::vector<uint32_t>& gids) {
   std::string bytes;
   for (uint32_t gid : gids)
     for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(gid >> shift);
+  return base64Of(zlibOf(bytes));
+}
+
+std::string layer(const std::string& name, int width, int height, const std::vector<uint32_t>& gids,
+                  const std::string& attributes = "") {
   return " <layer name=\"" + name + "\" width=\"" + std::to_string(width) + "\" height=\"" +
          std::to_string(height) + "\"" + attributes +
-         ">\n  <data encoding=\"base64\" compression=\"zlib\">" + base64Of(zlibOf(bytes)) +
+         ">\n  <data encoding=\"base64\" compression=\"zlib\">" + base64Cells(gids) +
          "</data>\n </layer>\n";
 }
 
+// The map with its layers' CSV data written as base64, as the editor saves it
+// when told to.
+std::string withBase64Data(std::string tmx) {
+  const std::string csv = "<data encoding=\"csv\">";
+  for (size_t start; (start = tmx.find(csv)) != std::string::npos;) {
+    const size_t end = tmx.find("</data>", start);
+    if (end == std::string::npos) break;
+    std::vector<uint32_t> gids;
+    std::istringstream cells(tmx.substr(start + csv.size(), end - start - csv.size()));
+    for (std::string cell; std::getline(cells, cell, ',');)
+      gids.push_back(static_cast<uint32_t>(std::stoul(cell)));
+    tmx.replace(start, end - start,
+                "<data encoding=\"base64\" compression=\"zlib\">" + base64Cells(gids));
+  }
+  return tmx;
+}
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The example of hexagonal turns: each cell mirrored and turned by 60° or
+// 120°. The editor smooths the pixels of turned tiles where the engine takes
+// the nearest: the engine's picture matches the editor's nearest-pixel one but
+// for a few pixels on the turned tiles' edges, and differs from its smoothed
+// one along edges only.
+TEST_F(TiledExamplesTest, TurnsHexagonalTilesAsTheEditorDoes) {
+  const std::string tmx = s_examples->write(
+      "hexagonal_turns.tmx", withBase64Data(contentsOf(file("test_hexagonal_tile_60x60x30.tmx"))));
+  const Picture nearest = rasterize(tmx, {}, false);
+  const Picture smoothed = rasterize(tmx);
+  ASSERT_FALSE(nearest.rgba.empty());
+  const Picture drawn = drawMap(tmx, nearest.width, nearest.height);
+  EXPECT_TRUE(drawn.mapSize.equals(GxSize(nearest.width, nearest.height)));
+  EXPECT_LE(differingPixels(nearest, drawn), 8u);
+  EXPECT_LT(meanDifference(smoothed, drawn), 0.5);
+}
+
 // Maps the examples lack, drawn by both: hexagonal maps staggered by columns
-// or by even rows, and layers moved by pixel offsets.
+// or by even rows, layers moved by pixel offsets or tinted, animated tiles
+// (drawn as their first frame), nested groups of layers that move, fade, tint
+// or hide them.
 TEST_F(TiledExamplesTest, DrawsWrittenMapsAsTheEditorDoes) {
   std::vector<uint32_t> cells;
   for (uint32_t i = 0; i < 6 * 5; ++i) cells.push_back(1 + (i * 7) % 20);  // the 20 tiles of hexmini.png
-  const std::string hexTileset =
-      " <tileset firstgid=\"1\" name=\"hex mini\" tilewidth=\"18\" tileheight=\"18\">\n"
-      "  <tileoffset x=\"0\" y=\"1\"/>\n  <image source=\"hexmini.png\" width=\"106\" "
-      "height=\"72\"/>\n </tileset>\n";
+  // hexmini.png has transparent pixels, tmw_desert_spacing.png none: the
+  // editor fades a tinted layer by the tint's alpha only over an image with
+  // transparent pixels (it darkens the tiles of the other instead).
+  const auto hexTileset = [](int firstGid) {
+    return " <tileset firstgid=\"" + std::to_string(firstGid) +
+           "\" name=\"hex mini\" tilewidth=\"18\" tileheight=\"18\">\n"
+           "  <tileoffset x=\"0\" y=\"1\"/>\n  <image source=\"hexmini.png\" width=\"106\" "
+           "height=\"72\"/>\n </tileset>\n";
+  };
   const auto hexMap = [&](const std::string& stagger) {
     return "<map version=\"1.0\" orientation=\"hexagonal\" width=\"6\" height=\"5\" "
-           "tilewidth=\"14\" tileheight=\"12\" " + stagger + ">\n" + hexTileset +
+           "tilewidth=\"14\" tileheight=\"12\" " + stagger + ">\n" + hexTileset(1) +
            layer("ground", 6, 5, cells) + "</map>\n";
   };
-  const std::string desertTileset =
-      " <tileset firstgid=\"1\" name=\"Desert\" tilewidth=\"32\" tileheight=\"32\" "
-      "spacing=\"1\" margin=\"1\">\n  <image source=\"tmw_desert_spacing.png\" width=\"265\" "
-      "height=\"199\"/>\n </tileset>\n";
+  // The desert tileset with the given tiles' elements, and the hexagonal one
+  // from GID 101.
+  const auto desertMap = [&](const std::string& tiles, const std::string& layers) {
+    return "<map version=\"1.0\" orientation=\"orthogonal\" width=\"6\" height=\"5\" "
+           "tilewidth=\"32\" tileheight=\"32\">\n <tileset firstgid=\"1\" name=\"Desert\" "
+           "tilewidth=\"32\" tileheight=\"32\" spacing=\"1\" margin=\"1\">\n  <image "
+           "source=\"tmw_desert_spacing.png\" width=\"265\" height=\"199\"/>\n" + tiles +
+           " </tileset>\n" + hexTileset(101) + layers + "</map>\n";
+  };
+  // Every third cell tile 30, every other one of those mirrored.
+  std::vector<uint32_t> sparse = cells;
+  for (uint32_t i = 0; i < sparse.size(); i += 3) sparse[i] = 30 | (i % 2 ? kGxTMXTileHorizontalFlag : 0);
+  std::vector<uint32_t> hexCells = sparse;
+  for (uint32_t& gid : hexCells) gid = (gid & kGxTMXTileFlipMask) | (101 + (gid & kGxTMXTileNumberMask) % 20);
   const struct {
     const char* what;
     std::string tmx;
@@ -104,11 +167,31 @@ TEST_F(TiledExamplesTest, DrawsWrittenMapsAsTheEditorDoes) {
       {"columns staggered, even", hexMap("hexsidelength=\"4\" staggeraxis=\"x\" staggerindex=\"even\""), 0, 0},
       {"rows staggered, even", hexMap("hexsidelength=\"6\" staggeraxis=\"y\" staggerindex=\"even\""), 0, 0},
       {"layer offsets",
-       "<map version=\"1.0\" orientation=\"orthogonal\" width=\"6\" height=\"5\" tilewidth=\"32\" "
-       "tileheight=\"32\">\n" + desertTileset + layer("low", 6, 5, cells, " offsetx=\"-5\" offsety=\"9\"") +
-           layer("high", 6, 5, std::vector<uint32_t>(30, 30), " offsetx=\"12\" offsety=\"-7\" opacity=\"0.6\"") +
-           "</map>\n",
+       desertMap("", layer("low", 6, 5, cells, " offsetx=\"-5\" offsety=\"9\"") +
+                         layer("high", 6, 5, std::vector<uint32_t>(30, 30),
+                               " offsetx=\"12\" offsety=\"-7\" opacity=\"0.6\"")),
        5, 9},
+      {"layer tints",
+       desertMap("", layer("low", 6, 5, sparse, " tintcolor=\"#ff8040\"") +
+                         layer("high", 6, 5, hexCells, " tintcolor=\"#80a0c0ff\" opacity=\"0.6\"")),
+       0, 0},
+      {"animated tiles",
+       desertMap("  <tile id=\"29\"><animation><frame tileid=\"3\" duration=\"100\"/>"
+                 "<frame tileid=\"5\" duration=\"100\"/></animation></tile>\n",
+                 layer("ground", 6, 5, sparse)),
+       0, 0},
+      {"group layers",
+       desertMap("", layer("ground", 6, 5, cells) +
+                         " <group name=\"outer\" offsetx=\"6\" offsety=\"-4\" opacity=\"0.8\" "
+                         "tintcolor=\"#c0e0ff\">\n" +
+                         layer("path", 6, 5, sparse, " offsetx=\"3\" offsety=\"2\" opacity=\"0.75\"") +
+                         " <group name=\"inner\" offsetx=\"-9\" offsety=\"5\" opacity=\"0.5\" "
+                         "tintcolor=\"#ff8040\">\n" +
+                         layer("hexes", 6, 5, hexCells, " tintcolor=\"#80ffffff\"") +
+                         " </group>\n <group name=\"hidden\" visible=\"0\"><group name=\"deeper\">\n" +
+                         layer("cover", 6, 5, std::vector<uint32_t>(30, 30)) +
+                         " </group></group>\n </group>\n"),
+       3, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -83,10 +83,13 @@ struct Picture {
   GxSize mapSize;  // the content size of the map drawn
 };
 
-// tmxrasterizer's picture of the map (empty when it fails).
-inline Picture rasterize(const std::string& tmx, const std::vector<std::string>& hiddenLayers = {}) {
+// tmxrasterizer's picture of the map (empty when it fails); without smoothing,
+// turned and mirrored tiles take the nearest pixels.
+inline Picture rasterize(const std::string& tmx, const std::vector<std::string>& hiddenLayers = {},
+                         bool smoothing = true) {
   const std::string png = tmx + ".reference.png";
   std::vector<std::string> args = {kTmxRasterizer};
+  if (!smoothing) args.emplace_back("--no-smoothing");
   for (const std::string& layer : hiddenLayers) {
     args.push_back("--hide-layer");
     args.push_back(layer);

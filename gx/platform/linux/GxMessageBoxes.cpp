@@ -23,6 +23,11 @@ std::vector<Box>& boxes() {
 
 int g_nextId = 1;
 GxMessageBoxKeyHandler g_keyHandler = nullptr;
+GxMessageBoxView* g_boxView = nullptr;
+
+void tellBoxView() {
+  if (g_boxView) g_boxView->boxesChanged();
+}
 
 void show(Box box, const char* message, const char* title) {
   box.shown.id = g_nextId++;
@@ -38,6 +43,7 @@ void show(Box box, const char* message, const char* title) {
   GxLog("message box %d: %s: %s%s", box.shown.id, box.shown.title.c_str(),
         box.shown.message.c_str(), captions.c_str());
   boxes().push_back(std::move(box));
+  tellBoxView();
 }
 
 }  // namespace
@@ -57,6 +63,8 @@ void GxMessageBoxOkCancel(const char* message, const char* title, GxObject* targ
   box.cancel = cancel;
   show(std::move(box), message, title);
 }
+
+void GxMessageBoxes::setView(GxMessageBoxView* view) { g_boxView = view; }
 
 std::vector<GxShownMessageBox> GxMessageBoxes::shown() {
   std::vector<GxShownMessageBox> result;
@@ -82,6 +90,7 @@ bool GxMessageBoxes::press(int id, int button) {
   // Close first: the callback may show another box.
   Box box = std::move(*it);
   list.erase(it);
+  tellBoxView();
   SEL_CALLFUNC callback = nullptr;
   if (box.shown.buttons.size() == 2) {
     callback = button == 1 ? box.confirm : box.cancel;
@@ -112,6 +121,7 @@ void GxSetMessageBoxKeyHandler(GxMessageBoxKeyHandler handler) { g_keyHandler = 
 void GxMessageBoxes::closeAll() {
   std::vector<Box> closing = std::move(boxes());
   boxes().clear();
+  tellBoxView();
   for (Box& box : closing) {
     if (box.target) {
       box.target->release();

@@ -13,13 +13,24 @@ struct GxShownMessageBox {
   std::vector<std::string> buttons;  // in button-index order
 };
 
-// The message boxes on screen. This platform has no modal dialogs: each box
-// is recorded (and logged) when shown, and its buttons are pressed by code
-// (tests) or, in a window, by a key (Return the last button, Escape the
-// first).
+// Where the open boxes are shown besides the log: a window draws them.
+class GxMessageBoxView {
+ public:
+  virtual ~GxMessageBoxView() = default;
+  // A box opened or closed.
+  virtual void boxesChanged() = 0;
+};
+
+// The message boxes on screen. Each box is recorded (and logged) when shown;
+// the view, when one is set, shows it. Its buttons are pressed by code
+// (tests, the off-screen road) or, in a window, by a click on the drawn box or
+// a key (Return the last button, Escape the first).
 class GxMessageBoxes {
  public:
   static constexpr int kLastButton = -1;
+
+  // The view told of every change from now on (null: none); not owned.
+  static void setView(GxMessageBoxView* view);
 
   // Oldest first.
   static std::vector<GxShownMessageBox> shown();

@@ -10,6 +10,7 @@
 #include "gx/input/GxIMEDispatcher.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/linux/GxEGLView.h"
+#include "gx/platform/linux/GxMessageBoxPanel.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
 #include "gx/platform/linux/GxPlatformEvents.h"
 
@@ -87,10 +88,17 @@ std::unique_ptr<GxWindowSurface> GxWindowSurface::create(int width, int height,
   SDL_GL_GetDrawableSize(surface->m_window, &drawableWidth, &drawableHeight);
   surface->setSize(drawableWidth, drawableHeight);
   SDL_StopTextInput();
+  surface->m_boxPanel = GxMessageBoxPanel::create();
+  surface->m_boxPanel->retain();
+  GxMessageBoxes::setView(surface->m_boxPanel);
   return surface;
 }
 
 GxWindowSurface::~GxWindowSurface() {
+  if (m_boxPanel) {
+    GxMessageBoxes::setView(nullptr);
+    m_boxPanel->release();
+  }
   if (m_context) {
     SDL_GL_MakeCurrent(m_window, nullptr);
     SDL_GL_DeleteContext(m_context);

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "gx/platform/linux/GxMessageBoxPanel.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
+#include "gx/platform/tests/UnderneathLayer.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/testing/GxTouchDriver.h"
 #include "gx/testing/Probe.h"
 
 namespace {
 
 using gx::GxMessageBoxes;
+using gx::GxMessageBoxPanel;
 using gx::gxSelector;
 using Log = std::vector<std::string>;
 
@@ -113,6 +120,128 @@ TEST_F(GxMessageBoxTest, AnswerKeysGoToPlatformBoxesFirstThenToTheGame) {
   EXPECT_FALSE(GxMessageBoxes::answerKey(true));
   EXPECT_EQ(g_gameKeys.size(), 2u);
   target->release();
+}
+
+// The colours a window's panel draws its boxes in, as read back.
+const std::vector<int> kButtonBlue = {51, 107, 184};
+const std::vector<int> kRimGold = {217, 184, 107};
+
+class GxMessageBoxPanelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(stage.isOpen());
+    scene = gx::GxScene::create();
+    game = platformtest::Underneath::create();
+    scene->addChild(game);
+    stage.director()->runWithScene(scene);
+    stage.frame();
+    panel = GxMessageBoxPanel::create();
+    panel->retain();
+    GxMessageBoxes::setView(panel);
+  }
+  void TearDown() override {
+    GxMessageBoxes::closeAll();
+    GxMessageBoxes::setView(nullptr);
+    stage.director()->setNotificationNode(nullptr);
+    panel->release();
+  }
+  // The pixel at a point in GL coordinates (origin bottom left), RGB.
+  std::vector<int> pixel(float x, float y) {
+    const std::vector<std::uint8_t> rgba = stage.pixels();
+    const size_t row = 640 - 1 - static_cast<size_t>(y);
+    const std::uint8_t* p = &rgba[(row * 960 + static_cast<size_t>(x)) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  // A click: down and up at the same point.
+  void click(gx::GxPoint at) {
+    touches.begin(1, at.x, at.y);
+    touches.end(1, at.x, at.y);
+  }
+  gx::GxPoint buttonMiddle(size_t index) const {
+    const gx::GxRect& button = panel->buttonRects().at(index);
+    return gx::GxPoint(button.getMidX(), button.getMidY());
+  }
+
+  gx::GxTestStage stage;
+  gx::GxScene* scene = nullptr;
+  platformtest::Underneath* game = nullptr;
+  GxMessageBoxPanel* panel = nullptr;
+  gx::test::TouchDriver touches;
+  Log log;
+};
+
+// The question shows over the game in the middle of the screen, its two
+// buttons side by side; the game's touches stop while it shows.
+TEST_F(GxMessageBoxPanelTest, ABoxShowsOverTheGameWithItsButtonsInARow) {
+  EXPECT_EQ(stage.director()->getNotificationNode(), nullptr);
+  auto* target = new Answers(&log, "update");
+  gx::GxMessageBoxOkCancel("此次更新包大小1KB，是否现在更新?", "提示", target, gxSelector(&Answers::confirm),
+                           gxSelector(&Answers::cancel), "", "");
+  target->release();
+  EXPECT_EQ(stage.director()->getNotificationNode(), panel);
+  ASSERT_EQ(panel->shownBox(), GxMessageBoxes::shown().back().id);
+  ASSERT_EQ(panel->buttonRects().size(), 2u);
+  const gx::GxRect cancel = panel->buttonRects()[0];
+  const gx::GxRect confirm = panel->buttonRects()[1];
+  EXPECT_LT(cancel.getMaxX(), confirm.getMinX());
+  EXPECT_FLOAT_EQ(cancel.getMinY(), confirm.getMinY());
+  EXPECT_NEAR(cancel.getMinX() + confirm.getMaxX(), 960, 1);  // centred
+
+  stage.frame();
+  EXPECT_EQ(pixel(cancel.getMinX() + 4, cancel.getMinY() + 4), kButtonBlue);
+  EXPECT_EQ(pixel(confirm.getMaxX() - 4, confirm.getMinY() + 4), kButtonBlue);
+  // The rim around the panel, the buttons 20 points inside it.
+  EXPECT_EQ(pixel(cancel.getMinX() - 19, cancel.getMinY() - 19), kRimGold);
+  // A touch beside the buttons reaches neither them nor the game.
+  click(gx::GxPoint(100, 100));
+  click(gx::GxPoint(cancel.getMaxX() + 8, cancel.getMidY()));
+  EXPECT_EQ(game->touches, 0);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(GxMessageBoxes::shown().size(), 1u);
+}
+
+// A button pressed and released on itself answers; one released elsewhere
+// does nothing. Once answered, the panel hides and the game has its touches again.
+TEST_F(GxMessageBoxPanelTest, ATouchLiftedOnTheButtonItWentDownOnAnswers) {
+  auto* target = new Answers(&log, "t");
+  gx::GxMessageBoxOkCancel("m", "t", target, gxSelector(&Answers::confirm),
+                           gxSelector(&Answers::cancel), "", "");
+  target->release();
+  const gx::GxPoint cancel = buttonMiddle(0);
+  const gx::GxPoint confirm = buttonMiddle(1);
+  touches.begin(1, cancel.x, cancel.y);
+  touches.move(1, confirm.x, confirm.y);
+  touches.end(1, confirm.x, confirm.y);
+  EXPECT_EQ(GxMessageBoxes::shown().size(), 1u);
+  click(confirm);
+  EXPECT_EQ(log, (Log{"t confirmed", "t"}));
+  EXPECT_TRUE(GxMessageBoxes::shown().empty());
+  EXPECT_EQ(panel->shownBox(), 0);
+  EXPECT_FALSE(panel->isVisible());
+  stage.frame();
+  EXPECT_NE(pixel(confirm.x, confirm.y), kButtonBlue);
+  click(confirm);
+  EXPECT_EQ(game->touches, 1);
+}
+
+// The newest box shows; answered, the one before it shows again. A box of
+// one button has it across the panel.
+TEST_F(GxMessageBoxPanelTest, TheNewestBoxShowsAndTheOlderOneAfterIt) {
+  gx::GxMessageBox("网络连接失败", "错误");
+  const int older = GxMessageBoxes::shown().back().id;
+  auto* target = new Answers(&log, "t");
+  gx::GxMessageBoxOkCancel("退出？", "提示", target, gxSelector(&Answers::confirm),
+                           gxSelector(&Answers::cancel), "", "");
+  target->release();
+  EXPECT_EQ(panel->shownBox(), GxMessageBoxes::shown().back().id);
+  click(buttonMiddle(0));
+  EXPECT_EQ(log, (Log{"t cancelled", "t"}));
+  EXPECT_EQ(panel->shownBox(), older);
+  ASSERT_EQ(panel->buttonRects().size(), 1u);
+  EXPECT_NEAR(panel->buttonRects()[0].getMidX(), 480, 1);
+  click(buttonMiddle(0));
+  EXPECT_TRUE(GxMessageBoxes::shown().empty());
+  EXPECT_EQ(game->touches, 0);
 }
 
 }  // namespace

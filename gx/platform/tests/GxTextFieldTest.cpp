@@ -13,6 +13,7 @@
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/GxTouchDriver.h"
+#include "gx/platform/tests/UnderneathLayer.h"
 
 namespace {
 
@@ -32,25 +33,7 @@ class Events : public gx::GxTextFieldListener {
   std::string m_name;
 };
 
-// A layer under everything that notes the touches it gets.
-class Underneath : public gx::GxLayer {
- public:
-  static Underneath* create() {
-    auto* layer = new Underneath();
-    layer->init();
-    layer->setTouchMode(gx::kGxTouchesOneByOne);
-    layer->setTouchEnabled(true);
-    layer->autorelease();
-    return layer;
-  }
-  bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) override {
-    ++touches;
-    lastPoint = convertToNodeSpace(touch->getLocation());
-    return true;
-  }
-  int touches = 0;
-  gx::GxPoint lastPoint;
-};
+using platformtest::Underneath;
 
 class GxTextFieldTest : public testing::Test {
  protected:

@@ -9,16 +9,18 @@
 
 #include "game/dialogs/login/SmUILogo.h"
 #include "game/ui/CSmEditBox.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "extensions/gui/GxEditBox.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/linux/GxGLSurface.h"
 #include "gx/platform/linux/GxPngWriter.h"
 #include "gx/platform/linux/GxTextField.h"
 #include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
 #include "gx/scene/GxScheduler.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadTexts.h"
 #include "tools/sample/road/RoadView.h"
 
 namespace {
@@ -67,7 +69,7 @@ void SRoadReport::Print(std::FILE* out) const {
 }
 
 CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays, const SRoadStop* stop)
-    : m_Report(report), m_Start(start), m_bPlays(plays), m_Steps(MakeSteps()) {
+    : m_Report(report), m_Start(start), m_bPlays(plays), m_Steps(StepsToTheFirstMap()) {
   m_nFirstMapStep = m_Steps.size() - 1;
   if (stop == nullptr) return;
   m_Report.m_strStop = stop->m_strName;
@@ -107,7 +109,7 @@ void CRoadPlayer::Start() {
   director->getScheduler()->scheduleSelector(gx::gxSelector(&CRoadPlayer::Tick), this, 0, false);
 }
 
-std::vector<SRoadStep> CRoadPlayer::MakeSteps() {
+std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
   const auto always = [] { return true; };
   std::vector<SRoadStep> steps;
   steps.push_back({"logo", [] { return StartScreenShows<CSmUILogo>(); }, always, nullptr});
@@ -201,6 +203,10 @@ void CRoadPlayer::Record(const std::string& name) {
 }
 
 void CRoadPlayer::TakePicture(const std::string& name) {
+  for (const std::string& line : TextBoxLines(gx::GxDirector::sharedDirector()->getRunningScene(), name)) {
+    std::printf("%s\n", line.c_str());
+  }
+  std::fflush(stdout);
   const gx::GxGLSurface* surface = gx::GxGLSurface::shared();
   if (m_strPictures.empty() || surface == nullptr || surface->lastFrame().empty()) return;
   std::string file = name;
@@ -243,6 +249,7 @@ void CRoadPlayer::Tick(float) {
     std::printf("road: keyboard %s\n", m_bKeyboard ? "shown" : "hidden");
     std::fflush(stdout);
   }
+  if (!m_bPlays) TellStory();
   // The furthest step showing now; the steps passed over are recorded only
   // when they show.
   for (size_t i = m_Steps.size(); i-- > m_nNext;) {
@@ -304,6 +311,30 @@ void CRoadPlayer::Tick(float) {
   }
   if (!m_Inputs.empty() && m_Inputs.front()()) m_Inputs.pop_front();
   if (m_bSparse) gx::GxDirector::sharedDirector()->setDrawing(PictureMayFollow());
+}
+
+void CRoadPlayer::TellStory() {
+  if (GetUI() == nullptr) return;
+  CSmUIGutTalk& talk = GetUI()->m_UIGutTalk;
+  const bool shown = Shows(talk);
+  // Each line starts typing; a tap on a line being typed completes it.
+  if (talk.IsTyping()) m_bStoryLineTold = false;
+  if (shown && !talk.IsTyping() && !m_bStoryLineTold) {
+    for (const char* side : {"left", "right"}) {
+      CSmUIXMLBase* window = talk.GetWindow(std::string("talk_dlg_") + side);
+      if (window == nullptr || !window->isVisible()) continue;
+      std::printf("road: story line typed %s\n", side);
+      std::fflush(stdout);
+      m_bStoryLineTold = true;
+      break;
+    }
+  }
+  if (m_bStoryShown && !shown) {
+    std::printf("road: story over\n");
+    std::fflush(stdout);
+    m_bStoryLineTold = false;
+  }
+  m_bStoryShown = shown;
 }
 
 unsigned CRoadPlayer::LookFrames() const {

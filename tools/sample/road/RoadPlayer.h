@@ -47,8 +47,12 @@ struct SRoadReport {
 // The sample world's player: each frame it looks at the client's screens
 // and writes down every screen of the road when it first shows, printing its
 // line at once; in a window, where the person at it plays, it also prints
-// "road: <screen> ready" once a screen that waits for them has settled, and
-// "road: keyboard shown" / "hidden" as the text keyboard comes and goes. A playing
+// "road: <screen> ready" once a screen that waits for them has settled,
+// "road: keyboard shown" / "hidden" as the text keyboard comes and goes, and
+// for the story dialogue "road: story line typed left" / "right" once a
+// line is typed to its end and waits for a tap, and "road: story over" once
+// it has gone (a person taps each line once, however late the window shows
+// it). A playing
 // player (off screen, where nobody else can) also takes the road: it agrees
 // to the update, presses the start button, types the sample account into the
 // account selection, picks the first character, enters the game, closes the
@@ -98,16 +102,22 @@ class CRoadPlayer : public gx::GxObject {
   void Queue(std::function<bool()> input) { m_Inputs.push_back(std::move(input)); }
   void QueueTap(const std::function<gx::GxNode*()>& find);
   void QueueTyping(const std::function<gx::GxNode*()>& field, const std::string& text);
-  // The frame drawn last, as "<folder><name>.png" (spaces become '_').
+  // The frame drawn last, as "<folder><name>.png" (spaces become '_'),
+  // after a line for each text it shows, whether it lies in its box
+  // (RoadTexts.h), with a folder or without.
   void TakePicture(const std::string& name);
 
+  // The road's steps from the start of the client to the first map.
+  static std::vector<SRoadStep> StepsToTheFirstMap();
+
  private:
-  std::vector<SRoadStep> MakeSteps();
   // Frames the last step's screen is looked at before the run ends.
   unsigned LookFrames() const;
   // Whether the next frame may take a picture of the one drawn now.
   bool PictureMayFollow() const;
   void Record(const std::string& name);
+  // The story dialogue's lines and end, told in a window.
+  void TellStory();
   void GiveUp(const std::string& why);
   void End();
 
@@ -125,6 +135,8 @@ class CRoadPlayer : public gx::GxObject {
   unsigned m_uEndFrame = 0;  // the frame the last step showed
   bool m_bEnded = false;
   bool m_bKeyboard = false;  // the text keyboard showed on the last frame
+  bool m_bStoryShown = false;  // the story dialogue showed on the last frame
+  bool m_bStoryLineTold = false;  // its line on show was told typed
   bool m_bUndrawn = false;  // frames are not drawn until the first map
   bool m_bSparse = false;  // from the first map on, only frames a picture may be taken of are drawn
   Clock::time_point m_LastFrame;  // when the last frame not drawn began

@@ -8,7 +8,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace road {
@@ -166,6 +166,14 @@ gx::GxNode* TopBarButton(const std::string& name) {
 }
 
 bool OnMap() { return MapShows() && !NoticeShows() && !WaitingShows(); }
+
+bool MainScreenShows() {
+  if (!OnMap() || VisibleDialogs() != std::vector<std::string>{"main", "main up"}) return false;
+  CSmUIMainUp& bar = GetUI()->m_UIMainUp;
+  return Shows(bar) && !bar.IsBarHidden() && AtRest(bar.GetMainMenuBtn()) != nullptr &&
+         MainButtonAtRest("bt_System") != nullptr && AtRest(GetUI()->m_UIMain.Find("ChatWnd")) != nullptr &&
+         MainButtonAtRest("bt_zhuizong") != nullptr;
+}
 
 bool WaitingShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIMessageWaiting); }
 

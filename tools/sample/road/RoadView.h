@@ -62,6 +62,9 @@ gx::GxNode* MainButtonAtRest(const std::string& name);
 gx::GxNode* TopBarButton(const std::string& name);
 // The map shows with neither the notice nor the waiting box over it.
 bool OnMap();
+// The main screen shows on the map, no dialog over it: its buttons, the
+// chat strip and the task tracker at rest, and the top bar.
+bool MainScreenShows();
 // The story dialogue's NPC talk shows a speaker's line ("left" the NPC's,
 // "right" the answer), typed to its end.
 bool NpcTalkLineTyped(const char* side);

@@ -79,6 +79,14 @@ Messages StageWon() {
   return {{NMSG_GS_C_GodBattle_Result, ServerPayload(won)}};
 }
 
+// A given-up mission's answer: the player leaves the mission for the map.
+Messages MissionLeft() {
+  SServerBattleResult left;
+  left.m_Result.m_Kind = eGodBattle_LeaveMission;
+  left.m_Result.m_StageID = static_cast<uint32_t>(kCampMission);
+  return {{NMSG_GS_C_GodBattle_Result, ServerPayload(left)}};
+}
+
 Messages RandAward(uint8_t type, uint8_t kind) {
   SServerRandAward reply;
   reply.m_Award.m_Kind = type;
@@ -99,10 +107,10 @@ SampleGmCommand AddSampleStageAward(nettest::SGameScript& script) {
   script.replies[NMSG_C_GS_BattleMissionBegin] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     S_C_GS_BattleMissionBegin finish;
     if (!ReadFromSerializeBufferEx(finish, msg.payload.data(), msg.payload.size(), "finish", __FILE__, __LINE__) ||
-        finish.m_MissionID != static_cast<uint32_t>(kCampMission) || finish.m_Sweep == 0) {
+        finish.m_MissionID != static_cast<uint32_t>(kCampMission)) {
       return Messages();
     }
-    return StageWon();
+    return finish.m_Sweep == 0 ? MissionLeft() : StageWon();
   };
   script.replies[NMSG_C_GS_BattleRandAward] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     SBattleRandAward_C_GS request;

@@ -6,7 +6,8 @@
 // The end of the camp's mission on the sample game server. Its finish
 // (30211 for the mission with a rating) is answered with the won stage
 // result (35212 kind 1: three stars, experience, cultivation, coins and two
-// items). The card-flip requests (30209) are answered by type: the award set
+// items), its abort (rating 0) with the result that leaves the mission
+// (35212 kind 2). The card-flip requests (30209) are answered by type: the award set
 // (35219 type 3: four items, experience and silver), the drawn card (type 4:
 // card 2 for the free draw, card 4 for the paid one) and the award granted
 // (type 5). The GM command "win" ends the running mission won: the same

@@ -165,14 +165,14 @@ void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& lo
   };
 
   if (login.accounts.empty() || login.accounts.front().characters.size() < 2) return;
-  // The account's second character, standing beside the player, speaks.
+  // The account's second character, standing beside the player, speaks
+  // once, on the first map built.
   const nettest::SLoginCharacter& other = login.accounts.front().characters[1];
   state->m_Clips[kSampleVoiceID] = ToneClip();
-  script.sceneMessages.push_back({NMSG_CS_C_CHAT_ChanelChat, ChatLine(kWorldCode, other.globalID, other.name,
-                                                                      UTF8ToGB18030("欢迎来到奥利克斯！"))});
-  script.sceneMessages.push_back({NMSG_CS_C_CHAT_ChanelChat,
-                                  ChatLine(kWorldCode, other.globalID, other.name,
-                                           UTF8ToGB18030("看看我新打的[精钢剑^5001@3|]"))});
+  for (const char* said : {"欢迎来到奥利克斯！", "看看我新打的[精钢剑^5001@3|]"}) {
+    script.firstSceneMessages.push_back(
+        {NMSG_CS_C_CHAT_ChanelChat, ChatLine(kWorldCode, other.globalID, other.name, UTF8ToGB18030(said))});
+  }
   SCS2CC_ChanelChat voice;
   voice.Clear();
   voice.m_Info.m_Channel = kWorldCode;
@@ -182,5 +182,5 @@ void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& lo
   voice.m_Info.m_nVoice = 1;
   voice.m_Info.m_VoiceID = kSampleVoiceID;
   voice.m_Info.m_dVoiceTime = CountAmrFrames(state->m_Clips[kSampleVoiceID]) * kFrameMilliseconds;
-  script.sceneMessages.push_back({NMSG_CS_C_CHAT_ChanelChat, BytesOf(voice)});
+  script.firstSceneMessages.push_back({NMSG_CS_C_CHAT_ChanelChat, BytesOf(voice)});
 }

@@ -1,9 +1,9 @@
 #include "tools/sample/servers/SampleGameItemLink.h"
 
 #include "game/data/TextConvert.h"
-#include "game/net/RecordBytes.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/ReadMsg.h"
+#include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleItemTips.h"
 
 namespace {
@@ -30,11 +30,11 @@ void AddSampleItemLinks(nettest::SGameScript& script) {
         request.m_LinkID != kSampleLinkedItem) {
       return answer;
     }
-    SItemInfoResponseCmd response;
+    // The item in the servers' full form, which the client reads.
+    SServerLinkedItem response;
     response.m_LinkID = request.m_LinkID;
     response.m_Item = LinkedSword();
-    const CMemoryBuffer bytes = WriteRecord(response);
-    answer.push_back({NMSG_GS_C_ItemInfoResponse, nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())});
+    answer.push_back({NMSG_GS_C_ItemInfoResponse, ServerPayload(response)});
     return answer;
   };
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/protocol/PayOrderRecords.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
@@ -71,12 +72,19 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid) {
   script.replies[query] = [paid = std::move(paid), seen](nettest::SGameScript& script, const nettest::SClientMsg&) {
     SCS2GS_QueryGetPointRT result;
     result.m_Result = 0;
+    Messages answer;
     const std::vector<std::string> visits = paid ? paid() : std::vector<std::string>();
     for (size_t i = *seen; i < visits.size(); ++i) {
       const std::optional<SPayment> payment = PaymentOf(visits[i]);
       if (!payment || payment->m_GID != script.character.globalID) continue;
       const std::optional<SExcelPayTable> product = ProductOf(payment->m_Product);
       if (!product) continue;
+      // The centre server names the payment's order first.
+      SCS2C_PayWo_Request_OrderNumRt order;
+      order.m_Value1 = payment->m_GID;
+      order.m_Value2 = payment->m_Product;
+      order.m_strText1 = "orlyx-" + std::to_string(i + 1);
+      answer.push_back({NMSG_CS_C_PAY_OrderNumRt, ServerPayload(order)});
       SChargeRMBInfo credit;
       credit.m_Amount = static_cast<float>(product->m_Price);
       credit.m_ChargeID = product->m_ID;
@@ -85,7 +93,6 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid) {
       result.m_Charges.push_back(credit);
     }
     *seen = std::max(*seen, visits.size());
-    Messages answer;
     if (!result.m_Charges.empty()) {
       answer.push_back(sample::SampleSilverUpdate(script, kSampleSilver));
       // A credited recharge makes the player a VIP of the first level.

@@ -25,7 +25,8 @@ inline constexpr uint8_t kSampleVipAfterRecharge = 1;
 // is answered with status 0 and the payments made on the site since the last
 // query for the player who entered (whatever id the query carries): each of
 // a product of the price list is one credit of its price and its ingots with
-// the bonus (37027), the ingots added to the player's record (35153) and the
-// player raised to VIP 1 (37013) first.
+// the bonus (37027), after the payment's order number (45030), the ingots
+// added to the player's record (35153) and the player raised to VIP 1
+// (37013).
 std::vector<SExcelPayTable> SamplePriceList();
 void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid);

@@ -84,6 +84,11 @@ void SServerJudgeResult::Serialize(CSerializer& ar) {
   WriteServerItem(ar, m_Item);
 }
 
+void SServerLinkedItem::Serialize(CSerializer& ar) {
+  SerializeFields(ar, m_LinkID);
+  WriteServerItem(ar, m_Item);
+}
+
 void SServerComposeResult::Serialize(CSerializer& ar) {
   uint8_t byte2 = 255;
   unsigned short value = 0;

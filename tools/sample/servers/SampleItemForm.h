@@ -64,6 +64,14 @@ struct SServerSmeltResult {
   SGLItemInfo m_Item;
 };
 
+// The item of a chat link (37171): the link's number and the item.
+struct SServerLinkedItem {
+  void Serialize(CSerializer& ar);
+
+  uint32_t m_LinkID = 0;
+  SGLItemInfo m_Item;
+};
+
 // Items asked for by table id (35331): purpose, items, list index.
 struct SServerAskedItems {
   void Serialize(CSerializer& ar);

@@ -1,6 +1,7 @@
 // The sample game server's end of the camp's mission: the won result for a
-// finish with a rating and for the GM command, and the card-flip replies by
-// request type, each read back with the client's readers.
+// finish with a rating and for the GM command, the leave for an abort, and
+// the card-flip replies by request type, each read back with the client's
+// readers.
 #include <gtest/gtest.h>
 
 #include "game/battle/playback/BattleRandAwardRecords.h"
@@ -42,8 +43,15 @@ TEST_F(SampleGameAward, TheCampMissionsFinishAndTheGmCommandWinIt) {
         m_Script, ClientRequest(NMSG_C_GS_BattleMissionBegin, request));
   };
   ExpectWon(finish(static_cast<uint32_t>(sample::kCampMission), 3));
-  EXPECT_TRUE(finish(static_cast<uint32_t>(sample::kCampMission), 0).empty()) << "given up";
+  // Given up: the answer leads the player out of the mission.
+  const auto givenUp = finish(static_cast<uint32_t>(sample::kCampMission), 0);
+  ASSERT_EQ(givenUp.size(), 1u);
+  EXPECT_EQ(givenUp[0].first, NMSG_GS_C_GodBattle_Result);
+  const auto left = ReadPayload<SGodBattle_Result>(givenUp[0].second);
+  EXPECT_EQ(left.m_Kind, eGodBattle_LeaveMission);
+  EXPECT_EQ(left.m_StageID, static_cast<uint32_t>(sample::kCampMission));
   EXPECT_TRUE(finish(999, 3).empty());
+  EXPECT_TRUE(finish(999, 0).empty());
   ExpectWon(m_Win(m_Script, ""));
 }
 

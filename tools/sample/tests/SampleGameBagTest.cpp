@@ -7,6 +7,7 @@
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"

@@ -2,6 +2,8 @@
 // the relay of the player's lines, voice clips, GM rights and commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/TextConvert.h"
 #include "game/data/VoiceClipConversion.h"
 #include "game/net/GameConnection.h"
@@ -36,6 +38,26 @@ struct SampleChat : testing::Test {
     return got;
   }
 
+  // Reports a built map, then asks for the sample clip: the chat lines of
+  // what came before the clip's answer.
+  size_t ChatLinesOfABuiltMap() {
+    S_C_GS_ClientSceneLoadOK loaded;
+    S_C_GS_GetVoiceChatData request;
+    request.m_VoiceID = kSampleVoiceID;
+    EXPECT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, false));
+    EXPECT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_CHAT_GetVoiceChatData, request, false));
+    NFX30::LPackList got;
+    while (got.empty() || got.back()->GetMPack()->GetMsgID() != NMSG_GS_C_CHAT_GetVoiceChatData) {
+      if (!nettest::WaitRecv(game.GetNet(), got.size() + 1, got)) {
+        ADD_FAILURE() << "the clip never came";
+        break;
+      }
+    }
+    return static_cast<size_t>(std::count_if(got.begin(), got.end(), [](const auto& packet) {
+      return packet->GetMPack()->GetMsgID() == NMSG_CS_C_CHAT_ChanelChat;
+    }));
+  }
+
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::CGameTestServer server{SampleGameScript(login)};
   CGameConnection game;
@@ -45,8 +67,11 @@ struct SampleChat : testing::Test {
 // with an item link, and a voice line whose clip the server hands out.
 TEST_F(SampleChat, TheSecondCharacterSpeaksOnTheMap) {
   S_C_GS_ClientSceneLoadOK loaded;
-  // Every scene message, so that none is left to be taken for the clip's reply.
-  NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, server.Script().sceneMessages.size());
+  // Every message of the first built map, so that none is left to be taken
+  // for the clip's reply.
+  const nettest::SGameScript script = server.Script();
+  NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded,
+                             script.sceneMessages.size() + script.firstSceneMessages.size());
   std::vector<SCS2CC_ChanelChat> lines;
   for (const auto& packet : got) {
     if (packet->GetMPack()->GetMsgID() == NMSG_CS_C_CHAT_ChanelChat) lines.push_back(ReadReply<SCS2CC_ChanelChat>(*packet));
@@ -69,6 +94,13 @@ TEST_F(SampleChat, TheSecondCharacterSpeaksOnTheMap) {
   const auto clip = ReadReply<S_GS_C_GetVoiceChatData>(*got.front());
   EXPECT_EQ(clip.m_VoiceID, kSampleVoiceID);
   EXPECT_EQ(CountAmrFrames(clip.m_Voice), 50);
+}
+
+// What the second character says is said once: the map built after a map
+// change brings its figures again, not its lines.
+TEST_F(SampleChat, TheLinesAreSaidOnceWhateverMapsFollow) {
+  EXPECT_EQ(ChatLinesOfABuiltMap(), 3u);
+  EXPECT_EQ(ChatLinesOfABuiltMap(), 0u);
 }
 
 // The player's voice line comes back under a new voice id, whose clip is the one sent.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/protocol/PayOrderRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -65,7 +66,12 @@ TEST_F(SampleGamePay, APaymentOfThePlayerIsCreditedOnceWithItsIngotsAndBonus) {
   const std::string gid = std::to_string(m_Script.character.globalID);
   *m_pVisits = {Page(gid + "_3"), Page("999_1"), Page(gid + "_77"), "/pay/pay/toPayModel/964?remark=x"};
   answer = Query();
-  ASSERT_EQ(answer.size(), 3u);
+  ASSERT_EQ(answer.size(), 4u);
+  EXPECT_EQ(answer[0].first, NMSG_CS_C_PAY_OrderNumRt) << "the payment's order number first";
+  const auto order = ReadPayload<SCS2C_PayWo_Request_OrderNumRt>(answer[0].second);
+  EXPECT_EQ(order.m_Value2, 3u);
+  EXPECT_EQ(order.m_strText1, "orlyx-1");
+  answer.erase(answer.begin());
   EXPECT_EQ(answer[0].first, NMSG_GS_C_PlayerInfo);
   const long long ingots = sample::kSampleIngots + 680 + 68;
   EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[0].second).m_CharInfo.m_Currency.m_llPoint, ingots);

@@ -1,7 +1,7 @@
 #include "game/data/CSmFileUtils.h"
 #include "game/data/TextConvert.h"
 #include "game/ui/CSmGUIImagesetMng.h"
-#include "game/ui/root/CSmUIMessageBox.h"
+#include "game/dialogs/root/CSmUIMessageBox.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"

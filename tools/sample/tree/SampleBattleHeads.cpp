@@ -30,8 +30,11 @@ Painter Portrait(uint8_t element, int number) {
 
 }  // namespace
 
-void WriteSampleCardHead(CSampleWriter& out, const std::string& name, uint8_t element, int number) {
-  WriteSheet(out, kCardHeadFolder, name, 3, kHeadSize, kHeadSize, "%s_%d.png", Portrait(element, number));
+void WriteSampleCardHead(CSampleWriter& out, const std::string& name, uint8_t element, int number, int size) {
+  // A smaller head is the portrait painted at 88 points, taken point by point.
+  const Painter portrait = Portrait(element, number);
+  WriteSheet(out, kCardHeadFolder, name, 3, size, size, "%s_%d.png",
+             [portrait, size](int frame, int x, int y) { return portrait(frame, x * kHeadSize / size, y * kHeadSize / size); });
 }
 
 void WriteSampleBattleHeads(CSampleWriter& out) {

@@ -34,6 +34,7 @@ inline constexpr SSampleFighter kSampleBattleRing[] = {{"card_zhaotie", "擂主�
 void WriteSampleBattleScreen(CSampleWriter& out);
 // The card heads alone: three frames each, frame 2 the one a slot shows.
 void WriteSampleBattleHeads(CSampleWriter& out);
-// One card head of 88 points: a portrait on its element's ground, the hair
-// told apart by the number.
-void WriteSampleCardHead(CSampleWriter& out, const std::string& name, uint8_t element, int number);
+// One card head of 88 points (or of the size given, for a window of that
+// size): a portrait on its element's ground, the hair told apart by the
+// number.
+void WriteSampleCardHead(CSampleWriter& out, const std::string& name, uint8_t element, int number, int size = 88);

@@ -45,22 +45,23 @@ std::string BossListLayout() {
 }
 
 std::string BossInnerLayout() {
-  const SWindow row = ListRow("inner_row", 300, 32,
-                              {kBossSet.Picture("txt_bg_1", 0, 0, 300, 30, "row"),
-                               kBossSet.Picture("txt_bg_2", 0, 0, 300, 30, "bar_back"),
-                               BossText("lab_txt1", 6, 0, 46, 30), BossText("lab_txt2", 46, 0, 136, 30),
-                               BossText("lab_txt3", 136, 0, 236, 30), BossText("lab_txt4", 236, 0, 300, 30)});
+  // A row holds a rank, a name, ten digits of damage and a share.
+  const SWindow row = ListRow("inner_row", 380, 32,
+                              {kBossSet.Picture("txt_bg_1", 0, 0, 380, 30, "row"),
+                               kBossSet.Picture("txt_bg_2", 0, 0, 380, 30, "bar_back"),
+                               BossText("lab_txt1", 6, 0, 40, 30), BossText("lab_txt2", 40, 0, 130, 30),
+                               BossText("lab_txt3", 130, 0, 280, 30), BossText("lab_txt4", 280, 0, 380, 30)});
   return LayoutText(DialogRoot(
       "boss_inner", 960, 640,
-      {kBossSet.Picture("boss_di", 0, 120, 320, 560, "frame"), ScrollList("ScrollItems", 10, 130, 310, 460, row),
-       BossText("lab_zi1", 10, 470, 110, 502), BossText("lab_zi2", 110, 470, 200, 502),
-       BossText("lab_zi3", 10, 510, 60, 542), BossText("lab_zi4", 60, 510, 318, 542),
-       BossButton("bt_zuo", 320, 300, 356, 360, "", "close", "close"),
-       BossButton("bt_niu", 320, 300, 356, 360, "", "plot", "plot_on"), BossText("lab_dianji", 320, 360, 356, 420)}));
+      {kBossSet.Picture("boss_di", 0, 120, 400, 560, "frame"), ScrollList("ScrollItems", 10, 130, 390, 460, row),
+       BossText("lab_zi1", 10, 470, 130, 502), BossText("lab_zi2", 130, 470, 230, 502),
+       BossText("lab_zi3", 10, 510, 80, 542), BossText("lab_zi4", 80, 510, 398, 542),
+       BossButton("bt_zuo", 400, 300, 436, 360, "", "close", "close"),
+       BossButton("bt_niu", 400, 300, 436, 360, "", "plot", "plot_on"), BossText("lab_dianji", 400, 360, 436, 420)}));
 }
 
 std::vector<SWindow> RankingCells(const std::string& suffix) {
-  constexpr int kColumns[][2] = {{10, 70}, {80, 220}, {230, 300}, {420, 560}, {570, 660}, {670, 740}, {750, 860}};
+  constexpr int kColumns[][2] = {{10, 70}, {80, 220}, {230, 300}, {420, 570}, {580, 660}, {670, 740}, {750, 860}};
   std::vector<SWindow> cells;
   for (int column = 0; column < 7; ++column) {
     cells.push_back(BossText("lab_wenben" + std::to_string(column + 1) + suffix, kColumns[column][0], 0,

@@ -1,5 +1,6 @@
 #include "tools/sample/tree/SampleChatDialogs.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,20 @@ constexpr int kFacesAtlas = 512;
 constexpr char kPanels[] = "ui_main_set";
 // The dialogs' frames: the atlas's panel, named as a layout names a picture.
 const SImagesetWindows kPanelSet{kPanels};
+
+// The chat window's channel picture, which the client cuts into its channel
+// menu's items (world, team, person, system) and the popup's, at the places
+// the client knows.
+constexpr char kChannelPicture[] = "UI_YU_RenWuBeiBao.png";
+constexpr int kChannelPictureWidth = 48;
+constexpr int kChannelPictureHeight = 704;
+constexpr SAtlasImage kChannelCuts[] = {
+    {"world", 7, 622, 38, 18, SAtlasImage::kPanel, {60, 120, 200, 255}, {200, 220, 250, 255}},
+    {"team", 7, 643, 38, 18, SAtlasImage::kPanel, {60, 160, 90, 255}, {200, 240, 210, 255}},
+    {"person", 7, 664, 38, 18, SAtlasImage::kPanel, {170, 90, 200, 255}, {230, 210, 240, 255}},
+    {"system", 7, 685, 38, 18, SAtlasImage::kPanel, {200, 150, 40, 255}, {250, 230, 180, 255}},
+    {"popup", 7, 605, 38, 14, SAtlasImage::kPanel, {90, 90, 100, 255}, {210, 210, 220, 255}},
+};
 
 // Twenty-four round faces in turning colours.
 std::vector<SAtlasImage> FaceImages(std::vector<std::string>& names) {
@@ -100,6 +115,8 @@ void WriteSampleChatDialogs(CSampleWriter& out) {
   out.Write(imagesets + kEmoticonImagesetFile, ImagesetText(kFaces, kFacesImage, faces.data(), faces.size()));
   out.WritePicture(imagesets + kFacesImage, kFacesAtlas, kFacesAtlas,
                    Pixels(kFacesAtlas, kFacesAtlas, faces.data(), faces.size()));
+  out.WritePicture(imagesets + kChannelPicture, kChannelPictureWidth, kChannelPictureHeight,
+                   Pixels(kChannelPictureWidth, kChannelPictureHeight, kChannelCuts, std::size(kChannelCuts)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_chat_dlg.layout", ChatWindowLayout());
   out.Write(layouts + "ui_expression_sel_dlg.layout", PickerLayout());

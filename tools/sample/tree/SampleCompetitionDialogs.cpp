@@ -10,6 +10,7 @@
 #include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
 #include "tools/sample/tree/SampleActivityWindow.h"
+#include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleStageDialog.h"
 
 using namespace sample;
@@ -41,11 +42,7 @@ SWindow Small(const std::string& name, int l, int t, int r, int b, const std::st
 
 // A button whose caption is in the smallest font ("Lv 60挑战" in a row).
 SWindow SmallButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  SWindow button = Button(name, l, t, r, b, text);
-  for (auto& [key, value] : button.m_Properties) {
-    if (key == "Font") value = "5_Smallest";
-  }
-  return button;
+  return WithFont(Button(name, l, t, r, b, text), "5_Smallest");
 }
 
 // Yellow digits of the bitmap font (the stamina and its cost): a text
@@ -61,6 +58,8 @@ SWindow Digits(const std::string& name, int l, int t, int r, int b) {
 constexpr int kMidLeft = 270, kMidRight = 760, kMidTop = 72;
 // The opponent list below the first-place line: seven rows in view.
 constexpr int kOpponentWidth = kMidRight - kMidLeft, kOpponentHeight = 270, kOpponentRow = 38;
+// The card head in an opponent row, in points a side.
+constexpr int kOpponentHead = 34;
 constexpr int kLogTop = 480, kLogRow = 35;
 
 SWindow ArenaLeftPanel() {
@@ -121,7 +120,7 @@ std::string OpponentLayout() {
       ListRow("opponent_row", kOpponentWidth, kOpponentRow,
               {Picture("row", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_off"),
                Picture("huangkuang1", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_on"),
-               Picture("image_player_head_1", 4, 2, 38, 36, "slot"), Small("label_player_name_1", 42, 0, 130, 38),
+               Picture("image_player_head_1", 4, 2, 4 + kOpponentHead, 2 + kOpponentHead, "slot"), Small("label_player_name_1", 42, 0, 130, 38),
                Small("label_player_sort_num_1", 130, 0, 222, 38), Small("lab_rongyu1", 222, 0, 286, 38),
                Small("label_player_zhanli_1", 286, 0, 378, 38),
                SmallButton("bt_tiaozhan1", 380, 3, kOpponentWidth - 4, 35, "挑战")});
@@ -384,7 +383,7 @@ std::string DeadWarDrawLayout() {
 
 constexpr int kGateSize = 64;
 constexpr int kGateAtlasWidth = 256;
-constexpr int kGuanQiaAtlasHeight = 256;
+constexpr int kGuanQiaAtlasHeight = 320;
 constexpr SAtlasImage kGateKinds[] = {
     {"pic_pota", 0, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[0], {240, 220, 160, 255}},
     {"pic_jisha", 72, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[1], {240, 220, 160, 255}},
@@ -418,4 +417,13 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_DeadWar_Last_Add_dlg.layout", DeadWarLastDayBonusLayout());
   out.Write(layouts + "ui_Prize_dlg.layout", PrizeLayout());
   out.Write(layouts + "ui_pvp_result_dlg.layout", PvpResultLayout());
+  // The arena's card heads of players, by sex and profession, as large as
+  // its rows' head windows.
+  int number = 0;
+  for (const char* sex : {"NanZhuJue", "NvZhuJue"}) {
+    for (int profession = 1; profession <= 3; ++profession) {
+      WriteSampleCardHead(out, sex + std::to_string(profession), static_cast<uint8_t>(profession), number++,
+                          kOpponentHead);
+    }
+  }
 }

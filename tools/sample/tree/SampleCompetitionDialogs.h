@@ -8,8 +8,9 @@
 // middle, the battle log below), "ui_Jingji_1.layout" (the opponent rows),
 // "ui_PaiHang.layout" and "PaiHangSubDlg.layout" (the ranking boards and a
 // page), "ui_credit_board_dlg.layout" and "ui_DeadWar_Board_dlg.layout";
-// the dead war's dialogs and the "GuanQia" imageset of its gate kinds with
-// the stage dialog's pictures.
+// the dead war's dialogs, the "GuanQia" imageset of its gate kinds with
+// the stage dialog's pictures, and the players' card heads the arena shows
+// ("NanZhuJue1" to "NvZhuJue3").
 namespace sample {
 inline constexpr char kGuanQiaImagesetFile[] = "GuanQia.imageset";
 // The gate kinds' pictures: breaking through, slaying, traps.

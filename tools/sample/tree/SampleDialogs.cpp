@@ -35,7 +35,7 @@ constexpr int kAtlasSize = 256;
 constexpr char kAtlasImage[] = "ui_login.png";
 
 // Backdrop, foreground hills, a cloud, a frame, the button's two states, a
-// child figure and the emblem the dialog's effect sits on.
+// child figure, the emblem the dialog's effect sits on and a bar's pieces.
 constexpr SAtlasImage kAtlas[] = {
     {"back", 0, 0, 64, 64, SAtlasImage::kPanel, {28, 44, 92, 255}, {28, 44, 92, 255}},
     {"qianjing", 64, 0, 64, 64, SAtlasImage::kHills, {44, 96, 56, 255}, {30, 70, 40, 255}},
@@ -46,6 +46,10 @@ constexpr SAtlasImage kAtlas[] = {
     {"xiaohai", 160, 128, 48, 64, SAtlasImage::kEllipse, {230, 180, 140, 255}, {230, 180, 140, 255}},
     {"corvalune", 208, 128, 48, 48, SAtlasImage::kEllipse, {250, 220, 80, 255}, {250, 220, 80, 255}},
     {"slot", 64, 64, 64, 64, SAtlasImage::kPanel, {30, 50, 90, 160}, {90, 150, 230, 255}},
+    // The three pieces of the creation's description bars, one plain colour.
+    {"slot_left", 0, 232, 8, 16, SAtlasImage::kPanel, {90, 150, 230, 255}, {90, 150, 230, 255}},
+    {"slot_mid", 16, 232, 32, 16, SAtlasImage::kPanel, {90, 150, 230, 255}, {90, 150, 230, 255}},
+    {"slot_right", 56, 232, 8, 16, SAtlasImage::kPanel, {90, 150, 230, 255}, {90, 150, 230, 255}},
     {"select", 128, 64, 64, 64, SAtlasImage::kPanel, {0, 0, 0, 0}, {250, 210, 60, 255}},
     {"create_pos", 192, 64, 48, 48, SAtlasImage::kEllipse, {150, 150, 160, 200}, {150, 150, 160, 200}},
 };

@@ -21,13 +21,15 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 std::string FashionLayout() {
   SWindow row = ListRow("dress_row", 340, 96,
                         {kSet.Picture("lin_2", 0, 0, 340, 96, "slot_on"), Button("gol1", 10, 8, 90, 88, "", "slot", "slot"),
-                         Label("lab_mingcheng", 100, 30, 330, 66, "", "3_Mid", "HorzLeftAligned")});
+                         // A dress's name of up to nine characters.
+                         Label("lab_mingcheng", 96, 30, 340, 66, "", "4_Small", "HorzLeftAligned")});
   static const char* const kBonuses[][2] = {{"lab_gongji", "攻击"},   {"lab_fangyu", "防御"},    {"lab_mingzhong", "命中"},
                                             {"lab_shanbi", "闪避"},   {"lab_renxing", "韧性"},   {"lab_renxing1", "暴击"},
                                             {"lab_ming", "生命"}};
   std::vector<SWindow> right = {kSet.Picture("pic_yuandi", 80, 290, 260, 340, "yuandi"),
                                 kSet.Picture("3d_role", 80, 40, 260, 310, "clear"),
-                                Label("lab_taozhuang", 20, 6, 500, 38, "", "3_Mid", "HorzLeftAligned")};
+                                // The set's bonus line, as long as "VIP1级时装属性加成(试用不享有加成):".
+                                Label("lab_taozhuang", 20, 6, 500, 38, "", "4_Small", "HorzLeftAligned")};
   for (int i = 0; i < 7; ++i) {
     const int y = 76 + i * 38;
     right.push_back(Label(std::string("lab_name_") + std::to_string(i), 270, y, 340, y + 32, kBonuses[i][1], "3_Mid",

@@ -7,6 +7,7 @@
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTips.h"
 
 using namespace sample;
 
@@ -49,10 +50,10 @@ std::string FosterLayout() {
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i);
     const int y = 104 + 44 * i;
-    children.push_back(Label("lab_name_" + n, 20, y, 110, y + 30, kValueNames[i], "3_Mid", "HorzLeftAligned"));
-    children.push_back(RedDigits("label_have_" + n, 110, y, 200, y + 30));
-    children.push_back(RedDigits("label_new_" + n, 200, y, 260, y + 30));
-    children.push_back(ValueBar("foster_line_" + n, 260, y + 8, 420, y + 22));
+    children.push_back(Label("lab_name_" + n, 20, y, 90, y + 30, kValueNames[i], "3_Mid", "HorzLeftAligned"));
+    children.push_back(RedDigits("label_have_" + n, 90, y, 210, y + 30));
+    children.push_back(RedDigits("label_new_" + n, 210, y, 270, y + 30));
+    children.push_back(ValueBar("foster_line_" + n, 270, y + 8, 420, y + 22));
   }
   SWindow window = kSet.Window("fosterwnd", 500, 60, 940, 560, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
@@ -64,8 +65,8 @@ void AddAttributeRows(std::vector<SWindow>& rows) {
                                        {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
   for (int i = 0; i < 6; ++i) {
     const int y = 6 + 32 * i;
-    rows.push_back(Label(std::string("lab_") + kAttrs[i][0], 10, y, 80, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
-    rows.push_back(RedDigits(kAttrs[i][0], 80, y, 160, y + 28));
+    rows.push_back(Label(std::string("lab_") + kAttrs[i][0], 8, y, 76, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
+    rows.push_back(RedDigits(kAttrs[i][0], 76, y, 166, y + 28));
   }
 }
 
@@ -246,6 +247,8 @@ constexpr SAtlasImage kLockAtlas[] = {
 }  // namespace
 
 void WriteSampleHeroDialogs(CSampleWriter& out) {
+  // The souls' levels ("Lv%d") over their icons.
+  WriteDigitFont(out, kSoulLevelFont, 130, 220, 255, true);
   out.Write(std::string(kLayoutFolder) + "ui_Foster_dlg.layout", FosterLayout());
   out.Write(std::string(kLayoutFolder) + "ui_Lineup_dlg.layout", LineupLayout());
   out.Write(std::string(kLayoutFolder) + "ui_lifege_dlg.layout", FateLayout());

@@ -18,8 +18,9 @@ inline constexpr uint32_t kSampleCompanionIDs[] = {2001, 2002, 2003, 2004};
 // pictures, the free-foster lines and the foster buttons), the line-up dialog
 // ("ui_Lineup_dlg": six places, a bench of ten heads, the companion's card;
 // "NewCommon_11" with the locked places' pictures), the fate dialog
-// ("ui_lifege_dlg": role card, eight soul slots, nine bag cells) and the card
-// heads of the sample heroes and companions.
+// ("ui_lifege_dlg": role card, eight soul slots, nine bag cells), the font of
+// the souls' levels ("Orlyx_HunPo.fnt") and the card heads of the sample
+// heroes and companions.
 void WriteSampleHeroDialogs(CSampleWriter& out);
 // The card-head name of a hero or companion of the sample world.
 std::string SampleCardHeadName(uint32_t id);

@@ -188,12 +188,16 @@ std::string GemTipLayout() {
                                    Button("bt_unequip", 326, 4, 334, 12, "", "clear", "clear"),
                                    Button("bt_compose", 306, 4, 314, 12, "", "clear", "clear"),
                                    Button("bt_gold", 16, 100, 104, 188, "", "clear", "clear"),
-                                   Text("lab_txt_1", 16, 20, 324, 54, "", "3_Mid"), Text("lab_txt_2", 16, 60, 324, 90)};
-  // Rows 0 and 1 (grade, level) stand beside the icon; the others span the tip.
+                                   Text("lab_txt_1", 16, 14, 324, 60, "", "3_Mid"),
+                                   // The description wraps at words: the tip gives it the lines' height.
+                                   Label("lab_txt_2", 16, 60, 324, 90, "", "5_Smallest", "WordWrapLeftAligned")};
+  // Rows 0 and 1 (grade, level) stand beside the icon; the others span the
+  // tip. Each text's box (its window less 8 points each way) is as high as
+  // its line; the name's too.
   for (int row = 0; row < 5; ++row) {
     const int x = row < 2 ? 112 : 16;
-    children.push_back(Text("lab_txt_" + std::to_string(10 + 2 * row), x, 0, x + 70, 30));
-    children.push_back(Text("lab_txt_" + std::to_string(11 + 2 * row), x + 70, 0, 324, 30));
+    children.push_back(Text("lab_txt_" + std::to_string(10 + 2 * row), x, 0, x + 70, 36));
+    children.push_back(Text("lab_txt_" + std::to_string(11 + 2 * row), x + 70, 0, 324, 36));
   }
   for (int i = 1; i <= 4; ++i) children.push_back(PictureWindow(kImageset, "bar_" + std::to_string(i), 16, 0, 324, 4, "tip_bar"));
   return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), kSet.Address("tip_frame")));

@@ -1,12 +1,41 @@
 #include "tools/sample/tree/SampleLayout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
 #include <span>
+#include <string>
+#include <utility>
 
+#include "game/ui/SmGUIWndCell.h"
+#include "game/ui/WindowBuilderParts.h"
+#include "gx/platform/GxImage.h"
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleTips.h"
 
 namespace sample {
 
 namespace {
+
+// Whether the point lies in the five-pointed star of that outer radius about
+// the centre, point up: inside the polygon of its ten corners.
+bool InStar(double x, double y, double cx, double cy, double outer) {
+  constexpr double kInnerShare = 0.382;  // a regular star's inner radius
+  double corners[10][2];
+  for (int i = 0; i < 10; ++i) {
+    const double radius = i % 2 == 0 ? outer : outer * kInnerShare;
+    const double angle = std::numbers::pi * (0.5 + i / 5.0);
+    corners[i][0] = cx + radius * std::cos(angle);
+    corners[i][1] = cy - radius * std::sin(angle);
+  }
+  bool inside = false;
+  for (int i = 0, j = 9; i < 10; j = i++) {
+    const double *a = corners[i], *b = corners[j];
+    if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) inside = !inside;
+  }
+  return inside;
+}
 
 // The pixel of an image at (x, y) inside it; transparent outside its shape.
 SColour Paint(const SAtlasImage& image, int x, int y) {
@@ -22,6 +51,16 @@ SColour Paint(const SAtlasImage& image, int x, int y) {
       const int64_t ww = int64_t{w} * w, hh = int64_t{h} * h;
       return dx * dx * hh + dy * dy * ww <= ww * hh ? image.m_Fill : SColour{0, 0, 0, 0};
     }
+    case SAtlasImage::kStar: {
+      const double cx = w / 2.0, cy = h / 2.0, outer = std::min(w, h) / 2.0;
+      if (!InStar(x + 0.5, y + 0.5, cx, cy, outer)) return {0, 0, 0, 0};
+      return InStar(x + 0.5, y + 0.5, cx, cy, outer - 2) ? image.m_Fill : image.m_Rim;
+    }
+    case SAtlasImage::kPlus: {
+      const int bar = std::min(w, h) / 3;
+      const bool across = std::abs(2 * y + 1 - h) < bar, down = std::abs(2 * x + 1 - w) < bar;
+      return across || down ? image.m_Fill : SColour{0, 0, 0, 0};
+    }
     case SAtlasImage::kHills: {
       // A ridge of two slopes: higher in the middle of each half.
       const int half = w / 2;
@@ -32,6 +71,98 @@ SColour Paint(const SAtlasImage& image, int x, int y) {
     }
   }
   return {0, 0, 0, 0};
+}
+
+const std::string* PropertyOf(const SWindow& window, const char* name) {
+  for (const auto& [key, value] : window.m_Properties) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+// The client's settings of the window: its font's size, its text's box and
+// alignments.
+SWndSettings ClientSettings(const SWindow& window) {
+  SmGUIWndCell cell;
+  cell.m_Size = gx::GxSize(static_cast<float>(window.m_Rect[2] - window.m_Rect[0]),
+                           static_cast<float>(window.m_Rect[3] - window.m_Rect[1]));
+  if (const std::string* font = PropertyOf(window, "Font")) cell.m_strFont = *font;
+  if (const std::string* format = PropertyOf(window, "HorzFormatting")) cell.m_strHorzFormat = *format;
+  if (const std::string* format = PropertyOf(window, "VertFormatting")) cell.m_strVertFormat = *format;
+  return ReadWndSettings(cell);
+}
+
+// The size a one-line text takes in the system font at that size, as the
+// client lays its texts out.
+struct STextSize {
+  float m_fWidth, m_fHeight;
+};
+STextSize SystemFontText(const std::string& text, float size) {
+  STextSize measured{0, 0};
+  gx::GxImage::measureString(text.c_str(), &measured.m_fWidth, &measured.m_fHeight, 0, "", static_cast<int>(size));
+  return measured;
+}
+
+// A text window of a bitmap font: one not following its parent's alpha.
+bool GlyphText(const SWindow& window) {
+  const std::string* alpha = PropertyOf(window, "InheritsAlpha");
+  return window.m_strType == "WindowsLook/StaticText" && alpha != nullptr && *alpha != "True";
+}
+
+// The size of the line of the window's text its box must hold: a bitmap-font
+// text's glyph height; a system-font text's or a button's or bar's caption's
+// line at its font's size, as wide as the text the layout gives it (a text
+// the game sets has its own width); 0 × 0 for a window without a text, a
+// text button (drawn by its menu item) or a text wrapping at words (its lines
+// take what they need).
+STextSize TextLine(const SWindow& window, float fontSize) {
+  if (GlyphText(window)) {
+    const std::string* font = PropertyOf(window, "Tooltip");
+    return {0, static_cast<float>(DigitFontLine(font != nullptr ? *font : ""))};
+  }
+  const std::string* format = PropertyOf(window, "HorzFormatting");
+  if (format != nullptr && format->starts_with("WordWrap")) return {0, 0};
+  const std::string* text = PropertyOf(window, "Text");
+  const std::string* alpha = PropertyOf(window, "InheritsAlpha");
+  const bool captioned = window.m_strType == "WindowsLook/ImageButton" || window.m_strType.ends_with("Scrollbar") ||
+                         (window.m_strType == "WindowsLook/Button" && (alpha == nullptr || *alpha == "True"));
+  if (window.m_strType != "WindowsLook/StaticText" && (!captioned || text == nullptr || text->empty())) return {0, 0};
+  return {text != nullptr ? SystemFontText(*text, fontSize).m_fWidth : 0, SystemFontText("中", fontSize).m_fHeight};
+}
+
+// Widens the span from low to high by at least more points, whole: at the
+// high end for a text aligned to the low one (alignment 0), at the low end
+// for one aligned to the high one (2), else about the middle.
+void Widen(int& low, int& high, float more, int alignment) {
+  const int points = static_cast<int>(std::ceil(more));
+  if (points <= 0) return;
+  if (alignment == 0) {
+    high += points;
+  } else if (alignment == 2) {
+    low -= points;
+  } else {
+    low -= points / 2;
+    high += points - points / 2;
+  }
+}
+
+// The window with a text box that holds a line of its text (TextLine): a
+// window too narrow or too low grows away from the edge its text keeps to
+// (a bitmap-font text's glyphs stand on the box's foot), about its middle
+// where the text is centred. Its children likewise.
+SWindow HoldingItsText(const SWindow& window) {
+  SWindow held = window;
+  const SWndSettings settings = ClientSettings(window);
+  const STextSize line = TextLine(window, settings.fontSize);
+  // Alignments run from 0 (left, top) to 2 (right, bottom), as the layout's
+  // points do.
+  Widen(held.m_Rect[0], held.m_Rect[2], line.m_fWidth - settings.labelSize.width, settings.horizontalAlignment);
+  if (line.m_fHeight > 0) {
+    Widen(held.m_Rect[1], held.m_Rect[3], line.m_fHeight - settings.labelSize.height,
+          GlyphText(window) ? 2 : settings.verticalAlignment);
+  }
+  for (SWindow& child : held.m_Children) child = HoldingItsText(child);
+  return held;
 }
 
 void WindowText(const SWindow& window, const std::string& indent, std::string& out) {
@@ -137,6 +268,17 @@ SWindow Label(const std::string& name, int l, int t, int r, int b, const std::st
           {}};
 }
 
+SWindow WithFont(SWindow window, const char* font) {
+  for (auto& [key, value] : window.m_Properties) {
+    if (key == "Font") {
+      value = font;
+      return window;
+    }
+  }
+  window.m_Properties.emplace_back("Font", font);
+  return window;
+}
+
 SWindow ScrollList(const std::string& name, int l, int t, int r, int b, SWindow cell) {
   return {"WindowsLook/StaticWindow",
           name,
@@ -159,7 +301,7 @@ SWindow DialogRoot(const std::string& name, int width, int height, std::vector<S
 
 std::string LayoutText(const SWindow& root) {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GUILayout>\n";
-  WindowText(root, " ", text);
+  WindowText(HoldingItsText(root), " ", text);
   return text + "</GUILayout>\n";
 }
 

@@ -18,7 +18,10 @@ struct SColour {
 struct SAtlasImage {
   const char* m_szName;
   int m_nX, m_nY, m_nWidth, m_nHeight;
-  enum { kPanel, kEllipse, kHills } m_eShape;
+  // kStar: a five-pointed star, point up, as wide as the image's shorter
+  // side, its rim two points wide. kPlus: a plus sign of two bars a third
+  // as thick as the image's shorter side, without a rim.
+  enum { kPanel, kEllipse, kHills, kStar, kPlus } m_eShape;
   SColour m_Fill, m_Rim;
 };
 
@@ -56,6 +59,8 @@ struct SImagesetWindows {
 // A white text, centred unless told otherwise.
 SWindow Label(const std::string& name, int l, int t, int r, int b, const std::string& text,
               const char* font = "3_Mid", const char* format = "HorzCentred");
+// The text window or button with its text in that layout font.
+SWindow WithFont(SWindow window, const char* font);
 // Digits of the red bitmap font ("Orlyx_ArialBlack_Red.fnt"), not
 // following the parent's alpha.
 SWindow RedDigits(const std::string& name, int l, int t, int r, int b);
@@ -76,7 +81,13 @@ SWindow DialogRoot(const std::string& name, int width, int height, std::vector<S
 SWindow ScrollList(const std::string& name, int l, int t, int r, int b, SWindow cell);
 // A list's row of width × height, its children following its alpha.
 SWindow ListRow(const std::string& name, int width, int height, std::vector<SWindow> children);
-// The layout file of the window tree.
+// The layout file of the window tree. The client draws a window's text in a
+// box 8 points narrower and lower than the window: a text window or a
+// button's or bar's caption whose box cannot hold a line of its text (the
+// system font's line at the layout font's size, as wide as the text the
+// layout gives it; a digit font's glyphs) is written as large as it needs,
+// grown away from the edge its text keeps to (a bitmap-font text's glyphs
+// stand on the box's foot), about its middle where the text is centred.
 std::string LayoutText(const SWindow& root);
 
 }  // namespace sample

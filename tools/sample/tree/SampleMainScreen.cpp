@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "tools/sample/tree/SampleDialogs.h"
+#include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleLayout.h"
+#include "tools/sample/tree/SampleTips.h"
 
 using namespace sample;
 
@@ -14,7 +16,9 @@ namespace {
 constexpr int kAtlasSize = 256;
 constexpr char kImageset[] = "MainScreen";
 constexpr char kAtlasImage[] = "MainScreen.png";
-constexpr char kDigits[] = "Orlyx_ArialBlack_Red.fnt";
+// The player's values in the small red digits, as the number badges show them.
+constexpr const char* kDigits = kSmallRedDigitsFont;
+constexpr int kVipMarkIcon = 9001;
 constexpr SColour kFace = {kMainPanelColour[0], kMainPanelColour[1], kMainPanelColour[2], 255};
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
@@ -25,9 +29,15 @@ constexpr SAtlasImage kAtlas[] = {
     {"ring", 0, 72, 96, 96, SAtlasImage::kEllipse, {255, 255, 255, 50}, {230, 230, 230, 150}},
     {"knob", 104, 72, 48, 48, SAtlasImage::kEllipse, {230, 230, 240, 230}, {120, 130, 160, 255}},
     {"head", 160, 72, 48, 48, SAtlasImage::kPanel, {70, 50, 40, 255}, {200, 170, 90, 255}},
-    {"bar", 0, 176, 64, 12, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
+    // The experience bar's three pieces.
+    {"bar_left", 0, 176, 8, 12, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
+    {"bar_mid", 16, 176, 32, 12, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
+    {"bar_right", 56, 176, 8, 12, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
     {"strip", 72, 176, 64, 40, SAtlasImage::kPanel, {30, 30, 40, 200}, {120, 120, 140, 255}},
     {"mark", 144, 176, 20, 20, SAtlasImage::kEllipse, {220, 60, 50, 255}, {250, 220, 200, 255}},
+    // The add-silver button's sign, in the captions' colour: no caption fits
+    // its small square.
+    {"plus", 172, 176, 18, 18, SAtlasImage::kPlus, {255, 240, 192, 255}, {255, 240, 192, 255}},
 };
 
 const SImagesetWindows kSet{kImageset};
@@ -52,22 +62,24 @@ SWindow Badge(const std::string& name) { return kSet.Window(name, 36, 0, 56, 20,
 
 // The left panel, the first window and so the one whose rectangle takes the
 // screen's touches, small enough to leave the map's figures free: the
-// player's values along its top, the stick below them.
+// player's values in two rows along its top (ingots, "+", silver; vigor,
+// fight power), each window's box as high as its digits, the level on the
+// head, the experience bar under them, the stick below.
 SWindow LeftPanel() {
   std::vector<SWindow> children = {
-      kSet.Picture("pic_left_back", 0, 0, 250, 46, "panel"),
+      kSet.Picture("pic_left_back", 0, 0, 250, 50, "panel"),
       kSet.Picture("Pic_Role", 3, 3, 43, 43, "head"),
-      Digits("label_level", 3, 26, 43, 46),
-      Digits("text_yuanbao", 46, 2, 116, 22),
-      Digits("text_money", 116, 2, 186, 22),
-      Digits("text_tili", 46, 22, 116, 40),
-      Digits("lab_number", 116, 22, 186, 40),
-      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", {46, 40, 186, 45}, {{"Tooltip", kSet.Address("bar")}}, {}},
+      Digits("label_level", 3, 24, 43, 46),
+      Digits("text_yuanbao", 46, 0, 108, 22),
+      Digits("text_money", 126, 0, 188, 22),
+      Digits("text_tili", 46, 22, 126, 44),
+      Digits("lab_number", 126, 22, 188, 44),
+      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", {46, 44, 188, 48}, {{"Tooltip", kSet.Address("bar")}}, {}},
       Button("bt_VIP", 190, 2, 218, 44, "V"),
       Button("bt_VipShow", 190, 2, 218, 44),
-      Button("bt_youjian", 220, 2, 248, 44, "信"),
+      WithFont(Button("bt_youjian", 220, 2, 248, 44, "信"), "5_Smallest"),
       Button("bt_AddVigor", 0, 0, 1, 1),
-      Button("bt_AddMoneyPoint", 176, 2, 188, 22, "+"),
+      Button("bt_AddMoneyPoint", 108, 2, 126, 20, "", {}, "plus"),
       Button("bt_OnlineReward_0", 200, 50, 246, 96, "奖"),
       Button("bt_OnlineReward_1", 200, 50, 246, 96, "奖"),
       Button("bt_OnlineReward_2", 200, 50, 246, 96, "奖"),
@@ -75,7 +87,7 @@ SWindow LeftPanel() {
       Label("text_OnlineTime", 190, 98, 250, 114, ""),
       Label("lbl_TiYan_TimeShow", 190, 116, 250, 132, ""),
       kSet.Picture("pic_control_ring", 50, 50, 150, 150, "ring"),
-      Button("bt_control_direction", 0, 46, 196, 150, "", {}, "strip"),
+      Button("bt_control_direction", 0, 50, 196, 150, "", {}, "strip"),
       Button("bt_show_control_pos", 75, 75, 125, 125, "", {}, "knob"),
   };
   return kSet.Window("wnd_left", 0, 490, 250, 640, std::move(children));
@@ -91,8 +103,9 @@ SWindow RightPanel() {
   for (int i = 0; i < 8; ++i) {
     std::vector<SWindow> inside;
     if (i == 0) {
+      // The task's hint stands over the button, clear of its caption.
       inside = {kSet.Picture("pic_tubiao_1", 0, 0, 20, 20, "mark"), kSet.Picture("pic_tubiao_2", 0, 0, 20, 20, "mark"),
-                Label("lab_tishi", -20, 40, 76, 56, ""), Badge("label_zhuizong_number_pos")};
+                Label("lab_tishi", -24, -40, 80, 0, "", "5_Smallest"), Badge("label_zhuizong_number_pos")};
     }
     if (i == 6) inside = {Badge("label_richang_number_pos")};
     row.push_back(Button(second[i], 4 + 58 * i, 4, 60 + 58 * i, 60, captions[i], std::move(inside)));
@@ -159,4 +172,6 @@ void WriteSampleMainScreen(CSampleWriter& out) {
   out.Write(imagesets + kMainScreenImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
   out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
   out.Write(std::string(kLayoutFolder) + "ui_Main.layout", MainLayout());
+  // The VIP button's picture at the first level, the item icon 9000 + level.
+  WriteSampleItemPicture(out, kVipMarkIcon, {"vip", 22, 22, 44, 44, SAtlasImage::kEllipse, {240, 190, 40, 255}, {240, 190, 40, 255}});
 }

@@ -32,7 +32,8 @@ SWindow Digits(const std::string& name, int l, int t, int r, int b, const char* 
 }
 
 // Row i: the pile's picture, the ingots under it, the bonus on its mark in
-// the corner and the buy button with the price.
+// the corner (wide enough for three digits) and the buy button with the
+// price.
 SWindow PriceRow(int i, int l, int t) {
   const std::string n = std::to_string(i);
   SWindow buy = Button("bt_Buy_" + n, 22, 132, 154, 172, "");
@@ -41,8 +42,8 @@ SWindow PriceRow(int i, int l, int t) {
                      {kSet.Picture("pic_row_" + n, 0, 0, kRowWidth, kRowHeight, "row"),
                       kSet.Picture("pic_grid_" + n, 44, 8, 131, 95, "icon_frame"),
                       Digits("lbl_yuanbao_" + n, 8, 98, 168, 128, kIngotDigits),
-                      kSet.Picture("pic_hot_" + n, 122, 2, 174, 30, "time_bg",
-                                   {Digits("lbl_zheng_yuanbao_" + n, 0, 0, 52, 28, kBonusDigits)}),
+                      kSet.Picture("pic_hot_" + n, 110, 2, 174, 30, "time_bg",
+                                   {Digits("lbl_zheng_yuanbao_" + n, 0, 0, 64, 28, kBonusDigits)}),
                       std::move(buy)});
 }
 

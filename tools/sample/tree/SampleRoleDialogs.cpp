@@ -99,7 +99,9 @@ SWindow RoleArea() {
     const int y = 10 + (s % 4) * 120;
     children.push_back(Button("equip_grid_" + n, x, y, x + 80, y + 80, "", "slot", "slot_on",
                               {kSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}));
-    children.push_back(Label("lab_EquipName" + n, x - 10, y + 84, x + 90, y + 108, "", "4_Small"));
+    // The name under the slot, its box wide and high enough for a name of
+    // four characters.
+    children.push_back(Label("lab_EquipName" + n, x - 14, y + 80, x + 94, y + 120, "", "5_Smallest"));
   }
   return kSet.Window("wnd_attr", 20, 60, 440, 560, std::move(children));
 }

@@ -51,6 +51,18 @@ std::string Wave(const std::string& samples) {
   return out + samples;
 }
 
+// A second of silence as MP3: MPEG-1 Layer III frames (44,100 Hz, mono,
+// 128 kbit/s, 417 bytes each) whose side information and main data are all
+// zero, so that every granule decodes to silence.
+std::string SilentMp3() {
+  constexpr uint32_t kFrameBytes = 144 * 128000 / 44100;
+  constexpr uint32_t kFrames = (44100 + 1151) / 1152;
+  const std::string header = {'\xFF', '\xFB', '\x90', '\xC0'};
+  std::string out;
+  for (uint32_t i = 0; i < kFrames; ++i) out += header + std::string(kFrameBytes - header.size(), '\0');
+  return out;
+}
+
 }  // namespace
 
 void WriteSampleSounds(CSampleWriter& out) {
@@ -80,4 +92,5 @@ void WriteSampleSounds(CSampleWriter& out) {
     index += name;
   }
   out.Write(std::string(kSoundFolder) + "SoundIndex.hash", index);
+  for (const char* music : kMusic) out.Write(std::string(kMusicFolder) + music, SilentMp3());
 }

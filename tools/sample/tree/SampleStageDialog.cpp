@@ -30,6 +30,11 @@ constexpr SAtlasImage kPictures[] = {
     {"name_bg", 0, kTop + 40, 32, 16, SAtlasImage::kPanel, {40, 28, 20, 255}, {40, 28, 20, 255}},
     {"finish", 40, kTop + 40, 32, 16, SAtlasImage::kPanel, {60, 150, 70, 255}, {30, 90, 40, 255}},
     {"drops", 80, kTop + 40, 32, 16, SAtlasImage::kPanel, {50, 40, 32, 255}, {120, 100, 70, 255}},
+    // The settlement's star fills its window of 72 × 62: a star small enough
+    // that the three, gathered as the settlement places them, stand apart, in
+    // the middle of a clear picture.
+    {"settle_star", 0, 256, 72, 62, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"settle_star_face", 13, 264, 46, 46, SAtlasImage::kStar, {255, 210, 40, 255}, {200, 120, 0, 255}},
 };
 
 SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
@@ -86,8 +91,9 @@ std::string StageLayout() {
   for (int i = 0; i < kCells; ++i) {
     const std::string n = std::to_string(i);
     const int x = 80 + 162 * i;
-    // The caption is the chapter's name from the chapter table.
-    children.push_back(Button("bt_guan_" + n, x, 60, x + 154, 108, "章节"));
+    // The caption is the chapter's name from the chapter table, the current
+    // chapter's in the big font.
+    children.push_back(WithFont(Button("bt_guan_" + n, x, 60, x + 154, 108, "章节"), "2_Big"));
     children.push_back(StageCell(i, 40 + 180 * i, 140));
     const int gx = 60 + 96 * i;
     children.push_back(ImageButton(kImageset, "grid_" + n, gx, 420, gx + 80, 500, "", "tip_frame", "tip_frame"));

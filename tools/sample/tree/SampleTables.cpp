@@ -8,6 +8,7 @@
 #include "tools/sample/tree/SampleHomeDialogs.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
 #include "tools/sample/tree/SampleMainDialogs.h"
+#include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleTutorialDialogs.h"
@@ -422,8 +423,9 @@ void WriteItems(CSampleWriter& out) {
   Lines dresses;
   for (int profession = 1; profession <= kProfessions; ++profession) {
     for (int vip = 0; vip <= 1; ++vip) {
+      // Each dress shows the coat's picture.
       dresses.push_back(RowOf(27, {{0, N(2 * profession - 1 + vip)}, {1, N(profession)}, {2, N(vip)},
-                                   {3, N(profession)}, {4, "0"}, {5, "0"}, {6, N(kTextDressDesc + vip)},
+                                   {3, N(profession)}, {4, N(kCoatIcon)}, {5, "0"}, {6, N(kTextDressDesc + vip)},
                                    {7, "1"}, {8, N(10 + 10 * vip)}}));
     }
   }

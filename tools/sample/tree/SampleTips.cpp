@@ -35,39 +35,55 @@ class CCanvas {
   std::vector<uint8_t> m_Pixels;
 };
 
-// Glyph cells of the fonts.
-constexpr int kCellW = 20;
-constexpr int kCellH = 28;
-constexpr int kStroke = 4;
-constexpr char kGlyphs[] = "0123456789'\"/-+";
+// A font's glyph cell: its size and the width of its strokes.
+struct SCell {
+  int w, h, stroke;
+};
+constexpr SCell kFullCell = {20, 28, 4};
+constexpr SCell kSmallCell = {10, 14, 2};
+constexpr char kGlyphs[] = "0123456789'\"/-+Lv";
 
-// Segments a to g of a seven-segment digit.
+// Segments a to g of a seven-segment digit, and of the letter L.
 constexpr uint8_t kDigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+constexpr uint8_t kSegmentsL = 0x38;
 
-void Segments(CCanvas& c, int ox, uint8_t bits, SColour ink) {
-  const int l = ox + 2, r = ox + kCellW - 2 - kStroke, top = 2, mid = kCellH / 2 - kStroke / 2,
-            bottom = kCellH - 2 - kStroke;
-  if (bits & 0x01) c.Box(l, top, r + kStroke, top + kStroke, ink);            // a
-  if (bits & 0x02) c.Box(r, top, r + kStroke, mid + kStroke, ink);            // b
-  if (bits & 0x04) c.Box(r, mid, r + kStroke, bottom + kStroke, ink);         // c
-  if (bits & 0x08) c.Box(l, bottom, r + kStroke, bottom + kStroke, ink);      // d
-  if (bits & 0x10) c.Box(l, mid, l + kStroke, bottom + kStroke, ink);         // e
-  if (bits & 0x20) c.Box(l, top, l + kStroke, mid + kStroke, ink);            // f
-  if (bits & 0x40) c.Box(l, mid, r + kStroke, mid + kStroke, ink);            // g
+void Segments(CCanvas& c, int ox, const SCell& cell, uint8_t bits, SColour ink) {
+  const int k = cell.stroke, l = ox + k / 2, r = ox + cell.w - k / 2 - k, top = k / 2, mid = cell.h / 2 - k / 2,
+            bottom = cell.h - k / 2 - k;
+  if (bits & 0x01) c.Box(l, top, r + k, top + k, ink);        // a
+  if (bits & 0x02) c.Box(r, top, r + k, mid + k, ink);        // b
+  if (bits & 0x04) c.Box(r, mid, r + k, bottom + k, ink);     // c
+  if (bits & 0x08) c.Box(l, bottom, r + k, bottom + k, ink);  // d
+  if (bits & 0x10) c.Box(l, mid, l + k, bottom + k, ink);     // e
+  if (bits & 0x20) c.Box(l, top, l + k, mid + k, ink);        // f
+  if (bits & 0x40) c.Box(l, mid, r + k, mid + k, ink);        // g
 }
 
-void Glyph(CCanvas& c, int index, char glyph, SColour ink) {
-  const int ox = index * kCellW;
-  if (glyph >= '0' && glyph <= '9') return Segments(c, ox, kDigitSegments[glyph - '0'], ink);
+// The marks are drawn on the full cell's grid, scaled to the cell.
+void Glyph(CCanvas& c, int index, char glyph, const SCell& cell, SColour ink) {
+  const int ox = index * cell.w;
+  if (glyph >= '0' && glyph <= '9') return Segments(c, ox, cell, kDigitSegments[glyph - '0'], ink);
+  if (glyph == 'L') return Segments(c, ox, cell, kSegmentsL, ink);
+  const auto box = [&](int x0, int y0, int x1, int y1) {
+    c.Box(ox + x0 * cell.w / kFullCell.w, y0 * cell.h / kFullCell.h, ox + x1 * cell.w / kFullCell.w,
+          y1 * cell.h / kFullCell.h, ink);
+  };
   switch (glyph) {
-    case '\'': c.Box(ox + 8, 2, ox + 12, 10, ink); break;
-    case '"': c.Box(ox + 4, 2, ox + 8, 10, ink), c.Box(ox + 12, 2, ox + 16, 10, ink); break;
-    case '-': c.Box(ox + 3, 12, ox + 17, 16, ink); break;
-    case '+': c.Box(ox + 3, 12, ox + 17, 16, ink), c.Box(ox + 8, 7, ox + 12, 21, ink); break;
+    case '\'': box(8, 2, 12, 10); break;
+    case '"': box(4, 2, 8, 10), box(12, 2, 16, 10); break;
+    case '-': box(3, 12, 17, 16); break;
+    case '+': box(3, 12, 17, 16), box(8, 7, 12, 21); break;
     case '/':
-      for (int y = 2; y < kCellH - 2; ++y) {
-        const int x = ox + 16 - (y - 2) * 14 / (kCellH - 4);
-        c.Box(x, y, x + kStroke, y + 1, ink);
+      for (int y = 2; y < kFullCell.h - 2; ++y) {
+        const int x = 16 - (y - 2) * 14 / (kFullCell.h - 4);
+        box(x, y, x + kFullCell.stroke, y + 1);
+      }
+      break;
+    case 'v':  // two strokes meeting at the foot of the lower half
+      for (int y = 12; y < kFullCell.h - 2; ++y) {
+        const int in = (y - 12) * 6 / (kFullCell.h - 14);
+        box(2 + in, y, 2 + in + kFullCell.stroke, y + 1);
+        box(14 - in, y, 14 - in + kFullCell.stroke, y + 1);
       }
       break;
   }
@@ -90,23 +106,24 @@ void Outline(CCanvas& c) {
     }
 }
 
-void WriteFont(CSampleWriter& out, const std::string& name, SColour ink) {
+void WriteFont(CSampleWriter& out, const std::string& name, SColour ink, const SCell& cell = kFullCell) {
   const int count = static_cast<int>(sizeof kGlyphs - 1);
-  CCanvas page(count * kCellW, kCellH);
-  for (int i = 0; i < count; ++i) Glyph(page, i, kGlyphs[i], ink);
+  CCanvas page(count * cell.w, cell.h);
+  for (int i = 0; i < count; ++i) Glyph(page, i, kGlyphs[i], cell, ink);
   Outline(page);
   const std::string picture = name.substr(0, name.size() - 4) + ".png";
   out.WritePicture(std::string(kTipFontFolder) + picture, page.Width(), page.Height(), page.Pixels());
-  std::string text = "info face=\"" + name + "\" size=28\ncommon lineHeight=" + std::to_string(kCellH) +
-                     " base=" + std::to_string(kCellH - 2) + " scaleW=" + std::to_string(page.Width()) +
-                     " scaleH=" + std::to_string(kCellH) + " pages=1 packed=0\npage id=0 file=\"" + picture +
-                     "\"\nchars count=" + std::to_string(count + 1) + "\n";
-  text += "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=" + std::to_string(kCellW - 4) +
+  const std::string w = std::to_string(cell.w), h = std::to_string(cell.h);
+  std::string text = "info face=\"" + name + "\" size=" + h + "\ncommon lineHeight=" + h +
+                     " base=" + std::to_string(cell.h - cell.stroke / 2) + " scaleW=" + std::to_string(page.Width()) +
+                     " scaleH=" + h + " pages=1 packed=0\npage id=0 file=\"" + picture + "\"\nchars count=" +
+                     std::to_string(count + 1) + "\n";
+  text += "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=" + std::to_string(cell.w - cell.stroke) +
           " page=0\n";
   for (int i = 0; i < count; ++i)
-    text += "char id=" + std::to_string(static_cast<int>(kGlyphs[i])) + " x=" + std::to_string(i * kCellW) +
-            " y=0 width=" + std::to_string(kCellW) + " height=" + std::to_string(kCellH) +
-            " xoffset=0 yoffset=0 xadvance=" + std::to_string(kCellW - 2) + " page=0\n";
+    text += "char id=" + std::to_string(static_cast<int>(kGlyphs[i])) + " x=" + std::to_string(i * cell.w) +
+            " y=0 width=" + w + " height=" + h + " xoffset=0 yoffset=0 xadvance=" + std::to_string(cell.w - cell.stroke / 2) +
+            " page=0\n";
   out.Write(std::string(kTipFontFolder) + name, text);
 }
 
@@ -181,12 +198,17 @@ CCanvas DodgeMark() {
 void WriteSampleTips(CSampleWriter& out) {
   const SColour inks[] = {{255, 200, 40}, {240, 240, 240}, {235, 45, 40}, {240, 70, 60}, {255, 235, 130}, {120, 220, 255}};
   for (size_t i = 0; i < std::size(kTipFonts); ++i) WriteFont(out, kTipFonts[i], inks[i]);
+  WriteFont(out, kSmallRedDigitsFont, inks[2], kSmallCell);
   const CCanvas pictures[] = {GoArrow(), ComboBanner(), KillMark(), CritMark(), DodgeMark()};
   for (size_t i = 0; i < std::size(kTipPictures); ++i)
     out.WritePicture(std::string(kTipPictureFolder) + kTipPictures[i], pictures[i].Width(), pictures[i].Height(),
                      pictures[i].Pixels());
 }
 
-void WriteDigitFont(CSampleWriter& out, const std::string& name, uint8_t r, uint8_t g, uint8_t b) {
-  WriteFont(out, name, {r, g, b});
+int sample::DigitFontLine(const std::string& font) {
+  return font == kSmallRedDigitsFont || font == kSoulLevelFont ? kSmallCell.h : kFullCell.h;
+}
+
+void WriteDigitFont(CSampleWriter& out, const std::string& name, uint8_t r, uint8_t g, uint8_t b, bool small) {
+  WriteFont(out, name, {r, g, b}, small ? kSmallCell : kFullCell);
 }

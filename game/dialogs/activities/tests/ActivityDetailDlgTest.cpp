@@ -39,17 +39,17 @@ TEST_F(ActivityDetailDlgTest, TheTitlesAreSetAndTheValuesKeepTheLayoutsTexts) {
   EXPECT_EQ(m_pDlg->GetLabelByIndex(-1), nullptr);
 }
 
-TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithEveryRewardSlotHidden) {
+TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndEveryRewardSlotHidden) {
   m_pDlg->SetRewardItem(0, Prize(1, 2));
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, Log{"background shown"});
+  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked"}));
   for (int slot = 0; slot < CSmUIActivityDetailDlg::kSlotCount; ++slot) {
     EXPECT_FALSE(m_pDlg->GetRewardSlot(slot)->isVisible()) << slot;
   }
   m_Log.clear();
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, Log{"background hidden"});
+  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked"}));
 }
 
 TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
@@ -79,7 +79,7 @@ TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivi
   g_nActivityDetailID = 10003;
   m_Log.clear();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
-  EXPECT_EQ(m_Log, (Log{"background hidden", "enter 10003"}));
+  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "enter 10003"}));
   EXPECT_FALSE(m_pDlg->isVisible());
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/battle/tests/SkillTablesFixture.h"
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillPresentTable.h"

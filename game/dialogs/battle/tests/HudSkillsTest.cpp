@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/data/ClockFunctions.h"
-#include "game/battle/combat/skill/SkillSystemUi.h"
+#include "game/combat/skill/SkillSystemUi.h"
 #include "game/dialogs/battle/tests/HudFixture.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "gx/menus/GxMenuItem.h"

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
@@ -5,6 +7,7 @@
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace competitiontest {
 namespace {
@@ -65,9 +68,18 @@ class ArenaTest : public CompetitionTest {
     ASSERT_NE(cell, nullptr) << row;
     Press(&m_pArena->GetSub(), cell->GetMenuItem("bt_tiaozhan1"));
   }
+  // A finger down and up on the middle of the node, as the player taps it.
+  void Tap(gx::GxNode* node) {
+    ASSERT_NE(node, nullptr);
+    const gx::GxSize& size = node->getContentSize();
+    const gx::GxPoint at = node->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
+    m_Touch.begin(1, at.x, at.y);
+    m_Touch.end(1, at.x, at.y);
+  }
 
   CSmUIGymkhana* m_pArena = nullptr;
   CSmUIRoleWnd* m_pCheck = nullptr;
+  gx::test::TouchDriver m_Touch;
 };
 
 TEST_F(ArenaTest, TheFirstSixRowsChallengeAndTheOthersView) {
@@ -83,6 +95,49 @@ TEST_F(ArenaTest, TheFirstSixRowsChallengeAndTheOthersView) {
     EXPECT_EQ(ButtonText(cell->GetMenuItem("bt_tiaozhan1")), expected);
     EXPECT_EQ(TextOf(cell->GetLabel("label_player_sort_num_1")), "第" + std::to_string(18 - row) + "名");
   }
+}
+
+// The opponent list lies over the arena's own buttons; taps reach them, and
+// the list's buttons, all the same.
+TEST_F(ArenaTest, TapsReachTheArenasButtonsAndTheOpponentsOnes) {
+  dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+  ASSERT_TRUE(recorder.IsConnected());
+  m_pArena->SetCreditBoardInfo(ArenaReply(7));
+  const struct {
+    const char* what;
+    std::function<gx::GxNode*()> button;
+    bool shownAfter;
+    Log log;
+    uint16_t sent;  // 0: nothing
+  } cases[] = {
+      {"兑换 claims the prize", [this] { return m_pArena->GetMenuItem("bt_duihuan"); }, true, {},
+       NMSG_C_GS_DeadWarGetBoardPrize},
+      {"排行榜 leaves for the ranking", [this] { return m_pArena->GetMenuItem("bt_jingji"); }, false, {}, 0},
+      {"the close button closes", [this] { return m_pArena->GetMenuItem("close_bt"); }, false, {}, 0},
+      // Closing the arena for the role window is the top bar's, not here.
+      {"the seventh opponent's view button", [this] { return Row(Opponents(), 6)->GetMenuItem("bt_tiaozhan1"); },
+       true, {"waiting"}, NMSG_C_GS_ApplyPlayerInfo},
+  };
+  size_t sentCount = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_pArena->ShowDlg(true);
+    m_Log.clear();
+    Tap(c.button());
+    EXPECT_EQ(m_pArena->isVisible(), c.shownAfter);
+    EXPECT_EQ(m_Log, c.log);
+    if (c.sent == 0) continue;
+    const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(sentCount + 1);
+    ASSERT_LE(sent.size(), sentCount + 1);
+    EXPECT_EQ(sent.size(), sentCount + 1) << "nothing sent";
+    if (sent.size() > sentCount) EXPECT_EQ(sent.back().m_nId, c.sent);
+    sentCount = sent.size();
+  }
+  // A tap on a row beside its button selects the row.
+  m_pArena->ShowDlg(true);
+  Tap(Row(Opponents(), 2)->GetLabel("label_player_name_1"));
+  EXPECT_TRUE(Shown(Row(Opponents(), 2)->FindWnd("huangkuang1")));
+  EXPECT_FALSE(Shown(Row(Opponents(), 0)->FindWnd("huangkuang1")));
 }
 
 TEST_F(ArenaTest, AChallengeNeedsTheStaminaCostOrAFreeChallenge) {

@@ -117,6 +117,8 @@ TEST_F(BattleLogTest, ANameHoldingColourMarkupShowsAsTyped) {
   EXPECT_EQ(colours, 2u);
   // Nor is it a format.
   EXPECT_EQ(gx::gxStripMarkup(MakeArenaLogLine(Event(55, "%s%n", 1), kOwnGid).m_Text), "【%s%n】对你挑战你战胜了排名不变。");
+  // Brackets that open no tag are text as any other.
+  EXPECT_EQ(gx::gxStripMarkup(MakeArenaLogLine(Event(55, "[王]", 1), kOwnGid).m_Text), "【[王]】对你挑战你战胜了排名不变。");
 }
 
 TEST_F(BattleLogTest, AnUnchangedLogIsNotRebuilt) {

@@ -1,5 +1,5 @@
 // The big-hero frame: tabs and drag in step, the close button never shown,
-// the background with the dialog, the server's messages reaching the hero
+// the background with the dialog and the top bar hidden over it, the server's messages reaching the hero
 // page while hidden, and a hero's view leading to its chapter.
 #include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
 #include "game/dialogs/heroes/tests/BigHeroFixture.h"
@@ -67,12 +67,12 @@ TEST_F(BigHeroDlgTest, ShowingHidesTheCloseButtonAndBringsTheBackgroundWithBothP
   EXPECT_TRUE(m_pDlg->GetBigHeroChild1Dlg()->isVisible());
   EXPECT_TRUE(m_pDlg->GetBigHeroChild1Dlg()->GetListPage()->isVisible());
   EXPECT_TRUE(m_pDlg->GetBigHeroChild2Dlg()->isVisible());
-  EXPECT_EQ(m_Log, Log({"background"}));
+  EXPECT_EQ(m_Log, Log({"background", "bar hidden checked"}));
   m_pDlg->ShowDlg(false);
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_FALSE(m_pDlg->GetBigHeroChild1Dlg()->isVisible());
   EXPECT_FALSE(m_pDlg->GetBigHeroChild2Dlg()->isVisible());
-  EXPECT_EQ(m_Log, Log({"background", "background off"}));
+  EXPECT_EQ(m_Log, Log({"background", "bar hidden checked", "background off"}));
 }
 
 TEST_F(BigHeroDlgTest, TheServersMessagesReachThePagesWhileTheDialogIsHidden) {

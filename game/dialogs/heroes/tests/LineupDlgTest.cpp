@@ -248,7 +248,7 @@ TEST_F(LineupDlgTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
   SetLineup(2, {kNone, 2});
   m_nTutorialType = 4;
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "close button", "next point"}));
+  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button", "next point"}));
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), 2u) << "newly shown: the first occupied place";
   EXPECT_EQ(TextOf(m_pDlg->GetLabel("lbl_RoleName")), "B2");
   EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("Label_Level")), "12");
@@ -260,13 +260,13 @@ TEST_F(LineupDlgTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
   m_Log.clear();
   // Shown again to redraw: the bench's first companion, no tutorial step.
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "close button"}));
+  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button"}));
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero);
   m_pDlg->ShowBuddyDetail(kNone);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero) << "id -1 keeps the card";
   m_Log.clear();
   m_pDlg->setVisible(false);
-  EXPECT_EQ(m_Log, (Log{"background hidden", "drag guide stopped"}));
+  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "drag guide stopped"}));
 }
 
 }  // namespace

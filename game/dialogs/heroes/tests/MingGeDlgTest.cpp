@@ -250,14 +250,14 @@ TEST_F(MingGeDlgTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
   GetFeatureDlgHooks().m_GetCurNewHandType = [] { return CSmUIMingGeDlg::kGuideType; };
   GetFeatureDlgHooks().m_ShowNextPoint = [this] { m_Log.push_back("next point"); };
   m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "close button", "next point"}));
+  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button", "next point"}));
   m_Log.clear();
   Drag(m_pDlg->GetBagCell(0), m_pDlg->GetSlot(1));
   EXPECT_EQ(Lines(m_Log, "next"), Log{"next point"}) << "a soul put on";
   m_Log.clear();
   m_pDlg->CloseDlg();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"background hidden", "tip hidden"}));
+  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "tip hidden"}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/data/CAttrGrowthTable.h"
 #include "game/data/CSkillDescTable.h"
 #include "game/data/CSkillLearnTable.h"

@@ -64,6 +64,41 @@ TEST_F(GameAccount, SettingsHoldTheNameAndOnlyTheSealedPassword) {
   EXPECT_EQ(again->GetPassword(), "pa55word");
 }
 
+// The settings file holds UTF-8: the account and server names (GBK in the
+// client) are written so and read back as they were.
+TEST_F(GameAccount, SettingsHoldTheNamesInUTF8) {
+  login->SetAccount(UTF8ToGB18030("王者"), "pa55word");
+  login->SetServer(2, UTF8ToGB18030("二服"));
+  const std::string settings = FileText(Data() + "UserDefault.xml");
+  EXPECT_NE(settings.find("<UserName>王者</UserName>"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("<ServerName>二服</ServerName>"), std::string::npos) << settings;
+
+  gx::GxUserDefault::purgeSharedUserDefault();
+  CSmUILogin* again = Add(new CSmUILogin);
+  again->LoadSettings();
+  EXPECT_EQ(again->GetUserName(), UTF8ToGB18030("王者"));
+  EXPECT_EQ(again->GetServerID(), 2);
+  EXPECT_EQ(again->GetServerName(), UTF8ToGB18030("二服"));
+}
+
+// A settings file an earlier build wrote with the names in GBK bytes: the
+// names are read whole and written back in UTF-8.
+TEST_F(GameAccount, NamesAnEarlierBuildSavedInGBKAreKept) {
+  gx::GxUserDefault::purgeSharedUserDefault();
+  TestDataFolder().write("UserDefault.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefaultRoot>\n"
+                                            "  <UserName>" + UTF8ToGB18030("王者") + "</UserName>\n"
+                                            "  <ServerID>2</ServerID>\n"
+                                            "  <ServerName>" + UTF8ToGB18030("二服") + "</ServerName>\n"
+                                            "</userDefaultRoot>\n");
+  CSmUILogin* again = Add(new CSmUILogin);
+  again->LoadSettings();
+  EXPECT_EQ(again->GetUserName(), UTF8ToGB18030("王者"));
+  EXPECT_EQ(again->GetServerName(), UTF8ToGB18030("二服"));
+  const std::string settings = FileText(Data() + "UserDefault.xml");
+  EXPECT_NE(settings.find("<UserName>王者</UserName>"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("<ServerName>二服</ServerName>"), std::string::npos) << settings;
+}
+
 TEST_F(GameAccount, StartSignsInWithTheGameAccountThroughTheKit) {
   WriteKitAppKey();
   EXPECT_EQ(GetKitAppKey(), "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw");

@@ -282,12 +282,47 @@ TEST_F(KitLogin, TheQuickRegistrationSignsTheNewAccountIn) {
   EXPECT_TRUE(VelnorNavigationController::presented().empty());
 }
 
+// The kit's auto-login, saved by an earlier login on this data folder.
+void SaveKitAutoLogin() {
+  VelnorUtil::saveLoginAccount("orlyx");
+  VelnorUtil::saveIsAutoLogin(true);
+  VelnorUtil::savePassword("orlyx1");
+  VelnorUtil::saveToken("old-token");
+}
+
+// A saved auto-login signs in silently, with no screen of the kit: the frame
+// loop, which pumps the service's replies, runs on, and the sign-in reaches
+// the login server with the token the service issued.
+TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWithTheFrameLoopRunning) {
+  nettest::SLoginScript script = Script();
+  script.issuedToken = [this](const std::string& name) { return kit.TokenOf(name); };
+  nettest::CLoginTestServer server(script);
+  ListServer(server.Port());
+  SaveKitAutoLogin();
+  WriteConfig({{"VelnorAccountUrl", kit.BaseUrl() + "api/"}, {"VelnorAesIv", kAesIv}});
+  VnSDK_Init("local");
+  auto* director = dynamic_cast<gx::GxDisplayLinkDirector*>(gx::GxDirector::sharedDirector());
+  ASSERT_TRUE(director->isAnimating());
+  VnSDK_Login();
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_TRUE(director->isAnimating());
+  ASSERT_TRUE(PumpKitUntil([&] { return list->isVisible(); }));
+  EXPECT_EQ(kit.CountRequests("login"), 1u);
+  EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{"orlyx", kit.TokenOf("orlyx")}}));
+  EXPECT_FALSE(view->isVisible());
+}
+
+// Without an account service the game account stands in, whatever the kit
+// saved: its auto-login is not tried.
 TEST_F(KitLogin, WithoutAnAccountServiceTheGameAccountStandsIn) {
+  SaveKitAutoLogin();
   WriteConfig({});
   VnSDK_Init("local");
   VnSDK_Login();
   EXPECT_FALSE(view->isVisible());
   EXPECT_TRUE(accounts->isVisible());  // no saved game account: the account selection
+  kittest::SettleKit();
+  EXPECT_TRUE(kit.Requests().empty());
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(ServerListFetch, AReplyFillsTheTableAndChoosesTheDefaultWorld) {
   EXPECT_EQ(m_List.GetServerID(), 2);
   EXPECT_EQ(m_List.GetServerListTable().GetMaxLn(), 2);
   EXPECT_EQ(gx::GxUserDefault::sharedUserDefault()->getIntegerForKey("ServerID", -1), 2);
-  EXPECT_EQ(GB18030ToUTF8(gx::GxUserDefault::sharedUserDefault()->getStringForKey("ServerName")), "二服");
+  EXPECT_EQ(gx::GxUserDefault::sharedUserDefault()->getStringForKey("ServerName"), "二服");
   const auto requests = m_Road.m_Server.Requests();
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.front().path.rfind("/serverlist.txt?Random=", 0), 0u) << requests.front().path;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
+#include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/protocol/WelfareRecords.h"
 #include "game/ui/CSmUIImageZoom.h"
@@ -226,6 +228,19 @@ TEST_F(MainScreenTest, TheVipButtonShowsTheLevelsIconFromLevelOne) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->getTexture(),
             gx::GxTextureCache::sharedTextureCache()->addImage("Images/god_res/item_icon/item_9003.png"));
+}
+
+TEST_F(MainScreenTest, EnteringAMapShowsTheBarButNotOverTheNotice) {
+  CSmUIMainUp bar;
+  CSmUIGongGaoDlg notice;
+  m_pMain->SetDialogs(&bar, nullptr, &notice);
+  for (bool noticeUp : {true, false}) {
+    notice.setVisible(noticeUp);
+    bar.SetBarHidden(!noticeUp, false);
+    m_pMain->SetEctypeMode(false);
+    EXPECT_EQ(bar.IsBarHidden(), noticeUp);
+  }
+  m_pMain->SetDialogs(nullptr, nullptr, nullptr);
 }
 
 TEST_F(MainScreenTest, InstanceModeSwapsTheLeaveButtonForTheTaskAndHelperButtonsAndShowsTheBar) {

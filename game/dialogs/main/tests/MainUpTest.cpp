@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainUpFixture.h"
+#include "game/ui/ScreenFitting.h"
 
 namespace {
 
@@ -124,11 +125,35 @@ TEST_F(MainUpTest, SetBarHiddenIgnoresACheckedShowUnderTheBattleScreenOrTheFullB
     m_pBar->SetBarHidden(true, false);
     EXPECT_FALSE(m_pBar->FindWnd("ui_act_down")->isVisible());
     EXPECT_FALSE(m_pBar->GetMainMenuBtn()->isVisible());
+    EXPECT_FALSE(m_pBar->GetMenuItem("bt_fps_info")->isVisible());
     m_pBar->SetBarHidden(false, c.check);
     EXPECT_EQ(m_pBar->IsBarHidden(), c.hiddenAfter) << c.battleUp << c.fullBgUp << c.check;
     EXPECT_EQ(m_pBar->FindWnd("ui_act_right")->isVisible(), !c.hiddenAfter);
     EXPECT_EQ(m_pBar->GetMainMenuBtn()->isVisible(), !c.hiddenAfter);
+    EXPECT_EQ(m_pBar->GetMenuItem("bt_fps_info")->isVisible(), !c.hiddenAfter);
   }
+}
+
+TEST_F(MainUpTest, TheFrameStatisticsButtonMovesLeftByTheScreensOffset) {
+  const gx::GxPoint saved = g_ScreenOffset;
+  g_ScreenOffset = gx::GxPoint(30, 0);
+  auto* shifted = m_Stage.Add<CSmUIMainUp>(14);
+  const bool built = shifted->BuildDlg();
+  g_ScreenOffset = saved;
+  ASSERT_TRUE(built);
+  EXPECT_FLOAT_EQ(shifted->GetMenuItem("bt_fps_info")->getPositionX(),
+                  m_pBar->GetMenuItem("bt_fps_info")->getPositionX() - 30);
+}
+
+TEST_F(MainUpTest, TheCloseButtonShowsOnAHiddenBarAndOnlyTheToggle) {
+  m_pBar->SetBarHidden(true, false);
+  m_pBar->ShowCloseButton();
+  EXPECT_TRUE(m_pBar->GetMainMenuBtn()->isVisible());
+  EXPECT_TRUE(m_pBar->IsBarHidden());
+  EXPECT_FALSE(m_pBar->FindWnd("ui_act_down")->isVisible());
+  EXPECT_FALSE(m_pBar->FindWnd("ui_act_right")->isVisible());
+  m_pBar->OnMainMenu();
+  EXPECT_EQ(m_Log, (roletest::Log{"close all"}));
 }
 
 // The node and each parent up to the dialog are visible.

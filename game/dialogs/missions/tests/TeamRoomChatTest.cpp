@@ -18,6 +18,13 @@ constexpr uint16_t kVoiceRequest = 32250;
 // The prefix the chat manager gives A's team lines.
 const std::string kFromA = "【组队】A:";
 
+// A row's one label; null when it draws anything else.
+gx::GxLabelTTF* OnlyLabel(CSmUIXMLBase* row) {
+  CSmUIXMLBase* root = row->GetWindow("DynimicRoot");
+  if (root->getChildrenCount() != 1) return nullptr;
+  return dynamic_cast<gx::GxLabelTTF*>(static_cast<gx::GxNode*>(root->getChildren()->objectAtIndex(0)));
+}
+
 TEST_F(TeamRoomChatTest, RowsDrawTextAndEmoticonsLeftToRight) {
   AddTeamLine("a/12>b/99>c");
   const std::vector<std::string> drawn = Drawn(0);
@@ -34,15 +41,21 @@ TEST_F(TeamRoomChatTest, RowsDrawTextAndEmoticonsLeftToRight) {
 // An item link's label is drawn as text: a colour tag in it stays text.
 TEST_F(TeamRoomChatTest, PlayerMarkupNeverColoursTheRow) {
   AddTeamLine("[color=ff0000ff^5@3|]red");
-  CSmUIXMLBase* root = Row(0)->GetWindow("DynimicRoot");
-  ASSERT_EQ(root->getChildrenCount(), 1u);
-  auto* label = dynamic_cast<gx::GxLabelTTF*>(static_cast<gx::GxNode*>(root->getChildren()->objectAtIndex(0)));
+  gx::GxLabelTTF* label = OnlyLabel(Row(0));
   ASSERT_NE(label, nullptr);
   EXPECT_FALSE(label->isHaveColorWord());
   EXPECT_EQ(label->getLineIndexOfChar(1), -1);  // the text and its blank on one line
   const std::string shown = label->getString();
-  EXPECT_NE(shown.find("［color=ff0000ff]"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("［color=ff0000ff］"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("[color"), std::string::npos) << shown;
+}
+
+// Brackets that open no tag are text: both show as typed.
+TEST_F(TeamRoomChatTest, BracketsOfNoTagShowAsTyped) {
+  AddTeamLine("[王]好");
+  gx::GxLabelTTF* label = OnlyLabel(Row(0));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(std::string(label->getString()), kFromA + "[王]好 ");
 }
 
 TEST_F(TeamRoomChatTest, VoiceRowsShowSecondsAndTheMissingClip) {
@@ -75,6 +88,20 @@ TEST_F(TeamRoomChatTest, NewTeamLinesReloadTheList) {
   m_Stage.Stepper().Step(0.02f);
   EXPECT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "second @0"}));
   EXPECT_EQ(Drawn(1), (std::vector<std::string>{kFromA + "first @0"}));
+}
+
+TEST_F(TeamRoomChatTest, ARoomGoingAwayLeavesALaterRoomsListReloading) {
+  // A room built while another lives takes the chat's team list; the older
+  // one going away leaves it with the newer.
+  CRoomPage* earlier = m_pPage;
+  m_pPage = m_Stage.Add<CRoomPage>(2);
+  ASSERT_TRUE(m_pPage->Build());
+  AddTeamLine("first");
+  ASSERT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "first @0"}));
+  earlier->removeFromParentAndCleanup(true);
+  m_Stage.Stage().frame();  // the frame's pool lets go of it: it is destroyed
+  AddTeamLine("second");
+  EXPECT_EQ(Drawn(0), (std::vector<std::string>{kFromA + "second @0"}));
 }
 
 TEST_F(TeamRoomChatTest, TypedTextAndEmoticonsGoToTheTeam) {

@@ -218,13 +218,13 @@ TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
     EXPECT_EQ(m_pWnd->GetAttrPage().isVisible(), c.attr);
     EXPECT_EQ(m_pWnd->GetFosterPage().isVisible(), c.foster);
     EXPECT_FALSE(m_pWnd->GetMenuItem("close_bt")->isVisible());
-    EXPECT_EQ(Lines(m_Log, "b"), (Log{"background shown"})) << "no bar change for the own window";
+    EXPECT_EQ(Lines(m_Log, "b"), (Log{"background shown", "bar hidden checked"}));
     EXPECT_EQ(Lines(m_Log, "close"), (Log{"close button"}));
   }
   m_Log.clear();
   m_pWnd->CloseDlg();
   EXPECT_FALSE(m_pWnd->isVisible());
-  EXPECT_EQ(m_Log, (Log{"tips hidden", "background hidden"}));
+  EXPECT_EQ(m_Log, (Log{"tips hidden", "background hidden", "bar shown checked"}));
 }
 
 TEST_F(RoleWndTest, AnUnbuiltWindowSwitchesNoPage) {
@@ -262,6 +262,7 @@ TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
   EXPECT_EQ(TextOf(m_pCheck->GetEquipName(0)), "Axe");
   EXPECT_TRUE(m_pCheck->GetMenuItem("close_bt")->isVisible());
   EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden checked"}));
+  EXPECT_EQ(Lines(m_Log, "close"), Log{}) << "its own close button, not the bar's toggle";
   // The fashion slot is an ordinary slot here, and tips are view only.
   m_Log.clear();
   Press(m_pCheck, m_pCheck->GetEquipGrid(0));

@@ -95,24 +95,25 @@ TEST_F(ChatAdd, ServerCodesFileLinesByChannel) {
   }
 }
 
-// What is a link and what stays text: its brackets and every other bracket
-// shown as angle brackets, typed braces as full-width braces.
+// What is a link and what stays text: every other bracket shows as typed,
+// typed braces as full-width braces.
 TEST_F(ChatAdd, LinkFormsAndPlainText) {
   const struct {
     const char* text;
     const char* row;  // after "【世界】A:"
     std::vector<int> linkTypes;
   } cases[] = {
-      {"[abc]", "<abc>", {}},
-      {"[a^1@2]", "<a^1@2>", {}},                 // no "|"
-      {"[a@2|]", "<a@2|>", {}},                   // no "^"
-      {"[@|]", "<@|>", {}},                       // under 4 bytes between the brackets
+      {"[abc]", "[abc]", {}},
+      {"[a^1@2]", "[a^1@2]", {}},                 // no "|"
+      {"[a@2|]", "[a@2|]", {}},                   // no "^"
+      {"[@|]", "[@|]", {}},                       // under 4 bytes between the brackets
       {"[@^|]", "[@]{~#0*}", {0}},                // 3 bytes: the shortest link
       {"[X^5@3|]", "[X]{~#0*}", {3}},             // a one-digit type
       {"[X^5@12|]", "[X]{~#0*}", {1}},            // two digits: the first is the type
-      {"[X^5@123|]", "<X^5@123|>", {}},           // three digits: text
-      {"[a[X^7@2|]b]", "<a[X]{~#0*}b>", {2}},     // the innermost pair is the link
-      {"[color=ff0000ff]red[/color]", "<color=ff0000ff>red</color>", {}},
+      {"[X^5@123|]", "[X^5@123|]", {}},           // three digits: text
+      {"[a[X^7@2|]b]", "[a[X]{~#0*}b]", {2}},     // the innermost pair is the link
+      {"[color=ff0000ff]red[/color]", "[color=ff0000ff]red[/color]", {}},
+      {"[王]看[剑^7@2|]", "[王]看[剑]{~#0*}", {2}},
       {"[<b>^1@4|]", "[<b>]{~#0*}", {4}},         // typed angle brackets stay in a link
       {"{~0*}", "｛~0*｝", {}},
       {"a\nb\rc", "a b c", {}},

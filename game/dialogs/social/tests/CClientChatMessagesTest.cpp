@@ -25,7 +25,7 @@ TEST_F(ChatMessages, SystemAndWorldLinesAreFormatted) {
   chat.AddSystemMsg("%s %d", UTF8ToGB18030("等级").c_str(), 5);
   chat.AddChatMsg("%s", "%s");  // an argument is never a format
   EXPECT_EQ(Rows(chat, CClientChat::kWorld),
-            (std::vector<std::string>{"【世界】【世界】:%s", "【世界】:【系统】等级 5"}));
+            (std::vector<std::string>{"【世界】:%s", "【世界】:【系统】等级 5"}));
   // A longer result is cut to 1023 bytes (its own word: a row of its own).
   chat.AddChatMsg("%s", std::string(1100, 'x').c_str());
   SListChat row;

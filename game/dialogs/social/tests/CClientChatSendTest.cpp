@@ -145,14 +145,14 @@ TEST_F(ChatSend, ConsoleLinesFollowARightsRequest) {
   EXPECT_TRUE(chat.IsGMRightAsked());
   chat.AddConsoleMsg(UTF8ToGB18030("早\n%n%s\n"));
   EXPECT_EQ(Rows(chat, CClientChat::kWorld),
-            (std::vector<std::string>{"【世界】【世界】:", "【世界】【世界】:%n%s", "【世界】【世界】:早"}));
+            (std::vector<std::string>{"【世界】:", "【世界】:%n%s", "【世界】:早"}));
 }
 
 TEST_F(ChatSend, TheRightsAnswerIsAGMLine) {
   chat.OnGMRightReturn(3);
   EXPECT_EQ(chat.GetGMLevel(), 3);
   EXPECT_EQ(Rows(chat, CClientChat::kWorld),
-            std::vector<std::string>{"【世界】【世界】:服务器GM权限已经激活，GM权限登记3"});
+            std::vector<std::string>{"【世界】:服务器GM权限已经激活，GM权限登记3"});
 }
 
 // A requested clip is cached and played; a pushed one is only cached; a

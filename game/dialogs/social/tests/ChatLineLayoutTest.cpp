@@ -50,6 +50,29 @@ TEST_F(ChatLineLayout, CutsRowsIntoLabelsAndHalfSizeEmoticons) {
   }
 }
 
+// Brackets of names and texts show as typed, before and around links, and
+// colour markup is plain text.
+TEST_F(ChatLineLayout, BracketsAndMarkupShowAsTyped) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<std::string> drawn;
+  } cases[] = {
+      {"[王]", "hi", {"【世界】[王]:hi@0"}},
+      {"A", "[color=ff0000ff]x", {"【世界】A:[color=ff0000ff]x@0"}},
+      {"A", "[a[X^7@2|]b]", {"【世界】A:[a@0", "link [X]@120", "b]@150"}},
+      {"A", "a]/3>", {"【世界】A:a]@0", "face@120"}},
+  };
+  for (const auto& c : cases) {
+    AddWorldLine(c.text, 9, c.name);
+    gx::GxNode* node = LineNode(0);
+    EXPECT_EQ(Drawn(node), c.drawn) << c.text;
+    for (gx::GxObject* child : *node->getChildren()) {
+      if (auto* label = dynamic_cast<gx::GxLabelTTF*>(child)) EXPECT_FALSE(label->isHaveColorWord()) << c.text;
+    }
+  }
+}
+
 TEST_F(ChatLineLayout, EmoticonsShowTheirImageInsideItsEdge) {
   AddWorldLine("/12>");
   gx::GxNode* node = LineNode(0);
@@ -80,6 +103,21 @@ TEST_F(ChatLineLayout, LinksAreColouredByTypeAndRecordTheirRanges) {
   EXPECT_EQ(ranges[0].m_strText, "sword");
   EXPECT_EQ(ranges[0].m_nIndex, 0);
   EXPECT_EQ(ranges[0].m_nValue, 1001);
+}
+
+// A link is as wide as its label's pieces together; only the x where the
+// next piece starts is a whole point.
+TEST_F(ChatLineLayout, LinkRangesKeepTheirFractionalWidth) {
+  m_Measurer.m_fNarrow = 10.5f;
+  AddWorldLine("[sword^1001@2|]x");  // "【世界】A:" is 101 points, "[sword]" 73.5
+  gx::GxNode* node = LineNode(0);
+  EXPECT_EQ(Drawn(node), (std::vector<std::string>{"【世界】A:@0", "link [sword]@101", "x@174"}));
+  const auto& ranges = m_pDialog->GetLinkCtrlMap().at(LineID(0));
+  ASSERT_EQ(ranges.size(), 1u);
+  EXPECT_FLOAT_EQ(ranges[0].m_fBeginX, 101);
+  EXPECT_FLOAT_EQ(ranges[0].m_fEndX, 174.5f);
+  auto* item = static_cast<gx::GxNode*>(node->getChildren()->objectAtIndex(1));
+  EXPECT_FLOAT_EQ(item->getContentSize().width, 73.5f);
 }
 
 TEST_F(ChatLineLayout, TwoLinksOfARunGetAdjoiningRanges) {

@@ -45,17 +45,20 @@ using Log = std::vector<std::string>;
 
 constexpr uint32_t kOwnGID = 4242;
 
-// Every single-byte character 10 points wide, every multi-byte one 20.
+// Every single-byte character 10 points wide (or m_fNarrow), every
+// multi-byte one 20.
 class CTenPointMeasurer : public CChatTextMeasurer {
  public:
   std::vector<SChatWord> MeasureWords(const std::string& text) override {
     std::vector<SChatWord> words;
     for (gx::GxTextRecord& record : gx::gxSplitPlainText(text)) {
-      const float width = record.kind >= 2 ? 20.0f : 10.0f * static_cast<float>(record.text.size());
+      const float width = record.kind >= 2 ? 20.0f : m_fNarrow * static_cast<float>(record.text.size());
       words.push_back({std::move(record.text), width});
     }
     return words;
   }
+
+  float m_fNarrow = 10.0f;
 };
 
 class CFakeVoiceDevice : public CChatVoiceDevice {

@@ -155,6 +155,21 @@ TEST_F(ItemSourceDlgTest, APickLinksTheFirstItemOfItsTypeForTheChatAndHides) {
   EXPECT_EQ(m_pDlg->GetLinkInfo().m_strName, "ring");
 }
 
+// Goods keep their grade in the level byte (their quality byte stays 255):
+// the frame and the link show that grade.
+TEST_F(ItemSourceDlgTest, GoodsFrameAndLinkByTheirGrade) {
+  SGLItemInfo potion = BagItem(30105, 255, "potion");
+  potion.m_Kind = kItemKind_Goods;
+  potion.m_Level = 2;
+  Bag() = {potion};
+  m_pDlg->SetOpenType(CSmUIItemSourceDlg::kChatWindow);
+  m_pDlg->Show();
+  EXPECT_TRUE(getChildByName(Icon(0, 0), "image_q0")->isVisible());
+  Pick(0, 0);
+  EXPECT_EQ(m_pDlg->GetLinkInfo().m_strName, "potion");
+  EXPECT_EQ(m_pDlg->GetLinkInfo().m_nQuality, 2);
+}
+
 TEST_F(ItemSourceDlgTest, AnItemThatLeftTheBagHandsOnNoLinkAndTheGridIsCountedAgain) {
   Bag() = {BagItem(5, 3, "sword"), BagItem(8, 2, "ring")};
   m_pDlg->SetOpenType(CSmUIItemSourceDlg::kChatWindow);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/dialogs/social/ChatLineBuilder.h"
+#include "game/dialogs/social/tests/ChatTestKit.h"
+
 namespace {
 
 TEST(SendTextTest, CutsToWholeCharactersWithinTheLimit) {
@@ -44,6 +47,28 @@ TEST(SendTextTest, CompletesInsertedItemLinksOnly) {
 TEST(SendTextTest, ItemNamesAreComparedInTheStoredEncoding) {
   const std::string name = "\xB3\xA4\xBD\xA3";  // 长剑 in GB18030
   EXPECT_EQ(CompleteItemLinks("[长剑^7]", {{name, 2, 7}}), "[长剑^7@2|]");
+}
+
+// A link leaves with one grade digit, whatever quality the item had, so that
+// every reader takes it for a link of the item's name.
+TEST(SendTextTest, EveryCompletedLinkReadsBackAsALinkOfTheItem) {
+  const std::string name = UTF8ToGB18030("金疮药");
+  const struct {
+    int quality;
+    int sentGrade;
+  } cases[] = {{2, 2}, {6, 6}, {255, 1}, {0, 1}, {7, 1}, {-1, 1}};
+  for (const auto& c : cases) {
+    const std::string sent = CompleteItemLinks("看[金疮药^30105]", {{name, c.quality, 30105}});
+    EXPECT_EQ(sent, "看[金疮药^30105@" + std::to_string(c.sentGrade) + "|]") << c.quality;
+    chattest::CFixedChatMeasurer measurer;
+    int nextID = 0;
+    const SChatLines lines = BuildChatLines("A:" + sent, measurer, [&nextID] { return nextID++; });
+    ASSERT_EQ(lines.m_Links.size(), 1u) << c.quality;
+    EXPECT_EQ(lines.m_Links[0].m_strText, "金疮药");
+    EXPECT_EQ(lines.m_Links[0].m_nLinkType, c.sentGrade);
+    EXPECT_EQ(lines.m_Links[0].m_nValue, 30105);
+    EXPECT_EQ(lines.m_Rows, std::vector<std::string>{"A:看[金疮药]{~0*}"});
+  }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(TeamTest, AnswerNoticesWriteTheirExactLines) {
   } cases[] = {
       {1, 0, "队伍创建成功！"},
       {1, 4, nullptr},
-      {3, 12, "<对方>拒绝了您的组队邀请！"},  // rows show square brackets as angle ones
+      {3, 12, "[对方]拒绝了您的组队邀请！"},
       {3, 13, "对方同意队伍申请"},
       {3, 10, "对方邀请队员等级太低"},
       {3, 9, "对方邀请队员等级太高"},

@@ -48,8 +48,14 @@ Bytes CGameConversation::Answer(const SClientMsg& msg) {
       in >> scene;
       return in.IsFailed() ? Bytes() : EnterRoom(static_cast<uint16_t>(scene & 0xFFFF));
     }
-    case kSceneLoaded:
-      return Packets(m_Script.sceneMessages);
+    case kSceneLoaded: {
+      std::vector<std::pair<uint16_t, Bytes>> messages = m_Script.sceneMessages;
+      if (!m_bSceneBuilt) {
+        messages.insert(messages.end(), m_Script.firstSceneMessages.begin(), m_Script.firstSceneMessages.end());
+      }
+      m_bSceneBuilt = true;
+      return Packets(messages);
+    }
     default: {
       const auto reply = m_Script.replies.find(msg.id);
       if (reply == m_Script.replies.end()) return {};

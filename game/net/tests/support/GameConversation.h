@@ -9,6 +9,8 @@
 //         (after the script's entry hook, which may change the character)
 //   30141 go to a map                                    -> 35158 that map
 //   30923 the map is built                               -> the script's scene messages
+//                                                           (the session's first: then its
+//                                                           first-scene messages)
 //   any id with a reply in the script                    -> what that reply gives
 // A message too long for one packet goes out as a big message.
 // A 30151 with another key is recorded and left unanswered, like any other id.
@@ -45,6 +47,10 @@ struct SGameScript {
   // Sent (id, payload) whenever the client reports a built map: the
   // figures that stand on it.
   std::vector<std::pair<uint16_t, Bytes>> sceneMessages;
+  // Sent once a session, after the scene messages of the first map the
+  // client reports built: what happens once however often the player
+  // changes maps (what another player says).
+  std::vector<std::pair<uint16_t, Bytes>> firstSceneMessages;
   // Replies by request id: the messages (id, payload) to send back for one
   // client message, each in a packet of its own. They run on the server's
   // thread and may change the script (what later replies or sessions see).
@@ -71,6 +77,7 @@ class CGameConversation {
 
   SGameScript& m_Script;
   uint32_t m_nNextSendID = 1;
+  bool m_bSceneBuilt = false;
 };
 
 }  // namespace nettest

@@ -1,20 +1,29 @@
 // Stop "arena": on the first map the player taps the top bar's arena button
 // bt_JingJi; the arena opens on the centre server's reply with the
 // opponents, the prize and the battle log. The player taps the view button
-// ("查看") of the seventh opponent, which asks for that player's record.
+// ("查看") of the seventh opponent, which asks for that player's record and
+// shows the inspect window, whose close button brings the arena back. There
+// it claims the prize (兑换) and leaves for the ranking board (排行榜), which
+// opens on its reply; the board's close button leaves it on the main
+// screen. It opens the arena again, closes it with its close button and taps
+// the main screen's system button.
 // Stop "boards": the player taps the top bar's ranking button bt_buzhen,
 // which shows the ranking board as it stands, then its level tab, which asks
 // for the level board and opens on its reply.
+#include <utility>
+#include <vector>
+
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MainScreenSteps.h"
 #include "tools/sample/servers/SampleGameArena.h"
 
 namespace {
@@ -39,19 +48,60 @@ bool ArenaShows() {
          Arena().GetPrize() == sample::kArenaPrize && Arena().GetChatCount() > 0 && !road::WaitingShows();
 }
 
+// A button of the dialog while it and its dialog show, at rest.
+gx::GxNode* ShownButton(CSmUIXMLBase& dialog, const char* name) { return road::AtRest(dialog.GetMenuItem(name)); }
+
+// What the player has done so far, in order.
+bool g_bViewed = false;
+bool g_bClaimed = false;
+bool g_bLeftForBoard = false;
+bool g_bBoardClosed = false;
+bool g_bClosed = false;
+
 std::vector<SRoadStep> ArenaSteps() {
-  return {
+  std::vector<SRoadStep> steps = {
       {"map", [] { return road::OnMap() && !road::Shows(Arena()); },
        [] { return road::TopBarButton("bt_JingJi") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::TopBarButton("bt_JingJi"); }); }},
       {"arena", &ArenaShows, [] { return ViewButton() != nullptr; },
-       [](CRoadPlayer& player) {
-         player.TakePicture("arena");
-         player.QueueTap(&ViewButton);
-       }},
+       [](CRoadPlayer& player) { player.QueueTap(&ViewButton); }},
       {"viewing", [] { return !road::Shows(Arena()) && GetUI()->m_UICheckRoleWnd.IsNeedBackGymkhanaWnd(); },
-       [] { return true; }, nullptr},
+       [] { return !road::WaitingShows() && ShownButton(GetUI()->m_UICheckRoleWnd, "close_bt") != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bViewed = true;
+         player.QueueTap([] { return GetUI()->m_UICheckRoleWnd.GetMenuItem("close_bt"); });
+       }},
+      {"arena again", [] { return g_bViewed && ArenaShows(); },
+       [] { return ShownButton(Arena(), "bt_duihuan") != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bClaimed = true;
+         player.QueueTap([] { return Arena().GetMenuItem("bt_duihuan"); });
+       }},
+      {"prize claimed", [] { return g_bClaimed && road::Shows(Arena()) && Arena().GetPrize() == 0; },
+       [] { return ShownButton(Arena(), "bt_jingji") != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bLeftForBoard = true;
+         player.QueueTap([] { return Arena().GetMenuItem("bt_jingji"); });
+       }},
+      {"ranking board from the arena",
+       [] { return g_bLeftForBoard && road::Shows(Board()) && !road::Shows(Arena()) && !road::WaitingShows(); },
+       [] { return ShownButton(Board(), "bt_close") != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bBoardClosed = true;
+         player.QueueTap([] { return Board().GetMenuItem("bt_close"); });
+       }},
+      {"board closed", [] { return g_bBoardClosed && road::MainScreenShows(); },
+       [] { return road::TopBarButton("bt_JingJi") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return road::TopBarButton("bt_JingJi"); }); }},
+      {"arena reopened", [] { return g_bBoardClosed && ArenaShows(); },
+       [] { return ShownButton(Arena(), "close_bt") != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bClosed = true;
+         player.QueueTap([] { return Arena().GetMenuItem("close_bt"); });
+       }},
   };
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
+  return steps;
 }
 
 bool BoardShows(uint8_t type) {
@@ -74,8 +124,10 @@ std::vector<SRoadStep> BoardsSteps() {
   };
 }
 
-const bool kArena = RegisterRoadStop(
-    {"arena", "opens the arena from the top bar and views the seventh opponent's role page", &ArenaSteps});
+const bool kArena = RegisterRoadStop({"arena",
+                                      "opens the arena from the top bar, views the seventh opponent's role page, "
+                                      "claims the prize, leaves for the ranking board, reopens and closes the arena",
+                                      &ArenaSteps});
 const bool kBoards = RegisterRoadStop(
     {"boards", "opens the ranking board from the top bar and turns to the level board", &BoardsSteps});
 

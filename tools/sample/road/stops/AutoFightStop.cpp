@@ -2,18 +2,24 @@
 // button beside the bandit until it falls, then taps the auto-fight button:
 // the auto-fight banner shows and the own figure fights the bandit chief by
 // itself until it falls too, then walks to the loot the two left on the
-// ground, which the server takes away as the figure reaches each pack.
+// ground, which the server takes away as the figure reaches each pack. Then
+// the player leaves field combat with the HUD's exit button and confirms:
+// the map is built again, the main screen is back with its buttons, chat
+// strip and task tracker, and the player taps the village chief and talks.
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmDropPack.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +67,27 @@ bool ChiefHurt() {
   return chief != nullptr && !chief->IsInDeathState() && chief->GetHP() < chief->GetMaxHP();
 }
 
+gx::GxNode* ExitButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_YuiChu_0") : nullptr; }
+
+// The question of the exit button on a map of the ordinary rule.
+constexpr char kExitQuestion[] = "是否退出?退出副本将扣除消耗！";
+
+gx::GxNode* ExitOk() { return GetUI() != nullptr ? GetUI()->m_UIMessageBox.GetMenuItem("bt_ok") : nullptr; }
+
+gx::GxNode* VillageChief() {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? scene->FindNpcByAttrID(sample::kVillageChief) : nullptr;
+}
+
+// Out of field combat on the map built again: the main screen and its top
+// bar instead of the HUD and the pad, and the village chief standing.
+bool MainScreenBack() {
+  CSmScene* scene = GetScene();
+  CSmUIBase* ui = GetUI();
+  return road::OnMap() && !scene->IsNeedSyncBattleInfo() && road::Shows(ui->m_UIMain) && road::Shows(ui->m_UIMainUp) &&
+         !road::Shows(Hud()) && !road::Shows(ui->m_BattleControlDlg_2) && VillageChief() != nullptr;
+}
+
 std::vector<SRoadStep> AutoFightSteps() {
   const SRoadStop* encounter = FindRoadStop("encounter");
   std::vector<SRoadStep> steps = encounter != nullptr ? encounter->m_pSteps() : std::vector<SRoadStep>();
@@ -83,13 +110,30 @@ std::vector<SRoadStep> AutoFightSteps() {
   // Mid-fight: the banner shows and the chief has taken the figure's blows.
   steps.push_back({"auto fight", [] { return SelfAutoFights() && BannerShows() && ChiefHurt(); }, [] { return true; },
                    [](CRoadPlayer& player) { player.TakePicture("auto fight"); }});
-  steps.push_back({"loot picked", [] { return Down(kChief) && PacksGone() && BannerShows(); }, [] { return true; },
-                   nullptr});
+  steps.push_back({"loot picked", [] { return Down(kChief) && PacksGone() && BannerShows(); }, HudReady,
+                   [](CRoadPlayer& player) { player.QueueTap(ExitButton); }});
+  // The fight was left: the main screen that shows from then on is the one
+  // that came back.
+  auto left = std::make_shared<bool>(false);
+  steps.push_back({"exit question", [] { return road::MessageBoxSays(kExitQuestion); }, [] { return true; },
+                   [left](CRoadPlayer& player) {
+                     *left = true;
+                     player.QueueTap(ExitOk);
+                   },
+                   0, true});
+  // The tracker and the chat strip slide in with the main screen's rows.
+  steps.push_back({"main screen again", [left] { return *left && MainScreenBack(); },
+                   [] { return road::MainButtonAtRest("bt_zhuizong") && road::MainButtonAtRest("chat_text_wnd"); },
+                   [](CRoadPlayer& player) { player.QueueTap(VillageChief); }});
+  steps.push_back(
+      {"npc talk", [left] { return *left && road::NpcTalkLineTyped("left"); }, [] { return true; }, nullptr});
   return steps;
 }
 
 const bool kRegistered = RegisterRoadStop(
-    {"auto fight", "on through the encounter: the bandit falls to the held attack; auto fight beats its chief and loots",
+    {"auto fight",
+     "on through the encounter: the bandit falls to the held attack; auto fight beats its chief and loots; the "
+     "player leaves the fight, back on the main screen, and talks to the village chief",
      &AutoFightSteps});
 
 }  // namespace

@@ -4,17 +4,23 @@
 // window on its bag page. It taps the
 // broadsword in the first cell, whose equipment tip shows, and the tip's
 // picture is taken; a second tap on the cell right after closes the tip and
-// swaps the broadsword with the worn sword; then it taps the red gem,
-// whose gem tip shows.
+// swaps the broadsword with the worn sword, whose name shows whole under the
+// weapon slot; then it taps the red gem, whose gem tip shows its lines, each
+// in its box. A tap closes the tip, the top bar's toggle (the window's Close)
+// the window, and the player taps the main screen's system button.
+#include <utility>
+#include <vector>
+
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MainScreenSteps.h"
 #include "tools/sample/road/stops/TopBarSteps.h"
 #include "tools/sample/servers/SampleGameBag.h"
 
@@ -48,6 +54,10 @@ bool BroadswordWorn() {
   return false;
 }
 
+// The player has tapped the gem tip away, and closed the window.
+bool g_bGemTipTapped = false;
+bool g_bClosed = false;
+
 std::vector<SRoadStep> BagSteps() {
   std::vector<SRoadStep> steps = TopBarMenuSteps(&BagWorldArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(1); });
@@ -69,13 +79,25 @@ std::vector<SRoadStep> BagSteps() {
       {"equipped", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
-      {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; }, nullptr},
+      {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; },
+       [](CRoadPlayer& player) {
+         g_bGemTipTapped = true;
+         player.QueueTap([] { return &GetUI()->m_UIGemTip; });
+       }},
+      {"gem tip closed", [] { return g_bGemTipTapped && BagPageShows() && !TipShows(GetUI()->m_UIGemTip); },
+       [] { return true; },
+       [](CRoadPlayer& player) {
+         g_bClosed = true;
+         player.QueueTap([] { return GetUI()->m_UIMainUp.GetMainMenuBtn(); });
+       }},
   };
   steps.insert(steps.end(), bag.begin(), bag.end());
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
   return steps;
 }
 
 const bool kRegistered =
-    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword by a double tap and taps a gem", &BagSteps});
+    RegisterRoadStop({"bag", "opens the bag page, equips the broadsword by a double tap, taps a gem and closes",
+                      &BagSteps});
 
 }  // namespace

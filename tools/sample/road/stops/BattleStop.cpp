@@ -10,7 +10,7 @@
 #include "game/dialogs/battle/CSmUIBattleSub.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPerson.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"

@@ -5,19 +5,23 @@
 // panel holds the leading list and the own line; then the player views the
 // ranking.
 // Stop "link": the player opens the chat window, taps its link button and
-// picks the bag's first item; the input shows the item's link.
+// picks the bag's potion (goods); the input shows the item's link, the
+// player sends it and the relayed row draws it as a link.
 #include <string>
+#include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmLabel.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "gx/labels/GxLabelTTF.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameBoss.h"
 
 namespace {
@@ -73,40 +77,65 @@ std::vector<SRoadStep> BossSteps() {
 const bool kBossRegistered = RegisterRoadStop(
     {"boss", "opens the world boss list: goes to the running boss, then views its ranking", &BossSteps});
 
-const SGLItemInfo* FirstBagItem() {
-  const std::vector<SGLItemInfo>& bag = GetItemCenter()->GetItemList(kItemPanel_Bag, 0);
-  return bag.empty() ? nullptr : &bag.front();
+// The bag's potion: goods, whose grade the level byte holds.
+const SGLItemInfo* BagPotion() {
+  for (const SGLItemInfo& item : GetItemCenter()->GetItemList(kItemPanel_Bag, 0)) {
+    if (item.m_ItemID == sample::kPotionID) return &item;
+  }
+  return nullptr;
 }
 
-gx::GxNode* FirstPickerIcon() {
+gx::GxNode* PotionPickerIcon() {
   CSmUIItemSourceDlg& picker = GetUI()->m_UIItemSourceDlg;
-  if (!road::Shows(picker)) return nullptr;
-  gx::GxNode* icon = road::ListRowButton(picker.GetScrollWindow("ScrollView"), 0, "btn_icon_0");
+  const std::vector<SGLItemInfo>& bag = GetItemCenter()->GetItemList(kItemPanel_Bag, 0);
+  const SGLItemInfo* potion = BagPotion();
+  if (!road::Shows(picker) || potion == nullptr) return nullptr;
+  const auto at = static_cast<unsigned>(potion - bag.data());
+  const std::string name = "btn_icon_" + std::to_string(at % CSmUIItemSourceDlg::kColumns);
+  gx::GxNode* icon =
+      road::ListRowButton(picker.GetScrollWindow("ScrollView"), at / CSmUIItemSourceDlg::kColumns, name.c_str());
   return icon != nullptr && icon->isVisible() ? icon : nullptr;
 }
 
+std::string PotionLink() { return GB18030ToUTF8("[" + BagPotion()->m_strName); }
+
 bool InputHasLink() {
   CSmEditBox* input = GetUI()->m_ChatTotalDlg.GetInputBox();
-  const SGLItemInfo* item = FirstBagItem();
-  return input != nullptr && item != nullptr &&
-         std::string(input->GetText()).find(GB18030ToUTF8("[" + item->m_strName + "^")) != std::string::npos;
+  return input != nullptr && BagPotion() != nullptr &&
+         std::string(input->GetText()).find(PotionLink() + "^") != std::string::npos;
+}
+
+// The chat window draws the potion's link in a row: a link item, not text.
+bool PotionLinkDrawn() {
+  for (const SChatControlInfo& control : GetUI()->m_ChatTotalDlg.GetLineControls()) {
+    if (control.m_pNode->getParent() == nullptr) continue;
+    for (gx::GxObject* child : *control.m_pNode->getChildren()) {
+      auto* item = dynamic_cast<gx::GxMenuItem*>(child);
+      auto* label = item != nullptr && item->getChildrenCount() > 0
+                        ? dynamic_cast<gx::GxLabelTTF*>(static_cast<gx::GxNode*>(item->getChildren()->objectAtIndex(0)))
+                        : nullptr;
+      if (label != nullptr && std::string(label->getString()) == PotionLink() + "]") return true;
+    }
+  }
+  return false;
 }
 
 std::vector<SRoadStep> LinkSteps() {
   return {
-      {"link chat button", [] { return road::MapShows() && !road::NoticeShows() && FirstBagItem() != nullptr; },
+      {"link chat button", [] { return road::MapShows() && !road::NoticeShows() && BagPotion() != nullptr; },
        [] { return road::MainButtonAtRest("bt_chat") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_chat"); }); }},
       {"link chat window", [] { return road::Shows(GetUI()->m_ChatTotalDlg); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_ChatTotalDlg.GetMenuItem("bt_link"); }); }},
-      {"link picker", [] { return FirstPickerIcon() != nullptr; }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap(&FirstPickerIcon); }},
+      {"link picker", [] { return PotionPickerIcon() != nullptr; }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap(&PotionPickerIcon); }},
       {"link inserted", [] { return !road::Shows(GetUI()->m_UIItemSourceDlg) && InputHasLink(); }, [] { return true; },
-       nullptr},
+       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_ChatTotalDlg.GetMenuItem("bt_send"); }); }},
+      {"link sent", &PotionLinkDrawn, [] { return true; }, nullptr},
   };
 }
 
 const bool kLinkRegistered = RegisterRoadStop(
-    {"link", "picks a bag item in the chat window's link picker; the input shows its link", &LinkSteps});
+    {"link", "sends the potion's link from the chat window's link picker; it comes back as a link", &LinkSteps});
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Stop "chat": on the first map, once the second character has spoken, the
 // player taps the main screen's chat button, types a greeting with an
 // emoticon into the chat window's input and sends it; when the server has
-// relayed it, the player taps the item link in the second character's line.
+// relayed it, the player taps the item link in the second character's line,
+// and the linked sword's tip shows.
+#include "tools/sample/road/stops/ChatSteps.h"
+
 #include <string>
 
 #include "game/dialogs/social/CClientChat.h"
 #include "game/ui/CSmEditBox.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
@@ -40,6 +43,8 @@ gx::GxNode* LinkInTheWindow() {
 
 bool g_bLinkTapped = false;
 
+}  // namespace
+
 std::vector<SRoadStep> ChatSteps() {
   g_bLinkTapped = false;
   return {
@@ -57,9 +62,13 @@ std::vector<SRoadStep> ChatSteps() {
          player.QueueTap(&LinkInTheWindow);
          player.Queue([] { return g_bLinkTapped = true; });
        }},
-      {"link tapped", [] { return g_bLinkTapped; }, [] { return true; }, nullptr},
+      // The server's answer shows the sword's equipment tip.
+      {"link tapped", [] { return g_bLinkTapped && road::Shows(GetUI()->m_UIEquipTip); }, [] { return true; },
+       nullptr},
   };
 }
+
+namespace {
 
 const bool kRegistered =
     RegisterRoadStop({"chat", "sends a greeting in the chat window and taps a line's item link", &ChatSteps});

@@ -2,7 +2,7 @@
 // client's first question for the daily task, the player taps the main
 // screen's daily-task button; the daily-task window opens, asks again and
 // shows the server's task, its rewards and the day's count.
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"

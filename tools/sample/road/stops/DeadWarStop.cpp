@@ -12,7 +12,7 @@
 #include "game/dialogs/competition/CSmUIDeadWar_WinAttrAddDlg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPlayer.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

@@ -11,7 +11,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/sprites/GxProgressTimer.h"
 #include "tools/sample/road/RoadInput.h"

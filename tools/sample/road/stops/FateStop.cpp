@@ -9,7 +9,7 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

@@ -17,7 +17,7 @@
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

@@ -15,7 +15,7 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/dialogs/social/CClientChat.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadView.h"

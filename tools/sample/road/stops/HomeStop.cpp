@@ -10,7 +10,7 @@
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

@@ -11,7 +11,7 @@
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

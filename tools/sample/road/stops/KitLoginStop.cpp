@@ -5,7 +5,7 @@
 // signed in at the login server with the token the kit service issued.
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/ui/CSmEditBox.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"

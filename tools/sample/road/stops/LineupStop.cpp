@@ -6,12 +6,15 @@
 // (35210). The guide's next step opens the foster dialog on the hero and
 // marks its foster button; the player taps it: one foster is sent (31882),
 // the server answers with the hero's raised foster values (35202) and the
-// guide's type ends.
+// ZhanHun left (35153), which the dialog shows, and the guide's type ends.
+#include <string>
+
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
@@ -36,6 +39,19 @@ int HeroFoster() {
   CSmBuddyMng* own = GetMyBuddyMng();
   const SActBuddyInfo* hero = own != nullptr ? own->GetBuddyInfoByPos(0) : nullptr;
   return hero != nullptr ? hero->m_Foster.m_First[0] : -1;
+}
+
+// The hero's first value and the ZhanHun as the foster dialog shows them,
+// and as they stand after the foster.
+std::string FosterShown() {
+  const gx::GxLabelBMFont* value = Foster().GetHaveLabel(0);
+  const gx::GxLabelBMFont* zhanHun = Foster().GetLabelBMFont("label_PlayerZhanHun");
+  return value != nullptr && zhanHun != nullptr ? std::string(value->getString()) + " " + zhanHun->getString() : "";
+}
+std::string FosterAnswered() {
+  return std::to_string(sample::kHeroFoster[0] + sample::kFosterGain[0]) + "/" +
+         std::to_string(sample::kHeroFosterMax[0]) + " " +
+         std::to_string(sample::kSampleZhanHun - sample::kFosterParams[2]);
 }
 
 uint8_t GuideType() { return GetUI()->m_UINewHand.GetCurNewHandType(); }
@@ -77,7 +93,7 @@ std::vector<SRoadStep> LineupSteps() {
   steps.push_back({"fostered",
                    [] {
                      return road::Shows(Foster()) && HeroFoster() == sample::kHeroFoster[0] + sample::kFosterGain[0] &&
-                            GuideType() == CSmUINewHand::kNoType;
+                            GuideType() == CSmUINewHand::kNoType && FosterShown() == FosterAnswered();
                    },
                    [] { return true; }, nullptr});
   return steps;

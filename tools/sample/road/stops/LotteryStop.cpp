@@ -3,7 +3,7 @@
 // lap, the frame stands on the player's cell; the player rolls, and the frame
 // walks five cells on to the server's new cell, the die showing five.
 #include "game/dialogs/activities/CSmActivityRewardDlg.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

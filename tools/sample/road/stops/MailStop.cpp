@@ -9,7 +9,7 @@
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/base/GxArray.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

@@ -3,15 +3,19 @@
 // switches to the third page, where the amulet is limited to three a day
 // with one bought, taps its buy button, steps the count to the two left in
 // the purchase dialog and confirms; the server's confirmation shows "3/3"
-// and closes the buy button.
+// and closes the buy button. The player closes the mall and taps the main
+// screen's system button.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/ui/CSmLabel.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MainScreenSteps.h"
 
 namespace {
 
@@ -45,8 +49,11 @@ gx::GxNode* PurchaseButton(const char* name) {
 
 bool MallAtRest() { return road::Shows(Mall()) && !road::WaitingShows() && !road::Shows(Purchase()); }
 
+// The player has closed the mall.
+bool g_bClosed = false;
+
 std::vector<SRoadStep> MallSteps() {
-  return {
+  std::vector<SRoadStep> steps = {
       {"mall button", [] { return road::OnMap() && !road::Shows(Mall()); },
        [] { return road::MainButtonAtRest("bt_ShangCheng") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_ShangCheng"); }); }},
@@ -62,11 +69,18 @@ std::vector<SRoadStep> MallSteps() {
        [] { return PurchaseButton("bt_queding") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return PurchaseButton("bt_queding"); }); }},
       {"mall bought", [] { return MallAtRest() && AmuletLimit() == "3/3" && !AmuletBuy()->isEnabled(); },
-       [] { return true; }, nullptr},
+       [] { return true; },
+       [](CRoadPlayer& player) {
+         g_bClosed = true;
+         player.QueueTap([] { return Mall().GetMenuItem("Btn_Close"); });
+       }},
   };
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
+  return steps;
 }
 
 const bool kRegistered = RegisterRoadStop(
-    {"mall", "opens the mall, switches to its third page and buys the limited amulet up to its limit", &MallSteps});
+    {"mall", "opens the mall, switches to its third page, buys the limited amulet up to its limit and closes",
+     &MallSteps});
 
 }  // namespace

@@ -4,7 +4,7 @@
 // the server for the field (30141) with the loading screen up, and the field
 // is built with the own figure on it.
 #include "game/scene/CSmScene.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

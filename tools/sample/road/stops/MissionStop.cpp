@@ -11,12 +11,14 @@
 // until the mission is over. "revive": the player stands still among the
 // bandits until its figure falls; the revive question asks the price, which
 // the player pays, and the figure stands again with the server's record of
-// the purse rising as notices over it.
+// the purse rising as notices over it. Still standing there, it falls again;
+// the player refuses the dearer revive, and the server's answer to the given-up
+// mission brings it back to the first map's main screen.
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpc.h"
-#include "game/scene/mission/CSmMissionScene.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/mission/CSmMissionScene.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxDirector.h"
@@ -344,11 +346,11 @@ std::vector<SRoadStep> MissionWonSteps() {
 namespace {
 
 // The own figure has fallen; the revive question asks for the price the
-// server's factor sets for a first revive.
-bool ReviveAsked() {
+// server's factor sets after that many revives.
+bool ReviveAsked(int revives) {
   CSmBattleUnit* self = Self();
-  return self != nullptr && self->IsInDeathState() &&
-         road::MessageBoxSays("复活需要" + std::to_string(sample::kReliveFactor) + "元宝，是否要复活继续战斗？");
+  const std::string price = std::to_string(sample::kReliveFactor * (revives + 1));
+  return self != nullptr && self->IsInDeathState() && road::MessageBoxSays("复活需要" + price + "元宝，是否要复活继续战斗？");
 }
 
 // The own figure stands again at its full HP with the revive's buffer, the
@@ -384,6 +386,26 @@ bool NoticesStacked() {
 }
 
 gx::GxNode* ReviveOk() { return GetUI()->m_UIMessageBox.GetMenuItem("bt_ok"); }
+gx::GxNode* ReviveCancel() { return GetUI()->m_UIMessageBox.GetMenuItem("bt_cancel"); }
+
+bool g_bReviveRefused = false;
+
+// Out of the camp's mission after the refused revive, on the first map
+// again: the main screen and its top bar up with their buttons at rest (the
+// task tracker's among them) and the chat strip, the field-combat HUD and the
+// question gone.
+bool BackOnTheMainScreen() {
+  CSmUIBase* ui = GetUI();
+  if (!g_bReviveRefused || GetMissionScene() == nullptr || GetMissionScene()->GetMissionID() == sample::kCampMission || !road::OnMap() ||
+      GetMissionScene()->GetMapID() != sample::kFirstMap || road::Shows(Hud()) || road::Shows(ui->m_UIMessageBox)) {
+    return false;
+  }
+  for (const char* button : {"bt_zhuizong", "bt_map", "bt_richang", "bt_chat"}) {
+    if (road::MainButtonAtRest(button) == nullptr) return false;
+  }
+  gx::GxNode* chat = ui->m_UIMain.GetWindow("ChatWnd");
+  return road::Shows(ui->m_UIMainUp) && chat != nullptr && road::AtRest(chat) != nullptr;
+}
 
 std::vector<SRoadStep> ReviveSteps() {
   // The mission's steps to the start of its fight; from there on the player
@@ -392,11 +414,27 @@ std::vector<SRoadStep> ReviveSteps() {
   const auto fight = std::find_if(steps.begin(), steps.end(),
                                   [](const SRoadStep& step) { return std::string(step.m_pName) == "mission fight"; });
   steps.erase(fight + 1, steps.end());
-  steps.push_back({"revive question", ReviveAsked, [] { return true; },
+  steps.push_back({"revive question", [] { return ReviveAsked(0); }, [] { return true; },
                    [](CRoadPlayer& player) { player.QueueTap(&ReviveOk); }, 0, true});
-  steps.push_back({"revived", Revived, [] { return true; }, nullptr});
-  // Looked at at once: a notice rises for 1.5 s.
-  steps.push_back({"revive notices", [] { return Revived() && NoticesStacked(); }, [] { return true; }, nullptr, 2});
+  // The notices' picture is taken as they rise, for 1.5 s: two frames after
+  // they stack.
+  steps.push_back({"revived", Revived, [] { return true; }, [](CRoadPlayer& player) {
+                     player.Queue([&player, frames = 0]() mutable {
+                       if (!NoticesStacked() || ++frames <= 2) return false;
+                       player.TakePicture("revive notices");
+                       return true;
+                     });
+                   }});
+  steps.push_back({"revive notices", [] { return Revived() && NoticesStacked(); }, [] { return true; }, nullptr});
+  // The revive's shield gone, the bandits fell the figure again; the player
+  // refuses the dearer revive.
+  steps.push_back({"second revive question", [] { return ReviveAsked(1); }, [] { return true; },
+                   [](CRoadPlayer& player) {
+                     player.QueueTap(&ReviveCancel);
+                     player.Queue([] { return g_bReviveRefused = true; });
+                   },
+                   0, true});
+  steps.push_back({"back on the first map", BackOnTheMainScreen, [] { return true; }, nullptr});
   return steps;
 }
 
@@ -405,6 +443,6 @@ const bool kRegistered = RegisterRoadStop(
 const bool kWonRegistered = RegisterRoadStop(
     {"mission won", "on through the camp's mission, holding the attack, until it is won", &MissionWonSteps});
 const bool kReviveRegistered = RegisterRoadStop(
-    {"revive", "stands still among the camp's bandits until it falls; the paid revive brings it back", &ReviveSteps});
+    {"revive", "stands still among the camp's bandits until it falls; the paid revive brings it back, a refused one out", &ReviveSteps});
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmBullet.h"
 #include "game/scene/figures/CSmPerson.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/base/GxArray.h"
 #include "gx/base/GxGeometry.h"
 #include "gx/menus/GxMenuItem.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/state/GameData.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"

@@ -6,7 +6,7 @@
 // on to the first map (the login server gives it the sample's characters).
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"

@@ -1,14 +1,20 @@
 // Stop "role": on the first map the player opens the top bar's menu and,
 // once the server has sent the hero, the line-up and what the hero wears,
 // taps its role button, which opens the own role window on its role page.
+// The player closes it with the top bar's toggle, the window's Close, and
+// taps the main screen's system button.
+#include <utility>
+#include <vector>
+
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/ItemCenter.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MainScreenSteps.h"
 #include "tools/sample/road/stops/TopBarSteps.h"
 
 namespace {
@@ -20,15 +26,23 @@ bool RoleWorldArrived() {
          !GetItemCenter()->GetItemList(kItemPanel_Equip, 0).empty();
 }
 
+// The player has closed the role window.
+bool g_bClosed = false;
+
 std::vector<SRoadStep> RoleSteps() {
   std::vector<SRoadStep> steps = TopBarMenuSteps(&RoleWorldArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(0); });
   });
-  steps.push_back(
-      {"role", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIRoleWnd); }, [] { return true; }, nullptr});
+  steps.push_back({"role", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIRoleWnd); }, [] { return true; },
+                   [](CRoadPlayer& player) {
+                     g_bClosed = true;
+                     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMainMenuBtn(); });
+                   }});
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop({"role", "opens the own role window on its role page", &RoleSteps});
+const bool kRegistered = RegisterRoadStop(
+    {"role", "opens the own role window on its role page, closes it and uses the main screen", &RoleSteps});
 
 }  // namespace

@@ -3,7 +3,7 @@
 // player turns the music off, asks to hide other players and closes the
 // dialog, which tells the server the choice once.
 #include "game/state/GameData.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

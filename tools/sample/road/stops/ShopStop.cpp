@@ -5,7 +5,7 @@
 // and the player turns to the second page.
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPerson.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

@@ -4,8 +4,8 @@
 // learnt yet blinks; the player taps it and learns it (skill_up), then puts
 // it on (skill_down), after which skill_down offers to take it off; last the
 // player turns to the passive page by its tab.
-#include "game/battle/combat/skill/CClientSkillSystem.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/combat/skill/CClientSkillSystem.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

@@ -5,7 +5,7 @@
 // received with its sparkle.
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

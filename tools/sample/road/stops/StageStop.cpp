@@ -5,8 +5,8 @@
 // camp's mission, whose map is built.
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPerson.h"
-#include "game/scene/mission/CSmMissionScene.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/mission/CSmMissionScene.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 
 #include <functional>

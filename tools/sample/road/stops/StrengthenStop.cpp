@@ -9,7 +9,7 @@
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/ItemCenter.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"

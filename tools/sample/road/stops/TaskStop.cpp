@@ -4,7 +4,7 @@
 // next to him the client asks the server for the talk, which opens.
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmNpc.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"

@@ -7,7 +7,7 @@
 
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientTeam.h"
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"

@@ -1,6 +1,6 @@
 #include "tools/sample/road/stops/TopBarSteps.h"
 
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadView.h"

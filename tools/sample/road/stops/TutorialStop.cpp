@@ -4,7 +4,7 @@
 // village chief's line and the own answer; then the guide marks the main
 // screen's system button with its message, and the player taps the button;
 // the settings it opens the player closes again.
-#include "game/ui/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"

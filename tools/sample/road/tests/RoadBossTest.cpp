@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/TextConvert.h"
+#include "game/protocol/ChatRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameBoss.h"
 
 namespace {
@@ -39,16 +42,23 @@ TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
   ASSERT_FALSE(ranking.empty());
 }
 
-// Stop "link": the picker lists the bag; the pick puts the item's link into
-// the chat window's input and sends nothing.
-TEST(SampleRoad, LinkPutsAPickedBagItemIntoTheChatInput) {
+// Stop "link": the picker lists the bag; the pick puts the potion's link
+// into the chat window's input, which goes out with the potion's grade (its
+// quality byte is unset) and comes back drawn as a link.
+TEST(SampleRoad, LinkSendsAPickedBagItemAndItComesBackAsALink) {
   TempFolder pictures;
   SRoadRun run("link", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"link chat button", {}},
                                            {"link chat window", {"background", "chat"}},
                                            {"link picker", {"background", "chat", "item picker"}},
-                                           {"link inserted", {"background", "chat"}}}));
+                                           {"link inserted", {"background", "chat"}},
+                                           {"link sent", {"background", "chat"}}}));
+  std::vector<std::string> sent;
+  for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
+    sent.push_back(line.m_strText);
+  const std::string potion = std::to_string(30000 + sample::kPotionID);
+  EXPECT_EQ(sent, std::vector<std::string>{UTF8ToGB18030("[金疮药^" + potion + "@2|]")});
   const SPicture picker = ReadPicture(run.folder + "link_picker.png");
   ASSERT_FALSE(picker.empty());
 }

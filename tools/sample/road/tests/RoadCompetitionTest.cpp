@@ -15,15 +15,27 @@ namespace {
 
 // Stop "arena": the top bar's arena button asks the centre server for the
 // arena board and the game server for the prize; the arena opens on the
-// reply with seven opponents, the prize and the battle log; the seventh
-// opponent's view button asks for that player.
+// reply with seven opponents, the prize and the battle log, no button of the
+// top bar over it; the seventh opponent's view button asks for that player,
+// whose window's close button brings the arena back. 兑换 claims the
+// prize, 排行榜 asks for the ranking board, whose close button leaves the
+// main screen; the arena opened again asks anew, and its close button
+// brings the main screen back.
 TEST(SampleRoad, Arena) {
   TempFolder pictures;
   SRoadRun run("arena", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"map", {}},
-                                           {"arena", {"arena"}},
-                                           {"viewing", {"waiting", "background", "inspect role"}}}));
+  const Names arena = {"arena"};
+  Screens stop = {{"map", {}},
+                  {"arena", arena},
+                  {"viewing", {"waiting", "background", "inspect role"}},
+                  {"arena again", arena},
+                  {"prize claimed", arena},
+                  {"ranking board from the arena", {"background", "ranking board"}},
+                  {"board closed", {}},
+                  {"arena reopened", arena}};
+  stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd(stop));
   // The first opponent row selected, the second plain; the lost defence on
   // the log's top row offers its counter-attack.
   ExpectScreenPixels(run.folder + "arena.png",
@@ -33,13 +45,19 @@ TEST(SampleRoad, Arena) {
                          {850, 497, {170, 40, 30}, "the counter-attack button"},
                      },
                      false);
-  EXPECT_EQ(RequestsOf(run.game, 40201), (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).UChar(2)}));
+  ExpectTopBarHidden(run.folder + "arena.png", false);
+  ExpectTopBarHidden(run.folder + "arena_again.png", false);
+  const nettest::Bytes arenaBoard = nettest::CTagged().UChar(0).UChar(2);
+  EXPECT_EQ(RequestsOf(run.game, 40201),
+            (std::vector<nettest::Bytes>{arenaBoard, nettest::CTagged().UChar(0).UChar(1), arenaBoard}));
+  const nettest::Bytes query = nettest::CTagged().UChar(1).UChar(1).UChar(0);
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarGetBoardPrize),
-            (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).UChar(1).UChar(0)}));
+            (std::vector<nettest::Bytes>{query, nettest::CTagged().UChar(0).UChar(1).UChar(0), query}));
   // The seventh row is the first opponent of the second list.
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_ApplyPlayerInfo),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).ULong(sample::kArenaFirstOpponent)}));
-  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_PlayerEventLog).size(), 2u);
+  // The battle log: asked for once as the game starts and after each of the three board replies.
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_PlayerEventLog).size(), 4u);
 }
 
 // Stop "boards": the top bar's ranking button shows the board as it stands

@@ -13,13 +13,17 @@
 #include <vector>
 
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "gx/testing/TempFolder.h"
+#include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTables.h"
+#include "tools/sample/tree/SampleTopBar.h"
 
 namespace {
 
@@ -256,14 +260,24 @@ TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
 // Stop "auto fight": on through the encounter, the held attack fells the
 // bandit; the server answers the blow that takes it to 0 with its death and
 // a pack. Auto fight then beats the chief with the banner showing and walks
-// to both packs, whose pick-ups the server answers by taking them away.
-TEST(SampleRoad, StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
-  SRoadRun run("auto fight");
+// to both packs, whose pick-ups the server answers by taking them away. The
+// player leaves with the exit button and confirms: the map is built again
+// (its load reported a second time) without the fight, the main screen and
+// its top bar are back, and a tap on the village chief walks there and
+// opens his talk.
+TEST(SampleRoad, StopAutoFightBeatsTheChiefPicksUpTheLootAndLeaves) {
+  TempFolder pictures;
+  SRoadRun run("auto fight", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names controls = {"battle hud", "direction pad"};
   const Names fighting = {"battle hud", "direction pad", "auto-fight banner"};
-  EXPECT_EQ(run.screens, ThroughTheEncounterAnd(
-                             {{"bandit down", controls}, {"auto fight", fighting}, {"loot picked", fighting}}));
+  Screens screens = ThroughTheEncounterAnd({{"bandit down", controls},
+                                            {"auto fight", fighting},
+                                            {"loot picked", fighting},
+                                            {"exit question", {"message box", "battle hud", "direction pad"}},
+                                            {"main screen again", {}}});
+  screens.emplace_back("npc talk", kChiefTalk);
+  EXPECT_EQ(run.screens, screens);
   std::set<uint32_t> struck;
   for (const SNewSync_Damage& damage : DamageReports(run.game)) {
     if (damage.m_SourceID == kSampleSelfObject) struck.insert(damage.m_TargetID);
@@ -276,6 +290,25 @@ TEST(SampleRoad, StopAutoFightBeatsTheChiefAndPicksUpTheLoot) {
   }
   EXPECT_EQ(struck, (std::set<uint32_t>{sample::kEncounterObject, sample::kEncounterObject + 1}));
   EXPECT_EQ(picked, (std::set<uint32_t>{sample::kDropPackObject, sample::kDropPackObject + 1}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SCENE_ClientSceneLoadOK).size(), 2u);
+  const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
+  const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands.back(), Command(177, {kSampleSelfObject, chief}));
+  // Back on the main screen: the map fills the screen up to the top of its
+  // sky, the own figure stands where the server placed it, the main
+  // screen's panel and the top bar's toggle show, and the grass where the
+  // HUD's attack button was.
+  ExpectScreenPixels(run.folder + "main_screen_again.png",
+                     {{300, 8, {123, 172, 235}, "the sky at the map's top edge"},
+                      {476, 462, {200, 60, 50}, "the own figure's body"},
+                      {188, 500, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2]},
+                       "the main screen's panel"},
+                      {920, 600,
+                       {sample::kToggleRegainColour.r, sample::kToggleRegainColour.g, sample::kToggleRegainColour.b},
+                       "the top bar's toggle"},
+                      {880, 570, {86, 150, 70}, "the grass"}},
+                     false);
 }
 
 }  // namespace

@@ -81,6 +81,25 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
+// The kit's login leaves its auto-login saved in the data folder. The
+// default road on that folder, whose configuration names no account
+// service, still signs in with the game account: the account selection
+// takes the kit login's place and the road reaches the first map.
+TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
+  TempFolder data;
+  {
+    SRoadRun kit("kit login", "", data.path());
+    ASSERT_TRUE(ReachedTheStop(kit));
+  }
+  SRoadRun road("", "", data.path());
+  ASSERT_TRUE(ReachedTheStop(road));
+  // The kit's run applied the update already: no question this time.
+  Screens screens = kToTheFirstMap;
+  screens.erase(screens.begin() + 1);
+  EXPECT_EQ(road.screens, screens);
+  EXPECT_EQ(KitSignIns(road.login), (std::vector<std::vector<std::string>>{{"orlyx", "orlyx"}}));
+}
+
 // Stop "register": on the kit's login the player taps 注册, keeps the
 // proposed account, taps 进入游戏 and answers the binding question with 取消;
 // the kit service hears the registration and, 5 s later, the login; the new

@@ -19,6 +19,7 @@
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameShop.h"
 #include "tools/sample/servers/SampleGameTasks.h"
+#include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTables.h"
 
@@ -75,17 +76,26 @@ TEST(SampleRoad, StopMissionWonReportsTheCampsResult) {
 // pays, the request (30702, mode 0) goes out once, the server grants it and
 // sends the character's record: the figure stands again at its full HP with
 // the revive's buffer and the HUD back, and the notice of the coins rises
-// above the one of the experience.
+// above the one of the experience. Once the revive's shield has gone the
+// bandits fell the figure again; the question asks the doubled price, and the
+// player refuses: the client gives the mission up (30211, rating 0), the
+// server's answer leads out of it (35212 kind 2, which the client reports
+// with 30213), and the first map is built again with the main screen up.
 TEST(SampleRoad, StopReviveBringsThePlayerBackForItsPrice) {
   TempFolder pictures;
   SRoadRun run("revive", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(run.screens, IntoTheCampAnd({{"revive question", {"message box"}},
                                          {"revived", kControls},
-                                         {"revive notices", kControls}}));
+                                         {"revive notices", kControls},
+                                         {"second revive question", {"message box"}},
+                                         {"back on the first map", {"main", "main up"}}}));
   SCC2GS_TxpReLive request;
   request.m_Mode = 0;
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_RELIVE_TxpReLive), (std::vector<nettest::Bytes>{BytesOf(request)}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionBegin),
+            (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kCampMission).UChar(0).UChar(0).Get()}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleFinished).size(), 1u);
 
   // The question over the mission map, the HUD hidden; back on its feet the
   // HUD shows the own head and the HP bar full (red up to x 320).
@@ -98,20 +108,33 @@ TEST(SampleRoad, StopReviveBringsThePlayerBackForItsPrice) {
                      false);
   EXPECT_FALSE(IsShadeOf(question.At(60, 60), head));
   EXPECT_FALSE(IsShadeOf(question.At(900, 560), attack));
-  ASSERT_FALSE(run.last.empty());
+  const SPicture notices = ReadPicture(run.folder + "revive_notices.png");
+  ASSERT_FALSE(notices.empty());
   ExpectScreenPixels(run.folder + "revive_notices.png",
                      {{60, 60, head, "the own head"},
                       {900, 560, attack, "the attack button"},
                       {316, 32, {214, 40, 36}, "the HP bar's end"}},
                      false);
-  EXPECT_FALSE(IsShadeOf(run.At(324, 32), {214, 40, 36}));
+  EXPECT_FALSE(IsShadeOf(notices.At(324, 32), {214, 40, 36}));
   // The coins' yellow notice has moved up above the experience's green one.
   const std::vector<int> coins = {230, 180, 30};
   const std::vector<int> experience = {60, 170, 70};
-  EXPECT_GT(CountShades(run.last, 360, 260, 480, 335, coins), 1000);
-  EXPECT_EQ(CountShades(run.last, 360, 260, 480, 335, experience), 0);
-  EXPECT_GT(CountShades(run.last, 360, 335, 480, 410, experience), 1000);
-  EXPECT_EQ(CountShades(run.last, 360, 335, 480, 410, coins), 0);
+  EXPECT_GT(CountShades(notices, 360, 260, 480, 335, coins), 1000);
+  EXPECT_EQ(CountShades(notices, 360, 260, 480, 335, experience), 0);
+  EXPECT_GT(CountShades(notices, 360, 335, 480, 410, experience), 1000);
+  EXPECT_EQ(CountShades(notices, 360, 335, 480, 410, coins), 0);
+
+  // The second question asks 20 ingots over the fallen figure.
+  ExpectScreenPixels(run.folder + "second_revive_question.png", {{250, 300, {200, 160, 90}, "the question's frame"}},
+                     false);
+  // The last frame: the first map with the main screen's panel where the
+  // HUD's pad was, neither the HUD's head nor its attack button left.
+  ASSERT_FALSE(run.last.empty());
+  const std::vector<int> panel = {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2]};
+  EXPECT_EQ(run.At(120, 530), (std::vector<int>{panel[0], panel[1], panel[2], 255}));
+  EXPECT_FALSE(IsShadeOf(run.At(60, 60), head));
+  EXPECT_FALSE(IsShadeOf(run.At(900, 560), attack));
+  EXPECT_EQ(run.At(300, 30), (std::vector<int>{130, 177, 235, 255}));  // the first map's sky
 }
 
 // Stop "task": the main task's hand-in sign shows over the village chief;

@@ -49,6 +49,12 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
     if (request.path == "toPayModel") visits.push_back(request.target);
   }
   ASSERT_EQ(visits.size(), 1u);
+  // One purchase, one page: the kit opened it for the buy, and the order
+  // number the server sent before the credit opened none.
+  size_t opened = 0;
+  for (size_t at = run.output.find("road: opened "); at != std::string::npos; at = run.output.find("road: opened ", at + 1))
+    ++opened;
+  EXPECT_EQ(opened, 1u);
   const std::string remark = "&remark=" + std::to_string(run.game.Script().character.globalID) + "_1";
   EXPECT_NE(visits[0].find("/pay/pay/toPayModel/964?"), std::string::npos) << visits[0];
   EXPECT_EQ(visits[0].substr(visits[0].size() - remark.size()), remark);
@@ -68,6 +74,14 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
   // The announcement's box over the rows; the dialog beside it.
   ExpectScreenPixels(run.folder + "recharge_credited.png",
                      {{300, 180, {60, 40, 24}, "the box"}, {250, 404, {170, 40, 30}, "first row's buy button"}}, false);
+  // Back on the map the own figure wears the VIP mark beside its name: the
+  // mark's small face, not its whole box of 70 × 69, which would cover the
+  // names about it.
+  const SPicture map = ReadPicture(run.folder + "main_screen.png");
+  ASSERT_FALSE(map.empty());
+  const int face = CountShades(map, 380, 320, 500, 420, {230, 170, 30});
+  EXPECT_GT(face, 0);
+  EXPECT_LE(face, 36 * 18);
   // The credit made the player VIP 1: the privileges on the first level's
   // page, its package's second item, its claim button and its close.
   ExpectScreenPixels(run.folder + "privileges.png", {{917, 37, {190, 50, 40}, "close button"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -32,11 +34,14 @@ Screens ThroughTheMenuAnd(Screens more) {
 // and opens it again; the character's level opens the six menu buttons,
 // which end at the panel's right edge beside the toggle: the role, bag,
 // strengthening, skill, soul and big-hero buttons, 73 points each. The toggle
-// shows its Regain look.
+// shows its Regain look. No button of the bar lay over the notice on the
+// first map.
 TEST(SampleRoad, Menu) {
-  SRoadRun run("menu");
+  TempFolder pictures;
+  SRoadRun run("menu", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(run.screens, ThroughTheMenuAnd({}));
+  ExpectTopBarHidden(run.folder + "first_map.png", false);
   ASSERT_FALSE(run.last.empty());
   const auto rgb = [](sample::SColour c) { return std::vector<int>{c.r, c.g, c.b}; };
   const struct {
@@ -58,45 +63,55 @@ TEST(SampleRoad, Menu) {
 
 // Stop "role": the own role window opens on its role page over the small
 // background, with the server's hero: its figure above its circle, its name,
-// level and fight power, and the three items it wears in their slots.
+// level and fight power, and the three items it wears in their slots. None
+// of the top bar's buttons lies over it; its toggle, the window's Close,
+// brings the main screen back.
 TEST(SampleRoad, Role) {
-  SRoadRun run("role");
+  TempFolder pictures;
+  SRoadRun run("role", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
-  EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"role", {"background", "role"}}}));
+  Screens stop = {{"role", {"background", "role"}}};
+  stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd(stop));
   for (const nettest::SClientMsg& msg : run.game.Requests()) {
     EXPECT_TRUE(msg.id != 31882 && msg.id != 31883) << "looking refines nothing";
   }
-  ASSERT_FALSE(run.last.empty());
-  const struct {
-    int x, y;
-    std::vector<int> rgb;
-  } pixels[] = {
-      {227, 345, {200, 60, 50}},   // the hero's figure over its circle
-      {780, 104, {210, 50, 40}},   // the end of the full life bar
-      {780, 137, {50, 110, 220}},  // the end of the full honour bar
-      {590, 176, {60, 190, 70}},   // a quarter of the experience bar
-  };
-  for (const auto& p : pixels) EXPECT_TRUE(IsShadeOf(run.At(p.x, p.y), p.rgb)) << p.x << "," << p.y;
-  EXPECT_FALSE(IsShadeOf(run.At(700, 176), {60, 190, 70})) << "the experience bar stops at a quarter";
+  const std::string role = run.folder + "role.png";
+  ExpectScreenPixels(role, {
+                               {227, 345, {200, 60, 50}, "the hero's figure over its circle"},
+                               {780, 104, {210, 50, 40}, "the end of the full life bar"},
+                               {780, 137, {50, 110, 220}, "the end of the full honour bar"},
+                               {590, 176, {60, 190, 70}, "a quarter of the experience bar"},
+                           });
+  const SPicture frame = ReadPicture(role);
+  ASSERT_FALSE(frame.empty());
+  EXPECT_FALSE(IsShadeOf(frame.At(700, 176), {60, 190, 70})) << "the experience bar stops at a quarter";
   // A stroke of the sword's name, in quality 3's blue (no red to scale by).
-  const std::vector<int> name = run.At(70, 165);
+  const std::vector<int> name = frame.At(69, 176);
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
+  ExpectTopBarHidden(role, true);
 }
 
 // Stop "bag": the bag page shows the server's bag; the broadsword's
 // equipment tip, long enough to fill the screen's height, shows on the
 // first tap; the second tap of a double tap swaps it with the worn sword at
 // the server; the red
-// gem's tip shows beside the bag. Every tip's layout was read.
+// gem's tip shows beside the bag. Every tip's layout was read. None of the
+// top bar's buttons lies over the page; once a tap closed the tip, the
+// bar's toggle, the window's Close, brings the main screen back.
 TEST(SampleRoad, Bag) {
   TempFolder pictures;
   SRoadRun run("bag", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names role = {"background", "role"};
-  EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"bag", role},
-                                            {"equipment tip", {"background", "role", "equipment tip"}},
-                                            {"equipped", role},
-                                            {"gem tip", {"background", "role", "gem tip"}}}));
+  Screens stop = {{"bag", role},
+                  {"equipment tip", {"background", "role", "equipment tip"}},
+                  {"equipped", role},
+                  {"gem tip", {"background", "role", "gem tip"}},
+                  {"gem tip closed", role}};
+  stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd(stop));
+  ExpectTopBarHidden(run.folder + "bag.png", true);
   // One swap: the broadsword from the first bag cell into the hero's weapon
   // slot, the worn sword back into its cell.
   EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_Item_MovePos).empty());
@@ -120,6 +135,13 @@ TEST(SampleRoad, Bag) {
                                                            {130, 357, {55, 55, 65}, "an empty star socket"},
                                                            {146, 453, {230, 70, 40}, "the fire gem's circle"},
                                                        });
+  // The broadsword's whole name under the weapon slot; the gem tip's lines,
+  // its description on the lines it takes, each in its box.
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* text : {"lab_EquipName0 玄铁重剑", "lab_txt_1 红宝石", "lab_txt_2 镶嵌于装备的孔中，提升其属性。",
+                           "lab_txt_14 属性:", "lab_txt_15 攻击 +10", "lab_txt_19 3银两"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  }
   ExpectScreenPixels(run.folder + "gem_tip.png",
                      {
                          {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},
@@ -270,7 +292,7 @@ TEST(SampleRoad, Smelt) {
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EquipSmelt), std::vector<nettest::Bytes>{BytesOf(smelt)});
   ExpectScreenPixels(run.folder + "smelted.png",
                      {{816, 196, {125, 215, 255}, "the piece of jade received"},
-                      {852, 56, {90, 75, 50}, "the smelting tab's gold plate"}});
+                      {812, 50, {90, 75, 50}, "the smelting tab's gold plate, left of its caption"}});
 }
 
 // Stop "fashion": the role window's fashion slot opens the dialog with the

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 
 #include "app/client/ClientOptions.h"
 #include "game/protocol/ObjectCommand.h"
+#include "tools/sample/tree/SampleTopBar.h"
 
 // The address sanitizer's options of every test program
 // (tools/testing/TestEnvironment.cpp).
@@ -67,31 +69,89 @@ int Spawn(const std::vector<std::string>& args, const std::string& out, const st
   return WEXITSTATUS(wstatus);
 }
 
+// The lines in which the client says a file it asked for is missing, one
+// pattern for each way it says so: pictures, fonts, music and sounds,
+// layouts and imagesets, a picture missing from its imageset (the three
+// pieces of a bar, an image window's picture), configuration files, index,
+// effect, particle and attack files, tile maps and their tilesets, a frame
+// effect's frames.
+const std::regex kMissingFileLines[] = {
+    std::regex(R"(^Gx: (texture|font|music|sound) .*: cannot be read)"),
+    std::regex(R"(^Gx: .* not read: no such file)"),
+    std::regex(R"(^Gx: error:set:)"),
+    std::regex(R"(^Gx: pGUIImage (Gif )?null!<)"),
+    std::regex(R"(^Gx: can't (find|open) file)"),
+    std::regex(R"(^Gx: .*: (index file|particle file|attack definition [0-9]+|effect property list) cannot be read)"),
+    std::regex(R"(^Gx: TMX .*: (cannot be read|tileset file cannot be read|tileset image is missing|object template cannot be read))"),
+    std::regex(R"(^Gx: StartPreload: cannot read the tile map)"),
+    std::regex(R"(^Gx: .*: has neither frame .* effect not shown)"),
+};
+
+// The in-process road's standard output, where the client logs and the
+// player prints, goes to a file for the run (and back to the test's own
+// output after it).
+class CStdoutToFile {
+ public:
+  explicit CStdoutToFile(const std::string& path) : m_strPath(path) {
+    std::fflush(stdout);
+    m_nSaved = dup(STDOUT_FILENO);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (m_nSaved >= 0 && file >= 0) dup2(file, STDOUT_FILENO);
+    if (file >= 0) close(file);
+  }
+  ~CStdoutToFile() {
+    if (m_nSaved >= 0) Restore();
+  }
+  CStdoutToFile(const CStdoutToFile&) = delete;
+  CStdoutToFile& operator=(const CStdoutToFile&) = delete;
+
+  // What was written, once standard output is back.
+  std::string Restore() {
+    if (m_nSaved < 0) return FileText(m_strPath);
+    std::fflush(stdout);
+    dup2(m_nSaved, STDOUT_FILENO);
+    close(m_nSaved);
+    m_nSaved = -1;
+    const std::string text = FileText(m_strPath);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return text;
+  }
+
+ private:
+  std::string m_strPath;
+  int m_nSaved = -1;
+};
+
 }  // namespace
 
-SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures) : game(world.Game()), login(world.Login()) {
+SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures, const std::string& data)
+    : game(world.Game()), login(world.Login()) {
   EXPECT_TRUE(world.Ready());
   const char* named = std::getenv("ORLYX_ROAD_PICTURES");
   folder = named != nullptr && *named != '\0' ? std::string(named) + "/" : pictures;
   const std::string png = writable.file("last_frame.png");
-  if (stop.empty()) {
+  if (stop.empty() && data.empty()) {
     app.SetPictureFolder(folder);
     SClientOptions options;
     options.m_strResourceRoot = world.Resources();
     options.m_strWritableFolder = writable.path();
     options.m_bWindowed = false;
     options.m_strPngPath = png;
+    CStdoutToFile log(writable.file("road.out"));
     status = RunSampleRoad(app, options);
+    output = log.Restore();
     for (const SRoadScreen& screen : app.GetReport().m_Screens) screens.emplace_back(screen.m_strName, screen.m_Dialogs);
     reached = app.GetReport().m_bReachedEnd;
   } else {
-    std::vector<std::string> args = {ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(),
-                                     "--writable", writable.path(), "--headless", "--png", png, "--stop", stop};
+    std::vector<std::string> args = {ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(), "--writable",
+                                     data.empty() ? writable.path() : data, "--headless", "--png", png};
+    if (!stop.empty()) args.insert(args.end(), {"--stop", stop});
     if (!folder.empty()) args.insert(args.end(), {"--pictures", folder});
     status = Spawn(args, writable.file("road.out"), writable.file("road.err"));
     const std::string printed = FileText(writable.file("road.out"));
     screens = ScreensOfPrintout(printed);
-    reached = printed.find("road: the stop " + stop + " was reached") != std::string::npos;
+    const std::string end = stop.empty() ? "road: the first map was reached" : "road: the stop " + stop + " was reached";
+    reached = printed.find(end) != std::string::npos;
     output = printed + FileText(writable.file("road.err"));
     // On a failure, the end of what the road printed: the screen it stuck on and why.
     if (status != 0) ADD_FAILURE() << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
@@ -104,7 +164,36 @@ SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures) : game(
   if (!run.reached) return ::testing::AssertionFailure() << "the stop was not reached";
   if (run.output.find("BuildByXml failed!") != std::string::npos)
     return ::testing::AssertionFailure() << "a layout could not be read";
+  const std::vector<std::string> faults = RoadLogFaults(run.output);
+  if (!faults.empty()) {
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    for (const std::string& line : faults) failure << "\n" << line;
+    return failure;
+  }
   return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> RoadLogFaults(const std::string& output) {
+  std::vector<std::string> faults;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const bool missing = std::any_of(std::begin(kMissingFileLines), std::end(kMissingFileLines),
+                                     [&line](const std::regex& form) { return std::regex_search(line, form); });
+    const bool outOfBox = line.starts_with("road: text ") && line.find(" in its box ") == std::string::npos;
+    if (missing || outOfBox) faults.push_back(line);
+  }
+  return faults;
+}
+
+std::vector<std::string> TextsInTheirBoxes(const std::string& output) {
+  static const std::regex kInBox(R"re(road: text (\S+) "(.*)" drawn .* in its box .*)re");
+  std::vector<std::string> texts;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, kInBox)) texts.push_back(match[1].str() + " " + match[2].str());
+  }
+  return texts;
 }
 
 SPicture ReadPicture(const std::string& path) {
@@ -153,6 +242,28 @@ void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>&
   }
 }
 
+void ExpectTopBarHidden(const std::string& png, bool closeKept) {
+  const SPicture frame = ReadPicture(png);
+  ASSERT_FALSE(frame.empty()) << png;
+  const auto rgb = [](sample::SColour c) { return std::vector<int>{c.r, c.g, c.b}; };
+  // Inside each button, clear of its rim and its caption: the six menu
+  // buttons as the menu arranges them, then 斗法, 排行, 血战, 福利 and 系统
+  // at their right ends.
+  const struct {
+    int x, y;
+  } buttons[] = {{448, 580}, {521, 580}, {594, 580}, {667, 580}, {740, 580}, {813, 580},
+                 {950, 208}, {950, 250}, {950, 292}, {950, 428}, {950, 492}};
+  for (const auto& b : buttons) {
+    EXPECT_FALSE(IsShadeOf(frame.At(b.x, b.y), rgb(sample::kMenuButtonColour)))
+        << png << ": a bar button at " << b.x << "," << b.y;
+  }
+  const std::vector<int> toggle = frame.At(920, 600);
+  EXPECT_EQ(IsShadeOf(toggle, rgb(sample::kToggleCloseColour)), closeKept) << png << ": the toggle as Close";
+  for (sample::SColour look : {sample::kToggleOpenColour, sample::kToggleRegainColour}) {
+    EXPECT_FALSE(IsShadeOf(toggle, rgb(look))) << png << ": the toggle's menu look";
+  }
+}
+
 const Screens kToTheFirstMap = {
     {"logo", {"logo", "update"}},
     {"update question", {"logo", "update"}},
@@ -167,6 +278,8 @@ const Screens kToTheFirstMap = {
 };
 
 const Names kChiefTalk = {"main up", "story"};
+
+const Screens kBackOnTheMainScreen = {{"main screen", {}}, {"settings from the main screen", {"settings"}}};
 
 Screens ToTheFirstMapAnd(Screens stop) {
   for (auto& [name, dialogs] : stop) {

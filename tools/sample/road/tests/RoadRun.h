@@ -45,7 +45,10 @@ SPicture ReadPicture(const std::string& path);
 // once used, so one process plays one road).
 struct SRoadRun {
   // pictures: where the player's pictures go when ORLYX_ROAD_PICTURES names no folder.
-  explicit SRoadRun(const std::string& stop = "", const std::string& pictures = "");
+  // data: a data folder of the caller's (empty: a fresh one of the run's),
+  // which another run may have played on before; the road then runs as its
+  // program, without a stop too.
+  explicit SRoadRun(const std::string& stop = "", const std::string& pictures = "", const std::string& data = "");
   std::vector<int> At(int x, int y) const { return last.At(x, y); }
 
   CSampleWorld world;
@@ -53,7 +56,7 @@ struct SRoadRun {
   nettest::CLoginTestServer& login;
   TempFolder writable;
   std::string folder;  // where the player's pictures went (empty: none taken)
-  std::string output;  // what a stop's run printed, on stdout and stderr
+  std::string output;  // what the run printed: a stop's on stdout and stderr, the road's in this process on stdout
   CSampleRoadApp app{CRoadPlayer::Clock::now()};
   int status = -1;
   bool reached = false;
@@ -61,8 +64,16 @@ struct SRoadRun {
   SPicture last;  // the last frame
 };
 
-// A stop's run ended well: status 0, the stop reached, every layout read.
+// A stop's run ended well: status 0, the stop reached, every layout read and
+// no fault in its log (RoadLogFaults).
 ::testing::AssertionResult ReachedTheStop(const SRoadRun& run);
+// The lines of a run's output that tell of a fault the road must not have: a
+// file the client asked for and did not find (each way the client logs one),
+// and a text pictured beyond its window's box (RoadTexts.h).
+std::vector<std::string> RoadLogFaults(const std::string& output);
+// The texts a run pictured whole inside their windows' boxes, in order, as
+// "<window> <text>".
+std::vector<std::string> TextsInTheirBoxes(const std::string& output);
 
 // Whether the pixel is the colour darkened by one factor (each channel within
 // 3 of it): under the waiting box's shade the scene shows so.
@@ -80,6 +91,12 @@ struct SScreenPixel {
 // colour, or with shaded set, its colour darkened by any factor.
 void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>& expected, bool shaded = true);
 
+// Checks on the player's picture of a full-screen dialog that no button of
+// the top bar lies over it: neither the menu's nor the right-hand column's,
+// and the toggle only in its Close look when the dialog keeps it as its way
+// out.
+void ExpectTopBarHidden(const std::string& png, bool closeKept);
+
 // The road's screens from the start to the first map.
 extern const Screens kToTheFirstMap;
 // The map's screens of a stop that starts with a talk with the village
@@ -88,6 +105,9 @@ extern const Names kChiefTalk;
 // The screens to the first map, then a stop's on it, under which the main
 // screen and its top bar stay up until field combat's HUD takes their place.
 Screens ToTheFirstMapAnd(Screens stop);
+// A stop's last screens once its dialog closed: the main screen, then the
+// settings that its system button opened.
+extern const Screens kBackOnTheMainScreen;
 // The screens of the stops that play on through the encounter: its own, then
 // those given.
 Screens ThroughTheEncounterAnd(Screens more);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/battle/playback/BattleRandAwardRecords.h"
@@ -41,11 +42,20 @@ TEST(SampleRoad, Settlement) {
             (std::vector<nettest::Bytes>{BytesOf(Draw(0, sample::kCampMission)), BytesOf(Draw(1, -1)),
                                          BytesOf(Draw(2, -1))}));
 
-  // A gold star on the settlement; the third card (index 2) framed in gold
-  // once drawn, not before.
+  // Three gold stars on the settlement, each apart from the others where the
+  // settlement gathers them (centres 371,173, 434,160 and 395,214); the
+  // third card (index 2) framed in gold once drawn, not before.
   const std::vector<int> star = {255, 210, 40};
   const std::vector<int> mark = {255, 220, 80};
-  ExpectScreenPixels(run.folder + "settlement.png", {{395, 215, star, "the middle star"}}, false);
+  ExpectScreenPixels(run.folder + "settlement.png", {{371, 173, star, "the first star"},
+                                                     {434, 160, star, "the second star"},
+                                                     {395, 215, star, "the middle star"}},
+                     false);
+  const SPicture settled = ReadPicture(run.folder + "settlement.png");
+  ASSERT_FALSE(settled.empty());
+  for (const auto& [x, y] : {std::pair{402, 166}, std::pair{383, 193}, std::pair{414, 187}}) {
+    EXPECT_FALSE(IsShadeOf(settled.At(x, y), star)) << "between two stars at " << x << "," << y;
+  }
   ExpectScreenPixels(run.folder + "card_drawn.png", {{346, 150, mark, "the marked card's frame"}}, false);
   const SPicture drawn = ReadPicture(run.folder + "card_drawn.png");
   const SPicture before = ReadPicture(run.folder + "card_flip.png");

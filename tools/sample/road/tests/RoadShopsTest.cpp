@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/TextConvert.h"
 #include "game/protocol/MallRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
@@ -33,18 +34,22 @@ int CountColour(const SPicture& picture, int x0, int y0, int x1, int y1, const s
 }
 
 // Stop "mall": the list asked for as an opening, the third page's amulet
-// bought twice in one purchase, its limit reached.
+// bought twice in one purchase, its limit reached; no button of the top bar
+// over the mall, and the main screen back once it closed.
 TEST(SampleRoad, MallBuysTheLimitedAmuletUpToItsLimit) {
   TempFolder pictures;
   SRoadRun run("mall", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names mall = {"mall"};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"mall button", {}},
-                                           {"mall", mall},
-                                           {"mall limits", mall},
-                                           {"mall purchase", {"mall", "mall purchase"}},
-                                           {"mall purchase two", {"mall", "mall purchase"}},
-                                           {"mall bought", mall}}));
+  Screens stop = {{"mall button", {}},
+                  {"mall", mall},
+                  {"mall limits", mall},
+                  {"mall purchase", {"mall", "mall purchase"}},
+                  {"mall purchase two", {"mall", "mall purchase"}},
+                  {"mall bought", mall}};
+  stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd(stop));
+  ExpectTopBarHidden(run.folder + "mall_bought.png", false);
   const std::vector<SMallGoodsInfoCmd> requests =
       RecordsHeard<SMallGoodsInfoCmd>(run.game.Requests(), NMSG_C_GS_MallGoodsInfo);
   ASSERT_EQ(requests.size(), 2u);
@@ -87,6 +92,9 @@ TEST(SampleRoad, SettingsTurnTheMusicOffAndHideOtherPlayers) {
   std::stringstream text;
   text << file.rdbuf();
   EXPECT_NE(text.str().find("<bg_music>false</bg_music>"), std::string::npos) << text.str();
+  // The chosen world's name, in UTF-8 as the whole file.
+  EXPECT_NE(text.str().find("<ServerName>本地一服</ServerName>"), std::string::npos) << text.str();
+  EXPECT_TRUE(IsUTF8(text.str()));
   // Before closing: music shows its off button, hiding players its on one.
   const SPicture hidden = ReadPicture(run.folder + "settings_players_hidden.png");
   ASSERT_FALSE(hidden.empty());

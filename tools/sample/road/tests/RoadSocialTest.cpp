@@ -1,7 +1,9 @@
-// The road's social stops: the mail, the chat window and a team's invitation.
+// The road's social stops: the mail, the chat window (and again after the
+// game started anew) and a team's invitation.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,13 +12,38 @@
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/ChatRecords.h"
+#include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/LoginRecords.h"
 #include "game/protocol/MailRecords.h"
 #include "game/protocol/TeamMessageRecords.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGameMail.h"
 
 namespace {
+
+// The chat stop's end: the greeting went out once and the tap on the second
+// character's link asked for item 5001; the face "/3>" (the fourth picture,
+// half size) ends the echoed row, the newest, under the three lines before
+// it; before the send that row was not there.
+void ExpectTheGreetingAndTheLinkAsk(const SRoadRun& run) {
+  std::vector<std::string> greetings;
+  for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
+    greetings.push_back(line.m_strText);
+  std::vector<uint32_t> linkAsks;
+  for (const auto& asked : RecordsHeard<SItemInfoRequestCmd>(run.game.Requests(), NMSG_C_GS_ItemInfoRequest))
+    linkAsks.push_back(asked.m_LinkID);
+  EXPECT_EQ(greetings, std::vector<std::string>{UTF8ToGB18030("你好/3>")});
+  EXPECT_EQ(linkAsks, std::vector<uint32_t>{5001});
+  const SPicture before = ReadPicture(run.folder + "chat_window.png");
+  const SPicture sent = ReadPicture(run.folder + "chat_sent.png");
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(sent.empty());
+  const std::vector<int> face = {143, 139, 60};
+  const std::vector<int> shown = sent.At(260, 245);
+  EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
+  EXPECT_FALSE(IsShadeOf(before.At(260, 245), face));
+}
 
 // Stop "mail": the mail button's mark shows with the server's counts; the
 // dialog lists the eight mails with the gift selected and read; the player
@@ -76,7 +103,7 @@ TEST(SampleRoad, Mail) {
 // small background on the world rows, newest at the bottom; the greeting goes
 // out once and comes back under the second character's lines with its face;
 // a tap on the second character's item link asks the game server for item
-// 5001.
+// 5001, whose equipment tip shows with the answer.
 TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   TempFolder pictures;
   SRoadRun run("chat", pictures.path());
@@ -85,25 +112,41 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"chat lines", {}},
                                            {"chat window", chat},
                                            {"chat sent", chat},
-                                           {"link tapped", chat}}));
-  std::vector<std::string> greetings;
-  for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
-    greetings.push_back(line.m_strText);
-  std::vector<uint32_t> linkAsks;
-  for (const auto& asked : RecordsHeard<SItemInfoRequestCmd>(run.game.Requests(), NMSG_C_GS_ItemInfoRequest))
-    linkAsks.push_back(asked.m_LinkID);
-  EXPECT_EQ(greetings, std::vector<std::string>{UTF8ToGB18030("你好/3>")});
-  EXPECT_EQ(linkAsks, std::vector<uint32_t>{5001});
-  // The face "/3>" (the fourth picture, half size) ends the echoed row, the
-  // newest, under the three lines before it; before the send that row was
-  // not there.
-  const SPicture before = ReadPicture(run.folder + "chat_window.png");
-  ASSERT_FALSE(before.empty());
-  ASSERT_FALSE(run.last.empty());
-  const std::vector<int> face = {143, 139, 60};
-  const std::vector<int> shown = run.At(260, 245);
-  EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
-  EXPECT_FALSE(IsShadeOf(before.At(260, 245), face));
+                                           {"link tapped", {"background", "equipment tip", "chat"}}}));
+  ExpectTheGreetingAndTheLinkAsk(run);
+}
+
+// Stop "relogin": the game started again from the first map (its game layer
+// and UI root destroyed and made anew; the chat, mail and team systems live
+// on) takes the road from the logo again without the update question (the
+// package is applied), signs in with the saved account at the start button
+// and enters the world again, where the new chat window plays the chat stop:
+// the greeting goes out once and comes back with its face, and the link asks
+// for its item.
+TEST(SampleRoad, ReloginStartsTheGameAgainAndChatsInTheNewWindow) {
+  TempFolder pictures;
+  SRoadRun run("relogin", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names map = {"main", "main up"};
+  const Names chat = {"main", "main up", "background", "chat"};
+  Screens screens = kToTheFirstMap;
+  screens.insert(screens.end(), {{"leaving the map", map},
+                                 {"logo", {"logo", "update"}},
+                                 {"login dialog", {"login", "waiting"}},
+                                 {"character list", {"character list"}},
+                                 {"loading", {"loading"}},
+                                 {"first map", {"main", "main up", "notice"}},
+                                 {"chat lines", map},
+                                 {"chat window", chat},
+                                 {"chat sent", chat},
+                                 {"link tapped", {"main", "main up", "background", "equipment tip", "chat"}}});
+  EXPECT_EQ(run.screens, screens);
+  // Signed in and entered twice, the game server entered twice.
+  const std::vector<uint16_t> heard = Ids(run.login.Requests());
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), NMSG_C_LS_KitSignIn), 2);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), NMSG_C_LS_EnterGame), 2);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EnterGame).size(), 2u);
+  ExpectTheGreetingAndTheLinkAsk(run);
 }
 
 // Stop "team": in the chat window the player asks for GM rights and has the

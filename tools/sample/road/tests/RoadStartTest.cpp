@@ -38,6 +38,15 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
   EXPECT_TRUE(report.m_bReachedEnd);
   EXPECT_EQ(report.m_strStuck, "");
   EXPECT_EQ(run.screens, kToTheFirstMap);
+  // Every file the client asked for was there; every text pictured lay in
+  // its box: the main screen's values in their two rows and the task's hint
+  // over the task button, not on it.
+  EXPECT_EQ(RoadLogFaults(run.output), std::vector<std::string>{});
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* text : {"label_level 12", "text_yuanbao 100", "text_money 500", "text_tili 0/0", "lab_number 2760",
+                           "lab_tishi 提交任务"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  }
   // The question names the network of this host.
   const std::string size = "此次更新包大小1KB，是否现在更新?";
   const bool wifi = ClassifyNetworkStatus(ReadHostInterfaces()) == kNetworkWifi;

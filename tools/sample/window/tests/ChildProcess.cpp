@@ -103,11 +103,17 @@ bool CChildProcess::ReadSome(std::chrono::milliseconds wait) {
 }
 
 bool CChildProcess::WaitForLine(const std::string& text, std::chrono::seconds limit) {
+  std::string line;
+  return WaitForLine(std::vector<std::string>{text}, limit, &line);
+}
+
+bool CChildProcess::WaitForLine(const std::vector<std::string>& texts, std::chrono::seconds limit, std::string* line) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     for (; m_nUnmatched < m_Lines.size(); ++m_nUnmatched) {
-      if (m_Lines[m_nUnmatched].find(text) != std::string::npos) {
-        ++m_nUnmatched;
+      for (const std::string& text : texts) {
+        if (m_Lines[m_nUnmatched].find(text) == std::string::npos) continue;
+        *line = m_Lines[m_nUnmatched++];
         return true;
       }
     }

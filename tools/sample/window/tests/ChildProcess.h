@@ -22,6 +22,9 @@ class CChildProcess {
   // the end of the output or when `limit` passes first. Every line read is
   // kept.
   bool WaitForLine(const std::string& text, std::chrono::seconds limit);
+  // The same for the first line that holds any of the texts, which goes to
+  // `line`.
+  bool WaitForLine(const std::vector<std::string>& texts, std::chrono::seconds limit, std::string* line);
   const std::vector<std::string>& Lines() const { return m_Lines; }
   // SIGTERM, then the rest of the output and the exit; SIGKILL after
   // `limit`. The exit status, or -1 when it had to be killed.

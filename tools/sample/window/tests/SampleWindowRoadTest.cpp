@@ -1,16 +1,19 @@
 // The road as a player meets it in a window: the client
 // (orlyx_sample_road, as the README's command runs it) in an SDL2 window on
-// a virtual display, clicked and typed through with xdotool from the login
-// dialog to the first map with a character created on the way. The client's
-// log is read line by line as it comes; the map is checked on a screenshot
-// of the display. With ORLYX_ROAD_PICTURES set to a folder, the screenshot
-// is written there as "window_first_map.png".
+// a virtual display, clicked and typed through with xdotool from the
+// update question, which the client draws in the window, to the first map
+// with a character created on the way. The client's log is read line by line
+// as it comes; the question and the map are found and checked on
+// screenshots of the display. With ORLYX_ROAD_PICTURES set to a folder, the
+// screenshots are written there as "window_update_question.png" and
+// "window_first_map.png".
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,21 +62,46 @@ const std::vector<int> kStoryFrameColour{210, 170, 90};
 constexpr SPoint kLeftStoryText{300, 560};
 constexpr SPoint kRightStoryText{700, 560};
 
-// One story box's part of a screenshot: its half of the screen from the
-// box's upper frame down.
-std::vector<uint8_t> StoryBox(const std::vector<uint8_t>& rgba, int width, int height, bool left) {
-  std::vector<uint8_t> box;
-  const int x0 = left ? 0 : width / 2;
-  for (int y = kLeftStoryFrame.y; y < height; ++y) {
-    const uint8_t* at = &rgba[(static_cast<size_t>(y) * width + x0) * 4];
-    box.insert(box.end(), at, at + static_cast<size_t>(width / 2) * 4);
-  }
-  return box;
-}
-
 std::vector<int> Pixel(const std::vector<uint8_t>& rgba, int width, SPoint p) {
   const uint8_t* at = &rgba[(static_cast<size_t>(p.y) * width + p.x) * 4];
   return {at[0], at[1], at[2]};
+}
+
+// The blue of the buttons of a question the platform asks, drawn by the client.
+constexpr uint8_t kQuestionButton[] = {51, 107, 184};
+
+// The middle of the right one of a drawn question's two buttons (its
+// 确定), found on a screenshot as a player finds it by looking; false when
+// the screenshot shows no two buttons.
+bool QuestionConfirm(const std::vector<uint8_t>& shot, int width, int height, SPoint* middle) {
+  const auto blue = [&](int x, int y) {
+    const uint8_t* at = &shot[(static_cast<size_t>(y) * width + x) * 4];
+    return at[0] == kQuestionButton[0] && at[1] == kQuestionButton[1] && at[2] == kQuestionButton[2];
+  };
+  int left = width;
+  int right = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!blue(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  // The right button: the blue right of the gap between the two.
+  int gapEnd = -1;
+  int top = height;
+  int bottom = -1;
+  for (int x = (left + right) / 2; x <= right; ++x) {
+    for (int y = 0; y < height; ++y) {
+      if (!blue(x, y)) continue;
+      if (gapEnd < 0) gapEnd = x;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0 || gapEnd <= (left + right) / 2) return false;
+  *middle = {(gapEnd + right) / 2, (top + bottom) / 2};
+  return true;
 }
 
 class SampleWindowRoadTest : public testing::Test {
@@ -95,10 +123,39 @@ class SampleWindowRoadTest : public testing::Test {
     }
     return !m_strWindow.empty() && XDo({"windowfocus", "--sync", m_strWindow});
   }
+  // Screenshots of the window until one satisfies the look (at most
+  // kScreenLimit); the last one stays in shot.
+  bool ScreenShows(const std::function<bool()>& look, std::vector<uint8_t>& shot, int& width, int& height) {
+    const auto deadline = std::chrono::steady_clock::now() + kScreenLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      shot = m_Display.Screenshot(std::stoul(m_strWindow), &width, &height);
+      if (!shot.empty() && look()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
   // A press and a release over a point of the window, as a mouse click.
   bool Click(SPoint p) {
     return XDo({"mousemove", "--window", m_strWindow, "--sync", std::to_string(p.x), std::to_string(p.y),
                 "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+  }
+  // A screenshot written under ORLYX_ROAD_PICTURES, when it names a folder.
+  static void KeepPicture(const std::string& name, const std::vector<uint8_t>& shot, int width, int height) {
+    const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
+    if (pictures != nullptr && *pictures != '\0') {
+      gx::GxPngWriter::write(std::string(pictures) + "/" + name, width, height, shot);
+    }
+  }
+  // Once the window shows a question the platform asks, a click on its
+  // 确定; the screenshot it was found on is kept as the picture named.
+  bool ClickQuestionConfirm(const std::string& picture) {
+    std::vector<uint8_t> shot;
+    int width = 0;
+    int height = 0;
+    SPoint confirm{};
+    if (!ScreenShows([&] { return QuestionConfirm(shot, width, height, &confirm); }, shot, width, height)) return false;
+    KeepPicture(picture, shot, width, height);
+    return Click(confirm);
   }
   // Text typed into the box under the point, ended with Return.
   bool TypeInto(CChildProcess& client, SPoint box, const std::string& text) {
@@ -128,9 +185,10 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
   ASSERT_TRUE(client.WaitForLine("road: logo", kScreenLimit));
   ASSERT_TRUE(FindWindow()) << "xdotool is installed by tools/setup.sh";
 
-  // The update question takes Return; the login dialog its start button.
+  // The update question shows in the window: the player clicks its 确定.
+  // The login dialog then takes its start button.
   ASSERT_TRUE(client.WaitForLine("road: update question ready", kScreenLimit));
-  ASSERT_TRUE(XDo({"key", "Return"}));
+  ASSERT_TRUE(ClickQuestionConfirm("window_update_question.png"));
   ASSERT_TRUE(client.WaitForLine("road: login dialog ready", kScreenLimit));
   ASSERT_TRUE(Click(kStart));
   ASSERT_TRUE(client.WaitForLine("road: account selection ready", kScreenLimit));
@@ -145,53 +203,48 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
   ASSERT_TRUE(Click(kMage));
   ASSERT_TRUE(Click(kCreateCharacter));
   ASSERT_TRUE(client.WaitForLine("road: loading", kScreenLimit));
+  // The first map with the announcement over it: the player closes it. The
+  // story waits for it to go, so that the tap meets nothing else.
+  std::string firstMap;
+  ASSERT_TRUE(client.WaitForLine({"road: first map"}, kScreenLimit, &firstMap));
+  ASSERT_NE(firstMap.find("notice"), std::string::npos) << firstMap;
   ASSERT_TRUE(client.WaitForLine("road: first map ready", kScreenLimit));
   ASSERT_TRUE(Click(kNoticeClose));
 
-  // The display shows the map with the new mage in its middle and the
-  // account's assassin beside it, once the notice has gone and the player
-  // has tapped through the new character's story (a tap on a line's box
-  // first completes a line being typed, then moves on).
+  // The new character's story: the player taps each line once it is typed
+  // out (the client tells when, and its box shows), and the last tap ends
+  // it. One tap a line, however late the window is drawn: a second would
+  // complete or skip a line the player has not read, and after the last
+  // line land on the main screen's buttons beneath.
   int width = 0;
   int height = 0;
   std::vector<uint8_t> shot;
-  const std::vector<int> green{70, 170, 80};
-  // A tap goes to a box only while it stands still (its line typed out) and
-  // the next waits until that box has changed: a window drawn a little late
-  // must not take a second tap for the story, which after the last line
-  // would land on the main screen's buttons beneath.
-  std::vector<uint8_t> tapped;
-  std::vector<uint8_t> before;
-  for (int i = 0; i < 600; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    shot = m_Display.Screenshot(std::stoul(m_strWindow), &width, &height);
-    if (shot.empty()) continue;
-    const bool left = Pixel(shot, width, kLeftStoryFrame) == kStoryFrameColour;
-    const bool right = !left && Pixel(shot, width, kRightStoryFrame) == kStoryFrameColour;
-    if (!left && !right) {
-      if (Pixel(shot, width, kOwnFigure) == green) break;
-      before.clear();
-      continue;
-    }
-    const std::vector<uint8_t> box = StoryBox(shot, width, height, left);
-    if (!tapped.empty() && box == tapped) continue;  // the last tap is not drawn yet
-    tapped.clear();
-    if (box != before) {  // still typing
-      before = box;
-      continue;
-    }
+  std::vector<std::string> storyLines;
+  for (std::string said;;) {
+    ASSERT_TRUE(client.WaitForLine({"road: story line typed", "road: story over"}, kScreenLimit, &said));
+    if (said == "road: story over") break;
+    const bool left = said == "road: story line typed left";
+    storyLines.push_back(left ? "left" : "right");
+    const SPoint frame = left ? kLeftStoryFrame : kRightStoryFrame;
+    ASSERT_TRUE(ScreenShows([&] { return Pixel(shot, width, frame) == kStoryFrameColour; }, shot, width, height))
+        << said;
     ASSERT_TRUE(Click(left ? kLeftStoryText : kRightStoryText));
-    tapped = box;
-    before.clear();
   }
+  // The village chief's line, then the own answer.
+  EXPECT_EQ(storyLines, (std::vector<std::string>{"left", "right"}));
+
+  // The display shows the map with the new mage in its middle and the
+  // account's assassin beside it, once the window has drawn the story's end.
+  const std::vector<int> green{70, 170, 80};
+  const std::vector<int> blue{60, 110, 210};
+  EXPECT_TRUE(ScreenShows(
+      [&] { return Pixel(shot, width, kOwnFigure) == green && Pixel(shot, width, kBesideFigure) == blue; }, shot,
+      width, height));
   ASSERT_EQ(width, 960);
   ASSERT_EQ(height, 640);
-  const char* pictures = std::getenv("ORLYX_ROAD_PICTURES");
-  if (pictures != nullptr && *pictures != '\0') {
-    gx::GxPngWriter::write(std::string(pictures) + "/window_first_map.png", width, height, shot);
-  }
+  KeepPicture("window_first_map.png", shot, width, height);
   EXPECT_EQ(Pixel(shot, width, kOwnFigure), green);
-  EXPECT_EQ(Pixel(shot, width, kBesideFigure), (std::vector<int>{60, 110, 210}));
+  EXPECT_EQ(Pixel(shot, width, kBesideFigure), blue);
   EXPECT_EQ(Pixel(shot, width, kSky), (std::vector<int>{130, 177, 235}));
 
   // The client ends on SIGTERM with its road printed; every line came whole.

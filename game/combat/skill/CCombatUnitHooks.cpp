@@ -1,0 +1,86 @@
+#include "game/combat/skill/CCombatUnitHooks.h"
+
+#include "game/combat/ai/AIPoints.h"
+#include "game/combat/ai/CAIControl.h"
+#include "game/combat/skill/BattleUnitSkillCommonManager.h"
+#include "game/combat/skill/CClientSkillSystem.h"
+#include "game/combat/skill/UnitSkillUse.h"
+#include "game/data/CSkillEffectTable.h"
+#include "game/protocol/BuddyInfo.h"
+#include "game/scene/figures/CSmBattleUnit.h"
+
+#include <algorithm>
+
+// A skill the manager holds always has its template row.
+bool CCombatUnitHooks::HasSkillData(CSmBattleUnit& unit, uint32_t skill) {
+  return unit.GetSkillDataMng()->GetSkillData(skill) != nullptr;
+}
+
+int CCombatUnitHooks::BeginUseSkill(CSmBattleUnit& unit, uint32_t skill) {
+  CGLSkillData_SwardSoul* current = unit.GetSkillDataMng()->GetSkillData(unit.GetCurSkill());
+  return GetBattleUnitSkillCommonManager().BeginUseSkill(&unit, skill, current);
+}
+
+bool CCombatUnitHooks::RequestUseSkill(CSmBattleUnit& unit, uint32_t skill) { return ::RequestUseSkill(unit, skill); }
+
+void CCombatUnitHooks::ChainComboAttack(CSmBattleUnit& unit, uint32_t readySkill) {
+  ::ChainComboAttack(unit, readySkill);
+}
+
+void CCombatUnitHooks::UpdateSkillMng(CSmBattleUnit& unit, float dt) {
+  unit.GetSkillDataMng()->Update(dt);
+  GetBattleUnitSkillCommonManager().UpdateIntonation(&unit, dt);
+}
+
+void CCombatUnitHooks::AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) {
+  CGLSkillDataMng_SwardSoul* mng = unit.GetSkillDataMng();
+  for (const SSkillDataInfo_SwardSoul& skill : skills) mng->AddSkillData(skill);
+}
+
+CGLSkillDataMng_SwardSoul* CCombatUnitHooks::GetPlayerSkillMng() {
+  return &GetClientSkillSystem().GetSkillMng_SwardSoul();
+}
+
+void CCombatUnitHooks::AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+  GetBattleUnitSkillCommonManager().AddBuffer(&unit, buffer, 0);
+}
+
+void CCombatUnitHooks::BurstBullets(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+  GetBattleUnitSkillCommonManager().BufferFunc_Burst(&unit, buffer);
+}
+
+void CCombatUnitHooks::OnBufferRemoved(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+  GetBattleUnitSkillCommonManager().OnBufferRemoved(&unit, buffer);
+}
+
+void CCombatUnitHooks::UpdateBufferTick(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+  GetBattleUnitSkillCommonManager().UpdateBufferTick(&unit, buffer);
+}
+
+void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) {
+  auto* unit = dynamic_cast<CSmBattleUnit*>(player);
+  if (!unit) return;
+  CGLSkillDataMng_SwardSoul* mng = unit->GetSkillDataMng();
+  mng->InitSkills(record.m_SkillMap, record.m_PutonSkills);
+  // The figure's own manager, so that another player's skills never reach
+  // the own player's.
+  CClientSkillSystem::AddProfessionSkills(unit->GetProfession(), *mng);
+}
+
+std::unique_ptr<CBattleUnitAI> CCombatUnitHooks::CreateAIControl(CSmBattleUnit& unit) {
+  return std::make_unique<CAIControl>(&unit);
+}
+
+void CCombatUnitHooks::SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) { ::SetOccupiedPoint(id, point); }
+
+void AddTableBuffer(CSmPerson* person, int effectId, int level) {
+  auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+  const SSkillEffectInfo* row = effectId < 0 ? nullptr : FindSkillEffectInfo(static_cast<uint32_t>(effectId));
+  if (!unit || !row) return;
+  SBattleUnitBuffer_SwordSoul buffer;
+  buffer.m_BufferID = static_cast<uint32_t>(effectId);
+  buffer.m_pEffectInfo = row;
+  buffer.m_Level = static_cast<uint8_t>(std::clamp(level, 0, 255));
+  buffer.m_CasterID = unit->GetCRID();
+  GetBattleUnitSkillCommonManager().AddBuffer(unit, buffer, 0);
+}

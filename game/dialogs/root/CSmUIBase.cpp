@@ -1,0 +1,138 @@
+#include "game/dialogs/root/CSmUIBase.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/ui/DialogHooks.h"
+
+namespace {
+
+CSmUIBase* g_pUIBase = nullptr;
+CUIRootFeatures g_NoFeatures;
+
+// The answers of a box asked with functions: the box keeps it alive until
+// it has answered.
+class CBoxAnswers : public gx::GxObject {
+ public:
+  CBoxAnswers(std::function<void()> onOk, std::function<void()> onCancel)
+      : m_OnOk(std::move(onOk)), m_OnCancel(std::move(onCancel)) {}
+  void OnOk() { m_OnOk(); }
+  void OnCancel() { m_OnCancel(); }
+
+ private:
+  std::function<void()> m_OnOk;
+  std::function<void()> m_OnCancel;
+};
+
+// The login screens' message box: a question when an answer is wanted,
+// else a floating notice.
+void ShowLoginScreenMsg(const std::string& text, bool okCancel, std::function<void()> onOk,
+                        std::function<void()> onCancel) {
+  CSmUIBase* ui = GetUI();
+  if (!ui) return;
+  const gx::SEL_CALLFUNC ok = onOk ? gx::gxSelector(&CBoxAnswers::OnOk) : nullptr;
+  const gx::SEL_CALLFUNC cancel = onCancel ? gx::gxSelector(&CBoxAnswers::OnCancel) : nullptr;
+  auto* answers = new CBoxAnswers(std::move(onOk), std::move(onCancel));
+  ui->m_UIMessageBox.ShowMsg(text, okCancel, answers, ok, cancel, false);
+  answers->release();
+}
+
+}  // namespace
+
+CSmUIBase* GetUI() { return g_pUIBase; }
+
+CSmBulletinManage* GetClientBulletinSystem() { return g_pUIBase != nullptr ? &g_pUIBase->m_BulletinManage : nullptr; }
+
+void CSmUIBase::SetFeatures(CUIRootFeatures* features) {
+  m_pFeatures = features != nullptr ? features : &g_NoFeatures;
+}
+
+CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
+  g_pUIBase = this;
+  // The login road's screens are the root's dialogs.
+  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  hooks.m_ShowMsg = &ShowLoginScreenMsg;
+  hooks.m_ShowLoading = [this](bool show) { m_UILoading.setVisible(show); };
+  hooks.m_SetLoadingProgress = [this](int progress) { m_UILoading.SetProgress(progress); };
+  hooks.m_SetNoAutoProgress = [this](bool noAuto) { m_UILoading.setNoAutoProgress(noAuto); };
+  hooks.m_StartPreload = [this](int mode) { m_UIPreloadDlg.StartPreload(mode); };
+  // The loading screen hides the field-combat HUD (and its pad).
+  GetMainScreenHooks().m_HideFightHud = [this] { m_BattleControlDlg.setVisible(false); };
+  // The feature dialogs' background and tip bar are the root's.
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowBg = [this](bool show, bool large) { m_UICommonBgDlg.ShowBg(show, large); };
+  features.m_ShowTip = [this](const std::string& text) { m_UIMessageTip.ShowTip(text); };
+  features.m_SetWaitFight = [this](int wait) { m_UIItemGetShowDlg.SetWaitFight(wait); };
+  m_ItemTips.Install();
+  InstallTopBar();
+  InstallTaskDialogs();
+  InstallMail();
+  InstallChat();
+  InstallSkillDlgHooks();
+  InstallCompetition();
+  InstallTutorial();
+  InstallNpcDialogs();
+  InstallHeroDialogs();
+  InstallBigHeroDlg();
+  InstallStrengthen();
+  InstallShops();
+  InstallActivities();
+  InstallFortune();
+  InstallRewards();
+  InstallMissionDialogs();
+  InstallWorldBoss();
+  InstallTeamExpedition();
+}
+
+CSmUIBase::~CSmUIBase() {
+  g_pUIBase = nullptr;
+  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  hooks.m_ShowMsg = nullptr;
+  hooks.m_ShowLoading = nullptr;
+  hooks.m_SetLoadingProgress = nullptr;
+  hooks.m_SetNoAutoProgress = nullptr;
+  hooks.m_StartPreload = nullptr;
+  g_BattlePresentMng.SetHooks(nullptr);
+  if (&GetSkillSystemUi() == &m_SkillUi) SetSkillSystemUi(nullptr);
+  GetMainScreenHooks().m_HideFightHud = nullptr;
+  GetFeatureDlgHooks().m_ShowBg = nullptr;
+  GetFeatureDlgHooks().m_ShowTip = nullptr;
+  GetFeatureDlgHooks().m_SetWaitFight = nullptr;
+  GetFeatureDlgHooks().m_ShowSkillLearnDlg = nullptr;
+  GetFeatureDlgHooks().m_ShowPassiveSkillPage = nullptr;
+  GetFeatureDlgHooks().m_IsSkillLearnDlgVisible = nullptr;
+  SMainScreenHooks& main = GetMainScreenHooks();
+  main.m_SetBarHidden = nullptr;
+  main.m_ShowCloseButton = nullptr;
+  main.m_ToggleTopBar = nullptr;
+  main.m_SetMenuBadge = nullptr;
+  GetDialogHooks().m_IsInsertMenuGif = nullptr;
+  UninstallMissionDialogs();
+  UninstallWorldBoss();
+  UninstallTeamExpedition();
+  UninstallTaskDialogs();
+  UninstallMail();
+  UninstallChat();
+  UninstallCompetition();
+  UninstallTutorial();
+  UninstallNpcDialogs();
+  UninstallHeroDialogs();
+  UninstallBigHeroDlg();
+  UninstallStrengthen();
+  UninstallShops();
+  UninstallActivities();
+  UninstallFortune();
+  UninstallRewards();
+  // The dialogs are members: they leave the node tree (and the touch
+  // dispatcher, the scheduler and the action manager) and the boxes let go
+  // of their callback targets while every dialog still exists.
+  m_UIMessageBox.setVisible(false);
+  removeAllChildrenWithCleanup(true);
+}
+
+bool CSmUIBase::gxTouchBegan(gx::GxTouch*, gx::GxEvent*) { return isVisible(); }

@@ -1,0 +1,490 @@
+#pragma once
+
+#include "game/battle/playback/CSmSceneNotifyTips.h"
+#include "game/dialogs/activities/CSmActivityGetRewardDlg.h"
+#include "game/dialogs/activities/CSmActivityRewardDlg.h"
+#include "game/dialogs/activities/CSmDynamicActivityDlg.h"
+#include "game/dialogs/activities/CSmUIActivityDetailDlg.h"
+#include "game/dialogs/activities/CSmUI360Helper.h"
+#include "game/dialogs/activities/CSmUIZhaoCaiShenFuDlg.h"
+#include "game/dialogs/activities/CSmUIFuLiDlg.h"
+#include "game/dialogs/activities/CSmUIFuLiNewDlg.h"
+#include "game/dialogs/activities/CSmUIGiftDuiHuan.h"
+#include "game/dialogs/activities/CSmUIJiangLi.h"
+#include "game/dialogs/activities/CSmUILittleAideDlg.h"
+#include "game/dialogs/battle/BattleControlDlg_2.h"
+#include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/dialogs/battle/CSmInnerWnd.h"
+#include "game/dialogs/battle/CSmUIBattle.h"
+#include "game/dialogs/competition/CSmUICreditBoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_BoardDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_LastAttrAddDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_RandAward.h"
+#include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
+#include "game/dialogs/competition/CSmUIDeadWar_WinAttrAddDlg.h"
+#include "game/dialogs/competition/CSmUIPVPResult.h"
+#include "game/dialogs/competition/CSmUIPrizeDlg.h"
+#include "game/dialogs/competition/CSmUIGymkhana.h"
+#include "game/dialogs/competition/CUICreditBaord.h"
+#include "game/dialogs/heroes/CSkillLearnDlg.h"
+#include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
+#include "game/dialogs/heroes/CSmFashionDressDlg.h"
+#include "game/dialogs/heroes/CSmUIFosterDlg.h"
+#include "game/dialogs/heroes/CSmUIItemGetShowDlg.h"
+#include "game/dialogs/heroes/CSmUILineup.h"
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
+#include "game/dialogs/heroes/CSmUIMingGeTip.h"
+#include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
+#include "game/dialogs/login/CSmUIKitLogin.h"
+#include "game/dialogs/login/CSmUIKitPay.h"
+#include "game/dialogs/login/CSmUIKitRegist.h"
+#include "game/dialogs/login/CSmUIListCharacterDlg.h"
+#include "game/dialogs/login/CSmUILogin.h"
+#include "game/dialogs/login/CSmUILoginAccounts.h"
+#include "game/dialogs/login/CSmUIPlayerCreate.h"
+#include "game/dialogs/login/CSmUIRoleSelectDlg.h"
+#include "game/dialogs/login/SmUILogin_SelServer.h"
+#include "game/dialogs/main/CSmBulletinManage.h"
+#include "game/dialogs/main/CSmUICenterMessageTop.h"
+#include "game/dialogs/main/CSmUICenterTop.h"
+#include "game/dialogs/main/CSmUICommonBg.h"
+#include "game/dialogs/main/CSmUIDayTaskDlg.h"
+#include "game/dialogs/main/CSmUIDebug.h"
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
+#include "game/dialogs/main/CSmUIGutTalk.h"
+#include "game/dialogs/main/CSmUILevelUp.h"
+#include "game/dialogs/main/CSmUILoading.h"
+#include "game/dialogs/main/CSmUIMain.h"
+#include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/main/CSmUIMapDlg.h"
+#include "game/dialogs/main/CSmUINewHand.h"
+#include "game/dialogs/main/CSmUINewHandMessage.h"
+#include "game/dialogs/main/CSmUINpcDlg.h"
+#include "game/dialogs/main/CSmUINpcShop.h"
+#include "game/dialogs/main/CSmUIMessageTip.h"
+#include "game/dialogs/main/CSmUIMessageWaiting.h"
+#include "game/dialogs/main/CSmUIPreloadDlg.h"
+#include "game/dialogs/main/CSmUITask.h"
+#include "game/dialogs/main/CSmUITest.h"
+#include "game/dialogs/missions/CSmUIBoss.h"
+#include "game/dialogs/missions/CSmUIBossInner.h"
+#include "game/dialogs/missions/CSmUIBossResult.h"
+#include "game/dialogs/missions/CFuBenJieShuDlg.h"
+#include "game/dialogs/missions/CSmUIActivityMissionDlg.h"
+#include "game/dialogs/missions/CSmUIActivitySelWnd.h"
+#include "game/dialogs/missions/CSmUIJingYingMissionSelDlg.h"
+#include "game/dialogs/missions/CBattleKnow.h"
+#include "game/dialogs/missions/CBattleRandAwardDlg.h"
+#include "game/dialogs/missions/CSmUIMainXu.h"
+#include "game/dialogs/missions/CSmUIMissionFail.h"
+#include "game/dialogs/missions/CSmUIMissionSucceed.h"
+#include "game/dialogs/missions/CSmUIMissionSelDlg.h"
+#include "game/dialogs/missions/CSmUIEyptCreate.h"
+#include "game/dialogs/missions/CSmUITeamEyptSel.h"
+#include "game/dialogs/missions/CSmUITeamHeader.h"
+#include "game/dialogs/missions/CSmUITeamInvite.h"
+#include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
+#include "game/dialogs/role/CSmUIEquipComposeDlg.h"
+#include "game/dialogs/role/CSmUIEquipGetTipsDlg.h"
+#include "game/dialogs/role/CSmUIEquipStrongDlg.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIGemTip.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/role/CSmUIMsgItemUse.h"
+#include "game/dialogs/role/CSmUIRefineDlg.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/shops/CSmUIDoKeepingDlg.h"
+#include "game/dialogs/shops/CSmUIHome.h"
+#include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
+#include "game/dialogs/shops/CSmUIKeepingDlg.h"
+#include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
+#include "game/dialogs/shops/CSmUIMallDlg.h"
+#include "game/dialogs/shops/CSmUINewVipRightsShow.h"
+#include "game/dialogs/shops/CSmUIPackage_FirstPay.h"
+#include "game/dialogs/shops/CSmUIPackage_Vip.h"
+#include "game/dialogs/shops/CSmUIPayDlg.h"
+#include "game/dialogs/shops/CSmUISettings.h"
+#include "game/dialogs/shops/CSmUIVipDesc.h"
+#include "game/dialogs/shops/CSmUIVipShop.h"
+#include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
+#include "game/dialogs/shops/CSmUIWishTreeDlg.h"
+#include "game/dialogs/social/CMailDlg.h"
+#include "game/dialogs/social/CChatTotalDlg.h"
+#include "game/dialogs/social/CSmUIChatDlg.h"
+#include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
+#include "game/dialogs/social/CSmUIItemSourceDlg.h"
+#include "game/dialogs/root/CSmUIMessageBox.h"
+#include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
+#include "game/dialogs/root/CSmUIMessageBoxList.h"
+#include "game/dialogs/root/RootSkillUi.h"
+#include "game/dialogs/root/RootTeamDialogs.h"
+#include "game/dialogs/root/RootTutorialScreen.h"
+#include "game/dialogs/root/UIRootFeatures.h"
+#include "gx/scene/GxLayer.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The UI root: the one layer under which every dialog of the game lives. It
+// holds each dialog by value, from its construction to the end of the
+// process, and builds them from their layouts one loading step at a time
+// (BuildStep), as direct children at their z-orders. Other code reaches a
+// dialog through GetUI and the public member. The root draws nothing and
+// takes no touch of its own. It is large: it lives inside the heap-allocated
+// game layer, never on the stack. Main thread only.
+class CSmUIBase : public gx::GxLayer {
+ public:
+  // The steps that add dialogs run from 0 to kLastStep; any later number
+  // marks the root built.
+  static constexpr int kLastStep = 74;
+
+  CSmUIBase();
+  CSmUIBase(const CSmUIBase&) = delete;
+  CSmUIBase& operator=(const CSmUIBase&) = delete;
+  ~CSmUIBase() override;
+
+  bool init() override { return true; }
+  // Claims a touch exactly while visible; it never registers for touches.
+  bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
+  void gxTouchMoved(gx::GxTouch*, gx::GxEvent*) override {}
+  void gxTouchEnded(gx::GxTouch*, gx::GxEvent*) override {}
+  void gxTouchCancelled(gx::GxTouch*, gx::GxEvent*) override {}
+  void registerWithTouchDispatcher() override {}
+
+  bool IsBuild() const { return m_bIsBuild; }
+  // One loading step: adds the step's dialogs, builds, places and hides
+  // them. Negative numbers do nothing; a number above kLastStep adds nothing
+  // and marks the root built.
+  void BuildStep(int step);
+  // At the end of loading: the login dialog with the saved account, asking
+  // for the server list; or, when the imageset list names a test layout,
+  // the test dialog instead.
+  void ShowLoginDlg();
+  // A background that the tutorial's hints must not cover is up: the
+  // common or the first full-screen background, the dead war's, the arena
+  // or the battle screen.
+  bool IsAnyBgDlgVisible();
+  // The dialog a tutorial step names by its type number, built or not;
+  // null for a number that names none.
+  CSmUIXMLBase* GetDlgByType(uint8_t type);
+  // Hides the dead war's dialogs, all but its background.
+  void HideDeadWarDlgs();
+  // The action of a helper guide entry's target (21 to 45); any other
+  // number does nothing.
+  void OpenHelperTarget(int target);
+  // The question for a purchase refused for want of ingots (GBK text), whose
+  // OK opens the recharge as the main screen's ingot button does.
+  void OfferRecharge(const std::string& gbkText);
+  // The feature screens' dialogs and openers; null puts back none.
+  void SetFeatures(CUIRootFeatures* features);
+
+  // The dialogs, in order of construction.
+  CSmUITest m_UITest;
+  CSmUIPreloadDlg m_UIPreloadDlg;
+  CSmUIGongGaoDlg m_UIGongGaoDlg;
+  CSmUIMessageBox m_UIMessageBox;
+  CSmUIMessageBoxList m_UIMessageBoxList;
+  CSmUIMessageTip m_UIMessageTip;
+  CSmUIMessageBoxAskRelive m_UIMessageBoxAskRelive;
+  CSmUIMessageWaiting m_UIMessageWaiting;
+  CSmUILogin m_UILogin;
+  CSmUIListCharacterDlg m_UIListCharacterDlg;
+  CSmUILogin_SelAccounts m_UILogin_SelAccounts;
+  CSmUILogin_Register m_UILogin_Register;
+  CSmUILogin_SelServer m_UILogin_SelServer;
+  // The account kit's full-screen login, over the login dialogs.
+  CSmUIKitLogin m_UIKitLogin;
+  CSmUIKitRegist m_UIKitRegist;
+  CSmUIKitPay m_UIKitPay;
+  CSmUIPlayerCreate m_UIPlayerCreate;
+  CSmUILoading m_UILoading;
+  CSmUICommonBgDlg m_UICommonBgDlg;
+  CSmUICommonBgFullDlg m_UICommonBgFullDlg;
+  CSmUICommonFullBgDlg m_UICommonFullBgDlg;
+  CSmUICommonFullBgDlg m_UICommonFullBgDlg2;
+  CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
+  CSmUIRoleSelectDlg m_UIRoleSelectDlg;
+  CSmBulletinManage m_BulletinManage;
+  CSmUIBattle m_UIBattle;
+  // The developer's panel of sample fighter slots; nothing opens it.
+  CSmUIDebug m_UIDebug;
+  // The main screen and the top menu bar over it; the centre notice and
+  // message bars beside the bar; the level-up dialog.
+  CSmUIMain m_UIMain;
+  CSmUIMainUp m_UIMainUp;
+  CSmUICenterTop m_UICenterTop;
+  CSmUICenterMessageTop m_UICenterMessageTop;
+  CSmUILevelUp m_UILevelUp;
+  // The player's own role window, and the one that inspects another player.
+  CSmUIRoleWnd m_UIRoleWnd;
+  CSmUIRoleWnd m_UICheckRoleWnd;
+  // The item, equipment and gem tips, which the role window and the other
+  // dialogs open by the item's type.
+  CSmUIItemTip m_UIItemTip;
+  CSmUIEquipTip m_UIEquipTip;
+  CSmUIGemTip m_UIGemTip;
+  CSmUIEquipGetTipsDlg m_UIEquipGetTipsDlg;
+  CSmUIMsgItemUse m_UIMsgItemUse;
+  CSmUIItemGetShowDlg m_UIItemGetShowDlg;
+  // The foster dialog, over the role window; the fate-soul tip the soul
+  // dialogs open.
+  CSmUILineup m_UILineup;
+  CSmUIFosterDlg m_UIFosterDlg;
+  CSmUIMingGeTip m_UIMingGeTip;
+  CSmUIMingGeDlg m_UIMingGeDlg;
+  CSmUIMingGeZhaoHun m_UIMingGeZhaoHun;
+  CSmUIMingGeHeCheng m_UIMingGeHeCheng;
+  // The fashion dresses, opened from the role window and its panels.
+  CSmFashionDressDlg m_UIFashionDressDlg;
+  // The stage selection that NPC offers open.
+  CSmUIMissionSelDlg m_UIMissionSelDlg;
+  // The big heroes with their chapters, opened from the top bar.
+  CSmUIBigHeroDlg m_UIBigHeroDlg;
+  CSmUIJingYingMissionSelDlg m_UIJingYingMissionSelDlg;
+  CSmUIActivitySelWnd m_UIActivitySelWnd;
+  CSmUIActivityMissionDlg m_UIActivityMissionDlg;
+  CFuBenJieShuDlg m_FuBenJieShuDlg;
+  // After a stage battle: the settlement, the failure, the card-flip award;
+  // the first mission's prompt; the story's prologue layer.
+  CSmUIMissionSucceed m_UIMissionSucceed;
+  CSmUIMissionFail m_UIMissionFail;
+  CBattleRandAwardDlg m_BattleRandAwardDlg;
+  CBattleKnow m_BattleKnow;
+  CSmUIMainXu m_UIMainXu;
+  // The stand-alone strengthen and compose pages that the tutorial asks, the
+  // equipment-strengthening frame with its own pages, and the equipment
+  // chooser its pages open.
+  CSmUIRefineDlg m_UIRefineDlg;
+  CSmUIEquipComposeDlg m_UIEquipComposeDlg;
+  CSmUIEquipStrongDlg m_UIEquipStrongDlg;
+  CSmUIEquipAdornChildDlg m_UIEquipAdornChildDlg;
+  // Field combat: the HUD, its direction pad and the auto-fight banner.
+  CBattleControlDlg m_BattleControlDlg;
+  BattleControlDlg_2 m_BattleControlDlg_2;
+  CSmInnerWnd m_InnerWnd;
+  // The task model, the world map and the daily-task window.
+  CSmUITask m_UITask;
+  CSmUIMapDlg m_UIMapDlg;
+  CSmUIDayTaskDlg m_UIDayTaskDlg;
+  // The mail dialog, which the main screen's mail button opens.
+  CMailDlg m_MailDlg;
+  // The plain chat dialog, the chat window and the emoticon picker.
+  CSmUIChatDlg m_UIChatDlg;
+  CChatTotalDlg m_ChatTotalDlg;
+  CSmUIExpressionSelectDlg m_UIExpressionSelectDlg;
+  // The skill dialog with its active and passive pages.
+  CSkillLearnDlg m_SkillLearnDlg;
+  // The camp credit board, the ranking boards, the arena and the dead-war
+  // board.
+  CSmUICreditBoardDlg m_UICreditBoardDlg;
+  CUICreditBaord m_UICreditBaord;
+  CSmUIGymkhana m_UIGymkhana;
+  CSmUIDeadWar_BoardDlg m_UIDeadWar_BoardDlg;
+  CSmUIDeadWar_ViewDlg m_UIDeadWar_ViewDlg;
+  CSmUIDeadWar_BgDlg m_UIDeadWar_BgDlg;
+  CSmUIDeadWar_SelGroupDlg m_UIDeadWar_SelGroupDlg;
+  CSmUIDeadWar_ResultDlg m_UIDeadWar_ResultDlg;
+  CSmUIDeadWar_RandAward m_UIDeadWar_RandAward;
+  CSmUIDeadWar_WinAttrAddDlg m_UIDeadWar_WinAttrAddDlg;
+  CSmUIDeadWar_LastAttrAddDlg m_UIDeadWar_LastAttrAddDlg;
+  // The dead war's star prize after five gates.
+  CSmUIPrizeDlg m_UIPrizeDlg;
+  // The result of a won fight against another player.
+  CSmUIPVPResult m_UIPVPResult;
+  // The story dialogue, the tutorial guide and its message box.
+  CSmUIGutTalk m_UIGutTalk;
+  CSmUINewHand m_UINewHand;
+  CSmUINewHandMessage m_UINewHandMessage;
+  // The NPC talk, which shows its lines in the story dialogue, and the NPC
+  // shop.
+  CSmUINpcDlg m_UINpcDlg;
+  CSmUINpcShop m_UINpcShop;
+  // The home and its reward viewer over it; the wish tree and its seed
+  // selection, which the lookups reach and nothing opens.
+  CSmUIHome m_UIHome;
+  // The VIP list, a level's description, the privileges and the package
+  // list.
+  CSmUIVipShop m_UIVipShop;
+  CSmUIVipDesc m_UIVipDesc;
+  CSmUINewVipRightsShow m_UINewVipRightsShow;
+  CSmUIPackage_Vip m_UIPackage_Vip;
+  // The recharge dialog; the monthly card's offer, which buys through it,
+  // and the card's day list; the first-payment package shell.
+  CSmUIPayDlg m_UIPayDlg;
+  CSmUIKeepingDlg m_UIKeepingDlg;
+  CSmUIDoKeepingDlg m_UIDoKeepingDlg;
+  CSmUIPackage_FirstPay m_UIPackage_FirstPay;
+  CSmUIHomeRewardViewer m_UIHomeRewardViewer;
+  CSmUIWishTreeDlg m_UIWishTreeDlg;
+  CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
+  // The mall and its purchase dialog, above it.
+  CSmUIMallDlg m_UIMallDlg;
+  CSmUIMallBuyItemDlg m_UIMallBuyItemDlg;
+  // The settings dialog, which the main screen's system button opens.
+  CSmUISettings m_UISettings;
+  // The server's dynamic activities, opened by the main screen's button.
+  CSmDynamicActivityDlg m_DynamicActivityDlg;
+  // The activity detail panel, which nothing opens.
+  CSmUIActivityDetailDlg m_UIActivityDetailDlg;
+  // The activity points lottery, opened by the main screen's button, and
+  // the prizes won over it.
+  CSmActivityRewardDlg m_ActivityRewardDlg;
+  CSmActivityGetRewardDlg m_ActivityGetRewardDlg;
+  // Silver for ingots, opened by the main screen's fortune button.
+  CSmUIZhaoCaiShenFuDlg m_UIZhaoCaiShenFuDlg;
+  // The helper guide, opened by the main screen's guide button.
+  CSmUI360Helper m_UI360Helper;
+  // The rewards: the gift-code exchange, the welfare with its sign-in, the
+  // login-day rewards, the reward centre and the little aide (which nothing
+  // opens).
+  CSmUIGiftDuiHuan m_UIGiftDuiHuan;
+  CSmUIFuLiDlg m_UIFuLiDlg;
+  CSmUIFuLiNewDlg m_UIFuLiNewDlg;
+  CSmUIJiangLi m_UIJiangLi;
+  CSmUILittleAideDlg m_UILittleAideDlg;
+  // The notices of gains and of combat power, over every dialog.
+  CSmSceneNotifyTips m_SceneNotifyTips;
+  // The world boss list, its ranking and its fight panel.
+  CSmUIBoss m_UIBoss;
+  CSmUIBossResult m_UIBossResult;
+  CSmUIBossInner m_UIBossInner;
+  // The expedition team's invitation of nearby players.
+  CSmUITeamInvite m_UITeamInvite;
+  // The team dungeon's header of members.
+  CSmUITeamHeader m_UITeamHeader;
+  // The team expedition's selection and its team room.
+  CSmUITeamEyptSel m_UITeamEyptSel;
+  CSmUIEyptCreate m_UIEyptCreate;
+  // The item-link picker of the chat window.
+  CSmUIItemSourceDlg m_UIItemSourceDlg;
+
+  // A feature screen's dialog, null when no feature holds it; the root's own
+  // for the dialogs it holds itself.
+  CSmUIXMLBase* GetFeatureDlg(ERootDlg dlg);
+
+ private:
+  // The common sequence of a step for one dialog: added at the z-order,
+  // built, placed at the origin and hidden.
+  template <class Dialog>
+  void AddBuilt(Dialog& dialog, int zOrder);
+  // Added at the z-order and placed.
+  void AddPlaced(gx::GxNode& dialog, int zOrder);
+  void BuildMessageBoxes();
+  void BuildLoginDialogs();
+  void BuildCommonDialogs();
+  void BuildBackgrounds();
+  // The battle screen, draggable, with the playback's hooks installed.
+  void BuildBattleScreen();
+  void BuildRoleWindows();
+  // The field-combat HUD, pad and banner; the skill system reaches the HUD
+  // and the skill dialog.
+  void BuildFieldCombatHud();
+  // The mail system's dialog and main screen, and the main screen's mail
+  // button entries; taken back when the root goes.
+  void InstallMail();
+  void UninstallMail();
+  // The chat window as the chat manager's, the main screen's and the
+  // picker's; the figures' bubbles. See CSmUIBaseChat.cpp.
+  void InstallChat();
+  void UninstallChat();
+  // The skill dialog, with its page drawn once before it hides.
+  void BuildSkillDlg();
+  // The top bar's entries of the skill dialog.
+  void InstallSkillDlgHooks();
+  // The arena's and the boards' dialogs and the entries that open them;
+  // taken back by the destructor.
+  void InstallCompetition();
+  void UninstallCompetition();
+  // The top bar and the main screen: what they hide under, open and close,
+  // and the hooks through which the other dialogs reach them; then their
+  // build steps.
+  void InstallTopBar();
+  void BuildTopBar();
+  void BuildMainScreen();
+  // The hooks through which the main screen, the top bar and the scene reach
+  // the task model, the map and the daily-task window, and theirs to the
+  // root's dialogs; taken back by the destructor.
+  void InstallTaskDialogs();
+  void UninstallTaskDialogs();
+  // The tutorial manager's screen, the guide's and the story's hooks, and
+  // their build steps; taken back by the destructor.
+  void InstallTutorial();
+  void UninstallTutorial();
+  void BuildGutTalk();
+  // The item-obtained display, left shown.
+  void BuildItemGetShow();
+  void BuildNewHand();
+  // The NPC talk's and the shop's dialogs and entries; taken back by the
+  // destructor.
+  void InstallNpcDialogs();
+  void UninstallNpcDialogs();
+  // The foster dialog's entries for the top bar and the role window; taken
+  // back by the destructor. See CSmUIBaseHeroes.cpp.
+  void InstallHeroDialogs();
+  void UninstallHeroDialogs();
+  void InstallBigHeroDlg();
+  void UninstallBigHeroDlg();
+  // The strengthening frame's entries for the top bar and the role window;
+  // taken back by the destructor. See CSmUIBaseStrengthen.cpp.
+  void InstallStrengthen();
+  void UninstallStrengthen();
+  // The recharge dialog's, the mall's and the settings' entries for the
+  // dialogs that open them; taken back by the destructor. See
+  // CSmUIBaseShops.cpp.
+  void InstallShops();
+  void UninstallShops();
+  // The dynamic activity dialog's entry for the main screen, its backdrop
+  // and its offers; the lottery's entry, backdrop and dialogs. See
+  // CSmUIBaseActivities.cpp.
+  void InstallActivities();
+  void UninstallActivities();
+  // The silver-for-ingots dialog's and the helper guide's entries for the
+  // main screen and the top bar's close. See CSmUIBaseFortune.cpp.
+  void InstallFortune();
+  void UninstallFortune();
+  // The reward dialogs' entries for the main screen, the top bar and the
+  // close-all, and their tips. See CSmUIBaseRewards.cpp.
+  void InstallRewards();
+  void UninstallRewards();
+  // The main screen's payment offer of a kind (1 the first-recharge package,
+  // 2 the monthly card, 3 the VIP packages) the activities and the recharge
+  // dialog open.
+  void OpenPaymentOffer(uint8_t kind);
+  // The stage dialog's entries for the NPC talk, the tasks, the battle's
+  // end and the VIP prompts; taken back by the destructor. See
+  // CSmUIBaseMissions.cpp.
+  void InstallMissionDialogs();
+  void UninstallMissionDialogs();
+  // The world boss dialogs' entries for the main screen and the top bar,
+  // the team header's for the team system, the link picker's for the chat
+  // window; taken back by the destructor. See CSmUIBaseWorldBoss.cpp.
+  void InstallWorldBoss();
+  void UninstallWorldBoss();
+  void InstallTeamExpedition();
+  void UninstallTeamExpedition();
+  // The settlement, failure, card-flip and prompt dialogs of a battle's end,
+  // and the prologue layer's story dialogue.
+  void InstallAfterBattleDialogs();
+  // The close steps of the top bar over the root's feature dialogs, in order.
+  std::vector<std::function<void()>> CloseSteps();
+
+  bool m_bIsBuild = false;
+  CUIRootFeatures* m_pFeatures;
+  // The tips as the feature dialogs reach them.
+  CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
+  CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
+  CRootTutorialScreen m_TutorialScreen{*this};
+  CRootTeamDialogs m_TeamDialogs{m_UITeamHeader, m_UITeamEyptSel, m_UIEyptCreate};
+};
+
+// The one root; null before it is constructed and once its destruction began.
+CSmUIBase* GetUI();
+// The root's bulletin scheduler; null without a root.
+CSmBulletinManage* GetClientBulletinSystem();

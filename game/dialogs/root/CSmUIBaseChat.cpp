@@ -1,0 +1,29 @@
+// The chat dialogs' place in the UI root: the chat window is the chat
+// manager's window and the main screen's chat, the picker's first target;
+// the main screen is the chat manager's main screen; figures carry the chat
+// bubble.
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/social/CSmUIGameChatDlg.h"
+#include "game/dialogs/root/CSmUIBase.h"
+
+void CSmUIBase::InstallChat() {
+  GetFeatureDlgHooks().m_ShowChat = [this](bool show) { m_ChatTotalDlg.ShowDlg(show); };
+  m_ChatTotalDlg.SetExpressionPicker(&m_UIExpressionSelectDlg);
+  m_ChatTotalDlg.SetItemTips(&m_ItemTips);
+  m_UIExpressionSelectDlg.SetReceiver(CSmUIExpressionSelectDlg::kChatWindow,
+                                      [this] { m_ChatTotalDlg.InsertExpression(); });
+  GetClientChatSystem()->SetWindowOps(&m_ChatTotalDlg);
+  GetClientChatSystem()->SetMainScreenOps(&m_UIMain);
+  GetMainScreenHooks().m_RefreshChatList = [this] { m_UIMain.RefreshChatList(); };
+  InstallChatBubbleFactory();
+}
+
+void CSmUIBase::UninstallChat() {
+  GetFeatureDlgHooks().m_ShowChat = nullptr;
+  GetClientChatSystem()->DropWindowOps(&m_ChatTotalDlg);
+  GetClientChatSystem()->DropMainScreenOps(&m_UIMain);
+  GetMainScreenHooks().m_RefreshChatList = nullptr;
+  UninstallChatBubbleFactory();
+}

@@ -1,0 +1,100 @@
+// The UI root's top bar: what it hides under and opens, the hooks through
+// which the other dialogs reach it and the order in which it closes the
+// feature dialogs.
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/ui/DialogHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
+
+namespace {
+
+using FShowHook = std::function<void(bool show)> SFeatureDlgHooks::*;
+
+// A close step that hides the hooks' dialogs, in order.
+std::function<void()> HideEach(std::initializer_list<FShowHook> dialogs) {
+  return [list = std::vector<FShowHook>(dialogs)] {
+    const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+    for (FShowHook dialog : list) CallHook(features.*dialog, false);
+  };
+}
+
+// A soul-card dialog hidden with the soul-card tip.
+std::function<void()> HideWithMingGeTip(FShowHook dialog) {
+  return [dialog] {
+    const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+    CallHook(features.*dialog, false);
+    CallHook(features.m_HideMingGeTip);
+  };
+}
+
+}  // namespace
+
+void CSmUIBase::InstallTopBar() {
+  m_UIMainUp.SetBlockingDlgs(&m_UIBattle, &m_UICommonFullBgDlg);
+  m_UIMainUp.SetRoleWnd(&m_UIRoleWnd);
+  m_UIMainUp.SetCloseSteps(CloseSteps());
+  SMainScreenHooks& main = GetMainScreenHooks();
+  main.m_SetBarHidden = [this](bool hide, bool check) { m_UIMainUp.SetBarHidden(hide, check); };
+  main.m_ShowCloseButton = [this] { m_UIMainUp.ShowCloseButton(); };
+  main.m_ToggleTopBar = [this] { m_UIMainUp.OnMainMenu(); };
+  main.m_SetMenuBadge = [this](uint8_t count) { m_UIMainUp.SetMenuBadge(count); };
+  m_UIMainUp.SetMainScreen(&m_UIMain);
+  m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
+  m_UIMain.SetCenterMessageBar(&m_UICenterMessageTop);
+  m_UILevelUp.SetTrackTask([this] { m_UIMain.OnZhuiZongClicked(); });
+  // Clicks wait while the bar's new button or a main-screen button flies in.
+  GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif() || m_UIMain.IsInsertMenuGif(); };
+}
+
+std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
+  using H = SFeatureDlgHooks;
+  return {
+      HideEach({&H::m_SetCreditBoardVisible}),
+      // The inspecting role window first, then the own one, each after its tips.
+      [this] {
+        for (CSmUIRoleWnd* wnd : {&m_UICheckRoleWnd, &m_UIRoleWnd}) {
+          m_UIEquipTip.setVisible(false);
+          m_UIItemTip.setVisible(false);
+          wnd->setVisible(false);
+        }
+      },
+      HideEach({&H::m_ShowLineup}),
+      HideEach({&H::m_ShowRefineDlg}),
+      HideWithMingGeTip(&H::m_ShowMingGeDlg),
+      HideWithMingGeTip(&H::m_ShowMingGeHeCheng),
+      HideEach({&H::m_ShowTaskDlg}),
+      HideEach({&H::m_ShowMapDlg}),
+      HideEach({&H::m_ShowEquipComposeDlg}),
+      HideEach({&H::m_ShowMissionSelDlg, &H::m_ShowJingYingMissionSelDlg, &H::m_ShowActivityMissionDlg,
+                &H::m_ShowActivitySelWnd, &H::m_ShowGymkhana}),
+      HideWithMingGeTip(&H::m_ShowMingGeZhaoHun),
+      HideEach({&H::m_ShowDayTaskDlg}),
+      HideEach({&H::m_ShowSkillLearnDlg}),
+      HideEach({&H::m_ShowJiangLi}),
+      HideEach({&H::m_ShowChat}),
+      [] {
+        HideEach({&H::m_ShowNpcDlg, &H::m_ShowFosterDlg, &H::m_ShowFuLiDlg, &H::m_ShowFuLiNewDlg})();
+        CallHook(GetFeatureDlgHooks().m_HideZhaoCaiShenFu);
+      },
+      HideEach({&H::m_ShowSettings, &H::m_ShowGiftDuiHuan}),
+      // A shown shop tells the server that it closed.
+      [] { CallHook(GetFeatureDlgHooks().m_CloseNpcShop, true); },
+      HideEach({&H::m_ShowDeadWarBoardDlg, &H::m_ShowDeadWarLastAttrAddDlg, &H::m_ShowDeadWarResultDlg,
+                &H::m_ShowDeadWarSelGroupDlg, &H::m_ShowDeadWarViewDlg, &H::m_ShowDeadWarWinAttrAddDlg}),
+      // Hidden at once, not after its fade; it asks the bar back.
+      [] { CallHook(GetFeatureDlgHooks().m_ShowDeadWarBgDlg, false, false); },
+      HideEach({&H::m_ShowCreditBoardDlg}),
+      HideEach({&H::m_ShowEquipStrongDlg}),
+      HideEach({&H::m_ShowBoss}),
+      HideEach({&H::m_ShowBigHeroDlg}),
+      [] { CallHook(GetFeatureDlgHooks().m_HideVipRights); },
+      // The fashion dress returns to nothing before it hides.
+      [] {
+        const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+        CallHook(features.m_SetFashionBackType, -1);
+        CallHook(features.m_ShowFashionDress, false);
+      },
+      HideEach({&H::m_ShowEyptCreate, &H::m_ShowMallDlg, &H::m_ShowHelper}),
+  };
+}

@@ -1,0 +1,89 @@
+#include "game/dialogs/root/RootTutorialScreen.h"
+
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/scene/CSmScene.h"
+#include "game/dialogs/root/CSmUIBase.h"
+
+namespace {
+
+// A dialog shows once its loading step has added it and while it is visible.
+bool Shows(const gx::GxNode& dialog) { return dialog.getParent() != nullptr && dialog.isVisible(); }
+
+}  // namespace
+
+bool CRootTutorialScreen::IsBattleVisible() { return Shows(m_Root.m_UIBattle); }
+
+bool CRootTutorialScreen::IsNoticeVisible() { return Shows(m_Root.m_UIGongGaoDlg); }
+
+bool CRootTutorialScreen::IsInsertingMenu() {
+  return m_Root.m_UIMainUp.IsInsertMenuGif() || m_Root.m_UIMain.IsInsertMenuGif();
+}
+
+bool CRootTutorialScreen::IsGutTalkVisible() { return Shows(m_Root.m_UIGutTalk); }
+
+bool CRootTutorialScreen::IsBgDlgVisible() {
+  return Shows(m_Root.m_UICommonFullBgDlg) || Shows(m_Root.m_UICommonBgDlg);
+}
+
+bool CRootTutorialScreen::IsBattleMission() {
+  const CSmScene* scene = GetScene();
+  return scene != nullptr && scene->IsBattleMission();
+}
+
+bool CRootTutorialScreen::IsLoadingVisible() { return Shows(m_Root.m_UILoading); }
+
+bool CRootTutorialScreen::IsEliteMissionSelVisible() {
+  const CSmUIXMLBase* elite = m_Root.GetFeatureDlg(ERootDlg::eUIJingYingMissionSelDlg);
+  return elite != nullptr && Shows(*elite);
+}
+
+void CRootTutorialScreen::StartQueuedTalk(const SExcelGutTalkTableListInfo& talk) {
+  m_Root.m_UIGutTalk.StartQueuedTalk(talk);
+}
+
+void CRootTutorialScreen::RunNewHandTask(uint8_t type) { m_Root.m_UINewHand.RunNewHandTask(type); }
+
+void CRootTutorialScreen::ShowMainScreen(bool show) { m_Root.m_UIMain.setVisible(show); }
+
+void CRootTutorialScreen::CloseAllDlgs() { m_Root.m_UIMainUp.CloseAllDlgs(); }
+
+void CRootTutorialScreen::SetBarHidden(bool hide, bool check) { m_Root.m_UIMainUp.SetBarHidden(hide, check); }
+
+void CRootTutorialScreen::OnNpcTalkClicked() { m_Root.m_UINpcDlg.OnTalkClicked(); }
+
+int CRootTutorialScreen::GetMapID() {
+  const CSmScene* scene = GetScene();
+  return scene != nullptr ? scene->GetMapID() : -1;
+}
+
+void CRootTutorialScreen::HideBattleAward() { m_Root.m_BattleRandAwardDlg.setVisible(false); }
+
+CSmUIXMLBase* CRootTutorialScreen::GetPrologue() {
+  return m_Root.m_UIMainXu.CheckBuild() ? &m_Root.m_UIMainXu : nullptr;
+}
+
+bool CRootTutorialScreen::IsBarVisible() { return Shows(m_Root.m_UIMainUp); }
+
+void CRootTutorialScreen::OpenMenuAtOnce() { m_Root.m_UIMainUp.OpenMenuAtOnce(); }
+
+void CRootTutorialScreen::InsertMenuButton(int index) { m_Root.m_UIMainUp.InsertMenuButton(index); }
+
+void CRootTutorialScreen::OnMainMenu() { m_Root.m_UIMainUp.OnMainMenu(); }
+
+bool CRootTutorialScreen::IsMainVisible() { return Shows(m_Root.m_UIMain); }
+
+void CRootTutorialScreen::FlyInFirstRowButton(int index) { m_Root.m_UIMain.FlyInFirstRowButton(index); }
+
+void CRootTutorialScreen::FlyInSecondRowButton(int index) { m_Root.m_UIMain.FlyInSecondRowButton(index); }
+
+gx::GxNode* CRootTutorialScreen::GetTaskArrow() {
+  CSmUIXMLBase* right = m_Root.m_UIMain.GetWindow("wnd_right");
+  return right != nullptr ? right->FindWnd("pic_Arrows_Task") : nullptr;
+}
+
+unsigned long long CRootTutorialScreen::GetRefineItemID() {
+  const unsigned long long id = m_Root.m_UIRefineDlg.GetItem_Now().m_ItemID;
+  return id == kNoItemID ? 0 : id;
+}
+
+long long CRootTutorialScreen::GetStrengthenCost(const SGLItemInfo& item) { return CSmUIRefineDlg::CostOf(item); }

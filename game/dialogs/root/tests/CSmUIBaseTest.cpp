@@ -1,0 +1,641 @@
+#include "game/dialogs/root/CSmUIBase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game/combat/skill/SkillSystemUi.h"
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/root/tests/MessageBoxFixture.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/main/TutorialHooks.h"
+#include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/missions/tests/TeamInviteLayout.h"
+#include "game/dialogs/role/tests/RoleLayouts.h"
+#include "game/dialogs/social/tests/ChatLayouts.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/protocol/BulletinRecords.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "gx/base/GxArray.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxScheduler.h"
+
+namespace root_test {
+namespace {
+
+// The dialogs each step adds to the root, with their z-orders.
+using StepDialogs = std::vector<std::pair<gx::GxNode*, int>>;
+std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
+  return {
+      {0, {{&ui.m_UIPreloadDlg, 102}}},
+      {1, {{&ui.m_UIMessageBox, 499}, {&ui.m_UIMessageBoxList, 10}, {&ui.m_UIMessageBoxAskRelive, 19}}},
+      {2,
+       {{&ui.m_UILogin, 0},
+        {&ui.m_UILogin_SelAccounts, 2},
+        {&ui.m_UILogin_Register, 2},
+        {&ui.m_UILogin_SelServer, 2},
+        {&ui.m_UIListCharacterDlg, 2},
+        {&ui.m_UIKitLogin, 3},
+        {&ui.m_UIKitRegist, 3},
+        {&ui.m_UIKitPay, 600}}},
+      {3,
+       {{&ui.m_UIMessageTip, 21},
+        {&ui.m_UIGongGaoDlg, 8},
+        {&ui.m_UIMessageWaiting, 30},
+        {&ui.m_UIGiftDuiHuan, 2}}},
+      {4, {{&ui.m_UILoading, 100}}},
+      {5, {{&ui.m_UIPlayerCreate, 2}}},
+      {7, {{&ui.m_UIMain, 0}}},
+      {8, {{&ui.m_UIMainUp, 14}, {&ui.m_UICenterTop, 0}, {&ui.m_UICenterMessageTop, 0}}},
+      {9, {{&ui.m_UINpcDlg, 2}}},
+      {10, {{&ui.m_UITask, 2}}},
+      {11,
+       {{&ui.m_UICommonBgDlg, 1},
+        {&ui.m_UICommonBgFullDlg, 1},
+        {&ui.m_UICommonFullBgDlg, 1},
+        {&ui.m_UICommonFullBgDlg2, 6},
+        {&ui.m_UICommonBgFullNoneDlg, 1},
+        {&ui.m_UIRoleWnd, 2},
+        {&ui.m_UICheckRoleWnd, 2}}},
+      {12, {{&ui.m_UIRoleSelectDlg, 1}}},
+      {13, {{&ui.m_UIItemTip, 500}, {&ui.m_UIMsgItemUse, 16}}},
+      {14, {{&ui.m_UIEquipTip, 500}, {&ui.m_UIGemTip, 500}}},
+      {15, {{&ui.m_UINpcShop, 2}}},
+      {16, {{&ui.m_UISettings, 2}}},
+      {17, {{&ui.m_UILineup, 2}}},
+      {19, {{&ui.m_UIMissionSelDlg, 20}}},
+      {20, {{&ui.m_UIMissionSucceed, 10}}},
+      {21, {{&ui.m_UIMissionFail, 10}}},
+      {22, {{&ui.m_UIPVPResult, 4}}},
+      {24, {{&ui.m_UIFosterDlg, 4}}},
+      {25, {{&ui.m_UIRefineDlg, 2}}},
+      {27, {{&ui.m_UICreditBoardDlg, 3}, {&ui.m_UICreditBaord, 3}}},
+      {28, {{&ui.m_UIGymkhana, 2}}},
+      {30, {{&ui.m_UIZhaoCaiShenFuDlg, 500}}},
+      {31, {{&ui.m_UIMapDlg, 10}}},
+      {32, {{&ui.m_UIGutTalk, 18}, {&ui.m_UIMainXu, 20}}},
+      {34, {{&ui.m_BulletinManage, 1}}},
+      {36, {{&ui.m_UIMingGeDlg, 2}}},
+      {37, {{&ui.m_UIMingGeTip, 4}}},
+      {38, {{&ui.m_UIMingGeZhaoHun, 2}, {&ui.m_UIMingGeHeCheng, 2}}},
+      {39, {{&ui.m_UIBattle, 2}}},
+      {40, {{&ui.m_UIFuLiDlg, 2}, {&ui.m_UIFuLiNewDlg, 16}}},
+      {42, {{&ui.m_UI360Helper, 10}, {&ui.m_UIJiangLi, 2}}},
+      {43, {{&ui.m_UIPrizeDlg, 12}}},
+      {44, {{&ui.m_UIDebug, 12}}},
+      {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
+      {48, {{&ui.m_UIItemGetShowDlg, 40}}},
+      {49,
+       {{&ui.m_UIVipShop, 2},
+        {&ui.m_UIVipDesc, 20},
+        {&ui.m_UINewVipRightsShow, 8},
+        {&ui.m_UIPayDlg, 16},
+        {&ui.m_UIKeepingDlg, 18},
+        {&ui.m_UIDoKeepingDlg, 18},
+        {&ui.m_UIPackage_Vip, 18},
+        {&ui.m_UIPackage_FirstPay, 18}}},
+      {50, {{&ui.m_UILevelUp, 20}}},
+      {51,
+       {{&ui.m_UIJingYingMissionSelDlg, 8},
+        {&ui.m_UITeamEyptSel, 8},
+        {&ui.m_UIEyptCreate, 8},
+        {&ui.m_UITeamInvite, 8},
+        {&ui.m_UITeamHeader, 8}}},
+      {56, {{&ui.m_UIActivitySelWnd, 2}}},
+      {57, {{&ui.m_UIActivityMissionDlg, 8}}},
+      {71, {{&ui.m_BattleRandAwardDlg, 10}, {&ui.m_FuBenJieShuDlg, 10}}},
+      {55, {{&ui.m_DynamicActivityDlg, 14}}},
+      {58, {{&ui.m_UIActivityDetailDlg, 8}}},
+      {59, {{&ui.m_UIHome, 8}}},
+      {60, {{&ui.m_UIHomeRewardViewer, 50}}},
+      {61, {{&ui.m_UIMallDlg, 2}, {&ui.m_UIMallBuyItemDlg, 5000}, {&ui.m_BattleControlDlg, 6}, {&ui.m_BattleKnow, 12}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
+      {66, {{&ui.m_UIDayTaskDlg, 10}, {&ui.m_SceneNotifyTips, 10000}}},
+      {64, {{&ui.m_UIEquipComposeDlg, 2}}},
+      {67, {{&ui.m_UIEquipStrongDlg, 2}, {&ui.m_UIEquipAdornChildDlg, 500}}},
+      {35, {{&ui.m_UIDeadWar_BoardDlg, 6}, {&ui.m_UIDeadWar_ViewDlg, 4}, {&ui.m_UIDeadWar_BgDlg, 2},
+            {&ui.m_UIDeadWar_SelGroupDlg, 4}, {&ui.m_UIDeadWar_ResultDlg, 6},
+            {&ui.m_UIDeadWar_RandAward, 4}, {&ui.m_UIDeadWar_WinAttrAddDlg, 4},
+            {&ui.m_UIDeadWar_LastAttrAddDlg, 4}}},
+      {62, {{&ui.m_MailDlg, 10}}},
+      {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
+      {69, {{&ui.m_ActivityRewardDlg, 10}, {&ui.m_ActivityGetRewardDlg, 15}}},
+      {70, {{&ui.m_UIFashionDressDlg, 10}}},
+      {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
+      {63, {{&ui.m_SkillLearnDlg, 10}}},
+      {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},
+      {73, {{&ui.m_UIBigHeroDlg, 13}}},
+      {68, {{&ui.m_UIBoss, 16}, {&ui.m_UIBossResult, 16}, {&ui.m_UIBossInner, 8}}},
+      {74, {{&ui.m_UIItemSourceDlg, 10}}},
+  };
+}
+
+// The loading tick of the game layer, every 0.02 s: the next step, then the
+// progress figure from the steps done (70 nominal steps), until the root is
+// built.
+class CLoadingTicker : public gx::GxNode {
+ public:
+  explicit CLoadingTicker(CSmUIBase* ui) : m_pUI(ui) {}
+  void Tick(float) {
+    const unsigned before = m_pUI->getChildrenCount();
+    m_pUI->BuildStep(m_nStep++);
+    m_Figures.push_back(m_nStep * 100 / 70);
+    m_Added.push_back(m_pUI->getChildrenCount() - before);
+    if (m_pUI->IsBuild()) unschedule(gx::gxSelector(&CLoadingTicker::Tick));
+  }
+
+  CSmUIBase* m_pUI;
+  int m_nStep = 0;
+  std::vector<int> m_Figures;
+  std::vector<unsigned> m_Added;  // children each step added
+};
+
+class UIRootTest : public MessageBoxTest {
+ protected:
+  void SetUp() override {
+    MessageBoxTest::SetUp();
+    m_pUI = std::make_unique<CSmUIBase>();
+  }
+  void TearDown() override {
+    // Step 1 has the scheduler tick the battle playback.
+    m_Stage.director()->getScheduler()->unscheduleAllForTarget(&g_BattlePresentMng);
+    if (m_pUI && m_pUI->getParent()) m_pUI->removeFromParentAndCleanup(true);
+    // The touch handlers of its dialogs wait in this frame's pool; they let
+    // go of the dialogs when the frame ends, before the root (and its
+    // dialogs) may go.
+    m_Stage.frame();
+    m_pUI.reset();
+    MessageBoxTest::TearDown();
+  }
+  void RunSteps(int first, int last) {
+    for (int step = first; step <= last; ++step) m_pUI->BuildStep(step);
+  }
+
+  std::unique_ptr<CSmUIBase> m_pUI;
+};
+
+TEST_F(UIRootTest, GetUIReachesTheRootOnlyWhileItLives) {
+  EXPECT_EQ(GetUI(), m_pUI.get());
+  EXPECT_FALSE(m_pUI->IsBuild());
+  EXPECT_EQ(m_pUI->getChildrenCount(), 0u);
+  m_pUI.reset();
+  EXPECT_EQ(GetUI(), nullptr);
+}
+
+TEST_F(UIRootTest, TakesNoTouchOfItsOwn) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->setTouchEnabled(true);
+  EXPECT_EQ(m_Stage.director()->getTouchDispatcher()->findHandler(m_pUI.get()), nullptr);
+  EXPECT_TRUE(m_pUI->gxTouchBegan(nullptr, nullptr));
+  m_pUI->setVisible(false);
+  EXPECT_FALSE(m_pUI->gxTouchBegan(nullptr, nullptr));
+}
+
+TEST_F(UIRootTest, StepsRunInOrderAcrossLoadingTicksWithTheirProgressFigures) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  auto* ticker = new CLoadingTicker(m_pUI.get());
+  m_pScene->addChild(ticker);
+  ticker->release();
+  ticker->schedule(gx::gxSelector(&CLoadingTicker::Tick), 0.02f);
+  m_Stage.frames(200, 0.02);
+
+  ASSERT_TRUE(m_pUI->IsBuild());
+  ASSERT_EQ(ticker->m_nStep, 76);  // steps 0 to 74, then 75 marks the root built
+  EXPECT_EQ(ticker->m_Figures.front(), 1);
+  EXPECT_EQ(ticker->m_Figures[74], 107);
+  EXPECT_EQ(ticker->m_Figures.back(), 108);
+  const auto expected = ExpectedSteps(*m_pUI);
+  for (int step = 0; step <= 75; ++step) {
+    const auto found = expected.find(step);
+    EXPECT_EQ(ticker->m_Added[step], found == expected.end() ? 0u : found->second.size()) << step;
+  }
+}
+
+TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
+  for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
+    SCOPED_TRACE(step);
+    for (const auto& [dialog, zOrder] : dialogs) EXPECT_EQ(dialog->getParent(), nullptr);
+    m_pUI->BuildStep(step);
+    for (const auto& [dialog, zOrder] : dialogs) {
+      EXPECT_EQ(dialog->getParent(), m_pUI.get());
+      EXPECT_EQ(dialog->getZOrder(), zOrder);
+      EXPECT_EQ(dialog->getPositionX(), 0);
+      EXPECT_EQ(dialog->getPositionY(), 0);
+    }
+  }
+}
+
+TEST_F(UIRootTest, StepFiftyOneBuildsTheTeamInvitationWholeAndHidesIt) {
+  WriteLayout("ui_DuoRenFuBen3.layout", missiontest::TeamInviteLayout());
+  m_pUI->BuildStep(51);
+  EXPECT_TRUE(m_pUI->m_UITeamInvite.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UITeamInvite.GetMenuItem("bt_haoyou")->isEnabled()) << "built to its last step";
+  EXPECT_FALSE(m_pUI->m_UITeamInvite.isVisible());
+}
+
+TEST_F(UIRootTest, StepDialogsAreHiddenAndTheCreationRechargeAndMonthlyCardDialogsWaitForTheirFirstShowToBuild) {
+  RunSteps(0, 75);
+  for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
+    for (const auto& [dialog, zOrder] : dialogs) {
+      const bool neverHidden = dialog == &m_pUI->m_UIMessageBoxList || dialog == &m_pUI->m_BulletinManage ||
+                               dialog == &m_pUI->m_SceneNotifyTips || dialog == &m_pUI->m_UIItemGetShowDlg;
+      EXPECT_EQ(dialog->isVisible(), neverHidden) << step;
+    }
+  }
+  EXPECT_FALSE(m_pUI->m_UIPlayerCreate.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIPayDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIKeepingDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIDoKeepingDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIPackage_FirstPay.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIPackage_Vip.IsBuild()) << "nothing shows the package list";
+}
+
+TEST_F(UIRootTest, StepElevenBuildsBothRoleWindowsAndMarksOnlyTheSecondForInspecting) {
+  roletest::WriteRoleFixtures(m_Folder);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  m_pScene->addChild(m_pUI.get(), 1);
+  RunSteps(0, 11);
+  EXPECT_TRUE(m_pUI->m_UIRoleWnd.IsBuild());
+  EXPECT_TRUE(m_pUI->m_UICheckRoleWnd.IsBuild());
+  EXPECT_EQ(m_pUI->m_UIRoleWnd.IsCheckRoleInfo(), 0);
+  EXPECT_EQ(m_pUI->m_UICheckRoleWnd.IsCheckRoleInfo(), 1);
+  EXPECT_EQ(GetCheckRoleWnd(), &m_pUI->m_UICheckRoleWnd);
+  // The helper guide's target 45 opens the own window on its foster page,
+  // over the root's common background.
+  m_pUI->OpenHelperTarget(45);
+  EXPECT_TRUE(m_pUI->m_UIRoleWnd.isVisible());
+  EXPECT_TRUE(m_pUI->m_UIRoleWnd.GetFosterPage().isVisible());
+  EXPECT_FALSE(m_pUI->m_UICheckRoleWnd.isVisible());
+  EXPECT_TRUE(m_pUI->m_UICommonBgDlg.isVisible());
+  m_pUI->m_UIRoleWnd.CloseDlg();
+  EXPECT_FALSE(m_pUI->m_UICommonBgDlg.isVisible());
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+  EXPECT_EQ(GetCheckRoleWnd(), nullptr);
+}
+
+TEST_F(UIRootTest, TheChatButtonOpensTheChatWindowAndCloseAllHidesIt) {
+  roletest::WriteRoleFixtures(m_Folder);
+  dialogkit::WriteLayout(m_Folder, "ui_chat_dlg.layout", chatwnd::ChatLayout());
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  m_pScene->addChild(m_pUI.get(), 1);
+  RunSteps(0, 18);
+  ASSERT_TRUE(m_pUI->m_ChatTotalDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_ChatTotalDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIChatDlg.isVisible());
+  m_pUI->m_UIMainUp.OnChat();
+  EXPECT_TRUE(m_pUI->m_ChatTotalDlg.isVisible());
+  EXPECT_TRUE(m_pUI->m_UICommonBgDlg.isVisible());
+  m_pUI->m_UIMainUp.CloseAllDlgs();
+  EXPECT_FALSE(m_pUI->m_ChatTotalDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UICommonBgDlg.isVisible());
+}
+
+TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
+  roletest::WriteRoleFixtures(m_Folder);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  m_pScene->addChild(m_pUI.get(), 1);
+  std::vector<std::string> calls;
+  SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  using H = SFeatureDlgHooks;
+  // Every dialog the bar hides through its own hide, by name.
+  const std::pair<std::function<void(bool)> H::*, const char*> hidden[] = {
+      {&H::m_SetCreditBoardVisible, "ranking board"}, {&H::m_ShowLineup, "line-up"},
+      {&H::m_ShowRefineDlg, "refine"}, {&H::m_ShowMingGeDlg, "soul cards"},
+      {&H::m_ShowMingGeHeCheng, "soul combining"}, {&H::m_ShowTaskDlg, "tasks"},
+      {&H::m_ShowMapDlg, "map"}, {&H::m_ShowEquipComposeDlg, "compose"},
+      {&H::m_ShowMissionSelDlg, "stages"}, {&H::m_ShowJingYingMissionSelDlg, "elite stages"},
+      {&H::m_ShowActivityMissionDlg, "activity stages"}, {&H::m_ShowActivitySelWnd, "activities"},
+      {&H::m_ShowGymkhana, "arena"}, {&H::m_ShowMingGeZhaoHun, "soul summoning"},
+      {&H::m_ShowDayTaskDlg, "day task"}, {&H::m_ShowSkillLearnDlg, "skills"},
+      {&H::m_ShowJiangLi, "rewards"}, {&H::m_ShowChat, "chat"},
+      {&H::m_ShowNpcDlg, "npc talk"}, {&H::m_ShowFosterDlg, "foster"},
+      {&H::m_ShowFuLiDlg, "welfare"}, {&H::m_ShowFuLiNewDlg, "new welfare"},
+      {&H::m_ShowSettings, "settings"},
+      {&H::m_ShowGiftDuiHuan, "gift code"}, {&H::m_ShowDeadWarBoardDlg, "dead-war board"},
+      {&H::m_ShowDeadWarLastAttrAddDlg, "last attribute"}, {&H::m_ShowDeadWarResultDlg, "result"},
+      {&H::m_ShowDeadWarSelGroupDlg, "group selection"}, {&H::m_ShowDeadWarViewDlg, "overview"},
+      {&H::m_ShowDeadWarWinAttrAddDlg, "win attribute"}, {&H::m_ShowCreditBoardDlg, "camp board"},
+      {&H::m_ShowEquipStrongDlg, "strengthening"}, {&H::m_ShowBoss, "world boss"},
+      {&H::m_ShowBigHeroDlg, "big heroes"},
+      {&H::m_ShowFashionDress, "dress"}, {&H::m_ShowEyptCreate, "team room"},
+      {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
+  };
+  for (const auto& [hook, name] : hidden) {
+    features.*hook = [&calls, name = std::string(name)](bool show) { calls.push_back((show ? "show " : "hide ") + name); };
+  }
+  features.m_HideMingGeTip = [&] { calls.push_back("hide soul-card tip"); };
+  features.m_HideVipRights = [&] { calls.push_back("hide vip rights"); };
+  features.m_HideZhaoCaiShenFu = [&] { calls.push_back("hide fortune"); };
+  features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
+  features.m_ShowDeadWarBgDlg = [&](bool show, bool delay) {
+    calls.push_back(std::string(show ? "show" : "hide") + " dead-war background" + (delay ? " later" : ""));
+  };
+  features.m_SetFashionBackType = [&](int type) { calls.push_back("dress back " + std::to_string(type)); };
+  RunSteps(0, 14);
+  EXPECT_EQ(m_pUI->GetDlgByType(8), &m_pUI->m_UIMainUp);
+  for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
+           &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
+    dialog->setVisible(true);
+  }
+  // The inspecting role window hides before the own one: the marker sees
+  // the own one still up.
+  features.m_ShowLineup = [&](bool) {
+    calls.push_back(m_pUI->m_UIRoleWnd.isVisible() || m_pUI->m_UICheckRoleWnd.isVisible() ? "roles up" : "hide line-up");
+  };
+  m_pUI->m_UIMainUp.CloseAllDlgs();
+  for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
+           &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
+    EXPECT_FALSE(dialog->isVisible());
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "hide ranking board", "hide line-up", "hide refine", "hide soul cards", "hide soul-card tip",
+                       "hide soul combining", "hide soul-card tip", "hide tasks", "hide map", "hide compose",
+                       "hide stages", "hide elite stages", "hide activity stages", "hide activities", "hide arena",
+                       "hide soul summoning", "hide soul-card tip", "hide day task", "hide skills", "hide rewards",
+                       "hide chat", "hide npc talk", "hide foster", "hide welfare", "hide new welfare",
+                       "hide fortune", "hide settings", "hide gift code", "shop closed, told",
+                       "hide dead-war board", "hide last attribute", "hide result", "hide group selection",
+                       "hide overview", "hide win attribute", "hide dead-war background", "hide camp board",
+                       "hide strengthening", "hide world boss", "hide big heroes", "hide vip rights",
+                       "dress back -1", "hide dress", "hide team room", "hide mall", "hide help guide"}));
+  GetFeatureDlgHooks() = SFeatureDlgHooks();
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+}
+
+TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) {
+  roletest::WriteRoleFixtures(m_Folder);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  WriteLayout("ui_Main.layout", mainscreentest::MainLayout());
+  m_pScene->addChild(m_pUI.get(), 1);
+  const SFormulaPara_Orlyx saved = gFormulaPara_Orlyx;
+  gFormulaPara_Orlyx.m_MenuOpenLevels.fill(100);
+  RunSteps(0, 14);
+  CSmUIMain& main = m_pUI->m_UIMain;
+  ASSERT_TRUE(main.IsBuild());
+  EXPECT_EQ(m_pUI->GetDlgByType(7), &main);
+  // Only the always-open system button stays once the bar arranges the menu.
+  main.GetSecondRowButton(0)->setVisible(true);
+  m_pUI->m_UIMainUp.ArrangeMenu();
+  EXPECT_TRUE(main.GetFirstRowButton(0)->isVisible());
+  EXPECT_FALSE(main.GetFirstRowButton(1)->isVisible());
+  EXPECT_FALSE(main.GetSecondRowButton(0)->isVisible());
+  int settings = 0;
+  GetFeatureDlgHooks().m_ShowSettings = [&](bool show) { settings += show ? 1 : 0; };
+  main.FlyInSecondRowButton(3);
+  EXPECT_TRUE(main.IsInsertMenuGif());
+  main.menuCallback(main.GetFirstRowButton(0));
+  EXPECT_EQ(settings, 0);
+  m_Stage.frames(200);  // the flight lasts 2.31 s
+  EXPECT_FALSE(main.IsInsertMenuGif());
+  main.menuCallback(main.GetFirstRowButton(0));
+  EXPECT_EQ(settings, 1);
+  GetFeatureDlgHooks().m_ShowSettings = nullptr;
+  gFormulaPara_Orlyx = saved;
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+}
+
+TEST_F(UIRootTest, TheBackgroundsReachTheRootsTopBar) {
+  // A root not yet built: the battle screen is still up, as nodes start.
+  m_pUI->m_UIBattle.setVisible(false);
+  GetMainScreenHooks().m_ShowCloseButton();
+  GetMainScreenHooks().m_SetBarHidden(true, false);
+  EXPECT_TRUE(m_pUI->m_UIMainUp.IsBarHidden());
+  m_pUI->m_UICommonFullBgDlg.setVisible(true);
+  GetMainScreenHooks().m_SetBarHidden(false, true);
+  EXPECT_TRUE(m_pUI->m_UIMainUp.IsBarHidden());
+  m_pUI->m_UICommonFullBgDlg.setVisible(false);
+  GetMainScreenHooks().m_SetBarHidden(false, true);
+  EXPECT_FALSE(m_pUI->m_UIMainUp.IsBarHidden());
+}
+
+TEST_F(UIRootTest, AtTheEndOfLoadingTheLoginDialogShowsUnlessATestLayoutIsNamed) {
+  WriteLayout("try.layout", {Plain("panel", 100, 100, 300, 300)});
+  for (const char* testName : {"", "try.layout"}) {
+    SCOPED_TRACE(testName);
+    GetImagesetMng()->m_TestUIName = testName;
+    auto ui = std::make_unique<CSmUIBase>();
+    for (int step = 0; step <= 75; ++step) ui->BuildStep(step);
+    const bool testing = *testName != 0;
+    EXPECT_EQ(ui->m_UITest.getParent(), testing ? ui.get() : nullptr);
+    if (testing) EXPECT_EQ(ui->m_UITest.getZOrder(), 80);
+    ui->ShowLoginDlg();
+    EXPECT_EQ(ui->m_UITest.isVisible() && ui->m_UITest.getParent(), testing);
+    EXPECT_EQ(ui->m_UILogin.isVisible(), !testing);
+    // The server list was asked for: with no download worker in the test it
+    // fails at once, and the message box says so.
+    EXPECT_EQ(ui->m_UIMessageBox.isVisible(), !testing);
+    m_Stage.frame();  // the frame's pool lets go of the dialogs' actions before they go
+  }
+  GetImagesetMng()->m_TestUIName.clear();
+}
+
+TEST_F(UIRootTest, OfTheRootsOwnDialogsTheCommonTheFirstFullScreenAndTheBattleScreenCountAsBackgrounds) {
+  RunSteps(0, 39);
+  struct SCase {
+    CSmUIXMLBase* shown;
+    bool background;
+  } cases[] = {{nullptr, false},
+               {&m_pUI->m_UICommonBgDlg, true},
+               {&m_pUI->m_UICommonFullBgDlg, true},
+               {&m_pUI->m_UIBattle, true},
+               {&m_pUI->m_UICommonFullBgDlg2, false},
+               {&m_pUI->m_UICommonBgFullDlg, false},
+               {&m_pUI->m_UICommonBgFullNoneDlg, false}};
+  for (const SCase& c : cases) {
+    if (c.shown) c.shown->setVisible(true);
+    EXPECT_EQ(m_pUI->IsAnyBgDlgVisible(), c.background);
+    if (c.shown) c.shown->setVisible(false);
+  }
+}
+
+TEST_F(UIRootTest, TheLoginRoadShowsTheRootsLoadingScreen) {
+  RunSteps(0, 4);
+  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  hooks.m_ShowLoading(true);
+  hooks.m_SetLoadingProgress(25);
+  EXPECT_TRUE(m_pUI->m_UILoading.isVisible());
+  EXPECT_EQ(m_pUI->m_UILoading.GetProgress(), 25);
+  hooks.m_ShowLoading(false);
+  EXPECT_FALSE(m_pUI->m_UILoading.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(hooks.m_ShowLoading);
+}
+
+TEST_F(UIRootTest, TheLoginScreensAskThroughTheMessageBox) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(1);
+  ShowLoginMsg(UTF8ToGB18030("重新连接？"), true, [&] { m_Log.push_back("retry"); }, [&] { m_Log.push_back("back"); });
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  Press(&m_pUI->m_UIMessageBox, "bt_close");
+  EXPECT_EQ(m_Log, Log{"back"});
+  ShowLoginMsg(UTF8ToGB18030("密码错误"));  // no answer wanted: a floating notice
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  m_Stage.frames(80, 1.0 / 60);
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+}
+
+// A purchase refused for want of ingots asks; OK opens the recharge as the
+// main screen's ingot button does (from the main screen, kind 0).
+TEST_F(UIRootTest, TheRechargeOfferOpensTheRechargeOnItsOk) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(1);
+  std::vector<int> opened;
+  GetFeatureDlgHooks().m_OpenPayDlg = [&opened](int from) { opened.push_back(from); };
+  m_pUI->OfferRecharge(UTF8ToGB18030("您的元宝不够，前去购买？"));
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  Press(&m_pUI->m_UIMessageBox, "bt_ok");
+  EXPECT_EQ(opened, std::vector<int>{0});
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+}
+
+TEST_F(UIRootTest, OnlyANumberAboveTheLastStepMarksTheRootBuilt) {
+  struct SCase {
+    int step;
+    bool built;
+  } cases[] = {{-1, false}, {-100, false}, {23, false}, {75, true}, {1000, true}};
+  for (const SCase& c : cases) {
+    CSmUIBase ui;
+    ui.BuildStep(c.step);
+    EXPECT_EQ(ui.IsBuild(), c.built) << c.step;
+    EXPECT_EQ(ui.getChildrenCount(), 0u) << c.step;
+  }
+}
+
+TEST_F(UIRootTest, StepOneStartsTheBattlePlaybackAndLeavesOnlyTheListShown) {
+  const unsigned holders = g_BattlePresentMng.retainCount();
+  m_pUI->BuildStep(1);
+  EXPECT_EQ(g_BattlePresentMng.retainCount(), holders + 1);  // the scheduler ticks it
+  EXPECT_TRUE(m_pUI->m_UIMessageBox.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+  EXPECT_TRUE(m_pUI->m_UIMessageBoxList.isVisible());
+  for (int i = 0; i < CSmUIMessageBoxList::kBoxCount; ++i) {
+    EXPECT_FALSE(m_pUI->m_UIMessageBoxList.GetBox(i)->isVisible());
+  }
+}
+
+TEST_F(UIRootTest, TheSoulDialogsAreBuiltDraggableAndHiddenAndOpenAndCloseThroughTheHooks) {
+  m_pUI->BuildStep(38);
+  for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&m_pUI->m_UIMingGeZhaoHun),
+                               static_cast<CSmUIXMLBase*>(&m_pUI->m_UIMingGeHeCheng)}) {
+    EXPECT_TRUE(dialog->IsCanDrag());
+    EXPECT_FALSE(dialog->isVisible());
+  }
+  EXPECT_EQ(m_pUI->GetDlgByType(38), &m_pUI->m_UIMingGeZhaoHun);
+  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  features.m_ShowMingGeZhaoHun(true);
+  features.m_ShowMingGeHeCheng(true);
+  EXPECT_TRUE(m_pUI->m_UIMingGeZhaoHun.isVisible());
+  EXPECT_TRUE(m_pUI->m_UIMingGeHeCheng.isVisible());
+  m_pUI->m_UIMainUp.CloseAllDlgs();
+  EXPECT_FALSE(m_pUI->m_UIMingGeZhaoHun.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIMingGeHeCheng.isVisible());
+}
+
+TEST_F(UIRootTest, TheBattleScreenCanBeDraggedAndPlaysTheBattlesWhileTheRootLives) {
+  m_pUI->BuildStep(39);
+  EXPECT_TRUE(m_pUI->m_UIBattle.IsCanDrag());
+  EXPECT_FALSE(m_pUI->m_UIBattle.isVisible());
+  // The playback's fighters open the root's screen.
+  g_BattlePresentMng.OnBattleBegin();
+  EXPECT_TRUE(m_pUI->m_UIBattle.isVisible());
+  EXPECT_EQ(m_pUI->m_UIBattle.GetFightState(), CSmUIBattle::kFighting);
+  m_pUI->m_UICommonFullBgDlg.setVisible(false);
+  m_pUI.reset();
+  // The playback no longer reaches the screen that went with the root.
+  g_BattlePresentMng.OnBattleBegin();
+  g_BattlePresentMng.FinishBattle();
+}
+
+TEST_F(UIRootTest, TheFieldCombatHudShowsItsPadAndAnswersTheSkillSystemAndTheLoadingScreenWhileTheRootLives) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(61);
+  m_pUI->m_BattleControlDlg.setVisible(true);
+  EXPECT_TRUE(m_pUI->m_BattleControlDlg_2.isVisible());
+  EXPECT_TRUE(GetSkillSystemUi().IsBattleHudVisible());
+  GetMainScreenHooks().m_HideFightHud();
+  EXPECT_FALSE(m_pUI->m_BattleControlDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_BattleControlDlg_2.isVisible());
+  EXPECT_FALSE(GetSkillSystemUi().IsBattleHudVisible());
+  m_pUI->m_BattleControlDlg.setVisible(true);
+  m_pUI->removeFromParentAndCleanup(true);
+  m_pUI.reset();
+  // The skill system and the loading screen no longer reach the gone HUD.
+  EXPECT_FALSE(GetSkillSystemUi().IsBattleHudVisible());
+  EXPECT_FALSE(GetMainScreenHooks().m_HideFightHud);
+}
+
+TEST_F(UIRootTest, StepOneStartsTheTutorialTimerOnceForTheWholeLoading) {
+  int starts = 0;
+  GetTutorialHooks().m_StartTimer = [&] { ++starts; };
+  RunSteps(0, 1);
+  EXPECT_EQ(starts, 1);
+  RunSteps(2, 75);
+  EXPECT_EQ(starts, 1);
+  GetTutorialHooks().m_StartTimer = nullptr;
+}
+
+TEST_F(UIRootTest, AMissingLayoutLeavesAHiddenChildAndLoadingGoesOn) {
+  std::filesystem::remove(m_Folder.file("Images/ui_datafiles/layouts/ui_MessageBox.layout"));
+  RunSteps(0, 75);
+  EXPECT_EQ(m_pUI->m_UIMessageBox.getParent(), m_pUI.get());
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
+  EXPECT_TRUE(m_pUI->IsBuild());
+}
+
+TEST_F(UIRootTest, AQuestionOpenAtTheEndLetsItsTargetGoWhileGetUIIsAlreadyNull) {
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_pUI->BuildStep(1);
+  CAnswerDlg* target = NewTarget("asker");
+  bool rootGoneFirst = false;
+  target->m_OnGone = [&] { rootGoneFirst = GetUI() == nullptr; };
+  Ask(&m_pUI->m_UIMessageBox, target);
+  target->release();
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+  EXPECT_EQ(m_Log, Log{"asker gone"});
+  EXPECT_TRUE(rootGoneFirst);
+}
+
+TEST_F(UIRootTest, TheBulletinSchedulerIsTheRootsAndTicksFromItsStep) {
+  EXPECT_EQ(GetClientBulletinSystem(), &m_pUI->m_BulletinManage);
+  EXPECT_EQ(GetBulletinPlatFormDlg(), &m_pUI->m_BulletinManage);
+  std::vector<std::string> notices;
+  GetMainScreenHooks().m_AddSystemNotice = [&](const std::string& text, int kind) {
+    notices.push_back(std::to_string(kind) + " " + text);
+  };
+  SGS2CCCBulletinInfo entry;
+  entry.m_Kind = 1;
+  entry.m_Value2 = 5;  // minutes
+  entry.m_strText = "hello";
+  CSmBulletinManage::SetFixTimeBulletinList({entry});
+  m_pScene->addChild(m_pUI.get(), 1);
+  m_Stage.frames(90);
+  EXPECT_TRUE(notices.empty()) << "no tick before step 34";
+
+  RunSteps(0, 34);
+  m_Stage.frames(61);
+  EXPECT_EQ(notices, std::vector<std::string>{"2 hello"});
+  GetMainScreenHooks().m_AddSystemNotice = nullptr;
+
+  m_pUI->removeFromParentAndCleanup(true);
+  m_Stage.frame();
+  m_pUI.reset();
+  EXPECT_EQ(GetClientBulletinSystem(), nullptr);
+  EXPECT_EQ(GetBulletinPlatFormDlg(), nullptr);
+}
+
+}  // namespace
+}  // namespace root_test

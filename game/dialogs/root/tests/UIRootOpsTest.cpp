@@ -1,0 +1,583 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "game/battle/playback/SBattlePresentMng.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/net/NetPack.h"
+#include "game/net/RecordBytes.h"
+#include "game/protocol/FormulaPara.h"
+#include "game/protocol/MailRecords.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/ui/tests/DialogFixture.h"
+
+namespace root_test {
+namespace {
+
+using namespace dialog_test;
+using Log = std::vector<std::string>;
+
+// A feature dialog that logs each hide under its member's number.
+class CHideLogDlg : public CSmUIXMLBase {
+ public:
+  CHideLogDlg(Log* log, ERootDlg dlg) : m_pLog(log), m_eDlg(dlg) {}
+  void setVisible(bool visible) override {
+    if (!visible) m_pLog->push_back("hide " + std::to_string(static_cast<int>(m_eDlg)));
+    CSmUIXMLBase::setVisible(visible);
+  }
+
+ private:
+  Log* m_pLog;
+  ERootDlg m_eDlg;
+};
+
+// The feature screens as the root sees them: one unbuilt dialog per member,
+// made when first asked for, and a log of the openers called.
+class CRecordingFeatures : public CUIRootFeatures {
+ public:
+  ~CRecordingFeatures() override {
+    for (auto& [dlg, dialog] : m_Dialogs) dialog->release();
+  }
+  CSmUIXMLBase* GetDlg(ERootDlg dlg) override {
+    auto [it, made] = m_Dialogs.try_emplace(dlg, nullptr);
+    if (made) it->second = new CHideLogDlg(&m_Hides, dlg);
+    return it->second;
+  }
+
+  std::map<ERootDlg, CHideLogDlg*> m_Dialogs;
+  Log m_Hides;
+  Log m_Calls;
+};
+
+class UIRootOpsTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    m_pUI = std::make_unique<CSmUIBase>();
+    m_pUI->SetFeatures(&m_Features);
+    // As the loading steps leave them.
+    m_pUI->m_UICommonBgDlg.setVisible(false);
+    m_pUI->m_UICommonFullBgDlg.setVisible(false);
+    m_pUI->m_UIBattle.setVisible(false);
+    m_pUI->m_UIDayTaskDlg.setVisible(false);
+    m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
+    m_pUI->m_ActivityRewardDlg.setVisible(false);
+    // The top bar's reach, as the helper targets use it.
+    Log& calls = m_Features.m_Calls;
+    m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
+    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+    const auto shown = [&calls](const char* name) {
+      return [&calls, name](bool show) { calls.push_back(std::string(name) + " " + std::to_string(show)); };
+    };
+    hooks.m_ShowEquipStrongDlg = shown("EquipStrong");
+    hooks.m_SelectEquipStrongTab = [&calls](int tab) { calls.push_back("tab " + std::to_string(tab)); };
+    hooks.m_ShowSkillLearnDlg = shown("SkillLearn");
+    hooks.m_ShowBigHeroDlg = shown("BigHero");
+    hooks.m_ShowBigHeroLiLianPage = [&calls] { calls.push_back("LiLian"); };
+    hooks.m_ShowMingGeZhaoHun = shown("MingGeZhaoHun");
+    hooks.m_ShowFuLiNewDlg = shown("FuLiNew");
+  }
+  void TearDown() override {
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
+    m_pUI.reset();
+    DialogTest::TearDown();
+  }
+
+  CRecordingFeatures m_Features;
+  std::unique_ptr<CSmUIBase> m_pUI;
+};
+
+TEST_F(UIRootOpsTest, TheLookupGivesTheDialogOfATypeNumberBuiltOrNot) {
+  const struct {
+    int type;
+    CSmUIXMLBase* dialog;
+  } cases[] = {{50, &m_pUI->m_UIJiangLi}, {51, &m_pUI->m_UIFuLiDlg}};
+  for (const auto& c : cases) {
+    CSmUIXMLBase* dialog = m_pUI->GetDlgByType(static_cast<uint8_t>(c.type));
+    EXPECT_EQ(dialog, c.dialog) << c.type;
+    EXPECT_FALSE(dialog->IsBuild()) << c.type;
+  }
+}
+
+TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
+  CSmUIEquipStrongDlg& frame = m_pUI->m_UIEquipStrongDlg;
+  const std::pair<int, CSmUIXMLBase*> cases[] = {{25, &m_pUI->m_UIRefineDlg},
+                                                 {67, &frame},
+                                                 {64, &m_pUI->m_UIEquipComposeDlg},
+                                                 {207, frame.GetEquipRefineDlg()},
+                                                 {208, frame.GetEquipComposeDlg()},
+                                                 {209, frame.GetGemjCarveDlg()},
+                                                 {210, frame.GetEquipAdornDlg()},
+                                                 {211, frame.GetEquipUpStarDlg()},
+                                                 {212, frame.GetEquipRefineDlg()->GetRoleEquipDlg()}};
+  for (const auto& [type, dialog] : cases) {
+    EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), dialog) << type;
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheComposePageAndTheBetterEquipmentTipsAnswerTheirEntries) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowEquipComposeDlg && hooks.m_SetEquipGetTipsState);
+  m_pUI->m_UIEquipComposeDlg.setVisible(true);
+  hooks.m_ShowEquipComposeDlg(false);
+  EXPECT_FALSE(m_pUI->m_UIEquipComposeDlg.isVisible());
+  for (int state : {0, 1}) {
+    hooks.m_SetEquipGetTipsState(state);
+    EXPECT_EQ(m_pUI->m_UIEquipGetTipsDlg.GetShowDlgState(), state);
+  }
+}
+
+TEST_F(UIRootOpsTest, TheFashionDressEntriesReachTheRootsDialog) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_SetFashionBackType && hooks.m_ShowFashionDress);
+  hooks.m_SetFashionBackType(4);
+  EXPECT_EQ(m_pUI->m_UIFashionDressDlg.GetBackType(), 4);
+  hooks.m_OpenEquipStrongDlg = [this](int tab) { m_Features.m_Calls.push_back("open tab " + std::to_string(tab)); };
+  m_pUI->m_UIFashionDressDlg.setVisible(true);
+  hooks.m_ShowFashionDress(false);
+  EXPECT_FALSE(m_pUI->m_UIFashionDressDlg.isVisible());
+  EXPECT_EQ(m_Features.m_Calls, (Log{"open tab 1"})) << "back to the compose page";
+}
+
+TEST_F(UIRootOpsTest, TheVipPrivilegesEntriesReachTheRootsDialog) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowVipRights && hooks.m_HideVipRights && hooks.m_SetVipRightsBackType && hooks.m_SetVipShowLv);
+  hooks.m_SetVipRightsBackType(CSmUINewVipRightsShow::kBackPay);
+  hooks.m_SetVipShowLv(6);
+  hooks.m_ShowVipRights(true);
+  CSmUINewVipRightsShow& rights = m_pUI->m_UINewVipRightsShow;
+  EXPECT_TRUE(rights.isVisible());
+  EXPECT_EQ(rights.GetVipShowLv(), 6);
+  EXPECT_EQ(rights.GetBackType(), CSmUINewVipRightsShow::kBackPay);
+  hooks.m_HideVipRights();
+  EXPECT_FALSE(rights.isVisible());
+}
+
+TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
+  for (int type : {0, 1, 33, 199, 204, 206, 214, 220, 255}) {
+    EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheMainScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
+  m_pUI->SetFeatures(nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheTutorialMessageBoxIsTheRootsOwn) {
+  EXPECT_EQ(m_pUI->GetDlgByType(219), &m_pUI->m_UINewHandMessage);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+// Type 30 is the fortune; the main screen's buttons open the fortune and
+// the guide (after closing the others), the top bar's close steps hide them.
+TEST_F(UIRootOpsTest, TheFortuneAndTheGuideAreTheRootsOwnAndCloseWithTheOthers) {
+  EXPECT_EQ(m_pUI->GetDlgByType(30), &m_pUI->m_UIZhaoCaiShenFuDlg);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  m_pUI->m_UIMain.OnZhaoCaiClicked();
+  EXPECT_TRUE(m_pUI->m_UIZhaoCaiShenFuDlg.isVisible());
+  m_pUI->m_UIMain.OnGuideClicked();
+  EXPECT_TRUE(m_pUI->m_UI360Helper.isVisible());
+  EXPECT_EQ(m_Features.m_Calls, (Log{"CloseAllDlgs"}));
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  hooks.m_HideZhaoCaiShenFu();
+  hooks.m_ShowHelper(false);
+  EXPECT_FALSE(m_pUI->m_UIZhaoCaiShenFuDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UI360Helper.isVisible());
+}
+
+TEST_F(UIRootOpsTest, TheHeroDialogsAreTheRootsOwnByTypeAndByName) {
+  const struct {
+    uint8_t type;
+    ERootDlg name;
+    CSmUIXMLBase* dialog;
+  } cases[] = {
+      {17, ERootDlg::eUILineup, &m_pUI->m_UILineup},
+      {19, ERootDlg::eUIMissionSelDlg, &m_pUI->m_UIMissionSelDlg},
+      {20, ERootDlg::eUIMissionSucceed, &m_pUI->m_UIMissionSucceed},
+      {21, ERootDlg::eUIMissionFail, &m_pUI->m_UIMissionFail},
+      {52, ERootDlg::eUIActivitySelWnd, &m_pUI->m_UIActivitySelWnd},
+      {24, ERootDlg::eUIFosterDlg, &m_pUI->m_UIFosterDlg},
+      {36, ERootDlg::eUIMingGeDlg, &m_pUI->m_UIMingGeDlg},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(m_pUI->GetDlgByType(c.type), c.dialog) << int(c.type);
+    EXPECT_EQ(m_pUI->GetFeatureDlg(c.name), c.dialog) << int(c.type);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheTopBarHidesTheLineUpTheFateDialogAndTheSoulTipThroughTheirEntries) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowLineup && hooks.m_HideMingGeTip && hooks.m_ShowMingGeDlg && hooks.m_ShowMingGeTipAt);
+  m_pUI->m_UILineup.CSmUIXMLBase::setVisible(true);
+  m_pUI->m_UIMingGeDlg.CSmUIXMLBase::setVisible(true);
+  SGLItemInfo soul;
+  soul.m_ItemID = 5;
+  hooks.m_ShowMingGeTipAt(soul, gx::GxPoint(300, 200));
+  EXPECT_TRUE(m_pUI->m_UIMingGeTip.isVisible());
+  EXPECT_EQ(m_pUI->m_UIMingGeTip.getPosition().x, 300);
+  hooks.m_ShowLineup(false);
+  hooks.m_ShowMingGeDlg(false);
+  hooks.m_HideMingGeTip();
+  EXPECT_FALSE(m_pUI->m_UILineup.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIMingGeDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIMingGeTip.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowLineup) << "taken back with the root";
+  EXPECT_FALSE(GetFeatureDlgHooks().m_HideMingGeTip);
+}
+
+TEST_F(UIRootOpsTest, TheFosterDialogsEntriesReachTheRootsDialog) {
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowFosterDlg && hooks.m_IsFosterDlgVisible);
+  ASSERT_TRUE(hooks.m_RefreshFosterInfo && hooks.m_ClearFosterInfo);
+  hooks.m_ShowFosterDlg(true);
+  EXPECT_TRUE(m_pUI->m_UIFosterDlg.isVisible());
+  EXPECT_TRUE(hooks.m_IsFosterDlgVisible());
+  hooks.m_ShowFosterDlg(false);
+  EXPECT_FALSE(hooks.m_IsFosterDlgVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_IsFosterDlgVisible) << "taken back with the root";
+  EXPECT_FALSE(GetFeatureDlgHooks().m_RefreshFosterInfo);
+}
+
+// No loading step builds the wish tree and its seed selection.
+TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome) {
+  EXPECT_EQ(m_pUI->GetDlgByType(53), &m_pUI->m_UIWishTreeDlg);
+  EXPECT_EQ(m_pUI->GetDlgByType(54), &m_pUI->m_UIWishSeedSelectDlg);
+  EXPECT_FALSE(m_pUI->m_UIWishTreeDlg.IsBuild());
+  EXPECT_FALSE(m_pUI->m_UIWishSeedSelectDlg.IsBuild());
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  dialogkit::CWaitingGame game;
+  GetLoginScreenHooks().m_pGame = &game;
+  const auto levels = gFormulaPara_Orlyx.m_MenuOpenLevels;
+  gFormulaPara_Orlyx.m_MenuOpenLevels.fill(0);
+  m_pUI->OpenHelperTarget(43);
+  gFormulaPara_Orlyx.m_MenuOpenLevels = levels;
+  GetLoginScreenHooks().m_pGame = nullptr;
+  EXPECT_EQ(game.m_Waiting, std::vector<bool>{true});
+  EXPECT_TRUE(m_Features.m_Calls.empty());
+}
+
+// The guide's target and the main screen's entry ask the root's own mall for
+// its goods behind the waiting box; the top bar's entry shows and hides it.
+TEST_F(UIRootOpsTest, TheMallIsTheRootsOwnAndItsTargetAsksForItsGoods) {
+  dialogkit::CWaitingGame game;
+  GetLoginScreenHooks().m_pGame = &game;
+  m_pUI->OpenHelperTarget(39);
+  GetFeatureDlgHooks().m_RequestMallGoods(0);
+  GetLoginScreenHooks().m_pGame = nullptr;
+  EXPECT_EQ(game.m_Waiting, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(m_Features.m_Calls.empty());
+  GetFeatureDlgHooks().m_ShowMallDlg(true);
+  EXPECT_TRUE(m_pUI->m_UIMallDlg.isVisible());
+  GetFeatureDlgHooks().m_ShowMallDlg(false);
+  EXPECT_FALSE(m_pUI->m_UIMallDlg.isVisible());
+}
+
+// The main screen reads the card and first-recharge state the offer keeps.
+TEST_F(UIRootOpsTest, TheMonthlyCardsStateReachesTheMainScreenThroughTheRootsHooks) {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  const auto state = [&hooks] {
+    return std::vector<bool>{hooks.m_IsHaveKeeping(), hooks.m_IsTodayCanGetPoint(), hooks.m_IsFirstRechargeTaken()};
+  };
+  EXPECT_EQ(state(), (std::vector<bool>{false, false, false})) << "before any record";
+  SGS2CC_Keeping_Init card;
+  card.m_HasCard = 1;
+  card.m_CanCollectToday = 1;
+  card.m_Byte3 = 1;
+  m_pUI->m_UIDoKeepingDlg.SetKeepingInit(card);
+  EXPECT_EQ(state(), (std::vector<bool>{true, true, false})) << "the package not yet claimed";
+  card.m_CanCollectToday = 0;
+  card.m_Byte4 = 1;
+  m_pUI->m_UIDoKeepingDlg.SetKeepingInit(card);
+  EXPECT_EQ(state(), (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(UIRootOpsTest, TheSkillDialogsActivePageIsTheRootsOwn) {
+  EXPECT_EQ(m_pUI->GetDlgByType(63), &m_pUI->m_SkillLearnDlg.GetActiveDlg());
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheOwnRoleWindowIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  EXPECT_EQ(m_pUI->GetDlgByType(11), &m_pUI->m_UIRoleWnd);
+  m_pUI->SetFeatures(nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(11), &m_pUI->m_UIRoleWnd);
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheFieldCombatHudAndPadAreTheRootsOwnWithOrWithoutFeatureScreens) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(218), &m_pUI->m_BattleControlDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(217), &m_pUI->m_BattleControlDlg_2);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheMailDialogIsTheRootsOwnAndTheMailButtonReachesTheMailSystem) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(62), &m_pUI->m_MailDlg);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  // The root installs the mail button's entries at its construction.
+  m_pUI.reset();
+  m_pUI = std::make_unique<CSmUIBase>();
+  CClientMail& mail = GetClientMailSystem();
+  mail.Reset();
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_HasUnseenMail && hooks.m_SetMailSeen && hooks.m_ShowMailDlg);
+  SMail_MailNum counts;
+  counts.m_MailNum = counts.m_TotalNum = counts.m_UnreadNum = 1;
+  const CMemoryBuffer bytes = WriteRecord(counts);
+  std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + bytes.GetLength());
+  auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
+  header->Set(static_cast<uint32_t>(message.size()), 0, NMSG_GS_C_MailNum, 0, 0);
+  std::copy(bytes.GetData(), bytes.GetData() + bytes.GetLength(), header->GetMPackData());
+  mail.OnNetMessage(NMSG_GS_C_MailNum, *header);
+  EXPECT_TRUE(hooks.m_HasUnseenMail());
+  hooks.m_SetMailSeen();
+  EXPECT_FALSE(hooks.m_HasUnseenMail());
+  mail.Reset();
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowMailDlg) << "taken back with the root";
+}
+
+TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
+  m_pUI->SetFeatures(nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(39), &m_pUI->m_UIBattle);
+  EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
+  m_pUI->m_UIBattle.setVisible(true);
+  EXPECT_TRUE(m_pUI->IsAnyBgDlgVisible());
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+// The battle's end opens the root's dead-war result; the dead war's hide
+// takes it down; both entries go with the root.
+TEST_F(UIRootOpsTest, TheBattlesEndShowsTheRootsDeadWarResult) {
+  SGodBattle_ResultDeadWar result;
+  result.m_StarsWon = 2;
+  GetFeatureDlgHooks().m_ShowDeadWarResult(true, result);
+  EXPECT_TRUE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
+  GetFeatureDlgHooks().m_HideDeadWarDlgs();
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowDeadWarResult);
+  EXPECT_FALSE(GetFeatureDlgHooks().m_HideDeadWarDlgs);
+}
+
+// A won arena fight's end opens the root's PVP result; the entry goes with
+// the root.
+TEST_F(UIRootOpsTest, TheArenaFightsEndShowsTheRootsPvpResult) {
+  SGodBattle_ResultGymkhana result;
+  result.m_WarSoul = 5;
+  GetFeatureDlgHooks().m_ShowArenaResult(result);
+  EXPECT_TRUE(m_pUI->m_UIPVPResult.isVisible());
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowArenaResult);
+}
+
+TEST_F(UIRootOpsTest, TheItemAndEquipmentTipsAreTheRootsOwn) {
+  m_pUI->SetFeatures(nullptr);
+  EXPECT_EQ(m_pUI->GetDlgByType(13), &m_pUI->m_UIItemTip);
+  EXPECT_EQ(m_pUI->GetDlgByType(14), &m_pUI->m_UIEquipTip);
+  // They are the role window's tips while the root lives.
+  EXPECT_TRUE(GetFeatureDlgHooks().m_ShowItemTipAt);
+  EXPECT_TRUE(GetFeatureDlgHooks().m_ActOnBagItem);
+  m_pUI.reset();
+  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowItemTipAt);
+  EXPECT_FALSE(GetFeatureDlgHooks().m_HideItemTips);
+}
+
+TEST_F(UIRootOpsTest, WithoutFeatureScreensEveryOtherNumberNamesNoDialog) {
+  m_pUI->SetFeatures(nullptr);
+  const std::set<int> own = {7,  8,  11, 13,  14,  17,  19,  20,  21,  24,  25,  28,  30,  36,  38,  39,  50,  51,  52,  53,  54,
+                              62, 63, 64, 67, 200, 201, 202, 203, 207, 208, 209, 210, 211, 212, 213, 217, 218, 219};
+  EXPECT_EQ(m_pUI->GetDlgByType(213), &m_pUI->m_UITeamEyptSel) << "the expedition selection is the root's own";
+  for (int type = 0; type <= 255; ++type) {
+    if (own.count(type) == 0) EXPECT_EQ(m_pUI->GetDlgByType(static_cast<uint8_t>(type)), nullptr) << type;
+  }
+  m_pUI->HideDeadWarDlgs();
+  m_pUI->OpenHelperTarget(29);
+  EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
+  EXPECT_TRUE(m_Features.m_Calls.empty());
+}
+
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsAndLeavesItsBackground) {
+  CSmUIXMLBase* background = &m_pUI->m_UIDeadWar_BgDlg;
+  background->setVisible(true);
+  m_pUI->m_UIDeadWar_BoardDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_ViewDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_SelGroupDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_ResultDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_RandAward.setVisible(true);
+  m_pUI->m_UIDeadWar_WinAttrAddDlg.setVisible(true);
+  m_pUI->m_UIDeadWar_LastAttrAddDlg.setVisible(true);
+  m_pUI->HideDeadWarDlgs();
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_BoardDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_SelGroupDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_ResultDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_RandAward.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_WinAttrAddDlg.isVisible());
+  EXPECT_FALSE(m_pUI->m_UIDeadWar_LastAttrAddDlg.isVisible());
+  // No feature screen is asked for.
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+  EXPECT_TRUE(background->isVisible());
+}
+
+TEST_F(UIRootOpsTest, TheDeadWarBackgroundAndTheArenaCountAsBackgrounds) {
+  m_pUI->m_UIMain.setVisible(true);  // the main screen is no background
+  CSmUIXMLBase* deadWarBg = &m_pUI->m_UIDeadWar_BgDlg;
+  const struct {
+    CSmUIXMLBase* shown;
+    bool background;
+  } cases[] = {{deadWarBg, true}, {&m_pUI->m_UIGymkhana, true}, {&m_pUI->m_UIDeadWar_BoardDlg, false}};
+  for (const auto& c : cases) c.shown->setVisible(false);
+  EXPECT_FALSE(m_pUI->IsAnyBgDlgVisible());
+  for (const auto& c : cases) {
+    c.shown->setVisible(true);
+    EXPECT_EQ(m_pUI->IsAnyBgDlgVisible(), c.background) << &c - cases;
+    c.shown->setVisible(false);
+  }
+}
+
+TEST_F(UIRootOpsTest, TheDeadWarOverviewBonusSelectionAndDrawAreTheRootsOwnWithOrWithoutFeatureScreens) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(200), &m_pUI->m_UIDeadWar_ViewDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(201), &m_pUI->m_UIDeadWar_WinAttrAddDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(202), &m_pUI->m_UIDeadWar_SelGroupDlg);
+    EXPECT_EQ(m_pUI->GetDlgByType(203), &m_pUI->m_UIDeadWar_RandAward);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, TheArenaIsTheRootsOwnWithOrWithoutFeatureScreens) {
+  for (CUIRootFeatures* features : {static_cast<CUIRootFeatures*>(&m_Features), static_cast<CUIRootFeatures*>(nullptr)}) {
+    m_pUI->SetFeatures(features);
+    EXPECT_EQ(m_pUI->GetDlgByType(28), &m_pUI->m_UIGymkhana);
+  }
+  EXPECT_TRUE(m_Features.m_Dialogs.empty());
+}
+
+TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
+  const std::map<int, Log> actions = {
+      // The top bar's openers: every dialog closed, then the dialog shown.
+      {21, {"CloseAllDlgs", "EquipStrong 1", "tab 0"}},
+      {22, {"CloseAllDlgs", "EquipStrong 1", "tab 5"}},
+      {23, {"CloseAllDlgs", "SkillLearn 1"}},
+      {24, {"CloseAllDlgs", "EquipStrong 1", "tab 3"}},
+      {25, {"CloseAllDlgs", "EquipStrong 1", "tab 4"}},
+      {26, {"CloseAllDlgs", "EquipStrong 1", "tab 2"}},
+      {27, {"CloseAllDlgs", "EquipStrong 1", "tab 6"}},
+      {28, {"fortune"}},
+      {29, {"EnterActivity 10001"}},
+      {30, {"EnterActivity 10007"}},
+      {31, {"EnterActivity 10009"}},
+      {32, {"CloseAllDlgs", "BigHero 1", "LiLian"}},
+      {33, {"EnterActivity 10006"}},
+      {34, {"EnterActivity 10008"}},
+      {35, {"EnterActivity 10004"}},
+      {36, {"CloseAllDlgs", "MingGeZhaoHun 1"}},
+      {37, {"CloseAllDlgs", "EnterActivity 10003"}},
+      // The root's own daily-task window and mall, below.
+      // The root's own login-day rewards, below.
+      {40, {"CloseAllDlgs"}},
+      {41, {"CloseAllDlgs", "world boss"}},
+      // The root's own lottery, below.
+      {42, {"CloseAllDlgs"}},
+      // The root's own wish tree asks for the home, below.
+      {44, {"CloseAllDlgs", "rewards centre"}},
+  };
+  // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  hooks.m_OpenZhaoCaiShenFu = [this] { m_Features.m_Calls.push_back("fortune"); };
+  hooks.m_OpenBoss = [this] { m_Features.m_Calls.push_back("world boss"); };
+  hooks.m_ShowJiangLi = [this](bool) { m_Features.m_Calls.push_back("rewards centre"); };
+  m_pUI->m_UIFuLiNewDlg.setVisible(false);
+  for (int target : {-1, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+                     42, 43, 44, 45, 46, 1000}) {
+    m_Features.m_Calls.clear();
+    g_BattlePresentMng.SetActivityID(-1);
+    m_pUI->OpenHelperTarget(target);
+    // The activity window's way in stores the activity entered.
+    if (const int activity = g_BattlePresentMng.GetActivityID(); activity != -1) {
+      m_Features.m_Calls.push_back("EnterActivity " + std::to_string(activity));
+    }
+    const auto found = actions.find(target);
+    EXPECT_EQ(m_Features.m_Calls, found == actions.end() ? Log{} : found->second) << target;
+    EXPECT_EQ(m_pUI->m_UIDayTaskDlg.isVisible(), target == 38) << target;
+    EXPECT_EQ(m_pUI->m_ActivityRewardDlg.isVisible(), target == 42) << target;
+    EXPECT_EQ(m_pUI->m_UIFuLiNewDlg.isVisible(), target == 40) << target;
+    m_pUI->m_UIDayTaskDlg.setVisible(false);
+    m_pUI->m_ActivityRewardDlg.setVisible(false);
+    m_pUI->m_UIFuLiNewDlg.setVisible(false);
+    m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
+  }
+}
+
+// The main screen and the top bar reach the task model, the map and the
+// daily-task window through the hooks the root installs; closing the closed
+// daily-task window leaves the main screen's mark alone.
+TEST_F(UIRootOpsTest, TheTaskDialogsAreReachedThroughTheRootsHooks) {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_GetCurrentTaskText);
+  EXPECT_EQ(GB18030ToUTF8(hooks.m_GetCurrentTaskText()), "提交任务");
+  EXPECT_FALSE(hooks.m_IsCurrentTaskInStage());
+  hooks.m_ShowTaskDlg(true);
+  EXPECT_TRUE(m_pUI->m_UITask.isVisible());
+  hooks.m_ShowTaskDlg(false);
+  EXPECT_FALSE(m_pUI->m_UITask.isVisible());
+  hooks.m_ShowMapDlg(true);
+  EXPECT_TRUE(m_pUI->m_UIMapDlg.isVisible());
+  EXPECT_EQ(m_pUI->m_UIMapDlg.GetAvatar(), nullptr);  // no scene: no figure
+  hooks.m_ShowMapDlg(false);
+  EXPECT_FALSE(m_pUI->m_UIMapDlg.isVisible());
+
+  Log marks;
+  GetFeatureDlgHooks().m_SetButtonTipMark = [&marks](int index, bool show) {
+    marks.push_back(std::to_string(index) + (show ? " on" : " off"));
+  };
+  hooks.m_ShowDayTaskDlg(false);
+  EXPECT_TRUE(marks.empty());
+  hooks.m_ShowDayTaskDlg(true);
+  EXPECT_TRUE(m_pUI->m_UIDayTaskDlg.isVisible());
+  hooks.m_ShowDayTaskDlg(false);
+  EXPECT_FALSE(m_pUI->m_UIDayTaskDlg.isVisible());
+  EXPECT_EQ(marks, (Log{"5 off"}));
+  GetFeatureDlgHooks().m_SetButtonTipMark = nullptr;
+}
+
+// The main screen's lottery button reaches the root's lottery, which hands
+// the prizes won to the root's own dialog over it.
+TEST_F(UIRootOpsTest, TheLotteryButtonOpensTheRootsLotteryAndItsPrizesShowOverIt) {
+  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  ASSERT_TRUE(hooks.m_ShowActivityReward);
+  hooks.m_ShowActivityReward(true);
+  EXPECT_TRUE(m_pUI->m_ActivityRewardDlg.isVisible());
+  m_pUI->m_ActivityRewardDlg.OnRewardList({SGLItemInfo()});
+  EXPECT_TRUE(m_pUI->m_ActivityGetRewardDlg.isVisible());
+  EXPECT_EQ(m_pUI->m_ActivityGetRewardDlg.GetRewardList().size(), 1u);
+  hooks.m_ShowActivityReward(false);
+  EXPECT_FALSE(m_pUI->m_ActivityRewardDlg.isVisible());
+}
+
+}  // namespace
+}  // namespace root_test

@@ -1,0 +1,128 @@
+#include "tools/sample/road/RoadTexts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "game/ui/CSmLabel.h"
+#include "game/ui/SmGUIWndCell.h"
+#include "game/ui/WndKind.h"
+#include "gx/base/GxAffineTransform.h"
+#include "gx/base/GxArray.h"
+#include "gx/labels/GxLabelBMFont.h"
+
+namespace road {
+namespace {
+
+// Rounding of the rendered text's size to whole pixels.
+constexpr float kTextSlack = 0.5f;
+
+gx::GxRect Union(const gx::GxRect& a, const gx::GxRect& b) {
+  const float x0 = std::min(a.getMinX(), b.getMinX());
+  const float y0 = std::min(a.getMinY(), b.getMinY());
+  return {x0, y0, std::max(a.getMaxX(), b.getMaxX()) - x0, std::max(a.getMaxY(), b.getMaxY()) - y0};
+}
+
+bool Holds(const gx::GxRect& box, const gx::GxRect& drawn) {
+  return drawn.getMinX() >= box.getMinX() - kTextSlack && drawn.getMinY() >= box.getMinY() - kTextSlack &&
+         drawn.getMaxX() <= box.getMaxX() + kTextSlack && drawn.getMaxY() <= box.getMaxY() + kTextSlack;
+}
+
+// The glyphs shown, in the label's own space; false when none shows.
+bool GlyphsDrawn(gx::GxLabelBMFont& label, gx::GxRect& drawn) {
+  bool any = false;
+  for (gx::GxObject* object : *label.getChildren()) {
+    auto* glyph = dynamic_cast<gx::GxNode*>(object);
+    if (glyph == nullptr || !glyph->isVisible()) continue;
+    drawn = any ? Union(drawn, glyph->boundingBox()) : glyph->boundingBox();
+    any = true;
+  }
+  return any;
+}
+
+// The layout window a button's or bar's caption names: the button whose
+// state holds it, or the bar; null for any other label.
+gx::GxNode* CaptionWindow(gx::GxNode& label) {
+  gx::GxNode* parent = label.getParent();
+  if (parent == nullptr || GetWndKind(&label) != 0) return nullptr;
+  const int kind = GetWndKind(parent);
+  if (kind == wnd_type_HorzBar || kind == wnd_type_VertBar) return parent;
+  if (kind != 0) return nullptr;
+  gx::GxNode* button = parent->getParent();
+  const int buttonKind = GetWndKind(button);
+  return buttonKind == wnd_type_ImageButton || buttonKind == wnd_type_Button ? button : nullptr;
+}
+
+// The text of a layout text window or caption; false for a node that is none.
+bool TextOf(gx::GxNode& node, std::string& text) {
+  const char* shown = nullptr;
+  if (GetWndKind(&node) == wnd_type_StaticText || CaptionWindow(node) != nullptr) {
+    if (auto* label = dynamic_cast<CSmLabel*>(&node)) shown = label->getString();
+  } else if (GetWndKind(&node) == wnd_type_StaticText_BMFont) {
+    if (auto* label = dynamic_cast<gx::GxLabelBMFont*>(&node)) shown = label->getString();
+  }
+  if (shown == nullptr) return false;
+  text = shown;
+  return true;
+}
+
+// The text's drawn rectangle and its box in the node's own space; false when
+// nothing is drawn.
+bool TextRects(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box) {
+  if (auto* label = dynamic_cast<CSmLabel*>(&node)) {
+    const gx::GxSize& size = label->getContentSize();
+    const gx::GxSize& dimensions = label->getDimensions();
+    drawn = {0, 0, size.width, size.height};
+    box = {0, 0, dimensions.width, dimensions.height > 0 ? dimensions.height : size.height};
+    return true;
+  }
+  auto* label = dynamic_cast<gx::GxLabelBMFont*>(&node);
+  if (label == nullptr || label->getChildren() == nullptr || !GlyphsDrawn(*label, drawn)) return false;
+  box = {0, 0, label->getContentSize().width, label->getContentSize().height};
+  return true;
+}
+
+std::string RectText(const gx::GxRect& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f,%.0f %.0fx%.0f", r.origin.x, r.origin.y, r.size.width, r.size.height);
+  return text;
+}
+
+// The line of a layout text (TextOf), or empty when it draws nothing.
+std::string TextBoxLine(gx::GxNode& node, const std::string& text, const std::string& picture) {
+  gx::GxRect drawn;
+  gx::GxRect box;
+  if (text.empty() || !TextRects(node, drawn, box)) return "";
+  gx::GxNode* caption = CaptionWindow(node);
+  const std::string name = caption != nullptr ? caption->getName() : node.getName();
+  const gx::GxAffineTransform toScreen = node.nodeToWorldTransform();
+  // A text of several lines stays on the one line of the printout.
+  std::string shown;
+  for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return "road: text " + name + " \"" + shown + "\" drawn " + RectText(gx::GxRectApplyAffineTransform(drawn, toScreen)) +
+         (Holds(box, drawn) ? " in its box " : " beyond its box ") +
+         RectText(gx::GxRectApplyAffineTransform(box, toScreen)) + " on " + picture;
+}
+
+void CollectLines(gx::GxNode& node, const std::string& picture, std::vector<std::string>& lines) {
+  if (!node.isVisible()) return;
+  std::string text;
+  if (TextOf(node, text)) {
+    if (std::string line = TextBoxLine(node, text, picture); !line.empty()) lines.push_back(std::move(line));
+  }
+  if (node.getChildren() == nullptr) return;
+  for (gx::GxObject* object : *node.getChildren()) {
+    if (auto* child = dynamic_cast<gx::GxNode*>(object)) CollectLines(*child, picture, lines);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture) {
+  std::vector<std::string> lines;
+  if (root != nullptr) CollectLines(*root, picture, lines);
+  return lines;
+}
+
+}  // namespace road

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/sample/road/RoadStep.h"
+
+// The chat stop's steps from the first map on: once the second character
+// has spoken, the chat button, a greeting typed and sent in the chat window,
+// its echo, and a tap on the item link of the second character's line.
+std::vector<SRoadStep> ChatSteps();

@@ -1,0 +1,89 @@
+// The road's text check: every layout text shown in a tree has a line saying
+// whether it lies in its window's box; hidden and empty texts have none, and
+// a caption is named by its button.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/ui/CSmLabel.h"
+#include "game/ui/LabelText.h"
+#include "game/ui/SmGUIWndCell.h"
+#include "game/ui/WndKind.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/testing/GxTestStage.h"
+#include "gx/text/GxTextLayout.h"
+#include "tools/sample/road/RoadTexts.h"
+
+namespace {
+
+class RoadTextsTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_Stage.isOpen()); }
+  void TearDown() override { gx::GxPoolManager::sharedPoolManager()->pop(); }
+
+  // A node of that layout window kind in parent.
+  static gx::GxNode* Window(gx::GxNode* parent, int kind, const char* name) {
+    gx::GxNode* window = gx::GxNode::create();
+    window->setName(name);
+    SetWndKind(window, kind);
+    parent->addChild(window);
+    return window;
+  }
+  // A 30-point label of the box in parent, rendered as a shown dialog's; a
+  // text window when named.
+  static void Text(gx::GxNode* parent, const char* name, const char* text, float boxHeight) {
+    CSmLabel* label = AddTextLabel(parent, text, 30, gx::GxSize(200, boxHeight), gx::GxPoint(4, 4),
+                                   gx::kGxTextAlignmentLeft, gx::kGxVerticalTextAlignmentCenter, {255, 255, 255},
+                                   false, 10);
+    ASSERT_NE(label, nullptr);
+    if (name != nullptr) {
+      label->setName(name);
+      SetWndKind(label, wnd_type_StaticText);
+    }
+    label->OnDlgShow(true);
+  }
+
+  gx::GxTestStage m_Stage;
+};
+
+TEST_F(RoadTextsTest, EachShownTextHasALineSayingWhetherItLiesInItsBox) {
+  gx::GxNode* root = gx::GxNode::create();
+  gx::GxNode* dialog = Window(root, wnd_type_Window, "dialog");
+  Text(dialog, "roomy", "名字", 60);
+  Text(dialog, "cramped", "名字", 10);
+  Text(dialog, "blank", "", 60);
+  gx::GxNode* hidden = Window(dialog, wnd_type_Window, "hidden");
+  hidden->setVisible(false);
+  Text(hidden, "unseen", "名字", 60);
+  // A button's caption lies in the button's state node.
+  gx::GxNode* state = gx::GxNode::create();
+  Window(dialog, wnd_type_ImageButton, "bt_ok")->addChild(state);
+  Text(state, nullptr, "确定", 60);
+
+  const std::vector<std::string> lines = road::TextBoxLines(root, "a screen");
+  ASSERT_EQ(lines.size(), 3u);
+  const struct {
+    const char* start;
+    const char* verdict;
+  } expected[] = {{"road: text roomy \"名字\" drawn ", " in its box "},
+                  {"road: text cramped \"名字\" drawn ", " beyond its box "},
+                  {"road: text bt_ok \"确定\" drawn ", " in its box "}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].starts_with(expected[i].start)) << lines[i];
+    EXPECT_NE(lines[i].find(expected[i].verdict), std::string::npos) << lines[i];
+    EXPECT_TRUE(lines[i].ends_with(" on a screen")) << lines[i];
+  }
+}
+
+TEST_F(RoadTextsTest, ALineBreakInATextStaysOnItsLine) {
+  gx::GxNode* root = gx::GxNode::create();
+  Text(root, "two", "一\n二", 120);
+  const std::vector<std::string> lines = road::TextBoxLines(root, "a screen");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("road: text two \"一\\n二\" drawn ")) << lines[0];
+  EXPECT_NE(lines[0].find(" in its box "), std::string::npos) << lines[0];
+}
+
+}  // namespace
