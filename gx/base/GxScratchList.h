@@ -22,10 +22,12 @@ class GxScratchList {
   std::vector<T>* operator->() { return &m_List; }
 
  private:
-  // A deque, so that lending one more list moves none of those lent.
+  // A deque, so that lending one more list moves none of those lent. Never
+  // destroyed: a node cleaned up by a static's destructor at exit still
+  // borrows a list.
   static std::deque<std::vector<T>>& Lists() {
-    static std::deque<std::vector<T>> lists;
-    return lists;
+    static auto* lists = new std::deque<std::vector<T>>();
+    return *lists;
   }
   static std::size_t& Used() {
     static std::size_t used = 0;
