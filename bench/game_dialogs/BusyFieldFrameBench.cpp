@@ -29,6 +29,7 @@
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/tests/HudLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -183,6 +184,8 @@ struct SBusyField {
     SetSceneHooks(&m_SceneHooks);
     SetBattleUnitHooks(&m_UnitHooks);
     SetSkillEffectHooks(&m_EffectHooks);
+    // The HUD finds its units on this map, whatever a benchmark before set.
+    SetBattleHudHooks(nullptr);
     m_pMap = std::make_unique<SBenchMap>(&m_Stage.Resources(), m_Stage.Scene(), LoadFieldTables);
     if (!m_pMap->m_strError.empty()) {
       m_strError = m_pMap->m_strError;
