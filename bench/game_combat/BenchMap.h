@@ -51,6 +51,8 @@ struct SBenchMap {
       m_pRoot = gx::GxScene::create();
       gx::GxDirector::sharedDirector()->runWithScene(static_cast<gx::GxScene*>(m_pRoot));
     }
+    // Kept until the map goes: a stage made after this one may let it go.
+    m_pRoot->retain();
     m_pScene = new CSmScene();
     m_pRoot->addChild(m_pScene);
     m_pScene->release();
@@ -58,6 +60,7 @@ struct SBenchMap {
   }
   ~SBenchMap() {
     m_pRoot->removeChild(m_pScene, true);
+    m_pRoot->release();
     if (m_OwnBundle) gx::gxSetBundleFolder("");
   }
   // A unit of the given kind on the person layer, its tag and object id
