@@ -4,7 +4,7 @@
 // through the engine's ChangeHP alone, and made straight on the attributes.
 #include <benchmark/benchmark.h>
 
-#include "bench/game_combat/BenchMap.h"
+#include "bench/game_combat/CombatField.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/combat/skill/SSkillLgcPara.h"
 #include "game/combat/skill/SkillEffectHooks.h"
@@ -38,8 +38,9 @@ class CDamageHooks : public CSkillEffectHooks {
   }
 };
 
+// The units on the program's field for the length of a benchmark.
 struct SField {
-  SField() : m_Map(hittest::LoadHitTables) {
+  SField() {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
     m_pAttacker = m_Map.Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
@@ -68,16 +69,20 @@ struct SField {
   }
   ~SField() {
     g_ActFormulaPara.m_nDefaultAttackSkillID = 0;
+    SBenchMap::Remove(m_Units);
+    SBenchMap::Remove({m_pAttacker});
   }
-  // Every unit back to full HP and standing, outside the measured time.
+  // Every unit back to full HP and standing, and the damage numbers put
+  // away, outside the measured time.
   void Heal(benchmark::State& state) {
     state.PauseTiming();
     gx::GxDirector::sharedDirector()->getScheduler()->update(1.0f);
+    m_Map.PutAwayNumbers();
     SBenchMap::Revive(m_Units);
     state.ResumeTiming();
   }
 
-  SBenchMap m_Map;
+  SBenchMap& m_Map = CombatField();
   CSmBattleUnit* m_pAttacker = nullptr;
   std::vector<CSmBattleUnit*> m_Units;
   SSkillEffectInfo m_ProcRow;
@@ -86,13 +91,8 @@ struct SField {
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-SField& HitField() {
-  static SField field;
-  return field;
-}
-
 void BM_BulletsWithProcsLand(benchmark::State& state) {
-  SField& field = HitField();
+  SField field;
   if (!field.m_strError.empty()) {
     state.SkipWithError(field.m_strError.c_str());
     return;
@@ -113,7 +113,7 @@ void BM_BulletsWithProcsLand(benchmark::State& state) {
 BENCHMARK(BM_BulletsWithProcsLand);
 
 void BM_EngineHpChanges(benchmark::State& state) {
-  SField& field = HitField();
+  SField field;
   BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
   size_t next = 0;
   for (auto _ : state) {
@@ -126,7 +126,7 @@ void BM_EngineHpChanges(benchmark::State& state) {
 BENCHMARK(BM_EngineHpChanges);
 
 void BM_PlainHpChanges(benchmark::State& state) {
-  SField& field = HitField();
+  SField field;
   size_t next = 0;
   for (auto _ : state) {
     field.Heal(state);

@@ -71,7 +71,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   bool IsLineupVisible() override { return m_UIBase.m_UILineup.isVisible(); }
   void ShowLineup() override { m_UIBase.m_UILineup.setVisible(true); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
-  void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndex(); }
+  void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
   int GetRoleAttrIndex() override { return m_UIBase.m_UIRoleWnd.GetRoleAttrIndex(); }
   void RefreshItemPanel() override { m_UIBase.m_UIRoleWnd.RefreshItemPanel(); }
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {

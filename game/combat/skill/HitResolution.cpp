@@ -15,6 +15,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "gx/base/GxScratchList.h"
 
 #include <algorithm>
 
@@ -198,15 +199,15 @@ int BattleUnitSkillCommonManager::ShowSkillHit(SSkillLgcPara& para, SSkillLgcEff
 int BattleUnitSkillCommonManager::TriggerProcs(CSmBattleUnit* unit, CSmBattleUnit* other, int flag, int type) {
   if (!unit || !other) return -1;
   if (!unit->IsHaveAttachStateFlag(flag)) return 1;
-  std::vector<SBattleUnitBuffer_SwordSoul> procs;
+  gx::GxScratchList<SBattleUnitBuffer_SwordSoul> procs;
   for (const SBattleUnitBuffer_SwordSoul& buffer : unit->GetBufferList()) {
     const SSkillEffectInfo* row = buffer.m_pEffectInfo;
     if (!row || row->m_nEffectKind != type) continue;
     const int needs = row->m_Funcs[7].m_nFuncID;
-    if (needs < 1 || unit->HasBuffer(static_cast<uint32_t>(needs))) procs.push_back(buffer);
+    if (needs < 1 || unit->HasBuffer(static_cast<uint32_t>(needs))) procs->push_back(buffer);
   }
   // Copies: a proc may change the list.
-  for (const SBattleUnitBuffer_SwordSoul& buffer : procs) TriggerProcSkills(unit, other, buffer);
+  for (const SBattleUnitBuffer_SwordSoul& buffer : *procs) TriggerProcSkills(unit, other, buffer);
   return 1;
 }
 

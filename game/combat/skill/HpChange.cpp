@@ -26,7 +26,8 @@ constexpr int kSpecialMissionID = 100;
 
 CSmBattleUnit* UnitOf(const CSmScene* scene, const CSmRoleAttackData* data) {
   if (!scene || !data) return nullptr;
-  return dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(data->GetCRID()));
+  CSmPerson* person = scene->GetPersonByTag(data->GetCRID());
+  return person ? person->AsBattleUnit() : nullptr;
 }
 
 // The first parameter of the unit's first buffer of the type, as a share.

@@ -13,9 +13,10 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpcSummon.h"
+#include "gx/base/GxScratchList.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -164,10 +165,10 @@ int BattleUnitSkillCommonManager::TriggerProcSkills(CSmBattleUnit* attacker, CSm
     info.m_Stage = static_cast<uint8_t>(pairs[proc.stage].m_nFuncID);
     info.m_SkillLevel = static_cast<uint16_t>(
         static_cast<int>(static_cast<float>(pairs[proc.levelPair].m_nFuncID) + pairs[proc.levelPair].m_fPara * level));
-    const std::unique_ptr<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Create(info);
+    std::optional<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Make(info);
     if (!skill) continue;
     PushHitFactor(-10.0f);
-    ApplySkillToTarget(attacker, skill.get(), proc.on, 0, 0);
+    ApplySkillToTarget(attacker, &*skill, proc.on, 0, 0);
   }
   return 1;
 }
@@ -180,21 +181,26 @@ int BattleUnitSkillCommonManager::GetUnitsNearUnit(CSmBattleUnit* centre, float 
   if (!scene || radius <= 0 || count <= 0) return 1;
   if (!side) side = centre;
   const gx::GxPoint at = centre->GetMapPos();
-  std::vector<CSmPerson*> persons;
-  scene->GetPersonsInCircle(at.x, at.y, radius, persons);
-  for (CSmPerson* person : persons) {
-    auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+  gx::GxScratchList<CSmPerson*> persons;
+  scene->GetPersonsInCircle(at.x, at.y, radius, *persons);
+  // Nearest first, equals in the search's order: an insertion sort by the
+  // squared distance, which needs no buffer of its own.
+  gx::GxScratchList<std::pair<float, CSmBattleUnit*>> near;
+  for (CSmPerson* person : *persons) {
+    CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == centre || unit->IsInDeathState()) continue;
     if (unit != side && side->IsEnemy(unit) != harmful) continue;
     if (unit == side && harmful) continue;
+    const gx::GxPoint p = unit->GetMapPos();
+    const float distance = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+    size_t place = near->size();
+    near->emplace_back();
+    for (; place > 0 && (*near)[place - 1].first > distance; --place) (*near)[place] = (*near)[place - 1];
+    (*near)[place] = {distance, unit};
+  }
+  for (const auto& [distance, unit] : *near) {
+    if (out.size() == static_cast<size_t>(count)) break;
     out.push_back(unit);
   }
-  const auto distance = [at](const CSmBattleUnit* unit) {
-    const gx::GxPoint p = unit->GetMapPos();
-    return (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
-  };
-  std::stable_sort(out.begin(), out.end(),
-                   [&distance](const CSmBattleUnit* a, const CSmBattleUnit* b) { return distance(a) < distance(b); });
-  if (out.size() > static_cast<size_t>(count)) out.resize(static_cast<size_t>(count));
   return 1;
 }

@@ -54,6 +54,9 @@ CBattleControlDlg::~CBattleControlDlg() {
   for (int slot = 0; slot < kSlotCount; ++slot) DropCoolTimer(slot);
   if (m_pCoolSprite) m_pCoolSprite->release();
   if (m_pReadyEffect && m_pReadyEffect->getParent() == this) removeChild(m_pReadyEffect, true);
+  for (gx::GxProgressFromTo* action : m_pBarActions) {
+    if (action) action->release();
+  }
 }
 
 bool CBattleControlDlg::BuildDlg() {
@@ -91,6 +94,9 @@ bool CBattleControlDlg::BuildDlg() {
   m_pTargetBarFront = CreateBarTimer(GetImage("pic_y_xuecao6"), gx::kGxProgressTimerTypeBarToRight);
   m_pSelfHpText = GetLabelBMFont("lab_playerbloodtxt");
   m_pTargetHpText = GetLabelBMFont("lab_monsterbloodtxt");
+  m_pSelfLevel = GetLabelBMFont("lab_levelup_0");
+  m_pTargetLevel = GetLabelBMFont("lab_levelup_1");
+  FindTargetPanel();
   m_pSummonBar = CreateBarTimer(GetImage("pic_xuetiao_liang"), gx::kGxProgressTimerTypeBarToRight);
   m_pSummonBarBg = GetImage("pic_xuetiao_an");
   m_pSummonBtn = GetMenuItem("bt_skill_51");
@@ -187,23 +193,47 @@ void CBattleControlDlg::RefreshPlayerInfo() {
   m_pSelfBarBack->stopAllActions();
   m_pSelfBarFront->setPercentage(before);
   m_pSelfBarBack->setPercentage(before);
-  m_pSelfBarFront->runAction(gx::GxProgressFromTo::create(0, before, now));
-  m_pSelfBarBack->runAction(gx::GxProgressFromTo::create(kSelfBackTime, before, now));
-  if (m_pSelfHpText) m_pSelfHpText->setString("");
+  RunBar(m_pSelfBarFront, m_pBarActions[0], 0, before, now);
+  RunBar(m_pSelfBarBack, m_pBarActions[1], kSelfBackTime, before, now);
+  ClearText(m_pSelfHpText);
   m_fLastSelfHp = hp;
   CropExpBar();
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (player) SetLabelBMFontText(GetLabelBMFont("lab_levelup_0"), "%d", player->m_CharInfo.GetClientShowLevel());
+  if (player) ShowLevel(m_pSelfLevel, player->m_CharInfo.GetClientShowLevel());
   SetPlayerHead();
+}
+
+void CBattleControlDlg::RunBar(gx::GxProgressTimer* bar, gx::GxProgressFromTo*& kept, float seconds, float from,
+                               float to) {
+  if (!bar) return;
+  if (kept) {
+    bar->stopAction(kept);
+    kept->initWithDuration(seconds, from, to);
+  } else {
+    kept = gx::GxProgressFromTo::create(seconds, from, to);
+    kept->retain();
+  }
+  bar->runAction(kept);
+}
+
+void CBattleControlDlg::ShowLevel(gx::GxLabelBMFont* label, int level) {
+  if (label && std::to_string(level) != label->getString()) SetLabelBMFontText(label, "%d", level);
+}
+
+void CBattleControlDlg::ClearText(gx::GxLabelBMFont* label) {
+  if (label && *label->getString() != '\0') label->setString("");
 }
 
 void CBattleControlDlg::CropExpBar() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  gx::GxNode* window = GetImage("pic_z_xuecao4");
-  auto* sprite = window ? dynamic_cast<gx::GxSprite*>(window->getChildByTag(kWindowSpriteTag)) : nullptr;
-  if (!player || !sprite) return;
+  if (!player) return;
   const float share = SafeRatio(static_cast<float>(player->m_CharInfo.m_llExp),
                                 static_cast<float>(player->m_CharInfo.m_llMaxExp));
+  if (share == m_fExpShare) return;
+  gx::GxNode* window = GetImage("pic_z_xuecao4");
+  auto* sprite = window ? dynamic_cast<gx::GxSprite*>(window->getChildByTag(kWindowSpriteTag)) : nullptr;
+  if (!sprite) return;
+  m_fExpShare = share;
   gx::GxRect rect = sprite->getTextureRect();
   rect.size.width = share * window->getContentSize().width;
   sprite->setTextureRect(rect, sprite->isTextureRectRotated(), rect.size);

@@ -12,7 +12,8 @@
 CSmBattleUnit* CSmBattleUnit::GetTargetUnit() const {
   const CSmSceneOps* scene = GetSceneOps();
   if (!scene || m_nTargetTag == -1) return nullptr;
-  return dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag)));
+  CSmPerson* target = scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag));
+  return target ? target->AsBattleUnit() : nullptr;
 }
 
 bool CSmBattleUnit::IsEnemy(const CSmPerson* person) const {

@@ -1,6 +1,7 @@
 // The HUD's target panel, its arrangement by mission and the exit button.
 #include "game/dialogs/battle/tests/HudFixture.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/sprites/GxProgressTimer.h"
 #include "gx/sprites/GxSprite.h"
 
 namespace hudtest {
@@ -72,6 +73,31 @@ TEST_F(HudTest, AServerHpChangeSetsTheShownTargetsBarsAtOnceAndNoOtherUnits) {
   Frames(2);
   EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarFront()), 25);
   EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 25);
+}
+
+// Many HP changes within one frame leave each bar one run to step: the
+// last change's, which is all a frame would show.
+TEST_F(HudTest, ManyChangesInAFrameLeaveEachBarOneRunEndingAtTheLastHp) {
+  m_pHud->setVisible(true);
+  m_pHud->SetTarget(kMonsterId);
+  Frames(40);
+  for (int i = 0; i < 50; ++i) {
+    m_pMonster->Damage(2);
+    m_pSelf->SetHp(m_pSelf->GetHP() - 4);
+    m_pHud->RefreshPlayerInfo();
+    m_pHud->SetTarget(kMonsterId);
+  }
+  gx::GxProgressTimer* const bars[] = {m_pHud->GetSelfBarFront(), m_pHud->GetSelfBarBack(),
+                                       m_pHud->GetTargetBarFront(), m_pHud->GetTargetBarBack()};
+  for (gx::GxProgressTimer* bar : bars) EXPECT_EQ(bar->numberOfRunningActions(), 1u);
+  Frames(2);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarFront()), 50);
+  EXPECT_GT(Shown(m_pHud->GetTargetBarBack()), 50);
+  EXPECT_FLOAT_EQ(m_pHud->GetSelfBarFront()->getPercentage(), 60);
+  Frames(40);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 50);
+  EXPECT_FLOAT_EQ(m_pHud->GetSelfBarBack()->getPercentage(), 60);
+  for (gx::GxProgressTimer* bar : bars) EXPECT_EQ(bar->numberOfRunningActions(), 0u);
 }
 
 TEST_F(HudTest, ThePanelHidesFourSecondsAfterItWasLastShownAcrossTheMillisecondWrap) {
