@@ -3,7 +3,6 @@
 #include "game/battle/playback/CSmBattleBloodTip.h"
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/protocol/SceneId.h"
-#include "game/scene/CSmSceneFigureOps.h"
 #include "game/scene/CSmSceneTipOps.h"
 #include "game/scene/ScenePlayerInfo.h"
 #include "game/state/CSmBuddyMng.h"
@@ -286,7 +285,6 @@ class CSmScene : public gx::GxLayer {
   int m_nShakeLevel = 0;
   bool m_bNewSync = false;
   CSmSceneTipOps m_TipOps;
-  CSmSceneFigureOps m_FigureOps;
   std::vector<CSmPerson*> m_FigureWalk;
   // The drop packs on the map by object id, each held until it leaves.
   std::map<uint32_t, CSmDropPack*> m_DropPacks;
