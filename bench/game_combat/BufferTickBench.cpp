@@ -6,8 +6,7 @@
 
 #include "bench/game_combat/BenchMap.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/CCombatUnitHooks.h"
-#include "game/combat/skill/CSkillEffectHandlers.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/tests/HitTables.h"
 #include "game/battle/tests/TipResources.h"
 #include "game/protocol/BattleUnitRecords.h"
@@ -89,8 +88,7 @@ struct STickField {
   std::vector<CSmBattleUnit*> m_Units;
   SSkillEffectInfo m_Poison;
   SSkillEffectInfo m_Aura;
-  CCombatUnitHooks m_UnitHooks;
-  CSkillEffectHandlers m_Handlers;
+  CCombatUnitLink m_UnitHooks;
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
@@ -108,12 +106,10 @@ void BM_LastingBuffersTick(benchmark::State& state) {
   // The hooks serve this run only: the other benchmarks in the program set
   // up their units without them.
   SetBattleUnitHooks(&field.m_UnitHooks);
-  SetSkillEffectHooks(&field.m_Handlers);
   for (auto _ : state) {
     field.Heal(state);
     for (CSmBattleUnit* unit : field.m_Units) unit->UpdateBuffers(kTickFrame);
   }
-  SetSkillEffectHooks(nullptr);
   SetBattleUnitHooks(nullptr);
 }
 BENCHMARK(BM_LastingBuffersTick);

@@ -5,7 +5,7 @@
 
 #include "bench/BenchTableLine.h"
 
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CSkillLgcInfoDataTable.h"
@@ -90,7 +90,7 @@ void BM_UnitSkillsAndBuffers(benchmark::State& state) {
     state.SkipWithError("the skill and effect tables did not load");
     return;
   }
-  CCombatUnitHooks hooks;
+  CCombatUnitLink hooks;
   for (auto _ : state) {
     for (CSmBattleUnit* unit : timers.m_Units) {
       hooks.UpdateSkillMng(*unit, kTimerFrame);

@@ -4,7 +4,6 @@
 
 #include "audio/AudioEngine.h"
 #include "game/data/DictionaryFile.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
@@ -52,8 +51,7 @@ CSmGameLayer::CSmGameLayer()
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
-  SetBattleUnitHooks(&m_UnitHooks);
-  SetSkillEffectHooks(&m_EffectHandlers);
+  SetBattleUnitHooks(&m_UnitLink);
   GetLoginScreenHooks().m_pGame = this;
   SetGameLayerOps(this);
   GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
@@ -68,11 +66,8 @@ CSmGameLayer::~CSmGameLayer() {
   if (&GetSceneHooks() == this) {
     SetSceneHooks(nullptr);
   }
-  if (&GetBattleUnitHooks() == &m_UnitHooks) {
+  if (&GetBattleUnitHooks() == &m_UnitLink) {
     SetBattleUnitHooks(nullptr);
-  }
-  if (&GetSkillEffectHooks() == &m_EffectHandlers) {
-    SetSkillEffectHooks(nullptr);
   }
   if (g_pGame == this) {
     g_pGame = nullptr;

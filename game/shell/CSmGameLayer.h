@@ -13,7 +13,7 @@
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
-#include "game/shell/GameSceneOps.h"
+#include "game/shell/GameUnitLink.h"
 #include "game/shell/GameStateLink.h"
 #include "game/shell/MissionSceneOps.h"
 #include "game/shell/NetPoll.h"
@@ -310,8 +310,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CGameMessageSystems* m_pSystems;
   CMissionSceneOps* m_pMissionScene;
   CGameMissionSceneOps m_MissionScene;
-  CGameUnitHooks m_UnitHooks;
-  CGameEffectHandlers m_EffectHandlers;
+  CGameUnitLink m_UnitLink;
 };
 
 // The layer registered by its constructor; null before and after it.

@@ -5,15 +5,15 @@
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/shell/CSmGameLayer.h"
-#include "game/shell/GameSceneOps.h"
+#include "game/shell/GameUnitLink.h"
 #include "game/state/GameData.h"
 #include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 
-int CGameUnitHooks::GetSpecialMissionID() { return CSmGameLayer::kNewHandMissionID; }
+int CGameUnitLink::GetSpecialMissionID() { return CSmGameLayer::kNewHandMissionID; }
 
-int CGameUnitHooks::GetBattleKind() { return g_GameData.m_LastBattleResult.m_Kind; }
+int CGameUnitLink::GetBattleKind() { return g_GameData.m_LastBattleResult.m_Kind; }
 
-void CGameUnitHooks::OpenDeathOffer(bool special) {
+void CGameUnitLink::OpenDeathOffer(bool special) {
   if (special) {
     GetBattleRelive().ReliveOk();
   } else {

@@ -6,7 +6,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/shell/CSmGameLayer.h"
-#include "game/shell/GameSceneOps.h"
+#include "game/shell/GameUnitLink.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void CSmGameLayer::CheckTargetPanelTimeout() {
   if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->CheckTargetPanelTimeout();
 }
 
-void CGameUnitHooks::UpdatePlayerControls(CSmBattleUnit&, float) {
+void CGameUnitLink::UpdatePlayerControls(CSmBattleUnit&, float) {
   CSmGameLayer* game = GetGame();
   if (!game) return;
   CGameLayerUi& ui = game->GetUi();
@@ -85,13 +85,13 @@ void CGameUnitHooks::UpdatePlayerControls(CSmBattleUnit&, float) {
   ui.MovePlayerByStick();
 }
 
-void CGameUnitHooks::SetAutoFightMark(bool on) {
+void CGameUnitLink::SetAutoFightMark(bool on) {
   CSmGameLayer* game = GetGame();
   CSmInnerWnd* banner = game ? game->GetUi().GetAutoFightBanner() : nullptr;
   if (banner && banner->IsBuild()) banner->SetAutoFightMark(on, 0);
 }
 
-void CGameUnitHooks::HideBattleControls() {
+void CGameUnitLink::HideBattleControls() {
   CSmGameLayer* game = GetGame();
   if (!game) return;
   if (CBattleControlDlg* hud = game->GetUi().GetBattleHud()) hud->setVisible(false);

@@ -66,7 +66,7 @@ class AttackStage : public EffectStage {
     WriteSceneTable(m_Bundle, {{1, "figures.tmx"}});
     WriteTileMap(m_Bundle, "figures.tmx", 64, 20,
                  {{{{"PlayerLayer", "true"}}, {}}});
-    SetSceneHooks(&m_SceneHooks);
+    SetSceneHooks(&m_FigureHooks);
     m_pSceneHolder = gx::GxNode::create();
     m_pSceneHolder->retain();
     m_pFigureScene = new CFigureScene();
@@ -191,7 +191,7 @@ class AttackStage : public EffectStage {
 
   static constexpr int kOwnTag = 900;
 
-  CFigureSceneHooks m_SceneHooks;
+  CFigureSceneHooks m_FigureHooks;
   CFigureScene* m_pFigureScene = nullptr;
   gx::GxNode* m_pSceneHolder = nullptr;
 };

@@ -30,7 +30,7 @@ TEST_F(BattleUnitMoveTest, AMoveToTheStandingPlaceEndsAtOnce) {
   EXPECT_FALSE(unit->IsMoving());
   EXPECT_EQ(unit->GetRoleBigState(), BIG_STATE_NORMAL);
   EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_IDLE);
-  EXPECT_EQ(m_SceneHooks.m_Calls, std::vector<std::string>{"walk ended"});
+  EXPECT_EQ(m_FigureHooks.m_Calls, std::vector<std::string>{"walk ended"});
 }
 
 TEST_F(BattleUnitMoveTest, AWalkRunsToItsTargetAndEndsExactlyThere) {
@@ -46,7 +46,7 @@ TEST_F(BattleUnitMoveTest, AWalkRunsToItsTargetAndEndsExactlyThere) {
   EXPECT_FLOAT_EQ(unit->GetMapPos().x, 1.0f);
   EXPECT_FALSE(unit->IsMoving());
   EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_IDLE);
-  EXPECT_EQ(m_SceneHooks.m_Calls, std::vector<std::string>{"walk ended"});
+  EXPECT_EQ(m_FigureHooks.m_Calls, std::vector<std::string>{"walk ended"});
   // A new target while still flagged as moving on it: the countdown ends it.
   unit->MoveToPos(gx::GxPoint(3, 1));
   unit->MoveToPos(gx::GxPoint(2.0f, 1.0f));

@@ -107,7 +107,7 @@ TEST_F(NpcTest, SearchChaseContactAndReturn) {
   Tick(monster, 3);  // no search length: nothing, whatever the chase
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchWait);
   EXPECT_EQ(Searched(), nullptr);
-  EXPECT_TRUE(m_SceneHooks.m_Calls.empty());
+  EXPECT_TRUE(m_FigureHooks.m_Calls.empty());
 
   monster->SetSearchLength(200);
   Tick(monster);
@@ -119,7 +119,7 @@ TEST_F(NpcTest, SearchChaseContactAndReturn) {
   Self({1100, 300});
   Tick(monster);
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchContact);
-  EXPECT_EQ(m_SceneHooks.m_Calls, std::vector<std::string>{"waiting box"});
+  EXPECT_EQ(m_FigureHooks.m_Calls, std::vector<std::string>{"waiting box"});
   Tick(monster);
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchWait);
 
@@ -133,7 +133,7 @@ TEST_F(NpcTest, SearchChaseContactAndReturn) {
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchWait);
   EXPECT_TRUE(monster->IsMoving());
   EXPECT_EQ(Searched(), monster);  // still the searched one
-  EXPECT_EQ(m_SceneHooks.m_Calls.size(), 1u);
+  EXPECT_EQ(m_FigureHooks.m_Calls.size(), 1u);
 }
 
 TEST_F(NpcTest, ContactWaitsForTheBattleStateAndTheWaitingBoxAndOnlyMonstersTalk) {
@@ -147,16 +147,16 @@ TEST_F(NpcTest, ContactWaitsForTheBattleStateAndTheWaitingBoxAndOnlyMonstersTalk
   int tag = 60;
   for (const auto& c : cases) {
     CFigureScene& scene = NewScene();
-    m_SceneHooks.m_Calls.clear();
+    m_FigureHooks.m_Calls.clear();
     if (c.battle) scene.EndBattleShow();  // the battle state after a battle's show
-    m_SceneHooks.m_bWaiting = c.waiting;
+    m_FigureHooks.m_bWaiting = c.waiting;
     CSmNpc* npc = Npc(c.type, {500, 256}, ++tag);
     npc->SetSearchLength(100);
     npc->SetChaseLength(300);
     Self({520, 256});
     Tick(npc, 2);
     EXPECT_EQ(npc->GetSearchState(), CSmNpc::eSearchContact);
-    const bool talked = m_SceneHooks.m_Calls == std::vector<std::string>{"waiting box"};
+    const bool talked = m_FigureHooks.m_Calls == std::vector<std::string>{"waiting box"};
     EXPECT_EQ(talked, c.talks) << c.type << c.battle << c.waiting;
   }
 }
@@ -173,7 +173,7 @@ TEST_F(NpcTest, AFigureThatDoesNotChaseForgetsThePlayerOnceItLeavesTheSquare) {
   Tick(npc);
   EXPECT_EQ(npc->GetSearchState(), CSmNpc::eSearchWait);
   EXPECT_EQ(Searched(), nullptr);
-  EXPECT_TRUE(m_SceneHooks.m_Calls.empty());
+  EXPECT_TRUE(m_FigureHooks.m_Calls.empty());
 }
 
 TEST_F(NpcTest, AnExitTransferPointFiresWhileTheOwnPlayerStandsOnIt) {

@@ -184,7 +184,7 @@ TEST_F(CSmPersonTest, MoveEndCountdownOnHalfSecondTicks) {
     // The own player's stop ends its walk on the scene.
     DropFigureScene();
     if (c.scene) MakeFigureScene();
-    m_SceneHooks.m_Calls.clear();
+    m_FigureHooks.m_Calls.clear();
     CTestFigure* figure = Built(PERSON_TYPE_MONSTER);
     if (c.scene) AsOwn(figure);
     ASSERT_TRUE(figure->ChangeAction(OBJ_ACTION_RUN, true));
@@ -193,7 +193,7 @@ TEST_F(CSmPersonTest, MoveEndCountdownOnHalfSecondTicks) {
     EXPECT_EQ(figure->IsMoving(), !c.ended) << c.count << " " << c.ticks;
     EXPECT_EQ(figure->GetCurActType(), c.ended ? OBJ_ACTION_IDLE : OBJ_ACTION_RUN);
     EXPECT_EQ(figure->GetMoveEndCount(), c.ended ? -1 : c.count < 0 ? -1 : c.count - c.ticks);
-    EXPECT_EQ(m_SceneHooks.m_Calls, c.ended && c.scene ? std::vector<std::string>{"walk ended"}
+    EXPECT_EQ(m_FigureHooks.m_Calls, c.ended && c.scene ? std::vector<std::string>{"walk ended"}
                                                        : std::vector<std::string>{});
   }
 }
