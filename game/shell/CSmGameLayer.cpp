@@ -19,7 +19,6 @@
 #include "game/scene/animation/DialogEffectHooks.h"
 #include "game/shell/GameShellSystems.h"
 #include "game/shell/NetMessageProcessor.h"
-#include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 #include "game/state/GameData.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
@@ -54,8 +53,6 @@ CSmGameLayer::CSmGameLayer()
   SetBattleUnitHooks(&m_UnitLink);
   GetLoginScreenHooks().m_pGame = this;
   SetGameLayerOps(this);
-  GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
-  InstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
     m_pUi->AddSystemNotice(text, kind);
   };
@@ -77,8 +74,6 @@ CSmGameLayer::~CSmGameLayer() {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
   if (GetGameLayerOps() == this) SetGameLayerOps(nullptr);
-  GetReliveBoxHooks().m_PlayerPoint = nullptr;
-  UninstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = nullptr;
   if (&GetGameStateHooks() == &m_StateLink) SetGameStateHooks(nullptr);
   ReleasePreloadMap();

@@ -107,6 +107,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   int GetNewGutStep() const { return m_nNewGutStep; }
   void SetNewGutStep(int step) { m_nNewGutStep = step; }
   void SendNewGutStepGoNext();
+  void ContinueStory() override { SendNewGutStepGoNext(); }
   // The hero-table id of the player's own hero, by class.
   int GetSelfBuddyExcelID() const;
 
@@ -149,6 +150,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   int GetEnterMissionID() const { return m_nEnterMissionID; }
   int GetLeaveMissionID() const { return m_nLeaveMissionID; }
   uint8_t GetMissionKind() const { return m_byMissionKind; }
+  // The exit kind the mission scene leaves by.
+  void SetMissionExitType(int kind) override;
 
   // Game-server messages the layer handles itself.
   bool DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
@@ -279,9 +282,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The notices of the own record's kind-4 update: gains, and a change of
   // combat power while the own figure is on the map.
   void QueuePlayerNotices(const SActPlayerInfo& before, const SActPlayerInfo& received);
-  // What the end of a battle and the revive dialogue reach through the layer.
-  void InstallBattleFinishHooks();
-  void UninstallBattleFinishHooks();
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;

@@ -39,6 +39,11 @@ class CGameLayerOps {
   // The server asked to move the player to a map, with the loading screen
   // up; nothing for the shown map.
   virtual void ChangeMap(int /*mapId*/) {}
+
+  // The exit kind the running mission scene leaves by.
+  virtual void SetMissionExitType(int /*kind*/) {}
+  // The story of the new-player guide goes on with its next step.
+  virtual void ContinueStory() {}
 };
 
 // The game layer while it exists; null before it is made and once it goes.

@@ -7,13 +7,13 @@
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
@@ -57,8 +57,10 @@ void SendBattleFinished() {
 // hides its countdown and kill counter.
 void HideFieldControls() {
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
-  if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(false);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_BattleControlDlg.setVisible(false);
+    ui->m_BattleControlDlg_2.setVisible(false);
+  }
   CallHook(hooks.m_HideBattleKnow);
   if (CSmBattleShowTip* tip = BattleTip()) tip->HideBattleInfo(true);
 }
@@ -82,12 +84,12 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
       if (result.m_NoShow == 0) FinishStage(result);
       break;
     case eGodBattle_LeaveMission:
-      CallHook(hooks.m_SetMissionExitType, kBattleExitType);
+      if (CGameLayerOps* game = GetGameLayerOps()) game->SetMissionExitType(kBattleExitType);
       GetSceneHooks().LeaveMissionScene(kBattleLeaveReason);
       SendBattleFinished();
       break;
     case eGodBattle_DeadWar:
-      if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
+      if (CSmUIBase* ui = GetUI()) ui->m_BattleControlDlg.setVisible(false);
       CallHook(hooks.m_ShowDeadWarResult, result.m_Won != 0, result.m_DeadWar);
       break;
     case eGodBattle_Arena:
@@ -99,7 +101,7 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
       SendBattleFinished();
       break;
     case eGodBattle_Story:
-      CallHook(hooks.m_ContinueStory);
+      if (CGameLayerOps* game = GetGameLayerOps()) game->ContinueStory();
       m_Screen.setVisible(false);
       // The top bar the playback hid comes back with the map.
       CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
@@ -120,8 +122,8 @@ void CBattleFinish::FinishStage(const SGodBattle_Result& result) {
     return;
   }
   SCorrespondControlMng& queue = GetCorrespondControlMng();
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   const auto& talks = queue.GetGutTalks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (!talks.empty() && talks.front().m_Byte == kWinTalkKind && hooks.m_StartStoryTalk) {
     if (tip) tip->ShowSceneColor(-1.0f, kTintFade, kTintFade, 0.0f, 0.0f, 0.0f, kTintAlpha);
     SExcelGutTalkTableListInfo talk;
@@ -153,7 +155,7 @@ void CBattleFinish::FollowTutorial() {
 void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool commonMission) {
   m_Screen.setVisible(false);
   if (result.m_Kind == eGodBattle_Arena) {
-    if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+    if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
     CallHook(GetFeatureDlgHooks().m_ShowBg, true, false);
   }
   FollowTutorial();

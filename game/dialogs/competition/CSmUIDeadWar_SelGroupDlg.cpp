@@ -10,6 +10,7 @@
 #include "game/dialogs/competition/DeadWarMotions.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -103,7 +104,7 @@ void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject* sender) {
   choice.m_Gate = static_cast<uint8_t>(GetNameIndex(dynamic_cast<gx::GxNode*>(sender)));
   SendMsgClientToGameServer(NMSG_C_GS_DeadWarSelGroupRtPrepare, choice, false);
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->ShowTargetPanel(false);
+  if (CSmUIBase* ui = GetUI()) ui->m_BattleControlDlg.ShowTargetPanel(false);
   if (CSmBattleShowTip* tip = GetSceneBattleTip()) tip->HideSceneColor(kDeadWarTintFade);
   ShowCompetitionWaiting();
   setVisible(false);

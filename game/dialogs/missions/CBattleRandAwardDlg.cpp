@@ -11,6 +11,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/HintGlow.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/protocol/FormulaPara.h"
@@ -232,6 +233,8 @@ void CBattleRandAwardDlg::OnCloseClicked() {
   if (missionId < kOpeningMission) return;
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   CallHook(hooks.m_ShowDungeonEnd);
-  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(true);
-  if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_BattleControlDlg.setVisible(true);
+    ui->m_BattleControlDlg_2.setVisible(true);
+  }
 }

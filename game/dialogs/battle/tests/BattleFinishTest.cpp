@@ -15,6 +15,7 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
@@ -47,6 +48,11 @@ class BattleFinishTest : public BattleScreenTest {
  protected:
   void SetUp() override {
     BattleScreenTest::SetUp();
+    // A UI root, none of its dialogs built, for the field-combat HUD that
+    // the finish and the revive hide and show; the hooks below are the
+    // test's, not those the root installs.
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage());
+    GetFeatureDlgHooks() = SFeatureDlgHooks();
     g_BattlePresentMng.SetHooks(&m_pScreen->GetPresentHooks());
     m_SceneHooks.m_pCalls = m_Mission.m_pCalls = &m_Calls;
     m_SceneHooks.m_Player = m_Scene.m_Player;
@@ -58,10 +64,8 @@ class BattleFinishTest : public BattleScreenTest {
       m_OnOk = std::move(ok);
       m_OnCancel = std::move(cancel);
     };
+    m_Game.m_pCalls = &m_Calls;
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_GetBattleHud = [this]() -> CBattleControlDlg* { return Record("hud"); };
-    hooks.m_SetMissionExitType = [this](int kind) { Record("exit type " + std::to_string(kind)); };
-    hooks.m_ContinueStory = [this] { Record("story goes on"); };
     hooks.m_ShowReliveBox = [this] { Record("countdown box"); };
     hooks.m_StartStoryTalk = [this](const SExcelGutTalkTableListInfo&, gx::GxObject* target, gx::SEL_CALLFUNC done) {
       Record("story talk");
@@ -97,6 +101,8 @@ class BattleFinishTest : public BattleScreenTest {
   void TearDown() override {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
+    m_pRoot.reset();
+    m_Game.m_pCalls = nullptr;
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetFeatureDlgHooks().m_GetCurNewHandType = nullptr;
     GetFeatureDlgHooks().m_ShowBg = nullptr;
@@ -113,10 +119,8 @@ class BattleFinishTest : public BattleScreenTest {
     BattleScreenTest::TearDown();
   }
 
-  CBattleControlDlg* Record(const std::string& call) {
-    m_Calls.push_back(call);
-    return nullptr;
-  }
+  void Record(const std::string& call) { m_Calls.push_back(call); }
+  CBattleControlDlg& Hud() { return (*m_pRoot)->m_BattleControlDlg; }
   void Finish(uint8_t kind, uint8_t won, uint8_t noShow = 0) {
     SGodBattle_Result result;
     result.m_Kind = kind;
@@ -156,6 +160,7 @@ class BattleFinishTest : public BattleScreenTest {
   bool m_bLastTask = false;
   int m_nTutorial = 255;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   size_t m_nSeen = 0;
   S_GS_C_DynamicSceneShowRule m_SavedRule;
 };
@@ -180,24 +185,27 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
     uint8_t m_Won;
     uint8_t m_NoShow;
     Calls m_Calls;
+    bool m_bHudHidden;
     bool m_bScreenStays;
     bool m_bFinishedSent;
   };
   const SCase cases[] = {
-      {eGodBattle_Stage, 1, 0, {"hud", "succeed 300"}, true, false},
-      {eGodBattle_Stage, 0, 0, {"hud"}, true, false},
-      {eGodBattle_Stage, 1, 1, {}, true, false},
-      {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, true, true},
-      {eGodBattle_DeadWar, 0, 0, {"hud", "dead war lost 2"}, true, false},
-      {eGodBattle_Arena, 1, 0, {"arena 7"}, true, true},
-      {eGodBattle_Story, 1, 0, {"story goes on", "bar back", "item wait 0"}, false, false},
+      {eGodBattle_Stage, 1, 0, {"succeed 300"}, true, true, false},
+      {eGodBattle_Stage, 0, 0, {}, true, true, false},
+      {eGodBattle_Stage, 1, 1, {}, false, true, false},
+      {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, false, true, true},
+      {eGodBattle_DeadWar, 0, 0, {"dead war lost 2"}, true, true, false},
+      {eGodBattle_Arena, 1, 0, {"arena 7"}, false, true, true},
+      {eGodBattle_Story, 1, 0, {"story goes on", "bar back", "item wait 0"}, false, false, false},
       // An unknown kind leaves the view at once.
-      {9, 1, 0, {"bar back", "item wait 0"}, false, false},
+      {9, 1, 0, {"bar back", "item wait 0"}, false, false, false},
   };
   for (const SCase& c : cases) {
     m_pScreen->setVisible(true);
+    Hud().setVisible(true);
     Finish(c.m_Kind, c.m_Won, c.m_NoShow);
     EXPECT_EQ(m_Calls, c.m_Calls) << int(c.m_Kind) << " " << int(c.m_Won);
+    EXPECT_EQ(Hud().isVisible(), !c.m_bHudHidden) << int(c.m_Kind) << " " << int(c.m_Won);
     EXPECT_EQ(m_pScreen->isVisible(), c.m_bScreenStays) << int(c.m_Kind);
     const std::vector<dialogkit::SSentMsg> sent = Sent(c.m_bFinishedSent ? 1 : 0);
     ASSERT_EQ(sent.size(), c.m_bFinishedSent ? 1u : 0u) << int(c.m_Kind);
@@ -223,18 +231,18 @@ TEST_F(BattleFinishTest, AWonStageBattlePlaysAQueuedStoryTalkOfKindTwoFirst) {
   talk.m_Byte = 1;
   GetCorrespondControlMng().AddGutTalk(talk);
   Finish(eGodBattle_Stage, 1);
-  EXPECT_EQ(m_Calls, (Calls{"hud", "succeed 300"}));
+  EXPECT_EQ(m_Calls, (Calls{"succeed 300"}));
   EXPECT_EQ(GetCorrespondControlMng().GetGutTalks().size(), 1u);
 
   GetCorrespondControlMng().Reset();
   talk.m_Byte = 2;
   GetCorrespondControlMng().AddGutTalk(talk);
   Finish(eGodBattle_Stage, 1);
-  EXPECT_EQ(m_Calls, (Calls{"hud", "story talk"}));
+  EXPECT_EQ(m_Calls, (Calls{"story talk"}));
   EXPECT_TRUE(GetCorrespondControlMng().GetGutTalks().empty());
   ASSERT_NE(m_pTalkTarget, nullptr);
   (m_pTalkTarget->*m_TalkDone)();
-  EXPECT_EQ(m_Calls, (Calls{"hud", "story talk", "succeed 300"}));
+  EXPECT_EQ(m_Calls, (Calls{"story talk", "succeed 300"}));
 }
 
 TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
@@ -360,8 +368,10 @@ TEST_F(BattleFinishTest, TheTeamSceneRevivesAsATeamAndItsCancelRestartsTheTeamBa
 
 TEST_F(BattleFinishTest, TheStoryMissionRevivesAtOnceAndTheCountdownSceneUsesItsBox) {
   m_Mission.m_nMission = 100;
+  Hud().setVisible(false);
   GetBattleRelive().ReliveOk();
-  EXPECT_EQ(m_Calls, (Calls{"hud"}));
+  EXPECT_TRUE(m_Calls.empty());
+  EXPECT_TRUE(Hud().isVisible());  // revived at once: the HUD is back
   EXPECT_TRUE(Sent(0).empty());
   m_Mission.m_nMission = 101;
   g_GameData.m_sCurSceneRule.m_RuleKind = 4;

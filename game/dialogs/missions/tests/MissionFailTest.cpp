@@ -7,6 +7,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/tests/AfterBattleFixture.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
@@ -26,13 +27,23 @@ class CLeftView : public CBattlePresentHooks {
   Log& m_Log;
 };
 
+// The game layer with the mission scene's exit type noted.
+class CExitGame : public dialogkit::CWaitingGame {
+ public:
+  explicit CExitGame(Log& log) : m_Log(log) {}
+  void SetMissionExitType(int kind) override { m_Log.push_back("exit " + std::to_string(kind)); }
+
+ private:
+  Log& m_Log;
+};
+
 class MissionFailTest : public AfterBattleTest {
  protected:
   void SetUp() override {
     AfterBattleTest::SetUp();
     g_BattlePresentMng.SetHooks(&m_View);
+    SetGameLayerOps(&m_ExitGame);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_SetMissionExitType = [this](int type) { m_Log.push_back("exit " + std::to_string(type)); };
     hooks.m_IsFirstRechargeTaken = [this] { return m_bRecharged; };
     m_pDlg = m_Stage.Add<CSmUIMissionFail>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
@@ -42,11 +53,13 @@ class MissionFailTest : public AfterBattleTest {
   }
   void TearDown() override {
     g_BattlePresentMng.SetHooks(nullptr);
+    SetGameLayerOps(nullptr);
     AfterBattleTest::TearDown();
   }
   bool Enabled(const char* name) { return m_pDlg->GetMenuItem(name)->isEnabled(); }
 
   CLeftView m_View{m_Log};
+  CExitGame m_ExitGame{m_Log};
   CSmUIMissionFail* m_pDlg = nullptr;
   bool m_bRecharged = false;
 };
