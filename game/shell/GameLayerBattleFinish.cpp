@@ -8,7 +8,6 @@
 #include "game/shell/GameUnitLink.h"
 #include "game/state/GameData.h"
 #include "game/mission/CSmMissionScene.h"
-#include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 
 int CGameUnitLink::GetSpecialMissionID() { return CSmGameLayer::kNewHandMissionID; }
 
@@ -33,13 +32,9 @@ void CSmGameLayerUi::OnReliveGranted() { GetBattleRelive().ReliveSelf(); }
 void CSmGameLayerUi::InstallFinishDialogs(bool install) {
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (!install) {
-    hooks.m_ShowReliveBox = nullptr;
     hooks.m_StartStoryTalk = nullptr;
     return;
   }
-  hooks.m_ShowReliveBox = [this] {
-    m_UIBase.m_UIMessageBoxAskRelive.ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
-  };
   hooks.m_StartStoryTalk = [this](const SExcelGutTalkTableListInfo& talk, gx::GxObject* target,
                                   gx::SEL_CALLFUNC onDone) {
     m_UIBase.m_UIGutTalk.SetTalkInfo(talk);

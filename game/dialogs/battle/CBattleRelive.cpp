@@ -7,8 +7,6 @@
 #include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -74,7 +72,9 @@ void CBattleRelive::AskRelive() {
       AskWith(&CBattleRelive::TeamReliveOk, &CBattleRelive::TeamReliveCancel);
       break;
     case kCountdownSceneRule:
-      CallHook(GetFeatureDlgHooks().m_ShowReliveBox);
+      if (CSmUIBase* ui = GetUI()) {
+        ui->m_UIMessageBoxAskRelive.ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
+      }
       break;
     default:
       AskWith(&CBattleRelive::ReliveOk, &CBattleRelive::ReliveCancel);

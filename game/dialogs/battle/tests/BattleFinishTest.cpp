@@ -15,7 +15,9 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/ui/CSmLabel.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
@@ -66,7 +68,6 @@ class BattleFinishTest : public BattleScreenTest {
     };
     m_Game.m_pCalls = &m_Calls;
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_ShowReliveBox = [this] { Record("countdown box"); };
     hooks.m_StartStoryTalk = [this](const SExcelGutTalkTableListInfo&, gx::GxObject* target, gx::SEL_CALLFUNC done) {
       Record("story talk");
       m_pTalkTarget = target;
@@ -375,9 +376,20 @@ TEST_F(BattleFinishTest, TheStoryMissionRevivesAtOnceAndTheCountdownSceneUsesIts
   EXPECT_TRUE(Sent(0).empty());
   m_Mission.m_nMission = 101;
   g_GameData.m_sCurSceneRule.m_RuleKind = 4;
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_MessageBoxAskRelive.layout",
+                         {dialog_test::Plain("box", 240, 220, 720, 420,
+                                             {Text("label_text", 40, 20, 440, 60), Button("bt_ok", 60, 140, 180, 180),
+                                              Button("bt_cancel", 300, 140, 420, 180)})});
+  CSmUIMessageBoxAskRelive& box = (*m_pRoot)->m_UIMessageBoxAskRelive;
+  ASSERT_TRUE(box.BuildDlg());
+  box.setVisible(false);
   m_Calls.clear();
   GetBattleRelive().AskRelive();
-  EXPECT_EQ(m_Calls, (Calls{"countdown box"}));
+  EXPECT_TRUE(m_Calls.empty());
+  EXPECT_TRUE(box.isVisible());
+  // The paid revive's question, at the price of a first revive.
+  const std::string question = box.GetLabel("label_text")->getString();
+  EXPECT_EQ(question.rfind("立即复活需要花费20元宝，是否立即复活？", 0), 0u) << question;
 }
 
 }  // namespace
