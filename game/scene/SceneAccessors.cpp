@@ -3,13 +3,20 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
-#include "game/scene/figures/CSmPerson.h"
+#include "game/scene/figures/CSmBattleUnit.h"
 
 #include <cstdint>
 
 CSmPerson* GetMyPlayer() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? scene->GetSelfPlayer() : nullptr;
+}
+
+CSmBattleUnit* GetMyBattleUnit() { return dynamic_cast<CSmBattleUnit*>(GetMyPlayer()); }
+
+CSmBattleUnit* GetBattleUnitByTag(uint32_t tag) {
+  CSmScene* scene = GetScene();
+  return scene != nullptr ? dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(tag)) : nullptr;
 }
 
 CSmBuddyMng* GetMyBuddyMng() {

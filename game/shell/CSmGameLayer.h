@@ -150,7 +150,12 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   int GetEnterMissionID() const { return m_nEnterMissionID; }
   int GetLeaveMissionID() const { return m_nLeaveMissionID; }
   uint8_t GetMissionKind() const { return m_byMissionKind; }
-  // The exit kind the mission scene leaves by.
+  // The mission scene's kind, players, abort and exit kind, for the dialogs.
+  bool IsMonsterMission() override;
+  bool IsDeadWarMission() override;
+  bool IsPVPMission() override;
+  std::vector<uint32_t> GetMissionPlayers() override;
+  void AbortMission() override;
   void SetMissionExitType(int kind) override;
 
   // Game-server messages the layer handles itself.

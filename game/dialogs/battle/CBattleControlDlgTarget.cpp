@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/data/ClockFunctions.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/protocol/BuddyInfo.h"
@@ -50,7 +49,7 @@ bool CBattleControlDlg::IsTargetPanelShown() {
   return panel && panel->isVisible();
 }
 
-CSmBattleUnit* CBattleControlDlg::FindTarget(uint32_t id) { return GetBattleHudHooks().GetUnit(id); }
+CSmBattleUnit* CBattleControlDlg::FindTarget(uint32_t id) { return GetBattleUnitByTag(id); }
 
 void CBattleControlDlg::RunTargetBars(float from, float to) {
   if (m_pTargetBarFront) m_pTargetBarFront->runAction(gx::GxProgressFromTo::create(0, from, to));
@@ -58,7 +57,7 @@ void CBattleControlDlg::RunTargetBars(float from, float to) {
 }
 
 void CBattleControlDlg::SetTarget(uint32_t id) {
-  CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self || id == self->GetCRID()) return;
   CSmBattleUnit* unit = FindTarget(id);
   if (!unit) {

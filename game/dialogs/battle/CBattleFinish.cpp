@@ -4,7 +4,6 @@
 #include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/main/FeatureHookCall.h"
@@ -16,6 +15,7 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/SoundPlaying.h"
@@ -73,7 +73,7 @@ void PlaySceneMusic() {
 
 void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
   m_Result = result;
-  if (CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit()) {
+  if (CSmBattleUnit* self = GetMyBattleUnit()) {
     self->SetAutoFight(false);
     if (result.m_Won != 0) self->SetRoleBigState(BIG_STATE_WIN);
     if (CGLSkillDataMng_SwardSoul* skills = self->GetSkillDataMng()) skills->ClearCurIntonateSkill();

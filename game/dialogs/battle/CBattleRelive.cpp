@@ -4,7 +4,6 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/combat/skill/CCombatUnitLink.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -16,6 +15,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/state/GameData.h"
@@ -120,7 +120,7 @@ void CBattleRelive::ReliveCancel() {
 }
 
 void CBattleRelive::ReliveSelf() {
-  if (CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit()) {
+  if (CSmBattleUnit* self = GetMyBattleUnit()) {
     self->ReLive();
     self->PlayReLiveEffect();
     AddTableBuffer(self, kReliveBuffer, 1);

@@ -4,13 +4,13 @@
 
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/DeadWarMotions.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -117,7 +117,8 @@ void CSmUIDeadWar_SelGroupDlg::OnCloseClicked() {
   setVisible(false);
   CallHook(hooks.m_ShowDeadWarBgDlg, false, false);
   CallHook(hooks.m_ShowDeadWarViewDlg, false);
-  if (!GetBattleHudHooks().IsDeadWarMission()) return;
+  CGameLayerOps* game = GetGameLayerOps();
+  if (!game || !game->IsDeadWarMission()) return;
   CallHook(hooks.m_HideDeadWarDlgs);
   if (!m_bNeedBg) GetSceneHooks().LeaveMissionScene(kDeadWarLeaveReason);
 }

@@ -1,5 +1,4 @@
 // A dead-war gate's result.
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
@@ -8,6 +7,9 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/TestMapScene.h"
+
+#include <memory>
 #include "gx/labels/GxLabelBMFont.h"
 
 namespace {
@@ -19,14 +21,17 @@ class DeadWarResultTest : public CompetitionTest {
   void SetUp() override {
     CompetitionTest::SetUp();
     WriteDeadWarLayouts(m_Stage.Resources());
-    m_Hud.m_pOwn = CSmPlayer::create();
-    m_Hud.m_pOwn->retain();
+    SetSceneHooks(&m_Scene);
+    // The own figure on the map scene, with the run's record.
+    m_pMap = std::make_unique<CTestMapScene>(m_Stage.Resources(), m_Stage.Scene());
+    m_pOwn = CSmPlayer::create();
+    m_pOwn->setTag(kOwnTag);
+    m_pOwn->retain();
+    m_pMap->AddOwn(m_pOwn);
     S_GS_C_DeadWar_SelGroup gate;
     gate.m_GatesPassed = 4;
     gate.m_Stars2 = 7;
-    m_Hud.m_pOwn->SetDeadWarSelGroup(gate);
-    SetBattleHudHooks(&m_Hud);
-    SetSceneHooks(&m_Scene);
+    m_pOwn->SetDeadWarSelGroup(gate);
     SetBattleUnitHooks(&m_Units);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     hooks.m_HideDeadWarDlgs = [this] { m_Log.push_back("dead-war dialogs hidden"); };
@@ -35,9 +40,9 @@ class DeadWarResultTest : public CompetitionTest {
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
-    SetBattleHudHooks(nullptr);
     SetBattleUnitHooks(nullptr);
-    m_Hud.m_pOwn->release();
+    m_pMap.reset();
+    m_pOwn->release();
     CompetitionTest::TearDown();
   }
   static SGodBattle_ResultDeadWar Result(uint8_t won, uint8_t lit) {
@@ -56,11 +61,9 @@ class DeadWarResultTest : public CompetitionTest {
     return lit;
   }
 
-  struct CHud : CBattleHudHooks {
-    CSmBattleUnit* GetSelfUnit() override { return m_bOwn ? m_pOwn : nullptr; }
-    CSmPlayer* m_pOwn = nullptr;
-    bool m_bOwn = true;
-  } m_Hud;
+  static constexpr int kOwnTag = 77;
+  std::unique_ptr<CTestMapScene> m_pMap;
+  CSmPlayer* m_pOwn = nullptr;
   struct CScene : CSmSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
@@ -120,7 +123,7 @@ TEST_F(DeadWarResultTest, AWinLightsAtMostThreeStarsAndBringsTheRowsIn) {
 
 // Without the own figure the result shows without the run's line.
 TEST_F(DeadWarResultTest, WithoutTheOwnFigureTheRunsLineStaysEmpty) {
-  m_Hud.m_bOwn = false;
+  m_pOwn->removeFromParentAndCleanup(true);  // off the map
   ASSERT_TRUE(m_pResult->ShowDlg(true, Result(2, 2)));
   EXPECT_TRUE(m_pResult->isVisible());
   EXPECT_EQ(Label("lbl_dexiing"), "×2");

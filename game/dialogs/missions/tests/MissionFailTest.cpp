@@ -7,7 +7,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/tests/AfterBattleFixture.h"
-#include "game/dialogs/tests/support/WaitingGame.h"
+#include "game/dialogs/tests/support/MissionGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
@@ -27,22 +27,13 @@ class CLeftView : public CBattlePresentHooks {
   Log& m_Log;
 };
 
-// The game layer with the mission scene's exit type noted.
-class CExitGame : public dialogkit::CWaitingGame {
- public:
-  explicit CExitGame(Log& log) : m_Log(log) {}
-  void SetMissionExitType(int kind) override { m_Log.push_back("exit " + std::to_string(kind)); }
-
- private:
-  Log& m_Log;
-};
-
 class MissionFailTest : public AfterBattleTest {
  protected:
   void SetUp() override {
     AfterBattleTest::SetUp();
     g_BattlePresentMng.SetHooks(&m_View);
-    SetGameLayerOps(&m_ExitGame);
+    m_MissionGame.m_OnCall = [this](const std::string& call) { m_Log.push_back(call); };
+    SetGameLayerOps(&m_MissionGame);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     hooks.m_IsFirstRechargeTaken = [this] { return m_bRecharged; };
     m_pDlg = m_Stage.Add<CSmUIMissionFail>(10);
@@ -59,7 +50,8 @@ class MissionFailTest : public AfterBattleTest {
   bool Enabled(const char* name) { return m_pDlg->GetMenuItem(name)->isEnabled(); }
 
   CLeftView m_View{m_Log};
-  CExitGame m_ExitGame{m_Log};
+  // The mission scene's exit kind noted.
+  dialogkit::CMissionGame m_MissionGame{m_Game};
   CSmUIMissionFail* m_pDlg = nullptr;
   bool m_bRecharged = false;
 };
