@@ -33,13 +33,17 @@ class CTestMapScene {
           gx::test::pvrFile(0x12, width, height, gx::test::Bytes(width * height * 4, 200), 0xFF000000u);
       bundle.write(kMapFolder + name + ".pvr", std::string(pvr.begin(), pvr.end()));
     }
+    // Held by the test too, so that it goes with the test even when its
+    // parent went first (a stage kept to the end of the process).
     m_pScene = new CSmScene();
     parent->addChild(m_pScene);
-    m_pScene->release();
     m_pScene->EnterMap(SCENE_ID(kMapId, 0), 0, 0);
     m_pScene->getScheduler()->unscheduleAllForTarget(m_pScene);
   }
-  ~CTestMapScene() { m_pScene->removeFromParentAndCleanup(true); }
+  ~CTestMapScene() {
+    m_pScene->removeFromParentAndCleanup(true);
+    m_pScene->release();
+  }
   CTestMapScene(const CTestMapScene&) = delete;
   CTestMapScene& operator=(const CTestMapScene&) = delete;
 
