@@ -6,8 +6,7 @@
 
 #include "bench/game_combat/CombatField.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/CCombatUnitHooks.h"
-#include "game/combat/skill/CSkillEffectHandlers.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/tests/HitTables.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/figures/CSmBattleUnit.h"
@@ -76,8 +75,7 @@ struct STickField {
   std::vector<CSmBattleUnit*> m_Units;  // the monsters, then the caster
   SSkillEffectInfo m_Poison;
   SSkillEffectInfo m_Aura;
-  CCombatUnitHooks m_UnitHooks;
-  CSkillEffectHandlers m_Handlers;
+  CCombatUnitLink m_UnitHooks;
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
@@ -89,12 +87,10 @@ void BM_LastingBuffersTick(benchmark::State& state) {
   }
   // The hooks serve this run only, as the units do.
   SetBattleUnitHooks(&field.m_UnitHooks);
-  SetSkillEffectHooks(&field.m_Handlers);
   for (auto _ : state) {
     field.Heal(state);
     for (int i = 0; i < kTickUnits; ++i) field.m_Units[static_cast<size_t>(i)]->UpdateBuffers(kTickFrame);
   }
-  SetSkillEffectHooks(nullptr);
   SetBattleUnitHooks(nullptr);
 }
 BENCHMARK(BM_LastingBuffersTick);

@@ -6,8 +6,6 @@
 
 #include "bench/game_combat/CombatField.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/SSkillLgcPara.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/combat/tests/HitTables.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/data/SActFormulaPara.h"
@@ -26,24 +24,14 @@ constexpr int kHitUnits = 40;
 constexpr int kBullets = 30;
 constexpr int kDamage = 100;
 
-// Type-0 effects take their kind 0 of HP through the engine.
-class CDamageHooks : public CSkillEffectHooks {
- public:
-  int EffectFunc_Damage(SSkillLgcPara& para, SSkillLgcEffect_Out& out) override {
-    const int amount = para.m_pEffect->m_Funcs[0].m_nFuncID;
-    GetBattleUnitSkillCommonManager().ChangeHP(-amount, &para.m_pTarget->GetRole(), 0, &para.m_pAttacker->GetRole());
-    out.m_pPhysical->m_nKind = 3;
-    out.m_pPhysical->m_nValue = amount;
-    return 1;
-  }
-};
-
 // The units on the program's field for the length of a benchmark.
 struct SField {
   SField() {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
     m_pAttacker = m_Map.Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
+    // The engine's physical damage: the attack less the least defence of 1.
+    m_pAttacker->GetRole().SetAttack(kDamage + 1);
     m_Units = m_Map.PlaceMonsters(kHitUnits, 2);
     // The hit is a normal attack, so the attacker's proc reacts to it.
     g_ActFormulaPara.m_nDefaultAttackSkillID = static_cast<int32_t>(hittest::kHurtSkill);
@@ -87,7 +75,6 @@ struct SField {
   std::vector<CSmBattleUnit*> m_Units;
   SSkillEffectInfo m_ProcRow;
   std::unique_ptr<CGLSkillData_SwardSoul> m_pSkill;
-  CDamageHooks m_Hooks;
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
@@ -99,8 +86,6 @@ void BM_BulletsWithProcsLand(benchmark::State& state) {
   }
   BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
   size_t next = 0;
-  // The hooks serve this run only, as in the client's battles.
-  SetSkillEffectHooks(&field.m_Hooks);
   for (auto _ : state) {
     field.Heal(state);
     for (int i = 0; i < kBullets; ++i) {
@@ -108,7 +93,6 @@ void BM_BulletsWithProcsLand(benchmark::State& state) {
       engine.ApplySkillToTarget(field.m_pAttacker, field.m_pSkill.get(), field.m_Units[next++ % kHitUnits], 0, 0);
     }
   }
-  SetSkillEffectHooks(nullptr);
 }
 BENCHMARK(BM_BulletsWithProcsLand);
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_combat/CombatField.h"
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/tests/BufferTables.h"
 #include "game/battle/tests/SkillTablesFixture.h"
 #include "game/scene/figures/CSmBattleUnit.h"
@@ -62,7 +62,7 @@ void BM_UnitSkillsAndBuffers(benchmark::State& state) {
     state.SkipWithError("the skill and effect tables did not load");
     return;
   }
-  CCombatUnitHooks hooks;
+  CCombatUnitLink hooks;
   for (auto _ : state) {
     for (CSmBattleUnit* unit : timers.m_Units) {
       hooks.UpdateSkillMng(*unit, kTimerFrame);

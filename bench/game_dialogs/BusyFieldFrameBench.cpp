@@ -18,9 +18,8 @@
 #include "bench/BenchTableLine.h"
 #include "bench/game_combat/BenchMap.h"
 #include "game/combat/ai/CAIControl.h"
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/skill/CSkillBulletMng.h"
-#include "game/combat/skill/CSkillEffectHandlers.h"
 #include "game/battle/tests/TipResources.h"
 #include "game/data/CAtEffectMng.h"
 #include "game/data/CSkillEffectShapeTable.h"
@@ -29,7 +28,6 @@
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/DataTableCatalogue.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/tests/HudLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -183,9 +181,7 @@ struct SBusyField {
     }
     SetSceneHooks(&m_SceneHooks);
     SetBattleUnitHooks(&m_UnitHooks);
-    SetSkillEffectHooks(&m_EffectHooks);
-    // The HUD finds its units on this map, whatever a benchmark before set.
-    SetBattleHudHooks(nullptr);
+    // The HUD finds its units on this map, the one map scene made last.
     m_pMap = std::make_unique<SBenchMap>(&m_Stage.Resources(), m_Stage.Scene(), LoadFieldTables);
     if (!m_pMap->m_strError.empty()) {
       m_strError = m_pMap->m_strError;
@@ -219,7 +215,6 @@ struct SBusyField {
     m_Stage.Stepper().Start();
   }
   ~SBusyField() {
-    SetSkillEffectHooks(nullptr);
     SetBattleUnitHooks(nullptr);
     SetSceneHooks(nullptr);
   }
@@ -294,8 +289,7 @@ struct SBusyField {
   dialogkit::CDialogStage m_Stage;
   CAtEffectMng m_Effects;
   CFieldSceneHooks m_SceneHooks;
-  CCombatUnitHooks m_UnitHooks;
-  CSkillEffectHandlers m_EffectHooks;
+  CCombatUnitLink m_UnitHooks;
   std::unique_ptr<SBenchMap> m_pMap;
   std::vector<CSmBattleUnit*> m_Units;
   std::vector<gx::GxPoint> m_Places;  // where each unit starts

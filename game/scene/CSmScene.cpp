@@ -116,12 +116,11 @@ GxFiniteTimeAction* Tagged(GxFiniteTimeAction* action, int tag) {
 
 CSmScene* GetScene() { return g_pScene; }
 
-CSmScene::CSmScene() : m_TipOps(*this), m_FigureOps(*this) {
+CSmScene::CSmScene() : m_TipOps(*this) {
   init();
   setTouchEnabled(false);
   g_pScene = this;
   SetBattleTipSceneOps(&m_TipOps);
-  SetSceneOps(&m_FigureOps);
   schedule(static_cast<SEL_SCHEDULE>(&CSmScene::UpdateFrame));
   schedule(static_cast<SEL_SCHEDULE>(&CSmScene::UpdateScene), 0.5f);
   schedule(static_cast<SEL_SCHEDULE>(&CSmScene::UpdateTimer), 0.1f);
@@ -131,7 +130,6 @@ CSmScene::~CSmScene() {
   ResetScene();
   if (g_pScene == this) g_pScene = nullptr;
   if (GetBattleTipSceneOps() == &m_TipOps) SetBattleTipSceneOps(nullptr);
-  if (GetSceneOps() == &m_FigureOps) SetSceneOps(nullptr);
   if (m_pKeptSelfPlayer) m_pKeptSelfPlayer->release();
   for (GxFiniteTimeAction* shake : m_pShakes) {
     if (shake) shake->release();

@@ -4,7 +4,6 @@
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/protocol/SceneId.h"
 #include "game/scene/FigureIndex.h"
-#include "game/scene/CSmSceneFigureOps.h"
 #include "game/scene/CSmSceneTipOps.h"
 #include "game/scene/ScenePlayerInfo.h"
 #include "game/state/CSmBuddyMng.h"
@@ -290,7 +289,6 @@ class CSmScene : public gx::GxLayer {
   gx::GxFiniteTimeAction* m_pShakes[3] = {};
   bool m_bNewSync = false;
   CSmSceneTipOps m_TipOps;
-  CSmSceneFigureOps m_FigureOps;
   std::vector<CSmPerson*> m_FigureWalk;
   // The figures of the person and battle layers, the tiled map and its
   // person layer, found again only when those nodes' children change.

@@ -295,8 +295,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   // The level-up dialog shows what is queued.
   void ShowLevelUp();
   CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
-  // The revive box and the story dialogue as the end of a battle reaches
-  // them (installed, or taken back).
+  // The story dialogue as the end of a battle reaches it (installed, or
+  // taken back).
   void InstallFinishDialogs(bool install);
 
   CSmUILogo m_UILogo;

@@ -4,7 +4,6 @@
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/combat/skill/CBattleFormula.h"
 #include "game/combat/skill/SSkillLgcPara.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/data/CSkillEffectTable.h"
@@ -55,17 +54,11 @@ const SSkillEffectInfo* DodgeEffectRow() {
   return row;
 }
 
-CSkillEffectHooks g_NoEffectHooks;
-CSkillEffectHooks* g_pEffectHooks = &g_NoEffectHooks;
-
 // The facing towards the other figure's x: 0 (left) when it is not to the
 // right.
 int FacingTowards(float otherX, float ownX) { return otherX <= ownX ? 0 : 1; }
 
 }  // namespace
-
-CSkillEffectHooks& GetSkillEffectHooks() { return *g_pEffectHooks; }
-void SetSkillEffectHooks(CSkillEffectHooks* hooks) { g_pEffectHooks = hooks ? hooks : &g_NoEffectHooks; }
 
 bool IsNormalAttackSkill(uint32_t skillId) {
   const auto id = static_cast<int32_t>(skillId);
@@ -273,16 +266,15 @@ int BattleUnitSkillCommonManager::InterruptSkillPreparation(CSmBattleUnit* unit,
 }
 
 int BattleUnitSkillCommonManager::UpdateBufferTick(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer) {
-  CSkillEffectHooks& hooks = GetSkillEffectHooks();
-  if (!unit || !hooks.IsBufferTickAllowed()) return -1;
-  hooks.OnBufferTick(*unit, buffer);
+  if (!unit || !IsBufferTickAllowed()) return -1;
+  OnBufferTick(unit, buffer);
   return 1;
 }
 
 int BattleUnitSkillCommonManager::OnBufferRemoved(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer) {
   if (!unit || !buffer.m_pEffectInfo) return 0;
   const int type = buffer.m_pEffectInfo->m_nEffectKind;
-  if (Contains(kRemovalTypes, type)) GetSkillEffectHooks().RemoveBufferWork(type, *unit, buffer);
+  if (Contains(kRemovalTypes, type)) RemoveBufferWork(type, unit, buffer);
   return 1;
 }
 

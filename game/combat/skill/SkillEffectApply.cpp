@@ -2,7 +2,6 @@
 // skill procs of buffers and the search of the units around a unit.
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/combat/skill/SSkillLgcPara.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/data/CSkillEffectTable.h"
@@ -81,16 +80,15 @@ int BattleUnitSkillCommonManager::ApplySkillEffect(SSkillLgcPara& para, uint8_t 
   buffer.m_SkillID = skillId;
   para.m_ExtraLevel = extraLevel;
   InterruptSkillPreparation(target, &row);
-  CSkillEffectHooks& hooks = GetSkillEffectHooks();
   const int type = row.m_nEffectKind;
   switch (type) {
-    case 0: hooks.EffectFunc_Damage(para, out); break;
-    case 1: hooks.EffectFunc_AreaDamage(para, out); break;
+    case 0: EffectFunc_Damage(para, out); break;
+    case 1: EffectFunc_AreaDamage(para, out); break;
     case 5: EffectFunc_Summon(para, out); break;
     case 6: EffectFunc_Dispel(target, buffer); break;
     case 128: buffer.m_CasterID = UINT32_MAX; break;
     case 129: {
-      hooks.EffectFunc_AreaDamage(para, out);
+      EffectFunc_AreaDamage(para, out);
       int32_t value = 0;
       if (AttributeOfKind(attacker->GetRole(), row.m_Funcs[0].m_nFuncID, value)) buffer.m_StoredValue = value;
       break;
@@ -105,7 +103,7 @@ int BattleUnitSkillCommonManager::ApplySkillEffect(SSkillLgcPara& para, uint8_t 
       for (const SBattleUnitBuffer_SwordSoul& own : target->GetBufferList()) {
         if (own.m_pEffectInfo && own.m_pEffectInfo->m_nEffectKind == kCounterBuffer) {
           const SBattleUnitBuffer_SwordSoul counter = own;
-          hooks.EffectFunc_Counter(attacker, target, counter, out);
+          EffectFunc_Counter(attacker, target, counter, out);
           break;
         }
       }
@@ -116,11 +114,12 @@ int BattleUnitSkillCommonManager::ApplySkillEffect(SSkillLgcPara& para, uint8_t 
 }
 
 int BattleUnitSkillCommonManager::EffectFunc_Summon(SSkillLgcPara& para, SSkillLgcEffect_Out& out) {
-  CSkillEffectHooks& hooks = GetSkillEffectHooks();
-  if (!IsSkillLgcParaComplete(para) || !out.IsParaAllValid() || !hooks.HasMissionScene()) return -1;
+  // Summons join only a battle mission, which makes them.
+  const CSmScene* scene = GetScene();
+  if (!IsSkillLgcParaComplete(para) || !out.IsParaAllValid() || !scene || !scene->IsBattleMission()) return -1;
   CSmBattleUnit* attacker = para.m_pAttacker;
   const SSkillEffectFuncParaInfo* kinds = para.m_pEffect->m_Funcs;
-  CSmNpcSummon* summon = hooks.CreateSummon(kinds[1].m_nFuncID, attacker->GetLevel());
+  CSmNpcSummon* summon = GetBattleUnitHooks().CreateSummon(kinds[1].m_nFuncID, attacker->GetLevel());
   if (!summon) return 1;
   summon->SetSummonTarget(attacker->GetMapPos(), attacker->GetPersonDir());
   summon->SetUseSkillID(kinds[2].m_nFuncID);

@@ -9,13 +9,15 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/ClockFunctions.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/state/GameData.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/ui/IconParts.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/SkillIcon.h"
@@ -43,8 +45,6 @@ const char* const kSilentButtons[] = {"bt_Mengban", "bt_skill_4", "bt_skill_5", 
 // The button and icon window of each put-on slot.
 const char* const kSkillButtons[] = {"bt_skill_4", "bt_skill_6", "bt_skill_5", "bt_skill_7"};
 const char* const kSkillIcons[] = {"pic_skill_1", "pic_skill_2", "pic_skill_0", "pic_skill_3"};
-
-CSmBattleUnit* SelfUnit() { return GetBattleHudHooks().GetSelfUnit(); }
 
 }  // namespace
 
@@ -135,12 +135,14 @@ void CBattleControlDlg::setVisible(bool show) {
   if (m_pSelfBarBack) m_pSelfBarBack->setVisible(show);
   if (m_pSelfBarFront) m_pSelfBarFront->setVisible(show);
   if (show) {
-    CBattleHudHooks& hooks = GetBattleHudHooks();
-    if (hooks.IsMonsterMission()) {
+    // The running mission scene's kind, through the game layer (none
+    // without it: no monster mission, no dead war, no players).
+    CGameLayerOps* game = GetGameLayerOps();
+    if (game && game->IsMonsterMission()) {
       ShowTargetPanel(false);
-    } else if (!hooks.IsDeadWarMission()) {
+    } else if (!game || !game->IsDeadWarMission()) {
       ShowTargetPanel(true);
-      const std::vector<uint32_t> players = hooks.GetMissionPlayers();
+      const std::vector<uint32_t> players = game ? game->GetMissionPlayers() : std::vector<uint32_t>();
       if (!players.empty()) SetTarget(*std::min_element(players.begin(), players.end()));
     }
   }
@@ -182,7 +184,7 @@ void CBattleControlDlg::RefreshDlg() {
 }
 
 void CBattleControlDlg::RefreshPlayerInfo() {
-  CSmBattleUnit* self = SelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self || !m_pSelfBarFront || !m_pSelfBarBack) return;
   const auto hp = static_cast<float>(self->GetHP());
   const auto max = static_cast<float>(self->GetMaxHP());
@@ -240,7 +242,7 @@ void CBattleControlDlg::CropExpBar() {
 }
 
 void CBattleControlDlg::UpdateSkillState(float) {
-  CSmBattleUnit* self = SelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self) return;
   const bool canAct = !self->IsHaveAttachStateFlag(kCannotActFlag);
   if (canAct == m_bCanAct) return;
@@ -264,24 +266,23 @@ void CBattleControlDlg::UpdateAttackHold() {
   const uint32_t now = GetCurrentMillisecond();
   if (now - s_nLastAttackTime < kAttackRepeatMs) return;
   s_nLastAttackTime = now;
-  CSmBattleUnit* self = SelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self) return;
   const uint32_t skill = self->GetComboSkill(GetClientSkillSystem().GetPlayerProfession());
   if (UseSkill(skill)) self->AdvanceCombo();
 }
 
 void CBattleControlDlg::OnAutoFight() {
-  CSmBattleUnit* self = SelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (self && self->GetAIControl()) self->SetAutoFight(!self->GetAIControl()->IsPlay());
 }
 
 void CBattleControlDlg::OnChat() {
-  CBattleHudHooks& hooks = GetBattleHudHooks();
-  hooks.ShowChat(!hooks.IsChatVisible());
+  if (CSmUIBase* ui = GetUI()) ui->m_ChatTotalDlg.ShowDlg(!ui->m_ChatTotalDlg.isVisible());
 }
 
 void CBattleControlDlg::OnExit() {
-  if (CSmBattleUnit* self = SelfUnit()) self->SetAutoFight(false);
+  if (CSmBattleUnit* self = GetMyBattleUnit()) self->SetAutoFight(false);
   CSmSceneHooks& hooks = GetSceneHooks();
   switch (g_GameData.m_sCurSceneRule.m_RuleKind) {
     case 5:
@@ -302,8 +303,9 @@ void CBattleControlDlg::OnExit() {
 }
 
 void CBattleControlDlg::OnExitMissionConfirm() {
-  if (GetBattleHudHooks().IsPVPMission()) {
-    GetBattleHudHooks().AbortMission();
+  CGameLayerOps* game = GetGameLayerOps();
+  if (game && game->IsPVPMission()) {
+    game->AbortMission();
     return;
   }
   GetSceneHooks().LeaveMissionScene(11);

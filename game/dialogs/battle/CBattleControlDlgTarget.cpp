@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/data/ClockFunctions.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/protocol/BuddyInfo.h"
@@ -53,7 +52,7 @@ void CBattleControlDlg::ShowTargetPanel(bool show) {
 
 bool CBattleControlDlg::IsTargetPanelShown() { return m_pTargetPanel && m_pTargetPanel->isVisible(); }
 
-CSmBattleUnit* CBattleControlDlg::FindTarget(uint32_t id) { return GetBattleHudHooks().GetUnit(id); }
+CSmBattleUnit* CBattleControlDlg::FindTarget(uint32_t id) { return GetBattleUnitByTag(id); }
 
 void CBattleControlDlg::RunTargetBars(float from, float to) {
   RunBar(m_pTargetBarFront, m_pBarActions[2], 0, from, to);
@@ -61,7 +60,7 @@ void CBattleControlDlg::RunTargetBars(float from, float to) {
 }
 
 void CBattleControlDlg::SetTarget(uint32_t id) {
-  CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self || id == self->GetCRID()) return;
   CSmBattleUnit* unit = FindTarget(id);
   if (!unit) {
