@@ -5,7 +5,7 @@
 // among the same points.
 #include <benchmark/benchmark.h>
 
-#include "bench/game_combat/BenchMap.h"
+#include "bench/game_combat/CombatField.h"
 #include "game/combat/ai/AIStates.h"
 #include "game/combat/ai/CAIControl.h"
 #include "game/combat/ai/CAIMachine.h"
@@ -22,15 +22,17 @@ namespace {
 constexpr int kAIUnits = 100;
 constexpr float kRadius = 12.0f;
 
+// The units on the program's field for the length of a benchmark.
 struct SAISearch {
-  SAISearch() : m_Map(skilltest::LoadSkillTables) {
-    m_strError = m_Map.m_strError;
+  SAISearch() {
+    SBenchMap& field = CombatField();
+    m_strError = field.m_strError;
     if (!m_strError.empty()) return;
     for (int i = 0; i < kAIUnits; ++i) {
       auto* unit = CreateLayer<CSmBattleUnit>();
       unit->SetPersonType(i % 2 ? PERSON_TYPE_MONSTER : PERSON_TYPE_PLAYER);
       unit->setTag(i + 1);
-      m_Map.m_pScene->GetPersonLayer()->addChild(unit);
+      field.m_pScene->GetPersonLayer()->addChild(unit);
       unit->SetMapPos(gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 20) / 19, 0.5f + static_cast<float>(i / 20)),
                       false);
       unit->GetSkillDataMng()->AddSkillData(skilltest::Record(skilltest::kArea));
@@ -45,9 +47,8 @@ struct SAISearch {
       m_Monster.push_back(i % 2 != 0);
     }
   }
-  ~SAISearch() { skilltest::ClearSkillTables(); }
+  ~SAISearch() { SBenchMap::Remove(m_Units); }
 
-  SBenchMap m_Map;
   std::vector<CSmBattleUnit*> m_Units;
   std::vector<CAIAprroach*> m_Searches;
   std::vector<gx::GxPoint> m_Points;
@@ -55,13 +56,8 @@ struct SAISearch {
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-SAISearch& AISearch() {
-  static SAISearch search;
-  return search;
-}
-
 void BM_AISearch100Units(benchmark::State& state) {
-  SAISearch& search = AISearch();
+  SAISearch search;
   if (!search.m_strError.empty()) {
     state.SkipWithError(search.m_strError.c_str());
     return;
@@ -80,7 +76,7 @@ void BM_AISearch100Units(benchmark::State& state) {
 BENCHMARK(BM_AISearch100Units);
 
 void BM_PlainNearestScan100Units(benchmark::State& state) {
-  const SAISearch& search = AISearch();
+  const SAISearch search;
   const std::vector<gx::GxPoint>& points = search.m_Points;
   size_t found = 0;
   for (auto _ : state) {

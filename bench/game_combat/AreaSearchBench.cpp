@@ -4,7 +4,7 @@
 // measuring the same 100 × 100 distances.
 #include <benchmark/benchmark.h>
 
-#include "bench/game_combat/BenchMap.h"
+#include "bench/game_combat/CombatField.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/battle/tests/SkillTablesFixture.h"
@@ -19,9 +19,11 @@ namespace {
 
 constexpr int kAreaUnits = 100;
 
+// The units on the program's field for the length of a benchmark.
 struct SAreaSearch {
-  SAreaSearch() : m_Map(skilltest::LoadSkillTables) {
-    m_strError = m_Map.m_strError;
+  SAreaSearch() {
+    SBenchMap& field = CombatField();
+    m_strError = field.m_strError;
     if (!m_strError.empty()) return;
     // Spread evenly over the 16 × 5 map units, facing alternately.
     for (int i = 0; i < kAreaUnits; ++i) {
@@ -29,7 +31,7 @@ struct SAreaSearch {
       unit->SetPersonType(i % 2 ? PERSON_TYPE_MONSTER : PERSON_TYPE_PLAYER);
       unit->SetPersonDir(i % 2);
       unit->setTag(i + 1);
-      m_Map.m_pScene->GetPersonLayer()->addChild(unit);
+      field.m_pScene->GetPersonLayer()->addChild(unit);
       unit->SetMapPos(gx::GxPoint(0.5f + 15.0f * static_cast<float>(i % 20) / 19, 0.5f + static_cast<float>(i / 20)),
                       false);
       unit->GetSkillDataMng()->AddSkillData(skilltest::Record(skilltest::kArea));
@@ -39,21 +41,15 @@ struct SAreaSearch {
     const CGLSkillData_SwardSoul* skill = m_Units.front()->GetSkillDataMng()->GetSkillData(skilltest::kArea);
     if (!skill || !skill->GetLgcData()) m_strError = "the skill tables did not load";
   }
-  ~SAreaSearch() { skilltest::ClearSkillTables(); }
+  ~SAreaSearch() { SBenchMap::Remove(m_Units); }
 
-  SBenchMap m_Map;
   std::vector<CSmBattleUnit*> m_Units;
   std::vector<gx::GxPoint> m_Points;
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-SAreaSearch& AreaSearch() {
-  static SAreaSearch search;
-  return search;
-}
-
 void BM_AreaSearches100Units(benchmark::State& state) {
-  SAreaSearch& search = AreaSearch();
+  SAreaSearch search;
   if (!search.m_strError.empty()) {
     state.SkipWithError(search.m_strError.c_str());
     return;
@@ -74,7 +70,8 @@ void BM_AreaSearches100Units(benchmark::State& state) {
 BENCHMARK(BM_AreaSearches100Units);
 
 void BM_PlainDistanceLoop100Units(benchmark::State& state) {
-  const std::vector<gx::GxPoint>& points = AreaSearch().m_Points;
+  const SAreaSearch search;
+  const std::vector<gx::GxPoint>& points = search.m_Points;
   std::vector<const gx::GxPoint*> targets;
   size_t found = 0;
   for (auto _ : state) {

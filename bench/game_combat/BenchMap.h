@@ -1,8 +1,8 @@
 #pragma once
 
 // The field the combat benchmarks play on: a 2048 × 640 map written into a
-// bundle of its own with the tables the benchmark loads, entered by a map
-// scene that the director runs.
+// bundle with the tables the benchmark loads, entered by a map scene on a
+// running scene.
 
 #include "game/data/CSmFileUtils.h"
 #include "game/scene/CSmScene.h"
@@ -11,18 +11,27 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "game/ui/CreateLayer.h"
+#include "gx/base/GxArray.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/ImageFixtures.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 struct SBenchMap {
-  explicit SBenchMap(const std::function<void(const TempFolder&)>& loadTables) {
+  // The field in a bundle of its own, on a scene of its own that the
+  // director runs.
+  explicit SBenchMap(const std::function<void(const TempFolder&)>& loadTables)
+      : SBenchMap(nullptr, nullptr, loadTables) {}
+  // The field written into `bundle` (already the bundle folder) on the
+  // running scene `parent`; null for either makes one of its own.
+  SBenchMap(const TempFolder* bundle, gx::GxNode* parent, const std::function<void(const TempFolder&)>& loadTables)
+      : m_Bundle(bundle ? *bundle : m_OwnBundle.emplace()) {
     gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
-    gx::gxSetBundleFolder(m_Bundle.path());
+    if (!bundle) gx::gxSetBundleFolder(m_Bundle.path());
     gx::CSmFileUtils::sharedSmFileUtils();
     WriteSceneTable(m_Bundle, {{1, "field.tmx"}});
     WriteTileMap(m_Bundle, "field.tmx", 64, 20,
@@ -37,8 +46,13 @@ struct SBenchMap {
       m_Bundle.write(kMapFolder + name + ".pvr", std::string(pvr.begin(), pvr.end()));
     }
     loadTables(m_Bundle);
-    m_pRoot = gx::GxScene::create();
-    gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
+    m_pRoot = parent;
+    if (!m_pRoot) {
+      m_pRoot = gx::GxScene::create();
+      gx::GxDirector::sharedDirector()->runWithScene(static_cast<gx::GxScene*>(m_pRoot));
+    }
+    // Kept until the map goes: a stage made after this one may let it go.
+    m_pRoot->retain();
     m_pScene = new CSmScene();
     m_pRoot->addChild(m_pScene);
     m_pScene->release();
@@ -46,7 +60,8 @@ struct SBenchMap {
   }
   ~SBenchMap() {
     m_pRoot->removeChild(m_pScene, true);
-    gx::gxSetBundleFolder("");
+    m_pRoot->release();
+    if (m_OwnBundle) gx::gxSetBundleFolder("");
   }
   // A unit of the given kind on the person layer, its tag and object id
   // `tag`.
@@ -69,6 +84,22 @@ struct SBenchMap {
     }
     return units;
   }
+  // The damage numbers shown put away for reuse, as their actions would:
+  // the benchmarks step the scheduler without running the scene, so the
+  // numbers' actions never end them.
+  void PutAwayNumbers() {
+    if (gx::GxArray* numbers = m_pScene->GetBattleBloodTip()->getChildren()) {
+      for (gx::GxObject* object : *numbers) {
+        auto* number = static_cast<gx::GxNode*>(object);
+        number->stopAllActions();
+        number->setVisible(false);
+      }
+    }
+  }
+  // The units off the map, their actions and schedules stopped.
+  static void Remove(const std::vector<CSmBattleUnit*>& units) {
+    for (CSmBattleUnit* unit : units) unit->removeFromParentAndCleanup(true);
+  }
   // Every unit back to (a large) full HP and standing.
   static void Revive(const std::vector<CSmBattleUnit*>& units) {
     for (CSmBattleUnit* unit : units) {
@@ -81,8 +112,9 @@ struct SBenchMap {
   SBenchMap(const SBenchMap&) = delete;
   SBenchMap& operator=(const SBenchMap&) = delete;
 
-  TempFolder m_Bundle;
-  gx::GxScene* m_pRoot = nullptr;
+  std::optional<TempFolder> m_OwnBundle;
+  const TempFolder& m_Bundle;
+  gx::GxNode* m_pRoot = nullptr;
   CSmScene* m_pScene = nullptr;
   std::string m_strError;  // why the map did not build; empty when it did
 };

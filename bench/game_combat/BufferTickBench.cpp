@@ -4,16 +4,12 @@
 // changes made straight on the attributes.
 #include <benchmark/benchmark.h>
 
-#include "bench/game_combat/BenchMap.h"
+#include "bench/game_combat/CombatField.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/CCombatUnitHooks.h"
-#include "game/combat/skill/CSkillEffectHandlers.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/tests/HitTables.h"
-#include "game/battle/tests/TipResources.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "game/battle/playback/CSmBattleBloodTip.h"
-#include "gx/base/GxArray.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScheduler.h"
 
@@ -27,17 +23,14 @@ constexpr int kTickBuffers = 150;
 constexpr int kAuras = 40;  // the rest take HP over time
 constexpr float kTickFrame = 0.002f;
 
+// The units on the program's field for the length of a benchmark.
 struct STickField {
-  // The tables, and the tips' pictures and fonts for the numbers shown.
-  STickField()
-      : m_Map([](const TempFolder& bundle) {
-          WriteTipResources(bundle);
-          hittest::LoadHitTables(bundle);
-        }) {
+  STickField() {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
     m_pCaster = m_Map.Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
     m_Units = m_Map.PlaceMonsters(kTickUnits, 2);
+    m_Units.push_back(m_pCaster);
     // Harmful rows that never end and tick at every frame: 1 HP over time,
     // and an aura of 1 fire damage on the nearest enemy of the caster.
     for (SSkillEffectInfo* row : {&m_Poison, &m_Aura}) {
@@ -66,60 +59,44 @@ struct STickField {
       m_Units[static_cast<size_t>(i % kTickUnits)]->GetBufferList().push_back(buffer);
     }
   }
+  ~STickField() { SBenchMap::Remove(m_Units); }
   // Every unit back to full HP, its numbers run out (2 s) and hidden for
   // reuse, outside the measured time.
   void Heal(benchmark::State& state) {
     state.PauseTiming();
     for (int step = 0; step < 3; ++step) gx::GxDirector::sharedDirector()->getScheduler()->update(1.5f);
-    // The numbers off the map's scene run no actions: they are put away as
-    // their actions would.
-    if (gx::GxArray* numbers = m_Map.m_pScene->GetBattleBloodTip()->getChildren()) {
-      for (unsigned i = 0; i < numbers->count(); ++i) {
-        auto* number = static_cast<gx::GxNode*>(numbers->objectAtIndex(i));
-        number->stopAllActions();
-        number->setVisible(false);
-      }
-    }
+    m_Map.PutAwayNumbers();
     SBenchMap::Revive(m_Units);
     state.ResumeTiming();
   }
 
-  SBenchMap m_Map;
+  SBenchMap& m_Map = CombatField();
   CSmBattleUnit* m_pCaster = nullptr;
-  std::vector<CSmBattleUnit*> m_Units;
+  std::vector<CSmBattleUnit*> m_Units;  // the monsters, then the caster
   SSkillEffectInfo m_Poison;
   SSkillEffectInfo m_Aura;
-  CCombatUnitHooks m_UnitHooks;
-  CSkillEffectHandlers m_Handlers;
+  CCombatUnitLink m_UnitHooks;
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-STickField& TickField() {
-  static STickField field;
-  return field;
-}
-
 void BM_LastingBuffersTick(benchmark::State& state) {
-  STickField& field = TickField();
+  STickField field;
   if (!field.m_strError.empty()) {
     state.SkipWithError(field.m_strError.c_str());
     return;
   }
-  // The hooks serve this run only: the other benchmarks in the program set
-  // up their units without them.
+  // The hooks serve this run only, as the units do.
   SetBattleUnitHooks(&field.m_UnitHooks);
-  SetSkillEffectHooks(&field.m_Handlers);
   for (auto _ : state) {
     field.Heal(state);
-    for (CSmBattleUnit* unit : field.m_Units) unit->UpdateBuffers(kTickFrame);
+    for (int i = 0; i < kTickUnits; ++i) field.m_Units[static_cast<size_t>(i)]->UpdateBuffers(kTickFrame);
   }
-  SetSkillEffectHooks(nullptr);
   SetBattleUnitHooks(nullptr);
 }
 BENCHMARK(BM_LastingBuffersTick);
 
 void BM_DirectHpChanges(benchmark::State& state) {
-  STickField& field = TickField();
+  STickField field;
   size_t next = 0;
   for (auto _ : state) {
     field.Heal(state);

@@ -4,10 +4,8 @@
 // through the engine's ChangeHP alone, and made straight on the attributes.
 #include <benchmark/benchmark.h>
 
-#include "bench/game_combat/BenchMap.h"
+#include "bench/game_combat/CombatField.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/SSkillLgcPara.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/combat/tests/HitTables.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/data/SActFormulaPara.h"
@@ -26,23 +24,14 @@ constexpr int kHitUnits = 40;
 constexpr int kBullets = 30;
 constexpr int kDamage = 100;
 
-// Type-0 effects take their kind 0 of HP through the engine.
-class CDamageHooks : public CSkillEffectHooks {
- public:
-  int EffectFunc_Damage(SSkillLgcPara& para, SSkillLgcEffect_Out& out) override {
-    const int amount = para.m_pEffect->m_Funcs[0].m_nFuncID;
-    GetBattleUnitSkillCommonManager().ChangeHP(-amount, &para.m_pTarget->GetRole(), 0, &para.m_pAttacker->GetRole());
-    out.m_pPhysical->m_nKind = 3;
-    out.m_pPhysical->m_nValue = amount;
-    return 1;
-  }
-};
-
+// The units on the program's field for the length of a benchmark.
 struct SField {
-  SField() : m_Map(hittest::LoadHitTables) {
+  SField() {
     m_strError = m_Map.m_strError;
     if (!m_strError.empty()) return;
     m_pAttacker = m_Map.Place(1, PERSON_TYPE_PLAYER, gx::GxPoint(8, 2.5f));
+    // The engine's physical damage: the attack less the least defence of 1.
+    m_pAttacker->GetRole().SetAttack(kDamage + 1);
     m_Units = m_Map.PlaceMonsters(kHitUnits, 2);
     // The hit is a normal attack, so the attacker's proc reacts to it.
     g_ActFormulaPara.m_nDefaultAttackSkillID = static_cast<int32_t>(hittest::kHurtSkill);
@@ -68,39 +57,35 @@ struct SField {
   }
   ~SField() {
     g_ActFormulaPara.m_nDefaultAttackSkillID = 0;
+    SBenchMap::Remove(m_Units);
+    SBenchMap::Remove({m_pAttacker});
   }
-  // Every unit back to full HP and standing, outside the measured time.
+  // Every unit back to full HP and standing, and the damage numbers put
+  // away, outside the measured time.
   void Heal(benchmark::State& state) {
     state.PauseTiming();
     gx::GxDirector::sharedDirector()->getScheduler()->update(1.0f);
+    m_Map.PutAwayNumbers();
     SBenchMap::Revive(m_Units);
     state.ResumeTiming();
   }
 
-  SBenchMap m_Map;
+  SBenchMap& m_Map = CombatField();
   CSmBattleUnit* m_pAttacker = nullptr;
   std::vector<CSmBattleUnit*> m_Units;
   SSkillEffectInfo m_ProcRow;
   std::unique_ptr<CGLSkillData_SwardSoul> m_pSkill;
-  CDamageHooks m_Hooks;
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-SField& HitField() {
-  static SField field;
-  return field;
-}
-
 void BM_BulletsWithProcsLand(benchmark::State& state) {
-  SField& field = HitField();
+  SField field;
   if (!field.m_strError.empty()) {
     state.SkipWithError(field.m_strError.c_str());
     return;
   }
   BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
   size_t next = 0;
-  // The hooks serve this run only, as in the client's battles.
-  SetSkillEffectHooks(&field.m_Hooks);
   for (auto _ : state) {
     field.Heal(state);
     for (int i = 0; i < kBullets; ++i) {
@@ -108,12 +93,11 @@ void BM_BulletsWithProcsLand(benchmark::State& state) {
       engine.ApplySkillToTarget(field.m_pAttacker, field.m_pSkill.get(), field.m_Units[next++ % kHitUnits], 0, 0);
     }
   }
-  SetSkillEffectHooks(nullptr);
 }
 BENCHMARK(BM_BulletsWithProcsLand);
 
 void BM_EngineHpChanges(benchmark::State& state) {
-  SField& field = HitField();
+  SField field;
   BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
   size_t next = 0;
   for (auto _ : state) {
@@ -126,7 +110,7 @@ void BM_EngineHpChanges(benchmark::State& state) {
 BENCHMARK(BM_EngineHpChanges);
 
 void BM_PlainHpChanges(benchmark::State& state) {
-  SField& field = HitField();
+  SField field;
   size_t next = 0;
   for (auto _ : state) {
     field.Heal(state);

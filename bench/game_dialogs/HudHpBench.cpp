@@ -9,15 +9,16 @@
 // target's head picture has been made.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/tests/HudLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "game/scene/tests/TestMapScene.h"
 #include "game/state/GameData.h"
 #include "game/ui/CreateLayer.h"
 #include "gx/base/GxArray.h"
@@ -49,12 +50,8 @@ class CBenchUnit : public CSmBattleUnit {
   }
 };
 
-class CBenchHooks : public CBattleHudHooks {
- public:
-  CSmBattleUnit* GetSelfUnit() override { return m_pSelf; }
-  CSmBattleUnit* GetUnit(uint32_t id) override {
-    return id == kSelfId ? m_pSelf : id == kMonsterId ? m_pMonster : nullptr;
-  }
+// The two units, on the map scene where the HUD finds them.
+struct SBenchUnits {
   CBenchUnit* m_pSelf = nullptr;
   CBenchUnit* m_pMonster = nullptr;
 };
@@ -68,18 +65,17 @@ struct SHudHpStage {
     stage.LoadImagesets();
     dialogkit::WritePicture(stage.Resources(), "Images/god_res/Person/MonsterHead/bandit.png", 8, 8,
                             std::vector<unsigned char>(8 * 8 * 4, 128));
-    hooks.m_pSelf = CBenchUnit::Make(kSelfId);
-    hooks.m_pMonster = CBenchUnit::Make(kMonsterId);
-    hooks.m_pMonster->SetAlias("bandit");
-    stage.Scene()->addChild(hooks.m_pSelf);
-    stage.Scene()->addChild(hooks.m_pMonster);
-    SetBattleHudHooks(&hooks);
+    map = std::make_unique<CTestMapScene>(stage.Resources(), stage.Scene());
+    units.m_pSelf = map->AddOwn(CBenchUnit::Make(kSelfId));
+    units.m_pMonster = map->Add(CBenchUnit::Make(kMonsterId));
+    units.m_pMonster->SetAlias("bandit");
     hud = stage.Add<CBattleControlDlg>(6);
     hud->BuildDlg();
     stage.Stepper().Start();
   }
   dialogkit::CDialogStage stage;
-  CBenchHooks hooks;
+  std::unique_ptr<CTestMapScene> map;
+  SBenchUnits units;
   CBattleControlDlg* hud = nullptr;
 };
 
@@ -106,7 +102,7 @@ void PlayTenSeconds(SHudHpStage& s, Show show) {
   for (int frame = 0; frame < kFrames; ++frame) {
     const int until = (frame + 1) * kChanges / kFrames;
     for (; done < until; ++done) {
-      (done % 2 ? s.hooks.m_pSelf : s.hooks.m_pMonster)->Hit();
+      (done % 2 ? s.units.m_pSelf : s.units.m_pMonster)->Hit();
       show();
     }
     s.stage.Stepper().Step(kHudFrame);
@@ -150,8 +146,8 @@ BENCHMARK(BM_HudHpThroughSetTarget)->Unit(benchmark::kMillisecond);
 void BM_HudHpBarsDirect(benchmark::State& state) {
   RunBench(state, [] {
     SHudHpStage& s = HudHpStage();
-    const float self = SelfShare(*s.hooks.m_pSelf);
-    const float cut = 100 - SelfShare(*s.hooks.m_pMonster);
+    const float self = SelfShare(*s.units.m_pSelf);
+    const float cut = 100 - SelfShare(*s.units.m_pMonster);
     s.hud->GetSelfBarFront()->setPercentage(self);
     s.hud->GetSelfBarBack()->setPercentage(self);
     s.hud->GetTargetBarFront()->setPercentage(cut);

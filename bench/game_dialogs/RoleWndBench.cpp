@@ -1,7 +1,8 @@
-// The role window while companion messages arrive: 100 messages with the
-// window shown beside one refresh of its role area. Each message takes the
-// role index again and redraws the role shown; the figures on the strip are
-// kept while the player's look stays, which the "figures" counter shows.
+// The role window while companion messages arrive: 100 messages and the
+// frame after them with the window shown, beside one refresh of its role
+// area. Each message asks for the role index to be taken again, which the
+// frame's update does once; the figures on the strip are kept while the
+// player's look stays, which the "figures" counter shows.
 #include <benchmark/benchmark.h>
 
 #include "game/dialogs/role/CSmUIRoleWnd.h"
@@ -17,6 +18,7 @@
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
+#include "gx/scene/GxScheduler.h"
 #include "gx/testing/GxTestStage.h"
 
 namespace {
@@ -34,7 +36,7 @@ class CShownWindow : public CGameStateHooks {
   SGodLineupSInfo GetOwnLineup() override { return GetMyBuddyMng()->GetLineupInfo(); }
   bool IsRoleWndVisible(bool inspecting) override { return !inspecting; }
   void RoleWndUpdateAttrIndex(bool inspecting) override {
-    if (!inspecting) m_pWnd->UpdateAttrIndex();
+    if (!inspecting) m_pWnd->UpdateAttrIndexInFrame();
   }
   CSmUIRoleWnd* m_pWnd = nullptr;
 };
@@ -95,13 +97,14 @@ void BM_HundredCompanionMessagesWithTheWindowShown(benchmark::State& state) {
   experience.m_Buddy.m_ExcelID = 20;
   int rebuilt = 0;
   for (auto _ : state) {
+    // A kept figure keeps the mark; a new one comes unmarked.
+    ShownFigure(stage)->setScale(0.5f);
     for (int i = 0; i < 100; ++i) {
-      // A kept figure keeps the mark; a new one comes unmarked.
-      ShownFigure(stage)->setScale(0.5f);
       experience.m_Buddy.m_Exp = i;
       GetMyBuddyMng()->UpdateBuddy(experience);
-      if (ShownFigure(stage)->getScale() != 0.5f) ++rebuilt;
     }
+    stage.stage.director()->getScheduler()->update(1.0f / 60);
+    if (ShownFigure(stage)->getScale() != 0.5f) ++rebuilt;
     gx::GxPoolManager::sharedPoolManager()->pop();
   }
   state.counters["figures"] = benchmark::Counter(rebuilt, benchmark::Counter::kAvgIterations);

@@ -1,12 +1,13 @@
 // One frame's update of 40 figures' animation players looping an eight-frame
-// idle with a shake event on every other frame, beside 40 sprites looping the
-// same frames with a plain GxAnimate.
+// idle with a shake event on every other frame, each shaking the map scene
+// and the stage's scene that holds it, beside 40 sprites looping the same
+// frames with a plain GxAnimate.
 #include <benchmark/benchmark.h>
 
 #include "game/data/tests/ResourceFileBytes.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtAttackMng.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectFiles.h"
 #include "gx/actions/GxActionInterval.h"
@@ -30,27 +31,14 @@ constexpr int kFrames = 8;
 constexpr float kActionFrame = 1.0f / 60;
 const char kActionAttackFolder[] = "Images/god_res/Attack/";
 
-// The scene as the figures' events reach it: shakes are counted.
-class CCountingScene : public CSmSceneOps {
- public:
-  void ShakeScene(int) override { ++m_nShakes; }
-  gx::GxRect GetPlayerMoveRect() const override { return gx::GxRect(0, 0, 960, 640); }
-  bool IsBattleMission() const override { return false; }
-  bool IsNeedSyncBattleInfo() const override { return false; }
-  CSmPerson* GetSelfPlayer() const override { return nullptr; }
-  CBattleBloodTipOps* GetBattleBloodTip() override { return nullptr; }
-  void OnPersonMoveEnd(CSmPerson*) override {}
-  void RemoveDeadPerson(CSmPerson*) override {}
-  long m_nShakes = 0;
-};
-
-// A stage running a scene, with the figure set 3 (idle "stand", 0.1 s a
-// frame, a shake on frames 0, 2, 4 and 6) loaded into the attack store.
+// A stage running a scene that holds the map scene (no map built), with the
+// figure set 3 (idle "stand", 0.1 s a frame, a shake on frames 0, 2, 4 and
+// 6) loaded into the attack store.
 struct SFigureBench {
   TempFolder bundle;
   gx::GxTestStage stage;
   gx::GxScene* scene = nullptr;
-  CCountingScene ops;
+  CSmScene* map = nullptr;
 
   SFigureBench() {
     gx::gxSetBundleFolder(bundle.path());
@@ -67,13 +55,15 @@ struct SFigureBench {
     bundle.write(std::string(kActionAttackFolder) + "3.atk", AttackBytes(figure, 7));
     bundle.write(std::string(kActionAttackFolder) + "AttackIndex.hash", IndexFile(1, IndexRecord(3, "3.atk")));
     GetAtAttackMng()->Load();
-    SetSceneOps(&ops);
     scene = gx::GxScene::create();
     stage.director()->runWithScene(scene);
+    map = new CSmScene();
+    scene->addChild(map);
+    map->release();
     stage.frame(0);
   }
   ~SFigureBench() {
-    SetSceneOps(nullptr);
+    scene->removeChild(map, true);
     gx::gxSetBundleFolder("");
   }
   void Update() { stage.director()->getScheduler()->update(kActionFrame); }
@@ -89,12 +79,13 @@ void BM_FigureActions40Update(benchmark::State& state) {
   }
   bench.stage.frame(0);  // the players' schedules start on the next frame
   for (gx::GxObject* child : *bench.scene->getChildren()) {
-    static_cast<CAtAttackPlayer*>(child)->PlayAction(OBJ_ACTION_IDLE, 1, true);
+    if (auto* player = dynamic_cast<CAtAttackPlayer*>(child)) player->PlayAction(OBJ_ACTION_IDLE, 1, true);
   }
   bench.Update();
   for (auto _ : state) bench.Update();
-  state.counters["shakes_per_frame"] =
-      static_cast<double>(bench.ops.m_nShakes) / static_cast<double>(state.iterations() + 1);
+  // The shake of level 4 the events ask for moves and scales the stage's scene.
+  state.counters["shake_level"] = bench.map->GetShakeLevel();
+  state.counters["shake_actions"] = bench.scene->numberOfRunningActions();
 }
 BENCHMARK(BM_FigureActions40Update)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 // 640 map with 40 animated figures drawn off screen, as a baseline.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtAttackMng.h"
 #include "game/scene/figures/CSmPerson.h"
@@ -15,14 +16,9 @@
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 namespace {
-
-std::atomic<long> g_Allocations{0};
 
 // A figure standing still: the walk's cost is the scene's own.
 class CBenchFigure : public CSmPerson {
@@ -88,9 +84,9 @@ void BM_SceneUpdateFrame40Figures(benchmark::State& state) {
   long allocations = 0;
   long frames = 0;
   for (auto _ : state) {
-    const long before = g_Allocations.load(std::memory_order_relaxed);
+    const long before = AllocationCount();
     bench.m_pScene->UpdateFrame(1.0f / 60);
-    allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+    allocations += AllocationCount() - before;
     ++frames;
   }
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
@@ -121,23 +117,3 @@ void BM_SceneDrawMap2048x640With40Figures(benchmark::State& state) {
 BENCHMARK(BM_SceneDrawMap2048x640With40Figures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Counts every allocation of the program, so a benchmark can tell what one
-// frame allocates.
-void* operator new(std::size_t size) {
-  g_Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_Allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -99,6 +99,14 @@ GxTMXTilesetInfo* TilesetOf(GxTMXMapInfo* mapInfo, unsigned gid) {
   return nullptr;
 }
 
+// The length of a map offset, bit for bit what std::hypot gives for two
+// finite floats on this platform (glibc rounds the double-precision root of
+// the exact sum of squares once to float), without the library call that the
+// searches would make for every figure.
+float OffsetLength(float dx, float dy) {
+  return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+}
+
 GxFiniteTimeAction* Tagged(GxFiniteTimeAction* action, int tag) {
   action->setTag(tag);
   return action;
@@ -108,12 +116,11 @@ GxFiniteTimeAction* Tagged(GxFiniteTimeAction* action, int tag) {
 
 CSmScene* GetScene() { return g_pScene; }
 
-CSmScene::CSmScene() : m_TipOps(*this), m_FigureOps(*this) {
+CSmScene::CSmScene() : m_TipOps(*this) {
   init();
   setTouchEnabled(false);
   g_pScene = this;
   SetBattleTipSceneOps(&m_TipOps);
-  SetSceneOps(&m_FigureOps);
   schedule(static_cast<SEL_SCHEDULE>(&CSmScene::UpdateFrame));
   schedule(static_cast<SEL_SCHEDULE>(&CSmScene::UpdateScene), 0.5f);
   schedule(static_cast<SEL_SCHEDULE>(&CSmScene::UpdateTimer), 0.1f);
@@ -123,8 +130,10 @@ CSmScene::~CSmScene() {
   ResetScene();
   if (g_pScene == this) g_pScene = nullptr;
   if (GetBattleTipSceneOps() == &m_TipOps) SetBattleTipSceneOps(nullptr);
-  if (GetSceneOps() == &m_FigureOps) SetSceneOps(nullptr);
   if (m_pKeptSelfPlayer) m_pKeptSelfPlayer->release();
+  for (GxFiniteTimeAction* shake : m_pShakes) {
+    if (shake) shake->release();
+  }
 }
 
 std::string CSmScene::GetSceneFileName(int sceneId) {
@@ -144,12 +153,22 @@ std::string CSmScene::GetSceneFileName(int sceneId) {
 }
 
 GxTMXTiledMap* CSmScene::GetTiledMap() const {
-  return dynamic_cast<GxTMXTiledMap*>(getChildByTag(kTiledMapTag));
+  if (m_uTiledMapStamp != getChildrenStamp()) {
+    m_pTiledMap = dynamic_cast<GxTMXTiledMap*>(getChildByTag(kTiledMapTag));
+    m_uTiledMapStamp = getChildrenStamp();
+  }
+  return m_pTiledMap;
 }
 
 GxNode* CSmScene::GetPersonLayer() const {
   GxTMXTiledMap* map = GetTiledMap();
-  return map ? map->getChildByTag(kPersonLayerTag) : nullptr;
+  if (!map) return nullptr;
+  if (map != m_pPersonLayerMap || map->getChildrenStamp() != m_uPersonLayerStamp) {
+    m_pPersonLayer = map->getChildByTag(kPersonLayerTag);
+    m_pPersonLayerMap = map;
+    m_uPersonLayerStamp = map->getChildrenStamp();
+  }
+  return m_pPersonLayer;
 }
 
 GxNode* CSmScene::GetBattleLayer() const {
@@ -158,9 +177,8 @@ GxNode* CSmScene::GetBattleLayer() const {
 }
 
 CSmPerson* CSmScene::GetPersonByTag(uint32_t tag) const {
-  GxNode* layer = GetPersonLayer();
-  if (!layer || tag == kNoPerson) return nullptr;
-  return dynamic_cast<CSmPerson*>(layer->getChildByTag(static_cast<int>(tag)));
+  if (tag == kNoPerson) return nullptr;
+  return m_PersonFigures.PersonByTag(GetPersonLayer(), static_cast<int>(tag));
 }
 
 namespace {
@@ -396,13 +414,11 @@ float CSmScene::SoloMapCentreX() const {
 int CSmScene::GetPersonsInCircle(float x, float y, float radius, std::vector<CSmPerson*>& out) const {
   GxNode* layer = GetPersonLayer();
   if (!layer) return -1;
-  if (GxArray* children = layer->getChildren()) {
-    for (GxObject* object : *children) {
-      auto* person = dynamic_cast<CSmPerson*>(object);
-      if (!person || !person->isVisible() || person->getName() != "CSmPerson") continue;
-      const GxPoint at = person->GetMapPos();
-      if (std::hypot(at.x - x, at.y - y) <= radius + person->GetHalfBoundWidth()) out.push_back(person);
-    }
+  for (const CFigureIndex::SChild& child : m_PersonFigures.Of(layer)) {
+    CSmPerson* person = child.m_pPerson;
+    if (!child.m_bNamed || !person->isVisible()) continue;
+    const GxPoint at = person->GetMapPos();
+    if (OffsetLength(at.x - x, at.y - y) <= radius + person->GetHalfBoundWidth()) out.push_back(person);
   }
   return static_cast<int>(out.size());
 }
@@ -478,7 +494,13 @@ void CSmScene::ShakeScene(int level) {
   if (level < 1 || level > 4) return;
   GxNode* node = level <= 2 ? this : getParent();
   if (!node) return;
-  // Levels 3 and 4 shake the whole stage: the scene's parent moves too.
+  // A scene shake (levels 1 and 2) runs its level's kept scale again: the
+  // scene's shake before it has just been stopped. Levels 3 and 4 shake the
+  // whole stage, the scene's parent moving too, with actions of their own.
+  if (level <= 2 && m_pShakes[level]) {
+    runAction(m_pShakes[level]);
+    return;
+  }
   GxFiniteTimeAction* scale = nullptr;
   GxFiniteTimeAction* move = nullptr;
   for (const SStep& step : kShakes[level]) {
@@ -491,6 +513,10 @@ void CSmScene::ShakeScene(int level) {
   }
   node->runAction(Tagged(scale, kShakeScaleTag));
   if (move) node->runAction(Tagged(move, kShakeMoveTag));
+  if (level <= 2) {
+    m_pShakes[level] = scale;
+    scale->retain();
+  }
 }
 
 void CSmScene::StartSlowMotion() { GxDirector::sharedDirector()->SetSlowCamara(3, 0.05f); }
@@ -513,12 +539,13 @@ void CSmScene::UpdateScene(float dt) {
 }
 
 void CSmScene::WalkFigures(void (CSmPerson::*step)(float), float dt) {
-  GxNode* layer = IsBattleState() ? GetBattleLayer() : GetPersonLayer();
-  if (!layer || !layer->getChildren()) return;
+  const bool battle = IsBattleState();
+  GxNode* layer = battle ? GetBattleLayer() : GetPersonLayer();
+  if (!layer) return;
   m_FigureWalk.clear();
-  for (GxObject* object : *layer->getChildren()) {
-    auto* person = dynamic_cast<CSmPerson*>(object);
-    if (!person || person->getName() != "CSmPerson") continue;
+  for (const CFigureIndex::SChild& child : (battle ? m_BattleFigures : m_PersonFigures).Of(layer)) {
+    if (!child.m_bNamed) continue;
+    CSmPerson* person = child.m_pPerson;
     person->retain();
     m_FigureWalk.push_back(person);
   }

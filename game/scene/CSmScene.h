@@ -3,7 +3,7 @@
 #include "game/battle/playback/CSmBattleBloodTip.h"
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/protocol/SceneId.h"
-#include "game/scene/CSmSceneFigureOps.h"
+#include "game/scene/FigureIndex.h"
 #include "game/scene/CSmSceneTipOps.h"
 #include "game/scene/ScenePlayerInfo.h"
 #include "game/state/CSmBuddyMng.h"
@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace gx {
+class GxFiniteTimeAction;
 class GxTMXMapInfo;
 class GxTMXObjectGroup;
 class GxTMXTiledMap;
@@ -284,10 +285,20 @@ class CSmScene : public gx::GxLayer {
   CSmBuddyMng m_MyBuddyMng;
   CSmBuddyMng m_CheckBuddyMng;
   int m_nShakeLevel = 0;
+  // The scale of scene shake levels 1 and 2, made on first use, retained.
+  gx::GxFiniteTimeAction* m_pShakes[3] = {};
   bool m_bNewSync = false;
   CSmSceneTipOps m_TipOps;
-  CSmSceneFigureOps m_FigureOps;
   std::vector<CSmPerson*> m_FigureWalk;
+  // The figures of the person and battle layers, the tiled map and its
+  // person layer, found again only when those nodes' children change.
+  mutable CFigureIndex m_PersonFigures;
+  mutable CFigureIndex m_BattleFigures;
+  mutable gx::GxTMXTiledMap* m_pTiledMap = nullptr;
+  mutable uint64_t m_uTiledMapStamp = 0;
+  mutable gx::GxNode* m_pPersonLayer = nullptr;
+  mutable gx::GxTMXTiledMap* m_pPersonLayerMap = nullptr;
+  mutable uint64_t m_uPersonLayerStamp = 0;
   // The drop packs on the map by object id, each held until it leaves.
   std::map<uint32_t, CSmDropPack*> m_DropPacks;
   // The own player between a reset for a mission change and its next map.

@@ -3,13 +3,24 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
-#include "game/scene/figures/CSmPerson.h"
+#include "game/scene/figures/CSmBattleUnit.h"
 
 #include <cstdint>
 
 CSmPerson* GetMyPlayer() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? scene->GetSelfPlayer() : nullptr;
+}
+
+CSmBattleUnit* GetMyBattleUnit() {
+  CSmPerson* self = GetMyPlayer();
+  return self != nullptr ? self->AsBattleUnit() : nullptr;
+}
+
+CSmBattleUnit* GetBattleUnitByTag(uint32_t tag) {
+  CSmScene* scene = GetScene();
+  CSmPerson* person = scene != nullptr ? scene->GetPersonByTag(tag) : nullptr;
+  return person != nullptr ? person->AsBattleUnit() : nullptr;
 }
 
 CSmBuddyMng* GetMyBuddyMng() {

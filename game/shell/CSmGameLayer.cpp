@@ -4,7 +4,6 @@
 
 #include "audio/AudioEngine.h"
 #include "game/data/DictionaryFile.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
@@ -20,7 +19,6 @@
 #include "game/scene/animation/DialogEffectHooks.h"
 #include "game/shell/GameShellSystems.h"
 #include "game/shell/NetMessageProcessor.h"
-#include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 #include "game/state/GameData.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
@@ -52,12 +50,9 @@ CSmGameLayer::CSmGameLayer()
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
-  SetBattleUnitHooks(&m_UnitHooks);
-  SetSkillEffectHooks(&m_EffectHandlers);
+  SetBattleUnitHooks(&m_UnitLink);
   GetLoginScreenHooks().m_pGame = this;
   SetGameLayerOps(this);
-  GetReliveBoxHooks().m_PlayerPoint = [this] { return m_PlayerInfo.GetPoint(); };
-  InstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
     m_pUi->AddSystemNotice(text, kind);
   };
@@ -68,11 +63,8 @@ CSmGameLayer::~CSmGameLayer() {
   if (&GetSceneHooks() == this) {
     SetSceneHooks(nullptr);
   }
-  if (&GetBattleUnitHooks() == &m_UnitHooks) {
+  if (&GetBattleUnitHooks() == &m_UnitLink) {
     SetBattleUnitHooks(nullptr);
-  }
-  if (&GetSkillEffectHooks() == &m_EffectHandlers) {
-    SetSkillEffectHooks(nullptr);
   }
   if (g_pGame == this) {
     g_pGame = nullptr;
@@ -82,8 +74,6 @@ CSmGameLayer::~CSmGameLayer() {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
   if (GetGameLayerOps() == this) SetGameLayerOps(nullptr);
-  GetReliveBoxHooks().m_PlayerPoint = nullptr;
-  UninstallBattleFinishHooks();
   GetMainScreenHooks().m_AddSystemNotice = nullptr;
   if (&GetGameStateHooks() == &m_StateLink) SetGameStateHooks(nullptr);
   ReleasePreloadMap();

@@ -13,7 +13,7 @@
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
-#include "game/shell/GameSceneOps.h"
+#include "game/shell/GameUnitLink.h"
 #include "game/shell/GameStateLink.h"
 #include "game/shell/MissionSceneOps.h"
 #include "game/shell/NetPoll.h"
@@ -107,6 +107,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   int GetNewGutStep() const { return m_nNewGutStep; }
   void SetNewGutStep(int step) { m_nNewGutStep = step; }
   void SendNewGutStepGoNext();
+  void ContinueStory() override { SendNewGutStepGoNext(); }
   // The hero-table id of the player's own hero, by class.
   int GetSelfBuddyExcelID() const;
 
@@ -149,6 +150,13 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   int GetEnterMissionID() const { return m_nEnterMissionID; }
   int GetLeaveMissionID() const { return m_nLeaveMissionID; }
   uint8_t GetMissionKind() const { return m_byMissionKind; }
+  // The mission scene's kind, players, abort and exit kind, for the dialogs.
+  bool IsMonsterMission() override;
+  bool IsDeadWarMission() override;
+  bool IsPVPMission() override;
+  std::vector<uint32_t> GetMissionPlayers() override;
+  void AbortMission() override;
+  void SetMissionExitType(int kind) override;
 
   // Game-server messages the layer handles itself.
   bool DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
@@ -279,9 +287,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The notices of the own record's kind-4 update: gains, and a change of
   // combat power while the own figure is on the map.
   void QueuePlayerNotices(const SActPlayerInfo& before, const SActPlayerInfo& received);
-  // What the end of a battle and the revive dialogue reach through the layer.
-  void InstallBattleFinishHooks();
-  void UninstallBattleFinishHooks();
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;
@@ -310,8 +315,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CGameMessageSystems* m_pSystems;
   CMissionSceneOps* m_pMissionScene;
   CGameMissionSceneOps m_MissionScene;
-  CGameUnitHooks m_UnitHooks;
-  CGameEffectHandlers m_EffectHandlers;
+  CGameUnitLink m_UnitLink;
 };
 
 // The layer registered by its constructor; null before and after it.

@@ -71,7 +71,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   bool IsLineupVisible() override { return m_UIBase.m_UILineup.isVisible(); }
   void ShowLineup() override { m_UIBase.m_UILineup.setVisible(true); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
-  void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndex(); }
+  void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
   int GetRoleAttrIndex() override { return m_UIBase.m_UIRoleWnd.GetRoleAttrIndex(); }
   void RefreshItemPanel() override { m_UIBase.m_UIRoleWnd.RefreshItemPanel(); }
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
@@ -295,8 +295,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   // The level-up dialog shows what is queued.
   void ShowLevelUp();
   CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
-  // The revive box and the story dialogue as the end of a battle reaches
-  // them (installed, or taken back).
+  // The story dialogue as the end of a battle reaches it (installed, or
+  // taken back).
   void InstallFinishDialogs(bool install);
 
   CSmUILogo m_UILogo;

@@ -1,19 +1,19 @@
 // The game layer's side of the end of a battle and of the revive dialogue:
 // the battle unit's death offer, the answers of the revive request, and the
-// finish hooks the layer and its screens install.
+// mission scene's exit kind, and the finish hooks the screens install.
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/shell/CSmGameLayer.h"
-#include "game/shell/GameSceneOps.h"
+#include "game/shell/GameUnitLink.h"
 #include "game/state/GameData.h"
-#include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
+#include "game/mission/CSmMissionScene.h"
 
-int CGameUnitHooks::GetSpecialMissionID() { return CSmGameLayer::kNewHandMissionID; }
+int CGameUnitLink::GetSpecialMissionID() { return CSmGameLayer::kNewHandMissionID; }
 
-int CGameUnitHooks::GetBattleKind() { return g_GameData.m_LastBattleResult.m_Kind; }
+int CGameUnitLink::GetBattleKind() { return g_GameData.m_LastBattleResult.m_Kind; }
 
-void CGameUnitHooks::OpenDeathOffer(bool special) {
+void CGameUnitLink::OpenDeathOffer(bool special) {
   if (special) {
     GetBattleRelive().ReliveOk();
   } else {
@@ -21,23 +21,7 @@ void CGameUnitHooks::OpenDeathOffer(bool special) {
   }
 }
 
-void CSmGameLayer::InstallBattleFinishHooks() {
-  GetReliveBoxHooks().m_ReliveCount = [this] { return m_PlayerInfo.m_ReliveCount; };
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  hooks.m_GetBattleHud = [this] { return m_pUi->GetBattleHud(); };
-  hooks.m_GetBattlePad = [this] { return m_pUi->GetBattlePad(); };
-  hooks.m_SetMissionExitType = [this](int kind) { m_pScene->SetExitEcyptType(static_cast<uint8_t>(kind)); };
-  hooks.m_ContinueStory = [this] { SendNewGutStepGoNext(); };
-}
-
-void CSmGameLayer::UninstallBattleFinishHooks() {
-  GetReliveBoxHooks().m_ReliveCount = nullptr;
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  hooks.m_GetBattleHud = nullptr;
-  hooks.m_GetBattlePad = nullptr;
-  hooks.m_SetMissionExitType = nullptr;
-  hooks.m_ContinueStory = nullptr;
-}
+void CSmGameLayer::SetMissionExitType(int kind) { m_pScene->SetExitEcyptType(static_cast<uint8_t>(kind)); }
 
 void CSmGameLayerUi::ShowReliveRefused(const std::string& text) {
   ShowLoginMsg(LoginText(text.c_str()), false, [] { GetBattleRelive().ReliveCancel(); });
@@ -48,13 +32,9 @@ void CSmGameLayerUi::OnReliveGranted() { GetBattleRelive().ReliveSelf(); }
 void CSmGameLayerUi::InstallFinishDialogs(bool install) {
   SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (!install) {
-    hooks.m_ShowReliveBox = nullptr;
     hooks.m_StartStoryTalk = nullptr;
     return;
   }
-  hooks.m_ShowReliveBox = [this] {
-    m_UIBase.m_UIMessageBoxAskRelive.ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
-  };
   hooks.m_StartStoryTalk = [this](const SExcelGutTalkTableListInfo& talk, gx::GxObject* target,
                                   gx::SEL_CALLFUNC onDone) {
     m_UIBase.m_UIGutTalk.SetTalkInfo(talk);

@@ -1,12 +1,17 @@
 // The game layer's side of the field-combat HUD, its direction pad and the
-// auto-fight banner: what the scene and the battle units ask of them.
+// auto-fight banner: what the scene and the battle units ask of them, and
+// what the HUD asks of the mission scene.
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/shell/CSmGameLayer.h"
-#include "game/shell/GameSceneOps.h"
+#include "game/shell/GameUnitLink.h"
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -70,11 +75,24 @@ void CSmGameLayer::OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) {
   if (attackerId != UINT32_MAX) hud->SetTargetIfNone(attackerId);
 }
 
+bool CSmGameLayer::IsMonsterMission() { return m_pScene->IsMonsterMission(); }
+
+bool CSmGameLayer::IsDeadWarMission() { return m_pScene->IsDeadWar(); }
+
+bool CSmGameLayer::IsPVPMission() { return m_pScene->IsPVPMission(); }
+
+std::vector<uint32_t> CSmGameLayer::GetMissionPlayers() {
+  const std::set<uint32_t>& players = m_pScene->GetPlayerMap();
+  return std::vector<uint32_t>(players.begin(), players.end());
+}
+
+void CSmGameLayer::AbortMission() { m_pScene->AbortMission(); }
+
 void CSmGameLayer::CheckTargetPanelTimeout() {
   if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->CheckTargetPanelTimeout();
 }
 
-void CGameUnitHooks::UpdatePlayerControls(CSmBattleUnit&, float) {
+void CGameUnitLink::UpdatePlayerControls(CSmBattleUnit&, float) {
   CSmGameLayer* game = GetGame();
   if (!game) return;
   CGameLayerUi& ui = game->GetUi();
@@ -85,13 +103,13 @@ void CGameUnitHooks::UpdatePlayerControls(CSmBattleUnit&, float) {
   ui.MovePlayerByStick();
 }
 
-void CGameUnitHooks::SetAutoFightMark(bool on) {
+void CGameUnitLink::SetAutoFightMark(bool on) {
   CSmGameLayer* game = GetGame();
   CSmInnerWnd* banner = game ? game->GetUi().GetAutoFightBanner() : nullptr;
   if (banner && banner->IsBuild()) banner->SetAutoFightMark(on, 0);
 }
 
-void CGameUnitHooks::HideBattleControls() {
+void CGameUnitLink::HideBattleControls() {
   CSmGameLayer* game = GetGame();
   if (!game) return;
   if (CBattleControlDlg* hud = game->GetUi().GetBattleHud()) hud->setVisible(false);

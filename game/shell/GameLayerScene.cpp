@@ -1,6 +1,6 @@
 #include <string>
 
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/skill/CSkillBulletMng.h"
 #include "game/combat/skill/UnitSkillUse.h"
 #include "game/data/CMissionSelTable.h"

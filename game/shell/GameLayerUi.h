@@ -142,7 +142,8 @@ class CGameLayerUi {
   virtual bool IsLineupVisible() { return false; }
   virtual void ShowLineup() {}
   // The role windows (the own one, or the one inspecting another player):
-  // shown or not, and taking their role index again; the own window's role
+  // shown or not, and taking their role index again in the next frame's
+  // update; the own window's role
   // index and one equipment slot of the role at a line-up position.
   virtual bool IsRoleWndVisible(bool /*inspecting*/) { return false; }
   virtual void RoleWndUpdateAttrIndex(bool /*inspecting*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/net/NetPack.h"
 
@@ -39,6 +40,18 @@ class CGameLayerOps {
   // The server asked to move the player to a map, with the loading screen
   // up; nothing for the shown map.
   virtual void ChangeMap(int /*mapId*/) {}
+
+  // The running mission scene: a monster mission, a dead war, a PVP fight;
+  // the CRIDs of its other players (the PVP opponent's figures), smallest
+  // first; the mission given up; the exit kind it leaves by.
+  virtual bool IsMonsterMission() { return false; }
+  virtual bool IsDeadWarMission() { return false; }
+  virtual bool IsPVPMission() { return false; }
+  virtual std::vector<uint32_t> GetMissionPlayers() { return {}; }
+  virtual void AbortMission() {}
+  virtual void SetMissionExitType(int /*kind*/) {}
+  // The story of the new-player guide goes on with its next step.
+  virtual void ContinueStory() {}
 };
 
 // The game layer while it exists; null before it is made and once it goes.

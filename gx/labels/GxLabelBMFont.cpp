@@ -133,16 +133,25 @@ void GxLabelBMFont::setString(const char* text) { setString(text, false); }
 
 void GxLabelBMFont::setString(const char* text, bool fromUpdate) {
   m_sInitialString = text ? text : "";
+  // A whole update reads the text and lays it out itself, once.
+  if (!fromUpdate) {
+    updateLabel();
+    return;
+  }
   m_sString = toUtf16(m_sInitialString);
-  updateString(fromUpdate);
+  updateString(true);
 }
 
 void GxLabelBMFont::updateString(bool fromUpdate) {
+  // A whole update lays the characters out itself, once.
+  if (!fromUpdate) {
+    updateLabel();
+    return;
+  }
   if (m_pChildren) {
     for (GxObject* child : *m_pChildren) static_cast<GxNode*>(child)->setVisible(false);
   }
   createFontChars();
-  if (!fromUpdate) updateLabel();
 }
 
 void GxLabelBMFont::createFontChars() {
@@ -262,6 +271,8 @@ void GxLabelBMFont::wrapWithinWidth() {
     word += c;
   }
   result += word;
+  // Nothing wrapped: the characters stand as laid out.
+  if (result == m_sString) return;
   m_sString = result;
   updateString(true);
 }
@@ -336,6 +347,8 @@ void GxLabelBMFont::setLineBreakWithoutSpace(bool breakWithoutSpace) {
 }
 
 void GxLabelBMFont::setScale(float scale) {
+  // The same scale lays nothing out again.
+  if (scale == m_fScaleX && scale == m_fScaleY) return;
   GxNode::setScale(scale);
   updateLabel();
 }

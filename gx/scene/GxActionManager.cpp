@@ -1,12 +1,12 @@
 #include "gx/scene/GxActionManager.h"
 
+#include "gx/base/GxScratchList.h"
 #include "gx/scene/GxAction.h"
 #include "gx/scene/GxNode.h"
 
 #include <uthash.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace gx {
@@ -26,6 +26,7 @@ struct GxActionTargetEntry {
 
 GxActionManager::~GxActionManager() {
   while (m_pTargets) removeAllActionsFromTarget(m_pTargets->target);
+  for (GxActionTargetEntry* entry : m_SpareEntries) delete entry;
 }
 
 GxActionTargetEntry* GxActionManager::find(GxNode* target) const {
@@ -38,7 +39,12 @@ void GxActionManager::addAction(GxAction* action, GxNode* target, bool paused) {
   if (!action || !target) return;
   GxActionTargetEntry* entry = find(target);
   if (!entry) {
-    entry = new GxActionTargetEntry();
+    if (m_SpareEntries.empty()) {
+      entry = new GxActionTargetEntry();
+    } else {
+      entry = m_SpareEntries.back();
+      m_SpareEntries.pop_back();
+    }
     entry->paused = paused;
     entry->target = target;
     target->retain();
@@ -60,9 +66,9 @@ void GxActionManager::removeAllActionsFromTarget(GxNode* target) {
   }
   // Empty the list before releasing, so that code run by a dying action sees
   // a consistent list.
-  std::vector<GxAction*> removed;
-  removed.swap(actions);
-  for (GxAction* action : removed) action->release();
+  GxScratchList<GxAction*> removed;
+  removed->swap(actions);
+  for (GxAction* action : *removed) action->release();
   if (entry == m_pCurrentTarget) {
     m_bCurrentTargetSalvaged = true;
   } else if (entry->actions.empty()) {
@@ -136,10 +142,16 @@ void GxActionManager::removeActionAtIndex(unsigned int index, GxActionTargetEntr
 
 void GxActionManager::deleteEntry(GxActionTargetEntry* entry) {
   HASH_DEL(m_pTargets, entry);
-  std::vector<GxAction*> remaining = std::move(entry->actions);
+  // The entry is kept as it was made, with a list that keeps its room.
+  GxScratchList<GxAction*> remaining;
+  remaining->swap(entry->actions);
   GxNode* target = entry->target;
-  delete entry;
-  for (GxAction* action : remaining) action->release();
+  entry->target = nullptr;
+  entry->actionIndex = 0;
+  entry->currentAction = nullptr;
+  entry->currentActionSalvaged = false;
+  m_SpareEntries.push_back(entry);
+  for (GxAction* action : *remaining) action->release();
   target->release();
 }
 

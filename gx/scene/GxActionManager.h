@@ -2,6 +2,8 @@
 
 #include "gx/base/GxObject.h"
 
+#include <vector>
+
 namespace gx {
 
 class GxAction;
@@ -12,7 +14,9 @@ struct GxActionTargetEntry;
 // actions, stepped once per frame in the order in which they were added,
 // targets in the order in which they got their first action. Actions and
 // targets may be removed from inside a step: the removal is deferred until
-// the step returns. Main thread only.
+// the step returns. The entry of a target whose actions have all ended is
+// kept for the next target, so that a node running one short action after
+// another costs no allocation. Main thread only.
 class GxActionManager : public GxObject {
  public:
   GxActionManager() = default;
@@ -46,6 +50,7 @@ class GxActionManager : public GxObject {
   GxActionTargetEntry* m_pTargets = nullptr;
   GxActionTargetEntry* m_pCurrentTarget = nullptr;
   bool m_bCurrentTargetSalvaged = false;
+  std::vector<GxActionTargetEntry*> m_SpareEntries;
 };
 
 }  // namespace gx

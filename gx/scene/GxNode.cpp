@@ -23,6 +23,10 @@ unsigned int g_uOrderOfArrival = 1;
 
 int nextOrderOfArrival() { return static_cast<int>(g_uOrderOfArrival++); }
 
+uint64_t g_uChildrenStamp = 0;
+
+uint64_t nextChildrenStamp() { return ++g_uChildrenStamp; }
+
 
 GxNode* childAt(const GxArray* children, unsigned int index) {
   return static_cast<GxNode*>(children->objectAtIndex(index));
@@ -43,7 +47,9 @@ void GxNode::setSharedActionManager(GxActionManager* actionManager) {
 }
 
 GxNode::GxNode()
-    : m_pActionManager(g_pSharedActionManager), m_pScheduler(g_pSharedScheduler) {
+    : m_uChildrenStamp(nextChildrenStamp()),
+      m_pActionManager(g_pSharedActionManager),
+      m_pScheduler(g_pSharedScheduler) {
   if (m_pActionManager) m_pActionManager->retain();
   if (m_pScheduler) m_pScheduler->retain();
 }
@@ -251,6 +257,7 @@ void GxNode::addChild(GxNode* child, int zOrder, int tag) {
   }
   m_bReorderChildDirty = true;
   m_pChildren->addObject(child);
+  m_uChildrenStamp = nextChildrenStamp();
   child->_setZOrder(zOrder);
   child->setTag(tag);
   child->setParent(this);
@@ -259,6 +266,16 @@ void GxNode::addChild(GxNode* child, int zOrder, int tag) {
     child->onEnter();
     child->onEnterTransitionDidFinish();
   }
+}
+
+void GxNode::setTag(int tag) {
+  m_nTag = tag;
+  if (m_pParent) m_pParent->m_uChildrenStamp = nextChildrenStamp();
+}
+
+void GxNode::setName(const std::string& name) {
+  m_strName = name;
+  if (m_pParent) m_pParent->m_uChildrenStamp = nextChildrenStamp();
 }
 
 GxNode* GxNode::getChildByTag(int tag) const {
@@ -283,6 +300,7 @@ void GxNode::removeChild(GxNode* child, bool cleanup) {
   if (!m_pChildren || !child || !m_pChildren->containsObject(child)) return;
   detachChild(child, cleanup);
   m_pChildren->removeObject(child);
+  m_uChildrenStamp = nextChildrenStamp();
 }
 
 void GxNode::removeFromParentAndCleanup(bool cleanup) {
@@ -295,6 +313,7 @@ void GxNode::removeAllChildrenWithCleanup(bool cleanup) {
     detachChild(childAt(m_pChildren, i), cleanup);
   }
   m_pChildren->removeAllObjects();
+  m_uChildrenStamp = nextChildrenStamp();
 }
 
 void GxNode::reorderChild(GxNode* child, int zOrder) {
@@ -324,6 +343,7 @@ void GxNode::sortAllChildren() {
     items[j] = moving;
   }
   m_bReorderChildDirty = false;
+  m_uChildrenStamp = nextChildrenStamp();
 }
 
 // Drawing

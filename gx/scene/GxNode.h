@@ -4,6 +4,7 @@
 #include "gx/base/GxGeometry.h"
 #include "gx/base/GxObject.h"
 
+#include <cstdint>
 #include <string>
 
 namespace gx {
@@ -77,6 +78,11 @@ class GxNode : public GxObject {
   // Null until the first child is added.
   virtual GxArray* getChildren() const { return m_pChildren; }
   unsigned int getChildrenCount() const;
+  // A stamp that changes whenever a child is added or removed, the children
+  // are sorted or a child's tag or name changes, and that no other node and
+  // no earlier state of this one ever had: what is worked out from the
+  // children can be kept while the stamp stays.
+  uint64_t getChildrenStamp() const { return m_uChildrenStamp; }
 
   virtual bool isVisible() const { return m_bVisible; }
   // Passes the value on to the linked node, if any (so a chain follows).
@@ -96,7 +102,7 @@ class GxNode : public GxObject {
   virtual void setParent(GxNode* parent) { m_pParent = parent; }
   // -1 means no tag.
   virtual int getTag() const { return m_nTag; }
-  virtual void setTag(int tag) { m_nTag = tag; }
+  virtual void setTag(int tag);
   // Not owned.
   virtual void* getUserData() const { return m_pUserData; }
   virtual void setUserData(void* userData) { m_pUserData = userData; }
@@ -110,7 +116,7 @@ class GxNode : public GxObject {
   virtual GxGLProgram* getShaderProgram() const { return m_pShaderProgram; }
   virtual void setShaderProgram(GxGLProgram* program);
   const std::string& getName() const { return m_strName; }
-  void setName(const std::string& name) { m_strName = name; }
+  void setName(const std::string& name);
   // Kept for the game; the engine never reads it.
   bool GetSelState() const { return m_bSelState; }
   void setSelState(bool selected) { m_bSelState = selected; }
@@ -205,6 +211,7 @@ class GxNode : public GxObject {
   float m_fSkewX = 0.0f;
   float m_fSkewY = 0.0f;
   GxArray* m_pChildren = nullptr;
+  uint64_t m_uChildrenStamp;
   bool m_bVisible = true;
   GxPoint m_tAnchorPoint;
   GxPoint m_tAnchorPointInPoints;

@@ -1,6 +1,7 @@
 #include "gx/sprites/GxProgressGeometry.h"
 
 #include <cfloat>
+#include <iterator>
 
 #include "gx/base/GxPointFunctions.h"
 
@@ -19,8 +20,8 @@ GxPoint corner(int index, bool reverse) {
 
 }  // namespace
 
-std::vector<GxPoint> gxProgressRadialPoints(float percentage, const GxPoint& midpoint,
-                                            bool reverse) {
+void gxProgressRadialPoints(float percentage, const GxPoint& midpoint, bool reverse,
+                            std::vector<GxPoint>& points) {
   const float alpha = percentage / 100.0f;
   const float angle = 6.2831855f * (reverse ? alpha : 1.0f - alpha);
   const GxPoint top(midpoint.x, 1.0f);
@@ -51,14 +52,14 @@ std::vector<GxPoint> gxProgressRadialPoints(float percentage, const GxPoint& mid
     hit = midpoint + (swept - midpoint) * nearest;
   }
 
-  std::vector<GxPoint> points{midpoint, top};
+  points.assign({midpoint, top});
   for (int i = 0; i < index; ++i) points.push_back(corner(i, reverse));
   points.push_back(hit);
-  return points;
 }
 
-std::vector<GxPoint> gxProgressBarPoints(int type, float percentage, const GxPoint& midpoint,
-                                         const GxPoint& rate, bool reverse) {
+void gxProgressBarPoints(int type, float percentage, const GxPoint& midpoint, const GxPoint& rate,
+                         bool reverse, std::vector<GxPoint>& points) {
+  points.clear();
   const float alpha = percentage / 100.0f;
   GxPoint min;
   GxPoint max;
@@ -78,7 +79,7 @@ std::vector<GxPoint> gxProgressBarPoints(int type, float percentage, const GxPoi
       max = GxPoint(1.0f, 1.0f);
       break;
     default:
-      return {};
+      return;
   }
   // Keep the bar inside the square by shifting it, not by cutting it.
   for (float GxPoint::*axis : {&GxPoint::x, &GxPoint::y}) {
@@ -91,9 +92,12 @@ std::vector<GxPoint> gxProgressBarPoints(int type, float percentage, const GxPoi
       max.*axis = 1.0f;
     }
   }
-  const std::vector<GxPoint> bar{{min.x, max.y}, {min.x, min.y}, {max.x, max.y}, {max.x, min.y}};
-  if (!reverse) return bar;
-  return {{0, 1}, {0, 0}, bar[0], bar[1], bar[2], bar[3], {1, 1}, {1, 0}};
+  const GxPoint bar[] = {{min.x, max.y}, {min.x, min.y}, {max.x, max.y}, {max.x, min.y}};
+  if (!reverse) {
+    points.assign(std::begin(bar), std::end(bar));
+    return;
+  }
+  points.assign({{0, 1}, {0, 0}, bar[0], bar[1], bar[2], bar[3], {1, 1}, {1, 0}});
 }
 
 }  // namespace gx

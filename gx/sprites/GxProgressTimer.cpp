@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "gx/base/GxPointFunctions.h"
+#include "gx/base/GxScratchList.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxGLProgram.h"
 #include "gx/render/GxGLStateCache.h"
@@ -96,14 +97,13 @@ void GxProgressTimer::setOpacity(unsigned char opacity) {
 void GxProgressTimer::updateProgress() {
   m_vVertexData.clear();
   if (!m_pSprite) return;
-  std::vector<GxPoint> points;
+  GxScratchList<GxPoint> points;
   if (m_nType == kGxProgressTimerTypeRadial) {
-    points = gxProgressRadialPoints(m_fPercentage, m_tMidpoint, m_bReverseDirection);
+    gxProgressRadialPoints(m_fPercentage, m_tMidpoint, m_bReverseDirection, *points);
   } else {
-    points = gxProgressBarPoints(m_nType, m_fPercentage, m_tMidpoint, m_tBarChangeRate,
-                                 m_bReverseDirection);
+    gxProgressBarPoints(m_nType, m_fPercentage, m_tMidpoint, m_tBarChangeRate, m_bReverseDirection, *points);
   }
-  for (const GxPoint& point : points) m_vVertexData.push_back(vertexAt(point));
+  for (const GxPoint& point : *points) m_vVertexData.push_back(vertexAt(point));
 }
 
 // A point of the sprite's unit square on the sprite's quad: its position

@@ -14,8 +14,8 @@
 #include <GLES2/gl2.h>
 #include "gx/sprites/GxSprite.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 using namespace gx;
@@ -26,8 +26,15 @@ constexpr const char* kNumberFonts[CSmBattleBloodTip::kPoolCount] = {
     "Images/ui_datafiles/fonts/ui_fight_fu.fnt", "Images/ui_datafiles/fonts/ui_fight_fu_1.fnt",
     "Images/ui_datafiles/fonts/ui_fight_fu_2.fnt"};
 
-GxFiniteTimeAction* ThenHide(GxFiniteTimeAction* action) {
-  return GxSequence::create(action, static_cast<GxFiniteTimeAction*>(CVisibleTo::create(0.01f, false)));
+constexpr float kFlyTime = 2.0f;
+constexpr float kRiseTime = 1.5f;
+
+// The action eased out, then the node hidden; retained.
+GxSequence* EasedThenHidden(GxActionInterval* action) {
+  GxSequence* sequence =
+      GxSequence::createWithTwoActions(GxEaseExponentialOut::create(action), CVisibleTo::create(0.01f, false));
+  sequence->retain();
+  return sequence;
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ GxLabelBMFont* CSmBattleBloodTip::TakeNumber(EPool pool, int value, float scale)
   GxLabelBMFont* label = TakeLabel(pool);
   if (!label) return nullptr;
   char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
+  *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
   label->setScale(scale);
   label->setString(text);
   return label;
@@ -88,17 +95,45 @@ void CSmBattleBloodTip::ShowDamageNumber(bool secondStyle, int value, CSmPerson*
   curve.controlPoint1 = GxPoint(start.x, end.y);
   curve.controlPoint2 = GxPoint(start.x + (end.x - start.x) * 2 / 3, end.y + 100);
   curve.endPosition = end;
+  Fly(label, start, curve);
+}
+
+void CSmBattleBloodTip::Fly(GxLabelBMFont* label, const GxPoint& start, const _gxBezierConfig& curve) {
   label->stopAllActions();
   label->setPosition(start);
   label->setVisible(true);
-  label->runAction(ThenHide(GxEaseExponentialOut::create(GxBezierTo::create(2.0f, curve))));
+  SMotions& motions = m_Motions[label];
+  if (!motions.m_pFly) {
+    motions.m_pFly = GxBezierTo::create(kFlyTime, curve);
+    motions.m_pFlyThenHide = EasedThenHidden(motions.m_pFly);
+  } else {
+    motions.m_pFly->initWithDuration(kFlyTime, curve);
+  }
+  label->runAction(motions.m_pFlyThenHide);
 }
 
 void CSmBattleBloodTip::Rise(GxNode* node, const GxPoint& at) {
   node->stopAllActions();
   node->setPosition(at);
   node->setVisible(true);
-  node->runAction(ThenHide(GxEaseExponentialOut::create(GxMoveTo::create(1.5f, GxPoint(at.x, at.y + 200)))));
+  SMotions& motions = m_Motions[node];
+  const GxPoint top(at.x, at.y + 200);
+  if (!motions.m_pRise) {
+    motions.m_pRise = GxMoveTo::create(kRiseTime, top);
+    motions.m_pRiseThenHide = EasedThenHidden(motions.m_pRise);
+  } else {
+    motions.m_pRise->initWithDuration(kRiseTime, top);
+  }
+  node->runAction(motions.m_pRiseThenHide);
+}
+
+void CSmBattleBloodTip::DropMotions() {
+  for (auto& [node, motions] : m_Motions) {
+    for (GxSequence* sequence : {motions.m_pFlyThenHide, motions.m_pRiseThenHide}) {
+      if (sequence) sequence->release();
+    }
+  }
+  m_Motions.clear();
 }
 
 void CSmBattleBloodTip::ShowCritNumber(bool secondStyle, int value, CSmPerson* target) {
@@ -174,8 +209,11 @@ void CSmBattleBloodTip::draw() {
   }
 }
 
+CSmBattleBloodTip::~CSmBattleBloodTip() { DropMotions(); }
+
 void CSmBattleBloodTip::cleanup() {
   removeAllChildrenWithCleanup(true);
+  DropMotions();
   for (auto& pool : m_LabelPools) pool.clear();
   m_CritImages.clear();
   m_DodgeImages.clear();

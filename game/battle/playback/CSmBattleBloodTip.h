@@ -3,23 +3,30 @@
 #include "game/battle/playback/SShowHitRangeStruct.h"
 #include "gx/scene/GxNode.h"
 
+#include <map>
 #include <vector>
 
 namespace gx {
+class GxBezierTo;
 class GxLabelBMFont;
+class GxMoveTo;
+class GxSequence;
 class GxSprite;
+struct _gxBezierConfig;
 }
 class CSmPerson;
 
 // Floating damage numbers, critical-hit and dodge marks over the figures, in
 // scene coordinates. Labels and images come from pools per kind and are
-// reused once hidden; the pools grow as needed and empty only on cleanup. Two
-// drawing overlays (figure markers, skill hit ranges) are off unless switched on.
+// reused once hidden, each with the motions made for it on its first use;
+// the pools grow as needed and empty only on cleanup. Two drawing overlays
+// (figure markers, skill hit ranges) are off unless switched on.
 class CSmBattleBloodTip : public gx::GxNode {
  public:
   enum EPool { kSelfPool, kFirstStylePool, kSecondStylePool, kPoolCount };
 
   CSmBattleBloodTip() = default;
+  ~CSmBattleBloodTip() override;
   CSmBattleBloodTip(const CSmBattleBloodTip&) = delete;
   CSmBattleBloodTip& operator=(const CSmBattleBloodTip&) = delete;
 
@@ -52,7 +59,20 @@ class CSmBattleBloodTip : public gx::GxNode {
   gx::GxLabelBMFont* TakeNumber(EPool pool, int value, float scale);
   gx::GxSprite* TakeSprite(std::vector<gx::GxSprite*>& pool, const char* image, int z);
   // Shows the node at the point and lets it rise 200 points in 1.5 s, then hides it.
-  static void Rise(gx::GxNode* node, const gx::GxPoint& at);
+  void Rise(gx::GxNode* node, const gx::GxPoint& at);
+  // Shows the label at the start and lets it fly along the curve in 2 s,
+  // then hides it.
+  void Fly(gx::GxLabelBMFont* label, const gx::GxPoint& start, const gx::_gxBezierConfig& curve);
+
+  // The motions of a pooled node (each sequence retained), made on its
+  // first use and run again on every later one.
+  struct SMotions {
+    gx::GxBezierTo* m_pFly = nullptr;
+    gx::GxSequence* m_pFlyThenHide = nullptr;
+    gx::GxMoveTo* m_pRise = nullptr;
+    gx::GxSequence* m_pRiseThenHide = nullptr;
+  };
+  void DropMotions();
 
   std::vector<gx::GxLabelBMFont*> m_LabelPools[kPoolCount];
   std::vector<gx::GxSprite*> m_CritImages;
@@ -60,4 +80,5 @@ class CSmBattleBloodTip : public gx::GxNode {
   bool m_bShowPersonMarkers = false;
   bool m_bShowHitRanges = false;
   std::vector<SShowHitRangeStruct> m_HitRanges;
+  std::map<gx::GxNode*, SMotions> m_Motions;
 };

@@ -8,12 +8,12 @@
 #include "game/battle/playback/BattleCourseRecords.h"
 #include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/battle/playback/BattleResultRecords.h"
+#include "game/battle/playback/CBattlePresentHooks.h"
 #include "game/battle/playback/SBattlePresentEvent.h"
 #include "game/battle/playback/SNumShowControl.h"
 #include "game/battle/playback/STempFightInfo.h"
 #include "gx/scene/GxNode.h"
 
-class CBattlePresentHooks;
 struct SExcelSkillPresent;
 
 // Plays back the turn-based battles the server computes: the fighters (35215)

@@ -3,11 +3,20 @@
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/net/ArchiveNet.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 constexpr int kChannelled = 1;
+
+// The entry of the id among the cooling skills (sorted by id), or where it
+// would go.
+template <class Entries>
+auto CoolingPlace(Entries& entries, uint32_t id) {
+  return std::lower_bound(entries.begin(), entries.end(), id,
+                          [](const auto& entry, uint32_t key) { return entry.first < key; });
+}
 
 std::optional<uint32_t> IdOf(const CGLSkillData_SwardSoul* skill) {
   return skill ? std::optional<uint32_t>(skill->GetSkillID()) : std::nullopt;
@@ -67,22 +76,36 @@ void CGLSkillDataMng_SwardSoul::Serialize(CSerializer& ar) {
 }
 
 void CGLSkillDataMng_SwardSoul::Update(float dt) {
-  for (auto it = m_Cooling.begin(); it != m_Cooling.end();) {
-    CGLSkillData_SwardSoul* skill = it->second;
+  // Skills whose cool-down ends leave the list; the others keep their order.
+  auto kept = m_Cooling.begin();
+  for (const auto& entry : m_Cooling) {
+    CGLSkillData_SwardSoul* skill = entry.second;
     SSkillDataInfo_SwardSoul& info = skill->GetSkillDataInfo();
-    if (info.m_State != CGLSkillData_SwardSoul::kStateCooling) {
-      ++it;
-      continue;
+    if (info.m_State == CGLSkillData_SwardSoul::kStateCooling) {
+      info.m_fCoolDownLeft -= dt;
+      if (info.m_fCoolDownLeft < 0) {
+        skill->ResetCoolDown();
+        continue;
+      }
     }
-    info.m_fCoolDownLeft -= dt;
-    if (info.m_fCoolDownLeft < 0) {
-      skill->ResetCoolDown();
-      it = m_Cooling.erase(it);
-    } else {
-      ++it;
-    }
+    *kept++ = entry;
   }
+  m_Cooling.erase(kept, m_Cooling.end());
   if (m_fShareCD > 0) m_fShareCD -= dt;
+}
+
+void CGLSkillDataMng_SwardSoul::SetCooling(uint32_t id, CGLSkillData_SwardSoul* skill) {
+  const auto place = CoolingPlace(m_Cooling, id);
+  if (place != m_Cooling.end() && place->first == id) {
+    place->second = skill;
+  } else {
+    m_Cooling.insert(place, {id, skill});
+  }
+}
+
+bool CGLSkillDataMng_SwardSoul::IsCoolSkill(uint32_t id) const {
+  const auto place = CoolingPlace(m_Cooling, id);
+  return place != m_Cooling.end() && place->first == id;
 }
 
 bool CGLSkillDataMng_SwardSoul::StartChannel(CGLSkillData_SwardSoul* skill) {
@@ -100,7 +123,7 @@ void CGLSkillDataMng_SwardSoul::SetCurrentIntonateSkill(CGLSkillData_SwardSoul* 
 }
 
 void CGLSkillDataMng_SwardSoul::AddCoolingSkill(CGLSkillData_SwardSoul* skill) {
-  if (skill) m_Cooling[skill->GetSkillID()] = skill;
+  if (skill) SetCooling(skill->GetSkillID(), skill);
 }
 
 void CGLSkillDataMng_SwardSoul::Enter(std::unique_ptr<CGLSkillData_SwardSoul> skill) {
@@ -108,9 +131,9 @@ void CGLSkillDataMng_SwardSoul::Enter(std::unique_ptr<CGLSkillData_SwardSoul> sk
   skill->SetOwnMng(this);
   // A cooling entry of a replaced object of the id goes with it.
   if (skill->GetSkillDataInfo().m_State == CGLSkillData_SwardSoul::kStateCooling) {
-    m_Cooling[id] = skill.get();
-  } else {
-    m_Cooling.erase(id);
+    SetCooling(id, skill.get());
+  } else if (const auto place = CoolingPlace(m_Cooling, id); place != m_Cooling.end() && place->first == id) {
+    m_Cooling.erase(place);
   }
   m_Skills[id] = std::move(skill);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CSerializer;
@@ -60,13 +61,14 @@ class CGLSkillDataMng_SwardSoul {
   void ClearCurIntonateSkill() { m_pCurIntonate = nullptr; }
   CGLSkillData_SwardSoul* GetCurOrientSkill() const { return m_pCurOrient; }
 
-  bool IsCoolSkill(uint32_t id) const { return m_Cooling.count(id) != 0; }
+  bool IsCoolSkill(uint32_t id) const;
   void AddCoolingSkill(CGLSkillData_SwardSoul* skill);
   void ClearCoolingSkills() { m_Cooling.clear(); }
-  const std::map<uint32_t, CGLSkillData_SwardSoul*>& GetCoolingSkills() const { return m_Cooling; }
 
  private:
   static constexpr float kShareCDTime = 1.0f;
+
+  void SetCooling(uint32_t id, CGLSkillData_SwardSoul* skill);
 
   // Takes the skill in, owned by this manager. Only a list being replaced
   // repeats an id, and then nothing else names the object it replaces.
@@ -77,7 +79,9 @@ class CGLSkillDataMng_SwardSoul {
 
   SkillMap m_Skills;
   CSkillPutonSystem m_Puton;
-  std::map<uint32_t, CGLSkillData_SwardSoul*> m_Cooling;
+  // The cooling skills by id, sorted, each once: a frame's step walks them
+  // in id order without a tree.
+  std::vector<std::pair<uint32_t, CGLSkillData_SwardSoul*>> m_Cooling;
   CGLSkillData_SwardSoul* m_pCurIntonate = nullptr;
   CGLSkillData_SwardSoul* m_pCurOrient = nullptr;
   float m_fChannelElapsed = 0;

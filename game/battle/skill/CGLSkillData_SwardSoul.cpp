@@ -18,9 +18,14 @@ constexpr int kPassiveColumn = 9 - 9;
 }  // namespace
 
 std::unique_ptr<CGLSkillData_SwardSoul> CGLSkillData_SwardSoul::Create(const SSkillDataInfo_SwardSoul& info) {
+  std::optional<CGLSkillData_SwardSoul> skill = Make(info);
+  return skill ? std::make_unique<CGLSkillData_SwardSoul>(*skill) : nullptr;
+}
+
+std::optional<CGLSkillData_SwardSoul> CGLSkillData_SwardSoul::Make(const SSkillDataInfo_SwardSoul& info) {
   const SSkillTemplate* excel = FindSkillTemplate(info.m_SkillID);
-  if (!excel) return nullptr;
-  return std::make_unique<CGLSkillData_SwardSoul>(info, excel);
+  if (!excel) return std::nullopt;
+  return CGLSkillData_SwardSoul(info, excel);
 }
 
 CGLSkillData_SwardSoul::CGLSkillData_SwardSoul(const SSkillDataInfo_SwardSoul& info, const SSkillTemplate* excel)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CGLSkillDataMng_SwardSoul;
 struct SSkillLgcDataInfo;
@@ -19,6 +20,8 @@ class CGLSkillData_SwardSoul {
 
   // The skill of a record; null when the template table has no row for its id.
   static std::unique_ptr<CGLSkillData_SwardSoul> Create(const SSkillDataInfo_SwardSoul& info);
+  // The same as a value, for a skill used for a moment: none without the row.
+  static std::optional<CGLSkillData_SwardSoul> Make(const SSkillDataInfo_SwardSoul& info);
   CGLSkillData_SwardSoul(const SSkillDataInfo_SwardSoul& info, const SSkillTemplate* excel);
 
   void SetOwnMng(CGLSkillDataMng_SwardSoul* mng) { m_pOwnMng = mng; }

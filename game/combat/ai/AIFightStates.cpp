@@ -9,6 +9,7 @@
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "gx/base/GxScratchList.h"
 
 #include <algorithm>
 #include <memory>
@@ -64,11 +65,11 @@ void CAIAprroach::Search() {
   float best = radius * radius;
   m_fSearchTimer = m_pControl->GetSearchInterval();
   CSmBattleUnit* found = nullptr;
-  std::vector<CSmPerson*> persons;
+  gx::GxScratchList<CSmPerson*> persons;
   const gx::GxPoint at = self->GetMapPos();
-  if (CSmScene* scene = GetScene()) scene->GetPersonsInCircle(at.x, at.y, radius, persons);
-  for (CSmPerson* person : persons) {
-    auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+  if (CSmScene* scene = GetScene()) scene->GetPersonsInCircle(at.x, at.y, radius, *persons);
+  for (CSmPerson* person : *persons) {
+    CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == self) continue;
     const gx::GxPoint there = unit->GetMapPos();
     const float d2 = (there.x - at.x) * (there.x - at.x) + (there.y - at.y) * (there.y - at.y);
@@ -106,7 +107,8 @@ int CAIAprroach::CheckTransitions() {
 CSmBattleUnit* CAIAttackState::StateTarget() const {
   CSmScene* scene = GetScene();
   if (!scene || m_nTargetTag == -1) return nullptr;
-  return dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag)));
+  CSmPerson* target = scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag));
+  return target ? target->AsBattleUnit() : nullptr;
 }
 
 void CAIAttackState::Enter() {

@@ -10,8 +10,8 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -136,23 +136,24 @@ void CAIControl::GetSkillAttackRect(const gx::GxPoint& targetPos, gx::GxRect& re
 bool CAIControl::ChooseMonsterSkill(uint32_t first, uint32_t second, uint32_t third, CSmBattleUnit* target,
                                     bool needRange) {
   m_nChosenSkill = first;
-  std::vector<uint32_t> candidates{first};
+  std::array<uint32_t, 3> candidates{first};
+  std::size_t count = 1;
   for (uint32_t skill : {second, third}) {
     int diff = 0;
-    if (skill != UINT32_MAX && (!needRange || IsSkillInRange(skill, target, diff))) candidates.push_back(skill);
+    if (skill != UINT32_MAX && (!needRange || IsSkillInRange(skill, target, diff))) candidates[count++] = skill;
   }
-  if (candidates.size() == 1) return true;
-  std::vector<int> weights(candidates.size(), 0);
+  if (count == 1) return true;
+  std::array<int, 3> weights{};
   int others = 0;
-  for (std::size_t i = 1; i < candidates.size(); ++i) {
+  for (std::size_t i = 1; i < count; ++i) {
     weights[i] = UseRate(candidates[i]);
     others += weights[i];
   }
   weights[0] = kFullRate - others;
   int index = -1;
-  if (!RandomArrayFromRate(weights.data(), static_cast<uint32_t>(weights.size()), index)) return false;
-  if (index < 0 || index >= static_cast<int>(candidates.size())) return false;
-  m_nChosenSkill = candidates[index];
+  if (!RandomArrayFromRate(weights.data(), static_cast<uint32_t>(count), index)) return false;
+  if (index < 0 || index >= static_cast<int>(count)) return false;
+  m_nChosenSkill = candidates[static_cast<std::size_t>(index)];
   return true;
 }
 
@@ -163,21 +164,22 @@ bool CAIControl::ChoosePlayerSkill(CSmBattleUnit* target, bool needRange) {
   if (!mng) return true;
   CSkillPutonSystem::Skills puton{};
   mng->GetSkill_Puton().GetPutonSkills(puton);
-  std::vector<uint32_t> candidates;
-  std::vector<int> weights;
+  std::array<uint32_t, std::tuple_size_v<CSkillPutonSystem::Skills>> candidates{};
+  std::array<int, std::tuple_size_v<CSkillPutonSystem::Skills>> weights{};
+  std::size_t count = 0;
   for (unsigned long slot : puton) {
     const auto skill = static_cast<uint32_t>(slot);
     if (skill == UINT32_MAX || mng->IsCoolSkill(skill)) continue;
     int diff = 0;
     if (IsSkillInRange(skill, target, diff) || !needRange) {
-      candidates.push_back(skill);
-      weights.push_back(static_cast<int>(100.0f / std::max(static_cast<float>(diff), 0.1f)));
+      candidates[count] = skill;
+      weights[count++] = static_cast<int>(100.0f / std::max(static_cast<float>(diff), 0.1f));
     }
   }
   int index = -1;
-  if (!candidates.empty() && RandomArrayFromRate(weights.data(), static_cast<uint32_t>(weights.size()), index) &&
-      index >= 0 && index < static_cast<int>(candidates.size())) {
-    m_nChosenSkill = candidates[index];
+  if (count != 0 && RandomArrayFromRate(weights.data(), static_cast<uint32_t>(count), index) && index >= 0 &&
+      index < static_cast<int>(count)) {
+    m_nChosenSkill = candidates[static_cast<std::size_t>(index)];
   }
   return true;
 }

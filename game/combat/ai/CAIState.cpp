@@ -25,7 +25,6 @@ void CAIState::MaybeFaceTarget() const {
 void CAIState::Occupy(const gx::GxPoint& point) const {
   CSmBattleUnit* self = Self();
   if (!self) return;
-  RemoveOccupiedPoint(self->GetCRID());
   SetOccupiedPoint(self->GetCRID(), point);
 }
 

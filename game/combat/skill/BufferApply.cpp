@@ -9,6 +9,7 @@
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "gx/base/GxScratchList.h"
 
 #include <algorithm>
 #include <climits>
@@ -159,22 +160,20 @@ int BattleUnitSkillCommonManager::BufferFunc_AttrMul(CSmBattleUnit* unit, SBattl
 
 namespace {
 
-// The units an HP-over-time buffer reaches: its owner, and the units within
-// the radius (pair 8) around it, at most the count (pair 9): its caster's
-// enemies for a harmful buffer (none when the caster has left), friends
-// otherwise.
-std::vector<uint32_t> HpOverTimeUnits(BattleUnitSkillCommonManager& engine, CSmBattleUnit& owner,
-                                      const SBattleUnitBuffer_SwordSoul& buffer, CSmBattleUnit* caster) {
+// The ids of the units an HP-over-time buffer reaches: its owner, and the
+// units within the radius (pair 8) around it, at most the count (pair 9):
+// its caster's enemies for a harmful buffer (none when the caster has left),
+// friends otherwise.
+void HpOverTimeUnits(BattleUnitSkillCommonManager& engine, CSmBattleUnit& owner,
+                     const SBattleUnitBuffer_SwordSoul& buffer, CSmBattleUnit* caster, std::vector<uint32_t>& ids) {
   const SSkillEffectInfo& row = *buffer.m_pEffectInfo;
-  std::vector<uint32_t> ids;
   if (!owner.IsInDeathState()) ids.push_back(owner.GetCRID());
   const bool harmful = IsEffectBad(row.m_nCategory);
-  if (harmful && !caster) return ids;
-  BattleUnitSkillCommonManager::UnitList around;
+  if (harmful && !caster) return;
+  gx::GxScratchList<CSmBattleUnit*> around;
   engine.GetUnitsNearUnit(&owner, static_cast<float>(Kind(row, 8)), Kind(row, 9), caster ? caster : &owner,
-                          harmful, around);
-  for (uint32_t id : IdsOf(around)) ids.push_back(id);
-  return ids;
+                          harmful, *around);
+  IdsOf(*around, ids);
 }
 
 }  // namespace
@@ -186,7 +185,9 @@ int BattleUnitSkillCommonManager::BufferFunc_HpMpOverTime(CSmBattleUnit* owner,
   CSmBattleUnit* caster = FindSceneUnit(buffer.m_CasterID);
   const float level = static_cast<float>(buffer.m_Level) - 1;
   const uint32_t casterId = buffer.m_CasterID;
-  for (uint32_t id : HpOverTimeUnits(*this, *owner, buffer, caster)) {
+  gx::GxScratchList<uint32_t> ids;
+  HpOverTimeUnits(*this, *owner, buffer, caster, *ids);
+  for (uint32_t id : *ids) {
     for (int k = 0; k + 1 < 8; k += 2) {
       // Each change is made on units found again: a death may take one off
       // the map, and the caster may go with it.
@@ -212,7 +213,9 @@ int BattleUnitSkillCommonManager::BufferFunc_HpMpPercentOverTime(CSmBattleUnit* 
   const SSkillEffectInfo& row = *buffer.m_pEffectInfo;
   const float level = static_cast<float>(buffer.m_Level) - 1;
   const uint32_t casterId = buffer.m_CasterID;
-  for (uint32_t id : HpOverTimeUnits(*this, *owner, buffer, FindSceneUnit(casterId))) {
+  gx::GxScratchList<uint32_t> ids;
+  HpOverTimeUnits(*this, *owner, buffer, FindSceneUnit(casterId), *ids);
+  for (uint32_t id : *ids) {
     for (int k = 0; k + 1 < 8; k += 2) {
       CSmBattleUnit* unit = FindSceneUnit(id);
       if (!unit || unit->IsInDeathState() || Kind(row, k) == -1) break;

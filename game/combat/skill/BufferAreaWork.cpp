@@ -13,9 +13,10 @@
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "gx/base/GxScratchList.h"
 
 #include <cmath>
-#include <memory>
+#include <optional>
 
 using namespace effectwork;
 
@@ -35,7 +36,7 @@ CGLSkillData_SwardSoul* BufferSkill(CSmBattleUnit& owner, const SBattleUnitBuffe
   info.m_SkillID = static_cast<uint32_t>(Kind(row, 0));
   info.m_Stage = 1;
   info.m_SkillLevel = buffer.m_Level;
-  const std::unique_ptr<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Create(info);
+  const std::optional<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Make(info);
   return skill ? owner.StoreSkillData(*skill) : nullptr;
 }
 
@@ -87,15 +88,17 @@ int BattleUnitSkillCommonManager::BufferFunc_AreaAura(CSmBattleUnit* owner, cons
   const SSkillEffectInfo& row = *buffer.m_pEffectInfo;
   const uint32_t casterId = buffer.m_CasterID;
   CSmBattleUnit* caster = FindSceneUnit(casterId);
-  UnitList around;
+  gx::GxScratchList<CSmBattleUnit*> around;
   GetUnitsNearUnit(owner, static_cast<float>(Kind(row, 3)), Kind(row, 4), caster ? caster : owner,
-                   IsEffectBad(row.m_nCategory), around);
+                   IsEffectBad(row.m_nCategory), *around);
+  gx::GxScratchList<uint32_t> ids;
+  IdsOf(*around, *ids);
   const float grown = static_cast<float>(buffer.m_Level) - 1;
   const int amount =
       static_cast<int>(static_cast<float>(buffer.m_StoredValue) * (static_cast<float>(Kind(row, 2)) / 100 + Value(row, 2) * grown)) +
       static_cast<int>(static_cast<float>(Kind(row, 1)) + Value(row, 1) * grown);
   const CBattleFormula& formula = GetBattleFormula();
-  for (uint32_t id : IdsOf(around)) {
+  for (uint32_t id : *ids) {
     // Caster and unit found again for each unit: a death may change the map.
     CSmBattleUnit* unit = FindSceneUnit(id);
     caster = FindSceneUnit(casterId);
@@ -139,12 +142,12 @@ int BattleUnitSkillCommonManager::BufferFunc_Pull(CSmBattleUnit* owner, const SB
   if (Kind(row, 3) != 1) return 1;
   CGLSkillData_SwardSoul* skill = BufferSkill(*owner, buffer);
   if (!skill) return 1;
-  UnitList targets;
-  std::map<uint32_t, uint8_t> hit;
-  CollectBulletTargets(*this, owner, owner->GetMapPos(), skill, Value(row, 1) / 2, Kind(row, 2), hit, targets);
+  gx::GxScratchList<CSmBattleUnit*> targets;
+  CBulletHitUnits hit;
+  CollectBulletTargets(*this, owner, owner->GetMapPos(), skill, Value(row, 1) / 2, Kind(row, 2), hit, *targets);
   // Dragged along by the owner's last position-control step; no bullet.
   const float dx = owner->GetPosControlStep().x;
-  for (CSmBattleUnit* target : targets) {
+  for (CSmBattleUnit* target : *targets) {
     target->ResetToNormalState();
     target->SetMapPos(gx::GxPoint(target->GetMapPos().x + dx, target->GetMapPos().y), true);
   }
@@ -173,10 +176,10 @@ int BattleUnitSkillCommonManager::BufferFunc_AreaBullets(CSmBattleUnit* owner,
   }
   gx::GxPoint centre = owner->GetMapPos();
   if (offset > 0) centre.x += ahead;
-  UnitList targets;
-  std::map<uint32_t, uint8_t> hit;
-  CollectBulletTargets(*this, owner, centre, skill, Value(row, 1) / 2, Kind(row, 2), hit, targets);
-  MakeBullets(*owner, *skill, targets, true);
+  gx::GxScratchList<CSmBattleUnit*> targets;
+  CBulletHitUnits hit;
+  CollectBulletTargets(*this, owner, centre, skill, Value(row, 1) / 2, Kind(row, 2), hit, *targets);
+  MakeBullets(*owner, *skill, *targets, true);
   return 1;
 }
 
@@ -185,11 +188,11 @@ int BattleUnitSkillCommonManager::BufferFunc_Burst(CSmBattleUnit* owner, const S
   if (!owner || !buffer.m_pEffectInfo || owner->IsInDeathState()) return -1;
   const SSkillEffectInfo& row = *buffer.m_pEffectInfo;
   if (CGLSkillData_SwardSoul* skill = BufferSkill(*owner, buffer)) {
-    UnitList targets;
-    std::map<uint32_t, uint8_t> hit;
+    gx::GxScratchList<CSmBattleUnit*> targets;
+    CBulletHitUnits hit;
     CollectBulletTargets(*this, owner, owner->GetMapPos(), skill, static_cast<float>(Kind(row, 1)) / 2, Kind(row, 2),
-                         hit, targets);
-    MakeBullets(*owner, *skill, targets, false);
+                         hit, *targets);
+    MakeBullets(*owner, *skill, *targets, false);
   }
   owner->SetRoleBigState(BIG_STATE_NORMAL);
   owner->ClearSkillQueues();

@@ -11,6 +11,7 @@
 #include "game/scene/figures/CSmBullet.h"
 #include "game/scene/figures/CSmNpcSummon.h"
 #include "gx/base/GxRetainAssign.h"
+#include "gx/base/GxScratchList.h"
 
 #include <cmath>
 #include <numbers>
@@ -33,7 +34,8 @@ CSkillHitResolver* g_pHitResolver = &g_EngineHitResolver;
 
 CSmBattleUnit* FindUnit(uint32_t id) {
   CSmScene* scene = GetScene();
-  return scene && id != UINT32_MAX ? dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(id)) : nullptr;
+  CSmPerson* person = scene && id != UINT32_MAX ? scene->GetPersonByTag(id) : nullptr;
+  return person ? person->AsBattleUnit() : nullptr;
 }
 
 }  // namespace
@@ -49,7 +51,13 @@ CSkillBulletMng& GetSkillBulletMng() {
 }
 
 int CSkillBulletMng::AddSkillBullet(SCENE_ID scene, const SBulletInfo_SwordSoul& bullet) {
-  m_Bullets[scene].push_back(bullet);
+  BulletList& bullets = m_Bullets[scene];
+  if (m_Spare.empty()) {
+    bullets.push_back(bullet);
+  } else {
+    bullets.splice(bullets.end(), m_Spare, m_Spare.begin());
+    bullets.back() = bullet;
+  }
   return 1;
 }
 
@@ -61,7 +69,7 @@ void CSkillBulletMng::UpdateSkillBullets(SCENE_ID scene, float dt) {
   for (auto it = bullets.begin(); it != bullets.end() && !m_bClearedInWalk;) {
     SBulletInfo_SwordSoul& bullet = *it;
     bullet.m_fElapsed += dt;
-    const std::unique_ptr<CGLSkillData_SwardSoul> skill = bullet.MakeSkill();
+    const std::optional<CGLSkillData_SwardSoul> skill = bullet.MakeSkill();
     bool stays;
     if (skill && skill->IsAreaBullet() && bullet.m_fFlightTime > bullet.m_fElapsed) {
       stays = UpdateAreaFlight(bullet, *skill);
@@ -74,10 +82,10 @@ void CSkillBulletMng::UpdateSkillBullets(SCENE_ID scene, float dt) {
       ++it;
     } else {
       it->m_pFigure.Remove();
-      it = bullets.erase(it);
+      m_Spare.splice(m_Spare.end(), bullets, it++);
     }
   }
-  if (m_bClearedInWalk) bullets.clear();
+  if (m_bClearedInWalk) m_Spare.splice(m_Spare.end(), bullets);
   m_pWalked = outer;
   m_bClearedInWalk = false;
 }
@@ -88,14 +96,14 @@ bool CSkillBulletMng::UpdateAreaFlight(SBulletInfo_SwordSoul& bullet, const CGLS
   const gx::GxPoint centre(bullet.m_StartPos.x + bullet.m_Dir.x * share, bullet.m_StartPos.y + bullet.m_Dir.y * share);
   if (CSmBullet* figure = bullet.m_pFigure.get()) figure->SetBulletPos(centre.x, centre.y);
   const SSkillLgcDataInfo* logic = skill.GetLgcData();
-  BattleUnitSkillCommonManager::UnitList targets;
+  gx::GxScratchList<CSmBattleUnit*> targets;
   CollectBulletTargets(GetBattleUnitSkillCommonManager(), attacker, centre, &skill, logic->m_fAreaRadius,
-                       logic->m_nAreaMostUnits, bullet.m_HitUnits, targets);
+                       logic->m_nAreaMostUnits, bullet.m_HitUnits, *targets);
   // Each hit is a bullet of its own; the ids are read before the hits, which
   // may remove units or make bullets.
-  std::vector<uint32_t> ids;
-  for (CSmBattleUnit* unit : targets) ids.push_back(unit->GetCRID());
-  for (uint32_t id : ids) {
+  gx::GxScratchList<uint32_t> ids;
+  for (CSmBattleUnit* unit : *targets) ids->push_back(unit->GetCRID());
+  for (uint32_t id : *ids) {
     SBulletInfo_SwordSoul hit;
     hit.m_AttackerID = bullet.m_AttackerID;
     hit.m_TargetID = id;
@@ -122,11 +130,11 @@ int CSkillBulletMng::OnSkillBulletHit(const SBulletInfo_SwordSoul& bullet) {
   CSmBattleUnit* attacker = FindUnit(bullet.m_AttackerID);
   CSmBattleUnit* target = FindUnit(bullet.m_TargetID);
   if (!attacker || !target) return 1;
-  std::unique_ptr<CGLSkillData_SwardSoul> skill = bullet.MakeSkill();
-  CGLSkillData_SwardSoul* used = skill.get();
+  std::optional<CGLSkillData_SwardSoul> skill = bullet.MakeSkill();
+  CGLSkillData_SwardSoul* used = skill ? &*skill : nullptr;
   // A summon's own damage skill stands in for a skill that may not hit its
   // user.
-  if (auto* summon = dynamic_cast<CSmNpcSummon*>(attacker); summon && attacker->IsNpcSummon()) {
+  if (auto* summon = attacker->IsNpcSummon() ? dynamic_cast<CSmNpcSummon*>(attacker) : nullptr) {
     const SSkillTemplate* row = skill ? skill->GetSkillExcelData() : nullptr;
     CGLSkillData_SwardSoul* damage = summon->GetDamageSkillData_SwardSoul();
     if (damage && (!row || row->m_Values9To25[1] != 1)) used = damage;
@@ -146,20 +154,20 @@ void CSkillBulletMng::ClearSkillBullets(SCENE_ID scene) {
     m_bClearedInWalk = true;
     return;
   }
-  bullets.clear();
+  m_Spare.splice(m_Spare.end(), bullets);
 }
 
 int CollectBulletTargets(BattleUnitSkillCommonManager& engine, CSmBattleUnit* attacker, const gx::GxPoint& centre,
-                         const CGLSkillData_SwardSoul* skill, float radius, int count,
-                         std::map<uint32_t, uint8_t>& hitUnits, BattleUnitSkillCommonManager::UnitList& out) {
+                         const CGLSkillData_SwardSoul* skill, float radius, int count, CBulletHitUnits& hitUnits,
+                         BattleUnitSkillCommonManager::UnitList& out) {
   out.clear();
   CSmScene* scene = GetScene();
   if (!attacker || !skill || !scene) return -1;
   if (radius <= 0 || count <= 0) return 1;
   const SSkillLgcDataInfo* logic = skill->GetLgcData();
   const float band = logic ? logic->m_fHeightBand : 0;
-  std::vector<CSmPerson*> persons;
-  scene->GetPersonsInCircle(centre.x, centre.y, radius, persons);
+  gx::GxScratchList<CSmPerson*> persons;
+  scene->GetPersonsInCircle(centre.x, centre.y, radius, *persons);
   SShowHitRangeStruct range;
   range.m_tOrigin = centre;
   range.m_fRadius = radius;
@@ -167,15 +175,15 @@ int CollectBulletTargets(BattleUnitSkillCommonManager& engine, CSmBattleUnit* at
   range.m_fAngle = 2 * std::numbers::pi_v<float>;
   range.m_fHalfWidth = band;
   scene->GetBattleBloodTip()->AddHitRange(range);
-  for (CSmPerson* person : persons) {
-    auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+  for (CSmPerson* person : *persons) {
+    CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == attacker || !attacker->IsEnemy(unit)) continue;
     const uint8_t state = unit->GetRoleBigState();
     if ((state == BIG_STATE_KNOCKED && unit->IsHitDownOnFloor()) || state == BIG_STATE_DEAD) continue;
     if (std::abs(static_cast<int>(unit->GetMapPos().y - centre.y)) > band) continue;
     if (hitUnits.count(unit->GetCRID()) != 0) continue;
     if (engine.CheckTargetRule(attacker, skill, unit) != 1) continue;
-    hitUnits[unit->GetCRID()] = 1;
+    hitUnits.insert(unit->GetCRID());
     out.push_back(unit);
   }
   while (out.size() > static_cast<size_t>(count)) {
@@ -191,13 +199,13 @@ void SBulletInfo_SwordSoul::SetSkill(const CGLSkillData_SwardSoul& skill) {
   m_SkillStage = info.m_Stage;
 }
 
-std::unique_ptr<CGLSkillData_SwardSoul> SBulletInfo_SwordSoul::MakeSkill() const {
-  if (!HasSkill()) return nullptr;
+std::optional<CGLSkillData_SwardSoul> SBulletInfo_SwordSoul::MakeSkill() const {
+  if (!HasSkill()) return std::nullopt;
   SSkillDataInfo_SwardSoul info;
   info.m_SkillID = m_SkillID;
   info.m_SkillLevel = m_SkillLevel;
   info.m_Stage = m_SkillStage;
-  return CGLSkillData_SwardSoul::Create(info);
+  return CGLSkillData_SwardSoul::Make(info);
 }
 
 CBulletFigureRef::CBulletFigureRef(CSmBullet* figure) : m_pFigure(figure) {

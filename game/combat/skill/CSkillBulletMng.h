@@ -22,7 +22,8 @@ CSkillHitResolver& GetSkillHitResolver();
 void SetSkillHitResolver(CSkillHitResolver* resolver);
 
 // The skill bullets of every map, by the map's full scene id, each list in
-// the order the bullets were made.
+// the order the bullets were made. The records of bullets that end are kept
+// for later bullets, so that a steady fight allocates none.
 class CSkillBulletMng {
  public:
   using BulletList = std::list<SBulletInfo_SwordSoul>;
@@ -43,6 +44,7 @@ class CSkillBulletMng {
   bool UpdateAreaFlight(SBulletInfo_SwordSoul& bullet, const CGLSkillData_SwardSoul& skill);
 
   std::map<SCENE_ID, BulletList> m_Bullets;
+  BulletList m_Spare;  // ended bullets' records, their figures let go
   // The scene whose list is walked, and whether a hit of the walk cleared it.
   const BulletList* m_pWalked = nullptr;
   bool m_bClearedInWalk = false;
@@ -54,5 +56,5 @@ CSkillBulletMng& GetSkillBulletMng();
 // have not been hit yet (entered into the hit set), at most `count` of them
 // chosen at random: 1, or -1 (the list empty) without attacker, skill or map.
 int CollectBulletTargets(BattleUnitSkillCommonManager& engine, CSmBattleUnit* attacker, const gx::GxPoint& centre,
-                         const CGLSkillData_SwardSoul* skill, float radius, int count,
-                         std::map<uint32_t, uint8_t>& hitUnits, BattleUnitSkillCommonManager::UnitList& out);
+                         const CGLSkillData_SwardSoul* skill, float radius, int count, CBulletHitUnits& hitUnits,
+                         BattleUnitSkillCommonManager::UnitList& out);

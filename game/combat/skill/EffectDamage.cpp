@@ -14,6 +14,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpcSummon.h"
+#include "gx/base/GxScratchList.h"
 
 using namespace effectwork;
 
@@ -60,15 +61,14 @@ namespace effectwork {
 
 CSmBattleUnit* FindSceneUnit(uint32_t id) {
   CSmScene* scene = GetScene();
-  return scene && id != UINT32_MAX ? dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(id)) : nullptr;
+  CSmPerson* person = scene && id != UINT32_MAX ? scene->GetPersonByTag(id) : nullptr;
+  return person ? person->AsBattleUnit() : nullptr;
 }
 
-std::vector<uint32_t> IdsOf(const std::vector<CSmBattleUnit*>& units) {
-  std::vector<uint32_t> ids;
+void IdsOf(const std::vector<CSmBattleUnit*>& units, std::vector<uint32_t>& ids) {
   for (const CSmBattleUnit* unit : units) {
     if (unit) ids.push_back(unit->GetCRID());
   }
-  return ids;
 }
 
 void DealElementDamage(CSmBattleUnit* attacker, const CGLSkillData_SwardSoul* skill, CSmBattleUnit* unit, int kind,
@@ -173,16 +173,18 @@ int BattleUnitSkillCommonManager::EffectFunc_AreaDamage(SSkillLgcPara& para, SSk
       level = summoner->GetLevel();
     }
   }
-  UnitList around;
-  GetUnitsNearUnit(target, static_cast<float>(Kind(row, 3)), Kind(row, 4), attacker, harmful, around);
-  around.push_back(target);
+  gx::GxScratchList<CSmBattleUnit*> around;
+  GetUnitsNearUnit(target, static_cast<float>(Kind(row, 3)), Kind(row, 4), attacker, harmful, *around);
+  around->push_back(target);
+  gx::GxScratchList<uint32_t> ids;
+  IdsOf(*around, *ids);
   const uint32_t attackerId = attacker->GetCRID();
   const float grown = static_cast<float>(level - 1);
   const auto magicAmount = [&] {
     return static_cast<int>(static_cast<float>(attacker->GetRole().GetMagicAttack()) *
                             (static_cast<float>(Kind(row, 2)) / 100 + Value(row, 2) * grown));
   };
-  for (uint32_t id : IdsOf(around)) {
+  for (uint32_t id : *ids) {
     // Looked up again: an earlier unit's death may have changed the map.
     CSmBattleUnit* unit = FindSceneUnit(id);
     attacker = FindSceneUnit(attackerId);

@@ -30,9 +30,9 @@ inline void FillRecord(SDamageDataInfo& record, uint32_t attacker, bool critical
 
 // The battle unit of the id on the current map, or null.
 CSmBattleUnit* FindSceneUnit(uint32_t id);
-// The ids of the units, so that each is looked up again before it is
-// touched (a unit may leave the map while others are dealt with).
-std::vector<uint32_t> IdsOf(const std::vector<CSmBattleUnit*>& units);
+// Appends the ids of the units, so that each is looked up again before it
+// is touched (a unit may leave the map while others are dealt with).
+void IdsOf(const std::vector<CSmBattleUnit*>& units, std::vector<uint32_t>& ids);
 
 // Element damage of an element kind (0 to 5) with a value on the unit: the
 // formula with that one element, the HP change, and the element record:

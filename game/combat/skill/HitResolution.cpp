@@ -4,7 +4,6 @@
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/combat/skill/CBattleFormula.h"
 #include "game/combat/skill/SSkillLgcPara.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/data/CSkillEffectTable.h"
@@ -15,6 +14,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "gx/base/GxScratchList.h"
 
 #include <algorithm>
 
@@ -54,17 +54,11 @@ const SSkillEffectInfo* DodgeEffectRow() {
   return row;
 }
 
-CSkillEffectHooks g_NoEffectHooks;
-CSkillEffectHooks* g_pEffectHooks = &g_NoEffectHooks;
-
 // The facing towards the other figure's x: 0 (left) when it is not to the
 // right.
 int FacingTowards(float otherX, float ownX) { return otherX <= ownX ? 0 : 1; }
 
 }  // namespace
-
-CSkillEffectHooks& GetSkillEffectHooks() { return *g_pEffectHooks; }
-void SetSkillEffectHooks(CSkillEffectHooks* hooks) { g_pEffectHooks = hooks ? hooks : &g_NoEffectHooks; }
 
 bool IsNormalAttackSkill(uint32_t skillId) {
   const auto id = static_cast<int32_t>(skillId);
@@ -198,15 +192,15 @@ int BattleUnitSkillCommonManager::ShowSkillHit(SSkillLgcPara& para, SSkillLgcEff
 int BattleUnitSkillCommonManager::TriggerProcs(CSmBattleUnit* unit, CSmBattleUnit* other, int flag, int type) {
   if (!unit || !other) return -1;
   if (!unit->IsHaveAttachStateFlag(flag)) return 1;
-  std::vector<SBattleUnitBuffer_SwordSoul> procs;
+  gx::GxScratchList<SBattleUnitBuffer_SwordSoul> procs;
   for (const SBattleUnitBuffer_SwordSoul& buffer : unit->GetBufferList()) {
     const SSkillEffectInfo* row = buffer.m_pEffectInfo;
     if (!row || row->m_nEffectKind != type) continue;
     const int needs = row->m_Funcs[7].m_nFuncID;
-    if (needs < 1 || unit->HasBuffer(static_cast<uint32_t>(needs))) procs.push_back(buffer);
+    if (needs < 1 || unit->HasBuffer(static_cast<uint32_t>(needs))) procs->push_back(buffer);
   }
   // Copies: a proc may change the list.
-  for (const SBattleUnitBuffer_SwordSoul& buffer : procs) TriggerProcSkills(unit, other, buffer);
+  for (const SBattleUnitBuffer_SwordSoul& buffer : *procs) TriggerProcSkills(unit, other, buffer);
   return 1;
 }
 
@@ -272,16 +266,15 @@ int BattleUnitSkillCommonManager::InterruptSkillPreparation(CSmBattleUnit* unit,
 }
 
 int BattleUnitSkillCommonManager::UpdateBufferTick(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer) {
-  CSkillEffectHooks& hooks = GetSkillEffectHooks();
-  if (!unit || !hooks.IsBufferTickAllowed()) return -1;
-  hooks.OnBufferTick(*unit, buffer);
+  if (!unit || !IsBufferTickAllowed()) return -1;
+  OnBufferTick(unit, buffer);
   return 1;
 }
 
 int BattleUnitSkillCommonManager::OnBufferRemoved(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer) {
   if (!unit || !buffer.m_pEffectInfo) return 0;
   const int type = buffer.m_pEffectInfo->m_nEffectKind;
-  if (Contains(kRemovalTypes, type)) GetSkillEffectHooks().RemoveBufferWork(type, *unit, buffer);
+  if (Contains(kRemovalTypes, type)) RemoveBufferWork(type, unit, buffer);
   return 1;
 }
 

@@ -2,14 +2,15 @@
 // HP left, the reports to the game server in new-sync mode, life steal,
 // reflection, the death decided on the client and the HUD's bars.
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/data/CSkillEffectTable.h"
+#include "game/data/CommonFunctions.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ constexpr int kSpecialMissionID = 100;
 
 CSmBattleUnit* UnitOf(const CSmScene* scene, const CSmRoleAttackData* data) {
   if (!scene || !data) return nullptr;
-  return dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(data->GetCRID()));
+  CSmPerson* person = scene->GetPersonByTag(data->GetCRID());
+  return person ? person->AsBattleUnit() : nullptr;
 }
 
 // The first parameter of the unit's first buffer of the type, as a share.
@@ -118,9 +120,12 @@ void BattleUnitSkillCommonManager::OnUnitKilled(CSmBattleUnit* target, CSmBattle
   if (scene && scene->IsNeedSyncBattleInfo()) return;
   // The client decides the death itself and reports a monster's.
   target->SetRoleBigState(BIG_STATE_DEAD);
-  CSkillEffectHooks& hooks = GetSkillEffectHooks();
-  hooks.OnWaveMonsterDead(target->GetRefreshExcelID());
-  if (!target->IsNpc() || GetSceneHooks().GetMissionID() == kSpecialMissionID || hooks.IsDeadWar()) return;
+  CBattleUnitHooks& mission = GetBattleUnitHooks();
+  mission.OnWaveMonsterDead(target->GetRefreshExcelID());
+  if (!target->IsNpc() || GetSceneHooks().GetMissionID() == kSpecialMissionID ||
+      IsDeadWar(static_cast<uint8_t>(mission.GetMissionType()))) {
+    return;
+  }
   SSimpleComMsg kill;
   kill.AddULong(target->GetCRID());
   kill.AddULong(target->GetMonsterType());

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/protocol/SkillDataRecords.h"
 #include "gx/base/GxGeometry.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <map>
-#include <memory>
+#include <optional>
+#include <vector>
 
-class CGLSkillData_SwardSoul;
 class CSmBullet;
 
 // The projectile figure a bullet moves, retained while a record names it, so
@@ -29,6 +31,20 @@ class CBulletFigureRef {
   CSmBullet* m_pFigure = nullptr;
 };
 
+// The units a bullet has hit, each once; copying a set over another keeps
+// the room the other had, so that reused bullet records allocate nothing.
+class CBulletHitUnits {
+ public:
+  std::size_t size() const { return m_Ids.size(); }
+  std::size_t count(uint32_t id) const { return std::find(m_Ids.begin(), m_Ids.end(), id) != m_Ids.end() ? 1 : 0; }
+  void insert(uint32_t id) {
+    if (!count(id)) m_Ids.push_back(id);
+  }
+
+ private:
+  std::vector<uint32_t> m_Ids;
+};
+
 // One skill bullet: who hits whom with which skill, and when. The skill is
 // carried as its record (id, level, stage), never as a pointer into a skill
 // manager, and the units are found by id at each use, so that a unit that
@@ -45,8 +61,7 @@ struct SBulletInfo_SwordSoul {
   uint8_t m_bAltEffects = 0;
   float m_fHitValue = 0;
   uint8_t m_HitsLeft = 0;
-  std::map<uint32_t, uint8_t> m_HitUnits;
-  std::map<uint32_t, uint8_t> m_HitUnits2;
+  CBulletHitUnits m_HitUnits;
   gx::GxPoint m_StartPos{0, 0};
   gx::GxPoint m_Dir{0, 0};
   float m_fDistance = 0;
@@ -56,7 +71,7 @@ struct SBulletInfo_SwordSoul {
   // Takes the skill's id, level and stage.
   void SetSkill(const CGLSkillData_SwardSoul& skill);
   bool HasSkill() const { return m_SkillID != UINT32_MAX; }
-  // The carried skill as a skill object of its own; null without skill or
+  // The carried skill as a skill object of its own; none without skill or
   // when the template table lacks its row.
-  std::unique_ptr<CGLSkillData_SwardSoul> MakeSkill() const;
+  std::optional<CGLSkillData_SwardSoul> MakeSkill() const;
 };

@@ -13,6 +13,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmBullet.h"
+#include "gx/base/GxScratchList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,13 +164,13 @@ int BattleUnitSkillCommonManager::CastSkill(CSmBattleUnit* unit, uint32_t skillI
     GetSkillBulletMng().AddSkillBullet(scene, bullet);
     return 1;
   }
-  UnitList targets;
-  CollectSelfTargets(unit, skill, targets);
+  gx::GxScratchList<CSmBattleUnit*> targets;
+  CollectSelfTargets(unit, skill, *targets);
   gx::GxPoint centre = unit->GetMapPos();
   GetSkillCentre(unit, skill, centre);
-  CollectAreaTargets(unit, skill, centre, targets);
+  CollectAreaTargets(unit, skill, centre, *targets);
   const bool hitsSelf = row->m_Values9To25[1] == 1;
-  for (CSmBattleUnit* target : targets) {
+  for (CSmBattleUnit* target : *targets) {
     if (target == unit && !hitsSelf) continue;
     SBulletInfo_SwordSoul bullet = CasterBullet(*unit, *skill, secondary, range, 0);
     bullet.m_TargetID = target->GetCRID();
@@ -234,10 +235,10 @@ int BattleUnitSkillCommonManager::CollectAreaTargets(CSmBattleUnit* unit, const 
   range.m_fAngle = halfAngle;
   range.m_fHalfWidth = band;
   scene->GetBattleBloodTip()->AddHitRange(range);
-  std::vector<CSmPerson*> persons;
-  scene->GetPersonsInCircle(centre.x, centre.y, radius, persons);
-  for (CSmPerson* person : persons) {
-    auto* other = dynamic_cast<CSmBattleUnit*>(person);
+  gx::GxScratchList<CSmPerson*> persons;
+  scene->GetPersonsInCircle(centre.x, centre.y, radius, *persons);
+  for (CSmPerson* person : *persons) {
+    CSmBattleUnit* other = person->AsBattleUnit();
     if (!other || !unit->IsEnemy(other)) continue;
     const uint8_t state = other->GetRoleBigState();
     if ((state == BIG_STATE_KNOCKED && other->IsHitDownOnFloor()) || state == BIG_STATE_DEAD) continue;

@@ -2,7 +2,6 @@
 // skill procs of buffers and the search of the units around a unit.
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/combat/skill/SSkillLgcPara.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/data/CSkillEffectTable.h"
@@ -13,9 +12,10 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpcSummon.h"
+#include "gx/base/GxScratchList.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -80,16 +80,15 @@ int BattleUnitSkillCommonManager::ApplySkillEffect(SSkillLgcPara& para, uint8_t 
   buffer.m_SkillID = skillId;
   para.m_ExtraLevel = extraLevel;
   InterruptSkillPreparation(target, &row);
-  CSkillEffectHooks& hooks = GetSkillEffectHooks();
   const int type = row.m_nEffectKind;
   switch (type) {
-    case 0: hooks.EffectFunc_Damage(para, out); break;
-    case 1: hooks.EffectFunc_AreaDamage(para, out); break;
+    case 0: EffectFunc_Damage(para, out); break;
+    case 1: EffectFunc_AreaDamage(para, out); break;
     case 5: EffectFunc_Summon(para, out); break;
     case 6: EffectFunc_Dispel(target, buffer); break;
     case 128: buffer.m_CasterID = UINT32_MAX; break;
     case 129: {
-      hooks.EffectFunc_AreaDamage(para, out);
+      EffectFunc_AreaDamage(para, out);
       int32_t value = 0;
       if (AttributeOfKind(attacker->GetRole(), row.m_Funcs[0].m_nFuncID, value)) buffer.m_StoredValue = value;
       break;
@@ -104,7 +103,7 @@ int BattleUnitSkillCommonManager::ApplySkillEffect(SSkillLgcPara& para, uint8_t 
       for (const SBattleUnitBuffer_SwordSoul& own : target->GetBufferList()) {
         if (own.m_pEffectInfo && own.m_pEffectInfo->m_nEffectKind == kCounterBuffer) {
           const SBattleUnitBuffer_SwordSoul counter = own;
-          hooks.EffectFunc_Counter(attacker, target, counter, out);
+          EffectFunc_Counter(attacker, target, counter, out);
           break;
         }
       }
@@ -115,11 +114,12 @@ int BattleUnitSkillCommonManager::ApplySkillEffect(SSkillLgcPara& para, uint8_t 
 }
 
 int BattleUnitSkillCommonManager::EffectFunc_Summon(SSkillLgcPara& para, SSkillLgcEffect_Out& out) {
-  CSkillEffectHooks& hooks = GetSkillEffectHooks();
-  if (!IsSkillLgcParaComplete(para) || !out.IsParaAllValid() || !hooks.HasMissionScene()) return -1;
+  // Summons join only a battle mission, which makes them.
+  const CSmScene* scene = GetScene();
+  if (!IsSkillLgcParaComplete(para) || !out.IsParaAllValid() || !scene || !scene->IsBattleMission()) return -1;
   CSmBattleUnit* attacker = para.m_pAttacker;
   const SSkillEffectFuncParaInfo* kinds = para.m_pEffect->m_Funcs;
-  CSmNpcSummon* summon = hooks.CreateSummon(kinds[1].m_nFuncID, attacker->GetLevel());
+  CSmNpcSummon* summon = GetBattleUnitHooks().CreateSummon(kinds[1].m_nFuncID, attacker->GetLevel());
   if (!summon) return 1;
   summon->SetSummonTarget(attacker->GetMapPos(), attacker->GetPersonDir());
   summon->SetUseSkillID(kinds[2].m_nFuncID);
@@ -164,10 +164,10 @@ int BattleUnitSkillCommonManager::TriggerProcSkills(CSmBattleUnit* attacker, CSm
     info.m_Stage = static_cast<uint8_t>(pairs[proc.stage].m_nFuncID);
     info.m_SkillLevel = static_cast<uint16_t>(
         static_cast<int>(static_cast<float>(pairs[proc.levelPair].m_nFuncID) + pairs[proc.levelPair].m_fPara * level));
-    const std::unique_ptr<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Create(info);
+    std::optional<CGLSkillData_SwardSoul> skill = CGLSkillData_SwardSoul::Make(info);
     if (!skill) continue;
     PushHitFactor(-10.0f);
-    ApplySkillToTarget(attacker, skill.get(), proc.on, 0, 0);
+    ApplySkillToTarget(attacker, &*skill, proc.on, 0, 0);
   }
   return 1;
 }
@@ -180,21 +180,26 @@ int BattleUnitSkillCommonManager::GetUnitsNearUnit(CSmBattleUnit* centre, float 
   if (!scene || radius <= 0 || count <= 0) return 1;
   if (!side) side = centre;
   const gx::GxPoint at = centre->GetMapPos();
-  std::vector<CSmPerson*> persons;
-  scene->GetPersonsInCircle(at.x, at.y, radius, persons);
-  for (CSmPerson* person : persons) {
-    auto* unit = dynamic_cast<CSmBattleUnit*>(person);
+  gx::GxScratchList<CSmPerson*> persons;
+  scene->GetPersonsInCircle(at.x, at.y, radius, *persons);
+  // Nearest first, equals in the search's order: an insertion sort by the
+  // squared distance, which needs no buffer of its own.
+  gx::GxScratchList<std::pair<float, CSmBattleUnit*>> near;
+  for (CSmPerson* person : *persons) {
+    CSmBattleUnit* unit = person->AsBattleUnit();
     if (!unit || unit == centre || unit->IsInDeathState()) continue;
     if (unit != side && side->IsEnemy(unit) != harmful) continue;
     if (unit == side && harmful) continue;
+    const gx::GxPoint p = unit->GetMapPos();
+    const float distance = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+    size_t place = near->size();
+    near->emplace_back();
+    for (; place > 0 && (*near)[place - 1].first > distance; --place) (*near)[place] = (*near)[place - 1];
+    (*near)[place] = {distance, unit};
+  }
+  for (const auto& [distance, unit] : *near) {
+    if (out.size() == static_cast<size_t>(count)) break;
     out.push_back(unit);
   }
-  const auto distance = [at](const CSmBattleUnit* unit) {
-    const gx::GxPoint p = unit->GetMapPos();
-    return (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
-  };
-  std::stable_sort(out.begin(), out.end(),
-                   [&distance](const CSmBattleUnit* a, const CSmBattleUnit* b) { return distance(a) < distance(b); });
-  if (out.size() > static_cast<size_t>(count)) out.resize(static_cast<size_t>(count));
   return 1;
 }

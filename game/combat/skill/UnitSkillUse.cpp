@@ -7,7 +7,7 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SendMsg.h"
-#include "game/scene/animation/SceneOps.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 
 namespace {
@@ -55,7 +55,7 @@ bool RequestUseSkill(CSmBattleUnit& unit, uint32_t id) {
     return false;
   }
   StartSkill(unit, *skill);
-  const CSmSceneOps* scene = GetSceneOps();
+  const CSmScene* scene = GetScene();
   if (scene && scene->GetSelfPlayer() == &unit && scene->IsNeedSyncBattleInfo()) {
     SNewSync_UseSkill use;
     use.m_ObjID = unit.GetCRID();

@@ -14,7 +14,7 @@ constexpr int kMonsters = 10;
 // Skill use as a stand-in for the skill engine: a unit strikes its target
 // at most twice a second, taking a fixed share of HP; at 0 the target falls
 // dead (and later leaves the map).
-class CStrikingHooks : public CCombatUnitHooks {
+class CStrikingHooks : public CCombatUnitLink {
  public:
   bool RequestUseSkill(CSmBattleUnit& unit, uint32_t) override {
     CSmBattleUnit* target = unit.GetTargetUnit();

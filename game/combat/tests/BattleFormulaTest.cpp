@@ -302,7 +302,7 @@ TEST_F(BattleFormulaTest, KnowingBonusesAgainstAnUnengagedTargetAndFromBehind) {
 }
 
 TEST_F(BattleFormulaTest, MagicDamageBreaksArmourOnTheAttacker) {
-  class CBufferHooks : public CCombatUnitHooks {
+  class CBufferHooks : public CCombatUnitLink {
    public:
     void AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override {
       m_Given.emplace_back(&unit, buffer.m_BufferID);

@@ -1,9 +1,8 @@
 #pragma once
 
-// The hit stage with the skill engine's own buffer rules and effect
-// handlers installed, the buffer rows' display and growth tables loaded.
+// The hit stage with the skill engine's own buffer rules installed, the
+// buffer rows' display and growth tables loaded.
 
-#include "game/combat/skill/CSkillEffectHandlers.h"
 #include "game/combat/tests/BufferTables.h"
 #include "game/combat/tests/HitStage.h"
 
@@ -13,7 +12,6 @@ class BufferStage : public HitStage {
     HitStage::SetUp();
     buffertest::LoadBufferTables(m_Bundle);
     SetBattleUnitHooks(&m_EngineUnits);
-    SetSkillEffectHooks(&m_Handlers);
   }
   void TearDown() override {
     buffertest::ClearBufferTables();
@@ -32,6 +30,5 @@ class BufferStage : public HitStage {
     return Engine().AddBuffer(unit, Buffer(id, level, caster), 0);
   }
 
-  CCombatUnitHooks m_EngineUnits;
-  CSkillEffectHandlers m_Handlers;
+  CCombatUnitLink m_EngineUnits;
 };

@@ -7,7 +7,7 @@
 
 #include "game/battle/tests/SkillTablesFixture.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/skill/CClientSkillSystem.h"
 #include "game/combat/skill/SkillSystemUi.h"
 #include "game/net/ArchiveNet.h"
@@ -151,5 +151,5 @@ class CombatStage : public SceneStage {
 
   combattest::CRecordingSceneHooks m_Hooks;
   combattest::CRecordingSkillUi m_Ui;
-  CCombatUnitHooks m_UnitHooks;
+  CCombatUnitLink m_UnitHooks;
 };

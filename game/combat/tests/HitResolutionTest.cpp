@@ -100,15 +100,23 @@ TEST_F(HitResolutionTest, ASelfTriggeringProcStopsAtTheDepthLimit) {
 }
 
 // Two attack procs each hit the target again inside the cast: both see the
-// cast's first hit recorded; the record is empty once the cast is done.
+// cast's first hit recorded, so that a target hit only once a cast (flag 50)
+// loses its 1 HP to the first hit alone; the record is empty once the cast
+// is done.
 TEST_F(HitResolutionTest, NestedDispatchesKeepTheCastsHitOnceRecord) {
   g_ActFormulaPara.m_nDefaultAttackSkillID = static_cast<int32_t>(kHurtSkill);
   CarryProc(m_pAttacker, 103, -1, static_cast<int>(kHurtAgainSkill));
   CarryProc(m_pAttacker, 103, -1, static_cast<int>(kHurtAgainSkill));
+  m_pTarget->SetAttachStateFlag(50);
   Land(kHurtSkill, m_pAttacker, m_pTarget);
-  EXPECT_EQ(m_Effects.m_HitOnceSeen, (std::vector<bool>{false, true, true}));
+  const std::string hurt = "2:" + std::to_string(kHurt);
+  EXPECT_EQ(std::count(m_Units.m_Buffers.begin(), m_Units.m_Buffers.end(), hurt), 3);  // three hits
+  EXPECT_EQ(m_pTarget->GetHP(), 999);
   EXPECT_FALSE(Engine().IsHitOnce(2));
-  EXPECT_EQ(m_pTarget->GetHP(), 700);
+  // Without the flag each of the three hits takes its 100.
+  m_pTarget->ClearAttachStateFlag();
+  Land(kHurtSkill, m_pAttacker, m_pTarget);
+  EXPECT_EQ(m_pTarget->GetHP(), 699);
 }
 
 // A proc needing a buffer (effect column 39) reacts only while its carrier
@@ -175,17 +183,29 @@ TEST_F(HitResolutionTest, AChannelIsEndedNeverPushedBack) {
   EXPECT_EQ(m_pTarget->GetSkillAction(), CSmBattleUnit::kPhaseNone);
 }
 
-TEST_F(HitResolutionTest, BufferWorkGoesToTheEffectHandlers) {
-  Carry(m_pTarget, kAttrAdd);
+// A leaving buffer of a type with undo work takes its change back; a tick
+// does its buffer's work.
+TEST_F(HitResolutionTest, BufferWorkIsUndoneAndTickedByItsType) {
+  buffertest::LoadBufferTables(m_Bundle);
+  SBattleUnitBuffer_SwordSoul adding;  // attack + 100 while it lasts
+  adding.m_BufferID = buffertest::kAttackAdd;
+  adding.m_pEffectInfo = FindSkillEffectInfo(buffertest::kAttackAdd);
+  adding.m_Level = 1;
+  m_pTarget->GetRole().SetAttack(100);
+  ASSERT_EQ(Engine().AddBuffer(m_pTarget, adding, 0), 1);
+  ASSERT_EQ(m_pTarget->GetRole().GetAttack(), 200);
   Carry(m_pTarget, kTicking);
-  m_pTarget->RemoveBufferByID(kAttrAdd, 0);
+  m_pTarget->RemoveBufferByID(buffertest::kAttackAdd, 0);
   m_pTarget->RemoveBufferByID(kTicking, 0);  // no undo work for its type
-  SBattleUnitBuffer_SwordSoul ticking;
-  ticking.m_BufferID = kTicking;
-  ticking.m_pEffectInfo = FindSkillEffectInfo(kTicking);
-  EXPECT_EQ(Engine().UpdateBufferTick(m_pTarget, ticking), 1);
-  EXPECT_EQ(m_Effects.m_Calls, (std::vector<std::string>{"undo 100 2", "tick 2:" + std::to_string(kTicking)}));
+  EXPECT_EQ(m_pTarget->GetRole().GetAttack(), 100);
+  SBattleUnitBuffer_SwordSoul poison;  // 50 HP a tick
+  poison.m_BufferID = buffertest::kPoison;
+  poison.m_pEffectInfo = FindSkillEffectInfo(buffertest::kPoison);
+  poison.m_Level = 1;
+  EXPECT_EQ(Engine().UpdateBufferTick(m_pTarget, poison), 1);
+  EXPECT_EQ(m_pTarget->GetHP(), 950);
   EXPECT_EQ(Engine().OnBufferRemoved(m_pTarget, SBattleUnitBuffer_SwordSoul()), 0);
+  buffertest::ClearBufferTables();
 }
 
 TEST_F(HitResolutionTest, HiddenUnitsAreSeenOnlyThroughTheirFlags) {

@@ -1,18 +1,19 @@
 #pragma once
 
 // The skill engine's stage with the tables of hits (HitTables.h) and
-// doubles that record buffer application, damage (each type-0 effect takes
-// its kind 0 of HP through the engine), the HUD's and the mission scene's
-// side. The attacker (tag 1, a player) and the target (tag 2, a
-// monster) stand on the map with 1000 HP each.
+// doubles that record buffer application, the HUD's and the mission scene's
+// side. The attacker (tag 1, a player) and the target (tag 2, a monster)
+// stand on the map with 1000 HP each; the attacker's attack is 101, so that
+// a type-0 effect it lands takes 100 HP of a unit of the stage (the least
+// defence counts as 1, and the formula parameters spread no damage).
 
 #include "game/combat/skill/SSkillLgcPara.h"
-#include "game/combat/skill/SkillEffectHooks.h"
 #include "game/combat/tests/HitTables.h"
 #include "game/combat/tests/SkillEngineStage.h"
 #include "game/battle/tests/TipResources.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/SActFormulaPara.h"
+#include "game/protocol/FormulaPara.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/CSmScene.h"
 
@@ -21,49 +22,21 @@
 
 namespace hittest {
 
-// Buffer application as "unit:buffer" (":level" when not the skills' 3).
-class CRecordingUnitHooks : public CCombatUnitHooks {
+// Buffer application as "unit:buffer" (":level" when not the skills' 3);
+// the mission scene: its kind, and the deaths of its wave monsters as
+// "wave <refresh row>".
+class CRecordingUnitHooks : public CCombatUnitLink {
  public:
   void AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override {
     std::string call = std::to_string(unit.GetCRID()) + ":" + std::to_string(buffer.m_BufferID);
     if (buffer.m_Level != 3) call += ":" + std::to_string(buffer.m_Level);
     m_Buffers.push_back(call);
   }
+  int GetMissionType() override { return m_nMissionType; }
+  void OnWaveMonsterDead(uint32_t refreshId) override { m_Mission.push_back("wave " + std::to_string(refreshId)); }
   std::vector<std::string> m_Buffers;
-};
-
-// Damage: each type-0 effect notes whether its target was hit once already
-// in the cast, marks it, takes kind 0 of HP and fills the physical record.
-class CRecordingEffectHooks : public CSkillEffectHooks {
- public:
-  int EffectFunc_Damage(SSkillLgcPara& para, SSkillLgcEffect_Out& out) override {
-    BattleUnitSkillCommonManager& engine = GetBattleUnitSkillCommonManager();
-    const uint32_t target = para.m_pTarget->GetCRID();
-    m_HitOnceSeen.push_back(engine.IsHitOnce(target));
-    engine.MarkHitOnce(target);
-    const int amount = para.m_pEffect->m_Funcs[0].m_nFuncID;
-    engine.ChangeHP(-amount, &para.m_pTarget->GetRole(), 0, &para.m_pAttacker->GetRole());
-    out.m_pPhysical->m_nKind = 3;
-    out.m_pPhysical->m_nValue = amount;
-    return 1;
-  }
-  int EffectFunc_AreaDamage(SSkillLgcPara& para, SSkillLgcEffect_Out&) override {
-    m_Calls.push_back("area " + std::to_string(para.m_pTarget->GetCRID()));
-    return 1;
-  }
-  bool IsBufferTickAllowed() override { return true; }
-  int OnBufferTick(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override {
-    m_Calls.push_back("tick " + std::to_string(unit.GetCRID()) + ":" + std::to_string(buffer.m_BufferID));
-    return 1;
-  }
-  void RemoveBufferWork(int type, CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul&) override {
-    m_Calls.push_back("undo " + std::to_string(type) + " " + std::to_string(unit.GetCRID()));
-  }
-  void OnWaveMonsterDead(uint32_t refreshId) override { m_Calls.push_back("wave " + std::to_string(refreshId)); }
-  bool IsDeadWar() override { return m_bDeadWar; }
-  std::vector<bool> m_HitOnceSeen;
-  std::vector<std::string> m_Calls;
-  bool m_bDeadWar = false;
+  std::vector<std::string> m_Mission;
+  int m_nMissionType = 0;
 };
 
 // The HUD's side of HP changes and the running mission.
@@ -87,17 +60,19 @@ class HitStage : public SkillEngineStage {
     hittest::LoadHitTables(m_Bundle);
     ASSERT_NE(FindSkillEffectInfo(hittest::kHurt), nullptr);
     SetBattleUnitHooks(&m_Units);
-    SetSkillEffectHooks(&m_Effects);
     SetSceneHooks(&m_SceneHooks);
     SetSkillHitResolver(nullptr);  // the engine's
+    m_fDamageSpread = gFormulaPara_Orlyx.m_Coefficients[2];
+    gFormulaPara_Orlyx.m_Coefficients[2] = 0;
     m_pAttacker = Fighter(1, PERSON_TYPE_PLAYER, 2, 2);
+    m_pAttacker->GetRole().SetAttack(101);
     m_pTarget = Fighter(2, PERSON_TYPE_MONSTER, 3, 2);
   }
   void TearDown() override {
     g_ActFormulaPara.m_nDefaultAttackSkillID = 0;
+    gFormulaPara_Orlyx.m_Coefficients[2] = m_fDamageSpread;
     GetBattleUnitSkillCommonManager().ClearHitOnce();
     SetSceneHooks(&m_Hooks);
-    SetSkillEffectHooks(nullptr);
     GetSkillEffectTable().Clear();
     SkillEngineStage::TearDown();
   }
@@ -139,8 +114,8 @@ class HitStage : public SkillEngineStage {
   }
 
   hittest::CRecordingUnitHooks m_Units;
-  hittest::CRecordingEffectHooks m_Effects;
   hittest::CHitSceneHooks m_SceneHooks;
+  float m_fDamageSpread = 0;
   enginetest::CUnit* m_pAttacker = nullptr;
   enginetest::CUnit* m_pTarget = nullptr;
 };

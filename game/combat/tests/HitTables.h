@@ -25,8 +25,8 @@ using skilltest::N;
 constexpr int kDodgeRow = 0;
 constexpr int kDodgeBuffer = 10;
 constexpr int kMark = 8100;            // 8100 to 8109
-constexpr int kHurt = 8001;            // type 0, takes 100 HP (kind 0)
-constexpr int kKill = 8002;            // type 0, takes 5000 HP
+constexpr int kHurt = 8001;            // type 0: the attacker's physical damage
+constexpr int kKill = 8002;            // type 0 as kHurt, for a target low on HP
 constexpr int kHarmful = 8003;         // type 2, category 500
 constexpr int kDispel = 8004;          // type 6: 1 + 0.5 per level of categories 7 and 8
 constexpr int kCategory7 = 8005;       // type 2, category 7

@@ -81,7 +81,7 @@ TEST_F(HpChangeTest, ADeathOnTheClientIsReportedOutsideTheSpecialMissions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mission);
     m_SceneHooks.m_nMission = c.mission;
-    m_Effects.m_bDeadWar = c.deadWar;
+    m_Units.m_nMissionType = c.deadWar ? 3 : 0;
     m_pTarget->SetRoleBigState(BIG_STATE_NORMAL);
     m_pTarget->SetHp(120);
     EXPECT_EQ(Hurt(-500, m_pTarget, m_pAttacker), -500);
@@ -91,7 +91,7 @@ TEST_F(HpChangeTest, ADeathOnTheClientIsReportedOutsideTheSpecialMissions) {
     ASSERT_EQ(messages.size(), sent);
     if (c.reported) EXPECT_EQ(messages.back(), std::make_pair(kKillReport, kill));
   }
-  EXPECT_EQ(m_Effects.m_Calls, std::vector<std::string>(3, "wave 4294967295"));
+  EXPECT_EQ(m_Units.m_Mission, std::vector<std::string>(3, "wave 4294967295"));
 }
 
 TEST_F(HpChangeTest, TheOwnPlayerHurtIsReportedOnlyByAKnownMonster) {

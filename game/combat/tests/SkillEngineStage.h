@@ -4,7 +4,7 @@
 // resolver that records the hits; battle units stand on the person layer.
 
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/skill/CSkillBulletMng.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/battle/tests/SkillTablesFixture.h"
@@ -107,6 +107,6 @@ class SkillEngineStage : public MapSceneStage {
     return unit->GetSkillDataMng()->GetSkillData(id);
   }
 
-  CCombatUnitHooks m_UnitHooks;
+  CCombatUnitLink m_UnitHooks;
   enginetest::CRecordingResolver m_Resolver;
 };

@@ -77,6 +77,7 @@ TEST_F(SkillLogicTest, HealthThresholdsReadTheRealHp) {
 }
 
 TEST_F(SkillLogicTest, ATargetDyingFromTheSkillGivesTheAttackerItsSlots) {
+  m_pTarget->SetHp(100);  // the kill effect's damage takes the last of it
   Land(kOnKill, m_pAttacker, m_pTarget);
   EXPECT_TRUE(m_pTarget->IsInDeathState());
   const std::vector<std::string> dying = {MarkOn(2, 0), "2:" + std::to_string(kKill), MarkOn(2, 2),

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/dialogs/battle/StickCircle.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "gx/actions/GxActionEase.h"
 #include "gx/actions/GxActionInstant.h"
@@ -46,7 +46,7 @@ bool BattleControlDlg_2::BuildDlg() {
 
 void BattleControlDlg_2::UpdateMove() {
   if (!m_bTouching) return;
-  if (CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit()) self->MoveByAngle(m_fAngle);
+  if (CSmBattleUnit* self = GetMyBattleUnit()) self->MoveByAngle(m_fAngle);
 }
 
 void BattleControlDlg_2::OnStickTouchBegin(gx::GxTouch* touch) {

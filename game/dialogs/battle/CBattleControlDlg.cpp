@@ -9,13 +9,15 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/ClockFunctions.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/state/GameData.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/ui/IconParts.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/SkillIcon.h"
@@ -44,8 +46,6 @@ const char* const kSilentButtons[] = {"bt_Mengban", "bt_skill_4", "bt_skill_5", 
 const char* const kSkillButtons[] = {"bt_skill_4", "bt_skill_6", "bt_skill_5", "bt_skill_7"};
 const char* const kSkillIcons[] = {"pic_skill_1", "pic_skill_2", "pic_skill_0", "pic_skill_3"};
 
-CSmBattleUnit* SelfUnit() { return GetBattleHudHooks().GetSelfUnit(); }
-
 }  // namespace
 
 float SafeRatio(float a, float b) { return std::clamp(a / std::max({a, b, 1.0f}), 0.0f, 1.0f); }
@@ -54,6 +54,9 @@ CBattleControlDlg::~CBattleControlDlg() {
   for (int slot = 0; slot < kSlotCount; ++slot) DropCoolTimer(slot);
   if (m_pCoolSprite) m_pCoolSprite->release();
   if (m_pReadyEffect && m_pReadyEffect->getParent() == this) removeChild(m_pReadyEffect, true);
+  for (gx::GxProgressFromTo* action : m_pBarActions) {
+    if (action) action->release();
+  }
 }
 
 bool CBattleControlDlg::BuildDlg() {
@@ -91,6 +94,9 @@ bool CBattleControlDlg::BuildDlg() {
   m_pTargetBarFront = CreateBarTimer(GetImage("pic_y_xuecao6"), gx::kGxProgressTimerTypeBarToRight);
   m_pSelfHpText = GetLabelBMFont("lab_playerbloodtxt");
   m_pTargetHpText = GetLabelBMFont("lab_monsterbloodtxt");
+  m_pSelfLevel = GetLabelBMFont("lab_levelup_0");
+  m_pTargetLevel = GetLabelBMFont("lab_levelup_1");
+  FindTargetPanel();
   m_pSummonBar = CreateBarTimer(GetImage("pic_xuetiao_liang"), gx::kGxProgressTimerTypeBarToRight);
   m_pSummonBarBg = GetImage("pic_xuetiao_an");
   m_pSummonBtn = GetMenuItem("bt_skill_51");
@@ -129,12 +135,14 @@ void CBattleControlDlg::setVisible(bool show) {
   if (m_pSelfBarBack) m_pSelfBarBack->setVisible(show);
   if (m_pSelfBarFront) m_pSelfBarFront->setVisible(show);
   if (show) {
-    CBattleHudHooks& hooks = GetBattleHudHooks();
-    if (hooks.IsMonsterMission()) {
+    // The running mission scene's kind, through the game layer (none
+    // without it: no monster mission, no dead war, no players).
+    CGameLayerOps* game = GetGameLayerOps();
+    if (game && game->IsMonsterMission()) {
       ShowTargetPanel(false);
-    } else if (!hooks.IsDeadWarMission()) {
+    } else if (!game || !game->IsDeadWarMission()) {
       ShowTargetPanel(true);
-      const std::vector<uint32_t> players = hooks.GetMissionPlayers();
+      const std::vector<uint32_t> players = game ? game->GetMissionPlayers() : std::vector<uint32_t>();
       if (!players.empty()) SetTarget(*std::min_element(players.begin(), players.end()));
     }
   }
@@ -176,7 +184,7 @@ void CBattleControlDlg::RefreshDlg() {
 }
 
 void CBattleControlDlg::RefreshPlayerInfo() {
-  CSmBattleUnit* self = SelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self || !m_pSelfBarFront || !m_pSelfBarBack) return;
   const auto hp = static_cast<float>(self->GetHP());
   const auto max = static_cast<float>(self->GetMaxHP());
@@ -187,30 +195,54 @@ void CBattleControlDlg::RefreshPlayerInfo() {
   m_pSelfBarBack->stopAllActions();
   m_pSelfBarFront->setPercentage(before);
   m_pSelfBarBack->setPercentage(before);
-  m_pSelfBarFront->runAction(gx::GxProgressFromTo::create(0, before, now));
-  m_pSelfBarBack->runAction(gx::GxProgressFromTo::create(kSelfBackTime, before, now));
-  if (m_pSelfHpText) m_pSelfHpText->setString("");
+  RunBar(m_pSelfBarFront, m_pBarActions[0], 0, before, now);
+  RunBar(m_pSelfBarBack, m_pBarActions[1], kSelfBackTime, before, now);
+  ClearText(m_pSelfHpText);
   m_fLastSelfHp = hp;
   CropExpBar();
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (player) SetLabelBMFontText(GetLabelBMFont("lab_levelup_0"), "%d", player->m_CharInfo.GetClientShowLevel());
+  if (player) ShowLevel(m_pSelfLevel, player->m_CharInfo.GetClientShowLevel());
   SetPlayerHead();
+}
+
+void CBattleControlDlg::RunBar(gx::GxProgressTimer* bar, gx::GxProgressFromTo*& kept, float seconds, float from,
+                               float to) {
+  if (!bar) return;
+  if (kept) {
+    bar->stopAction(kept);
+    kept->initWithDuration(seconds, from, to);
+  } else {
+    kept = gx::GxProgressFromTo::create(seconds, from, to);
+    kept->retain();
+  }
+  bar->runAction(kept);
+}
+
+void CBattleControlDlg::ShowLevel(gx::GxLabelBMFont* label, int level) {
+  if (label && std::to_string(level) != label->getString()) SetLabelBMFontText(label, "%d", level);
+}
+
+void CBattleControlDlg::ClearText(gx::GxLabelBMFont* label) {
+  if (label && *label->getString() != '\0') label->setString("");
 }
 
 void CBattleControlDlg::CropExpBar() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  gx::GxNode* window = GetImage("pic_z_xuecao4");
-  auto* sprite = window ? dynamic_cast<gx::GxSprite*>(window->getChildByTag(kWindowSpriteTag)) : nullptr;
-  if (!player || !sprite) return;
+  if (!player) return;
   const float share = SafeRatio(static_cast<float>(player->m_CharInfo.m_llExp),
                                 static_cast<float>(player->m_CharInfo.m_llMaxExp));
+  if (share == m_fExpShare) return;
+  gx::GxNode* window = GetImage("pic_z_xuecao4");
+  auto* sprite = window ? dynamic_cast<gx::GxSprite*>(window->getChildByTag(kWindowSpriteTag)) : nullptr;
+  if (!sprite) return;
+  m_fExpShare = share;
   gx::GxRect rect = sprite->getTextureRect();
   rect.size.width = share * window->getContentSize().width;
   sprite->setTextureRect(rect, sprite->isTextureRectRotated(), rect.size);
 }
 
 void CBattleControlDlg::UpdateSkillState(float) {
-  CSmBattleUnit* self = SelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self) return;
   const bool canAct = !self->IsHaveAttachStateFlag(kCannotActFlag);
   if (canAct == m_bCanAct) return;
@@ -234,24 +266,23 @@ void CBattleControlDlg::UpdateAttackHold() {
   const uint32_t now = GetCurrentMillisecond();
   if (now - s_nLastAttackTime < kAttackRepeatMs) return;
   s_nLastAttackTime = now;
-  CSmBattleUnit* self = SelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self) return;
   const uint32_t skill = self->GetComboSkill(GetClientSkillSystem().GetPlayerProfession());
   if (UseSkill(skill)) self->AdvanceCombo();
 }
 
 void CBattleControlDlg::OnAutoFight() {
-  CSmBattleUnit* self = SelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (self && self->GetAIControl()) self->SetAutoFight(!self->GetAIControl()->IsPlay());
 }
 
 void CBattleControlDlg::OnChat() {
-  CBattleHudHooks& hooks = GetBattleHudHooks();
-  hooks.ShowChat(!hooks.IsChatVisible());
+  if (CSmUIBase* ui = GetUI()) ui->m_ChatTotalDlg.ShowDlg(!ui->m_ChatTotalDlg.isVisible());
 }
 
 void CBattleControlDlg::OnExit() {
-  if (CSmBattleUnit* self = SelfUnit()) self->SetAutoFight(false);
+  if (CSmBattleUnit* self = GetMyBattleUnit()) self->SetAutoFight(false);
   CSmSceneHooks& hooks = GetSceneHooks();
   switch (g_GameData.m_sCurSceneRule.m_RuleKind) {
     case 5:
@@ -272,8 +303,9 @@ void CBattleControlDlg::OnExit() {
 }
 
 void CBattleControlDlg::OnExitMissionConfirm() {
-  if (GetBattleHudHooks().IsPVPMission()) {
-    GetBattleHudHooks().AbortMission();
+  CGameLayerOps* game = GetGameLayerOps();
+  if (game && game->IsPVPMission()) {
+    game->AbortMission();
     return;
   }
   GetSceneHooks().LeaveMissionScene(11);

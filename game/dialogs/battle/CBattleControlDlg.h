@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/ui/CSmUIXMLBase.h"
 
 namespace gx {
 class GxLabelBMFont;
 class GxMenuItem;
+class GxProgressFromTo;
 class GxProgressTimer;
 class GxSprite;
 class GxTouch;
@@ -136,6 +139,14 @@ class CBattleControlDlg : public CSmUIXMLBase {
   void SetPlayerHead();
   void CropExpBar();
   void RunTargetBars(float from, float to);
+  // Runs a bar's kept action from one share to another, the run before it
+  // stopped: each frame would have drawn only the latest run's share.
+  static void RunBar(gx::GxProgressTimer* bar, gx::GxProgressFromTo*& kept, float seconds, float from, float to);
+  void FindTargetPanel();
+  // A level label's text, set only when the number changes: setting a text
+  // converts and lays it out.
+  static void ShowLevel(gx::GxLabelBMFont* label, int level);
+  static void ClearText(gx::GxLabelBMFont* label);
   CSmBattleUnit* FindTarget(uint32_t id);
   gx::GxPoint IconPosition(int slot);
 
@@ -158,6 +169,18 @@ class CBattleControlDlg : public CSmUIXMLBase {
   bool m_bCanAct = true;
   gx::GxLabelBMFont* m_pSelfHpText = nullptr;
   gx::GxLabelBMFont* m_pTargetHpText = nullptr;
+  gx::GxLabelBMFont* m_pSelfLevel = nullptr;
+  gx::GxLabelBMFont* m_pTargetLevel = nullptr;
+  // The target panel's windows, and the one whose visibility is the panel's.
+  std::vector<gx::GxNode*> m_TargetPanelWnds;
+  gx::GxNode* m_pTargetPanel = nullptr;
+  // The bars' kept actions: self front, self back, target front, back.
+  std::array<gx::GxProgressFromTo*, 4> m_pBarActions{};
+  // What the HUD last drew, so that an unchanged head or experience bar is
+  // not loaded or cut again at every HP change.
+  std::optional<std::string> m_PlayerHead;
+  std::optional<std::string> m_TargetHead;
+  float m_fExpShare = -1;
   CAtEffectPlayer* m_pReadyEffect = nullptr;
   gx::GxProgressTimer* m_pSummonBar = nullptr;
   gx::GxNode* m_pSummonBarBg = nullptr;

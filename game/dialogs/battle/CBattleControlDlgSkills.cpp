@@ -4,8 +4,8 @@
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -31,7 +31,7 @@ constexpr float kSummonAppearWait = 0.3f;
 constexpr float kSummonReadyWait = 0.4f;
 constexpr float kSummonChargeStart = 90;
 
-CSmPlayer* SelfPlayer() { return dynamic_cast<CSmPlayer*>(GetBattleHudHooks().GetSelfUnit()); }
+CSmPlayer* SelfPlayer() { return dynamic_cast<CSmPlayer*>(GetMyPlayer()); }
 
 // The icon number of a skill's presentation row; -1 when it has none.
 int SkillIconOf(uint32_t skill) {
@@ -88,7 +88,7 @@ void CBattleControlDlg::RunSlotCoolDown(int slot, unsigned long skill) {
 }
 
 bool CBattleControlDlg::UseSkill(unsigned long skill) {
-  CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   return self && GetBattleUnitHooks().RequestUseSkill(*self, static_cast<uint32_t>(skill));
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/data/ClockFunctions.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/protocol/BuddyInfo.h"
@@ -33,10 +32,16 @@ float CutShare(float hp, float max) { return 100 * (1 - SafeRatio(hp, max)); }
 
 }  // namespace
 
-void CBattleControlDlg::ShowTargetPanel(bool show) {
+void CBattleControlDlg::FindTargetPanel() {
+  m_TargetPanelWnds.clear();
   for (const char* name : kTargetPanelWindows) {
-    if (gx::GxNode* window = FindWnd(name)) window->setVisible(show);
+    if (gx::GxNode* window = FindWnd(name)) m_TargetPanelWnds.push_back(window);
   }
+  m_pTargetPanel = FindWnd("pic_y_xuecao");
+}
+
+void CBattleControlDlg::ShowTargetPanel(bool show) {
+  for (gx::GxNode* window : m_TargetPanelWnds) window->setVisible(show);
   for (gx::GxProgressTimer* bar : {m_pTargetBarFront, m_pTargetBarBack}) {
     if (!bar) continue;
     if (!show) bar->stopAllActions();
@@ -45,20 +50,17 @@ void CBattleControlDlg::ShowTargetPanel(bool show) {
   if (show) m_nTargetShowTime = GetCurrentMillisecond();
 }
 
-bool CBattleControlDlg::IsTargetPanelShown() {
-  gx::GxNode* panel = FindWnd("pic_y_xuecao");
-  return panel && panel->isVisible();
-}
+bool CBattleControlDlg::IsTargetPanelShown() { return m_pTargetPanel && m_pTargetPanel->isVisible(); }
 
-CSmBattleUnit* CBattleControlDlg::FindTarget(uint32_t id) { return GetBattleHudHooks().GetUnit(id); }
+CSmBattleUnit* CBattleControlDlg::FindTarget(uint32_t id) { return GetBattleUnitByTag(id); }
 
 void CBattleControlDlg::RunTargetBars(float from, float to) {
-  if (m_pTargetBarFront) m_pTargetBarFront->runAction(gx::GxProgressFromTo::create(0, from, to));
-  if (m_pTargetBarBack) m_pTargetBarBack->runAction(gx::GxProgressFromTo::create(kTargetBackTime, from, to));
+  RunBar(m_pTargetBarFront, m_pBarActions[2], 0, from, to);
+  RunBar(m_pTargetBarBack, m_pBarActions[3], kTargetBackTime, from, to);
 }
 
 void CBattleControlDlg::SetTarget(uint32_t id) {
-  CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit();
+  CSmBattleUnit* self = GetMyBattleUnit();
   if (!self || id == self->GetCRID()) return;
   CSmBattleUnit* unit = FindTarget(id);
   if (!unit) {
@@ -77,9 +79,9 @@ void CBattleControlDlg::SetTarget(uint32_t id) {
     }
   }
   RunTargetBars(before, std::max(now, kLeastCut));
-  SetLabelBMFontText(GetLabelBMFont("lab_levelup_1"), "%d", static_cast<int>(unit->GetLevel() & 0xFFFF));
+  ShowLevel(m_pTargetLevel, static_cast<int>(unit->GetLevel() & 0xFFFF));
   SetTargetHead(unit->GetAlias());
-  if (m_pTargetHpText) m_pTargetHpText->setString("");
+  ClearText(m_pTargetHpText);
   m_nTargetID = id;
   m_bHasTarget = true;
 }
@@ -98,7 +100,7 @@ void CBattleControlDlg::RefreshTargetHp(uint32_t id) {
   ShowTargetPanel(true);
   const float cut = CutShare(static_cast<float>(unit->GetHP()), static_cast<float>(unit->GetMaxHP()));
   RunTargetBars(cut, cut);
-  if (m_pTargetHpText) m_pTargetHpText->setString("");
+  ClearText(m_pTargetHpText);
 }
 
 void CBattleControlDlg::CheckTargetPanelTimeout() {
@@ -106,11 +108,15 @@ void CBattleControlDlg::CheckTargetPanelTimeout() {
 }
 
 void CBattleControlDlg::SetTargetHead(const std::string& name) {
+  if (m_TargetHead == name) return;
+  m_TargetHead = name;
   CSmUIMain::SetMonsterHead(FindWnd("pic_tx_guaiwu"), name);
 }
 
 void CBattleControlDlg::SetPlayerHead() {
   CSmBuddyMng* buddies = GetMyBuddyMng();
   const SActBuddyInfo* first = buddies ? buddies->GetBuddyInfoByPos(0) : nullptr;
-  if (first) CSmUIMain::SetMonsterHead(FindWnd("pic_tx_zhanshi"), first->m_strTexts[0]);
+  if (!first || m_PlayerHead == first->m_strTexts[0]) return;
+  m_PlayerHead = first->m_strTexts[0];
+  CSmUIMain::SetMonsterHead(FindWnd("pic_tx_zhanshi"), *m_PlayerHead);
 }

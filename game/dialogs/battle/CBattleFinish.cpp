@@ -4,10 +4,8 @@
 #include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
@@ -17,10 +15,10 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/SoundPlaying.h"
-#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -46,10 +44,11 @@ void SendBattleFinished() {
 // The HUD, its pad and the battle-knowledge dialog give way; the tip layer
 // hides its countdown and kill counter.
 void HideFieldControls() {
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
-  if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(false);
-  if (CSmUIBase* ui = GetUI()) ui->m_BattleKnow.setVisible(false);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_BattleControlDlg.setVisible(false);
+    ui->m_BattleControlDlg_2.setVisible(false);
+    ui->m_BattleKnow.setVisible(false);
+  }
   if (CSmBattleShowTip* tip = BattleTip()) tip->HideBattleInfo(true);
 }
 
@@ -61,24 +60,25 @@ void PlaySceneMusic() {
 
 void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
   m_Result = result;
-  if (CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit()) {
+  if (CSmBattleUnit* self = GetMyBattleUnit()) {
     self->SetAutoFight(false);
     if (result.m_Won != 0) self->SetRoleBigState(BIG_STATE_WIN);
     if (CGLSkillDataMng_SwardSoul* skills = self->GetSkillDataMng()) skills->ClearCurIntonateSkill();
   }
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   switch (result.m_Kind) {
     case eGodBattle_Stage:
       if (result.m_NoShow == 0) FinishStage(result);
       break;
     case eGodBattle_LeaveMission:
-      CallHook(hooks.m_SetMissionExitType, kBattleExitType);
+      if (CGameLayerOps* game = GetGameLayerOps()) game->SetMissionExitType(kBattleExitType);
       GetSceneHooks().LeaveMissionScene(kBattleLeaveReason);
       SendBattleFinished();
       break;
     case eGodBattle_DeadWar:
-      if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(false);
-      if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_ResultDlg.ShowDlg(result.m_Won != 0, result.m_DeadWar);
+      if (CSmUIBase* ui = GetUI()) {
+        ui->m_BattleControlDlg.setVisible(false);
+        ui->m_UIDeadWar_ResultDlg.ShowDlg(result.m_Won != 0, result.m_DeadWar);
+      }
       break;
     case eGodBattle_Arena:
       if (result.m_Won == 0) {
@@ -89,7 +89,7 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
       SendBattleFinished();
       break;
     case eGodBattle_Story:
-      CallHook(hooks.m_ContinueStory);
+      if (CGameLayerOps* game = GetGameLayerOps()) game->ContinueStory();
       m_Screen.setVisible(false);
       // The top bar the playback hid comes back with the map.
       CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
@@ -109,8 +109,8 @@ void CBattleFinish::FinishStage(const SGodBattle_Result& result) {
     return;
   }
   SCorrespondControlMng& queue = GetCorrespondControlMng();
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   const auto& talks = queue.GetGutTalks();
+  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   if (!talks.empty() && talks.front().m_Byte == kWinTalkKind && hooks.m_StartStoryTalk) {
     if (tip) tip->ShowSceneColor(-1.0f, kTintFade, kTintFade, 0.0f, 0.0f, 0.0f, kTintAlpha);
     SExcelGutTalkTableListInfo talk;
@@ -134,7 +134,7 @@ void CBattleFinish::ShowStageSucceed() {
 void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool commonMission) {
   m_Screen.setVisible(false);
   if (result.m_Kind == eGodBattle_Arena) {
-    if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+    if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
     if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   }
   CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);

@@ -3,11 +3,10 @@
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
@@ -16,6 +15,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/state/GameData.h"
@@ -36,7 +36,7 @@ void SendRelive(uint8_t mode) {
   SCC2GS_TxpReLive request;
   request.m_Mode = mode;
   SendMsgClientToGameServer(NMSG_C_GS_RELIVE_TxpReLive, request, false);
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(true);
 }
 
 void ShowIngotShort(void (CBattleRelive::*onOk)()) {
@@ -72,7 +72,9 @@ void CBattleRelive::AskRelive() {
       AskWith(&CBattleRelive::TeamReliveOk, &CBattleRelive::TeamReliveCancel);
       break;
     case kCountdownSceneRule:
-      CallHook(GetFeatureDlgHooks().m_ShowReliveBox);
+      if (CSmUIBase* ui = GetUI()) {
+        ui->m_UIMessageBoxAskRelive.ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
+      }
       break;
     default:
       AskWith(&CBattleRelive::ReliveOk, &CBattleRelive::ReliveCancel);
@@ -118,14 +120,15 @@ void CBattleRelive::ReliveCancel() {
 }
 
 void CBattleRelive::ReliveSelf() {
-  if (CSmBattleUnit* self = GetBattleHudHooks().GetSelfUnit()) {
+  if (CSmBattleUnit* self = GetMyBattleUnit()) {
     self->ReLive();
     self->PlayReLiveEffect();
-    GetSceneHooks().AddBuffer(self, kReliveBuffer, 1);
+    AddTableBuffer(self, kReliveBuffer, 1);
   }
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(true);
-  if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_BattleControlDlg.setVisible(true);
+    ui->m_BattleControlDlg_2.setVisible(true);
+  }
   CSmScene* scene = GetScene();
   if (CSmBattleShowTip* tip = scene ? scene->GetBattleShowTip() : nullptr) tip->HideBattleInfo(false);
 }

@@ -1,20 +1,20 @@
-// The battle screen's hooks at the end of a battle: the finish by kind and
+// The battle screen's side of the end of a battle: the finish by kind and
 // the leaving of the battle view, with the playback's loss and mission state.
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/battle/CBattleScreenHooks.h"
+#include "game/dialogs/battle/CBattleScreenPresenter.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
-void CBattleScreenHooks::OnBattleFinished(const SGodBattle_Result& result) {
+void CBattleScreenPresenter::OnBattleFinished(const SGodBattle_Result& result) {
   // The items the battle gave pop up now.
   if (CSmUIBase* ui = GetUI()) ui->m_UIItemGetShowDlg.SetWaitFight(0);
   m_Finish.Finish(result, g_BattlePresentMng.IsRepeatedLoss());
 }
 
-void CBattleScreenHooks::OnBattleShowLeft(bool returning, const SGodBattle_Result& result) {
+void CBattleScreenPresenter::OnBattleShowLeft(bool returning, const SGodBattle_Result& result) {
   m_Finish.Leave(returning, result, g_BattlePresentMng.IsCommonMission());
 }
 
-void CBattleScreenHooks::RequestActivityInfo(int activityId) { CSmUIActivitySelWnd::RequestActivityInfo(activityId); }
+void CBattleScreenPresenter::RequestActivityInfo(int activityId) { CSmUIActivitySelWnd::RequestActivityInfo(activityId); }

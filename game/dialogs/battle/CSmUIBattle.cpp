@@ -46,7 +46,7 @@ void ResetShowPicture(gx::GxNode* picture, int zOrder) {
 
 }  // namespace
 
-CSmUIBattle::CSmUIBattle() : m_PresentHooks(*this) { SetTouchEnable(true); }
+CSmUIBattle::CSmUIBattle() : m_Presenter(*this) { SetTouchEnable(true); }
 
 CSmUIBattle::~CSmUIBattle() {
   if (m_pDragPicture) m_pDragPicture->release();

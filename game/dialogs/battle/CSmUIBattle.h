@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/battle/playback/BattleLineUpRecords.h"
-#include "game/dialogs/battle/CBattleScreenHooks.h"
+#include "game/dialogs/battle/CBattleScreenPresenter.h"
 #include "game/ui/CSmUIXMLBase.h"
 
 namespace gx {
@@ -131,7 +131,7 @@ class CSmUIBattle : public CSmUIXMLBase {
 
   // Seconds the versus intro takes.
   float GetIntroDuration() const { return m_fIntroDuration; }
-  CBattlePresentHooks& GetPresentHooks() { return m_PresentHooks; }
+  CBattlePresentHooks& GetPresentHooks() { return m_Presenter; }
 
   // The last line-up record (35218): own and enemy fighters, and the battle
   // kind (integer 1) and target (integer 2).
@@ -223,5 +223,5 @@ class CSmUIBattle : public CSmUIXMLBase {
   float m_fBannerHalfHeight = 0.0f;
   bool m_bGutFight = false;
   bool m_bCanQuickEnd = false;
-  CBattleScreenHooks m_PresentHooks;
+  CBattleScreenPresenter m_Presenter;
 };

@@ -1,7 +1,7 @@
 #include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/platform/GxLog.h"
 
@@ -37,5 +37,5 @@ void CSmUIDeadWar_BgDlg::OnTick(float) {
   m_nHideCountdown = -1;
   if (m_bWanted || !isVisible()) return;
   Apply(false);
-  if (GetBattleHudHooks().IsDeadWarMission()) m_bShowBattle = false;
+  if (CGameLayerOps* game = GetGameLayerOps(); game && game->IsDeadWarMission()) m_bShowBattle = false;
 }

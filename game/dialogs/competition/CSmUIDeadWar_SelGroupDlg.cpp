@@ -4,12 +4,11 @@
 
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/DeadWarMotions.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -102,8 +101,7 @@ void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject* sender) {
   S_C_GS_DeadWar_SelGroupRtPrepare choice;
   choice.m_Gate = static_cast<uint8_t>(GetNameIndex(dynamic_cast<gx::GxNode*>(sender)));
   SendMsgClientToGameServer(NMSG_C_GS_DeadWarSelGroupRtPrepare, choice, false);
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->ShowTargetPanel(false);
+  if (CSmUIBase* ui = GetUI()) ui->m_BattleControlDlg.ShowTargetPanel(false);
   if (CSmBattleShowTip* tip = GetSceneBattleTip()) tip->HideSceneColor(kDeadWarTintFade);
   ShowCompetitionWaiting();
   setVisible(false);
@@ -115,7 +113,8 @@ void CSmUIDeadWar_SelGroupDlg::OnCloseClicked() {
   setVisible(false);
   ShowDeadWarBackdrop(false, false);
   if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_ViewDlg.setVisible(false);
-  if (!GetBattleHudHooks().IsDeadWarMission()) return;
+  CGameLayerOps* game = GetGameLayerOps();
+  if (!game || !game->IsDeadWarMission()) return;
   HideDeadWarDialogs();
   if (!m_bNeedBg) GetSceneHooks().LeaveMissionScene(kDeadWarLeaveReason);
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "game/battle/playback/CSmBattleShowTip.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -12,6 +11,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GameLayerOps.h"
@@ -43,7 +43,7 @@ CSmBattleShowTip* GetSceneBattleTip() {
   return scene != nullptr ? scene->GetBattleShowTip() : nullptr;
 }
 
-CSmPlayer* GetOwnFigure() { return dynamic_cast<CSmPlayer*>(GetBattleHudHooks().GetSelfUnit()); }
+CSmPlayer* GetOwnFigure() { return dynamic_cast<CSmPlayer*>(GetMyPlayer()); }
 
 void CloseCompetitionDlgs() {
   if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();

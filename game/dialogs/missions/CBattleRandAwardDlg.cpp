@@ -8,8 +8,8 @@
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/HintGlow.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/protocol/FormulaPara.h"
@@ -23,7 +23,6 @@
 #include "game/ui/ItemIcon.h"
 #include "game/ui/NodeEffect.h"
 #include "gx/menus/GxMenuItem.h"
-#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -230,8 +229,9 @@ void CBattleRandAwardDlg::OnCloseClicked() {
     return;
   }
   if (missionId < kOpeningMission) return;
-  if (CSmUIBase* ui = GetUI()) ui->m_FuBenJieShuDlg.ShowDlg();
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (CBattleControlDlg* hud = hooks.m_GetBattleHud ? hooks.m_GetBattleHud() : nullptr) hud->setVisible(true);
-  if (BattleControlDlg_2* pad = hooks.m_GetBattlePad ? hooks.m_GetBattlePad() : nullptr) pad->setVisible(true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_FuBenJieShuDlg.ShowDlg();
+    ui->m_BattleControlDlg.setVisible(true);
+    ui->m_BattleControlDlg_2.setVisible(true);
+  }
 }

@@ -5,11 +5,11 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
@@ -63,7 +63,7 @@ void CSmUIMissionFail::ShowFail(bool show, bool lostTwice) {
   if (lostTwice && !(taken && taken())) {
     if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnShouChongClicked();
   }
-  CallHook(GetFeatureDlgHooks().m_SetMissionExitType, static_cast<int>(kExitNone));
+  if (CGameLayerOps* game = GetGameLayerOps()) game->SetMissionExitType(kExitNone);
 }
 
 void CSmUIMissionFail::Leave() {
@@ -74,7 +74,7 @@ void CSmUIMissionFail::Leave() {
 void CSmUIMissionFail::LeaveFor(int exitType) {
   Leave();
   g_BattlePresentMng.ExitBattleShow(false);
-  if (exitType != kExitNone) CallHook(GetFeatureDlgHooks().m_SetMissionExitType, exitType);
+  if (CGameLayerOps* game = GetGameLayerOps(); game && exitType != kExitNone) game->SetMissionExitType(exitType);
 }
 
 void CSmUIMissionFail::OnQiangHuaClicked() { LeaveFor(kExitStrengthen); }

@@ -3,8 +3,11 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/dialogs/battle/CBattleRelive.h"
 #include "game/protocol/FormulaPara.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
+#include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmMenu.h"
 #include "game/ui/LabelText.h"
@@ -21,20 +24,10 @@ constexpr int kButtonPriority = -1800000001;
 constexpr float kTickSeconds = 1.0f;
 constexpr uint16_t kReliveRequestId = 30702;
 
-// The price of the player's next revive in ingots and the seconds the
-// question waits, as the game server set them.
-long long RevivePrice() {
-  const SReliveBoxHooks& hooks = GetReliveBoxHooks();
-  return gFormulaPara_Orlyx.GetReliveCost(hooks.m_ReliveCount ? hooks.m_ReliveCount() : 0);
-}
+// The seconds the question waits, as the game server set them.
 int ReviveSeconds() { return gFormulaPara_Orlyx.m_Ints[0]; }
 
 }  // namespace
-
-SReliveBoxHooks& GetReliveBoxHooks() {
-  static SReliveBoxHooks hooks;
-  return hooks;
-}
 
 CSmUIMessageBoxAskRelive::CSmUIMessageBoxAskRelive() { SetTouchEnable(true); }
 
@@ -79,7 +72,7 @@ void CSmUIMessageBoxAskRelive::UpdateCountdown(float) {
 }
 
 void CSmUIMessageBoxAskRelive::ShowCountdownText() {
-  const std::string text = FormatToString(m_strFormat.c_str(), RevivePrice(), m_nCountdown);
+  const std::string text = FormatToString(m_strFormat.c_str(), CBattleRelive::GetRelivePrice(), m_nCountdown);
   SetLabelText(GetLabel("label_text"), "%s", text.c_str());
 }
 
@@ -103,10 +96,10 @@ void CSmUIMessageBoxAskRelive::onExit() {
 void CSmUIMessageBoxAskRelive::AnswerKey(bool confirm) { confirm ? OnOk() : OnClose(); }
 
 void CSmUIMessageBoxAskRelive::OnOk() {
-  const SReliveBoxHooks& hooks = GetReliveBoxHooks();
-  const long long points = hooks.m_PlayerPoint ? hooks.m_PlayerPoint() : 0;
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  const long long points = player ? player->GetPoint() : 0;
   CSmUIBase* ui = GetUI();
-  if (points < RevivePrice()) {
+  if (points < CBattleRelive::GetRelivePrice()) {
     if (ui) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("元宝不足！"));
     return;
   }

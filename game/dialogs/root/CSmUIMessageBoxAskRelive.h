@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "game/ui/CSmUIXMLBase.h"
@@ -10,7 +9,8 @@
 // The paid-revive question ("ui_MessageBoxAskRelive.layout"): the price in
 // ingots and the seconds left, counted down every second until the box
 // closes by itself. OK sends the revive request when the player has the
-// ingots, else tells the player they are short and stays open.
+// ingots (the own record's, none without a game layer), else tells the
+// player they are short and stays open.
 class CSmUIMessageBoxAskRelive : public CSmUIXMLBase, public CKeyAnsweredBox {
  public:
   // The kind of the paid revive.
@@ -49,11 +49,3 @@ class CSmUIMessageBoxAskRelive : public CSmUIXMLBase, public CKeyAnsweredBox {
   uint8_t m_nKind = 255;
   std::string m_strFormat;  // GBK
 };
-
-// What the revive box asks of the game layer, which installs it: the
-// player's ingots and revive count (none without it).
-struct SReliveBoxHooks {
-  std::function<long long()> m_PlayerPoint;
-  std::function<int()> m_ReliveCount;
-};
-SReliveBoxHooks& GetReliveBoxHooks();

@@ -7,11 +7,11 @@
 #include "extensions/armature/GxMovementData.h"
 #include "game/data/Random.h"
 #include "game/data/ResourceName.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtAttackMng.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/CSmActionCtrlForever.h"
 #include "game/ui/CreateLayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "gx/base/GxArray.h"
 #include "gx/sprites/GxAnimate.h"
 #include "gx/sprites/GxAnimation.h"
@@ -317,7 +317,7 @@ void CAtAttackPlayer::RunEvent(const SAtAttack& attack, const SAtActionEventInfo
       if (CSmSoundMng* sound = GetSoundMng()) sound->PlayEffect(event.m_nID, 0.1f);
       break;
     case kEventShake:
-      if (CSmSceneOps* scene = GetSceneOps()) scene->ShakeScene(kShakeLevel);
+      if (CSmScene* scene = GetScene()) scene->ShakeScene(kShakeLevel);
       break;
     case kEventFlashOn:
       if (m_pArmature)

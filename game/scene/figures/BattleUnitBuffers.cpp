@@ -6,8 +6,10 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
+#include "gx/base/GxScratchList.h"
 
-#include <vector>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -124,7 +126,13 @@ void CSmBattleUnit::AddBufferToList(const SBattleUnitBuffer_SwordSoul& buffer, i
   SBattleUnitBuffer_SwordSoul added = buffer;
   if (!added.m_pEffectInfo) added.m_pEffectInfo = FindSkillEffectInfo(added.m_BufferID);
   if (!added.m_pEffectInfo || !DisplayOf(added)) return;
-  if (ApplyBufferEffect(added)) m_Buffers.push_back(added);
+  if (!ApplyBufferEffect(added)) return;
+  if (m_SpareBuffers.empty()) {
+    m_Buffers.push_back(added);
+  } else {
+    m_Buffers.splice(m_Buffers.end(), m_SpareBuffers, m_SpareBuffers.begin());
+    m_Buffers.back() = added;
+  }
 }
 
 bool CSmBattleUnit::ApplyBufferEffect(SBattleUnitBuffer_SwordSoul& buffer) {
@@ -182,7 +190,7 @@ void CSmBattleUnit::RemoveBuffersWhere(Match match, int count) {
     }
     // Taken out first: the removal's work may change the list.
     const SBattleUnitBuffer_SwordSoul buffer = *it;
-    it = m_Buffers.erase(it);
+    m_SpareBuffers.splice(m_SpareBuffers.end(), m_Buffers, it++);
     RemoveBufferEffects(buffer);
     ++removed;
   }
@@ -213,12 +221,19 @@ void CSmBattleUnit::RemoveAllBuffers() {
   for (const SBattleUnitBuffer_SwordSoul& buffer : buffers) {
     if (buffer.m_pEffectInfo) RemoveBufferEffects(buffer);
   }
+  m_SpareBuffers.splice(m_SpareBuffers.end(), buffers);
 }
 
 void CSmBattleUnit::UpdateBuffers(float dt) {
   if (m_Buffers.empty()) return;
-  std::vector<SBattleUnitBuffer_SwordSoul> expired;
-  std::vector<SBattleUnitBuffer_SwordSoul> ticks;
+  // The buffers that expire and those that tick, copied in the list's order
+  // (the flag tells a tick) and dealt with after the walk; a list is lent
+  // only in a frame that has any.
+  std::optional<gx::GxScratchList<std::pair<SBattleUnitBuffer_SwordSoul, bool>>> due;
+  const auto add = [&due](const SBattleUnitBuffer_SwordSoul& buffer, bool tick) {
+    if (!due) due.emplace();
+    (*due)->emplace_back(buffer, tick);
+  };
   for (auto it = m_Buffers.begin(); it != m_Buffers.end();) {
     if (!it->m_pEffectInfo) {
       ++it;
@@ -227,19 +242,25 @@ void CSmBattleUnit::UpdateBuffers(float dt) {
     const float duration = it->m_pEffectInfo->m_fDuration;
     const float interval = it->m_pEffectInfo->m_fTickInterval;
     if (duration > 0 && it->m_fElapsed > duration) {
-      expired.push_back(*it);
-      it = m_Buffers.erase(it);
+      add(*it, false);
+      m_SpareBuffers.splice(m_SpareBuffers.end(), m_Buffers, it++);
       continue;
     }
     it->m_fElapsed += dt;
     if (interval > 0 && static_cast<float>(it->m_TickCount + 1) * interval < it->m_fElapsed) {
-      ticks.push_back(*it);
+      add(*it, true);
       ++it->m_TickCount;
     }
     ++it;
   }
-  for (const SBattleUnitBuffer_SwordSoul& buffer : expired) RemoveBufferEffects(buffer);
-  for (const SBattleUnitBuffer_SwordSoul& buffer : ticks) GetBattleUnitHooks().UpdateBufferTick(*this, buffer);
+  if (due) {
+    for (const auto& [buffer, tick] : **due) {
+      if (!tick) RemoveBufferEffects(buffer);
+    }
+    for (const auto& [buffer, tick] : **due) {
+      if (tick) GetBattleUnitHooks().UpdateBufferTick(*this, buffer);
+    }
+  }
   for (auto& [id, effect] : m_BufferEffects) {
     if (!effect->IsPlay()) effect->Play(0, false, 1);
   }

@@ -3,7 +3,6 @@
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/ActionType.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 
@@ -102,8 +101,7 @@ void CSmBattleUnit::ProcessCommand(uint8_t code, CSerializer& ar) {
 void CSmBattleUnit::OnDamageCommand(const SDamageDataInfo& damage) {
   if (damage.m_nKind != -1) ShowDamageTip(false, damage.m_nValue, damage.m_bCritical != 0, nullptr);
   if (!IsPlayer()) {
-    const CSmSceneOps* scene = GetSceneOps();
-    if (const CSmPerson* own = scene ? scene->GetSelfPlayer() : nullptr) {
+    if (const CSmPerson* own = GetMyPlayer()) {
       m_nDirection = m_tMapPos.x < own->GetMapPos().x ? 1 : 0;
     }
   }

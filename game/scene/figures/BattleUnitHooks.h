@@ -8,6 +8,7 @@
 
 class CGLSkillDataMng_SwardSoul;
 class CSmBattleUnit;
+class CSmNpcSummon;
 struct SBattleUnitBuffer_SwordSoul;
 struct SSkillDataInfo_SwardSoul;
 
@@ -84,6 +85,11 @@ class CBattleUnitHooks {
   virtual bool SpawnFollowUpMonster(CSmBattleUnit& /*unit*/) { return false; }
   virtual int GetMissionType() { return 0; }
   virtual int GetMissionID() { return -1; }
+  // Hit resolution killed a monster of the mission's refresh row (wave index).
+  virtual void OnWaveMonsterDead(uint32_t /*refreshId*/) {}
+  // A summoned figure of a monster id at a level, which the battle mission
+  // makes; null when none is made.
+  virtual CSmNpcSummon* CreateSummon(int /*monsterId*/, int /*level*/) { return nullptr; }
   virtual int GetSpecialMissionID() { return -1; }
   // The battle kind of the game state's last battle result.
   virtual int GetBattleKind() { return 0; }

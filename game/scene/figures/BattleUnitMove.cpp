@@ -1,6 +1,7 @@
 // Walking of a battle unit: to a target, along a path and by the pads.
+#include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 
@@ -22,10 +23,7 @@ bool IsMoveEnd(const gx::GxPoint& a, const gx::GxPoint& b) {
   return std::fabs(a.x - b.x) < kMoveEndDistance && std::fabs(a.y - b.y) < kMoveEndDistance;
 }
 
-bool IsSelf(const CSmBattleUnit* unit) {
-  const CSmSceneOps* scene = GetSceneOps();
-  return scene && scene->GetSelfPlayer() == unit;
-}
+bool IsSelf(const CSmBattleUnit* unit) { return GetMyPlayer() == unit; }
 
 gx::GxPoint ClampInto(const gx::GxRect& rect, gx::GxPoint p) {
   if (p.x < rect.getMinX()) p.x = rect.getMinX();
@@ -64,7 +62,7 @@ void CSmBattleUnit::MoveToPos(const gx::GxPoint& pos) {
   } else if (!m_bMoving) {
     SetRoleBigState(BIG_STATE_NORMAL);
     m_bMoving = false;
-    if (CSmSceneOps* scene = GetSceneOps()) scene->OnPersonMoveEnd(this);
+    if (CSmScene* scene = GetScene()) scene->OnPersonMoveEnd(this);
   } else {
     m_tMoveTarget = target;
     ComputeMoveDir();
@@ -93,7 +91,7 @@ void CSmBattleUnit::UpdatePathMove(float dt) {
     } else {
       m_bMoving = false;
       m_nMoveEndCount = -1;
-      if (CSmSceneOps* scene = GetSceneOps()) scene->OnPersonMoveEnd(this);
+      if (CSmScene* scene = GetScene()) scene->OnPersonMoveEnd(this);
       SetRoleBigState(BIG_STATE_NORMAL);
     }
     // A player holds the point it reached against other units' walks.
@@ -120,6 +118,6 @@ void CSmBattleUnit::MoveByAngle(float angle) {
   CBattleUnitHooks& hooks = GetBattleUnitHooks();
   if (IsSelf(this) && hooks.IsTutorialStepCut() && hooks.GetTutorialOperator() != kTutorialMoveOperator) return;
   MoveToPos(target);
-  const CSmSceneOps* scene = GetSceneOps();
+  const CSmScene* scene = GetScene();
   if (!scene || !scene->IsBattleMission()) hooks.SendSelfMove(target);
 }

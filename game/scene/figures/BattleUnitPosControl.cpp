@@ -2,7 +2,7 @@
 #include "game/data/CRuleFFuncTable.h"
 #include "game/data/CRuleRelativePosTable.h"
 #include "game/protocol/Direction.h"
-#include "game/scene/animation/SceneOps.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 
 namespace {
@@ -69,14 +69,14 @@ void CSmBattleUnit::BuildPosCurve() {
 }
 
 CSmPerson* CSmBattleUnit::GetPosControlTarget() const {
-  const CSmSceneOps* scene = GetSceneOps();
+  const CSmScene* scene = GetScene();
   return scene ? scene->GetPersonByTag(static_cast<uint32_t>(m_PosControl.m_Ids[SPosControlMng::kTargetTag]))
                : nullptr;
 }
 
 void CSmBattleUnit::InitPosControl() {
   const SRuleRelativePos* row = FindRuleRelativePos(static_cast<uint32_t>(m_PosControl.m_Ids[SPosControlMng::kRuleId]));
-  if (!row || !GetSceneOps()) return;
+  if (!row || !GetScene()) return;
   const SRelativeRule rule(*row);
   const CSmPerson* target = GetPosControlTarget();
   const SPosVector own = MapVector(m_tMapPos);

@@ -3,16 +3,18 @@
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
-#include "game/scene/animation/SceneOps.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmBullet.h"
 #include "game/scene/figures/ComboSkills.h"
 #include "gx/platform/GxTime.h"
 
 CSmBattleUnit* CSmBattleUnit::GetTargetUnit() const {
-  const CSmSceneOps* scene = GetSceneOps();
+  const CSmScene* scene = GetScene();
   if (!scene || m_nTargetTag == -1) return nullptr;
-  return dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag)));
+  CSmPerson* target = scene->GetPersonByTag(static_cast<uint32_t>(m_nTargetTag));
+  return target ? target->AsBattleUnit() : nullptr;
 }
 
 bool CSmBattleUnit::IsEnemy(const CSmPerson* person) const {
@@ -37,7 +39,7 @@ bool CSmBattleUnit::IsEnemy(const CSmPerson* person) const {
 CSmBullet* CSmBattleUnit::CreateBulletFigure(const SSkillTemplate* skill, SSkillBulletData& record) {
   const SSkillPresentInfo* present = skill ? skill->GetPresentInfo() : nullptr;
   if (!present || present->m_nBulletKind != 1) return nullptr;
-  const CSmSceneOps* scene = GetSceneOps();
+  const CSmScene* scene = GetScene();
   gx::GxNode* layer = scene ? scene->GetPersonLayer() : nullptr;
   if (!layer) return nullptr;
   CSmBullet* bullet = CSmBullet::create();
@@ -62,8 +64,7 @@ void CSmBattleUnit::PlaySkillPresent() {
 void CSmBattleUnit::PlayPresentAction(const SSkillPresentInfo& present) {
   if (m_bMoving) ResetToNormalState();
   // Figures other than players face the own player while they strike.
-  const CSmSceneOps* scene = GetSceneOps();
-  const CSmPerson* self = scene ? scene->GetSelfPlayer() : nullptr;
+  const CSmPerson* self = GetMyPlayer();
   if (!IsPlayer() && self) SetPersonDir(GetMapPos().x < self->GetMapPos().x ? 1 : 0);
   ChangeAction(static_cast<int>(present.m_nValue5), false);
 }

@@ -2,10 +2,10 @@
 
 #include "game/data/CommonFunctions.h"
 #include "game/protocol/SceneObjectRecords.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "gx/platform/GxTime.h"
 
@@ -37,8 +37,7 @@ CSmBattleUnit::~CSmBattleUnit() {
 void CSmBattleUnit::UpdatePerson(float dt) {
   CBattleUnitHooks& hooks = GetBattleUnitHooks();
   // The HUD and the pads drive the own player once a frame, not once per unit.
-  const CSmSceneOps* scene = GetSceneOps();
-  if (scene && scene->GetSelfPlayer() == this) hooks.UpdatePlayerControls(*this, dt);
+  if (GetMyPlayer() == this) hooks.UpdatePlayerControls(*this, dt);
   UpdateIntonation(dt);
   UpdatePosControl(dt);
   UpdatePathMove(dt);
@@ -254,8 +253,7 @@ void CSmBattleUnit::SetAutoFight(bool on) {
       m_pAIControl->Stop();
     }
   }
-  const CSmSceneOps* scene = GetSceneOps();
-  if (scene && scene->GetSelfPlayer() == this) {
+  if (GetMyPlayer() == this) {
     GetBattleUnitHooks().SetAutoFightMark(m_pAIControl && m_pAIControl->IsPlay());
   }
 }
@@ -384,7 +382,7 @@ void CSmBattleUnit::TurnTowards(float x) {
 }
 
 bool CSmBattleUnit::GetMoveRectInMap(gx::GxRect& rect) const {
-  const CSmSceneOps* scene = GetSceneOps();
+  const CSmScene* scene = GetScene();
   if (!scene) return false;
   const gx::GxRect screen = scene->GetPlayerMoveRect();
   const float minX = ScreenXtoMapX(static_cast<int>(screen.getMinX()));

@@ -54,6 +54,8 @@ class CSmBattleUnit : public CSmPerson {
   CSmBattleUnit();
   ~CSmBattleUnit() override;
 
+  CSmBattleUnit* AsBattleUnit() override { return this; }
+
   // The per-frame update: player controls (own player only), intonation,
   // position control, path, buffers, big state, AI, skill manager, person.
   void UpdatePerson(float dt) override;
@@ -250,6 +252,8 @@ class CSmBattleUnit : public CSmPerson {
   SAttackDataInfo m_AttackData;
   SSkillBulletData m_BulletData;
   BufferList m_Buffers;
+  // Records of buffers that left the list, kept for the next ones added.
+  BufferList m_SpareBuffers;
   SRoleAttachStateFlagInfo m_AttachFlags;
   uint8_t m_nBigState = BIG_STATE_NORMAL;
   float m_fBigStateTime = 0;

@@ -3,8 +3,8 @@
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/CommonFunctions.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/CreateLayer.h"
 
@@ -13,7 +13,7 @@ CSmBullet* CSmBullet::create() { return CreateLayer<CSmBullet>(); }
 bool CSmBullet::Init(const SSkillBulletData& record) {
   setName("CSmBullet");
   m_OwnerID = record.m_OwnerID;
-  const CSmSceneOps* scene = GetSceneOps();
+  const CSmScene* scene = GetScene();
   CSmPerson* owner = scene ? scene->GetPersonByTag(m_OwnerID) : nullptr;
   if (!owner) return false;
   m_pSkill = FindSkillTemplate(record.m_SkillID);

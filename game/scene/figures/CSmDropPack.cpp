@@ -3,8 +3,8 @@
 #include "game/data/CommonFunctions.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/figures/FigureZOrder.h"
 #include "game/ui/CSmLabel.h"
@@ -80,8 +80,7 @@ void CSmDropPack::UpdatePickUp(float) {
     m_fPickUpTimer -= kPickUpStep;
     return;
   }
-  const CSmSceneOps* scene = GetSceneOps();
-  const CSmPerson* self = scene ? scene->GetSelfPlayer() : nullptr;
+  const CSmPerson* self = GetMyPlayer();
   if (!self || gx::gxpDistance(self->GetMapPos(), m_tPos) >= kPickUpReach) return;
   SSimpleComMsg request;
   request.AddULong(m_uCRID);

@@ -3,10 +3,11 @@
 #include "game/battle/fighters/SRoleAttrData.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CommonFunctions.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SMapObject.h"
 #include "game/scene/animation/ActionType.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CreateLayer.h"
@@ -158,7 +159,7 @@ void CSmNpc::SetTalkTime(int32_t seconds) {
 
 void CSmNpc::CheckMoveEnd(float dt) {
   CSmPerson::CheckMoveEnd(dt);
-  CSmSceneOps* scene = GetSceneOps();
+  CSmScene* scene = GetScene();
   if (m_nTransPoint == kExitTransferPoint && scene) {
     if (const CSmPerson* self = scene->GetSelfPlayer()) {
       const gx::GxPoint at = self->GetMapPos();
@@ -178,7 +179,7 @@ void CSmNpc::ChaseSelf(const CSmPerson* self) { MoveToPos(ScreenPointToMap(self-
 
 void CSmNpc::UpdateSearch() {
   if (m_nSearchLength == 0) return;
-  CSmSceneOps* scene = GetSceneOps();
+  CSmScene* scene = GetScene();
   const CSmPerson* self = scene ? scene->GetSelfPlayer() : nullptr;
   if (!self) return;
   const auto search = static_cast<float>(m_nSearchLength);
@@ -221,8 +222,8 @@ void CSmNpc::UpdateSearch() {
 }
 
 void CSmNpc::OnContact() {
-  CSmSceneOps* scene = GetSceneOps();
-  if (!IsMonster() || !scene || scene->IsBattleState() || scene->IsWaitingBoxVisible()) return;
+  CSmScene* scene = GetScene();
+  if (!IsMonster() || !scene || scene->IsBattleState() || GetSceneHooks().IsWaitingBoxVisible()) return;
   scene->OpenNpcTalk(this);
 }
 

@@ -13,7 +13,7 @@ struct SRoleAttrData;
 // (type 4), which searches for the own player, chases it and makes contact.
 // Summoned figures derive from it. Ids of the monster refresh data and of the
 // attribute table tie it to the tables; the figure keeps no pointer to any
-// other figure and reaches the scene through CSmSceneOps.
+// other figure and asks the one scene (GetScene) for the own player.
 class CSmNpc : public CSmBattleUnit {
  public:
   // Search states: waiting, found the own player, chasing it, in contact.

@@ -2,10 +2,10 @@
 
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/data/CommonFunctions.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/animation/ActionType.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/ui/CreateLayer.h"
 #include "gx/actions/GxActionInstant.h"
@@ -76,7 +76,7 @@ void CSmNpcSummon::SetSummonState(int state) {
       break;
     }
     case eLanded: {
-      if (CSmSceneOps* scene = GetSceneOps()) scene->ShakeScene(kLandShake);
+      if (CSmScene* scene = GetScene()) scene->ShakeScene(kLandShake);
       StopEffect();
       // Held while the figure lives: the effect leaves its parent when done.
       m_pEffect = CAtEffectPlayer::create();

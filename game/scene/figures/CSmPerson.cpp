@@ -4,9 +4,9 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/CommonFunctions.h"
 #include "game/net/MsgPos.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
-#include "game/scene/animation/SceneOps.h"
 #include "game/scene/figures/CPersonChatBubble.h"
 #include "game/scene/figures/FigureZOrder.h"
 #include "game/ui/CSmLabel.h"
@@ -78,7 +78,7 @@ bool CSmPerson::ChangeAction(int type, bool loop) {
   if (IsPlayer()) {
     // In a town a player figure idles and walks in its peaceful poses when
     // its figure set has them.
-    const CSmSceneOps* scene = GetSceneOps();
+    const CSmScene* scene = GetScene();
     if (scene && !scene->IsBattleMission() && !scene->IsNeedSyncBattleInfo()) {
       if (type == 0 && m_pAttackPlayer->HasAction(1)) type = 1;
       if (type == 6 && m_pAttackPlayer->HasAction(7)) type = 7;
@@ -187,7 +187,7 @@ void CSmPerson::RefreshVipIcon(bool vip) {
 
 void CSmPerson::SetMapPos(const gx::GxPoint& pos, bool clamp) {
   gx::GxPoint p = pos;
-  const CSmSceneOps* scene = GetSceneOps();
+  const CSmScene* scene = GetScene();
   if (clamp && m_bLimitMove && scene) {
     const gx::GxRect rect = scene->GetPlayerMoveRect();
     const float minX = ScreenXtoMapX(static_cast<int>(rect.getMinX()));
@@ -234,13 +234,13 @@ void CSmPerson::CheckMoveEnd(float) {
   ChangeAction(0, true);
   m_bMoving = false;
   m_nMoveEndCount = -1;
-  if (CSmSceneOps* scene = GetSceneOps()) scene->OnPersonMoveEnd(this);
+  if (CSmScene* scene = GetScene()) scene->OnPersonMoveEnd(this);
 }
 
 void CSmPerson::ShowDamageTip(bool secondStyle, int value, bool critical, CSmPerson* attacker) {
-  CSmSceneOps* scene = GetSceneOps();
-  CBattleBloodTipOps* tip = scene ? scene->GetBattleBloodTip() : nullptr;
-  if (!tip) return;
+  CSmScene* scene = GetScene();
+  if (!scene) return;
+  CSmBattleBloodTip* tip = scene->GetBattleBloodTip();
   if (value <= 0) {
     tip->ShowDodge(this);
   } else if (critical && scene->GetSelfPlayer() != this) {
@@ -281,7 +281,7 @@ void CSmPerson::ShowChatText(const std::string& text) {
 }
 
 void CSmPerson::RemoveFromScene() {
-  if (CSmSceneOps* scene = GetSceneOps()) scene->RemoveDeadPerson(this);
+  if (CSmScene* scene = GetScene()) scene->RemoveDeadPerson(this);
 }
 
 void CSmPerson::cleanup() {

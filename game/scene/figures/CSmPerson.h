@@ -9,6 +9,7 @@
 
 class CAtAttackPlayer;
 class CPersonChatBubble;
+class CSmBattleUnit;
 class CSerializer;
 class CSmLabel;
 struct SGS2CC_GSActiveObj;
@@ -47,6 +48,10 @@ class CSmPerson : public gx::GxLayer {
 
   CSmPerson();
   ~CSmPerson() override;
+
+  // The figure as a battle unit, or null: the type test that the frame's
+  // searches make of many figures, without a dynamic cast.
+  virtual CSmBattleUnit* AsBattleUnit() { return nullptr; }
 
   // Makes the action player with the figure set (players by profession,
   // other figures by shape id) and starts idling. True.

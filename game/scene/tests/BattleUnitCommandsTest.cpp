@@ -1,6 +1,7 @@
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/net/MsgPos.h"
+#include "game/battle/playback/CBattleTipSceneOps.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/animation/ActionType.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
@@ -61,28 +62,33 @@ struct SUnitState {
   bool operator==(const SUnitState&) const = default;
 };
 
+// The units stand beside the map scene, whose blood tip shows their damage.
 class BattleUnitCommandsTest : public BufferStage {
  protected:
+  void SetUp() override {
+    BufferStage::SetUp();
+    WriteTipResources(m_Bundle);
+    MakeFigureScene();
+  }
   static void Send(CSmBattleUnit* unit, uint8_t code, const Bytes& bytes) {
     CMemoryBuffer buffer(bytes.data(), bytes.size());
     CSerializer in;
     in.BeginReading(buffer, true);
     unit->ProcessCommand(code, in);
   }
-  // A monster on the stage holding two buffers of 7002, with the own player
-  // standing at x.
+  // A monster on the stage holding two buffers of 7002, with a new own
+  // player standing at x.
   CTestUnit* Prepared(float ownX = 5) {
     CTestUnit* unit = Unit(PERSON_TYPE_MONSTER, gx::GxPoint(2, 1));
     unit->AddBufferByID(kLasting);
     unit->AddBufferByID(kLasting);
     unit->GetAttackData().m_Targets = {90};
-    m_pOwn = Unit(PERSON_TYPE_PLAYER, gx::GxPoint(ownX, 1));
-    m_Scene.m_pSelf = m_pOwn;
-    SetSceneOps(&m_Scene);
+    m_pOwn = AsOwn(Unit(PERSON_TYPE_PLAYER, gx::GxPoint(ownX, 1)), kOwnTag + ++m_nOwnPlayers);
     return unit;
   }
 
   CTestUnit* m_pOwn = nullptr;
+  int m_nOwnPlayers = 0;
 };
 
 }  // namespace
@@ -171,7 +177,7 @@ TEST_F(BattleUnitCommandsTest, APayloadCutShortChangesNothing) {
     EXPECT_EQ(SUnitState::Of(unit), before);
     EXPECT_EQ(unit->GetCurActType(), action);
   }
-  EXPECT_TRUE(m_Scene.m_Calls.empty());  // no damage tip
+  EXPECT_TRUE(TipShown().empty());  // no damage tip
 }
 
 TEST_F(BattleUnitCommandsTest, DamageShowsItsTipTurnsToTheOwnPlayerAndFlashesRed) {
@@ -181,8 +187,8 @@ TEST_F(BattleUnitCommandsTest, DamageShowsItsTipTurnsToTheOwnPlayerAndFlashesRed
   CTestUnit* unit = Prepared(5);
   unit->SetPersonDir(0);
   Send(unit, 4, Written(RecordOf(damage)));
-  ASSERT_EQ(m_Scene.m_Calls, (std::vector<std::string>{"number 0 25"}));
-  EXPECT_EQ(m_Scene.m_pLast, unit);
+  ASSERT_EQ(TipShown(), (std::vector<std::string>{"first 25"}));
+  EXPECT_TRUE(FirstTipShown()->getPosition().equals(GetBattleTipSceneOps()->GetTipOrigin(unit)));
   EXPECT_EQ(unit->GetPersonDir(), 1);  // the own player stands to the right
   EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_BEHIT);
   Frames(1, 0.01f);
@@ -194,9 +200,8 @@ TEST_F(BattleUnitCommandsTest, DamageShowsItsTipTurnsToTheOwnPlayerAndFlashesRed
   // Kind -1 shows no tip; the own player to the left turns the unit left.
   damage.m_nKind = -1;
   CTestUnit* other = Prepared(1);
-  m_Scene.m_Calls.clear();
   Send(other, 4, Written(RecordOf(damage)));
-  EXPECT_TRUE(m_Scene.m_Calls.empty());
+  EXPECT_EQ(TipShown(), (std::vector<std::string>{"first 25"}));  // only the first
   EXPECT_EQ(other->GetPersonDir(), 0);
   EXPECT_EQ(other->GetCurActType(), OBJ_ACTION_BEHIT);
 }

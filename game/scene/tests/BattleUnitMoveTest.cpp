@@ -5,13 +5,14 @@
 
 namespace {
 
-// Units walk on the fake scene, whose move rectangle spans map x 1 to 9 and
-// y 0.5 to 3; speed 2 map units a second.
+// Units walk on the map scene, whose move rectangle spans map x 1 to 9 and
+// y 0.5 to 3; speed 2 map units a second. The scene hears the stops of the
+// own figure: they end its walk.
 class BattleUnitMoveTest : public UnitStage {
  protected:
   void SetUp() override {
     UnitStage::SetUp();
-    SetSceneOps(&m_Scene);
+    MakeFigureScene();
   }
   CTestUnit* Walker(enum_person_type type = PERSON_TYPE_MONSTER) {
     CTestUnit* unit = Unit(type);
@@ -23,17 +24,17 @@ class BattleUnitMoveTest : public UnitStage {
 }  // namespace
 
 TEST_F(BattleUnitMoveTest, AMoveToTheStandingPlaceEndsAtOnce) {
-  CTestUnit* unit = Walker();
+  CTestUnit* unit = AsOwn(Walker());
   unit->SetRoleBigState(BIG_STATE_FIGHT);
   unit->MoveToPos(gx::GxPoint(2.04f, 0.96f));  // within 0.05: reached
   EXPECT_FALSE(unit->IsMoving());
   EXPECT_EQ(unit->GetRoleBigState(), BIG_STATE_NORMAL);
   EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_IDLE);
-  EXPECT_EQ(m_Scene.m_Calls, std::vector<std::string>{"move end"});
+  EXPECT_EQ(m_FigureHooks.m_Calls, std::vector<std::string>{"walk ended"});
 }
 
 TEST_F(BattleUnitMoveTest, AWalkRunsToItsTargetAndEndsExactlyThere) {
-  CTestUnit* unit = Walker();
+  CTestUnit* unit = AsOwn(Walker());
   unit->MoveToPos(gx::GxPoint(1.0f, 1.0f));
   EXPECT_TRUE(unit->IsMoving());
   EXPECT_EQ(unit->GetPersonDir(), 0);
@@ -45,7 +46,7 @@ TEST_F(BattleUnitMoveTest, AWalkRunsToItsTargetAndEndsExactlyThere) {
   EXPECT_FLOAT_EQ(unit->GetMapPos().x, 1.0f);
   EXPECT_FALSE(unit->IsMoving());
   EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_IDLE);
-  EXPECT_EQ(m_Scene.m_Calls, std::vector<std::string>{"move end"});
+  EXPECT_EQ(m_FigureHooks.m_Calls, std::vector<std::string>{"walk ended"});
   // A new target while still flagged as moving on it: the countdown ends it.
   unit->MoveToPos(gx::GxPoint(3, 1));
   unit->MoveToPos(gx::GxPoint(2.0f, 1.0f));
@@ -120,7 +121,7 @@ TEST_F(BattleUnitMoveTest, TargetsAndPadStepsStayInTheMoveRectangle) {
   EXPECT_FLOAT_EQ(unit->GetMapPos().y, 3);
   CTestUnit* own = Walker(PERSON_TYPE_PLAYER);
   own->SetMapPos(gx::GxPoint(8.9f, 1), false);
-  m_Scene.m_pSelf = own;
+  AsOwn(own);
   own->MoveByAngle(0);  // 0.8 to the right would leave the rectangle
   EXPECT_TRUE(own->IsMoving());
   own->UpdatePathMove(1);
@@ -128,7 +129,7 @@ TEST_F(BattleUnitMoveTest, TargetsAndPadStepsStayInTheMoveRectangle) {
   EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"send move", "occupy " + std::to_string(own->GetCRID())}));
   // In a mission the pad sends nothing; while the tutorial cuts, only its
   // move operator lets the pad walk.
-  m_Scene.m_bBattleMission = true;
+  m_pFigureScene->m_bBattleMission = true;
   m_Hooks.m_Calls.clear();
   m_Hooks.m_bTutorialCut = true;
   own->MoveByAngle(3.1415927f);

@@ -31,7 +31,7 @@ class BattleUnitPosControlTest : public UnitStage {
     LoadTable(GetRuleRelativePosTable(), "RuleRelativePos.txt",
               {Relative(9401, 0, -1, 0, 0, 1, 0, 0, 1), Relative(9402, 0, -1, 0, 0, 0, 0, 0, 1),
                Relative(9403, 0, 2, 0, -1, 1, 0, 0.5f, 0), Relative(9404, 0, -1, 1, -1, 1, 1, 0, 0)});
-    SetSceneOps(&m_Scene);
+    MakeFigureScene();
   }
   static std::string Relative(int id, int startMode, int startDir, int endMode, int endDir, int active, int follow,
                               float startDistance, float endDistance) {
@@ -45,17 +45,6 @@ class BattleUnitPosControlTest : public UnitStage {
                     {7, std::to_string(startDistance)},
                     {10, std::to_string(endDistance)}});
   }
-
-  // The scene's figures by tag.
-  class TaggedScene : public FakeScene {
-   public:
-    CSmPerson* GetPersonByTag(uint32_t tag) const override {
-      const auto found = m_Persons.find(tag);
-      return found == m_Persons.end() ? nullptr : found->second;
-    }
-    std::map<uint32_t, CSmPerson*> m_Persons;
-  };
-  TaggedScene m_Scene;
 };
 
 }  // namespace
@@ -122,9 +111,7 @@ TEST_F(BattleUnitPosControlTest, AStartOffsetTowardsAnEndOnTheStartIsNoOffset) {
 
 TEST_F(BattleUnitPosControlTest, TheMoveFollowsItsTarget) {
   CTestUnit* unit = Unit();
-  CTestUnit* target = Unit(PERSON_TYPE_PLAYER, gx::GxPoint(4, 1));
-  target->setTag(55);
-  m_Scene.m_Persons[55] = target;
+  CTestUnit* target = OnMap(Unit(PERSON_TYPE_PLAYER, gx::GxPoint(4, 1)), 55);
   unit->SetPosControlId(SPosControlMng::kTargetTag, 55);
   unit->StartPosControl(9404, 9202);
   EXPECT_FLOAT_EQ(unit->GetPosControl().m_Curve.m_tEnd.x, 4);

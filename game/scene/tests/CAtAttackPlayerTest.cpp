@@ -96,7 +96,7 @@ TEST_F(CAtAttackPlayerTest, BuildTwiceFailsAndChangesNothing) {
 TEST_F(CAtAttackPlayerTest, LoopingEventsFireOncePerCycleAndSkippedFramesStillFire) {
   Load(WithEvents({Event(0, 3), Event(2, 3), Event(3, 3)}));
   CAtAttackPlayer* player = Player(kFrameAttack);
-  SetSceneOps(&m_Scene);
+  MakeFigureScene();
   ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, true));
   const struct {
     double seconds;
@@ -112,16 +112,16 @@ TEST_F(CAtAttackPlayerTest, LoopingEventsFireOncePerCycleAndSkippedFramesStillFi
   };
   for (const auto& step : steps) {
     Frames(1, step.seconds);
-    EXPECT_EQ(m_Scene.m_Shakes.size(), step.shakes) << "after " << step.seconds;
+    EXPECT_EQ(Shakes(), step.shakes) << "after " << step.seconds;
   }
-  EXPECT_EQ(m_Scene.m_Shakes.front(), 4);
+  EXPECT_EQ(m_pFigureScene->GetShakeLevel(), 4);
 
   // The same action again restarts at frame 0, whose event fires again.
   Frames(1, 0.105);
-  const size_t before = m_Scene.m_Shakes.size();
+  const size_t before = Shakes();
   ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, true));
   Frames(1, 0.01);
-  EXPECT_EQ(m_Scene.m_Shakes.size(), before + 1);
+  EXPECT_EQ(Shakes(), before + 1);
 }
 
 TEST_F(CAtAttackPlayerTest, WithoutASceneTheShakeIsDropped) {
@@ -129,7 +129,7 @@ TEST_F(CAtAttackPlayerTest, WithoutASceneTheShakeIsDropped) {
   CAtAttackPlayer* player = Player(kFrameAttack);
   ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, true));
   Frames(3, 0.05);
-  EXPECT_TRUE(m_Scene.m_Shakes.empty());
+  EXPECT_EQ(m_pScene->numberOfRunningActions(), 0u);  // nothing shook the stage
 }
 
 TEST_F(CAtAttackPlayerTest, MirroringOfSpritesAndEffectsByFlipAndDirection) {
@@ -214,13 +214,13 @@ TEST_F(CAtAttackPlayerTest, ArmatureFramesSkippedByALongUpdateFireTheirEvents) {
   json.m_nArmatureID = kArmatureJson;
   json.m_Actions[OBJ_ACTION_IDLE].m_Events = {Event(1, 3), Event(3, 3), Event(4, 3)};
   LoadAttacks({{kJsonFigure, json}}, {{kArmatureJson, "hero.ExportJson"}});
-  SetSceneOps(&m_Scene);
+  MakeFigureScene();
   CAtAttackPlayer* player = Player(kJsonFigure);
   ASSERT_TRUE(player->PlayAction(OBJ_ACTION_IDLE, 1, true));
   Frames(1, 0.01);
-  EXPECT_TRUE(m_Scene.m_Shakes.empty());
+  EXPECT_EQ(Shakes(), 0u);
   Frames(1, 0.45);  // to frame 4 in one step
-  EXPECT_EQ(m_Scene.m_Shakes.size(), 3u);
+  EXPECT_EQ(Shakes(), 3u);
 }
 
 TEST_F(CAtAttackPlayerTest, CleanupDropsTheExportsUseCount) {
@@ -242,7 +242,7 @@ TEST_F(CAtAttackPlayerTest, CleanupDropsTheExportsUseCount) {
 
 TEST_F(CAtAttackPlayerTest, APreloadedActionGetsItsAnimationOnFirstPlay) {
   Load(WithEvents({Event(1, 3)}));
-  SetSceneOps(&m_Scene);
+  MakeFigureScene();
   CAtAttackPlayer* player = Player(kFrameAttack, true);
   gx::GxSprite* idle = player->GetActionSprite(OBJ_ACTION_IDLE);
   ASSERT_NE(idle, nullptr);
@@ -253,7 +253,7 @@ TEST_F(CAtAttackPlayerTest, APreloadedActionGetsItsAnimationOnFirstPlay) {
   EXPECT_EQ(idle->numberOfRunningActions(), 1u);
   Frames(6, 0.105);
   EXPECT_TRUE(player->IsActionDoneOnce());
-  EXPECT_TRUE(m_Scene.m_Shakes.empty());  // a preloaded player does not update
+  EXPECT_EQ(Shakes(), 0u);  // a preloaded player does not update
 }
 
 // An action whose sheet is not in the bundle is refused: the current action

@@ -123,12 +123,12 @@ TEST_F(CSmBattleUnitTest, RevivalFillsHitPointsAndStandsUp) {
 
 namespace {
 
-// A dying or knocked unit on the fake scene, its fall driven frame by frame.
+// A dying or knocked unit beside the map scene, its fall driven frame by frame.
 class BattleUnitFallTest : public UnitStage {
  protected:
   void SetUp() override {
     UnitStage::SetUp();
-    SetSceneOps(&m_Scene);
+    MakeFigureScene();
     WriteSheet("Images/god_res/new_Effect/", "smoke", 0, 2);
     LoadEffects({{1, "smoke.plist"}}, {{CSmBattleUnit::kDeathEffect, {Part(1, 0, 0.2f)}}});
   }
@@ -160,27 +160,28 @@ TEST_F(BattleUnitFallTest, AKnockedUnitArcsDriftsBackAndStandsAfterLanding) {
 
 TEST_F(BattleUnitFallTest, ADeadMonsterGivesWayToItsFollowUpOrFadesOut) {
   for (bool followUp : {true, false}) {
-    m_Scene.m_Calls.clear();
     m_Hooks.m_Calls.clear();
     m_Hooks.m_bFollowUp = followUp;
     CTestUnit* unit = Unit();
+    unit->retain();  // held past its removal from the map
     unit->SetRoleBigState(BIG_STATE_DEAD);
     Fall(unit, BIG_STATE_DEAD);
     EXPECT_EQ(unit->GetRoleBigState(), BIG_STATE_DEAD);
     EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"dead", "follow-up"}));
     if (followUp) {
-      EXPECT_EQ(m_Scene.m_Calls, std::vector<std::string>{"remove"});
+      EXPECT_EQ(unit->getParent(), nullptr);  // the scene took it off the map
+      unit->release();
       continue;
     }
-    EXPECT_TRUE(m_Scene.m_Calls.empty());
+    EXPECT_NE(unit->getParent(), nullptr);
     EXPECT_EQ(unit->GetAtAttackPlayer()->GetFade(), 2);
     ASSERT_EQ(Effects(unit).size(), 1u);
     EXPECT_EQ(Effects(unit)[0]->getZOrder(), -100);
     for (int frame = 0; frame < 40; ++frame) unit->UpdateBigState(0.05f);  // lands only once
     EXPECT_EQ(m_Hooks.m_Calls.size(), 2u);
-    Frames(12, 0.1);  // the fade ends and removes the figure
-    EXPECT_EQ(m_Scene.m_Calls, std::vector<std::string>{"remove"});
-    EXPECT_EQ(m_Scene.m_pLast, unit);
+    Frames(12, 0.1);  // the fade ends and the scene takes the figure off the map
+    EXPECT_EQ(unit->getParent(), nullptr);
+    unit->release();
   }
 }
 
@@ -219,8 +220,7 @@ TEST_F(BattleUnitFallTest, AFallenPlayerIsOfferedARevivalOrEndsTheMission) {
 }
 
 TEST_F(BattleUnitFallTest, DyingStopsAutoFightAndTheMarkFollowsForTheOwnPlayer) {
-  CTestUnit* unit = Unit(PERSON_TYPE_PLAYER);
-  m_Scene.m_pSelf = unit;
+  CTestUnit* unit = AsOwn(Unit(PERSON_TYPE_PLAYER));
   unit->SetAIControl(std::make_unique<RecordingAI>(&m_Hooks.m_Calls));
   unit->SetAutoFight(true);
   unit->SetRoleBigState(BIG_STATE_DEAD);
@@ -238,7 +238,7 @@ TEST_F(BattleUnitFallTest, EachFrameRunsTheStepsInOrder) {
   EXPECT_EQ(unit->GetCurSkill(), UINT32_MAX);
   EXPECT_EQ(unit->GetCastReadySkills().count(88), 1u);
   // The own player also runs the HUD and pads, first.
-  m_Scene.m_pSelf = unit;
+  AsOwn(unit);
   m_Hooks.m_Calls.clear();
   unit->UpdatePerson(0.1f);
   EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"controls", "ai update", "skills"}));

@@ -18,19 +18,26 @@
 
 namespace {
 
-// NPC and monster figures on the figures' stage: the scene double hears the
-// searches, transfers and talks.
+// NPC and monster figures on the map scene, which the whole field lets walk:
+// it keeps the searched NPC, and a talk it asks of the server shows the
+// waiting box.
 class NpcTest : public UnitStage {
  protected:
   void SetUp() override {
     UnitStage::SetUp();
-    SetSceneOps(&m_Scene);
-    m_Scene.m_MoveRect = gx::GxRect(0, 0, 2048, 640);
+    NewScene();
   }
-  // A built figure standing at a screen point, its home there.
+  // A new scene, without figures.
+  CFigureScene& NewScene() {
+    CFigureScene& scene = MakeFigureScene();
+    SetMoveRect(gx::GxRect(0, 0, 2048, 640));
+    m_pSelf = nullptr;
+    return scene;
+  }
+  CSmPerson* Searched() const { return m_pFigureScene->GetSearchedNpc(); }
+  // A built figure on the map standing at a screen point, its home there.
   CSmNpc* Npc(enum_person_type type, gx::GxPoint at, int tag = 50) {
-    CSmNpc* npc = OnStage(CSmNpc::create());
-    npc->setTag(tag);
+    CSmNpc* npc = OnMap(CSmNpc::create(), tag);
     npc->SetPersonType(type);
     npc->BuildNpc();
     npc->SetMapPos(gx::GxPoint(at.x / 128, at.y / 128), false);
@@ -39,10 +46,7 @@ class NpcTest : public UnitStage {
   }
   // The own player at a screen point.
   CTestFigure* Self(gx::GxPoint at) {
-    if (!m_pSelf) {
-      m_pSelf = OnStage(CTestFigure::create(PERSON_TYPE_PLAYER));
-      m_Scene.m_pSelf = m_pSelf;
-    }
+    if (!m_pSelf) m_pSelf = AsOwn(CTestFigure::create(PERSON_TYPE_PLAYER));
     m_pSelf->setPosition(at);
     return m_pSelf;
   }
@@ -102,19 +106,20 @@ TEST_F(NpcTest, SearchChaseContactAndReturn) {
   Self({1150, 256});
   Tick(monster, 3);  // no search length: nothing, whatever the chase
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchWait);
-  EXPECT_TRUE(m_Scene.m_Calls.empty());
+  EXPECT_EQ(Searched(), nullptr);
+  EXPECT_TRUE(m_FigureHooks.m_Calls.empty());
 
   monster->SetSearchLength(200);
   Tick(monster);
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchFound);
-  EXPECT_EQ(m_Scene.m_Calls, (std::vector<std::string>{"searched 50"}));
+  EXPECT_EQ(Searched(), monster);
   EXPECT_TRUE(monster->IsMoving());  // chasing
 
   // Within 128 points of the figure: contact, and a monster asks for the talk.
   Self({1100, 300});
   Tick(monster);
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchContact);
-  EXPECT_EQ(m_Scene.m_Calls.back(), "talk 50");
+  EXPECT_EQ(m_FigureHooks.m_Calls, std::vector<std::string>{"waiting box"});
   Tick(monster);
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchWait);
 
@@ -127,7 +132,8 @@ TEST_F(NpcTest, SearchChaseContactAndReturn) {
   Tick(monster);
   EXPECT_EQ(monster->GetSearchState(), CSmNpc::eSearchWait);
   EXPECT_TRUE(monster->IsMoving());
-  EXPECT_EQ(m_Scene.m_Calls.back(), "searched 50");
+  EXPECT_EQ(Searched(), monster);  // still the searched one
+  EXPECT_EQ(m_FigureHooks.m_Calls.size(), 1u);
 }
 
 TEST_F(NpcTest, ContactWaitsForTheBattleStateAndTheWaitingBoxAndOnlyMonstersTalk) {
@@ -140,16 +146,17 @@ TEST_F(NpcTest, ContactWaitsForTheBattleStateAndTheWaitingBoxAndOnlyMonstersTalk
                {PERSON_TYPE_GOOD_NPC, false, false, false}};
   int tag = 60;
   for (const auto& c : cases) {
-    m_Scene.m_Calls.clear();
-    m_Scene.m_bBattleState = c.battle;
-    m_Scene.m_bWaiting = c.waiting;
+    CFigureScene& scene = NewScene();
+    m_FigureHooks.m_Calls.clear();
+    if (c.battle) scene.EndBattleShow();  // the battle state after a battle's show
+    m_FigureHooks.m_bWaiting = c.waiting;
     CSmNpc* npc = Npc(c.type, {500, 256}, ++tag);
     npc->SetSearchLength(100);
     npc->SetChaseLength(300);
     Self({520, 256});
     Tick(npc, 2);
     EXPECT_EQ(npc->GetSearchState(), CSmNpc::eSearchContact);
-    const bool talked = !m_Scene.m_Calls.empty() && m_Scene.m_Calls.back() == "talk " + std::to_string(tag);
+    const bool talked = m_FigureHooks.m_Calls == std::vector<std::string>{"waiting box"};
     EXPECT_EQ(talked, c.talks) << c.type << c.battle << c.waiting;
   }
 }
@@ -160,11 +167,13 @@ TEST_F(NpcTest, AFigureThatDoesNotChaseForgetsThePlayerOnceItLeavesTheSquare) {
   Self({550, 256});
   Tick(npc, 2);
   EXPECT_EQ(npc->GetSearchState(), CSmNpc::eSearchFound);
+  EXPECT_EQ(Searched(), npc);
   EXPECT_FALSE(npc->IsMoving());
   Self({700, 256});
   Tick(npc);
   EXPECT_EQ(npc->GetSearchState(), CSmNpc::eSearchWait);
-  EXPECT_EQ(m_Scene.m_Calls, (std::vector<std::string>{"searched 50", "cleared 50"}));
+  EXPECT_EQ(Searched(), nullptr);
+  EXPECT_TRUE(m_FigureHooks.m_Calls.empty());
 }
 
 TEST_F(NpcTest, AnExitTransferPointFiresWhileTheOwnPlayerStandsOnIt) {
@@ -176,10 +185,10 @@ TEST_F(NpcTest, AnExitTransferPointFiresWhileTheOwnPlayerStandsOnIt) {
   } cases[] = {{0.49f, 0.19f, true}, {0.5f, 0, false}, {0, 0.2f, false}, {-0.3f, -0.1f, true}};
   CTestFigure* self = Self({0, 0});
   for (const auto& c : cases) {
-    m_Scene.m_Calls.clear();
+    m_pFigureScene->m_Transfers.clear();
     self->SetMapPos(gx::GxPoint(4 + c.dx, 2 + c.dy), false);
     Tick(exit);
-    EXPECT_EQ(m_Scene.m_Calls == std::vector<std::string>{"transfer 50"}, c.fires) << c.dx << "," << c.dy;
+    EXPECT_EQ(m_pFigureScene->m_Transfers == std::vector<int>{50}, c.fires) << c.dx << "," << c.dy;
   }
 }
 

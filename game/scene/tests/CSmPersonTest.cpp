@@ -1,5 +1,6 @@
 #include "game/scene/figures/CSmPerson.h"
 
+#include "game/battle/playback/CBattleTipSceneOps.h"
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/DataTableCatalogue.h"
@@ -31,6 +32,7 @@ TEST_F(CSmPersonTest, MapPositionPlacesAndOrdersTheFigure) {
   EXPECT_FLOAT_EQ(figure->GetHalfBoundWidth(), 0.390625f);
 
   // Move rectangle (128, 64, 1024 × 320): map x 1 to 9, y 0.5 to 3.
+  MakeFigureScene();
   const struct {
     bool scene, clamp, limit;
     float x, y, expectedX, expectedY;
@@ -40,7 +42,7 @@ TEST_F(CSmPersonTest, MapPositionPlacesAndOrdersTheFigure) {
       {true, true, false, 0.5f, 4.0f, 0.5f, 4.0f},  {false, true, true, 0.5f, 4.0f, 0.5f, 4.0f},
   };
   for (const auto& c : cases) {
-    SetSceneOps(c.scene ? &m_Scene : nullptr);
+    if (!c.scene) DropFigureScene();
     figure->SetLimitMove(c.limit);
     figure->SetMapPos(gx::GxPoint(c.x, c.y), c.clamp);
     EXPECT_FLOAT_EQ(figure->GetMapPos().x, c.expectedX) << c.scene << c.clamp << c.limit << " " << c.x;
@@ -72,20 +74,19 @@ TEST_F(CSmPersonTest, BuildingStartsIdlingWithAShadow) {
 }
 
 TEST_F(CSmPersonTest, TheRunningLoopAgainDoesNothingAOnceActionRestarts) {
-  SetSceneOps(&m_Scene);
-  m_Scene.m_bBattleMission = true;
+  MakeFigureScene().m_bBattleMission = true;
   CTestFigure* figure = Built(PERSON_TYPE_MONSTER);
   Frames(1, 0.01);
-  ASSERT_EQ(m_Scene.m_Shakes.size(), 1u);  // idle's frame 0
+  ASSERT_EQ(Shakes(), 1u);  // idle's frame 0
   Frames(1, 0.105);
   EXPECT_TRUE(figure->ChangeAction(OBJ_ACTION_IDLE, true));
   Frames(1, 0.01);
-  EXPECT_EQ(m_Scene.m_Shakes.size(), 1u);
+  EXPECT_EQ(Shakes(), 1u);
   EXPECT_TRUE(figure->ChangeAction(OBJ_ACTION_HIT, false));
   Frames(1, 0.105);
   EXPECT_TRUE(figure->ChangeAction(OBJ_ACTION_HIT, false));
   Frames(1, 0.01);
-  EXPECT_EQ(m_Scene.m_Shakes.size(), 3u);
+  EXPECT_EQ(Shakes(), 3u);
   // A new direction plays the loop again.
   EXPECT_TRUE(figure->ChangeAction(OBJ_ACTION_IDLE, true));
   figure->SetPersonDir(0);
@@ -106,16 +107,17 @@ TEST_F(CSmPersonTest, PlayersIdleAndRunPeacefullyInATown) {
       {false, false, false, 1, OBJ_ACTION_IDLE, OBJ_ACTION_IDLE},
   };
   for (const auto& c : cases) {
-    SetSceneOps(c.scene ? &m_Scene : nullptr);
-    m_Scene.m_bBattleMission = c.battle;
-    m_Scene.m_bNewSync = c.sync;
+    DropFigureScene();
+    if (c.scene) {
+      CFigureScene& scene = MakeFigureScene();
+      scene.m_bBattleMission = c.battle;
+      if (c.sync) scene.EnterSyncBattleMode();
+    }
     CTestFigure* figure = Built(PERSON_TYPE_PLAYER, c.profession);
     EXPECT_TRUE(figure->ChangeAction(c.asked, true));
     EXPECT_EQ(figure->GetCurActType(), c.shown) << c.scene << c.battle << c.sync << c.profession << c.asked;
   }
-  SetSceneOps(&m_Scene);
-  m_Scene.m_bBattleMission = false;
-  m_Scene.m_bNewSync = false;
+  MakeFigureScene();
   CTestFigure* monster = Built(PERSON_TYPE_MONSTER);
   EXPECT_EQ(monster->GetCurActType(), OBJ_ACTION_IDLE);  // only players
 }
@@ -179,45 +181,60 @@ TEST_F(CSmPersonTest, MoveEndCountdownOnHalfSecondTicks) {
     bool ended;
   } cases[] = {{true, 1, 1, true}, {false, 1, 1, true}, {true, 2, 1, false}, {true, 2, 2, true}, {true, -1, 5, false}};
   for (const auto& c : cases) {
-    SetSceneOps(c.scene ? &m_Scene : nullptr);
-    m_Scene.m_Calls.clear();
+    // The own player's stop ends its walk on the scene.
+    DropFigureScene();
+    if (c.scene) MakeFigureScene();
+    m_FigureHooks.m_Calls.clear();
     CTestFigure* figure = Built(PERSON_TYPE_MONSTER);
+    if (c.scene) AsOwn(figure);
     ASSERT_TRUE(figure->ChangeAction(OBJ_ACTION_RUN, true));
     figure->SetMoveEndCount(c.count);
     for (int i = 0; i < c.ticks; ++i) figure->CheckMoveEnd(0.5f);
     EXPECT_EQ(figure->IsMoving(), !c.ended) << c.count << " " << c.ticks;
     EXPECT_EQ(figure->GetCurActType(), c.ended ? OBJ_ACTION_IDLE : OBJ_ACTION_RUN);
     EXPECT_EQ(figure->GetMoveEndCount(), c.ended ? -1 : c.count < 0 ? -1 : c.count - c.ticks);
-    EXPECT_EQ(m_Scene.m_Calls.size(), c.ended && c.scene ? 1u : 0u);
+    EXPECT_EQ(m_FigureHooks.m_Calls, c.ended && c.scene ? std::vector<std::string>{"walk ended"}
+                                                       : std::vector<std::string>{});
   }
 }
 
 TEST_F(CSmPersonTest, DamageTips) {
-  CTestFigure* figure = Built(PERSON_TYPE_MONSTER);
-  CTestFigure* attacker = Built(PERSON_TYPE_PLAYER);
+  WriteTipResources(m_Bundle);
+  // The figure faces right with its attacker on its left: a number flies
+  // away from the attacker, to the right (by its own facing it would fly left).
   const struct {
     int value;
     bool critical, self;
-    const char* shown;
+    std::vector<std::string> shown;
   } cases[] = {
-      {0, true, false, "dodge"},       {-3, false, false, "dodge"},       {25, true, false, "crit 1 25"},
-      {25, true, true, "number 1 25 from"}, {25, false, false, "number 1 25 from"},
+      {0, true, false, {"dodge"}},       {-3, false, false, {"dodge"}}, {25, true, false, {"second 25", "crit"}},
+      {25, true, true, {"own 25"}}, {25, false, false, {"second 25"}},
   };
-  SetSceneOps(&m_Scene);
   for (const auto& c : cases) {
-    m_Scene.m_Calls.clear();
-    m_Scene.m_pSelf = c.self ? figure : nullptr;
+    SCOPED_TRACE(testing::Message() << c.value << c.critical << c.self);
+    MakeFigureScene();
+    CTestFigure* figure = Built(PERSON_TYPE_MONSTER);
+    figure->SetMapPos(gx::GxPoint(4, 2), false);
+    CTestFigure* attacker = Built(PERSON_TYPE_PLAYER);
+    attacker->SetMapPos(gx::GxPoint(2, 2), false);
+    if (c.self) AsOwn(figure);
     figure->ShowDamageTip(true, c.value, c.critical, attacker);
-    ASSERT_EQ(m_Scene.m_Calls.size(), 1u);
-    EXPECT_EQ(m_Scene.m_Calls[0], c.shown) << c.value << c.critical << c.self;
-    EXPECT_EQ(m_Scene.m_pLast, figure);
+    ASSERT_EQ(TipShown(), c.shown);
+    gx::GxNode* shown = FirstTipShown();
+    const gx::GxPoint origin = GetBattleTipSceneOps()->GetTipOrigin(figure);
+    if (c.critical && !c.self && c.value > 0) {
+      EXPECT_TRUE(shown->getPosition().equals(gx::GxPoint(origin.x - 27, origin.y - 10)));
+      continue;
+    }
+    EXPECT_TRUE(shown->getPosition().equals(origin));
+    if (c.value <= 0) continue;
+    shown->resumeSchedulerAndActions();
+    Frames(2, 0.25);  // an action's first step starts it
+    EXPECT_GT(shown->getPositionX(), origin.x);
   }
-  m_Scene.m_Calls.clear();
-  m_Scene.m_bHasTip = false;
-  figure->ShowDamageTip(true, 5, false, attacker);
-  SetSceneOps(nullptr);
-  figure->ShowDamageTip(true, 5, false, attacker);
-  EXPECT_TRUE(m_Scene.m_Calls.empty());
+  // Without a scene there is no tip to show.
+  DropFigureScene();
+  Built(PERSON_TYPE_MONSTER)->ShowDamageTip(true, 5, false, nullptr);
 }
 
 TEST_F(CSmPersonTest, HitEffectFlashAndSelection) {
@@ -282,10 +299,10 @@ TEST_F(CSmPersonTest, CommandsAndRemovalGoWhereTheyBelong) {
   figure->ProcessCommand(7, cut);  // a failed read moves nothing
   EXPECT_EQ(figure->m_Moves.size(), 1u);
 
-  SetSceneOps(&m_Scene);
+  MakeFigureScene();
+  figure->retain();
   figure->RemoveFromScene();
-  ASSERT_EQ(m_Scene.m_Calls.size(), 1u);
-  EXPECT_EQ(m_Scene.m_Calls[0], "remove");
+  EXPECT_EQ(figure->getParent(), nullptr);  // the scene took it off the map
   EXPECT_FLOAT_EQ(figure->GetDir(), 1.5707964f);
   figure->SetPersonDir(0);
   EXPECT_FLOAT_EQ(figure->GetDir(), 4.712389f);
@@ -293,5 +310,5 @@ TEST_F(CSmPersonTest, CommandsAndRemovalGoWhereTheyBelong) {
   EXPECT_FLOAT_EQ(figure->GetSpeed(), 0);
   figure->SetSpeed(2.2f);
   EXPECT_FLOAT_EQ(figure->GetSpeed(), 2.2f);
-  figure->removeFromParentAndCleanup(true);
+  figure->release();
 }

@@ -101,7 +101,7 @@ class FigurePictureTest : public PersonStage {
 // and a second monster in the middle of a hit flash, drawn and written to
 // figures_stage.png in the test's temporary folder for a person to look at.
 TEST_F(FigurePictureTest, ThreeFiguresWithHeadLabelsAndAFlash) {
-  SetSceneOps(&m_Scene);
+  MakeFigureScene();  // a town map: players take their town poses
   CTestFigure* player = Built(PERSON_TYPE_PLAYER);
   CTestFigure* monster = Built(PERSON_TYPE_MONSTER);
   CTestFigure* flashing = Built(PERSON_TYPE_MONSTER);

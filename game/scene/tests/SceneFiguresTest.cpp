@@ -50,6 +50,38 @@ TEST_F(SceneFiguresTest, PersonsInACircleCountHalfTheirWidth) {
   EXPECT_EQ(tags, std::vector<int>({1, 2, 4}));
 }
 
+// Figures are found as the layer stands at each look-up: under a tag
+// changed after they joined it, not once they left or took another node
+// name, not behind another kind of child that holds the tag first, and never
+// on the layer of a map left.
+TEST_F(SceneFiguresTest, LookUpsFollowTheLayerAsItChanges) {
+  CTestFigure* a = BuiltAt(41, 2, 2);
+  CTestFigure* b = BuiltAt(42, 2.5f, 2);
+  std::vector<CSmPerson*> found;
+  ASSERT_EQ(m_pMapScene->GetPersonsInCircle(2, 2, 1, found), 2);
+  EXPECT_EQ(m_pMapScene->GetPersonByTag(41), a);
+  a->setTag(43);
+  EXPECT_EQ(m_pMapScene->GetPersonByTag(41), nullptr);
+  EXPECT_EQ(m_pMapScene->GetPersonByTag(43), a);
+  gx::GxNode* marker = gx::GxNode::create();
+  marker->setTag(44);
+  m_pMapScene->GetPersonLayer()->addChild(marker);
+  CTestFigure* c = BuiltAt(44, 2, 2.5f);
+  EXPECT_EQ(m_pMapScene->GetPersonByTag(44), nullptr);
+  b->removeFromParentAndCleanup(true);
+  EXPECT_EQ(m_pMapScene->GetPersonByTag(42), nullptr);
+  found.clear();
+  EXPECT_EQ(m_pMapScene->GetPersonsInCircle(2, 2, 1, found), 2);
+  EXPECT_EQ(found, std::vector<CSmPerson*>({a, c}));
+  c->setName("CSmCorpse");
+  found.clear();
+  EXPECT_EQ(m_pMapScene->GetPersonsInCircle(2, 2, 1, found), 1);
+  ASSERT_TRUE(m_pMapScene->EnterMap(SCENE_ID(1, 0), 0, 0));
+  EXPECT_EQ(m_pMapScene->GetPersonByTag(43), nullptr);
+  found.clear();
+  EXPECT_EQ(m_pMapScene->GetPersonsInCircle(2, 2, 1, found), 0);
+}
+
 TEST_F(SceneFiguresTest, BuildFinishesOnceOnTheFirstHalfSecondAfterTheOwnPlayerStands) {
   CTestFigure* self = CTestFigure::create(PERSON_TYPE_PLAYER);
   self->setTag(900);

@@ -239,6 +239,32 @@ TEST_F(SceneMapTest, AHigherShakeStopsALowerOneAndALowerOneWaits) {
   EXPECT_FLOAT_EQ(m_pRoot->getScale(), 1.0f);
 }
 
+// A shake of the same level, again after one ended, again while one runs
+// and again after a higher one stopped it halfway, plays its whole course
+// from the start each time: up to its peak, and back to rest no sooner than
+// its length.
+TEST_F(SceneMapTest, AShakeAgainPlaysItsWholeCourse) {
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    m_pScene->ShakeScene(2);
+    Frames(4, 0.01);
+    EXPECT_NEAR(m_pScene->getScale(), 1.01f, 1e-4f);
+    if (round == 1) continue;  // the next shake comes while this one runs
+    if (round == 2) {          // a higher shake stops this one at its peak
+      m_pScene->ShakeScene(3);
+      Frames(40, 0.01);
+      EXPECT_EQ(m_pRoot->numberOfRunningActions(), 0u);
+      continue;
+    }
+    Frames(4, 0.01);
+    EXPECT_GT(m_pScene->getScale(), 1.0f);
+    EXPECT_EQ(m_pScene->numberOfRunningActions(), 1u);
+    Frames(20, 0.01);
+    EXPECT_FLOAT_EQ(m_pScene->getScale(), 1.0f);
+    EXPECT_EQ(m_pScene->numberOfRunningActions(), 0u);
+  }
+}
+
 TEST_F(SceneMapTest, SlowMotionEasesBackFromAFactorOfOneTwentieth) {
   m_pScene->StartSlowMotion();
   Frames(1);

@@ -8,7 +8,6 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/Random.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/net/tests/support/TaggedWriter.h"
@@ -17,6 +16,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/tests/ItemBytes.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/TestMapScene.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/ui/CSmGUIImagesetMng.h"
@@ -67,9 +67,12 @@ struct DeadWarRun : GameLayerStage {
     for (int step : {35, 43}) m_pGame->GetUi().BuildUIRootStep(step);
     ui_root = GetUI();
     ASSERT_NE(ui_root, nullptr);
-    m_Hud.m_pOwn = CSmPlayer::create();
-    m_Hud.m_pOwn->retain();
-    SetBattleHudHooks(&m_Hud);
+    // The own figure on a map scene of its own.
+    m_pMap = std::make_unique<CTestMapScene>(m_Bundle, m_pRoot,
+                                             std::map<int, std::string>{{1, "town.tmx"}, {2, "broken.tmx"}, {7, "field.tmx"}});
+    CSmPlayer* own = CSmPlayer::create();
+    own->setTag(kOwnTag);
+    m_pOwn = m_pMap->AddOwn(own);
     SetRandSource([] { return 0; });
     m_pStepper = std::make_unique<dialogkit::CSchedulerStepper>(m_pStage->director()->getScheduler(),
                                                                  m_pStage->clock());
@@ -79,8 +82,7 @@ struct DeadWarRun : GameLayerStage {
   void TearDown() override {
     competitiontest::LoadGateKinds(m_Bundle, 0, {});
     SetRandSource(nullptr);
-    SetBattleHudHooks(nullptr);
-    m_Hud.m_pOwn->release();
+    m_pMap.reset();
     // The dialogs' finished actions go before the layer that holds the dialogs.
     gx::GxPoolManager::sharedPoolManager()->pop();
     GameLayerStage::TearDown();
@@ -164,10 +166,9 @@ struct DeadWarRun : GameLayerStage {
 
   static constexpr uint16_t kMarker = 30224;
 
-  struct CHud : CBattleHudHooks {
-    CSmBattleUnit* GetSelfUnit() override { return m_pOwn; }
-    CSmPlayer* m_pOwn = nullptr;
-  } m_Hud;
+  static constexpr int kOwnTag = 77;
+  std::unique_ptr<CTestMapScene> m_pMap;
+  CSmPlayer* m_pOwn = nullptr;
   struct CScene : CSmSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
@@ -213,7 +214,7 @@ TEST_F(DeadWarRun, OverviewGroupsResultsBonusesDrawAndPrizeFollowTheServersRecor
   S_GS_C_DeadWar_SelGroup gate;
   gate.m_Stars1 = 4;
   gate.m_Stars2 = 9;
-  m_Hud.m_pOwn->SetDeadWarSelGroup(gate);
+  m_pOwn->SetDeadWarSelGroup(gate);
   ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarSelGroup, RecordBytes(gate)));
   ASSERT_TRUE(groups.isVisible());
   EXPECT_TRUE(backdrop.isVisible());
@@ -262,7 +263,7 @@ TEST_F(DeadWarRun, OverviewGroupsResultsBonusesDrawAndPrizeFollowTheServersRecor
   // 35223 after two gates: one gate to the draw; kind 9 leaves the picture as it was.
   competitiontest::LoadGateKinds(m_Bundle, 2, {9, 9, 9});
   gate.m_GatesPassed = 2;
-  m_Hud.m_pOwn->SetDeadWarSelGroup(gate);
+  m_pOwn->SetDeadWarSelGroup(gate);
   ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarSelGroup, RecordBytes(gate)));
   EXPECT_EQ(TextOf(groups.GetLabel("lab_ChouJiang")), "再过1关可幸运抽奖");
   Run(0.8f);
@@ -321,7 +322,7 @@ TEST_F(DeadWarRun, OverviewGroupsResultsBonusesDrawAndPrizeFollowTheServersRecor
 
   // 35223 after three gates: three more to the next draw.
   gate.m_GatesPassed = 3;
-  m_Hud.m_pOwn->SetDeadWarSelGroup(gate);
+  m_pOwn->SetDeadWarSelGroup(gate);
   ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarSelGroup, RecordBytes(gate)));
   EXPECT_EQ(TextOf(groups.GetLabel("lab_ChouJiang")), "再过3关可幸运抽奖");
   Run(0.8f);

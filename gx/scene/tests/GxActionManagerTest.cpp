@@ -188,3 +188,22 @@ TEST_F(GxActionManagerTest, ManyTargetsStayApart) {
     nodes[i]->onExit();
   }
 }
+
+// A target whose actions have all gone leaves its entry to the next target,
+// which starts afresh: not paused while running, stepping its own actions
+// only, and the first target let go.
+TEST_F(GxActionManagerTest, AnEndedTargetsEntryServesTheNextTargetAfresh) {
+  GxNode* first = GxNode::create();  // not running: its entry starts paused
+  const unsigned int alone = first->retainCount();
+  first->runAction(GxMoveBy::create(1, GxPoint(5, 0)));
+  first->stopAllActions();
+  EXPECT_EQ(first->retainCount(), alone);
+  GxNode* second = runningNode();
+  second->runAction(GxMoveBy::create(1, GxPoint(3, 0)));
+  tick(0);
+  tick(1);
+  EXPECT_FLOAT_EQ(second->getPositionX(), 3);
+  EXPECT_FLOAT_EQ(first->getPositionX(), 0);
+  EXPECT_EQ(second->numberOfRunningActions(), 0u);
+  second->onExit();
+}

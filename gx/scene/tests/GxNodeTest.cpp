@@ -285,6 +285,45 @@ TEST_F(GxNodeTest, ChildrenByTagAndRemoval) {
   b->release();
 }
 
+// The children's stamp changes with the children, their order, their tags
+// and names, and with nothing else; a new node never repeats an older stamp.
+TEST_F(GxNodeTest, ChildrenStampFollowsTheChildrenTheirOrderAndTags) {
+  struct SCase {
+    const char* what;
+    void (*change)(GxNode* parent, GxNode* first, GxNode* second);
+    bool changes;
+  };
+  const SCase cases[] = {
+      {"add", [](GxNode* p, GxNode*, GxNode*) { p->addChild(GxNode::create()); }, true},
+      {"remove", [](GxNode* p, GxNode* a, GxNode*) { p->removeChild(a, true); }, true},
+      {"remove all", [](GxNode* p, GxNode*, GxNode*) { p->removeAllChildrenWithCleanup(true); }, true},
+      {"child's tag", [](GxNode*, GxNode* a, GxNode*) { a->setTag(9); }, true},
+      {"child's name", [](GxNode*, GxNode* a, GxNode*) { a->setName("renamed"); }, true},
+      {"sort after a reorder", [](GxNode* p, GxNode* a, GxNode*) {
+         p->reorderChild(a, 5);
+         p->sortAllChildren();
+       }, true},
+      {"reorder alone", [](GxNode* p, GxNode* a, GxNode*) { p->reorderChild(a, 5); }, false},
+      {"sort without a change", [](GxNode* p, GxNode*, GxNode*) { p->sortAllChildren(); }, false},
+      {"look-up", [](GxNode* p, GxNode*, GxNode*) { p->getChildByTag(7); }, false},
+      {"grandchild", [](GxNode*, GxNode* a, GxNode*) { a->addChild(GxNode::create()); }, false},
+      {"child moved", [](GxNode*, GxNode*, GxNode* b) { b->setPosition(3, 4); }, false},
+      {"removing a stranger", [](GxNode* p, GxNode*, GxNode*) { p->removeChild(GxNode::create(), true); }, false},
+  };
+  for (const SCase& c : cases) {
+    GxNode* parent = GxNode::create();
+    GxNode* first = GxNode::create();
+    GxNode* second = GxNode::create();
+    parent->addChild(first, 0, 7);
+    parent->addChild(second);
+    parent->sortAllChildren();
+    const uint64_t before = parent->getChildrenStamp();
+    c.change(parent, first, second);
+    EXPECT_EQ(parent->getChildrenStamp() != before, c.changes) << c.what;
+    EXPECT_GT(GxNode::create()->getChildrenStamp(), parent->getChildrenStamp()) << c.what;
+  }
+}
+
 TEST_F(GxNodeTest, RemovingWithCleanupStopsActionsAndSelectors) {
   GxNode* parent = GxNode::create();
   parent->onEnter();

@@ -33,7 +33,9 @@ class RadialPoints : public testing::TestWithParam<RadialCase> {};
 
 TEST_P(RadialPoints, FanFromTheMidpoint) {
   const RadialCase& c = GetParam();
-  EXPECT_EQ(vertexText(gx::gxProgressRadialPoints(c.percentage, c.midpoint, c.reverse)), c.points);
+  std::vector<GxPoint> points(9);  // whatever was there before goes
+  gx::gxProgressRadialPoints(c.percentage, c.midpoint, c.reverse, points);
+  EXPECT_EQ(vertexText(points), c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,8 +65,9 @@ class BarPoints : public testing::TestWithParam<BarCase> {};
 
 TEST_P(BarPoints, StripOverTheBar) {
   const BarCase& c = GetParam();
-  EXPECT_EQ(vertexText(gx::gxProgressBarPoints(c.type, c.percentage, c.midpoint, c.rate, c.reverse)),
-            c.points);
+  std::vector<GxPoint> points(9);  // whatever was there before goes
+  gx::gxProgressBarPoints(c.type, c.percentage, c.midpoint, c.rate, c.reverse, points);
+  EXPECT_EQ(vertexText(points), c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(

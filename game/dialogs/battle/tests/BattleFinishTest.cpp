@@ -19,6 +19,7 @@
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/ActivityInfoRecords.h"
@@ -58,7 +59,8 @@ class BattleFinishTest : public BattleScreenTest {
   void SetUp() override {
     BattleScreenTest::SetUp();
     // The UI root whose settlement, failure and stage dialogs the finish
-    // leads to; made before the hooks below, which stand in for its own.
+    // leads to, and whose field-combat HUD the finish and the revive hide
+    // and show; made before the hooks below, which stand in for its own.
     m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
     g_BattlePresentMng.SetHooks(&m_pScreen->GetPresentHooks());
     m_SceneHooks.m_pCalls = m_Mission.m_pCalls = &m_Calls;
@@ -71,11 +73,8 @@ class BattleFinishTest : public BattleScreenTest {
       m_OnOk = std::move(ok);
       m_OnCancel = std::move(cancel);
     };
+    m_Game.m_pCalls = &m_Calls;
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_GetBattleHud = [this]() -> CBattleControlDlg* { return Record("hud"); };
-    hooks.m_SetMissionExitType = [this](int kind) { Record("exit type " + std::to_string(kind)); };
-    hooks.m_ContinueStory = [this] { Record("story goes on"); };
-    hooks.m_ShowReliveBox = [this] { Record("countdown box"); };
     hooks.m_StartStoryTalk = [this](const SExcelGutTalkTableListInfo&, gx::GxObject* target, gx::SEL_CALLFUNC done) {
       Record("story talk");
       m_pTalkTarget = target;
@@ -96,6 +95,7 @@ class BattleFinishTest : public BattleScreenTest {
     Settlement().cleanup();
     m_pRoot.reset();
     g_MissionZhangTable.Clear();
+    m_Game.m_pCalls = nullptr;
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks().m_SetBarHidden = nullptr;
     SetBattleUnitHooks(nullptr);
@@ -110,10 +110,8 @@ class BattleFinishTest : public BattleScreenTest {
     BattleScreenTest::TearDown();
   }
 
-  CBattleControlDlg* Record(const std::string& call) {
-    m_Calls.push_back(call);
-    return nullptr;
-  }
+  void Record(const std::string& call) { m_Calls.push_back(call); }
+  CBattleControlDlg& Hud() { return (*m_pRoot)->m_BattleControlDlg; }
   void Finish(uint8_t kind, uint8_t won, uint8_t noShow = 0) {
     SGodBattle_Result result;
     result.m_Kind = kind;
@@ -205,27 +203,30 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
     uint8_t m_Won;
     uint8_t m_NoShow;
     Calls m_Calls;
+    bool m_bHudHidden;
     bool m_bScreenStays;
     bool m_bFinishedSent;
     bool m_bSettlement = false;  // the root's settlement shows the result
   };
   const SCase cases[] = {
-      {eGodBattle_Stage, 1, 0, {"hud"}, true, false, true},
-      {eGodBattle_Stage, 0, 0, {"hud"}, true, false},
-      {eGodBattle_Stage, 1, 1, {}, true, false},
-      {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, true, true},
+      {eGodBattle_Stage, 1, 0, {}, true, true, false, true},
+      {eGodBattle_Stage, 0, 0, {}, true, true, false},
+      {eGodBattle_Stage, 1, 1, {}, false, true, false},
+      {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, false, true, true},
       // The dead war's and the won arena fight's results: below, with the UI root.
-      {eGodBattle_DeadWar, 1, 0, {"hud", "bar back"}, true, false},
-      {eGodBattle_Arena, 1, 0, {}, true, true},
-      {eGodBattle_Story, 1, 0, {"story goes on", "bar back"}, false, false},
+      {eGodBattle_DeadWar, 1, 0, {"bar back"}, true, true, false},
+      {eGodBattle_Arena, 1, 0, {}, false, true, true},
+      {eGodBattle_Story, 1, 0, {"story goes on", "bar back"}, false, false, false},
       // An unknown kind leaves the view at once.
-      {9, 1, 0, {"bar back"}, false, false},
+      {9, 1, 0, {"bar back"}, false, false, false},
   };
   for (const SCase& c : cases) {
     m_pScreen->setVisible(true);
+    Hud().setVisible(true);
     Finish(c.m_Kind, c.m_Won, c.m_NoShow);
     EXPECT_EQ(m_Calls, c.m_Calls) << int(c.m_Kind) << " " << int(c.m_Won);
     EXPECT_EQ(SettlementComing(), c.m_bSettlement) << int(c.m_Kind) << " " << int(c.m_Won);
+    EXPECT_EQ(Hud().isVisible(), !c.m_bHudHidden) << int(c.m_Kind) << " " << int(c.m_Won);
     EXPECT_EQ(m_pScreen->isVisible(), c.m_bScreenStays) << int(c.m_Kind);
     const std::vector<dialogkit::SSentMsg> sent = Sent(c.m_bFinishedSent ? 1 : 0);
     ASSERT_EQ(sent.size(), c.m_bFinishedSent ? 1u : 0u) << int(c.m_Kind);
@@ -285,9 +286,11 @@ TEST_F(BattleFinishTest, AWonStageBattlePlaysAQueuedStoryTalkOfKindTwoFirst) {
   talk.m_Byte = 1;
   GetCorrespondControlMng().AddGutTalk(talk);
   (*m_pRoot)->m_BattleKnow.setVisible(true);
+  Hud().setVisible(true);
   Finish(eGodBattle_Stage, 1);
-  EXPECT_EQ(m_Calls, (Calls{"hud"}));
+  EXPECT_EQ(m_Calls, Calls{});
   EXPECT_TRUE(SettlementComing());
+  EXPECT_FALSE(Hud().isVisible());
   EXPECT_FALSE((*m_pRoot)->m_BattleKnow.isVisible()) << "the battle-knowledge prompt gives way";
   EXPECT_EQ(GetCorrespondControlMng().GetGutTalks().size(), 1u);
 
@@ -295,12 +298,12 @@ TEST_F(BattleFinishTest, AWonStageBattlePlaysAQueuedStoryTalkOfKindTwoFirst) {
   talk.m_Byte = 2;
   GetCorrespondControlMng().AddGutTalk(talk);
   Finish(eGodBattle_Stage, 1);
-  EXPECT_EQ(m_Calls, (Calls{"hud", "story talk"}));
+  EXPECT_EQ(m_Calls, (Calls{"story talk"}));
   EXPECT_FALSE(SettlementComing());
   EXPECT_TRUE(GetCorrespondControlMng().GetGutTalks().empty());
   ASSERT_NE(m_pTalkTarget, nullptr);
   (m_pTalkTarget->*m_TalkDone)();
-  EXPECT_EQ(m_Calls, (Calls{"hud", "story talk"}));
+  EXPECT_EQ(m_Calls, (Calls{"story talk"}));
   EXPECT_TRUE(SettlementComing());
 }
 
@@ -432,14 +435,27 @@ TEST_F(BattleFinishTest, TheTeamSceneRevivesAsATeamAndItsCancelRestartsTheTeamBa
 
 TEST_F(BattleFinishTest, TheStoryMissionRevivesAtOnceAndTheCountdownSceneUsesItsBox) {
   m_Mission.m_nMission = 100;
+  Hud().setVisible(false);
   GetBattleRelive().ReliveOk();
-  EXPECT_EQ(m_Calls, (Calls{"hud"}));
+  EXPECT_TRUE(m_Calls.empty());
+  EXPECT_TRUE(Hud().isVisible());  // revived at once: the HUD is back
   EXPECT_TRUE(Sent(0).empty());
   m_Mission.m_nMission = 101;
   g_GameData.m_sCurSceneRule.m_RuleKind = 4;
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_MessageBoxAskRelive.layout",
+                         {dialog_test::Plain("box", 240, 220, 720, 420,
+                                             {Text("label_text", 40, 20, 440, 60), Button("bt_ok", 60, 140, 180, 180),
+                                              Button("bt_cancel", 300, 140, 420, 180)})});
+  CSmUIMessageBoxAskRelive& box = (*m_pRoot)->m_UIMessageBoxAskRelive;
+  ASSERT_TRUE(box.BuildDlg());
+  box.setVisible(false);
   m_Calls.clear();
   GetBattleRelive().AskRelive();
-  EXPECT_EQ(m_Calls, (Calls{"countdown box"}));
+  EXPECT_TRUE(m_Calls.empty());
+  EXPECT_TRUE(box.isVisible());
+  // The paid revive's question, at the price of a first revive.
+  const std::string question = box.GetLabel("label_text")->getString();
+  EXPECT_EQ(question.rfind("立即复活需要花费20元宝，是否立即复活？", 0), 0u) << question;
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ TEST_F(BattleHooksTest, TheItemPopUpsWaitForTheBattle) {
 
 TEST_F(BattleHooksTest, WithoutAGameLayerTheWaitingBoxIsLeftAlone) {
   GetLoginScreenHooks().m_pGame = nullptr;
+  SetGameLayerOps(nullptr);
   m_pScreen->GetPresentHooks().HideWaitingBox();
   m_pScreen->OnBeginFight();
   EXPECT_TRUE(m_Game.m_Waiting.empty());

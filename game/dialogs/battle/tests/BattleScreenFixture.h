@@ -36,6 +36,18 @@ class CPlayerHooks : public CSmSceneHooks {
   SActPlayerInfo m_Player;
 };
 
+// The game layer of the battle screen: the waiting box, and the mission's
+// exit kind and the story's next step noted in the test's list, if any.
+class CBattleGame : public dialogkit::CWaitingGame {
+ public:
+  void SetMissionExitType(int kind) override { Note("exit type " + std::to_string(kind)); }
+  void ContinueStory() override { Note("story goes on"); }
+  void Note(const std::string& call) {
+    if (m_pCalls) m_pCalls->push_back(call);
+  }
+  std::vector<std::string>* m_pCalls = nullptr;
+};
+
 // A point as a pair, to compare and print.
 inline std::pair<float, float> XY(const gx::GxPoint& point) { return {point.x, point.y}; }
 inline std::pair<float, float> XY(float x, float y) { return {x, y}; }
@@ -54,6 +66,7 @@ class BattleScreenTest : public testing::Test {
     m_Scene.m_Player.m_CharInfo.m_Level = 30;
     SLoginScreenHooks& hooks = GetLoginScreenHooks();
     hooks.m_pGame = &m_Game;
+    SetGameLayerOps(&m_Game);
     hooks.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
       m_Messages.push_back(text);
     };
@@ -76,6 +89,7 @@ class BattleScreenTest : public testing::Test {
     SLoginScreenHooks& hooks = GetLoginScreenHooks();
     hooks.m_pGame = nullptr;
     hooks.m_ShowMsg = nullptr;
+    SetGameLayerOps(nullptr);
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
     g_GameData.m_sVipInfo = m_SavedVip;
@@ -109,7 +123,7 @@ class BattleScreenTest : public testing::Test {
 
   dialogkit::CDialogStage m_Stage;
   CPlayerHooks m_Scene;
-  dialogkit::CWaitingGame m_Game;
+  CBattleGame m_Game;
   std::vector<std::string> m_Messages;  // GBK texts of the message box
   CSmUIBattle* m_pScreen = nullptr;
   SFormulaPara_Orlyx m_SavedFormula;

@@ -2,13 +2,14 @@
 
 // The field-combat HUD's tests: a dialog stage with the three layouts, the
 // skill tables the HUD reads, the cool-down mask picture and a monster head;
-// the own player and two monsters as unit doubles that the HUD finds
-// through its hooks; the battle units' skill requests, the scene's message
-// box and mission calls recorded.
+// the own player and two monsters as unit doubles on a map scene, where the
+// HUD finds them; the battle units' skill requests, the scene's message box
+// and the mission's kind and calls as the game layer answers them.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,18 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmInnerWnd.h"
 #include "game/dialogs/battle/tests/HudLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MissionGame.h"
+#include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/TestMapScene.h"
 #include "game/state/GameData.h"
 #include "game/ui/CreateLayer.h"
 #include "gx/base/GxArray.h"
@@ -82,32 +85,6 @@ class CHudPlayer : public CSmPlayer {
     player->SetHp(hp);
     return player;
   }
-};
-
-// The map scene and mission as the HUD sees them.
-class CHudHooks : public CBattleHudHooks {
- public:
-  CSmBattleUnit* GetSelfUnit() override { return m_pSelf; }
-  CSmBattleUnit* GetUnit(uint32_t id) override {
-    const auto found = m_Units.find(id);
-    return found != m_Units.end() ? found->second : nullptr;
-  }
-  bool IsMonsterMission() override { return m_bMonsterMission; }
-  bool IsDeadWarMission() override { return m_bDeadWar; }
-  bool IsPVPMission() override { return m_bPVP; }
-  std::vector<uint32_t> GetMissionPlayers() override { return m_Players; }
-  void AbortMission() override { m_Calls.push_back("abort"); }
-  bool IsChatVisible() override { return m_bChat; }
-  void ShowChat(bool show) override { m_bChat = show; }
-
-  CSmBattleUnit* m_pSelf = nullptr;
-  std::map<uint32_t, CSmBattleUnit*> m_Units;
-  bool m_bMonsterMission = false;
-  bool m_bDeadWar = false;
-  bool m_bPVP = false;
-  bool m_bChat = false;
-  std::vector<uint32_t> m_Players;
-  std::vector<std::string> m_Calls;
 };
 
 // The battle units' side: skill requests answered by the test, moves kept.
@@ -187,7 +164,9 @@ class HudTest : public testing::Test {
     dialogkit::WritePicture(m_Stage.Resources(), "Images/god_res/Person/MonsterHead/bandit.png", 8, 8,
                             std::vector<unsigned char>(8 * 8 * 4, 128));
     LoadHudSkillTables(m_Stage.Resources());
-    SetBattleHudHooks(&m_Hooks);
+    m_Game.m_OnCall = [this](const std::string& call) { m_GameCalls.push_back(call); };
+    SetGameLayerOps(&m_Game);
+    m_pMap = std::make_unique<CTestMapScene>(m_Stage.Resources(), m_Stage.Scene());
     SetBattleUnitHooks(&m_UnitHooks);
     SetSceneHooks(&m_Scene);
     CBattleControlDlg::s_nLastAttackTime = 0;
@@ -195,8 +174,7 @@ class HudTest : public testing::Test {
     puton.SetPutonSkills({kSkillA, kSkillB, CSkillPutonSystem::kEmpty, CSkillPutonSystem::kEmpty});
     GetClientSkillSystem().GetSkillMng_SwardSoul().InitSkills({}, puton);
 
-    m_pSelf = Keep(CHudPlayer::Make(kSelfId, 800, 1000));
-    m_Hooks.m_pSelf = m_pSelf;
+    m_pSelf = m_pMap->AddOwn(CHudPlayer::Make(kSelfId, 800, 1000));
     m_pMonster = Keep(CHudUnit::Make(kMonsterId, 300, 400));
     m_pMonster->SetAlias("bandit");
     m_pMonster->SetLevel(12);
@@ -216,7 +194,8 @@ class HudTest : public testing::Test {
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
-    SetBattleHudHooks(nullptr);
+    m_pMap.reset();
+    SetGameLayerOps(nullptr);
     SetBattleUnitHooks(nullptr);
     SetSceneHooks(nullptr);
     GetClientSkillSystem().GetSkillMng_SwardSoul().InitSkills({}, CSkillPutonSystem());
@@ -227,13 +206,11 @@ class HudTest : public testing::Test {
     CBattleControlDlg::s_nLastAttackTime = 0;
   }
 
-  // A unit kept on the running scene (so its actions and schedule run) and
-  // known to the hooks by its id.
+  // A unit on the map scene's person layer (so its actions and schedule
+  // run), found there by its id.
   template <class Unit>
   Unit* Keep(Unit* unit) {
-    m_Stage.Scene()->addChild(unit);
-    m_Hooks.m_Units[static_cast<uint32_t>(unit->getTag())] = unit;
-    return unit;
+    return m_pMap->Add(unit);
   }
   void Step(float seconds, int count = 1) { m_Stage.Stepper().Step(seconds, count); }
   // Frames at 60 a second; an action takes its first step (its start) on
@@ -261,7 +238,11 @@ class HudTest : public testing::Test {
   }
 
   dialogkit::CDialogStage m_Stage;
-  CHudHooks m_Hooks;
+  // The game layer: the running mission as the tests set it.
+  dialogkit::CWaitingGame m_Waiting;
+  dialogkit::CMissionGame m_Game{m_Waiting};
+  std::vector<std::string> m_GameCalls;
+  std::unique_ptr<CTestMapScene> m_pMap;
   CHudUnitHooks m_UnitHooks;
   CHudSceneHooks m_Scene;
   S_GS_C_DynamicSceneShowRule m_SavedRule;

@@ -1,6 +1,8 @@
 // The HUD's target panel, its arrangement by mission and the exit button.
 #include "game/dialogs/battle/tests/HudFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/sprites/GxProgressTimer.h"
 #include "gx/sprites/GxSprite.h"
 
 namespace hudtest {
@@ -74,6 +76,31 @@ TEST_F(HudTest, AServerHpChangeSetsTheShownTargetsBarsAtOnceAndNoOtherUnits) {
   EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 25);
 }
 
+// Many HP changes within one frame leave each bar one run to step: the
+// last change's, which is all a frame would show.
+TEST_F(HudTest, ManyChangesInAFrameLeaveEachBarOneRunEndingAtTheLastHp) {
+  m_pHud->setVisible(true);
+  m_pHud->SetTarget(kMonsterId);
+  Frames(40);
+  for (int i = 0; i < 50; ++i) {
+    m_pMonster->Damage(2);
+    m_pSelf->SetHp(m_pSelf->GetHP() - 4);
+    m_pHud->RefreshPlayerInfo();
+    m_pHud->SetTarget(kMonsterId);
+  }
+  gx::GxProgressTimer* const bars[] = {m_pHud->GetSelfBarFront(), m_pHud->GetSelfBarBack(),
+                                       m_pHud->GetTargetBarFront(), m_pHud->GetTargetBarBack()};
+  for (gx::GxProgressTimer* bar : bars) EXPECT_EQ(bar->numberOfRunningActions(), 1u);
+  Frames(2);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarFront()), 50);
+  EXPECT_GT(Shown(m_pHud->GetTargetBarBack()), 50);
+  EXPECT_FLOAT_EQ(m_pHud->GetSelfBarFront()->getPercentage(), 60);
+  Frames(40);
+  EXPECT_FLOAT_EQ(Shown(m_pHud->GetTargetBarBack()), 50);
+  EXPECT_FLOAT_EQ(m_pHud->GetSelfBarBack()->getPercentage(), 60);
+  for (gx::GxProgressTimer* bar : bars) EXPECT_EQ(bar->numberOfRunningActions(), 0u);
+}
+
 TEST_F(HudTest, ThePanelHidesFourSecondsAfterItWasLastShownAcrossTheMillisecondWrap) {
   for (double start : {10.0, 4294966.5}) {
     SCOPED_TRACE(start);
@@ -117,9 +144,9 @@ TEST_F(HudTest, ShowingArrangesTheTargetPanelByMissionKind) {
   };
   for (const auto& c : cases) {
     m_pHud->SetTarget(kSelfId);  // no target change
-    m_Hooks.m_bMonsterMission = c.monster;
-    m_Hooks.m_bDeadWar = c.deadWar;
-    m_Hooks.m_Players = c.players;
+    m_Game.m_bMonsterMission = c.monster;
+    m_Game.m_bDeadWar = c.deadWar;
+    m_Game.m_Players = c.players;
     m_pHud->ShowTargetPanel(c.before);
     m_pHud->setVisible(true);
     EXPECT_EQ(m_pHud->IsTargetPanelShown(), c.shown) << c.monster << c.deadWar << c.players.size();
@@ -157,12 +184,12 @@ TEST_F(HudTest, OkLeavesAnOrdinaryDungeonAbortsAPvpMissionAndAsksToLeaveATeamDun
   EXPECT_EQ(m_Scene.m_Calls, (std::vector<std::string>{"leave 11"}));
   EXPECT_FALSE(m_pHud->isVisible());
 
-  m_Hooks.m_bPVP = true;
+  m_Game.m_bPVP = true;
   m_Scene.m_Calls.clear();
   Press("bt_YuiChu_0");
   m_Scene.Answer();
   EXPECT_TRUE(m_Scene.m_Calls.empty());
-  EXPECT_EQ(m_Hooks.m_Calls, (std::vector<std::string>{"abort"}));
+  EXPECT_EQ(m_GameCalls, (std::vector<std::string>{"abort"}));
 
   g_GameData.m_sCurSceneRule.m_RuleKind = 5;
   Press("bt_YuiChu_0");
@@ -179,10 +206,13 @@ TEST_F(HudTest, TheOpeningMissionHasNoExitButton) {
 }
 
 TEST_F(HudTest, TheChatButtonTogglesTheChatWindow) {
+  dialogkit::CTestRoot root(m_Stage.Stage());
+  CChatTotalDlg& chat = root->m_ChatTotalDlg;
+  chat.setVisible(false);
   m_pHud->OnChat();
-  EXPECT_TRUE(m_Hooks.m_bChat);
+  EXPECT_TRUE(chat.isVisible());
   m_pHud->OnChat();
-  EXPECT_FALSE(m_Hooks.m_bChat);
+  EXPECT_FALSE(chat.isVisible());
   EXPECT_FALSE(m_pHud->GetMenuItem("bt_skill_8")->isVisible());
 }
 

@@ -1,8 +1,8 @@
 // A dead-war gate's result.
 #include <functional>
+#include <memory>
 #include <vector>
 
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
@@ -14,6 +14,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/TestMapScene.h"
 #include "gx/labels/GxLabelBMFont.h"
 
 namespace {
@@ -27,23 +28,26 @@ class DeadWarResultTest : public CompetitionTest {
   void SetUp() override {
     CompetitionTest::SetUp();
     WriteDeadWarLayouts(m_Stage.Resources());
-    m_Hud.m_pOwn = CSmPlayer::create();
-    m_Hud.m_pOwn->retain();
+    SetSceneHooks(&m_Scene);
+    // The own figure on the map scene, with the run's record.
+    m_pMap = std::make_unique<CTestMapScene>(m_Stage.Resources(), m_Stage.Scene());
+    m_pOwn = CSmPlayer::create();
+    m_pOwn->setTag(kOwnTag);
+    m_pOwn->retain();
+    m_pMap->AddOwn(m_pOwn);
     S_GS_C_DeadWar_SelGroup gate;
     gate.m_GatesPassed = 4;
     gate.m_Stars2 = 7;
-    m_Hud.m_pOwn->SetDeadWarSelGroup(gate);
-    SetBattleHudHooks(&m_Hud);
-    SetSceneHooks(&m_Scene);
+    m_pOwn->SetDeadWarSelGroup(gate);
     SetBattleUnitHooks(&m_Units);
     m_pResult = RootDialog(&CSmUIBase::m_UIDeadWar_ResultDlg);
     m_pGroups = RootDialog(&CSmUIBase::m_UIDeadWar_SelGroupDlg);
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
-    SetBattleHudHooks(nullptr);
     SetBattleUnitHooks(nullptr);
-    m_Hud.m_pOwn->release();
+    m_pMap.reset();
+    m_pOwn->release();
     CompetitionTest::TearDown();
   }
   static SGodBattle_ResultDeadWar Result(uint8_t won, uint8_t lit) {
@@ -79,11 +83,9 @@ class DeadWarResultTest : public CompetitionTest {
     return lit;
   }
 
-  struct CHud : CBattleHudHooks {
-    CSmBattleUnit* GetSelfUnit() override { return m_bOwn ? m_pOwn : nullptr; }
-    CSmPlayer* m_pOwn = nullptr;
-    bool m_bOwn = true;
-  } m_Hud;
+  static constexpr int kOwnTag = 77;
+  std::unique_ptr<CTestMapScene> m_pMap;
+  CSmPlayer* m_pOwn = nullptr;
   struct CScene : CSmSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
@@ -158,7 +160,7 @@ TEST_F(DeadWarResultTest, AWinLightsAtMostThreeStarsAndBringsTheRowsIn) {
 
 // Without the own figure the result shows without the run's line.
 TEST_F(DeadWarResultTest, WithoutTheOwnFigureTheRunsLineStaysEmpty) {
-  m_Hud.m_bOwn = false;
+  m_pOwn->removeFromParentAndCleanup(true);  // off the map
   ASSERT_TRUE(m_pResult->ShowDlg(true, Result(2, 2)));
   EXPECT_TRUE(m_pResult->isVisible());
   EXPECT_EQ(Label("lbl_dexiing"), "×2");

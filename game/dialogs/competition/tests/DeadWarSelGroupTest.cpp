@@ -1,14 +1,17 @@
 // The dead war's group selection.
 #include "game/data/Random.h"
-#include "game/dialogs/battle/BattleHudHooks.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_WinAttrAddDlg.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
+#include "game/dialogs/tests/support/MissionGame.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/TestMapScene.h"
+
+#include <memory>
 #include "game/ui/GUIImage.h"
 #include "game/ui/WndKind.h"
 #include "gx/sprites/GxSprite.h"
@@ -28,11 +31,14 @@ class DeadWarSelGroupTest : public CompetitionTest {
     WriteDeadWarLayouts(m_Stage.Resources());
     WriteGatePictures(m_Stage.Resources());
     ASSERT_TRUE(m_Stage.LoadImagesets());
-    m_Hud.m_pOwn = CSmPlayer::create();
-    m_Hud.m_pOwn->retain();
-    SetBattleHudHooks(&m_Hud);
+    SetGameLayerOps(&m_Mission);
     SetRandSource([] { return 0; });
     SetSceneHooks(&m_Scene);
+    // The own figure on the map scene.
+    m_pMap = std::make_unique<CTestMapScene>(m_Stage.Resources(), m_Stage.Scene());
+    CSmPlayer* own = CSmPlayer::create();
+    own->setTag(kOwnTag);
+    m_pOwn = m_pMap->AddOwn(own);
     m_pGroups = RootDialog(&CSmUIBase::m_UIDeadWar_SelGroupDlg);
     m_pView = RootDialog(&CSmUIBase::m_UIDeadWar_ViewDlg);
     m_pBackdrop = RootDialog(&CSmUIBase::m_UIDeadWar_BgDlg);
@@ -42,8 +48,8 @@ class DeadWarSelGroupTest : public CompetitionTest {
   void TearDown() override {
     LoadGateKinds(m_Stage.Resources(), 0, {});
     SetRandSource(nullptr);
-    SetBattleHudHooks(nullptr);
-    m_Hud.m_pOwn->release();
+    m_pMap.reset();
+    SetGameLayerOps(nullptr);
     CompetitionTest::TearDown();
   }
   static S_GS_C_DeadWar_SelGroup Record(uint16_t passed) {
@@ -60,7 +66,7 @@ class DeadWarSelGroupTest : public CompetitionTest {
   void Run(float seconds) { m_Stage.Stepper().Step(0.05f, static_cast<int>(seconds * 20 + 0.5f)); }
   // As the dispatcher does: the own figure keeps the record first.
   void Show(const S_GS_C_DeadWar_SelGroup& record) {
-    m_Hud.m_pOwn->SetDeadWarSelGroup(record);
+    m_pOwn->SetDeadWarSelGroup(record);
     m_pGroups->ShowDlg(record);
   }
   std::string Label(const char* name) { return TextOf(m_pGroups->GetLabel(name)); }
@@ -72,12 +78,11 @@ class DeadWarSelGroupTest : public CompetitionTest {
            sprite->getTextureRect().origin.y == frame->getRect().origin.y;
   }
 
-  struct CHud : CBattleHudHooks {
-    CSmBattleUnit* GetSelfUnit() override { return m_pOwn; }
-    bool IsDeadWarMission() override { return m_bDeadWar; }
-    CSmPlayer* m_pOwn = nullptr;
-    bool m_bDeadWar = false;
-  } m_Hud;
+  static constexpr int kOwnTag = 77;
+  std::unique_ptr<CTestMapScene> m_pMap;
+  CSmPlayer* m_pOwn = nullptr;
+  // The running mission, a dead war or not.
+  dialogkit::CMissionGame m_Mission{m_Game};
   struct CScene : CSmSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
@@ -171,7 +176,7 @@ TEST_F(DeadWarSelGroupTest, CloseLeavesTheRunsSceneOnlyAfterAWonGate) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.deadWar << c.needBg);
-    m_Hud.m_bDeadWar = c.deadWar;
+    m_Mission.m_bDeadWar = c.deadWar;
     m_Scene.m_Left.clear();
     m_pGroups->setNeedBg(c.needBg);
     Show(Record(0));

@@ -8,6 +8,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/missions/tests/AfterBattleFixture.h"
+#include "game/dialogs/tests/support/MissionGame.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/PackageRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -38,8 +39,9 @@ class MissionFailTest : public AfterBattleTest {
     m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage());
     AfterBattleTest::SetUp();
     g_BattlePresentMng.SetHooks(&m_View);
+    m_MissionGame.m_OnCall = [this](const std::string& call) { m_Log.push_back(call); };
+    SetGameLayerOps(&m_MissionGame);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_SetMissionExitType = [this](int type) { m_Log.push_back("exit " + std::to_string(type)); };
     hooks.m_IsFirstRechargeTaken = [this] { return m_bRecharged; };
     m_pDlg = m_Stage.Add<CSmUIMissionFail>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
@@ -49,6 +51,7 @@ class MissionFailTest : public AfterBattleTest {
   void TearDown() override {
     g_BattlePresentMng.SetHooks(nullptr);
     GetCorrespondControlMng().SetNewHandRunning(false);
+    SetGameLayerOps(nullptr);
     m_pRoot.reset();
     AfterBattleTest::TearDown();
   }
@@ -56,6 +59,8 @@ class MissionFailTest : public AfterBattleTest {
 
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CLeftView m_View{m_Log};
+  // The mission scene's exit kind noted.
+  dialogkit::CMissionGame m_MissionGame{m_Game};
   CSmUIMissionFail* m_pDlg = nullptr;
   bool m_bRecharged = false;
 };

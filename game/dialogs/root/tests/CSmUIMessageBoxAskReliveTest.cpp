@@ -10,7 +10,9 @@
 #include "game/net/GameConnection.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/FormulaPara.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
+#include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/root/tests/MessageBoxFixture.h"
@@ -20,6 +22,14 @@
 
 namespace root_test {
 namespace {
+
+// The own player's record as the game layer keeps it: the ingots and the
+// revives so far.
+class CReliveRecord : public CSmSceneHooks {
+ public:
+  SActPlayerInfo* GetPlayerInfo() override { return &m_Player; }
+  SActPlayerInfo m_Player;
+};
 
 // The revive box of a root whose first steps ran (message boxes, tip and
 // waiting box), a revive price of 20 ingots and a countdown of 10 seconds.
@@ -32,7 +42,7 @@ class ReliveBoxTest : public MessageBoxTest {
     m_Saved = gFormulaPara_Orlyx;
     gFormulaPara_Orlyx.m_ReliveFactor = 20;
     gFormulaPara_Orlyx.m_Ints[0] = 10;
-    GetReliveBoxHooks().m_PlayerPoint = [this] { return m_llPoints; };
+    SetSceneHooks(&m_Record);
     m_pUI = std::make_unique<CSmUIBase>();
     m_pScene->addChild(m_pUI.get(), 1);
     for (int step = 0; step <= 3; ++step) m_pUI->BuildStep(step);
@@ -43,7 +53,7 @@ class ReliveBoxTest : public MessageBoxTest {
     m_pUI->removeFromParentAndCleanup(true);
     m_Stage.frame();
     m_pUI.reset();
-    GetReliveBoxHooks().m_PlayerPoint = nullptr;
+    SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_Saved;
     MessageBoxTest::TearDown();
   }
@@ -53,7 +63,9 @@ class ReliveBoxTest : public MessageBoxTest {
   }
 
   SFormulaPara_Orlyx m_Saved;
-  long long m_llPoints = 0;
+  void SetPoints(long long points) { m_Record.m_Player.m_CharInfo.m_Currency.m_llPoint = points; }
+
+  CReliveRecord m_Record;
   std::unique_ptr<CSmUIBase> m_pUI;
   CSmUIMessageBoxAskRelive* m_pBox = nullptr;
 };
@@ -104,7 +116,7 @@ TEST_F(ReliveBoxTest, CloseHidesWithACancelButtonElseItActsAsOk) {
   EXPECT_FALSE(m_pBox->isVisible());
   EXPECT_FALSE(m_pUI->m_UIMessageWaiting.isVisible());
 
-  m_llPoints = 20;
+  SetPoints(20);
   m_pBox->ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
   EXPECT_TRUE(gx::GxMessageBoxes::answerKey(false));  // Escape: the close button
   EXPECT_FALSE(m_pBox->isVisible());
@@ -112,7 +124,7 @@ TEST_F(ReliveBoxTest, CloseHidesWithACancelButtonElseItActsAsOk) {
 }
 
 TEST_F(ReliveBoxTest, TooFewIngotsLeaveTheBoxOpenWithATip) {
-  m_llPoints = 19;
+  SetPoints(19);
   m_pBox->ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
   Press(m_pBox, "bt_ok");
   EXPECT_TRUE(m_pBox->isVisible());
@@ -124,21 +136,20 @@ TEST_F(ReliveBoxTest, TooFewIngotsLeaveTheBoxOpenWithATip) {
 }
 
 TEST_F(ReliveBoxTest, ThePriceShownAndAskedGrowsWithTheRevivesSoFar) {
-  GetReliveBoxHooks().m_ReliveCount = [] { return 2; };
-  m_llPoints = 59;  // 20 × (2 + 1) = 60
+  m_Record.m_Player.m_ReliveCount = 2;
+  SetPoints(59);  // 20 × (2 + 1) = 60
   m_pBox->ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
   EXPECT_EQ(Text(), "立即复活需要花费60元宝，是否立即复活？（10秒后自动复活）");
   Press(m_pBox, "bt_ok");
   EXPECT_TRUE(m_pBox->isVisible());
   EXPECT_FALSE(m_pUI->m_UIMessageWaiting.isVisible());
-  GetReliveBoxHooks().m_ReliveCount = nullptr;
 }
 
 TEST_F(ReliveBoxTest, EnoughIngotsSendTheReviveRequestAndWait) {
   CGameConnection connection;
   dialogkit::CSendRecorder recorder(connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
   ASSERT_TRUE(recorder.IsConnected());
-  m_llPoints = 20;  // exactly the price is enough
+  SetPoints(20);  // exactly the price is enough
   m_pBox->ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
   Press(m_pBox, "bt_ok");
   EXPECT_FALSE(m_pBox->isVisible());

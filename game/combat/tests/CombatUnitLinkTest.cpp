@@ -1,4 +1,4 @@
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace {
 using namespace combattest;
 using namespace skilltest;
 
-using CombatUnitHooksTest = CombatStage;
+using CombatUnitLinkTest = CombatStage;
 
-TEST_F(CombatUnitHooksTest, TheOwnPlayerUsesTheSkillSystemsManagerEveryOtherUnitItsOwn) {
+TEST_F(CombatUnitLinkTest, TheOwnPlayerUsesTheSkillSystemsManagerEveryOtherUnitItsOwn) {
   CCombatUnit* own = Unit(PERSON_TYPE_PLAYER, 1, gx::GxPoint(2, 1), true);
   CCombatUnit* other = Unit(PERSON_TYPE_PLAYER);
   CCombatUnit* monster = Unit(PERSON_TYPE_MONSTER);
@@ -24,7 +24,7 @@ TEST_F(CombatUnitHooksTest, TheOwnPlayerUsesTheSkillSystemsManagerEveryOtherUnit
   EXPECT_NE(own->GetSkillDataMng(), &Mng());
 }
 
-TEST_F(CombatUnitHooksTest, ARecordsSkillsJoinTheUnitOnceAndCoolDownWithItsFrames) {
+TEST_F(CombatUnitLinkTest, ARecordsSkillsJoinTheUnitOnceAndCoolDownWithItsFrames) {
   CCombatUnit* monster = Unit(PERSON_TYPE_MONSTER);
   CGLSkillDataMng_SwardSoul* mng = monster->GetSkillDataMng();
   mng->AddSkillByID(kSure, 7);
@@ -42,7 +42,7 @@ TEST_F(CombatUnitHooksTest, ARecordsSkillsJoinTheUnitOnceAndCoolDownWithItsFrame
   EXPECT_TRUE(Mng().GetTotalSkillDataIDMap().empty());  // the own player's untouched
 }
 
-TEST_F(CombatUnitHooksTest, AnAnnouncedPlayerTakesItsRecordsSkillsThenItsProfessionsCombos) {
+TEST_F(CombatUnitLinkTest, AnAnnouncedPlayerTakesItsRecordsSkillsThenItsProfessionsCombos) {
   SActBuddyInfo record;
   record.m_SkillMap[kStrike] = Record(kStrike);
   record.m_SkillMap[kQuick] = Record(kQuick, 1.0f);
@@ -65,7 +65,7 @@ TEST_F(CombatUnitHooksTest, AnAnnouncedPlayerTakesItsRecordsSkillsThenItsProfess
   EXPECT_EQ(Mng().GetTotalSkillDataIDMap().size(), 2 + kComboSkills.at(1).size());
 }
 
-TEST_F(CombatUnitHooksTest, StoredSkillCopiesBelongToNoManager) {
+TEST_F(CombatUnitLinkTest, StoredSkillCopiesBelongToNoManager) {
   CCombatUnit* unit = Unit(PERSON_TYPE_MONSTER);
   unit->GetSkillDataMng()->AddSkillByID(kStrike, 2);
   CGLSkillData_SwardSoul* stored = unit->StoreSkillData(*unit->GetSkillDataMng()->GetSkillData(kStrike));

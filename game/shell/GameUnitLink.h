@@ -1,13 +1,12 @@
 #pragma once
 
-#include "game/combat/skill/CCombatUnitHooks.h"
-#include "game/combat/skill/CSkillEffectHandlers.h"
-#include "game/shell/MissionSceneOps.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 
-// What the client's battle units ask of the systems around them: the skill
-// system's managers, the own player's moves by the direction pads, which
-// the scene reports, and the running mission's rules for a death.
-class CGameUnitHooks : public CCombatUnitHooks {
+// What the client's battle units and hit resolution ask of the systems
+// around them: the skill system's managers, the own player's moves by the
+// direction pads, which the scene reports, and the running mission's rules
+// for a death, its waves and its summons.
+class CGameUnitLink : public CCombatUnitLink {
  public:
   void SendSelfMove(const gx::GxPoint& target) override;
   // The held attack of the HUD and the pad's walk, each while it shows.
@@ -25,6 +24,8 @@ class CGameUnitHooks : public CCombatUnitHooks {
   bool SpawnFollowUpMonster(CSmBattleUnit& unit) override;
   int GetMissionType() override;
   int GetMissionID() override;
+  void OnWaveMonsterDead(uint32_t refreshId) override;
+  CSmNpcSummon* CreateSummon(int monsterId, int level) override;
   // The story mission, which revives at once; the last result's kind.
   int GetSpecialMissionID() override;
   int GetBattleKind() override;
@@ -32,23 +33,4 @@ class CGameUnitHooks : public CCombatUnitHooks {
   void OpenDeathOffer(bool special) override;
   void AbortMission() override;
   void FinishMission() override;
-};
-
-// Hit resolution's handlers with the mission scene's side: the deaths of
-// wave monsters, the dead war and the summons.
-class CGameEffectHandlers : public CSkillEffectHandlers {
- public:
-  bool HasMissionScene() override;
-  void OnWaveMonsterDead(uint32_t refreshId) override;
-  bool IsDeadWar() override;
-  CSmNpcSummon* CreateSummon(int monsterId, int level) override;
-};
-
-// The client's mission scene as the game layer drives it: the walk to an NPC
-// of the shown map and the dead war's state.
-class CGameMissionSceneOps : public CMissionSceneOps {
- public:
-  void GoToNpc(int npcId) override;
-  bool IsDeadWar() override;
-  void ResetDeadWarWaves() override;
 };

@@ -1,4 +1,4 @@
-#include "game/combat/skill/CCombatUnitHooks.h"
+#include "game/combat/skill/CCombatUnitLink.h"
 
 #include "game/combat/ai/AIPoints.h"
 #include "game/combat/ai/CAIControl.h"
@@ -12,48 +12,48 @@
 #include <algorithm>
 
 // A skill the manager holds always has its template row.
-bool CCombatUnitHooks::HasSkillData(CSmBattleUnit& unit, uint32_t skill) {
+bool CCombatUnitLink::HasSkillData(CSmBattleUnit& unit, uint32_t skill) {
   return unit.GetSkillDataMng()->GetSkillData(skill) != nullptr;
 }
 
-int CCombatUnitHooks::BeginUseSkill(CSmBattleUnit& unit, uint32_t skill) {
+int CCombatUnitLink::BeginUseSkill(CSmBattleUnit& unit, uint32_t skill) {
   CGLSkillData_SwardSoul* current = unit.GetSkillDataMng()->GetSkillData(unit.GetCurSkill());
   return GetBattleUnitSkillCommonManager().BeginUseSkill(&unit, skill, current);
 }
 
-bool CCombatUnitHooks::RequestUseSkill(CSmBattleUnit& unit, uint32_t skill) { return ::RequestUseSkill(unit, skill); }
+bool CCombatUnitLink::RequestUseSkill(CSmBattleUnit& unit, uint32_t skill) { return ::RequestUseSkill(unit, skill); }
 
-void CCombatUnitHooks::ChainComboAttack(CSmBattleUnit& unit, uint32_t readySkill) {
+void CCombatUnitLink::ChainComboAttack(CSmBattleUnit& unit, uint32_t readySkill) {
   ::ChainComboAttack(unit, readySkill);
 }
 
-void CCombatUnitHooks::UpdateSkillMng(CSmBattleUnit& unit, float dt) {
+void CCombatUnitLink::UpdateSkillMng(CSmBattleUnit& unit, float dt) {
   unit.GetSkillDataMng()->Update(dt);
   GetBattleUnitSkillCommonManager().UpdateIntonation(&unit, dt);
 }
 
-void CCombatUnitHooks::AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) {
+void CCombatUnitLink::AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDataInfo_SwardSoul>& skills) {
   CGLSkillDataMng_SwardSoul* mng = unit.GetSkillDataMng();
   for (const SSkillDataInfo_SwardSoul& skill : skills) mng->AddSkillData(skill);
 }
 
-CGLSkillDataMng_SwardSoul* CCombatUnitHooks::GetPlayerSkillMng() {
+CGLSkillDataMng_SwardSoul* CCombatUnitLink::GetPlayerSkillMng() {
   return &GetClientSkillSystem().GetSkillMng_SwardSoul();
 }
 
-void CCombatUnitHooks::AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+void CCombatUnitLink::AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
   GetBattleUnitSkillCommonManager().AddBuffer(&unit, buffer, 0);
 }
 
-void CCombatUnitHooks::BurstBullets(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+void CCombatUnitLink::BurstBullets(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
   GetBattleUnitSkillCommonManager().BufferFunc_Burst(&unit, buffer);
 }
 
-void CCombatUnitHooks::OnBufferRemoved(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+void CCombatUnitLink::OnBufferRemoved(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
   GetBattleUnitSkillCommonManager().OnBufferRemoved(&unit, buffer);
 }
 
-void CCombatUnitHooks::UpdateBufferTick(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
+void CCombatUnitLink::UpdateBufferTick(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {
   GetBattleUnitSkillCommonManager().UpdateBufferTick(&unit, buffer);
 }
 
@@ -67,11 +67,11 @@ void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record) {
   CClientSkillSystem::AddProfessionSkills(unit->GetProfession(), *mng);
 }
 
-std::unique_ptr<CBattleUnitAI> CCombatUnitHooks::CreateAIControl(CSmBattleUnit& unit) {
+std::unique_ptr<CBattleUnitAI> CCombatUnitLink::CreateAIControl(CSmBattleUnit& unit) {
   return std::make_unique<CAIControl>(&unit);
 }
 
-void CCombatUnitHooks::SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) { ::SetOccupiedPoint(id, point); }
+void CCombatUnitLink::SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) { ::SetOccupiedPoint(id, point); }
 
 void AddTableBuffer(CSmPerson* person, int effectId, int level) {
   auto* unit = dynamic_cast<CSmBattleUnit*>(person);

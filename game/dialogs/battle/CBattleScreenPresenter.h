@@ -9,9 +9,9 @@ class CSmUIBattle;
 // The battle screen's side of the playback: the screen opens for a battle,
 // shows the events (CBattleScreenEvents), hands out its damage-number labels
 // and its skip button, and the waiting box hides through the game layer.
-class CBattleScreenHooks : public CBattlePresentHooks {
+class CBattleScreenPresenter : public CBattlePresentHooks {
  public:
-  explicit CBattleScreenHooks(CSmUIBattle& screen) : m_Screen(screen), m_Events(screen), m_Finish(screen) {}
+  explicit CBattleScreenPresenter(CSmUIBattle& screen) : m_Screen(screen), m_Events(screen), m_Finish(screen) {}
 
   // Fight state 2, shown, every slot hidden until the line-up places them.
   void ShowBattleScreen() override;

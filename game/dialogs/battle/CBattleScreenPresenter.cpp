@@ -1,7 +1,6 @@
-#include "game/dialogs/battle/CBattleScreenHooks.h"
+#include "game/dialogs/battle/CBattleScreenPresenter.h"
 
 #include "game/dialogs/battle/CSmUIBattle.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -9,31 +8,31 @@
 #include "gx/labels/GxLabelBMFont.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
-void CBattleScreenHooks::ShowBattleScreen() {
+void CBattleScreenPresenter::ShowBattleScreen() {
   m_Screen.SetFightState(CSmUIBattle::kFighting);
   m_Screen.setVisible(true);
   m_Screen.ShowFighterSlots(false);
 }
 
-void CBattleScreenHooks::OnPresentStarted() {
+void CBattleScreenPresenter::OnPresentStarted() {
   if (const auto& hide = GetMainScreenHooks().m_SetBarHidden) hide(true, false);
   if (CSmUIBase* ui = GetUI()) ui->m_UIItemGetShowDlg.SetWaitFight(1);
 }
 
-gx::GxLabelProtocol* CBattleScreenHooks::GetNumberLabel(int side, int slot) {
+gx::GxLabelProtocol* CBattleScreenPresenter::GetNumberLabel(int side, int slot) {
   if (side != 0 && side != 1) return nullptr;
   return m_Screen.GetNumberLabel(static_cast<uint8_t>(side), slot);
 }
 
-float CBattleScreenHooks::GetThirdBoutShowDuration() { return m_Screen.GetIntroDuration(); }
+float CBattleScreenPresenter::GetThirdBoutShowDuration() { return m_Screen.GetIntroDuration(); }
 
-void CBattleScreenHooks::HideWaitingBox() {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(false);
+void CBattleScreenPresenter::HideWaitingBox() {
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(false);
 }
 
-void CBattleScreenHooks::ShowQuickEndButton() { m_Screen.SetCanQuickEndVisible(); }
+void CBattleScreenPresenter::ShowQuickEndButton() { m_Screen.SetCanQuickEndVisible(); }
 
-bool CBattleScreenHooks::IsStageQuickEndAllowed() {
+bool CBattleScreenPresenter::IsStageQuickEndAllowed() {
   const CSmUIBase* ui = GetUI();
   return ui != nullptr && ui->m_UIMissionSelDlg.IsCanFastDo();
 }

@@ -8,8 +8,8 @@ struct SActBuddyInfo;
 // The battle units' side of the skill system and the AI: whether a unit has a skill, its
 // skill manager's frame step, the skills of a server record, and the own
 // player's manager, which the client skill system keeps. The game layer's
-// unit hooks build on it; tests install it as it is.
-class CCombatUnitHooks : public CBattleUnitHooks {
+// unit link builds on it; tests install it as it is.
+class CCombatUnitLink : public CBattleUnitHooks {
  public:
   bool HasSkillData(CSmBattleUnit& unit, uint32_t skill) override;
   // The skill engine starts the current skill whose wind-up ran out.
