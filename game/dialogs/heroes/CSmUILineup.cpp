@@ -10,6 +10,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/ui/CSmLabel.h"
@@ -102,12 +103,12 @@ void CSmUILineup::setVisible(bool visible) {
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) {
-    CallHook(GetFeatureDlgHooks().m_StopDragGuide);
+    if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StopDragGuide();
     return;
   }
   CallHook(GetMainScreenHooks().m_ShowCloseButton);
   RefreshLineup();
-  if (!wasVisible && IsLineupTutorial()) CallHook(GetFeatureDlgHooks().m_ShowNextPoint);
+  if (CSmUIBase* ui = GetUI(); ui != nullptr && !wasVisible && IsLineupTutorial()) ui->m_UINewHand.ShowNextPoint();
   uint32_t shown = GetFirstLineupBuddyID();
   if (wasVisible) {
     const uint32_t bench = GetFirstBenchBuddyID();

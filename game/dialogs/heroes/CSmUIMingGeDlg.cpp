@@ -12,6 +12,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/SceneAccessors.h"
@@ -114,8 +115,8 @@ void CSmUIMingGeDlg::setVisible(bool visible) {
   RefreshEquipPanel();
   RefreshBagPage();
   CallHook(GetMainScreenHooks().m_ShowCloseButton);
-  if (features.m_GetCurNewHandType && features.m_GetCurNewHandType() == kGuideType) {
-    CallHook(features.m_ShowNextPoint);
+  if (CSmUIBase* ui = GetUI(); ui != nullptr && ui->m_UINewHand.GetCurNewHandType() == kGuideType) {
+    ui->m_UINewHand.ShowNextPoint();
   }
 }
 

@@ -10,11 +10,15 @@
 #include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/LineupLayout.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/sprites/GxRenderTexture.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/scene/GxScene.h"
 #include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
@@ -39,10 +43,6 @@ class LineupDlgTest : public HeroDialogTest {
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->SetCanDrag(true);
     m_pDlg->CSmUIXMLBase::setVisible(false);
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_GetCurNewHandType = [this] { return m_nTutorialType; };
-    features.m_ShowNextPoint = [this] { m_Log.push_back("next point"); };
-    features.m_StopDragGuide = [this] { m_Log.push_back("drag guide stopped"); };
     m_Log.clear();
   }
   // Companions 1..n (1 the hero), none placed.
@@ -81,7 +81,6 @@ class LineupDlgTest : public HeroDialogTest {
   }
 
   CSmUILineup* m_pDlg = nullptr;
-  int m_nTutorialType = 255;
 };
 
 TEST_F(LineupDlgTest, TheBenchPagesTenHeadsOfTheCompanionsStandingInNoOpenPlace) {
@@ -243,12 +242,49 @@ TEST_F(LineupDragTest, RefiningAsksFirstAndRefusesTheHero) {
   EXPECT_EQ(sent[0].m_Payload, Cat({U8(2), U32(3)}));
 }
 
-TEST_F(LineupDlgTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
+// The line-up's tutorial (type 4) on the UI root's guide and line-up: one
+// step, a drag from the bench's first head to the third place.
+class LineupTutorialTest : public LineupDlgTest {
+ protected:
+  void SetUp() override {
+    LineupDlgTest::SetUp();
+    m_Root->BuildStep(17);
+    m_pDlg = &m_Root->m_UILineup;
+    ASSERT_NE(m_pDlg->GetPlace(0), nullptr);
+    dialogkit::WriteNewHandTable(m_Stage.Resources(),
+                                 {dialogkit::NewHandStepLine(4, 17, 0, {kHeadPath, "lineup/PIClineup_head_null_3"})});
+    m_Log.clear();
+  }
+  void TearDown() override {
+    g_NewHandTable.Clear();
+    GetCorrespondControlMng().Reset();
+    LineupDlgTest::TearDown();
+  }
+  // The guide's drag picture: null before its first drag hint.
+  gx::GxSprite* DragPicture() {
+    gx::GxArray* children = m_Root->m_UINewHand.getChildren();
+    if (children == nullptr) return nullptr;
+    for (gx::GxObject* child : *children) {
+      if (auto* texture = dynamic_cast<gx::GxRenderTexture*>(child)) return texture->getSprite();
+    }
+    return nullptr;
+  }
+
+  static constexpr const char* kHeadPath = "lineup/PICbuddy_head_1";
+  // Made before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
+};
+
+TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
   AddBuddies(3);
   SetLineup(2, {kNone, 2});
-  m_nTutorialType = 4;
-  m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button", "next point"}));
+  CSmUINewHand& guide = m_Root->m_UINewHand;
+  guide.StartNewHand(4);
+  ASSERT_TRUE(m_pDlg->isVisible()) << "the guide opens its step's dialog";
+  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button"}));
+  EXPECT_EQ(guide.GetCurName(), kHeadPath) << "newly shown: the guide's drag hint";
+  ASSERT_NE(DragPicture(), nullptr);
+  EXPECT_TRUE(DragPicture()->isVisible());
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), 2u) << "newly shown: the first occupied place";
   EXPECT_EQ(TextOf(m_pDlg->GetLabel("lbl_RoleName")), "B2");
   EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("Label_Level")), "12");
@@ -261,12 +297,15 @@ TEST_F(LineupDlgTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
   // Shown again to redraw: the bench's first companion, no tutorial step.
   m_pDlg->setVisible(true);
   EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button"}));
+  EXPECT_EQ(guide.GetCurNewHandType(), 4) << "the guide did not move past its last point";
+  EXPECT_EQ(guide.GetCurName(), kHeadPath);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero);
   m_pDlg->ShowBuddyDetail(kNone);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero) << "id -1 keeps the card";
   m_Log.clear();
   m_pDlg->setVisible(false);
-  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked", "drag guide stopped"}));
+  EXPECT_EQ(m_Log, (Log{"background hidden", "bar shown checked"}));
+  EXPECT_FALSE(DragPicture()->isVisible()) << "the drag hint stops";
 }
 
 }  // namespace

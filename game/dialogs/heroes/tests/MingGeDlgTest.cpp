@@ -9,13 +9,16 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/MingGeLayout.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SkillIcon.h"
+#include "gx/scene/GxScene.h"
 #include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
@@ -245,15 +248,43 @@ TEST_F(MingGeDlgTest, ATapShowsTheTipAtItsFixedPlaceAndSortAsksForTheBag) {
   EXPECT_EQ(sent[0].m_Payload, U8(kBag));
 }
 
-TEST_F(MingGeDlgTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
-  m_pDlg->CSmUIXMLBase::setVisible(false);
-  GetFeatureDlgHooks().m_GetCurNewHandType = [] { return CSmUIMingGeDlg::kGuideType; };
-  GetFeatureDlgHooks().m_ShowNextPoint = [this] { m_Log.push_back("next point"); };
-  m_pDlg->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button", "next point"}));
+// The fate dialog's tutorial on the UI root's guide and fate dialog: one
+// step of three points on the dialog.
+class MingGeTutorialTest : public MingGeDlgTest {
+ protected:
+  void SetUp() override {
+    MingGeDlgTest::SetUp();
+    m_pDlg->CSmUIXMLBase::setVisible(false);
+    m_Root->BuildStep(36);
+    m_pDlg = &m_Root->m_UIMingGeDlg;
+    ASSERT_NE(m_pDlg->GetSlot(1), nullptr);
+    m_pDlg->RefreshOpenSlots();
+    dialogkit::WriteNewHandTable(
+        m_Stage.Resources(), {dialogkit::NewHandStepLine(CSmUIMingGeDlg::kGuideType, 36, 0,
+                                                         {"lifege/bt_compose", "lifege/bt_zhaohun", "lifege/pic_card"})});
+    m_Log.clear();
+  }
+  void TearDown() override {
+    g_NewHandTable.Clear();
+    GetCorrespondControlMng().Reset();
+    MingGeDlgTest::TearDown();
+  }
+
+  // Made before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
+};
+
+TEST_F(MingGeTutorialTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
+  CSmUINewHand& guide = m_Root->m_UINewHand;
+  guide.StartNewHand(CSmUIMingGeDlg::kGuideType);
+  ASSERT_TRUE(m_pDlg->isVisible()) << "the guide opens its step's dialog";
+  EXPECT_EQ(m_Log, (Log{"background shown", "bar hidden checked", "close button"}));
+  EXPECT_EQ(guide.GetCurName(), "lifege/bt_compose") << "the dialog shows the guide's first point";
   m_Log.clear();
+  Drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(2));
+  EXPECT_EQ(guide.GetCurName(), "lifege/bt_compose") << "a move within the bag";
   Drag(m_pDlg->GetBagCell(0), m_pDlg->GetSlot(1));
-  EXPECT_EQ(Lines(m_Log, "next"), Log{"next point"}) << "a soul put on";
+  EXPECT_EQ(guide.GetCurName(), "lifege/bt_zhaohun") << "a soul put on";
   m_Log.clear();
   m_pDlg->CloseDlg();
   EXPECT_FALSE(m_pDlg->isVisible());
