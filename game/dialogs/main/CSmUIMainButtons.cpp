@@ -10,6 +10,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/KeepingRecords.h"
@@ -97,7 +98,7 @@ void CSmUIMain::OnDeadWarPrizeClicked() {
 
 void CSmUIMain::OnZhuiZongClicked() {
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_CheckIdleHint, false, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.CheckIdleHint(false, true);
   CallHook(hooks.m_GoToCurrentTask);
   RefreshTaskButton();
 }

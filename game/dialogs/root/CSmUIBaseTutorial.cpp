@@ -12,12 +12,6 @@ void CSmUIBase::InstallTutorial() {
     m_UINewHand.OnControlTouched(name, allow, dialog);
   };
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_CheckIdleHint = [this](bool show, bool longDelay) { m_UINewHand.CheckIdleHint(show, longDelay); };
-  features.m_StartNewHand = [this](int type) { m_UINewHand.StartNewHand(static_cast<uint8_t>(type)); };
-  features.m_GetCurNewHandType = [this] { return static_cast<int>(m_UINewHand.GetCurNewHandType()); };
-  features.m_FinishNewHandType = [this](int type) { m_UINewHand.FinishNewHandType(static_cast<uint8_t>(type)); };
-  features.m_ShowNextPoint = [this] { m_UINewHand.ShowNextPoint(); };
-  features.m_StopDragGuide = [this] { m_UINewHand.StopDragGuide(); };
   features.m_GetDlgByType = [this](uint8_t type) { return GetDlgByType(type); };
   m_UINewHand.SetMessageBox(&m_UINewHandMessage);
 }
@@ -26,11 +20,5 @@ void CSmUIBase::UninstallTutorial() {
   GetCorrespondControlMng().SetScreen(nullptr);
   GetDialogHooks().m_OnControlTouched = nullptr;
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_CheckIdleHint = nullptr;
-  features.m_StartNewHand = nullptr;
-  features.m_GetCurNewHandType = nullptr;
-  features.m_FinishNewHandType = nullptr;
-  features.m_ShowNextPoint = nullptr;
-  features.m_StopDragGuide = nullptr;
   features.m_GetDlgByType = nullptr;
 }

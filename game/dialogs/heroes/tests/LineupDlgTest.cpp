@@ -10,9 +10,9 @@
 #include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/LineupLayout.h"
-#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/ui/SkillIcon.h"
@@ -251,14 +251,7 @@ class LineupTutorialTest : public LineupDlgTest {
     m_Root->BuildStep(17);
     m_pDlg = &m_Root->m_UILineup;
     ASSERT_NE(m_pDlg->GetPlace(0), nullptr);
-    dialogkit::WriteNewHandTable(m_Stage.Resources(),
-                                 {dialogkit::NewHandStepLine(4, 17, 0, {kHeadPath, "lineup/PIClineup_head_null_3"})});
     m_Log.clear();
-  }
-  void TearDown() override {
-    g_NewHandTable.Clear();
-    GetCorrespondControlMng().Reset();
-    LineupDlgTest::TearDown();
   }
   // The guide's drag picture: null before its first drag hint.
   gx::GxSprite* DragPicture() {
@@ -273,6 +266,8 @@ class LineupTutorialTest : public LineupDlgTest {
   static constexpr const char* kHeadPath = "lineup/PICbuddy_head_1";
   // Made before the fixture's hooks, which stand in for its own.
   dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
+  dialogkit::CTutorialTable m_Table{
+      m_Stage.Resources(), {dialogkit::NewHandStepLine(4, 17, 0, {kHeadPath, "lineup/PIClineup_head_null_3"})}};
 };
 
 TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {

@@ -9,9 +9,9 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/MingGeLayout.h"
-#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/state/GameData.h"
@@ -259,19 +259,15 @@ class MingGeTutorialTest : public MingGeDlgTest {
     m_pDlg = &m_Root->m_UIMingGeDlg;
     ASSERT_NE(m_pDlg->GetSlot(1), nullptr);
     m_pDlg->RefreshOpenSlots();
-    dialogkit::WriteNewHandTable(
-        m_Stage.Resources(), {dialogkit::NewHandStepLine(CSmUIMingGeDlg::kGuideType, 36, 0,
-                                                         {"lifege/bt_compose", "lifege/bt_zhaohun", "lifege/pic_card"})});
     m_Log.clear();
-  }
-  void TearDown() override {
-    g_NewHandTable.Clear();
-    GetCorrespondControlMng().Reset();
-    MingGeDlgTest::TearDown();
   }
 
   // Made before the fixture's hooks, which stand in for its own.
   dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
+  dialogkit::CTutorialTable m_Table{
+      m_Stage.Resources(),
+      {dialogkit::NewHandStepLine(CSmUIMingGeDlg::kGuideType, 36, 0,
+                                  {"lifege/bt_compose", "lifege/bt_zhaohun", "lifege/pic_card"})}};
 };
 
 TEST_F(MingGeTutorialTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {

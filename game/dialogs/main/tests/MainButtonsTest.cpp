@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/VigorRecords.h"
@@ -85,7 +86,7 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_zhaocai", {"fortune"}, {}},
       {"bt_BoardPrize_Gymkhana", {}, {{30227, {1, 0, 1, 1, 1, 0}}}},
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
-      {"bt_zhuizong", {"idle hint 01", "walk to task"}, {}},
+      {"bt_zhuizong", {"walk to task"}, {}},  // and the guide's idle reminder: MainButtonsGuideTest
       {"bt_map", {"close all", "map"}, {}},
       {"bt_boss", {"close all", "world boss"}, {}},
       {"bt_ChuMo", {"close all", "board waits 1", "board asked", "waiting shown"}, {}},
@@ -112,6 +113,21 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
     EXPECT_EQ(log, c.log) << c.button;
     EXPECT_EQ(sends, c.sends) << c.button;
   }
+}
+
+// The buttons under the UI root's guide.
+class MainButtonsGuideTest : public MainButtonsTest {
+ protected:
+  // Made before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+};
+
+TEST_F(MainButtonsGuideTest, TheTaskButtonPutsTheIdleReminderOffForItsLongWait) {
+  CSmUINewHand& guide = m_Root->m_UINewHand;
+  ASSERT_EQ(guide.GetIdleCount(), 3);
+  const auto [log, sends] = Press("bt_zhuizong");
+  EXPECT_EQ(log, (Log{"walk to task"}));
+  EXPECT_EQ(guide.GetIdleCount(), 10);
 }
 
 TEST_F(MainButtonsTest, TheMonthlyCardButtonAsksForTheCardOnceOneIsHeld) {

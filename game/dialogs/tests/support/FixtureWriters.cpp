@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "game/data/CExcelNewHandTable.h"
 #include "game/data/CTextTable.h"
-#include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
 #include "gx/testing/ImageFixtures.h"
 
@@ -52,17 +50,6 @@ void WriteTextTable(const TempFolder& folder, const std::vector<std::pair<int, s
   for (const auto& [id, text] : rows) lines.push_back(std::to_string(id) + "\t" + UTF8ToGB18030(text));
   folder.write("Images/god_res/dataTable/Text.tx_", TableLines(lines));
   GetTextTable().LoadTableFile("Images/god_res/dataTable/Text.txt");
-}
-
-std::string NewHandStepLine(int type, int dialogType, int cut, const std::vector<std::string>& targets) {
-  std::string line = std::to_string(type) + "\t" + std::to_string(dialogType) + "\t0\t\t\t7\t1\t0\t\t\t" + std::to_string(cut);
-  for (const std::string& target : targets) line += "\t" + target + "\t";
-  return line;
-}
-
-void WriteNewHandTable(const TempFolder& folder, const std::vector<std::string>& lines) {
-  folder.write(std::string(kDataTableFolder) + "NewHand.tx_", TableLines(lines));
-  g_NewHandTable.LoadTableFile((std::string(kDataTableFolder) + "NewHand.txt").c_str());
 }
 
 void WriteSheet(const TempFolder& folder, const std::string& path, const std::string& base, int frames, int size,

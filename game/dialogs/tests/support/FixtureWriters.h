@@ -26,12 +26,6 @@ void WriteLayout(const TempFolder& folder, const std::string& name, const std::v
 // "Text.txt" of the data tables from (id, UTF-8 text) rows, stored in GBK,
 // and loaded into the text table.
 void WriteTextTable(const TempFolder& folder, const std::vector<std::pair<int, std::string>>& rows);
-// A line of the tutorial table: a step of the type on the dialog type with
-// its cut value and targets (control paths), the other columns plain.
-std::string NewHandStepLine(int type, int dialogType, int cut, const std::vector<std::string>& targets);
-// "NewHand.tx_" of the data tables from its lines, loaded into the tutorial
-// table (cleared again with g_NewHandTable.Clear()).
-void WriteNewHandTable(const TempFolder& folder, const std::vector<std::string>& lines);
 // A sprite sheet "<path><base>.plist" with its picture: frames of size × size
 // points in one colour, named by the pattern from the base and the number.
 void WriteSheet(const TempFolder& folder, const std::string& path, const std::string& base, int frames, int size,
