@@ -2,11 +2,11 @@
 
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/main/CSmUINewHandMessage.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -39,8 +39,8 @@ constexpr int kSilentLevel = 10;
 constexpr int kEquipOrder[] = {1, 2, 0, 4, 5, 3};
 
 CSmUIXMLBase* DlgByType(int type) {
-  const auto& lookup = GetFeatureDlgHooks().m_GetDlgByType;
-  return lookup ? lookup(static_cast<uint8_t>(type)) : nullptr;
+  CSmUIBase* ui = GetUI();
+  return ui != nullptr ? ui->GetDlgByType(static_cast<uint8_t>(type)) : nullptr;
 }
 
 const SActPlayerInfo* Player() { return GetSceneHooks().GetPlayerInfo(); }
