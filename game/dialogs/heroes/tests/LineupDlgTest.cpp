@@ -303,5 +303,34 @@ TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCar
   EXPECT_FALSE(DragPicture()->isVisible()) << "the drag hint stops";
 }
 
+// The player takes over the guide's drag: the hint stops as a bench head is
+// picked up; a drop that changes the line-up shows the guide's next point,
+// which ends its one step and so its type; a drop that changes nothing does
+// not.
+TEST_F(LineupTutorialTest, ABenchDragStopsTheHintAndItsDropShowsTheNextPoint) {
+  AddBuddies(4);
+  SetLineup(3, {kHero, 2});
+  CSmUINewHand& guide = m_Root->m_UINewHand;
+  const struct {
+    const char* what;
+    gx::GxPoint to;
+    uint8_t typeAfter;
+  } cases[] = {{"outside", gx::GxPoint(800, 200), 4}, {"onto the open place", Centre(m_pDlg->GetPlace(2)), 255}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_pDlg->setVisible(false);
+    guide.StartNewHand(4);
+    ASSERT_NE(DragPicture(), nullptr);
+    ASSERT_TRUE(DragPicture()->isVisible());
+    const gx::GxPoint from = Centre(m_pDlg->GetBenchHead(0));
+    gx::test::TouchDriver touch;
+    touch.begin(1, from.x, from.y);
+    EXPECT_FALSE(DragPicture()->isVisible());
+    touch.move(1, (from.x + c.to.x) / 2, (from.y + c.to.y) / 2);
+    touch.end(1, c.to.x, c.to.y);
+    EXPECT_EQ(guide.GetCurNewHandType(), c.typeAfter);
+  }
+}
+
 }  // namespace
 }  // namespace roletest
