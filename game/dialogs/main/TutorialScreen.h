@@ -4,7 +4,6 @@
 
 class CSmUIXMLBase;
 struct SExcelGutTalkTableListInfo;
-struct SGLItemInfo;
 
 namespace gx {
 class GxNode;
@@ -50,9 +49,8 @@ class CTutorialScreen {
   // The guide's surroundings: the top bar (visible; its menu opened at
   // once; a menu button inserted; its menu toggle pressed), the main screen
   // (visible; a first- or second-row button flown in; the task arrow in
-  // its right panel), the refine dialog (its item's id, 0 for none; an
-  // item's strengthen cost in silver) and the scene's figures set to fight
-  // on their own again.
+  // its right panel) and the scene's figures set to fight on their own
+  // again.
   virtual bool IsBarVisible() { return false; }
   virtual void OpenMenuAtOnce() {}
   virtual void InsertMenuButton(int /*index*/) {}
@@ -61,7 +59,5 @@ class CTutorialScreen {
   virtual void FlyInFirstRowButton(int /*index*/) {}
   virtual void FlyInSecondRowButton(int /*index*/) {}
   virtual gx::GxNode* GetTaskArrow() { return nullptr; }
-  virtual unsigned long long GetRefineItemID() { return 0; }
-  virtual long long GetStrengthenCost(const SGLItemInfo& /*item*/) { return 0; }
   virtual void ResumeFigureFights() {}
 };

@@ -1,6 +1,5 @@
 #include "game/dialogs/root/RootTutorialScreen.h"
 
-#include "game/protocol/ItemRequestRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
@@ -77,10 +76,3 @@ gx::GxNode* CRootTutorialScreen::GetTaskArrow() {
   CSmUIXMLBase* right = m_Root.m_UIMain.GetWindow("wnd_right");
   return right != nullptr ? right->FindWnd("pic_Arrows_Task") : nullptr;
 }
-
-unsigned long long CRootTutorialScreen::GetRefineItemID() {
-  const unsigned long long id = m_Root.m_UIRefineDlg.GetItem_Now().m_ItemID;
-  return id == kNoItemID ? 0 : id;
-}
-
-long long CRootTutorialScreen::GetStrengthenCost(const SGLItemInfo& item) { return CSmUIRefineDlg::CostOf(item); }

@@ -202,7 +202,8 @@ TEST_F(NewHandTest, AStrengthenPressThatCanStillRaiseTheItemKeepsTheStep) {
     const char* after;
   } cases[] = {{4, "wnd/bt_refine"}, {5, "wnd/bt_a"}};
   Table({StepLine(2, kStepDlg, 0, {"wnd/equip_grid_9", "wnd/bt_refine"}), StepLine(2, kStepDlg, 0, {"wnd/bt_a"})});
-  m_Screen.m_RefineItem = 1000;
+  const SGLItemInfo refining = Item(0, 4);  // id 1000, on the root's strengthen page
+  m_Root->m_UIRefineDlg.SetRefineItem(&refining, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.level));
     Role().GetEquipPanel_ItemList() = {Item(0, 4)};

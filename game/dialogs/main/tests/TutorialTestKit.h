@@ -38,7 +38,6 @@ class CRecordingTutorialScreen : public CTutorialScreen {
   void FlyInFirstRowButton(int index) override { Add("fly first " + std::to_string(index)); }
   void FlyInSecondRowButton(int index) override { Add("fly second " + std::to_string(index)); }
   gx::GxNode* GetTaskArrow() override { return m_pTaskArrow; }
-  unsigned long long GetRefineItemID() override { return m_RefineItem; }
   void ResumeFigureFights() override { Add("figures fight"); }
 
   void Add(const std::string& line) { m_Log.push_back(line); }
@@ -50,7 +49,6 @@ class CRecordingTutorialScreen : public CTutorialScreen {
   int m_nMap = 1;
   CSmUIXMLBase* m_pPrologue = nullptr;
   gx::GxNode* m_pTaskArrow = nullptr;
-  unsigned long long m_RefineItem = 0;
 };
 
 class COwnPlayerHooks : public CSmSceneHooks {
