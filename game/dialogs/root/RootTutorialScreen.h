@@ -29,14 +29,11 @@ class CRootTutorialScreen : public CTutorialScreen {
   void HideBattleAward() override;
   CSmUIXMLBase* GetPrologue() override;
 
-  bool IsBarVisible() override;
   void OpenMenuAtOnce() override;
   void InsertMenuButton(int index) override;
   void OnMainMenu() override;
-  bool IsMainVisible() override;
   void FlyInFirstRowButton(int index) override;
   void FlyInSecondRowButton(int index) override;
-  gx::GxNode* GetTaskArrow() override;
 
  private:
   CSmUIBase& m_Root;

@@ -336,6 +336,12 @@ TEST_F(NewHandTest, TheStepMessageAndItsMark) {
 TEST_F(NewHandTest, IdleReminderBelowLevelSixteen) {
   m_Player.m_Own.m_CharInfo.m_Level = 15;
   m_pGuide->ResetIdleCount(false);
+  Step(1.0f, 4);
+  EXPECT_FALSE(m_pGuide->isVisible()) << "only over the top bar and the main screen";
+  // The root's top bar and main screen up (added by their loading steps).
+  m_Root->addChild(&m_Root->m_UIMainUp, 14);
+  m_Root->addChild(&m_Root->m_UIMain, 0);
+  m_pGuide->ResetIdleCount(false);
   EXPECT_EQ(m_pGuide->GetIdleCount(), 3);
   Step(1.0f, 4);
   EXPECT_TRUE(m_pGuide->isVisible());
