@@ -103,12 +103,12 @@ void CSmUILineup::setVisible(bool visible) {
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) {
-    CallHook(GetFeatureDlgHooks().m_StopDragGuide);
+    if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StopDragGuide();
     return;
   }
   CallHook(GetMainScreenHooks().m_ShowCloseButton);
   RefreshLineup();
-  if (!wasVisible && IsLineupTutorial()) CallHook(GetFeatureDlgHooks().m_ShowNextPoint);
+  if (CSmUIBase* ui = GetUI(); ui != nullptr && !wasVisible && IsLineupTutorial()) ui->m_UINewHand.ShowNextPoint();
   uint32_t shown = GetFirstLineupBuddyID();
   if (wasVisible) {
     const uint32_t bench = GetFirstBenchBuddyID();

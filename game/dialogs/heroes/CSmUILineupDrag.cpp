@@ -26,8 +26,8 @@ constexpr uint8_t kRefineOperation = 2;
 }  // namespace
 
 bool CSmUILineup::IsLineupTutorial() {
-  const auto& current = GetFeatureDlgHooks().m_GetCurNewHandType;
-  const int type = current ? current() : -1;
+  const CSmUIBase* ui = GetUI();
+  const int type = ui != nullptr ? ui->m_UINewHand.GetCurNewHandType() : -1;
   return type == 4 || type == 25;
 }
 
@@ -88,7 +88,7 @@ void CSmUILineup::OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) {
     if (m_BenchIDs[head] == kNoID) {
       ClearChange();
     } else {
-      CallHook(GetFeatureDlgHooks().m_StopDragGuide);
+      if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StopDragGuide();
       StartDrag(node, m_BenchIDs[head], kBench);
     }
   } else if (const int place = PlaceOf(node); place >= 0) {
@@ -165,7 +165,7 @@ void CSmUILineup::ApplyLineupChange(bool silent) {
   RefreshLineup();
   SendMsgClientToGameServer(NMSG_C_GS_GodLineupChange, m_Change, false);
   ClearChange();
-  if (!silent && IsLineupTutorial()) CallHook(GetFeatureDlgHooks().m_ShowNextPoint);
+  if (CSmUIBase* ui = GetUI(); !silent && ui != nullptr && IsLineupTutorial()) ui->m_UINewHand.ShowNextPoint();
 }
 
 void CSmUILineup::OnRefineBuddy() {

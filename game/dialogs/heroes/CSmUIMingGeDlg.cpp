@@ -115,8 +115,8 @@ void CSmUIMingGeDlg::setVisible(bool visible) {
   RefreshEquipPanel();
   RefreshBagPage();
   CallHook(GetMainScreenHooks().m_ShowCloseButton);
-  if (features.m_GetCurNewHandType && features.m_GetCurNewHandType() == kGuideType) {
-    CallHook(features.m_ShowNextPoint);
+  if (CSmUIBase* ui = GetUI(); ui != nullptr && ui->m_UINewHand.GetCurNewHandType() == kGuideType) {
+    ui->m_UINewHand.ShowNextPoint();
   }
 }
 

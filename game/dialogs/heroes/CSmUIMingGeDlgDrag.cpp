@@ -203,8 +203,8 @@ void CSmUIMingGeDlg::Move(const SCell& source, const SCell& target) {
   ShowDragIcon(nullptr, nullptr, nullptr);
   DelMingGeItem(moved, source.m_Panel, m_nPlace);
   AddMingGeItem(moved, target.m_Panel, m_nPlace);
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  if (target.m_Panel == kWornPanel && features.m_GetCurNewHandType && features.m_GetCurNewHandType() == kGuideType) {
-    CallHook(features.m_ShowNextPoint);
+  CSmUIBase* ui = GetUI();
+  if (target.m_Panel == kWornPanel && ui != nullptr && ui->m_UINewHand.GetCurNewHandType() == kGuideType) {
+    ui->m_UINewHand.ShowNextPoint();
   }
 }

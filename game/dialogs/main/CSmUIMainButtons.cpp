@@ -98,7 +98,7 @@ void CSmUIMain::OnDeadWarPrizeClicked() {
 
 void CSmUIMain::OnZhuiZongClicked() {
   const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_CheckIdleHint, false, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.CheckIdleHint(false, true);
   CallHook(hooks.m_GoToCurrentTask);
   RefreshTaskButton();
 }

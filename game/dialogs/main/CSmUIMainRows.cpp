@@ -7,8 +7,7 @@
 #include "game/dialogs/battle/StickCircle.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
@@ -172,8 +171,7 @@ void CSmUIMain::FlyInButton(int index, int rowCount) {
 
 void CSmUIMain::OnFlightEnd() {
   m_bInsertMenuGif = false;
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (hooks.m_GetCurNewHandType) CallHook(hooks.m_StartNewHand, hooks.m_GetCurNewHandType());
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StartNewHand(ui->m_UINewHand.GetCurNewHandType());
   gx::GxMenuItem* button = RowButton(m_nFlightIndex, m_nFlightRowCount);
   if (button != nullptr) SetNodeEffect(button, kFlightEffect, kFlightEffectZOrder, 0, kFlightEffectTag, 0);
 }

@@ -1,7 +1,6 @@
 // The top bar's map and chat buttons and its new-button animation.
 #include "game/dialogs/main/CSmUIMainUp.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "gx/actions/GxActionEase.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
@@ -16,12 +15,6 @@ constexpr float kDropHeight = -100;
 // The tutorial type that ends with the animation itself.
 constexpr int kInsertTutorialType = 15;
 
-// The tutorial's current type; 255 without a tutorial.
-int CurNewHandType() {
-  const auto& current = GetFeatureDlgHooks().m_GetCurNewHandType;
-  return current ? current() : 255;
-}
-
 }  // namespace
 
 void CSmUIMainUp::InsertMenuButton(int index) {
@@ -31,7 +24,7 @@ void CSmUIMainUp::InsertMenuButton(int index) {
   gx::GxMenuItem* inserted = GetMenuButton(index);
   if (inserted == nullptr) return;
   if (inserted->isVisible()) {
-    CallHook(GetFeatureDlgHooks().m_StartNewHand, CurNewHandType());
+    if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StartNewHand(ui->m_UINewHand.GetCurNewHandType());
     return;
   }
   m_bInsertMenuGif = true;
@@ -59,11 +52,13 @@ void CSmUIMainUp::InsertMenuButton(int index) {
 
 void CSmUIMainUp::OnInsertMenuGifEnd() {
   m_bInsertMenuGif = false;
-  const int type = CurNewHandType();
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  CSmUINewHand& guide = ui->m_UINewHand;
+  const uint8_t type = guide.GetCurNewHandType();
   if (type == kInsertTutorialType) {
-    CallHook(hooks.m_FinishNewHandType, type);
+    guide.FinishNewHandType(type);
   } else {
-    CallHook(hooks.m_StartNewHand, type);
+    guide.StartNewHand(type);
   }
 }

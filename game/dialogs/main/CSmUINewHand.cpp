@@ -2,13 +2,15 @@
 
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/main/CSmUINewHandMessage.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/RefineRules.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/FormulaPara.h"
@@ -39,11 +41,18 @@ constexpr int kSilentLevel = 10;
 constexpr int kEquipOrder[] = {1, 2, 0, 4, 5, 3};
 
 CSmUIXMLBase* DlgByType(int type) {
-  const auto& lookup = GetFeatureDlgHooks().m_GetDlgByType;
-  return lookup ? lookup(static_cast<uint8_t>(type)) : nullptr;
+  CSmUIBase* ui = GetUI();
+  return ui != nullptr ? ui->GetDlgByType(static_cast<uint8_t>(type)) : nullptr;
 }
 
 const SActPlayerInfo* Player() { return GetSceneHooks().GetPlayerInfo(); }
+
+// The item on the root's stand-alone strengthen page; 0 for none.
+unsigned long long RefiningItemID() {
+  const CSmUIBase* ui = GetUI();
+  const unsigned long long id = ui != nullptr ? ui->m_UIRefineDlg.GetItem_Now().m_ItemID : kNoItemID;
+  return id == kNoItemID ? 0 : id;
+}
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -148,8 +157,8 @@ void CSmUINewHand::FindStepTarget(int dlgType) {
     for (int pos : kEquipOrder) {
       for (const SGLItemInfo& item : worn) {
         if (item.m_Pos != pos) continue;
-        if (g_bRefineRetry && item.m_ItemID == CurrentTutorialScreen().GetRefineItemID()) continue;
-        if (player->GetMoney() < CurrentTutorialScreen().GetStrengthenCost(item) || item.m_StrengthenLevel >= level) {
+        if (g_bRefineRetry && item.m_ItemID == RefiningItemID()) continue;
+        if (player->GetMoney() < CSmUIRefineDlg::CostOf(item) || item.m_StrengthenLevel >= level) {
           continue;
         }
         SetFirstTarget("equip_grid_" + std::to_string(pos));
@@ -287,7 +296,7 @@ bool CSmUINewHand::RefineStepsBack() {
   auto* role = dynamic_cast<CSmUIRoleWnd*>(DlgByType(kRoleWndType));
   if (role == nullptr) return false;
   const int level = ShowLevel();
-  const unsigned long long refining = CurrentTutorialScreen().GetRefineItemID();
+  const unsigned long long refining = RefiningItemID();
   bool another = false;
   for (const SGLItemInfo& item : role->GetEquipPanel_ItemList()) {
     if (item.m_ItemID == refining) {

@@ -62,7 +62,9 @@ bool CSmUINewHand::BuildDlg() {
     SetNodeShown(m_pArrows[i], false);
   }
   for (size_t i = 0; i < m_pBackups.size(); ++i) m_pBackups[i] = GetImage("pic_backup_" + std::to_string(i));
-  m_pTaskArrow = CurrentTutorialScreen().GetTaskArrow();
+  CSmUIBase* ui = GetUI();
+  CSmUIXMLBase* right = ui != nullptr ? ui->m_UIMain.GetWindow("wnd_right") : nullptr;
+  m_pTaskArrow = right != nullptr ? right->FindWnd("pic_Arrows_Task") : nullptr;
   if (m_pTaskArrow != nullptr) {
     m_pTaskArrow->setVisible(false);
     m_pTaskArrow->setZOrder(kTaskArrowZ);
@@ -146,7 +148,8 @@ void CSmUINewHand::ShowSlideHint() {
 }
 
 void CSmUINewHand::OnIdleTimer(float /*dt*/) {
-  if (!CurrentTutorialScreen().IsBarVisible() || m_idleCount < 0) return;
+  const CSmUIBase* ui = GetUI();
+  if (ui == nullptr || !CSmUIBase::IsShown(ui->m_UIMainUp) || m_idleCount < 0) return;
   if (m_idleCount == 0) {
     if (m_pTaskArrow == nullptr || !m_pTaskArrow->isVisible()) CheckIdleHint(true, false);
     ResetIdleCount(false);
@@ -164,10 +167,9 @@ void CSmUINewHand::ResetIdleCount(bool check) {
 }
 
 void CSmUINewHand::CheckIdleHint(bool show, bool longDelay) {
-  CTutorialScreen& screen = CurrentTutorialScreen();
   CSmUIBase* ui = GetUI();
-  bool due = show && ShowLevel() < kIdleLevel && screen.IsBarVisible() && screen.IsMainVisible() &&
-             !(ui != nullptr && ui->IsAnyBgDlgVisible());
+  bool due = show && ShowLevel() < kIdleLevel && ui != nullptr && CSmUIBase::IsShown(ui->m_UIMainUp) &&
+             CSmUIBase::IsShown(ui->m_UIMain) && !ui->IsAnyBgDlgVisible();
   for (gx::GxNode* arrow : m_pArrows) due = due && !(arrow != nullptr && arrow->isVisible());
   if (due) {
     setVisible(true);

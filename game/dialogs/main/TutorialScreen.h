@@ -4,11 +4,6 @@
 
 class CSmUIXMLBase;
 struct SExcelGutTalkTableListInfo;
-struct SGLItemInfo;
-
-namespace gx {
-class GxNode;
-}
 
 // What the tutorial task manager asks of the screen before it starts
 // anything, and where it hands over: story dialogues to the story dialogue,
@@ -47,21 +42,14 @@ class CTutorialScreen {
   // The prologue layer, built on first use and shown; null without one.
   virtual CSmUIXMLBase* GetPrologue() { return nullptr; }
 
-  // The guide's surroundings: the top bar (visible; its menu opened at
-  // once; a menu button inserted; its menu toggle pressed), the main screen
-  // (visible; a first- or second-row button flown in; the task arrow in
-  // its right panel), the refine dialog (its item's id, 0 for none; an
-  // item's strengthen cost in silver) and the scene's figures set to fight
-  // on their own again.
-  virtual bool IsBarVisible() { return false; }
+  // The guide's surroundings: the top bar (its menu opened at once; a menu
+  // button inserted; its menu toggle pressed), the main screen (a first- or
+  // second-row button flown in) and the scene's figures set to fight on
+  // their own again.
   virtual void OpenMenuAtOnce() {}
   virtual void InsertMenuButton(int /*index*/) {}
   virtual void OnMainMenu() {}
-  virtual bool IsMainVisible() { return false; }
   virtual void FlyInFirstRowButton(int /*index*/) {}
   virtual void FlyInSecondRowButton(int /*index*/) {}
-  virtual gx::GxNode* GetTaskArrow() { return nullptr; }
-  virtual unsigned long long GetRefineItemID() { return 0; }
-  virtual long long GetStrengthenCost(const SGLItemInfo& /*item*/) { return 0; }
   virtual void ResumeFigureFights() {}
 };

@@ -169,6 +169,8 @@ class CSmUIBase : public gx::GxLayer {
   // common or the first full-screen background, the dead war's, the arena
   // or the battle screen.
   bool IsAnyBgDlgVisible();
+  // A dialog shows once its loading step has added it and while it is visible.
+  static bool IsShown(const gx::GxNode& dialog) { return dialog.getParent() != nullptr && dialog.isVisible(); }
   // The dialog a tutorial step names by its type number, built or not;
   // null for a number that names none.
   CSmUIXMLBase* GetDlgByType(uint8_t type);

@@ -1,28 +1,20 @@
 #include "game/dialogs/root/RootTutorialScreen.h"
 
-#include "game/protocol/ItemRequestRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
-namespace {
+bool CRootTutorialScreen::IsBattleVisible() { return CSmUIBase::IsShown(m_Root.m_UIBattle); }
 
-// A dialog shows once its loading step has added it and while it is visible.
-bool Shows(const gx::GxNode& dialog) { return dialog.getParent() != nullptr && dialog.isVisible(); }
-
-}  // namespace
-
-bool CRootTutorialScreen::IsBattleVisible() { return Shows(m_Root.m_UIBattle); }
-
-bool CRootTutorialScreen::IsNoticeVisible() { return Shows(m_Root.m_UIGongGaoDlg); }
+bool CRootTutorialScreen::IsNoticeVisible() { return CSmUIBase::IsShown(m_Root.m_UIGongGaoDlg); }
 
 bool CRootTutorialScreen::IsInsertingMenu() {
   return m_Root.m_UIMainUp.IsInsertMenuGif() || m_Root.m_UIMain.IsInsertMenuGif();
 }
 
-bool CRootTutorialScreen::IsGutTalkVisible() { return Shows(m_Root.m_UIGutTalk); }
+bool CRootTutorialScreen::IsGutTalkVisible() { return CSmUIBase::IsShown(m_Root.m_UIGutTalk); }
 
 bool CRootTutorialScreen::IsBgDlgVisible() {
-  return Shows(m_Root.m_UICommonFullBgDlg) || Shows(m_Root.m_UICommonBgDlg);
+  return CSmUIBase::IsShown(m_Root.m_UICommonFullBgDlg) || CSmUIBase::IsShown(m_Root.m_UICommonBgDlg);
 }
 
 bool CRootTutorialScreen::IsBattleMission() {
@@ -30,9 +22,9 @@ bool CRootTutorialScreen::IsBattleMission() {
   return scene != nullptr && scene->IsBattleMission();
 }
 
-bool CRootTutorialScreen::IsLoadingVisible() { return Shows(m_Root.m_UILoading); }
+bool CRootTutorialScreen::IsLoadingVisible() { return CSmUIBase::IsShown(m_Root.m_UILoading); }
 
-bool CRootTutorialScreen::IsEliteMissionSelVisible() { return Shows(m_Root.m_UIJingYingMissionSelDlg); }
+bool CRootTutorialScreen::IsEliteMissionSelVisible() { return CSmUIBase::IsShown(m_Root.m_UIJingYingMissionSelDlg); }
 
 void CRootTutorialScreen::StartQueuedTalk(const SExcelGutTalkTableListInfo& talk) {
   m_Root.m_UIGutTalk.StartQueuedTalk(talk);
@@ -59,28 +51,12 @@ CSmUIXMLBase* CRootTutorialScreen::GetPrologue() {
   return m_Root.m_UIMainXu.CheckBuild() ? &m_Root.m_UIMainXu : nullptr;
 }
 
-bool CRootTutorialScreen::IsBarVisible() { return Shows(m_Root.m_UIMainUp); }
-
 void CRootTutorialScreen::OpenMenuAtOnce() { m_Root.m_UIMainUp.OpenMenuAtOnce(); }
 
 void CRootTutorialScreen::InsertMenuButton(int index) { m_Root.m_UIMainUp.InsertMenuButton(index); }
 
 void CRootTutorialScreen::OnMainMenu() { m_Root.m_UIMainUp.OnMainMenu(); }
 
-bool CRootTutorialScreen::IsMainVisible() { return Shows(m_Root.m_UIMain); }
-
 void CRootTutorialScreen::FlyInFirstRowButton(int index) { m_Root.m_UIMain.FlyInFirstRowButton(index); }
 
 void CRootTutorialScreen::FlyInSecondRowButton(int index) { m_Root.m_UIMain.FlyInSecondRowButton(index); }
-
-gx::GxNode* CRootTutorialScreen::GetTaskArrow() {
-  CSmUIXMLBase* right = m_Root.m_UIMain.GetWindow("wnd_right");
-  return right != nullptr ? right->FindWnd("pic_Arrows_Task") : nullptr;
-}
-
-unsigned long long CRootTutorialScreen::GetRefineItemID() {
-  const unsigned long long id = m_Root.m_UIRefineDlg.GetItem_Now().m_ItemID;
-  return id == kNoItemID ? 0 : id;
-}
-
-long long CRootTutorialScreen::GetStrengthenCost(const SGLItemInfo& item) { return CSmUIRefineDlg::CostOf(item); }

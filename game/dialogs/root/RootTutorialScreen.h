@@ -29,17 +29,11 @@ class CRootTutorialScreen : public CTutorialScreen {
   void HideBattleAward() override;
   CSmUIXMLBase* GetPrologue() override;
 
-  bool IsBarVisible() override;
   void OpenMenuAtOnce() override;
   void InsertMenuButton(int index) override;
   void OnMainMenu() override;
-  bool IsMainVisible() override;
   void FlyInFirstRowButton(int index) override;
   void FlyInSecondRowButton(int index) override;
-  gx::GxNode* GetTaskArrow() override;
-  // The stand-alone strengthen page's item and the cost of an item's next level.
-  unsigned long long GetRefineItemID() override;
-  long long GetStrengthenCost(const SGLItemInfo& item) override;
 
  private:
   CSmUIBase& m_Root;

@@ -12,10 +12,13 @@
 #include "game/dialogs/heroes/tests/LineupLayout.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/ui/SkillIcon.h"
 #include "gx/sprites/GxRenderTexture.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/scene/GxScene.h"
 #include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
@@ -41,10 +44,6 @@ class LineupDlgTest : public HeroDialogTest {
     m_pDlg->SetCanDrag(true);
     m_pDlg->CSmUIXMLBase::setVisible(false);
     m_pUI = &MakeRoot();
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_GetCurNewHandType = [this] { return m_nTutorialType; };
-    features.m_ShowNextPoint = [this] { m_Log.push_back("next point"); };
-    features.m_StopDragGuide = [this] { m_Log.push_back("drag guide stopped"); };
     m_Log.clear();
   }
   // Companions 1..n (1 the hero), none placed.
@@ -84,7 +83,6 @@ class LineupDlgTest : public HeroDialogTest {
 
   CSmUILineup* m_pDlg = nullptr;
   CSmUIBase* m_pUI = nullptr;
-  int m_nTutorialType = 255;
 };
 
 TEST_F(LineupDlgTest, TheBenchPagesTenHeadsOfTheCompanionsStandingInNoOpenPlace) {
@@ -248,14 +246,45 @@ TEST_F(LineupDragTest, RefiningAsksFirstAndRefusesTheHero) {
   EXPECT_EQ(sent[0].m_Payload, Cat({U8(2), U32(3)}));
 }
 
-TEST_F(LineupDlgTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
+// The line-up's tutorial (type 4) on the UI root's guide and line-up: one
+// step, a drag from the bench's first head to the third place. The root is
+// the fixture's, whose hooks stay the test's.
+class LineupTutorialTest : public LineupDlgTest {
+ protected:
+  void SetUp() override {
+    LineupDlgTest::SetUp();
+    m_pUI->BuildStep(17);
+    m_pDlg = &m_pUI->m_UILineup;
+    ASSERT_NE(m_pDlg->GetPlace(0), nullptr);
+    m_Log.clear();
+  }
+  // The guide's drag picture: null before its first drag hint.
+  gx::GxSprite* DragPicture() {
+    gx::GxArray* children = m_pUI->m_UINewHand.getChildren();
+    if (children == nullptr) return nullptr;
+    for (gx::GxObject* child : *children) {
+      if (auto* texture = dynamic_cast<gx::GxRenderTexture*>(child)) return texture->getSprite();
+    }
+    return nullptr;
+  }
+
+  static constexpr const char* kHeadPath = "lineup/PICbuddy_head_1";
+  dialogkit::CTutorialTable m_Table{
+      m_Stage.Resources(), {dialogkit::NewHandStepLine(4, 17, 0, {kHeadPath, "lineup/PIClineup_head_null_3"})}};
+};
+
+TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
   AddBuddies(3);
   SetLineup(2, {kNone, 2});
-  m_nTutorialType = 4;
-  m_pDlg->setVisible(true);
+  CSmUINewHand& guide = m_pUI->m_UINewHand;
+  guide.StartNewHand(4);
+  ASSERT_TRUE(m_pDlg->isVisible()) << "the guide opens its step's dialog";
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
   // The background's own call to the bar first.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button", "next point"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button"}));
+  EXPECT_EQ(guide.GetCurName(), kHeadPath) << "newly shown: the guide's drag hint";
+  ASSERT_NE(DragPicture(), nullptr);
+  EXPECT_TRUE(DragPicture()->isVisible());
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), 2u) << "newly shown: the first occupied place";
   EXPECT_EQ(TextOf(m_pDlg->GetLabel("lbl_RoleName")), "B2");
   EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("Label_Level")), "12");
@@ -269,14 +298,45 @@ TEST_F(LineupDlgTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCard) {
   m_pDlg->setVisible(true);
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button"}));
+  EXPECT_EQ(guide.GetCurNewHandType(), 4) << "the guide did not move past its last point";
+  EXPECT_EQ(guide.GetCurName(), kHeadPath);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero);
   m_pDlg->ShowBuddyDetail(kNone);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero) << "id -1 keeps the card";
   m_Log.clear();
   m_pDlg->setVisible(false);
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked", "drag guide stopped"}))
-      << "the background's, then the dialog's";
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";
+  EXPECT_FALSE(DragPicture()->isVisible()) << "the drag hint stops";
+}
+
+// The player takes over the guide's drag: the hint stops as a bench head is
+// picked up; a drop that changes the line-up shows the guide's next point,
+// which ends its one step and so its type; a drop that changes nothing does
+// not.
+TEST_F(LineupTutorialTest, ABenchDragStopsTheHintAndItsDropShowsTheNextPoint) {
+  AddBuddies(4);
+  SetLineup(3, {kHero, 2});
+  CSmUINewHand& guide = m_pUI->m_UINewHand;
+  const struct {
+    const char* what;
+    gx::GxPoint to;
+    uint8_t typeAfter;
+  } cases[] = {{"outside", gx::GxPoint(800, 200), 4}, {"onto the open place", Centre(m_pDlg->GetPlace(2)), 255}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_pDlg->setVisible(false);
+    guide.StartNewHand(4);
+    ASSERT_NE(DragPicture(), nullptr);
+    ASSERT_TRUE(DragPicture()->isVisible());
+    const gx::GxPoint from = Centre(m_pDlg->GetBenchHead(0));
+    gx::test::TouchDriver touch;
+    touch.begin(1, from.x, from.y);
+    EXPECT_FALSE(DragPicture()->isVisible());
+    touch.move(1, (from.x + c.to.x) / 2, (from.y + c.to.y) / 2);
+    touch.end(1, c.to.x, c.to.y);
+    EXPECT_EQ(guide.GetCurNewHandType(), c.typeAfter);
+  }
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include "game/dialogs/heroes/tests/MingGeLayout.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SkillIcon.h"
+#include "gx/scene/GxScene.h"
 #include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
@@ -244,17 +246,41 @@ TEST_F(MingGeDlgTest, ATapShowsTheTipAtItsFixedPlaceAndSortAsksForTheBag) {
   EXPECT_EQ(sent[0].m_Payload, U8(kBag));
 }
 
-TEST_F(MingGeDlgTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
-  m_pDlg->CSmUIXMLBase::setVisible(false);
-  GetFeatureDlgHooks().m_GetCurNewHandType = [] { return CSmUIMingGeDlg::kGuideType; };
-  GetFeatureDlgHooks().m_ShowNextPoint = [this] { m_Log.push_back("next point"); };
-  m_pDlg->setVisible(true);
+// The fate dialog's tutorial on the UI root's guide and fate dialog: one
+// step of three points on the dialog. The root is the fixture's, whose
+// hooks stay the test's.
+class MingGeTutorialTest : public MingGeDlgTest {
+ protected:
+  void SetUp() override {
+    MingGeDlgTest::SetUp();
+    m_pDlg->setVisible(false);
+    ASSERT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
+    m_pUI->BuildStep(36);
+    m_pDlg = &m_pUI->m_UIMingGeDlg;
+    ASSERT_NE(m_pDlg->GetSlot(1), nullptr);
+    m_pDlg->RefreshOpenSlots();
+    m_Log.clear();
+  }
+
+  dialogkit::CTutorialTable m_Table{
+      m_Stage.Resources(),
+      {dialogkit::NewHandStepLine(CSmUIMingGeDlg::kGuideType, 36, 0,
+                                  {"lifege/bt_compose", "lifege/bt_zhaohun", "lifege/pic_card"})}};
+};
+
+TEST_F(MingGeTutorialTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
+  CSmUINewHand& guide = m_pUI->m_UINewHand;
+  guide.StartNewHand(CSmUIMingGeDlg::kGuideType);
+  ASSERT_TRUE(m_pDlg->isVisible()) << "the guide opens its step's dialog";
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
   // The background's own call to the bar first.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button", "next point"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button"}));
+  EXPECT_EQ(guide.GetCurName(), "lifege/bt_compose") << "the dialog shows the guide's first point";
   m_Log.clear();
+  Drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(2));
+  EXPECT_EQ(guide.GetCurName(), "lifege/bt_compose") << "a move within the bag";
   Drag(m_pDlg->GetBagCell(0), m_pDlg->GetSlot(1));
-  EXPECT_EQ(Lines(m_Log, "next"), Log{"next point"}) << "a soul put on";
+  EXPECT_EQ(guide.GetCurName(), "lifege/bt_zhaohun") << "a soul put on";
   m_pUI->m_UIMingGeTip.setVisible(true);
   m_Log.clear();
   m_pDlg->CloseDlg();

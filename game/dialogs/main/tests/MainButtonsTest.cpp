@@ -90,7 +90,7 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_zhaocai", {"fortune"}, {}},
       {"bt_BoardPrize_Gymkhana", {}, {{30227, {1, 0, 1, 1, 1, 0}}}},
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
-      {"bt_zhuizong", {"idle hint 01", "walk to task"}, {}},
+      {"bt_zhuizong", {"walk to task"}, {}},  // and the guide's idle reminder: MainButtonsGuideTest
       {"bt_map", {"close all", "map"}, {}},
       // The world boss list and the ranking board are the UI root's: below.
       {"bt_boss", {"close all"}, {}},
@@ -141,6 +141,21 @@ TEST_F(MainButtonsTest, TheBossButtonOpensTheRootsWorldBossList) {
   EXPECT_TRUE(sends.empty());
   EXPECT_TRUE(root->m_UIBoss.isVisible());
   EXPECT_EQ(root->m_UIBoss.GetSelectedRow(), 0u);
+}
+
+// The buttons under the UI root's guide.
+class MainButtonsGuideTest : public MainButtonsTest {
+ protected:
+  // Made before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+};
+
+TEST_F(MainButtonsGuideTest, TheTaskButtonPutsTheIdleReminderOffForItsLongWait) {
+  CSmUINewHand& guide = m_Root->m_UINewHand;
+  ASSERT_EQ(guide.GetIdleCount(), 3);
+  const auto [log, sends] = Press("bt_zhuizong");
+  EXPECT_EQ(log, (Log{"walk to task"}));
+  EXPECT_EQ(guide.GetIdleCount(), 10);
 }
 
 TEST_F(MainButtonsTest, TheMonthlyCardButtonAsksForTheCardOnceOneIsHeld) {

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
@@ -16,7 +19,6 @@ class MainRowsTest : public MainScreenTest {
   void SetUp() override {
     MainScreenTest::SetUp();
     m_pMain->SetDialogs(&m_Bar, nullptr, nullptr);
-    m_nNewHandType = 7;
   }
   void TearDown() override {
     m_pMain->SetDialogs(nullptr, nullptr, nullptr);
@@ -88,7 +90,27 @@ TEST_F(MainRowsTest, TheBottomRowSlidesDownWithTheChatCentredAndComesBackAfterAS
   EXPECT_FLOAT_EQ(chatText->getPosition().x, -g_ScreenOffset.x);
 }
 
-TEST_F(MainRowsTest, AHiddenButtonFliesFromTheMiddleToItsPlaceThenTheTutorialGoesOn) {
+// The rows under the UI root's guide, on type 7 and stopped; its tutorial
+// table has one step of type 7 on no dialog.
+class MainRowsTutorialTest : public MainRowsTest {
+ protected:
+  void SetUp() override {
+    MainRowsTest::SetUp();
+    m_Root->m_UINewHand.StartNewHand(7);
+    m_Root->m_UINewHand.EndNewHand();
+    ASSERT_FALSE(Going());
+  }
+  // The guide runs type 7 again.
+  bool Going() {
+    return GetCorrespondControlMng().IsNewHandRunning() && m_Root->m_UINewHand.GetCurNewHandType() == 7;
+  }
+
+  // Made before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+  dialogkit::CTutorialTable m_Table{m_Stage.Resources(), {dialogkit::NewHandStepLine(7, 255, 0)}};
+};
+
+TEST_F(MainRowsTutorialTest, AHiddenButtonFliesFromTheMiddleToItsPlaceThenTheTutorialGoesOn) {
   gx::GxMenuItem* fortune = m_pMain->GetSecondRowButton(3);  // bt_zhaocai, hidden at build
   const gx::GxPoint rest = fortune->getPosition();
   m_pMain->FlyInSecondRowButton(3);
@@ -102,30 +124,36 @@ TEST_F(MainRowsTest, AHiddenButtonFliesFromTheMiddleToItsPlaceThenTheTutorialGoe
   Step(1.0f, 2);
   EXPECT_TRUE(m_pMain->IsInsertMenuGif());
   EXPECT_TRUE(m_Log.empty());
+  EXPECT_FALSE(Going());
   Step(0.02f);
   Step(0.0f);
   EXPECT_FALSE(m_pMain->IsInsertMenuGif());
   EXPECT_EQ(fortune->getPosition().x, rest.x);
   EXPECT_EQ(fortune->getPosition().y, rest.y);
   EXPECT_FLOAT_EQ(fortune->getScale(), 1.0f);
-  EXPECT_EQ(m_Log, (Log{"tutorial 7", "effect 42"}));
+  EXPECT_EQ(m_Log, (Log{"effect 42"}));
+  EXPECT_TRUE(Going());
   EXPECT_NE(fortune->getChildByTag(100023), nullptr);
 }
 
-TEST_F(MainRowsTest, AVisibleButtonContinuesTheTutorialAtOnceAndIndex255DoesNothing) {
+TEST_F(MainRowsTutorialTest, AVisibleButtonContinuesTheTutorialAtOnceAndIndex255DoesNothing) {
   m_pMain->FlyInFirstRowButton(CSmUIMain::kNoButton);
   m_pMain->FlyInSecondRowButton(CSmUIMain::kNoButton);
   EXPECT_TRUE(m_Log.empty());
+  EXPECT_FALSE(Going());
   EXPECT_FALSE(m_Bar.IsMenuOpenOut());
 
   m_pMain->FlyInFirstRowButton(0);  // bt_System, always shown
   EXPECT_FALSE(m_pMain->IsInsertMenuGif());
-  EXPECT_EQ(m_Log, (Log{"tutorial 7", "effect 42"}));
+  EXPECT_EQ(m_Log, (Log{"effect 42"}));
+  EXPECT_TRUE(Going());
   EXPECT_EQ(m_pMain->GetFirstRowButton(0)->numberOfRunningActions(), 0u);
   // An index beyond the row continues the tutorial without an effect.
   m_Log.clear();
+  m_Root->m_UINewHand.EndNewHand();
   m_pMain->FlyInFirstRowButton(5);
-  EXPECT_EQ(m_Log, (Log{"tutorial 7"}));
+  EXPECT_TRUE(m_Log.empty());
+  EXPECT_TRUE(Going());
 }
 
 TEST_F(MainRowsTest, TheKnobFollowsTheFingerWithinTheCircleAroundTheLayoutsCentre) {

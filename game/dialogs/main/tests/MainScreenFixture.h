@@ -149,7 +149,6 @@ class MainScreenTest : public roletest::RoleTest {
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   SFuLiData m_SavedData;
   bool m_bTaskInStage = false;
-  int m_nNewHandType = 255;
 
  private:
   void InstallFeatureHooks() {
@@ -181,12 +180,6 @@ class MainScreenTest : public roletest::RoleTest {
     f.m_IsCurrentTaskInStage = [this] { return m_bTaskInStage; };
     f.m_GetCurrentTaskText = [] { return UTF8ToGB18030("去找村长"); };
     f.m_GoToCurrentTask = note("walk to task");
-    f.m_CheckIdleHint = [this](bool a, bool b) {
-      m_Log.push_back(std::string("idle hint ") + (a ? "1" : "0") + (b ? "1" : "0"));
-    };
-    f.m_StartNewHand = [this](int type) { m_Log.push_back("tutorial " + std::to_string(type)); };
-    f.m_GetCurNewHandType = [this] { return m_nNewHandType; };
-    f.m_FinishNewHandType = [this](int type) { m_Log.push_back("tutorial done " + std::to_string(type)); };
   }
 };
 

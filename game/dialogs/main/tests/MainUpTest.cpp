@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/tests/MainUpFixture.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TutorialTable.h"
+#include "game/protocol/HelperRecords.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/scene/GxScene.h"
 
@@ -216,13 +219,28 @@ TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
   EXPECT_EQ(sent[1].m_Payload, (std::vector<uint8_t>{1, 1, 1, 1, 1, 0}));
 }
 
-TEST_F(MainUpTest, AnInsertedButtonDropsInAfterTheShownOnesWhichMakeRoom) {
-  int type = 7;
-  std::vector<std::string> tutorial;
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  hooks.m_GetCurNewHandType = [&] { return type; };
-  hooks.m_StartNewHand = [&](int t) { tutorial.push_back("start " + std::to_string(t)); };
-  hooks.m_FinishNewHandType = [&](int t) { tutorial.push_back("finish " + std::to_string(t)); };
+// The top bar under the UI root's guide, whose tutorial table has one step
+// of type 7 on no dialog.
+class MainUpTutorialTest : public MainUpTest {
+ protected:
+  CSmUINewHand& Guide() { return m_Root->m_UINewHand; }
+  // The guide on type 7, stopped: a continuation starts it again.
+  void StopAtType7() {
+    Guide().StartNewHand(7);
+    Guide().EndNewHand();
+    ASSERT_FALSE(Running());
+  }
+  static bool Running() { return GetCorrespondControlMng().IsNewHandRunning(); }
+
+  // Made before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+  dialogkit::CTutorialTable m_Table{m_Stage.Resources(), {dialogkit::NewHandStepLine(7, 255, 0)}};
+};
+
+TEST_F(MainUpTutorialTest, AnInsertedButtonDropsInAfterTheShownOnesWhichMakeRoom) {
+  dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+  ASSERT_TRUE(recorder.IsConnected());
+  StopAtType7();
   OpenOnly({});  // button 1 only
   m_pBar->ArrangeMenu();
   m_Stage.Stepper().Step(1.0f, 2);
@@ -237,31 +255,38 @@ TEST_F(MainUpTest, AnInsertedButtonDropsInAfterTheShownOnesWhichMakeRoom) {
   // The toggle does nothing meanwhile.
   m_pBar->OnMainMenu();
   EXPECT_TRUE(m_pBar->IsMenuOpenOut());
+  EXPECT_FALSE(Running()) << "the tutorial waits for the animation";
   m_Stage.Stepper().Step(1.0f);
   m_Stage.Stepper().Step(0.0f);
   EXPECT_FALSE(m_pBar->IsInsertMenuGif());
   EXPECT_FLOAT_EQ(before->getPosition().x, beforeX - kWidths[3]);
   EXPECT_FLOAT_EQ(inserted->getPosition().x, beforeX - kWidths[3] + 1 + kWidths[1]);
   EXPECT_FLOAT_EQ(inserted->getPosition().y, 1);
-  EXPECT_EQ(tutorial, (std::vector<std::string>{"start 7"}));
+  EXPECT_TRUE(Running()) << "type 7 started again";
+  EXPECT_EQ(Guide().GetCurNewHandType(), 7);
 
   // A button already shown continues the tutorial at once; type 15 ends
   // with the animation itself; 255 and indexes beyond the menu do nothing.
-  tutorial.clear();
+  StopAtType7();
   m_pBar->InsertMenuButton(3);
   EXPECT_FALSE(m_pBar->IsInsertMenuGif());
-  EXPECT_EQ(tutorial, (std::vector<std::string>{"start 7"}));
-  tutorial.clear();
-  type = 15;
+  EXPECT_TRUE(Running());
+  Guide().EndNewHand();
+  Guide().RunNewHandTask(15);
+  ASSERT_EQ(Guide().GetCurNewHandType(), 15);
   m_pBar->InsertMenuButton(5);
   m_Stage.Stepper().Start();
   m_Stage.Stepper().Step(1.0f);
   m_Stage.Stepper().Step(0.0f);
-  EXPECT_EQ(tutorial, (std::vector<std::string>{"finish 15"}));
-  tutorial.clear();
+  EXPECT_EQ(Guide().GetCurNewHandType(), CSmUINewHand::kNoType) << "type 15 finished";
+  const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_SNewHandHelp);
+  EXPECT_EQ(sent[0].m_Payload, (std::vector<uint8_t>{1, 15}));
+  StopAtType7();
   m_pBar->InsertMenuButton(255);
   m_pBar->InsertMenuButton(6);
-  EXPECT_TRUE(tutorial.empty());
+  EXPECT_FALSE(Running());
   EXPECT_FALSE(m_pBar->IsInsertMenuGif());
 }
 

@@ -1,8 +1,10 @@
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/main/CSmUINewHand.h"
 #include "game/dialogs/main/CSmUINewHandMessage.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/heroes/CSmUIMingGeDlg.h"
+#include "game/dialogs/heroes/tests/MingGeLayout.h"
 #include "game/dialogs/main/tests/TutorialTestKit.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/FormulaPara.h"
@@ -10,6 +12,7 @@
 #include "game/state/ItemCenter.h"
 #include "game/ui/NodeEffect.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxScene.h"
 
 #include <map>
 #include <string>
@@ -17,19 +20,13 @@
 namespace maintest {
 namespace {
 
+// The UI root's dialogs of the steps, which the guide looks up by type:
+// the strengthening frame (built from the test's step layout), the fate
+// dialog and the role window (unbuilt).
 constexpr int kStepDlg = 67;
 constexpr int kFateDlg = 36;
-
-// A dialog that, as the fate dialog does for its guide type, shows the
-// guide's next point itself when it opens.
-class CPointingDlg : public CSmUIXMLBase {
- public:
-  void setVisible(bool visible) override {
-    CSmUIXMLBase::setVisible(visible);
-    if (visible && m_pGuide != nullptr && m_pGuide->GetCurNewHandType() == 8) m_pGuide->ShowNextPoint();
-  }
-  CSmUINewHand* m_pGuide = nullptr;
-};
+// The root's build step of the guide and its message box.
+constexpr int kGuideStep = 47;
 
 std::vector<SWnd> GuideParts() {
   std::vector<SWnd> parts;
@@ -66,36 +63,37 @@ class NewHandTest : public TutorialDialogTest {
     grids.push_back(Button("bt_refine", 300, 100, 350, 150));
     grids.push_back(Image("PIC_drag", 200, 100, 250, 150));
     WriteLayout("step.layout", {Plain("wnd", 100, 100, 600, 400, grids)});
+    WriteLayout("ui_lifege_dlg.layout", dialog_test::MingGeLayout());
     WriteLayout("ui_NewHand_YinDao_dlg.layout",
                 {Plain("msg_root", 0, 0, 960, 640,
                        {Plain("yindao_dlg", 300, 400, 700, 600,
                               {Image("pic_ren", 0, 0, 120, 200), Text("lab_miaoshu", 120, 40, 400, 160),
                                Button("pic_dianji", 340, 150, 390, 195)})})});
-    m_pStepDlg = m_Stage.Add<CSmUIXMLBase>(10);
+    m_pStepDlg = &m_Root->m_UIEquipStrongDlg;
+    m_Root->addChild(m_pStepDlg, 10);
     ASSERT_TRUE(m_pStepDlg->BuildByXml("step.layout"));
-    m_pFateDlg = m_Stage.Add<CPointingDlg>(10);
-    ASSERT_TRUE(m_pFateDlg->BuildByXml("step.layout"));
-    m_pFateDlg->setVisible(false);
-    m_pMessage = m_Stage.Add<CSmUINewHandMessage>(26);
-    ASSERT_TRUE(m_pMessage->BuildDlg());
-    m_pMessage->setVisible(false);
-    m_pGuide = m_Stage.Add<CSmUINewHand>(26);
-    m_pGuide->SetMessageBox(m_pMessage);
-    ASSERT_TRUE(m_pGuide->BuildDlg());
-    m_pGuide->setVisible(false);
-    m_pFateDlg->m_pGuide = m_pGuide;
-    GetFeatureDlgHooks().m_GetDlgByType = [this](uint8_t type) -> CSmUIXMLBase* {
-      if (type == 11) return &m_Role;
-      if (type == kFateDlg) return m_pFateDlg;
-      return type == kStepDlg || type == 212 ? m_pStepDlg : nullptr;
-    };
+    m_Root->BuildStep(kFateDlg);
+    m_pFateDlg = &m_Root->m_UIMingGeDlg;
+    ASSERT_NE(m_pFateDlg->GetBagCell(0), nullptr);
+    m_Root->BuildStep(kGuideStep);
+    m_pMessage = &m_Root->m_UINewHandMessage;
+    ASSERT_NE(m_pMessage->GetWindow("yindao_dlg"), nullptr);
+    m_pGuide = &m_Root->m_UINewHand;
+    ASSERT_NE(m_pGuide->FindWnd("pic_DragBody"), nullptr);
+    // The backgrounds that keep the idle reminder off are down, as in the
+    // client until one opens.
+    for (CSmUIXMLBase* background : {static_cast<CSmUIXMLBase*>(&m_Root->m_UICommonBgDlg),
+                                     static_cast<CSmUIXMLBase*>(&m_Root->m_UICommonFullBgDlg),
+                                     static_cast<CSmUIXMLBase*>(&m_Root->m_UIBattle),
+                                     static_cast<CSmUIXMLBase*>(&m_Root->m_UIGymkhana),
+                                     static_cast<CSmUIXMLBase*>(&m_Root->m_UIDeadWar_BgDlg)}) {
+      background->CSmUIXMLBase::setVisible(false);
+    }
     CSmUINewHand::s_nSilentEndings = 0;
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
-    m_Role.GetEquipPanel_ItemList().clear();
     g_NewHandTable.Clear();
     gFormulaPara_Orlyx = m_SavedFormula;
     CSmUINewHand::s_nSilentEndings = 0;
@@ -123,10 +121,13 @@ class NewHandTest : public TutorialDialogTest {
   }
   bool Running() const { return GetCorrespondControlMng().IsNewHandRunning(); }
 
+  CSmUIRoleWnd& Role() { return m_Root->m_UIRoleWnd; }
+
+  // Made before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
   SFormulaPara_Orlyx m_SavedFormula;
-  CSmUIRoleWnd m_Role;
   CSmUIXMLBase* m_pStepDlg = nullptr;
-  CPointingDlg* m_pFateDlg = nullptr;
+  CSmUIMingGeDlg* m_pFateDlg = nullptr;
   CSmUINewHandMessage* m_pMessage = nullptr;
   CSmUINewHand* m_pGuide = nullptr;
 };
@@ -186,7 +187,7 @@ TEST_F(NewHandTest, StrengtheningOffersWornItemsInOrder) {
   Table({StepLine(2, kStepDlg, 0, {"wnd/equip_grid_9"})});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
-    m_Role.GetEquipPanel_ItemList() = c.worn;
+    Role().GetEquipPanel_ItemList() = c.worn;
     m_pGuide->StartNewHand(2);
     EXPECT_EQ(m_pGuide->GetCurName(), c.target);
   }
@@ -201,15 +202,16 @@ TEST_F(NewHandTest, AStrengthenPressThatCanStillRaiseTheItemKeepsTheStep) {
     const char* after;
   } cases[] = {{4, "wnd/bt_refine"}, {5, "wnd/bt_a"}};
   Table({StepLine(2, kStepDlg, 0, {"wnd/equip_grid_9", "wnd/bt_refine"}), StepLine(2, kStepDlg, 0, {"wnd/bt_a"})});
-  m_Screen.m_RefineItem = 1000;
+  const SGLItemInfo refining = Item(0, 4);  // id 1000, on the root's strengthen page
+  m_Root->m_UIRefineDlg.SetRefineItem(&refining, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.level));
-    m_Role.GetEquipPanel_ItemList() = {Item(0, 4)};
+    Role().GetEquipPanel_ItemList() = {Item(0, 4)};
     m_pGuide->StartNewHand(2);
     ASSERT_EQ(m_pGuide->GetCurName(), "wnd/equip_grid_0");
     Touch("wnd/equip_grid_0");
     ASSERT_EQ(m_pGuide->GetCurName(), "wnd/bt_refine");
-    m_Role.GetEquipPanel_ItemList()[0].m_StrengthenLevel = c.level;
+    Role().GetEquipPanel_ItemList()[0].m_StrengthenLevel = c.level;
     Touch("wnd/bt_refine");
     EXPECT_EQ(m_pGuide->GetCurName(), c.after);
     GetCorrespondControlMng().SetNewHandRunning(false);
@@ -307,7 +309,7 @@ TEST_F(NewHandTest, ADragHintOnTheLastTargetDoesNothing) {
 // does not point again (which would end it at once) and ends with the drop's
 // point, which ends the type. Already open, the step shows the hint.
 TEST_F(NewHandTest, TheFateDialogsOwnDragHintWaitsForTheDrop) {
-  Table({StepLine(8, kFateDlg, 0, {"wnd/PIC_drag", "wnd/bt_b"})});
+  Table({StepLine(8, kFateDlg, 0, {"lifege/PICpic_live_roll_01", "lifege/PICpic_live_roll_1"})});
   for (const bool open : {false, true}) {
     m_pFateDlg->setVisible(open);
     const auto sent = Sent(1, [&] {
@@ -333,6 +335,12 @@ TEST_F(NewHandTest, TheStepMessageAndItsMark) {
 
 TEST_F(NewHandTest, IdleReminderBelowLevelSixteen) {
   m_Player.m_Own.m_CharInfo.m_Level = 15;
+  m_pGuide->ResetIdleCount(false);
+  Step(1.0f, 4);
+  EXPECT_FALSE(m_pGuide->isVisible()) << "only over the top bar and the main screen";
+  // The root's top bar and main screen up (added by their loading steps).
+  m_Root->addChild(&m_Root->m_UIMainUp, 14);
+  m_Root->addChild(&m_Root->m_UIMain, 0);
   m_pGuide->ResetIdleCount(false);
   EXPECT_EQ(m_pGuide->GetIdleCount(), 3);
   Step(1.0f, 4);

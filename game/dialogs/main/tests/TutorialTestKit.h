@@ -30,27 +30,19 @@ class CRecordingTutorialScreen : public CTutorialScreen {
   void OnNpcTalkClicked() override { Add("npc talk"); }
   int GetMapID() override { return m_nMap; }
   CSmUIXMLBase* GetPrologue() override { return m_pPrologue; }
-  bool IsBarVisible() override { return m_bBar; }
-  bool IsMainVisible() override { return m_bMain; }
   void OpenMenuAtOnce() override { Add("menu opened"); }
   void InsertMenuButton(int index) override { Add("insert " + std::to_string(index)); }
   void OnMainMenu() override { Add("main menu"); }
   void FlyInFirstRowButton(int index) override { Add("fly first " + std::to_string(index)); }
   void FlyInSecondRowButton(int index) override { Add("fly second " + std::to_string(index)); }
-  gx::GxNode* GetTaskArrow() override { return m_pTaskArrow; }
-  unsigned long long GetRefineItemID() override { return m_RefineItem; }
   void ResumeFigureFights() override { Add("figures fight"); }
 
   void Add(const std::string& line) { m_Log.push_back(line); }
 
   std::vector<std::string> m_Log;
   bool m_bLoading = false;
-  bool m_bBar = true;
-  bool m_bMain = true;
   int m_nMap = 1;
   CSmUIXMLBase* m_pPrologue = nullptr;
-  gx::GxNode* m_pTaskArrow = nullptr;
-  unsigned long long m_RefineItem = 0;
 };
 
 class COwnPlayerHooks : public CSmSceneHooks {
