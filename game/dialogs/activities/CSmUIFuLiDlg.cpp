@@ -12,6 +12,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/WelfareRecords.h"
 #include "game/state/GameData.h"
@@ -174,8 +175,10 @@ void CSmUIFuLiDlg::OnRollStepDone() {
 
 void CSmUIFuLiDlg::OnCloseClicked() {
   setVisible(false);
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (hooks.m_IsWishTreeFlag && hooks.m_IsWishTreeFlag()) CallHook(hooks.m_RequestWishTreeInfo, false);
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && ui->m_UIActivitySelWnd.IsWishTreeFlag()) {
+    CallHook(GetFeatureDlgHooks().m_RequestWishTreeInfo, false);
+  }
 }
 
 void CSmUIFuLiDlg::OnQianDaoClicked() {

@@ -8,6 +8,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -115,7 +116,7 @@ void CSmUIMainUp::OpenMingGeZhaoHun() {
 
 void CSmUIMainUp::OnMail() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowFuLiNewDlg, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIFuLiNewDlg.setVisible(true);
 }
 
 void CSmUIMainUp::OnMap() {

@@ -6,6 +6,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -58,8 +59,9 @@ void CSmUIMissionFail::ShowFail(bool show, bool lostTwice) {
   for (const auto& button : buttons) {
     if (gx::GxMenuItem* item = GetMenuItem(button.name)) item->setEnabled(button.enabled);
   }
-  const auto& taken = GetFeatureDlgHooks().m_IsFirstRechargeTaken;
-  if (lostTwice && !(taken && taken()) && m_FirstRechargeOffer) m_FirstRechargeOffer();
+  CSmUIBase* ui = GetUI();
+  const bool recharged = ui != nullptr && ui->m_UIDoKeepingDlg.IsFirstRechargeTaken();
+  if (lostTwice && !recharged && m_FirstRechargeOffer) m_FirstRechargeOffer();
   CallHook(GetFeatureDlgHooks().m_SetMissionExitType, static_cast<int>(kExitNone));
 }
 

@@ -82,7 +82,6 @@ CSmUIBase::CSmUIBase() : m_pFeatures(&g_NoFeatures) {
   InstallStrengthen();
   InstallShops();
   InstallActivities();
-  InstallFortune();
   InstallRewards();
   InstallMissionDialogs();
   InstallWorldBoss();
@@ -124,10 +123,6 @@ CSmUIBase::~CSmUIBase() {
   UninstallHeroDialogs();
   UninstallBigHeroDlg();
   UninstallStrengthen();
-  UninstallShops();
-  UninstallActivities();
-  UninstallFortune();
-  UninstallRewards();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

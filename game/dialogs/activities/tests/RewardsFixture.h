@@ -2,8 +2,8 @@
 
 // The reward dialogs' tests: the activities' dialog world with the reward
 // layouts, the three item tips, a bag of a chosen size, the full-screen
-// background, the wish tree's flag and request recorded in the log, and the
-// game state's welfare parts kept aside.
+// background and the wish tree's request recorded in the log, and the game
+// state's welfare parts kept aside.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,6 @@ class RewardsTest : public ActivitiesTest {
     }
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
-    features.m_IsWishTreeFlag = [this] { return m_bWishTreeFlag; };
     features.m_RequestWishTreeInfo = [this](bool open) { m_Log.push_back(open ? "wish tree opened" : "wish tree"); };
     m_SavedFuLi = g_GameData.m_FuLiData;
     m_SavedDays = g_GameData.m_sFuLiRewardInfoNewTotal;
@@ -73,7 +72,6 @@ class RewardsTest : public ActivitiesTest {
   CSmUIEquipTip* m_pEquipTip = nullptr;
   CSmUIGemTip* m_pGemTip = nullptr;
   std::unique_ptr<CItemTips> m_pTips;
-  bool m_bWishTreeFlag = false;
   SFuLiData m_SavedFuLi;
   SFuliRewardInfoNewTotal m_SavedDays;
   uint8_t m_SavedVigor = 0;

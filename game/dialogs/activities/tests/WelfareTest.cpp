@@ -155,9 +155,13 @@ TEST_F(WelfareTest, ChestItemsStayInTheirCellsAndOpenTipsBesideTheDialog) {
   EXPECT_EQ(ShownTip(), "none");
 }
 
+// The activity window of the UI root knows whether the wish tree's activity
+// is on.
 TEST_F(WelfareTest, ClosingAsksForTheWishTreeWhileItsActivityIsOn) {
+  CSmUIBase& ui = MakeRoot();
+  GetFeatureDlgHooks().m_RequestWishTreeInfo = [this](bool open) { m_Log.push_back(open ? "wish tree opened" : "wish tree"); };
   for (bool flag : {false, true}) {
-    m_bWishTreeFlag = flag;
+    ui.m_UIActivitySelWnd.SetWishTreeFlag(flag);
     m_pDlg->setVisible(true);
     m_Log.clear();
     Tap("close_bt");

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/VigorRecords.h"
@@ -27,7 +30,13 @@ void PrintTo(const SSend& send, std::ostream* out) {
 class MainButtonsTest : public MainScreenTest {
  protected:
   void SetUp() override {
+    // The UI root first, with the steps of the dialogs the buttons open:
+    // the fixture's records then take the place of its entries.
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DoKeeping_dlg.layout", shopstest::DoKeepingLayout());
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), nullptr,
+                                                     std::initializer_list<int>{16, 30, 40, 42, 49, 55, 69});
     MainScreenTest::SetUp();
+    WatchRootDialogs();
     m_Bar.SetCloseSteps({[this] { m_Log.push_back("close all"); }});
     m_pMain->SetDialogs(&m_Bar, nullptr, nullptr);
     // The arena opens above the player's level: its button only tells the level.
@@ -37,7 +46,28 @@ class MainButtonsTest : public MainScreenTest {
   }
   void TearDown() override {
     m_pMain->SetDialogs(nullptr, nullptr, nullptr);
+    m_pRoot.reset();
     MainScreenTest::TearDown();
+  }
+  // The UI root's dialogs the buttons open, each logged by name when shown
+  // (the privileges with the page they open on; the fortune also when hidden).
+  void WatchRootDialogs() {
+    CSmUIBase& ui = **m_pRoot;
+    const auto shows = [this](const char* line) {
+      return [this, line](bool shown) {
+        if (shown) m_Log.push_back(line);
+      };
+    };
+    dialogkit::WatchShows(ui.m_UIJiangLi, shows("rewards centre 1"));
+    dialogkit::WatchShows(ui.m_UIZhaoCaiShenFuDlg,
+                          [this](bool shown) { m_Log.push_back(shown ? "fortune" : "fortune hidden"); });
+    dialogkit::WatchShows(ui.m_UIDoKeepingDlg, shows("monthly card"));
+    dialogkit::WatchShows(ui.m_UISettings, shows("settings"));
+    dialogkit::WatchShows(ui.m_DynamicActivityDlg, shows("dynamic activities"));
+    dialogkit::WatchVipPages(ui, [this](int page) { m_Log.push_back("vip rights page " + std::to_string(page)); });
+    dialogkit::WatchShows(ui.m_ActivityRewardDlg, shows("activity rewards 1"));
+    dialogkit::WatchShows(ui.m_UIFuLiNewDlg, shows("welfare"));
+    dialogkit::WatchShows(ui.m_UI360Helper, shows("guide"));
   }
   // Presses the button; what was logged and sent since the last press.
   std::pair<Log, std::vector<SSend>> Press(const char* name) {
@@ -62,6 +92,7 @@ class MainButtonsTest : public MainScreenTest {
 
   static constexpr uint16_t kMarkerId = 30213;
 
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CSmUIMainUp m_Bar;
   size_t m_nSeen = 0;
 };
@@ -76,9 +107,17 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       // The map of the scene (the unbuilt scene's -1), the other fields cleared.
       {"bt_leave_ectype", {}, {{30935, {3, 255, 255, 3, 0, 0, 3, 255, 255, 1, 0, 1, 0, 1, 0}}}},
       {"bt_HuoDong", {"activity list", "waiting shown"}, {}},
-      {"bt_ZhuShou", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
+      // The rewards centre over its full-screen background, the bar hidden.
+      {"bt_ZhuShou",
+       {"close all", "bar shown checked", "bar hidden checked", "bar hidden checked", "rewards centre 1",
+        "waiting shown"},
+       {{31903, {}}}},
       {"bt_JingJi", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
-      {"bt_ShangCheng", {"mall goods 0"}, {}},
+      // The mall's goods list asked for (-1: the whole list).
+      {"bt_ShangCheng",
+       {"waiting shown"},
+       {{30189, {1, 0, 3, 0, 0, 5, 127, 127, 127, 127, 143, 4, 127, 127, 127, 127, 143, 4, 128, 4, 128, 4, 128, 4, 127,
+                 127, 127, 127, 143, 4, 128, 4, 128}}}},
       {"bt_zhaocai", {"fortune"}, {}},
       {"bt_BoardPrize_Gymkhana", {}, {{30227, {1, 0, 1, 1, 1, 0}}}},
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
@@ -89,20 +128,27 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_chat", {"close all", "chat 1"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
-      {"bt_System", {"close all", "settings"}, {}},
+      {"bt_System", {"close all", "bar shown checked", "bar hidden checked", "settings", "bar hidden"}, {}},
       {"bt_AddVigor", {}, {}},
-      {"bt_AddMoneyPoint", {"pay 0", "fortune hidden"}, {}},
-      {"bt_DynamicActivity", {"dynamic activities"}, {{32073, {1, 0}}}},
-      {"bt_VIP", {"vip rights 0"}, {}},
-      {"bt_VipShow", {"vip rights 0"}, {}},
+      // The recharge asks for its price list.
+      {"bt_AddMoneyPoint", {"waiting shown", "fortune hidden"}, {{31915, {}}}},
+      {"bt_DynamicActivity",
+       {"bar shown checked", "bar hidden checked", "bar hidden checked", "dynamic activities"},
+       {{32073, {1, 0}}}},
+      // The privileges on the page after the player's (VIP 0).
+      {"bt_VIP", {"bar shown checked", "bar hidden checked", "bar hidden checked", "vip rights page 1"}, {}},
+      {"bt_VipShow", {"vip rights page 1"}, {}},
       {"bt_ren", {"close all"}, {}},
       {"bt_JingYin", {}, {{30219, {}}}},
-      {"bt_yaojiang", {"activity rewards 1"}, {}},
+      // The lottery asks for its state.
+      {"bt_yaojiang",
+       {"bar shown checked", "bar hidden checked", "bar hidden checked", "activity rewards 1"},
+       {{32209, {}}}},
       {"bt_youjian", {"mail seen", "mail"}, {}},
       {"bt_richang", {"day tasks 1"}, {}},
       {"bt_qiandao", {"close all", "welfare"}, {}},
       {"bt_JingJiChang", {"message 斗法开放等级10"}, {}},
-      {"bt_zhushou", {"close all", "guide"}, {}},
+      {"bt_zhushou", {"close all", "guide", "background shown large"}, {}},
   };
   for (const SCase& c : cases) {
     const auto [log, sends] = Press(c.button);
@@ -112,7 +158,9 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
 }
 
 TEST_F(MainButtonsTest, TheMonthlyCardButtonAsksForTheCardOnceOneIsHeld) {
-  GetFeatureDlgHooks().m_IsHaveKeeping = [] { return true; };
+  SGS2CC_Keeping_Init card;
+  card.m_HasCard = 1;
+  (*m_pRoot)->m_UIDoKeepingDlg.SetKeepingInit(card);
   const auto [log, sends] = Press("bt_BaoYue");
   EXPECT_EQ(log, (Log{"waiting shown"}));
   EXPECT_EQ(sends, (std::vector<SSend>{{31917, {}}}));

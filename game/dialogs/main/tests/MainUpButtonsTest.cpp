@@ -118,8 +118,10 @@ TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp
   Check({"OpenSkillLearn 1", {}, {}, false}, [&] { m_pBar->OpenSkillLearn(1); });
 }
 
-// Without the feature dialogs the buttons only close, and nothing fails.
+// Without the feature dialogs and the UI root the buttons only close, and
+// nothing fails.
 TEST_F(MainUpButtonsTest, WithoutTheFeatureDialogsOnlyTheCloseStepsRun) {
+  m_pRoot.reset();
   GetFeatureDlgHooks() = SFeatureDlgHooks();
   for (const char* button : {"bt_chat", "bt_buzhen", "bt_qianghua", "bt_Mail", "bt_map", "bt_daxia", "bt_Foster"}) {
     m_Log.clear();

@@ -7,6 +7,7 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/tests/AfterBattleFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/FormulaPara.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
@@ -33,7 +34,6 @@ class MissionFailTest : public AfterBattleTest {
     g_BattlePresentMng.SetHooks(&m_View);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     hooks.m_SetMissionExitType = [this](int type) { m_Log.push_back("exit " + std::to_string(type)); };
-    hooks.m_IsFirstRechargeTaken = [this] { return m_bRecharged; };
     m_pDlg = m_Stage.Add<CSmUIMissionFail>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->SetFirstRechargeOffer([this] { m_Log.push_back("first recharge"); });
@@ -47,8 +47,10 @@ class MissionFailTest : public AfterBattleTest {
   bool Enabled(const char* name) { return m_pDlg->GetMenuItem(name)->isEnabled(); }
 
   CLeftView m_View{m_Log};
+  // The UI root, whose monthly card dialog knows whether the first
+  // recharge's package was taken.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIMissionFail* m_pDlg = nullptr;
-  bool m_bRecharged = false;
 };
 
 TEST_F(MissionFailTest, ButtonsFollowTheOpenLevelsAndTheSecondNamesStay) {
@@ -75,7 +77,10 @@ TEST_F(MissionFailTest, TheFirstRechargeOpensOnlyOnARepeatedLossWhileOffered) {
   } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lostTwice << c.recharged);
-    m_bRecharged = c.recharged;
+    SGS2CC_Keeping_Init card;
+    card.m_Byte3 = c.recharged ? 1 : 0;
+    card.m_Byte4 = c.recharged ? 1 : 0;
+    m_Root->m_UIDoKeepingDlg.SetKeepingInit(card);
     m_Log.clear();
     m_pDlg->ShowFail(true, c.lostTwice);
     EXPECT_EQ(Lines(m_Log, "first recharge").size(), c.offered ? 1u : 0u);

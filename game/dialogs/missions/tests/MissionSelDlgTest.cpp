@@ -3,6 +3,8 @@
 // the cells' stars, locks and runs, the drops with their tips, and a list
 // that arrives for a chapter already left.
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 
 #include "game/ui/IconParts.h"
 #include "game/ui/NodeLookup.h"
@@ -219,7 +221,14 @@ TEST_F(MissionSelTest, ShowingHidesTheBarAndTheListStartsTheStageTutorialThatWai
   EXPECT_EQ(m_pDlg->GetTaskSceneID(), CSmUIMissionSelDlg::kNoID);
 }
 
-TEST_F(MissionSelTest, TheAchievementPromptsOkOpensTheRewardsInPlaceOfTheDialog) {
+// The rewards centre is the UI root's.
+class MissionSelRootTest : public MissionSelTest {
+ protected:
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+};
+
+TEST_F(MissionSelRootTest, TheAchievementPromptsOkOpensTheRewardsInPlaceOfTheDialog) {
+  dialogkit::WatchShows(m_Root->m_UIJiangLi, [this](bool shown) { m_Log.push_back(shown ? "rewards shown" : "rewards hidden"); });
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
   m_Log.clear();
