@@ -8,6 +8,7 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -67,7 +68,7 @@ bool CSmActivityRewardDlg::BuildDlg() {
 }
 
 void CSmActivityRewardDlg::ShowDlg(bool show) {
-  CallHook(m_ShowBackground, show);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
   CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   CSmUIXMLBase::setVisible(show);
   if (!show) return;

@@ -8,6 +8,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -110,5 +111,5 @@ void CSmUI360Helper::tableCellTouched(gx::extension::GxTableView*, gx::extension
 }
 
 void CSmUI360Helper::OpenTarget(int target) {
-  if (m_OpenTarget) m_OpenTarget(target);
+  if (CSmUIBase* ui = GetUI()) ui->OpenHelperTarget(target);
 }

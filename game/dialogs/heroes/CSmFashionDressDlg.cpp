@@ -4,6 +4,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -87,7 +88,7 @@ void CSmFashionDressDlg::ReturnToBackType() {
       }
       break;
     case kBackVipRights:
-      CallHook(features.m_ShowVipRights, true);
+      if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(true);
       break;
     case kBackStrengthen:
       CallHook(features.m_OpenEquipStrongDlg, 0);

@@ -59,10 +59,8 @@ void CSmUIMissionFail::ShowFail(bool show, bool lostTwice) {
   for (const auto& button : buttons) {
     if (gx::GxMenuItem* item = GetMenuItem(button.name)) item->setEnabled(button.enabled);
   }
-  const auto& taken = GetFeatureDlgHooks().m_IsFirstRechargeTaken;
-  if (lostTwice && !(taken && taken())) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnShouChongClicked();
-  }
+  CSmUIBase* ui = GetUI();
+  if (lostTwice && ui != nullptr && !ui->m_UIDoKeepingDlg.IsFirstRechargeTaken()) ui->m_UIMain.OnShouChongClicked();
   CallHook(GetFeatureDlgHooks().m_SetMissionExitType, static_cast<int>(kExitNone));
 }
 

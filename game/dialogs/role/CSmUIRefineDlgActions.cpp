@@ -8,6 +8,7 @@
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
@@ -28,7 +29,9 @@ const gx::GxPoint kEffectOffset(-70, -38);
 
 // The silver-for-ingots dialog, asked with a question that has a cost text.
 void AskForSilver(const char* utf8) {
-  ShowLoginMsg(LoginText(utf8), true, [] { CallHook(GetFeatureDlgHooks().m_OpenZhaoCaiShenFu); });
+  ShowLoginMsg(LoginText(utf8), true, [] {
+    if (CSmUIBase* ui = GetUI()) ui->m_UIZhaoCaiShenFuDlg.ShowDlg();
+  });
 }
 
 bool HasWholeSetRight() { return g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[kWholeSetRight] != 0; }
@@ -94,7 +97,7 @@ void CSmUIRefineDlg::OnRefineFastClicked() {
 void CSmUIRefineDlg::OnGoVipOK() {
   const SFeatureDlgHooks& features = GetFeatureDlgHooks();
   CallHook(features.m_ShowEquipStrongDlg, false);
-  CallHook(features.m_ShowVipRights, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
 }
 
 void CSmUIRefineDlg::OnSelEquipClicked() {

@@ -77,7 +77,6 @@ CSmUIBase::CSmUIBase() {
   InstallStrengthen();
   InstallShops();
   InstallActivities();
-  InstallFortune();
   InstallRewards();
   InstallMissionDialogs();
   InstallTeamExpedition();
@@ -114,10 +113,6 @@ CSmUIBase::~CSmUIBase() {
   UninstallHeroDialogs();
   UninstallBigHeroDlg();
   UninstallStrengthen();
-  UninstallShops();
-  UninstallActivities();
-  UninstallFortune();
-  UninstallRewards();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

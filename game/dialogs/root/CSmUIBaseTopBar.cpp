@@ -76,13 +76,18 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       HideWithMingGeTip(&H::m_ShowMingGeZhaoHun),
       HideEach({&H::m_ShowDayTaskDlg}),
       HideEach({&H::m_ShowSkillLearnDlg}),
-      HideEach({&H::m_ShowJiangLi}),
+      [this] { m_UIJiangLi.setVisible(false); },
       HideEach({&H::m_ShowChat}),
-      [] {
-        HideEach({&H::m_ShowNpcDlg, &H::m_ShowFosterDlg, &H::m_ShowFuLiDlg, &H::m_ShowFuLiNewDlg})();
-        CallHook(GetFeatureDlgHooks().m_HideZhaoCaiShenFu);
+      [this] {
+        HideEach({&H::m_ShowNpcDlg, &H::m_ShowFosterDlg})();
+        m_UIFuLiDlg.setVisible(false);
+        m_UIFuLiNewDlg.setVisible(false);
+        m_UIZhaoCaiShenFuDlg.setVisible(false);
       },
-      HideEach({&H::m_ShowSettings, &H::m_ShowGiftDuiHuan}),
+      [this] {
+        m_UISettings.setVisible(false);
+        m_UIGiftDuiHuan.setVisible(false);
+      },
       // A shown shop tells the server that it closed.
       [] { CallHook(GetFeatureDlgHooks().m_CloseNpcShop, true); },
       [this] {
@@ -98,7 +103,7 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       HideEach({&H::m_ShowEquipStrongDlg}),
       [this] { m_UIBoss.setVisible(false); },
       HideEach({&H::m_ShowBigHeroDlg}),
-      [] { CallHook(GetFeatureDlgHooks().m_HideVipRights); },
+      [this] { m_UINewVipRightsShow.setVisible(false); },
       // The fashion dress returns to nothing before it hides.
       [] {
         const SFeatureDlgHooks& features = GetFeatureDlgHooks();
@@ -107,7 +112,8 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       },
       [this] {
         m_UIEyptCreate.setVisible(false);
-        HideEach({&H::m_ShowMallDlg, &H::m_ShowHelper})();
+        m_UIMallDlg.setVisible(false);
+        m_UI360Helper.setVisible(false);
       },
   };
 }

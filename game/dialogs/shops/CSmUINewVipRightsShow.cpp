@@ -9,6 +9,7 @@
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/VipStanding.h"
 #include "game/protocol/SendMsg.h"
@@ -166,6 +167,8 @@ void CSmUINewVipRightsShow::OnClose() {
   // nothing.
   const uint8_t back = m_BackType;
   m_BackType = kBackNone;
-  if (back == kBackPay) CallHook(GetFeatureDlgHooks().m_OpenPayDlg, CSmUIPayDlg::kFromMain);
-  if (back == kBackPayFromMall) CallHook(GetFeatureDlgHooks().m_OpenPayDlg, CSmUIPayDlg::kFromMall);
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  if (back == kBackPay) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
+  if (back == kBackPayFromMall) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMall);
 }

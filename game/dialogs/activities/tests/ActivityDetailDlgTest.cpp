@@ -20,7 +20,8 @@ class ActivityDetailDlgTest : public LotteryTest {
     LotteryTest::SetUp();
     m_pDlg = NewDialog<CSmUIActivityDetailDlg>(8);
     m_pDlg->SetItemTips(m_pTips.get());
-    m_Root->m_UIActivitySelWnd.CSmUIXMLBase::setVisible(false);  // as the loading steps leave it
+    // The fixture's UI root, whose activity window the enter button leads to.
+    (*m_pRoot)->m_UIActivitySelWnd.CSmUIXMLBase::setVisible(false);  // as the loading steps leave it
   }
   void TearDown() override {
     g_bActivityDetailCanEnter = false;
@@ -29,9 +30,6 @@ class ActivityDetailDlgTest : public LotteryTest {
     LotteryTest::TearDown();
   }
 
-  // The UI root whose activity window the enter button leads to; made
-  // before the fixture's hooks, which stand in for its own.
-  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIActivityDetailDlg* m_pDlg = nullptr;
 };
 

@@ -10,6 +10,8 @@
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/activities/CSmUI360Helper.h"
 #include "game/dialogs/activities/tests/ActivitiesFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/protocol/MallRecords.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -41,13 +43,15 @@ class HelperGuideTest : public ActivitiesTest {
                            {Button("bt_gold1", 10, 10, 90, 90), Text("lab_name", 100, 10, 400, 40),
                             Text("lab_txt1", 100, 50, 500, 90), Button("bt_qianwang1", 540, 30, 640, 70)}))})});
     LoadGuide({"5\tfive\t28\tgo silver\t0\t901\tSilver",
-               "2\t\t21\tstrengthen\t0\t902\tStrengthen",
+               "2\t\t28\tfortune\t0\t902\tFortune",
                "# a line for the table's editors",
-               "2\ttwo\t99\t100%s of it\t0\t903\tUnknown %d",
+               "2\ttwo\t39\t100%s of it\t0\t903\tMall %d",
                "7\tseven\t23\tlearn\t0\t904\tSkills",
                "7\tseven again\t38\ttasks\t0\t905\tTasks"});
+    // The go buttons' targets open the UI root's dialogs.
+    CSmUIBase& ui = MakeRoot();
+    dialogkit::WatchShows(ui.m_UIZhaoCaiShenFuDlg, [this](bool shown) { m_Log.push_back(shown ? "fortune" : "fortune hidden"); });
     m_pGuide = NewDialog<CSmUI360Helper>();
-    m_pGuide->SetOpenTarget([this](int target) { m_Log.push_back("target " + std::to_string(target)); });
   }
   void TearDown() override {
     GetExcelDataTable360Helpler().Clear();
@@ -97,9 +101,9 @@ TEST_F(HelperGuideTest, CategoriesShowByIdWithTheirLastNameAndTheFirstSelected) 
   EXPECT_EQ(EntryCount(), 2);
   // The table's texts as they stand, a '%' too: the name from column 6, the
   // description from column 3.
-  EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_name")), "Unknown %d");
+  EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_name")), "Mall %d");
   EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_txt1")), "100%s of it");
-  EXPECT_EQ(TextOf(Entry(0)->GetLabel("lab_name")), "Strengthen");
+  EXPECT_EQ(TextOf(Entry(0)->GetLabel("lab_name")), "Fortune");
   EXPECT_TRUE(m_pGuide->GetSubHelper().isVisible());
   EXPECT_EQ(m_Log, (Log{"background shown large"}));
 }
@@ -120,19 +124,26 @@ TEST_F(HelperGuideTest, ATouchedCategoryIsMarkedAndAShowReturnsToTheFirst) {
   EXPECT_EQ(m_Log, (Log{"background shown large", "background hidden large", "background shown large"}));
 }
 
+// Target 39 asks for the mall's goods behind the waiting box; 28 opens the
+// fortune.
 TEST_F(HelperGuideTest, AGoButtonClosesTheGuideAndOpensItsEntrysTarget) {
   m_pGuide->setVisible(true);
   m_Log.clear();
+  Sent();
   for (unsigned row : {1u, 0u}) {
     m_pGuide->GetSubHelper().OnGoClicked(Entry(row)->GetMenuItem("bt_qianwang1"));
     EXPECT_FALSE(m_pGuide->isVisible());
   }
-  EXPECT_EQ(m_Log, (Log{"background hidden large", "target 99", "background hidden large", "target 21"}));
+  EXPECT_EQ(m_Log, (Log{"background hidden large", "waiting", "background hidden large", "fortune"}));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_MallGoodsInfo);
   // A button outside the list's cells opens nothing.
   m_Log.clear();
   m_pGuide->GetSubHelper().OnGoClicked(m_pGuide->GetMenuItem("bt_close"));
   m_pGuide->GetSubHelper().OnGoClicked(nullptr);
   EXPECT_TRUE(m_Log.empty());
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(HelperGuideTest, TheMoneyShowsIngotsSilverAndCombatPower) {

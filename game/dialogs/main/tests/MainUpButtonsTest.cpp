@@ -6,7 +6,6 @@
 
 #include "game/dialogs/main/tests/MainUpFixture.h"
 #include "game/dialogs/tests/support/TestRoot.h"
-#include "gx/scene/GxScene.h"
 
 namespace {
 
@@ -57,13 +56,19 @@ class MainUpButtonsTest : public MainUpTest {
 // centre server and the board prize (1, 1, 0) to the game server, each byte
 // after its one-byte kind mark.
 const std::vector<dialogkit::SSentMsg> kArenaRequests = {{40201, {1, 0, 1, 2}}, {30227, {1, 1, 1, 1, 1, 0}}};
+// The UI root's ranking board shown after the close: its large backdrop
+// shows (the bar put back, then hidden) as the board shows and again as its
+// page does.
+const Log kBoardShown = {"close all", "bar shown checked", "bar hidden checked", "bar shown checked",
+                         "bar hidden checked"};
 
 TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
   ASSERT_TRUE(m_Recorder.IsConnected());
   const SButtonCase cases[] = {
       {"bt_chat", {"close all", "chat"}, {}, false},
-      // The ranking board, the arena and the dead war: below, with the UI root.
-      {"bt_buzhen", {"close all"}, {}, false},
+      // The dialogs the ranking board, the arena and the dead war reach in the
+      // UI root: below.
+      {"bt_buzhen", kBoardShown, {}, false},
       {"bt_qianghua", {"close all", "strengthening"}, {}, true},
       {"bt_HunPo", {"close all", "soul summoning"}, {}, false},
       {"bt_JuHun", {"close all", "soul summoning"}, {}, false},
@@ -104,7 +109,7 @@ TEST_F(MainUpButtonsTest, TheOpenersOfOtherDialogs) {
        [](CSmUIMainUp& bar) { bar.OpenBigHeroTraining(); }},
       {{"OpenMingGeZhaoHun", {"close all", "soul summoning"}, {}, false},
        [](CSmUIMainUp& bar) { bar.OpenMingGeZhaoHun(); }},
-      {{"OpenCreditBoardDirect", {"close all"}, {}, false}, [](CSmUIMainUp& bar) { bar.OpenCreditBoardDirect(); }},
+      {{"OpenCreditBoardDirect", kBoardShown, {}, false}, [](CSmUIMainUp& bar) { bar.OpenCreditBoardDirect(); }},
       {{"OpenDeadWar", {"close all", "waiting shown"}, {{30221, {}}}, false},
        [](CSmUIMainUp& bar) { bar.OpenDeadWar(); }},
   };
@@ -116,16 +121,15 @@ TEST_F(MainUpButtonsTest, TheOpenersOfOtherDialogs) {
 // group selection will come over its backdrop.
 TEST_F(MainUpButtonsTest, TheCompetitionButtonsReachTheRootsDialogs) {
   ASSERT_TRUE(m_Recorder.IsConnected());
-  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
-  CSmUIBase& ui = *root;
+  CSmUIBase& ui = **m_pRoot;
   const struct {
     SButtonCase expected;
     std::function<void()> press;
     std::function<bool()> reached;
   } cases[] = {
-      {{"bt_buzhen", {"close all"}, {}, false}, [&] { Press(m_pBar, ButtonNamed("bt_buzhen")); },
+      {{"bt_buzhen", kBoardShown, {}, false}, [&] { Press(m_pBar, ButtonNamed("bt_buzhen")); },
        [&] { return ui.m_UICreditBaord.isVisible(); }},
-      {{"OpenCreditBoardDirect", {"close all"}, {}, false}, [&] { m_pBar->OpenCreditBoardDirect(); },
+      {{"OpenCreditBoardDirect", kBoardShown, {}, false}, [&] { m_pBar->OpenCreditBoardDirect(); },
        [&] { return ui.m_UICreditBaord.isVisible(); }},
       {{"bt_JingJi", {"close all", "waiting shown"}, kArenaRequests, false},
        [&] { Press(m_pBar, ButtonNamed("bt_JingJi")); }, [&] { return ui.m_UIGymkhana.IsWaitServerRt(); }},
@@ -153,8 +157,10 @@ TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp
   Check({"OpenSkillLearn 1", {}, {}, false}, [&] { m_pBar->OpenSkillLearn(1); });
 }
 
-// Without the feature dialogs the buttons only close, and nothing fails.
+// Without the feature dialogs and the UI root the buttons only close, and
+// nothing fails.
 TEST_F(MainUpButtonsTest, WithoutTheFeatureDialogsOnlyTheCloseStepsRun) {
+  m_pRoot.reset();
   GetFeatureDlgHooks() = SFeatureDlgHooks();
   for (const char* button : {"bt_chat", "bt_buzhen", "bt_qianghua", "bt_Mail", "bt_map", "bt_daxia", "bt_Foster"}) {
     m_Log.clear();

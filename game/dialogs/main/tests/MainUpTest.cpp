@@ -7,7 +7,6 @@
 #include "game/dialogs/main/tests/MainUpFixture.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/ui/ScreenFitting.h"
-#include "gx/scene/GxScene.h"
 
 namespace {
 
@@ -102,13 +101,14 @@ TEST_F(MainUpTest, TheToggleOpensClosesAndClosesEverythingAfterShowCloseButton) 
 
 TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsks) {
   CSmUIRoleWnd* role = NewWindow();
-  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  const dialogkit::CTestRoot& root = *m_pRoot;
   m_pBar->SetRoleWnd(role);
   role->SetNeedBackBoardWnd(true);
   m_pBar->ShowCloseButton();
   m_Log.clear();
   m_pBar->OnMainMenu();
-  EXPECT_EQ(m_Log, (roletest::Log{"close all"}));
+  // The board over its large backdrop, the bar hidden.
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked", "bar hidden checked"}));
   EXPECT_TRUE(root->m_UICreditBaord.isVisible()) << "the root's ranking board";
   EXPECT_FALSE(role->IsNeedBackBoardWnd());
 }
@@ -200,7 +200,7 @@ TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
   EXPECT_EQ(closed, 0);
 
   // The arena is the UI root's.
-  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  const dialogkit::CTestRoot& root = *m_pRoot;
   m_Log.clear();
   m_Players.m_Own.m_CharInfo.m_Level = 12;
   m_pBar->OpenGymkhana();

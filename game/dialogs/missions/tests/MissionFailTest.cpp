@@ -40,7 +40,6 @@ class MissionFailTest : public AfterBattleTest {
     g_BattlePresentMng.SetHooks(&m_View);
     SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
     hooks.m_SetMissionExitType = [this](int type) { m_Log.push_back("exit " + std::to_string(type)); };
-    hooks.m_IsFirstRechargeTaken = [this] { return m_bRecharged; };
     m_pDlg = m_Stage.Add<CSmUIMissionFail>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
@@ -54,10 +53,11 @@ class MissionFailTest : public AfterBattleTest {
   }
   bool Enabled(const char* name) { return m_pDlg->GetMenuItem(name)->isEnabled(); }
 
+  // The UI root, whose monthly card dialog knows whether the first
+  // recharge's package was taken.
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CLeftView m_View{m_Log};
   CSmUIMissionFail* m_pDlg = nullptr;
-  bool m_bRecharged = false;
 };
 
 TEST_F(MissionFailTest, ButtonsFollowTheOpenLevelsAndTheSecondNamesStay) {
@@ -84,7 +84,10 @@ TEST_F(MissionFailTest, TheFirstRechargeOpensOnlyOnARepeatedLossWhileOffered) {
   } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lostTwice << c.recharged);
-    m_bRecharged = c.recharged;
+    SGS2CC_Keeping_Init card;
+    card.m_Byte3 = c.recharged ? 1 : 0;
+    card.m_Byte4 = c.recharged ? 1 : 0;
+    (*m_pRoot)->m_UIDoKeepingDlg.SetKeepingInit(card);
     m_Log.clear();
     m_pDlg->ShowFail(true, c.lostTwice);
     // The main screen's first-recharge button asks for its package.

@@ -6,6 +6,8 @@
 
 #include "game/dialogs/role/RefineRules.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -120,12 +122,15 @@ TEST_F(RefinePageTest, TheWholeSetNeedsTheVipRightAndCostsTheLowestItem) {
   PressRefine("bt_refineFast");
   EXPECT_EQ(Messages(), Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级?"});
   EXPECT_TRUE(Sent().empty());
+  // The VIP privileges are the UI root's: they open on the page after the
+  // player's (VIP 0).
+  dialogkit::CTestRoot root(m_Stage.Stage());
+  dialogkit::WatchVipPages(*root, [this](int page) { m_Log.push_back("vip page " + std::to_string(page)); });
   SFeatureDlgHooks& features = GetFeatureDlgHooks();
   features.m_ShowEquipStrongDlg = [this](bool show) { m_Log.push_back(show ? "frame shown" : "frame hidden"); };
-  features.m_ShowVipRights = [this](bool show) { m_Log.push_back(show ? "vip shown" : "vip next level"); };
   m_Log.clear();
   AnswerOk();
-  EXPECT_EQ(m_Log, (Log{"frame hidden", "vip next level"}));
+  EXPECT_EQ(m_Log, (Log{"frame hidden", "vip page 1"}));
   g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[11] = 1;
   PressRefine("bt_refineFast");
   const std::vector<dialogkit::SSentMsg> sent = Sent();

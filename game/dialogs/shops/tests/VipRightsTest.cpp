@@ -10,6 +10,7 @@
 #include "game/dialogs/shops/CSmUINewVipRightsShow.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/tests/VipFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 
 namespace shopstest {
 namespace {
@@ -178,25 +179,17 @@ TEST_F(VipRightsTest, TheFashionButtonHandsOverToTheFashionDressReturningHere) {
   EXPECT_EQ(m_Log, (Log{"full background hidden", "bar shown checked", "dress back 2", "dress shown"}));
 }
 
-// The recharge dialog and the privileges joined as the UI root joins them.
+// The UI root's recharge dialog and privileges.
 class VipRightsBackTest : public VipRightsTest {
  protected:
   void SetUp() override {
     VipRightsTest::SetUp();
-    m_pPay = m_Stage.Add<CSmUIPayDlg>(16);
-    m_pPay->setVisible(false);
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_OpenPayDlg = [this](int from) { m_pPay->OpenPayDlg(from); };
-    features.m_ShowVipRights = [this](bool keepPage) { m_pDlg->ShowDlg(keepPage); };
-    features.m_HideVipRights = [this] { m_pDlg->setVisible(false); };
-    features.m_SetVipRightsBackType = [this](uint8_t type) { m_pDlg->SetBackType(type); };
-    features.m_SetVipShowLv = [this](int level) { m_pDlg->SetVipShowLv(level); };
-    features.m_ShowMallDlg = [this](bool show) { m_Log.push_back(show ? "mall shown" : "mall hidden"); };
-    features.m_ShowTip = [this](const std::string& gbk) { m_Log.push_back("tip " + GB18030ToUTF8(gbk)); };
-    SGS2CC_Pay_RequestRt list;
-    list.m_Rows.resize(2);
-    m_pPay->OnPayListRt(list);
-    m_pPay->setVisible(false);
+    CSmUIBase& ui = MakeRoot({kVipAndPayStep});
+    m_pDlg = &ui.m_UINewVipRightsShow;
+    ASSERT_TRUE(m_pDlg->IsBuild());
+    dialogkit::WatchShows(ui.m_UIMallDlg, [this](bool shown) { m_Log.push_back(shown ? "mall shown" : "mall hidden"); });
+    GetFeatureDlgHooks().m_ShowTip = [this](const std::string& gbk) { m_Log.push_back("tip " + GB18030ToUTF8(gbk)); };
+    m_pPay = &HeldPayDlg();
   }
   Log Mall() {
     Log mall;
