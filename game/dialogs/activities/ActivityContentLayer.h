@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "game/dialogs/activities/CSmUIDynamicActivityRewardSub.h"
@@ -32,7 +31,6 @@ class ActivityContentLayer : public CComContentLayer {
   // Another activity than the one shown starts at the top.
   void ShowActivity(uint32_t activityID);
   void RefreshActivity() { ShowActivity(m_nActivityID); }
-  void SetOnLink(std::function<void(uint8_t kind)> onLink) { m_LinkButton.SetOnLink(std::move(onLink)); }
 
   uint32_t GetActivityID() const { return m_nActivityID; }
   int GetRewardCount() const { return m_nRewardCount; }

@@ -68,7 +68,7 @@ bool CSmActivityRewardDlg::BuildDlg() {
 }
 
 void CSmActivityRewardDlg::ShowDlg(bool show) {
-  CallHook(m_ShowBackground, show);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
   CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   CSmUIXMLBase::setVisible(show);
   if (!show) return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "game/protocol/ItemRequestRecords.h"
@@ -44,8 +43,6 @@ class CSmActivityRewardDlg : public CSmUIXMLBase {
   void OnShowRewards();
   void OnClose() { ShowDlg(false); }
 
-  // The backdrop behind the dialog, shown or hidden with it.
-  void SetShowBackground(std::function<void(bool show)> showBackground) { m_ShowBackground = std::move(showBackground); }
   void SetItemTips(CItemTips* tips) { m_pTips = tips; }
   void SetGetRewardDlg(CSmActivityGetRewardDlg* dialog) { m_pGetRewardDlg = dialog; }
 
@@ -88,7 +85,6 @@ class CSmActivityRewardDlg : public CSmUIXMLBase {
   // A roll asked and not yet answered.
   bool m_bRollPending = false;
   std::array<gx::GxNode*, 6> m_Dice{};
-  std::function<void(bool show)> m_ShowBackground;
   CItemTips* m_pTips = nullptr;
   CSmActivityGetRewardDlg* m_pGetRewardDlg = nullptr;
 };

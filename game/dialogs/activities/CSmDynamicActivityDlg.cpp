@@ -4,6 +4,7 @@
 #include "game/dialogs/activities/TableViewActivityNameListLayer.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/NodeLookup.h"
@@ -51,7 +52,6 @@ bool CSmDynamicActivityDlg::BuildDlg() {
   if (window == nullptr) return true;
   m_pContentLayer = ActivityContentLayer::create();
   if (m_pContentLayer == nullptr) return true;
-  m_pContentLayer->SetOnLink([this](uint8_t kind) { OnLink(kind); });
   if (gx::GxNode* titleBack = GetImage("pic_HD_Title_back")) {
     if (auto* title = dynamic_cast<CSmLabel*>(getChildByName(titleBack, "lbl_HD_Title"))) {
       m_pContentLayer->SetRelativeTitle(title);
@@ -68,7 +68,7 @@ bool CSmDynamicActivityDlg::BuildDlg() {
 
 void CSmDynamicActivityDlg::setVisible(bool show) {
   if (show != isVisible()) {
-    CallHook(m_ShowBackground, show);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
     CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   }
   if (show) RefreshActivityList();
@@ -96,5 +96,5 @@ void CSmDynamicActivityDlg::RebuildContent(float) {
 
 void CSmDynamicActivityDlg::OnLink(uint8_t kind) {
   setVisible(false);
-  CallHook(m_OpenOffer, kind);
+  if (CSmUIBase* ui = GetUI()) ui->OpenPaymentOffer(kind);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "game/ui/CSmUIXMLBase.h"
 
@@ -27,22 +26,17 @@ class CSmDynamicActivityDlg : public CSmUIXMLBase {
   void RefreshActivityContent();
   void OnCloseClicked() { setVisible(false); }
 
-  // The backdrop behind the dialog, shown or hidden with it.
-  void SetShowBackground(std::function<void(bool show)> showBackground) { m_ShowBackground = std::move(showBackground); }
-  // The payment offer of a link kind (1 first recharge, 2 monthly card, 3
-  // VIP package), opened after the dialog hid.
-  void SetOpenOffer(std::function<void(uint8_t kind)> openOffer) { m_OpenOffer = std::move(openOffer); }
+  // The content's link button: the dialog hides, then the payment offer of
+  // the link kind opens (1 first recharge, 2 monthly card, 3 VIP package).
+  void OnLink(uint8_t kind);
 
   TableViewActivityNameListLayer* GetNameList() const { return m_pNameList; }
   ActivityContentLayer* GetContentLayer() const { return m_pContentLayer; }
 
  private:
-  void OnLink(uint8_t kind);
   void RebuildContent(float dt);
 
   TableViewActivityNameListLayer* m_pNameList = nullptr;
   ActivityContentLayer* m_pContentLayer = nullptr;
-  std::function<void(bool show)> m_ShowBackground;
-  std::function<void(uint8_t kind)> m_OpenOffer;
   bool m_bContentPending = false;
 };

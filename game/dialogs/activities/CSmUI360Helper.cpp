@@ -109,5 +109,5 @@ void CSmUI360Helper::tableCellTouched(gx::extension::GxTableView*, gx::extension
 }
 
 void CSmUI360Helper::OpenTarget(int target) {
-  if (m_OpenTarget) m_OpenTarget(target);
+  if (CSmUIBase* ui = GetUI()) ui->OpenHelperTarget(target);
 }

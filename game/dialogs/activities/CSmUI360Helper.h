@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "game/dialogs/activities/CSmUI360SubHelper.h"
 #include "game/ui/CSmUIXMLBase.h"
 
@@ -32,8 +29,7 @@ class CSmUI360Helper : public CSmUIXMLBase {
   void OnScrollWndScroll(CSmUIXMLBase* item, unsigned row) override;
   void tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) override;
 
-  // What an entry's go button opens, by its target number.
-  void SetOpenTarget(std::function<void(int target)> openTarget) { m_OpenTarget = std::move(openTarget); }
+  // An entry's go button: the UI root opens its target.
   void OpenTarget(int target);
 
   CSmUI360SubHelper& GetSubHelper() { return m_SubHelper; }
@@ -45,5 +41,4 @@ class CSmUI360Helper : public CSmUIXMLBase {
   CSmUI360SubHelper m_SubHelper{*this};
   CSmLabel* m_pFrameLabel = nullptr;
   int m_nSelected = 0;
-  std::function<void(int target)> m_OpenTarget;
 };

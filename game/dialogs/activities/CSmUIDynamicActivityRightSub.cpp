@@ -1,6 +1,7 @@
 #include "game/dialogs/activities/CSmUIDynamicActivityRightSub.h"
 
 #include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
@@ -68,5 +69,6 @@ void CSmUIDynamicActivityRightSubButton::SetLinkKind(uint8_t kind) {
 }
 
 void CSmUIDynamicActivityRightSubButton::OnLinkClicked() {
-  if (m_nLinkKind >= 1 && m_nLinkKind <= kLastLinkKind && m_OnLink) m_OnLink(m_nLinkKind);
+  if (m_nLinkKind < 1 || m_nLinkKind > kLastLinkKind) return;
+  if (CSmUIBase* ui = GetUI()) ui->m_DynamicActivityDlg.OnLink(m_nLinkKind);
 }

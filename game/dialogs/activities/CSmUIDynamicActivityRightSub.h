@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "game/ui/CSmUIXMLBase.h"
@@ -31,11 +30,10 @@ class CSmUIDynamicActivityRightSubButton : public CSmUIXMLBase {
   // The kind and, for 1 to 3, the button's text.
   void SetLinkKind(uint8_t kind);
   uint8_t GetLinkKind() const { return m_nLinkKind; }
-  // What a press on a linked button opens, with the kind.
-  void SetOnLink(std::function<void(uint8_t kind)> onLink) { m_OnLink = std::move(onLink); }
+  // A press on a linked button: the UI root's dynamic activity dialog takes
+  // the kind.
   void OnLinkClicked();
 
  private:
   uint8_t m_nLinkKind = 0;
-  std::function<void(uint8_t kind)> m_OnLink;
 };

@@ -8,9 +8,9 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/RewardIcon.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/WelfareRecords.h"
 #include "game/state/GameData.h"
@@ -28,7 +28,6 @@
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "gx/sprites/GxSprite.h"
-#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -174,9 +173,9 @@ void CSmUIFuLiDlg::OnRollStepDone() {
 
 void CSmUIFuLiDlg::OnCloseClicked() {
   setVisible(false);
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (hooks.m_IsWishTreeFlag && hooks.m_IsWishTreeFlag()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIWishTreeDlg.RequestWishTreeInfo(false);
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && ui->m_UIActivitySelWnd.IsWishTreeFlag()) {
+    ui->m_UIWishTreeDlg.RequestWishTreeInfo(false);
   }
 }
 

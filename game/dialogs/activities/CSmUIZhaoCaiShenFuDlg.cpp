@@ -70,6 +70,11 @@ int CSmUIZhaoCaiShenFuDlg::GetSilverGain() const {
   return ROUND(gain);
 }
 
+void CSmUIZhaoCaiShenFuDlg::ShowDlg() {
+  RefreshInfo();
+  setVisible(true);
+}
+
 void CSmUIZhaoCaiShenFuDlg::RefreshInfo() {
   if (m_pInfoLabel == nullptr) return;
   const uint16_t free = FortuneFreeLeft();

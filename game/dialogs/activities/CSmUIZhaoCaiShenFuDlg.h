@@ -15,6 +15,8 @@ class CSmUIZhaoCaiShenFuDlg : public CSmUIXMLBase {
   CSmUIZhaoCaiShenFuDlg();
 
   bool BuildDlg();
+  // Shown with the offer's label redrawn.
+  void ShowDlg();
   // The offer's label redrawn: the free exchanges left (green) or the ingot
   // cost (white), with the silver of one exchange. Nothing before building.
   void RefreshInfo();

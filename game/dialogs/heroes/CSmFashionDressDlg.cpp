@@ -88,7 +88,7 @@ void CSmFashionDressDlg::ReturnToBackType() {
       }
       break;
     case kBackVipRights:
-      CallHook(features.m_ShowVipRights, true);
+      if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(true);
       break;
     case kBackStrengthen:
       CallHook(features.m_OpenEquipStrongDlg, 0);

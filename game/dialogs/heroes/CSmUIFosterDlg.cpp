@@ -9,9 +9,8 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/heroes/FreeCountColours.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -65,9 +64,10 @@ bool FreeLeft(int mode) {
 
 void AskToBuyIngots() {
   ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true, [] {
-    const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    CallHook(hooks.m_OpenPayDlg, 0);
-    CallHook(hooks.m_HideZhaoCaiShenFu);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
+      ui->m_UIZhaoCaiShenFuDlg.setVisible(false);
+    }
   });
 }
 
@@ -205,7 +205,9 @@ void CSmUIFosterDlg::OnFoster() {
 void CSmUIFosterDlg::OnFastFoster() {
   if (g_GameData.m_sVipInfo.m_VipLevel == 0) {
     ShowLoginMsg(LoginText("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
-                 [] { CallHook(GetFeatureDlgHooks().m_ShowVipRights, false); });
+                 [] {
+                   if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
+                 });
     return;
   }
   if (RefuseRoleOrZhanHun(FindRole())) return;

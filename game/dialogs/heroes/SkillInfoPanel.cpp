@@ -13,8 +13,7 @@
 #include "game/data/CTextTable.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CSmLabel.h"
@@ -76,7 +75,10 @@ void ShowNotice(const char* utf8) { ShowLoginMsg(Gbk(utf8)); }
 // Too little silver: the question that leads to the fortune dialog.
 void AskForSilver() {
   ShowLoginMsg(Gbk("银两不足，是否前往财神到进行招财?"), true,
-               [] { CallHook(GetFeatureDlgHooks().m_OpenZhaoCaiShenFu); }, {});
+               [] {
+                 if (CSmUIBase* ui = GetUI()) ui->m_UIZhaoCaiShenFuDlg.ShowDlg();
+               },
+               {});
 }
 
 constexpr const char* kLevelShort = "等级不足，不可以学习技能。";

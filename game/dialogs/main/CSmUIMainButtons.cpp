@@ -59,18 +59,22 @@ void CSmUIMain::OnHuoDongClicked() {
 
 void CSmUIMain::OnJingJiClicked() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowJiangLi, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIJiangLi.setVisible(true);
   SCC2GS_RequestList request;
   SendMsgClientToGameServer(NMSG_C_GS_RequestList, request, false);
   ShowWaiting();
 }
 
-void CSmUIMain::OnShangChengClicked() { CallHook(GetFeatureDlgHooks().m_RequestMallGoods, 0); }
+void CSmUIMain::OnShangChengClicked() {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMallDlg.RequestMallGoods(false);
+}
 
-void CSmUIMain::OnZhaoCaiClicked() { CallHook(GetFeatureDlgHooks().m_OpenZhaoCaiShenFu); }
+void CSmUIMain::OnZhaoCaiClicked() {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIZhaoCaiShenFuDlg.ShowDlg();
+}
 
 void CSmUIMain::OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) {
-  CallHook(GetFeatureDlgHooks().m_SetZhaoCaiShenFu, info);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIZhaoCaiShenFuDlg.SetZhaoCaiInfo(info);
 }
 
 void CSmUIMain::OnGymkhanaPrizeClicked() {
@@ -141,9 +145,10 @@ void CSmUIMain::OnChatClicked() {
 }
 
 void CSmUIMain::OnBaoYueClicked() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (!hooks.m_IsHaveKeeping || !hooks.m_IsHaveKeeping()) {
-    CallHook(hooks.m_ShowDoKeepingDlg);
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  if (!ui->m_UIDoKeepingDlg.IsHaveKeeping()) {
+    ui->m_UIDoKeepingDlg.ShowDlg(false);
     return;
   }
   SCC2GS_Keeping_RequestOpen request;
@@ -163,22 +168,25 @@ void CSmUIMain::RequestPackageInclude2() {
 
 void CSmUIMain::OnSystemClicked() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowSettings, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UISettings.setVisible(true);
 }
 
 void CSmUIMain::OnAddMoneyPointClicked() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_OpenPayDlg, 0);
-  CallHook(hooks.m_HideZhaoCaiShenFu);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
+    ui->m_UIZhaoCaiShenFuDlg.setVisible(false);
+  }
 }
 
 void CSmUIMain::OnDynamicActivityClicked() {
   SSimpleComMsg request;
   SendMsgClientToGameServer(NMSG_C_GS_ACTIVITY_AskDynamicActivity, request, false);
-  CallHook(GetFeatureDlgHooks().m_ShowDynamicActivity);
+  if (CSmUIBase* ui = GetUI()) ui->m_DynamicActivityDlg.setVisible(true);
 }
 
-void CSmUIMain::OnVipClicked() { CallHook(GetFeatureDlgHooks().m_ShowVipRights, false); }
+void CSmUIMain::OnVipClicked() {
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
+}
 
 void CSmUIMain::OnRoleClicked() {
   if (m_pMainUp != nullptr) m_pMainUp->OnPersonAttr();
@@ -189,7 +197,9 @@ void CSmUIMain::OnJingYinClicked() {
   SendMsgClientToGameServer(NMSG_C_GS_OpenJingYingMissionDlg, request, false);
 }
 
-void CSmUIMain::OnYaoJiangClicked() { CallHook(GetFeatureDlgHooks().m_ShowActivityReward, true); }
+void CSmUIMain::OnYaoJiangClicked() {
+  if (CSmUIBase* ui = GetUI()) ui->m_ActivityRewardDlg.ShowDlg(true);
+}
 
 void CSmUIMain::OnGongGaoClicked() {
   if (m_pNoticeDlg != nullptr) m_pNoticeDlg->ShowDlg(true);
@@ -206,7 +216,7 @@ void CSmUIMain::OnRiChangClicked() { CallHook(GetFeatureDlgHooks().m_ShowDayTask
 
 void CSmUIMain::OnQianDaoClicked() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_OpenFuLiNewDlg);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIFuLiNewDlg.ShowDlg();
 }
 
 void CSmUIMain::OnJingJiChangClicked() {
@@ -215,7 +225,7 @@ void CSmUIMain::OnJingJiChangClicked() {
 
 void CSmUIMain::OnGuideClicked() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowHelper, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UI360Helper.setVisible(true);
 }
 
 void CSmUIMain::RequestActivityMissionDlg(int id, int flag) {

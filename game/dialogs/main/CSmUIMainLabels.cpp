@@ -10,7 +10,7 @@
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -69,7 +69,7 @@ void CSmUIMain::RefreshMoneyAndVigor() {
     SetLabelBMFontText(FindAs<gx::GxLabelBMFont>("text_money"), "%s", GetPlayerCurrencyText(eCurrency_Money, *player));
     SetLabelBMFontText(FindAs<gx::GxLabelBMFont>("text_tili"), "%d/%d", player->m_CharInfo.m_Vigor, player->m_CharInfo.m_MaxVigor);
   }
-  CallHook(GetFeatureDlgHooks().m_RefreshJiangLi);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIJiangLi.RefreshMoney();
 }
 
 void CSmUIMain::RefreshLevel() {
@@ -213,12 +213,12 @@ void CSmUIMain::ShowMainIcons(bool show) {
 }
 
 void CSmUIMain::OnKeepingState() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  const CSmUIBase* ui = GetUI();
   ShowNode(Find("bt_BaoYue"), true);
-  const bool hasCard = hooks.m_IsHaveKeeping && hooks.m_IsHaveKeeping();
-  const bool pointToday = hooks.m_IsTodayCanGetPoint && hooks.m_IsTodayCanGetPoint();
+  const bool hasCard = ui != nullptr && ui->m_UIDoKeepingDlg.IsHaveKeeping();
+  const bool pointToday = ui != nullptr && ui->m_UIDoKeepingDlg.IsTodayCanGetPoint();
   SetButtonTipMark(1, !hasCard || pointToday);
-  const bool recharged = hooks.m_IsFirstRechargeTaken && hooks.m_IsFirstRechargeTaken();
+  const bool recharged = ui != nullptr && ui->m_UIDoKeepingDlg.IsFirstRechargeTaken();
   ShowNode(Find("bt_ShouChong"), !recharged);
 }
 

@@ -113,7 +113,7 @@ void CSmUIMainUp::OpenMingGeZhaoHun() {
 
 void CSmUIMainUp::OnMail() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowFuLiNewDlg, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIFuLiNewDlg.setVisible(true);
 }
 
 void CSmUIMainUp::OnMap() {

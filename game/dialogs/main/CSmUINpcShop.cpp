@@ -7,11 +7,10 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -146,9 +145,10 @@ bool CSmUINpcShop::BuyItem(uint32_t goodsID, int price, unsigned long long itemI
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
   if (ingots < price) {
     ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true, [] {
-      const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-      CallHook(hooks.m_OpenPayDlg, 0);
-      CallHook(hooks.m_HideZhaoCaiShenFu);
+      if (CSmUIBase* ui = GetUI()) {
+        ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
+        ui->m_UIZhaoCaiShenFuDlg.setVisible(false);
+      }
     });
     return false;
   }
@@ -179,7 +179,7 @@ bool CSmUINpcShop::BuyItem(uint32_t goodsID, int price, unsigned long long itemI
 void CSmUINpcShop::OnVipLimitConfirmed() {
   HideTips();
   Close(true);
-  CallHook(GetFeatureDlgHooks().m_ShowVipRights, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
 }
 
 void CSmUINpcShop::RefreshIngots() {
@@ -236,7 +236,9 @@ void CSmUINpcShop::OnCloseClicked() {
   Close(true);
 }
 
-void CSmUINpcShop::OnChongZhiClicked() { CallHook(GetFeatureDlgHooks().m_OpenPayDlg, 1); }
+void CSmUINpcShop::OnChongZhiClicked() {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMall);
+}
 
 void CSmUINpcShop::OnBuyClicked(gx::GxObject* sender) {
   HideTips();

@@ -1,10 +1,9 @@
 // The big-hero chapter page's runs: the stage run rules at consumption kind
 // 8, extra runs bought under VIP right 8, and the run again after a battle.
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
 #include "game/dialogs/missions/StageRunRules.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -51,7 +50,7 @@ void CSmUIBigHeroChild2Dlg::OnBuyTimesOK() {
 void CSmUIBigHeroChild2Dlg::OnGoVipOK() {
   setVisible(false);
   // The privileges open on the next VIP level's page.
-  CallHook(GetFeatureDlgHooks().m_ShowVipRights, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
 }
 
 void CSmUIBigHeroChild2Dlg::DoAgain() {

@@ -4,7 +4,6 @@
 #include "game/dialogs/missions/CSmUIMissionFail.h"
 
 #include "game/battle/playback/SBattlePresentMng.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
@@ -59,10 +58,8 @@ void CSmUIMissionFail::ShowFail(bool show, bool lostTwice) {
   for (const auto& button : buttons) {
     if (gx::GxMenuItem* item = GetMenuItem(button.name)) item->setEnabled(button.enabled);
   }
-  const auto& taken = GetFeatureDlgHooks().m_IsFirstRechargeTaken;
-  if (lostTwice && !(taken && taken())) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnShouChongClicked();
-  }
+  CSmUIBase* ui = GetUI();
+  if (lostTwice && ui != nullptr && !ui->m_UIDoKeepingDlg.IsFirstRechargeTaken()) ui->m_UIMain.OnShouChongClicked();
   if (CGameLayerOps* game = GetGameLayerOps()) game->SetMissionExitType(kExitNone);
 }
 

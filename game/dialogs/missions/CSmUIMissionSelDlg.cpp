@@ -166,7 +166,7 @@ void CSmUIMissionSelDlg::SetNowTaskSceneID(uint32_t stageID) {
 void CSmUIMissionSelDlg::OnTiLiInfo() {
   ShowLoginMsg(LoginText("第五关三星通关，得到5体力成就奖励。是否查看成就奖励？"), true, [this] {
     OnClose();
-    CallHook(GetFeatureDlgHooks().m_ShowJiangLi, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIJiangLi.setVisible(true);
   });
 }
 

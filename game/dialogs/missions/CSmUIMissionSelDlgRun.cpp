@@ -2,10 +2,9 @@
 // test, free runs, runs bought for ingots within the day's VIP allowance,
 // and the three stars a sweep needs.
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/missions/StageRunRules.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -50,7 +49,7 @@ void CSmUIMissionSelDlg::OnBuyTimesOK() {
 void CSmUIMissionSelDlg::OnGoVipOK() {
   setVisible(false);
   // The privileges open on the next VIP level's page.
-  CallHook(GetFeatureDlgHooks().m_ShowVipRights, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
 }
 
 void CSmUIMissionSelDlg::SendPrepare(uint32_t stageID) {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRefineDlg.h"
@@ -29,7 +28,9 @@ const gx::GxPoint kEffectOffset(-70, -38);
 
 // The silver-for-ingots dialog, asked with a question that has a cost text.
 void AskForSilver(const char* utf8) {
-  ShowLoginMsg(LoginText(utf8), true, [] { CallHook(GetFeatureDlgHooks().m_OpenZhaoCaiShenFu); });
+  ShowLoginMsg(LoginText(utf8), true, [] {
+    if (CSmUIBase* ui = GetUI()) ui->m_UIZhaoCaiShenFuDlg.ShowDlg();
+  });
 }
 
 bool HasWholeSetRight() { return g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[kWholeSetRight] != 0; }
@@ -93,9 +94,10 @@ void CSmUIRefineDlg::OnRefineFastClicked() {
 }
 
 void CSmUIRefineDlg::OnGoVipOK() {
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipStrongDlg.ShowDlg(false);
-  CallHook(features.m_ShowVipRights, false);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIEquipStrongDlg.ShowDlg(false);
+    ui->m_UINewVipRightsShow.ShowDlg(false);
+  }
 }
 
 void CSmUIRefineDlg::OnSelEquipClicked() {

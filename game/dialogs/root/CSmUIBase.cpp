@@ -69,7 +69,6 @@ CSmUIBase::CSmUIBase() {
   InstallNpcDialogs();
   InstallShops();
   InstallActivities();
-  InstallFortune();
   InstallRewards();
   InstallMissionDialogs();
   InstallTeamExpedition();
@@ -97,10 +96,6 @@ CSmUIBase::~CSmUIBase() {
   UninstallChat();
   UninstallTutorial();
   UninstallNpcDialogs();
-  UninstallShops();
-  UninstallActivities();
-  UninstallFortune();
-  UninstallRewards();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

@@ -182,6 +182,10 @@ class CSmUIBase : public gx::GxLayer {
   // The question for a purchase refused for want of ingots (GBK text), whose
   // OK opens the recharge as the main screen's ingot button does.
   void OfferRecharge(const std::string& gbkText);
+  // The main screen's payment offer of a kind (1 the first-recharge package,
+  // 2 the monthly card, 3 the VIP packages) that the dynamic activities and
+  // the recharge dialog open; any other kind does nothing.
+  void OpenPaymentOffer(uint8_t kind);
 
   // The dialogs, in order of construction.
   CSmUITest m_UITest;
@@ -419,28 +423,13 @@ class CSmUIBase : public gx::GxLayer {
   // destructor.
   void InstallNpcDialogs();
   void UninstallNpcDialogs();
-  // The recharge dialog's, the mall's and the settings' entries for the
-  // dialogs that open them; taken back by the destructor. See
-  // CSmUIBaseShops.cpp.
+  // The dialogs and tips the shop dialogs hold. See CSmUIBaseShops.cpp.
   void InstallShops();
-  void UninstallShops();
-  // The dynamic activity dialog's entry for the main screen, its backdrop
-  // and its offers; the lottery's entry, backdrop and dialogs. See
+  // The dialogs and tips the activity dialogs hold. See
   // CSmUIBaseActivities.cpp.
   void InstallActivities();
-  void UninstallActivities();
-  // The silver-for-ingots dialog's and the helper guide's entries for the
-  // main screen and the top bar's close. See CSmUIBaseFortune.cpp.
-  void InstallFortune();
-  void UninstallFortune();
-  // The reward dialogs' entries for the main screen, the top bar and the
-  // close-all, and their tips. See CSmUIBaseRewards.cpp.
+  // The tips the reward dialogs hold. See CSmUIBaseRewards.cpp.
   void InstallRewards();
-  void UninstallRewards();
-  // The main screen's payment offer of a kind (1 the first-recharge package,
-  // 2 the monthly card, 3 the VIP packages) the activities and the recharge
-  // dialog open.
-  void OpenPaymentOffer(uint8_t kind);
   // What the stage dialogs and the dialogs of a battle's end hold of the
   // root's other dialogs. See CSmUIBaseMissions.cpp.
   void InstallMissionDialogs();

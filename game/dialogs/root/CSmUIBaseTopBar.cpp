@@ -75,15 +75,19 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       HideWithMingGeTip(m_UIMingGeZhaoHun, m_UIMingGeTip),
       HideEach({&H::m_ShowDayTaskDlg}),
       [this] { m_SkillLearnDlg.ShowDlg(false); },
-      HideEach({&H::m_ShowJiangLi}),
+      [this] { m_UIJiangLi.setVisible(false); },
       HideEach({&H::m_ShowChat}),
       [this] {
         HideEach({&H::m_ShowNpcDlg})();
         m_UIFosterDlg.setVisible(false);
-        HideEach({&H::m_ShowFuLiDlg, &H::m_ShowFuLiNewDlg})();
-        CallHook(GetFeatureDlgHooks().m_HideZhaoCaiShenFu);
+        m_UIFuLiDlg.setVisible(false);
+        m_UIFuLiNewDlg.setVisible(false);
+        m_UIZhaoCaiShenFuDlg.setVisible(false);
       },
-      HideEach({&H::m_ShowSettings, &H::m_ShowGiftDuiHuan}),
+      [this] {
+        m_UISettings.setVisible(false);
+        m_UIGiftDuiHuan.setVisible(false);
+      },
       // A shown shop tells the server that it closed.
       [] { CallHook(GetFeatureDlgHooks().m_CloseNpcShop, true); },
       [this] {
@@ -99,7 +103,7 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       [this] { m_UIEquipStrongDlg.ShowDlg(false); },
       [this] { m_UIBoss.setVisible(false); },
       [this] { m_UIBigHeroDlg.ShowDlg(false); },
-      [] { CallHook(GetFeatureDlgHooks().m_HideVipRights); },
+      [this] { m_UINewVipRightsShow.setVisible(false); },
       // The fashion dress returns to nothing before it hides.
       [this] {
         m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackNone);
@@ -107,7 +111,8 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       },
       [this] {
         m_UIEyptCreate.setVisible(false);
-        HideEach({&H::m_ShowMallDlg, &H::m_ShowHelper})();
+        m_UIMallDlg.setVisible(false);
+        m_UI360Helper.setVisible(false);
       },
   };
 }

@@ -22,6 +22,8 @@ class CSmUIDoKeepingDlg : public CSmUIXMLBase {
 
   bool IsHaveKeeping() const { return m_Keeping.m_HasCard != 0; }
   bool IsTodayCanGetPoint() const { return m_Keeping.m_CanCollectToday != 0; }
+  // The first recharge made and its package claimed.
+  bool IsFirstRechargeTaken() const { return m_Keeping.m_Byte3 != 0 && m_Keeping.m_Byte4 != 0; }
   const SGS2CC_Keeping_Init& GetKeeping() const { return m_Keeping; }
   // 37028: the whole record; 37029: whether the card is held, nothing claimable.
   void SetKeepingInit(const SGS2CC_Keeping_Init& record) { m_Keeping = record; }

@@ -11,6 +11,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/protocol/CurrencyText.h"
@@ -123,7 +124,9 @@ void CSmUIMallDlg::setVisible(bool show) {
   CSmUIXMLBase::setVisible(show);
 }
 
-void CSmUIMallDlg::OnRechargeClicked() { CallHook(GetFeatureDlgHooks().m_OpenPayDlg, CSmUIPayDlg::kFromMall); }
+void CSmUIMallDlg::OnRechargeClicked() {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMall);
+}
 
 void CSmUIMallDlg::ResetPages() {
   const int shown = std::min(static_cast<int>(m_Pages.size()), kTabs);

@@ -168,6 +168,8 @@ void CSmUINewVipRightsShow::OnClose() {
   // nothing.
   const uint8_t back = m_BackType;
   m_BackType = kBackNone;
-  if (back == kBackPay) CallHook(GetFeatureDlgHooks().m_OpenPayDlg, CSmUIPayDlg::kFromMain);
-  if (back == kBackPayFromMall) CallHook(GetFeatureDlgHooks().m_OpenPayDlg, CSmUIPayDlg::kFromMall);
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  if (back == kBackPay) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
+  if (back == kBackPayFromMall) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMall);
 }

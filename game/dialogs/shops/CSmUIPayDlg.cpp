@@ -9,8 +9,6 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/dialogs/shops/CSmUINewVipRightsShow.h"
@@ -194,7 +192,7 @@ void CSmUIPayDlg::OnShortcut(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   const int index = button != nullptr ? GetNameIndex(button) : -1;
   if (index < 0 || index >= kShortcuts) return;
-  CallHook(m_OpenOffer, kOfferKinds[index]);
+  if (CSmUIBase* ui = GetUI()) ui->OpenPaymentOffer(kOfferKinds[index]);
 }
 
 void CSmUIPayDlg::BuyMonthCard() { PayProduct(m_MonthCard); }
@@ -216,14 +214,15 @@ void CSmUIPayDlg::OnMyRights() {
     return;
   }
   LeaveForRights();
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_SetVipShowLv, vipstanding::IsTrialVip() ? 1 : level);
-  CallHook(hooks.m_ShowVipRights, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UINewVipRightsShow.SetVipShowLv(vipstanding::IsTrialVip() ? 1 : level);
+    ui->m_UINewVipRightsShow.ShowDlg(true);
+  }
 }
 
 void CSmUIPayDlg::OnRightsInfo() {
   LeaveForRights();
-  CallHook(GetFeatureDlgHooks().m_ShowVipRights, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
 }
 
 void CSmUIPayDlg::LeaveForRights() {
@@ -232,8 +231,10 @@ void CSmUIPayDlg::LeaveForRights() {
   // dialog's own close.
   m_nFrom = kFromMain;
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_SetVipRightsBackType,
-           fromMall ? CSmUINewVipRightsShow::kBackPayFromMall : CSmUINewVipRightsShow::kBackPay);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UINewVipRightsShow.SetBackType(fromMall ? CSmUINewVipRightsShow::kBackPayFromMall
+                                                  : CSmUINewVipRightsShow::kBackPay);
+  }
 }
 
 void CSmUIPayDlg::UpdatePay(float /*dt*/) {
@@ -241,10 +242,10 @@ void CSmUIPayDlg::UpdatePay(float /*dt*/) {
 }
 
 void CSmUIPayDlg::setVisible(bool visible) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  CSmUIBase* ui = GetUI();
   if (visible) {
-    if (m_nFrom == kFromVip) CallHook(hooks.m_HideVipRights);
-    if (m_nFrom == kFromMall) CallHook(hooks.m_ShowMallDlg, false);
+    if (ui != nullptr && m_nFrom == kFromVip) ui->m_UINewVipRightsShow.setVisible(false);
+    if (ui != nullptr && m_nFrom == kFromMall) ui->m_UIMallDlg.setVisible(false);
     if (!m_bTick) schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIPayDlg::UpdatePay), kPayTick);
     m_bTick = true;
   }
@@ -254,8 +255,8 @@ void CSmUIPayDlg::setVisible(bool visible) {
     ShowGridEffects(true);
     return;
   }
-  if (m_nFrom == kFromVip) CallHook(hooks.m_ShowVipRights, false);
-  if (m_nFrom == kFromMall) CallHook(hooks.m_ShowMallDlg, true);
+  if (ui != nullptr && m_nFrom == kFromVip) ui->m_UINewVipRightsShow.ShowDlg(false);
+  if (ui != nullptr && m_nFrom == kFromMall) ui->m_UIMallDlg.setVisible(true);
   m_nFrom = kFromMain;
   if (m_bTick) unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIPayDlg::UpdatePay));
   m_bTick = false;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <utility>
 #include <vector>
 
 #include "game/protocol/PayRecords.h"
@@ -59,7 +57,6 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // The shortcuts open the main screen's payment offers by kind (1 the
   // first-recharge package, 2 the monthly card, 3 the VIP packages); the
   // dialog stays up.
-  void SetOpenOffer(std::function<void(uint8_t kind)> openOffer) { m_OpenOffer = std::move(openOffer); }
   void OnShortcut(gx::GxObject* sender);
   // The monthly-card dialog's buy: the held monthly-card product to the kit.
   void BuyMonthCard();
@@ -99,5 +96,4 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   bool m_bWaitPayRt = false;
   // The waiting box is up for this dialog's own list request.
   bool m_bWaitingShown = false;
-  std::function<void(uint8_t kind)> m_OpenOffer;
 };

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIVipDescContent.h"
 #include "game/dialogs/shops/VipStanding.h"
@@ -95,7 +94,7 @@ bool CSmUIVipDesc::gxTouchBegan(gx::GxTouch*, gx::GxEvent*) { return isVisible()
 
 void CSmUIVipDesc::OnBuy() {
   setVisible(false);
-  CallHook(GetFeatureDlgHooks().m_OpenPayDlg, CSmUIPayDlg::kFromVip);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromVip);
 }
 
 void CSmUIVipDesc::OnRight(gx::GxObject* sender) {

@@ -9,6 +9,7 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIVipDesc.h"
 #include "game/dialogs/shops/VipStanding.h"
@@ -74,7 +75,9 @@ void CSmUIVipShop::OnDetail(gx::GxObject* sender) {
   if (button != nullptr && m_pVipDesc != nullptr) m_pVipDesc->ShowDlg(GetNameIndex(button) + 1);
 }
 
-void CSmUIVipShop::OnBuy(gx::GxObject*) { CallHook(GetFeatureDlgHooks().m_OpenPayDlg, CSmUIPayDlg::kFromVip); }
+void CSmUIVipShop::OnBuy(gx::GxObject*) {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromVip);
+}
 
 void CSmUIVipShop::OnClose() {
   CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/protocol/KeepingRecords.h"
@@ -21,23 +20,23 @@ TEST(KeepingScreens, AnOpenAnswerHidesTheOfferKeepsTheCardAndFillsTheDayList) {
   ASSERT_TRUE(stage.LoadImagesets());
   CSmGameLayerUi ui;
   CSmUIBase& root = ui.GetUIBase();
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
   SGS2CC_Keeping_Init card;
   card.m_YuanBao = 100;
   ui.OnKeepingInit(card);
-  hooks.m_ShowDoKeepingDlg();
+  // The main screen's monthly card button: no card, the offer.
+  root.m_UIMain.OnBaoYueClicked();
   ASSERT_TRUE(root.m_UIDoKeepingDlg.isVisible()) << "no card: the offer";
   SGS2CC_Keeping_Open open;
   open.m_Keeping.m_bOpen = 1;
   open.m_Keeping.m_Days = 3;
   ui.OnKeepingOpen(open);
   EXPECT_FALSE(root.m_UIDoKeepingDlg.isVisible());
-  EXPECT_TRUE(hooks.m_IsHaveKeeping());
+  EXPECT_TRUE(root.m_UIDoKeepingDlg.IsHaveKeeping());
   ASSERT_TRUE(root.m_UIKeepingDlg.isVisible());
   EXPECT_EQ(std::string(root.m_UIKeepingDlg.GetLabelBMFont("lbl_yuanbao")->getString()), "100");
   open.m_Keeping.m_bOpen = 0;
   ui.OnKeepingOpen(open);
-  EXPECT_FALSE(hooks.m_IsHaveKeeping()) << "the next press opens the offer again";
+  EXPECT_FALSE(root.m_UIDoKeepingDlg.IsHaveKeeping()) << "the next press opens the offer again";
   EXPECT_TRUE(root.m_UIKeepingDlg.isVisible()) << "the list stays as it was";
 }
 

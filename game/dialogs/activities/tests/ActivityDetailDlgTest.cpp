@@ -7,7 +7,6 @@
 #include "game/dialogs/activities/CSmUIActivityDetailDlg.h"
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/activities/tests/LotteryFixture.h"
-#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace {
@@ -20,8 +19,8 @@ class ActivityDetailDlgTest : public LotteryTest {
     LotteryTest::SetUp();
     m_pDlg = NewDialog<CSmUIActivityDetailDlg>(8);
     m_pDlg->SetItemTips(m_pTips.get());
-    // The UI root whose activity window the enter button leads to.
-    Root()->m_UIActivitySelWnd.CSmUIXMLBase::setVisible(false);  // as the loading steps leave it
+    // The fixture's UI root, whose activity window the enter button leads to.
+    Root().m_UIActivitySelWnd.CSmUIXMLBase::setVisible(false);  // as the loading steps leave it
   }
   void TearDown() override {
     g_bActivityDetailCanEnter = false;
@@ -45,9 +44,8 @@ TEST_F(ActivityDetailDlgTest, TheTitlesAreSetAndTheValuesKeepTheLayoutsTexts) {
 
 TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndEveryRewardSlotHidden) {
   m_pDlg->SetRewardItem(0, Prize(1, 2));
-  const dialogkit::CBackdropRoot& root = Root();
   m_pDlg->setVisible(true);
-  EXPECT_EQ(root.Backdrop(), "small");
+  EXPECT_EQ(Backdrop(), "small");
   // The background's own call to the bar first.
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked"}));
   for (int slot = 0; slot < CSmUIActivityDetailDlg::kSlotCount; ++slot) {
@@ -56,7 +54,7 @@ TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndE
   m_Log.clear();
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(root.Backdrop(), "hidden");
+  EXPECT_EQ(Backdrop(), "hidden");
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";
 }
 
@@ -78,7 +76,6 @@ TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
 }
 
 TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivityWithIt) {
-  const dialogkit::CBackdropRoot& root = Root();
   m_pDlg->setVisible(true);
   m_Log.clear();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
@@ -95,7 +92,7 @@ TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivi
   // stages.
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked", "bar shown checked"}))
       << "the background's, the detail's, the background's";
-  EXPECT_EQ(root.Backdrop(), "hidden");
+  EXPECT_EQ(Backdrop(), "hidden");
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(g_BattlePresentMng.GetActivityID(), 10006);
   const auto sent = Sent();

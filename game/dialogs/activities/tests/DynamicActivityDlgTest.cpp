@@ -6,18 +6,23 @@
 #include "game/dialogs/activities/CSmUIDynamicActivityLeftSub.h"
 #include "game/dialogs/activities/TableViewActivityNameListLayer.h"
 #include "game/dialogs/activities/tests/ActivitiesFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/ui/NodeLookup.h"
 
 namespace activitiestest {
 namespace {
 
+// The UI root's dialog, built by its step and shown: the backdrop behind it
+// is the root's too.
 class DynamicActivityDlgTest : public ActivitiesTest {
  protected:
   CSmDynamicActivityDlg* NewDialog() {
-    auto* dialog = m_Stage.Add<CSmDynamicActivityDlg>(14);
-    EXPECT_TRUE(dialog->BuildDlg());
-    dialog->SetShowBackground([this](bool show) { m_Log.push_back(show ? "backdrop shown" : "backdrop hidden"); });
-    dialog->SetOpenOffer([this](uint8_t kind) { m_Log.push_back("offer " + std::to_string(kind)); });
+    CSmUIBase& ui = MakeRoot({shopstest::kDynamicActivityStep}, ERootPlace::kInScene);
+    dialogkit::WatchShows(ui.m_UICommonBgFullNoneDlg,
+                          [this](bool shown) { m_Log.push_back(shown ? "backdrop shown" : "backdrop hidden"); });
+    CSmDynamicActivityDlg* dialog = &ui.m_DynamicActivityDlg;
+    EXPECT_TRUE(dialog->IsBuild());
+    dialog->setVisible(true);
     return dialog;
   }
   static int ShownRows(CSmDynamicActivityDlg* dialog) {
@@ -36,7 +41,8 @@ TEST_F(DynamicActivityDlgTest, BeforeAnyDefinitionSevenEmptyRowsAndAnEmptyPanel)
   dialog->setVisible(false);
   m_Log.clear();
   dialog->setVisible(true);
-  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar hidden checked"}));
+  // The large backdrop hides the bar as well.
+  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden checked", "bar hidden checked"}));
   EXPECT_EQ(ShownRows(dialog), 0);
   EXPECT_EQ(dialog->GetNameList()->GetSelectedActivityID(), TableViewActivityNameListLayer::kNoActivity);
   EXPECT_FALSE(dialog->GetContentLayer()->GetSection(0).isVisible());
@@ -55,11 +61,17 @@ TEST_F(DynamicActivityDlgTest, OpeningShowsTheStoredActivitiesAndTheTitle) {
   EXPECT_TRUE(dialog->GetContentLayer()->GetRewardRow(0).isVisible());
   CSmLabel* title = ::GetLabel(dialog->GetImage("pic_HD_Title_back"), "lbl_HD_Title");
   EXPECT_EQ(TextOf(title), "first");
-  // The link button hides the dialog, then opens the offer.
+  // The link button hides the dialog, then opens the offer: the main screen
+  // asks for the first-recharge package (32005, kind 1).
   m_Log.clear();
+  Sent();
   dialog->GetContentLayer()->GetLinkButton().OnLinkClicked();
-  EXPECT_EQ(m_Log, (Log{"backdrop hidden", "bar shown checked", "offer 1"}));
+  EXPECT_EQ(m_Log, (Log{"backdrop hidden", "bar shown checked", "bar shown checked", "waiting"}));
   EXPECT_FALSE(dialog->isVisible());
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, 32005);
+  EXPECT_EQ(sent[0].m_Payload, std::vector<uint8_t>({1, 1}));
 }
 
 TEST_F(DynamicActivityDlgTest, TheContentFollowsTheStoredProgressAtTheFramesTick) {

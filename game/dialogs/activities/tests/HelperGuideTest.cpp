@@ -10,6 +10,8 @@
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/activities/CSmUI360Helper.h"
 #include "game/dialogs/activities/tests/ActivitiesFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/protocol/MallRecords.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -41,13 +43,17 @@ class HelperGuideTest : public ActivitiesTest {
                            {Button("bt_gold1", 10, 10, 90, 90), Text("lab_name", 100, 10, 400, 40),
                             Text("lab_txt1", 100, 50, 500, 90), Button("bt_qianwang1", 540, 30, 640, 70)}))})});
     LoadGuide({"5\tfive\t28\tgo silver\t0\t901\tSilver",
-               "2\t\t21\tstrengthen\t0\t902\tStrengthen",
+               "2\t\t28\tfortune\t0\t902\tFortune",
                "# a line for the table's editors",
-               "2\ttwo\t99\t100%s of it\t0\t903\tUnknown %d",
+               "2\ttwo\t39\t100%s of it\t0\t903\tMall %d",
                "7\tseven\t23\tlearn\t0\t904\tSkills",
                "7\tseven again\t38\ttasks\t0\t905\tTasks"});
+    // The go buttons' targets open the UI root's dialogs.
+    CSmUIBase& ui = MakeRoot();
+    dialogkit::WatchShows(ui.m_UIZhaoCaiShenFuDlg, [this](bool shown) {
+      m_Log.push_back(shown ? "fortune over the " + Backdrop() + " background" : "fortune hidden");
+    });
     m_pGuide = NewDialog<CSmUI360Helper>();
-    m_pGuide->SetOpenTarget([this](int target) { m_Log.push_back("target " + std::to_string(target)); });
   }
   void TearDown() override {
     GetExcelDataTable360Helpler().Clear();
@@ -87,7 +93,6 @@ class HelperGuideTest : public ActivitiesTest {
 };
 
 TEST_F(HelperGuideTest, CategoriesShowByIdWithTheirLastNameAndTheFirstSelected) {
-  const dialogkit::CBackdropRoot& root = Root();
   m_pGuide->setVisible(true);
   EXPECT_EQ(m_pGuide->GetCategoryList()->GetCellCount(), 3);
   EXPECT_EQ(CategoryName(0), "two");
@@ -98,17 +103,16 @@ TEST_F(HelperGuideTest, CategoriesShowByIdWithTheirLastNameAndTheFirstSelected) 
   EXPECT_EQ(EntryCount(), 2);
   // The table's texts as they stand, a '%' too: the name from column 6, the
   // description from column 3.
-  EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_name")), "Unknown %d");
+  EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_name")), "Mall %d");
   EXPECT_EQ(TextOf(Entry(1)->GetLabel("lab_txt1")), "100%s of it");
-  EXPECT_EQ(TextOf(Entry(0)->GetLabel("lab_name")), "Strengthen");
+  EXPECT_EQ(TextOf(Entry(0)->GetLabel("lab_name")), "Fortune");
   EXPECT_TRUE(m_pGuide->GetSubHelper().isVisible());
-  EXPECT_EQ(root.Backdrop(), "large");
+  EXPECT_EQ(Backdrop(), "large");
 }
 
 TEST_F(HelperGuideTest, ATouchedCategoryIsMarkedAndAShowReturnsToTheFirst) {
-  const dialogkit::CBackdropRoot& root = Root();
   m_pGuide->setVisible(true);
-  EXPECT_EQ(root.Backdrop(), "large");
+  EXPECT_EQ(Backdrop(), "large");
   Touch(1);
   EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(m_pGuide->GetSubHelper().GetHelperID(), 5u);
@@ -117,34 +121,39 @@ TEST_F(HelperGuideTest, ATouchedCategoryIsMarkedAndAShowReturnsToTheFirst) {
   m_pGuide->OnClose();
   EXPECT_FALSE(m_pGuide->isVisible());
   EXPECT_FALSE(m_pGuide->GetSubHelper().isVisible());
-  EXPECT_EQ(root.Backdrop(), "hidden");
+  EXPECT_EQ(Backdrop(), "hidden");
   m_pGuide->setVisible(true);
   EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true}));
   EXPECT_EQ(m_pGuide->GetSubHelper().GetHelperID(), 2u);
-  EXPECT_EQ(root.Backdrop(), "large");
+  EXPECT_EQ(Backdrop(), "large");
 }
 
+// Target 39 asks for the mall's goods behind the waiting box; 28 opens the
+// fortune.
 TEST_F(HelperGuideTest, AGoButtonClosesTheGuideAndOpensItsEntrysTarget) {
-  const dialogkit::CBackdropRoot& root = Root();
-  m_pGuide->SetOpenTarget([this, &root](int target) {
-    m_Log.push_back("target " + std::to_string(target) + " over the " + root.Backdrop() + " background");
-  });
+  // Each target opens once the guide's background is hidden.
+  m_Game.m_OnWaiting = [this](bool show) {
+    if (show) m_Log.push_back("waiting over the " + Backdrop() + " background");
+  };
   m_pGuide->setVisible(true);
   m_Log.clear();
+  Sent();
   for (unsigned row : {1u, 0u}) {
     m_pGuide->GetSubHelper().OnGoClicked(Entry(row)->GetMenuItem("bt_qianwang1"));
     EXPECT_FALSE(m_pGuide->isVisible());
   }
-  Log targets;
-  for (const std::string& line : m_Log) {
-    if (line.rfind("target", 0) == 0) targets.push_back(line);
-  }
-  EXPECT_EQ(targets, (Log{"target 99 over the hidden background", "target 21 over the hidden background"}));
+  // Each close of the guide's background gives the bar back first.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "waiting over the hidden background", "bar shown checked",
+                        "fortune over the hidden background"}));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_MallGoodsInfo);
   // A button outside the list's cells opens nothing.
   m_Log.clear();
   m_pGuide->GetSubHelper().OnGoClicked(m_pGuide->GetMenuItem("bt_close"));
   m_pGuide->GetSubHelper().OnGoClicked(nullptr);
   EXPECT_TRUE(m_Log.empty());
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(HelperGuideTest, TheMoneyShowsIngotsSilverAndCombatPower) {

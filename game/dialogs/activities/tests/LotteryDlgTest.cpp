@@ -10,6 +10,7 @@
 #include "game/dialogs/activities/CSmActivityGetRewardDlg.h"
 #include "game/dialogs/activities/CSmActivityRewardDlg.h"
 #include "game/dialogs/activities/tests/LotteryFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace {
@@ -32,7 +33,8 @@ class LotteryDlgTest : public LotteryTest {
     m_pRewards = NewDialog<CSmActivityGetRewardDlg>(15);
     m_pDlg->SetItemTips(m_pTips.get());
     m_pDlg->SetGetRewardDlg(m_pRewards);
-    m_pDlg->SetShowBackground([this](bool show) { m_Log.push_back(show ? "backdrop shown" : "backdrop hidden"); });
+    dialogkit::WatchShows((*m_pRoot)->m_UICommonBgFullNoneDlg,
+                          [this](bool shown) { m_Log.push_back(shown ? "backdrop shown" : "backdrop hidden"); });
   }
   // Where the frame stands on a cell: 5 points down and left of its place.
   gx::GxPoint FrameAt(int cell) {
@@ -87,7 +89,8 @@ TEST_F(LotteryDlgTest, OpeningAsksForTheStateAndRunsTheFrameOnceRoundTheRing) {
   StandOn(3);
   m_pDlg->ShowDlg(true);
   EXPECT_TRUE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar hidden checked", "mark 8 off"}));
+  // The large backdrop hides the bar as well.
+  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden checked", "bar hidden checked", "mark 8 off"}));
   EXPECT_EQ(SentIds(), std::vector<uint16_t>{32209});
   EXPECT_TRUE(RollEnabled());
   EXPECT_EQ(m_nSoundCalls, 1);
@@ -104,7 +107,7 @@ TEST_F(LotteryDlgTest, OpeningAsksForTheStateAndRunsTheFrameOnceRoundTheRing) {
   m_Log.clear();
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"backdrop hidden", "bar shown checked"}));
+  EXPECT_EQ(m_Log, (Log{"backdrop hidden", "bar shown checked", "bar shown checked"}));
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -146,10 +149,9 @@ TEST_F(LotteryDlgTest, TheFirstReplyMovesTheFrameFromCellZero) {
 
 TEST_F(LotteryDlgTest, ARollNeedsThePointsOfOneRoll) {
   m_pDlg->SetPointInfo(State(0, 15));
-  const dialogkit::CBackdropRoot& root = Root();
   m_Log.clear();
   Press(m_pDlg->GetRollButton());
-  EXPECT_EQ(root.TipLine(), "活跃度不足，完成日常任务可以积累活跃度   ！");
+  EXPECT_EQ(TipLine(), "活跃度不足，完成日常任务可以积累活跃度   ！");
   EXPECT_TRUE(m_Log.empty());
   EXPECT_TRUE(SentIds().empty());
   EXPECT_TRUE(RollEnabled());

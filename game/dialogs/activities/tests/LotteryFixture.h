@@ -1,9 +1,10 @@
 #pragma once
 
 // The lottery's, its prizes-won and the activity detail's tests: the
-// activities' dialog world with their layouts, the three item tips built
-// on the stage, a sound manager on a clock of the test's own, and the tip
-// bar and the main screen's marks in the log.
+// activities' dialog world with their layouts and the UI root (whose
+// backdrop the lottery shows), the three item tips built on the stage, a
+// sound manager on a clock of the test's own, and the tip bar and the main
+// screen's marks in the log.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ class LotteryTest : public ActivitiesTest {
  protected:
   void SetUp() override {
     ActivitiesTest::SetUp();
+    MakeRoot();
     const TempFolder& folder = m_Stage.Resources();
     dialogkit::WriteLayout(folder, "ui_YaoJiang.layout", LotteryLayout());
     dialogkit::WriteLayout(folder, "ui_HuoDeBaoWu_dlg.layout", GetRewardLayout());

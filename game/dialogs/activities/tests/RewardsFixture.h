@@ -2,8 +2,8 @@
 
 // The reward dialogs' tests: the activities' dialog world with the reward
 // layouts, the three item tips, a bag of a chosen size, the full-screen
-// background recorded in the log, the wish tree's flag, and the game state's
-// welfare parts kept aside.
+// background recorded in the log, and the game state's welfare parts kept
+// aside.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,6 @@ class RewardsTest : public ActivitiesTest {
     }
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
-    features.m_IsWishTreeFlag = [this] { return m_bWishTreeFlag; };
     m_SavedFuLi = g_GameData.m_FuLiData;
     m_SavedDays = g_GameData.m_sFuLiRewardInfoNewTotal;
     m_SavedVigor = g_GameData.m_VigorReward;
@@ -72,7 +71,6 @@ class RewardsTest : public ActivitiesTest {
   CSmUIEquipTip* m_pEquipTip = nullptr;
   CSmUIGemTip* m_pGemTip = nullptr;
   std::unique_ptr<CItemTips> m_pTips;
-  bool m_bWishTreeFlag = false;
   SFuLiData m_SavedFuLi;
   SFuliRewardInfoNewTotal m_SavedDays;
   uint8_t m_SavedVigor = 0;

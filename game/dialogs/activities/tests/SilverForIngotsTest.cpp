@@ -8,6 +8,7 @@
 #include "game/dialogs/activities/CSmUIZhaoCaiShenFuDlg.h"
 #include "game/dialogs/activities/tests/ActivitiesFixture.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/protocol/PayRecords.h"
 #include "game/protocol/VipRecords.h"
 #include "gx/input/GxTouch.h"
 
@@ -25,8 +26,6 @@ class SilverForIngotsTest : public ActivitiesTest {
                                   {Image("pic_tree", 20, 20, 260, 180), Text("fond_money_text_1", 20, 180, 340, 230),
                                    Button("shiyong_bt", 260, 20, 340, 60), Button("close_bt", 320, 0, 360, 20)})});
     m_Players.m_Own.m_CharInfo.m_Slot = 0;
-    // The main screen's ingot buying, which the recharge OK leads to, opens this.
-    GetFeatureDlgHooks().m_OpenPayDlg = [this](int caller) { m_Log.push_back(caller == 0 ? "recharge" : "pay"); };
     m_pDlg = NewDialog<CSmUIZhaoCaiShenFuDlg>();
   }
   void TearDown() override {
@@ -113,7 +112,13 @@ TEST_F(SilverForIngotsTest, TooFewIngotsOfferTheRechargeAndSendNothing) {
   EXPECT_TRUE(Sent().empty());
   ASSERT_TRUE(m_OnOk);
   m_OnOk();
-  EXPECT_EQ(m_Log.back(), "recharge");
+  // The root's recharge, opened as from the main screen, asks for its price
+  // list behind the waiting box.
+  EXPECT_EQ(m_Log.back(), "waiting");
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_PayRequest);
+  EXPECT_EQ(m_Root->m_UIPayDlg.GetFrom(), CSmUIPayDlg::kFromMain);
   EXPECT_EQ(m_pDlg->GetInfo().m_UsesLeft, 3);
 }
 

@@ -59,8 +59,9 @@ class WelfareTest : public RewardsTest {
     return 0;
   }
 
-  // The UI root whose wish tree the close asks; made before the fixture's
-  // hooks, which stand in for its own.
+  // The UI root whose activity window holds the wish tree's flag and whose
+  // wish tree the close asks; made before the fixture's hooks, which stand
+  // in for its own.
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIFuLiDlg* m_pDlg = nullptr;
 };
@@ -161,6 +162,8 @@ TEST_F(WelfareTest, ChestItemsStayInTheirCellsAndOpenTipsBesideTheDialog) {
   EXPECT_EQ(ShownTip(), "none");
 }
 
+// The activity window of the UI root knows whether the wish tree's activity
+// is on.
 TEST_F(WelfareTest, ClosingAsksForTheWishTreeWhileItsActivityIsOn) {
   // The wish tree's information, its home not opened, behind the waiting box.
   SPlayerWishTreeInfoCmd request;
@@ -169,7 +172,7 @@ TEST_F(WelfareTest, ClosingAsksForTheWishTreeWhileItsActivityIsOn) {
   const CMemoryBuffer bytes = WriteRecord(request);
   const Msgs asked = {{NMSG_C_GS_PlayerWishTreeInfo, wire::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength())}};
   for (bool flag : {false, true}) {
-    m_bWishTreeFlag = flag;
+    m_Root->m_UIActivitySelWnd.SetWishTreeFlag(flag);
     m_pDlg->setVisible(true);
     m_Log.clear();
     SentMsgs();

@@ -13,6 +13,7 @@
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -75,7 +76,6 @@ class FashionDressDlgTest : public HeroDialogTest {
     m_pRole = NewWindow();
     m_pUI = &MakeRoot();
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_ShowVipRights = [this](bool keepPage) { m_Log.push_back(keepPage ? "vip kept page" : "vip next page"); };
     features.m_OpenEquipStrongDlg = [this](int tab) { m_Log.push_back("strengthening tab " + std::to_string(tab)); };
     m_pDlg = m_Stage.Add<CSmFashionDressDlg>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
@@ -204,8 +204,7 @@ TEST_F(FashionDressDlgTest, ClosingReturnsToTheDialogOfTheBackType) {
   const struct {
     int backType;
     Log calls;
-  } cases[] = {{2, {"vip kept page"}},
-               {3, {"strengthening tab 0"}},
+  } cases[] = {{3, {"strengthening tab 0"}},
                {4, {"strengthening tab 1"}},
                {5, {"strengthening tab 5"}},
                {-1, {}},
@@ -228,6 +227,20 @@ TEST_F(FashionDressDlgTest, ClosingReturnsToTheDialogOfTheBackType) {
     EXPECT_TRUE(m_pRole->isVisible());
     EXPECT_EQ(m_pRole->FindWnd("wnd_package")->isVisible(), backType == 1) << backType;
   }
+}
+
+// Back type 2 returns to the UI root's VIP privileges on the page they were
+// left on.
+TEST_F(FashionDressDlgTest, ClosingReturnsToTheVipPrivilegesOnTheirPage) {
+  dialogkit::WatchVipPages(*m_pUI, [this](int page) { m_Log.push_back("vip page " + std::to_string(page)); });
+  Stand(1, 1);
+  Open(0);
+  m_pDlg->SetBackType(2);
+  m_pDlg->OnCloseClicked();
+  EXPECT_FALSE(m_pDlg->isVisible());
+  Log calls = m_Log;
+  calls.erase(calls.begin());  // the background's bar
+  EXPECT_EQ(calls, Log{"vip page " + std::to_string(dialogkit::kKeptVipPage)});
 }
 
 TEST_F(FashionDressDlgTest, TheRefiningButtonHidesTheDialogAndOpensTheFosterPage) {

@@ -10,6 +10,8 @@
 #include "game/dialogs/heroes/CSmUIFosterDlg.h"
 #include "game/dialogs/heroes/tests/FosterLayout.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -41,9 +43,7 @@ class FosterDlgTest : public HeroDialogTest {
     role.m_Foster.m_Second = {10, 10, 0, 5, 8};
     m_pDlg = m_Stage.Add<CSmUIFosterDlg>(4);
     ASSERT_TRUE(m_pDlg->BuildDlg());
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_OpenPayDlg = [this](int) { m_Log.push_back("pay"); };
-    features.m_ShowVipRights = [this](bool keepPage) { m_Log.push_back(keepPage ? "vip kept page" : "vip next page"); };
+    dialogkit::WatchVipPages(*m_Root, [this](int page) { m_Log.push_back("vip page " + std::to_string(page)); });
     m_Log.clear();
   }
   void TearDown() override {
@@ -80,6 +80,8 @@ class FosterDlgTest : public HeroDialogTest {
     EXPECT_EQ(sent[0].m_Payload, FosterBytes(kRoleID, mode));
   }
 
+  // The UI root, whose recharge and VIP privileges the questions open.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIFosterDlg* m_pDlg = nullptr;
   SPlayerVIPInfo m_SavedVip;
   SPlayerCoff m_SavedCoff;
@@ -151,8 +153,12 @@ TEST_F(FosterDlgTest, FosterOnceSendsTheModeAndTheRoleOrRefusesInOrder) {
       ExpectSentOnly(NMSG_C_GS_RoleFoster, static_cast<uint8_t>(c.mode));
     }
   }
+  // The recharge opens from the main screen's way: it asks for its price list.
   AnswerOk();
-  EXPECT_EQ(m_Log.back(), "pay");
+  const auto asked = Sent();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].m_nId, NMSG_C_GS_PayRequest);
+  EXPECT_EQ(m_Root->m_UIPayDlg.GetFrom(), CSmUIPayDlg::kFromMain);
 }
 
 TEST_F(FosterDlgTest, OneKeyIsRefusedAtVipZeroBeforeAnyOtherCheck) {
@@ -164,8 +170,9 @@ TEST_F(FosterDlgTest, OneKeyIsRefusedAtVipZeroBeforeAnyOtherCheck) {
     m_pDlg->OnFastFoster();
     EXPECT_EQ(m_Log, Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级? ?"}) << mode;
   }
+  // The privileges on the page after the player's (VIP 0).
   AnswerOk();
-  EXPECT_EQ(m_Log.back(), "vip next page");
+  EXPECT_EQ(m_Log.back(), "vip page 1");
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -235,7 +235,6 @@ class SkillDlgTest : public testing::Test {
       m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " [ok/cancel]" : ""));
       m_OnOk = std::move(onOk);
     };
-    GetFeatureDlgHooks().m_OpenZhaoCaiShenFu = [this] { m_Log.push_back("fortune dialog"); };
   }
 };
 

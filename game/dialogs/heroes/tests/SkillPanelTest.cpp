@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogs/heroes/tests/SkillDlgFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/SkillRequestRecords.h"
 
@@ -27,6 +29,9 @@ class SkillPanelTest : public SkillDlgTest {
   }
   void SkillUp() { Press(m_pPage, Panel().SkillUpButton()); }
 
+  // The UI root, whose fortune dialog the silver question opens; made before
+  // the fixture's records take the place of its entries.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSkill_active_dlg* m_pPage = nullptr;
 };
 
@@ -64,7 +69,11 @@ TEST_F(SkillPanelTest, DescriptionTextsAreNeverFormatsOnlyTheirValueTokensTakeVa
   EXPECT_EQ(TextOf(Panel().SkillText()), "%s%n78%d");
 }
 
+// The fortune dialog is the UI root's.
 TEST_F(SkillPanelTest, TheChecksRunLevelThenSilverThenHonourAndEachRefusalSendsNothing) {
+  dialogkit::WatchShows(m_Root->m_UIZhaoCaiShenFuDlg, [this](bool shown) {
+    if (shown) m_Log.push_back("fortune dialog");
+  });
   dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
   ASSERT_TRUE(recorder.IsConnected());
   SActCharacterInfo& me = m_Players.m_Own.m_CharInfo;

@@ -14,8 +14,10 @@
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/SoulSummonLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/PayRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
@@ -78,17 +80,15 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     m_pUI->BuildStep(37);
     m_pUI->m_UIMingGeTip.setVisible(false);
     // The money boxes' OKs lead to the main screen's silver-for-ingots and
-    // recharge, which open these.
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_OpenZhaoCaiShenFu = [this] { m_Log.push_back("silver for ingots"); };
-    features.m_OpenPayDlg = [this](int caller) { m_Log.push_back(caller == 0 ? "recharge" : "pay"); };
+    // recharge, the root's dialogs.
+    dialogkit::WatchShows(m_pUI->m_UIZhaoCaiShenFuDlg, [this](bool shown) {
+      if (shown) m_Log.push_back("silver for ingots");
+    });
     m_pDlg->SetCanDrag(true);
     m_pDlg->setVisible(true);
     m_Log.clear();
   }
   void TearDown() override {
-    GetFeatureDlgHooks().m_OpenZhaoCaiShenFu = nullptr;
-    GetFeatureDlgHooks().m_OpenPayDlg = nullptr;
     g_GameData.m_MingGeData = m_SavedData;
     g_GameData.m_sVipInfo = m_SavedVip;
     g_GameData.m_sPlayerDynamicActivityCoff = m_SavedCoff;
@@ -112,6 +112,16 @@ class ZhaoHunDlgTest : public HeroDialogTest {
   }
   void Press(const char* button) { RoleTest::Press(m_pDlg, m_pDlg->GetMenuItem(button)); }
   // What was sent: the id and the payload of each message.
+  // What a money box's OK opened last: the silver-for-ingots shown, or the
+  // recharge ("recharge" from the main screen, else "pay") asking for its
+  // price list.
+  std::string Opened() {
+    for (const auto& msg : Sent()) {
+      if (msg.m_nId != NMSG_C_GS_PayRequest) continue;
+      m_Log.push_back(m_pUI->m_UIPayDlg.GetFrom() == CSmUIPayDlg::kFromMain ? "recharge" : "pay");
+    }
+    return m_Log.empty() ? "" : m_Log.back();
+  }
   std::vector<std::pair<uint16_t, Bytes>> SentMessages() {
     std::vector<std::pair<uint16_t, Bytes>> out;
     for (const auto& msg : Sent()) out.emplace_back(msg.m_nId, msg.m_Payload);
@@ -202,7 +212,7 @@ TEST_F(ZhaoHunDlgTest, TheSilverBoxLeadsToTheSilverForIngotsDialog) {
   SetPurse(0, 0);
   Press("bt_junhun_0");
   AnswerOk();
-  EXPECT_EQ(m_Log.back(), "silver for ingots");
+  EXPECT_EQ(Opened(), "silver for ingots");
 }
 
 TEST_F(ZhaoHunDlgTest, LightingLevel4AsksForVipThenIngotsThenSaysItIsLit) {
@@ -242,7 +252,7 @@ TEST_F(ZhaoHunDlgTest, LightingLevel4AsksForVipThenIngotsThenSaysItIsLit) {
     m_pUI->m_UINewVipRightsShow.setVisible(false);
     AnswerOk();
     EXPECT_EQ(m_pUI->m_UINewVipRightsShow.isVisible(), c.vip);
-    if (c.ok != nullptr) EXPECT_EQ(m_Log.back(), c.ok);
+    if (c.ok != nullptr) EXPECT_EQ(Opened(), c.ok);
   }
 }
 

@@ -7,12 +7,14 @@
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/missions/tests/BossTable.h"
+#include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/state/ItemCenter.h"
-#include "gx/scene/GxScene.h"
 
 namespace mainscreentest {
 namespace {
@@ -31,7 +33,13 @@ void PrintTo(const SSend& send, std::ostream* out) {
 class MainButtonsTest : public MainScreenTest {
  protected:
   void SetUp() override {
+    // The UI root first, with the steps of the dialogs the buttons open:
+    // the fixture's records then take the place of its entries.
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_DoKeeping_dlg.layout", shopstest::DoKeepingLayout());
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), nullptr,
+                                                     std::initializer_list<int>{16, 30, 40, 42, 49, 55, 69});
     MainScreenTest::SetUp();
+    WatchRootDialogs();
     m_Bar.SetCloseSteps({[this] { m_Log.push_back("close all"); }});
     m_pMain->SetDialogs(&m_Bar, nullptr, nullptr);
     // The arena opens above the player's level: its button only tells the level.
@@ -41,8 +49,29 @@ class MainButtonsTest : public MainScreenTest {
   }
   void TearDown() override {
     m_pMain->SetDialogs(nullptr, nullptr, nullptr);
+    m_pRoot.reset();
     g_WorldBossActivityTable.Clear();
     MainScreenTest::TearDown();
+  }
+  // The UI root's dialogs the buttons open, each logged by name when shown
+  // (the privileges with the page they open on; the fortune also when hidden).
+  void WatchRootDialogs() {
+    CSmUIBase& ui = **m_pRoot;
+    const auto shows = [this](const char* line) {
+      return [this, line](bool shown) {
+        if (shown) m_Log.push_back(line);
+      };
+    };
+    dialogkit::WatchShows(ui.m_UIJiangLi, shows("rewards centre 1"));
+    dialogkit::WatchShows(ui.m_UIZhaoCaiShenFuDlg,
+                          [this](bool shown) { m_Log.push_back(shown ? "fortune" : "fortune hidden"); });
+    dialogkit::WatchShows(ui.m_UIDoKeepingDlg, shows("monthly card"));
+    dialogkit::WatchShows(ui.m_UISettings, shows("settings"));
+    dialogkit::WatchShows(ui.m_DynamicActivityDlg, shows("dynamic activities"));
+    dialogkit::WatchVipPages(ui, [this](int page) { m_Log.push_back("vip rights page " + std::to_string(page)); });
+    dialogkit::WatchShows(ui.m_ActivityRewardDlg, shows("activity rewards 1"));
+    dialogkit::WatchShows(ui.m_UIFuLiNewDlg, shows("welfare"));
+    dialogkit::WatchShows(ui.m_UI360Helper, shows("guide"));
   }
   // Presses the button; what was logged and sent since the last press.
   std::pair<Log, std::vector<SSend>> Press(const char* name) {
@@ -67,6 +96,7 @@ class MainButtonsTest : public MainScreenTest {
 
   static constexpr uint16_t kMarkerId = 30213;
 
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CSmUIMainUp m_Bar;
   size_t m_nSeen = 0;
 };
@@ -84,34 +114,51 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_HuoDong",
        {"waiting shown"},
        {{30186, {1, 0, 3, 0, 0, 5, 127, 127, 127, 127, 143, 4, 127, 127, 127, 127, 143, 4, 128, 4, 128, 1, 0, 4, 128}}}},
-      {"bt_ZhuShou", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
+      // The rewards centre over its full-screen background, the bar hidden.
+      {"bt_ZhuShou",
+       {"close all", "bar shown checked", "bar hidden checked", "bar hidden checked", "rewards centre 1",
+        "waiting shown"},
+       {{31903, {}}}},
       {"bt_JingJi", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
-      {"bt_ShangCheng", {"mall goods 0"}, {}},
+      // The mall's goods list asked for (-1: the whole list).
+      {"bt_ShangCheng",
+       {"waiting shown"},
+       {{30189, {1, 0, 3, 0, 0, 5, 127, 127, 127, 127, 143, 4, 127, 127, 127, 127, 143, 4, 128, 4, 128, 4, 128, 4, 127,
+                 127, 127, 127, 143, 4, 128, 4, 128}}}},
       {"bt_zhaocai", {"fortune"}, {}},
       {"bt_BoardPrize_Gymkhana", {}, {{30227, {1, 0, 1, 1, 1, 0}}}},
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
       {"bt_zhuizong", {"walk to task"}, {}},  // and the guide's idle reminder: MainButtonsGuideTest
       {"bt_map", {"close all", "map"}, {}},
-      // The world boss list and the ranking board are the UI root's: below.
+      // The world boss list (unbuilt here) and the ranking board are the UI
+      // root's: below.
       {"bt_boss", {"close all"}, {}},
-      {"bt_ChuMo", {"close all", "waiting shown"}, {}},
+      {"bt_ChuMo", {"close all", "waiting shown", "waiting shown"}, {{40201, {1, 0, 1, 1}}}},
       {"bt_chat", {"close all", "chat 1"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
-      {"bt_System", {"close all", "settings"}, {}},
+      {"bt_System", {"close all", "bar shown checked", "bar hidden checked", "settings", "bar hidden"}, {}},
       {"bt_AddVigor", {}, {}},
-      {"bt_AddMoneyPoint", {"pay 0", "fortune hidden"}, {}},
-      {"bt_DynamicActivity", {"dynamic activities"}, {{32073, {1, 0}}}},
-      {"bt_VIP", {"vip rights 0"}, {}},
-      {"bt_VipShow", {"vip rights 0"}, {}},
+      // The recharge asks for its price list.
+      {"bt_AddMoneyPoint", {"waiting shown", "fortune hidden"}, {{31915, {}}}},
+      {"bt_DynamicActivity",
+       {"bar shown checked", "bar hidden checked", "bar hidden checked", "dynamic activities"},
+       {{32073, {1, 0}}}},
+      // The privileges on the page after the player's (VIP 0).
+      {"bt_VIP", {"bar shown checked", "bar hidden checked", "bar hidden checked", "vip rights page 1"}, {}},
+      {"bt_VipShow", {"vip rights page 1"}, {}},
       {"bt_ren", {"close all"}, {}},
       {"bt_JingYin", {}, {{30219, {}}}},
-      {"bt_yaojiang", {"activity rewards 1"}, {}},
+      // The lottery asks for its state.
+      {"bt_yaojiang",
+       {"bar shown checked", "bar hidden checked", "bar hidden checked", "activity rewards 1"},
+       {{32209, {}}}},
       {"bt_youjian", {"mail seen", "mail"}, {}},
       {"bt_richang", {"day tasks 1"}, {}},
       {"bt_qiandao", {"close all", "welfare"}, {}},
       {"bt_JingJiChang", {"message 斗法开放等级10"}, {}},
-      {"bt_zhushou", {"close all", "guide"}, {}},
+      // The guide over the large background (below), the bar hidden.
+      {"bt_zhushou", {"close all", "guide", "bar shown checked", "bar hidden checked"}, {}},
   };
   for (const SCase& c : cases) {
     const auto [log, sends] = Press(c.button);
@@ -120,38 +167,47 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
   }
 }
 
+// The guide button shows the UI root's guide over the large background.
+TEST_F(MainButtonsTest, TheGuideButtonShowsTheGuideOverTheLargeBackground) {
+  dialogkit::BuildBackdropAndTip(m_Stage.Resources(), **m_pRoot);
+  Press("bt_zhushou");
+  EXPECT_TRUE((*m_pRoot)->m_UI360Helper.isVisible());
+  EXPECT_EQ(dialogkit::Backdrop(**m_pRoot), "large");
+}
+
 // The UI root's ranking board waits for its reply to open and asks for the
 // board it shows (board 0, kind 1) behind its waiting box.
 TEST_F(MainButtonsTest, TheBoardButtonAsksForTheRootsRankingBoard) {
-  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  const dialogkit::CTestRoot& root = *m_pRoot;
   const auto [log, sends] = Press("bt_ChuMo");
   EXPECT_EQ(log, (Log{"close all", "waiting shown", "waiting shown"}));
   EXPECT_EQ(sends, (std::vector<SSend>{{40201, {1, 0, 1, 1}}}));
   EXPECT_TRUE(root->m_UICreditBaord.IsWaitOpen());
 }
 
-// The boss button opens the UI root's world boss list on its first row.
+// The boss button opens the UI root's world boss list on its first row, over
+// its backdrop with the bar hidden.
 TEST_F(MainButtonsTest, TheBossButtonOpensTheRootsWorldBossList) {
   dialogkit::WriteLayout(m_Stage.Resources(), "ui_Boss.layout", bosstest::BossLayout());
   bosstest::WriteBossTable(m_Stage.Resources(), {{1, 930, 30}});
-  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  const dialogkit::CTestRoot& root = *m_pRoot;
   ASSERT_TRUE(root.Build(root->m_UIBoss));
   const auto [log, sends] = Press("bt_boss");
-  EXPECT_EQ(log, (Log{"close all"}));
+  EXPECT_EQ(log, (Log{"close all", "bar shown checked", "bar hidden checked", "bar hidden checked"}));
   EXPECT_TRUE(sends.empty());
   EXPECT_TRUE(root->m_UIBoss.isVisible());
   EXPECT_EQ(root->m_UIBoss.GetSelectedRow(), 0u);
 }
 
-// The buttons under the UI root's guide.
+// The buttons under the UI root's guide (the fixture's root, made before
+// the fixture's hooks, which stand in for its own).
 class MainButtonsGuideTest : public MainButtonsTest {
  protected:
-  // Made before the fixture's hooks, which stand in for its own.
-  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+  CSmUINewHand& Guide() { return (*m_pRoot)->m_UINewHand; }
 };
 
 TEST_F(MainButtonsGuideTest, TheTaskButtonPutsTheIdleReminderOffForItsLongWait) {
-  CSmUINewHand& guide = m_Root->m_UINewHand;
+  CSmUINewHand& guide = Guide();
   ASSERT_EQ(guide.GetIdleCount(), 3);
   const auto [log, sends] = Press("bt_zhuizong");
   EXPECT_EQ(log, (Log{"walk to task"}));
@@ -159,7 +215,9 @@ TEST_F(MainButtonsGuideTest, TheTaskButtonPutsTheIdleReminderOffForItsLongWait) 
 }
 
 TEST_F(MainButtonsTest, TheMonthlyCardButtonAsksForTheCardOnceOneIsHeld) {
-  GetFeatureDlgHooks().m_IsHaveKeeping = [] { return true; };
+  SGS2CC_Keeping_Init card;
+  card.m_HasCard = 1;
+  (*m_pRoot)->m_UIDoKeepingDlg.SetKeepingInit(card);
   const auto [log, sends] = Press("bt_BaoYue");
   EXPECT_EQ(log, (Log{"waiting shown"}));
   EXPECT_EQ(sends, (std::vector<SSend>{{31917, {}}}));

@@ -158,20 +158,6 @@ class MainScreenTest : public roletest::RoleTest {
     const auto noteFlag = [this](const std::string& line) {
       return [this, line](bool flag) { m_Log.push_back(line + (flag ? " 1" : " 0")); };
     };
-    f.m_ShowJiangLi = noteFlag("rewards centre");
-    f.m_RefreshJiangLi = note("rewards centre redrawn");
-    f.m_RequestMallGoods = [this](int kind) { m_Log.push_back("mall goods " + std::to_string(kind)); };
-    f.m_OpenZhaoCaiShenFu = note("fortune");
-    f.m_HideZhaoCaiShenFu = note("fortune hidden");
-    f.m_IsHaveKeeping = [] { return false; };
-    f.m_ShowDoKeepingDlg = note("monthly card");
-    f.m_ShowSettings = noteShown("settings");
-    f.m_OpenPayDlg = [this](int caller) { m_Log.push_back("pay " + std::to_string(caller)); };
-    f.m_ShowDynamicActivity = note("dynamic activities");
-    f.m_ShowVipRights = noteFlag("vip rights");
-    f.m_ShowActivityReward = noteFlag("activity rewards");
-    f.m_OpenFuLiNewDlg = note("welfare");
-    f.m_ShowHelper = noteShown("guide");
     f.m_ShowDayTaskDlg = noteFlag("day tasks");
     f.m_ShowMapDlg = noteShown("map");
     f.m_ShowChat = noteFlag("chat");

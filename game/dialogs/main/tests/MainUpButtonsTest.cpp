@@ -39,7 +39,9 @@ class MainUpButtonsTest : public MainUpTest {
     dialogkit::WriteLayout(folder, "ui_DaXiaA1_1.layout", bigherotest::FrameLayout());
     dialogkit::WriteLayout(folder, "ui_DaXiaA1.layout", bigherotest::HeroPageLayout());
     dialogkit::WriteLayout(folder, "ui_DaXiaB1.layout", bigherotest::ChapterPageLayout());
-    m_pUI = &MakeRoot({73});
+    m_pUI = &**m_pUIRoot;
+    m_pUI->BuildStep(73);
+    dialogkit::BuildBackdropAndTip(folder, *m_pUI);
     ASSERT_TRUE(m_pUI->m_UIBigHeroDlg.IsBuild());
     m_Log.clear();
   }
@@ -194,7 +196,7 @@ TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp
 // nothing fails.
 TEST_F(MainUpButtonsTest, WithoutTheFeatureDialogsOnlyTheCloseStepsRun) {
   m_pUI = nullptr;
-  m_pRoot.reset();
+  m_pUIRoot.reset();
   GetFeatureDlgHooks() = SFeatureDlgHooks();
   for (const char* button : {"bt_chat", "bt_buzhen", "bt_qianghua", "bt_Mail", "bt_map", "bt_daxia", "bt_Foster"}) {
     m_Log.clear();

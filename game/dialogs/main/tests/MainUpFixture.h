@@ -2,8 +2,9 @@
 
 // The top menu bar's tests: the role window's stage with the bar built from
 // a layout of every button, its toggle looks in the NewCommon_06 imageset,
-// and the feature dialogs it opens recorded in the log.
+// the UI root, and the feature dialogs it opens recorded in the log.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/state/GameData.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxDirector.h"
@@ -69,6 +72,9 @@ inline std::string NewCommon06Xml() {
 class MainUpTest : public roletest::RoleTest {
  protected:
   void SetUp() override {
+    // The UI root first, with the welfare's step: the log's records then
+    // take the place of its entries.
+    m_pUIRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene(), std::initializer_list<int>{40});
     RoleTest::SetUp();
     const std::string imagesets = "Images/ui_datafiles/imagesets/";
     m_Stage.Resources().write(imagesets + "newcommon_06.imageset", NewCommon06Xml());
@@ -87,6 +93,7 @@ class MainUpTest : public roletest::RoleTest {
     m_Log.clear();
   }
   void TearDown() override {
+    m_pUIRoot.reset();
     m_Game.m_Connection.GetNet().Disconnect();
     g_GameData.m_byDlgOrigin = 0;
     gx::GxDirector::sharedDirector()->setDisplayStats(false);
@@ -99,11 +106,13 @@ class MainUpTest : public roletest::RoleTest {
     using H = SFeatureDlgHooks;
     const std::pair<std::function<void(bool)> H::*, const char*> dialogs[] = {
         {&H::m_ShowChat, "chat"},
-        {&H::m_ShowFuLiNewDlg, "new welfare"},  {&H::m_ShowMapDlg, "map"},
+        {&H::m_ShowMapDlg, "map"},
     };
     for (const auto& [hook, name] : dialogs) {
       features.*hook = [this, name = std::string(name)](bool show) { m_Log.push_back((show ? "" : "not ") + name); };
     }
+    dialogkit::WatchShows((*m_pUIRoot)->m_UIFuLiNewDlg,
+                          [this](bool shown) { m_Log.push_back(shown ? "new welfare" : "not new welfare"); });
   }
   // The toggle's normal picture.
   std::string ToggleLook() const {
@@ -132,6 +141,9 @@ class MainUpTest : public roletest::RoleTest {
     return found;
   }
 
+  // The one UI root of the bar's tests (the role fixture's MakeRoot is not
+  // used here: two roots at once would break GetUI()).
+  std::unique_ptr<dialogkit::CTestRoot> m_pUIRoot;
   CSmUIMainUp* m_pBar = nullptr;
 };
 

@@ -10,7 +10,6 @@
 #include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/ui/ScreenFitting.h"
-#include "gx/scene/GxScene.h"
 
 namespace {
 
@@ -105,13 +104,14 @@ TEST_F(MainUpTest, TheToggleOpensClosesAndClosesEverythingAfterShowCloseButton) 
 
 TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsks) {
   CSmUIRoleWnd* role = NewWindow();
-  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  const dialogkit::CTestRoot& root = *m_pUIRoot;
   m_pBar->SetRoleWnd(role);
   role->SetNeedBackBoardWnd(true);
   m_pBar->ShowCloseButton();
   m_Log.clear();
   m_pBar->OnMainMenu();
-  EXPECT_EQ(m_Log, (roletest::Log{"close all"}));
+  // The board over its large backdrop, the bar hidden.
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked", "bar hidden checked"}));
   EXPECT_TRUE(root->m_UICreditBaord.isVisible()) << "the root's ranking board";
   EXPECT_FALSE(role->IsNeedBackBoardWnd());
 }
@@ -203,7 +203,7 @@ TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
   EXPECT_EQ(closed, 0);
 
   // The arena is the UI root's.
-  dialogkit::CTestRoot root(m_Stage.Stage(), m_Stage.Scene());
+  const dialogkit::CTestRoot& root = *m_pUIRoot;
   m_Log.clear();
   m_Players.m_Own.m_CharInfo.m_Level = 12;
   m_pBar->OpenGymkhana();
@@ -223,7 +223,9 @@ TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
 // of type 7 on no dialog.
 class MainUpTutorialTest : public MainUpTest {
  protected:
-  CSmUINewHand& Guide() { return m_Root->m_UINewHand; }
+  // The fixture's root, made before the fixture's hooks, which stand in for
+  // its own.
+  CSmUINewHand& Guide() { return (*m_pUIRoot)->m_UINewHand; }
   // The guide on type 7, stopped: a continuation starts it again.
   void StopAtType7() {
     Guide().StartNewHand(7);
@@ -232,8 +234,6 @@ class MainUpTutorialTest : public MainUpTest {
   }
   static bool Running() { return GetCorrespondControlMng().IsNewHandRunning(); }
 
-  // Made before the fixture's hooks, which stand in for its own.
-  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   dialogkit::CTutorialTable m_Table{m_Stage.Resources(), {dialogkit::NewHandStepLine(7, 255, 0)}};
 };
 

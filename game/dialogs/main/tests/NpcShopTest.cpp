@@ -8,7 +8,10 @@
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/PayRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/ItemCenter.h"
@@ -120,6 +123,10 @@ class NpcShopTest : public MainDialogTest {
     return bytes.UChar(4).UChar(0);
   }
 
+  // The UI root, whose recharge, fortune and privileges the refusals open
+  // (the VIP and recharge step), made before the log's hooks take the place
+  // of its entries.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage(), nullptr, {49}};
   tasktest::CTaskHooks m_Hooks;
   tasktest::COwnPlayer m_Player;
   SPlayerVIPInfo m_SavedVip;
@@ -247,16 +254,25 @@ TEST_F(NpcShopTest, TheBuyChecksRefuseWithTheirQuestions) {
   }
 }
 
+// The recharge asks for its price list behind the waiting box, keeping
+// where it was opened from; the privileges open on the page after the
+// player's (VIP 0).
 TEST_F(NpcShopTest, TheRefusalsOpenRechargeOrTheVipPrivileges) {
   Log opened;
-  SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_OpenPayDlg = [&](int caller) { opened.push_back("pay " + std::to_string(caller)); };
-  features.m_HideZhaoCaiShenFu = [&] { opened.push_back("silver hidden"); };
-  features.m_ShowVipRights = [&](bool keepPage) { opened.push_back(keepPage ? "vip kept page" : "vip next page"); };
+  CSmUIPayDlg& pay = m_Root->m_UIPayDlg;
+  dialogkit::WatchShows(m_Root->m_UIZhaoCaiShenFuDlg, [&](bool shown) {
+    if (!shown) opened.push_back("silver hidden");
+  });
+  dialogkit::WatchVipPages(*m_Root, [&](int page) { opened.push_back("vip page " + std::to_string(page)); });
+  m_Hooks.m_Game.m_OnWaiting = [&](bool shown) {
+    if (shown) opened.push_back("pay " + std::to_string(pay.GetFrom()));
+  };
   m_pShop->OnShopRet(Shop(5));
   m_Player.m_Own.m_CharInfo.m_Currency.m_llPoint = 0;
   m_pShop->BuyItem(103, 30, 3);
-  m_Hooks.m_OnOk();
+  const auto asked = Sent(1, [&] { m_Hooks.m_OnOk(); });
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].m_nId, NMSG_C_GS_PayRequest);
   EXPECT_EQ(opened, (Log{"pay 0", "silver hidden"}));
   opened.clear();
   m_Player.m_Own.m_CharInfo.m_Currency.m_llPoint = 30;
@@ -267,7 +283,7 @@ TEST_F(NpcShopTest, TheRefusalsOpenRechargeOrTheVipPrivileges) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_NormalShopClose);
   EXPECT_FALSE(m_pShop->isVisible());
-  EXPECT_EQ(opened, (Log{"vip next page"}));
+  EXPECT_EQ(opened, (Log{"vip page 1"}));
   // The recharge button opens the pay dialog as the mall does.
   opened.clear();
   Press("bt_ChongZhi");

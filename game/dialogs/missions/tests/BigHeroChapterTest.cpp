@@ -4,7 +4,9 @@
 #include "game/dialogs/heroes/tests/BigHeroFixture.h"
 #include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TableCells.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/state/GameData.h"
@@ -34,7 +36,7 @@ class BigHeroChapterTest : public BigHeroTest {
  protected:
   void SetUp() override {
     BigHeroTest::SetUp();
-    GetFeatureDlgHooks().m_ShowVipRights = [this](bool keep) { m_Log.push_back(keep ? "vip kept" : "vip next"); };
+    dialogkit::WatchVipPages(*m_Root, [this](int page) { m_Log.push_back("vip page " + std::to_string(page)); });
     m_SavedVigor = g_GameData.m_VigorConsumeInfo;
     m_SavedVip = g_GameData.m_sVipInfo;
     m_SavedPrices = g_GameData.m_ExtraRunPrices;
@@ -78,6 +80,8 @@ class BigHeroChapterTest : public BigHeroTest {
 
   bool Waiting() const { return !m_Game.m_Waiting.empty() && m_Game.m_Waiting.back(); }
 
+  // The UI root, whose VIP privileges the VIP prompt opens.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIBigHeroChild2Dlg* m_pDlg = nullptr;
 
  private:
@@ -226,7 +230,7 @@ TEST_F(BigHeroChapterTest, ThePurchaseAndTheVipPromptLeadOn) {
   PressInRow(0, "bt_zhandou");
   AnswerOk();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log.back(), "vip next");
+  EXPECT_EQ(m_Log.back(), "vip page 1") << "the page after the player's (VIP 0)";
 }
 
 TEST_F(BigHeroChapterTest, RunningAgainCountsTheFinishedRunFirst) {

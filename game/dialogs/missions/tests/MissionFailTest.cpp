@@ -5,7 +5,6 @@
 
 #include "game/battle/playback/CBattlePresentHooks.h"
 #include "game/battle/playback/SBattlePresentMng.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/missions/tests/AfterBattleFixture.h"
 #include "game/dialogs/tests/support/MissionGame.h"
@@ -41,8 +40,6 @@ class MissionFailTest : public AfterBattleTest {
     g_BattlePresentMng.SetHooks(&m_View);
     m_MissionGame.m_OnCall = [this](const std::string& call) { m_Log.push_back(call); };
     SetGameLayerOps(&m_MissionGame);
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_IsFirstRechargeTaken = [this] { return m_bRecharged; };
     m_pDlg = m_Stage.Add<CSmUIMissionFail>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
@@ -57,12 +54,13 @@ class MissionFailTest : public AfterBattleTest {
   }
   bool Enabled(const char* name) { return m_pDlg->GetMenuItem(name)->isEnabled(); }
 
+  // The UI root, whose monthly card dialog knows whether the first
+  // recharge's package was taken.
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CLeftView m_View{m_Log};
   // The mission scene's exit kind noted.
   dialogkit::CMissionGame m_MissionGame{m_Game};
   CSmUIMissionFail* m_pDlg = nullptr;
-  bool m_bRecharged = false;
 };
 
 TEST_F(MissionFailTest, ButtonsFollowTheOpenLevelsAndTheSecondNamesStay) {
@@ -89,7 +87,10 @@ TEST_F(MissionFailTest, TheFirstRechargeOpensOnlyOnARepeatedLossWhileOffered) {
   } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lostTwice << c.recharged);
-    m_bRecharged = c.recharged;
+    SGS2CC_Keeping_Init card;
+    card.m_Byte3 = c.recharged ? 1 : 0;
+    card.m_Byte4 = c.recharged ? 1 : 0;
+    (*m_pRoot)->m_UIDoKeepingDlg.SetKeepingInit(card);
     m_Log.clear();
     m_pDlg->ShowFail(true, c.lostTwice);
     // The main screen's first-recharge button asks for its package.

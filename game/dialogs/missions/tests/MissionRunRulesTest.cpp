@@ -4,6 +4,8 @@
 // the message it shows or the request it sends.
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
 
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/state/ItemCenter.h"
 
@@ -38,6 +40,7 @@ class MissionRunRulesTest : public MissionSelTest {
     m_nSavedBag = GetItemCenter()->GetMaxItemNum();
     WriteChapterCount(1);
     g_GameData.m_sPointConsumeInfo.m_Points[0] = kDefaultPrice;
+    dialogkit::WatchVipPages(*m_Root, [this](int page) { m_Log.push_back("vip page " + std::to_string(page)); });
   }
   void TearDown() override {
     GetItemCenter()->SetBagSize(m_nSavedBag);
@@ -69,6 +72,8 @@ class MissionRunRulesTest : public MissionSelTest {
     if (press == EPress::kAgain) m_pDlg->DoAgain();
   }
 
+  // The UI root, whose VIP privileges the VIP prompt opens.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   unsigned m_nSavedBag = 0;
 };
 
@@ -154,7 +159,7 @@ TEST_F(MissionRunRulesTest, ThePurchasesOkBuysTheStageAndTheVipOkOpensTheNextVip
   Press("bt_do");
   AnswerOk();
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(Lines(m_Log, "vip"), Log{"vip next"});
+  EXPECT_EQ(Lines(m_Log, "vip"), Log{"vip page 1"}) << "the page after the player's (VIP 0)";
 }
 
 TEST_F(MissionRunRulesTest, TheTasksStageMarksTheChallengeAsTheLastMissionTask) {

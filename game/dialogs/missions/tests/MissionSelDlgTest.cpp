@@ -5,6 +5,7 @@
 #include "game/data/CExcelNewHandTable.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 
 #include "game/ui/IconParts.h"
@@ -242,7 +243,14 @@ TEST_F(MissionSelTest, TheListStartsTheStageTutorialThatWaitsForIt) {
   GetCorrespondControlMng().Reset();
 }
 
-TEST_F(MissionSelTest, TheAchievementPromptsOkOpensTheRewardsInPlaceOfTheDialog) {
+// The rewards centre is the UI root's.
+class MissionSelRootTest : public MissionSelTest {
+ protected:
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+};
+
+TEST_F(MissionSelRootTest, TheAchievementPromptsOkOpensTheRewardsInPlaceOfTheDialog) {
+  dialogkit::WatchShows(m_Root->m_UIJiangLi, [this](bool shown) { m_Log.push_back(shown ? "rewards shown" : "rewards hidden"); });
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
   m_Log.clear();

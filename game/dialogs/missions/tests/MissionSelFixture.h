@@ -142,8 +142,6 @@ class MissionSelTest : public roletest::HeroDialogTest {
     m_pDlg->setVisible(false);
     SFeatureDlgHooks& features = GetFeatureDlgHooks();
     features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
-    features.m_ShowVipRights = [this](bool keep) { m_Log.push_back(keep ? "vip kept" : "vip next"); };
-    features.m_ShowJiangLi = [this](bool show) { m_Log.push_back(show ? "rewards shown" : "rewards hidden"); };
     m_SavedVigor = g_GameData.m_VigorConsumeInfo;
     m_SavedVip = g_GameData.m_sVipInfo;
     m_SavedPrices = g_GameData.m_ExtraRunPrices;

@@ -6,6 +6,7 @@
 
 #include "game/dialogs/role/RefineRules.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -120,13 +121,22 @@ TEST_F(RefinePageTest, TheWholeSetNeedsTheVipRightAndCostsTheLowestItem) {
   PressRefine("bt_refineFast");
   EXPECT_EQ(Messages(), Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级?"});
   EXPECT_TRUE(Sent().empty());
-  SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  features.m_ShowVipRights = [this](bool show) { m_Log.push_back(show ? "vip shown" : "vip next level"); };
+  // The VIP privileges are the UI root's: they open on the page after the
+  // player's (VIP 0).
+  dialogkit::WatchVipPages(**m_pRoot, [this](int page) { m_Log.push_back("vip page " + std::to_string(page)); });
   m_pFrame->setVisible(true);  // the frame as the page sits in it
+  dialogkit::WatchShows(*m_pFrame, [this](bool shown) { m_Log.push_back(shown ? "frame shown" : "frame hidden"); });
   m_Log.clear();
   AnswerOk();
   EXPECT_FALSE(m_pFrame->isVisible()) << "the frame closes for the privileges";
-  EXPECT_EQ(Lines(m_Log, "vip"), (Log{"vip next level"}));
+  // The frame's hides and the privileges' pages in order, a repeated hide
+  // once.
+  Log order;
+  for (const std::string& line : m_Log) {
+    const bool kept = line.rfind("frame ", 0) == 0 || line.rfind("vip ", 0) == 0;
+    if (kept && (order.empty() || order.back() != line)) order.push_back(line);
+  }
+  EXPECT_EQ(order, (Log{"frame hidden", "vip page 1"}));
   g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[11] = 1;
   PressRefine("bt_refineFast");
   const std::vector<dialogkit::SSentMsg> sent = Sent();

@@ -22,8 +22,10 @@
 #include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/heroes/CSmFashionDressDlg.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
+#include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxArray.h"
@@ -378,12 +380,8 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&H::m_ShowTaskDlg, "tasks"},
       {&H::m_ShowMapDlg, "map"},
       {&H::m_ShowDayTaskDlg, "day task"},
-      {&H::m_ShowJiangLi, "rewards"}, {&H::m_ShowChat, "chat"},
+      {&H::m_ShowChat, "chat"},
       {&H::m_ShowNpcDlg, "npc talk"},
-      {&H::m_ShowFuLiDlg, "welfare"}, {&H::m_ShowFuLiNewDlg, "new welfare"},
-      {&H::m_ShowSettings, "settings"},
-      {&H::m_ShowGiftDuiHuan, "gift code"},
-      {&H::m_ShowMallDlg, "mall"}, {&H::m_ShowHelper, "help guide"},
   };
   for (const auto& [hook, name] : hidden) {
     features.*hook = [&, name = std::string(name)](bool show) {
@@ -391,13 +389,23 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       upAt[name] = stillUp();
     };
   }
-  features.m_HideVipRights = [&] {
-    calls.push_back("hide vip rights");
-    upAt["vip rights"] = stillUp();
-  };
-  features.m_HideZhaoCaiShenFu = [&] { calls.push_back("hide fortune"); };
   features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
   RunSteps(0, 14);
+  // The root's own shop, activity and reward dialogs that the bar hides
+  // (shown or not), by name.
+  const std::pair<CSmUIXMLBase*, const char*> shops[] = {
+      {&m_pUI->m_UIJiangLi, "rewards"},          {&m_pUI->m_UIFuLiDlg, "welfare"},
+      {&m_pUI->m_UIFuLiNewDlg, "new welfare"},   {&m_pUI->m_UIZhaoCaiShenFuDlg, "fortune"},
+      {&m_pUI->m_UISettings, "settings"},        {&m_pUI->m_UIGiftDuiHuan, "gift code"},
+      {&m_pUI->m_UINewVipRightsShow, "vip rights"}, {&m_pUI->m_UIMallDlg, "mall"},
+      {&m_pUI->m_UI360Helper, "help guide"},
+  };
+  for (const auto& [dialog, name] : shops) {
+    dialogkit::WatchShows(*dialog, [&, name = std::string(name)](bool shown) {
+      calls.push_back((shown ? "show " : "hide ") + name);
+      upAt[name] = stillUp();
+    });
+  }
   EXPECT_EQ(m_pUI->GetDlgByType(8), &m_pUI->m_UIMainUp);
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
@@ -501,7 +509,7 @@ TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) 
   EXPECT_FALSE(main.GetFirstRowButton(1)->isVisible());
   EXPECT_FALSE(main.GetSecondRowButton(0)->isVisible());
   int settings = 0;
-  GetFeatureDlgHooks().m_ShowSettings = [&](bool show) { settings += show ? 1 : 0; };
+  dialogkit::WatchShows(m_pUI->m_UISettings, [&](bool shown) { settings += shown ? 1 : 0; });
   main.FlyInSecondRowButton(3);
   EXPECT_TRUE(main.IsInsertMenuGif());
   main.menuCallback(main.GetFirstRowButton(0));
@@ -510,7 +518,6 @@ TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) 
   EXPECT_FALSE(main.IsInsertMenuGif());
   main.menuCallback(main.GetFirstRowButton(0));
   EXPECT_EQ(settings, 1);
-  GetFeatureDlgHooks().m_ShowSettings = nullptr;
   gFormulaPara_Orlyx = saved;
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();
@@ -598,16 +605,22 @@ TEST_F(UIRootTest, TheLoginScreensAskThroughTheMessageBox) {
 }
 
 // A purchase refused for want of ingots asks; OK opens the recharge as the
-// main screen's ingot button does (from the main screen, kind 0).
+// main screen's ingot button does (from the main screen, kind 0): the
+// recharge dialog holds its price list and shows at once.
 TEST_F(UIRootTest, TheRechargeOfferOpensTheRechargeOnItsOk) {
+  WriteLayout("ui_Pay_dlg.layout", shopstest::PayLayout());
   m_pScene->addChild(m_pUI.get(), 1);
   m_pUI->BuildStep(1);
-  std::vector<int> opened;
-  GetFeatureDlgHooks().m_OpenPayDlg = [&opened](int from) { opened.push_back(from); };
+  m_pUI->BuildStep(49);
+  CSmUIPayDlg& pay = m_pUI->m_UIPayDlg;
+  pay.OnPayListRt(SGS2CC_Pay_RequestRt());
+  pay.setVisible(false);
   m_pUI->OfferRecharge(UTF8ToGB18030("您的元宝不够，前去购买？"));
   EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
+  EXPECT_FALSE(pay.isVisible());
   Press(&m_pUI->m_UIMessageBox, "bt_ok");
-  EXPECT_EQ(opened, std::vector<int>{0});
+  EXPECT_TRUE(pay.isVisible());
+  EXPECT_EQ(pay.GetFrom(), CSmUIPayDlg::kFromMain);
   EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());
 }
 

@@ -13,6 +13,8 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/missions/tests/BossTable.h"
+#include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/net/NetPack.h"
@@ -47,11 +49,6 @@ class UIRootOpsTest : public DialogTest {
     // The top bar's reach, as the helper targets use it.
     Log& calls = m_Calls;
     m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    const auto shown = [&calls](const char* name) {
-      return [&calls, name](bool show) { calls.push_back(std::string(name) + " " + std::to_string(show)); };
-    };
-    hooks.m_ShowFuLiNewDlg = shown("FuLiNew");
   }
   void TearDown() override {
     GetFeatureDlgHooks() = SFeatureDlgHooks();
@@ -60,6 +57,12 @@ class UIRootOpsTest : public DialogTest {
     m_Stage.frame();
     m_pUI.reset();
     DialogTest::TearDown();
+  }
+  // A root of its own, whose top bar closes with the root's own close steps
+  // in place of the fixture's record.
+  void UseOwnCloseSteps() {
+    m_pUI.reset();
+    m_pUI = std::make_unique<CSmUIBase>();
   }
 
   // What the dialogs reached through the hooks did, in order.
@@ -119,18 +122,26 @@ TEST_F(UIRootOpsTest, TheFashionDressReturnsToTheDialogItWasOpenedFrom) {
   EXPECT_EQ(m_Calls, (Log{"open tab 1"})) << "back to the compose page";
 }
 
-TEST_F(UIRootOpsTest, TheVipPrivilegesEntriesReachTheRootsDialog) {
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_ShowVipRights && hooks.m_HideVipRights && hooks.m_SetVipRightsBackType && hooks.m_SetVipShowLv);
-  hooks.m_SetVipRightsBackType(CSmUINewVipRightsShow::kBackPay);
-  hooks.m_SetVipShowLv(6);
-  hooks.m_ShowVipRights(true);
+// The recharge dialog's own privileges open the root's privileges on the
+// player's page, to return to the recharge; the recharge opened from them
+// hides them.
+TEST_F(UIRootOpsTest, TheRechargeDialogReachesTheRootsVipPrivileges) {
+  WriteLayout("ui_Pay_dlg.layout", shopstest::PayLayout());
+  const SPlayerVIPInfo savedVip = g_GameData.m_sVipInfo;
+  g_GameData.m_sVipInfo.m_VipLevel = 6;
+  CSmUIPayDlg& pay = m_pUI->m_UIPayDlg;
+  pay.OnPayListRt(SGS2CC_Pay_RequestRt());
+  pay.OnMyRights();
   CSmUINewVipRightsShow& rights = m_pUI->m_UINewVipRightsShow;
+  EXPECT_FALSE(pay.isVisible());
   EXPECT_TRUE(rights.isVisible());
   EXPECT_EQ(rights.GetVipShowLv(), 6);
   EXPECT_EQ(rights.GetBackType(), CSmUINewVipRightsShow::kBackPay);
-  hooks.m_HideVipRights();
+  pay.OpenPayDlg(CSmUIPayDlg::kFromVip);
+  EXPECT_TRUE(pay.isVisible());
   EXPECT_FALSE(rights.isVisible());
+  pay.setVisible(false);
+  g_GameData.m_sVipInfo = savedVip;
 }
 
 TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
@@ -156,9 +167,10 @@ TEST_F(UIRootOpsTest, TheFortuneAndTheGuideAreTheRootsOwnAndCloseWithTheOthers) 
   m_pUI->m_UIMain.OnGuideClicked();
   EXPECT_TRUE(m_pUI->m_UI360Helper.isVisible());
   EXPECT_EQ(m_Calls, (Log{"CloseAllDlgs"}));
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  hooks.m_HideZhaoCaiShenFu();
-  hooks.m_ShowHelper(false);
+  UseOwnCloseSteps();
+  m_pUI->m_UIMain.OnZhaoCaiClicked();
+  m_pUI->m_UIMain.OnGuideClicked();
+  m_pUI->m_UIMainUp.CloseAllDlgs();
   EXPECT_FALSE(m_pUI->m_UIZhaoCaiShenFuDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UI360Helper.isVisible());
 }
@@ -220,39 +232,20 @@ TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome
   EXPECT_TRUE(m_Calls.empty());
 }
 
-// The guide's target and the main screen's entry ask the root's own mall for
-// its goods behind the waiting box; the top bar's entry shows and hides it.
+// The guide's target and the main screen's button ask the root's own mall
+// for its goods behind the waiting box; the top bar's close hides it.
 TEST_F(UIRootOpsTest, TheMallIsTheRootsOwnAndItsTargetAsksForItsGoods) {
   dialogkit::CWaitingGame game;
   GetLoginScreenHooks().m_pGame = &game;
   m_pUI->OpenHelperTarget(39);
-  GetFeatureDlgHooks().m_RequestMallGoods(0);
+  m_pUI->m_UIMain.OnShangChengClicked();
   GetLoginScreenHooks().m_pGame = nullptr;
   EXPECT_EQ(game.m_Waiting, (std::vector<bool>{true, true}));
   EXPECT_TRUE(m_Calls.empty());
-  GetFeatureDlgHooks().m_ShowMallDlg(true);
-  EXPECT_TRUE(m_pUI->m_UIMallDlg.isVisible());
-  GetFeatureDlgHooks().m_ShowMallDlg(false);
+  UseOwnCloseSteps();
+  m_pUI->m_UIMallDlg.setVisible(true);
+  m_pUI->m_UIMainUp.CloseAllDlgs();
   EXPECT_FALSE(m_pUI->m_UIMallDlg.isVisible());
-}
-
-// The main screen reads the card and first-recharge state the offer keeps.
-TEST_F(UIRootOpsTest, TheMonthlyCardsStateReachesTheMainScreenThroughTheRootsHooks) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  const auto state = [&hooks] {
-    return std::vector<bool>{hooks.m_IsHaveKeeping(), hooks.m_IsTodayCanGetPoint(), hooks.m_IsFirstRechargeTaken()};
-  };
-  EXPECT_EQ(state(), (std::vector<bool>{false, false, false})) << "before any record";
-  SGS2CC_Keeping_Init card;
-  card.m_HasCard = 1;
-  card.m_CanCollectToday = 1;
-  card.m_Byte3 = 1;
-  m_pUI->m_UIDoKeepingDlg.SetKeepingInit(card);
-  EXPECT_EQ(state(), (std::vector<bool>{true, true, false})) << "the package not yet claimed";
-  card.m_CanCollectToday = 0;
-  card.m_Byte4 = 1;
-  m_pUI->m_UIDoKeepingDlg.SetKeepingInit(card);
-  EXPECT_EQ(state(), (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(UIRootOpsTest, TheSkillDialogsActivePageIsTheRootsOwn) {
@@ -419,15 +412,18 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
       {44, {"CloseAllDlgs", "rewards centre"}},
   };
   // The fortune, world-boss and rewards-centre targets are the main screen's buttons.
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  hooks.m_OpenZhaoCaiShenFu = [this] { m_Calls.push_back("fortune"); };
+  dialogkit::WatchShows(m_pUI->m_UIZhaoCaiShenFuDlg, [this](bool shown) {
+    if (shown) m_Calls.push_back("fortune");
+  });
   WriteLayout("ui_Boss.layout", bosstest::BossLayout());
   bosstest::WriteBossTable(m_Folder, {{1, 930, 30}});
   // A child of the root, as its build step adds it: it goes with the root.
   m_pUI->addChild(&m_pUI->m_UIBoss, 8);
   ASSERT_TRUE(m_pUI->m_UIBoss.BuildDlg());
   m_pUI->m_UIBoss.setVisible(false);
-  hooks.m_ShowJiangLi = [this](bool) { m_Calls.push_back("rewards centre"); };
+  dialogkit::WatchShows(m_pUI->m_UIJiangLi, [this](bool shown) {
+    if (shown) m_Calls.push_back("rewards centre");
+  });
   m_pUI->m_UIFuLiNewDlg.setVisible(false);
   // The big-hero dialog built, so that its pages turn.
   WriteLayout("ui_DaXiaA1_1.layout", bigherotest::FrameLayout());
@@ -495,14 +491,12 @@ TEST_F(UIRootOpsTest, TheTaskDialogsAreReachedThroughTheRootsHooks) {
 // The main screen's lottery button reaches the root's lottery, which hands
 // the prizes won to the root's own dialog over it.
 TEST_F(UIRootOpsTest, TheLotteryButtonOpensTheRootsLotteryAndItsPrizesShowOverIt) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_ShowActivityReward);
-  hooks.m_ShowActivityReward(true);
+  m_pUI->m_UIMain.OnYaoJiangClicked();
   EXPECT_TRUE(m_pUI->m_ActivityRewardDlg.isVisible());
   m_pUI->m_ActivityRewardDlg.OnRewardList({SGLItemInfo()});
   EXPECT_TRUE(m_pUI->m_ActivityGetRewardDlg.isVisible());
   EXPECT_EQ(m_pUI->m_ActivityGetRewardDlg.GetRewardList().size(), 1u);
-  hooks.m_ShowActivityReward(false);
+  m_pUI->m_ActivityRewardDlg.OnClose();
   EXPECT_FALSE(m_pUI->m_ActivityRewardDlg.isVisible());
 }
 

@@ -1,6 +1,9 @@
-// The monthly card's offer: the kept record and its two queries, the card
-// state a 37029 leaves, and the payment poll it runs for the recharge dialog.
+// The monthly card's offer: the kept record and its queries, the card state
+// a 37029 leaves, and the payment poll it runs for the recharge dialog.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "game/dialogs/login/tests/KitPayPage.h"
 #include "game/dialogs/shops/CSmUIDoKeepingDlg.h"
@@ -59,6 +62,24 @@ TEST_F(DoKeepingTest, BeforeAnyRecordNothingIsHeldAndTheLabelsShowZero) {
   EXPECT_EQ(Label("lbl_de_yuanbao"), "300");
   EXPECT_EQ(Label("lbl_meitian_yuanbao"), "100");
   EXPECT_TRUE(m_pDlg->IsHaveKeeping() && m_pDlg->IsTodayCanGetPoint());
+}
+
+// The card and first-recharge state the main screen and a lost stage read.
+TEST_F(DoKeepingTest, TheRecordTellsTheCardTodaysIngotsAndTheFirstRecharge) {
+  const auto state = [this] {
+    return std::vector<bool>{m_pDlg->IsHaveKeeping(), m_pDlg->IsTodayCanGetPoint(), m_pDlg->IsFirstRechargeTaken()};
+  };
+  EXPECT_EQ(state(), (std::vector<bool>{false, false, false})) << "before any record";
+  SGS2CC_Keeping_Init card;
+  card.m_HasCard = 1;
+  card.m_CanCollectToday = 1;
+  card.m_Byte3 = 1;
+  m_pDlg->SetKeepingInit(card);
+  EXPECT_EQ(state(), (std::vector<bool>{true, true, false})) << "the package not yet claimed";
+  card.m_CanCollectToday = 0;
+  card.m_Byte4 = 1;
+  m_pDlg->SetKeepingInit(card);
+  EXPECT_EQ(state(), (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(DoKeepingTest, AnOpenRecordSetsTheCardAndLeavesNothingClaimable) {

@@ -334,9 +334,9 @@ TEST_F(HomeTest, SpeechComesFromTheScriptedRange) {
 TEST_F(HomeTest, ShowingBringsTheBackgroundAndTheValues) {
   m_Players.m_Own.m_CharInfo.m_XiuZhen = 77;
   m_Players.m_Own.m_CharInfo.m_Currency.m_llPoint = 1234;
-  const dialogkit::CBackdropRoot& root = Root();
+  Root();  // the UI root, whose background the home shows
   m_pHome->setVisible(true);
-  EXPECT_EQ(root.Backdrop(), "large");
+  EXPECT_EQ(Backdrop(), "large");
   // The large background's own calls to the bar, then the home's.
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "bar hidden checked"}));
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_XiuZhenValue")), "77");
@@ -344,7 +344,7 @@ TEST_F(HomeTest, ShowingBringsTheBackgroundAndTheValues) {
   m_Log.clear();
   m_pHome->menuCallback(m_pHome->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pHome->isVisible());
-  EXPECT_EQ(root.Backdrop(), "hidden");
+  EXPECT_EQ(Backdrop(), "hidden");
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the home's";
 }
 

@@ -14,6 +14,7 @@
 #include "game/dialogs/shops/tests/ShopsFixture.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
@@ -64,10 +65,13 @@ class PayDlgTest : public ShopsTest {
  protected:
   void SetUp() override {
     ShopsTest::SetUp();
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_ShowMallDlg = [this](bool show) { m_Log.push_back(show ? "mall shown" : "mall hidden"); };
-    features.m_HideVipRights = [this] { m_Log.push_back("rights hidden"); };
-    features.m_ShowVipRights = [this](bool keep) { m_Log.push_back(keep ? "rights kept" : "rights next"); };
+    CSmUIBase& ui = MakeRoot({kVipAndPayStep});
+    dialogkit::WatchShows(ui.m_UIMallDlg, [this](bool shown) { m_Log.push_back(shown ? "mall shown" : "mall hidden"); });
+    // A show of the privileges names the page it opens on.
+    dialogkit::WatchShows(ui.m_UINewVipRightsShow, [this, &ui](bool shown) {
+      m_Log.push_back(shown ? "rights on page " + std::to_string(ui.m_UINewVipRightsShow.GetVipShowLv())
+                            : "rights hidden");
+    });
     m_pDlg = m_Stage.Add<CSmUIPayDlg>(16);
     m_pDlg->setVisible(false);
     m_Log.clear();
@@ -230,27 +234,33 @@ TEST_F(PayDlgTest, RowsAndShortcutsShowTheirPictures) {
   }
 }
 
-// Each shortcut glows once while the dialog shows; the glows stop with it.
-// Each shortcut opens its payment offer (1 the first-recharge package, 2 the
-// monthly card, 3 the VIP packages) and the recharge dialog stays up.
+// Each shortcut opens the main screen's payment offer (the first-recharge
+// package, 1, and the VIP packages, 2, asked for with 32005; the monthly
+// card's offer without a card) and the recharge dialog stays up.
 TEST_F(PayDlgTest, TheShortcutsOpenTheirOffersAndTheDialogStaysUp) {
-  std::vector<int> kinds;
-  m_pDlg->SetOpenOffer([&kinds](uint8_t kind) { kinds.push_back(kind); });
+  CSmUIDoKeepingDlg& card = (*m_pRoot)->m_UIDoKeepingDlg;
   m_pDlg->OnPayListRt(PriceList(1));
   Sent();
   const struct {
     int m_Shortcut;
-    int m_Kind;
-  } cases[] = {{0, 1}, {1, 1}, {2, 3}, {3, 2}};
+    std::vector<uint8_t> m_Asked;  // the package list's kind, empty: none
+    bool m_CardOffer;
+  } cases[] = {{0, {1}, false}, {1, {1}, false}, {2, {2}, false}, {3, {}, true}};
   for (const auto& c : cases) {
-    kinds.clear();
+    SCOPED_TRACE(c.m_Shortcut);
+    card.setVisible(false);
     gx::GxMenuItem* button = m_pDlg->GetMenuItem("bt_grid_" + std::to_string(c.m_Shortcut));
-    ASSERT_NE(button, nullptr) << c.m_Shortcut;
+    ASSERT_NE(button, nullptr);
     m_pDlg->menuCallback(button);
-    EXPECT_EQ(kinds, std::vector<int>{c.m_Kind}) << "shortcut " << c.m_Shortcut;
-    EXPECT_TRUE(m_pDlg->isVisible()) << "shortcut " << c.m_Shortcut;
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), c.m_Asked.size());
+    for (const auto& msg : sent) {
+      EXPECT_EQ(msg.m_nId, 32005);
+      EXPECT_EQ(msg.m_Payload, std::vector<uint8_t>({1, c.m_Asked[0]}));
+    }
+    EXPECT_EQ(card.isVisible(), c.m_CardOffer);
+    EXPECT_TRUE(m_pDlg->isVisible());
   }
-  EXPECT_TRUE(Sent().empty()) << "the offers send through the main screen, not the dialog";
 }
 
 TEST_F(PayDlgTest, TheShortcutsGlowWhileTheDialogShows) {
@@ -353,14 +363,16 @@ TEST_F(PayDlgTest, AQueryAnswerHidesOnlyTheDialogsOwnWaitingBox) {
 TEST_F(PayDlgTest, ItHidesAndGivesBackTheDialogItWasOpenedFrom) {
   m_pDlg->OnPayListRt(PriceList(1));
   m_pDlg->setVisible(false);
+  // The privileges come back on the page after the player's (VIP 0: page 1).
   const struct {
     int from;
     Log shown, hidden;
   } cases[] = {{CSmUIPayDlg::kFromMain, {}, {}},
                {CSmUIPayDlg::kFromMall, {"mall hidden"}, {"mall shown"}},
-               {CSmUIPayDlg::kFromVip, {"rights hidden"}, {"rights next"}}};
+               {CSmUIPayDlg::kFromVip, {"rights hidden"}, {"rights on page 1"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from);
+    (*m_pRoot)->m_UINewVipRightsShow.SetVipShowLv(5);
     m_Log.clear();
     m_pDlg->OpenPayDlg(c.from);
     EXPECT_EQ(Lines(m_Log, "mall", "rights"), c.shown);

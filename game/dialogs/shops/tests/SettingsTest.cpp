@@ -129,12 +129,15 @@ TEST_F(SettingsTest, AChangedHidePlayersChoiceIsSentOnceWhenTheDialogCloses) {
   EXPECT_TRUE(Sent().empty());
 }
 
-// The top bar's close-all hides the dialog through the same entry.
+// The top bar's close-all hides the UI root's settings, which report as
+// their close button does.
 TEST_F(SettingsTest, CloseAllReportsTheChoiceLikeTheCloseButton) {
-  GetFeatureDlgHooks().m_ShowSettings = [this](bool show) { m_pDlg->setVisible(show); };
+  CSmUIBase& ui = MakeRoot({kSettingsStep});
+  m_pDlg = &ui.m_UISettings;
+  ASSERT_TRUE(m_pDlg->IsBuild());
   m_pDlg->setVisible(true);
   Press("bt_PBWJ_Off");
-  GetFeatureDlgHooks().m_ShowSettings(false);
+  ui.m_UIMainUp.CloseAllDlgs();
   EXPECT_EQ(SentChoices(1), 1);
   EXPECT_FALSE(m_pDlg->isVisible());
 }

@@ -2,8 +2,9 @@
 
 // The home's, the reward viewer's and the wish tree's tests: a dialog stage
 // with their layouts, the own player's record, the game layer's connection
-// with a send recorder, and the waiting box, the message boxes, the
-// background and the top bar recorded as one log.
+// with a send recorder, and the waiting box, the message boxes and the top
+// bar recorded as one log; on demand, the UI root through which the dialogs
+// reach each other, with its common background and tip line.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TableCells.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HomeRecords.h"
@@ -29,6 +31,7 @@
 #include "game/protocol/tests/WireBytes.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CSmLabel.h"
+#include "gx/scene/GxScene.h"
 
 namespace shopstest {
 
@@ -43,6 +46,13 @@ inline wire::Bytes HomeRequestBytes(uint8_t type, int slot, bool refresh) {
                     wire::Str(""), wire::I32(0), wire::I32(0), wire::Repeat(pet, SPlayerWishTreeInfoCmd::kPetCount)});
 }
 
+// The UI root's build steps of the shops' and activities' dialogs: the
+// settings; the VIP dialogs, the recharge and the monthly card's; the
+// dynamic activities.
+constexpr int kSettingsStep = 16;
+constexpr int kVipAndPayStep = 49;
+constexpr int kDynamicActivityStep = 55;
+
 class ShopsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -53,17 +63,7 @@ class ShopsTest : public testing::Test {
     m_Players.m_Own.m_CharInfo.m_GlobalID = 7;
     m_Players.m_Own.m_CharInfo.m_Level = 20;
     SetSceneHooks(&m_Players);
-    SLoginScreenHooks& login = GetLoginScreenHooks();
-    login.m_pGame = &m_Game;
-    login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
-                             std::function<void()>) {
-      m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " ?" : ""));
-      m_OnOk = std::move(onOk);
-    };
-    m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
-    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
-      m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
-    };
+    InstallRecords();
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
     ASSERT_TRUE(m_pRecorder->IsConnected());
@@ -79,11 +79,40 @@ class ShopsTest : public testing::Test {
     gFormulaPara_Orlyx = m_SavedFormula;
   }
 
-  // The UI root whose common background and tip line the dialogs reach,
-  // made by the first call with the test's hooks kept.
-  dialogkit::CBackdropRoot& Root() {
-    if (!m_pRoot) m_pRoot = std::make_unique<dialogkit::CBackdropRoot>(m_Stage);
-    return *m_pRoot;
+  // The UI root with the dialogs of its build steps named (from the
+  // fixture's layouts) and its common background and tip line, so that the
+  // dialogs reach each other through GetUI() as in the client; the log
+  // records as before. A root's dialog that ticks must be built by its
+  // step, as the root's child, and the root be in the running scene
+  // (ERootPlace::kInScene) for its timers to run; out of the scene, its
+  // unbuilt dialogs take no touches.
+  enum class ERootPlace { kOutOfScene, kInScene };
+  CSmUIBase& MakeRoot(std::initializer_list<int> steps = {}, ERootPlace place = ERootPlace::kOutOfScene) {
+    gx::GxNode* parent = place == ERootPlace::kInScene ? m_Stage.Scene() : nullptr;
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), parent, steps);
+    InstallRecords();
+    dialogkit::BuildBackdropAndTip(m_Stage.Resources(), **m_pRoot);
+    return **m_pRoot;
+  }
+  // The UI root made, else one made now in the running scene.
+  CSmUIBase& Root() {
+    if (!m_pRoot) MakeRoot({}, ERootPlace::kInScene);
+    return **m_pRoot;
+  }
+  // The root's common background as it shows ("hidden", "small", "large")
+  // and its tip line's text.
+  std::string Backdrop() { return dialogkit::Backdrop(Root()); }
+  std::string TipLine() { return dialogkit::TipLine(Root()); }
+  // The root's recharge dialog built, holding a price list of two rows and
+  // hidden: an opening shows it at once.
+  CSmUIPayDlg& HeldPayDlg() {
+    CSmUIPayDlg& pay = (*m_pRoot)->m_UIPayDlg;
+    SGS2CC_Pay_RequestRt list;
+    list.m_Rows.resize(2);
+    pay.OnPayListRt(list);
+    pay.setVisible(false);
+    m_Log.clear();
+    return pay;
   }
 
   template <class Dialog>
@@ -106,10 +135,27 @@ class ShopsTest : public testing::Test {
   } m_Players;
   dialogkit::CWaitingGame m_Game;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
-  std::unique_ptr<dialogkit::CBackdropRoot> m_pRoot;
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   std::function<void()> m_OnOk;
   SFormulaPara_Orlyx m_SavedFormula;
   Log m_Log;
+
+ private:
+  // The game layer, the message boxes and the top bar as the log's
+  // records.
+  void InstallRecords() {
+    SLoginScreenHooks& login = GetLoginScreenHooks();
+    login.m_pGame = &m_Game;
+    login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
+                             std::function<void()>) {
+      m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " ?" : ""));
+      m_OnOk = std::move(onOk);
+    };
+    m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
+    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
+      m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
+    };
+  }
 };
 
 }  // namespace shopstest

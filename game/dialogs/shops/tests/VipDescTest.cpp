@@ -32,7 +32,7 @@ class VipDescTest : public VipTest {
  protected:
   void SetUp() override {
     VipTest::SetUp();
-    GetFeatureDlgHooks().m_OpenPayDlg = [this](int from) { m_Log.push_back("pay " + std::to_string(from)); };
+    MakeRoot({kVipAndPayStep});
     m_pDlg = NewDialog<CSmUIVipDesc>();
     ASSERT_NE(m_pDlg->GetContent(), nullptr);
   }
@@ -90,9 +90,11 @@ TEST_F(VipDescTest, OnlyALevelAboveThePlayersOffersTheBuyButtonAndTheMissingAmou
     EXPECT_FALSE(Shown(m_pDlg->FindWnd("pic_TIYAN")));
     EXPECT_EQ(m_pDlg->GetRows().size(), 2u);
   }
+  CSmUIPayDlg& pay = HeldPayDlg();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("bt_Buy"));
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log.back(), "pay 2");
+  EXPECT_TRUE(pay.isVisible());
+  EXPECT_EQ(pay.GetFrom(), CSmUIPayDlg::kFromVip);
 }
 
 TEST_F(VipDescTest, TheTrialLevelShowsLevelOnesPrivilegesWithoutTheHiddenKindAndNoBuying) {
@@ -113,10 +115,10 @@ class VipShopTest : public VipTest {
  protected:
   void SetUp() override {
     VipTest::SetUp();
+    MakeRoot({kVipAndPayStep});
     GetFeatureDlgHooks().m_ShowFullBg = [this](bool show) {
       m_Log.push_back(std::string("full background ") + (show ? "shown" : "hidden"));
     };
-    GetFeatureDlgHooks().m_OpenPayDlg = [this](int from) { m_Log.push_back("pay " + std::to_string(from)); };
     m_pDesc = NewDialog<CSmUIVipDesc>(20);
     m_pShop = NewDialog<CSmUIVipShop>(2);
     m_pShop->SetVipDesc(m_pDesc);
@@ -152,8 +154,10 @@ TEST_F(VipShopTest, DetailsOpenTheirLevelsDescriptionAndBuyButtonsTheRecharge) {
   m_pShop->menuCallback(Row("bt_Detail_", 4));
   EXPECT_TRUE(m_pDesc->isVisible());
   EXPECT_EQ(m_pDesc->GetRows()[0].m_strDesc, "line 5.1");
+  CSmUIPayDlg& pay = HeldPayDlg();
   m_pShop->menuCallback(Row("bt_Buy_", 7));
-  EXPECT_EQ(m_Log.back(), "pay 2");
+  EXPECT_TRUE(pay.isVisible());
+  EXPECT_EQ(pay.GetFrom(), CSmUIPayDlg::kFromVip);
   m_pDesc->setVisible(false);
   m_pShop->menuCallback(m_pShop->GetMenuItem("bt_MyRight"));
   EXPECT_EQ(m_Log.back(), "message 您现在还不是VIP，马上去冲值吧！");

@@ -13,6 +13,7 @@
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/tests/VipFixture.h"
 #include "game/dialogs/tests/support/OwnFigure.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/scene/CSmScene.h"
 
 namespace shopstest {
@@ -22,10 +23,14 @@ class VipRightsTest : public VipTest {
  protected:
   void SetUp() override {
     VipTest::SetUp();
+    RecordFullBackground();
+    m_pDlg = NewDialog<CSmUINewVipRightsShow>();
+  }
+  // The full background in the log, in place of the UI root's entry.
+  void RecordFullBackground() {
     GetFeatureDlgHooks().m_ShowFullBg = [this](bool show) {
       m_Log.push_back(std::string("full background ") + (show ? "shown" : "hidden"));
     };
-    m_pDlg = NewDialog<CSmUINewVipRightsShow>();
   }
   CSmUINewVipRightsShowSub& Page(int index) { return m_pDlg->GetPage(index); }
   std::string Label(CSmUIXMLBase& dlg, const std::string& name) { return TextOf(dlg.GetLabel(name)); }
@@ -172,7 +177,8 @@ TEST_F(VipRightsTest, AClaimAsksForThePackageOfThePageShown) {
 }
 
 TEST_F(VipRightsTest, TheFashionButtonHandsOverToTheFashionDressReturningHere) {
-  CSmFashionDressDlg& dress = Root().UI().m_UIFashionDressDlg;
+  CSmFashionDressDlg& dress = Root().m_UIFashionDressDlg;
+  RecordFullBackground();
   dress.setVisible(false);
   // The dress dialog shows over the own figure.
   CSmScene* scene = new CSmScene();
@@ -190,25 +196,16 @@ TEST_F(VipRightsTest, TheFashionButtonHandsOverToTheFashionDressReturningHere) {
   scene->release();
 }
 
-// The recharge dialog and the privileges joined as the UI root joins them.
+// The UI root's recharge dialog and privileges.
 class VipRightsBackTest : public VipRightsTest {
  protected:
   void SetUp() override {
     VipRightsTest::SetUp();
-    m_pPay = m_Stage.Add<CSmUIPayDlg>(16);
-    m_pPay->setVisible(false);
-    Root();
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_OpenPayDlg = [this](int from) { m_pPay->OpenPayDlg(from); };
-    features.m_ShowVipRights = [this](bool keepPage) { m_pDlg->ShowDlg(keepPage); };
-    features.m_HideVipRights = [this] { m_pDlg->setVisible(false); };
-    features.m_SetVipRightsBackType = [this](uint8_t type) { m_pDlg->SetBackType(type); };
-    features.m_SetVipShowLv = [this](int level) { m_pDlg->SetVipShowLv(level); };
-    features.m_ShowMallDlg = [this](bool show) { m_Log.push_back(show ? "mall shown" : "mall hidden"); };
-    SGS2CC_Pay_RequestRt list;
-    list.m_Rows.resize(2);
-    m_pPay->OnPayListRt(list);
-    m_pPay->setVisible(false);
+    CSmUIBase& ui = MakeRoot({kVipAndPayStep});
+    m_pDlg = &ui.m_UINewVipRightsShow;
+    ASSERT_TRUE(m_pDlg->IsBuild());
+    dialogkit::WatchShows(ui.m_UIMallDlg, [this](bool shown) { m_Log.push_back(shown ? "mall shown" : "mall hidden"); });
+    m_pPay = &HeldPayDlg();
   }
   Log Mall() {
     Log mall;
@@ -259,7 +256,7 @@ TEST_F(VipRightsBackTest, MyPrivilegesRefuseAPlayerWithoutVipAndOpenATrialOnPage
   m_pPay->OnMyRights();
   EXPECT_TRUE(m_pPay->isVisible());
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(Root().TipLine(), "您还不是VIP，没有任何特权");
+  EXPECT_EQ(TipLine(), "您还不是VIP，没有任何特权");
   SetVip(kTrialLevel, 0);
   m_pPay->OnMyRights();
   EXPECT_TRUE(m_pDlg->isVisible());
