@@ -16,7 +16,6 @@
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/mission/CSmMissionScene.h"
-#include "game/scene/animation/DialogEffectHooks.h"
 #include "game/shell/GameShellSystems.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/state/GameData.h"
@@ -44,8 +43,6 @@ CSmGameLayer::CSmGameLayer()
       m_pUi(&m_Screens),
       m_pSystems(&g_ShellSystems),
       m_pMissionScene(&m_MissionScene) {
-  // The dialogs' effects (soul icons, button effects) are the scene's effect players.
-  InstallDialogEffectHooks();
   m_pScene = new CSmMissionScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);

@@ -10,6 +10,7 @@
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/mission/CSmMissionScene.h"
+#include "game/scene/animation/SceneDialogEffects.h"
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
@@ -316,6 +317,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CMissionSceneOps* m_pMissionScene;
   CGameMissionSceneOps m_MissionScene;
   CGameUnitLink m_UnitLink;
+  // The dialogs' effects (soul icons, button effects) are the scene's effect
+  // players while the layer exists.
+  CSceneDialogEffects m_DialogEffects;
 };
 
 // The layer registered by its constructor; null before and after it.

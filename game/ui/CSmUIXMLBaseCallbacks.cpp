@@ -64,12 +64,10 @@ void CSmUIXMLBase::menuCallback(gx::GxObject* sender) {
     return;
   }
   ResetNodeEffect(button, -1, 10, kHintEffectTag);
-  const SDialogHooks& hooks = GetDialogHooks();
-  if (hooks.m_OnControlTouched) {
-    bool allow = true;
-    hooks.m_OnControlTouched(name, allow, this);
-  }
-  if (hooks.m_IsInsertMenuGif && hooks.m_IsInsertMenuGif()) return;
+  CDialogHooks& hooks = GetDialogHooks();
+  bool allow = true;
+  hooks.OnControlTouched(name, allow, this);
+  if (hooks.IsInsertMenuGif()) return;
   // The handler may register further handlers; keep a copy of the entry.
   const SCallFunc handlers = entry->second;
   if (handlers.m_pCallFunc) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "gx/base/GxGeometry.h"
@@ -12,27 +11,43 @@ class GxNode;
 class CAtEffectPlayer;
 class CSmUIXMLBase;
 
-// What the dialog framework asks of the parts of the game built on top of it:
-// the tutorial and the main screen's menu (the UI root) and the effect
-// players (the world scene). Each part installs its entry when it starts; an
-// empty entry is skipped as described.
-struct SDialogHooks {
-  // A button of dialog was clicked (its control name); the tutorial may clear
-  // allow. Empty: nobody is told.
-  std::function<void(const std::string& name, bool& allow, CSmUIXMLBase* dialog)> m_OnControlTouched;
+// What the dialog framework asks of the UI root above it: the tutorial is
+// told of touched controls, and clicks wait while the main screen's menu
+// animation is inserted. The UI root installs its answers while it exists;
+// this set does nothing.
+class CDialogHooks {
+ public:
+  virtual ~CDialogHooks() = default;
+
+  // A button of dialog was clicked (its control name); the tutorial may
+  // clear allow.
+  virtual void OnControlTouched(const std::string& /*name*/, bool& /*allow*/, CSmUIXMLBase* /*dialog*/) {}
   // True while the main screen's menu animation is inserted: clicks run no
-  // handler then. Empty: never.
-  std::function<bool()> m_IsInsertMenuGif;
-  // A new effect player for the effect id, built and playing (z-order 100,
-  // kept when done); null when it cannot be made. Empty: no effect is shown.
-  std::function<gx::GxNode*(int effectId)> m_CreateEffect;
-  // Stops a playing effect player. Empty: it plays on.
-  std::function<void(CAtEffectPlayer* player)> m_StopEffect;
-  // A new named frame effect looping with its effect point at point (anchor
-  // (0, 0)); null when it cannot be made. Empty: no effect is shown.
-  std::function<gx::GxNode*(const std::string& name, const gx::GxPoint& point)> m_CreateLoopEffect;
-  // Loops another named effect on a node that m_CreateLoopEffect made.
-  std::function<void(gx::GxNode* effect, const std::string& name)> m_ChangeLoopEffect;
+  // handler then.
+  virtual bool IsInsertMenuGif() { return false; }
 };
 
-SDialogHooks& GetDialogHooks();
+// What the dialog framework asks of the world scene's effect players. The
+// scene's set is installed while it exists; this one shows no effect.
+class CDialogEffectHooks {
+ public:
+  virtual ~CDialogEffectHooks() = default;
+
+  // A new effect player for the effect id, built and playing (z-order 100,
+  // kept when done); null when it cannot be made.
+  virtual gx::GxNode* CreateEffect(int /*effectId*/) { return nullptr; }
+  // Stops a playing effect player.
+  virtual void StopEffect(CAtEffectPlayer* /*player*/) {}
+  // A new named frame effect looping with its effect point at point (anchor
+  // (0, 0)); null when it cannot be made.
+  virtual gx::GxNode* CreateLoopEffect(const std::string& /*name*/, const gx::GxPoint& /*point*/) { return nullptr; }
+  // Loops another named effect on a node that CreateLoopEffect made.
+  virtual void ChangeLoopEffect(gx::GxNode* /*effect*/, const std::string& /*name*/) {}
+};
+
+// The installed sets; do-nothing ones until others are installed (null
+// installs those again).
+CDialogHooks& GetDialogHooks();
+void SetDialogHooks(CDialogHooks* hooks);
+CDialogEffectHooks& GetDialogEffectHooks();
+void SetDialogEffectHooks(CDialogEffectHooks* hooks);

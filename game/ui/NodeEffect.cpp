@@ -19,8 +19,7 @@ void ResetNodeEffect(gx::GxNode* node, int effectId, int zOrder, int tag) {
 }
 
 gx::GxNode* AddCentredEffect(gx::GxNode* node, int effectId, int zOrder, int tag) {
-  const SDialogHooks& hooks = GetDialogHooks();
-  gx::GxNode* effect = hooks.m_CreateEffect ? hooks.m_CreateEffect(effectId) : nullptr;
+  gx::GxNode* effect = GetDialogEffectHooks().CreateEffect(effectId);
   if (!effect) return nullptr;
   node->addChild(effect, zOrder, tag);
   effect->setPosition(gx::GxPoint(node->getContentSize().width / 2, node->getContentSize().height / 2));

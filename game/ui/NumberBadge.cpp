@@ -46,6 +46,6 @@ void SetNumberBadge(CSmUIXMLBase* window, int count, bool) {
     if (number) number->setString(FormatToBuffer("%d", std::min(count, 99)));
   }
   if (count == 0 && window->GetIconEffect()) {
-    if (const auto& stop = GetDialogHooks().m_StopEffect) stop(window->GetIconEffect());
+    GetDialogEffectHooks().StopEffect(window->GetIconEffect());
   }
 }

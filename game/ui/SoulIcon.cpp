@@ -64,15 +64,14 @@ void SetSoulEffect(const std::string& name, gx::GxNode* node) {
     if (effect) effect->setVisible(false);
     return;
   }
-  const SDialogHooks& hooks = GetDialogHooks();
+  CDialogEffectHooks& effects = GetDialogEffectHooks();
   if (!effect) {
     const gx::GxSize& size = node->getContentSize();
-    effect = hooks.m_CreateLoopEffect ? hooks.m_CreateLoopEffect(name, gx::GxPoint(size.width / 2, size.height / 2))
-                                      : nullptr;
+    effect = effects.CreateLoopEffect(name, gx::GxPoint(size.width / 2, size.height / 2));
     if (!effect) return;
     node->addChild(effect, 50, kSoulEffectTag);
-  } else if (hooks.m_ChangeLoopEffect) {
-    hooks.m_ChangeLoopEffect(effect, name);
+  } else {
+    effects.ChangeLoopEffect(effect, name);
   }
   effect->setVisible(true);
 }

@@ -121,7 +121,7 @@ void CSmUIActivitySelWnd::tableCellTouched(gx::extension::GxTableView* table, gx
   const std::string anchor = FormatToString("PIC_NewHandPos%d", index);
   if (gx::GxNode* image = GetImage(anchor)) ResetNodeEffect(image, -1, kNodeEffectZ, kHintTag);
   bool allow = true;
-  if (const auto& touched = GetDialogHooks().m_OnControlTouched) touched(anchor, allow, this);
+  GetDialogHooks().OnControlTouched(anchor, allow, this);
 }
 
 void CSmUIActivitySelWnd::SetCounts(int activityId) {

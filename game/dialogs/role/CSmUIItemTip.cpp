@@ -181,7 +181,7 @@ void CSmUIItemTip::OnSellConfirmed() {
 
 void CSmUIItemTip::HideOnOutsideTouch() {
   bool allow = true;
-  if (const auto& touched = GetDialogHooks().m_OnControlTouched) touched("NewHandError", allow, nullptr);
+  GetDialogHooks().OnControlTouched("NewHandError", allow, nullptr);
   if (!allow) return;
   if (const CSmUIBase* ui = GetUI(); ui != nullptr && ui->m_UINewHand.GetCurStepCutState()) return;
   Hide();

@@ -48,6 +48,9 @@ CSmBulletinManage* GetClientBulletinSystem() { return g_pUIBase != nullptr ? &g_
 
 CSmUIBase::CSmUIBase() {
   g_pUIBase = this;
+  // The framework's touched controls go to the tutorial; clicks wait while a
+  // menu animation flies in.
+  SetDialogHooks(&m_DialogHooks);
   // The login road's screens are the root's dialogs.
   SLoginScreenHooks& hooks = GetLoginScreenHooks();
   hooks.m_ShowMsg = &ShowLoginScreenMsg;
@@ -90,7 +93,7 @@ CSmUIBase::~CSmUIBase() {
   main.m_ShowCloseButton = nullptr;
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
-  GetDialogHooks().m_IsInsertMenuGif = nullptr;
+  if (&GetDialogHooks() == &m_DialogHooks) SetDialogHooks(nullptr);
   UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();

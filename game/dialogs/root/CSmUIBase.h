@@ -121,6 +121,7 @@
 #include "game/dialogs/root/CSmUIMessageBox.h"
 #include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 #include "game/dialogs/root/CSmUIMessageBoxList.h"
+#include "game/dialogs/root/RootDialogHooks.h"
 #include "game/dialogs/root/RootSkillUi.h"
 #include "game/dialogs/root/RootTutorialScreen.h"
 #include "gx/scene/GxLayer.h"
@@ -441,6 +442,7 @@ class CSmUIBase : public gx::GxLayer {
 
   bool m_bIsBuild = false;
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
+  CRootDialogHooks m_DialogHooks{*this};
   CRootTutorialScreen m_TutorialScreen{*this};
 };
 

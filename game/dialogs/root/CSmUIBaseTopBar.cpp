@@ -4,7 +4,6 @@
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
-#include "game/ui/DialogHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
@@ -42,8 +41,6 @@ void CSmUIBase::InstallTopBar() {
   m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
   m_UIMain.SetCenterMessageBar(&m_UICenterMessageTop);
   m_UILevelUp.SetTrackTask([this] { m_UIMain.OnZhuiZongClicked(); });
-  // Clicks wait while the bar's new button or a main-screen button flies in.
-  GetDialogHooks().m_IsInsertMenuGif = [this] { return m_UIMainUp.IsInsertMenuGif() || m_UIMain.IsInsertMenuGif(); };
 }
 
 std::vector<std::function<void()>> CSmUIBase::CloseSteps() {

@@ -2,18 +2,13 @@
 // story dialogue and the guide see, the framework's touch report to the guide
 // and the guide's message box.
 #include "game/dialogs/main/SCorrespondControlMng.h"
-#include "game/ui/DialogHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
 void CSmUIBase::InstallTutorial() {
   GetCorrespondControlMng().SetScreen(&m_TutorialScreen);
-  GetDialogHooks().m_OnControlTouched = [this](const std::string& name, bool& allow, CSmUIXMLBase* dialog) {
-    m_UINewHand.OnControlTouched(name, allow, dialog);
-  };
   m_UINewHand.SetMessageBox(&m_UINewHandMessage);
 }
 
 void CSmUIBase::UninstallTutorial() {
   GetCorrespondControlMng().SetScreen(nullptr);
-  GetDialogHooks().m_OnControlTouched = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CSmEffectForever.h"
+#include "game/scene/animation/SceneDialogEffects.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
@@ -27,11 +28,10 @@ TEST_F(GameLayer, RegistersItselfAndItsConnectionForItsLifetime) {
 
 TEST_F(GameLayer, TheDialogsShowTheScenesEffectsOnceTheLayerExists) {
   m_pGame->release();
-  GetDialogHooks() = SDialogHooks();
+  SetDialogEffectHooks(nullptr);
   m_pGame = new CSmGameLayer();
   m_pGame->SetUi(&ui);
-  EXPECT_TRUE(GetDialogHooks().m_CreateEffect);
-  EXPECT_TRUE(GetDialogHooks().m_StopEffect);
+  EXPECT_NE(dynamic_cast<CSceneDialogEffects*>(&GetDialogEffectHooks()), nullptr);
   // A soul icon's looping effect is one of the scene's effect players.
   gx::GxNode* icon = gx::GxNode::create();
   icon->setContentSize(gx::GxSize(64, 64));

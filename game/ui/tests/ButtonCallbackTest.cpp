@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/ui/CSmUIXMLBase.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -34,14 +34,15 @@ class ButtonCallbackTest : public testing::Test {
  protected:
   void SetUp() override {
     m_pDialog = CNotingDlg::create();
-    GetDialogHooks().m_OnControlTouched = [this](const std::string& name, bool& allow, CSmUIXMLBase* dialog) {
+    SetDialogHooks(&m_Hooks);
+    m_Hooks.m_OnControlTouched = [this](const std::string& name, bool& allow, CSmUIXMLBase* dialog) {
       EXPECT_TRUE(allow);
       EXPECT_EQ(dialog, m_pDialog);
       m_Told.push_back(name);
     };
   }
   void TearDown() override {
-    GetDialogHooks() = SDialogHooks();
+    SetDialogHooks(nullptr);
     gx::GxPoolManager::sharedPoolManager()->pop();
   }
   // A click on a button of that name.
@@ -54,6 +55,7 @@ class ButtonCallbackTest : public testing::Test {
 
   CNotingDlg* m_pDialog = nullptr;
   std::vector<std::string> m_Told;
+  CTestDialogHooks m_Hooks;
 };
 
 TEST_F(ButtonCallbackTest, RunsTheHandlerOfTheButtonAndTellsTheTutorial) {
@@ -93,7 +95,7 @@ TEST_F(ButtonCallbackTest, BadNamesAndRangesAreRefused) {
 TEST_F(ButtonCallbackTest, ClickRemovesTheHintEffectAndWaitsForTheMenuAnimation) {
   m_pDialog->RegisterCallFunc("bt_ok", kOk);
   bool inserted = true;
-  GetDialogHooks().m_IsInsertMenuGif = [&] { return inserted; };
+  m_Hooks.m_IsInsertMenuGif = [&] { return inserted; };
   gx::GxMenuItem* button = gx::GxMenuItem::create();
   button->setName("bt_ok");
   button->addChild(gx::GxNode::create(), 10, 100024);

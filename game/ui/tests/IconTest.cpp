@@ -9,7 +9,7 @@
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/ui/CSmLabel.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/NumberBadge.h"
@@ -72,7 +72,8 @@ class IconTest : public DialogTest {
     WritePicture(m_Folder, "Images/god_res/skill_icon/skill_007.png", 68, 50);
     m_Folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Yellow.fnt", BitmapFont());
     m_Folder.write("Images/ui_datafiles/fonts/Orlyx_HunPo.fnt", BitmapFont());
-    GetDialogHooks().m_CreateEffect = [this](int id) {
+    m_Hooks.Install();
+    m_Hooks.m_CreateEffect = [this](int id) {
       gx::GxNode* effect = gx::GxNode::create();
       effect->setName("effect " + std::to_string(id));
       ++m_EffectsMade;
@@ -80,7 +81,7 @@ class IconTest : public DialogTest {
     };
   }
   void TearDown() override {
-    GetDialogHooks() = SDialogHooks();
+    SetDialogEffectHooks(nullptr);
     DialogTest::TearDown();
   }
   // An icon node of 104 × 104 in the scene.
@@ -118,6 +119,7 @@ class IconTest : public DialogTest {
   }
 
   int m_EffectsMade = 0;
+  CTestDialogEffects m_Hooks;
 };
 
 SGLItemInfo Item(uint8_t kind, uint32_t icon, uint8_t quality) {
@@ -369,11 +371,11 @@ class SoulIconTest : public IconTest {
     m_Folder.write(kDataTableFolder + std::string("HunPoPresent.txt"), "7\tsoul_a\r\n8\tsoul_b\r\n9\t../soul\r\n");
     g_ExcelHunPoPresentTable.LoadTableFile((kDataTableFolder + std::string("HunPoPresent.txt")).c_str());
     ASSERT_NE(g_ExcelHunPoPresentTable.GetHunPoPresent(7), nullptr);
-    GetDialogHooks().m_CreateLoopEffect = [this](const std::string& name, const gx::GxPoint&) {
+    m_Hooks.m_CreateLoopEffect = [this](const std::string& name, const gx::GxPoint&) {
       m_Effects.push_back("play " + name);
       return gx::GxNode::create();
     };
-    GetDialogHooks().m_ChangeLoopEffect = [this](gx::GxNode*, const std::string& name) {
+    m_Hooks.m_ChangeLoopEffect = [this](gx::GxNode*, const std::string& name) {
       m_Effects.push_back("change " + name);
     };
   }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/ui/CSmUIXMLBase.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 #include "game/ui/ItemQuality.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuItemImage.h"
@@ -118,7 +118,9 @@ TEST(NodePlacement, ScalesAboutTheCentreAndAddsPositionsUpToTheAncestor) {
 
 TEST(NodeEffect, PutsReplacesAndRemovesTheEffectByTag) {
   std::vector<int> made;
-  GetDialogHooks().m_CreateEffect = [&](int id) {
+  CTestDialogEffects effects;
+  effects.Install();
+  effects.m_CreateEffect = [&](int id) {
     made.push_back(id);
     gx::GxNode* effect = gx::GxNode::create();
     effect->setName(std::to_string(id));
@@ -137,7 +139,7 @@ TEST(NodeEffect, PutsReplacesAndRemovesTheEffectByTag) {
   ResetNodeEffect(node, -1, 10, 101110);
   EXPECT_EQ(node->getChildrenCount(), 0u);
   EXPECT_EQ(made, (std::vector<int>{95, 94}));
-  GetDialogHooks() = SDialogHooks();
+  SetDialogEffectHooks(nullptr);
   ResetNodeEffect(node, 95, 10, 5);  // no effect player: nothing shown
   EXPECT_EQ(node->getChildrenCount(), 0u);
   gx::GxPoolManager::sharedPoolManager()->pop();

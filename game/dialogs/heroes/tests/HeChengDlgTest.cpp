@@ -21,7 +21,7 @@
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIImageZoom.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 #include "game/ui/NodeLookup.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/platform/GxFileUtils.h"
@@ -69,7 +69,8 @@ class HeChengDlgTest : public HeroDialogTest {
     m_Stage.Resources().write(gx::GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(table.c_str()), "7\tglow\r\n");
     g_ExcelHunPoPresentTable.LoadTableFile(table.c_str());
     ASSERT_NE(g_ExcelHunPoPresentTable.GetHunPoPresent(7), nullptr);
-    GetDialogHooks().m_CreateLoopEffect = [](const std::string&, const gx::GxPoint&) { return gx::GxNode::create(); };
+    m_EffectHooks.Install();
+    m_EffectHooks.m_CreateLoopEffect = [](const std::string&, const gx::GxPoint&) { return gx::GxNode::create(); };
     m_SavedData = g_GameData.m_MingGeData;
     m_SavedBonus = gFormulaPara_Orlyx.m_MaxDevourBonus;
     gFormulaPara_Orlyx.m_MaxDevourBonus = 101;
@@ -93,7 +94,7 @@ class HeChengDlgTest : public HeroDialogTest {
   void TearDown() override {
     SetRandSource(nullptr);
     g_ExcelHunPoPresentTable.Clear();
-    GetDialogHooks().m_CreateLoopEffect = nullptr;
+    SetDialogEffectHooks(nullptr);
     Worn().clear();
     g_GameData.m_MingGeData = m_SavedData;
     gFormulaPara_Orlyx.m_MaxDevourBonus = m_SavedBonus;
@@ -132,6 +133,7 @@ class HeChengDlgTest : public HeroDialogTest {
   SMingGeData m_SavedData;
   uint32_t m_SavedBonus = 0;
   int m_nDraws = 0;
+  CTestDialogEffects m_EffectHooks;
 };
 
 TEST_F(HeChengDlgTest, TheListPutsPlaceZerosWornSoulsFirstAndTheSortPutsCrystalsLast) {

@@ -9,7 +9,7 @@
 #include "game/scene/tests/EffectFiles.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIImageZoom.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 #include "gx/base/GxArray.h"
 
 namespace maintest {
@@ -33,7 +33,8 @@ class LoadingTest : public MainDialogTest {
                         Image("image_right_up", 860, 0, 960, 100), Image("image_logo", 380, 40, 580, 140),
                         Image("image_ad", 280, 160, 680, 400), Image("image_ad1", 280, 160, 680, 400),
                         Text("lab_TiShi", 180, 560, 780, 590), Bar("loading_bar", 180, 520, 780, 550)})});
-    GetDialogHooks().m_CreateEffect = [this](int id) {
+    m_EffectHooks.Install();
+    m_EffectHooks.m_CreateEffect = [this](int id) {
       m_LogoEffects.push_back(id);
       return gx::GxNode::create();
     };
@@ -44,7 +45,7 @@ class LoadingTest : public MainDialogTest {
     m_Stage.Stepper().Start();
   }
   void TearDown() override {
-    GetDialogHooks().m_CreateEffect = nullptr;
+    SetDialogEffectHooks(nullptr);
     GetMainScreenHooks().m_HideFightHud = nullptr;
     g_GameData.m_LoadingTipRange = SLoadingTipRange{};
   }
@@ -60,6 +61,7 @@ class LoadingTest : public MainDialogTest {
   CSmUILoading* m_pLoading = nullptr;
   std::vector<int> m_LogoEffects;
   int m_nHudHides = 0;
+  CTestDialogEffects m_EffectHooks;
 };
 
 TEST_F(LoadingTest, ProgressOnlyMovesForwardAndStopsAt100) {

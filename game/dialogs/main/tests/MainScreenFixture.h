@@ -12,7 +12,7 @@
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 
 namespace mainscreentest {
 
@@ -100,7 +100,8 @@ class MainScreenTest : public roletest::RoleTest {
                            {Plain("quan", 0, 0, 20, 20,
                                   {Digits("number", 0, 0, 20, 20), Image("bg_0", 0, 0, 20, 20),
                                    Image("bg_1", 0, 0, 20, 20)})});
-    GetDialogHooks().m_CreateEffect = [this](int id) {
+    m_EffectHooks.Install();
+    m_EffectHooks.m_CreateEffect = [this](int id) {
       m_Log.push_back("effect " + std::to_string(id));
       return gx::GxNode::create();
     };
@@ -116,7 +117,7 @@ class MainScreenTest : public roletest::RoleTest {
     g_GameData.m_FuLiData = m_SavedData;
     g_GameData.m_VigorReward = 0;
     g_GameData.m_sVipInfo = SPlayerVIPInfo();
-    GetDialogHooks().m_CreateEffect = nullptr;
+    SetDialogEffectHooks(nullptr);
     m_Game.m_Connection.GetNet().Disconnect();
     RoleTest::TearDown();
   }
@@ -149,6 +150,7 @@ class MainScreenTest : public roletest::RoleTest {
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   SFuLiData m_SavedData;
   bool m_bTaskInStage = false;
+  CTestDialogEffects m_EffectHooks;
 
  private:
   void InstallFeatureHooks() {

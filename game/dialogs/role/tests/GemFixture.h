@@ -13,7 +13,7 @@
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/tests/GemLayouts.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 #include "game/ui/IconParts.h"
 
 namespace roletest {
@@ -28,7 +28,8 @@ class GemTest : public StrengthenTest {
     }
     StrengthenTest::SetUp();
     // Each effect is a node named by its id.
-    GetDialogHooks().m_CreateEffect = [](int id) {
+    m_EffectHooks.Install();
+    m_EffectHooks.m_CreateEffect = [](int id) {
       gx::GxNode* effect = gx::GxNode::create();
       effect->setName(std::to_string(id));
       return effect;
@@ -65,7 +66,7 @@ class GemTest : public StrengthenTest {
     return entry;
   }
   void TearDown() override {
-    GetDialogHooks().m_CreateEffect = nullptr;
+    SetDialogEffectHooks(nullptr);
     StrengthenTest::TearDown();
   }
   // The effect shown on the node under the hint tag; 0 when none.
@@ -99,6 +100,7 @@ class GemTest : public StrengthenTest {
   }
 
   CSmUIEquipAdornChildDlg* m_pChooser = nullptr;
+  CTestDialogEffects m_EffectHooks;
 };
 
 }  // namespace roletest

@@ -8,7 +8,7 @@
 #include "game/dialogs/role/tests/TipFixture.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/ui/CSmLabel.h"
-#include "game/ui/DialogHooks.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 
 namespace roletest {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class ItemTipTest : public TipTest {
  protected:
   void TearDown() override {
-    GetDialogHooks().m_OnControlTouched = nullptr;
+    SetDialogHooks(nullptr);
     g_NewHandTable.Clear();
     GetCorrespondControlMng().Reset();
     TipTest::TearDown();
@@ -36,6 +36,7 @@ class ItemTipTest : public TipTest {
   }
   gx::GxNode* Button(const char* name) { return m_pItemTip->GetMenuItem(name); }
   float DescriptionHeight() { return m_pItemTip->GetLabel("label_description")->getTextureRect().size.height; }
+  CTestDialogHooks m_Hooks;
 };
 
 TEST_F(ItemTipTest, TheTipGrowsUpwardFromItsButtonsByMode) {
@@ -172,7 +173,8 @@ TEST_F(ItemTipTest, ATapOutsideClosesTheTipUnlessTheTutorialHoldsTheScreen) {
       root->m_UINewHand.EndNewHand();
     }
     Log controls;
-    GetDialogHooks().m_OnControlTouched = [&](const std::string& name, bool& allow, CSmUIXMLBase*) {
+    SetDialogHooks(&m_Hooks);
+    m_Hooks.m_OnControlTouched = [&](const std::string& name, bool& allow, CSmUIXMLBase*) {
       controls.push_back(name);
       if (c.veto) allow = false;
     };
@@ -183,7 +185,7 @@ TEST_F(ItemTipTest, ATapOutsideClosesTheTipUnlessTheTutorialHoldsTheScreen) {
     EXPECT_EQ(m_pItemTip->isVisible(), !c.hidden) << c.name;
     EXPECT_EQ(controls, Log{"NewHandError"}) << c.name;
   }
-  GetDialogHooks().m_OnControlTouched = nullptr;
+  SetDialogHooks(nullptr);
   root->m_UINewHand.EndNewHand();
   // A touch on the tip is taken and closes it when it ends.
   const gx::GxPoint corner = m_pItemTip->GetRootWnd()->convertToWorldSpace(gx::GxPoint(10, 10));

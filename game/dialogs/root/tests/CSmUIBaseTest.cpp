@@ -522,6 +522,8 @@ TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) 
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();
   m_pUI.reset();
+  // Once the root is gone the framework's clicks no longer ask it.
+  EXPECT_EQ(dynamic_cast<CRootDialogHooks*>(&GetDialogHooks()), nullptr);
 }
 
 TEST_F(UIRootTest, TheBackgroundsReachTheRootsTopBar) {

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "game/scene/animation/DialogEffectHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
@@ -13,7 +12,6 @@ namespace dialogkit {
 
 CDialogStage::CDialogStage(int width, int height) : m_Stage(width, height), m_nWidth(width), m_nHeight(height) {
   gx::gxSetBundleFolder(m_Resources.path());
-  InstallDialogEffectHooks();
   if (!m_Stage.isOpen()) return;
   gx::GxDirector* director = m_Stage.director();
   director->setProjection(gx::kGxDirectorProjection2D);

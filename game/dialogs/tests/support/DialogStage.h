@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/dialogs/tests/support/SchedulerStepper.h"
+#include "game/scene/animation/SceneDialogEffects.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/TempFolder.h"
 
@@ -48,6 +49,7 @@ class CDialogStage {
  private:
   void AddToScene(gx::GxNode* node, int zOrder);
 
+  CSceneDialogEffects m_Effects;
   gx::GxTestStage m_Stage;
   TempFolder m_Resources;
   gx::GxScene* m_pScene = nullptr;

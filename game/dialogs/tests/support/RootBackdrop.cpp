@@ -63,19 +63,19 @@ class CKeptHooks {
       : m_Login(GetLoginScreenHooks()),
         m_Main(GetMainScreenHooks()),
         m_Features(GetFeatureDlgHooks()),
-        m_Dialog(GetDialogHooks()) {}
+        m_pDialog(&GetDialogHooks()) {}
   void PutBack() {
     GetLoginScreenHooks() = std::move(m_Login);
     GetMainScreenHooks() = std::move(m_Main);
     GetFeatureDlgHooks() = std::move(m_Features);
-    GetDialogHooks() = std::move(m_Dialog);
+    SetDialogHooks(m_pDialog);
   }
 
  private:
   SLoginScreenHooks m_Login;
   SMainScreenHooks m_Main;
   SFeatureDlgHooks m_Features;
-  SDialogHooks m_Dialog;
+  CDialogHooks* m_pDialog;
 };
 
 }  // namespace
