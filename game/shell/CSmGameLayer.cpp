@@ -4,7 +4,6 @@
 
 #include "audio/AudioEngine.h"
 #include "game/data/DictionaryFile.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
@@ -48,7 +47,6 @@ CSmGameLayer::CSmGameLayer()
   g_NetMessageProcessor.SetGameLayer(this);
   SetSceneHooks(this);
   SetBattleUnitHooks(&m_UnitLink);
-  GetLoginScreenHooks().m_pGame = this;
   SetGameLayerOps(this);
   GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
     m_pUi->AddSystemNotice(text, kind);
@@ -66,9 +64,6 @@ CSmGameLayer::~CSmGameLayer() {
   if (g_pGame == this) {
     g_pGame = nullptr;
     g_NetMessageProcessor.SetGameLayer(nullptr);
-  }
-  if (GetLoginScreenHooks().m_pGame == this) {
-    GetLoginScreenHooks().m_pGame = nullptr;
   }
   if (GetGameLayerOps() == this) SetGameLayerOps(nullptr);
   GetMainScreenHooks().m_AddSystemNotice = nullptr;

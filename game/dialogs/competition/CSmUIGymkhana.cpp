@@ -140,7 +140,7 @@ void CSmUIGymkhana::ShowDlg(bool show) {
   setVisible(show);
   m_bWaitServerRt = false;
   if (show) {
-    if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(false);
+    if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(false);
   }
 }
 

@@ -46,7 +46,7 @@ CSmBattleShowTip* GetSceneBattleTip() {
 CSmPlayer* GetOwnFigure() { return dynamic_cast<CSmPlayer*>(GetMyPlayer()); }
 
 void CloseCompetitionDlgs() {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+  if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
 }
 
 void ShowDeadWarBackdrop(bool show, bool delayed) {

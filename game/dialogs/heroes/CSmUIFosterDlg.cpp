@@ -263,7 +263,7 @@ void CSmUIFosterDlg::RefreshFosterInfo() {
 }
 
 void CSmUIFosterDlg::RefreshFosterValues() {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(false);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(false);
   const SActBuddyInfo* role = FindRole();
   if (role == nullptr) {
     ClearFosterInfo();

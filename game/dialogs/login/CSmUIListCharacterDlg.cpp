@@ -123,8 +123,8 @@ void CSmUIListCharacterDlg::OnCharacterList(const SActCharacterInfoR& list) {
     RefreshLabels();
     ShowModels();
   }
-  if (GetLoginScreenHooks().m_pGame != nullptr) {
-    GetLoginScreenHooks().m_pGame->ShowWaiting(false);
+  if (GetGameLayerOps() != nullptr) {
+    GetGameLayerOps()->ShowWaiting(false);
   }
 }
 
@@ -324,7 +324,7 @@ void CSmUIListCharacterDlg::EnterGame(uint8_t slot) {
   enter.m_CharacterID = entry.m_CharacterID;
   SendMsgClientToLoginServer(NMSG_C_LS_EnterGame, enter, false);
   if (CSmUILogin* login = GetUILogin()) login->SetEnterPos(slot);
-  if (GetLoginScreenHooks().m_pGame != nullptr) GetLoginScreenHooks().m_pGame->SetPlayerInfo(entry);
+  if (GetGameLayerOps() != nullptr) GetGameLayerOps()->SetPlayerInfo(entry);
 }
 
 void CSmUIListCharacterDlg::OnCreateCharacter() {

@@ -136,8 +136,8 @@ void DriftLoginClouds(CSmUIXMLBase* dialog) {
 
 void CSmUILogin::ShowDlg(bool show) {
   setVisible(show);
-  if (!show && GetLoginScreenHooks().m_pGame != nullptr) {
-    GetLoginScreenHooks().m_pGame->ShowWaiting(false);
+  if (!show && GetGameLayerOps() != nullptr) {
+    GetGameLayerOps()->ShowWaiting(false);
   }
 }
 
@@ -187,14 +187,14 @@ void CSmUILogin::ChangeState(enum_login_state state, const char* name) {
 
 void CSmUILogin::OnServerListRequested() {
   ChangeState(login_state_get_server_list, "login_state_get_server_list");
-  if (GetLoginScreenHooks().m_pGame != nullptr) {
-    GetLoginScreenHooks().m_pGame->ShowWaiting(true);
+  if (GetGameLayerOps() != nullptr) {
+    GetGameLayerOps()->ShowWaiting(true);
   }
 }
 
 void CSmUILogin::HideWaiting() {
-  if (GetLoginScreenHooks().m_pGame != nullptr) {
-    GetLoginScreenHooks().m_pGame->ShowWaiting(false);
+  if (GetGameLayerOps() != nullptr) {
+    GetGameLayerOps()->ShowWaiting(false);
   }
 }
 
@@ -293,8 +293,8 @@ void CSmUILogin::EnterGameWithCharacter(uint8_t slot) {
   enter.m_CharacterID = m_CharacterList.m_Characters[slot].m_CharacterID;
   SendMsgClientToLoginServer(NMSG_C_LS_EnterGame, enter, false);
   SetEnterPos(slot);
-  if (hooks.m_pGame != nullptr) {
-    hooks.m_pGame->SetPlayerInfo(m_CharacterList.m_Characters[slot]);
+  if (GetGameLayerOps() != nullptr) {
+    GetGameLayerOps()->SetPlayerInfo(m_CharacterList.m_Characters[slot]);
   }
 }
 

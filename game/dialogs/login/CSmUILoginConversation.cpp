@@ -96,8 +96,8 @@ void CSmUILogin::SignInWithKit(const std::string& account, const std::string& to
   m_strKitAccount = account;
   m_strKitToken = token;
   ConnectLoginServer(false);
-  if (GetLoginScreenHooks().m_pGame != nullptr) {
-    GetLoginScreenHooks().m_pGame->ShowWaiting(true);
+  if (GetGameLayerOps() != nullptr) {
+    GetGameLayerOps()->ShowWaiting(true);
   }
   SSimpleComMsg signIn;
   signIn.AddString(account);
@@ -169,7 +169,7 @@ void CSmUILogin::OnEnterGameReturn(const SG2CEnterGameR& reply) {
     gx::GxLog("====OnNetReturn_EnterGame");
     ResetTryLoginTimes();
     DisconnectLoginServer();
-    if (hooks.m_pGame == nullptr || !hooks.m_pGame->GetNet().Connect(address.c_str(), reply.m_ServerPort)) {
+    if (GetGameLayerOps() == nullptr || !GetGameLayerOps()->GetNet().Connect(address.c_str(), reply.m_ServerPort)) {
       gx::GxLog("connect net failed %s, %d", address.c_str(), reply.m_ServerPort);
       OnGameConnectFailed(address, reply.m_ServerPort);
       return;

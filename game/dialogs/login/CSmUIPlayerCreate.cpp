@@ -197,7 +197,7 @@ void CSmUIPlayerCreate::OnCreateFailed() {
   if (CSmUILogin* login = GetUILogin()) {
     login->SetLoginState(CSmUILogin::login_state_LS_Createcharacter);
   }
-  if (GetLoginScreenHooks().m_pGame != nullptr) {
-    GetLoginScreenHooks().m_pGame->ShowWaiting(false);
+  if (GetGameLayerOps() != nullptr) {
+    GetGameLayerOps()->ShowWaiting(false);
   }
 }

@@ -11,7 +11,7 @@ SLoginScreenHooks& GetLoginScreenHooks() {
 }
 
 void ShowGameWaiting(bool show) {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(show);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(show);
 }
 
 void ShowLoginMsg(const std::string& gbkText, bool okCancel, std::function<void()> onOk,

@@ -3,15 +3,11 @@
 #include <functional>
 #include <string>
 
-class CGameLayerOps;
-
-// What the login screens ask of parts built beside them: the game layer, the
-// common message box, the loading screen and the preload dialog. Each part
+// What the login screens ask of parts built beside them: the common message
+// box, the loading screen and the preload dialog. Each part
 // installs its entry when it starts; an empty entry is skipped (a message box
 // without its box is written to the log).
 struct SLoginScreenHooks {
-  // The game layer; null before it exists.
-  CGameLayerOps* m_pGame = nullptr;
   // The common message box: a GBK text, with OK and Cancel when okCancel is
   // set (else without buttons); the answers run the callbacks (may be empty).
   std::function<void(const std::string& text, bool okCancel, std::function<void()> onOk,

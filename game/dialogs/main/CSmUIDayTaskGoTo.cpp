@@ -36,7 +36,7 @@ void CSmUIDayTaskDlg::OnGoToClicked() {
   } else {
     switch (goal) {
       case 2:
-        if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->AutoWalkToNpc(static_cast<int>(task.m_SceneNpc));
+        if (CGameLayerOps* game = GetGameLayerOps()) game->AutoWalkToNpc(static_cast<int>(task.m_SceneNpc));
         if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.SetNowTaskSceneID(task.m_TaskScene);
         break;
       case 23:

@@ -222,5 +222,5 @@ void CSmUIMain::CloseAllDlgs() {
 }
 
 void CSmUIMain::ShowWaiting() {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(true);
 }

@@ -23,7 +23,7 @@
 namespace {
 
 void ShowWaitingBox() {
-  if (CGameLayerOps* ops = GetLoginScreenHooks().m_pGame) ops->ShowWaiting(true);
+  if (CGameLayerOps* ops = GetGameLayerOps()) ops->ShowWaiting(true);
 }
 
 }  // namespace

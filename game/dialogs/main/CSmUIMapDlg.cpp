@@ -123,6 +123,6 @@ void CSmUIMapDlg::OnMapButton(gx::GxObject* sender) {
 }
 
 void CSmUIMapDlg::GoMap() {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ChangeMap(m_nTargetMap);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ChangeMap(m_nTargetMap);
   setVisible(false);
 }

@@ -74,7 +74,7 @@ void CSmUINpcDlg::TakeNpcLooks(const CSmNpc& npc) {
 }
 
 void CSmUINpcDlg::OnNpcInfo(const SGS2CCNpcInfo& info) {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(false);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(false);
   const CSmNpc* npc = TalkingNpcOf(info.m_NpcObjectID);
   if (npc == nullptr) {
     Close();
@@ -224,7 +224,7 @@ void CSmUINpcDlg::OnAcceptTalk(const SNpcTakeInfo& offer) {
 }
 
 void CSmUINpcDlg::WalkToTaskNpc(uint32_t npc, int sceneId) {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->AutoWalkToNpc(static_cast<int>(npc));
+  if (CGameLayerOps* game = GetGameLayerOps()) game->AutoWalkToNpc(static_cast<int>(npc));
   if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.SetNowTaskSceneID(static_cast<uint32_t>(sceneId));
 }
 

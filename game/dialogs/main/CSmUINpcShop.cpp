@@ -83,7 +83,7 @@ bool CSmUINpcShop::BuildDlg() {
 }
 
 void CSmUINpcShop::OpenShop(uint32_t npcObjectID, int shopID, uint8_t shopFlag) {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(true);
   SCC2GS_NormalShopReq request;
   request.m_NpcObjectID = npcObjectID;
   request.m_ShopID = shopID;

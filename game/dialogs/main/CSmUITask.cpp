@@ -31,7 +31,7 @@ bool WalksToTarget(const SGLBaseTaskInfo& task) {
 }
 
 void WalkToNpc(uint32_t unionId) {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->AutoWalkToNpc(static_cast<int>(unionId));
+  if (CGameLayerOps* game = GetGameLayerOps()) game->AutoWalkToNpc(static_cast<int>(unionId));
 }
 
 void UpdateSceneSigns() {

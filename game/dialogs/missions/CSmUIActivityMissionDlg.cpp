@@ -49,7 +49,7 @@ uint8_t CSmUIActivityMissionDlg::GetConsumeKind() const {
 
 void CSmUIActivityMissionDlg::ShowDlg(const SGodTaskMissionStruct& task, bool refresh) {
   if (!refresh) {
-    if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+    if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
     setVisible(true);
   }
   ShowGameWaiting(false);

@@ -135,7 +135,7 @@ void CSmUIActivitySelWnd::EnterActivity(int activityId) {
       if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.OpenGymkhana();
       break;
     case kDeadWar: {
-      if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+      if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
       if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_SelGroupDlg.setNeedBg(true);
       ShowGameWaiting(true);
       SCC2GSMessageBase open;

@@ -119,7 +119,7 @@ void CSmUIMissionSelDlg::ShowDlg(const SGodTaskMissionStruct& task) {
 }
 
 void CSmUIMissionSelDlg::OpenOver(const SGodTaskMissionStruct& task) {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+  if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
   RefreshTiLi();
   setVisible(true);
   ShowGameWaiting(false);

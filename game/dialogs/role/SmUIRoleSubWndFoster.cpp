@@ -117,7 +117,7 @@ void CUIRoleSubWndFoster::setVisible(bool visible) {
 }
 
 void CUIRoleSubWndFoster::UpdateFosterInfo() {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(false);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(false);
   const SActBuddyInfo* hero = GetOwnHero();
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (hero == nullptr || player == nullptr) return;

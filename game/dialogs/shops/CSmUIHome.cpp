@@ -42,7 +42,7 @@ const char* HarvestKindName(int kind) {
 }
 
 void ShowHomeWaiting() {
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(true);
 }
 
 }  // namespace

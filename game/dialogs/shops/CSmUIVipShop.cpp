@@ -42,7 +42,7 @@ bool CSmUIVipShop::BuildDlg() {
 
 void CSmUIVipShop::setVisible(bool visible) {
   if (visible) {
-    if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
+    if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
   }
   CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);

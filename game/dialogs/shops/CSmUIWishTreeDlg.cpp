@@ -74,7 +74,7 @@ void CSmUIWishTreeDlg::RequestWishTreeInfo(bool open) {
   request.m_Command = 0;
   request.m_bData = open;
   SendMsgClientToGameServer(NMSG_C_GS_PlayerWishTreeInfo, request, false);
-  if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->ShowWaiting(true);
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(true);
 }
 
 void CSmUIWishTreeDlg::OnWishSeedInfo(const SWishSeedInfoCmd& record) {

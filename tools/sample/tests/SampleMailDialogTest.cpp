@@ -25,6 +25,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "tools/sample/tests/SampleDialogFixture.h"
@@ -43,7 +44,7 @@ class SampleMailDialogTest : public SampleDialogFixture {
     SampleDialogFixture::SetUp();
     if (HasFatalFailure()) return;
     SLoginScreenHooks& login = GetLoginScreenHooks();
-    login.m_pGame = &m_Game;
+    SetGameLayerOps(&m_Game);
     login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
                              std::function<void()>) {
       m_Messages.push_back(GB18030ToUTF8(text) + (okCancel ? " [ok/cancel]" : ""));
@@ -65,7 +66,7 @@ class SampleMailDialogTest : public SampleDialogFixture {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
     SLoginScreenHooks& login = GetLoginScreenHooks();
-    login.m_pGame = nullptr;
+    SetGameLayerOps(nullptr);
     login.m_ShowMsg = nullptr;
     GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
     GetItemCenter()->SetBagSize(0);

@@ -17,6 +17,7 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
 
 namespace battletest {
@@ -125,7 +126,6 @@ TEST_F(BattleHooksTest, TheItemPopUpsWaitForTheBattle) {
 }
 
 TEST_F(BattleHooksTest, WithoutAGameLayerTheWaitingBoxIsLeftAlone) {
-  GetLoginScreenHooks().m_pGame = nullptr;
   SetGameLayerOps(nullptr);
   m_pScreen->GetPresentHooks().HideWaitingBox();
   m_pScreen->OnBeginFight();

@@ -24,6 +24,7 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/sprites/GxSprite.h"
 
@@ -65,7 +66,6 @@ class BattleScreenTest : public testing::Test {
     SetSceneHooks(&m_Scene);
     m_Scene.m_Player.m_CharInfo.m_Level = 30;
     SLoginScreenHooks& hooks = GetLoginScreenHooks();
-    hooks.m_pGame = &m_Game;
     SetGameLayerOps(&m_Game);
     hooks.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
       m_Messages.push_back(text);
@@ -87,7 +87,6 @@ class BattleScreenTest : public testing::Test {
     g_BattlePresentMng.m_FightBegin.Clear();
     g_BattlePresentMng.m_FightInTotal.Clear();
     SLoginScreenHooks& hooks = GetLoginScreenHooks();
-    hooks.m_pGame = nullptr;
     hooks.m_ShowMsg = nullptr;
     SetGameLayerOps(nullptr);
     SetSceneHooks(nullptr);

@@ -31,6 +31,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScene.h"
 
@@ -82,7 +83,7 @@ class CompetitionTest : public testing::Test {
     g_GameData.m_VigorConsumeInfo = VigorConsumeInfo();
     g_GameData.m_EventLog = SPlayerEventLogCmd();
     SLoginScreenHooks& login = GetLoginScreenHooks();
-    login.m_pGame = &m_Game;
+    SetGameLayerOps(&m_Game);
     login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
       m_Log.push_back("message " + GB18030ToUTF8(text));
     };
@@ -91,6 +92,7 @@ class CompetitionTest : public testing::Test {
   void TearDown() override {
     m_pRoot.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
+    SetGameLayerOps(nullptr);
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks() = SMainScreenHooks();
     SetSceneHooks(nullptr);

@@ -34,6 +34,7 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -116,6 +117,7 @@ class SkillDlgTest : public testing::Test {
   void TearDown() override {
     Mng().InitSkills({}, CSkillPutonSystem());
     GetLoginScreenHooks() = SLoginScreenHooks();
+    SetGameLayerOps(nullptr);
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     SetSceneHooks(nullptr);
     GetSkillLearnTable().Clear();
@@ -230,7 +232,7 @@ class SkillDlgTest : public testing::Test {
   }
   void InstallHooks() {
     SLoginScreenHooks& login = GetLoginScreenHooks();
-    login.m_pGame = &m_Game;
+    SetGameLayerOps(&m_Game);
     login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk, std::function<void()>) {
       m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " [ok/cancel]" : ""));
       m_OnOk = std::move(onOk);

@@ -106,7 +106,7 @@ struct LoginTest : dialog_test::DialogTest {
     WriteLayouts();
     SLoginScreenHooks& hooks = GetLoginScreenHooks();
     hooks = SLoginScreenHooks();
-    hooks.m_pGame = &game;
+    SetGameLayerOps(&game);
     hooks.m_ShowMsg = [this](const std::string& text, bool, std::function<void()> onOk, std::function<void()> onCancel) {
       messages.push_back(GB18030ToUTF8(text));
       ok = std::move(onOk);
@@ -130,6 +130,7 @@ struct LoginTest : dialog_test::DialogTest {
   }
   void TearDown() override {
     GetLoginScreenHooks() = SLoginScreenHooks();
+    SetGameLayerOps(nullptr);
     gx::GxUserDefault::purgeSharedUserDefault();
     DialogTest::TearDown();
   }

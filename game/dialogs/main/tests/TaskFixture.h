@@ -20,6 +20,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/ui/GameLayerOps.h"
 
 namespace tasktest {
 
@@ -98,7 +99,7 @@ inline SGS2CC_UpdateTaskInfo Update(uint32_t id, uint8_t state, uint8_t goal = 1
 class CTaskHooks {
  public:
   CTaskHooks() {
-    GetLoginScreenHooks().m_pGame = &m_Game;
+    SetGameLayerOps(&m_Game);
     GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
                                              std::function<void()>) {
       m_Log.push_back((okCancel ? "question " : "message ") + GB18030ToUTF8(text));
@@ -123,6 +124,7 @@ class CTaskHooks {
   }
   ~CTaskHooks() {
     GetLoginScreenHooks() = SLoginScreenHooks();
+    SetGameLayerOps(nullptr);
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks().m_SetBarHidden = nullptr;
   }

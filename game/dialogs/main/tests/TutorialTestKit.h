@@ -11,6 +11,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/ui/GameLayerOps.h"
 
 #include <functional>
 #include <string>
@@ -58,10 +59,10 @@ class TutorialDialogTest : public MainDialogTest {
     GetCorrespondControlMng().Reset();
     GetCorrespondControlMng().SetScreen(&m_Screen);
     SetSceneHooks(&m_Player);
-    GetLoginScreenHooks().m_pGame = &m_Game;
+    SetGameLayerOps(&m_Game);
   }
   void TearDown() override {
-    GetLoginScreenHooks().m_pGame = nullptr;
+    SetGameLayerOps(nullptr);
     SetSceneHooks(nullptr);
     GetCorrespondControlMng().SetScreen(nullptr);
     GetCorrespondControlMng().Reset();

@@ -39,6 +39,7 @@
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScene.h"
@@ -104,6 +105,7 @@ class RoleTest : public testing::Test {
     m_pScene->cleanup();
     m_pScene->release();
     GetLoginScreenHooks() = SLoginScreenHooks();
+    SetGameLayerOps(nullptr);
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks().m_SetBarHidden = nullptr;
     GetMainScreenHooks().m_ShowCloseButton = nullptr;
@@ -203,7 +205,7 @@ class RoleTest : public testing::Test {
  private:
   void InstallHooks() {
     SLoginScreenHooks& login = GetLoginScreenHooks();
-    login.m_pGame = &m_Game;
+    SetGameLayerOps(&m_Game);
     m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting shown" : "waiting hidden"); };
     login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
       m_Log.push_back("message " + GB18030ToUTF8(text));

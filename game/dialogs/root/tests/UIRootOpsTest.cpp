@@ -27,6 +27,7 @@
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/ui/tests/DialogFixture.h"
+#include "game/ui/GameLayerOps.h"
 
 namespace root_test {
 namespace {
@@ -222,12 +223,12 @@ TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome
   EXPECT_FALSE(m_pUI->m_UIWishTreeDlg.IsBuild());
   EXPECT_FALSE(m_pUI->m_UIWishSeedSelectDlg.IsBuild());
   dialogkit::CWaitingGame game;
-  GetLoginScreenHooks().m_pGame = &game;
+  SetGameLayerOps(&game);
   const auto levels = gFormulaPara_Orlyx.m_MenuOpenLevels;
   gFormulaPara_Orlyx.m_MenuOpenLevels.fill(0);
   m_pUI->OpenHelperTarget(43);
   gFormulaPara_Orlyx.m_MenuOpenLevels = levels;
-  GetLoginScreenHooks().m_pGame = nullptr;
+  SetGameLayerOps(nullptr);
   EXPECT_EQ(game.m_Waiting, std::vector<bool>{true});
   EXPECT_TRUE(m_Calls.empty());
 }
@@ -236,10 +237,10 @@ TEST_F(UIRootOpsTest, TheWishTreeDialogsAreTheRootsOwnAndItsTargetAsksForTheHome
 // for its goods behind the waiting box; the top bar's close hides it.
 TEST_F(UIRootOpsTest, TheMallIsTheRootsOwnAndItsTargetAsksForItsGoods) {
   dialogkit::CWaitingGame game;
-  GetLoginScreenHooks().m_pGame = &game;
+  SetGameLayerOps(&game);
   m_pUI->OpenHelperTarget(39);
   m_pUI->m_UIMain.OnShangChengClicked();
-  GetLoginScreenHooks().m_pGame = nullptr;
+  SetGameLayerOps(nullptr);
   EXPECT_EQ(game.m_Waiting, (std::vector<bool>{true, true}));
   EXPECT_TRUE(m_Calls.empty());
   UseOwnCloseSteps();

@@ -31,6 +31,7 @@
 #include "game/protocol/tests/WireBytes.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/GameLayerOps.h"
 #include "gx/scene/GxScene.h"
 
 namespace shopstest {
@@ -73,6 +74,7 @@ class ShopsTest : public testing::Test {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
+    SetGameLayerOps(nullptr);
     GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks() = SMainScreenHooks();
     SetSceneHooks(nullptr);
@@ -145,7 +147,7 @@ class ShopsTest : public testing::Test {
   // records.
   void InstallRecords() {
     SLoginScreenHooks& login = GetLoginScreenHooks();
-    login.m_pGame = &m_Game;
+    SetGameLayerOps(&m_Game);
     login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
                              std::function<void()>) {
       m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " ?" : ""));
