@@ -61,7 +61,6 @@ CSmUIBase::CSmUIBase() {
   m_UIBigHeroDlg.GetBigHeroChild1Dlg()->SetItemTip(&m_UIItemTip);
   m_UIBigHeroDlg.GetBigHeroChild2Dlg()->SetItemTip(&m_UIItemTip);
   InstallTopBar();
-  InstallTaskDialogs();
   InstallMail();
   InstallChat();
   InstallCompetition();
@@ -91,11 +90,9 @@ CSmUIBase::~CSmUIBase() {
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   GetDialogHooks().m_IsInsertMenuGif = nullptr;
-  UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();
   UninstallTutorial();
-  UninstallNpcDialogs();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

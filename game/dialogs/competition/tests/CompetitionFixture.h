@@ -18,7 +18,6 @@
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/tests/CompetitionLayouts.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
@@ -91,7 +90,6 @@ class CompetitionTest : public testing::Test {
   void TearDown() override {
     m_pRoot.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks() = SMainScreenHooks();
     SetSceneHooks(nullptr);
     g_GameData.m_VigorConsumeInfo = VigorConsumeInfo();

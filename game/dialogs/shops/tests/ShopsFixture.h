@@ -15,7 +15,6 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -73,7 +72,6 @@ class ShopsTest : public testing::Test {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks() = SMainScreenHooks();
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
