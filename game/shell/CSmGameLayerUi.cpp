@@ -14,7 +14,6 @@ constexpr int kRootZ = 1;
 }  // namespace
 
 CSmGameLayerUi::~CSmGameLayerUi() {
-  InstallFinishDialogs(false);
   if (g_NetMessageProcessor.GetLoginDialog() == &m_UIBase.m_UILogin) {
     g_NetMessageProcessor.SetLoginDialog(nullptr);
     g_NetMessageProcessor.SetListCharacterDlg(nullptr);
@@ -51,7 +50,6 @@ void CSmGameLayerUi::AddUIRoot(gx::GxNode* layer) {
   g_NetMessageProcessor.SetListCharacterDlg(&m_UIBase.m_UIListCharacterDlg);
   // The top bar's system button asks whether to quit.
   m_UIBase.m_UIMainUp.SetQuitQuestion([this] { ShowQuitPrompt(); });
-  InstallFinishDialogs(true);
 }
 
 void CSmGameLayerUi::ShowLoading(int progress) {

@@ -295,9 +295,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   // The level-up dialog shows what is queued.
   void ShowLevelUp();
   CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
-  // The story dialogue as the end of a battle reaches it (installed, or
-  // taken back).
-  void InstallFinishDialogs(bool install);
 
   CSmUILogo m_UILogo;
   CSmUIHttpUpdate m_UIUpdate;

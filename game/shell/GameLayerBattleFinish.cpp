@@ -1,7 +1,6 @@
 // The game layer's side of the end of a battle and of the revive dialogue:
 // the battle unit's death offer, the answers of the revive request, and the
-// mission scene's exit kind, and the finish hooks the screens install.
-#include "game/dialogs/main/FeatureDlgHooks.h"
+// mission scene's exit kind.
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/shell/CSmGameLayer.h"
@@ -28,16 +27,3 @@ void CSmGameLayerUi::ShowReliveRefused(const std::string& text) {
 }
 
 void CSmGameLayerUi::OnReliveGranted() { GetBattleRelive().ReliveSelf(); }
-
-void CSmGameLayerUi::InstallFinishDialogs(bool install) {
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (!install) {
-    hooks.m_StartStoryTalk = nullptr;
-    return;
-  }
-  hooks.m_StartStoryTalk = [this](const SExcelGutTalkTableListInfo& talk, gx::GxObject* target,
-                                  gx::SEL_CALLFUNC onDone) {
-    m_UIBase.m_UIGutTalk.SetTalkInfo(talk);
-    m_UIBase.m_UIGutTalk.StartTalk(target, onDone);
-  };
-}

@@ -3,7 +3,6 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/CSmActivityGetRewardDlg.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
@@ -76,7 +75,7 @@ void CSmActivityRewardDlg::ShowDlg(bool show) {
   m_nLapCounter = kCellCount;
   StepIntroLap();
   SetRollButtonEffect(-1);
-  CallHook(GetFeatureDlgHooks().m_SetButtonTipMark, kMark, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.SetButtonTipMark(kMark, false);
 }
 
 void CSmActivityRewardDlg::RequestState() {
@@ -173,7 +172,7 @@ void CSmActivityRewardDlg::SetPointInfo(const SActiveSwardPointInfo& info) {
     if (m_bRollPending) SetRollEnabled(true);
   }
   m_bRollPending = false;
-  if (m_PointInfo.m_nActivePoint > 0) CallHook(GetFeatureDlgHooks().m_SetButtonTipMark, kMark, true);
+  if (m_PointInfo.m_nActivePoint > 0) if (CSmUIBase* ui = GetUI()) ui->m_UIMain.SetButtonTipMark(kMark, true);
 }
 
 void CSmActivityRewardDlg::StepRoll() {

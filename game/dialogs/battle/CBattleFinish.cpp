@@ -3,7 +3,6 @@
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/battle/skill/CGLSkillDataMng_SwardSoul.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/main/FeatureHookCall.h"
@@ -110,12 +109,13 @@ void CBattleFinish::FinishStage(const SGodBattle_Result& result) {
   }
   SCorrespondControlMng& queue = GetCorrespondControlMng();
   const auto& talks = queue.GetGutTalks();
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (!talks.empty() && talks.front().m_Byte == kWinTalkKind && hooks.m_StartStoryTalk) {
+  CSmUIBase* ui = GetUI();
+  if (!talks.empty() && talks.front().m_Byte == kWinTalkKind && ui != nullptr) {
     if (tip) tip->ShowSceneColor(-1.0f, kTintFade, kTintFade, 0.0f, 0.0f, 0.0f, kTintAlpha);
     SExcelGutTalkTableListInfo talk;
     queue.TakeFirstGutTalk(talk);
-    hooks.m_StartStoryTalk(talk, this, gx::gxSelector(&CBattleFinish::ShowWin));
+    ui->m_UIGutTalk.SetTalkInfo(talk);
+    ui->m_UIGutTalk.StartTalk(this, gx::gxSelector(&CBattleFinish::ShowWin));
     return;
   }
   ShowWin();

@@ -1,7 +1,6 @@
 // The battle screen's side of the end of a battle: the finish by kind and
 // the leaving of the battle view, with the playback's loss and mission state.
 #include "game/battle/playback/SBattlePresentMng.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleScreenPresenter.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"

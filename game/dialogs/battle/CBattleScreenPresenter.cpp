@@ -1,7 +1,6 @@
 #include "game/dialogs/battle/CBattleScreenPresenter.h"
 
 #include "game/dialogs/battle/CSmUIBattle.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/GameLayerOps.h"

@@ -1,6 +1,5 @@
 #include "game/dialogs/heroes/CSmFashionDressDlg.h"
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
@@ -74,7 +73,7 @@ void CSmFashionDressDlg::ShowDlg(bool show) {
 }
 
 void CSmFashionDressDlg::ReturnToBackType() {
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
+  CSmUIBase* ui = GetUI();
   switch (m_BackType) {
     case kBackRolePage:
     case kBackBagPage:
@@ -88,16 +87,16 @@ void CSmFashionDressDlg::ReturnToBackType() {
       }
       break;
     case kBackVipRights:
-      if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(true);
+      if (ui) ui->m_UINewVipRightsShow.ShowDlg(true);
       break;
     case kBackStrengthen:
-      CallHook(features.m_OpenEquipStrongDlg, 0);
+      if (ui) ui->m_UIMainUp.OpenEquipStrongDlg(0);
       break;
     case kBackCompose:
-      CallHook(features.m_OpenEquipStrongDlg, 1);
+      if (ui) ui->m_UIMainUp.OpenEquipStrongDlg(1);
       break;
     case kBackUpStar:
-      CallHook(features.m_OpenEquipStrongDlg, 5);
+      if (ui) ui->m_UIMainUp.OpenEquipStrongDlg(5);
       break;
     default:
       break;

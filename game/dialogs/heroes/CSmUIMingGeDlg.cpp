@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "game/dialogs/heroes/SoulBagPage.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -105,7 +104,6 @@ bool CSmUIMingGeDlg::BuildDlg() {
 }
 
 void CSmUIMingGeDlg::setVisible(bool visible) {
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
   if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);

@@ -5,7 +5,6 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUITask.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -103,13 +102,14 @@ bool CSmUIDayTaskDlg::BuildDlg() {
 }
 
 void CSmUIDayTaskDlg::ShowDlg(bool show) {
-  CallHook(GetFeatureDlgHooks().m_ShowFullNoneBg, show);
+  CSmUIBase* ui = GetUI();
+  if (ui) ui->m_UICommonBgFullNoneDlg.ShowBg(show, false);
   CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
   CSmUIXMLBase::setVisible(show);
   if (show) {
     RequestDayTask();
-  } else {
-    CallHook(GetFeatureDlgHooks().m_SetButtonTipMark, kDayTaskMark, false);
+  } else if (ui) {
+    ui->m_UIMain.SetButtonTipMark(kDayTaskMark, false);
   }
 }
 
@@ -197,7 +197,7 @@ void CSmUIDayTaskDlg::OnDayTaskCount(const SGS2CCDayTaskCount& count) {
   }
   // A new day's count with tasks left makes the actions usable again.
   for (gx::GxMenuItem* button : {m_pBtLingQu, m_pBtZhiJie, m_pBtWan}) Enable(button, !allDone);
-  CallHook(GetFeatureDlgHooks().m_SetDayTaskBadge, total - done);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.SetDayTaskBadge(total - done);
 }
 
 void CSmUIDayTaskDlg::OnTaskList(const SGS2CCBaseTaskInfoList& list) {
@@ -212,7 +212,7 @@ void CSmUIDayTaskDlg::OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) {
     if (GetOfferTaskID(*it) != update.m_TaskID) continue;
     if (update.m_State >= 4) {
       m_CurTask.erase(it);
-      CallHook(GetFeatureDlgHooks().m_SetButtonTipMark, kDayTaskMark, true);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIMain.SetButtonTipMark(kDayTaskMark, true);
     }
     return;
   }

@@ -3,8 +3,6 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
 #include "game/dialogs/main/CSmUITask.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
@@ -27,29 +25,29 @@ const int* FindTableRow(const int (&table)[6][2], int key) {
 void CSmUIDayTaskDlg::OnGoToClicked() {
   if (m_CurTask.empty() || GetOfferState(m_CurTask.front()) != 2) return;
   const SExeclBaseTaskInfo_ToC& task = m_CurTask.front().m_TaskInfo;
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  CSmUIBase* ui = GetUI();
   const int goal = task.m_PlaceForm;
   if (const int* tab = FindTableRow(kStrengthenTabs, goal)) {
-    CallHook(hooks.m_OpenEquipStrongDlg, *tab);
+    if (ui) ui->m_UIMainUp.OpenEquipStrongDlg(*tab);
   } else if (const int* activity = FindTableRow(kActivities, goal)) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIActivitySelWnd.EnterActivity(*activity);
+    if (ui) ui->m_UIActivitySelWnd.EnterActivity(*activity);
   } else {
     switch (goal) {
       case 2:
         if (CGameLayerOps* game = GetGameLayerOps()) game->AutoWalkToNpc(static_cast<int>(task.m_SceneNpc));
-        if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.SetNowTaskSceneID(task.m_TaskScene);
+        if (ui) ui->m_UIMissionSelDlg.SetNowTaskSceneID(task.m_TaskScene);
         break;
       case 23:
-        CallHook(hooks.m_OpenSkillLearn);
+        if (ui) ui->m_UIMainUp.OpenSkillLearn(0);
         break;
       case 28:
-        CallHook(hooks.m_OpenSilverBuy);
+        if (ui) ui->m_UIMain.OnZhaoCaiClicked();
         break;
       case 32:
-        CallHook(hooks.m_OpenBigHero);
+        if (ui) ui->m_UIMainUp.OpenBigHeroTraining();
         break;
       case 36:
-        CallHook(hooks.m_OpenMingGeZhaoHun);
+        if (ui) ui->m_UIMainUp.OpenMingGeZhaoHun();
         break;
       default:
         break;

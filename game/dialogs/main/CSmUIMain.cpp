@@ -5,8 +5,6 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientMail.h"
@@ -209,8 +207,7 @@ void CSmUIMain::SetButtonTipMark(int index, bool show) {
 }
 
 void CSmUIMain::UpdateMailMark() {
-  const auto& unseen = GetFeatureDlgHooks().m_HasUnseenMail;
-  SetButtonTipMark(4, unseen && unseen());
+  SetButtonTipMark(4, GetClientMailSystem().HasUnseenMail());
 }
 
 void CSmUIMain::SetJingJiMark(int flag) {

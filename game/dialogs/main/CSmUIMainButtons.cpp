@@ -1,15 +1,13 @@
 // The main screen's button actions: requests to the game server and the
-// dialogs of other features, reached through the top bar and the feature
-// hooks.
+// dialogs of other features, reached through the top bar and the UI root.
 #include <cstdio>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
@@ -101,9 +99,10 @@ void CSmUIMain::OnDeadWarPrizeClicked() {
 }
 
 void CSmUIMain::OnZhuiZongClicked() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.CheckIdleHint(false, true);
-  CallHook(hooks.m_GoToCurrentTask);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UINewHand.CheckIdleHint(false, true);
+    ui->m_UITask.GoToCurrentTask();
+  }
   RefreshTaskButton();
 }
 
@@ -206,13 +205,14 @@ void CSmUIMain::OnGongGaoClicked() {
 }
 
 void CSmUIMain::OnYouJianClicked() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  CallHook(hooks.m_SetMailSeen);
+  GetClientMailSystem().SetMailViewed();
   UpdateMailMark();
-  CallHook(hooks.m_ShowMailDlg);
+  if (CSmUIBase* ui = GetUI()) ui->m_MailDlg.ShowDlg(true);
 }
 
-void CSmUIMain::OnRiChangClicked() { CallHook(GetFeatureDlgHooks().m_ShowDayTaskDlg, true); }
+void CSmUIMain::OnRiChangClicked() {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIDayTaskDlg.ShowDlg(true);
+}
 
 void CSmUIMain::OnQianDaoClicked() {
   CloseAllDlgs();

@@ -6,8 +6,7 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/CSmUICenterMessageTop.h"
 #include "game/dialogs/main/CSmUIMain.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/ChatRowDrawer.h"
 #include "game/dialogs/social/ChatTextMeasurer.h"
@@ -145,7 +144,8 @@ void CSmUIMain::OnTickerEnd() {
 }
 
 void CSmUIMain::OnTickerClicked() {
-  if (!m_strTickerText.empty()) CallHook(GetFeatureDlgHooks().m_ShowChat, true);
+  if (m_strTickerText.empty()) return;
+  if (CSmUIBase* ui = GetUI()) ui->m_ChatTotalDlg.ShowDlg(true);
 }
 
 void CSmUIMain::OnVoiceChatClicked(gx::GxObject* sender) {

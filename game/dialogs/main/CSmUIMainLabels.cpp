@@ -9,7 +9,6 @@
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
@@ -237,11 +236,11 @@ void CSmUIMain::SetDayTaskBadge(int count) {
 }
 
 void CSmUIMain::RefreshTaskButton() {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  const bool inStage = hooks.m_IsCurrentTaskInStage && hooks.m_IsCurrentTaskInStage();
+  CSmUIBase* ui = GetUI();
+  const bool inStage = ui != nullptr && ui->m_UITask.IsCurrentTaskInStage();
   ShowNode(Find("pic_tubiao_1"), !inStage);
   ShowNode(Find("pic_tubiao_2"), inStage);
-  const std::string text = hooks.m_GetCurrentTaskText ? hooks.m_GetCurrentTaskText() : std::string();
+  const std::string text = ui != nullptr ? ui->m_UITask.GetCurrentTaskText() : std::string();
   SetLabelText(FindAs<CSmLabel>("lab_tishi"), "%s", text.c_str());
 }
 

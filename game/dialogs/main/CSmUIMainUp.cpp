@@ -4,7 +4,6 @@
 
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIMain.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"

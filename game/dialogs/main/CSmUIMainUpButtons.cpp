@@ -1,11 +1,10 @@
 // The top bar's buttons and the openers other dialogs call: each closes the
 // feature dialogs first (but the toggle, the quit question and the frame
-// statistics) and reaches the dialog it opens through the feature hooks.
+// statistics) and reaches the dialog it opens through the UI root.
 #include <cstdio>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -72,7 +71,7 @@ void CSmUIMainUp::OnMainMenu() {
 
 void CSmUIMainUp::OnChat() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowChat, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_ChatTotalDlg.ShowDlg(true);
 }
 
 void CSmUIMainUp::ShowRoleWndPage(bool bag) {
@@ -118,7 +117,10 @@ void CSmUIMainUp::OnMail() {
 
 void CSmUIMainUp::OnMap() {
   CloseAllDlgs();
-  CallHook(GetFeatureDlgHooks().m_ShowMapDlg, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIMapDlg.setVisible(true);
+    ui->m_UIMapDlg.RefreshMap();
+  }
 }
 
 void CSmUIMainUp::OnSys() { CallHook(m_AskQuit); }

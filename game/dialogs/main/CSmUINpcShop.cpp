@@ -127,17 +127,16 @@ void CSmUINpcShop::Close(bool notify) {
   SendMsgClientToGameServer(NMSG_C_GS_NormalShopClose, request, false);
 }
 
-bool CSmUINpcShop::SellItem(uint32_t low, uint32_t high) {
+void CSmUINpcShop::SellItem(unsigned long long itemID) {
   const SGS2CC_NormalShopRet& shop = GetNowShopInfo();
   SCC2GS_NormalShopTrade trade;
   trade.m_TradeKind = kTradeSell;
   trade.m_NpcObjectID = shop.m_NpcObjectID;
-  trade.m_ItemID = static_cast<unsigned long long>(high) << 32 | low;
+  trade.m_ItemID = itemID;
   trade.m_Count = 1;
   trade.m_ShopID = shop.m_ShopID;
   trade.m_ShopFlag = shop.m_ShopFlag;
   SendMsgClientToGameServer(NMSG_C_GS_NormalShopSell, trade, false);
-  return true;
 }
 
 bool CSmUINpcShop::BuyItem(uint32_t goodsID, int price, unsigned long long itemID) {

@@ -43,8 +43,8 @@ class CSmUINpcShop : public CSmUIXMLBase {
   void OnShopRet(const SGS2CC_NormalShopRet& reply);
   // Hidden while shown; with notify the server hears it (30753).
   void Close(bool notify);
-  // 30755 for one unit of the bag item of the two id halves. Always true.
-  bool SellItem(uint32_t low, uint32_t high);
+  // 30755 for one unit of the bag item.
+  void SellItem(unsigned long long itemID);
   // The buy checks (ingots, bag, VIP day counter); 30754 when they pass.
   bool BuyItem(uint32_t goodsID, int price, unsigned long long itemID);
   void RefreshIngots();

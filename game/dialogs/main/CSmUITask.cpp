@@ -6,8 +6,6 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/scene/CSmScene.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/SoundPlaying.h"
@@ -88,7 +86,7 @@ void CSmUITask::AddOrUpdateTask(const SGS2CC_BaseTaskInfo& record) {
     return;
   }
   m_TaskList.push_back(record);
-  CallHook(GetFeatureDlgHooks().m_RefreshTaskButton);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.RefreshTaskButton();
 }
 
 bool CSmUITask::RemoveTask(int taskId) {

@@ -4,7 +4,6 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -47,7 +46,7 @@ bool CSmUIActivitySelWnd::BuildDlg() {
 
 void CSmUIActivitySelWnd::setVisible(bool visible) {
   if (visible != isVisible()) {
-    CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
     CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   }
   CSmUIXMLBase::setVisible(visible);

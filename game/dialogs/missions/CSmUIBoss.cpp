@@ -6,10 +6,10 @@
 #include "game/data/CExcelWorldBossActivityTable.h"
 #include "game/data/CTextTable.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -34,7 +34,9 @@ constexpr size_t kBossWaitInt = 2;
 
 bool IsBossActivityRunning(uint32_t id) { return g_GameData.m_sCurDoingNewAcivity.m_Activities.count(id) != 0; }
 
-void SetBossMark(bool show) { CallHook(GetFeatureDlgHooks().m_SetButtonTipMark, kBossMark, show); }
+void SetBossMark(bool show) {
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.SetButtonTipMark(kBossMark, show);
+}
 
 void SendActivityRequest(uint16_t id, uint32_t activityID) {
   SSimpleComMsg msg;
@@ -71,7 +73,7 @@ void CSmUIBoss::ShowDlg() {
 
 void CSmUIBoss::setVisible(bool visible) {
   if (visible != isVisible()) {
-    CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
     CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   }
   CSmUIXMLBase::setVisible(visible);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -178,7 +177,7 @@ void CSmUIMissionSelDlg::OnClose() {
 
 void CSmUIMissionSelDlg::setVisible(bool visible) {
   if (visible != isVisible()) {
-    CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
     CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   }
   if (!visible) HideItemTips();

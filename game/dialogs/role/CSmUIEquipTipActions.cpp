@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/EquipFromBag.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
@@ -107,7 +107,7 @@ void CSmUIEquipTip::OnSellClicked() {
 }
 
 void CSmUIEquipTip::OnSellConfirmed() {
-  if (const auto& sell = GetFeatureDlgHooks().m_SellItem) sell(m_ItemInfo.m_ItemID);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(m_ItemInfo.m_ItemID);
 }
 
 void CSmUIEquipTip::OnJudgeResult(uint8_t result, const SGLItemInfo& item) {

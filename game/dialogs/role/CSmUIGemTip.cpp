@@ -6,7 +6,7 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ItemQuality.h"
@@ -151,7 +151,7 @@ void CSmUIGemTip::OnDiscardClicked() {
 }
 
 void CSmUIGemTip::OnSellConfirmed() {
-  if (const auto& sell = GetFeatureDlgHooks().m_SellItem) sell(m_GemInfo.m_ItemID);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(m_GemInfo.m_ItemID);
 }
 
 void CSmUIGemTip::gxTouchEnded(gx::GxTouch*, gx::GxEvent*) { Hide(); }

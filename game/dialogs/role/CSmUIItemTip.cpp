@@ -8,7 +8,6 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -176,7 +175,7 @@ void CSmUIItemTip::OnDropClicked() {
 }
 
 void CSmUIItemTip::OnSellConfirmed() {
-  if (const auto& sell = GetFeatureDlgHooks().m_SellItem) sell(m_ItemInfo.m_ItemID);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(m_ItemInfo.m_ItemID);
 }
 
 void CSmUIItemTip::HideOnOutsideTouch() {

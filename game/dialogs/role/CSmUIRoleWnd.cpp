@@ -2,7 +2,6 @@
 // other dialogs use.
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/SceneAccessors.h"
@@ -126,7 +125,6 @@ bool CSmUIRoleWnd::BuildDlg() {
 }
 
 void CSmUIRoleWnd::setVisible(bool visible) {
-  const SFeatureDlgHooks& features = GetFeatureDlgHooks();
   const SMainScreenHooks& main = GetMainScreenHooks();
   if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   // Full-screen: the top bar hides under both windows.

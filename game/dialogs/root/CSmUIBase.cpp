@@ -64,7 +64,6 @@ CSmUIBase::CSmUIBase() {
   m_UIBigHeroDlg.GetBigHeroChild1Dlg()->SetItemTip(&m_UIItemTip);
   m_UIBigHeroDlg.GetBigHeroChild2Dlg()->SetItemTip(&m_UIItemTip);
   InstallTopBar();
-  InstallTaskDialogs();
   InstallMail();
   InstallChat();
   InstallCompetition();
@@ -94,11 +93,9 @@ CSmUIBase::~CSmUIBase() {
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
   if (&GetDialogHooks() == &m_DialogHooks) SetDialogHooks(nullptr);
-  UninstallTaskDialogs();
   UninstallMail();
   UninstallChat();
   UninstallTutorial();
-  UninstallNpcDialogs();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

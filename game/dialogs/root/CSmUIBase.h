@@ -388,8 +388,7 @@ class CSmUIBase : public gx::GxLayer {
   // The field-combat HUD, pad and banner; the skill system reaches the HUD
   // and the skill dialog.
   void BuildFieldCombatHud();
-  // The mail system's dialog and main screen, and the main screen's mail
-  // button entries; taken back when the root goes.
+  // The mail system's dialog and main screen; taken back when the root goes.
   void InstallMail();
   void UninstallMail();
   // The chat window as the chat manager's, the main screen's and the
@@ -407,11 +406,6 @@ class CSmUIBase : public gx::GxLayer {
   void InstallTopBar();
   void BuildTopBar();
   void BuildMainScreen();
-  // The hooks through which the main screen, the top bar and the scene reach
-  // the task model, the map and the daily-task window, and theirs to the
-  // root's dialogs; taken back by the destructor.
-  void InstallTaskDialogs();
-  void UninstallTaskDialogs();
   // The tutorial manager's screen, the guide's and the story's hooks, and
   // their build steps; taken back by the destructor.
   void InstallTutorial();
@@ -420,10 +414,8 @@ class CSmUIBase : public gx::GxLayer {
   // The item-obtained display, left shown.
   void BuildItemGetShow();
   void BuildNewHand();
-  // The NPC talk's and the shop's dialogs and entries; taken back by the
-  // destructor.
+  // The dialogs the NPC talk and the shop hold.
   void InstallNpcDialogs();
-  void UninstallNpcDialogs();
   // The dialogs and tips the shop dialogs hold. See CSmUIBaseShops.cpp.
   void InstallShops();
   // The dialogs and tips the activity dialogs hold. See

@@ -2,14 +2,12 @@
 // manager's window and the main screen's chat, the picker's first target and
 // the item-link picker's receiver; the main screen is the chat manager's main
 // screen; figures carry the chat bubble.
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CSmUIGameChatDlg.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
 void CSmUIBase::InstallChat() {
-  GetFeatureDlgHooks().m_ShowChat = [this](bool show) { m_ChatTotalDlg.ShowDlg(show); };
   m_ChatTotalDlg.SetExpressionPicker(&m_UIExpressionSelectDlg);
   m_ChatTotalDlg.SetItemTips(&m_ItemTips);
   m_ChatTotalDlg.SetItemLinkPicker(&m_UIItemSourceDlg);
@@ -23,7 +21,6 @@ void CSmUIBase::InstallChat() {
 }
 
 void CSmUIBase::UninstallChat() {
-  GetFeatureDlgHooks().m_ShowChat = nullptr;
   GetClientChatSystem()->DropWindowOps(&m_ChatTotalDlg);
   GetClientChatSystem()->DropMainScreenOps(&m_UIMain);
   GetMainScreenHooks().m_RefreshChatList = nullptr;

@@ -1,22 +1,10 @@
 // The UI root's top bar: what it hides under and opens, the hooks through
 // which the other dialogs reach it and the order in which it closes the
 // feature dialogs.
-#include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
-
-using FShowHook = std::function<void(bool show)> SFeatureDlgHooks::*;
-
-// A close step that hides the hooks' dialogs, in order.
-std::function<void()> HideEach(std::initializer_list<FShowHook> dialogs) {
-  return [list = std::vector<FShowHook>(dialogs)] {
-    const SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    for (FShowHook dialog : list) CallHook(features.*dialog, false);
-  };
-}
 
 // A soul-card dialog hidden with the soul-card tip.
 std::function<void()> HideWithMingGeTip(gx::GxNode& dialog, gx::GxNode& tip) {
@@ -44,7 +32,6 @@ void CSmUIBase::InstallTopBar() {
 }
 
 std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
-  using H = SFeatureDlgHooks;
   return {
       [this] { m_UICreditBaord.setVisible(false); },
       // The inspecting role window first, then the own one, each after its tips.
@@ -59,8 +46,8 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
       [this] { m_UIRefineDlg.ShowDlg(false); },
       HideWithMingGeTip(m_UIMingGeDlg, m_UIMingGeTip),
       HideWithMingGeTip(m_UIMingGeHeCheng, m_UIMingGeTip),
-      HideEach({&H::m_ShowTaskDlg}),
-      HideEach({&H::m_ShowMapDlg}),
+      [this] { m_UITask.setVisible(false); },
+      [this] { m_UIMapDlg.setVisible(false); },
       [this] { m_UIEquipComposeDlg.ShowDlg(false); },
       [this] {
         for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
@@ -70,12 +57,15 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
         m_UIGymkhana.setVisible(false);
       },
       HideWithMingGeTip(m_UIMingGeZhaoHun, m_UIMingGeTip),
-      HideEach({&H::m_ShowDayTaskDlg}),
+      // Closing a closed window leaves the top bar and the button mark alone.
+      [this] {
+        if (m_UIDayTaskDlg.isVisible()) m_UIDayTaskDlg.ShowDlg(false);
+      },
       [this] { m_SkillLearnDlg.ShowDlg(false); },
       [this] { m_UIJiangLi.setVisible(false); },
-      HideEach({&H::m_ShowChat}),
+      [this] { m_ChatTotalDlg.ShowDlg(false); },
       [this] {
-        HideEach({&H::m_ShowNpcDlg})();
+        m_UINpcDlg.setVisible(false);
         m_UIFosterDlg.setVisible(false);
         m_UIFuLiDlg.setVisible(false);
         m_UIFuLiNewDlg.setVisible(false);
@@ -86,7 +76,7 @@ std::vector<std::function<void()>> CSmUIBase::CloseSteps() {
         m_UIGiftDuiHuan.setVisible(false);
       },
       // A shown shop tells the server that it closed.
-      [] { CallHook(GetFeatureDlgHooks().m_CloseNpcShop, true); },
+      [this] { m_UINpcShop.Close(true); },
       [this] {
         for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
                  &m_UIDeadWar_BoardDlg, &m_UIDeadWar_LastAttrAddDlg, &m_UIDeadWar_ResultDlg,

@@ -8,7 +8,6 @@
 #include "extensions/gui/GxTableView.h"
 #include "game/data/CTextTable.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -118,7 +117,7 @@ void CSmUIMallDlg::RefreshMoney() {
 
 void CSmUIMallDlg::setVisible(bool show) {
   if (show != isVisible()) {
-    CallHook(GetFeatureDlgHooks().m_ShowFullBg, show);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(show, true);
     CallHook(GetMainScreenHooks().m_SetBarHidden, show, false);
   }
   CSmUIXMLBase::setVisible(show);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "game/data/TextFormat.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
@@ -74,7 +73,7 @@ bool CSmUINewVipRightsShow::BuildDlg() {
 
 void CSmUINewVipRightsShow::setVisible(bool visible) {
   if (visible != isVisible()) {
-    CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
+    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
     CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   }
   CSmUIXMLBase::setVisible(visible);

@@ -1,9 +1,9 @@
 #include "game/dialogs/shops/CSmUISettings.h"
 
 #include "audio/AudioEngine.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmScene.h"
@@ -41,7 +41,7 @@ bool CSmUISettings::BuildDlg() {
 }
 
 void CSmUISettings::setVisible(bool show) {
-  CallHook(GetFeatureDlgHooks().m_ShowFullBg, show);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(show, true);
   CSmUIXMLBase::setVisible(show);
   CallHook(GetMainScreenHooks().m_SetBarHidden, show, false);
   SGameSettingsInfo& record = g_GameData.m_sSettings;

@@ -6,7 +6,6 @@
 
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -44,7 +43,7 @@ void CSmUIVipShop::setVisible(bool visible) {
   if (visible) {
     if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
   }
-  CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
   CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (visible) RefreshStanding();

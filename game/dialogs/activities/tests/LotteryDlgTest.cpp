@@ -87,10 +87,12 @@ class LotteryDlgTest : public LotteryTest {
 
 TEST_F(LotteryDlgTest, OpeningAsksForTheStateAndRunsTheFrameOnceRoundTheRing) {
   StandOn(3);
+  m_pMain->SetMark(8);
   m_pDlg->ShowDlg(true);
   EXPECT_TRUE(m_pDlg->isVisible());
-  // The large backdrop hides the bar as well.
-  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden checked", "bar hidden checked", "mark 8 off"}));
+  // The large backdrop hides the bar as well; the main screen's mark goes.
+  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden checked", "bar hidden checked"}));
+  EXPECT_EQ(m_pMain->Marks(), "");
   EXPECT_EQ(SentIds(), std::vector<uint16_t>{32209});
   EXPECT_TRUE(RollEnabled());
   EXPECT_EQ(m_nSoundCalls, 1);
@@ -169,8 +171,10 @@ TEST_F(LotteryDlgTest, ARollNeedsThePointsOfOneRoll) {
 TEST_F(LotteryDlgTest, PointsSetTheMainScreensMarkAlsoWhileClosed) {
   m_pDlg->SetPointInfo(State(0, 0));
   EXPECT_EQ(m_Log, Log{});
+  EXPECT_EQ(m_pMain->Marks(), "");
   m_pDlg->SetPointInfo(State(0, 1));
-  EXPECT_EQ(m_Log, Log{"mark 8 on"});
+  EXPECT_EQ(m_Log, Log{});
+  EXPECT_EQ(m_pMain->Marks(), "8");
   EXPECT_FALSE(m_pDlg->isVisible());
 }
 

@@ -3,8 +3,8 @@
 // The lottery's, its prizes-won and the activity detail's tests: the
 // activities' dialog world with their layouts and the UI root (whose
 // backdrop the lottery shows), the three item tips built on the stage, a
-// sound manager on a clock of the test's own, and the tip bar and the main
-// screen's marks in the log.
+// sound manager on a clock of the test's own, the tip bar in the log and the
+// root's main screen, whose marks the lottery sets.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
 #include "gx/scene/GxDirector.h"
 
 namespace activitiestest {
@@ -101,16 +102,14 @@ class LotteryTest : public ActivitiesTest {
     m_pEquipTip = roletest::AddBuiltTip<CSmUIEquipTip>(m_Stage);
     m_pGemTip = roletest::AddBuiltTip<CSmUIGemTip>(m_Stage);
     m_pTips = std::make_unique<CItemTips>(*m_pItemTip, *m_pEquipTip, *m_pGemTip);
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_SetButtonTipMark = [this](int index, bool show) {
-      m_Log.push_back("mark " + std::to_string(index) + (show ? " on" : " off"));
-    };
+    m_pMain = std::make_unique<dialogkit::CMainScreenWatch>(m_Stage.Resources(), Root());
     m_pSounds = std::make_unique<CSmSoundMng>([this] {
       ++m_nSoundCalls;
       return m_nSoundNow;
     });
   }
   void TearDown() override {
+    m_pMain.reset();
     m_pSounds.reset();
     m_pTips.reset();
     ActivitiesTest::TearDown();
@@ -122,6 +121,7 @@ class LotteryTest : public ActivitiesTest {
   CSmUIGemTip* m_pGemTip = nullptr;
   std::unique_ptr<CItemTips> m_pTips;
   std::unique_ptr<CSmSoundMng> m_pSounds;
+  std::unique_ptr<dialogkit::CMainScreenWatch> m_pMain;
   int m_nSoundCalls = 0;
   uint32_t m_nSoundNow = 1000;
 };

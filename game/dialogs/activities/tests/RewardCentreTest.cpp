@@ -111,13 +111,16 @@ TEST_F(RewardCentreTest, AClaimResultReplacesItsRowOrRemovesTheLast) {
 }
 
 TEST_F(RewardCentreTest, ItsVisibilityTakesTheBackgroundAndTheBarOnce) {
+  RecordFullBackground();
   m_pDlg->RequestList();
   m_pDlg->ShowDlg();
   EXPECT_EQ(SentMsgs(), (Msgs{{31903, {}}}));
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("close_bt"));
   m_pDlg->setVisible(false);
-  EXPECT_EQ(m_Log, (Log{"waiting", "full background", "bar hidden checked", "full background hidden",
-                        "bar shown checked"}));
+  // The background gives the bar back and hides it as it shows, and gives it
+  // back as it hides.
+  EXPECT_EQ(m_Log, (Log{"waiting", "full background", "bar shown checked", "bar hidden checked", "bar hidden checked",
+                        "full background hidden", "bar shown checked", "bar shown checked"}));
   EXPECT_FALSE(m_pDlg->GetMenuItem("bt_JiangLi")->isEnabled());
   EXPECT_FALSE(Shown(m_pDlg->GetMenuItem("bt_Mail")));
 }

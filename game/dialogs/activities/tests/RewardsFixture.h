@@ -18,6 +18,8 @@
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -39,8 +41,6 @@ class RewardsTest : public ActivitiesTest {
       dialogkit::WritePicture(m_Stage.Resources(), "Images/god_res/item_icon/item_00" + std::to_string(icon) + ".png",
                               87, 87, std::vector<unsigned char>(87 * 87 * 4, static_cast<unsigned char>(30 * icon)));
     }
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
     m_SavedFuLi = g_GameData.m_FuLiData;
     m_SavedDays = g_GameData.m_sFuLiRewardInfoNewTotal;
     m_SavedVigor = g_GameData.m_VigorReward;
@@ -51,6 +51,13 @@ class RewardsTest : public ActivitiesTest {
     g_GameData.m_VigorReward = m_SavedVigor;
     m_pTips.reset();
     ActivitiesTest::TearDown();
+  }
+
+  // The UI root made, its large full-screen background's shows and hides
+  // logged.
+  void RecordFullBackground() {
+    dialogkit::WatchShows(Root().m_UICommonFullBgDlg,
+                          [this](bool shown) { m_Log.push_back(shown ? "full background" : "full background hidden"); });
   }
 
   using Msgs = std::vector<std::pair<uint16_t, wire::Bytes>>;

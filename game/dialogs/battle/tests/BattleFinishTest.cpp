@@ -10,10 +10,10 @@
 #include "game/data/CExcelTableMissionZhangTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
+#include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
@@ -74,12 +74,6 @@ class BattleFinishTest : public BattleScreenTest {
       m_OnCancel = std::move(cancel);
     };
     m_Game.m_pCalls = &m_Calls;
-    SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-    hooks.m_StartStoryTalk = [this](const SExcelGutTalkTableListInfo&, gx::GxObject* target, gx::SEL_CALLFUNC done) {
-      Record("story talk");
-      m_pTalkTarget = target;
-      m_TalkDone = done;
-    };
     GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool) { Record(hide ? "bar hidden" : "bar back"); };
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
@@ -90,16 +84,17 @@ class BattleFinishTest : public BattleScreenTest {
   void TearDown() override {
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
-    // The settlement is not built into the root's tree: its appearance
-    // stops here, before the root goes.
+    // The settlement and the story dialogue are not built into the root's
+    // tree: their actions stop here, before the root goes.
     Settlement().cleanup();
+    (*m_pRoot)->m_UIGutTalk.cleanup();
     m_pRoot.reset();
     g_MissionZhangTable.Clear();
     m_Game.m_pCalls = nullptr;
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks().m_SetBarHidden = nullptr;
     SetBattleUnitHooks(nullptr);
     GetCorrespondControlMng().Reset();
+    CSmUIGutTalk::s_bMainAfterTalk = CSmUIGutTalk::s_bBarAfterTalk = false;
     g_GameData.m_sCurSceneRule = m_SavedRule;
     if (CClientTeam* team = GetTeamClientSystem()) team->Reset();
     // A result that ends the playback without any step.
@@ -175,8 +170,6 @@ class BattleFinishTest : public BattleScreenTest {
   CMissionHooks m_Mission;
   std::function<void()> m_OnOk;
   std::function<void()> m_OnCancel;
-  gx::GxObject* m_pTalkTarget = nullptr;
-  gx::SEL_CALLFUNC m_TalkDone = nullptr;
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   size_t m_nSeen = 0;
@@ -294,16 +287,28 @@ TEST_F(BattleFinishTest, AWonStageBattlePlaysAQueuedStoryTalkOfKindTwoFirst) {
   EXPECT_FALSE((*m_pRoot)->m_BattleKnow.isVisible()) << "the battle-knowledge prompt gives way";
   EXPECT_EQ(GetCorrespondControlMng().GetGutTalks().size(), 1u);
 
+  // The root's story dialogue plays the talk of kind 2 (one line); the
+  // settlement comes once it ends.
   GetCorrespondControlMng().Reset();
   talk.m_Byte = 2;
+  SExcelGutTalkTable line;
+  line.m_LineID = 77;
+  line.m_SpeakerKind = 2;
+  line.m_TalkText = "x";
+  talk.m_Lines.push_back(line);
   GetCorrespondControlMng().AddGutTalk(talk);
+  CSmUIGutTalk& story = (*m_pRoot)->m_UIGutTalk;
   Finish(eGodBattle_Stage, 1);
-  EXPECT_EQ(m_Calls, (Calls{"story talk"}));
+  // Nothing but the top bar hears of it: the dialogue closes the dialogs
+  // under the bar, each giving it back, and hides the root's bar.
+  for (const std::string& call : m_Calls) EXPECT_EQ(call.rfind("bar ", 0), 0u) << call;
+  EXPECT_TRUE((*m_pRoot)->m_UIMainUp.IsBarHidden());
+  EXPECT_TRUE(story.isVisible());
+  EXPECT_EQ(story.GetNowTalkId(), 77);
   EXPECT_FALSE(SettlementComing());
   EXPECT_TRUE(GetCorrespondControlMng().GetGutTalks().empty());
-  ASSERT_NE(m_pTalkTarget, nullptr);
-  (m_pTalkTarget->*m_TalkDone)();
-  EXPECT_EQ(m_Calls, (Calls{"story talk"}));
+  // Taps complete the line, then end the dialogue.
+  for (int tap = 0; tap < 3 && !SettlementComing(); ++tap) story.gxTouchBegan(nullptr, nullptr);
   EXPECT_TRUE(SettlementComing());
 }
 

@@ -12,7 +12,6 @@
 #include "game/data/CExcelSkillPresentTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"

@@ -18,7 +18,6 @@
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/tests/CompetitionLayouts.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
@@ -93,7 +92,6 @@ class CompetitionTest : public testing::Test {
     m_pRoot.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks() = SMainScreenHooks();
     SetSceneHooks(nullptr);
     g_GameData.m_VigorConsumeInfo = VigorConsumeInfo();

@@ -13,6 +13,7 @@
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/RootHeroDialogs.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/net/tests/support/TaggedWriter.h"
@@ -75,8 +76,6 @@ class FashionDressDlgTest : public HeroDialogTest {
     m_SavedVip = g_GameData.m_sVipInfo.m_VipLevel;
     m_pRole = NewWindow();
     m_pUI = &MakeRoot();
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_OpenEquipStrongDlg = [this](int tab) { m_Log.push_back("strengthening tab " + std::to_string(tab)); };
     m_pDlg = m_Stage.Add<CSmFashionDressDlg>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
@@ -200,25 +199,26 @@ TEST_F(FashionDressDlgTest, OpeningShowsTheBarTheLargeBackgroundAndNothingWithou
   EXPECT_EQ(m_Log, (Log{"close button", "bar shown", "bar shown checked", "bar hidden checked"}));
 }
 
+// The strengthening back types open the UI root's strengthening frame on
+// their tab through the top bar.
 TEST_F(FashionDressDlgTest, ClosingReturnsToTheDialogOfTheBackType) {
   const struct {
     int backType;
-    Log calls;
-  } cases[] = {{3, {"strengthening tab 0"}},
-               {4, {"strengthening tab 1"}},
-               {5, {"strengthening tab 5"}},
+    Log shown;
+  } cases[] = {{3, {"strengthening on tab 0"}},
+               {4, {"strengthening on tab 1"}},
+               {5, {"strengthening on tab 5"}},
                {-1, {}},
                {6, {}}};
   Stand(1, 1);
   for (const auto& c : cases) {
+    dialogkit::HideHeroDialogs(*m_pUI);
     Open(0);
     m_pDlg->SetBackType(c.backType);
     m_pDlg->OnCloseClicked();
     EXPECT_FALSE(m_pDlg->isVisible());
-    EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
-    Log calls = m_Log;
-    calls.erase(calls.begin());  // the background's bar
-    EXPECT_EQ(calls, c.calls) << c.backType;
+    EXPECT_EQ(dialogkit::ShownHeroDialogs(*m_pUI), c.shown) << c.backType;
+    if (c.shown.empty()) EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden") << c.backType;
   }
   for (int backType : {0, 1}) {
     Open(0);

@@ -26,7 +26,6 @@
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 #include "game/dialogs/heroes/tests/SkillDlgLayouts.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
@@ -118,7 +117,6 @@ class SkillDlgTest : public testing::Test {
     Mng().InitSkills({}, CSkillPutonSystem());
     GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     SetSceneHooks(nullptr);
     GetSkillLearnTable().Clear();
   }

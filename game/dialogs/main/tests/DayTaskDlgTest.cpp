@@ -7,7 +7,10 @@
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/RootHeroDialogs.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/battle/playback/SBattlePresentMng.h"
@@ -57,8 +60,15 @@ class DayTaskDlgTest : public MainDialogTest {
     m_pDlg = m_Stage.Add<CSmUIDayTaskDlg>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
+    // The root's main screen, whose daily-task mark and badge the window
+    // sets, and its plain full-screen background, in the log.
+    m_pMain = std::make_unique<dialogkit::CMainScreenWatch>(m_Stage.Resources(), *m_Root);
+    dialogkit::WatchShows(m_Root->m_UICommonBgFullNoneDlg,
+                          [this](bool shown) { m_Hooks.Add(shown ? "plain background shown" : "plain background hidden"); });
+    m_Hooks.m_Log.clear();
   }
   void TearDown() override {
+    m_pMain.reset();
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
     g_BattlePresentMng.SetActivityID(-1);
@@ -100,6 +110,7 @@ class DayTaskDlgTest : public MainDialogTest {
   // made before the hooks, which stand in for its own.
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   tasktest::CTaskHooks m_Hooks;
+  std::unique_ptr<dialogkit::CMainScreenWatch> m_pMain;
   tasktest::COwnPlayer m_Player;
   SFormulaPara_Orlyx m_SavedFormula;
   CSmUITask* m_pTask = nullptr;
@@ -170,10 +181,10 @@ TEST_F(DayTaskDlgTest, TheCountFillsTheBarAndAFullDayStopsTheActionsUntilANewDay
     const char* badge;
   };
   const SCase cases[] = {
-      {1, 4, 0.25f, "1/4", true, "badge 3"},
-      {3, 3, 1.0f, "3/3", false, "badge 0"},
-      {0, 5, 0.0f, "0/5", true, "badge 5"},
-      {0, 0, 0.0f, "0/0", false, "badge 0"},
+      {1, 4, 0.25f, "1/4", true, "3"},
+      {3, 3, 1.0f, "3/3", false, "3 hidden"},
+      {0, 5, 0.0f, "0/5", true, "5 hidden"},
+      {0, 0, 0.0f, "0/0", false, "5 hidden"},
   };
   for (const SCase& test : cases) {
     m_Hooks.m_Log.clear();
@@ -183,7 +194,7 @@ TEST_F(DayTaskDlgTest, TheCountFillsTheBarAndAFullDayStopsTheActionsUntilANewDay
     for (gx::GxMenuItem* button : {RightButton("bt_lingqu"), RightButton("bt_wan"), Left()->GetMenuItem("bt_zhijie")}) {
       EXPECT_EQ(button->isEnabled(), test.enabled) << test.text;
     }
-    EXPECT_EQ(m_Hooks.m_Log, (Log{test.badge}));
+    EXPECT_EQ(m_pMain->DayTaskBadge(), test.badge) << test.text;
   }
   m_pDlg->OnDayTaskCount(Count(3, 3));
   EXPECT_EQ(LeftText("lab_shouwei"), "全部完成");
@@ -227,7 +238,9 @@ TEST_F(DayTaskDlgTest, SixRewardsFillTheFiveGridsAndOnlyThoseShowTips) {
 }
 
 TEST_F(DayTaskDlgTest, TheGoToActsByGoalKindThenCloses) {
-  // What opens: the log's lines, or the activity the activity window
+  // What opens: the walks of the log and the root's dialogs shown (the
+  // strengthening frame on its tab, the skills, the big heroes, the soul
+  // summoning, the silver buying), or the activity the activity window
   // entered (-1: none; what the entering closes on its way is its own
   // affair), the stage dialog's task scene (999: kept).
   const struct {
@@ -236,28 +249,34 @@ TEST_F(DayTaskDlgTest, TheGoToActsByGoalKindThenCloses) {
     int activity = -1;
     uint32_t scene = 999;
   } cases[] = {
-      {2, {"walk 20005"}, -1, 130}, {4, {}}, {34, {}}, {21, {"strengthen tab 0"}},
-      {22, {"strengthen tab 5"}}, {23, {"skills"}}, {24, {"strengthen tab 3"}}, {25, {"strengthen tab 4"}},
-      {26, {"strengthen tab 2"}}, {27, {"strengthen tab 6"}}, {28, {"silver"}}, {29, {}, 10001},
-      {30, {}, 10008}, {31, {}, 10009}, {32, {"big hero"}}, {33, {}, 10006},
-      {35, {}, 10004}, {36, {"soul summon"}}, {37, {}, 10003},
+      {2, {"walk 20005"}, -1, 130}, {4, {}}, {34, {}}, {21, {"strengthening on tab 0"}},
+      {22, {"strengthening on tab 5"}}, {23, {"skills on page 0"}}, {24, {"strengthening on tab 3"}},
+      {25, {"strengthening on tab 4"}}, {26, {"strengthening on tab 2"}}, {27, {"strengthening on tab 6"}},
+      {28, {"silver buying"}}, {29, {}, 10001}, {30, {}, 10008}, {31, {}, 10009}, {32, {"big heroes on page 0"}},
+      {33, {}, 10006}, {35, {}, 10004}, {36, {"soul summoning"}}, {37, {}, 10003},
   };
+  const Log closed = {"plain background hidden", "bar shown checked", "bar shown checked"};
   for (const auto& c : cases) {
     SendCurrent(2, c.goal);
+    dialogkit::HideHeroDialogs(*m_Root);
+    m_Root->m_UIZhaoCaiShenFuDlg.CSmUIXMLBase::setVisible(false);
     m_pDlg->setVisible(true);
+    m_pMain->SetMark(5);
     m_Root->m_UIMissionSelDlg.SetNowTaskSceneID(999);
     g_BattlePresentMng.SetActivityID(-1);
     m_Hooks.m_Log.clear();
     Press(RightButton("bt_qianwang"));
-    const Log closed = {"plain background hidden", "bar shown checked", "mark 5 off"};
-    Log expected = c.opened;
-    expected.insert(expected.end(), closed.begin(), closed.end());
-    if (c.activity == -1) {
-      EXPECT_EQ(m_Hooks.m_Log, expected) << int(c.goal);
-    } else {
-      ASSERT_GE(m_Hooks.m_Log.size(), closed.size()) << int(c.goal);
-      EXPECT_EQ(Log(m_Hooks.m_Log.end() - static_cast<long>(closed.size()), m_Hooks.m_Log.end()), closed) << int(c.goal);
+    Log opened;
+    for (const std::string& line : m_Hooks.m_Log) {
+      if (line.rfind("walk", 0) == 0) opened.push_back(line);
     }
+    for (const std::string& shown : dialogkit::ShownHeroDialogs(*m_Root)) opened.push_back(shown);
+    if (m_Root->m_UIZhaoCaiShenFuDlg.isVisible()) opened.push_back("silver buying");
+    if (c.activity == -1) EXPECT_EQ(opened, c.opened) << int(c.goal);
+    // The window closes last, its mark cleared.
+    ASSERT_GE(m_Hooks.m_Log.size(), closed.size()) << int(c.goal);
+    EXPECT_EQ(Log(m_Hooks.m_Log.end() - static_cast<long>(closed.size()), m_Hooks.m_Log.end()), closed) << int(c.goal);
+    EXPECT_EQ(m_pMain->Marks(), "") << int(c.goal);
     EXPECT_EQ(g_BattlePresentMng.GetActivityID(), c.activity) << int(c.goal);
     EXPECT_EQ(m_Root->m_UIMissionSelDlg.GetTaskSceneID(), c.scene) << int(c.goal);
     EXPECT_FALSE(m_pDlg->isVisible());
@@ -274,11 +293,15 @@ TEST_F(DayTaskDlgTest, OpeningAsksForTheTaskAndClosingClearsTheMark) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_DayTaskList);
   EXPECT_EQ(sent[0].m_Payload, kDayTaskQuestion);
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"plain background shown", "bar hidden checked"}));
+  // The plain background gives the bar back as it shows, then the window
+  // hides it.
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"plain background shown", "bar shown checked", "bar hidden checked"}));
   EXPECT_TRUE(m_pDlg->isVisible());
+  m_pMain->SetMark(5);
   m_Hooks.m_Log.clear();
   Press(m_pDlg->GetMenuItem("bt_cha"));
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"plain background hidden", "bar shown checked", "mark 5 off"}));
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"plain background hidden", "bar shown checked", "bar shown checked"}));
+  EXPECT_EQ(m_pMain->Marks(), "");
   EXPECT_FALSE(m_pDlg->isVisible());
 }
 
@@ -349,12 +372,14 @@ TEST_F(DayTaskDlgTest, FinishingRefusesOneIngotBelowTheShownPrice) {
 TEST_F(DayTaskDlgTest, AnUpdateToStateFourOrFiveDropsTheTaskAndMarksButtonFive) {
   for (uint8_t state : {2, 4, 5}) {
     SendCurrent(2);
+    m_pMain->ClearMarks();
     m_Hooks.m_Log.clear();
     m_pDlg->OnTaskUpdate(tasktest::Update(999, state));  // another task
     m_pDlg->OnTaskUpdate(tasktest::Update(1001, state));
     const bool done = state >= 4;
     EXPECT_EQ(m_pDlg->GetCurTask().empty(), done) << int(state);
-    EXPECT_EQ(m_Hooks.m_Log, done ? Log{"mark 5 on"} : Log{}) << int(state);
+    EXPECT_EQ(m_pMain->Marks(), done ? "5" : "") << int(state);
+    EXPECT_EQ(m_Hooks.m_Log, Log{}) << int(state);
   }
   // The task model forwards its updates to the built window.
   SendCurrent(2);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/main/tests/TaskFixture.h"
 #include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
@@ -54,7 +55,8 @@ class MainButtonsTest : public MainScreenTest {
     MainScreenTest::TearDown();
   }
   // The UI root's dialogs the buttons open, each logged by name when shown
-  // (the privileges with the page they open on; the fortune also when hidden).
+  // (the privileges with the page they open on; the fortune also when hidden);
+  // the map, chat, mail and daily-task windows start hidden.
   void WatchRootDialogs() {
     CSmUIBase& ui = **m_pRoot;
     const auto shows = [this](const char* line) {
@@ -72,6 +74,14 @@ class MainButtonsTest : public MainScreenTest {
     dialogkit::WatchShows(ui.m_ActivityRewardDlg, shows("activity rewards 1"));
     dialogkit::WatchShows(ui.m_UIFuLiNewDlg, shows("welfare"));
     dialogkit::WatchShows(ui.m_UI360Helper, shows("guide"));
+    dialogkit::WatchShows(ui.m_UIMapDlg, shows("map"));
+    dialogkit::WatchShows(ui.m_ChatTotalDlg, shows("chat 1"));
+    dialogkit::WatchShows(ui.m_MailDlg, shows("mail"));
+    dialogkit::WatchShows(ui.m_UIDayTaskDlg, shows("day tasks 1"));
+    for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{&ui.m_UIMapDlg, &ui.m_ChatTotalDlg, &ui.m_MailDlg,
+                                                                      &ui.m_UIDayTaskDlg}) {
+      dialog->CSmUIXMLBase::setVisible(false);
+    }
   }
   // Presses the button; what was logged and sent since the last press.
   std::pair<Log, std::vector<SSend>> Press(const char* name) {
@@ -128,13 +138,16 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_zhaocai", {"fortune"}, {}},
       {"bt_BoardPrize_Gymkhana", {}, {{30227, {1, 0, 1, 1, 1, 0}}}},
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
-      {"bt_zhuizong", {"walk to task"}, {}},  // and the guide's idle reminder: MainButtonsGuideTest
-      {"bt_map", {"close all", "map"}, {}},
+      {"bt_zhuizong", {}, {}},  // the walk and the guide's idle reminder: MainButtonsGuideTest
+      // The map over the large background, which gives the bar back and
+      // hides it; the map hides it.
+      {"bt_map", {"close all", "bar shown checked", "bar hidden checked", "bar hidden checked", "map"}, {}},
       // The world boss list (unbuilt here) and the ranking board are the UI
       // root's: below.
       {"bt_boss", {"close all"}, {}},
       {"bt_ChuMo", {"close all", "waiting shown", "waiting shown"}, {{40201, {1, 0, 1, 1}}}},
-      {"bt_chat", {"close all", "chat 1"}, {}},
+      // The chat window over the small background, the bar hidden.
+      {"bt_chat", {"close all", "bar shown checked", "bar hidden checked", "close button", "chat 1"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
       {"bt_System", {"close all", "bar shown checked", "bar hidden checked", "settings", "bar hidden"}, {}},
@@ -153,8 +166,12 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_yaojiang",
        {"bar shown checked", "bar hidden checked", "bar hidden checked", "activity rewards 1"},
        {{32209, {}}}},
-      {"bt_youjian", {"mail seen", "mail"}, {}},
-      {"bt_richang", {"day tasks 1"}, {}},
+      // The mail window over the large background asks for its first page.
+      {"bt_youjian", {"bar shown checked", "bar hidden checked", "bar hidden", "mail"}, {{30104, {5, 128}}}},
+      // The daily-task window over the plain background asks for the task.
+      {"bt_richang",
+       {"bar shown checked", "bar hidden checked", "day tasks 1"},
+       {{30369, {1, 0, 5, 128, 1, 0, 5, 128, 7, 128, 5, 128}}}},
       {"bt_qiandao", {"close all", "welfare"}, {}},
       {"bt_JingJiChang", {"message 斗法开放等级10"}, {}},
       // The guide over the large background (below), the bar hidden.
@@ -206,11 +223,15 @@ class MainButtonsGuideTest : public MainButtonsTest {
   CSmUINewHand& Guide() { return (*m_pRoot)->m_UINewHand; }
 };
 
+// The task button walks to the UI root's current task: the stage dialog
+// keeps the task's scene.
 TEST_F(MainButtonsGuideTest, TheTaskButtonPutsTheIdleReminderOffForItsLongWait) {
   CSmUINewHand& guide = Guide();
   ASSERT_EQ(guide.GetIdleCount(), 3);
+  (*m_pRoot)->m_UITask.OnTaskList(tasktest::List({tasktest::Task({.id = 1, .goal = 2, .targetScene = 130})}));
   const auto [log, sends] = Press("bt_zhuizong");
-  EXPECT_EQ(log, (Log{"walk to task"}));
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ((*m_pRoot)->m_UIMissionSelDlg.GetTaskSceneID(), 130u);
   EXPECT_EQ(guide.GetIdleCount(), 10);
 }
 

@@ -8,7 +8,9 @@
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -140,6 +142,10 @@ TEST_F(MainChatTest, AVoiceRowShowsItsSecondsAndACachedClipPlaysAtOnce) {
 }
 
 TEST_F(MainChatTest, ATickerTextGivenWhilePlayingOnlyReplacesTheStoredOne) {
+  // A tap on the ticker opens the UI root's chat window.
+  CSmUIBase& ui = MakeRoot();
+  ui.m_ChatTotalDlg.CSmUIXMLBase::setVisible(false);
+  dialogkit::WatchShows(ui.m_ChatTotalDlg, [this](bool shown) { m_Log.push_back(shown ? "chat 1" : "chat 0"); });
   m_pMain->ShowTicker(UTF8ToGB18030("第一"));
   m_Stage.Stepper().Start();
   EXPECT_FALSE(m_pMain->IsTickerIdle());
@@ -149,8 +155,10 @@ TEST_F(MainChatTest, ATickerTextGivenWhilePlayingOnlyReplacesTheStoredOne) {
   m_pMain->ShowTicker(UTF8ToGB18030("第二"));
   EXPECT_STREQ(label->getString(), "第一");
   EXPECT_EQ(m_pMain->GetTickerText(), UTF8ToGB18030("第二"));
+  m_Log.clear();
   m_pMain->OnTickerClicked();
-  EXPECT_EQ(m_Log, (Log{"chat 1"}));
+  // Over the small background, the bar hidden.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button", "chat 1"}));
 
   Step(0.1f, 56);
   EXPECT_FALSE(m_pMain->IsTickerIdle()) << "5.6 s";

@@ -1,8 +1,8 @@
 #pragma once
 
 // The main screen's tests: a built screen on the role window's stage, with
-// every feature hook it calls and each effect it makes recorded in the log,
-// and a send recorder on the game side.
+// each effect it makes recorded in the log, and a send recorder on the game
+// side.
 
 #include <memory>
 #include <string>
@@ -105,7 +105,6 @@ class MainScreenTest : public roletest::RoleTest {
       m_Log.push_back("effect " + std::to_string(id));
       return gx::GxNode::create();
     };
-    InstallFeatureHooks();
     m_pMain = m_Stage.Add<CSmUIMain>(0);
     ASSERT_TRUE(m_pMain->BuildDlg());
     m_pMain->CSmUIXMLBase::setVisible(true);
@@ -149,26 +148,7 @@ class MainScreenTest : public roletest::RoleTest {
   CSmUIMain* m_pMain = nullptr;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   SFuLiData m_SavedData;
-  bool m_bTaskInStage = false;
   CTestDialogEffects m_EffectHooks;
-
- private:
-  void InstallFeatureHooks() {
-    SFeatureDlgHooks& f = GetFeatureDlgHooks();
-    const auto note = [this](const std::string& line) { return [this, line] { m_Log.push_back(line); }; };
-    const auto noteShown = [this](const std::string& line) { return [this, line](bool) { m_Log.push_back(line); }; };
-    const auto noteFlag = [this](const std::string& line) {
-      return [this, line](bool flag) { m_Log.push_back(line + (flag ? " 1" : " 0")); };
-    };
-    f.m_ShowDayTaskDlg = noteFlag("day tasks");
-    f.m_ShowMapDlg = noteShown("map");
-    f.m_ShowChat = noteFlag("chat");
-    f.m_SetMailSeen = note("mail seen");
-    f.m_ShowMailDlg = note("mail");
-    f.m_IsCurrentTaskInStage = [this] { return m_bTaskInStage; };
-    f.m_GetCurrentTaskText = [] { return UTF8ToGB18030("去找村长"); };
-    f.m_GoToCurrentTask = note("walk to task");
-  }
 };
 
 }  // namespace mainscreentest

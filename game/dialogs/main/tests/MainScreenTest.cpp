@@ -5,7 +5,12 @@
 
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/main/tests/TaskFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/tests/support/MailCounts.h"
 #include "game/protocol/WelfareRecords.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "gx/render/GxTextureCache.h"
@@ -56,14 +61,17 @@ TEST_F(MainScreenTest, MarksShowOnceHideQuietlyAndIgnoreIndexesThatNameNoButton)
 }
 
 TEST_F(MainScreenTest, ShowingTheScreenMarksFirstRechargeAndDynamicActivitiesAndHidingRemovesThem) {
-  bool unseenMail = true;
-  GetFeatureDlgHooks().m_HasUnseenMail = [&] { return unseenMail; };
+  // The mail system holds unread mail the player has not seen.
+  CClientMail& mail = GetClientMailSystem();
+  mail.Reset();
+  dialogkit::ReceiveUnreadMails(mail, 1);
   m_pMain->setVisible(true);
   EXPECT_NE(m_pMain->GetTipMark(0), nullptr);
   EXPECT_NE(m_pMain->GetTipMark(2), nullptr);
   EXPECT_NE(m_pMain->GetTipMark(4), nullptr);
-  unseenMail = false;
+  mail.SetMailViewed();
   m_pMain->setVisible(false);
+  mail.Reset();
   for (int index : {0, 2, 4}) EXPECT_EQ(m_pMain->GetTipMark(index), nullptr) << index;
 }
 
@@ -264,8 +272,12 @@ TEST_F(MainScreenTest, InstanceModeSwapsTheLeaveButtonForTheTaskAndHelperButtons
 }
 
 TEST_F(MainScreenTest, TheTaskButtonShowsTheStageOrWorldPictureAndTheTasksText) {
+  // The UI root's task model holds the current task, walking to a stage's
+  // scene (101 on) or to one of the world.
+  CSmUITask& tasks = MakeRoot().m_UITask;
   for (bool inStage : {true, false}) {
-    m_bTaskInStage = inStage;
+    tasks.OnTaskList(tasktest::List(
+        {tasktest::Task({.id = 1, .goal = 2, .targetScene = inStage ? 101u : 100u, .name = "去找村长"})}));
     m_pMain->RefreshTaskButton();
     EXPECT_EQ(Shown("pic_tubiao_2"), inStage);
     EXPECT_EQ(Shown("pic_tubiao_1"), !inStage);

@@ -90,7 +90,8 @@ const std::vector<dialogkit::SSentMsg> kArenaRequests = {{40201, {1, 0, 1, 2}}, 
 TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
   ASSERT_TRUE(m_Recorder.IsConnected());
   const SButtonCase cases[] = {
-      {"bt_chat", {"close all", "chat"}, {}, false},
+      // The UI root's chat window over the small background.
+      {"bt_chat", {"close all", "close button", "chat", "background"}, {}, false},
       // The ranking board, the arena and the dead war: below, with the UI root.
       {"bt_buzhen", {"close all", "background"}, {}, false},
       {"bt_qianghua", {"close all", "background", "strengthening on tab 0"}, {}, true},
@@ -197,7 +198,6 @@ TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp
 TEST_F(MainUpButtonsTest, WithoutTheFeatureDialogsOnlyTheCloseStepsRun) {
   m_pUI = nullptr;
   m_pUIRoot.reset();
-  GetFeatureDlgHooks() = SFeatureDlgHooks();
   for (const char* button : {"bt_chat", "bt_buzhen", "bt_qianghua", "bt_Mail", "bt_map", "bt_daxia", "bt_Foster"}) {
     m_Log.clear();
     Press(m_pBar, ButtonNamed(button));

@@ -99,17 +99,18 @@ class MainUpTest : public roletest::RoleTest {
     gx::GxDirector::sharedDirector()->setDisplayStats(false);
     RoleTest::TearDown();
   }
-  // The dialogs the bar opens through the feature entries, each logged by
-  // name when shown.
+  // The UI root's dialogs the bar opens, hidden first, each logged by name
+  // when shown or hidden.
   void RecordFeatureDialogs() {
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    using H = SFeatureDlgHooks;
-    const std::pair<std::function<void(bool)> H::*, const char*> dialogs[] = {
-        {&H::m_ShowChat, "chat"},
-        {&H::m_ShowMapDlg, "map"},
+    const std::pair<CSmUIXMLBase*, const char*> dialogs[] = {
+        {&(*m_pUIRoot)->m_ChatTotalDlg, "chat"},
+        {&(*m_pUIRoot)->m_UIMapDlg, "map"},
     };
-    for (const auto& [hook, name] : dialogs) {
-      features.*hook = [this, name = std::string(name)](bool show) { m_Log.push_back((show ? "" : "not ") + name); };
+    for (const auto& [dialog, name] : dialogs) {
+      dialog->CSmUIXMLBase::setVisible(false);
+      dialogkit::WatchShows(*dialog, [this, name = std::string(name)](bool shown) {
+        m_Log.push_back((shown ? "" : "not ") + name);
+      });
     }
     dialogkit::WatchShows((*m_pUIRoot)->m_UIFuLiNewDlg,
                           [this](bool shown) { m_Log.push_back(shown ? "new welfare" : "not new welfare"); });

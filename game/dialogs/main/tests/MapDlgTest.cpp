@@ -3,6 +3,8 @@
 #include "game/dialogs/main/CSmUIMapDlg.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
 #include "game/dialogs/main/tests/TaskFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/MapFiles.h"
@@ -53,6 +55,9 @@ class MapDlgTest : public MainDialogTest {
     m_pScene = new CSmScene();
     m_Stage.Scene()->addChild(m_pScene, -1);
     m_pScene->release();
+    // The root's large full-screen background, in the log.
+    dialogkit::WatchShows(m_Root->m_UICommonFullBgDlg,
+                          [this](bool shown) { m_Hooks.Add(shown ? "map background shown" : "map background hidden"); });
   }
   void TearDown() override { m_pScene->removeFromParentAndCleanup(true); }
 
@@ -65,6 +70,9 @@ class MapDlgTest : public MainDialogTest {
   }
   void Choose(int index) { m_pDlg->menuCallback(m_pDlg->GetMapButton(index)); }
 
+  // The UI root whose background the map takes; made before the hooks,
+  // which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   tasktest::CTaskHooks m_Hooks;
   CSmUIMapDlg* m_pDlg = nullptr;
   CSmScene* m_pScene = nullptr;
@@ -84,8 +92,10 @@ TEST_F(MapDlgTest, ShowingSwitchesTheBackgroundAndTheBarOnlyOnAChange) {
   m_pDlg->setVisible(true);
   m_pDlg->setVisible(true);
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("close_bt"));
-  EXPECT_EQ(m_Hooks.m_Log,
-            (Log{"map background shown", "bar hidden checked", "map background hidden", "bar shown checked"}));
+  // The background gives the bar back and hides it as it shows, then the
+  // map hides it; each gives it back as it hides.
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"map background shown", "bar shown checked", "bar hidden checked", "bar hidden checked",
+                                "map background hidden", "bar shown checked", "bar shown checked"}));
   EXPECT_FALSE(m_pDlg->isVisible());
 }
 
@@ -120,7 +130,7 @@ TEST_F(MapDlgTest, OffTheMapTheChosenMapIsAskedForAtOnce) {
   EXPECT_EQ(m_pDlg->GetAvatar(), nullptr);
   m_Hooks.m_Log.clear();
   Choose(2);
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"change map 3", "map background hidden", "bar shown checked"}));
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"change map 3", "map background hidden", "bar shown checked", "bar shown checked"}));
   EXPECT_FALSE(m_pDlg->isVisible());
   // A button without an id asks for map 0.
   m_Hooks.m_Log.clear();
@@ -141,7 +151,7 @@ TEST_F(MapDlgTest, TheFigureWalksToTheButtonBeforeTheMapIsAskedFor) {
   Choose(3);
   EXPECT_EQ(m_pDlg->GetAvatar()->GetPersonDir(), 1);
   Step(2.5f / 30, 30);
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"change map 4", "map background hidden", "bar shown checked"}));
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"change map 4", "map background hidden", "bar shown checked", "bar shown checked"}));
   ExpectAt(m_pDlg->GetAvatar(), m_pDlg->GetMapButton(3));
   EXPECT_EQ(m_pDlg->GetTargetMap(), 4);
 }

@@ -2,8 +2,7 @@
 
 // The task model's and the task dialogs' tests: tasks and offers built in
 // the wire's records, a game layer that records the walks and map changes
-// it is asked for, and a log of what the dialogs ask of the main screen,
-// the top bar and the feature dialogs.
+// it is asked for, and a log of what the dialogs ask of the top bar.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,6 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
@@ -105,27 +103,13 @@ class CTaskHooks {
       m_Log.push_back((okCancel ? "question " : "message ") + GB18030ToUTF8(text));
       m_OnOk = std::move(onOk);
     };
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
     GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
       Add(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
     };
-    features.m_RefreshTaskButton = [this] { Add("task button"); };
-    features.m_SetDayTaskBadge = [this](int count) { Add("badge " + std::to_string(count)); };
-    features.m_SetButtonTipMark = [this](int index, bool show) {
-      Add("mark " + std::to_string(index) + (show ? " on" : " off"));
-    };
-    features.m_ShowFullNoneBg = [this](bool show) { Add(show ? "plain background shown" : "plain background hidden"); };
-    features.m_ShowFullBg = [this](bool show) { Add(show ? "map background shown" : "map background hidden"); };
-    features.m_OpenEquipStrongDlg = [this](int tab) { Add("strengthen tab " + std::to_string(tab)); };
-    features.m_OpenSkillLearn = [this] { Add("skills"); };
-    features.m_OpenSilverBuy = [this] { Add("silver"); };
-    features.m_OpenBigHero = [this] { Add("big hero"); };
-    features.m_OpenMingGeZhaoHun = [this] { Add("soul summon"); };
   }
   ~CTaskHooks() {
     GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks().m_SetBarHidden = nullptr;
   }
   CTaskHooks(const CTaskHooks&) = delete;

@@ -2,11 +2,16 @@
 // the current task, the NPC signs and the walk to the current task.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "audio/sound_mng/SmSoundMng.h"
 #include "game/data/CommonFunctions.h"
 #include "game/dialogs/main/CSmUITask.h"
+#include "game/dialogs/main/tests/MainDialogFixture.h"
 #include "game/dialogs/main/tests/TaskFixture.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 
 namespace tasktest {
 namespace {
@@ -28,15 +33,37 @@ class TaskModelTest : public testing::Test {
 
 TEST_F(TaskModelTest, AListUpdatesKnownTasksInPlaceAndAppendsNewOnes) {
   m_pTask->OnTaskList(List({Task({.id = 1, .name = "甲"}), Task({.id = 2})}));
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"task button", "task button"}));
-  m_Hooks.m_Log.clear();
   m_pTask->OnTaskList(List({Task({.id = 3}), Task({.id = 1, .state = 5, .name = "乙"})}));
   EXPECT_EQ(Ids(), (std::vector<uint32_t>{1, 2, 3}));
   EXPECT_EQ(m_pTask->FindTask(1)->m_Task.m_State, 5);
   EXPECT_EQ(GB18030ToUTF8(m_pTask->FindTask(1)->m_Task.m_Desc.m_TaskName), "乙");
-  // Only the appended task redraws the button.
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"task button"}));
   EXPECT_EQ(m_pTask->FindTask(4), nullptr);
+}
+
+// The UI root's task model and main screen: an appended task redraws the
+// main screen's task button, an update of a held one does not.
+class TaskButtonTest : public maintest::MainDialogTest {
+ protected:
+  void SetUp() override {
+    MainDialogTest::SetUp();
+    m_pMain = std::make_unique<dialogkit::CMainScreenWatch>(m_Stage.Resources(), *m_Root);
+  }
+  void TearDown() override { m_pMain.reset(); }
+
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
+  std::unique_ptr<dialogkit::CMainScreenWatch> m_pMain;
+};
+
+TEST_F(TaskButtonTest, OnlyAnAppendedTaskRedrawsTheMainScreensTaskButton) {
+  CSmUITask& tasks = m_Root->m_UITask;
+  tasks.OnTaskList(List({Task({.id = 1, .goal = 2, .targetScene = 101, .name = "甲"}), Task({.id = 2})}));
+  EXPECT_EQ(m_pMain->TaskButton(), "stage 甲");
+  // Task 1 now leads to a scene of the world, under another name; the
+  // button still shows it as it was before the appended task 3.
+  tasks.OnTaskList(List({Task({.id = 3}), Task({.id = 1, .goal = 2, .targetScene = 100, .name = "乙"})}));
+  EXPECT_EQ(m_pMain->TaskButton(), "stage 甲");
+  tasks.OnTaskList(List({Task({.id = 4})}));
+  EXPECT_EQ(m_pMain->TaskButton(), "world 乙");
 }
 
 TEST_F(TaskModelTest, AnUpdateSetsStateAndCountsOfAHeldTaskOnly) {

@@ -2,7 +2,12 @@
 // selected row, the go and ranking requests, the re-entry countdown on the
 // engine clock and the running set's selection and mark.
 #include "game/dialogs/missions/CSmUIBoss.h"
+
+#include <memory>
 #include "game/dialogs/missions/tests/BossFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/data/CAtEffectMng.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
@@ -25,8 +30,18 @@ class BossDlgTest : public BossTest {
     m_pDlg = m_Stage.Add<CSmUIBoss>(16);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
+    // The UI root's main screen, whose boss mark the list sets, and its large
+    // full-screen background, logged.
+    CSmUIBase& ui = MakeRoot();
+    m_pMain = std::make_unique<dialogkit::CMainScreenWatch>(m_Stage.Resources(), ui);
+    dialogkit::WatchShows(ui.m_UICommonFullBgDlg,
+                          [this](bool shown) { m_Log.push_back(shown ? "full background" : "full background hidden"); });
     m_Stage.Stepper().Start();
     m_Log.clear();
+  }
+  void TearDown() override {
+    m_pMain.reset();
+    BossTest::TearDown();
   }
   CSmUIXMLBase* Panel() { return m_pDlg->GetWindow("fram_right"); }
   void Press(const std::string& name) {
@@ -46,6 +61,7 @@ class BossDlgTest : public BossTest {
   }
 
   CSmUIBoss* m_pDlg = nullptr;
+  std::unique_ptr<dialogkit::CMainScreenWatch> m_pMain;
 };
 
 TEST_F(BossDlgTest, OpeningFillsTheListAndTheSelectedRowsDetails) {
@@ -54,7 +70,8 @@ TEST_F(BossDlgTest, OpeningFillsTheListAndTheSelectedRowsDetails) {
   ASSERT_TRUE(m_pDlg->isVisible());
   EXPECT_EQ(m_pDlg->GetScrollWindow("ScrollItems")->GetCellCount(), 2);
   EXPECT_EQ(Lines(m_Log, "full"), (Log{"full background"}));
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden checked"}));
+  // The background gives the bar back and hides it, then the list hides it.
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden checked", "bar hidden checked"}));
   EXPECT_EQ(LabelOf(Panel(), "lab_siwang"), "首领1");
   EXPECT_EQ(LabelOf(Panel(), "lab_wenzi"), "描述1");
   EXPECT_EQ(LabelOf(Panel(), "lab_jiangli"), "奖励1");
@@ -77,7 +94,10 @@ TEST_F(BossDlgTest, OpeningFillsTheListAndTheSelectedRowsDetails) {
   Press("bt_chakan");
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden checked", "bar shown checked"}));
+  // The background gives the bar back as it hides; so does the list.
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden checked", "bar hidden checked",
+                                      "bar shown checked", "bar shown checked"}));
+  EXPECT_EQ(Lines(m_Log, "full"), (Log{"full background", "full background hidden"}));
   EXPECT_EQ(SentMsgs(), (std::vector<std::pair<uint16_t, wire::Bytes>>{{32183, ActivityBytes(2)}}));
 }
 
@@ -175,11 +195,11 @@ TEST_F(BossDlgTest, TheFirstRunningActivityIsSelectedWithTheMarkAndGlows) {
   ASSERT_TRUE(effects.Load());
   WriteBossTable({{1, 930, 30}, {2, 2030, 30}, {3, 2100, 30}});
   m_pDlg->ShowDlg();
-  m_Log.clear();
+  EXPECT_EQ(m_pMain->Marks(), "");
   SetRunning({2, 3});
   m_pDlg->RefreshOpenActivity();
   EXPECT_EQ(m_pDlg->GetSelectedRow(), 1u);
-  EXPECT_EQ(Lines(m_Log, "mark"), (Log{"mark 6 off", "mark 6 on"}));
+  EXPECT_EQ(m_pMain->Marks(), "6");
   EXPECT_EQ(LabelOf(Panel(), "lab_shijian"), "20:30");
   EXPECT_TRUE(Shown(Row(m_pDlg, 1), "lin_2"));
   EXPECT_FALSE(Shown(Row(m_pDlg, 0), "lin_2"));
@@ -190,15 +210,15 @@ TEST_F(BossDlgTest, TheFirstRunningActivityIsSelectedWithTheMarkAndGlows) {
 
   // Hidden, the selection still moves; nothing running clears the mark.
   m_pDlg->setVisible(false);
-  m_Log.clear();
+  m_pMain->ClearMarks();
   SetRunning({3});
   m_pDlg->RefreshOpenActivity();
   EXPECT_EQ(m_pDlg->GetSelectedRow(), 2u);
+  EXPECT_EQ(m_pMain->Marks(), "6");
   SetRunning({});
   m_pDlg->RefreshOpenActivity();
   EXPECT_EQ(m_pDlg->GetSelectedRow(), 2u);
-  EXPECT_EQ(Lines(m_Log, "mark"), (Log{"mark 6 off", "mark 6 off", "mark 6 on", "mark 6 off", "mark 6 off",
-                                       "mark 6 off"}));
+  EXPECT_EQ(m_pMain->Marks(), "");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #pragma once
 
 // The world boss dialogs' tests: the three layouts with their rows, a world
-// boss table of the rows given with their texts, the hero dialogs' fixture
-// that records requests, and the main screen's boss mark, the full-screen
-// background and the top bar logged.
+// boss table of the rows given with their texts, and the hero dialogs'
+// fixture that records requests and logs the top bar.
 
 #include <gtest/gtest.h>
 
@@ -33,11 +32,6 @@ class BossTest : public roletest::HeroDialogTest {
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_Boss.layout", BossLayout());
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_BossNeiBu.layout", BossInnerLayout());
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_BossPaiHang.layout", BossResultLayout());
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_SetButtonTipMark = [this](int index, bool show) {
-      m_Log.push_back("mark " + std::to_string(index) + (show ? " on" : " off"));
-    };
-    features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
     m_SavedRunning = g_GameData.m_sCurDoingNewAcivity;
     g_GameData.m_sCurDoingNewAcivity.Clear();
     m_Log.clear();

@@ -207,10 +207,13 @@ TEST_F(MissionSelTest, DropsShowOnTheIconsAndTheirTipsRiseOverThem) {
 
 TEST_F(MissionSelTest, ShowingHidesTheBarAndClosingPutsItBack) {
   CSmUIBase& ui = MakeRootWithTips();
+  dialogkit::WatchShows(ui.m_UICommonFullBgDlg,
+                        [this](bool shown) { m_Log.push_back(shown ? "full background" : "full background hidden"); });
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background"});
-  EXPECT_EQ(Lines(m_Log, "bar"), Log{"bar hidden checked"});
+  // The background gives the bar back and hides it, then the dialog hides it.
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden checked", "bar hidden checked"}));
   m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
   m_Log.clear();
   ui.m_UIItemTip.setVisible(true);

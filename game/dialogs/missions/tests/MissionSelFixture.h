@@ -140,8 +140,6 @@ class MissionSelTest : public roletest::HeroDialogTest {
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->SetItemTips(m_pTips.get());
     m_pDlg->setVisible(false);
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
-    features.m_ShowFullBg = [this](bool show) { m_Log.push_back(show ? "full background" : "full background hidden"); };
     m_SavedVigor = g_GameData.m_VigorConsumeInfo;
     m_SavedVip = g_GameData.m_sVipInfo;
     m_SavedPrices = g_GameData.m_ExtraRunPrices;

@@ -121,7 +121,6 @@ TEST_F(EquipTipActionsTest, TakingOffNeedsAFreeBagCell) {
 }
 
 TEST_F(EquipTipActionsTest, OnlyBagItemsAreDiscardedAndSold) {
-  GetFeatureDlgHooks().m_SellItem = [this](unsigned long long id) { m_Log.push_back("sell " + std::to_string(id)); };
   Bag() = {Sword(70, 2)};
   m_pEquipTip->ShowItemTip(Bag()[0], ITEM_TIP_SHOP);
   Press(m_pEquipTip, m_pEquipTip->GetMenuItem("bt_drop"));
@@ -146,7 +145,7 @@ TEST_F(EquipTipActionsTest, OnlyBagItemsAreDiscardedAndSold) {
   m_pEquipTip->ShowItemTip(Sword(71, 1), ITEM_TIP_OWN);
   Press(m_pEquipTip, m_pEquipTip->GetMenuItem("bt_sell"));
   AnswerOk();
-  EXPECT_EQ(Lines(m_Log, "sell"), Log{"sell 71"});
+  EXPECT_EQ(SoldItems(), std::vector<unsigned long long>{71});
 }
 
 TEST_F(EquipTipActionsTest, IdentifyingWaitsForTheAnswer) {

@@ -81,13 +81,12 @@ TEST_F(GemTipTest, UnnamedElementsShowNoCarvingName) {
 }
 
 TEST_F(GemTipTest, TheSaleAsksFirst) {
-  GetFeatureDlgHooks().m_SellItem = [this](unsigned long long id) { m_Log.push_back("sell " + std::to_string(id)); };
   m_pGemTip->ShowItemTip(Ruby(), ITEM_TIP_OWN);
   Press(m_pGemTip, Sell());
   EXPECT_FALSE(m_pGemTip->isVisible());
   EXPECT_EQ(Lines(m_Log, "message"), Log{"message 确实要出售该道具？"});
   AnswerOk();
-  EXPECT_EQ(Lines(m_Log, "sell"), Log{"sell 90"});
+  EXPECT_EQ(SoldItems(), std::vector<unsigned long long>{90});
 }
 
 TEST_F(GemTipTest, TheRoleWindowOpensTheTipOfTheItemsType) {

@@ -146,13 +146,12 @@ TEST_F(ItemTipTest, OtherItemsAreUsedOnTheRoleShownAtOnce) {
 }
 
 TEST_F(ItemTipTest, SellingAsksThenGoesThroughTheShop) {
-  GetFeatureDlgHooks().m_SellItem = [this](unsigned long long id) { m_Log.push_back("sell " + std::to_string(id)); };
   m_pItemTip->ShowItemTip(Goods(0, true, false), ITEM_TIP_OWN);
   Press(m_pItemTip, Button("bt_drop"));
   EXPECT_EQ(Lines(m_Log, "message"), Log{"message 确实要出售该道具？"});
   EXPECT_FALSE(m_pItemTip->isVisible());
   AnswerOk();
-  EXPECT_EQ(Lines(m_Log, "sell"), Log{"sell 77"});
+  EXPECT_EQ(SoldItems(), std::vector<unsigned long long>{77});
 }
 
 TEST_F(ItemTipTest, ATapOutsideClosesTheTipUnlessTheTutorialHoldsTheScreen) {

@@ -18,7 +18,6 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
@@ -106,7 +105,6 @@ class RoleTest : public testing::Test {
     m_pScene->release();
     GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     GetMainScreenHooks().m_SetBarHidden = nullptr;
     GetMainScreenHooks().m_ShowCloseButton = nullptr;
     SetGameStateHooks(nullptr);
@@ -210,7 +208,6 @@ class RoleTest : public testing::Test {
     login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
       m_Log.push_back("message " + GB18030ToUTF8(text));
     };
-    SFeatureDlgHooks& features = GetFeatureDlgHooks();
     SMainScreenHooks& main = GetMainScreenHooks();
     main.m_SetBarHidden = [this](bool hide, bool check) {
       m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));

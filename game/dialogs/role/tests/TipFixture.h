@@ -18,6 +18,7 @@
 #include "game/dialogs/role/tests/RoleFixture.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "gx/input/GxTouch.h"
 
@@ -87,6 +88,15 @@ class TipTest : public RoleTest {
     std::vector<dialogkit::SSentMsg> fresh(sent.begin() + static_cast<std::ptrdiff_t>(seen), sent.end());
     if (!fresh.empty()) fresh.pop_back();
     return fresh;
+  }
+  // The items the UI root's NPC shop (the tips' root) asked the server to
+  // sell, among what was sent since the last call.
+  std::vector<unsigned long long> SoldItems() {
+    std::vector<unsigned long long> sold;
+    for (const dialogkit::SSentMsg& msg : Sent()) {
+      if (msg.m_nId == NMSG_C_GS_NormalShopSell) sold.push_back(Read<SCC2GS_NormalShopTrade>(msg).m_ItemID);
+    }
+    return sold;
   }
   template <class Record>
   static Record Read(const dialogkit::SSentMsg& msg) {

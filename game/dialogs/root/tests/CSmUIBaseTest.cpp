@@ -14,7 +14,6 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/root/tests/MessageBoxFixture.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/TutorialScreen.h"
@@ -25,8 +24,11 @@
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/net/GameConnection.h"
 #include "game/protocol/BulletinRecords.h"
+#include "game/protocol/NpcShopRecords.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxArray.h"
 #include "gx/input/GxTouchDispatcher.h"
@@ -352,8 +354,6 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
   m_pScene->addChild(m_pUI.get(), 1);
   CCloseLog calls;
-  SFeatureDlgHooks& features = GetFeatureDlgHooks();
-  using H = SFeatureDlgHooks;
   // The root's own hero and strengthening dialogs, by name, each shown
   // before the bar closes all.
   const std::pair<CSmUIXMLBase*, const char*> own[] = {
@@ -375,22 +375,24 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   std::map<std::string, std::string> upAt;
   // A watched dialog's hide is seen at the next call out of the close steps.
   calls.SetOnHidden([&](const std::string& name) { upAt.emplace(name, stillUp()); });
-  // Every dialog the bar hides through its own hide, by name.
-  const std::pair<std::function<void(bool)> H::*, const char*> hidden[] = {
-      {&H::m_ShowTaskDlg, "tasks"},
-      {&H::m_ShowMapDlg, "map"},
-      {&H::m_ShowDayTaskDlg, "day task"},
-      {&H::m_ShowChat, "chat"},
-      {&H::m_ShowNpcDlg, "npc talk"},
-  };
-  for (const auto& [hook, name] : hidden) {
-    features.*hook = [&, name = std::string(name)](bool show) {
-      calls.push_back((show ? "show " : "hide ") + name);
-      upAt[name] = stillUp();
-    };
-  }
-  features.m_CloseNpcShop = [&](bool notify) { calls.push_back(notify ? "shop closed, told" : "shop closed"); };
   RunSteps(0, 14);
+  // The task, map, day-task, chat and NPC dialogs and the NPC shop, up, each
+  // hidden through its own hide; every hide is seen as it happens.
+  const std::pair<CSmUIXMLBase*, const char*> hidden[] = {
+      {&m_pUI->m_UITask, "tasks"},     {&m_pUI->m_UIMapDlg, "map"},       {&m_pUI->m_UIDayTaskDlg, "day task"},
+      {&m_pUI->m_ChatTotalDlg, "chat"}, {&m_pUI->m_UINpcDlg, "npc talk"}, {&m_pUI->m_UINpcShop, "npc shop"},
+  };
+  for (const auto& [dialog, name] : hidden) {
+    dialog->CSmUIXMLBase::setVisible(true);
+    dialogkit::WatchShows(*dialog, [&, name = std::string(name)](bool shown) {
+      calls.push_back((shown ? "show " : "hide ") + name);
+      upAt[name] = stillUp();
+    });
+  }
+  // A shown shop tells the server that it closed.
+  CGameConnection connection;
+  dialogkit::CSendRecorder recorder(connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+  ASSERT_TRUE(recorder.IsConnected());
   // The root's own shop, activity and reward dialogs that the bar hides
   // (shown or not), by name.
   const std::pair<CSmUIXMLBase*, const char*> shops[] = {
@@ -437,11 +439,10 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   for (const auto& [dialog, name] : own) dialog->CSmUIXMLBase::setVisible(true);
   m_pUI->m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackRolePage);
   // The world boss hands back the full background as it starts to hide: the
-  // last such call with it up is its own.
-  features.m_ShowFullBg = [&, fullBg = features.m_ShowFullBg](bool show) {
-    if (!show && m_pUI->m_UIBoss.isVisible()) upAt["world boss"] = stillUp();
-    if (fullBg) fullBg(show);
-  };
+  // last such hide with it up is its own.
+  dialogkit::WatchShows(m_pUI->m_UICommonFullBgDlg, [&](bool shown) {
+    if (!shown && m_pUI->m_UIBoss.isVisible()) upAt["world boss"] = stillUp();
+  });
   // The inspecting role window hides before the own one, both before the
   // line-up: each tells the bar as it hides, which sees what is still up.
   std::vector<std::string> upAtBar;
@@ -468,7 +469,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
                        "hide stages", "hide elite stages", "hide activity stages", "hide activities", "hide arena",
                        "hide day task", "hide rewards",
                        "hide chat", "hide npc talk", "hide welfare", "hide new welfare",
-                       "hide fortune", "hide settings", "hide gift code", "shop closed, told",
+                       "hide fortune", "hide settings", "hide gift code", "hide npc shop",
                        "hide dead-war board", "hide last attribute", "hide result", "hide group selection",
                        "hide overview", "hide win attribute", "hide dead-war background", "hide camp board",
                        "hide world boss", "hide vip rights",
@@ -485,7 +486,10 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   EXPECT_EQ(upAt["world boss"], "big heroes, dress");
   EXPECT_EQ(upAt["vip rights"], "dress");
   EXPECT_EQ(upAt["team room"], "");
-  GetFeatureDlgHooks() = SFeatureDlgHooks();
+  const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_NormalShopClose);
+  connection.GetNet().Disconnect();
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();
   m_pUI.reset();

@@ -10,17 +10,14 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/tests/support/MailCounts.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/dialogs/social/CClientMail.h"
-#include "game/net/NetPack.h"
-#include "game/net/RecordBytes.h"
 #include "game/protocol/FormulaPara.h"
-#include "game/protocol/MailRecords.h"
 #include "game/dialogs/heroes/tests/BigHeroLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/RootHeroDialogs.h"
@@ -52,7 +49,6 @@ class UIRootOpsTest : public DialogTest {
     m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
   }
   void TearDown() override {
-    GetFeatureDlgHooks() = SFeatureDlgHooks();
     g_WorldBossActivityTable.Clear();
     // The frame lets go of the actions the dialogs made for themselves.
     m_Stage.frame();
@@ -112,15 +108,15 @@ TEST_F(UIRootOpsTest, TheComposePageAndTheBetterEquipmentTipsAreTheRootsOwn) {
 }
 
 // The root's dress dialog, told to return to the compose page, does so when
-// it closes.
+// it closes: the top bar opens the strengthening frame on that tab.
 TEST_F(UIRootOpsTest, TheFashionDressReturnsToTheDialogItWasOpenedFrom) {
-  SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
+  dialogkit::HideHeroDialogs(*m_pUI);
   m_pUI->m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackCompose);
-  hooks.m_OpenEquipStrongDlg = [this](int tab) { m_Calls.push_back("open tab " + std::to_string(tab)); };
   m_pUI->m_UIFashionDressDlg.setVisible(true);
   m_pUI->m_UIFashionDressDlg.ShowDlg(false);
   EXPECT_FALSE(m_pUI->m_UIFashionDressDlg.isVisible());
-  EXPECT_EQ(m_Calls, (Log{"open tab 1"})) << "back to the compose page";
+  for (const std::string& shown : dialogkit::ShownHeroDialogs(*m_pUI)) m_Calls.push_back(shown);
+  EXPECT_EQ(m_Calls, (Log{"CloseAllDlgs", "strengthening on tab 1"})) << "back to the compose page";
 }
 
 // The recharge dialog's own privileges open the root's privileges on the
@@ -264,27 +260,19 @@ TEST_F(UIRootOpsTest, TheFieldCombatHudAndPadAreTheRootsOwn) {
 
 TEST_F(UIRootOpsTest, TheMailDialogIsTheRootsOwnAndTheMailButtonReachesTheMailSystem) {
   EXPECT_EQ(m_pUI->GetDlgByType(62), &m_pUI->m_MailDlg);
-  // The root installs the mail button's entries at its construction.
-  m_pUI.reset();
-  m_pUI = std::make_unique<CSmUIBase>();
   CClientMail& mail = GetClientMailSystem();
   mail.Reset();
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_HasUnseenMail && hooks.m_SetMailSeen && hooks.m_ShowMailDlg);
-  SMail_MailNum counts;
-  counts.m_MailNum = counts.m_TotalNum = counts.m_UnreadNum = 1;
-  const CMemoryBuffer bytes = WriteRecord(counts);
-  std::vector<uint8_t> message(NFX30::MPACK_HEADER_SIZE + bytes.GetLength());
-  auto* header = reinterpret_cast<NFX30::MPackHeader*>(message.data());
-  header->Set(static_cast<uint32_t>(message.size()), 0, NMSG_GS_C_MailNum, 0, 0);
-  std::copy(bytes.GetData(), bytes.GetData() + bytes.GetLength(), header->GetMPackData());
-  mail.OnNetMessage(NMSG_GS_C_MailNum, *header);
-  EXPECT_TRUE(hooks.m_HasUnseenMail());
-  hooks.m_SetMailSeen();
-  EXPECT_FALSE(hooks.m_HasUnseenMail());
+  CSmUIMain& main = m_pUI->m_UIMain;
+  m_pUI->m_MailDlg.CSmUIXMLBase::setVisible(false);
+  dialogkit::ReceiveUnreadMails(mail, 1);
+  EXPECT_TRUE(mail.HasUnseenMail());
+  // The main screen's mail button marks the mail seen and opens the root's
+  // mail dialog.
+  main.OnYouJianClicked();
+  EXPECT_FALSE(mail.HasUnseenMail());
+  EXPECT_TRUE(m_pUI->m_MailDlg.isVisible());
+  m_pUI->m_MailDlg.setVisible(false);
   mail.Reset();
-  m_pUI.reset();
-  EXPECT_FALSE(GetFeatureDlgHooks().m_ShowMailDlg) << "taken back with the root";
 }
 
 TEST_F(UIRootOpsTest, TheBattleScreenIsTheRootsOwn) {
@@ -457,36 +445,34 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
   }
 }
 
-// The main screen and the top bar reach the task model, the map and the
-// daily-task window through the hooks the root installs; closing the closed
-// daily-task window leaves the main screen's mark alone.
-TEST_F(UIRootOpsTest, TheTaskDialogsAreReachedThroughTheRootsHooks) {
-  const SFeatureDlgHooks& hooks = GetFeatureDlgHooks();
-  ASSERT_TRUE(hooks.m_GetCurrentTaskText);
-  EXPECT_EQ(GB18030ToUTF8(hooks.m_GetCurrentTaskText()), "提交任务");
-  EXPECT_FALSE(hooks.m_IsCurrentTaskInStage());
-  hooks.m_ShowTaskDlg(true);
-  EXPECT_TRUE(m_pUI->m_UITask.isVisible());
-  hooks.m_ShowTaskDlg(false);
-  EXPECT_FALSE(m_pUI->m_UITask.isVisible());
-  hooks.m_ShowMapDlg(true);
+// The root's task model has no task yet; the top bar's map button opens the
+// root's map, the main screen's daily-task button the root's daily-task
+// window; the top bar's closing leaves a closed daily-task window alone (its
+// hide would give back the bar and clear the main screen's mark).
+TEST_F(UIRootOpsTest, TheTaskDialogsAreTheRootsOwn) {
+  EXPECT_EQ(GB18030ToUTF8(m_pUI->m_UITask.GetCurrentTaskText()), "提交任务");
+  EXPECT_FALSE(m_pUI->m_UITask.IsCurrentTaskInStage());
+  m_pUI->m_UIMainUp.OnMap();
+  EXPECT_EQ(m_Calls, (Log{"CloseAllDlgs"}));
   EXPECT_TRUE(m_pUI->m_UIMapDlg.isVisible());
   EXPECT_EQ(m_pUI->m_UIMapDlg.GetAvatar(), nullptr);  // no scene: no figure
-  hooks.m_ShowMapDlg(false);
-  EXPECT_FALSE(m_pUI->m_UIMapDlg.isVisible());
-
-  Log marks;
-  GetFeatureDlgHooks().m_SetButtonTipMark = [&marks](int index, bool show) {
-    marks.push_back(std::to_string(index) + (show ? " on" : " off"));
-  };
-  hooks.m_ShowDayTaskDlg(false);
-  EXPECT_TRUE(marks.empty());
-  hooks.m_ShowDayTaskDlg(true);
+  m_pUI->m_UIMapDlg.setVisible(false);
+  m_pUI->m_UIMain.OnRiChangClicked();
   EXPECT_TRUE(m_pUI->m_UIDayTaskDlg.isVisible());
-  hooks.m_ShowDayTaskDlg(false);
+  m_pUI->m_UIDayTaskDlg.ShowDlg(false);
   EXPECT_FALSE(m_pUI->m_UIDayTaskDlg.isVisible());
-  EXPECT_EQ(marks, (Log{"5 off"}));
-  GetFeatureDlgHooks().m_SetButtonTipMark = nullptr;
+
+  UseOwnCloseSteps();
+  m_pUI->m_UIDayTaskDlg.CSmUIXMLBase::setVisible(false);
+  Log& calls = m_Calls;
+  dialogkit::WatchShows(m_pUI->m_UIDayTaskDlg, [&calls](bool shown) { calls.push_back(shown ? "shown" : "hidden"); });
+  m_Calls.clear();
+  m_pUI->m_UIMainUp.CloseAllDlgs();
+  EXPECT_EQ(m_Calls, Log{}) << "closed: left alone";
+  m_pUI->m_UIDayTaskDlg.CSmUIXMLBase::setVisible(true);
+  m_Calls.clear();
+  m_pUI->m_UIMainUp.CloseAllDlgs();
+  EXPECT_EQ(m_Calls, Log{"hidden"});
 }
 
 // The main screen's lottery button reaches the root's lottery, which hands

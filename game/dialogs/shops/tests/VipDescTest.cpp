@@ -116,9 +116,6 @@ class VipShopTest : public VipTest {
   void SetUp() override {
     VipTest::SetUp();
     MakeRoot({kVipAndPayStep});
-    GetFeatureDlgHooks().m_ShowFullBg = [this](bool show) {
-      m_Log.push_back(std::string("full background ") + (show ? "shown" : "hidden"));
-    };
     m_pDesc = NewDialog<CSmUIVipDesc>(20);
     m_pShop = NewDialog<CSmUIVipShop>(2);
     m_pShop->SetVipDesc(m_pDesc);

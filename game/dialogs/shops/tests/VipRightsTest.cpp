@@ -23,14 +23,13 @@ class VipRightsTest : public VipTest {
  protected:
   void SetUp() override {
     VipTest::SetUp();
-    RecordFullBackground();
     m_pDlg = NewDialog<CSmUINewVipRightsShow>();
   }
-  // The full background in the log, in place of the UI root's entry.
+  // The UI root's large full-screen background's shows and hides, logged.
   void RecordFullBackground() {
-    GetFeatureDlgHooks().m_ShowFullBg = [this](bool show) {
-      m_Log.push_back(std::string("full background ") + (show ? "shown" : "hidden"));
-    };
+    dialogkit::WatchShows(Root().m_UICommonFullBgDlg, [this](bool shown) {
+      m_Log.push_back(std::string("full background ") + (shown ? "shown" : "hidden"));
+    });
   }
   CSmUINewVipRightsShowSub& Page(int index) { return m_pDlg->GetPage(index); }
   std::string Label(CSmUIXMLBase& dlg, const std::string& name) { return TextOf(dlg.GetLabel(name)); }

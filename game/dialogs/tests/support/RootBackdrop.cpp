@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -62,19 +61,16 @@ class CKeptHooks {
   CKeptHooks()
       : m_Login(GetLoginScreenHooks()),
         m_Main(GetMainScreenHooks()),
-        m_Features(GetFeatureDlgHooks()),
         m_pDialog(&GetDialogHooks()) {}
   void PutBack() {
     GetLoginScreenHooks() = std::move(m_Login);
     GetMainScreenHooks() = std::move(m_Main);
-    GetFeatureDlgHooks() = std::move(m_Features);
     SetDialogHooks(m_pDialog);
   }
 
  private:
   SLoginScreenHooks m_Login;
   SMainScreenHooks m_Main;
-  SFeatureDlgHooks m_Features;
   CDialogHooks* m_pDialog;
 };
 

@@ -1,6 +1,0 @@
-#include "game/dialogs/main/FeatureDlgHooks.h"
-
-SFeatureDlgHooks& GetFeatureDlgHooks() {
-  static SFeatureDlgHooks hooks;
-  return hooks;
-}

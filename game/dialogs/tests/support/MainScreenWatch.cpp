@@ -1,0 +1,88 @@
+#include "game/dialogs/tests/support/MainScreenWatch.h"
+
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/DialogHooks.h"
+#include "gx/labels/GxLabelBMFont.h"
+
+namespace dialogkit {
+namespace {
+
+using dialog_test::Button;
+using dialog_test::Digits;
+using dialog_test::Image;
+using dialog_test::Plain;
+using dialog_test::Text;
+
+// The badge's tag on its place, as the number badge sets it.
+constexpr int kWatchedBadgeTag = 100030;
+
+std::vector<SWnd> MarkedMainLayout() {
+  std::vector<SWnd> buttons = {
+      Button("bt_zhuizong", 0, 0, 50, 50,
+             {Image("pic_tubiao_1", 0, 0, 20, 20), Image("pic_tubiao_2", 20, 0, 40, 20), Text("lab_tishi", 0, 30, 50, 50)}),
+      Button("bt_richang", 50, 0, 100, 50, {Plain("label_richang_number_pos", 30, 0, 50, 20)})};
+  int left = 100;
+  for (const char* name : {"bt_ShouChong", "bt_BaoYue", "bt_DynamicActivity", "bt_youjian", "bt_boss", "bt_yaojiang"}) {
+    buttons.push_back(Button(name, left, 0, left + 50, 50));
+    left += 50;
+  }
+  return {Plain("main", 0, 0, 960, 640, {Plain("down_bg", 0, 580, 500, 640, buttons)})};
+}
+
+}  // namespace
+
+CMainScreenWatch::CMainScreenWatch(const TempFolder& folder, CSmUIBase& ui)
+    : m_UI(ui), m_pSavedEffects(&GetDialogEffectHooks()) {
+  WriteLayout(folder, "ui_Main.layout", MarkedMainLayout());
+  WriteLayout(folder, "ui_quan_dlg.layout",
+              {Plain("quan", 0, 0, 20, 20,
+                     {Digits("number", 0, 0, 20, 20), Image("bg_0", 0, 0, 20, 20), Image("bg_1", 0, 0, 20, 20)})});
+  folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
+  m_Effects.m_CreateEffect = [](int) { return gx::GxNode::create(); };
+  m_Effects.Install();
+  CSmUIMain& main = ui.m_UIMain;
+  if (main.getParent() == nullptr) ui.addChild(&main, 0);
+  main.BuildDlg();
+  main.setPosition(gx::GxPoint(0, 0));
+  main.setAnchorPoint(gx::GxPoint(0, 0));
+}
+
+CMainScreenWatch::~CMainScreenWatch() { SetDialogEffectHooks(m_pSavedEffects); }
+
+std::string CMainScreenWatch::Marks() const {
+  std::string marks;
+  for (int index = 0; index < CSmUIMain::kMarkCount; ++index) {
+    if (m_UI.m_UIMain.GetTipMark(index) == nullptr) continue;
+    marks += (marks.empty() ? "" : " ") + std::to_string(index);
+  }
+  return marks;
+}
+
+void CMainScreenWatch::SetMark(int index) { m_UI.m_UIMain.SetButtonTipMark(index, true); }
+
+void CMainScreenWatch::ClearMarks() {
+  for (int index = 0; index < CSmUIMain::kMarkCount; ++index) m_UI.m_UIMain.SetButtonTipMark(index, false);
+}
+
+std::string CMainScreenWatch::DayTaskBadge() const {
+  gx::GxNode* place = m_UI.m_UIMain.Find("label_richang_number_pos");
+  auto* badge = place != nullptr ? dynamic_cast<CSmUIXMLBase*>(place->getChildByTag(kWatchedBadgeTag)) : nullptr;
+  gx::GxLabelBMFont* number = badge != nullptr ? badge->GetLabelBMFont("number") : nullptr;
+  if (number == nullptr) return "";
+  return std::string(number->getString()) + (place->isVisible() ? "" : " hidden");
+}
+
+std::string CMainScreenWatch::TaskButton() const {
+  CSmUIMain& main = m_UI.m_UIMain;
+  gx::GxNode* stage = main.Find("pic_tubiao_2");
+  auto* caption = dynamic_cast<CSmLabel*>(main.Find("lab_tishi"));
+  return std::string(stage != nullptr && stage->isVisible() ? "stage " : "world ") +
+         (caption != nullptr ? caption->getString() : "");
+}
+
+}  // namespace dialogkit

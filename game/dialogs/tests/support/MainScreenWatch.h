@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/tests/DialogHooksDoubles.h"
+
+class CSmUIBase;
+class TempFolder;
+
+namespace dialogkit {
+
+// The UI root's main screen built from a small layout of what other dialogs
+// change on it: the task button (its two pictures and caption), the
+// daily-task button with the place of its badge, and the buttons of the
+// notice marks; so that a test sees what the dialogs set on it. The marks are
+// effects: while the watch lives each is made as a plain node, and the effects
+// installed before are put back after.
+class CMainScreenWatch {
+ public:
+  CMainScreenWatch(const TempFolder& folder, CSmUIBase& ui);
+  ~CMainScreenWatch();
+  CMainScreenWatch(const CMainScreenWatch&) = delete;
+  CMainScreenWatch& operator=(const CMainScreenWatch&) = delete;
+
+  // The notice marks shown, by index, "5 8"; empty for none.
+  std::string Marks() const;
+  // A mark set, or every mark cleared, before the code under test runs.
+  void SetMark(int index);
+  void ClearMarks();
+  // The daily-task badge's count, " hidden" after it when its place is
+  // hidden; empty before any count.
+  std::string DayTaskBadge() const;
+  // The task button's picture, "stage" or "world", and its caption (UTF-8).
+  std::string TaskButton() const;
+
+ private:
+  CSmUIBase& m_UI;
+  CDialogEffectHooks* m_pSavedEffects;
+  CTestDialogEffects m_Effects;
+};
+
+}  // namespace dialogkit
