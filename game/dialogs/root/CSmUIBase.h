@@ -122,7 +122,6 @@
 #include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 #include "game/dialogs/root/CSmUIMessageBoxList.h"
 #include "game/dialogs/root/RootSkillUi.h"
-#include "game/dialogs/root/RootTutorialScreen.h"
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
@@ -411,8 +410,8 @@ class CSmUIBase : public gx::GxLayer {
   // root's dialogs; taken back by the destructor.
   void InstallTaskDialogs();
   void UninstallTaskDialogs();
-  // The tutorial manager's screen, the guide's and the story's hooks, and
-  // their build steps; taken back by the destructor.
+  // The guide's touch report and message box; taken back by the
+  // destructor.
   void InstallTutorial();
   void UninstallTutorial();
   void BuildGutTalk();
@@ -441,7 +440,6 @@ class CSmUIBase : public gx::GxLayer {
 
   bool m_bIsBuild = false;
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
-  CRootTutorialScreen m_TutorialScreen{*this};
 };
 
 // The one root; null before it is constructed and once its destruction began.

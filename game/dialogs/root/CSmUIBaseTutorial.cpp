@@ -1,12 +1,9 @@
-// The UI root's part of the tutorial: the screen the tutorial manager, the
-// story dialogue and the guide see, the framework's touch report to the guide
-// and the guide's message box.
-#include "game/dialogs/main/SCorrespondControlMng.h"
+// The UI root's part of the tutorial: the framework's touch report to the
+// guide and the guide's message box.
 #include "game/ui/DialogHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
 void CSmUIBase::InstallTutorial() {
-  GetCorrespondControlMng().SetScreen(&m_TutorialScreen);
   GetDialogHooks().m_OnControlTouched = [this](const std::string& name, bool& allow, CSmUIXMLBase* dialog) {
     m_UINewHand.OnControlTouched(name, allow, dialog);
   };
@@ -14,6 +11,5 @@ void CSmUIBase::InstallTutorial() {
 }
 
 void CSmUIBase::UninstallTutorial() {
-  GetCorrespondControlMng().SetScreen(nullptr);
   GetDialogHooks().m_OnControlTouched = nullptr;
 }
