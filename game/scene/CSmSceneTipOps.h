@@ -14,9 +14,6 @@ class CSmSceneTipOps : public CBattleTipSceneOps {
   gx::GxRect GetPlayerMoveRect() override;
   void StartFight() override;
   void LeaveLostMission() override;
-  // A plain map runs no mission: nothing to abort or to stop.
-  void AbortMission() override {}
-  void SetCanStopMission(bool /*can*/) override {}
   void StartSlowMotion() override;
   gx::GxNode* PlayBanner(gx::GxNode* parent, int effectId) override;
   bool IsBannerPlaying(gx::GxNode* banner) override;

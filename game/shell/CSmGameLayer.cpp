@@ -40,8 +40,7 @@ const char kChannelLogo[] = "Images/ui_datafiles/imagesets/qudaologo_null.png";
 CSmGameLayer::CSmGameLayer()
     : m_Poll(*this, g_NetMessageProcessor),
       m_pUi(&m_Screens),
-      m_pSystems(&g_ShellSystems),
-      m_pMissionScene(&m_MissionScene) {
+      m_pSystems(&g_ShellSystems) {
   m_pScene = new CSmMissionScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
@@ -85,10 +84,6 @@ void CSmGameLayer::SetUi(CGameLayerUi* ui) { m_pUi = ui != nullptr ? ui : &m_Scr
 
 void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
   m_pSystems = systems != nullptr ? systems : &g_ShellSystems;
-}
-
-void CSmGameLayer::SetMissionSceneOps(CMissionSceneOps* ops) {
-  m_pMissionScene = ops != nullptr ? ops : &m_MissionScene;
 }
 
 std::string CSmGameLayer::GetAdverInfo() {

@@ -16,7 +16,6 @@
 #include "game/shell/GameMessageSystems.h"
 #include "game/shell/GameUnitLink.h"
 #include "game/shell/GameStateLink.h"
-#include "game/shell/MissionSceneOps.h"
 #include "game/shell/NetPoll.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/scene/GxLayer.h"
@@ -57,11 +56,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   ~CSmGameLayer() override;
 
   // The installed parts; null puts back the client's screens (its own
-  // update screen and UI root), the do-nothing feature systems and the
-  // client's mission scene.
+  // update screen and UI root) and the do-nothing feature systems.
   void SetUi(CGameLayerUi* ui);
   void SetMessageSystems(CGameMessageSystems* systems);
-  void SetMissionSceneOps(CMissionSceneOps* ops);
   CGameLayerUi& GetUi() { return *m_pUi; }
   // True for the first VIP record (37013) since the layer started, false after.
   bool TakeFirstVipInfo() { return std::exchange(m_bFirstVipInfo, false); }
@@ -314,8 +311,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CGameStateLink m_StateLink;
   CGameLayerUi* m_pUi;
   CGameMessageSystems* m_pSystems;
-  CMissionSceneOps* m_pMissionScene;
-  CGameMissionSceneOps m_MissionScene;
   CGameUnitLink m_UnitLink;
   // The dialogs' effects (soul icons, button effects) are the scene's effect
   // players while the layer exists.

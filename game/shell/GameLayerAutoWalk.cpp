@@ -7,9 +7,10 @@
 
 namespace {
 
-// The walk to the NPC of a union id on the shown map.
-void GoToNpcOfUnion(CMissionSceneOps& scene, int npc) {
-  scene.GoToNpc(static_cast<int>(GetNpcID_ByUnionID(static_cast<uint32_t>(npc))));
+// The walk to the NPC of a union id on the shown map: the first NPC of its
+// attribute-table id is selected and the own figure walks to it.
+void GoToNpcOfUnion(int npc) {
+  if (CSmScene* scene = GetScene()) scene->GoToNpc(static_cast<int>(GetNpcID_ByUnionID(static_cast<uint32_t>(npc))));
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void CSmGameLayer::AutoWalkToNpc(int npc) {
     ChangeMap(mapId);
     return;
   }
-  GoToNpcOfUnion(*m_pMissionScene, npc);
+  GoToNpcOfUnion(npc);
 }
 
 void CSmGameLayer::OnSceneBuilt() {
@@ -37,6 +38,6 @@ void CSmGameLayer::OnSceneBuilt() {
   // network poll, so a re-entered game's next cut is handled again without
   // anything to clear here.
   if (m_nAutoWalkNpc != -1) {
-    GoToNpcOfUnion(*m_pMissionScene, m_nAutoWalkNpc);
+    GoToNpcOfUnion(m_nAutoWalkNpc);
   }
 }

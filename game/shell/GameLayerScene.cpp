@@ -189,8 +189,8 @@ void CSmGameLayer::LeaveMissionScene(int code) {
   }
   StopAwaitingAbort();
   m_pUi->HideMessageBox();
-  if (m_pMissionScene->IsDeadWar()) {
-    m_pMissionScene->ResetDeadWarWaves();
+  if (CSmMissionScene* scene = GetMissionScene(); scene != nullptr && scene->IsDeadWar()) {
+    scene->ResetDeadWarWaves();
   }
   m_sEnterRoom.m_SceneID = SCENE_ID(static_cast<uint16_t>(m_nSavedMapID), 0);
   m_nEnterMissionID = -1;

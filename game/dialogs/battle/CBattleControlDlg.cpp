@@ -8,6 +8,7 @@
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/ClockFunctions.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
@@ -283,23 +284,25 @@ void CBattleControlDlg::OnChat() {
 
 void CBattleControlDlg::OnExit() {
   if (CSmBattleUnit* self = GetMyBattleUnit()) self->SetAutoFight(false);
-  CSmSceneHooks& hooks = GetSceneHooks();
+  const char* question = nullptr;
+  gx::SEL_CALLFUNC onOk = nullptr;
   switch (g_GameData.m_sCurSceneRule.m_RuleKind) {
     case 5:
-      hooks.AskQuestion("是否退出组队副本?", this,
-                        static_cast<gx::SEL_CALLFUNC>(&CBattleControlDlg::OnLeaveMissionConfirm));
+      question = "是否退出组队副本?";
+      onOk = static_cast<gx::SEL_CALLFUNC>(&CBattleControlDlg::OnLeaveMissionConfirm);
       break;
     case 4:
-      hooks.AskQuestion("是否退出?世界BOSS副本进入有冷却时间，可能无法立即再进入副本", this,
-                        static_cast<gx::SEL_CALLFUNC>(&CBattleControlDlg::OnLeaveMissionConfirm));
+      question = "是否退出?世界BOSS副本进入有冷却时间，可能无法立即再进入副本";
+      onOk = static_cast<gx::SEL_CALLFUNC>(&CBattleControlDlg::OnLeaveMissionConfirm);
       break;
     case 0:
-      hooks.AskQuestion("是否退出?退出副本将扣除消耗！", this,
-                        static_cast<gx::SEL_CALLFUNC>(&CBattleControlDlg::OnExitMissionConfirm));
+      question = "是否退出?退出副本将扣除消耗！";
+      onOk = static_cast<gx::SEL_CALLFUNC>(&CBattleControlDlg::OnExitMissionConfirm);
       break;
     default:
-      break;
+      return;
   }
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMessageBox.ShowMsg(UTF8ToGB18030(question), true, this, onOk, nullptr, false);
 }
 
 void CBattleControlDlg::OnExitMissionConfirm() {

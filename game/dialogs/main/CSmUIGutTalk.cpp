@@ -3,9 +3,10 @@
 #include "game/data/ResourceName.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
-#include "game/dialogs/main/TutorialScreen.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeShown.h"
@@ -36,6 +37,25 @@ constexpr uint8_t kPlayerLine = 1;
 constexpr uint8_t kNpcLine = 2;
 constexpr uint8_t kCardLine = 3;
 constexpr uint8_t kHoleLine = 4;
+
+// The dialogue takes the screen: the root's main screen hidden, its top
+// bar's feature dialogs closed and the bar hidden.
+void CoverScreenForTalk() {
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIMain.setVisible(false);
+    ui->m_UIMainUp.CloseAllDlgs();
+    ui->m_UIMainUp.SetBarHidden(true, true);
+  }
+}
+
+// The dialogue gives the screen back: the main screen and the top bar shown
+// or kept hidden (the bar's show checked).
+void UncoverScreenAfterTalk(bool main, bool bar) {
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIMain.setVisible(main);
+    ui->m_UIMainUp.SetBarHidden(!bar, true);
+  }
+}
 
 // The UTF-8 characters of a text.
 std::vector<std::string> Characters(const std::string& utf8) {
@@ -92,17 +112,15 @@ void CSmUIGutTalk::StartTalk(gx::GxObject* target, gx::SEL_CALLFUNC callback) {
   GetCorrespondControlMng().SetStoryBusy(true);
   ShowNextLine();
   s_bMainAfterTalk = s_bBarAfterTalk = true;
-  CTutorialScreen& screen = CurrentTutorialScreen();
-  screen.ShowMainScreen(false);
-  screen.CloseAllDlgs();
-  screen.SetBarHidden(true, true);
+  CoverScreenForTalk();
   setVisible(true);
 }
 
 void CSmUIGutTalk::StartQueuedTalk(const SExcelGutTalkTableListInfo& talk) {
   SetTalkInfo(talk);
-  if (CurrentTutorialScreen().IsLoadingVisible()) return;
-  CurrentTutorialScreen().HideBattleAward();
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && CSmUIBase::IsShown(ui->m_UILoading)) return;
+  if (ui != nullptr) ui->m_BattleRandAwardDlg.setVisible(false);
   StartTalk(nullptr, nullptr);
 }
 
@@ -205,8 +223,9 @@ void CSmUIGutTalk::ShowNextLine() {
 
 void CSmUIGutTalk::PrepareHoleParts() {
   if (m_pPrologue != nullptr) return;
-  m_pPrologue = CurrentTutorialScreen().GetPrologue();
-  if (m_pPrologue == nullptr) return;
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr || !ui->m_UIMainXu.CheckBuild()) return;
+  m_pPrologue = &ui->m_UIMainXu;
   m_pPrologue->setVisible(true);
   m_pHoleBack = m_pPrologue->GetImage("pic_hole_back");
   m_pHoleWhite = m_pPrologue->GetImage("pic_hole_white");
@@ -349,7 +368,7 @@ bool CSmUIGutTalk::gxTouchBegan(gx::GxTouch* /*touch*/, gx::GxEvent* /*event*/) 
     ShowRightLine(m_answerName, m_answerHead, m_answerText, false, false);
     m_npcTalkStep = 2;
   } else {
-    CurrentTutorialScreen().OnNpcTalkClicked();
+    if (CSmUIBase* ui = GetUI()) ui->m_UINpcDlg.OnTalkClicked();
   }
   return true;
 }
@@ -357,17 +376,16 @@ bool CSmUIGutTalk::gxTouchBegan(gx::GxTouch* /*touch*/, gx::GxEvent* /*event*/) 
 void CSmUIGutTalk::ApplyShown() {
   if (m_wantShown == m_shown) return;
   m_shown = m_wantShown;
-  CTutorialScreen& screen = CurrentTutorialScreen();
   if (isVisible() == m_shown) {
     GetCorrespondControlMng().SetStoryBusy(false);
     return;
   }
   if (!m_shown) {
-    const int map = screen.GetMapID();
+    const CSmScene* scene = GetScene();
+    const int map = scene != nullptr ? scene->GetMapID() : -1;
     if (map == 10 || map > 100) s_bMainAfterTalk = s_bBarAfterTalk = false;
     setVisible(false);
-    screen.ShowMainScreen(s_bMainAfterTalk);
-    screen.SetBarHidden(!s_bBarAfterTalk, true);
+    UncoverScreenAfterTalk(s_bMainAfterTalk, s_bBarAfterTalk);
     m_npcTalkStep = 0;
     for (SSide* side : {&m_left, &m_right}) {
       if (side->m_pName) side->m_pName->setString("");
@@ -379,9 +397,7 @@ void CSmUIGutTalk::ApplyShown() {
     return;
   }
   s_bMainAfterTalk = s_bBarAfterTalk = true;
-  screen.ShowMainScreen(false);
-  screen.CloseAllDlgs();
-  screen.SetBarHidden(true, true);
+  CoverScreenForTalk();
   setVisible(true);
 }
 

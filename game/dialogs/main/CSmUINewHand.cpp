@@ -3,7 +3,6 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/main/CSmUINewHandMessage.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
-#include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/RefineRules.h"
@@ -78,7 +77,7 @@ bool CSmUINewHand::IsNewHandTypeOpen(uint8_t type) {
 
 void CSmUINewHand::RunNewHandTask(uint8_t type) {
   m_CurNewHandType = type;
-  CTutorialScreen& screen = CurrentTutorialScreen();
+  CSmUIBase* ui = GetUI();
   switch (type) {
     case 0:
       return;  // the stage selection dialogs start it with their list
@@ -86,17 +85,17 @@ void CSmUINewHand::RunNewHandTask(uint8_t type) {
     case 16:
     case 26:
     case 36:
-      screen.InsertMenuButton(GetTopBarMenuIndex(type));
+      if (ui != nullptr) ui->m_UIMainUp.InsertMenuButton(GetTopBarMenuIndex(type));
       return;
     case 30:
     case 31:
-      screen.FlyInFirstRowButton(GetMainMenuIndex(type));
+      if (ui != nullptr) ui->m_UIMain.FlyInFirstRowButton(GetMainMenuIndex(type));
       return;
     case 9:
-      screen.OnMainMenu();
+      if (ui != nullptr) ui->m_UIMainUp.OnMainMenu();
       break;
     default:
-      if (type >= 37 && type <= 44) screen.FlyInSecondRowButton(GetMainMenu2Index(type));
+      if (ui != nullptr && type >= 37 && type <= 44) ui->m_UIMain.FlyInSecondRowButton(GetMainMenu2Index(type));
       break;
   }
   StartNewHand(type);
@@ -104,7 +103,7 @@ void CSmUINewHand::RunNewHandTask(uint8_t type) {
 
 void CSmUINewHand::StartNewHand(uint8_t type) {
   if (!IsNewHandTypeOpen(type)) return;
-  CurrentTutorialScreen().OpenMenuAtOnce();
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.OpenMenuAtOnce();
   setVisible(true);
   GetCorrespondControlMng().SetNewHandRunning(true);
   m_steps.clear();
@@ -229,7 +228,6 @@ void CSmUINewHand::FinishType() {
   if (silent) {
     ++s_nSilentEndings;
   } else {
-    if (m_CurNewHandType == 35) CurrentTutorialScreen().ResumeFigureFights();
     S_C_GS_SNewHandHelp done;
     done.m_HelpType = GetCurNewHandType();
     SendMsgClientToGameServer(NMSG_C_GS_SNewHandHelp, done, false);

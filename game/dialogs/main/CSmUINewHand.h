@@ -9,7 +9,6 @@
 #include <vector>
 
 class CSmUINewHandMessage;
-class CTutorialScreen;
 
 namespace gx {
 class GxRenderTexture;

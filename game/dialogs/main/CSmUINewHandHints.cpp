@@ -3,7 +3,6 @@
 #include "game/dialogs/main/CSmUINewHand.h"
 
 #include "game/dialogs/main/SCorrespondControlMng.h"
-#include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeShown.h"

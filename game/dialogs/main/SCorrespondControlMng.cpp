@@ -1,6 +1,7 @@
 #include "game/dialogs/main/SCorrespondControlMng.h"
 
-#include "game/dialogs/main/TutorialScreen.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/scene/CSmScene.h"
 #include "gx/platform/GxLog.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScheduler.h"
@@ -14,17 +15,29 @@ constexpr uint8_t kLastOwnKey = 45;
 constexpr uint8_t kSharedKey = 46;
 constexpr float kTimerInterval = 0.1f;
 
-CTutorialScreen& IdleScreen() {
-  static CTutorialScreen screen;
-  return screen;
-}
-
 // During the battle screen only these types may run.
 bool RunsInBattle(uint8_t type) { return type == 0 || type == 2; }
 
+bool IsBattleVisible(const CSmUIBase* ui) { return ui != nullptr && CSmUIBase::IsShown(ui->m_UIBattle); }
+
+// The notice is up or the top bar or the main screen inserts an animated
+// menu button: nothing starts, not even a story dialogue.
+bool HoldsEverything(const CSmUIBase& ui) {
+  return CSmUIBase::IsShown(ui.m_UIGongGaoDlg) || ui.m_UIMainUp.IsInsertMenuGif() || ui.m_UIMain.IsInsertMenuGif();
+}
+
+// The story dialogue, a full-screen or the common background or the loading
+// screen is up, or the scene runs a battle mission: no task starts.
+bool HoldsTasks(const CSmUIBase& ui) {
+  const CSmScene* scene = GetScene();
+  return CSmUIBase::IsShown(ui.m_UIGutTalk) || CSmUIBase::IsShown(ui.m_UICommonFullBgDlg) ||
+         CSmUIBase::IsShown(ui.m_UICommonBgDlg) || CSmUIBase::IsShown(ui.m_UILoading) ||
+         (scene != nullptr && scene->IsBattleMission());
+}
+
 }  // namespace
 
-SCorrespondControlMng::SCorrespondControlMng() : m_pScreen(&IdleScreen()) {}
+SCorrespondControlMng::SCorrespondControlMng() = default;
 
 uint8_t SCorrespondControlMng::GetTaskOrderKey(uint8_t type) {
   if (type < sizeof(kOrderKeys)) return kOrderKeys[type];
@@ -46,7 +59,7 @@ void SCorrespondControlMng::AddNewHandTaskByType(uint8_t type) {
 void SCorrespondControlMng::AddGutTalk(const SExcelGutTalkTableListInfo& talk) { m_curGutTalkTableList.push_back(talk); }
 
 bool SCorrespondControlMng::IsWaitOtherTask() {
-  if (m_pScreen->IsBattleVisible()) {
+  if (IsBattleVisible(GetUI())) {
     gx::GxLog("====IsWaitOtherTask:m_UIBattle");
     return true;
   }
@@ -62,19 +75,17 @@ bool SCorrespondControlMng::IsWaitOtherTask() {
 }
 
 void SCorrespondControlMng::OnTimer(float /*dt*/) {
-  CTutorialScreen& screen = *m_pScreen;
+  CSmUIBase* ui = GetUI();
   if (m_bNewHandRunning || m_bStoryBusy) return;
-  if (screen.IsNoticeVisible() || screen.IsInsertingMenu()) return;
+  if (ui != nullptr && HoldsEverything(*ui)) return;
   if (!m_curGutTalkTableList.empty()) {
     const SExcelGutTalkTableListInfo talk = m_curGutTalkTableList.front();
     m_curGutTalkTableList.pop_front();
-    screen.StartQueuedTalk(talk);
+    if (ui != nullptr) ui->m_UIGutTalk.StartQueuedTalk(talk);
     return;
   }
-  if (screen.IsGutTalkVisible() || screen.IsBgDlgVisible() || screen.IsBattleMission() || screen.IsLoadingVisible()) {
-    return;
-  }
-  if (screen.IsBattleVisible()) {
+  if (ui != nullptr && HoldsTasks(*ui)) return;
+  if (IsBattleVisible(ui)) {
     for (auto task = m_CurNewHandTaskMap.begin(); task != m_CurNewHandTaskMap.end(); ++task) {
       if (RunsInBattle(task->second)) {
         RunTask(task);
@@ -83,17 +94,15 @@ void SCorrespondControlMng::OnTimer(float /*dt*/) {
     }
     return;
   }
-  if (screen.IsEliteMissionSelVisible() || m_CurNewHandTaskMap.empty()) return;
+  if ((ui != nullptr && CSmUIBase::IsShown(ui->m_UIJingYingMissionSelDlg)) || m_CurNewHandTaskMap.empty()) return;
   RunTask(m_CurNewHandTaskMap.begin());
 }
 
 void SCorrespondControlMng::RunTask(std::map<uint8_t, uint8_t>::iterator task) {
   const uint8_t type = task->second;
   m_CurNewHandTaskMap.erase(task);
-  m_pScreen->RunNewHandTask(type);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.RunNewHandTask(type);
 }
-
-void SCorrespondControlMng::SetScreen(CTutorialScreen* screen) { m_pScreen = screen != nullptr ? screen : &IdleScreen(); }
 
 void SCorrespondControlMng::Reset() {
   m_CurNewHandTaskMap.clear();

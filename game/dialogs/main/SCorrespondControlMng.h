@@ -7,13 +7,14 @@
 #include <list>
 #include <map>
 
-class CTutorialScreen;
-
 // The one place where tutorial tasks and story dialogues wait until the
 // screen is free. Tasks wait in a fixed priority order (by their order key),
 // story dialogues in arrival order; a timer every 0.1 s starts at most one
 // of them. The node only serves as the timer's target and is never added to
-// the scene graph. Main thread only.
+// the scene graph. It asks the UI root's dialogs whether the screen is free
+// and hands dialogues to the root's story dialogue, tasks to its guide;
+// without a root nothing holds them back and what it takes runs nowhere. Main
+// thread only.
 class SCorrespondControlMng : public gx::GxNode {
  public:
   // A tutorial type that names none.
@@ -42,10 +43,6 @@ class SCorrespondControlMng : public gx::GxNode {
   // Starts at most one waiting thing when the screen is free.
   void OnTimer(float dt);
 
-  // The screen asked and handed over to; null puts back one that keeps
-  // nothing up.
-  void SetScreen(CTutorialScreen* screen);
-  CTutorialScreen& GetScreen() { return *m_pScreen; }
   // Drops every waiting task and dialogue and clears both flags.
   void Reset();
 
@@ -63,10 +60,7 @@ class SCorrespondControlMng : public gx::GxNode {
   std::list<SExcelGutTalkTableListInfo> m_curGutTalkTableList;
   int32_t m_bStoryBusy = 0;
   int32_t m_bNewHandRunning = 0;
-  CTutorialScreen* m_pScreen;
 };
 
 // The one manager, living for the whole process.
 SCorrespondControlMng& GetCorrespondControlMng();
-// The tutorial's way to the screen, through the one manager.
-inline CTutorialScreen& CurrentTutorialScreen() { return GetCorrespondControlMng().GetScreen(); }

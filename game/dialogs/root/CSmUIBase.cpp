@@ -95,7 +95,6 @@ CSmUIBase::~CSmUIBase() {
   if (&GetDialogHooks() == &m_DialogHooks) SetDialogHooks(nullptr);
   UninstallMail();
   UninstallChat();
-  UninstallTutorial();
   // The dialogs are members: they leave the node tree (and the touch
   // dispatcher, the scheduler and the action manager) and the boxes let go
   // of their callback targets while every dialog still exists.

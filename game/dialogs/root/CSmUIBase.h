@@ -123,7 +123,6 @@
 #include "game/dialogs/root/CSmUIMessageBoxList.h"
 #include "game/dialogs/root/RootDialogHooks.h"
 #include "game/dialogs/root/RootSkillUi.h"
-#include "game/dialogs/root/RootTutorialScreen.h"
 #include "gx/scene/GxLayer.h"
 
 #include <cstdint>
@@ -406,10 +405,8 @@ class CSmUIBase : public gx::GxLayer {
   void InstallTopBar();
   void BuildTopBar();
   void BuildMainScreen();
-  // The tutorial manager's screen, the guide's and the story's hooks, and
-  // their build steps; taken back by the destructor.
+  // The guide's message box and its build steps.
   void InstallTutorial();
-  void UninstallTutorial();
   void BuildGutTalk();
   // The item-obtained display, left shown.
   void BuildItemGetShow();
@@ -435,7 +432,6 @@ class CSmUIBase : public gx::GxLayer {
   bool m_bIsBuild = false;
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
   CRootDialogHooks m_DialogHooks{*this};
-  CRootTutorialScreen m_TutorialScreen{*this};
 };
 
 // The one root; null before it is constructed and once its destruction began.

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
-#include "game/shell/MissionSceneOps.h"
+#include "game/mission/CSmMissionScene.h"
+#include "game/scene/figures/CSmNpc.h"
 #include "game/shell/tests/GameLayerStage.h"
 
 namespace {
@@ -16,25 +18,38 @@ namespace {
 using namespace shelltest;
 using Ids = std::vector<uint16_t>;
 
-// The mission scene as the game layer sees it: its walks and dead-war resets.
-class CRecordingMissionScene : public CMissionSceneOps {
+// The recording screens, which also note when the message box hides and the
+// loading shows whether the mission scene still runs a dead war.
+class CDeadWarNotingUi : public CRecordingUi {
  public:
-  explicit CRecordingMissionScene(Events& events) : m_Events(events) {}
-  void GoToNpc(int npcId) override { m_Events.push_back("go to npc " + std::to_string(npcId)); }
-  bool IsDeadWar() override { return m_bDeadWar; }
-  void ResetDeadWarWaves() override { m_Events.push_back("dead-war waves reset"); }
-
-  bool m_bDeadWar = false;
+  explicit CDeadWarNotingUi(Events& events) : CRecordingUi(events), m_Events(events) {}
+  void HideMessageBox() override {
+    CRecordingUi::HideMessageBox();
+    NoteDeadWar();
+  }
+  void ShowLoading(int progress) override {
+    CRecordingUi::ShowLoading(progress);
+    NoteDeadWar();
+  }
 
  private:
+  void NoteDeadWar() {
+    const CSmMissionScene* scene = GetMissionScene();
+    if (scene != nullptr && scene->IsDeadWar()) m_Events.back() += " in a dead war";
+  }
   Events& m_Events;
 };
+
+// NPC tags on the person layer, apart from the own player's and the map's.
+constexpr int kWalkNpcTagBase = 80000;
 
 // Maps 1 and 7 as in the stage; mission 900 runs on map 7.
 struct AutoWalk : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
-    m_pGame->SetMissionSceneOps(&missionScene);
+    // Maps 1 and 7 with a person layer, where the NPCs stand.
+    for (const char* map : {"town.tmx", "field.tmx"}) WriteTileMap(m_Bundle, map, 40, 20, {{{{"PlayerLayer", "true"}}, {}}});
+    m_pGame->SetUi(&deadWarUi);
   }
   void TearDown() override {
     GetCorrespondControlMng().Reset();
@@ -56,6 +71,21 @@ struct AutoWalk : GameLayerStage {
   }
   // What the scene does when its build has finished.
   void SceneReady() { m_pGame->GetScene()->OnBuildFinished(); }
+  // Friendly NPCs of the attribute-table ids on the shown map.
+  void PlaceNpcs(std::initializer_list<uint32_t> ids) {
+    for (uint32_t id : ids) {
+      CSmNpc* npc = CSmNpc::create();
+      npc->SetPersonType(PERSON_TYPE_GOOD_NPC);
+      npc->SetAttrExcelID(id);
+      npc->setTag(kWalkNpcTagBase + static_cast<int>(id));
+      m_pGame->GetScene()->GetPersonLayer()->addChild(npc);
+    }
+  }
+  // The attribute-table id of the NPC the scene selected to walk to; -1 for none.
+  int WalkedTo() const {
+    const auto* npc = dynamic_cast<const CSmNpc*>(m_pGame->GetScene()->GetSelectPerson());
+    return npc != nullptr ? static_cast<int>(npc->GetAttrExcelID()) : -1;
+  }
   void LoadMissionOnMap7() {
     std::vector<std::string> cells(33);
     cells[0] = "900";
@@ -66,20 +96,22 @@ struct AutoWalk : GameLayerStage {
     GetMissionSelTable().LoadTableFile((std::string(kDataTableFolder) + "MissionSel.txt").c_str());
   }
 
-  CRecordingMissionScene missionScene{events};
+  CDeadWarNotingUi deadWarUi{events};
 };
 
 TEST_F(AutoWalk, OnTheShownMapOrMapZeroTheWalkStartsAtOnce) {
   Connect();
   EnterBuilt(1);
+  PlaceNpcs({5, 42, 9999});
   struct SCase {
     int npc;
-    const char* walk;
-  } cases[] = {{10005, "go to npc 5"}, {42, "go to npc 42"}, {19999, "go to npc 9999"}};
+    int walk;
+  } cases[] = {{10005, 5}, {42, 42}, {19999, 9999}};
   for (const SCase& c : cases) {
     events.clear();
     m_pGame->AutoWalkToNpc(c.npc);
-    EXPECT_EQ(events, Events{c.walk}) << c.npc;
+    EXPECT_EQ(WalkedTo(), c.walk) << c.npc;
+    EXPECT_TRUE(events.empty()) << c.npc;
     EXPECT_EQ(m_pGame->GetAutoWalkNpc(), c.npc);
   }
   // Nothing went to the server besides the scene's report.
@@ -96,9 +128,10 @@ TEST_F(AutoWalk, AnNpcOnAnotherMapIsReachedAfterTheMapChangeOnceTheSceneIsBuilt)
   EXPECT_EQ(SentIds(3), (Ids{30923, 30159, 30141}));
   EXPECT_EQ(conn->Messages()[2].payload, (nettest::CTagged().ULong(7).Get()));
   EnterBuilt(7);
-  EXPECT_FALSE(Has("go to npc 3"));
+  PlaceNpcs({3});
+  EXPECT_EQ(WalkedTo(), -1);
   SceneReady();
-  EXPECT_EQ(events.back(), "go to npc 3");
+  EXPECT_EQ(WalkedTo(), 3);
   // The own player reached the NPC: the next scene walks nowhere.
   GetSceneHooks().ClearAutoWalk();
   EXPECT_EQ(m_pGame->GetAutoWalkNpc(), -1);
@@ -109,17 +142,20 @@ TEST_F(AutoWalk, AnNpcOnAnotherMapIsReachedAfterTheMapChangeOnceTheSceneIsBuilt)
 
 TEST_F(AutoWalk, TheWalkWaitsWhileTheTutorialManagerIsBusyAndMinusOneOnlyClearsIt) {
   EnterBuilt(1);
+  PlaceNpcs({5});
   // A tutorial task waiting to run keeps the manager busy.
   SCorrespondControlMng& manager = GetCorrespondControlMng();
   manager.AddNewHandTaskByType(5);
   events.clear();
   m_pGame->AutoWalkToNpc(10005);
   EXPECT_TRUE(events.empty());
+  EXPECT_EQ(WalkedTo(), -1);
   EXPECT_EQ(m_pGame->GetAutoWalkNpc(), 10005);
   manager.Reset();
   SceneReady();
-  EXPECT_TRUE(Has("go to npc 5"));
+  EXPECT_EQ(WalkedTo(), 5);
 
+  m_pGame->GetScene()->SetSelectPerson(nullptr);
   manager.AddNewHandTaskByType(5);
   m_pGame->AutoWalkToNpc(10006);
   m_pGame->AutoWalkToNpc(-1);
@@ -127,6 +163,7 @@ TEST_F(AutoWalk, TheWalkWaitsWhileTheTutorialManagerIsBusyAndMinusOneOnlyClearsI
   events.clear();
   SceneReady();
   EXPECT_EQ(events, Events{"loading hidden"});
+  EXPECT_EQ(WalkedTo(), -1);
 }
 
 TEST_F(AutoWalk, LeavingADeadWarResetsItsWavesBeforeTheSavedMapLoads) {
@@ -134,15 +171,22 @@ TEST_F(AutoWalk, LeavingADeadWarResetsItsWavesBeforeTheSavedMapLoads) {
   for (bool deadWar : {true, false}) {
     SCOPED_TRACE(deadWar);
     EnterBuilt(1);
-    m_pGame->EnterDeadWarMission(900, 0);
-    ASSERT_EQ(m_pGame->GetMissionKind(), 3);
+    if (deadWar) {
+      m_pGame->EnterDeadWarMission(900, 0);
+    } else {
+      m_pGame->EnterMission(900, 0, true);
+    }
+    ASSERT_EQ(m_pGame->GetMissionKind(), deadWar ? 3 : 0);
     Preload();
     ASSERT_EQ(m_pGame->GetScene()->GetMapID(), 7);
-    missionScene.m_bDeadWar = deadWar;
+    ASSERT_EQ(GetMissionScene(), m_pGame->GetScene());
+    ASSERT_EQ(m_pGame->GetScene()->IsDeadWar(), deadWar);
     events.clear();
     m_pGame->LeaveMissionScene(11);
+    // The dead war's waves are reset (it runs no dead war any more) after
+    // the message box hides and before the loading shows.
     if (deadWar) {
-      EXPECT_EQ(events, (Events{"message box hidden", "dead-war waves reset", "loading 20"}));
+      EXPECT_EQ(events, (Events{"message box hidden in a dead war", "loading 20"}));
     } else {
       EXPECT_EQ(events, (Events{"message box hidden", "loading 20"}));
     }

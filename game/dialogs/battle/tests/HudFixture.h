@@ -3,8 +3,8 @@
 // The field-combat HUD's tests: a dialog stage with the three layouts, the
 // skill tables the HUD reads, the cool-down mask picture and a monster head;
 // the own player and two monsters as unit doubles on a map scene, where the
-// HUD finds them; the battle units' skill requests, the scene's message box
-// and the mission's kind and calls as the game layer answers them.
+// HUD finds them; the battle units' skill requests and the mission's kind
+// and calls as the game layer answers them.
 
 #include <gtest/gtest.h>
 
@@ -103,29 +103,17 @@ class CHudUnitHooks : public CBattleUnitHooks {
   std::vector<bool> m_Marks;
 };
 
-// The game layer's side: the own record, the mission id and the question box.
+// The game layer's side: the own record, the mission id and the leaving.
 class CHudSceneHooks : public CSmSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
   int GetMissionID() override { return m_nMission; }
   void LeaveMissionScene(int reason) override { m_Calls.push_back("leave " + std::to_string(reason)); }
   void RequestLeaveMission() override { m_Calls.push_back("request leave"); }
-  void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override {
-    m_Questions.push_back(text);
-    m_pTarget = target;
-    m_OnOk = onOk;
-  }
-  void Answer() {
-    ASSERT_NE(m_pTarget, nullptr);
-    (m_pTarget->*m_OnOk)();
-  }
 
   SActPlayerInfo m_Record;
   int m_nMission = 7;
   std::vector<std::string> m_Calls;
-  std::vector<std::string> m_Questions;
-  gx::GxObject* m_pTarget = nullptr;
-  gx::SEL_CALLFUNC m_OnOk = nullptr;
 };
 
 using skilltest::Line;

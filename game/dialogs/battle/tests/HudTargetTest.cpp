@@ -1,6 +1,9 @@
 // The HUD's target panel, its arrangement by mission and the exit button.
 #include "game/dialogs/battle/tests/HudFixture.h"
+#include "game/dialogs/root/CSmUIMessageBox.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/sprites/GxProgressTimer.h"
 #include "gx/sprites/GxSprite.h"
@@ -9,6 +12,29 @@ namespace hudtest {
 namespace {
 
 constexpr int kHeadTag = 100010;
+
+// The UI root's message box, where the HUD asks its exit question: built
+// from a small layout (its text, OK and cancel), hidden.
+CSmUIMessageBox& BuildExitQuestionBox(const dialogkit::CTestRoot& root, const TempFolder& folder) {
+  const auto button = [](const std::string& name, int l, int t, int r, int b) {
+    return SWnd{dialog_test::kImageButton, name, l, t, r, b,
+                {{"NormalImage", "set:T image:blue"}, {"PushedImage", "set:T image:green"}}};
+  };
+  dialogkit::WriteLayout(folder, "ui_MessageBox.layout",
+                         {dialog_test::Plain("box", 240, 220, 720, 420,
+                                             {SWnd{dialog_test::kText, "label_text", 40, 20, 440, 60, {{"Text", ""}}},
+                                              button("bt_ok", 60, 140, 180, 180), button("bt_cancel", 300, 140, 420, 180),
+                                              button("bt_close", 440, 0, 480, 40)})});
+  EXPECT_TRUE(root.Build(root->m_UIMessageBox));
+  return root->m_UIMessageBox;
+}
+
+// The question the box asks (UTF-8); empty while it is hidden.
+std::string ExitQuestion(CSmUIMessageBox& box) {
+  if (!box.isVisible()) return "";
+  EXPECT_TRUE(box.HaveButton()) << "a question, with OK and cancel";
+  return box.GetLabel("label_text")->getString();
+}
 
 TEST_F(HudTest, AMonsterThatHitsTheOwnPlayerShowsInAHiddenPanel) {
   m_pHud->ShowTargetPanel(false);
@@ -156,6 +182,8 @@ TEST_F(HudTest, ShowingArrangesTheTargetPanelByMissionKind) {
 }
 
 TEST_F(HudTest, ExitAsksByTheSceneRuleKind) {
+  const dialogkit::CTestRoot root(m_Stage.Stage());
+  CSmUIMessageBox& box = BuildExitQuestionBox(root, m_Stage.Resources());
   const struct {
     uint8_t kind;
     const char* text;
@@ -163,37 +191,42 @@ TEST_F(HudTest, ExitAsksByTheSceneRuleKind) {
       {0, "是否退出?退出副本将扣除消耗！"},
       {4, "是否退出?世界BOSS副本进入有冷却时间，可能无法立即再进入副本"},
       {5, "是否退出组队副本?"},
-      {1, nullptr},
-      {3, nullptr},
-      {6, nullptr},
+      {1, ""},
+      {3, ""},
+      {6, ""},
   };
   for (const auto& c : cases) {
-    m_Scene.m_Questions.clear();
+    box.setVisible(false);
     g_GameData.m_sCurSceneRule.m_RuleKind = c.kind;
     Press("bt_YuiChu_0");
-    EXPECT_EQ(m_Scene.m_Questions, c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{})
-        << int(c.kind);
+    EXPECT_EQ(ExitQuestion(box), c.text) << int(c.kind);
   }
 }
 
 TEST_F(HudTest, OkLeavesAnOrdinaryDungeonAbortsAPvpMissionAndAsksToLeaveATeamDungeon) {
+  const dialogkit::CTestRoot root(m_Stage.Stage());
+  CSmUIMessageBox& box = BuildExitQuestionBox(root, m_Stage.Resources());
+  const auto answerOk = [&box] {
+    ASSERT_FALSE(ExitQuestion(box).empty());
+    box.OnOk();
+  };
   m_pHud->setVisible(true);
   g_GameData.m_sCurSceneRule.m_RuleKind = 0;
   Press("bt_YuiChu_0");
-  m_Scene.Answer();
+  answerOk();
   EXPECT_EQ(m_Scene.m_Calls, (std::vector<std::string>{"leave 11"}));
   EXPECT_FALSE(m_pHud->isVisible());
 
   m_Game.m_bPVP = true;
   m_Scene.m_Calls.clear();
   Press("bt_YuiChu_0");
-  m_Scene.Answer();
+  answerOk();
   EXPECT_TRUE(m_Scene.m_Calls.empty());
   EXPECT_EQ(m_GameCalls, (std::vector<std::string>{"abort"}));
 
   g_GameData.m_sCurSceneRule.m_RuleKind = 5;
   Press("bt_YuiChu_0");
-  m_Scene.Answer();
+  answerOk();
   EXPECT_EQ(m_Scene.m_Calls, (std::vector<std::string>{"request leave"}));
 }
 

@@ -2,9 +2,11 @@
 #include "game/dialogs/main/tests/TutorialTestKit.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/StoryRecords.h"
+#include "game/scene/tests/TestMapScene.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/testing/GxTouchDriver.h"
 
+#include <map>
 #include <string>
 
 namespace maintest {
@@ -134,7 +136,7 @@ TEST_F(GutTalkTest, ADialogueWithoutLinesOnlyCallsTheCallback) {
     EXPECT_EQ(target.m_nCalls, 1);
     EXPECT_FALSE(m_pDlg->isVisible());
     EXPECT_FALSE(GetCorrespondControlMng().IsStoryBusy());
-    EXPECT_TRUE(m_Screen.m_Log.empty());
+    EXPECT_TRUE(m_Seen.empty());
     PlayToEnd(3);  // the first message the server hears is this one's
   });
   ASSERT_EQ(sent.size(), 1u);
@@ -147,8 +149,10 @@ TEST_F(GutTalkTest, TheEndCallsBackReportsTheFirstLineOnceAndHidesLater) {
     m_pDlg->SetTalkInfo(Talk({Line(41, 2, 0, "a"), Line(42, 2, 1, "b")}));
     m_pDlg->StartTalk(&target, gx::gxSelector(&CCallbackTarget::Done));
     EXPECT_TRUE(GetCorrespondControlMng().IsStoryBusy());
-    EXPECT_EQ(m_Screen.m_Log, (std::vector<std::string>{"main hidden", "dialogs closed", "bar hidden checked"}));
-    m_Screen.m_Log.clear();
+    // The main screen hidden, the feature dialogs closed, then the bar hidden.
+    EXPECT_EQ(m_Seen, (std::vector<std::string>{"main hidden", "dialogs closed"}));
+    EXPECT_TRUE(BarHidden());
+    m_Seen.clear();
     Frames(0.5f);
     Tap();
     Frames(0.5f);
@@ -165,30 +169,45 @@ TEST_F(GutTalkTest, TheEndCallsBackReportsTheFirstLineOnceAndHidesLater) {
   Frames(0.2f);
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_FALSE(GetCorrespondControlMng().IsStoryBusy());
-  EXPECT_EQ(m_Screen.m_Log, (std::vector<std::string>{"main shown", "bar shown checked"}));
+  // The main screen shown, then the bar.
+  EXPECT_EQ(m_Seen, (std::vector<std::string>{"main shown under a hidden bar"}));
+  EXPECT_FALSE(BarHidden());
+}
+
+TEST_F(GutTalkTest, TheBarComesBackOnlyWithoutTheBattleScreen) {
+  m_Root->m_UIBattle.CSmUIXMLBase::setVisible(true);
+  PlayToEnd(1);
+  EXPECT_EQ(m_Seen.back(), "main shown under a hidden bar");
+  EXPECT_TRUE(BarHidden()) << "the bar's show is checked";
+  m_Root->m_UIBattle.CSmUIXMLBase::setVisible(false);
+  PlayToEnd(2);
+  EXPECT_FALSE(BarHidden());
 }
 
 TEST_F(GutTalkTest, TheMainScreenStaysHiddenOnMapTenAndAboveAHundred) {
   const std::pair<int, bool> cases[] = {{1, true}, {10, false}, {100, true}, {101, false}};
+  std::map<int, std::string> maps;
+  for (const auto& [map, back] : cases) maps[map] = "test_field.tmx";
+  const CTestMapScene scene(m_Stage.Resources(), m_Stage.Scene(), maps);
   for (const auto& [map, back] : cases) {
     SCOPED_TRACE(map);
-    m_Screen.m_nMap = map;
+    ASSERT_TRUE(scene.Scene().EnterMap(SCENE_ID(map, 0), 0, 0));
+    ASSERT_EQ(scene.Scene().GetMapID(), map);
     Start({Line(1, 2, 0, "x")});
     Frames(0.1f);
     Tap();
-    m_Screen.m_Log.clear();
+    m_Seen.clear();
     Tap();
     Frames(0.8f);
-    const std::vector<std::string> expected = back ? std::vector<std::string>{"main shown", "bar shown checked"}
-                                                   : std::vector<std::string>{"main hidden", "bar hidden checked"};
-    EXPECT_EQ(m_Screen.m_Log, expected);
+    EXPECT_EQ(m_Seen, (std::vector<std::string>{back ? "main shown under a hidden bar" : "main hidden under a hidden bar"}));
+    EXPECT_EQ(BarHidden(), !back);
   }
 }
 
 TEST_F(GutTalkTest, FullScreenTextStartsAfterHalfASecondUnlessHeld) {
-  CSmUIXMLBase* prologue = m_Stage.Add<CSmUIXMLBase>(32);
-  ASSERT_TRUE(prologue->BuildByXml("ui_Main_Xu.layout"));
-  m_Screen.m_pPrologue = prologue;
+  // The root's prologue layer, built from the test's layout.
+  CSmUIXMLBase* prologue = &m_Root->m_UIMainXu;
+  ASSERT_TRUE(m_Root.Build(m_Root->m_UIMainXu, 32));
   gx::GxNode* text = prologue->GetLabel("lbl_talk_txt");
   text->setVisible(false);  // as the prologue keeps it until a text types
   Start({Line(1, 4, 0, "narration"), Line(2, 4, 0, "held")});
@@ -220,7 +239,8 @@ TEST_F(GutTalkTest, TheNpcExchangeAnswersThenHandsBack) {
     Frames(1);
     EXPECT_EQ(Label("right", "talk")->getString(), std::string("answer"));
     Tap();
-    EXPECT_EQ(m_Screen.m_Log.back(), "npc talk");
+    ASSERT_FALSE(m_Seen.empty());
+    EXPECT_EQ(m_Seen.back(), "npc talk closed under a hidden bar") << "the NPC talk's own next tap";
     m_pDlg->Hide(false, false);
     Frames(0.8f);
     EXPECT_FALSE(m_pDlg->IsNpcTalk());
@@ -232,15 +252,18 @@ TEST_F(GutTalkTest, TheNpcExchangeAnswersThenHandsBack) {
 }
 
 TEST_F(GutTalkTest, ADialogueArrivingDuringLoadingIsOnlyStored) {
-  m_Screen.m_bLoading = true;
+  // The root's loading screen up.
+  m_Root->addChild(&m_Root->m_UILoading, 20);
+  m_Root->m_UILoading.CSmUIXMLBase::setVisible(true);
   m_pDlg->StartQueuedTalk(Talk({Line(9, 2, 0, "later")}));
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_TRUE(m_pDlg->IsHaveGutTalk());
   EXPECT_EQ(m_pDlg->GetNowTalkId(), 9);
-  m_Screen.m_bLoading = false;
+  m_Root->m_UILoading.CSmUIXMLBase::setVisible(false);
   m_pDlg->StartQueuedTalk(Talk({Line(10, 2, 0, "now")}));
   EXPECT_TRUE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Screen.m_Log.front(), "award hidden");
+  ASSERT_FALSE(m_Seen.empty());
+  EXPECT_EQ(m_Seen.front(), "award hidden");
 }
 
 TEST_F(GutTalkTest, TheTapHandShowsTwoSecondsAfterTyping) {

@@ -1,4 +1,6 @@
 #include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/main/CSmUIMain.h"
+#include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/CSmUINewHand.h"
 #include "game/dialogs/main/CSmUINewHandMessage.h"
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
@@ -123,8 +125,6 @@ class NewHandTest : public TutorialDialogTest {
 
   CSmUIRoleWnd& Role() { return m_Root->m_UIRoleWnd; }
 
-  // Made before the fixture's hooks, which stand in for its own.
-  dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
   SFormulaPara_Orlyx m_SavedFormula;
   CSmUIXMLBase* m_pStepDlg = nullptr;
   CSmUIMingGeDlg* m_pFateDlg = nullptr;
@@ -146,27 +146,96 @@ TEST_F(NewHandTest, MenuLookups) {
   EXPECT_EQ(CSmUINewHand::GetMainMenu2Type(8), 255);
 }
 
-TEST_F(NewHandTest, TheDispatchByType) {
+// The root's top bar and main screen built from layouts of the buttons a
+// tutorial type brings in, each hidden before a type runs: the shown ones
+// tell which the type brought in.
+class NewHandDispatchTest : public NewHandTest {
+ protected:
+  void SetUp() override {
+    NewHandTest::SetUp();
+    std::vector<SWnd> menu;
+    const char* menuNames[] = {"bt_person_attr", "bt_ZhaoMu", "bt_qianghua", "bt_Foster", "bt_HunPo", "bt_daxia"};
+    for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) menu.push_back(Button(menuNames[i], 50 * i, 0, 50 * i + 50, 60));
+    WriteLayout("ui_Main_up.layout",
+                {Plain("main_up", 0, 0, 960, 640,
+                       {Button("bt_main_menu", 900, 0, 960, 60), Plain("ui_act_down", 500, 0, 900, 80, menu),
+                        Plain("ui_act_right", 900, 60, 960, 400)})});
+    std::vector<SWnd> right;
+    const char* firstNames[] = {"bt_System", "bt_HuoDong", "bt_ChuMo"};
+    for (int i = 0; i < CSmUIMain::kFirstRowCount; ++i) right.push_back(Button(firstNames[i], 0, 50 * i, 50, 50 * i + 50));
+    std::vector<SWnd> second;
+    const char* secondNames[] = {"bt_zhuizong", "bt_map",  "bt_ShangCheng", "bt_zhaocai",
+                                 "bt_JingJi",   "bt_boss", "bt_richang",    "bt_JingJiChang"};
+    for (int i = 0; i < CSmUIMain::kSecondRowCount; ++i) second.push_back(Button(secondNames[i], 50 * i, 0, 50 * i + 50, 50));
+    right.push_back(Plain("down_bg", 0, 580, 400, 640, second));
+    WriteLayout("ui_Main.layout", {Plain("main", 0, 0, 960, 640, {Plain("wnd_right", 560, 0, 960, 640, right)})});
+    ASSERT_TRUE(m_Root.Build(m_Root->m_UIMainUp, 14));
+    ASSERT_TRUE(m_Root.Build(m_Root->m_UIMain, 0));
+    m_Root->m_UIMainUp.SetCloseSteps({[this] { m_Seen.push_back("dialogs closed: " + Screen()); }});
+    dialogkit::WatchShows(*m_pGuide, [this](bool shown) {
+      if (shown && !m_bGuideShown) m_Seen.push_back("guide shown: " + Screen());
+      m_bGuideShown = m_bGuideShown || shown;
+    });
+  }
+  std::vector<gx::GxMenuItem*> Buttons(std::vector<std::string>* names = nullptr) const {
+    std::vector<gx::GxMenuItem*> buttons;
+    const auto add = [&](const char* row, int index, gx::GxMenuItem* button) {
+      buttons.push_back(button);
+      if (names != nullptr) names->push_back(std::string(row) + " " + std::to_string(index));
+    };
+    for (int i = 0; i < CSmUIMainUp::kMenuButtonCount; ++i) add("menu", i, m_Root->m_UIMainUp.GetMenuButton(i));
+    for (int i = 0; i < CSmUIMain::kFirstRowCount; ++i) add("first row", i, m_Root->m_UIMain.GetFirstRowButton(i));
+    for (int i = 0; i < CSmUIMain::kSecondRowCount; ++i) add("second row", i, m_Root->m_UIMain.GetSecondRowButton(i));
+    return buttons;
+  }
+  void HideButtons() const {
+    for (gx::GxMenuItem* button : Buttons()) {
+      button->stopAllActions();
+      button->setVisible(false);
+    }
+  }
+  // The top bar's menu, open or closed, and the buttons that show.
+  std::string Screen() const {
+    std::string screen = m_Root->m_UIMainUp.IsMenuOpenOut() ? "menu open" : "menu closed";
+    std::vector<std::string> names;
+    const std::vector<gx::GxMenuItem*> buttons = Buttons(&names);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      if (buttons[i]->isVisible()) screen += ", " + names[i];
+    }
+    return screen;
+  }
+
+  bool m_bGuideShown = false;  // in the case that runs
+};
+
+TEST_F(NewHandDispatchTest, EachTypeBringsInItsButtonOrOpensTheMenuBeforeTheGuideStarts) {
   Table({StepLine(9, kStepDlg, 0, {"bt_a"}), StepLine(38, kStepDlg, 0, {"bt_a"})});
+  ASSERT_FALSE(m_Root->m_UIMainUp.IsMenuOpenOut());
+  // Type 9 presses the top bar's toggle, shown as Close: the feature
+  // dialogs close, then the guide opens the menu at once.
+  m_Root->m_UIMainUp.ShowCloseButton();
   const struct {
     uint8_t type;
-    std::vector<std::string> log;
+    std::vector<std::string> seen;
     bool started;
   } cases[] = {
-      {13, {}, false},
-      {0, {}, false},
-      {8, {"insert 4"}, false},
-      {30, {"fly first 2"}, false},
-      {9, {"main menu", "menu opened"}, true},
-      {38, {"fly second 1", "menu opened"}, true},
-      {37, {"fly second 255", "menu opened"}, false},  // no steps
+      {13, {"after: menu closed"}, false},
+      {0, {"after: menu closed"}, false},
+      {9, {"dialogs closed: menu closed", "guide shown: menu open", "after: menu open"}, true},
+      {8, {"after: menu open, menu 4"}, false},
+      {30, {"after: menu open, first row 2"}, false},
+      {38, {"guide shown: menu open, second row 1", "after: menu open, second row 1"}, true},
+      {37, {"guide shown: menu open", "after: menu open"}, false},  // no button, no steps
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    m_Screen.m_Log.clear();
+    HideButtons();
     m_pGuide->setVisible(false);
+    m_bGuideShown = false;
+    m_Seen.clear();
     m_pGuide->RunNewHandTask(c.type);
-    EXPECT_EQ(m_Screen.m_Log, c.log);
+    m_Seen.push_back("after: " + Screen());
+    EXPECT_EQ(m_Seen, c.seen);
     EXPECT_EQ(Running(), c.started);
     EXPECT_EQ(m_pGuide->GetCurNewHandType(), c.type);
     GetCorrespondControlMng().SetNewHandRunning(false);

@@ -1,35 +1,28 @@
+#include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
-#include "game/dialogs/main/TutorialScreen.h"
-#include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/main/tests/MainDialogFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
+#include "game/scene/CSmScene.h"
+#include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxDirector.h"
+#include "gx/scene/GxScene.h"
 #include "gx/scene/GxScheduler.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A screen whose states the test sets; it records what it is handed.
-class CRecordingScreen : public CTutorialScreen {
+// The map scene, running a battle mission while the test says so.
+class CSchedulerScene : public CSmScene {
  public:
-  bool IsBattleVisible() override { return m_bBattle; }
-  bool IsNoticeVisible() override { return m_bNotice; }
-  bool IsInsertingMenu() override { return m_bInserting; }
-  bool IsGutTalkVisible() override { return m_bGutTalk; }
-  bool IsBgDlgVisible() override { return m_bBg; }
-  bool IsBattleMission() override { return m_bMission; }
-  bool IsLoadingVisible() override { return m_bLoading; }
-  bool IsEliteMissionSelVisible() override { return m_bElite; }
-  void StartQueuedTalk(const SExcelGutTalkTableListInfo& talk) override {
-    m_Runs.push_back("talk " + std::to_string(talk.m_Lines.empty() ? 0 : talk.m_Lines[0].m_LineID));
-  }
-  void RunNewHandTask(uint8_t type) override { m_Runs.push_back(std::to_string(type)); }
-
-  bool m_bBattle = false, m_bNotice = false, m_bInserting = false, m_bGutTalk = false, m_bBg = false,
-       m_bMission = false, m_bLoading = false, m_bElite = false;
-  std::vector<std::string> m_Runs;
+  bool IsBattleMission() const override { return m_bMission; }
+  bool m_bMission = false;
 };
 
 SExcelGutTalkTableListInfo TalkOfId(uint32_t id) {
@@ -39,12 +32,30 @@ SExcelGutTalkTableListInfo TalkOfId(uint32_t id) {
   return talk;
 }
 
-class TutorialSchedulerTest : public testing::Test {
+// The manager over the UI root, whose dialogs hold it back when they show
+// and which take what it starts: each dialogue its story dialogue starts
+// ("talk <first line>"), each task its guide runs ("<type>"), in order.
+class TutorialSchedulerTest : public maintest::MainDialogTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_Stage.IsOpen());
+    MainDialogTest::SetUp();
     m_Mng.Reset();
-    m_Mng.SetScreen(&m_Screen);
+    // The holding dialogs down, as in the client until one opens.
+    for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&m_Root->m_UIBattle),
+                                 static_cast<CSmUIXMLBase*>(&m_Root->m_UIGongGaoDlg),
+                                 static_cast<CSmUIXMLBase*>(&m_Root->m_UIGutTalk),
+                                 static_cast<CSmUIXMLBase*>(&m_Root->m_UICommonFullBgDlg),
+                                 static_cast<CSmUIXMLBase*>(&m_Root->m_UICommonBgDlg),
+                                 static_cast<CSmUIXMLBase*>(&m_Root->m_UILoading),
+                                 static_cast<CSmUIXMLBase*>(&m_Root->m_UIJingYingMissionSelDlg)}) {
+      dialog->CSmUIXMLBase::setVisible(false);
+    }
+    // The dialogs the top bar closes when a story dialogue starts stay as
+    // the test shows them.
+    m_Root->m_UIMainUp.SetCloseSteps({});
+    dialogkit::WatchShows(m_Root->m_UINewHand, [this](bool shown) { m_bGuideShown = m_bGuideShown || shown; });
+    m_pScene = new CSchedulerScene();
+    m_pScene->getScheduler()->unscheduleAllForTarget(m_pScene);
     m_Mng.StartTimer();
     m_Stage.Stepper().Start();
   }
@@ -52,15 +63,64 @@ class TutorialSchedulerTest : public testing::Test {
     gx::GxDirector::sharedDirector()->getScheduler()->unscheduleSelector(
         static_cast<gx::SEL_SCHEDULE>(&SCorrespondControlMng::OnTimer), &m_Mng);
     m_Mng.Reset();
-    m_Mng.SetScreen(nullptr);
+    m_pScene->release();
   }
-  // One tick of the manager's timer.
-  void Tick(int count = 1) { m_Stage.Stepper().Step(0.1f, count); }
-  std::vector<std::string>& Runs() { return m_Screen.m_Runs; }
+  // Ticks of the manager's timer, each noting what it handed over. A
+  // dialogue plays to its end at once unless the test holds it.
+  void Tick(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      const size_t talks = m_Mng.GetGutTalks().size();
+      const uint8_t type = m_Root->m_UINewHand.GetCurNewHandType();
+      m_bGuideShown = false;
+      m_Stage.Stepper().Step(0.1f);
+      if (m_Mng.GetGutTalks().size() < talks) {
+        m_Runs.push_back("talk " + std::to_string(m_Root->m_UIGutTalk.GetNowTalkId()));
+        if (m_bTalksEndAtOnce) EndTalk();
+      }
+      if (m_bGuideShown || m_Root->m_UINewHand.GetCurNewHandType() != type) {
+        m_Runs.push_back(std::to_string(m_Root->m_UINewHand.GetCurNewHandType()));
+      }
+    }
+  }
+  // The story dialogue's end frees the manager.
+  void EndTalk() { m_Mng.SetStoryBusy(false); }
+  // One of the root's dialogs shown (added, as its loading step adds it),
+  // or hidden and taken off again.
+  void Show(CSmUIXMLBase& dialog, bool shown) {
+    if (shown && dialog.getParent() == nullptr) m_Root->addChild(&dialog, 1);
+    dialog.CSmUIXMLBase::setVisible(shown);
+    if (!shown && dialog.getParent() != nullptr) dialog.removeFromParentAndCleanup(false);
+  }
+  // The top bar inserts a menu button (built from a layout of one), until
+  // the insertion ends.
+  void InsertMenuButton(bool inserting) {
+    CSmUIMainUp& bar = m_Root->m_UIMainUp;
+    if (!bar.IsBuild()) {
+      WriteLayout("ui_Main_up.layout",
+                  {dialog_test::Plain("main_up", 0, 0, 960, 640,
+                         {dialog_test::Plain("ui_act_down", 500, 0, 900, 80, {maintest::Button("bt_person_attr", 0, 0, 50, 60)}),
+                          dialog_test::Plain("ui_act_right", 900, 60, 960, 400)})});
+      ASSERT_TRUE(m_Root.Build(bar, 14));
+    }
+    gx::GxMenuItem* button = bar.GetMenuButton(0);
+    ASSERT_NE(button, nullptr);
+    if (inserting) {
+      button->setVisible(false);
+      bar.InsertMenuButton(0);
+      ASSERT_TRUE(bar.IsInsertMenuGif());
+    } else {
+      button->stopAllActions();
+      bar.OnInsertMenuGifEnd();
+    }
+  }
+  std::vector<std::string>& Runs() { return m_Runs; }
 
-  dialogkit::CDialogStage m_Stage;
-  CRecordingScreen m_Screen;
+  dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
   SCorrespondControlMng& m_Mng = GetCorrespondControlMng();
+  CSchedulerScene* m_pScene = nullptr;
+  std::vector<std::string> m_Runs;
+  bool m_bGuideShown = false;
+  bool m_bTalksEndAtOnce = true;
 };
 
 using Seen = std::vector<std::string>;
@@ -91,12 +151,12 @@ TEST_F(TutorialSchedulerTest, OneTaskPerKey) {
 }
 
 TEST_F(TutorialSchedulerTest, WithTheBattleScreenUpOnlyTypesZeroAndTwoRun) {
-  m_Screen.m_bBattle = true;
+  Show(m_Root->m_UIBattle, true);
   m_Mng.AddNewHandTaskByType(1);
   m_Mng.AddNewHandTaskByType(2);
   Tick(3);
   EXPECT_EQ(Runs(), (Seen{"2"}));
-  m_Screen.m_bBattle = false;
+  Show(m_Root->m_UIBattle, false);
   Tick();
   EXPECT_EQ(Runs(), (Seen{"2", "1"}));
 }
@@ -105,12 +165,14 @@ TEST_F(TutorialSchedulerTest, AStoryEntryGoesBeforeATaskAndBlocksItWhileBusy) {
   m_Mng.AddNewHandTaskByType(17);
   m_Mng.AddGutTalk(TalkOfId(7));
   m_Mng.AddGutTalk(TalkOfId(8));
+  m_bTalksEndAtOnce = false;
   Tick();
   EXPECT_EQ(Runs(), (Seen{"talk 7"}));
-  m_Mng.SetStoryBusy(true);  // as the story dialogue does when it starts
+  EXPECT_TRUE(m_Mng.IsStoryBusy()) << "as the story dialogue is when it starts";
   Tick(5);
   EXPECT_EQ(Runs(), (Seen{"talk 7"}));
-  m_Mng.SetStoryBusy(false);
+  EndTalk();
+  m_bTalksEndAtOnce = true;
   Tick(2);
   EXPECT_EQ(Runs(), (Seen{"talk 7", "talk 8", "17"}));
 }
@@ -118,27 +180,30 @@ TEST_F(TutorialSchedulerTest, AStoryEntryGoesBeforeATaskAndBlocksItWhileBusy) {
 TEST_F(TutorialSchedulerTest, EachWaitCondition) {
   const struct {
     const char* what;
-    bool CRecordingScreen::*flag;
+    std::function<void(bool)> hold;
     bool talkWaits;  // a queued story entry waits too
   } cases[] = {
-      {"notice", &CRecordingScreen::m_bNotice, true},
-      {"menu insert", &CRecordingScreen::m_bInserting, true},
-      {"story dialogue", &CRecordingScreen::m_bGutTalk, false},
-      {"background", &CRecordingScreen::m_bBg, false},
-      {"battle mission", &CRecordingScreen::m_bMission, false},
-      {"loading", &CRecordingScreen::m_bLoading, false},
-      {"elite stages", &CRecordingScreen::m_bElite, false},
+      // First: the end of the insertion continues the guide's type, none yet.
+      {"menu insert", [this](bool on) { InsertMenuButton(on); }, true},
+      {"notice", [this](bool on) { Show(m_Root->m_UIGongGaoDlg, on); }, true},
+      {"story dialogue", [this](bool on) { Show(m_Root->m_UIGutTalk, on); }, false},
+      {"background", [this](bool on) { Show(m_Root->m_UICommonBgDlg, on); }, false},
+      {"full background", [this](bool on) { Show(m_Root->m_UICommonFullBgDlg, on); }, false},
+      {"battle mission", [this](bool on) { m_pScene->m_bMission = on; }, false},
+      {"loading", [this](bool on) { Show(m_Root->m_UILoading, on); }, false},
+      {"elite stages", [this](bool on) { Show(m_Root->m_UIJingYingMissionSelDlg, on); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Runs().clear();
-    m_Screen.*c.flag = true;
+    c.hold(true);
     m_Mng.AddNewHandTaskByType(3);
     m_Mng.AddGutTalk(TalkOfId(1));
     Tick(3);
     EXPECT_EQ(Runs(), (c.talkWaits ? Seen{} : Seen{"talk 1"}));
-    m_Screen.*c.flag = false;
+    c.hold(false);
     Tick(2);
+    ASSERT_FALSE(Runs().empty());
     EXPECT_EQ(Runs().back(), "3");
   }
   Runs().clear();
@@ -154,9 +219,9 @@ TEST_F(TutorialSchedulerTest, EachWaitCondition) {
 
 TEST_F(TutorialSchedulerTest, WaitOtherTask) {
   EXPECT_FALSE(m_Mng.IsWaitOtherTask());
-  m_Screen.m_bBattle = true;
+  Show(m_Root->m_UIBattle, true);
   EXPECT_TRUE(m_Mng.IsWaitOtherTask());
-  m_Screen.m_bBattle = false;
+  Show(m_Root->m_UIBattle, false);
   m_Mng.AddGutTalk(TalkOfId(1));
   EXPECT_TRUE(m_Mng.IsWaitOtherTask());
   m_Mng.Reset();

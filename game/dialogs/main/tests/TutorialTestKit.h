@@ -1,50 +1,27 @@
 #pragma once
 
-// The tutorial's and the story dialogue's tests: a screen that records what
-// they do to it, installed in the tutorial manager, with the own player.
+// The tutorial's and the story dialogue's tests: the UI root whose dialogs
+// they reach, on the running scene, with what they do to its main screen,
+// top bar, battle award and NPC talk seen in order; and the own player.
 
 #include "game/dialogs/main/SCorrespondControlMng.h"
-#include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/GameLayerOps.h"
+#include "gx/scene/GxScene.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace maintest {
-
-class CRecordingTutorialScreen : public CTutorialScreen {
- public:
-  bool IsLoadingVisible() override { return m_bLoading; }
-  void ShowMainScreen(bool show) override { Add(show ? "main shown" : "main hidden"); }
-  void CloseAllDlgs() override { Add("dialogs closed"); }
-  void SetBarHidden(bool hide, bool check) override {
-    Add(std::string(hide ? "bar hidden" : "bar shown") + (check ? " checked" : ""));
-  }
-  void HideBattleAward() override { Add("award hidden"); }
-  void OnNpcTalkClicked() override { Add("npc talk"); }
-  int GetMapID() override { return m_nMap; }
-  CSmUIXMLBase* GetPrologue() override { return m_pPrologue; }
-  void OpenMenuAtOnce() override { Add("menu opened"); }
-  void InsertMenuButton(int index) override { Add("insert " + std::to_string(index)); }
-  void OnMainMenu() override { Add("main menu"); }
-  void FlyInFirstRowButton(int index) override { Add("fly first " + std::to_string(index)); }
-  void FlyInSecondRowButton(int index) override { Add("fly second " + std::to_string(index)); }
-  void ResumeFigureFights() override { Add("figures fight"); }
-
-  void Add(const std::string& line) { m_Log.push_back(line); }
-
-  std::vector<std::string> m_Log;
-  bool m_bLoading = false;
-  int m_nMap = 1;
-  CSmUIXMLBase* m_pPrologue = nullptr;
-};
 
 class COwnPlayerHooks : public CSmSceneHooks {
  public:
@@ -57,14 +34,27 @@ class TutorialDialogTest : public MainDialogTest {
   void SetUp() override {
     MainDialogTest::SetUp();
     GetCorrespondControlMng().Reset();
-    GetCorrespondControlMng().SetScreen(&m_Screen);
     SetSceneHooks(&m_Player);
     SetGameLayerOps(&m_Game);
+    CSmUIBase& ui = *m_Root;
+    // The battle screen and the full-screen background, under which the top
+    // bar stays hidden, are down as in the client until one opens.
+    for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&ui.m_UIBattle),
+                                 static_cast<CSmUIXMLBase*>(&ui.m_UICommonFullBgDlg)}) {
+      dialog->CSmUIXMLBase::setVisible(false);
+    }
+    dialogkit::WatchShows(ui.m_UIMain, [this](bool shown) { See(shown ? "main shown" : "main hidden"); });
+    dialogkit::WatchShows(ui.m_BattleRandAwardDlg, [this](bool shown) {
+      if (!shown) See("award hidden");
+    });
+    dialogkit::WatchShows(ui.m_UINpcDlg, [this](bool shown) {
+      if (!shown) See("npc talk closed");
+    });
+    ui.m_UIMainUp.SetCloseSteps({[this] { See("dialogs closed"); }});
   }
   void TearDown() override {
     SetGameLayerOps(nullptr);
     SetSceneHooks(nullptr);
-    GetCorrespondControlMng().SetScreen(nullptr);
     GetCorrespondControlMng().Reset();
   }
   // Collects what is sent while the action runs.
@@ -74,8 +64,17 @@ class TutorialDialogTest : public MainDialogTest {
     action();
     return recorder.WaitSent(count);
   }
+  // What a dialog of the root did, with the top bar's state at that moment.
+  void See(const std::string& what) {
+    const CSmUIBase* ui = GetUI();
+    m_Seen.push_back(what + (ui != nullptr && ui->m_UIMainUp.IsBarHidden() ? " under a hidden bar" : ""));
+  }
+  bool BarHidden() const { return m_Root->m_UIMainUp.IsBarHidden(); }
 
-  CRecordingTutorialScreen m_Screen;
+  // Kept beyond the root, whose dialogs report to it.
+  std::vector<std::string> m_Seen;
+  // Made before the fixture's hooks, which stand in for its own.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
   COwnPlayerHooks m_Player;
   dialogkit::CWaitingGame m_Game;
 };

@@ -16,7 +16,6 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
-#include "game/dialogs/main/TutorialScreen.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/heroes/CSmFashionDressDlg.h"
@@ -705,36 +704,37 @@ TEST_F(UIRootTest, TheFieldCombatHudShowsItsPadAndAnswersTheSkillSystemAndTheLoa
   EXPECT_FALSE(GetMainScreenHooks().m_HideFightHud);
 }
 
-// A screen that counts the tutorial tasks the manager runs.
-class CCountingTutorialScreen : public CTutorialScreen {
- public:
-  void RunNewHandTask(uint8_t /*type*/) override { ++m_nRuns; }
-  int m_nRuns = 0;
-};
-
 // Step 1 starts the manager's timer, which runs one waiting tutorial task a
-// tick; the rest of the loading starts no other.
+// tick (each shows the root's guide); the rest of the loading starts no
+// other.
 TEST_F(UIRootTest, StepOneStartsTheTutorialTimerOnceForTheWholeLoading) {
   gx::GxScheduler* scheduler = m_Stage.director()->getScheduler();
   SCorrespondControlMng& manager = GetCorrespondControlMng();
   scheduler->unscheduleAllForTarget(&manager);
-  CCountingTutorialScreen screen;
+  int runs = 0;
+  dialogkit::WatchShows(m_pUI->m_UINewHand, [&runs](bool shown) { runs += shown ? 1 : 0; });
   const auto runsInATick = [&] {
-    manager.SetScreen(&screen);
-    screen.m_nRuns = 0;
+    // Nothing on the screen holds the tasks back, as once the loading ends.
+    for (CSmUIXMLBase* dialog :
+         {static_cast<CSmUIXMLBase*>(&m_pUI->m_UIBattle), static_cast<CSmUIXMLBase*>(&m_pUI->m_UIGongGaoDlg),
+          static_cast<CSmUIXMLBase*>(&m_pUI->m_UIGutTalk), static_cast<CSmUIXMLBase*>(&m_pUI->m_UICommonFullBgDlg),
+          static_cast<CSmUIXMLBase*>(&m_pUI->m_UICommonBgDlg), static_cast<CSmUIXMLBase*>(&m_pUI->m_UILoading),
+          static_cast<CSmUIXMLBase*>(&m_pUI->m_UIJingYingMissionSelDlg)}) {
+      dialog->CSmUIXMLBase::setVisible(false);
+    }
+    runs = 0;
     manager.AddNewHandTaskByType(4);
     manager.AddNewHandTaskByType(5);
     scheduler->update(0.01f);
     scheduler->update(0.1f);
     manager.Reset();
-    return screen.m_nRuns;
+    return runs;
   };
   EXPECT_EQ(runsInATick(), 0) << "no timer before the loading";
   RunSteps(0, 1);
   EXPECT_EQ(runsInATick(), 1);
   RunSteps(2, 75);
   EXPECT_EQ(runsInATick(), 1);
-  manager.SetScreen(nullptr);
   scheduler->unscheduleAllForTarget(&manager);
 }
 
