@@ -81,11 +81,11 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleShop(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
-  AddSampleRoleWorld(script);
+  const auto worn = AddSampleRoleWorld(script);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script);
-  AddSampleBag(script);
+  AddSampleBag(script, worn);
   AddSampleMainScreen(script);
   AddSampleTasks(script);
   AddSampleHud(script);

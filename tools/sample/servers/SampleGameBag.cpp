@@ -14,7 +14,6 @@
 #include "tools/sample/servers/SampleGameCompose.h"
 #include "tools/sample/servers/SampleGameGems.h"
 #include "tools/sample/servers/SampleGameRole.h"
-#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSouls.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
@@ -32,15 +31,13 @@ constexpr uint8_t kEquipPanel = 5;
 constexpr uint8_t kGemInlaid = 2;
 constexpr uint8_t kJudgeDone = 1;
 
-// The bag and what the hero wears, as the server keeps them, and the scene
-// messages last put into the script.
+// The bag, what the hero wears (the role world's record) and the souls, as
+// the server keeps them.
 struct SBagWorld {
   std::vector<SGLItemInfo> m_Bag;
-  std::vector<SGLItemInfo> m_Worn;
+  std::shared_ptr<std::vector<SGLItemInfo>> m_Worn;
   SSampleSouls m_Souls;
-  Messages m_Sent;
   uint32_t m_Profession = 0;
-  long long m_llSilver = kSampleSilver;
   int32_t m_DressID = 0;
 };
 
@@ -212,14 +209,8 @@ void Put(std::vector<SGLItemInfo>& list, SGLItemInfo item, uint8_t panel, uint16
   replies.push_back(ServerItemChange(kItemChange_Add, subIndex, item));
 }
 
-// Puts the entering character's bag into the script's scene messages, in
-// place of the one put there before.
-void PutBag(nettest::SGameScript& script, SBagWorld& world) {
-  auto& messages = script.sceneMessages;
-  for (const auto& sent : world.m_Sent) {
-    auto found = std::find(messages.begin(), messages.end(), sent);
-    if (found != messages.end()) messages.erase(found);
-  }
+// The entering character's bag and souls as it enters.
+void StartBag(const nettest::SGameScript& script, SBagWorld& world) {
   const uint32_t profession = script.character.profession;
   world.m_Bag = {Broadsword(profession),
                  Ring(profession),
@@ -231,15 +222,18 @@ void PutBag(nettest::SGameScript& script, SBagWorld& world) {
   for (const SGLItemInfo& stones : SampleStarStones()) world.m_Bag.push_back(stones);
   world.m_Bag.push_back(SampleSpareWeapon(profession));
   for (const SGLItemInfo& gem : SampleGemStock()) world.m_Bag.push_back(gem);
-  world.m_llSilver = kSampleSilver;
   world.m_Profession = profession;
-  world.m_Worn = SampleWornItems(script);
-  world.m_Sent = {{NMSG_GS_C_VipTypeInitInfo, VipTable()}};
+  StartSampleSouls(world.m_Souls);
+}
+
+// What a built map brings of the bag as it stands: the VIP bag sizes, the
+// bag and the souls.
+void WriteBag(const SBagWorld& world, Messages& messages) {
+  messages.emplace_back(NMSG_GS_C_VipTypeInitInfo, VipTable());
   const Messages bag = PanelList(kBagPanel, 0, kSampleBagSize, world.m_Bag);
-  world.m_Sent.insert(world.m_Sent.end(), bag.begin(), bag.end());
-  const Messages souls = StartSampleSouls(world.m_Souls);
-  world.m_Sent.insert(world.m_Sent.end(), souls.begin(), souls.end());
-  messages.insert(messages.end(), world.m_Sent.begin(), world.m_Sent.end());
+  messages.insert(messages.end(), bag.begin(), bag.end());
+  const Messages souls = SampleSoulMessages(world.m_Souls);
+  messages.insert(messages.end(), souls.begin(), souls.end());
 }
 
 template <class T>
@@ -257,8 +251,8 @@ Messages OnMove(SBagWorld& world, const nettest::SClientMsg& msg) {
   const uint8_t role = move.m_RoleGridIndex;
   const bool equip = move.m_SrcPanel == kBagPanel && move.m_DstPanel == kEquipPanel;
   const bool unequip = move.m_SrcPanel == kEquipPanel && move.m_DstPanel == kBagPanel;
-  std::vector<SGLItemInfo>& from = equip ? world.m_Bag : world.m_Worn;
-  std::vector<SGLItemInfo>& to = equip ? world.m_Worn : world.m_Bag;
+  std::vector<SGLItemInfo>& from = equip ? world.m_Bag : *world.m_Worn;
+  std::vector<SGLItemInfo>& to = equip ? *world.m_Worn : world.m_Bag;
   SGLItemInfo item;
   if (!(equip || unequip) || !Take(from, move.m_ItemID, item)) return {};
   Messages replies = {ServerItemChange(kItemChange_Remove, role, item)};
@@ -278,12 +272,12 @@ Messages OnSwap(SBagWorld& world, const nettest::SClientMsg& msg) {
   if (swap.m_Panel1 != kBagPanel || swap.m_Panel2 != kEquipPanel || !Take(world.m_Bag, swap.m_ItemID1, fromBag)) {
     return {};
   }
-  if (!Take(world.m_Worn, swap.m_ItemID2, worn)) {
+  if (!Take(*world.m_Worn, swap.m_ItemID2, worn)) {
     world.m_Bag.push_back(fromBag);
     return {};
   }
   Messages replies = {ServerItemChange(kItemChange_Remove, 0, fromBag), ServerItemChange(kItemChange_Remove, role, worn)};
-  Put(world.m_Worn, fromBag, kEquipPanel, swap.m_Pos2, role, replies);
+  Put(*world.m_Worn, fromBag, kEquipPanel, swap.m_Pos2, role, replies);
   Put(world.m_Bag, worn, kBagPanel, swap.m_Pos1, 0, replies);
   return replies;
 }
@@ -382,13 +376,18 @@ Messages OnUse(SBagWorld& world, const nettest::SClientMsg& msg) {
 
 }  // namespace
 
-void AddSampleBag(nettest::SGameScript& script) {
+void AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLItemInfo>> worn) {
   auto world = std::make_shared<SBagWorld>();
-  PutBag(script, *world);
+  world->m_Worn = std::move(worn);
+  StartBag(script, *world);
   // The character that enters may be another than the first.
   script.onEnter = [previous = script.onEnter, world](nettest::SGameScript& entered) {
     if (previous) previous(entered);
-    PutBag(entered, *world);
+    StartBag(entered, *world);
+  };
+  script.onSceneBuilt = [previous = script.onSceneBuilt, world](nettest::SGameScript& built, Messages& messages) {
+    if (previous) previous(built, messages);
+    WriteBag(*world, messages);
   };
   const std::pair<uint16_t, Messages (*)(SBagWorld&, const nettest::SClientMsg&)> handlers[] = {
       {NMSG_C_GS_Item_MovePos, &OnMove},   {NMSG_C_GS_Item_ChangePos, &OnSwap}, {NMSG_C_GS_Item_Destroy, &OnDestroy},
@@ -402,28 +401,28 @@ void AddSampleBag(nettest::SGameScript& script) {
     };
   }
   const auto refine = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    return OnSampleRefine({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+    return OnSampleRefine({current.silver, *world->m_Worn, world->m_Bag}, current, msg);
   };
   script.replies[NMSG_C_GS_RefineEquip] = refine;
   script.replies[NMSG_C_GS_RefineAllEquip] = refine;
   script.replies[NMSG_C_GS_EquipUpStar] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    return OnSampleUpStar({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+    return OnSampleUpStar({current.silver, *world->m_Worn, world->m_Bag}, current, msg);
   };
   for (uint16_t id : {NMSG_C_GS_EquipBeSetInfo, NMSG_C_GS_GemTakeOffInfo, NMSG_C_GS_GemCarveInfo, NMSG_C_GS_GemCompose}) {
     script.replies[id] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-      return OnSampleGemRequest({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+      return OnSampleGemRequest({current.silver, *world->m_Worn, world->m_Bag}, current, msg);
     };
   }
   // The linked items of an inherit (purpose 0), else a gem composition's preview.
   script.replies[NMSG_C_GS_AskItemInfo] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    Messages answer = OnSampleAskItems({world->m_llSilver, world->m_Worn, world->m_Bag}, msg);
-    return answer.empty() ? OnSampleGemRequest({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg) : answer;
+    Messages answer = OnSampleAskItems({current.silver, *world->m_Worn, world->m_Bag}, msg);
+    return answer.empty() ? OnSampleGemRequest({current.silver, *world->m_Worn, world->m_Bag}, current, msg) : answer;
   };
-  script.replies[NMSG_C_GS_EquipCompose] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    return OnSampleCompose({world->m_llSilver, world->m_Worn, world->m_Bag}, msg);
+  script.replies[NMSG_C_GS_EquipCompose] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    return OnSampleCompose({current.silver, *world->m_Worn, world->m_Bag}, msg);
   };
   script.replies[NMSG_C_GS_EquipSmelt] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    return OnSampleSmelt({world->m_llSilver, world->m_Worn, world->m_Bag}, current, msg);
+    return OnSampleSmelt({current.silver, *world->m_Worn, world->m_Bag}, current, msg);
   };
   script.replies[NMSG_C_GS_Item_ChangeFashionDress] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     world->m_DressID = OnSampleChangeDress(msg);

@@ -1,25 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "game/net/tests/support/GameConversation.h"
+#include "game/protocol/ItemRecords.h"
 
-// The bag of the sample world, as the sample game server keeps it. Once the
-// map is built the server sends the VIP table of bag sizes (37015) and the
-// entering character's bag (35302, panel 0): a broadsword better than the
+// The bag of the sample world, as the sample game server keeps it. Every built
+// map brings the VIP table of bag sizes (37015) and the character's bag as it
+// stands (35302, panel 0); a character enters with a broadsword better than the
 // worn sword (identified, three gems, stars, strengthened), an unidentified
-// ring, two gems (one a stack), a stack of potions, an amulet of the
-// highest star grade and a stack of chests. It answers the bag's requests and
-// keeps what they change: an equip, unequip or swap (30304, 30303) and a
-// discard (30306) with
-// the item updates (35303) of both panels, a sort (30317) with the sorted bag
-// (35302), an identify (30963) with its result (36063) and the item's update,
-// and a chest used (30314) with the chest's stack one lower and its contents
-// added (35303). The strengthening frame's requests change the same worn
-// items and bag (SampleGameStrengthen.h, SampleGameCompose.h); the bag's
-// first page also holds a spare weapon, the second the star stones and the
-// gems. The fate souls (SampleGameSouls.h) come with the bag and their moves
-// and sort share its requests.
+// ring, two gems (one a stack), a stack of potions, an amulet of the highest
+// star grade and a stack of chests. It answers the bag's requests and keeps
+// what they change: an equip, unequip or swap (30304, 30303) and a discard
+// (30306) with the item updates (35303) of both panels, a sort (30317) with the
+// sorted bag (35302), an identify (30963) with its result (36063) and the
+// item's update, and a chest used (30314) with the chest's stack one lower and
+// its contents added (35303). The strengthening frame's requests change the
+// same worn items (the role world's record, SampleGameRole.h) and bag
+// (SampleGameStrengthen.h, SampleGameCompose.h) and pay with the script's
+// silver; the bag's first page also holds a spare weapon, the second the star
+// stones and the gems. The fate souls (SampleGameSouls.h) come with the bag and
+// their moves and sort share its requests.
 namespace sample {
 inline constexpr unsigned kSampleBagSize = 24;
 // The bag's items by id, at the positions of the same number minus 101.
@@ -45,4 +48,4 @@ inline constexpr unsigned kVipBagSizes[3] = {24, 32, 40};
 inline constexpr unsigned kVipOpenLevels[3] = {1, 30, 40};
 }  // namespace sample
 
-void AddSampleBag(nettest::SGameScript& script);
+void AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLItemInfo>> worn);

@@ -9,7 +9,6 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/VipRecords.h"
-#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 
@@ -24,7 +23,6 @@ struct SFortuneState {
   std::mutex m_Mutex;
   uint16_t m_FreeUsed = 0;
   S_GS_C_ZhaoCaiShenFu m_Info;
-  long long m_llSilver = kSampleSilver;
 };
 
 SPlayerVIPInfo FortuneVipRecord() {
@@ -49,8 +47,8 @@ Messages FortuneExchange(SFortuneState& fortune, nettest::SGameScript& script) {
     return {};
   }
   --fortune.m_Info.m_UsesLeft;
-  fortune.m_llSilver += fortune.m_Info.m_SilverBase;
-  answer.push_back(sample::SampleSilverUpdate(script, fortune.m_llSilver));
+  script.silver += fortune.m_Info.m_SilverBase;
+  answer.push_back(sample::SampleSilverUpdate(script, script.silver));
   answer.push_back({NMSG_GS_C_ZhaoCaiShenFu, ServerPayload(fortune.m_Info)});
   return answer;
 }
@@ -62,7 +60,12 @@ SampleGmCommand AddSampleFortune(nettest::SGameScript& script) {
   fortune->m_Info.m_UsesLeft = sample::kSampleExchangesLeft;
   fortune->m_Info.m_IngotCost = sample::kSampleExchangeCost;
   fortune->m_Info.m_SilverBase = sample::kSampleExchangeSilver;
-  script.sceneMessages.emplace_back(NMSG_GS_C_ZhaoCaiShenFu, ServerPayload(fortune->m_Info));
+  // Every built map brings the exchanges left then.
+  script.onSceneBuilt = [previous = script.onSceneBuilt, fortune](nettest::SGameScript& built, Messages& messages) {
+    if (previous) previous(built, messages);
+    std::lock_guard<std::mutex> lock(fortune->m_Mutex);
+    messages.emplace_back(NMSG_GS_C_ZhaoCaiShenFu, ServerPayload(fortune->m_Info));
+  };
   script.replies[NMSG_C_GS_VipTypeUse] = [fortune](nettest::SGameScript& game, const nettest::SClientMsg& msg) {
     SCC2GS_VipTypeUse use;
     if (!ReadFromSerializeBufferEx(use, msg.payload.data(), msg.payload.size(), "use", __FILE__, __LINE__) ||

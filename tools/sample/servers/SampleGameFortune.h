@@ -14,8 +14,8 @@ inline constexpr uint16_t kSampleExchangeCost = 10;
 inline constexpr uint32_t kSampleExchangeSilver = 1000;
 }  // namespace sample
 
-// The silver for ingots on the sample game server: once the map is built,
-// the exchange info (37012). An exchange (31907) with one left today takes a
+// The silver for ingots on the sample game server: every built map brings
+// the exchange info as it stands (37012). An exchange (31907) with one left today takes a
 // free one (the counter counted, 37016) or else the price in ingots, adds
 // the silver (35153) and sends the info again, one exchange fewer. The GM
 // command it returns sends the VIP record with its per-day counters (37013,

@@ -1,7 +1,7 @@
 #include "tools/sample/servers/SampleGameHud.h"
 
-#include <algorithm>
-#include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/protocol/FieldSyncRecords.h"
 #include "tools/sample/servers/SampleGame.h"
@@ -35,22 +35,14 @@ std::pair<uint16_t, nettest::Bytes> OwnAttributes(const nettest::SGameScript& sc
   return {NMSG_GS_C_SYNC_NewPlayerAttr, ServerPayload(own)};
 }
 
-// Puts the entering character's attributes last among the scene messages,
-// in place of the ones put there before.
-void PutOwnAttributes(nettest::SGameScript& script, std::pair<uint16_t, nettest::Bytes>& sent) {
-  std::erase(script.sceneMessages, sent);
-  sent = OwnAttributes(script);
-  script.sceneMessages.push_back(sent);
-}
-
 }  // namespace
 
 void AddSampleHud(nettest::SGameScript& script) {
-  auto sent = std::make_shared<std::pair<uint16_t, nettest::Bytes>>();
-  PutOwnAttributes(script, *sent);
-  // The character that enters may be another than the first.
-  script.onEnter = [previous = script.onEnter, sent](nettest::SGameScript& entered) {
-    if (previous) previous(entered);
-    PutOwnAttributes(entered, *sent);
+  // Every built map brings the attributes of the character that entered,
+  // after the role's, the purse's and the bag's messages.
+  script.onSceneBuilt = [previous = script.onSceneBuilt](nettest::SGameScript& built,
+                                                         std::vector<std::pair<uint16_t, nettest::Bytes>>& messages) {
+    if (previous) previous(built, messages);
+    messages.push_back(OwnAttributes(built));
   };
 }

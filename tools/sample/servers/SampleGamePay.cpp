@@ -8,7 +8,6 @@
 
 #include "game/protocol/PayOrderRecords.h"
 #include "game/protocol/VipRecords.h"
-#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 
@@ -94,7 +93,7 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid) {
     }
     *seen = std::max(*seen, visits.size());
     if (!result.m_Charges.empty()) {
-      answer.push_back(sample::SampleSilverUpdate(script, kSampleSilver));
+      answer.push_back(sample::SampleSilverUpdate(script, script.silver));
       // A credited recharge makes the player a VIP of the first level.
       SPlayerVIPInfo vip;
       vip.m_VipLevel = kSampleVipAfterRecharge;

@@ -5,7 +5,6 @@
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
-#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleItemForm.h"
 
 namespace {
@@ -14,9 +13,8 @@ using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 constexpr uint8_t kReliveGranted = 2;
 constexpr uint8_t kReliveRefused = 0;
 
-// What the revives have changed of the character's purse, experience and count.
+// What the revives have changed of the character's experience and count.
 struct SReliveBook {
-  long long m_llCoins = kSampleSilver;
   long long m_llExp = 0;
   int m_nRevives = 0;
 };
@@ -28,7 +26,7 @@ std::pair<uint16_t, nettest::Bytes> Record(const nettest::SGameScript& script, c
   for (const unsigned short field : {ePlayerField_Currency, ePlayerField_Exp, ePlayerField_ReliveCount}) {
     update.m_UpdateFlags.SetFlag(field);
   }
-  update.m_CharInfo.m_Currency.m_llMoney = book.m_llCoins;
+  update.m_CharInfo.m_Currency.m_llMoney = script.silver;
   update.m_CharInfo.m_Currency.m_llPoint = script.character.ingots;
   update.m_CharInfo.m_llExp = book.m_llExp;
   update.m_CharInfo.m_llMaxExp = sample::kSampleLevelExp;
@@ -49,7 +47,7 @@ Messages OnRelive(nettest::SGameScript& script, SReliveBook& book, const nettest
     return {{NMSG_GS_C_RELIVE_TxpReliveR, ServerPayload(answer)}};
   }
   script.character.ingots -= price;
-  book.m_llCoins += sample::kReliveCoins;
+  script.silver += sample::kReliveCoins;
   book.m_llExp += sample::kReliveExp;
   ++book.m_nRevives;
   answer.m_Result = kReliveGranted;

@@ -30,18 +30,20 @@ constexpr uint8_t kRoleEquipPanel = 5;
 constexpr uint16_t kPlayerInfo = 35153;
 constexpr uint16_t kApplyPanel = 35302;
 
-// The role world of the entering character: the hero's record, its foster
-// values as saved and the last result offered, and the scene messages last
-// put into the script.
+// The role world of the entering character as the server keeps it: the
+// hero (first) and its companions, the line-up, what the hero wears, the
+// hero's foster values as saved and the last result offered, the ZhanHun and
+// the fight power.
 using RoleReplies = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 constexpr uint8_t kRefineCompanion = 2;
 struct SRoleWorld {
-  SActBuddyInfo m_Hero;
+  std::vector<SActBuddyInfo> m_Buddies;
   SGodLineupSInfo m_Lineup;
+  std::shared_ptr<std::vector<SGLItemInfo>> m_Worn = std::make_shared<std::vector<SGLItemInfo>>();
   int m_Values[5] = {kHeroFoster[0], kHeroFoster[1], kHeroFoster[2], kHeroFoster[3], kHeroFoster[4]};
   int m_Pending[3] = {};
   long long m_ZhanHun = kSampleZhanHun;
-  std::vector<std::pair<uint16_t, nettest::Bytes>> m_Sent;
+  uint32_t m_FightPower = kSampleFightPower;
 };
 
 SActBuddyInfo Companion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life) {
@@ -77,12 +79,12 @@ SActPlayerInfo PlayerZhanHun(uint32_t gid, long long zhanHun) {
 }
 
 // The player's honour, ZhanHun and fight power with its parts.
-nettest::Bytes PlayerStanding(uint32_t gid, long long zhanHun) {
+nettest::Bytes PlayerStanding(uint32_t gid, long long zhanHun, uint32_t fightPower) {
   SActPlayerInfo update = PlayerZhanHun(gid, zhanHun);
   update.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
   update.m_UpdateFlags.SetFlag(ePlayerField_CreditBoard);
   update.m_CharInfo.m_XiuZhen = kSampleHonour;
-  update.m_CharInfo.m_CreditBoard.m_Value4 = kSampleFightPower;
+  update.m_CharInfo.m_CreditBoard.m_Value4 = fightPower;
   update.m_CharInfo.m_CreditBoard.m_Values5To8 = {0, 900, 700, 0};
   return ServerPayload(update);
 }
@@ -151,45 +153,55 @@ uint32_t SampleHeroID(const nettest::SGameScript& script) {
 
 namespace {
 
-// Puts the entering character's role world into the script's scene
-// messages, in place of the one put there before.
-void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
-  auto& messages = script.sceneMessages;
-  for (const auto& sent : world.m_Sent) {
-    auto found = std::find(messages.begin(), messages.end(), sent);
-    if (found != messages.end()) messages.erase(found);
-  }
+// The entering character's role world as it enters: its hero, the four
+// companions, the line-up and what the hero wears.
+void StartRoleWorld(const nettest::SGameScript& script, SRoleWorld& world) {
   const uint32_t heroID = SampleHeroID(script);
-  world.m_Hero = Companion(heroID, "", script.character.level, kHeroLife);
-  world.m_Hero.m_strTexts[1] = script.character.name;
-  SetFoster(world.m_Hero, world.m_Values);
-
-  S_GS_C_Buddy all;
-  all.m_Operation = eBuddyOp_All;
-  all.m_Buddies = {world.m_Hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200),
-                   Companion(kThirdCompanion, "白羽", 8, 800), Companion(kFourthCompanion, "赤霞", 7, 700)};
-  for (size_t i = 1; i < all.m_Buddies.size(); ++i) all.m_Buddies[i].m_Byte1 = static_cast<uint8_t>(1 + i);
+  SActBuddyInfo hero = Companion(heroID, "", script.character.level, kHeroLife);
+  hero.m_strTexts[1] = script.character.name;
+  world.m_Buddies = {hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200),
+                     Companion(kThirdCompanion, "白羽", 8, 800), Companion(kFourthCompanion, "赤霞", 7, 700)};
+  for (size_t i = 1; i < world.m_Buddies.size(); ++i) world.m_Buddies[i].m_Byte1 = static_cast<uint8_t>(1 + i);
   SGodLineupSInfo& lineup = world.m_Lineup;
   lineup = SGodLineupSInfo();
   lineup.m_Count = kSampleOpenPlaces;
   lineup.m_IDs[0] = heroID;
   lineup.m_IDs[1] = kFirstCompanion;
   lineup.m_IDs[2] = kSecondCompanion;
+  *world.m_Worn = SampleWornItems(script);
+}
+
+// The grid index of the hero's place in the line-up.
+uint8_t HeroGrid(const SRoleWorld& world) {
+  for (int p = 0; p < world.m_Lineup.m_Count && p < SGodLineupSInfo::kSlotCount; ++p) {
+    if (world.m_Lineup.m_IDs[p] == world.m_Buddies.front().m_ExcelID) return world.m_Lineup.m_Pos[p];
+  }
+  return world.m_Lineup.m_Pos[0];
+}
+
+// What a built map brings of the role world as it stands: the standing, the
+// hero with its foster values and the companions, the line-up, what the hero
+// wears and the foster costs.
+void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world, RoleReplies& messages) {
+  S_GS_C_Buddy all;
+  all.m_Operation = eBuddyOp_All;
+  all.m_Buddies = world.m_Buddies;
+  SetFoster(all.m_Buddies.front(), world.m_Values);
   SServerPanel worn;
   worn.m_PanelInfo.m_Panel = kRoleEquipPanel;
   worn.m_PanelInfo.m_BaseSize = 8;
-  worn.m_PanelInfo.m_SubIndex = lineup.m_Pos[0];
-  worn.m_Items = SampleWornItems(script);
+  worn.m_PanelInfo.m_SubIndex = HeroGrid(world);
+  worn.m_Items = *world.m_Worn;
   S_GS_C_RequestFosterConsume costs;
   costs.m_Costs[0] = 10;
   costs.m_Costs[1] = 20;
   costs.m_Costs[2] = 30;
-  world.m_Sent = {{kPlayerInfo, PlayerStanding(script.character.globalID, world.m_ZhanHun)},
-                  {NMSG_GS_C_Buddy1, ServerPayload(all)},
-                  {NMSG_GS_C_GodLineup, ServerPayload(lineup)},
-                  {kApplyPanel, ServerPayload(worn)},
-                  {NMSG_GS_C_RequestFosterConsume, ServerPayload(costs)}};
-  messages.insert(messages.end(), world.m_Sent.begin(), world.m_Sent.end());
+  messages.insert(messages.end(),
+                  {{kPlayerInfo, PlayerStanding(script.character.globalID, world.m_ZhanHun, world.m_FightPower)},
+                   {NMSG_GS_C_Buddy1, ServerPayload(all)},
+                   {NMSG_GS_C_GodLineup, ServerPayload(world.m_Lineup)},
+                   {kApplyPanel, ServerPayload(worn)},
+                   {NMSG_GS_C_RequestFosterConsume, ServerPayload(costs)}});
 }
 
 // The hero's foster record as it now stands (a companion update of kind 1
@@ -197,7 +209,7 @@ void PutRoleWorld(nettest::SGameScript& script, SRoleWorld& world) {
 S_GS_C_Buddy HeroFoster(const SRoleWorld& world) {
   S_GS_C_Buddy update;
   update.m_Operation = eBuddyOp_Add;
-  update.m_Buddy = world.m_Hero;
+  update.m_Buddy = world.m_Buddies.front();
   update.m_Buddy.m_UpdateType = eBuddyInfo_Attr;
   SetFoster(update.m_Buddy, world.m_Values);
   return update;
@@ -208,7 +220,7 @@ S_GS_C_Buddy HeroFoster(const SRoleWorld& world) {
 // many as the ZhanHun pays. Nothing for another role or no foster paid.
 RoleReplies FosterHero(nettest::SGameScript& script, SRoleWorld& world, uint32_t buddyID, long long times) {
   const long long cost = kFosterParams[2];
-  if (buddyID != world.m_Hero.m_ExcelID) return {};
+  if (buddyID != world.m_Buddies.front().m_ExcelID) return {};
   times = std::min(times, world.m_ZhanHun / cost);
   if (times < 1) return {};
   for (int i = 0; i < 5; ++i) {
@@ -234,13 +246,17 @@ SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script) {
   return hero;
 }
 
-void AddSampleRoleWorld(nettest::SGameScript& script) {
+std::shared_ptr<std::vector<SGLItemInfo>> AddSampleRoleWorld(nettest::SGameScript& script) {
   auto world = std::make_shared<SRoleWorld>();
-  PutRoleWorld(script, *world);
+  StartRoleWorld(script, *world);
   // The character that enters may be another than the first.
   script.onEnter = [previous = script.onEnter, world](nettest::SGameScript& entered) {
     if (previous) previous(entered);
-    PutRoleWorld(entered, *world);
+    StartRoleWorld(entered, *world);
+  };
+  script.onSceneBuilt = [previous = script.onSceneBuilt, world](nettest::SGameScript& built, RoleReplies& messages) {
+    if (previous) previous(built, messages);
+    WriteRoleWorld(built, *world, messages);
   };
   script.fosterParams = kFosterParams;
   // Table id 0 is the role window's fashion refining, which offers a result
@@ -252,7 +268,7 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
     S_GS_C_RoleFosterAttr result;
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), result.m_Attributes);
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), world->m_Pending);
-    result.m_BuddyTableID = world->m_Hero.m_ExcelID;
+    result.m_BuddyTableID = world->m_Buddies.front().m_ExcelID;
     return RoleReplies{{NMSG_GS_C_RoleFosterAttr, ServerPayload(result)}};
   };
   script.replies[NMSG_C_GS_RoleFosterOneGo] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
@@ -276,7 +292,10 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
     const bool read =
         ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "sample refine", __FILE__, __LINE__);
     // The hero is never refined; a companion leaves the list (and its place).
-    if (!read || request.m_Operation != kRefineCompanion || request.m_BuddyID == world->m_Hero.m_ExcelID) return answer;
+    if (!read || request.m_Operation != kRefineCompanion || request.m_BuddyID == world->m_Buddies.front().m_ExcelID) {
+      return answer;
+    }
+    std::erase_if(world->m_Buddies, [&request](const SActBuddyInfo& buddy) { return buddy.m_ExcelID == request.m_BuddyID; });
     S_GS_C_Buddy removed;
     removed.m_Operation = eBuddyOp_Remove;
     removed.m_Buddy.m_ExcelID = request.m_BuddyID;
@@ -294,4 +313,5 @@ void AddSampleRoleWorld(nettest::SGameScript& script) {
     }
     return RoleReplies{{NMSG_GS_C_Buddy1, ServerPayload(HeroFoster(*world))}};
   };
+  return world->m_Worn;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/net/tests/support/GameConversation.h"
@@ -9,16 +10,17 @@
 #include "game/protocol/ItemRecords.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 
-// The role window's part of the sample world, as the sample game server
-// keeps it. Once the map is built the server sends the entering character's
-// honour and fight power, its hero and four companions, a line-up of the
-// hero and two of them in four open places, what the hero wears and the
-// foster costs; it answers a fashion refining (31882 for table id 0) with a
-// result for the hero, a save (31883) with the hero's new foster values, the
-// foster dialog's foster of the hero once (31882) or as often as its ZhanHun
-// pays (31884) with the hero's raised foster values and the ZhanHun left, a
-// line-up change (30210) with the changed line-up and a companion's refining
-// (30204) with its removal and the line-up.
+// The role window's part of the sample world, as the sample game server keeps
+// it. A character enters with its hero and four companions, a line-up of the
+// hero and two of them in four open places and what the hero wears; every built
+// map brings its honour, ZhanHun and fight power, its hero and companions, the
+// line-up and what the hero wears as they stand then, and the foster costs. The
+// server answers a fashion refining (31882 for table id 0) with a result for
+// the hero, a save (31883) with the hero's new foster values, the foster
+// dialog's foster of the hero once (31882) or as often as its ZhanHun pays
+// (31884) with the hero's raised foster values and the ZhanHun left, a line-up
+// change (30210) with the changed line-up and a companion's refining (30204)
+// with its removal and the line-up.
 namespace sample {
 inline constexpr uint32_t kFirstCompanion = kSampleCompanionIDs[0];
 inline constexpr uint32_t kSecondCompanion = kSampleCompanionIDs[1];
@@ -55,6 +57,8 @@ uint32_t SampleHeroID(const nettest::SGameScript& script);
 // What the hero wears, in its slots (panel 5): a sword, a helmet and a coat
 // for the entering character's profession.
 std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script);
-void AddSampleRoleWorld(nettest::SGameScript& script);
+// Gives what the hero wears as the server keeps it, which the bag's and the
+// strengthening frame's requests change.
+std::shared_ptr<std::vector<SGLItemInfo>> AddSampleRoleWorld(nettest::SGameScript& script);
 // The hero's level record (kind 6) one level above the entering character's.
 SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script);

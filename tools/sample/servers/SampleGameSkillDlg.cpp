@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SkillDataRecords.h"
 #include "game/protocol/SkillRequestRecords.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleTables.h"
 
@@ -20,29 +20,11 @@ using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 constexpr uint32_t kEmpty = 0xFFFFFFFF;
 constexpr uint8_t kRefused = 1;
 
-// The own character's skills as the server keeps them, and the purse
-// message put among the scene messages for the character that entered.
+// The own character's skills as the server keeps them.
 struct SSkillWorld {
   std::map<uint32_t, uint16_t> m_Levels;
   std::array<uint32_t, kPutonSkillSlots> m_Slots{kEmpty, kEmpty, kEmpty, kEmpty};
-  std::pair<uint16_t, nettest::Bytes> m_Purse;
 };
-
-// The entering character's silver beside its ingots, in place of the purse
-// put there before.
-void PutPurse(nettest::SGameScript& script, SSkillWorld& world) {
-  auto& messages = script.sceneMessages;
-  const auto found = std::find(messages.begin(), messages.end(), world.m_Purse);
-  if (found != messages.end()) messages.erase(found);
-  SActPlayerInfo update;
-  update.m_UpdateType = ePlayerInfo_Fields;
-  update.m_CharInfo.m_GlobalID = script.character.globalID;
-  update.m_UpdateFlags.SetFlag(ePlayerField_Currency);
-  update.m_CharInfo.m_Currency.m_llMoney = kSampleSilver;
-  update.m_CharInfo.m_Currency.m_llPoint = script.character.ingots;
-  world.m_Purse = {NMSG_GS_C_PlayerInfo, ServerPayload(update)};
-  messages.push_back(world.m_Purse);
-}
 
 template <class Record>
 bool ReadSkillRequest(Record& record, const nettest::SClientMsg& msg) {
@@ -109,10 +91,16 @@ void AddSampleSkillLearning(nettest::SGameScript& script) {
   auto world = std::make_shared<SSkillWorld>();
   for (int id : sample::kSkills) world->m_Levels[static_cast<uint32_t>(id)] = 1;
   world->m_Slots[0] = static_cast<uint32_t>(sample::kSkills[0]);
-  PutPurse(script, *world);
-  script.onEnter = [previous = script.onEnter, world](nettest::SGameScript& entered) {
+  // Each character enters with the sample's silver; every built map brings
+  // the silver and the ingots it holds then.
+  script.silver = kSampleSilver;
+  script.onEnter = [previous = script.onEnter](nettest::SGameScript& entered) {
     if (previous) previous(entered);
-    PutPurse(entered, *world);
+    entered.silver = kSampleSilver;
+  };
+  script.onSceneBuilt = [previous = script.onSceneBuilt](nettest::SGameScript& built, Messages& messages) {
+    if (previous) previous(built, messages);
+    messages.push_back(sample::SampleSilverUpdate(built, built.silver));
   };
   const std::pair<uint16_t, Messages (*)(SSkillWorld&, const nettest::SClientMsg&)> handlers[] = {
       {NMSG_C_GS_SKILL_LearnSkill, &OnLearn},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -40,9 +42,9 @@ SGLItemInfo SampleSoul(unsigned long long id, const std::string& nameUtf8, uint3
 
 namespace {
 
-nettest::Bytes SoulData() {
+nettest::Bytes SoulData(int summonMask) {
   SSimpleComMsg data;
-  data.AddInt(kSampleSummonMask);
+  data.AddInt(summonMask);
   for (int cost : kSummonCosts) data.AddInt(cost);
   data.AddInt(kSampleOpenSoulSlots);
   data.AddInt(kSampleLightIngots);
@@ -113,15 +115,31 @@ void PutSoul(SSampleSouls& souls, SGLItemInfo soul, const SPlace& place, uint16_
 
 bool IsSoulPanel(uint8_t panel) { return panel == kSoulWornPanel || panel == kSoulBagPanel; }
 
-SampleMessages StartSampleSouls(SSampleSouls& souls) {
+void StartSampleSouls(SSampleSouls& souls) {
   souls.m_Bag = {SampleSoul(kTigerSoulID, "猛虎魂", 1, 4, 1, 0), SampleSoul(kTortoiseSoulID, "灵龟魂", 2, 3, 2, 1),
                  SampleSoul(kSoulCrystalID, "魂魄结晶", 2, kSampleCrystalQuality, 0, 2)};
   SGLItemInfo wolf = SampleSoul(kWolfSoulID, "苍狼魂", 1, 3, 1, 0);
   wolf.m_Panel = kSoulWornPanel;
   souls.m_Worn = {{kHeroGrid, wolf}};
-  return {{NMSG_GS_C_MINGGE_SoulData, SoulData()},
-          ServerPanelList(kSoulBagPanel, 0, kSampleSoulBagSize, souls.m_Bag),
-          ServerPanelList(kSoulWornPanel, kHeroGrid, kSampleSoulSlots, {wolf})};
+}
+
+SampleMessages SampleSoulMessages(const SSampleSouls& souls) {
+  SampleMessages messages = {{NMSG_GS_C_MINGGE_SoulData, SoulData(souls.m_SummonMask)},
+                             ServerPanelList(kSoulBagPanel, 0, kSampleSoulBagSize, souls.m_Bag)};
+  // The hero's list even when it wears none, then each other role's that wears some.
+  std::vector<uint8_t> grids = {kHeroGrid};
+  for (const auto& worn : souls.m_Worn) {
+    if (std::find(grids.begin(), grids.end(), worn.first) == grids.end()) grids.push_back(worn.first);
+  }
+  std::sort(grids.begin() + 1, grids.end());
+  for (uint8_t grid : grids) {
+    std::vector<SGLItemInfo> worn;
+    for (const auto& [wornGrid, soul] : souls.m_Worn) {
+      if (wornGrid == grid) worn.push_back(soul);
+    }
+    messages.push_back(ServerPanelList(kSoulWornPanel, grid, kSampleSoulSlots, std::move(worn)));
+  }
+  return messages;
 }
 
 SampleMessages OnSampleSoulMove(SSampleSouls& souls, const SItemMovePosInfo& move) {

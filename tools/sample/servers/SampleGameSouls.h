@@ -10,10 +10,11 @@
 #include "game/protocol/ItemRequestRecords.h"
 
 // The fate souls of the sample world, as the sample game server keeps them.
-// Once the map is built it sends the soul data (37041) with two open soul
-// slots, the soul bag (35302, panel 23): an attack soul, a defence soul and a
-// soul crystal, and the hero's worn souls (panel 22, place 0): an attack soul in
-// the first slot. It answers a soul moved into an empty cell or slot (30304)
+// A character enters with two open soul slots, in the soul bag an attack
+// soul, a defence soul and a soul crystal, and on the hero (place 0) an
+// attack soul in the first slot; every built map brings the soul data
+// (37041), the soul bag (35302, panel 23) and the worn souls (panel 22) as
+// they stand. It answers a soul moved into an empty cell or slot (30304)
 // or two souls swapped (30303) with the item updates (35303), and the soul
 // bag's sort (30317, panel 23) with the sorted bag (35302); a move to a locked
 // slot, a crystal into a slot or a second soul of one attribute on a role
@@ -55,8 +56,11 @@ bool IsSoulPanel(uint8_t panel);
 // present row of its icon gives its looping picture.
 SGLItemInfo SampleSoul(unsigned long long id, const std::string& nameUtf8, uint32_t icon, uint8_t quality, int attr,
                        uint16_t pos);
-// Fills the souls afresh and gives the messages the built map brings.
-SampleMessages StartSampleSouls(SSampleSouls& souls);
+// Fills the bag and the worn souls afresh, as a character enters with them.
+void StartSampleSouls(SSampleSouls& souls);
+// What a built map brings of the souls as they stand: the soul data, the
+// soul bag and the worn souls of the hero and of each role that wears some.
+SampleMessages SampleSoulMessages(const SSampleSouls& souls);
 // 30304 and 30303 between soul panels, 30317 of the soul bag.
 SampleMessages OnSampleSoulMove(SSampleSouls& souls, const SItemMovePosInfo& move);
 SampleMessages OnSampleSoulSwap(SSampleSouls& souls, const SItemChangePosInfo& swap);

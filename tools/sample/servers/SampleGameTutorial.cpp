@@ -26,10 +26,6 @@ SExcelGutTalkTable Line(uint32_t id, uint8_t kind, uint8_t side, const char* hea
   return line;
 }
 
-bool IsStoryMessage(const std::pair<uint16_t, nettest::Bytes>& message) {
-  return message.first == NMSG_GS_C_GutTalk || message.first == NMSG_GS_C_NewHandHelp;
-}
-
 }  // namespace
 
 nettest::Bytes TutorialType(uint8_t type) {
@@ -55,13 +51,11 @@ void AddSampleTutorial(nettest::SGameScript& script) {
     }
     return answer;
   };
-  // Decided as each character enters, after the entry that picks it.
-  script.onEnter = [previous = std::move(script.onEnter), messages](nettest::SGameScript& current) {
-    if (previous) previous(current);
-    std::erase_if(current.sceneMessages, IsStoryMessage);
-    if (current.character.level == 0) {
-      current.sceneMessages.insert(current.sceneMessages.end(), messages.begin(), messages.end());
-    }
+  // Last on every built map of a new character (level 0), whichever entered.
+  script.onSceneBuilt = [previous = std::move(script.onSceneBuilt), messages](
+                            nettest::SGameScript& built, std::vector<std::pair<uint16_t, nettest::Bytes>>& sent) {
+    if (previous) previous(built, sent);
+    if (built.character.level == 0) sent.insert(sent.end(), messages.begin(), messages.end());
   };
 }
 

@@ -1,20 +1,33 @@
 // The sample game server's bag: what it sends once the map is built, read
 // with the client's own readers, and how its answers to the bag's requests
-// change what it keeps.
+// change what it keeps; and what a later built map brings of what play has
+// changed (the bag, the worn items, the purse, the role, the souls, the
+// silver exchange).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/data/TextConvert.h"
+#include "game/protocol/BuddyRecords.h"
+#include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/FosterRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/LineupRecords.h"
 #include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/VigorRecords.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameCompose.h"
+#include "tools/sample/servers/SampleGameFortune.h"
 #include "tools/sample/servers/SampleGameGems.h"
+#include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
+#include "tools/sample/servers/SampleGameSouls.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleReplies.h"
@@ -28,9 +41,9 @@ using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 struct SBagServer {
   SBagServer() : login(SampleLoginScript(SSamplePorts().m_nGame)), script(SampleGameScript(login)) {}
   Messages Answer(const nettest::SClientMsg& msg) { return script.replies.at(msg.id)(script, msg); }
-  // The bag list among the scene messages (the worn panel is the other 35302).
-  SGS2CC_ApplyPanelItemReturn Bag() const {
-    for (const auto& [id, payload] : script.sceneMessages) {
+  // The bag list among the built map's messages (the worn panel is the other 35302).
+  SGS2CC_ApplyPanelItemReturn Bag() {
+    for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
       if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
       auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
       if (list.m_PanelInfo.m_Panel == 0) return list;
@@ -62,7 +75,7 @@ SCC2GS_Item_ChangePos Swap(unsigned long long fromBag, unsigned long long worn) 
 TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm) {
   SBagServer server;
   SGS2CC_VipTypeInitInfo vip;
-  for (const auto& [id, payload] : server.script.sceneMessages) {
+  for (const auto& [id, payload] : nettest::BuiltMapMessages(server.script)) {
     if (id == NMSG_GS_C_VipTypeInitInfo) vip = ReadPayload<SGS2CC_VipTypeInitInfo>(payload);
   }
   ASSERT_EQ(vip.m_Levels.size(), 3u);
@@ -299,4 +312,205 @@ TEST(SampleGameBag, GemsGoIntoTheSwordsHolesComposeAndCarve) {
   const auto carveReply = ReadPayload<SGS2CC_GemCarveInfoRt>(carved[2].second);
   EXPECT_EQ(carveReply.m_Result, 1);
   EXPECT_EQ(carveReply.m_CarveElement, kSampleCarveElement);
+}
+
+namespace {
+
+// The list of that panel among a built map's messages.
+SGS2CC_ApplyPanelItemReturn BuiltPanel(const Messages& built, uint8_t panel) {
+  SGS2CC_ApplyPanelItemReturn found;
+  for (const auto& [id, payload] : built) {
+    if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
+    auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
+    if (list.m_PanelInfo.m_Panel == panel) found = list;
+  }
+  return found;
+}
+
+// The ids of a panel's items in the order of their positions.
+std::vector<long long> BuiltItemIDs(const Messages& built, uint8_t panel) {
+  std::vector<SGLItemInfo> items = BuiltPanel(built, panel).m_Items;
+  std::sort(items.begin(), items.end(), [](const SGLItemInfo& a, const SGLItemInfo& b) { return a.m_Pos < b.m_Pos; });
+  std::vector<long long> ids;
+  for (const SGLItemInfo& item : items) ids.push_back(static_cast<long long>(item.m_ItemID));
+  return ids;
+}
+
+// The last record of that id a built map brings.
+template <class T>
+T BuiltRecord(const Messages& built, uint16_t messageId) {
+  T record;
+  for (const auto& [id, payload] : built) {
+    if (id == messageId) record = ReadPayload<T>(payload);
+  }
+  return record;
+}
+
+// The last player record of a built map that carries the field.
+SActPlayerInfo BuiltPlayerField(const Messages& built, unsigned short field) {
+  SActPlayerInfo found;
+  for (const auto& [id, payload] : built) {
+    if (id != NMSG_GS_C_PlayerInfo) continue;
+    const auto record = ReadPayload<SActPlayerInfo>(payload);
+    if (record.m_UpdateFlags.IsHaveFlag(field)) found = record;
+  }
+  return found;
+}
+
+template <class T>
+std::vector<nettest::SClientMsg> PlayOne(uint16_t id, T record) {
+  return {ClientRequest(id, record)};
+}
+
+SSimpleComMsg BuiltMapSoulRequest(int level) {
+  SSimpleComMsg request;
+  request.AddInt(level);
+  return request;
+}
+
+}  // namespace
+
+// Each case plays requests that change what the server keeps; the built map
+// brings the state the player entered with before them and what they left
+// after (as after a fight or a mission, whose end builds the map again).
+TEST(SampleGameBag, ABuiltMapBringsTheBagTheWornItemsAndThePurseAsPlayLeftThem) {
+  const uint32_t hero = SampleHeroID(SBagServer().script);
+  const long long none = 0xFFFFFFFF;
+  using Play = std::vector<nettest::SClientMsg> (*)(const nettest::SGameScript&);
+  using Read = std::vector<long long> (*)(const Messages&);
+  const Play equip = [](const nettest::SGameScript&) { return PlayOne(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)); };
+  const Read purse = [](const Messages& built) {
+    const SActPlayerInfo record = BuiltPlayerField(built, ePlayerField_Currency);
+    return std::vector<long long>{record.GetMoney(), record.GetPoint()};
+  };
+  const struct {
+    std::string what;
+    Play play;
+    Read read;
+    std::vector<long long> atLogin;
+    std::vector<long long> afterPlay;
+  } cases[] = {
+      // The sword takes the broadsword's cell 0.
+      {"the bag after an equip", equip,
+       [](const Messages& built) {
+         const std::vector<long long> ids = BuiltItemIDs(built, 0);
+         return std::vector<long long>{ids.empty() ? -1 : ids.front(), static_cast<long long>(ids.size())};
+       },
+       {kBroadswordID, 16}, {kWornSwordID, 16}},
+      {"the worn items after an equip", equip, [](const Messages& built) { return BuiltItemIDs(built, 5); },
+       {1, 2, 3}, {101, 2, 3}},
+      {"the bag after a chest is opened",
+       [](const nettest::SGameScript&) {
+         SCC2GS_Item_UseItem use;
+         use.m_ItemID = kChestID;
+         return PlayOne(NMSG_C_GS_Item_UseItem, use);
+       },
+       [](const Messages& built) {
+         const std::vector<long long> ids = BuiltItemIDs(built, 0);
+         return std::vector<long long>{static_cast<long long>(ids.size()),
+                                       std::count(ids.begin(), ids.end(), static_cast<long long>(kDragonBladeID))};
+       },
+       {16, 0}, {19, 1}},
+      {"the purse after a strengthen",
+       [](const nettest::SGameScript&) {
+         S_C_GS_RefineEquip refine;
+         refine.m_ItemID = kWornSwordID;
+         refine.m_Panel = 5;
+         return PlayOne(NMSG_C_GS_RefineEquip, refine);
+       },
+       purse, {kSampleSilver, kSampleIngots}, {kSampleSilver - kSwordRefineCost, kSampleIngots}},
+      {"the purse after a paid revive",
+       [](const nettest::SGameScript&) {
+         SCC2GS_TxpReLive revive;
+         revive.m_Mode = 1;
+         return PlayOne(NMSG_C_GS_RELIVE_TxpReLive, revive);
+       },
+       purse, {kSampleSilver, kSampleIngots}, {kSampleSilver + kReliveCoins, kSampleIngots - kReliveFactor}},
+      {"the purse and the exchanges left after a silver exchange",
+       [](const nettest::SGameScript&) {
+         SCC2GS_VipTypeUse use;
+         use.m_Type = 0;
+         return PlayOne(NMSG_C_GS_VipTypeUse, use);
+       },
+       [](const Messages& built) {
+         const SActPlayerInfo record = BuiltPlayerField(built, ePlayerField_Currency);
+         return std::vector<long long>{record.GetMoney(), BuiltRecord<S_GS_C_ZhaoCaiShenFu>(built, NMSG_GS_C_ZhaoCaiShenFu).m_UsesLeft};
+       },
+       {kSampleSilver, kSampleExchangesLeft}, {kSampleSilver + kSampleExchangeSilver, kSampleExchangesLeft - 1}},
+      // Seven fosters of 50 ZhanHun, each raising the first value by 3.
+      {"the fight power, ZhanHun and foster after the fosters",
+       [](const nettest::SGameScript& script) {
+         SCC2GS_RoleFosterAttr foster;
+         foster.m_BuddyTableID = SampleHeroID(script);
+         return PlayOne(NMSG_C_GS_RoleFosterOneGo, foster);
+       },
+       [](const Messages& built) {
+         const SActPlayerInfo standing = BuiltPlayerField(built, ePlayerField_CreditBoard);
+         const auto buddies = BuiltRecord<S_GS_C_Buddy>(built, NMSG_GS_C_Buddy1);
+         return std::vector<long long>{standing.m_CharInfo.m_CreditBoard.m_Value4, standing.GetZhanHun(),
+                                       buddies.m_Buddies.empty() ? -1 : buddies.m_Buddies[0].m_Foster.m_First[0]};
+       },
+       {kSampleFightPower, kSampleZhanHun, kHeroFoster[0]}, {kSampleFightPower, kSampleZhanHun - 7 * 50, kHeroFoster[0] + 7 * 3}},
+      {"the line-up after a change",
+       [](const nettest::SGameScript&) {
+         S_C_GS_GodLineupChange change;
+         change.m_BuddyID = kThirdCompanion;
+         change.m_FromPos = SGodLineupSInfo::kNone;
+         change.m_ToPos = 3;
+         return PlayOne(NMSG_C_GS_GodLineupChange, change);
+       },
+       [](const Messages& built) {
+         const auto lineup = BuiltRecord<SGodLineupSInfo>(built, NMSG_GS_C_GodLineup);
+         return std::vector<long long>(lineup.m_IDs, lineup.m_IDs + 4);
+       },
+       {hero, kFirstCompanion, kSecondCompanion, none}, {hero, kFirstCompanion, kSecondCompanion, kThirdCompanion}},
+      {"the companions after a refining",
+       [](const nettest::SGameScript&) {
+         S_C_GS_Buddy refine;
+         refine.m_Operation = 2;
+         refine.m_BuddyID = kFirstCompanion;
+         return PlayOne(NMSG_C_GS_Buddy, refine);
+       },
+       [](const Messages& built) {
+         std::vector<long long> ids;
+         for (const SActBuddyInfo& buddy : BuiltRecord<S_GS_C_Buddy>(built, NMSG_GS_C_Buddy1).m_Buddies) ids.push_back(buddy.m_ExcelID);
+         return ids;
+       },
+       {hero, kFirstCompanion, kSecondCompanion, kThirdCompanion, kFourthCompanion},
+       {hero, kSecondCompanion, kThirdCompanion, kFourthCompanion}},
+      {"the souls after a summon and level 4 lit",
+       [](const nettest::SGameScript&) {
+         return std::vector<nettest::SClientMsg>{ClientRequest(NMSG_C_GS_MINGGE_Summon, BuiltMapSoulRequest(1)),
+                                                 ClientRequest(NMSG_C_GS_MINGGE_LightLevel4, SSimpleComMsg())};
+       },
+       [](const Messages& built) {
+         std::vector<long long> souls = BuiltItemIDs(built, kSoulBagPanel);
+         int mask = 0;
+         BuiltRecord<SSimpleComMsg>(built, NMSG_GS_C_MINGGE_SoulData).GetInt(1, mask);
+         souls.push_back(mask);
+         return souls;
+       },
+       {kTigerSoulID, kTortoiseSoulID, kSoulCrystalID, kSampleSummonMask},
+       {kTigerSoulID, kTortoiseSoulID, kSoulCrystalID, kFirstSummonedSoulID, kSampleSummonMask | 1 << 4}},
+      {"the worn souls after one is taken off",
+       [](const nettest::SGameScript&) {
+         SCC2GS_Item_MovePos off;
+         off.m_Info = {kWolfSoulID, kSoulWornPanel, 0, kSoulBagPanel, 5, 0};
+         return PlayOne(NMSG_C_GS_Item_MovePos, off);
+       },
+       [](const Messages& built) {
+         std::vector<long long> ids = BuiltItemIDs(built, kSoulBagPanel);
+         ids.push_back(static_cast<long long>(BuiltPanel(built, kSoulWornPanel).m_Items.size()));
+         return ids;
+       },
+       {kTigerSoulID, kTortoiseSoulID, kSoulCrystalID, 1}, {kTigerSoulID, kTortoiseSoulID, kSoulCrystalID, kWolfSoulID, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SBagServer server;
+    EXPECT_EQ(c.read(nettest::BuiltMapMessages(server.script)), c.atLogin);
+    for (const nettest::SClientMsg& request : c.play(server.script)) EXPECT_FALSE(server.Answer(request).empty());
+    EXPECT_EQ(c.read(nettest::BuiltMapMessages(server.script)), c.afterPlay);
+    EXPECT_EQ(c.read(nettest::BuiltMapMessages(server.script)), c.afterPlay) << "a second built map brings the same";
+  }
 }

@@ -69,9 +69,9 @@ TEST_F(SampleChat, TheSecondCharacterSpeaksOnTheMap) {
   S_C_GS_ClientSceneLoadOK loaded;
   // Every message of the first built map, so that none is left to be taken
   // for the clip's reply.
-  const nettest::SGameScript script = server.Script();
+  nettest::SGameScript script = server.Script();
   NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded,
-                             script.sceneMessages.size() + script.firstSceneMessages.size());
+                             nettest::BuiltMapMessages(script).size() + script.firstSceneMessages.size());
   std::vector<SCS2CC_ChanelChat> lines;
   for (const auto& packet : got) {
     if (packet->GetMPack()->GetMsgID() == NMSG_CS_C_CHAT_ChanelChat) lines.push_back(ReadReply<SCS2CC_ChanelChat>(*packet));

@@ -31,12 +31,12 @@ T ReadRoleReply(const nettest::Bytes& payload) {
   return record;
 }
 
-// The payload of the first scene message of the id.
-const nettest::Bytes* SceneMessage(const nettest::SGameScript& script, uint16_t id) {
-  for (const auto& [messageId, payload] : script.sceneMessages) {
-    if (messageId == id) return &payload;
+// The payload of the first message of the id a built map brings; empty when none.
+nettest::Bytes SceneMessage(nettest::SGameScript& script, uint16_t id) {
+  for (const auto& [messageId, payload] : nettest::BuiltMapMessages(script)) {
+    if (messageId == id) return payload;
   }
-  return nullptr;
+  return {};
 }
 
 // A companion update of the hero's attributes and foster values (kind 1).
@@ -55,13 +55,13 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroFourCompanionsTheLineupAndWhatTheHe
   const uint32_t hero = SampleHeroID(script);
   EXPECT_EQ(hero, 1000u + (script.character.profession >= 2 && script.character.profession <= 4
                                ? script.character.profession - 1u : 0u));
-  ASSERT_NE(SceneMessage(script, 35153), nullptr);
-  const auto standing = ReadRoleReply<SActPlayerInfo>(*SceneMessage(script, 35153));
+  ASSERT_FALSE(SceneMessage(script, 35153).empty());
+  const auto standing = ReadRoleReply<SActPlayerInfo>(SceneMessage(script, 35153));
   EXPECT_EQ(standing.m_CharInfo.m_XiuZhen, sample::kSampleHonour);
   EXPECT_EQ(standing.m_CharInfo.m_CreditBoard.m_Value4, sample::kSampleFightPower);
 
-  ASSERT_NE(SceneMessage(script, NMSG_GS_C_Buddy1), nullptr);
-  const auto buddies = ReadRoleReply<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
+  ASSERT_FALSE(SceneMessage(script, NMSG_GS_C_Buddy1).empty());
+  const auto buddies = ReadRoleReply<S_GS_C_Buddy>(SceneMessage(script, NMSG_GS_C_Buddy1));
   EXPECT_EQ(buddies.m_Operation, eBuddyOp_All);
   ASSERT_EQ(buddies.m_Buddies.size(), 5u);
   EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, hero);
@@ -71,33 +71,33 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroFourCompanionsTheLineupAndWhatTheHe
   EXPECT_EQ(buddies.m_Buddies[1].m_strTexts[0], "head_2001");
   EXPECT_EQ(buddies.m_Buddies[4].m_ExcelID, sample::kFourthCompanion);
 
-  const auto lineup = ReadRoleReply<SGodLineupSInfo>(*SceneMessage(script, NMSG_GS_C_GodLineup));
+  const auto lineup = ReadRoleReply<SGodLineupSInfo>(SceneMessage(script, NMSG_GS_C_GodLineup));
   EXPECT_EQ(lineup.m_Count, 4);
   EXPECT_EQ(std::vector<uint32_t>(lineup.m_IDs, lineup.m_IDs + 4),
             (std::vector<uint32_t>{hero, sample::kFirstCompanion, sample::kSecondCompanion, 0xFFFFFFFF}));
 
-  const auto worn = ReadRoleReply<SGS2CC_ApplyPanelItemReturn>(*SceneMessage(script, 35302));
+  const auto worn = ReadRoleReply<SGS2CC_ApplyPanelItemReturn>(SceneMessage(script, 35302));
   EXPECT_EQ(worn.m_PanelInfo.m_Panel, 5);
   EXPECT_EQ(worn.m_PanelInfo.m_SubIndex, 0);
   ASSERT_EQ(worn.m_Items.size(), 3u);
   EXPECT_EQ(GB18030ToUTF8(worn.m_Items[0].m_strName), "青锋剑");
   EXPECT_EQ(worn.m_Items[2].m_Pos, 2);
-  const auto costs = ReadRoleReply<S_GS_C_RequestFosterConsume>(*SceneMessage(script, NMSG_GS_C_RequestFosterConsume));
+  const auto costs = ReadRoleReply<S_GS_C_RequestFosterConsume>(SceneMessage(script, NMSG_GS_C_RequestFosterConsume));
   EXPECT_EQ(costs.m_Costs[2], 30u);
 }
 
 TEST(SampleGameRole, AnotherEnteringCharacterBringsItsOwnHeroOnce) {
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::SGameScript script = SampleGameScript(login);
-  const size_t messages = script.sceneMessages.size();
+  const size_t messages = nettest::BuiltMapMessages(script).size();
   ASSERT_GE(login.accounts.front().characters.size(), 2u);
   nettest::SLoginCharacter other = login.accounts.front().characters[1];
   other.profession = 3;
   login.onEnter(login.accounts.front(), other);
   script.onEnter(script);
-  EXPECT_EQ(script.sceneMessages.size(), messages) << "the world is put in place of the first one";
+  EXPECT_EQ(nettest::BuiltMapMessages(script).size(), messages) << "the world is put in place of the first one";
   EXPECT_EQ(SampleHeroID(script), 1002u);
-  const auto buddies = ReadRoleReply<S_GS_C_Buddy>(*SceneMessage(script, NMSG_GS_C_Buddy1));
+  const auto buddies = ReadRoleReply<S_GS_C_Buddy>(SceneMessage(script, NMSG_GS_C_Buddy1));
   EXPECT_EQ(buddies.m_Buddies[0].m_ExcelID, 1002u);
   EXPECT_EQ(buddies.m_Buddies[0].m_strTexts[1], other.name);
 }
@@ -137,7 +137,7 @@ TEST(SampleGameRole, TheHerosFostersRaiseItsValuesAsFarAsTheZhanHunPays) {
   nettest::SGameScript script = SampleGameScript(login);
   const uint32_t hero = SampleHeroID(script);
   EXPECT_EQ(script.fosterParams, sample::kFosterParams);
-  EXPECT_EQ(ReadRoleReply<SActPlayerInfo>(*SceneMessage(script, 35153)).m_CharInfo.m_llZhanHun, sample::kSampleZhanHun);
+  EXPECT_EQ(ReadRoleReply<SActPlayerInfo>(SceneMessage(script, 35153)).m_CharInfo.m_llZhanHun, sample::kSampleZhanHun);
   const auto foster = [&script](uint16_t id, uint32_t role) {
     SCC2GS_RoleFosterAttr request;
     request.m_Mode = 0;

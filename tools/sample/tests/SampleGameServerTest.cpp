@@ -74,11 +74,13 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   // Once the map is built, the own figure and the second character's stand on
   // it, and the map's figures come alive: object ids for their refresh ids,
   // with their attribute rows.
+  nettest::SGameScript entered = server.Script();
+  const size_t built = nettest::BuiltMapMessages(entered).size();
   S_C_GS_ClientSceneLoadOK loaded;
   loaded.m_SceneID = room.m_SceneID;
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, false));
   got.clear();
-  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), server.Script().sceneMessages.size(), got));
+  ASSERT_TRUE(nettest::WaitRecv(game.GetNet(), built, got));
   std::vector<uint32_t> gids;
   std::vector<std::vector<uint32_t>> figures;
   for (const auto& packet : got) {

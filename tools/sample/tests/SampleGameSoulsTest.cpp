@@ -39,9 +39,9 @@ struct SSoulServer {
     swap.m_Info = {one, other, panel1, pos1, panel2, pos2, 0};
     return Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, swap));
   }
-  // The scene message's list of that panel.
-  SGS2CC_ApplyPanelItemReturn List(uint8_t panel) const {
-    for (const auto& [id, payload] : script.sceneMessages) {
+  // The built map's list of that panel.
+  SGS2CC_ApplyPanelItemReturn List(uint8_t panel) {
+    for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
       if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
       auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
       if (list.m_PanelInfo.m_Panel == panel) return list;
@@ -68,7 +68,7 @@ Rows SoulUpdates(const SampleMessages& answer) {
 TEST(SampleGameSouls, TheBuiltMapBringsTwoOpenSlotsTheSoulBagAndTheHerosSoul) {
   SSoulServer server;
   SSimpleComMsg data;
-  for (const auto& [id, payload] : server.script.sceneMessages) {
+  for (const auto& [id, payload] : nettest::BuiltMapMessages(server.script)) {
     if (id == NMSG_GS_C_MINGGE_SoulData) data = ReadPayload<SSimpleComMsg>(payload);
   }
   int open = -1;

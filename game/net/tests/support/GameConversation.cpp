@@ -36,6 +36,12 @@ Bytes FormulaPara(int reliveFactor, const std::array<uint16_t, 3>& fosterParams,
 
 }  // namespace
 
+std::vector<std::pair<uint16_t, Bytes>> BuiltMapMessages(SGameScript& script) {
+  std::vector<std::pair<uint16_t, Bytes>> messages = script.sceneMessages;
+  if (script.onSceneBuilt) script.onSceneBuilt(script, messages);
+  return messages;
+}
+
 Bytes CGameConversation::Answer(const SClientMsg& msg) {
   switch (msg.id) {
     case kEnterGame:
@@ -49,7 +55,7 @@ Bytes CGameConversation::Answer(const SClientMsg& msg) {
       return in.IsFailed() ? Bytes() : EnterRoom(static_cast<uint16_t>(scene & 0xFFFF));
     }
     case kSceneLoaded: {
-      std::vector<std::pair<uint16_t, Bytes>> messages = m_Script.sceneMessages;
+      std::vector<std::pair<uint16_t, Bytes>> messages = BuiltMapMessages(m_Script);
       if (!m_bSceneBuilt) {
         messages.insert(messages.end(), m_Script.firstSceneMessages.begin(), m_Script.firstSceneMessages.end());
       }

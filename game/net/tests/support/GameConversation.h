@@ -8,8 +8,9 @@
 //         player's record, 35154 the formula parameters, 35158 the first map
 //         (after the script's entry hook, which may change the character)
 //   30141 go to a map                                    -> 35158 that map
-//   30923 the map is built                               -> the script's scene messages
-//                                                           (the session's first: then its
+//   30923 the map is built                               -> the script's scene messages and
+//                                                           what its built-map hook adds (the
+//                                                           session's first: then its
 //                                                           first-scene messages)
 //   any id with a reply in the script                    -> what that reply gives
 // A message too long for one packet goes out as a big message.
@@ -44,6 +45,9 @@ struct SGameScript {
   std::array<uint16_t, 3> fosterParams{};
   // Seconds of the world boss's re-entry wait (35154).
   int bossWait = 0;
+  // The character's silver as the server keeps it: the replies that pay or
+  // earn silver change it, as they change the character's ingots.
+  long long silver = 0;
   // Sent (id, payload) whenever the client reports a built map: the
   // figures that stand on it.
   std::vector<std::pair<uint16_t, Bytes>> sceneMessages;
@@ -51,6 +55,11 @@ struct SGameScript {
   // client reports built: what happens once however often the player
   // changes maps (what another player says).
   std::vector<std::pair<uint16_t, Bytes>> firstSceneMessages;
+  // Run on the server's thread whenever the client reports a built map,
+  // after the scene messages are listed: it adds the messages written from
+  // what the server keeps now (the bag, the purse), so that a later map
+  // brings what play has changed, not what the character entered with.
+  std::function<void(SGameScript& script, std::vector<std::pair<uint16_t, Bytes>>& messages)> onSceneBuilt;
   // Replies by request id: the messages (id, payload) to send back for one
   // client message, each in a packet of its own. They run on the server's
   // thread and may change the script (what later replies or sessions see).
@@ -61,6 +70,10 @@ struct SGameScript {
   // enters, what stands on the map).
   std::function<void(SGameScript& script)> onEnter;
 };
+
+// What every built map brings: the scene messages and what the built-map
+// hook adds to them.
+std::vector<std::pair<uint16_t, Bytes>> BuiltMapMessages(SGameScript& script);
 
 class CGameConversation {
  public:
