@@ -12,9 +12,9 @@
 
 namespace {
 
-const std::string kNewEffectFolder = "Images/god_res/new_Effect/";
+const std::string kPoolEffectFolder = "Images/god_res/new_Effect/";
 
-enum EffectSheet { kFireSheet = 1, kSparkSheet = 2 };
+enum PoolSheet { kPoolFireSheet = 1, kPoolSparkSheet = 2 };
 constexpr int kFrameEffect = 10;
 constexpr int kParticleEffect = 11;
 
@@ -22,19 +22,19 @@ class CAtEffectPoolTest : public EffectStage {
  protected:
   void SetUp() override {
     EffectStage::SetUp();
-    WriteSheet(kNewEffectFolder, "fire", 0, 3);
-    WriteParticles(kNewEffectFolder + "spark.plist");
+    WriteSheet(kPoolEffectFolder, "fire", 0, 3);
+    WriteParticles(kPoolEffectFolder + "spark.plist");
     // A one-pass part, offset, fading out and drawn additively, and a part
     // starting later for a while.
-    SEffectPlistCtrl pass = Part(kFireSheet);
+    SEffectPlistCtrl pass = Part(kPoolFireSheet);
     pass.m_nX = 20;
     pass.m_nY = 5;
     pass.m_fFadeOutTime = 0.2f;
     pass.m_nAdditive = 1;
-    SEffectPlistCtrl late = Part(kFireSheet, 0.3f, 0.4f);
+    SEffectPlistCtrl late = Part(kPoolFireSheet, 0.3f, 0.4f);
     late.m_nX = -8;
-    LoadEffects({{kFireSheet, "fire.plist"}, {kSparkSheet, "spark.plist"}},
-                {{kFrameEffect, {pass, late}}, {kParticleEffect, {Part(kFireSheet), Part(kSparkSheet)}}});
+    LoadEffects({{kPoolFireSheet, "fire.plist"}, {kPoolSparkSheet, "spark.plist"}},
+                {{kFrameEffect, {pass, late}}, {kParticleEffect, {Part(kPoolFireSheet), Part(kPoolSparkSheet)}}});
   }
 
   // Everything of the player that its playing shows or decides, one line.
@@ -135,7 +135,7 @@ TEST_F(CAtEffectPoolTest, ANewEffectStoreDropsTheKeptPlayers) {
   CAtEffectPlayer* first = m_Pool.Take(kFrameEffect);
   m_pScene->addChild(first);
   const unsigned held = first->retainCount();
-  LoadEffects({{kFireSheet, "fire.plist"}}, {{kFrameEffect, {Part(kFireSheet)}}});
+  LoadEffects({{kPoolFireSheet, "fire.plist"}}, {{kFrameEffect, {Part(kPoolFireSheet)}}});
   CAtEffectPlayer* taken = m_Pool.Take(kFrameEffect);
   m_pScene->addChild(taken);
   EXPECT_EQ(first->retainCount(), held - 1);  // the pool let it go
