@@ -7,7 +7,11 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SMapObject.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/SceneEffects.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/scene/animation/CAtEffectPool.h"
+#include "game/scene/figures/CSmBullet.h"
+#include "game/scene/figures/CSmBulletPool.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/ui/SoundPlaying.h"
 #include "game/ui/TouchPriority.h"
@@ -48,6 +52,10 @@ constexpr float kTallMap = 1000;
 constexpr float kCameraFootY = 280;
 
 CSmScene* g_pScene = nullptr;
+// The scene's effect and bullet pools, made and deleted with the scene (a scene never
+// deleted keeps it to the end, as it keeps its nodes).
+CAtEffectPool* g_pEffectPool = nullptr;
+CSmBulletPool* g_pBulletPool = nullptr;
 
 // A group or object property as text; missing reads as empty.
 std::string Text(GxDictionary* dictionary, const char* key) {
@@ -116,10 +124,22 @@ GxFiniteTimeAction* Tagged(GxFiniteTimeAction* action, int tag) {
 
 CSmScene* GetScene() { return g_pScene; }
 
+CAtEffectPlayer* TakeSceneEffect(int effectId) {
+  if (g_pEffectPool) return g_pEffectPool->Take(effectId);
+  CAtEffectPlayer* effect = CAtEffectPlayer::create();
+  return effect->Build(effectId) ? effect : nullptr;
+}
+
+CSmBullet* TakeSceneBullet() { return g_pBulletPool ? g_pBulletPool->Take() : CSmBullet::create(); }
+
 CSmScene::CSmScene() : m_TipOps(*this) {
   init();
   setTouchEnabled(false);
   g_pScene = this;
+  delete g_pEffectPool;
+  g_pEffectPool = new CAtEffectPool();
+  delete g_pBulletPool;
+  g_pBulletPool = new CSmBulletPool();
   SetBattleTipSceneOps(&m_TipOps);
   schedule(static_cast<SEL_SCHEDULE>(&CSmScene::UpdateFrame));
   schedule(static_cast<SEL_SCHEDULE>(&CSmScene::UpdateScene), 0.5f);
@@ -128,7 +148,13 @@ CSmScene::CSmScene() : m_TipOps(*this) {
 
 CSmScene::~CSmScene() {
   ResetScene();
-  if (g_pScene == this) g_pScene = nullptr;
+  if (g_pScene == this) {
+    g_pScene = nullptr;
+    delete g_pEffectPool;
+    g_pEffectPool = nullptr;
+    delete g_pBulletPool;
+    g_pBulletPool = nullptr;
+  }
   if (GetBattleTipSceneOps() == &m_TipOps) SetBattleTipSceneOps(nullptr);
   if (m_pKeptSelfPlayer) m_pKeptSelfPlayer->release();
   for (GxFiniteTimeAction* shake : m_pShakes) {

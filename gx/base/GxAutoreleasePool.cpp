@@ -10,7 +10,10 @@ GxPoolManager* g_pPoolManager = nullptr;
 
 GxAutoreleasePool::GxAutoreleasePool() : m_pManagedObjects(new GxArray()) {}
 
-GxAutoreleasePool::~GxAutoreleasePool() { m_pManagedObjects->release(); }
+GxAutoreleasePool::~GxAutoreleasePool() {
+  m_pManagedObjects->release();
+  if (m_pSpareObjects) m_pSpareObjects->release();
+}
 
 void GxAutoreleasePool::addObject(GxObject* object) {
   m_pManagedObjects->addObject(object);
@@ -30,13 +33,17 @@ void GxAutoreleasePool::clear() {
     return;
   }
   // The entries are taken out first: objects autoreleased by a destructor
-  // during the clear land in the fresh array and live until the next clear.
+  // during the clear land in the other array and live until the next clear.
+  // The emptied array, which keeps its room, serves the next clear.
   GxArray* entries = m_pManagedObjects;
-  m_pManagedObjects = new GxArray();
+  m_pManagedObjects = m_pSpareObjects ? m_pSpareObjects : new GxArray();
+  m_pSpareObjects = nullptr;
   for (GxObject** it = entries->end(); it != entries->begin();) {
     --(*--it)->m_uAutoreleaseCount;
   }
-  entries->release();  // releases each entry once, the last one first
+  entries->removeAllObjects();  // releases each entry once, the last one first
+  if (m_pSpareObjects) m_pSpareObjects->release();  // one a clear inside this one left
+  m_pSpareObjects = entries;
 }
 
 GxPoolManager* GxPoolManager::sharedPoolManager() {

@@ -21,6 +21,7 @@ class GxAutoreleasePool : public GxObject {
 
  private:
   GxArray* m_pManagedObjects;
+  GxArray* m_pSpareObjects = nullptr;  // the array emptied by the last clear, for the next
 };
 
 // The stack of autorelease pools; objects go to the top (current) pool. The

@@ -38,14 +38,22 @@ struct GxScheduler::TimerElement {
 
 GxTimer::GxTimer(GxScheduler* scheduler, GxObject* target, SEL_SCHEDULE selector,
                  float interval, unsigned int repeat, float delay)
-    : m_pScheduler(scheduler),
-      m_pSelector(selector),
-      m_fInterval(interval),
-      m_pTarget(target),
-      m_bRunForever(repeat == kGxRepeatForever),
-      m_bUseDelay(delay > 0),
-      m_uRepeat(repeat),
-      m_fDelay(delay) {}
+    : m_pScheduler(scheduler) {
+  restart(target, selector, interval, repeat, delay);
+}
+
+void GxTimer::restart(GxObject* target, SEL_SCHEDULE selector, float interval,
+                      unsigned int repeat, float delay) {
+  m_pSelector = selector;
+  m_fInterval = interval;
+  m_pTarget = target;
+  m_fElapsed = -1;
+  m_bRunForever = repeat == kGxRepeatForever;
+  m_bUseDelay = delay > 0;
+  m_uTimesExecuted = 0;
+  m_uRepeat = repeat;
+  m_fDelay = delay;
+}
 
 void GxTimer::fire() { (m_pTarget->*m_pSelector)(m_fElapsed); }
 
@@ -80,7 +88,24 @@ void GxTimer::update(float dt) {
   }
 }
 
-GxScheduler::~GxScheduler() { unscheduleAll(); }
+GxScheduler::~GxScheduler() {
+  unscheduleAll();
+  for (TimerElement* element : m_SpareTimerElements) {
+    gxArrayFree(element->timers);
+    delete element;
+  }
+  for (GxTimer* timer : m_SpareTimers) timer->release();
+  for (UpdateEntry* entry : m_SpareUpdates) delete entry;
+  for (UpdateHashEntry* entry : m_SpareUpdateHashes) delete entry;
+}
+
+void GxScheduler::retireTimer(GxTimer* timer) {
+  if (timer->retainCount() == 1) {
+    m_SpareTimers.push_back(timer);
+  } else {
+    timer->release();
+  }
+}
 
 GxScheduler::TimerElement* GxScheduler::findTimerElement(const GxObject* target) const {
   TimerElement* element = nullptr;
@@ -106,8 +131,16 @@ void GxScheduler::scheduleSelector(SEL_SCHEDULE selector, GxObject* target, floa
   }
   TimerElement* element = findTimerElement(target);
   if (!element) {
-    element = new TimerElement{};
-    element->timers = gxArrayNew(10);
+    if (m_SpareTimerElements.empty()) {
+      element = new TimerElement{};
+      element->timers = gxArrayNew(10);
+    } else {
+      element = m_SpareTimerElements.back();
+      m_SpareTimerElements.pop_back();
+      gxArray* timers = element->timers;
+      *element = TimerElement{};
+      element->timers = timers;
+    }
     element->target = target;
     element->paused = paused;
     target->retain();
@@ -120,7 +153,14 @@ void GxScheduler::scheduleSelector(SEL_SCHEDULE selector, GxObject* target, floa
       return;
     }
   }
-  auto* timer = new GxTimer(this, target, selector, interval, repeat, delay);
+  GxTimer* timer;
+  if (m_SpareTimers.empty()) {
+    timer = new GxTimer(this, target, selector, interval, repeat, delay);
+  } else {
+    timer = m_SpareTimers.back();
+    m_SpareTimers.pop_back();
+    timer->restart(target, selector, interval, repeat, delay);
+  }
   gxArrayAppendObjectWithResize(element->timers, timer);
   timer->release();
 }
@@ -143,7 +183,8 @@ void GxScheduler::unscheduleSelector(SEL_SCHEDULE selector, GxObject* target) {
       timer->retain();
       element->currentTimerSalvaged = true;
     }
-    gxArrayRemoveObjectAtIndex(element->timers, i, true);
+    gxArrayRemoveObjectAtIndex(element->timers, i, false);
+    retireTimer(timer);
     // Keeps the running loop on the timer that followed the removed one
     // (wrapping below 0 is undone by the loop's increment).
     if (element->timerIndex >= i) {
@@ -160,16 +201,24 @@ void GxScheduler::unscheduleSelector(SEL_SCHEDULE selector, GxObject* target) {
   }
 }
 
+// The element's timers are gone already; it is kept, with its list.
 void GxScheduler::removeTimerElement(TimerElement* element) {
   HASH_DEL(m_pHashForTimers, element);
-  gxArrayFree(element->timers);
   GxObject* target = element->target;
-  delete element;
+  element->target = nullptr;
+  m_SpareTimerElements.push_back(element);
   target->release();
 }
 
 void GxScheduler::addUpdate(UpdateEntry** list, GxObject* target, int priority, bool paused) {
-  auto* entry = new UpdateEntry{nullptr, nullptr, target, priority, paused, false};
+  UpdateEntry* entry;
+  if (m_SpareUpdates.empty()) {
+    entry = new UpdateEntry{};
+  } else {
+    entry = m_SpareUpdates.back();
+    m_SpareUpdates.pop_back();
+  }
+  *entry = UpdateEntry{nullptr, nullptr, target, priority, paused, false};
   // Before the first entry of a greater priority: equal priorities keep the
   // order in which they were scheduled.
   UpdateEntry* before = *list;
@@ -181,7 +230,14 @@ void GxScheduler::addUpdate(UpdateEntry** list, GxObject* target, int priority, 
   } else {
     DL_APPEND(*list, entry);
   }
-  auto* hashEntry = new UpdateHashEntry{list, entry, target, {}};
+  UpdateHashEntry* hashEntry;
+  if (m_SpareUpdateHashes.empty()) {
+    hashEntry = new UpdateHashEntry{};
+  } else {
+    hashEntry = m_SpareUpdateHashes.back();
+    m_SpareUpdateHashes.pop_back();
+  }
+  *hashEntry = UpdateHashEntry{list, entry, target, {}};
   target->retain();
   HASH_ADD_PTR(m_pHashForUpdates, target, hashEntry);
 }
@@ -203,10 +259,10 @@ void GxScheduler::scheduleUpdateForTarget(GxObject* target, int priority, bool p
 void GxScheduler::removeUpdate(UpdateEntry* entry) {
   UpdateHashEntry* hashEntry = findUpdate(entry->target);
   DL_DELETE(*hashEntry->list, entry);
-  delete entry;
+  m_SpareUpdates.push_back(entry);
   HASH_DEL(m_pHashForUpdates, hashEntry);
   GxObject* target = hashEntry->target;
-  delete hashEntry;
+  m_SpareUpdateHashes.push_back(hashEntry);
   target->release();
 }
 
@@ -236,7 +292,9 @@ void GxScheduler::unscheduleAllForTarget(GxObject* target) {
       element->currentTimer->retain();
       element->currentTimerSalvaged = true;
     }
-    gxArrayRemoveAllObjects(element->timers);
+    while (element->timers->num > 0) {
+      retireTimer(static_cast<GxTimer*>(element->timers->arr[--element->timers->num]));
+    }
     if (m_pCurrentTarget == element) {
       m_bCurrentTargetSalvaged = true;
     } else {
@@ -334,7 +392,7 @@ void GxScheduler::update(float dt) {
         element->currentTimerSalvaged = false;
         element->currentTimer->update(dt);
         if (element->currentTimerSalvaged) {
-          element->currentTimer->release();
+          retireTimer(element->currentTimer);
         }
         element->currentTimer = nullptr;
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <vector>
 
 #include "gx/base/GxObject.h"
 
@@ -20,6 +21,10 @@ class GxTimer : public GxObject {
  public:
   GxTimer(GxScheduler* scheduler, GxObject* target, SEL_SCHEDULE selector, float interval,
           unsigned int repeat, float delay);
+  // Starts the timer over as if it had just been made (the scheduler's
+  // reuse of a timer whose use ended).
+  void restart(GxObject* target, SEL_SCHEDULE selector, float interval, unsigned int repeat,
+               float delay);
 
   SEL_SCHEDULE getSelector() const { return m_pSelector; }
   float getInterval() const { return m_fInterval; }
@@ -34,23 +39,24 @@ class GxTimer : public GxObject {
   void fire();
 
   GxScheduler* m_pScheduler;
-  SEL_SCHEDULE m_pSelector;
-  float m_fInterval;
-  GxObject* m_pTarget;  // not retained: the scheduler keeps it
+  SEL_SCHEDULE m_pSelector = nullptr;
+  float m_fInterval = 0;
+  GxObject* m_pTarget = nullptr;  // not retained: the scheduler keeps it
   float m_fElapsed = -1;
-  bool m_bRunForever;
-  bool m_bUseDelay;
+  bool m_bRunForever = false;
+  bool m_bUseDelay = false;
   unsigned int m_uTimesExecuted = 0;
-  unsigned int m_uRepeat;  // fires repeat + 1 times
-  float m_fDelay;
+  unsigned int m_uRepeat = 0;  // fires repeat + 1 times
+  float m_fDelay = 0;
 };
 
 // Runs everything that happens over time: once per frame, update(dt) calls the
 // per-frame update of every scheduled target (by priority, lowest first, equal
 // priorities in the order of scheduling), then every timer, target by target
 // in the order in which targets first got a timer. Scheduled targets are
-// retained. Anything may be unscheduled from inside a callback. Main thread
-// only.
+// retained. Anything may be unscheduled from inside a callback. The records
+// of ended schedules are kept for later ones, so that a target scheduled
+// and unscheduled every frame costs no allocation. Main thread only.
 class GxScheduler : public GxObject {
  public:
   GxScheduler() = default;
@@ -89,6 +95,9 @@ class GxScheduler : public GxObject {
   struct UpdateHashEntry;
   struct TimerElement;
 
+  // Takes over a reference to a timer no longer in any list: kept for reuse
+  // when it is the last one, released otherwise.
+  void retireTimer(GxTimer* timer);
   void addUpdate(UpdateEntry** list, GxObject* target, int priority, bool paused);
   void removeUpdate(UpdateEntry* entry);
   void removeTimerElement(TimerElement* element);
@@ -108,6 +117,11 @@ class GxScheduler : public GxObject {
   bool m_bCurrentTargetSalvaged = false;
   bool m_bUpdateHashLocked = false;
   bool m_bUpdatesMarked = false;  // some update entry waits for removal
+  // Records of ended schedules, ready for reuse (each timer with one reference).
+  std::vector<TimerElement*> m_SpareTimerElements;
+  std::vector<GxTimer*> m_SpareTimers;
+  std::vector<UpdateEntry*> m_SpareUpdates;
+  std::vector<UpdateHashEntry*> m_SpareUpdateHashes;
 };
 
 }  // namespace gx

@@ -2,6 +2,7 @@
 #include "game/data/CommonFunctions.h"
 #include "game/data/tests/ScriptedRandom.h"
 #include "game/scene/animation/ActionType.h"
+#include "game/scene/SceneEffects.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBullet.h"
 
@@ -223,6 +224,38 @@ TEST_F(BulletFigureTest, AProjectileLeavesItsOwnerMovesAndLeavesTheMap) {
   EXPECT_EQ(bullet->getZOrder(), MapYtoScreenY(1.5f * -100));
   bullet->RemoveSelf();
   EXPECT_EQ(bullet->getParent(), nullptr);
+}
+
+// The scene keeps its projectiles: one that has left the map comes back as
+// a new one, and flies again from its new owner with a new effect.
+TEST_F(BulletFigureTest, AKeptProjectileComesBackAsANewOne) {
+  Owner(0);
+  CSmBullet* first = TakeSceneBullet();
+  ASSERT_TRUE(first->Init(Record(1, skilltest::kFly)));
+  m_pMapScene->GetPersonLayer()->addChild(first);
+  first->SetBulletPos(4.5f, 1.5f);
+  CSmBullet* second = TakeSceneBullet();  // the first still flies
+  EXPECT_NE(second, first);
+  first->RemoveSelf();
+  Frames(1);
+
+  CSmBullet* again = TakeSceneBullet();
+  ASSERT_EQ(again, first);
+  EXPECT_EQ(again->getChildrenCount(), 0u);
+  EXPECT_EQ(again->GetEffect(), nullptr);
+  EXPECT_EQ(again->GetOwnerID(), UINT32_MAX);
+  EXPECT_FLOAT_EQ(again->GetDuration(), 0);
+  EXPECT_FLOAT_EQ(again->getPosition().x, 0);
+  EXPECT_EQ(again->getZOrder(), 0);
+  SSkillBulletData record = Record(1, skilltest::kFly);
+  record.m_fStartX = 5;
+  ASSERT_TRUE(again->Init(record));
+  m_pMapScene->GetPersonLayer()->addChild(again);
+  EXPECT_FLOAT_EQ(again->getPosition().x, static_cast<float>(MapXtoScreenX(5)));
+  ASSERT_NE(again->GetEffect(), nullptr);
+  EXPECT_EQ(again->getChildrenCount(), 1u);
+  EXPECT_TRUE(again->GetEffect()->IsPlay());
+  EXPECT_FLOAT_EQ(again->GetEffect()->getPosition().y, 150);
 }
 
 TEST_F(BulletFigureTest, AProjectileWithoutItsOwnerOrPresentationIsRefused) {

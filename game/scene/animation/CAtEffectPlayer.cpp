@@ -36,6 +36,13 @@ unsigned char Opacity(double value) { return static_cast<unsigned char>(std::cla
 
 CAtEffectPlayer* CAtEffectPlayer::create() { return CreateLayer<CAtEffectPlayer>(); }
 
+CAtEffectPlayer::~CAtEffectPlayer() {
+  if (!m_bKeepParts) return;
+  for (SEffectyPlayCtrl& part : m_Parts) {
+    if (part.m_pCtrl) part.m_pCtrl->release();
+  }
+}
+
 bool CAtEffectPlayer::Build(int effectId) {
   CAtEffectMng* store = GetEffectMng();
   if (m_bBuilt || !store) return false;
@@ -224,8 +231,46 @@ void CAtEffectPlayer::RemoveParts() {
   m_Parts.clear();
 }
 
+bool CAtEffectPlayer::HasParticleParts() const {
+  return std::any_of(m_Parts.begin(), m_Parts.end(),
+                     [](const SEffectyPlayCtrl& part) { return part.m_nKind == SEffectyPlayCtrl::kParticle; });
+}
+
+void CAtEffectPlayer::KeepPartsOnCleanup() {
+  if (m_bKeepParts) return;
+  m_bKeepParts = true;
+  // A clean-up stops the parts' actions, which held the only references.
+  for (SEffectyPlayCtrl& part : m_Parts) {
+    if (part.m_pCtrl) part.m_pCtrl->retain();
+  }
+}
+
+void CAtEffectPlayer::Rewind() {
+  if (!m_bBuilt) return;
+  m_bRemoveWhenDone = false;
+  Stop();
+  m_nDirection = 1;
+  setPosition(m_tOrigin);
+  setZOrder(0);
+  for (SEffectyPlayCtrl& part : m_Parts) {
+    if (part.m_nKind != SEffectyPlayCtrl::kFrames || !part.m_pSprite || !part.m_pCtrl) continue;
+    auto* animate = static_cast<gx::GxAnimate*>(part.m_pCtrl->getInnerAction());
+    auto* first = static_cast<gx::GxAnimationFrame*>(animate->getAnimation()->getFrames()->objectAtIndex(0));
+    gx::GxSprite* sprite = part.m_pSprite;
+    sprite->setDisplayFrame(first->getSpriteFrame());
+    sprite->setPosition(gx::GxPoint(part.m_nX, part.m_nY));
+    sprite->setFlipX(false);
+    sprite->updateBlendFunc(false);
+    sprite->setOpacity(255);
+    sprite->runAction(part.m_pCtrl);
+  }
+  schedule(gx::gxSelector(&CAtEffectPlayer::UpdateEffect));
+  m_fElapsed = 0;
+  m_fStopNotBefore = 1.0f;
+}
+
 void CAtEffectPlayer::cleanup() {
-  if (m_bBuilt) {
+  if (m_bBuilt && !m_bKeepParts) {
     unschedule(gx::gxSelector(&CAtEffectPlayer::UpdateEffect));
     RemoveParts();
     m_bBuilt = false;

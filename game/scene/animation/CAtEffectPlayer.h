@@ -15,6 +15,7 @@ class CAtEffectPlayer : public gx::GxLayer {
  public:
   // A new unbuilt player, autoreleased.
   static CAtEffectPlayer* create();
+  ~CAtEffectPlayer() override;
 
   // Builds the parts of the effect, hidden, and schedules the update. False
   // when already built or the effect is unknown. A part whose sheet is not in
@@ -32,6 +33,15 @@ class CAtEffectPlayer : public gx::GxLayer {
   bool IsPlay() const { return m_bPlaying; }
   // The effect the last Build asked for, found in the store or not; -1 before.
   int GetEffectID() const { return m_nEffectID; }
+  bool HasParticleParts() const;
+  // From now on a clean-up keeps the built parts and their frame controls
+  // (for an effect pool), so that Rewind can make the player ready to play
+  // again.
+  void KeepPartsOnCleanup();
+  // A built player that kept its parts, cleaned up and out of the tree,
+  // made as Build left it: stopped, its parts hidden at their places on
+  // their first frames, at the origin with z order 0, its update scheduled.
+  void Rewind();
 
   void cleanup() override;
   // The per-frame update.
@@ -50,6 +60,7 @@ class CAtEffectPlayer : public gx::GxLayer {
   bool m_bBuilt = false;
   bool m_bPlaying = false;
   bool m_bRemoveWhenDone = false;
+  bool m_bKeepParts = false;
   gx::GxPoint m_tOrigin;
   int m_nEffectID = -1;
   float m_fElapsed = 0;

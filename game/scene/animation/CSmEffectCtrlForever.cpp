@@ -10,6 +10,11 @@ CSmEffectCtrlForever* CSmEffectCtrlForever::create(gx::GxActionInterval* action)
   return control;
 }
 
+void CSmEffectCtrlForever::startWithTarget(gx::GxNode* target) {
+  m_bPlayedOnce = false;
+  gx::GxRepeatForever::startWithTarget(target);
+}
+
 void CSmEffectCtrlForever::step(float dt) {
   if (m_pTarget && !m_pTarget->isVisible()) return;
   m_pInnerAction->step(dt);

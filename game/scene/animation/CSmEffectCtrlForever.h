@@ -10,6 +10,8 @@ class CSmEffectCtrlForever : public gx::GxRepeatForever {
   // Retains the inner action; null for a null one.
   static CSmEffectCtrlForever* create(gx::GxActionInterval* action);
 
+  // Starting on a target forgets any pass played before.
+  void startWithTarget(gx::GxNode* target) override;
   void step(float dt) override;
   // Whether a pass has ended since the last start.
   bool isDoneOnce() const { return m_bPlayedOnce; }

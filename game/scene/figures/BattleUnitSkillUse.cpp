@@ -5,6 +5,7 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
+#include "game/scene/SceneEffects.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmBullet.h"
 #include "game/scene/figures/ComboSkills.h"
@@ -42,7 +43,7 @@ CSmBullet* CSmBattleUnit::CreateBulletFigure(const SSkillTemplate* skill, SSkill
   const CSmScene* scene = GetScene();
   gx::GxNode* layer = scene ? scene->GetPersonLayer() : nullptr;
   if (!layer) return nullptr;
-  CSmBullet* bullet = CSmBullet::create();
+  CSmBullet* bullet = TakeSceneBullet();
   record.m_OwnerID = GetCRID();
   if (!bullet->Init(record)) return nullptr;
   layer->addChild(bullet);

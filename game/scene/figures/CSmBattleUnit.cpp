@@ -5,6 +5,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/SceneEffects.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "gx/platform/GxTime.h"
@@ -204,8 +205,7 @@ void CSmBattleUnit::OnDeathLanded() {
     }
     if (m_pAttackPlayer && m_pAttackPlayer->GetFade() != 2) {
       m_pAttackPlayer->FadeOut(kDeathFadeTime, gx::gxSelector(&CSmBattleUnit::OnDeathFadeDone), this);
-      CAtEffectPlayer* effect = CAtEffectPlayer::create();
-      if (effect->Build(kDeathEffect)) {
+      if (CAtEffectPlayer* effect = TakeSceneEffect(kDeathEffect)) {
         addChild(effect, kDeathEffectZOrder);
         effect->Play(kDeathEffectZOrder, true, m_nDirection);
       }
@@ -272,9 +272,9 @@ void CSmBattleUnit::ReLive() {
 void CSmBattleUnit::PlayReLiveEffect() { PlayEffectOnSelf(kReliveEffect); }
 
 void CSmBattleUnit::PlayEffectOnSelf(int effectId) {
-  CAtEffectPlayer* effect = CAtEffectPlayer::create();
+  CAtEffectPlayer* effect = TakeSceneEffect(effectId);
   // An effect that cannot be built would never end: it is not added.
-  if (!effect->Build(effectId)) return;
+  if (!effect) return;
   addChild(effect, kReliveEffectZOrder);
   effect->Play(kReliveEffectZOrder, true, m_nDirection);
 }

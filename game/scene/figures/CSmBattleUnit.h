@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 class CAtEffectPlayer;
@@ -136,9 +137,9 @@ class CSmBattleUnit : public CSmPerson {
   int GetSkillSubState() const { return m_nSkillSubState; }
   bool IsInIntonateAction() const { return m_nSkillAction == kPhaseIntonate; }
   bool IsInOrientAction() const { return m_nSkillAction == kPhaseOrient; }
-  std::map<uint32_t, float>& GetIntonatingSkills() { return m_IntonateSkills; }
-  std::map<uint32_t, float>& GetCastReadySkills() { return m_CastReadySkills; }
-  std::map<uint32_t, float>& GetQueuedSkills() { return m_QueuedSkills; }
+  std::pmr::map<uint32_t, float>& GetIntonatingSkills() { return m_IntonateSkills; }
+  std::pmr::map<uint32_t, float>& GetCastReadySkills() { return m_CastReadySkills; }
+  std::pmr::map<uint32_t, float>& GetQueuedSkills() { return m_QueuedSkills; }
   void UpdateIntonation(float dt);
   int32_t GetTargetTag() const { return m_nTargetTag; }
   void SetTargetTag(int32_t tag) { m_nTargetTag = tag; }
@@ -266,9 +267,12 @@ class CSmBattleUnit : public CSmPerson {
   int32_t m_nSubStateInt = 0;
   uint32_t m_nCurSkill = UINT32_MAX;
   int32_t m_nTargetTag = -1;
-  std::map<uint32_t, float> m_IntonateSkills;
-  std::map<uint32_t, float> m_CastReadySkills;
-  std::map<uint32_t, float> m_QueuedSkills;
+  // The skill maps' entries come and go with every cast: their nodes are
+  // taken from this unit's own pool and go back to it.
+  std::pmr::unsynchronized_pool_resource m_SkillNodes;
+  std::pmr::map<uint32_t, float> m_IntonateSkills{&m_SkillNodes};
+  std::pmr::map<uint32_t, float> m_CastReadySkills{&m_SkillNodes};
+  std::pmr::map<uint32_t, float> m_QueuedSkills{&m_SkillNodes};
   float m_fMoveDistance = 0;
   gx::GxPoint m_tPosControlStep{-100, -100};
   std::map<uint32_t, CGLSkillData_SwardSoul> m_StoredSkills;

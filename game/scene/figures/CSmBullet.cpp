@@ -4,6 +4,7 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/CommonFunctions.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/SceneEffects.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/CreateLayer.h"
@@ -21,8 +22,8 @@ bool CSmBullet::Init(const SSkillBulletData& record) {
   if (!present) return false;
   setPosition(gx::GxPoint(static_cast<float>(MapXtoScreenX(record.m_fStartX)),
                           static_cast<float>(MapYtoScreenY(record.m_fStartY))));
-  CAtEffectPlayer* effect = CAtEffectPlayer::create();
-  if (!effect->Build(static_cast<int>(present->m_nBulletEffectID))) return false;
+  CAtEffectPlayer* effect = TakeSceneEffect(static_cast<int>(present->m_nBulletEffectID));
+  if (!effect) return false;
   // The effect leaves the owner's middle, head, foot or a height above or
   // below the middle, mirrored for an owner facing left.
   const auto* unit = dynamic_cast<CSmBattleUnit*>(owner);
@@ -42,3 +43,14 @@ void CSmBullet::SetBulletPos(float x, float y) {
 }
 
 void CSmBullet::RemoveSelf() { removeFromParentAndCleanup(true); }
+
+void CSmBullet::Rewind() {
+  removeAllChildrenWithCleanup(true);
+  m_pEffect = nullptr;
+  m_OwnerID = UINT32_MAX;
+  m_fDuration = 0;
+  m_pSkill = nullptr;
+  m_Record = SSkillBulletData();
+  setPosition(gx::GxPoint(0, 0));
+  setZOrder(0);
+}

@@ -22,6 +22,9 @@ class CSmBullet : public gx::GxLayer {
   // The node at a map position, reordered by its height on the screen.
   virtual void SetBulletPos(float x, float y);
   virtual void RemoveSelf();
+  // A figure off the map made as create makes it, for a bullet pool: its
+  // effect let go, at the origin with z order 0, no owner, no record.
+  void Rewind();
 
   uint32_t GetOwnerID() const { return m_OwnerID; }
   float GetDuration() const { return m_fDuration; }

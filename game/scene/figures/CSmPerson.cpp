@@ -6,6 +6,7 @@
 #include "game/net/MsgPos.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/SceneEffects.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CPersonChatBubble.h"
 #include "game/scene/figures/FigureZOrder.h"
@@ -259,9 +260,9 @@ void CSmPerson::PlayHitEffect(const SSkillTemplate* skill, int direction) {
     effectId = static_cast<int>(present->m_nHitEffectID);
     centred = present->m_nHitEffectPlace == 0;
   }
-  CAtEffectPlayer* effect = CAtEffectPlayer::create();
+  CAtEffectPlayer* effect = TakeSceneEffect(effectId);
   // An effect that cannot be built would never end: it is not added.
-  if (!effect->Build(effectId)) return;
+  if (!effect) return;
   effect->setPosition(centred ? gx::GxPoint(0, m_pAttackPlayer->GetContentSize().height / 2 + m_fPlayerYPosOffset)
                               : gx::GxPoint(0, 0));
   addChild(effect, kHitEffectZOrder);

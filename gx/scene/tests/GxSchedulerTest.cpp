@@ -178,6 +178,47 @@ TEST_F(GxSchedulerTest, AnUpdateUnschedulingItselfIsReleasedAtTheEndOfTheUpdate)
   EXPECT_EQ(a->retainCount(), 1u);
 }
 
+// The records of an ended schedule serve the next one: a target scheduled
+// again, however its last schedule ended, starts as a new one (the first
+// update only starts its clock, its repeats count from zero, its timers come
+// after those of targets scheduled before it, its update goes by its new
+// priority).
+TEST_F(GxSchedulerTest, ATargetScheduledAgainStartsAsANewOne) {
+  enum End { kSelectorInside, kAllInside, kAllOutside };
+  for (End end : {kSelectorInside, kAllInside, kAllOutside}) {
+    Target* a = target("a");
+    Target* b = target("b");
+    m_scheduler.scheduleSelector(kTick, a, 0, false);
+    m_scheduler.scheduleUpdateForTarget(a, 5, false);
+    m_scheduler.scheduleSelector(kTick, b, 0, false);
+    m_scheduler.scheduleUpdateForTarget(b, 0, false);
+    run(2, 0.1f);
+    if (end == kAllOutside) {
+      m_scheduler.unscheduleAllForTarget(a);
+    } else {
+      a->m_onTick = [&, end] {
+        if (end == kSelectorInside) {
+          m_scheduler.unscheduleSelector(kTick, a);
+          m_scheduler.unscheduleUpdateForTarget(a);
+        } else {
+          m_scheduler.unscheduleAllForTarget(a);
+        }
+      };
+      run(1, 0.1f);
+      a->m_onTick = nullptr;
+    }
+    EXPECT_EQ(a->retainCount(), 1u) << end;
+    m_scheduler.scheduleSelector(kTick, a, 0, 0, 0, false);  // fires once
+    m_scheduler.scheduleUpdateForTarget(a, -1, false);
+    EXPECT_EQ(whats(run(1, 0.25f)), (std::vector<std::string>{"a update", "b update", "b tick"})) << end;
+    const Calls second = run(1, 0.25f);
+    EXPECT_EQ(whats(second), (std::vector<std::string>{"a update", "b update", "b tick", "a tick"})) << end;
+    EXPECT_FLOAT_EQ(second.back().arg, 0.25f);
+    EXPECT_EQ(whats(run(1, 0.25f)), (std::vector<std::string>{"a update", "b update", "b tick"})) << end;
+    m_scheduler.unscheduleAll();
+  }
+}
+
 TEST_F(GxSchedulerTest, UpdatesRunByPriorityThenInOrderOfScheduling) {
   const std::pair<const char*, int> scheduled[] = {{"3", 3},   {"0a", 0}, {"-1", -1}, {"2a", 2},
                                                    {"-5", -5}, {"0b", 0}, {"2b", 2}};
