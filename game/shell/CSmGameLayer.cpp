@@ -6,7 +6,6 @@
 #include "game/data/DictionaryFile.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/VnSDKBridge.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientMail.h"
@@ -53,9 +52,6 @@ CSmGameLayer::CSmGameLayer()
   SetBattleUnitHooks(&m_UnitLink);
   GetLoginScreenHooks().m_pGame = this;
   SetGameLayerOps(this);
-  GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
-    m_pUi->AddSystemNotice(text, kind);
-  };
   SetGameStateHooks(&m_StateLink);
 }
 
@@ -74,7 +70,6 @@ CSmGameLayer::~CSmGameLayer() {
     GetLoginScreenHooks().m_pGame = nullptr;
   }
   if (GetGameLayerOps() == this) SetGameLayerOps(nullptr);
-  GetMainScreenHooks().m_AddSystemNotice = nullptr;
   if (&GetGameStateHooks() == &m_StateLink) SetGameStateHooks(nullptr);
   ReleasePreloadMap();
   // The scene schedules itself when made: its cleanup lets the scheduler go

@@ -8,8 +8,8 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -106,7 +106,7 @@ void CSmUIJiangLi::RefreshMoney() {
 void CSmUIJiangLi::setVisible(bool show) {
   if (show != isVisible()) {
     CallHook(GetFeatureDlgHooks().m_ShowFullBg, show);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, true);
   }
   CSmUIXMLBase::setVisible(show);
 }

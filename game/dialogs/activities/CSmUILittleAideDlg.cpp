@@ -6,7 +6,7 @@
 #include "game/dialogs/activities/RewardIcon.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/state/GameData.h"
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
@@ -51,7 +51,7 @@ void CSmUILittleAideDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 void CSmUILittleAideDlg::setVisible(bool show) {
   if (show != isVisible()) {
     CallHook(GetFeatureDlgHooks().m_ShowFullBg, show);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, true);
   }
   CSmUIXMLBase::setVisible(show);
 }

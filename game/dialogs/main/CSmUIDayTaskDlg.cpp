@@ -7,7 +7,6 @@
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
@@ -104,7 +103,7 @@ bool CSmUIDayTaskDlg::BuildDlg() {
 
 void CSmUIDayTaskDlg::ShowDlg(bool show) {
   CallHook(GetFeatureDlgHooks().m_ShowFullNoneBg, show);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, true);
   CSmUIXMLBase::setVisible(show);
   if (show) {
     RequestDayTask();

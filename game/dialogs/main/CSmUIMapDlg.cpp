@@ -5,8 +5,8 @@
 
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/GameLayerOps.h"
@@ -54,7 +54,7 @@ bool CSmUIMapDlg::BuildDlg() {
 void CSmUIMapDlg::setVisible(bool visible) {
   if (visible != isVisible()) {
     CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(visible, true);
   }
   CSmUIXMLBase::setVisible(visible);
 }

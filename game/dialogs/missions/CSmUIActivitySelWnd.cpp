@@ -6,7 +6,6 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
@@ -48,7 +47,7 @@ bool CSmUIActivitySelWnd::BuildDlg() {
 void CSmUIActivitySelWnd::setVisible(bool visible) {
   if (visible != isVisible()) {
     CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(visible, true);
   }
   CSmUIXMLBase::setVisible(visible);
   if (visible) RefreshSelectedInfo();

@@ -8,8 +8,8 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -72,7 +72,7 @@ void CSmUIBoss::ShowDlg() {
 void CSmUIBoss::setVisible(bool visible) {
   if (visible != isVisible()) {
     CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(visible, true);
   }
   CSmUIXMLBase::setVisible(visible);
 }

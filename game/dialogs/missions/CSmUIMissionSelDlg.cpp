@@ -7,7 +7,6 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -179,7 +178,7 @@ void CSmUIMissionSelDlg::OnClose() {
 void CSmUIMissionSelDlg::setVisible(bool visible) {
   if (visible != isVisible()) {
     CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(visible, true);
   }
   if (!visible) HideItemTips();
   CSmUIXMLBase::setVisible(visible);

@@ -7,9 +7,9 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/missions/CSmUIEyptCreate.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/protocol/PlayerInfo.h"
@@ -62,7 +62,7 @@ bool CSmUITeamEyptSel::BuildDlg() {
 void CSmUITeamEyptSel::setVisible(bool visible) {
   if (visible != isVisible()) {
     CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(visible, true);
   }
   if (visible) Refresh();
   m_MissionWnd.setVisible(visible);

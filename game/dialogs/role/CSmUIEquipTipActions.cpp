@@ -4,10 +4,10 @@
 
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/EquipFromBag.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmScene.h"
@@ -20,7 +20,7 @@
 namespace {
 
 void UpdateMenuBadge(CSmUIRoleWnd& role) {
-  if (const auto& badge = GetMainScreenHooks().m_SetMenuBadge) badge(role.GetBuddyNumWhoNeedRefine());
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetMenuBadge(role.GetBuddyNumWhoNeedRefine());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // the item-link picker's receiver; the main screen is the chat manager's main
 // screen; figures carry the chat bubble.
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CSmUIGameChatDlg.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -18,7 +17,6 @@ void CSmUIBase::InstallChat() {
                                       [this] { m_ChatTotalDlg.InsertExpression(); });
   GetClientChatSystem()->SetWindowOps(&m_ChatTotalDlg);
   GetClientChatSystem()->SetMainScreenOps(&m_UIMain);
-  GetMainScreenHooks().m_RefreshChatList = [this] { m_UIMain.RefreshChatList(); };
   InstallChatBubbleFactory();
 }
 
@@ -26,6 +24,5 @@ void CSmUIBase::UninstallChat() {
   GetFeatureDlgHooks().m_ShowChat = nullptr;
   GetClientChatSystem()->DropWindowOps(&m_ChatTotalDlg);
   GetClientChatSystem()->DropMainScreenOps(&m_UIMain);
-  GetMainScreenHooks().m_RefreshChatList = nullptr;
   UninstallChatBubbleFactory();
 }

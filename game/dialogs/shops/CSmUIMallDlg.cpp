@@ -10,7 +10,6 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
@@ -119,7 +118,7 @@ void CSmUIMallDlg::RefreshMoney() {
 void CSmUIMallDlg::setVisible(bool show) {
   if (show != isVisible()) {
     CallHook(GetFeatureDlgHooks().m_ShowFullBg, show);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, false);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, false);
   }
   CSmUIXMLBase::setVisible(show);
 }

@@ -3,7 +3,7 @@
 #include "audio/AudioEngine.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmScene.h"
@@ -43,7 +43,7 @@ bool CSmUISettings::BuildDlg() {
 void CSmUISettings::setVisible(bool show) {
   CallHook(GetFeatureDlgHooks().m_ShowFullBg, show);
   CSmUIXMLBase::setVisible(show);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, show, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, false);
   SGameSettingsInfo& record = g_GameData.m_sSettings;
   if (show) {
     m_nPendingHidePlayers = record.m_nHideOtherPlayers;

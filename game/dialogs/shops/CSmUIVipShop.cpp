@@ -8,7 +8,6 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
 #include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIVipDesc.h"
@@ -45,7 +44,7 @@ void CSmUIVipShop::setVisible(bool visible) {
     if (CGameLayerOps* game = GetLoginScreenHooks().m_pGame) game->CloseAllDlgs();
   }
   CallHook(GetFeatureDlgHooks().m_ShowFullBg, visible);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(visible, true);
   CSmUIXMLBase::setVisible(visible);
   if (visible) RefreshStanding();
 }
@@ -80,7 +79,7 @@ void CSmUIVipShop::OnBuy(gx::GxObject*) {
 }
 
 void CSmUIVipShop::OnClose() {
-  CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(false, true);
   setVisible(false);
 }
 

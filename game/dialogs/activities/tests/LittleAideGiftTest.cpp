@@ -77,10 +77,11 @@ TEST_F(LittleAideTest, TheVigorRowsButtonFollowsTheVigorReward) {
 }
 
 TEST_F(LittleAideTest, ShowingTakesTheBackgroundAndTheBarOnce) {
+  MakeRootKeepingFeatures();
   m_pDlg->setVisible(true);
   m_pDlg->setVisible(true);
   m_pDlg->setVisible(false);
-  EXPECT_EQ(m_Log, (Log{"full background", "bar hidden checked", "full background hidden", "bar shown checked"}));
+  EXPECT_EQ(m_Log, (Log{"full background", "bar hidden", "full background hidden", "bar shown checked"}));
 }
 
 class GiftCodeTest : public RewardsTest {

@@ -90,7 +90,7 @@ TEST_F(LotteryDlgTest, OpeningAsksForTheStateAndRunsTheFrameOnceRoundTheRing) {
   m_pDlg->ShowDlg(true);
   EXPECT_TRUE(m_pDlg->isVisible());
   // The large backdrop hides the bar as well.
-  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden checked", "bar hidden checked", "mark 8 off"}));
+  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden", "bar hidden", "mark 8 off"}));
   EXPECT_EQ(SentIds(), std::vector<uint16_t>{32209});
   EXPECT_TRUE(RollEnabled());
   EXPECT_EQ(m_nSoundCalls, 1);

@@ -111,12 +111,13 @@ TEST_F(RewardCentreTest, AClaimResultReplacesItsRowOrRemovesTheLast) {
 }
 
 TEST_F(RewardCentreTest, ItsVisibilityTakesTheBackgroundAndTheBarOnce) {
+  MakeRootKeepingFeatures();
   m_pDlg->RequestList();
   m_pDlg->ShowDlg();
   EXPECT_EQ(SentMsgs(), (Msgs{{31903, {}}}));
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("close_bt"));
   m_pDlg->setVisible(false);
-  EXPECT_EQ(m_Log, (Log{"waiting", "full background", "bar hidden checked", "full background hidden",
+  EXPECT_EQ(m_Log, (Log{"waiting", "full background", "bar hidden", "full background hidden",
                         "bar shown checked"}));
   EXPECT_FALSE(m_pDlg->GetMenuItem("bt_JiangLi")->isEnabled());
   EXPECT_FALSE(Shown(m_pDlg->GetMenuItem("bt_Mail")));

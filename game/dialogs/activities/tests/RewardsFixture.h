@@ -53,6 +53,14 @@ class RewardsTest : public ActivitiesTest {
     ActivitiesTest::TearDown();
   }
 
+  // The UI root, whose top bar the dialogs hide; the test's feature entries
+  // (the full background's record) stay the test's.
+  void MakeRootKeepingFeatures() {
+    const SFeatureDlgHooks features = GetFeatureDlgHooks();
+    MakeRoot();
+    GetFeatureDlgHooks() = features;
+  }
+
   using Msgs = std::vector<std::pair<uint16_t, wire::Bytes>>;
   Msgs SentMsgs() {
     Msgs msgs;

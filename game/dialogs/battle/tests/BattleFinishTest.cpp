@@ -14,13 +14,13 @@
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -80,7 +80,8 @@ class BattleFinishTest : public BattleScreenTest {
       m_pTalkTarget = target;
       m_TalkDone = done;
     };
-    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool) { Record(hide ? "bar hidden" : "bar back"); };
+    m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(
+        m_Stage.Resources(), **m_pRoot, [this](const std::string& line) { Record(line == "bar hidden" ? line : "bar back"); });
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
     ASSERT_TRUE(m_pRecorder->IsConnected());
@@ -93,11 +94,11 @@ class BattleFinishTest : public BattleScreenTest {
     // The settlement is not built into the root's tree: its appearance
     // stops here, before the root goes.
     Settlement().cleanup();
+    m_pBarWatch.reset();
     m_pRoot.reset();
     g_MissionZhangTable.Clear();
     m_Game.m_pCalls = nullptr;
     GetFeatureDlgHooks() = SFeatureDlgHooks();
-    GetMainScreenHooks().m_SetBarHidden = nullptr;
     SetBattleUnitHooks(nullptr);
     GetCorrespondControlMng().Reset();
     g_GameData.m_sCurSceneRule = m_SavedRule;
@@ -178,6 +179,7 @@ class BattleFinishTest : public BattleScreenTest {
   gx::GxObject* m_pTalkTarget = nullptr;
   gx::SEL_CALLFUNC m_TalkDone = nullptr;
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;  // the root's top bar in the calls
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   size_t m_nSeen = 0;
   S_GS_C_DynamicSceneShowRule m_SavedRule;
@@ -332,7 +334,10 @@ TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
     EXPECT_FALSE(stages.IsLastMissionTask());
     EXPECT_FALSE(m_pScreen->isVisible());
   }
-  // An arena battle closes the dialogs and shows the small background.
+  // An arena battle closes the dialogs and shows the small background; the
+  // stage list the last case opened goes first, with its full-screen
+  // background, under which the bar would stay hidden.
+  (*m_pRoot)->m_UIMissionSelDlg.setVisible(false);
   dialogkit::BuildBackdropAndTip(m_Stage.Resources(), **m_pRoot);
   Finish(eGodBattle_Arena, 1);
   m_Calls.clear();

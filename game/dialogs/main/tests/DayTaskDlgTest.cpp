@@ -57,6 +57,7 @@ class DayTaskDlgTest : public MainDialogTest {
     m_pDlg = m_Stage.Add<CSmUIDayTaskDlg>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
+    m_Hooks.WatchTopBar(m_Stage.Resources(), *m_Root);
   }
   void TearDown() override {
     SetSceneHooks(nullptr);
@@ -274,7 +275,7 @@ TEST_F(DayTaskDlgTest, OpeningAsksForTheTaskAndClosingClearsTheMark) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_DayTaskList);
   EXPECT_EQ(sent[0].m_Payload, kDayTaskQuestion);
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"plain background shown", "bar hidden checked"}));
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"plain background shown", "bar hidden"}));
   EXPECT_TRUE(m_pDlg->isVisible());
   m_Hooks.m_Log.clear();
   Press(m_pDlg->GetMenuItem("bt_cha"));

@@ -5,7 +5,6 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/CSmUICenterMessageTop.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
@@ -24,11 +23,9 @@ class MainChatTest : public MainScreenTest {
     MainScreenTest::SetUp();
     m_pMain->SetChatMeasurer(&m_Chat.measurer);
     m_Chat.chat.SetMainScreenOps(m_pMain);
-    GetMainScreenHooks().m_RefreshChatList = [this] { m_pMain->RefreshChatList(); };
     CVoiceChatCache::Release();
   }
   void TearDown() override {
-    GetMainScreenHooks().m_RefreshChatList = nullptr;
     m_Chat.chat.Reset();
     m_Chat.chat.SetMainScreenOps(&m_Chat.mainScreen);
     CVoiceChatCache::Release();

@@ -3,6 +3,7 @@
 #include "game/dialogs/main/CSmUIMapDlg.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
 #include "game/dialogs/main/tests/TaskFixture.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/MapFiles.h"
@@ -50,6 +51,7 @@ class MapDlgTest : public MainDialogTest {
     m_pDlg = m_Stage.Add<CSmUIMapDlg>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
+    m_Hooks.WatchTopBar(m_Stage.Resources(), *m_Root);
     m_pScene = new CSmScene();
     m_Stage.Scene()->addChild(m_pScene, -1);
     m_pScene->release();
@@ -65,6 +67,8 @@ class MapDlgTest : public MainDialogTest {
   }
   void Choose(int index) { m_pDlg->menuCallback(m_pDlg->GetMapButton(index)); }
 
+  // The UI root whose top bar the dialog hides.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   tasktest::CTaskHooks m_Hooks;
   CSmUIMapDlg* m_pDlg = nullptr;
   CSmScene* m_pScene = nullptr;
@@ -85,7 +89,7 @@ TEST_F(MapDlgTest, ShowingSwitchesTheBackgroundAndTheBarOnlyOnAChange) {
   m_pDlg->setVisible(true);
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("close_bt"));
   EXPECT_EQ(m_Hooks.m_Log,
-            (Log{"map background shown", "bar hidden checked", "map background hidden", "bar shown checked"}));
+            (Log{"map background shown", "bar hidden", "map background hidden", "bar shown checked"}));
   EXPECT_FALSE(m_pDlg->isVisible());
 }
 

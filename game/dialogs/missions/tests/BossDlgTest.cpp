@@ -49,12 +49,13 @@ class BossDlgTest : public BossTest {
 };
 
 TEST_F(BossDlgTest, OpeningFillsTheListAndTheSelectedRowsDetails) {
+  MakeRoot();  // whose top bar the list hides
   WriteBossTable({{1, 930, 30}, {2, 2030, 45}});
   m_pDlg->ShowDlg();
   ASSERT_TRUE(m_pDlg->isVisible());
   EXPECT_EQ(m_pDlg->GetScrollWindow("ScrollItems")->GetCellCount(), 2);
   EXPECT_EQ(Lines(m_Log, "full"), (Log{"full background"}));
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden checked"}));
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden"}));
   EXPECT_EQ(LabelOf(Panel(), "lab_siwang"), "首领1");
   EXPECT_EQ(LabelOf(Panel(), "lab_wenzi"), "描述1");
   EXPECT_EQ(LabelOf(Panel(), "lab_jiangli"), "奖励1");
@@ -77,7 +78,7 @@ TEST_F(BossDlgTest, OpeningFillsTheListAndTheSelectedRowsDetails) {
   Press("bt_chakan");
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden checked", "bar shown checked"}));
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden", "bar shown checked"}));
   EXPECT_EQ(SentMsgs(), (std::vector<std::pair<uint16_t, wire::Bytes>>{{32183, ActivityBytes(2)}}));
 }
 

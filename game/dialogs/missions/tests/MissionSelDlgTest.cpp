@@ -210,7 +210,7 @@ TEST_F(MissionSelTest, ShowingHidesTheBarAndClosingPutsItBack) {
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background"});
-  EXPECT_EQ(Lines(m_Log, "bar"), Log{"bar hidden checked"});
+  EXPECT_EQ(Lines(m_Log, "bar"), Log{"bar hidden"});
   m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
   m_Log.clear();
   ui.m_UIItemTip.setVisible(true);

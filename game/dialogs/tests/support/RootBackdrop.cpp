@@ -4,7 +4,6 @@
 
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/FeatureDlgHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
@@ -61,19 +60,16 @@ class CKeptHooks {
  public:
   CKeptHooks()
       : m_Login(GetLoginScreenHooks()),
-        m_Main(GetMainScreenHooks()),
         m_Features(GetFeatureDlgHooks()),
         m_Dialog(GetDialogHooks()) {}
   void PutBack() {
     GetLoginScreenHooks() = std::move(m_Login);
-    GetMainScreenHooks() = std::move(m_Main);
     GetFeatureDlgHooks() = std::move(m_Features);
     GetDialogHooks() = std::move(m_Dialog);
   }
 
  private:
   SLoginScreenHooks m_Login;
-  SMainScreenHooks m_Main;
   SFeatureDlgHooks m_Features;
   SDialogHooks m_Dialog;
 };
