@@ -5,7 +5,6 @@
 #include "audio/AudioEngine.h"
 #include "game/data/DictionaryFile.h"
 #include "game/dialogs/login/VnSDKBridge.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientMail.h"
@@ -47,9 +46,6 @@ CSmGameLayer::CSmGameLayer()
   SetSceneHooks(this);
   SetBattleUnitHooks(&m_UnitLink);
   SetGameLayerOps(this);
-  GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
-    m_pUi->AddSystemNotice(text, kind);
-  };
   SetGameStateHooks(&m_StateLink);
 }
 
@@ -65,7 +61,6 @@ CSmGameLayer::~CSmGameLayer() {
     g_NetMessageProcessor.SetGameLayer(nullptr);
   }
   if (GetGameLayerOps() == this) SetGameLayerOps(nullptr);
-  GetMainScreenHooks().m_AddSystemNotice = nullptr;
   if (&GetGameStateHooks() == &m_StateLink) SetGameStateHooks(nullptr);
   ReleasePreloadMap();
   // The scene schedules itself when made: its cleanup lets the scheduler go

@@ -3,8 +3,6 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/CSmActivityGetRewardDlg.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -67,8 +65,10 @@ bool CSmActivityRewardDlg::BuildDlg() {
 }
 
 void CSmActivityRewardDlg::ShowDlg(bool show) {
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
+    ui->m_UIMainUp.SetBarHidden(show, true);
+  }
   CSmUIXMLBase::setVisible(show);
   if (!show) return;
   RequestState();

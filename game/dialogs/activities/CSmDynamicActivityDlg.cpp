@@ -2,8 +2,6 @@
 
 #include "game/dialogs/activities/ActivityContentLayer.h"
 #include "game/dialogs/activities/TableViewActivityNameListLayer.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
@@ -68,8 +66,10 @@ bool CSmDynamicActivityDlg::BuildDlg() {
 
 void CSmDynamicActivityDlg::setVisible(bool show) {
   if (show != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
+      ui->m_UIMainUp.SetBarHidden(show, true);
+    }
   }
   if (show) RefreshActivityList();
   CSmUIXMLBase::setVisible(show);

@@ -3,8 +3,6 @@
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -53,8 +51,10 @@ bool CSmUIActivityDetailDlg::BuildDlg() {
 }
 
 void CSmUIActivityDetailDlg::setVisible(bool show) {
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(show, false);
+    ui->m_UIMainUp.SetBarHidden(show, true);
+  }
   CSmUIXMLBase::setVisible(show);
   if (show) HideRewardSlots();
 }

@@ -6,8 +6,6 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/RewardIcon.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
@@ -105,8 +103,10 @@ void CSmUIJiangLi::RefreshMoney() {
 
 void CSmUIJiangLi::setVisible(bool show) {
   if (show != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(show, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonFullBgDlg.ShowBg(show, true);
+      ui->m_UIMainUp.SetBarHidden(show, true);
+    }
   }
   CSmUIXMLBase::setVisible(show);
 }

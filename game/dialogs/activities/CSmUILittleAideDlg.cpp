@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "game/dialogs/activities/RewardIcon.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/state/GameData.h"
 #include "game/ui/ButtonText.h"
@@ -50,8 +48,10 @@ void CSmUILittleAideDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 
 void CSmUILittleAideDlg::setVisible(bool show) {
   if (show != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(show, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonFullBgDlg.ShowBg(show, true);
+    ui->m_UIMainUp.SetBarHidden(show, true);
+  }
   }
   CSmUIXMLBase::setVisible(show);
 }

@@ -7,7 +7,6 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/CSmUIDynamicActivityCoff.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"

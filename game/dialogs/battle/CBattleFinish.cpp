@@ -5,8 +5,6 @@
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -91,7 +89,7 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
       if (CGameLayerOps* game = GetGameLayerOps()) game->ContinueStory();
       m_Screen.setVisible(false);
       // The top bar the playback hid comes back with the map.
-      CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
+      if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(false, true);
       PlaySceneMusic();
       break;
     default:
@@ -137,7 +135,7 @@ void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool 
     if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
     if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   }
-  CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(false, true);
   PlaySceneMusic();
   if (CSmUIBase* ui = GetUI()) {
     CSmUIMissionSelDlg& stages = ui->m_UIMissionSelDlg;

@@ -2,7 +2,6 @@
 // the leaving of the battle view, with the playback's loss and mission state.
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/battle/CBattleScreenPresenter.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 

@@ -1,7 +1,6 @@
 #include "game/dialogs/battle/CBattleScreenPresenter.h"
 
 #include "game/dialogs/battle/CSmUIBattle.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -14,8 +13,10 @@ void CBattleScreenPresenter::ShowBattleScreen() {
 }
 
 void CBattleScreenPresenter::OnPresentStarted() {
-  if (const auto& hide = GetMainScreenHooks().m_SetBarHidden) hide(true, false);
-  if (CSmUIBase* ui = GetUI()) ui->m_UIItemGetShowDlg.SetWaitFight(1);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIMainUp.SetBarHidden(true, false);
+    ui->m_UIItemGetShowDlg.SetWaitFight(1);
+  }
 }
 
 gx::GxLabelProtocol* CBattleScreenPresenter::GetNumberLabel(int side, int slot) {

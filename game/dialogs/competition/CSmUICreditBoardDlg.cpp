@@ -5,7 +5,7 @@
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/menus/GxMenuItem.h"
@@ -61,7 +61,7 @@ void CSmUICreditBoardDlg::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) 
 void CSmUICreditBoardDlg::setVisible(bool show) {
   if (show != isVisible()) {
     if (m_pBackground != nullptr) m_pBackground->ShowBg(show, true);
-    if (const auto& setBarHidden = GetMainScreenHooks().m_SetBarHidden) setBarHidden(show, true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, true);
     if (show && m_pArena != nullptr) m_pArena->setVisible(false);
   }
   CSmUIXMLBase::setVisible(show);

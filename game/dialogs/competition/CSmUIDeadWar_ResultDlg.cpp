@@ -10,7 +10,6 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/DeadWarMotions.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/BattleUnitHooks.h"

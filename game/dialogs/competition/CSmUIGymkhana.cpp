@@ -4,7 +4,7 @@
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIMain.h"
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -136,7 +136,7 @@ bool CSmUIGymkhana::ShowRoleAvatar(int profession, int sex, const std::string& n
 }
 
 void CSmUIGymkhana::ShowDlg(bool show) {
-  if (const auto& setBarHidden = GetMainScreenHooks().m_SetBarHidden) setBarHidden(show, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, false);
   setVisible(show);
   m_bWaitServerRt = false;
   if (show) {

@@ -1,7 +1,6 @@
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SoundPlaying.h"
@@ -48,7 +47,7 @@ bool CSkillLearnDlg::BuildDlg() {
 }
 
 void CSkillLearnDlg::ShowDlg(bool show) {
-  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, true);
   if (!show) {
     setVisible(false);
     return;

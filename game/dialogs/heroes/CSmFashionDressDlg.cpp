@@ -1,7 +1,5 @@
 #include "game/dialogs/heroes/CSmFashionDressDlg.h"
 
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
@@ -62,9 +60,10 @@ void CSmFashionDressDlg::ShowDlg(bool show) {
       m_SelectedDressId = worn;
     }
     RefreshDressInfo();
-    const SMainScreenHooks& main = GetMainScreenHooks();
-    CallHook(main.m_ShowCloseButton);
-    CallHook(main.m_SetBarHidden, false, false);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UIMainUp.ShowCloseButton();
+      ui->m_UIMainUp.SetBarHidden(false, false);
+    }
   }
   if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, true);
   setVisible(show);

@@ -1,7 +1,5 @@
 #include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
 
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/menus/GxMenuItem.h"
@@ -61,8 +59,10 @@ void CSmUIBigHeroDlg::ShowDlg(bool show) {
   }
   m_ChapterPage.ShowDlg(true);
   m_HeroPage.ShowDlg(true);
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, true, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(true, false);
+    ui->m_UIMainUp.SetBarHidden(true, true);
+  }
   PlayUISound(kBigHeroOpenSound);
 }
 

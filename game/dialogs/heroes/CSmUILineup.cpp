@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
@@ -98,14 +96,16 @@ bool CSmUILineup::BuildDlg() {
 
 void CSmUILineup::setVisible(bool visible) {
   const bool wasVisible = isVisible();
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(visible, false);
+    ui->m_UIMainUp.SetBarHidden(visible, true);
+  }
   CSmUIXMLBase::setVisible(visible);
   if (!visible) {
     if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StopDragGuide();
     return;
   }
-  CallHook(GetMainScreenHooks().m_ShowCloseButton);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.ShowCloseButton();
   RefreshLineup();
   if (CSmUIBase* ui = GetUI(); ui != nullptr && !wasVisible && IsLineupTutorial()) ui->m_UINewHand.ShowNextPoint();
   uint32_t shown = GetFirstLineupBuddyID();

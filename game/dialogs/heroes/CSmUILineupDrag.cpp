@@ -5,7 +5,6 @@
 
 #include "game/dialogs/heroes/CSmUILineup.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/SendMsg.h"

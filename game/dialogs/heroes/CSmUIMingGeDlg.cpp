@@ -9,8 +9,6 @@
 #include <utility>
 
 #include "game/dialogs/heroes/SoulBagPage.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -104,15 +102,17 @@ bool CSmUIMingGeDlg::BuildDlg() {
 }
 
 void CSmUIMingGeDlg::setVisible(bool visible) {
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(visible, false);
+    ui->m_UIMainUp.SetBarHidden(visible, true);
+  }
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   UpdateAttrIndex();
   SetBagPage(g_GameData.m_MingGeData.m_CurPage);
   RefreshEquipPanel();
   RefreshBagPage();
-  CallHook(GetMainScreenHooks().m_ShowCloseButton);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.ShowCloseButton();
   if (CSmUIBase* ui = GetUI(); ui != nullptr && ui->m_UINewHand.GetCurNewHandType() == kGuideType) {
     ui->m_UINewHand.ShowNextPoint();
   }

@@ -8,7 +8,6 @@
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/SoulBagPage.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"

@@ -11,8 +11,6 @@
 #include "game/data/Random.h"
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
@@ -82,8 +80,10 @@ bool CSmUIMingGeHeCheng::BuildDlg() {
 }
 
 void CSmUIMingGeHeCheng::setVisible(bool visible) {
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(visible, false);
+    ui->m_UIMainUp.SetBarHidden(visible, true);
+  }
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   m_nPage = 1;
@@ -91,7 +91,7 @@ void CSmUIMingGeHeCheng::setVisible(bool visible) {
   RebuildSoulList();
   SetPage(1);
   // Its way out is the bar's toggle, as for the other soul dialogs.
-  CallHook(GetMainScreenHooks().m_ShowCloseButton);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.ShowCloseButton();
 }
 
 void CSmUIMingGeHeCheng::CloseDlg() {

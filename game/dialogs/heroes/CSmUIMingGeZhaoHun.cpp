@@ -8,8 +8,6 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/FreeCountColours.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/ItemRecords.h"
@@ -115,8 +113,10 @@ bool CSmUIMingGeZhaoHun::BuildDlg() {
 }
 
 void CSmUIMingGeZhaoHun::setVisible(bool visible) {
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(visible, false);
+    ui->m_UIMainUp.SetBarHidden(visible, true);
+  }
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   SetBagPage(g_GameData.m_MingGeData.m_CurPage);
@@ -124,7 +124,7 @@ void CSmUIMingGeZhaoHun::setVisible(bool visible) {
   RefreshMoneyTexts();
   RefreshFreeTexts();
   RefreshBagPage();
-  CallHook(GetMainScreenHooks().m_ShowCloseButton);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.ShowCloseButton();
 }
 
 void CSmUIMingGeZhaoHun::CloseDlg() {

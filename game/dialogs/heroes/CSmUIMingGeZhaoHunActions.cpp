@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"

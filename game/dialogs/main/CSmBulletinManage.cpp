@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BulletinRecords.h"
 #include "gx/platform/GxTime.h"
 
@@ -87,6 +87,6 @@ bool CSmBulletinManage::ShowNextBulletin() {
   }
   if (it == m_listBulletin.end()) return false;
   it->m_tLastShown = now;
-  if (const auto& addNotice = GetMainScreenHooks().m_AddSystemNotice) addNotice(it->m_strText, kNoticeKind);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.AddSystemNotice(it->m_strText, kNoticeKind);
   return true;
 }

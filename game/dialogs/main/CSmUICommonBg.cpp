@@ -1,13 +1,13 @@
 #include "game/dialogs/main/CSmUICommonBg.h"
 
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
 
 void SetBarHidden(bool hide) {
-  if (const auto& setBarHidden = GetMainScreenHooks().m_SetBarHidden) setBarHidden(hide, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(hide, true);
 }
 
 }  // namespace

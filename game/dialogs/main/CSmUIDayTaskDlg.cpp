@@ -5,8 +5,6 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUITask.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
@@ -103,8 +101,10 @@ bool CSmUIDayTaskDlg::BuildDlg() {
 
 void CSmUIDayTaskDlg::ShowDlg(bool show) {
   CSmUIBase* ui = GetUI();
-  if (ui) ui->m_UICommonBgFullNoneDlg.ShowBg(show, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  if (ui) {
+    ui->m_UICommonBgFullNoneDlg.ShowBg(show, false);
+    ui->m_UIMainUp.SetBarHidden(show, true);
+  }
   CSmUIXMLBase::setVisible(show);
   if (show) {
     RequestDayTask();

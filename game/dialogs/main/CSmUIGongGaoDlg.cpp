@@ -1,8 +1,7 @@
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
@@ -88,7 +87,7 @@ void CSmUIGongGaoDlg::SelectNotice(int index) {
 void CSmUIGongGaoDlg::ShowDlg(bool show) {
   if (show && m_strText.empty()) return;
   // It covers the screen: the top bar hides while it shows.
-  if (show != isVisible()) CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  if (show != isVisible()) if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, true);
   setVisible(show);
 }
 

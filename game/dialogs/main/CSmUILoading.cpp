@@ -5,7 +5,7 @@
 #include "game/data/CTextTable.h"
 #include "game/data/Random.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/MainScreenHooks.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/CreateEffectOnNode.h"
 #include "game/state/GameData.h"
@@ -66,7 +66,8 @@ void CSmUILoading::setVisible(bool visible) {
     return;
   }
   ShowTip();
-  if (const auto& hideFightHud = GetMainScreenHooks().m_HideFightHud) hideFightHud();
+  // The field-combat HUD (and its pad) hides under the loading screen.
+  if (CSmUIBase* ui = GetUI()) ui->m_BattleControlDlg.setVisible(false);
   if (!m_pEndMarker && m_pBar) {
     m_pEndMarker = CreateEffectOnNodeAttachFirst(gx::GxPoint(0, 0), kEndMarkerZOrder, kEndMarkerEffect, m_pBar);
     if (m_pEndMarker) m_pEndMarker->retain();

@@ -55,6 +55,8 @@ class CSmUIMainUp : public CSmUIXMLBase {
   bool IsMenuOpenOut() const { return m_bMenuOpenOut; }
   bool IsInsertMenuGif() const { return m_bInsertMenuGif; }
   bool IsBarHidden() const { return m_bBarHidden; }
+  // The toggle is the Close button (ShowCloseButton), until it is tapped.
+  bool IsCloseShown() const { return m_bShowClose; }
   bool IsMenuArranged() const { return m_bMenuArranged; }
   // Shows the menu buttons that the player's level has opened, packed to the
   // panel's right edge, and opens the menu.

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -53,8 +51,10 @@ bool CSmUIMapDlg::BuildDlg() {
 
 void CSmUIMapDlg::setVisible(bool visible) {
   if (visible != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonFullBgDlg.ShowBg(visible, true);
+      ui->m_UIMainUp.SetBarHidden(visible, true);
+    }
   }
   CSmUIXMLBase::setVisible(visible);
 }

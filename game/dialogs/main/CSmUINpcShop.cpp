@@ -7,7 +7,6 @@
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -226,7 +225,7 @@ void CSmUINpcShop::ShowGoodsPage() {
 void CSmUINpcShop::setVisible(bool visible) {
   if (m_pBackground != nullptr) m_pBackground->ShowBg(visible, true);
   CSmUIXMLBase::setVisible(visible);
-  if (const auto& setBarHidden = GetMainScreenHooks().m_SetBarHidden) setBarHidden(visible, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(visible, false);
   if (visible) PlayUISound(kShowSound);
 }
 

@@ -4,8 +4,6 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
@@ -46,8 +44,10 @@ bool CSmUIActivitySelWnd::BuildDlg() {
 
 void CSmUIActivitySelWnd::setVisible(bool visible) {
   if (visible != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonFullBgDlg.ShowBg(visible, true);
+      ui->m_UIMainUp.SetBarHidden(visible, true);
+    }
   }
   CSmUIXMLBase::setVisible(visible);
   if (visible) RefreshSelectedInfo();

@@ -6,8 +6,6 @@
 #include "game/data/CExcelWorldBossActivityTable.h"
 #include "game/data/CTextTable.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
@@ -73,8 +71,10 @@ void CSmUIBoss::ShowDlg() {
 
 void CSmUIBoss::setVisible(bool visible) {
   if (visible != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonFullBgDlg.ShowBg(visible, true);
+      ui->m_UIMainUp.SetBarHidden(visible, true);
+    }
   }
   CSmUIXMLBase::setVisible(visible);
 }

@@ -6,8 +6,6 @@
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/missions/CSmUITeamInvite.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
@@ -82,8 +80,10 @@ void CSmUIEyptCreate::BuildPlace(int n) {
 
 void CSmUIEyptCreate::setVisible(bool visible) {
   if (visible != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_BgDlg.ShowDlg(visible, false);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UIDeadWar_BgDlg.ShowDlg(visible, false);
+      ui->m_UIMainUp.SetBarHidden(visible, true);
+    }
   }
   if (visible) RefreshRoomInfo();
   CSmUIXMLBase::setVisible(visible);

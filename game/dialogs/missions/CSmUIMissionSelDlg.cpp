@@ -5,8 +5,6 @@
 #include <string>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -177,8 +175,10 @@ void CSmUIMissionSelDlg::OnClose() {
 
 void CSmUIMissionSelDlg::setVisible(bool visible) {
   if (visible != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonFullBgDlg.ShowBg(visible, true);
+      ui->m_UIMainUp.SetBarHidden(visible, true);
+    }
   }
   if (!visible) HideItemTips();
   CSmUIXMLBase::setVisible(visible);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"

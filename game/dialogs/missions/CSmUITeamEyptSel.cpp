@@ -5,8 +5,6 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/missions/CSmUIEyptCreate.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -61,8 +59,10 @@ bool CSmUITeamEyptSel::BuildDlg() {
 
 void CSmUITeamEyptSel::setVisible(bool visible) {
   if (visible != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonFullBgDlg.ShowBg(visible, true);
+      ui->m_UIMainUp.SetBarHidden(visible, true);
+    }
   }
   if (visible) Refresh();
   m_MissionWnd.setVisible(visible);

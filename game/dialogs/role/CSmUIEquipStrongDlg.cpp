@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
@@ -153,8 +151,10 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
   m_EquipComposeDlg.ShowDlg(true);
   m_EquipUpStarDlg.ShowDlg(true);
   m_EquipSmeltDlg.ShowDlg(true);
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, true, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(true, false);
+    ui->m_UIMainUp.SetBarHidden(true, true);
+  }
   PlayUISound(kOpenSound);
 }
 

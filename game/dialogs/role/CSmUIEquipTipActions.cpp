@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/EquipFromBag.h"
@@ -20,7 +19,7 @@
 namespace {
 
 void UpdateMenuBadge(CSmUIRoleWnd& role) {
-  if (const auto& badge = GetMainScreenHooks().m_SetMenuBadge) badge(role.GetBuddyNumWhoNeedRefine());
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetMenuBadge(role.GetBuddyNumWhoNeedRefine());
 }
 
 }  // namespace

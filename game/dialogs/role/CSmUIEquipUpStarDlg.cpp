@@ -5,7 +5,6 @@
 
 #include "game/data/AttrName.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/protocol/ItemRequestRecords.h"

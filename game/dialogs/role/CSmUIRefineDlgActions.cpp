@@ -2,8 +2,6 @@
 #include <vector>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
@@ -124,5 +122,8 @@ void CSmUIRefineDlg::OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) {
     scene->PlayScreenEffect(kFailureEffect);
   }
   PlayUISound(kRefineSound);
-  if (CSmUIRoleWnd* role = GetOwnRoleWnd()) CallHook(GetMainScreenHooks().m_SetMenuBadge, role->GetBuddyNumWhoNeedRefine());
+  CSmUIBase* ui = GetUI();
+  if (CSmUIRoleWnd* role = GetOwnRoleWnd(); role != nullptr && ui != nullptr) {
+    ui->m_UIMainUp.SetMenuBadge(role->GetBuddyNumWhoNeedRefine());
+  }
 }

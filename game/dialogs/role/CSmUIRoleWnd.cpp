@@ -2,7 +2,6 @@
 // other dialogs use.
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
@@ -125,10 +124,11 @@ bool CSmUIRoleWnd::BuildDlg() {
 }
 
 void CSmUIRoleWnd::setVisible(bool visible) {
-  const SMainScreenHooks& main = GetMainScreenHooks();
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
-  // Full-screen: the top bar hides under both windows.
-  if (main.m_SetBarHidden) main.m_SetBarHidden(visible, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(visible, false);
+    // Full-screen: the top bar hides under both windows.
+    ui->m_UIMainUp.SetBarHidden(visible, true);
+  }
   if (!visible) {
     // The inspect window's flags, whichever window hides.
     if (CSmUIRoleWnd* check = GetCheckRoleWnd()) {
@@ -145,7 +145,7 @@ void CSmUIRoleWnd::setVisible(bool visible) {
   SetNodeShown(GetMenuItem("close_bt"), m_nCheckRoleInfo != 0);
   CSmUIXMLBase::setVisible(visible);
   // The own window's way out is the bar's toggle; the inspect window has its close button.
-  if (visible && m_nCheckRoleInfo == 0 && main.m_ShowCloseButton) main.m_ShowCloseButton();
+  if (CSmUIBase* ui = GetUI(); ui != nullptr && visible && m_nCheckRoleInfo == 0) ui->m_UIMainUp.ShowCloseButton();
 }
 
 void CSmUIRoleWnd::CloseDlg() {

@@ -1,7 +1,7 @@
 #include "game/dialogs/role/EquipFromBag.h"
 
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/state/ItemCenter.h"
@@ -33,5 +33,5 @@ void EquipFromBag(CSmUIRoleWnd& role, SGLItemInfo& item) {
     role.AddItem_ItemPanel(taken);
     role.AddItem_EquipPanel(item);
   }
-  if (const auto& badge = GetMainScreenHooks().m_SetMenuBadge) badge(role.GetBuddyNumWhoNeedRefine());
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetMenuBadge(role.GetBuddyNumWhoNeedRefine());
 }

@@ -6,7 +6,6 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/ui/DialogHooks.h"
 
 namespace {
@@ -58,8 +57,6 @@ CSmUIBase::CSmUIBase() {
   hooks.m_SetLoadingProgress = [this](int progress) { m_UILoading.SetProgress(progress); };
   hooks.m_SetNoAutoProgress = [this](bool noAuto) { m_UILoading.setNoAutoProgress(noAuto); };
   hooks.m_StartPreload = [this](int mode) { m_UIPreloadDlg.StartPreload(mode); };
-  // The loading screen hides the field-combat HUD (and its pad).
-  GetMainScreenHooks().m_HideFightHud = [this] { m_BattleControlDlg.setVisible(false); };
   // The big-hero pages open the root's item tip.
   m_UIBigHeroDlg.GetBigHeroChild1Dlg()->SetItemTip(&m_UIItemTip);
   m_UIBigHeroDlg.GetBigHeroChild2Dlg()->SetItemTip(&m_UIItemTip);
@@ -86,12 +83,6 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_StartPreload = nullptr;
   g_BattlePresentMng.SetHooks(nullptr);
   if (&GetSkillSystemUi() == &m_SkillUi) SetSkillSystemUi(nullptr);
-  GetMainScreenHooks().m_HideFightHud = nullptr;
-  SMainScreenHooks& main = GetMainScreenHooks();
-  main.m_SetBarHidden = nullptr;
-  main.m_ShowCloseButton = nullptr;
-  main.m_ToggleTopBar = nullptr;
-  main.m_SetMenuBadge = nullptr;
   if (&GetDialogHooks() == &m_DialogHooks) SetDialogHooks(nullptr);
   UninstallMail();
   UninstallChat();

@@ -2,7 +2,6 @@
 // manager's window and the main screen's chat, the picker's first target and
 // the item-link picker's receiver; the main screen is the chat manager's main
 // screen; figures carry the chat bubble.
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CSmUIGameChatDlg.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -16,13 +15,11 @@ void CSmUIBase::InstallChat() {
                                       [this] { m_ChatTotalDlg.InsertExpression(); });
   GetClientChatSystem()->SetWindowOps(&m_ChatTotalDlg);
   GetClientChatSystem()->SetMainScreenOps(&m_UIMain);
-  GetMainScreenHooks().m_RefreshChatList = [this] { m_UIMain.RefreshChatList(); };
   InstallChatBubbleFactory();
 }
 
 void CSmUIBase::UninstallChat() {
   GetClientChatSystem()->DropWindowOps(&m_ChatTotalDlg);
   GetClientChatSystem()->DropMainScreenOps(&m_UIMain);
-  GetMainScreenHooks().m_RefreshChatList = nullptr;
   UninstallChatBubbleFactory();
 }

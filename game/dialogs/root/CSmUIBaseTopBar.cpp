@@ -1,7 +1,5 @@
-// The UI root's top bar: what it hides under and opens, the hooks through
-// which the other dialogs reach it and the order in which it closes the
-// feature dialogs.
-#include "game/dialogs/main/MainScreenHooks.h"
+// The UI root's top bar: what it hides under and opens and the order in
+// which it closes the feature dialogs.
 #include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
@@ -20,11 +18,6 @@ void CSmUIBase::InstallTopBar() {
   m_UIMainUp.SetBlockingDlgs(&m_UIBattle, &m_UICommonFullBgDlg);
   m_UIMainUp.SetRoleWnd(&m_UIRoleWnd);
   m_UIMainUp.SetCloseSteps(CloseSteps());
-  SMainScreenHooks& main = GetMainScreenHooks();
-  main.m_SetBarHidden = [this](bool hide, bool check) { m_UIMainUp.SetBarHidden(hide, check); };
-  main.m_ShowCloseButton = [this] { m_UIMainUp.ShowCloseButton(); };
-  main.m_ToggleTopBar = [this] { m_UIMainUp.OnMainMenu(); };
-  main.m_SetMenuBadge = [this](uint8_t count) { m_UIMainUp.SetMenuBadge(count); };
   m_UIMainUp.SetMainScreen(&m_UIMain);
   m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
   m_UIMain.SetCenterMessageBar(&m_UICenterMessageTop);

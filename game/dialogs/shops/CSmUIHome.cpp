@@ -4,8 +4,6 @@
 #include "game/data/Random.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/protocol/CurrencyText.h"
@@ -99,8 +97,10 @@ bool CSmUIHome::BuildDlg() {
 
 void CSmUIHome::setVisible(bool show) {
   if (show != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonBgDlg.ShowBg(show, true);
+      ui->m_UIMainUp.SetBarHidden(show, true);
+    }
   }
   if (show) RefreshCurrency();
   CSmUIXMLBase::setVisible(show);

@@ -8,8 +8,6 @@
 #include "extensions/gui/GxTableView.h"
 #include "game/data/CTextTable.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
@@ -117,8 +115,10 @@ void CSmUIMallDlg::RefreshMoney() {
 
 void CSmUIMallDlg::setVisible(bool show) {
   if (show != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(show, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, false);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonFullBgDlg.ShowBg(show, true);
+      ui->m_UIMainUp.SetBarHidden(show, false);
+    }
   }
   CSmUIXMLBase::setVisible(show);
 }

@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "game/data/TextFormat.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
@@ -73,8 +71,10 @@ bool CSmUINewVipRightsShow::BuildDlg() {
 
 void CSmUINewVipRightsShow::setVisible(bool visible) {
   if (visible != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonFullBgDlg.ShowBg(visible, true);
+      ui->m_UIMainUp.SetBarHidden(visible, true);
+    }
   }
   CSmUIXMLBase::setVisible(visible);
 }

@@ -1,8 +1,6 @@
 #include "game/dialogs/shops/CSmUISettings.h"
 
 #include "audio/AudioEngine.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -43,7 +41,7 @@ bool CSmUISettings::BuildDlg() {
 void CSmUISettings::setVisible(bool show) {
   if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(show, true);
   CSmUIXMLBase::setVisible(show);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, show, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, false);
   SGameSettingsInfo& record = g_GameData.m_sSettings;
   if (show) {
     m_nPendingHidePlayers = record.m_nHideOtherPlayers;

@@ -6,8 +6,6 @@
 
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIVipDesc.h"
@@ -43,8 +41,10 @@ void CSmUIVipShop::setVisible(bool visible) {
   if (visible) {
     if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
   }
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonFullBgDlg.ShowBg(visible, true);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonFullBgDlg.ShowBg(visible, true);
+    ui->m_UIMainUp.SetBarHidden(visible, true);
+  }
   CSmUIXMLBase::setVisible(visible);
   if (visible) RefreshStanding();
 }
@@ -79,7 +79,7 @@ void CSmUIVipShop::OnBuy(gx::GxObject*) {
 }
 
 void CSmUIVipShop::OnClose() {
-  CallHook(GetMainScreenHooks().m_SetBarHidden, false, true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(false, true);
   setVisible(false);
 }
 

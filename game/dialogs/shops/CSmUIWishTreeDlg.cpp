@@ -4,8 +4,6 @@
 
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/dialogs/shops/ShopImages.h"
@@ -87,8 +85,10 @@ void CSmUIWishTreeDlg::OnWishSeedInfo(const SWishSeedInfoCmd& record) {
 
 void CSmUIWishTreeDlg::setVisible(bool show) {
   if (show != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, true);
-    CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+    if (CSmUIBase* ui = GetUI()) {
+      ui->m_UICommonBgDlg.ShowBg(show, true);
+      ui->m_UIMainUp.SetBarHidden(show, true);
+    }
   }
   CSmUIXMLBase::setVisible(show);
 }

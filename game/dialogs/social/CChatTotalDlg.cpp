@@ -4,8 +4,6 @@
 
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -133,10 +131,12 @@ void CChatTotalDlg::BuildPopupMenu() {
 }
 
 void CChatTotalDlg::ShowDlg(bool show) {
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, show, true);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgDlg.ShowBg(show, false);
+    ui->m_UIMainUp.SetBarHidden(show, true);
+  }
   if (show) {
-    CallHook(GetMainScreenHooks().m_ShowCloseButton);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.ShowCloseButton();
     SelectTab();
   }
   setVisible(show);
@@ -150,14 +150,14 @@ void CChatTotalDlg::SelectTab() {
 }
 
 void CChatTotalDlg::RefreshDlg() {
-  CallHook(GetMainScreenHooks().m_RefreshChatList);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.RefreshChatList();
   if (m_pChatList == nullptr) return;
   m_pChatList->RefreshTableView(GetClientChatSystem()->GetChatCount(m_nCurTab), true, true);
 }
 
 void CChatTotalDlg::OnClose() {
   ShowDlg(false);
-  CallHook(GetMainScreenHooks().m_ToggleTopBar);  // closes the dialogs under the bar
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.OnMainMenu();  // closes the dialogs under the bar
 }
 
 void CChatTotalDlg::bt_callback_bt_world_() {

@@ -6,9 +6,9 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/ButtonText.h"
@@ -88,7 +88,7 @@ void CMailDlg::ShowDlg(bool show) {
 void CMailDlg::setVisible(bool show) {
   if (show != isVisible()) {
     if (m_pBackground != nullptr) m_pBackground->ShowBg(show, true);
-    if (const auto& setBarHidden = GetMainScreenHooks().m_SetBarHidden) setBarHidden(show, false);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, false);
   }
   if (show) {
     // The panel shows the selected mail, the one the buttons act on.

@@ -1,8 +1,6 @@
 #include "game/dialogs/social/CSmUIChatDlg.h"
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/FeatureHookCall.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -43,10 +41,13 @@ bool CSmUIChatDlg::BuildDlg() {
 
 void CSmUIChatDlg::setVisible(bool visible) {
   gx::GxLog("CSmUIChatDlg visible changed!!!");
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
-  CallHook(GetMainScreenHooks().m_SetBarHidden, visible, true);
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr) {
+    ui->m_UICommonBgDlg.ShowBg(visible, false);
+    ui->m_UIMainUp.SetBarHidden(visible, true);
+  }
   CSmUIXMLBase::setVisible(visible);
-  if (visible) CallHook(GetMainScreenHooks().m_ShowCloseButton);
+  if (ui != nullptr && visible) ui->m_UIMainUp.ShowCloseButton();
   setAccelerometerEnabled(visible);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/dialogs/main/CSmBulletinManage.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/scene/SceneAccessors.h"
@@ -117,6 +119,11 @@ TEST_F(CompanionMessages, TimedBulletinsReachTheMainScreensNotices) {
   ASSERT_EQ(bulletins->GetBulletins().size(), 1u);
   EXPECT_EQ(bulletins->GetBulletins().front().m_nInterval, 60u);
   m_pStage->frames(70);
-  EXPECT_EQ(events, Events{"notice 2 hi"});
+  // A notice of the game layer's UI root's main screen, in its centre bar.
+  CSmUIBase* ui = GetUI();
+  ASSERT_NE(ui, nullptr);
+  std::vector<std::string> notices;
+  for (const SMessageInfo& message : ui->m_UICenterMessageTop.GetMessages()) notices.push_back(message.m_strText);
+  EXPECT_EQ(notices, std::vector<std::string>{"hi"});
   m_pRoot->removeChild(bulletins, true);
 }

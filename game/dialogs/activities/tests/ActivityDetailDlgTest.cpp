@@ -47,7 +47,7 @@ TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndE
   m_pDlg->setVisible(true);
   EXPECT_EQ(Backdrop(), "small");
   // The background's own call to the bar first.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
   for (int slot = 0; slot < CSmUIActivityDetailDlg::kSlotCount; ++slot) {
     EXPECT_FALSE(m_pDlg->GetRewardSlot(slot)->isVisible()) << slot;
   }

@@ -42,7 +42,7 @@ TEST_F(DynamicActivityDlgTest, BeforeAnyDefinitionSevenEmptyRowsAndAnEmptyPanel)
   m_Log.clear();
   dialog->setVisible(true);
   // The large backdrop hides the bar as well.
-  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden checked", "bar hidden checked"}));
+  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden", "bar hidden"}));
   EXPECT_EQ(ShownRows(dialog), 0);
   EXPECT_EQ(dialog->GetNameList()->GetSelectedActivityID(), TableViewActivityNameListLayer::kNoActivity);
   EXPECT_FALSE(dialog->GetContentLayer()->GetSection(0).isVisible());

@@ -81,10 +81,11 @@ TEST_F(LittleAideTest, ShowingTakesTheBackgroundAndTheBarOnce) {
   m_pDlg->setVisible(true);
   m_pDlg->setVisible(true);
   m_pDlg->setVisible(false);
-  // The background gives the bar back and hides it as it shows, and gives it
-  // back as it hides.
-  EXPECT_EQ(m_Log, (Log{"full background", "bar shown checked", "bar hidden checked", "bar hidden checked",
-                        "full background hidden", "bar shown checked", "bar shown checked"}));
+  // The background hides the bar as it shows (the bar ignores the checked
+  // show it asks for first, under the background), then the dialog hides it;
+  // each gives it back as it hides.
+  EXPECT_EQ(m_Log, (Log{"full background", "bar hidden", "bar hidden", "full background hidden", "bar shown checked",
+                        "bar shown checked"}));
 }
 
 class GiftCodeTest : public RewardsTest {

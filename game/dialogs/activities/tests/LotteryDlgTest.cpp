@@ -91,7 +91,7 @@ TEST_F(LotteryDlgTest, OpeningAsksForTheStateAndRunsTheFrameOnceRoundTheRing) {
   m_pDlg->ShowDlg(true);
   EXPECT_TRUE(m_pDlg->isVisible());
   // The large backdrop hides the bar as well; the main screen's mark goes.
-  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden checked", "bar hidden checked"}));
+  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden", "bar hidden"}));
   EXPECT_EQ(m_pMain->Marks(), "");
   EXPECT_EQ(SentIds(), std::vector<uint16_t>{32209});
   EXPECT_TRUE(RollEnabled());

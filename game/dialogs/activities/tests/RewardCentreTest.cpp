@@ -117,10 +117,11 @@ TEST_F(RewardCentreTest, ItsVisibilityTakesTheBackgroundAndTheBarOnce) {
   EXPECT_EQ(SentMsgs(), (Msgs{{31903, {}}}));
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("close_bt"));
   m_pDlg->setVisible(false);
-  // The background gives the bar back and hides it as it shows, and gives it
-  // back as it hides.
-  EXPECT_EQ(m_Log, (Log{"waiting", "full background", "bar shown checked", "bar hidden checked", "bar hidden checked",
-                        "full background hidden", "bar shown checked", "bar shown checked"}));
+  // The background hides the bar as it shows (the bar ignores the checked
+  // show it asks for first, under the background), then the dialog hides it;
+  // each gives it back as it hides.
+  EXPECT_EQ(m_Log, (Log{"waiting", "full background", "bar hidden", "bar hidden", "full background hidden",
+                        "bar shown checked", "bar shown checked"}));
   EXPECT_FALSE(m_pDlg->GetMenuItem("bt_JiangLi")->isEnabled());
   EXPECT_FALSE(Shown(m_pDlg->GetMenuItem("bt_Mail")));
 }

@@ -54,7 +54,7 @@ class RewardsTest : public ActivitiesTest {
   }
 
   // The UI root made, its large full-screen background's shows and hides
-  // logged.
+  // logged (its top bar's are already).
   void RecordFullBackground() {
     dialogkit::WatchShows(Root().m_UICommonFullBgDlg,
                           [this](bool shown) { m_Log.push_back(shown ? "full background" : "full background hidden"); });

@@ -14,13 +14,13 @@
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/main/CSmUIGutTalk.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -74,7 +74,8 @@ class BattleFinishTest : public BattleScreenTest {
       m_OnCancel = std::move(cancel);
     };
     m_Game.m_pCalls = &m_Calls;
-    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool) { Record(hide ? "bar hidden" : "bar back"); };
+    m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(
+        m_Stage.Resources(), **m_pRoot, [this](const std::string& line) { Record(line == "bar hidden" ? line : "bar back"); });
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
     ASSERT_TRUE(m_pRecorder->IsConnected());
@@ -88,10 +89,10 @@ class BattleFinishTest : public BattleScreenTest {
     // tree: their actions stop here, before the root goes.
     Settlement().cleanup();
     (*m_pRoot)->m_UIGutTalk.cleanup();
+    m_pBarWatch.reset();
     m_pRoot.reset();
     g_MissionZhangTable.Clear();
     m_Game.m_pCalls = nullptr;
-    GetMainScreenHooks().m_SetBarHidden = nullptr;
     SetBattleUnitHooks(nullptr);
     GetCorrespondControlMng().Reset();
     CSmUIGutTalk::s_bMainAfterTalk = CSmUIGutTalk::s_bBarAfterTalk = false;
@@ -171,6 +172,7 @@ class BattleFinishTest : public BattleScreenTest {
   std::function<void()> m_OnOk;
   std::function<void()> m_OnCancel;
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;  // the root's top bar in the calls
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   size_t m_nSeen = 0;
   S_GS_C_DynamicSceneShowRule m_SavedRule;
@@ -337,7 +339,10 @@ TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
     EXPECT_FALSE(stages.IsLastMissionTask());
     EXPECT_FALSE(m_pScreen->isVisible());
   }
-  // An arena battle closes the dialogs and shows the small background.
+  // An arena battle closes the dialogs and shows the small background; the
+  // stage list the last case opened goes first, with its full-screen
+  // background, under which the bar would stay hidden.
+  (*m_pRoot)->m_UIMissionSelDlg.setVisible(false);
   dialogkit::BuildBackdropAndTip(m_Stage.Resources(), **m_pRoot);
   Finish(eGodBattle_Arena, 1);
   m_Calls.clear();

@@ -12,10 +12,10 @@
 #include "game/data/CExcelSkillPresentTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/labels/GxLabelBMFont.h"
 
@@ -96,15 +96,17 @@ TEST_F(BattleHooksTest, AStageBattleMayEndQuicklyWhenTheStageDialogsStageMayBeSw
 }
 
 TEST_F(BattleHooksTest, APlaybackHidesTheTopBar) {
-  std::vector<std::pair<bool, bool>> calls;
-  GetMainScreenHooks().m_SetBarHidden = [&calls](bool hide, bool check) { calls.emplace_back(hide, check); };
+  dialogkit::CTestRoot root(m_Stage.Stage());
+  std::vector<std::string> bar;
+  const dialogkit::CTopBarWatch watch(m_Stage.Resources(), *root,
+                                      [&bar](const std::string& line) { bar.push_back(line); });
   const Bytes begin = Cat({U8(0), U8(1), FighterBytes("hero_a", "a", 850, 3), U8(1), FighterBytes("b", "b", 9, 2)});
   const Bytes course = InTotalBytes();
   ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleBegin(begin.data(), begin.size()));
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(bar.empty());
   ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleInTotal(course.data(), course.size()));
-  GetMainScreenHooks().m_SetBarHidden = nullptr;
-  EXPECT_EQ(calls, (std::vector<std::pair<bool, bool>>{{true, false}}));
+  EXPECT_EQ(bar, (std::vector<std::string>{"bar hidden"}));
+  EXPECT_TRUE(root->m_UIMainUp.IsBarHidden());
 }
 
 // The item pop-ups wait from the playback's start to the battle's end.

@@ -18,7 +18,6 @@
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/tests/CompetitionLayouts.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TestRoot.h"
@@ -92,7 +91,6 @@ class CompetitionTest : public testing::Test {
     m_pRoot.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    GetMainScreenHooks() = SMainScreenHooks();
     SetSceneHooks(nullptr);
     g_GameData.m_VigorConsumeInfo = VigorConsumeInfo();
     g_GameData.m_EventLog = SPlayerEventLogCmd();

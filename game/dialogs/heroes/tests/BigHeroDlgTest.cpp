@@ -70,7 +70,7 @@ TEST_F(BigHeroDlgTest, ShowingHidesTheCloseButtonAndBringsTheBackgroundWithBothP
   EXPECT_TRUE(m_pDlg->GetBigHeroChild2Dlg()->isVisible());
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
   // The background's own call to the bar first, then the dialog's.
-  EXPECT_EQ(m_Log, Log({"bar shown checked", "bar hidden checked"}));
+  EXPECT_EQ(m_Log, Log({"bar shown checked", "bar hidden"}));
   m_Log.clear();
   m_pDlg->ShowDlg(false);
   EXPECT_FALSE(m_pDlg->isVisible());

@@ -196,7 +196,8 @@ TEST_F(FashionDressDlgTest, OpeningShowsTheBarTheLargeBackgroundAndNothingWithou
   EXPECT_TRUE(m_pDlg->isVisible());
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "large");
   // The large background hides the bar again after the dialog showed it.
-  EXPECT_EQ(m_Log, (Log{"close button", "bar shown", "bar shown checked", "bar hidden checked"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown", "bar shown checked", "bar hidden"}));
+  EXPECT_TRUE(m_pUI->m_UIMainUp.IsCloseShown());
 }
 
 // The strengthening back types open the UI root's strengthening frame on

@@ -12,6 +12,7 @@
 #include "game/dialogs/heroes/tests/LineupLayout.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/tests/WireBytes.h"
@@ -281,7 +282,8 @@ TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCar
   ASSERT_TRUE(m_pDlg->isVisible()) << "the guide opens its step's dialog";
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
   // The background's own call to the bar first.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
+  EXPECT_TRUE(dialogkit::IsCloseOnHiddenBar(*m_pUI));
   EXPECT_EQ(guide.GetCurName(), kHeadPath) << "newly shown: the guide's drag hint";
   ASSERT_NE(DragPicture(), nullptr);
   EXPECT_TRUE(DragPicture()->isVisible());
@@ -297,7 +299,8 @@ TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCar
   // Shown again to redraw: the bench's first companion, no tutorial step.
   m_pDlg->setVisible(true);
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
+  EXPECT_TRUE(dialogkit::IsCloseOnHiddenBar(*m_pUI));
   EXPECT_EQ(guide.GetCurNewHandType(), 4) << "the guide did not move past its last point";
   EXPECT_EQ(guide.GetCurName(), kHeadPath);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero);

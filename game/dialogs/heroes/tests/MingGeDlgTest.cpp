@@ -11,6 +11,7 @@
 #include "game/dialogs/heroes/tests/MingGeLayout.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/WireBytes.h"
@@ -274,7 +275,8 @@ TEST_F(MingGeTutorialTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
   ASSERT_TRUE(m_pDlg->isVisible()) << "the guide opens its step's dialog";
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
   // The background's own call to the bar first.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
+  EXPECT_TRUE(dialogkit::IsCloseOnHiddenBar(*m_pUI));
   EXPECT_EQ(guide.GetCurName(), "lifege/bt_compose") << "the dialog shows the guide's first point";
   m_Log.clear();
   Drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(2));

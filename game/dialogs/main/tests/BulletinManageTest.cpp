@@ -1,12 +1,17 @@
 #include "game/dialogs/main/CSmBulletinManage.h"
 
+#include <iterator>
+#include <list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
+#include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/BulletinRecords.h"
+#include "gx/scene/GxScene.h"
 
 namespace maintest {
 namespace {
@@ -22,31 +27,36 @@ SGS2CCCBulletinInfo Entry(uint32_t id, uint8_t priority, uint32_t interval, uint
   return entry;
 }
 
-// The main screen's notices: (tick, text), every one of kind 2.
+// The notices of the UI root's main screen: (tick, text), each in its centre
+// bar only (kind 2), none a chat row.
 class BulletinManageTest : public MainDialogTest {
  protected:
   void SetUp() override {
     MainDialogTest::SetUp();
-    GetMainScreenHooks().m_AddSystemNotice = [this](const std::string& text, int kind) {
-      EXPECT_EQ(kind, 2);
-      m_Shown.emplace_back(m_nTick, text);
-    };
+    m_nChatRows = GetClientChatSystem()->GetChatCount(CClientChat::kAllList);
   }
-  void TearDown() override { GetMainScreenHooks().m_AddSystemNotice = nullptr; }
 
-  // The scheduler on the stage, ticking from now on.
+  // The UI root made in the running scene, its scheduler built and ticking
+  // from now on.
   CSmBulletinManage* Start() {
-    CSmBulletinManage* manage = m_Stage.Add<CSmBulletinManage>(1);
-    EXPECT_TRUE(manage->BuildDlg());
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
+    CSmBulletinManage* manage = &(*m_pRoot)->m_BulletinManage;
+    EXPECT_TRUE(m_pRoot->Build(*manage, 1));
     m_Stage.Stepper().Start();
     return manage;
   }
-  // Ticks of one second each.
+  // Ticks of one second each, each tick's new centre-bar messages recorded.
   void Ticks(int count) {
+    const std::list<SMessageInfo>& messages = (*m_pRoot)->m_UICenterMessageTop.GetMessages();
     for (int i = 0; i < count; ++i) {
       ++m_nTick;
       Step(1.0f);
+      auto added = messages.begin();
+      std::advance(added, m_nSeen);
+      for (; added != messages.end(); ++added) m_Shown.emplace_back(m_nTick, added->m_strText);
+      m_nSeen = messages.size();
     }
+    EXPECT_EQ(GetClientChatSystem()->GetChatCount(CClientChat::kAllList), m_nChatRows);
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -59,6 +69,10 @@ class BulletinManageTest : public MainDialogTest {
     return ids;
   }
 
+  // The root's centre bar, never built or ticked, keeps every message.
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  size_t m_nSeen = 0;
+  int m_nChatRows = 0;
   int m_nTick = 0;
   std::vector<std::pair<int, std::string>> m_Shown;
 };
@@ -145,7 +159,7 @@ TEST_F(BulletinManageTest, AResentListHoldsOneCopyPerIdWhateverTheEntryKind) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"b6", "b5"})) << "each shown once";
   EXPECT_FALSE(manage->ShowNextBulletin());
 
-  manage->removeFromParentAndCleanup(true);
+  m_pRoot.reset();  // and the root's scheduler with it
   EXPECT_EQ(GetBulletinPlatFormDlg(), nullptr);
   CSmBulletinManage::SetFixTimeBulletinList({Entry(7, 1, 0, 9)});
 }

@@ -61,10 +61,11 @@ class DayTaskDlgTest : public MainDialogTest {
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
     // The root's main screen, whose daily-task mark and badge the window
-    // sets, and its plain full-screen background, in the log.
+    // sets, its plain full-screen background and its top bar, in the log.
     m_pMain = std::make_unique<dialogkit::CMainScreenWatch>(m_Stage.Resources(), *m_Root);
     dialogkit::WatchShows(m_Root->m_UICommonBgFullNoneDlg,
                           [this](bool shown) { m_Hooks.Add(shown ? "plain background shown" : "plain background hidden"); });
+    m_Hooks.WatchTopBar(m_Stage.Resources(), *m_Root);
     m_Hooks.m_Log.clear();
   }
   void TearDown() override {
@@ -295,7 +296,7 @@ TEST_F(DayTaskDlgTest, OpeningAsksForTheTaskAndClosingClearsTheMark) {
   EXPECT_EQ(sent[0].m_Payload, kDayTaskQuestion);
   // The plain background gives the bar back as it shows, then the window
   // hides it.
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"plain background shown", "bar shown checked", "bar hidden checked"}));
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"plain background shown", "bar shown checked", "bar hidden"}));
   EXPECT_TRUE(m_pDlg->isVisible());
   m_pMain->SetMark(5);
   m_Hooks.m_Log.clear();

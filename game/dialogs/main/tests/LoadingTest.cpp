@@ -3,8 +3,9 @@
 #include "game/data/CAtEffectMng.h"
 #include "game/data/tests/ScriptedRandom.h"
 #include "game/dialogs/main/CSmUILoading.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/tests/EffectFiles.h"
 #include "game/ui/CSmLabel.h"
@@ -38,7 +39,7 @@ class LoadingTest : public MainDialogTest {
       m_LogoEffects.push_back(id);
       return gx::GxNode::create();
     };
-    GetMainScreenHooks().m_HideFightHud = [this] { ++m_nHudHides; };
+    dialogkit::WatchShows(m_Root->m_BattleControlDlg, [this](bool shown) { m_nHudHides += shown ? 0 : 1; });
     m_pLoading = m_Stage.Add<CSmUILoading>(100);
     ASSERT_TRUE(m_pLoading->BuildDlg());
     m_pLoading->CSmUIXMLBase::setVisible(false);
@@ -46,7 +47,6 @@ class LoadingTest : public MainDialogTest {
   }
   void TearDown() override {
     SetDialogEffectHooks(nullptr);
-    GetMainScreenHooks().m_HideFightHud = nullptr;
     g_GameData.m_LoadingTipRange = SLoadingTipRange{};
   }
   static SEffectPlistCtrl Part() {
@@ -57,10 +57,12 @@ class LoadingTest : public MainDialogTest {
   std::string Tip() const { return m_pLoading->GetLabel("lab_TiShi")->getString(); }
   gx::GxNode* Logo() const { return m_pLoading->GetImage("image_logo"); }
 
+  // The UI root whose field-combat HUD the loading screen hides.
+  dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   std::unique_ptr<CAtEffectMng> m_pEffects;
   CSmUILoading* m_pLoading = nullptr;
   std::vector<int> m_LogoEffects;
-  int m_nHudHides = 0;
+  int m_nHudHides = 0;  // the root's field-combat HUD told to hide
   CTestDialogEffects m_EffectHooks;
 };
 

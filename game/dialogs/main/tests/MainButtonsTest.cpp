@@ -1,6 +1,7 @@
 // The main screen's buttons: what each one sends to the game server (byte
 // for byte) and which dialogs it reaches, with the bag and vigor texts.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/VigorRecords.h"
@@ -50,13 +52,15 @@ class MainButtonsTest : public MainScreenTest {
   }
   void TearDown() override {
     m_pMain->SetDialogs(nullptr, nullptr, nullptr);
+    m_pBarWatch.reset();
     m_pRoot.reset();
     g_WorldBossActivityTable.Clear();
     MainScreenTest::TearDown();
   }
   // The UI root's dialogs the buttons open, each logged by name when shown
-  // (the privileges with the page they open on; the fortune also when hidden);
-  // the map, chat, mail and daily-task windows start hidden.
+  // (the privileges with the page they open on; the fortune also when hidden),
+  // and the root's top bar; the map, chat, mail and daily-task windows start
+  // hidden.
   void WatchRootDialogs() {
     CSmUIBase& ui = **m_pRoot;
     const auto shows = [this](const char* line) {
@@ -82,6 +86,8 @@ class MainButtonsTest : public MainScreenTest {
                                                                       &ui.m_UIDayTaskDlg}) {
       dialog->CSmUIXMLBase::setVisible(false);
     }
+    m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(m_Stage.Resources(), ui,
+                                                            [this](const std::string& line) { m_Log.push_back(line); });
   }
   // Presses the button; what was logged and sent since the last press.
   std::pair<Log, std::vector<SSend>> Press(const char* name) {
@@ -107,6 +113,7 @@ class MainButtonsTest : public MainScreenTest {
   static constexpr uint16_t kMarkerId = 30213;
 
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;
   CSmUIMainUp m_Bar;
   size_t m_nSeen = 0;
 };
@@ -117,6 +124,8 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
     Log log;
     std::vector<SSend> sends;
   };
+  // A dialog over the first full-screen background: the background's own
+  // checked show of the bar comes once it is up, and the bar ignores it.
   const SCase cases[] = {
       // The map of the scene (the unbuilt scene's -1), the other fields cleared.
       {"bt_leave_ectype", {}, {{30935, {3, 255, 255, 3, 0, 0, 3, 255, 255, 1, 0, 1, 0, 1, 0}}}},
@@ -126,8 +135,7 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
        {{30186, {1, 0, 3, 0, 0, 5, 127, 127, 127, 127, 143, 4, 127, 127, 127, 127, 143, 4, 128, 4, 128, 1, 0, 4, 128}}}},
       // The rewards centre over its full-screen background, the bar hidden.
       {"bt_ZhuShou",
-       {"close all", "bar shown checked", "bar hidden checked", "bar hidden checked", "rewards centre 1",
-        "waiting shown"},
+       {"close all", "bar hidden", "bar hidden", "rewards centre 1", "waiting shown"},
        {{31903, {}}}},
       {"bt_JingJi", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
       // The mall's goods list asked for (-1: the whole list).
@@ -139,46 +147,57 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_BoardPrize_Gymkhana", {}, {{30227, {1, 0, 1, 1, 1, 0}}}},
       {"bt_BoardPrize_DeadWar", {}, {{30227, {1, 0, 1, 0, 1, 1}}}},
       {"bt_zhuizong", {}, {}},  // the walk and the guide's idle reminder: MainButtonsGuideTest
-      // The map over the large background, which gives the bar back and
-      // hides it; the map hides it.
-      {"bt_map", {"close all", "bar shown checked", "bar hidden checked", "bar hidden checked", "map"}, {}},
+      // The map over the large background, which hides the bar; the map
+      // hides it.
+      {"bt_map", {"close all", "bar hidden", "bar hidden", "map"}, {}},
       // The world boss list (unbuilt here) and the ranking board are the UI
       // root's: below.
       {"bt_boss", {"close all"}, {}},
       {"bt_ChuMo", {"close all", "waiting shown", "waiting shown"}, {{40201, {1, 0, 1, 1}}}},
-      // The chat window over the small background, the bar hidden.
-      {"bt_chat", {"close all", "bar shown checked", "bar hidden checked", "close button", "chat 1"}, {}},
+      // The chat window over the small background, the bar hidden and its
+      // toggle the window's Close (from here on the map's large background
+      // stays up: the bar ignores the backgrounds' checked shows).
+      {"bt_chat", {"close all", "bar hidden", "chat 1", "close button"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
-      {"bt_System", {"close all", "bar shown checked", "bar hidden checked", "settings", "bar hidden"}, {}},
+      {"bt_System", {"close all", "bar hidden", "settings", "bar hidden"}, {}},
       {"bt_AddVigor", {}, {}},
       // The recharge asks for its price list.
       {"bt_AddMoneyPoint", {"waiting shown", "fortune hidden"}, {{31915, {}}}},
       {"bt_DynamicActivity",
-       {"bar shown checked", "bar hidden checked", "bar hidden checked", "dynamic activities"},
+       {"bar hidden", "bar hidden", "dynamic activities"},
        {{32073, {1, 0}}}},
       // The privileges on the page after the player's (VIP 0).
-      {"bt_VIP", {"bar shown checked", "bar hidden checked", "bar hidden checked", "vip rights page 1"}, {}},
+      {"bt_VIP", {"bar hidden", "bar hidden", "vip rights page 1"}, {}},
       {"bt_VipShow", {"vip rights page 1"}, {}},
       {"bt_ren", {"close all"}, {}},
       {"bt_JingYin", {}, {{30219, {}}}},
       // The lottery asks for its state.
       {"bt_yaojiang",
-       {"bar shown checked", "bar hidden checked", "bar hidden checked", "activity rewards 1"},
+       {"bar hidden", "bar hidden", "activity rewards 1"},
        {{32209, {}}}},
       // The mail window over the large background asks for its first page.
-      {"bt_youjian", {"bar shown checked", "bar hidden checked", "bar hidden", "mail"}, {{30104, {5, 128}}}},
+      {"bt_youjian", {"bar hidden", "bar hidden", "mail"}, {{30104, {5, 128}}}},
       // The daily-task window over the plain background asks for the task.
       {"bt_richang",
-       {"bar shown checked", "bar hidden checked", "day tasks 1"},
+       {"bar hidden", "day tasks 1"},
        {{30369, {1, 0, 5, 128, 1, 0, 5, 128, 7, 128, 5, 128}}}},
       {"bt_qiandao", {"close all", "welfare"}, {}},
       {"bt_JingJiChang", {"message 斗法开放等级10"}, {}},
       // The guide over the large background (below), the bar hidden.
-      {"bt_zhushou", {"close all", "guide", "bar shown checked", "bar hidden checked"}, {}},
+      {"bt_zhushou", {"close all", "guide", "bar hidden"}, {}},
   };
+  // A press that leaves the root's toggle as Close ends its log with "close
+  // button"; the toggle is then tapped back to a plain one, without the
+  // root's close steps, for the next case.
+  CSmUIMainUp& rootBar = (*m_pRoot)->m_UIMainUp;
+  rootBar.SetCloseSteps({});
   for (const SCase& c : cases) {
-    const auto [log, sends] = Press(c.button);
+    auto [log, sends] = Press(c.button);
+    if (rootBar.IsCloseShown()) {
+      log.push_back("close button");
+      rootBar.OnMainMenu();
+    }
     EXPECT_EQ(log, c.log) << c.button;
     EXPECT_EQ(sends, c.sends) << c.button;
   }
@@ -203,14 +222,15 @@ TEST_F(MainButtonsTest, TheBoardButtonAsksForTheRootsRankingBoard) {
 }
 
 // The boss button opens the UI root's world boss list on its first row, over
-// its backdrop with the bar hidden.
+// its backdrop with the bar hidden (the backdrop's own checked show of the
+// bar, once it is up, is ignored).
 TEST_F(MainButtonsTest, TheBossButtonOpensTheRootsWorldBossList) {
   dialogkit::WriteLayout(m_Stage.Resources(), "ui_Boss.layout", bosstest::BossLayout());
   bosstest::WriteBossTable(m_Stage.Resources(), {{1, 930, 30}});
   const dialogkit::CTestRoot& root = *m_pRoot;
   ASSERT_TRUE(root.Build(root->m_UIBoss));
   const auto [log, sends] = Press("bt_boss");
-  EXPECT_EQ(log, (Log{"close all", "bar shown checked", "bar hidden checked", "bar hidden checked"}));
+  EXPECT_EQ(log, (Log{"close all", "bar hidden", "bar hidden"}));
   EXPECT_TRUE(sends.empty());
   EXPECT_TRUE(root->m_UIBoss.isVisible());
   EXPECT_EQ(root->m_UIBoss.GetSelectedRow(), 0u);

@@ -5,7 +5,6 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/CSmUICenterMessageTop.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -26,11 +25,9 @@ class MainChatTest : public MainScreenTest {
     MainScreenTest::SetUp();
     m_pMain->SetChatMeasurer(&m_Chat.measurer);
     m_Chat.chat.SetMainScreenOps(m_pMain);
-    GetMainScreenHooks().m_RefreshChatList = [this] { m_pMain->RefreshChatList(); };
     CVoiceChatCache::Release();
   }
   void TearDown() override {
-    GetMainScreenHooks().m_RefreshChatList = nullptr;
     m_Chat.chat.Reset();
     m_Chat.chat.SetMainScreenOps(&m_Chat.mainScreen);
     CVoiceChatCache::Release();
@@ -145,7 +142,12 @@ TEST_F(MainChatTest, ATickerTextGivenWhilePlayingOnlyReplacesTheStoredOne) {
   // A tap on the ticker opens the UI root's chat window.
   CSmUIBase& ui = MakeRoot();
   ui.m_ChatTotalDlg.CSmUIXMLBase::setVisible(false);
-  dialogkit::WatchShows(ui.m_ChatTotalDlg, [this](bool shown) { m_Log.push_back(shown ? "chat 1" : "chat 0"); });
+  // The chat window as it shows, after "close button" when the root's toggle
+  // is already its Close.
+  dialogkit::WatchShows(ui.m_ChatTotalDlg, [this, &ui](bool shown) {
+    if (shown && ui.m_UIMainUp.IsCloseShown()) m_Log.push_back("close button");
+    m_Log.push_back(shown ? "chat 1" : "chat 0");
+  });
   m_pMain->ShowTicker(UTF8ToGB18030("第一"));
   m_Stage.Stepper().Start();
   EXPECT_FALSE(m_pMain->IsTickerIdle());
@@ -158,7 +160,7 @@ TEST_F(MainChatTest, ATickerTextGivenWhilePlayingOnlyReplacesTheStoredOne) {
   m_Log.clear();
   m_pMain->OnTickerClicked();
   // Over the small background, the bar hidden.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "close button", "chat 1"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden", "close button", "chat 1"}));
 
   Step(0.1f, 56);
   EXPECT_FALSE(m_pMain->IsTickerIdle()) << "5.6 s";

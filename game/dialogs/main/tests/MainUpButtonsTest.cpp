@@ -43,16 +43,21 @@ class MainUpButtonsTest : public MainUpTest {
     m_pUI->BuildStep(73);
     dialogkit::BuildBackdropAndTip(folder, *m_pUI);
     ASSERT_TRUE(m_pUI->m_UIBigHeroDlg.IsBuild());
+    // The root's bar, whose toggle the dialogs make their Close, is tapped
+    // back to a plain toggle between the cases without its close steps.
+    m_pUI->m_UIMainUp.SetCloseSteps({});
     m_Log.clear();
   }
-  // Runs one case from a fresh toggle, with the root's hero dialogs and
-  // background hidden unless the case keeps them up; the log is the
-  // entries called, then the background and the root's hero dialogs as they
-  // show (the dialogs' own calls to the bar are theirs). The requests sent
-  // so far grow by the case's.
+  // Runs one case from a fresh toggle (the bar's and the root's), with the
+  // root's hero dialogs and background hidden unless the case keeps them
+  // up; the log is the entries called, then "close button" when a dialog
+  // made the root's toggle its Close, then the background and the root's
+  // hero dialogs as they show (the dialogs' own calls to the bar are
+  // theirs). The requests sent so far grow by the case's.
   void Check(const SButtonCase& c, const std::function<void()>& press) {
     m_pBar->OnMainMenu();  // back to a plain toggle
     m_pBar->SetMenuOpen(true);
+    if (m_pUI->m_UIMainUp.IsCloseShown()) m_pUI->m_UIMainUp.OnMainMenu();
     if (!m_bKeepUp) {
       dialogkit::HideHeroDialogs(*m_pUI);
       m_pUI->m_UICommonBgDlg.setVisible(false);
@@ -63,6 +68,7 @@ class MainUpButtonsTest : public MainUpTest {
     for (const std::string& line : m_Log) {
       if (line.rfind("bar ", 0) != 0) log.push_back(line);
     }
+    if (m_pUI->m_UIMainUp.IsCloseShown()) log.push_back("close button");
     if (dialogkit::Backdrop(*m_pUI) != "hidden") log.push_back("background");
     for (const std::string& line : dialogkit::ShownHeroDialogs(*m_pUI)) log.push_back(line);
     EXPECT_EQ(log, c.log) << c.button;
@@ -91,7 +97,7 @@ TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
   ASSERT_TRUE(m_Recorder.IsConnected());
   const SButtonCase cases[] = {
       // The UI root's chat window over the small background.
-      {"bt_chat", {"close all", "close button", "chat", "background"}, {}, false},
+      {"bt_chat", {"close all", "chat", "close button", "background"}, {}, false},
       // The ranking board, the arena and the dead war: below, with the UI root.
       {"bt_buzhen", {"close all", "background"}, {}, false},
       {"bt_qianghua", {"close all", "background", "strengthening on tab 0"}, {}, true},
@@ -197,6 +203,7 @@ TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp
 // nothing fails.
 TEST_F(MainUpButtonsTest, WithoutTheFeatureDialogsOnlyTheCloseStepsRun) {
   m_pUI = nullptr;
+  m_pRootBarWatch.reset();
   m_pUIRoot.reset();
   for (const char* button : {"bt_chat", "bt_buzhen", "bt_qianghua", "bt_Mail", "bt_map", "bt_daxia", "bt_Foster"}) {
     m_Log.clear();

@@ -2,7 +2,8 @@
 
 // The top menu bar's tests: the role window's stage with the bar built from
 // a layout of every button, its toggle looks in the NewCommon_06 imageset,
-// the UI root, and the feature dialogs it opens recorded in the log.
+// the UI root, and the feature dialogs it opens and the root's own top bar
+// recorded in the log.
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/state/GameData.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxDirector.h"
@@ -90,9 +92,12 @@ class MainUpTest : public roletest::RoleTest {
     m_pBar->SetCloseSteps({[this] { m_Log.push_back("close all"); }});
     m_pBar->SetQuitQuestion([this] { m_Log.push_back("quit question"); });
     RecordFeatureDialogs();
+    m_pRootBarWatch = std::make_unique<dialogkit::CTopBarWatch>(
+        m_Stage.Resources(), **m_pUIRoot, [this](const std::string& line) { m_Log.push_back(line); });
     m_Log.clear();
   }
   void TearDown() override {
+    m_pRootBarWatch.reset();
     m_pUIRoot.reset();
     m_Game.m_Connection.GetNet().Disconnect();
     g_GameData.m_byDlgOrigin = 0;
@@ -145,6 +150,7 @@ class MainUpTest : public roletest::RoleTest {
   // The one UI root of the bar's tests (the role fixture's MakeRoot is not
   // used here: two roots at once would break GetUI()).
   std::unique_ptr<dialogkit::CTestRoot> m_pUIRoot;
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pRootBarWatch;  // the root's bar, not the one under test
   CSmUIMainUp* m_pBar = nullptr;
 };
 

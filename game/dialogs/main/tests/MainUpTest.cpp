@@ -111,7 +111,7 @@ TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsk
   m_Log.clear();
   m_pBar->OnMainMenu();
   // The board over its large backdrop, the bar hidden.
-  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked", "bar hidden checked"}));
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked", "bar hidden"}));
   EXPECT_TRUE(root->m_UICreditBaord.isVisible()) << "the root's ranking board";
   EXPECT_FALSE(role->IsNeedBackBoardWnd());
 }

@@ -52,6 +52,7 @@ class MapDlgTest : public MainDialogTest {
     m_pDlg = m_Stage.Add<CSmUIMapDlg>(10);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
+    m_Hooks.WatchTopBar(m_Stage.Resources(), *m_Root);
     m_pScene = new CSmScene();
     m_Stage.Scene()->addChild(m_pScene, -1);
     m_pScene->release();
@@ -70,8 +71,7 @@ class MapDlgTest : public MainDialogTest {
   }
   void Choose(int index) { m_pDlg->menuCallback(m_pDlg->GetMapButton(index)); }
 
-  // The UI root whose background the map takes; made before the hooks,
-  // which stand in for its own.
+  // The UI root whose background the map takes and whose top bar it hides.
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   tasktest::CTaskHooks m_Hooks;
   CSmUIMapDlg* m_pDlg = nullptr;
@@ -92,10 +92,11 @@ TEST_F(MapDlgTest, ShowingSwitchesTheBackgroundAndTheBarOnlyOnAChange) {
   m_pDlg->setVisible(true);
   m_pDlg->setVisible(true);
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("close_bt"));
-  // The background gives the bar back and hides it as it shows, then the
-  // map hides it; each gives it back as it hides.
-  EXPECT_EQ(m_Hooks.m_Log, (Log{"map background shown", "bar shown checked", "bar hidden checked", "bar hidden checked",
-                                "map background hidden", "bar shown checked", "bar shown checked"}));
+  // The background hides the bar as it shows (the bar ignores the checked
+  // show it asks for first, under the background), then the map hides it;
+  // each gives it back as it hides.
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"map background shown", "bar hidden", "bar hidden", "map background hidden",
+                                "bar shown checked", "bar shown checked"}));
   EXPECT_FALSE(m_pDlg->isVisible());
 }
 

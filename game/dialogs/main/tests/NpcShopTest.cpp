@@ -80,6 +80,7 @@ class NpcShopTest : public MainDialogTest {
     ASSERT_TRUE(m_pShop->BuildDlg());
     m_pShop->SetDialogs(m_pTips.get(), nullptr);
     m_pShop->setVisible(false);
+    m_Hooks.WatchTopBar(m_Stage.Resources(), *m_Root);
     m_Hooks.m_Log.clear();
   }
   void TearDown() override {

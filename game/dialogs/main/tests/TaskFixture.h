@@ -2,17 +2,19 @@
 
 // The task model's and the task dialogs' tests: tasks and offers built in
 // the wire's records, a game layer that records the walks and map changes
-// it is asked for, and a log of what the dialogs ask of the top bar.
+// it is asked for, and a log of what the dialogs ask of the game layer and,
+// when watched, of the UI root's top bar.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -103,19 +105,19 @@ class CTaskHooks {
       m_Log.push_back((okCancel ? "question " : "message ") + GB18030ToUTF8(text));
       m_OnOk = std::move(onOk);
     };
-    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
-      Add(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
-    };
   }
   ~CTaskHooks() {
     GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    GetMainScreenHooks().m_SetBarHidden = nullptr;
   }
   CTaskHooks(const CTaskHooks&) = delete;
   CTaskHooks& operator=(const CTaskHooks&) = delete;
 
   void Add(const std::string& line) { m_Log.push_back(line); }
+  // The UI root's top bar in the log from now on; the root outlives the hooks.
+  void WatchTopBar(const TempFolder& folder, CSmUIBase& ui) {
+    m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(folder, ui, [this](const std::string& line) { Add(line); });
+  }
 
   // What the dialogs send to the game server while the action runs (count
   // messages awaited).
@@ -129,6 +131,7 @@ class CTaskHooks {
   Log m_Log;
   CWalkingGame m_Game{m_Log};
   std::function<void()> m_OnOk;  // the OK of the last question
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;
 };
 
 // The scene's view of the own player's record.

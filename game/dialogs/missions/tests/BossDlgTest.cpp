@@ -31,7 +31,8 @@ class BossDlgTest : public BossTest {
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
     // The UI root's main screen, whose boss mark the list sets, and its large
-    // full-screen background, logged.
+    // full-screen background, logged (its top bar, which the list hides, is
+    // logged by the root's making).
     CSmUIBase& ui = MakeRoot();
     m_pMain = std::make_unique<dialogkit::CMainScreenWatch>(m_Stage.Resources(), ui);
     dialogkit::WatchShows(ui.m_UICommonFullBgDlg,
@@ -70,8 +71,9 @@ TEST_F(BossDlgTest, OpeningFillsTheListAndTheSelectedRowsDetails) {
   ASSERT_TRUE(m_pDlg->isVisible());
   EXPECT_EQ(m_pDlg->GetScrollWindow("ScrollItems")->GetCellCount(), 2);
   EXPECT_EQ(Lines(m_Log, "full"), (Log{"full background"}));
-  // The background gives the bar back and hides it, then the list hides it.
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden checked", "bar hidden checked"}));
+  // The background hides the bar (the bar ignores the checked show it asks
+  // for first, under the background), then the list hides it.
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden", "bar hidden"}));
   EXPECT_EQ(LabelOf(Panel(), "lab_siwang"), "首领1");
   EXPECT_EQ(LabelOf(Panel(), "lab_wenzi"), "描述1");
   EXPECT_EQ(LabelOf(Panel(), "lab_jiangli"), "奖励1");
@@ -95,8 +97,7 @@ TEST_F(BossDlgTest, OpeningFillsTheListAndTheSelectedRowsDetails) {
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pDlg->isVisible());
   // The background gives the bar back as it hides; so does the list.
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden checked", "bar hidden checked",
-                                      "bar shown checked", "bar shown checked"}));
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden", "bar hidden", "bar shown checked", "bar shown checked"}));
   EXPECT_EQ(Lines(m_Log, "full"), (Log{"full background", "full background hidden"}));
   EXPECT_EQ(SentMsgs(), (std::vector<std::pair<uint16_t, wire::Bytes>>{{32183, ActivityBytes(2)}}));
 }

@@ -212,8 +212,9 @@ TEST_F(MissionSelTest, ShowingHidesTheBarAndClosingPutsItBack) {
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
   EXPECT_EQ(Lines(m_Log, "full"), Log{"full background"});
-  // The background gives the bar back and hides it, then the dialog hides it.
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden checked", "bar hidden checked"}));
+  // The background hides the bar (the bar ignores the checked show it asks
+  // for first, under the background), then the dialog hides it.
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar hidden", "bar hidden"}));
   m_pDlg->OnMissionList(List(1, {Stage(101, 0)}));
   m_Log.clear();
   ui.m_UIItemTip.setVisible(true);

@@ -33,11 +33,15 @@ class EquipGetTips : public TipTest {
     m_pDlg = m_Stage.Add<CSmUIEquipGetTipsDlg>(100);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->setVisible(false);
-    GetMainScreenHooks().m_SetMenuBadge = [this](uint8_t count) { m_Log.push_back("badge " + std::to_string(count)); };
+    // The number badge's own layout, in the role fixtures' digits.
+    dialogkit::WriteLayout(files, "ui_quan_dlg.layout",
+                           {dialog_test::Plain("quan", 0, 0, 20, 20,
+                                               {dialog_test::Digits("number", 0, 0, 20, 20),
+                                                dialog_test::Image("bg_0", 0, 0, 20, 20),
+                                                dialog_test::Image("bg_1", 0, 0, 20, 20)})});
   }
   void TearDown() override {
     GetItemCenter()->GetEquipGetTipsList().clear();
-    GetMainScreenHooks().m_SetMenuBadge = nullptr;
     m_pScene->removeFromParentAndCleanup(false);
     TipTest::TearDown();
   }
@@ -54,6 +58,14 @@ class EquipGetTips : public TipTest {
   bool Tinted() { return Tint() != nullptr && Tint()->m_bShowing; }
   gx::GxNode* Caption(const char* name) { return ChildNamed<gx::GxNode>(m_pDlg->GetChangeButton(), name); }
   void Click(gx::GxMenuItem* button) { Press(m_pDlg, button); }
+  // The number on the strengthening button's badge of the root's top bar;
+  // empty before the first badge.
+  std::string StrengthenBadge() {
+    gx::GxMenuItem* button = m_pRoot->UI().m_UIMainUp.GetMenuButton(2);
+    auto* place = ChildNamed<CSmUIXMLBase>(button, "label_qianghua_number_pos");
+    auto* number = place != nullptr ? ChildNamed<gx::GxLabelBMFont>(place, "number") : nullptr;
+    return number != nullptr && number->isVisible() ? number->getString() : "";
+  }
 
   CSmUIEquipGetTipsDlg* m_pDlg = nullptr;
 };
@@ -90,7 +102,7 @@ TEST_F(EquipGetTips, AnEmptySlotShowsTheEquipCaptionAndSendsAMoveThenMovesLocall
   ASSERT_EQ(Worn().size(), 1u);
   EXPECT_EQ(Worn()[0].m_Panel, kItemPanel_Equip);
   EXPECT_EQ(Worn()[0].m_Pos, 0);
-  EXPECT_EQ(Lines(m_Log, "badge"), Log{"badge 1"});
+  EXPECT_EQ(StrengthenBadge(), "1");
   EXPECT_FALSE(m_pDlg->isVisible());
   // The tint fades out over half a second.
   m_pScene->GetBattleShowTip()->Update(0.6f);

@@ -18,13 +18,13 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/OwnFigure.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/ItemRecords.h"
@@ -91,6 +91,7 @@ class RoleTest : public testing::Test {
     InstallHooks();
   }
   void TearDown() override {
+    m_pBarWatch.reset();
     m_pRoot.reset();
     for (CSmBuddyMng* mng : {GetMyBuddyMng(), GetCheckBuddyMng()}) {
       mng->GetLineupInfoW() = SGodLineupSInfo();
@@ -105,8 +106,6 @@ class RoleTest : public testing::Test {
     m_pScene->release();
     GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    GetMainScreenHooks().m_SetBarHidden = nullptr;
-    GetMainScreenHooks().m_ShowCloseButton = nullptr;
     SetGameStateHooks(nullptr);
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
@@ -116,9 +115,12 @@ class RoleTest : public testing::Test {
   // The UI root in the running scene with the dialogs of the build steps,
   // the common background and the tip line; made after the test's windows,
   // which stay the own and the inspecting one. The hooks the test installed
-  // stay the test's.
+  // stay the test's; the root's top bar writes to the log.
   CSmUIBase& MakeRoot(std::initializer_list<int> steps = {}) {
+    m_pBarWatch.reset();
     m_pRoot = std::make_unique<dialogkit::CBackdropRoot>(m_Stage, steps);
+    m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(m_Stage.Resources(), m_pRoot->UI(),
+                                                            [this](const std::string& line) { m_Log.push_back(line); });
     return m_pRoot->UI();
   }
   // The UI root with the item, equipment and gem tips built.
@@ -199,6 +201,7 @@ class RoleTest : public testing::Test {
   CSmScene* m_pScene = nullptr;
   SFormulaPara_Orlyx m_SavedFormula;
   std::unique_ptr<dialogkit::CBackdropRoot> m_pRoot;
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;
 
  private:
   void InstallHooks() {
@@ -208,11 +211,6 @@ class RoleTest : public testing::Test {
     login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
       m_Log.push_back("message " + GB18030ToUTF8(text));
     };
-    SMainScreenHooks& main = GetMainScreenHooks();
-    main.m_SetBarHidden = [this](bool hide, bool check) {
-      m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
-    };
-    main.m_ShowCloseButton = [this] { m_Log.push_back("close button"); };
   }
 };
 

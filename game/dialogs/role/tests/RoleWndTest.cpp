@@ -280,6 +280,8 @@ TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
                {[](CSmUIRoleWnd* wnd) { wnd->ShowBagPage(); }, false, true, true, false, false},
                {[](CSmUIRoleWnd* wnd) { wnd->ShowFosterPage(); }, true, false, false, false, true}};
   for (const auto& c : cases) {
+    // The root's toggle tapped as Close, a plain toggle again.
+    if (ui.m_UIMainUp.IsCloseShown()) ui.m_UIMainUp.OnMainMenu();
     m_Log.clear();
     c.show(m_pWnd);
     EXPECT_TRUE(m_pWnd->isVisible());
@@ -292,8 +294,8 @@ TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
     EXPECT_FALSE(m_pWnd->GetMenuItem("close_bt")->isVisible());
     EXPECT_EQ(dialogkit::Backdrop(ui), "small");
     // The background's own call first, then the window's.
-    EXPECT_EQ(Lines(m_Log, "b"), (Log{"bar shown checked", "bar hidden checked"}));
-    EXPECT_EQ(Lines(m_Log, "close"), (Log{"close button"}));
+    EXPECT_EQ(Lines(m_Log, "b"), (Log{"bar shown checked", "bar hidden"}));
+    EXPECT_TRUE(ui.m_UIMainUp.IsCloseShown()) << "the bar's toggle is the window's Close";
   }
   m_Log.clear();
   ui.m_UIEquipTip.setVisible(true);
@@ -342,8 +344,8 @@ TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
   EXPECT_EQ(TextOf(m_pCheck->GetWndAttr()->GetLabelBMFont("lab_shuzi")), "777");
   EXPECT_EQ(TextOf(m_pCheck->GetEquipName(0)), "Axe");
   EXPECT_TRUE(m_pCheck->GetMenuItem("close_bt")->isVisible());
-  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden checked"}));
-  EXPECT_EQ(Lines(m_Log, "close"), Log{}) << "its own close button, not the bar's toggle";
+  EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden"}));
+  EXPECT_FALSE(ui.m_UIMainUp.IsCloseShown()) << "its own close button, not the bar's toggle";
   // The fashion slot is an ordinary slot here, and tips are view only.
   Press(m_pCheck, m_pCheck->GetEquipGrid(0));
   EXPECT_EQ(ShownTip(ui), "tip of 11 view");

@@ -14,17 +14,18 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/root/tests/MessageBoxFixture.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/heroes/CSmFashionDressDlg.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/net/GameConnection.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/protocol/NpcShopRecords.h"
@@ -445,17 +446,19 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   // The inspecting role window hides before the own one, both before the
   // line-up: each tells the bar as it hides, which sees what is still up.
   std::vector<std::string> upAtBar;
-  GetMainScreenHooks().m_SetBarHidden = [&](bool, bool) {
-    calls.Check();
-    std::string up;
-    for (const auto& [dialog, name] : {std::pair<CSmUIXMLBase*, const char*>{&m_pUI->m_UICheckRoleWnd, "inspecting"},
-                                       {&m_pUI->m_UIRoleWnd, "own"}, {&m_pUI->m_UILineup, "line-up"}}) {
-      if (dialog->isVisible()) up += std::string(up.empty() ? "" : ", ") + name;
-    }
-    if (upAtBar.empty() || upAtBar.back() != up) upAtBar.push_back(up);
-  };
-  m_pUI->m_UIMainUp.CloseAllDlgs();
-  GetMainScreenHooks().m_SetBarHidden = nullptr;
+  {
+    const dialogkit::CTopBarWatch bar(m_Folder, *m_pUI, [&](const std::string&) {
+      calls.Check();
+      std::string up;
+      for (const auto& [dialog, name] :
+           {std::pair<CSmUIXMLBase*, const char*>{&m_pUI->m_UICheckRoleWnd, "inspecting"},
+            {&m_pUI->m_UIRoleWnd, "own"}, {&m_pUI->m_UILineup, "line-up"}}) {
+        if (dialog->isVisible()) up += std::string(up.empty() ? "" : ", ") + name;
+      }
+      if (upAtBar.empty() || upAtBar.back() != up) upAtBar.push_back(up);
+    });
+    m_pUI->m_UIMainUp.CloseAllDlgs();
+  }
   for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{
            &m_pUI->m_UIRoleWnd, &m_pUI->m_UICheckRoleWnd, &m_pUI->m_UIItemTip, &m_pUI->m_UIEquipTip}) {
     EXPECT_FALSE(dialog->isVisible());
@@ -529,18 +532,24 @@ TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) 
   EXPECT_EQ(dynamic_cast<CRootDialogHooks*>(&GetDialogHooks()), nullptr);
 }
 
-TEST_F(UIRootTest, TheBackgroundsReachTheRootsTopBar) {
+TEST_F(UIRootTest, TheRootsTopBarWaitsForItsBattleScreenAndFirstFullBackground) {
+  CSmUIMainUp& bar = m_pUI->m_UIMainUp;
   // A root not yet built: the battle screen is still up, as nodes start.
+  bar.SetBarHidden(true, false);
+  bar.SetBarHidden(false, true);
+  EXPECT_TRUE(bar.IsBarHidden());
   m_pUI->m_UIBattle.setVisible(false);
-  GetMainScreenHooks().m_ShowCloseButton();
-  GetMainScreenHooks().m_SetBarHidden(true, false);
-  EXPECT_TRUE(m_pUI->m_UIMainUp.IsBarHidden());
+  bar.ShowCloseButton();
+  EXPECT_TRUE(bar.IsCloseShown());
   m_pUI->m_UICommonFullBgDlg.setVisible(true);
-  GetMainScreenHooks().m_SetBarHidden(false, true);
-  EXPECT_TRUE(m_pUI->m_UIMainUp.IsBarHidden());
+  bar.SetBarHidden(false, true);
+  EXPECT_TRUE(bar.IsBarHidden());
+  bar.SetBarHidden(false, false);
+  EXPECT_FALSE(bar.IsBarHidden()) << "an unchecked show";
+  bar.SetBarHidden(true, false);
   m_pUI->m_UICommonFullBgDlg.setVisible(false);
-  GetMainScreenHooks().m_SetBarHidden(false, true);
-  EXPECT_FALSE(m_pUI->m_UIMainUp.IsBarHidden());
+  bar.SetBarHidden(false, true);
+  EXPECT_FALSE(bar.IsBarHidden());
 }
 
 TEST_F(UIRootTest, AtTheEndOfLoadingTheLoginDialogShowsUnlessATestLayoutIsNamed) {
@@ -692,16 +701,19 @@ TEST_F(UIRootTest, TheFieldCombatHudShowsItsPadAndAnswersTheSkillSystemAndTheLoa
   m_pUI->m_BattleControlDlg.setVisible(true);
   EXPECT_TRUE(m_pUI->m_BattleControlDlg_2.isVisible());
   EXPECT_TRUE(GetSkillSystemUi().IsBattleHudVisible());
-  GetMainScreenHooks().m_HideFightHud();
+  m_pUI->m_UILoading.setVisible(true);
   EXPECT_FALSE(m_pUI->m_BattleControlDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_BattleControlDlg_2.isVisible());
   EXPECT_FALSE(GetSkillSystemUi().IsBattleHudVisible());
+  m_pUI->m_UILoading.setVisible(false);
   m_pUI->m_BattleControlDlg.setVisible(true);
   m_pUI->removeFromParentAndCleanup(true);
   m_pUI.reset();
-  // The skill system and the loading screen no longer reach the gone HUD.
+  // The skill system and a loading screen no longer reach the gone HUD.
   EXPECT_FALSE(GetSkillSystemUi().IsBattleHudVisible());
-  EXPECT_FALSE(GetMainScreenHooks().m_HideFightHud);
+  CSmUILoading* loading = new CSmUILoading();
+  loading->setVisible(true);
+  loading->release();
 }
 
 // Step 1 starts the manager's timer, which runs one waiting tutorial task a
@@ -765,10 +777,13 @@ TEST_F(UIRootTest, AQuestionOpenAtTheEndLetsItsTargetGoWhileGetUIIsAlreadyNull) 
 TEST_F(UIRootTest, TheBulletinSchedulerIsTheRootsAndTicksFromItsStep) {
   EXPECT_EQ(GetClientBulletinSystem(), &m_pUI->m_BulletinManage);
   EXPECT_EQ(GetBulletinPlatFormDlg(), &m_pUI->m_BulletinManage);
-  std::vector<std::string> notices;
-  GetMainScreenHooks().m_AddSystemNotice = [&](const std::string& text, int kind) {
-    notices.push_back(std::to_string(kind) + " " + text);
+  // The bulletins are notices of the main screen's centre bar only.
+  const auto notices = [this] {
+    std::vector<std::string> texts;
+    for (const SMessageInfo& message : m_pUI->m_UICenterMessageTop.GetMessages()) texts.push_back(message.m_strText);
+    return texts;
   };
+  const int chatRows = GetClientChatSystem()->GetChatCount(CClientChat::kAllList);
   SGS2CCCBulletinInfo entry;
   entry.m_Kind = 1;
   entry.m_Value2 = 5;  // minutes
@@ -776,12 +791,12 @@ TEST_F(UIRootTest, TheBulletinSchedulerIsTheRootsAndTicksFromItsStep) {
   CSmBulletinManage::SetFixTimeBulletinList({entry});
   m_pScene->addChild(m_pUI.get(), 1);
   m_Stage.frames(90);
-  EXPECT_TRUE(notices.empty()) << "no tick before step 34";
+  EXPECT_TRUE(notices().empty()) << "no tick before step 34";
 
   RunSteps(0, 34);
   m_Stage.frames(61);
-  EXPECT_EQ(notices, std::vector<std::string>{"2 hello"});
-  GetMainScreenHooks().m_AddSystemNotice = nullptr;
+  EXPECT_EQ(notices(), std::vector<std::string>{"hello"});
+  EXPECT_EQ(GetClientChatSystem()->GetChatCount(CClientChat::kAllList), chatRows);
 
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();

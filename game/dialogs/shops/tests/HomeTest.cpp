@@ -338,7 +338,7 @@ TEST_F(HomeTest, ShowingBringsTheBackgroundAndTheValues) {
   m_pHome->setVisible(true);
   EXPECT_EQ(Backdrop(), "large");
   // The large background's own calls to the bar, then the home's.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden checked", "bar hidden checked"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden", "bar hidden"}));
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_XiuZhenValue")), "77");
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_MoneyValue")), "1234");
   m_Log.clear();

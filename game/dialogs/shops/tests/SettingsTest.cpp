@@ -73,13 +73,14 @@ class SettingsTest : public ShopsTest {
 };
 
 TEST_F(SettingsTest, AFirstStartShowsMusicAndEffectsOn) {
+  MakeRoot();  // whose top bar the settings hide
   m_pDlg->setVisible(true);
   EXPECT_TRUE(ButtonShown("bt_YinYueOn"));
   EXPECT_FALSE(ButtonShown("bt_YinYueOff"));
   EXPECT_TRUE(ButtonShown("bt_YinXiaoOn"));
   EXPECT_TRUE(ButtonShown("bt_PBWJ_Off"));
   EXPECT_FALSE(ButtonShown("bt_PBWJ_On"));
-  EXPECT_EQ(m_Log, (Log{"bar hidden"}));
+  EXPECT_EQ(m_Log, (Log{"bar hidden", "bar hidden"})) << "the root's full background's, then the settings' own";
 }
 
 TEST_F(SettingsTest, MusicOffIsKeptStopsTheMusicAndSurvivesARestart) {

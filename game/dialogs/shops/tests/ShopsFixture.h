@@ -2,9 +2,10 @@
 
 // The home's, the reward viewer's and the wish tree's tests: a dialog stage
 // with their layouts, the own player's record, the game layer's connection
-// with a send recorder, and the waiting box, the message boxes and the top
-// bar recorded as one log; on demand, the UI root through which the dialogs
-// reach each other, with its common background and tip line.
+// with a send recorder, and the waiting box and the message boxes recorded
+// as one log; on demand, the UI root through which the dialogs reach each
+// other, with its common background and tip line, its top bar recorded in
+// the log too.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,13 @@
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HomeRecords.h"
@@ -69,12 +70,12 @@ class ShopsTest : public testing::Test {
     ASSERT_TRUE(m_pRecorder->IsConnected());
   }
   void TearDown() override {
+    m_pBarWatch.reset();
     m_pRoot.reset();
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
     GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    GetMainScreenHooks() = SMainScreenHooks();
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
   }
@@ -82,15 +83,18 @@ class ShopsTest : public testing::Test {
   // The UI root with the dialogs of its build steps named (from the
   // fixture's layouts) and its common background and tip line, so that the
   // dialogs reach each other through GetUI() as in the client; the log
-  // records as before. A root's dialog that ticks must be built by its
+  // records as before, and the root's top bar too. A root's dialog that ticks must be built by its
   // step, as the root's child, and the root be in the running scene
   // (ERootPlace::kInScene) for its timers to run; out of the scene, its
   // unbuilt dialogs take no touches.
   enum class ERootPlace { kOutOfScene, kInScene };
   CSmUIBase& MakeRoot(std::initializer_list<int> steps = {}, ERootPlace place = ERootPlace::kOutOfScene) {
     gx::GxNode* parent = place == ERootPlace::kInScene ? m_Stage.Scene() : nullptr;
+    m_pBarWatch.reset();
     m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), parent, steps);
     InstallRecords();
+    m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(m_Stage.Resources(), **m_pRoot,
+                                                            [this](const std::string& line) { m_Log.push_back(line); });
     dialogkit::BuildBackdropAndTip(m_Stage.Resources(), **m_pRoot);
     return **m_pRoot;
   }
@@ -136,13 +140,13 @@ class ShopsTest : public testing::Test {
   dialogkit::CWaitingGame m_Game;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;
   std::function<void()> m_OnOk;
   SFormulaPara_Orlyx m_SavedFormula;
   Log m_Log;
 
  private:
-  // The game layer, the message boxes and the top bar as the log's
-  // records.
+  // The game layer and the message boxes as the log's records.
   void InstallRecords() {
     SLoginScreenHooks& login = GetLoginScreenHooks();
     SetGameLayerOps(&m_Game);
@@ -152,9 +156,6 @@ class ShopsTest : public testing::Test {
       m_OnOk = std::move(onOk);
     };
     m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
-    GetMainScreenHooks().m_SetBarHidden = [this](bool hide, bool check) {
-      m_Log.push_back(std::string("bar ") + (hide ? "hidden" : "shown") + (check ? " checked" : ""));
-    };
   }
 };
 

@@ -13,7 +13,6 @@
 
 #include "game/data/CAtEffectMng.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
@@ -91,8 +90,6 @@ class ChatWindowTest : public testing::Test {
     CVoiceChatCache::Release();
     m_Chat.Reset();
     m_Chat.SetMeasurer(&m_RowMeasurer);
-    GetMainScreenHooks().m_ShowCloseButton = [this] { m_Log.push_back("close button"); };
-    GetMainScreenHooks().m_ToggleTopBar = [this] { m_Log.push_back("toggle"); };
     m_pDialog = m_Stage.Add<CChatTotalDlg>(2);
     m_pDialog->SetMeasurer(&m_Measurer);
     ASSERT_TRUE(m_pDialog->BuildDlg());
@@ -107,8 +104,6 @@ class ChatWindowTest : public testing::Test {
     CVoiceChatCache::Release();
     SetChatVoiceDevice(nullptr);
     SetSceneHooks(nullptr);
-    GetMainScreenHooks().m_ShowCloseButton = nullptr;
-    GetMainScreenHooks().m_ToggleTopBar = nullptr;
     m_Connection.GetNet().Disconnect();
   }
 

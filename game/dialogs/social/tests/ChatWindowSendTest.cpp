@@ -9,6 +9,7 @@
 #include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
 #include "game/dialogs/social/tests/ChatWindowFixture.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "gx/input/GxTouch.h"
 #include "gx/scene/GxDirector.h"
@@ -255,14 +256,24 @@ TEST_F(ChatWindowSend, TheAnsweredItemsTipOpensUnderTheTouchByItsKind) {
 
 TEST_F(ChatWindowSend, ShowingAndClosing) {
   const dialogkit::CBackdropRoot root(m_Stage);
+  Log bar;
+  const dialogkit::CTopBarWatch watch(m_Stage.Resources(), *root,
+                                      [&bar](const std::string& line) { bar.push_back(line); });
   m_pDialog->ShowDlg(true);
   EXPECT_TRUE(m_pDialog->isVisible());
   EXPECT_EQ(root.Backdrop(), "small");
-  EXPECT_EQ(m_Log, (Log{"close button"}));
+  // The bar hides over the background, its toggle the window's Close.
+  EXPECT_EQ(bar, (Log{"bar shown checked", "bar hidden"}));
+  EXPECT_TRUE(root->m_UIMainUp.IsCloseShown());
+  bar.clear();
   m_pDialog->OnClose();
   EXPECT_FALSE(m_pDialog->isVisible());
   EXPECT_EQ(root.Backdrop(), "hidden");
-  EXPECT_EQ(m_Log, (Log{"close button", "toggle"}));
+  // The background's, then the window's; then the toggle is tapped as Close
+  // and the dialogs under the bar close, each asking for the bar too.
+  ASSERT_GE(bar.size(), 2u);
+  EXPECT_EQ(Log(bar.begin(), bar.begin() + 2), (Log{"bar shown checked", "bar shown checked"}));
+  EXPECT_FALSE(root->m_UIMainUp.IsCloseShown());
 }
 
 }  // namespace

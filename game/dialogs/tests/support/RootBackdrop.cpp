@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/dialogs/login/LoginScreenHooks.h"
-#include "game/dialogs/main/MainScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
@@ -60,17 +59,14 @@ class CKeptHooks {
  public:
   CKeptHooks()
       : m_Login(GetLoginScreenHooks()),
-        m_Main(GetMainScreenHooks()),
         m_pDialog(&GetDialogHooks()) {}
   void PutBack() {
     GetLoginScreenHooks() = std::move(m_Login);
-    GetMainScreenHooks() = std::move(m_Main);
     SetDialogHooks(m_pDialog);
   }
 
  private:
   SLoginScreenHooks m_Login;
-  SMainScreenHooks m_Main;
   CDialogHooks* m_pDialog;
 };
 

@@ -1,6 +1,0 @@
-#include "game/dialogs/main/MainScreenHooks.h"
-
-SMainScreenHooks& GetMainScreenHooks() {
-  static SMainScreenHooks hooks;
-  return hooks;
-}
