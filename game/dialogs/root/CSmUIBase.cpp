@@ -50,7 +50,7 @@ CSmUIBase::CSmUIBase() {
   g_pUIBase = this;
   // The framework's touched controls go to the tutorial; clicks wait while a
   // menu animation flies in.
-  SetDialogHooks(&m_DialogHooks);
+  SetDialogHooks(&m_DialogLink);
   // The login road's screens are the root's dialogs.
   SLoginScreenHooks& hooks = GetLoginScreenHooks();
   hooks.m_ShowMsg = &ShowLoginScreenMsg;
@@ -92,7 +92,7 @@ CSmUIBase::~CSmUIBase() {
   main.m_ShowCloseButton = nullptr;
   main.m_ToggleTopBar = nullptr;
   main.m_SetMenuBadge = nullptr;
-  if (&GetDialogHooks() == &m_DialogHooks) SetDialogHooks(nullptr);
+  if (&GetDialogHooks() == &m_DialogLink) SetDialogHooks(nullptr);
   UninstallMail();
   UninstallChat();
   // The dialogs are members: they leave the node tree (and the touch
