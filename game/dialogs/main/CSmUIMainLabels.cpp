@@ -228,11 +228,9 @@ void CSmUIMain::SetTrackBadge(int count) {
 void CSmUIMain::SetDayTaskBadge(int count) {
   CSmUIXMLBase* anchor = FindAs<CSmUIXMLBase>("label_richang_number_pos");
   if (anchor == nullptr) return;
-  if (count == 0) {
-    anchor->setVisible(false);
-  } else {
-    SetNumberBadge(anchor, count, false);
-  }
+  // A count after a zero brings the hidden place back with it.
+  anchor->setVisible(count != 0);
+  if (count != 0) SetNumberBadge(anchor, count, false);
 }
 
 void CSmUIMain::RefreshTaskButton() {

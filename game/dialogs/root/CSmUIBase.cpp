@@ -49,7 +49,7 @@ CSmUIBase::CSmUIBase() {
   g_pUIBase = this;
   // The framework's touched controls go to the tutorial; clicks wait while a
   // menu animation flies in.
-  SetDialogHooks(&m_DialogHooks);
+  SetDialogHooks(&m_DialogLink);
   // The login road's screens are the root's dialogs.
   SLoginScreenHooks& hooks = GetLoginScreenHooks();
   hooks.m_ShowMsg = &ShowLoginScreenMsg;
@@ -83,7 +83,7 @@ CSmUIBase::~CSmUIBase() {
   hooks.m_StartPreload = nullptr;
   g_BattlePresentMng.SetHooks(nullptr);
   if (&GetSkillSystemUi() == &m_SkillUi) SetSkillSystemUi(nullptr);
-  if (&GetDialogHooks() == &m_DialogHooks) SetDialogHooks(nullptr);
+  if (&GetDialogHooks() == &m_DialogLink) SetDialogHooks(nullptr);
   UninstallMail();
   UninstallChat();
   // The dialogs are members: they leave the node tree (and the touch

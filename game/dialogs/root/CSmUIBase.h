@@ -121,7 +121,7 @@
 #include "game/dialogs/root/CSmUIMessageBox.h"
 #include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
 #include "game/dialogs/root/CSmUIMessageBoxList.h"
-#include "game/dialogs/root/RootDialogHooks.h"
+#include "game/dialogs/root/RootDialogLink.h"
 #include "game/dialogs/root/RootSkillUi.h"
 #include "gx/scene/GxLayer.h"
 
@@ -431,7 +431,7 @@ class CSmUIBase : public gx::GxLayer {
 
   bool m_bIsBuild = false;
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
-  CRootDialogHooks m_DialogHooks{*this};
+  CRootDialogLink m_DialogLink{*this};
 };
 
 // The one root; null before it is constructed and once its destruction began.

@@ -184,7 +184,7 @@ TEST_F(DayTaskDlgTest, TheCountFillsTheBarAndAFullDayStopsTheActionsUntilANewDay
   const SCase cases[] = {
       {1, 4, 0.25f, "1/4", true, "3"},
       {3, 3, 1.0f, "3/3", false, "3 hidden"},
-      {0, 5, 0.0f, "0/5", true, "5 hidden"},
+      {0, 5, 0.0f, "0/5", true, "5"},
       {0, 0, 0.0f, "0/0", false, "5 hidden"},
   };
   for (const SCase& test : cases) {

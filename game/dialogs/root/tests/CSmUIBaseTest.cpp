@@ -529,7 +529,7 @@ TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) 
   m_Stage.frame();
   m_pUI.reset();
   // Once the root is gone the framework's clicks no longer ask it.
-  EXPECT_EQ(dynamic_cast<CRootDialogHooks*>(&GetDialogHooks()), nullptr);
+  EXPECT_EQ(dynamic_cast<CRootDialogLink*>(&GetDialogHooks()), nullptr);
 }
 
 TEST_F(UIRootTest, TheRootsTopBarWaitsForItsBattleScreenAndFirstFullBackground) {

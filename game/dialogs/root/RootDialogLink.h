@@ -9,9 +9,9 @@ class CSmUIBase;
 // The dialog framework's view of the UI root: a touched control goes to the
 // tutorial guide, and clicks wait while the top bar's or the main screen's
 // menu animation flies in.
-class CRootDialogHooks : public CDialogHooks {
+class CRootDialogLink : public CDialogHooks {
  public:
-  explicit CRootDialogHooks(CSmUIBase& root) : m_Root(root) {}
+  explicit CRootDialogLink(CSmUIBase& root) : m_Root(root) {}
 
   void OnControlTouched(const std::string& name, bool& allow, CSmUIXMLBase* dialog) override;
   bool IsInsertMenuGif() override;
