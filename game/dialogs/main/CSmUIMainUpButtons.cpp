@@ -5,7 +5,6 @@
 
 #include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
-#include "game/dialogs/main/FeatureHookCall.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CreditBoardRecords.h"
@@ -123,7 +122,9 @@ void CSmUIMainUp::OnMap() {
   }
 }
 
-void CSmUIMainUp::OnSys() { CallHook(m_AskQuit); }
+void CSmUIMainUp::OnSys() {
+  if (m_AskQuit) m_AskQuit();
+}
 
 void CSmUIMainUp::OpenSkillLearn(int page) {
   CSmUIBase* ui = GetUI();
