@@ -9,3 +9,7 @@ CGameLayerOps* g_pGameLayerOps = nullptr;
 CGameLayerOps* GetGameLayerOps() { return g_pGameLayerOps; }
 
 void SetGameLayerOps(CGameLayerOps* game) { g_pGameLayerOps = game; }
+
+void ShowGameWaiting(bool show) {
+  if (CGameLayerOps* game = GetGameLayerOps()) game->ShowWaiting(show);
+}

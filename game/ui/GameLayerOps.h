@@ -57,3 +57,6 @@ class CGameLayerOps {
 // The game layer while it exists; null before it is made and once it goes.
 CGameLayerOps* GetGameLayerOps();
 void SetGameLayerOps(CGameLayerOps* game);
+// The game layer's waiting box shown or hidden; nothing before the layer
+// exists.
+void ShowGameWaiting(bool show);

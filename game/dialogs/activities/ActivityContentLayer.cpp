@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CreateLayer.h"
@@ -28,7 +28,7 @@ int Below(int y, gx::GxNode& part, int gap = 0) {
 
 std::string DynamicActivityTimeText(const SDynamicActivityToClientData& definition) {
   const uint32_t* n = definition.m_Numbers;
-  if (n[7] - n[2] >= kForeverYears) return LoginText("永久");
+  if (n[7] - n[2] >= kForeverYears) return UTF8ToGB18030("永久");
   const auto v = [n](int i) { return static_cast<int>(n[i]); };
   if (n[5] + n[6] + n[10] + n[11] == 0) {
     return FormatToString("%04d.%02d.%02d --  %04d.%02d.%02d ", v(2), v(3), v(4), v(7), v(8), v(9));

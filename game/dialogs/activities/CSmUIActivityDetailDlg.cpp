@@ -2,7 +2,7 @@
 
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -88,7 +88,7 @@ void CSmUIActivityDetailDlg::ShowRewardItemTip(const SGLItemInfo& item, gx::GxNo
 
 void CSmUIActivityDetailDlg::OnEnter() {
   if (!g_bActivityDetailCanEnter) {
-    ShowLoginMsg(UTF8ToGB18030("不满足此活动的条件，无法进行活动!"));
+    ShowMsgBox(UTF8ToGB18030("不满足此活动的条件，无法进行活动!"));
     return;
   }
   CloseDlg();

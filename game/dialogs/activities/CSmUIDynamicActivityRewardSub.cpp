@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -105,7 +106,7 @@ void CSmUIDynamicActivityRewardSub::ShowState(const char* utf8Text, const gx::_g
   if (state == nullptr) return;
   state->setVisible(true);
   state->setColor(colour);
-  SetLabelText(state, "%s", LoginText(utf8Text).c_str());
+  SetLabelText(state, "%s", UTF8ToGB18030(utf8Text).c_str());
 }
 
 void CSmUIDynamicActivityRewardSub::RefreshState() {
@@ -152,7 +153,7 @@ void CSmUIDynamicActivityRewardSub::RefreshState() {
     claims->setVisible(limit >= 2);
     if (limit >= 2) {
       claims->setColor(kClaimCountColour);
-      SetLabelText(claims, "%s", LoginText(FormatToString("领取数：%d/%d", claimed, limit).c_str()).c_str());
+      SetLabelText(claims, "%s", UTF8ToGB18030(FormatToString("领取数：%d/%d", claimed, limit).c_str()).c_str());
     }
   }
   const auto done = player.m_SubStates.find(m_nSubID);
@@ -200,13 +201,13 @@ bool CSmUIDynamicActivityRewardSub::CheckExchangeCosts(const SExcelDynamicActivi
       held = player != nullptr ? player->GetZhanHun() : 0;
     }
     if (name == nullptr) continue;
-    costs.push_back(LoginText(FormatToString(name, static_cast<int>(amount)).c_str()));
+    costs.push_back(UTF8ToGB18030(FormatToString(name, static_cast<int>(amount)).c_str()));
     if (held < static_cast<long long>(amount)) affordable = false;
   }
   if (affordable && !costs.empty()) {
     std::string joined;
-    for (const std::string& cost : costs) joined += (joined.empty() ? "" : LoginText("，")) + cost;
-    m_strConfirm = LoginText("兑换该奖励将会消耗[") + joined + LoginText("]，是否确认进行兑换？");
+    for (const std::string& cost : costs) joined += (joined.empty() ? "" : UTF8ToGB18030("，")) + cost;
+    m_strConfirm = UTF8ToGB18030("兑换该奖励将会消耗[") + joined + UTF8ToGB18030("]，是否确认进行兑换？");
   }
   return affordable;
 }
@@ -225,7 +226,7 @@ void CSmUIDynamicActivityRewardSub::OnGetRewardClicked() {
     SendGetReward();
     return;
   }
-  ShowLoginMsg(m_strConfirm, true, [this] { SendGetReward(); });
+  ShowMsgBox(m_strConfirm, true, [this] { SendGetReward(); });
 }
 
 void CSmUIDynamicActivityRewardSub::SendGetReward() {

@@ -1,6 +1,6 @@
 #include "game/dialogs/activities/CSmUIDynamicActivityRightSub.h"
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
@@ -65,7 +65,7 @@ bool CSmUIDynamicActivityRightSubButton::BuildDlg() {
 void CSmUIDynamicActivityRightSubButton::SetLinkKind(uint8_t kind) {
   m_nLinkKind = kind;
   static const char* const kTexts[] = {"首充", "包月", "VIP礼包"};
-  if (kind >= 1 && kind <= kLastLinkKind) SetButtonText(GetMenuItem("bt_Link"), LoginText(kTexts[kind - 1]));
+  if (kind >= 1 && kind <= kLastLinkKind) SetButtonText(GetMenuItem("bt_Link"), UTF8ToGB18030(kTexts[kind - 1]));
 }
 
 void CSmUIDynamicActivityRightSubButton::OnLinkClicked() {

@@ -7,7 +7,8 @@
 #include "game/data/Random.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/RewardIcon.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -103,7 +104,7 @@ bool CSmUIFuLiDlg::BuildDlg() {
 
 void CSmUIFuLiDlg::RefreshQianDao() {
   const SGodFuLiFlag& flag = g_GameData.m_FuLiData.m_FuLiFlag;
-  SetLabelText(m_pLabLoginDay, "%s", LoginText(FormatToString("%d天", flag.m_Days).c_str()).c_str());
+  SetLabelText(m_pLabLoginDay, "%s", UTF8ToGB18030(FormatToString("%d天", flag.m_Days).c_str()).c_str());
   SetButtonEnabled(m_pBtQianDao, flag.m_SignedToday != kSignedIn);
 }
 
@@ -166,7 +167,7 @@ void CSmUIFuLiDlg::OnRollStepDone() {
     const SGodQianDaoAtrr& qianDao = g_GameData.m_FuLiData.m_QianDao;
     if (m_pRewardGrid != nullptr) SetItemIconInfo(m_pRewardGrid, &qianDao.m_Item, 0);
     m_bRollStopped = true;
-    ShowLoginMsg(qianDao.m_Text);
+    ShowMsgBox(qianDao.m_Text);
   }
   RollStep();
 }
@@ -182,7 +183,7 @@ void CSmUIFuLiDlg::OnCloseClicked() {
 void CSmUIFuLiDlg::OnQianDaoClicked() {
   if (g_GameData.m_FuLiData.m_FuLiFlag.m_SignedToday != 0) return;
   if (FreeBagSlots() == 0) {
-    ShowLoginMsg(LoginText(kSignInBagText));
+    ShowMsgBox(UTF8ToGB18030(kSignInBagText));
     return;
   }
   SCC2GS_FuLi request;
@@ -195,7 +196,7 @@ void CSmUIFuLiDlg::OnFuLiClicked(gx::GxObject* sender) {
   const int c = GetNameIndex(dynamic_cast<gx::GxNode*>(sender));
   if (c < 0 || c >= kChestCount || g_GameData.m_FuLiData.m_FuLiFlag.m_ChestStates[c] != kChestClaimable) return;
   if (FreeBagSlots() < kChestFreeSlots) {
-    ShowLoginMsg(LoginText(kChestBagText));
+    ShowMsgBox(UTF8ToGB18030(kChestBagText));
     return;
   }
   SCC2GS_FuLi request;

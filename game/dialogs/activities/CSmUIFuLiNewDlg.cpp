@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/role/ListCells.h"
@@ -85,7 +85,7 @@ void CSmUIFuLiNewDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   }
   const auto day = rewards.m_Requirements.find(key);
   if (day != rewards.m_Requirements.end()) {
-    SetLabelText(row->GetLabel("lab_tianshu_1"), "%s", LoginText(GetDayText(day->second).c_str()).c_str());
+    SetLabelText(row->GetLabel("lab_tianshu_1"), "%s", UTF8ToGB18030(GetDayText(day->second).c_str()).c_str());
   }
   gx::GxMenuItem* claim = row->GetMenuItem("bt_lingqu");
   const bool claimed = rewards.m_ClaimedKeys.count(key) != 0;

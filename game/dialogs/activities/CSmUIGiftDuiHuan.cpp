@@ -5,7 +5,7 @@
 
 #include "extensions/gui/GxEditBox.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/ui/CSmEditBox.h"
@@ -30,7 +30,7 @@ void CSmUIGiftDuiHuan::OnExchange() {
   const char* typed = m_pCodeInput->GetText();
   const std::string code = UTF8ToGB18030(typed != nullptr ? typed : "");
   if (code.empty()) {
-    ShowLoginMsg(LoginText("礼品卡兑换码不能为空！"));
+    ShowMsgBox(UTF8ToGB18030("礼品卡兑换码不能为空！"));
     return;
   }
   SSimpleComMsg request;

@@ -5,7 +5,9 @@
 
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/RewardIcon.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
@@ -85,7 +87,7 @@ void CSmUIJiangLi::OnAward(const S_GS_C_JiangLiAward& award) {
   const auto at = std::find_if(m_JiangLiList.begin(), m_JiangLiList.end(),
                                [&](const SJiangLiInfo& reward) { return reward.m_RewardID == award.m_ClaimedID; });
   if (at == m_JiangLiList.end()) return;
-  ShowLoginMsg(LoginText("成就达成：") + at->m_Name + LoginText("，") + at->m_Description + LoginText("。"));
+  ShowMsgBox(UTF8ToGB18030("成就达成：") + at->m_Name + UTF8ToGB18030("，") + at->m_Description + UTF8ToGB18030("。"));
   if (award.m_FollowUp.m_RewardID == kNoSuccessor) {
     m_JiangLiList.erase(at);
   } else {
@@ -126,7 +128,7 @@ void CSmUIJiangLi::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   const SJiangLiInfo& reward = m_JiangLiList[index];
   SetLabelText(name, "%s", reward.m_Name.c_str());
   SetLabelText(description, "%s", reward.m_Description.c_str());
-  SetLabelText(row->GetLabel("label_JinDu"), "%s", LoginText(ProgressText(reward).c_str()).c_str());
+  SetLabelText(row->GetLabel("label_JinDu"), "%s", UTF8ToGB18030(ProgressText(reward).c_str()).c_str());
   gx::GxSprite* sprite = GetWindowSprite(icon);
   if (sprite == nullptr) return;
   SetSpriteItemIcon(sprite, ItemIconFile(static_cast<int>(reward.m_Icon)), kRewardIconPoints);
@@ -142,7 +144,7 @@ void CSmUIJiangLi::OnActivityEnterClicked(gx::GxObject* sender) {
   if (ListCellOf(dynamic_cast<gx::GxNode*>(sender), i) == nullptr || i < 0) return;
   CCItemCenter* items = GetItemCenter();
   if (items == nullptr || items->GetFreeSlotNum() == 0) {
-    ShowLoginMsg(LoginText(kClaimBagText));
+    ShowMsgBox(UTF8ToGB18030(kClaimBagText));
     return;
   }
   if (static_cast<size_t>(i) >= m_JiangLiList.size()) return;

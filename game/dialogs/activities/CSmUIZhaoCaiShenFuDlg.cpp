@@ -6,7 +6,8 @@
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/CSmUIDynamicActivityCoff.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
@@ -78,7 +79,7 @@ void CSmUIZhaoCaiShenFuDlg::RefreshInfo() {
   const uint16_t free = FortuneFreeLeft();
   const std::string text = free == 0 ? FormatToString("消耗：%d 元宝\r\n获得：%d 银两", m_Info.m_IngotCost, GetSilverGain())
                                      : FormatToString("今日免费 %d 次\r\n获得：%d 银两", free, GetSilverGain());
-  SetLabelText(m_pInfoLabel, "%s", LoginText(text.c_str()).c_str());
+  SetLabelText(m_pInfoLabel, "%s", UTF8ToGB18030(text.c_str()).c_str());
   m_pInfoLabel->setColor(free == 0 ? kFortuneCostColour : kFortuneFreeColour);
 }
 
@@ -94,7 +95,7 @@ void CSmUIZhaoCaiShenFuDlg::OnUse() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
   if (FortuneFreeLeft() == 0 && ingots < m_Info.m_IngotCost) {
-    ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true, [] {
+    ShowMsgBox(UTF8ToGB18030("您的元宝不够，前去购买？"), true, [] {
       if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnAddMoneyPointClicked();
     });
     return;
@@ -104,7 +105,7 @@ void CSmUIZhaoCaiShenFuDlg::OnUse() {
   SendMsgClientToGameServer(NMSG_C_GS_VipTypeUse, request, false);
   if (player == nullptr || !player->m_CharInfo.IsValid()) return;
   if (m_Info.m_UsesLeft == 0) {
-    ShowLoginMsg(LoginText("今日使用次数已用完，请明天再来，或提升VIP级别以获得更多的使用次数。是否前往提升VIP等级?"), true,
+    ShowMsgBox(UTF8ToGB18030("今日使用次数已用完，请明天再来，或提升VIP级别以获得更多的使用次数。是否前往提升VIP等级?"), true,
                  [] {
                    if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.OnGoVipOK();
                  });
@@ -115,7 +116,7 @@ void CSmUIZhaoCaiShenFuDlg::OnUse() {
   const std::string text = FortuneFreeLeft() == 0
                                ? FormatToString("消耗元宝：%d， 获取%d银两", m_Info.m_IngotCost, GetSilverGain())
                                : FormatToString("免费获取%d银两", GetSilverGain());
-  ShowLoginMsg(LoginText(text.c_str()));
+  ShowMsgBox(UTF8ToGB18030(text.c_str()));
 }
 
 void CSmUIZhaoCaiShenFuDlg::OnClose() { setVisible(false); }

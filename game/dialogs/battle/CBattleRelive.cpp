@@ -5,7 +5,8 @@
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/combat/skill/CCombatUnitLink.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -40,12 +41,12 @@ void SendRelive(uint8_t mode) {
 }
 
 void ShowIngotShort(void (CBattleRelive::*onOk)()) {
-  ShowLoginMsg(LoginText(kIngotShort), false, [onOk] { (GetBattleRelive().*onOk)(); });
+  ShowMsgBox(UTF8ToGB18030(kIngotShort), false, [onOk] { (GetBattleRelive().*onOk)(); });
 }
 
 void AskWith(void (CBattleRelive::*onOk)(), void (CBattleRelive::*onCancel)()) {
   const std::string text = FormatToString(kReliveQuestion, CBattleRelive::GetRelivePrice());
-  ShowLoginMsg(LoginText(text.c_str()), true, [onOk] { (GetBattleRelive().*onOk)(); },
+  ShowMsgBox(UTF8ToGB18030(text.c_str()), true, [onOk] { (GetBattleRelive().*onOk)(); },
                [onCancel] { (GetBattleRelive().*onCancel)(); });
 }
 

@@ -5,7 +5,8 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/battle/CSmUIBattleSub.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
@@ -130,7 +131,7 @@ void CSmUIBattle::SendBeginFight() {
 
 void CSmUIBattle::OnBattleQuick() {
   if (!HasPrivilege(kSpeedUpPrivilege)) {
-    ShowLoginMsg(LoginText("一级以上VIP可以加速。"));
+    ShowMsgBox(UTF8ToGB18030("一级以上VIP可以加速。"));
     return;
   }
   g_BattlePresentMng.SetSpeed(gFormulaPara_Orlyx.m_fBattleSpeed, 1);
@@ -146,7 +147,7 @@ void CSmUIBattle::OnBattleNormal() {
 
 void CSmUIBattle::OnQuickEnd() {
   if (!m_bCanQuickEnd && !HasPrivilege(kSkipPrivilege)) {
-    ShowLoginMsg(LoginText("三级以上VIP，或三星过关可以跳过。"));
+    ShowMsgBox(UTF8ToGB18030("三级以上VIP，或三星过关可以跳过。"));
     return;
   }
   g_BattlePresentMng.ClearEvents();

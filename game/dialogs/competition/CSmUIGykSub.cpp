@@ -5,7 +5,8 @@
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -70,19 +71,19 @@ void CSmUIGykSub::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
   if (cell == nullptr || entry == nullptr) return;
   if (CSmLabel* name = cell->GetLabel("label_player_name_1")) name->SetStringFormat("%s", entry->m_Base.m_strName.c_str());
   if (CSmLabel* place = cell->GetLabel("label_player_sort_num_1")) {
-    place->SetStringFormat(LoginText("第%d名").c_str(), static_cast<int>(EntryRank(*entry) + 1));
+    place->SetStringFormat(UTF8ToGB18030("第%d名").c_str(), static_cast<int>(EntryRank(*entry) + 1));
   }
   if (CSmLabel* honour = cell->GetLabel("lab_rongyu1")) honour->SetStringFormat("%lld", EntryBoardValue(*entry));
   if (CSmLabel* points = cell->GetLabel("label_player_zhanli_1")) {
-    points->SetStringFormat(LoginText("积分+%d").c_str(), static_cast<int>(EntryPoints(*entry)));
+    points->SetStringFormat(UTF8ToGB18030("积分+%d").c_str(), static_cast<int>(EntryPoints(*entry)));
   }
   if (gx::GxNode* button = cell->GetMenuItem("bt_tiaozhan1")) {
     char text[32];
     if (CanChallenge(static_cast<int>(index))) {
-      std::snprintf(text, sizeof text, LoginText("Lv %d挑战").c_str(), EntryLevel(*entry));
+      std::snprintf(text, sizeof text, UTF8ToGB18030("Lv %d挑战").c_str(), EntryLevel(*entry));
       SetButtonText(button, text);
     } else {
-      SetButtonText(button, LoginText("查看"));
+      SetButtonText(button, UTF8ToGB18030("查看"));
     }
   }
   if (gx::GxNode* head = cell->GetImage("image_player_head_1")) {
@@ -111,7 +112,7 @@ void CSmUIGykSub::OnTiaoZhanClicked(gx::GxObject* sender) {
   const int row = GetListRowOf(dynamic_cast<gx::GxNode*>(sender));
   const SCreditBoardRoleInfo* entry = EntryAt(row);
   if (entry == nullptr) {
-    ShowLoginMsg(LoginText("选择战斗对象错误"));
+    ShowMsgBox(UTF8ToGB18030("选择战斗对象错误"));
     return;
   }
   if (!CanChallenge(row)) {
@@ -126,7 +127,7 @@ void CSmUIGykSub::Challenge(const SCreditBoardRoleInfo& entry) {
   const SActPlayerInfo* own = GetOwnPlayerInfo();
   const int stamina = own != nullptr ? own->m_CharInfo.m_Vigor : 0;
   if (vigor.m_B[kArenaVigorKind] == 0 && stamina < vigor.m_C[kArenaVigorKind]) {
-    ShowLoginMsg(LoginText("对不起，您的体力已经耗尽！"));
+    ShowMsgBox(UTF8ToGB18030("对不起，您的体力已经耗尽！"));
     return;
   }
   SCC2CS_CreditBoardFight fight;

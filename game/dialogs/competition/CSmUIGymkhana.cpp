@@ -1,7 +1,7 @@
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -87,13 +87,13 @@ void CSmUIGymkhana::SetCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet&
   m_PerHalfHour = reply.m_Value;
   RefreshPlayerInfo();
   char text[64];
-  std::snprintf(text, sizeof text, LoginText("你的排名：%d").c_str(), m_nShownRank);
+  std::snprintf(text, sizeof text, UTF8ToGB18030("你的排名：%d").c_str(), m_nShownRank);
   SetLabelGbkText(GetLabel("label_my_sort_num"), text);
-  std::snprintf(text, sizeof text, LoginText("竞技值：%d").c_str(), static_cast<int>(m_llOwnPower));
+  std::snprintf(text, sizeof text, UTF8ToGB18030("竞技值：%d").c_str(), static_cast<int>(m_llOwnPower));
   SetLabelGbkText(GetLabel("label_jingjizhi"), text);
-  SetLabelGbkText(GetLabel("lab_xia_1"), LoginText("战胜对手可以提升竞技排名；"));
-  SetLabelGbkText(GetLabel("lab_xia_2"), LoginText("竞技排名越高可以获得的积分越多；"));
-  SetLabelGbkText(GetLabel("lab_xia_3"), LoginText("每1点积分可以兑换1点荣誉；"));
+  SetLabelGbkText(GetLabel("lab_xia_1"), UTF8ToGB18030("战胜对手可以提升竞技排名；"));
+  SetLabelGbkText(GetLabel("lab_xia_2"), UTF8ToGB18030("竞技排名越高可以获得的积分越多；"));
+  SetLabelGbkText(GetLabel("lab_xia_3"), UTF8ToGB18030("每1点积分可以兑换1点荣誉；"));
 }
 
 void CSmUIGymkhana::RefreshPlayerInfo() {
@@ -106,7 +106,7 @@ void CSmUIGymkhana::RefreshPlayerInfo() {
     if (CSmLabel* level = left->GetLabel("label_player_level_num")) level->SetStringFormat("%d", me.GetClientShowLevel());
     if (CSmLabel* rank = left->GetLabel("label_player_paiming_num")) {
       if (m_nShownRank == 0) {
-        SetLabelGbkText(rank, LoginText("未进榜"));
+        SetLabelGbkText(rank, UTF8ToGB18030("未进榜"));
       } else {
         rank->SetStringFormat("%d", m_nShownRank);
       }
@@ -119,7 +119,7 @@ void CSmUIGymkhana::RefreshPlayerInfo() {
     if (CSmLabel* prize = left->GetLabel("label_player_jingjizhi_num")) prize->SetStringFormat("%d", m_nPrize);
   }
   if (CSmLabel* points = GetLabel("lab_jiangli_miaoshu")) {
-    points->SetStringFormat(LoginText("当前排名每30分钟获得积分%d").c_str(), static_cast<int>(m_PerHalfHour));
+    points->SetStringFormat(UTF8ToGB18030("当前排名每30分钟获得积分%d").c_str(), static_cast<int>(m_PerHalfHour));
   }
   SetLabelBMFontText(GetLabelBMFont("lab_top_zi2"), "%d", me.m_Vigor);
   SetLabelBMFontText(GetLabelBMFont("lab_top_zi1"), "%d", vigor.m_C[kind]);

@@ -7,7 +7,7 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/state/GameData.h"
@@ -129,7 +129,7 @@ void CSmUIGymkhana::OnFanJiClicked(gx::GxObject* sender) {
   const int row = GetListRowOf(dynamic_cast<gx::GxNode*>(sender));
   const ListChat line = row >= 0 ? GetChat(row) : ListChat();
   if (line.m_TargetID == kNoTarget || line.m_TargetID == GetOwnGlobalID()) {
-    ShowLoginMsg(LoginText("反击对象不存在！"));
+    ShowMsgBox(UTF8ToGB18030("反击对象不存在！"));
     return;
   }
   SCC2CS_CreditBoardFight fight;

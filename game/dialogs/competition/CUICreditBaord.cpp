@@ -11,7 +11,7 @@
 #include "game/ui/NodeShown.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void CUICreditBaord::RefreshSelfInfo() {
     if (m_nOwnRank >= 1 && m_nOwnRank <= kLastShownPlace) {
       place->SetStringFormat("%d", m_nOwnRank);
     } else {
-      place->SetStringFormat("%s", LoginText("未上榜").c_str());
+      place->SetStringFormat("%s", UTF8ToGB18030("未上榜").c_str());
     }
   }
   if (CSmLabel* power = GetLabel("lab_ZhanLi")) power->SetStringFormat("%d", m_nOwnValue);

@@ -4,7 +4,8 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
@@ -113,7 +114,7 @@ void CUICreditSubWnd::OnChaKanClicked(gx::GxObject* sender) {
   const SCreditBoardRoleInfo* entry = row >= 0 ? m_pOwner->GetRoleInfo(m_Type, row) : nullptr;
   if (entry == nullptr) return;
   if (EntryGID(*entry) == GetOwnGlobalID()) {
-    ShowLoginMsg(LoginText("不能查看自己的信息！"));
+    ShowMsgBox(UTF8ToGB18030("不能查看自己的信息！"));
     return;
   }
   ViewOtherPlayer(m_pOwner->GetRoleWnd(), EntryGID(*entry), EViewBack::kBoard);

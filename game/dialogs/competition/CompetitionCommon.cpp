@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "game/battle/playback/CSmBattleShowTip.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/GameEntryRecords.h"

@@ -12,7 +12,7 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/heroes/BigHeroFigure.h"
 #include "game/dialogs/heroes/CSmUIBigHeroChild1Dlg.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/SceneAccessors.h"
@@ -117,7 +117,7 @@ void CSmUIBigHeroChild1Dlg::OnLearnClicked() {
   CCItemCenter* items = GetItemCenter();
   const SGLItemInfo* owned = items != nullptr ? items->FindItemByExcelID(hero->m_LearnItem.m_ExcelID, 0, 0) : nullptr;
   if (owned == nullptr || owned->m_StackCount == 0) {
-    ShowLoginMsg(LoginText("道具不足不能学艺"));
+    ShowMsgBox(UTF8ToGB18030("道具不足不能学艺"));
     return;
   }
   SCC2GS_UseHeroExpItem learn;
@@ -144,7 +144,7 @@ void CSmUIBigHeroChild1Dlg::UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& resul
     default:
       return;
   }
-  ShowLoginMsg(LoginText(text));
+  ShowMsgBox(UTF8ToGB18030(text));
 }
 
 void CSmUIBigHeroChild1Dlg::OnInviteClicked() {

@@ -8,7 +8,8 @@
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/heroes/FreeCountColours.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
@@ -63,7 +64,7 @@ bool FreeLeft(int mode) {
 }
 
 void AskToBuyIngots() {
-  ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true, [] {
+  ShowMsgBox(UTF8ToGB18030("您的元宝不够，前去购买？"), true, [] {
     if (CSmUIBase* ui = GetUI()) {
       ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
       ui->m_UIZhaoCaiShenFuDlg.setVisible(false);
@@ -182,11 +183,11 @@ SActBuddyInfo* CSmUIFosterDlg::FindRole() {
 
 bool CSmUIFosterDlg::RefuseRoleOrZhanHun(const SActBuddyInfo* role) {
   if (role == nullptr) {
-    ShowLoginMsg(LoginText("对不起，参悟位置空缺！"));
+    ShowMsgBox(UTF8ToGB18030("对不起，参悟位置空缺！"));
     return true;
   }
   if (ZhanHun() < GetZhanHunCost()) {
-    ShowLoginMsg(LoginText("对不起，您的荣誉不够！"));
+    ShowMsgBox(UTF8ToGB18030("对不起，您的荣誉不够！"));
     return true;
   }
   return false;
@@ -204,7 +205,7 @@ void CSmUIFosterDlg::OnFoster() {
 
 void CSmUIFosterDlg::OnFastFoster() {
   if (g_GameData.m_sVipInfo.m_VipLevel == 0) {
-    ShowLoginMsg(LoginText("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
+    ShowMsgBox(UTF8ToGB18030("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
                  [] {
                    if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
                  });
@@ -229,7 +230,7 @@ void CSmUIFosterDlg::OnFastFoster() {
     question =
         FormatToString("可参悟%lld次，消耗%lld荣誉，消耗%lld元宝，确定要一键参悟？", k, k * zhanHunCost, k * ingotCost);
   }
-  ShowLoginMsg(LoginText(question.c_str()), true, [this] { OnFastFosterConfirm(); });
+  ShowMsgBox(UTF8ToGB18030(question.c_str()), true, [this] { OnFastFosterConfirm(); });
 }
 
 void CSmUIFosterDlg::OnFastFosterConfirm() { SendFoster(NMSG_C_GS_RoleFosterOneGo); }

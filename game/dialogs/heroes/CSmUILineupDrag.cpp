@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "game/dialogs/heroes/CSmUILineup.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -126,7 +127,7 @@ bool CSmUILineup::MoveFromBench() {
   if (own->GetLineupPos(id) != CSmBuddyMng::kNoPos) return false;
   const uint32_t self = GetGameStateHooks().GetSelfBuddyExcelID();
   if (self != kNoID && own->GetBuddyIDByPos(m_Change.m_ToPos) == self) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(LoginText("主角不能下阵！"));
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("主角不能下阵！"));
     return false;
   }
   // The companion standing there goes back to the bench; the place keeps its
@@ -169,10 +170,10 @@ void CSmUILineup::ApplyLineupChange(bool silent) {
 void CSmUILineup::OnRefineBuddy() {
   if (m_SelectedBuddy == kNoID) return;
   if (m_SelectedBuddy == GetGameStateHooks().GetSelfBuddyExcelID()) {
-    ShowLoginMsg(LoginText("主角不能萃炼！"));
+    ShowMsgBox(UTF8ToGB18030("主角不能萃炼！"));
     return;
   }
-  ShowLoginMsg(LoginText("确实要萃炼该伙伴？萃炼后将删除伙伴，获得该伙伴对应五行属性的五行丹"), true,
+  ShowMsgBox(UTF8ToGB18030("确实要萃炼该伙伴？萃炼后将删除伙伴，获得该伙伴对应五行属性的五行丹"), true,
                [this] { OnRefineConfirm(); });
 }
 

@@ -7,7 +7,8 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/SoulBagPage.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -121,10 +122,10 @@ void CSmUIMingGeDlg::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
 
 bool CSmUIMingGeDlg::RefuseForSlot(const SGLItemInfo& soul, uint16_t slot) const {
   const int same = CheckSameAttr(&soul, GetRolePlace(), slot);
-  if (same == 1) ShowLoginMsg(LoginText("操作失败！同一阵位相同属性魂魄只能装备一个"));
+  if (same == 1) ShowMsgBox(UTF8ToGB18030("操作失败！同一阵位相同属性魂魄只能装备一个"));
   if (same != 0) return true;
   if (soul.m_Quality == CSmUIMingGeTip::kCrystalQuality) {
-    ShowLoginMsg(LoginText("魂魄结晶不可进行装备"));
+    ShowMsgBox(UTF8ToGB18030("魂魄结晶不可进行装备"));
     return true;
   }
   return false;

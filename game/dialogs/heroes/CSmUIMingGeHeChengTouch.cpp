@@ -8,7 +8,8 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/SendMsg.h"
@@ -55,7 +56,7 @@ void CSmUIMingGeHeCheng::OnBeginDrag(gx::GxNode* node, gx::GxTouch*) {
   const SGLItemInfo* selected = m_SelectedID != kNoSoul ? FindSoul(m_SelectedID) : nullptr;
   if (selected == nullptr) {
     if (tapped.m_Quality == CSmUIMingGeTip::kCrystalQuality) {
-      ShowLoginMsg(LoginText("魂魄结晶无法吞噬其它魂魄"));
+      ShowMsgBox(UTF8ToGB18030("魂魄结晶无法吞噬其它魂魄"));
       return;
     }
     SelectSoul(tapped);
@@ -79,12 +80,12 @@ void CSmUIMingGeHeCheng::gxTouchEnded(gx::GxTouch*, gx::GxEvent*) {
 void CSmUIMingGeHeCheng::TryDevour(const SGLItemInfo& devourer, const SGLItemInfo& victim) {
   if (devourer.m_ItemID == victim.m_ItemID) return;
   if (devourer.m_SoulLevel >= devourer.m_SoulMaxLevel) {
-    ShowLoginMsg(LoginText("操作失败！该魂魄已到最大等级，无法吞噬"));
+    ShowMsgBox(UTF8ToGB18030("操作失败！该魂魄已到最大等级，无法吞噬"));
     return;
   }
   const bool crystal = victim.m_Quality == CSmUIMingGeTip::kCrystalQuality;
   if (devourer.m_Quality < victim.m_Quality && !crystal) {
-    ShowLoginMsg(LoginText("操作失败！低品质魂魄无法吞噬高品质魂魄"));
+    ShowMsgBox(UTF8ToGB18030("操作失败！低品质魂魄无法吞噬高品质魂魄"));
     return;
   }
   if ((victim.m_Quality < kAskFromQuality || crystal) && victim.m_SoulLevel < kAskFromLevel &&
@@ -96,9 +97,9 @@ void CSmUIMingGeHeCheng::TryDevour(const SGLItemInfo& devourer, const SGLItemInf
   m_PendingVictim = victim.m_ItemID;
   // The names go into the question as they are, never as part of a format.
   const std::string question = devourer.m_strName + FormatToString(" lv%d ", devourer.m_SoulLevel) +
-                               LoginText("将吞噬") + victim.m_strName + FormatToString(" lv%d", victim.m_SoulLevel) +
-                               LoginText("，是否确定？");
-  ShowLoginMsg(question, true, [this] { OnDevourConfirmed(); });
+                               UTF8ToGB18030("将吞噬") + victim.m_strName + FormatToString(" lv%d", victim.m_SoulLevel) +
+                               UTF8ToGB18030("，是否确定？");
+  ShowMsgBox(question, true, [this] { OnDevourConfirmed(); });
 }
 
 void CSmUIMingGeHeCheng::OnDevourConfirmed() { SendDevour(m_PendingDevourer, m_PendingVictim); }

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -33,7 +34,7 @@ void SendSimple(uint16_t id, std::initializer_list<int> values) {
 }  // namespace
 
 void CSmUIMingGeZhaoHun::ShowVipRefusal() {
-  ShowLoginMsg(LoginText("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
+  ShowMsgBox(UTF8ToGB18030("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
                [] {
                  if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.OnGoVipOK();
                });
@@ -45,7 +46,7 @@ bool CSmUIMingGeZhaoHun::RefuseSummon(int level) const {
     const SActPlayerInfo* player = SummonerInfo();
     const long long silver = player != nullptr ? player->GetMoney() : 0;
     if (silver < GetSummonCost(level - 1)) {
-      ShowLoginMsg(LoginText("银两不足，无法招魂。是否前往财神到进行招财?"), true, [] {
+      ShowMsgBox(UTF8ToGB18030("银两不足，无法招魂。是否前往财神到进行招财?"), true, [] {
         if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnZhaoCaiClicked();
       });
       return true;
@@ -53,7 +54,7 @@ bool CSmUIMingGeZhaoHun::RefuseSummon(int level) const {
   }
   // A capacity that shrank below the count still refuses.
   if (data.m_SoulBag.size() >= static_cast<size_t>(std::max(data.m_BagSize, 0))) {
-    ShowLoginMsg(LoginText("魂魄背包已满！无法招魂"));
+    ShowMsgBox(UTF8ToGB18030("魂魄背包已满！无法招魂"));
     return true;
   }
   return false;
@@ -77,14 +78,14 @@ void CSmUIMingGeZhaoHun::OnLightLevel4Clicked() {
   if (g_GameData.m_sVipInfo.GetLeftCount(kFreeLightCounter) == 0) {
     const SActPlayerInfo* player = SummonerInfo();
     if ((player != nullptr ? player->GetPoint() : 0) < GetLightCost()) {
-      ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true, [] {
+      ShowMsgBox(UTF8ToGB18030("您的元宝不够，前去购买？"), true, [] {
         if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnAddMoneyPointClicked();
       });
       return;
     }
   }
   if (g_GameData.m_MingGeData.IsSummonLevelOpen(3)) {
-    ShowLoginMsg(LoginText("当前4级聚魂已点亮"));
+    ShowMsgBox(UTF8ToGB18030("当前4级聚魂已点亮"));
     return;
   }
   SendSimple(NMSG_C_GS_MINGGE_LightLevel4, {});
@@ -142,7 +143,7 @@ void CSmUIMingGeZhaoHun::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
   if (to < 0) return;
   const uint16_t target = SoulBagPos(to);
   if (FindBagSoulAt(target) != nullptr) {
-    if (soul->m_SoulLevel >= soul->m_SoulMaxLevel) ShowLoginMsg(LoginText("操作失败！该魂魄已到最大等级，无法吞噬"));
+    if (soul->m_SoulLevel >= soul->m_SoulMaxLevel) ShowMsgBox(UTF8ToGB18030("操作失败！该魂魄已到最大等级，无法吞噬"));
     return;
   }
   if (target >= g_GameData.m_MingGeData.m_BagSize) return;

@@ -12,7 +12,7 @@
 #include "game/data/CSkillTemplateTable.h"
 #include "game/data/CTextTable.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -70,11 +70,11 @@ void Colour(gx::GxLabelBMFont* label, bool red) {
 
 std::string Gbk(const char* utf8) { return UTF8ToGB18030(utf8); }
 
-void ShowNotice(const char* utf8) { ShowLoginMsg(Gbk(utf8)); }
+void ShowNotice(const char* utf8) { ShowMsgBox(Gbk(utf8)); }
 
 // Too little silver: the question that leads to the fortune dialog.
 void AskForSilver() {
-  ShowLoginMsg(Gbk("银两不足，是否前往财神到进行招财?"), true,
+  ShowMsgBox(Gbk("银两不足，是否前往财神到进行招财?"), true,
                [] {
                  if (CSmUIBase* ui = GetUI()) ui->m_UIZhaoCaiShenFuDlg.ShowDlg();
                },

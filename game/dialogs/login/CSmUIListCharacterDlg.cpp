@@ -2,7 +2,10 @@
 
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/SavedPreloadStep.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/net/HttpAsync.h"
 #include "game/protocol/SendMsg.h"
@@ -118,7 +121,7 @@ void CSmUIListCharacterDlg::OnCharacterList(const SActCharacterInfoR& list) {
   }
   SetActionButtons(false, false, false);
   if (list.m_Result == 0) {
-    ShowLoginMsg(LoginText("登录失败！列角色失败。"));
+    ShowMsgBox(UTF8ToGB18030("登录失败！列角色失败。"));
   } else {
     RefreshLabels();
     ShowModels();
@@ -297,20 +300,22 @@ void CSmUIListCharacterDlg::OnEnterGame() {
   if (pos >= kSlots) {
     return;
   }
-  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  CSmUIBase* ui = GetUI();
   setVisible(false);
   if (CSmUIPlayerCreate* create = GetPlayerCreateDlg()) {
     create->setVisible(false);
   }
-  if (hooks.m_ShowLoading) hooks.m_ShowLoading(true);
+  if (ui) ui->m_UILoading.setVisible(true);
   if (GetSavedPreloadStep() < 2) {
-    if (hooks.m_SetNoAutoProgress) hooks.m_SetNoAutoProgress(true);
+    if (ui) ui->m_UILoading.setNoAutoProgress(true);
     if (CSmUILogin* login = GetUILogin()) login->SetLoginState(CSmUILogin::login_state_Preload);
-    if (hooks.m_StartPreload) hooks.m_StartPreload(2);
+    if (ui) ui->m_UIPreloadDlg.StartPreload(2);
     return;
   }
-  if (hooks.m_SetNoAutoProgress) hooks.m_SetNoAutoProgress(false);
-  if (hooks.m_SetLoadingProgress) hooks.m_SetLoadingProgress(10);
+  if (ui) {
+    ui->m_UILoading.setNoAutoProgress(false);
+    ui->m_UILoading.SetProgress(10);
+  }
   if (CSmUILogin* login = GetUILogin()) login->SetLoginState(CSmUILogin::login_state_LS_EnterGame);
   gx::GxLog("====m_eLoginState = login_state_LS_EnterGame");
   EnterGame(pos);
@@ -335,7 +340,7 @@ void CSmUIListCharacterDlg::OnCreateCharacter() {
   if (!HasCharacter(pos)) {
     OpenCreation(pos);
   } else {
-    ShowLoginMsg(LoginText("该位置已经存在角色,请在其他空位创建！"));
+    ShowMsgBox(UTF8ToGB18030("该位置已经存在角色,请在其他空位创建！"));
   }
 }
 
@@ -344,7 +349,7 @@ void CSmUIListCharacterDlg::OnDeleteCharacter() {
   if (!HasCharacter(pos)) {
     return;
   }
-  ShowLoginMsg(LoginText("确定要删除角色'") + m_CharacterInfo.m_Characters[pos].m_strName + LoginText("'吗？"), true,
+  ShowMsgBox(UTF8ToGB18030("确定要删除角色'") + m_CharacterInfo.m_Characters[pos].m_strName + UTF8ToGB18030("'吗？"), true,
                [this] { OnConfirmDelete(); });
 }
 
@@ -376,12 +381,12 @@ void CSmUIListCharacterDlg::OnCreateCharacterReply(const S_LS_C_CreateCharacter_
     }
     if (create != nullptr) create->setVisible(false);
     m_CharacterInfo.m_Characters[reply.m_SlotOrReason] = reply.m_Character;
-    if (GetLoginScreenHooks().m_ShowLoading) GetLoginScreenHooks().m_ShowLoading(true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UILoading.setVisible(true);
     EnterGame(reply.m_SlotOrReason);
     return;
   }
   if (reply.m_SlotOrReason == 0) {
-    ShowLoginMsg(LoginText("角色名重复或有敏感词汇！"));
+    ShowMsgBox(UTF8ToGB18030("角色名重复或有敏感词汇！"));
     if (create != nullptr) create->OnCreateFailed();
   }
 }

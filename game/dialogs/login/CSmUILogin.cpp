@@ -3,7 +3,10 @@
 #include "game/data/CSmFileUtils.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/SavedPreloadStep.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/login/SavedPassword.h"
 #include "game/dialogs/login/SettingsText.h"
 #include "game/dialogs/login/SmUILogin_SelServer.h"
@@ -200,7 +203,7 @@ void CSmUILogin::HideWaiting() {
 
 void CSmUILogin::OnServerListLoaded() { ChangeState(login_state_null, "login_state_null"); }
 
-void CSmUILogin::ShowMessageBox(const std::string& text) { ShowLoginMsg(text); }
+void CSmUILogin::ShowMessageBox(const std::string& text) { ShowMsgBox(text); }
 
 void CSmUILogin::OnServerButton() {
   if (CSmUILogin_SelServer* selection = GetSelServerDlg()) {
@@ -235,11 +238,11 @@ void CSmUILogin::ResetLoginState() {
 
 void CSmUILogin::OnStart() {
   if (GetServerListTable().GetNumLines() == 0) {
-    ShowLoginMsg(LoginText("网络不好，再好的游戏也进不去! 请重新登录！"));
+    ShowMsgBox(UTF8ToGB18030("网络不好，再好的游戏也进不去! 请重新登录！"));
     return;
   }
   if (GetServerName().empty()) {
-    ShowLoginMsg(LoginText("服务器未开启，请到官网查询详细信息！"));
+    ShowMsgBox(UTF8ToGB18030("服务器未开启，请到官网查询详细信息！"));
     return;
   }
   if (m_eLoginState != login_state_null) {
@@ -253,7 +256,7 @@ void CSmUILogin::OnStart() {
 }
 
 void CSmUILogin::EnterGameWithCharacter(uint8_t slot) {
-  SLoginScreenHooks& hooks = GetLoginScreenHooks();
+  CSmUIBase* ui = GetUI();
   CSmUIPlayerCreate* create = GetPlayerCreateDlg();
   if (slot >= kCharacterListSize || !m_CharacterList.m_Characters[slot].IsValid()) {
     ChangeState(login_state_LS_Createcharacter, "login_state_LS_Createcharacter");
@@ -268,24 +271,16 @@ void CSmUILogin::EnterGameWithCharacter(uint8_t slot) {
   if (create != nullptr) {
     create->setVisible(false);
   }
-  if (hooks.m_ShowLoading) {
-    hooks.m_ShowLoading(true);
-  }
+  if (ui) ui->m_UILoading.setVisible(true);
   if (GetSavedPreloadStep() < 2) {
-    if (hooks.m_SetNoAutoProgress) {
-      hooks.m_SetNoAutoProgress(true);
-    }
+    if (ui) ui->m_UILoading.setNoAutoProgress(true);
     SetLoginState(login_state_Preload);
-    if (hooks.m_StartPreload) {
-      hooks.m_StartPreload(2);
-    }
+    if (ui) ui->m_UIPreloadDlg.StartPreload(2);
     return;
   }
-  if (hooks.m_SetNoAutoProgress) {
-    hooks.m_SetNoAutoProgress(false);
-  }
-  if (hooks.m_SetLoadingProgress) {
-    hooks.m_SetLoadingProgress(10);
+  if (ui) {
+    ui->m_UILoading.setNoAutoProgress(false);
+    ui->m_UILoading.SetProgress(10);
   }
   ChangeState(login_state_LS_EnterGame, "login_state_LS_EnterGame");
   S_C_LS_EnterGame enter;
@@ -301,12 +296,9 @@ void CSmUILogin::EnterGameWithCharacter(uint8_t slot) {
 void CSmUILogin::DisconnectLoginServer() { GetLoginNet().Disconnect(); }
 
 void CSmUILogin::BackToLogin() {
-  SLoginScreenHooks& hooks = GetLoginScreenHooks();
   m_bReConn = false;
   DisconnectLoginServer();
-  if (hooks.m_ShowLoading) {
-    hooks.m_ShowLoading(false);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UILoading.setVisible(false);
   if (CSmUIListCharacterDlg* list = GetListCharacterDlg()) {
     list->setVisible(false);
   }

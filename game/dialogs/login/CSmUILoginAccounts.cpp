@@ -5,7 +5,7 @@
 #include "extensions/gui/GxEditBox.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/CSmUILogin.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/SendMsg.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmRepeatForever.h"
@@ -151,11 +151,11 @@ void CSmUILogin_Register::OnRegister() {
   const std::string password = FieldText(m_pPswEdit);
   const std::string again = FieldText(m_pPswEdit2);
   if (name.empty() || password.empty() || again.empty()) {
-    ShowLoginMsg(LoginText("用户名、密码不能为空！"));
+    ShowMsgBox(UTF8ToGB18030("用户名、密码不能为空！"));
     return;
   }
   if (password != again) {
-    ShowLoginMsg(LoginText("两次密码不一致！"));
+    ShowMsgBox(UTF8ToGB18030("两次密码不一致！"));
     return;
   }
   CSmUILogin* login = GetUILogin();

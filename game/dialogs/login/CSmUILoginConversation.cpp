@@ -6,7 +6,9 @@
 
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -39,10 +41,10 @@ template <size_t N>
 std::string ResultText(const SResultText (&texts)[N], int result) {
   for (const SResultText& entry : texts) {
     if (entry.result == result) {
-      return LoginText(entry.text);
+      return UTF8ToGB18030(entry.text);
     }
   }
-  return LoginText("错误码(") + std::to_string(result) + ")";
+  return UTF8ToGB18030("错误码(") + std::to_string(result) + ")";
 }
 
 constexpr int kAlreadyLoggedIn = 199;
@@ -79,7 +81,7 @@ void CSmUILogin::ConnectLoginServer(bool bNoCheck) {
 bool CSmUILogin::ConnectToServer(const std::string& address, uint16_t port, bool bNoCheck) {
   if (!GetLoginNet().IsBuild() && !GetLoginNet().Connect(address.c_str(), port)) {
     ResetLoginState();
-    ShowLoginMsg(LoginText("服务器人数已经达到最大上线！错误码(7000)"));
+    ShowMsgBox(UTF8ToGB18030("服务器人数已经达到最大上线！错误码(7000)"));
     return false;
   }
   if (bNoCheck) {
@@ -125,7 +127,7 @@ void CSmUILogin::OnLoginReturn(const SActLoginInfoReturn& reply) {
     // screen up: the player goes back to the login dialog.
     BackToLogin();
   }
-  ShowLoginMsg(LoginText("登录失败！") + text);
+  ShowMsgBox(UTF8ToGB18030("登录失败！") + text);
   if (reply.m_Result == 10 || reply.m_Result == 15) {
     if (CSmUILogin_SelAccounts* accounts = GetSelAccountsDlg()) {
       accounts->ShowWithAccount();
@@ -158,12 +160,11 @@ void CSmUILogin::OnReConnCharacterList(const SActCharacterInfoR& list) {
   if (m_bReConn) {
     // Nothing to re-enter: offer the way back instead of the loading screen.
     BackToLogin();
-    ShowLoginMsg(LoginText("登录失败！列角色失败。"));
+    ShowMsgBox(UTF8ToGB18030("登录失败！列角色失败。"));
   }
 }
 
 void CSmUILogin::OnEnterGameReturn(const SG2CEnterGameR& reply) {
-  SLoginScreenHooks& hooks = GetLoginScreenHooks();
   if (reply.m_Result == 1) {
     const std::string address = reply.GetServerAddress();
     gx::GxLog("====OnNetReturn_EnterGame");
@@ -176,9 +177,7 @@ void CSmUILogin::OnEnterGameReturn(const SG2CEnterGameR& reply) {
     }
     S_C_GS_EnterGame enter(reply);
     SendMsgClientToGameServer(NMSG_C_GS_EnterGame, enter, false);
-    if (hooks.m_SetLoadingProgress) {
-      hooks.m_SetLoadingProgress(25);
-    }
+    if (CSmUIBase* ui = GetUI()) ui->m_UILoading.SetProgress(25);
     return;
   }
   const std::string text = ResultText(kEnterTexts, reply.m_Result);
@@ -190,7 +189,7 @@ void CSmUILogin::OnEnterGameReturn(const SG2CEnterGameR& reply) {
     return;
   }
   BackToLogin();  // the loading screen goes
-  ShowLoginMsg(LoginText("进入游戏失败！") + text);
+  ShowMsgBox(UTF8ToGB18030("进入游戏失败！") + text);
 }
 
 void CSmUILogin::RetryEnterGame(float) {
@@ -202,8 +201,8 @@ void CSmUILogin::RetryEnterGame(float) {
 void CSmUILogin::OnGameConnectFailed(const std::string&, uint16_t) {
   // OK logs in again and re-enters the same slot, as after a lost connection;
   // Cancel goes back to the login dialog.
-  ShowLoginMsg(
-      LoginText("进入游戏失败！游戏服务器无法连接，是否重试？"), true,
+  ShowMsgBox(
+      UTF8ToGB18030("进入游戏失败！游戏服务器无法连接，是否重试？"), true,
       [this] {
         SetReConn(true);
         ConnectLoginServer(false);
@@ -214,7 +213,7 @@ void CSmUILogin::OnGameConnectFailed(const std::string&, uint16_t) {
 void CSmUILogin::OnAutoRegisterReturn(const SLoginAutoRegisterRt& reply) {
   if (reply.m_strUserName.empty() || reply.m_strPassword.empty()) {
     ResetLoginState();
-    ShowLoginMsg(LoginText("自动生成帐户失败！错误码(9000)"));
+    ShowMsgBox(UTF8ToGB18030("自动生成帐户失败！错误码(9000)"));
     return;
   }
   if (reply.m_Result == 0) {
@@ -225,10 +224,10 @@ void CSmUILogin::OnAutoRegisterReturn(const SLoginAutoRegisterRt& reply) {
   }
   ResetLoginState();
   if (reply.m_Mode == 0) {
-    ShowLoginMsg(LoginText("自动生成帐户失败！错误码(9001)"));
+    ShowMsgBox(UTF8ToGB18030("自动生成帐户失败！错误码(9001)"));
     return;
   }
-  ShowLoginMsg(LoginText("注册帐户失败！用户名重复。"));
+  ShowMsgBox(UTF8ToGB18030("注册帐户失败！用户名重复。"));
   if (CSmUILogin_Register* reg = GetRegisterDlg()) {
     reg->setVisible(true);
   }

@@ -8,7 +8,7 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/ui/CSmEditBox.h"
@@ -170,7 +170,7 @@ void CSmUIPlayerCreate::OnCreate() {
   const char* text = m_pEditName->GetText();
   const std::string name = text != nullptr ? UTF8ToGB18030(text) : std::string();
   if (name.empty()) {
-    ShowLoginMsg(LoginText("角色名称重复，请重新输入角色名称！"));
+    ShowMsgBox(UTF8ToGB18030("角色名称重复，请重新输入角色名称！"));
     return;
   }
   S_C_LS_CreateCharacter request;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
@@ -269,7 +269,7 @@ void CSmUIDayTaskDlg::OnCloseClicked() { ShowDlg(false); }
 
 void CSmUIDayTaskDlg::AskForCurrentTask(const char* format, int price, void (CSmUIDayTaskDlg::*onOk)()) {
   if (m_CurTask.empty()) return;
-  ShowLoginMsg(UTF8ToGB18030(Format(format, price)), true, [this, onOk] { (this->*onOk)(); });
+  ShowMsgBox(UTF8ToGB18030(Format(format, price)), true, [this, onOk] { (this->*onOk)(); });
 }
 
 void CSmUIDayTaskDlg::OnGiveUpClicked() {
@@ -304,7 +304,7 @@ void CSmUIDayTaskDlg::FinishWithIngots(uint16_t id, int price) {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
   if (ingots < price) {
-    ShowLoginMsg(UTF8ToGB18030("没有足够的元宝完成任务！"));
+    ShowMsgBox(UTF8ToGB18030("没有足够的元宝完成任务！"));
     return;
   }
   SendTaskRequest(id);

@@ -1,6 +1,5 @@
 // The day-task dialog's go-to: by the goal kind of the current daily task
 // in progress, the walk to its NPC or the dialog where it is done.
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/ui/GameLayerOps.h"

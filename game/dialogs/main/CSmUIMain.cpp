@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/NodeWalk.h"

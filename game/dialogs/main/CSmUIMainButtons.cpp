@@ -2,7 +2,8 @@
 // dialogs of other features, reached through the top bar and the UI root.
 #include <cstdio>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
@@ -82,7 +83,7 @@ void CSmUIMain::OnGymkhanaPrizeClicked() {
 
 void CSmUIMain::OnSysPrizeClicked() {
   if (m_pRoleWnd != nullptr && m_pRoleWnd->GetFreePos_ItemPanel() < 1) {
-    ShowLoginMsg(LoginText("背包空间不足，请清理背包空间！"));
+    ShowMsgBox(UTF8ToGB18030("背包空间不足，请清理背包空间！"));
     return;
   }
   if (m_SysPrizes.m_Items.empty()) return;
@@ -120,9 +121,9 @@ void CSmUIMain::OnRewardVigorClicked() {
   if (gx::GxNode* button = Find("RewardVigor_bt")) button->setVisible(false);
   if (g_GameData.m_VigorReward == 0) return;
   char text[256];
-  std::snprintf(text, sizeof text, LoginText("恭喜你领取%d体力, 每天中午12:00,下午6点均可领取一次！").c_str(),
+  std::snprintf(text, sizeof text, UTF8ToGB18030("恭喜你领取%d体力, 每天中午12:00,下午6点均可领取一次！").c_str(),
                 m_nVigorAmount);
-  ShowLoginMsg(text);
+  ShowMsgBox(text);
   SCC2GS_Vigor request;
   request.m_GiftIndex = m_byVigorKind;
   SendMsgClientToGameServer(NMSG_C_GS_Vigor, request, false);

@@ -5,7 +5,8 @@
 #include <cstdio>
 
 #include "game/data/ResourceName.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
@@ -134,7 +135,7 @@ void CSmUIMain::OnSecondTick(float) {
 void CSmUIMain::OnOnlineRewardClicked(gx::GxObject*) {
   const SGodOnlineRewardAtrr& reward = g_GameData.m_FuLiData.m_OnlineReward;
   if (reward.m_TimeLeft != 0) {
-    ShowLoginMsg(LoginText("对不起，领取时间未到！"));
+    ShowMsgBox(UTF8ToGB18030("对不起，领取时间未到！"));
     return;
   }
   SCC2GS_OnlineReward claim;

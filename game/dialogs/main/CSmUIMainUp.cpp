@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/ui/GameLayerOps.h"

@@ -3,7 +3,8 @@
 // statistics) and reaches the dialog it opens through the UI root.
 #include <cstdio>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -173,8 +174,8 @@ void CSmUIMainUp::OpenGymkhana() {
   const int level = player != nullptr ? player->m_CharInfo.m_Level : 0;
   if (level < needed) {
     char text[64];
-    std::snprintf(text, sizeof text, LoginText("斗法开放等级%d").c_str(), needed);
-    ShowLoginMsg(text);
+    std::snprintf(text, sizeof text, UTF8ToGB18030("斗法开放等级%d").c_str(), needed);
+    ShowMsgBox(text);
     return;
   }
   CloseAllDlgs();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPlayer.h"

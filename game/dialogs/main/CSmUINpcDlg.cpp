@@ -2,7 +2,6 @@
 
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/main/CSmUINpcShop.h"
 #include "game/dialogs/main/CSmUITask.h"

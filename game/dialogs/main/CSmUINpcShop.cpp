@@ -5,7 +5,7 @@
 
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
@@ -142,7 +142,7 @@ bool CSmUINpcShop::BuyItem(uint32_t goodsID, int price, unsigned long long itemI
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
   if (ingots < price) {
-    ShowLoginMsg(LoginText("您的元宝不够，前去购买？"), true, [] {
+    ShowMsgBox(UTF8ToGB18030("您的元宝不够，前去购买？"), true, [] {
       if (CSmUIBase* ui = GetUI()) {
         ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
         ui->m_UIZhaoCaiShenFuDlg.setVisible(false);
@@ -151,12 +151,12 @@ bool CSmUINpcShop::BuyItem(uint32_t goodsID, int price, unsigned long long itemI
     return false;
   }
   if (GetItemCenter()->GetFirstFreePos() < 0) {
-    ShowLoginMsg(LoginText("背包已满，请清理背包空间。"));
+    ShowMsgBox(UTF8ToGB18030("背包已满，请清理背包空间。"));
     return false;
   }
   const SNumDayCount* counter = DayCounterOf(goodsID);
   if (counter != nullptr && counter->GetMaxCount() <= UsedToday(*counter)) {
-    ShowLoginMsg(LoginText("今天该道具购买次数已经用完，是否前往提升VIP等级?"), true,
+    ShowMsgBox(UTF8ToGB18030("今天该道具购买次数已经用完，是否前往提升VIP等级?"), true,
                  [this] { OnVipLimitConfirmed(); });
     return false;
   }

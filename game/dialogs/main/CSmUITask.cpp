@@ -4,7 +4,6 @@
 
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
 #include "game/scene/CSmScene.h"
 #include "game/ui/GameLayerOps.h"

@@ -1,6 +1,7 @@
 // The card-flip award's draw: the start button's free and paid draws, the
 // highlight's roll from card to card, and its end on the server's card.
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/missions/CBattleRandAwardDlg.h"
 #include "game/dialogs/missions/HintGlow.h"
 #include "game/ui/CSmLabel.h"
@@ -32,7 +33,7 @@ void CBattleRandAwardDlg::OnStartClicked() {
     SendRequest(kDrawType, kFreeKind, kNoMission);
   } else {
     if (!CanPay()) {
-      ShowLoginMsg(LoginText("没有足够的元宝进行抽奖"));
+      ShowMsgBox(UTF8ToGB18030("没有足够的元宝进行抽奖"));
       return;
     }
     if (start != nullptr) start->setEnabled(false);

@@ -2,7 +2,7 @@
 // two buttons.
 #include "game/dialogs/missions/CFuBenJieShuDlg.h"
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/missions/HintGlow.h"
 #include "game/dialogs/missions/MissionKinds.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -31,7 +31,7 @@ bool CFuBenJieShuDlg::BuildDlg() {
   }
   RegisterCallFunc("bt_anniu0", gx::gxSelector(&CFuBenJieShuDlg::OnContinueClicked));
   RegisterCallFunc("bt_anniu1", gx::gxSelector(&CFuBenJieShuDlg::OnLeaveClicked));
-  SetLabelText(GetLabel("txt_1"), "%s", LoginText("是否继续").c_str());
+  SetLabelText(GetLabel("txt_1"), "%s", UTF8ToGB18030("是否继续").c_str());
   if (gx::GxMenuItem* unused = GetMenuItem("bt_anniu2")) unused->setVisible(false);
   return true;
 }

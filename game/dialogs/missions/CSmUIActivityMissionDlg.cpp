@@ -6,7 +6,8 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/CExcelTableMissionZhangTable.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/missions/StageRunRules.h"
 #include "game/state/GameData.h"
@@ -89,7 +90,7 @@ void CSmUIActivityMissionDlg::OnSaoDang() {
 void CSmUIActivityMissionDlg::SweepIfThreeStars() {
   const SGodMissionInfo* stage = SelectedStage();
   if (stage != nullptr && !stage->IsCanFastDo()) {
-    ShowLoginMsg(LoginText("必须3星才能扫荡！"));
+    ShowMsgBox(UTF8ToGB18030("必须3星才能扫荡！"));
     return;
   }
   DoFastDo();
@@ -112,7 +113,7 @@ void CSmUIActivityMissionDlg::DoFastDo() {
   const SGodMissionInfo* stage = StageForRun();
   if (stage == nullptr) return;
   if (!stage->IsCanFreeEnter()) {
-    ShowLoginMsg(LoginText("今天的免费次数已经用完！"));
+    ShowMsgBox(UTF8ToGB18030("今天的免费次数已经用完！"));
     return;
   }
   SendSweep(stage->m_MissionID);

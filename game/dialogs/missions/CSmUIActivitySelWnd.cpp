@@ -3,7 +3,6 @@
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 
 #include "game/battle/playback/SBattlePresentMng.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"

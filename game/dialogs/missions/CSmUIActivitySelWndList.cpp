@@ -7,7 +7,8 @@
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/activities/ActivityTexts.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/missions/HintGlow.h"
 #include "game/dialogs/role/ListCells.h"
@@ -154,19 +155,19 @@ void CSmUIActivitySelWnd::ShowActivityInfo(int activityId) {
   if (name != nullptr) name->setColor(kActivityNameColour);
   SetPanelText(name, activity->m_Title);
   SetPanelText(::GetLabel(panel, "lab_wenzi"), activity->m_Text);
-  SetPanelText(::GetLabel(panel, "lab_zi0"), LoginText("活动时间："));
-  SetPanelText(::GetLabel(panel, "lab_dengji"), LoginText("参加条件："));
-  SetPanelText(::GetLabel(panel, "lab_zi2"), LoginText("每日次数："));
-  SetPanelText(::GetLabel(panel, "lab_zi3"), LoginText("活动消耗："));
-  SetPanelText(::GetLabel(panel, "lab_zi4"), LoginText("活动奖励："));
+  SetPanelText(::GetLabel(panel, "lab_zi0"), UTF8ToGB18030("活动时间："));
+  SetPanelText(::GetLabel(panel, "lab_dengji"), UTF8ToGB18030("参加条件："));
+  SetPanelText(::GetLabel(panel, "lab_zi2"), UTF8ToGB18030("每日次数："));
+  SetPanelText(::GetLabel(panel, "lab_zi3"), UTF8ToGB18030("活动消耗："));
+  SetPanelText(::GetLabel(panel, "lab_zi4"), UTF8ToGB18030("活动奖励："));
 
   std::string begin;
   std::string end;
   GetActivityTimeText(begin, activity->m_StartTime);
   GetActivityTimeText(end, activity->m_EndTime);
-  if (!begin.empty()) begin = LoginText("从") + begin + LoginText(" 到");
+  if (!begin.empty()) begin = UTF8ToGB18030("从") + begin + UTF8ToGB18030(" 到");
   std::string time = begin + end;
-  if (time.empty()) time = LoginText("全天");
+  if (time.empty()) time = UTF8ToGB18030("全天");
 
   CSmLabel* runs = ::GetLabel(panel, "lab_cishu");
   if (runs != nullptr) runs->setVisible(true);
@@ -182,13 +183,13 @@ void CSmUIActivitySelWnd::ShowActivityInfo(int activityId) {
   SetPanelText(timeLabel, time);
   SetPanelText(need, GetActivityConditionText(static_cast<uint8_t>(activity->m_ConditionKind), activity->m_ConditionText2,
                                               activity->m_ConditionText, activity->m_bFlag));
-  SetPanelText(runs, LoginText(FormatToString("[color=fff21eff]%d[/color] （已参加 [color=ff0000ff]%d[/color] 次）",
+  SetPanelText(runs, UTF8ToGB18030(FormatToString("[color=fff21eff]%d[/color] （已参加 [color=ff0000ff]%d[/color] 次）",
                                          m_DayCount, m_UsedCount)
                               .c_str()));
   if (activityId == kDeadWar) {
-    SetPanelText(cost, LoginText("无"));
+    SetPanelText(cost, UTF8ToGB18030("无"));
   } else {
-    SetPanelText(cost, LoginText(FormatToString("%d体力", m_VigorCost).c_str()));
+    SetPanelText(cost, UTF8ToGB18030(FormatToString("%d体力", m_VigorCost).c_str()));
   }
   SetPanelText(::GetLabel(panel, "lab_jiangli"), activity->m_RewardText);
 }
@@ -200,15 +201,15 @@ void CSmUIActivitySelWnd::OnGoClicked() {
   const int stamina = player != nullptr ? player->m_CharInfo.m_Vigor : 0;
   const int level = player != nullptr ? player->m_CharInfo.m_Level : 0;
   if (stamina < m_VigorCost) {
-    ShowLoginMsg(LoginText("体力值不足！"));
+    ShowMsgBox(UTF8ToGB18030("体力值不足！"));
     return;
   }
   if (m_DayCount != 0 && m_UsedCount >= m_DayCount) {
-    ShowLoginMsg(LoginText("剩余次数不足"));
+    ShowMsgBox(UTF8ToGB18030("剩余次数不足"));
     return;
   }
   if (level < GetActivityOpenLevel(activity->m_ActivityID)) {
-    ShowLoginMsg(LoginText("未达到开放等级！"));
+    ShowMsgBox(UTF8ToGB18030("未达到开放等级！"));
     return;
   }
   EnterActivity(activity->m_ActivityID);

@@ -8,7 +8,7 @@
 #include "game/data/CBigHeroAttrTable.h"
 #include "game/data/CMonsterAttrTable.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/protocol/BattleRequestRecords.h"

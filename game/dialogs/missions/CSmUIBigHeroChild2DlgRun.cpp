@@ -1,6 +1,8 @@
 // The big-hero chapter page's runs: the stage run rules at consumption kind
 // 8, extra runs bought under VIP right 8, and the run again after a battle.
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
 #include "game/dialogs/missions/StageRunRules.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -61,7 +63,7 @@ void CSmUIBigHeroChild2Dlg::DoAgain() {
   SGodMissionInfo& mission = m_Rows[row];
   ++mission.m_RunsToday;
   if (!mission.IsCanFreeEnter()) {
-    ShowLoginMsg(LoginText("该副本今日进入免费次数已经用完！"));
+    ShowMsgBox(UTF8ToGB18030("该副本今日进入免费次数已经用完！"));
     return;
   }
   ShowGameWaiting(true);

@@ -5,7 +5,8 @@
 
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/missions/CSmUITeamInvite.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
@@ -92,7 +93,7 @@ void CSmUIEyptCreate::setVisible(bool visible) {
 void CSmUIEyptCreate::OnReadyResult(const STeamRoomReadyReturn& reply) {
   m_IsReady = reply.m_Result != 0;
   RefreshMembers();
-  GetClientChatSystem()->AddSystemMsg("%s", LoginText(m_IsReady ? "就绪成功！" : "取消就绪！").c_str());
+  GetClientChatSystem()->AddSystemMsg("%s", UTF8ToGB18030(m_IsReady ? "就绪成功！" : "取消就绪！").c_str());
 }
 
 void CSmUIEyptCreate::SendEnterRoom(uint8_t kind) {
@@ -105,7 +106,7 @@ void CSmUIEyptCreate::OnStartClicked() {
   CClientTeam* team = GetTeamClientSystem();
   if (team->IsCaptain()) {
     if (!team->IsAllReady()) {
-      ShowLoginMsg(LoginText("队员尚未准备就绪!"));
+      ShowMsgBox(UTF8ToGB18030("队员尚未准备就绪!"));
       return;
     }
     SendEnterRoom(kStart);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/missions/CSmUIEyptCreate.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -43,8 +43,8 @@ void CSmUIEyptCreate::RefreshRoomInfo() {
 }
 
 void CSmUIEyptCreate::ShowMissionReward() {
-  SetLabelText(GetLabel("lab_jingyan"), "%s", LoginText("经验").c_str());
-  SetLabelText(GetLabel("lab_yinliang"), "%s", LoginText("银两").c_str());
+  SetLabelText(GetLabel("lab_jingyan"), "%s", UTF8ToGB18030("经验").c_str());
+  SetLabelText(GetLabel("lab_yinliang"), "%s", UTF8ToGB18030("银两").c_str());
   SetLabelText(GetLabel("lab_txt1"), "%d", m_MissionInfo.m_Value1);
   SetLabelText(GetLabel("lab_txt2"), "%d", m_MissionInfo.m_Value2);
   // Buttons past the dungeon's drops are cleared: they would show the drops
@@ -101,9 +101,9 @@ void CSmUIEyptCreate::ShowPlace(SPlace& place, const STeamPlayerInfo* member, bo
     SetNodeShown(part, occupied);
   }
   if (occupied) {
-    SetLabelText(place.m_pName, "%s%s", LoginText("名字：").c_str(), member->m_Name.c_str());
-    SetLabelText(place.m_pLevel, "%s%d", LoginText("等级：").c_str(), member->m_Level);
-    SetLabelText(place.m_pText, "%s%d", LoginText("参加：").c_str(), member->m_JoinCount);
+    SetLabelText(place.m_pName, "%s%s", UTF8ToGB18030("名字：").c_str(), member->m_Name.c_str());
+    SetLabelText(place.m_pLevel, "%s%d", UTF8ToGB18030("等级：").c_str(), member->m_Level);
+    SetLabelText(place.m_pText, "%s%d", UTF8ToGB18030("参加：").c_str(), member->m_JoinCount);
     SetLabelBMFontText(place.m_pPower, "%d", member->m_ShowValue);
   }
   SetNodeShown(place.m_pReady, ready);

@@ -4,7 +4,8 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/CExcelTableMissionZhangTable.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/state/GameData.h"
 #include "gx/platform/GxLog.h"
 
@@ -30,7 +31,7 @@ void CSmUIJingYingMissionSelDlg::WriteCanFastDo(bool canFastDo) {
 
 void CSmUIJingYingMissionSelDlg::ShowSelMission(const SGS2CCJingYingItemSel& selection) {
   if (selection.m_Open == 0) {
-    ShowLoginMsg(LoginText("该精英副本还没打开，不能前往"));
+    ShowMsgBox(UTF8ToGB18030("该精英副本还没打开，不能前往"));
     return;
   }
   OpenOver(selection.m_Chapters);

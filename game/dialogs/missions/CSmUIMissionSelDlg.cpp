@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -148,7 +149,7 @@ void CSmUIMissionSelDlg::RefreshTiLi() {
     if (kind < VigorConsumeInfo::kKindCount) {
       m_pCost->SetStringFormat("%d", g_GameData.m_VigorConsumeInfo.m_C[kind]);
     } else {
-      m_pCost->SetStringFormat("%s", LoginText("无").c_str());
+      m_pCost->SetStringFormat("%s", UTF8ToGB18030("无").c_str());
     }
   }
   SetLabelBMFontText(GetLabelBMFont("lab_zi1"), "%d", power);
@@ -161,7 +162,7 @@ void CSmUIMissionSelDlg::SetNowTaskSceneID(uint32_t stageID) {
 }
 
 void CSmUIMissionSelDlg::OnTiLiInfo() {
-  ShowLoginMsg(LoginText("第五关三星通关，得到5体力成就奖励。是否查看成就奖励？"), true, [this] {
+  ShowMsgBox(UTF8ToGB18030("第五关三星通关，得到5体力成就奖励。是否查看成就奖励？"), true, [this] {
     OnClose();
     if (CSmUIBase* ui = GetUI()) ui->m_UIJiangLi.setVisible(true);
   });

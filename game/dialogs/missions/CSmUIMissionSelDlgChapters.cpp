@@ -1,7 +1,7 @@
 // The stage selection dialog's chapters: the default chapter of an opening,
 // the pages of five chapter buttons, and the chapter request.
 #include "game/data/CExcelTableMissionZhangTable.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/SendMsg.h"

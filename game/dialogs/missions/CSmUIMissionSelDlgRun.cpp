@@ -1,7 +1,9 @@
 // The stage selection dialog's run rules: the bag-space warning, the stamina
 // test, free runs, runs bought for ingots within the day's VIP allowance,
 // and the three stars a sweep needs.
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/missions/StageRunRules.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -81,7 +83,7 @@ void CSmUIMissionSelDlg::DoFastDo() {
     return;
   }
   if (!stage->IsCanFastDo()) {
-    ShowLoginMsg(LoginText("必须3星才能扫荡！"));
+    ShowMsgBox(UTF8ToGB18030("必须3星才能扫荡！"));
     return;
   }
   SendSweep(stage->m_MissionID);
@@ -97,7 +99,7 @@ void CSmUIMissionSelDlg::SendSweep(uint32_t stageID) {
 
 bool CSmUIMissionSelDlg::PrepareIfFree(const SGodMissionInfo& stage, const char* noRunText) {
   if (!stage.IsCanFreeEnter()) {
-    ShowLoginMsg(LoginText(noRunText));
+    ShowMsgBox(UTF8ToGB18030(noRunText));
     return false;
   }
   SendPrepare(stage.m_MissionID);

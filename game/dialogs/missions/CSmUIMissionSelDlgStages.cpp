@@ -2,7 +2,8 @@
 // cells, the selected stage, its drops and their tips.
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/missions/CSmUIMissionSelDlg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
@@ -132,7 +133,7 @@ void CSmUIMissionSelDlg::ShowDrops(uint32_t stageID) {
   for (size_t k = 0; k < kCells; ++k) {
     const SGLItemInfo* item = k < drops.size() ? &drops[k] : nullptr;
     if (m_pGrids[k] != nullptr) SetItemIconInfo(m_pGrids[k], item, item != nullptr ? item->m_StackCount : 0);
-    if (m_pGridLabels[k] != nullptr) m_pGridLabels[k]->SetStringFormat("%s", LoginText("关卡掉落").c_str());
+    if (m_pGridLabels[k] != nullptr) m_pGridLabels[k]->SetStringFormat("%s", UTF8ToGB18030("关卡掉落").c_str());
   }
   if (HidesDropFrame()) ShowNode(FindWnd("xia_liangkuang"), false);
 }

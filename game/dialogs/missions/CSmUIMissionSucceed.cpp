@@ -9,7 +9,7 @@
 
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/battle/playback/CVisibleTo.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/missions/CBattleRandAwardDlg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"

@@ -4,7 +4,7 @@
 
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/missions/CSmUIEyptCreate.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -70,7 +70,7 @@ void CSmUITeamEyptSel::setVisible(bool visible) {
 }
 
 void CSmUITeamEyptSel::ShowMissionInfo(const SGodMissionInfo& mission) {
-  SetLabelText(GetLabel("lab_cishu"), "%s", LoginText("剩余次数").c_str());
+  SetLabelText(GetLabel("lab_cishu"), "%s", UTF8ToGB18030("剩余次数").c_str());
   SetLabelText(GetLabel("lab_ZhanLi"), "%d", mission.m_FreeRuns);
   if (gx::GxNode* picture = GetImage("pic_role")) SetCardHead(mission.m_HeadPicture, 1, picture, 0, kPanelHeadZ, false);
   SetLabelText(GetLabel("lab_mingzi"), "%s", mission.m_Name.c_str());
@@ -130,11 +130,11 @@ void CSmUITeamEyptSel::tableCellTouched(gx::extension::GxTableView* table, gx::e
 const SGodMissionInfo* CSmUITeamEyptSel::RunnableMission(std::string& refusal) {
   const SGodMissionInfo* mission = m_MissionWnd.GetCurMissionInfo();
   if (mission == nullptr) {
-    refusal = LoginText("请选择闯关副本！");
+    refusal = UTF8ToGB18030("请选择闯关副本！");
     return nullptr;
   }
   if (mission->m_RunsToday >= mission->m_FreeRuns) {
-    refusal = LoginText("该副本今日次数已超上限,请选择闯关副本！");
+    refusal = UTF8ToGB18030("该副本今日次数已超上限,请选择闯关副本！");
     return nullptr;
   }
   return mission;
@@ -143,12 +143,12 @@ const SGodMissionInfo* CSmUITeamEyptSel::RunnableMission(std::string& refusal) {
 void CSmUITeamEyptSel::OnJoinClicked() {
   const STeamTerrace_ZhaoRen* team = GetTerraceInfo(m_SelIndex);
   if (team == nullptr) {
-    ShowLoginMsg(LoginText("请选择要加入的队伍！"));
+    ShowMsgBox(UTF8ToGB18030("请选择要加入的队伍！"));
     return;
   }
   std::string refusal;
   if (RunnableMission(refusal) == nullptr) {
-    ShowLoginMsg(refusal);
+    ShowMsgBox(refusal);
     return;
   }
   const uint32_t target = team->m_ID;
@@ -164,7 +164,7 @@ void CSmUITeamEyptSel::OnCreateClicked() {
   const SGodMissionInfo* found = RunnableMission(refusal);
   if (found == nullptr) {
     if (m_MissionWnd.GetCurMissionInfo() != nullptr) GetClientChatSystem()->AddSystemMsg("%s", refusal.c_str());
-    ShowLoginMsg(refusal);
+    ShowMsgBox(refusal);
     return;
   }
   const SGodMissionInfo mission = *found;

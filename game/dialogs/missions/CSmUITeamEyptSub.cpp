@@ -1,7 +1,8 @@
 #include "game/dialogs/missions/CSmUITeamEyptSub.h"
 
 #include "extensions/gui/GxTableViewCell.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/missions/CSmUITeamEyptSel.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -83,7 +84,7 @@ void CSmUITeamEyptSub::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   CSmUIXMLBase* item = ItemWindow(row);
   if (mission == nullptr || item == nullptr) return;
   if (gx::GxNode* picture = item->FindWnd("pic_tu_1")) SetCardHead(mission->m_HeadPicture, 0, picture, 0, kDungeonHeadZ, false);
-  SetLabelText(item->GetLabel("lab_dengji"), "%s%d", LoginText("等级").c_str(), mission->m_Level);
+  SetLabelText(item->GetLabel("lab_dengji"), "%s%d", UTF8ToGB18030("等级").c_str(), mission->m_Level);
   SetLabelText(item->GetLabel("lab_dongfang_1"), "%s", mission->m_Name.c_str());
   SetLabelText(item->GetLabel("lab_shengyu"), "%d/%d", mission->m_RunsToday, mission->m_FreeRuns);
   if (gx::GxNode* mark = item->FindWnd(kRowMark)) mark->setVisible(static_cast<int>(index) == m_SelIndex);

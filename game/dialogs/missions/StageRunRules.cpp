@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/GameData.h"
@@ -16,7 +17,7 @@ void RunWhenBagHasRoom(uint16_t slots, const char* warning, std::function<void()
     run();
     return;
   }
-  ShowLoginMsg(LoginText(warning), true, std::move(run));
+  ShowMsgBox(UTF8ToGB18030(warning), true, std::move(run));
 }
 
 bool HasRunStamina(uint8_t kind) {
@@ -26,7 +27,7 @@ bool HasRunStamina(uint8_t kind) {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const int stamina = player != nullptr ? player->m_CharInfo.m_Vigor : 0;
   if (stamina >= static_cast<int>(vigor.m_C[kind])) return true;
-  ShowLoginMsg(LoginText("对不起，您的体力不足！"));
+  ShowMsgBox(UTF8ToGB18030("对不起，您的体力不足！"));
   return false;
 }
 
@@ -36,7 +37,7 @@ bool OfferExtraRun(uint32_t missionID, uint16_t vipRight, std::function<void()> 
   const uint16_t most = vip.GetMaxCount(vipRight);
   const uint16_t used = vip.GetUsedCountByID(missionID);
   if (most == 0 || used >= most) {
-    ShowLoginMsg(LoginText("今天购买当前副本次数已经用完，是否前往提升VIP等级?"), true, std::move(onGoVip));
+    ShowMsgBox(UTF8ToGB18030("今天购买当前副本次数已经用完，是否前往提升VIP等级?"), true, std::move(onGoVip));
     return false;
   }
   uint32_t price = g_GameData.m_sPointConsumeInfo.m_Points[0];
@@ -44,6 +45,6 @@ bool OfferExtraRun(uint32_t missionID, uint16_t vipRight, std::function<void()> 
   if (mapped != g_GameData.m_ExtraRunPrices.end()) price = mapped->second;
   const std::string text = FormatToString("今天的免费次数已经用完，是否购买当前副本次数？本次消耗 %u 元宝，今日还可购买次数 %d",
                                           price, most - used);
-  ShowLoginMsg(LoginText(text.c_str()), true, std::move(onBuy));
+  ShowMsgBox(UTF8ToGB18030(text.c_str()), true, std::move(onBuy));
   return true;
 }

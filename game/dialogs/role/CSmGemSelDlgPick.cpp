@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "extensions/gui/GxTableViewCell.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmGemSelDlg.h"
 #include "game/dialogs/role/CSmUIEquipAdornDlg.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
@@ -28,11 +29,11 @@ bool CSmGemSelDlg::RefusesPick() {
   CSmUIEquipStrongDlg* frame = GetEquipStrongDlg();
   CSmUIEquipAdornDlg* inlay = frame != nullptr ? frame->GetEquipAdornDlg() : nullptr;
   if (inlay == nullptr || !inlay->IsHaveAdornEquip()) {
-    ShowLoginMsg(LoginText("请先选择装备，再进行操作！"));
+    ShowMsgBox(UTF8ToGB18030("请先选择装备，再进行操作！"));
     return true;
   }
   if (inlay->GetFreeHoleCount() <= 0) {
-    ShowLoginMsg(LoginText("该装备已经镶嵌满宝石了，不能继续镶嵌了！"));
+    ShowMsgBox(UTF8ToGB18030("该装备已经镶嵌满宝石了，不能继续镶嵌了！"));
     return true;
   }
   return false;
@@ -60,7 +61,7 @@ void CSmGemSelDlg::tableCellTouched(gx::extension::GxTableView*, gx::extension::
   if (index >= m_ShowGems.size()) return;
   const SGLItemInfo gem = m_ShowGems[index];
   if (m_Mode == kComposeMode && prev != nullptr && prev->m_ExcelID != gem.m_ExcelID) {
-    ShowLoginMsg(LoginText("宝石合成必须选择相同类型相同等级的宝石！"));
+    ShowMsgBox(UTF8ToGB18030("宝石合成必须选择相同类型相同等级的宝石！"));
     return;
   }
   m_CurGemID = gem.m_ItemID;
@@ -90,7 +91,7 @@ void CSmGemSelDlg::Pick(CSmUIXMLBase* row, const SGLItemInfo& gem) {
     ResetRows();
   }
   if (m_LeftPick < 1) {
-    if (m_Mode == kComposeMode) ShowLoginMsg(LoginText("宝石选择已达最大选择数量！"));
+    if (m_Mode == kComposeMode) ShowMsgBox(UTF8ToGB18030("宝石选择已达最大选择数量！"));
     return;
   }
   CSmUIEquipStrongDlg* frame = GetEquipStrongDlg();

@@ -1,6 +1,6 @@
 #include "game/dialogs/role/CSmUIEquipAdornDlg.h"
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -226,7 +226,7 @@ void CSmUIEquipAdornDlg::RefreshInlayInfo() {
   ShowInlayInfo(true);
   SetNodeShown(m_pMoneyImage, true);
   const SGLItemInfo* gem = PickedGem();
-  if (m_pComboLabel != nullptr) SetTTFLabelText(m_pComboLabel, "%s", LoginText("无").c_str());
+  if (m_pComboLabel != nullptr) SetTTFLabelText(m_pComboLabel, "%s", UTF8ToGB18030("无").c_str());
   if (m_pFeeLabel != nullptr) SetTTFLabelText(m_pFeeLabel, "%s", "0");
   if (gem == nullptr) return;
   const uint32_t fee = gem->m_FiveValues[4];

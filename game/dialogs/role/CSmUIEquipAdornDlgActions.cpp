@@ -7,7 +7,8 @@
 #include "game/data/AttrName.h"
 #include "game/data/CGemCarveTables.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipAdornDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
@@ -39,7 +40,7 @@ int CarveInfoColumn(uint32_t attr) {
 }  // namespace
 
 std::string CSmUIEquipAdornDlg::CarveAttrText(const SGLItemInfo& gem, const SGLItemInfo* equip, uint8_t hole) {
-  const std::string none = LoginText("无");
+  const std::string none = UTF8ToGB18030("无");
   if (gem.m_CarveElement == 0 || equip == nullptr) return none;
   int key = GetGemGradeValue(gem.m_CarveElement);
   uint8_t sum = 0;
@@ -64,17 +65,17 @@ std::string CSmUIEquipAdornDlg::CarveAttrText(const SGLItemInfo& gem, const SGLI
 void CSmUIEquipAdornDlg::OnActionClicked() {
   if (m_CurHole >= kHoles) return;
   if (!IsHaveAdornEquip()) {
-    ShowLoginMsg(LoginText("请先选择要镶嵌的装备！"));
+    ShowMsgBox(UTF8ToGB18030("请先选择要镶嵌的装备！"));
     return;
   }
   if (!IsHoleInlaid(m_CurHole)) {
     const SGLItemInfo* gem = PickedGem();
     if (gem == nullptr) {
-      ShowLoginMsg(LoginText("请先放入宝石，再进行镶嵌！"));
+      ShowMsgBox(UTF8ToGB18030("请先放入宝石，再进行镶嵌！"));
       return;
     }
     if (!HasSilverFor(GetSceneHooks().GetPlayerInfo(), gem->m_FiveValues[4])) {
-      ShowLoginMsg(LoginText("银两不足，不能进行镶嵌！"));
+      ShowMsgBox(UTF8ToGB18030("银两不足，不能进行镶嵌！"));
       return;
     }
     SCC2GS_EquipBeSetInfo request;
@@ -87,7 +88,7 @@ void CSmUIEquipAdornDlg::OnActionClicked() {
   }
   CCItemCenter* store = GetItemCenter();
   if (store == nullptr || store->GetFirstFreePos() == -1) {
-    ShowLoginMsg(LoginText("背包已满请先整理背包再进行宝石摘取！"));
+    ShowMsgBox(UTF8ToGB18030("背包已满请先整理背包再进行宝石摘取！"));
     return;
   }
   SCC2GS_GemTakeOffInfo request;
@@ -103,7 +104,7 @@ void CSmUIEquipAdornDlg::OnChooseEquipClicked() {
     for (const SGLItemInfo& item : role->GetItemPanel_ItemList()) any = any || CSmUIEquipAdornChildDlg::IsInlayCandidate(item);
   }
   if (!any) {
-    ShowLoginMsg(LoginText("没有可以镶嵌的装备，不能选择装备！"));
+    ShowMsgBox(UTF8ToGB18030("没有可以镶嵌的装备，不能选择装备！"));
     return;
   }
   if (m_pChooser == nullptr) return;

@@ -1,6 +1,7 @@
 #include <vector>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
@@ -37,11 +38,11 @@ bool CSmUIEquipComposeDlg::HasCandidate() const {
 void CSmUIEquipComposeDlg::OnNewSlotClicked() {
   CSmUIRoleWnd* role = GetOwnRoleWnd();
   if (role == nullptr || role->GetEquipPanel_ItemList().empty()) {
-    ShowLoginMsg(LoginText("没有可以继承的装备，不能选择装备！"));
+    ShowMsgBox(UTF8ToGB18030("没有可以继承的装备，不能选择装备！"));
     return;
   }
   if (!HasCandidate()) {
-    ShowLoginMsg(LoginText("没有可以被继承的装备，不能选择装备！"));
+    ShowMsgBox(UTF8ToGB18030("没有可以被继承的装备，不能选择装备！"));
     return;
   }
   if (m_pChooser == nullptr) return;
@@ -77,7 +78,7 @@ void CSmUIEquipComposeDlg::SetNewItem(const SGLItemInfo* item) {
 
 void CSmUIEquipComposeDlg::OnInheritClicked() {
   if (m_PreviewInfo.m_ItemID == kNoItemID) {
-    ShowLoginMsg(LoginText("请先选择要继承的装备再进行继承！"));
+    ShowMsgBox(UTF8ToGB18030("请先选择要继承的装备再进行继承！"));
     return;
   }
   if (m_EquipInfo.m_ItemID == kNoItemID) return;

@@ -1,7 +1,8 @@
 #include "game/dialogs/role/CSmUIEquipSmeltDlg.h"
 
 #include "extensions/gui/GxTableViewCell.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ListCells.h"
@@ -161,14 +162,14 @@ void CSmUIEquipSmeltDlg::OnGainClicked() {
 
 void CSmUIEquipSmeltDlg::OnSmeltClicked() {
   if (m_SelEquip.m_ItemID == kNoItemID) {
-    ShowLoginMsg(LoginText("请先选择装备在进行分解！"));
+    ShowMsgBox(UTF8ToGB18030("请先选择装备在进行分解！"));
     return;
   }
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   // Silver is signed 64-bit; the cost is widened before the comparison.
   const long long silver = player != nullptr ? player->GetMoney() : 0;
   if (silver < static_cast<long long>(m_SelEquip.m_Value3)) {
-    ShowLoginMsg(LoginText("银两不足，不能进行分解！"));
+    ShowMsgBox(UTF8ToGB18030("银两不足，不能进行分解！"));
     return;
   }
   S_C_GS_EquipSmelt request;
@@ -178,7 +179,7 @@ void CSmUIEquipSmeltDlg::OnSmeltClicked() {
 
 void CSmUIEquipSmeltDlg::OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) {
   if (reply.m_Result != 1) {
-    ShowLoginMsg(LoginText("装备分解失败！"));
+    ShowMsgBox(UTF8ToGB18030("装备分解失败！"));
     return;
   }
   SelectEquip(nullptr);

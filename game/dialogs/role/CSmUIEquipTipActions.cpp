@@ -2,7 +2,8 @@
 // the identification's answer and the dragging of its text window.
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/EquipFromBag.h"
@@ -47,12 +48,12 @@ void CSmUIEquipTip::OnEquipClicked() {
   int level = 0;
   const bool hasFigure = GetGameStateHooks().GetOwnFigure(profession, level);
   if (!hasFigure || m_ItemInfo.m_Profession != profession) {
-    ShowLoginMsg(LoginText("对不起，职业不符，无法装备！"));
+    ShowMsgBox(UTF8ToGB18030("对不起，职业不符，无法装备！"));
     Hide();
     return;
   }
   if (level < m_ItemInfo.m_NeedLevel) {
-    ShowLoginMsg(LoginText("对不起，等级不足，无法装备！"));
+    ShowMsgBox(UTF8ToGB18030("对不起，等级不足，无法装备！"));
     Hide();
     return;
   }
@@ -69,7 +70,7 @@ void CSmUIEquipTip::OnUnequipClicked() {
   }
   const uint16_t free = role->GetNullPos_ItemPanel();
   if (free == CSmUIRoleWnd::kNoBagPos) {
-    ShowLoginMsg(LoginText("背包已满，无法卸下装备！"));
+    ShowMsgBox(UTF8ToGB18030("背包已满，无法卸下装备！"));
     return;
   }
   SCC2GS_Item_MovePos request;
@@ -87,7 +88,7 @@ void CSmUIEquipTip::OnUnequipClicked() {
 void CSmUIEquipTip::OnDropClicked() {
   Hide();
   if (!IsShownNode(GetMenuItem("bt_drop"))) return;
-  ShowLoginMsg(LoginText("确实要丢弃该装备？"), true, [this] { OnDropConfirmed(); });
+  ShowMsgBox(UTF8ToGB18030("确实要丢弃该装备？"), true, [this] { OnDropConfirmed(); });
 }
 
 void CSmUIEquipTip::OnDropConfirmed() {
@@ -102,7 +103,7 @@ void CSmUIEquipTip::OnDropConfirmed() {
 void CSmUIEquipTip::OnSellClicked() {
   Hide();
   if (!IsShownNode(GetMenuItem("bt_sell"))) return;
-  ShowLoginMsg(LoginText("确实要出售该道具？"), true, [this] { OnSellConfirmed(); });
+  ShowMsgBox(UTF8ToGB18030("确实要出售该道具？"), true, [this] { OnSellConfirmed(); });
 }
 
 void CSmUIEquipTip::OnSellConfirmed() {
@@ -114,7 +115,7 @@ void CSmUIEquipTip::OnJudgeResult(uint8_t result, const SGLItemInfo& item) {
     ShowItemTip(item, ITEM_TIP_OWN);
     if (CSmScene* scene = GetScene()) scene->PlayScreenEffect(kIdentifiedEffect);
   } else if (result == kJudgeNoScroll) {
-    ShowLoginMsg(LoginText("鉴定卷轴不足，鉴定失败！"));
+    ShowMsgBox(UTF8ToGB18030("鉴定卷轴不足，鉴定失败！"));
   }
 }
 

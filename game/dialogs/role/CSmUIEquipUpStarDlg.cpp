@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/data/AttrName.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -161,7 +161,7 @@ SGLItemInfo CSmUIEquipUpStarDlg::StoneRecord(const SStarStone& stone) const {
   record.m_Icon = stone.m_Icon;
   record.m_Quality = stone.m_Quality;
   record.m_StrengthenLevel = 0;
-  record.m_strName = LoginText(stone.m_NameUtf8);
+  record.m_strName = UTF8ToGB18030(stone.m_NameUtf8);
   return record;
 }
 
@@ -220,5 +220,5 @@ void CSmUIEquipUpStarDlg::ShowGradeName(unsigned short starLevel) {
   CSmLabel* label = GetLabel("lb_pinjie");
   if (label == nullptr) return;
   label->setColor(GetQualityColor(static_cast<unsigned char>(grade)));
-  SetLabelText(label, "%s", LoginText(kGradeNames[std::min(grade, kTopGrade) - 1]).c_str());
+  SetLabelText(label, "%s", UTF8ToGB18030(kGradeNames[std::min(grade, kTopGrade) - 1]).c_str());
 }

@@ -1,5 +1,6 @@
 // The star-up page's buttons and the game server's answer.
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
@@ -26,15 +27,15 @@ void CSmUIEquipUpStarDlg::OnUpStarClicked() {
   // Without a chosen item there is nothing to name in a request.
   if (m_Equip.m_ItemID == kNoItemID) return;
   if (m_Equip.m_StarLevel >= kMaxStarLevel) {
-    ShowLoginMsg(LoginText("装备已经满星了，不能再升星了！"));
+    ShowMsgBox(UTF8ToGB18030("装备已经满星了，不能再升星了！"));
     return;
   }
   if (HeldStones(StarStoneFor(m_Equip.m_StarLevel).m_ExcelID) < m_Equip.m_StarByte) {
-    ShowLoginMsg(LoginText("升星石不足，装备升星失败！"));
+    ShowMsgBox(UTF8ToGB18030("升星石不足，装备升星失败！"));
     return;
   }
   if (!HasSilverFor(GetSceneHooks().GetPlayerInfo(), m_Equip.m_StarValue3)) {
-    ShowLoginMsg(LoginText("银两不足，装备升星失败！"));
+    ShowMsgBox(UTF8ToGB18030("银两不足，装备升星失败！"));
     return;
   }
   S_C_GS_EquipUpStar request;
@@ -53,7 +54,7 @@ void CSmUIEquipUpStarDlg::OnStoneSlotClicked() {
   if (m_Equip.m_ItemID == kNoItemID) return;
   const SStarStone& stone = StarStoneFor(m_Equip.m_StarLevel);
   SGLItemInfo record = StoneRecord(stone);
-  record.m_strDesc = LoginText(stone.m_DescUtf8);
+  record.m_strDesc = UTF8ToGB18030(stone.m_DescUtf8);
   record.m_SalePrice = stone.m_SalePrice;
   if (CSmUIBase* ui = GetUI()) {
     ui->m_ItemTips.HideItemTips();

@@ -1,6 +1,7 @@
 #include "game/dialogs/role/CSmUIGemCarveDlg.h"
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -85,11 +86,11 @@ void CSmUIGemCarveDlg::OnCarveClicked() {
   CSmUIRoleWnd* role = GetOwnRoleWnd();
   const SGLItemInfo* gem = role != nullptr ? role->GetItemByID_ItemPanel(m_SelGemID) : nullptr;
   if (gem == nullptr) {
-    ShowLoginMsg(LoginText("请先放入宝石，在进行雕琢！"));
+    ShowMsgBox(UTF8ToGB18030("请先放入宝石，在进行雕琢！"));
     return;
   }
   if (!HasSilverFor(GetSceneHooks().GetPlayerInfo(), gem->m_FiveValues[3])) {
-    ShowLoginMsg(LoginText("银两不足，不能雕琢！"));
+    ShowMsgBox(UTF8ToGB18030("银两不足，不能雕琢！"));
     return;
   }
   SGS2CC_GemCarveInfo request;

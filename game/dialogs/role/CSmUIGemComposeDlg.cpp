@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -147,7 +148,7 @@ void CSmUIGemComposeDlg::ShowComposePreview(const SGLItemInfo& preview) {
   if (gem == nullptr) return;
   const char* name = GemClassName(CSmGemSelDlg::GetGemClass(gem->m_ExcelID));
   if (name == nullptr) return;
-  const std::string gbName = LoginText(name);
+  const std::string gbName = UTF8ToGB18030(name);
   if (m_pLabNow != nullptr) SetTTFLabelText(m_pLabNow, "%s+%u", gbName.c_str(), gem->m_FiveValues[1]);
   if (m_pLabNext != nullptr) SetTTFLabelText(m_pLabNext, "%s+%u", gbName.c_str(), m_Preview.m_FiveValues[1]);
   if (m_pLabCost != nullptr) SetTTFLabelText(m_pLabCost, "%u", gem->m_FiveValues[2]);
@@ -166,11 +167,11 @@ void CSmUIGemComposeDlg::OnSlotClicked(int slot) {
 void CSmUIGemComposeDlg::OnShengpinClicked() {
   const SGLItemInfo* first = BagGem(m_SlotGemID[0]);
   if (first == nullptr) {
-    ShowLoginMsg(LoginText("宝石不足，不能合成！"));
+    ShowMsgBox(UTF8ToGB18030("宝石不足，不能合成！"));
     return;
   }
   if (!HasSilverFor(GetSceneHooks().GetPlayerInfo(), first->m_FiveValues[2])) {
-    ShowLoginMsg(LoginText("银两不足，不能合成！"));
+    ShowMsgBox(UTF8ToGB18030("银两不足，不能合成！"));
     return;
   }
   SGS2CC_GemCompose request;
@@ -183,7 +184,7 @@ void CSmUIGemComposeDlg::OnShengpinClicked() {
     request.m_Stacks.push_back(material);
   }
   if (request.m_Stacks.size() != kSlots) {
-    ShowLoginMsg(LoginText("宝石不足，不能合成！"));
+    ShowMsgBox(UTF8ToGB18030("宝石不足，不能合成！"));
     return;
   }
   SendMsgClientToGameServer(NMSG_C_GS_GemCompose, request, false);

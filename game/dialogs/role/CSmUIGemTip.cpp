@@ -5,7 +5,7 @@
 
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
@@ -147,7 +147,7 @@ void CSmUIGemTip::ShowItemTip(const SGLItemInfo& item, int mode) {
 
 void CSmUIGemTip::OnDiscardClicked() {
   Hide();
-  ShowLoginMsg(LoginText("确实要出售该道具？"), true, [this] { OnSellConfirmed(); });
+  ShowMsgBox(UTF8ToGB18030("确实要出售该道具？"), true, [this] { OnSellConfirmed(); });
 }
 
 void CSmUIGemTip::OnSellConfirmed() {

@@ -7,7 +7,7 @@
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -133,7 +133,7 @@ void CSmUIItemTip::OnUseClicked() {
     CSmUIRoleWnd* role = GetOwnRoleWnd();
     const int buddy = role != nullptr ? role->GetBuddyExcelID() : -1;
     if (buddy >= 0 && static_cast<uint32_t>(buddy) == GetGameStateHooks().GetSelfBuddyExcelID()) {
-      ShowLoginMsg(LoginText("主角无法使用该道具!"));
+      ShowMsgBox(UTF8ToGB18030("主角无法使用该道具!"));
       return;
     }
     // The question names a companion: the answer uses that one, whoever the
@@ -147,7 +147,7 @@ void CSmUIItemTip::OnUseClicked() {
               : FormatToString("确实要对伙伴[%s]使用[%s]么？伙伴使用[%s]后将重新获得随机五行属性", who.c_str(),
                                what.c_str(), what.c_str());
       const unsigned long long itemID = m_ItemInfo.m_ItemID;
-      ShowLoginMsg(UTF8ToGB18030(question), true, [itemID, buddy] { SendUse(itemID, static_cast<uint32_t>(buddy)); });
+      ShowMsgBox(UTF8ToGB18030(question), true, [itemID, buddy] { SendUse(itemID, static_cast<uint32_t>(buddy)); });
     }
   } else {
     UseItem();
@@ -169,7 +169,7 @@ void CSmUIItemTip::SendUse(unsigned long long itemID, uint32_t buddyExcelID) {
 
 void CSmUIItemTip::OnDropClicked() {
   if (IsShownNode(GetMenuItem("bt_drop"))) {
-    ShowLoginMsg(LoginText("确实要出售该道具？"), true, [this] { OnSellConfirmed(); });
+    ShowMsgBox(UTF8ToGB18030("确实要出售该道具？"), true, [this] { OnSellConfirmed(); });
   }
   Hide();
 }

@@ -1,7 +1,8 @@
 // The strengthen page's buttons and the game server's answer.
 #include <vector>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
@@ -26,7 +27,7 @@ const gx::GxPoint kEffectOffset(-70, -38);
 
 // The silver-for-ingots dialog, asked with a question that has a cost text.
 void AskForSilver(const char* utf8) {
-  ShowLoginMsg(LoginText(utf8), true, [] {
+  ShowMsgBox(UTF8ToGB18030(utf8), true, [] {
     if (CSmUIBase* ui = GetUI()) ui->m_UIZhaoCaiShenFuDlg.ShowDlg();
   });
 }
@@ -52,11 +53,11 @@ void CSmUIRefineDlg::SendRefine(uint16_t messageID) {
 
 bool CSmUIRefineDlg::RefusedByLevel() {
   if (m_ItemNow.m_ItemID == kNoItemID) {
-    ShowLoginMsg(LoginText("没有可以强化的装备！"));
+    ShowMsgBox(UTF8ToGB18030("没有可以强化的装备！"));
     return true;
   }
   if (!CanRaiseLevel(1)) {
-    ShowLoginMsg(LoginText("装备强化等级不能超过角色等级！"));
+    ShowMsgBox(UTF8ToGB18030("装备强化等级不能超过角色等级！"));
     return true;
   }
   return false;
@@ -88,7 +89,7 @@ void CSmUIRefineDlg::OnRefineFastClicked() {
     SendRefine(NMSG_C_GS_RefineAllEquip);
     return;
   }
-  ShowLoginMsg(LoginText("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true, [this] { OnGoVipOK(); });
+  ShowMsgBox(UTF8ToGB18030("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true, [this] { OnGoVipOK(); });
 }
 
 void CSmUIRefineDlg::OnGoVipOK() {

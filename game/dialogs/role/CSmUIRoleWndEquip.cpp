@@ -3,7 +3,7 @@
 // with their taps.
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
@@ -174,7 +174,7 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
     return;
   }
   if (slot == kArtifactSlot) {
-    if (ui != nullptr) ui->m_UIMessageTip.ShowTip(LoginText("神器系统即将来袭，要一起奋战呦！"));
+    if (ui != nullptr) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("神器系统即将来袭，要一起奋战呦！"));
     return;
   }
   gx::GxTimeValue now;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/RoleBar.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/PlayerInfo.h"
@@ -80,7 +81,7 @@ void CUIRoleSubWndAttr::OnJiChuClicked() {
   UpdatePageTabs();
 }
 
-void CUIRoleSubWndAttr::OnYuanSuClicked() { ShowLoginMsg(LoginText("此功能尚未开启！")); }
+void CUIRoleSubWndAttr::OnYuanSuClicked() { ShowMsgBox(UTF8ToGB18030("此功能尚未开启！")); }
 
 void CUIRoleSubWndAttr::RefreshAttr(const SActBuddyInfo* buddy, const SActPlayerInfo* player) {
   if (buddy == nullptr || player == nullptr) return;

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/role/RoleBar.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/FosterRecords.h"

@@ -3,7 +3,7 @@
 #include "game/data/CTextTable.h"
 #include "game/data/Random.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/protocol/CurrencyText.h"
@@ -158,7 +158,7 @@ void CSmUIHome::OnFeedResult(const SPlayerWishTreeInfoCmd& record) {
   if (s < 0) return;
   m_Growth[s].Start(static_cast<float>(pet.m_Growth), static_cast<float>(pet.m_GrowthTarget));
   m_fCountdown[s] = static_cast<float>(pet.m_Value7);
-  ShowLoginMsg(record.m_Text2);
+  ShowMsgBox(record.m_Text2);
   m_Pets[s].m_Growth = pet.m_Growth;
   m_bHarvestReady[s] = m_Pets[s].m_Growth >= m_Pets[s].m_GrowthTarget;
   RefreshRows();
@@ -170,8 +170,8 @@ void CSmUIHome::OnHarvestResult(const SPlayerWishTreeInfoCmd& record) {
   m_Pets[s] = record.m_Pets[0];
   m_bHarvestReady[s] = false;
   RefreshRows();
-  ShowLoginMsg(LoginText("恭喜! 收获了") + LoginText(HarvestKindName(record.m_HarvestKind)) +
-               LoginText(" x ") + std::to_string(record.m_HarvestAmount));
+  ShowMsgBox(UTF8ToGB18030("恭喜! 收获了") + UTF8ToGB18030(HarvestKindName(record.m_HarvestKind)) +
+               UTF8ToGB18030(" x ") + std::to_string(record.m_HarvestAmount));
 }
 
 void CSmUIHome::OnReleaseResult(const SPlayerWishTreeInfoCmd& record) {
@@ -186,7 +186,7 @@ void CSmUIHome::OnReleaseResult(const SPlayerWishTreeInfoCmd& record) {
 void CSmUIHome::ShowReleaseCount(int count) {
   if (m_pReleaseCountLabel == nullptr) return;
   m_pReleaseCountLabel->setColor(count < 1 ? gx::_gxColor3B{255, 0, 0} : gx::_gxColor3B{0, 255, 0});
-  SetLabelText(m_pReleaseCountLabel, "%s%d", LoginText("剩余放生次数:").c_str(), count);
+  SetLabelText(m_pReleaseCountLabel, "%s%d", UTF8ToGB18030("剩余放生次数:").c_str(), count);
 }
 
 void CSmUIHome::SetSpeechTextRange(int first, int last) {
@@ -196,7 +196,7 @@ void CSmUIHome::SetSpeechTextRange(int first, int last) {
 
 std::string CSmUIHome::PickSpeechText() const {
   std::string text = GetTextByID(static_cast<uint32_t>(RandInt(m_nFirstSpeechText, m_nLastSpeechText)));
-  return text.empty() ? LoginText("欢迎来到Valdrith!!!") : text;
+  return text.empty() ? UTF8ToGB18030("欢迎来到Valdrith!!!") : text;
 }
 
 void CSmUIHome::OnCloseClicked() {
@@ -243,7 +243,7 @@ void CSmUIHome::OnReleaseClicked(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   if (button == nullptr) return;
   m_nReleaseSlot = button->getTag();
-  ShowLoginMsg(LoginText("确认要放生该宠物么？"), true, [this] { OnReleaseConfirmed(); }, [] {});
+  ShowMsgBox(UTF8ToGB18030("确认要放生该宠物么？"), true, [this] { OnReleaseConfirmed(); }, [] {});
 }
 
 void CSmUIHome::OnReleaseConfirmed() { RequestPet(kRelease, m_nReleaseSlot); }

@@ -1,7 +1,7 @@
 // The home's rows: how a row shows its slot, the growth bars' and the
 // countdowns' timers, and the pets' speech bubble.
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/dialogs/shops/ShopImages.h"
@@ -153,7 +153,7 @@ void CSmUIHome::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   ShowCountdownWidgets(i, true);
   DrawGrowth(i);
   ReplacePetFigure(i, speak, pet.m_PetKind);
-  SetTTFLabelText(name, "%s", LoginText(PetName(pet.m_PetKind)).c_str());
+  SetTTFLabelText(name, "%s", UTF8ToGB18030(PetName(pet.m_PetKind)).c_str());
 }
 
 void CSmUIHome::ReplacePetFigure(int index, gx::GxNode* speakButton, int kind) {

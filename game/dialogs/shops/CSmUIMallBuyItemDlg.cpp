@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -40,7 +42,7 @@ void CSmUIMallBuyItemDlg::ShowDlg(const SMallGoodsInfoCmd::SMallGoodsInfo* goods
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
   // A price of nothing or less buys nothing: it cannot divide the ingots.
   if (m_Goods.m_Price <= 0 || ingots < m_Goods.m_Price) {
-    ShowLoginMsg(LoginText("元宝不足，不能购买！"));
+    ShowMsgBox(UTF8ToGB18030("元宝不足，不能购买！"));
     return;
   }
   long long most = std::min<long long>(ingots / m_Goods.m_Price, kMaxCount);
@@ -54,7 +56,7 @@ void CSmUIMallBuyItemDlg::ShowDlg(const SMallGoodsInfoCmd::SMallGoodsInfo* goods
   CSmUIXMLBase* window = GetWindow("mai_dlg");
   if (window == nullptr) return;
   // The goods name is the server's text, put between the prompt's quotes.
-  const std::string prompt = LoginText("你想购买“") + m_Goods.m_Name + LoginText("”的数量");
+  const std::string prompt = UTF8ToGB18030("你想购买“") + m_Goods.m_Name + UTF8ToGB18030("”的数量");
   SetLabelText(window->GetLabel("lab_txt_1"), "%s", prompt.c_str());
 }
 

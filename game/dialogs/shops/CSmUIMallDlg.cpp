@@ -7,7 +7,9 @@
 
 #include "extensions/gui/GxTableView.h"
 #include "game/data/CTextTable.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
+#include "game/ui/GameLayerOps.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
@@ -197,7 +199,7 @@ void CSmUIMallDlg::ReloadTable(int rows) {
 void CSmUIMallDlg::OnBuyClicked(gx::GxObject* sender) {
   if (m_pBuyDlg != nullptr && m_pBuyDlg->isVisible()) return;
   if (IsBagFull()) {
-    ShowLoginMsg(LoginText(kBagFullText));
+    ShowMsgBox(UTF8ToGB18030(kBagFullText));
     return;
   }
   const SGoods* goods = GoodsAt(Select(sender));
@@ -212,7 +214,7 @@ void CSmUIMallDlg::OnBuyClicked(gx::GxObject* sender) {
 void CSmUIMallDlg::BuyGoods(int goodsId, int count) {
   if (m_pMessageBox != nullptr && m_pMessageBox->isVisible()) return;
   if (IsBagFull()) {
-    ShowLoginMsg(LoginText(kBagFullText));
+    ShowMsgBox(UTF8ToGB18030(kBagFullText));
     return;
   }
   SMallGoodsInfoCmd request;

@@ -7,7 +7,7 @@
 
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
@@ -176,7 +176,7 @@ void CSmUIPayDlg::OnQueryGetPointRt(const SCS2GS_QueryGetPointRT& result) {
     ingots += charge.m_Ingots;
   }
   if (count == 0) return;
-  ShowLoginMsg(LoginText(FormatToString("接收到%d笔充值，充值金额%lld元，得到%lld元宝。", count, yuan, ingots).c_str()));
+  ShowMsgBox(UTF8ToGB18030(FormatToString("接收到%d笔充值，充值金额%lld元，得到%lld元宝。", count, yuan, ingots).c_str()));
 }
 
 void CSmUIPayDlg::OnBuy(gx::GxObject* sender) {

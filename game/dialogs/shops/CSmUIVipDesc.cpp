@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIVipDescContent.h"
@@ -101,5 +101,5 @@ void CSmUIVipDesc::OnRight(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   const int index = button != nullptr ? GetNameIndex(button) : -1;
   if (index < 0 || static_cast<size_t>(index) >= m_Rows.size()) return;
-  ShowLoginMsg(m_Rows[static_cast<size_t>(index)].m_strDesc);
+  ShowMsgBox(m_Rows[static_cast<size_t>(index)].m_strDesc);
 }

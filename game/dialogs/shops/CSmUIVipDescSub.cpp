@@ -1,7 +1,7 @@
 // A privilege cell: its icon, name and the description its button tells.
 #include "game/dialogs/shops/CSmUIVipDescSub.h"
 
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
@@ -28,4 +28,4 @@ void CSmUIVipDescSub::SetName(const std::string& name) {
   SetLabelText(GetLabel("lbl_right_name_0"), "%s", name.c_str());
 }
 
-void CSmUIVipDescSub::OnRight() { ShowLoginMsg(m_strDesc); }
+void CSmUIVipDescSub::OnRight() { ShowMsgBox(m_strDesc); }

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIVipDesc.h"
@@ -85,7 +86,7 @@ void CSmUIVipShop::OnClose() {
 
 void CSmUIVipShop::OnMyRight() {
   if (vipstanding::VipLevel() == 0) {
-    ShowLoginMsg(LoginText("您现在还不是VIP，马上去冲值吧！"));
+    ShowMsgBox(UTF8ToGB18030("您现在还不是VIP，马上去冲值吧！"));
     return;
   }
   if (m_pVipDesc != nullptr) m_pVipDesc->ShowDlg(vipstanding::VipLevel());

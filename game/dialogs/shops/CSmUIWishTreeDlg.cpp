@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "game/data/TextFormat.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/dialogs/shops/ShopImages.h"

@@ -4,7 +4,7 @@
 
 #include "game/data/ClockFunctions.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/protocol/SendMsg.h"
 
 namespace {
@@ -263,7 +263,7 @@ void CClientTeam::ShowInvitationBox() {
   if (m_InviteList.empty()) return;
   // The team name is the server's: an argument, never the format.
   const std::string text = m_InviteList.front().m_TeamData.m_TeamName + UTF8ToGB18030("邀请你入队");
-  ShowLoginMsg(
+  ShowMsgBox(
       text, true, [this] { OnInviteBoxOK(); }, [this] { OnInviteBoxCancel(); });
 }
 

@@ -4,7 +4,8 @@
 
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/ItemTips.h"
@@ -248,7 +249,7 @@ void CMailDlg::OnRecvClicked() {
   CCItemCenter* items = GetItemCenter();
   const uint16_t free = items != nullptr ? items->GetFreeSlotNum() : 0;
   if (free < static_cast<uint16_t>(mail->m_Items.size())) {
-    ShowLoginMsg(LoginText("背包空间不足，请先整理背包！"));
+    ShowMsgBox(UTF8ToGB18030("背包空间不足，请先整理背包！"));
     return;
   }
   GetClientMailSystem().RecvAttachment(mail->m_MailID, kMailAttachItems);
@@ -264,7 +265,7 @@ void CMailDlg::OnDeleteClicked() {
   }
   // The confirmed mail is the one asked about, whatever arrives or leaves
   // while the box is up; one that left meanwhile is not deleted.
-  ShowLoginMsg(LoginText("有未领取道具，确认删除？"), true, [id] {
+  ShowMsgBox(UTF8ToGB18030("有未领取道具，确认删除？"), true, [id] {
     if (GetClientMailSystem().HasMail(id)) GetClientMailSystem().DeleteMails(&id, 1);
   });
 }

@@ -1,5 +1,8 @@
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include <memory>
+
 #include "game/dialogs/social/CClientTeam.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/shell/GameShellSystems.h"
 #include "game/shell/tests/GameLayerStage.h"
@@ -13,11 +16,14 @@ struct TeamRouting : GameLayerStage {
     GameLayerStage::SetUp();
     m_pGame->SetMessageSystems(nullptr);  // the client's own systems
     GetTeamClientSystem()->Reset();
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool, std::function<void()>,
-                                              std::function<void()>) { m_Boxes.push_back(text); };
+    // A UI root whose message box shows the invitation.
+    m_pUI = std::make_unique<dialogkit::CTestRoot>(*m_pStage, m_pRoot);
+    m_pBox = std::make_unique<dialogkit::CMessageBoxWatch>(
+        m_Bundle, **m_pUI, [this](const std::string& text, bool) { m_Boxes.push_back(text); });
   }
   void TearDown() override {
-    GetLoginScreenHooks().m_ShowMsg = nullptr;
+    m_pBox.reset();
+    m_pUI.reset();
     CClientTeam* team = GetTeamClientSystem();
     team->SetNotifyCallBackFun(nullptr);
     team->SetSelfInfo(0xFFFFFFFFu, "");
@@ -33,7 +39,9 @@ struct TeamRouting : GameLayerStage {
     return std::vector<uint8_t>(buffer.GetData(), buffer.GetData() + buffer.GetLength());
   }
 
-  std::vector<std::string> m_Boxes;
+  std::vector<std::string> m_Boxes;  // UTF-8 texts of the message box
+  std::unique_ptr<dialogkit::CTestRoot> m_pUI;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBox;
 };
 
 // The shell's own systems hand the team messages to the team system, the

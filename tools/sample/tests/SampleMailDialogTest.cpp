@@ -12,12 +12,13 @@
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/CMailDlg.h"
 #include "game/dialogs/social/tests/MailboxScript.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/net/NetPack.h"
 #include "game/net/tests/support/MessagePump.h"
@@ -43,13 +44,12 @@ class SampleMailDialogTest : public SampleDialogFixture {
   void SetUp() override {
     SampleDialogFixture::SetUp();
     if (HasFatalFailure()) return;
-    SLoginScreenHooks& login = GetLoginScreenHooks();
     SetGameLayerOps(&m_Game);
-    login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
-                             std::function<void()>) {
-      m_Messages.push_back(GB18030ToUTF8(text) + (okCancel ? " [ok/cancel]" : ""));
-      m_OnOk = std::move(onOk);
-    };
+    // A UI root off the picture whose message box the dialog asks.
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage());
+    m_pBox = std::make_unique<dialogkit::CMessageBoxWatch>(
+        m_Stage.Resources(), **m_pRoot,
+        [this](const std::string& text, bool okCancel) { m_Messages.push_back(text + (okCancel ? " [ok/cancel]" : "")); });
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
     ASSERT_TRUE(m_pRecorder->IsConnected());
@@ -65,9 +65,9 @@ class SampleMailDialogTest : public SampleDialogFixture {
     mail.Reset();
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
-    SLoginScreenHooks& login = GetLoginScreenHooks();
     SetGameLayerOps(nullptr);
-    login.m_ShowMsg = nullptr;
+    m_pBox.reset();
+    m_pRoot.reset();
     GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
     GetItemCenter()->SetBagSize(0);
     SampleDialogFixture::TearDown();
@@ -153,8 +153,9 @@ class SampleMailDialogTest : public SampleDialogFixture {
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   CClientMail& mail = GetClientMailSystem();
   CMailDlg* m_pDlg = nullptr;
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBox;
   std::vector<std::string> m_Messages;
-  std::function<void()> m_OnOk;
 };
 
 TEST_F(SampleMailDialogTest, OpeningWithOneUnreadHeldMailSelectsAndReadsIt) {
@@ -220,8 +221,7 @@ TEST_F(SampleMailDialogTest, DeletingAsksOnlyForMailsWithAttachments) {
   ASSERT_EQ(m_Messages.size(), 1u);
   EXPECT_EQ(m_Messages[0], "有未领取道具，确认删除？ [ok/cancel]");
   const size_t before = Sent(2).size();
-  ASSERT_TRUE(m_OnOk);
-  m_OnOk();
+  ASSERT_TRUE(m_pBox->Ok());
   sent = Sent(before + 1);
   ASSERT_GT(sent.size(), before);
   EXPECT_EQ(sent.back().m_nId, NMSG_C_GS_DeleteMail);
@@ -232,12 +232,12 @@ TEST_F(SampleMailDialogTest, AMailArrivingDuringTheDeleteBoxLeavesTheConfirmedMa
   DeliverPage({Attached(5, "confirmed"), mailtest::Mail(2, "other")});
   m_pDlg->setVisible(true);
   Press("bt_ShanChu");
-  ASSERT_TRUE(m_OnOk);
+  ASSERT_TRUE(m_pBox->HasButtons());
   SRecvNewMail arriving;
   static_cast<SMailDBData&>(arriving) = mailtest::Mail(8, "new");
   Deliver(NMSG_GS_C_RecvNewMail, arriving);  // now index 0
   EXPECT_EQ(m_pDlg->GetSelMail(), 1) << "the selection follows its mail";
-  m_OnOk();
+  ASSERT_TRUE(m_pBox->Ok());
   const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the selected mail read again, then the delete
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().m_nId, NMSG_C_GS_DeleteMail);

@@ -51,7 +51,7 @@ TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndE
   for (int slot = 0; slot < CSmUIActivityDetailDlg::kSlotCount; ++slot) {
     EXPECT_FALSE(m_pDlg->GetRewardSlot(slot)->isVisible()) << slot;
   }
-  m_Log.clear();
+  ClearLog();
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(Backdrop(), "hidden");
@@ -77,14 +77,14 @@ TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
 
 TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivityWithIt) {
   m_pDlg->setVisible(true);
-  m_Log.clear();
+  ClearLog();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
   EXPECT_EQ(m_Log, Log{"message 不满足此活动的条件，无法进行活动!"});
   EXPECT_TRUE(m_pDlg->isVisible());
   g_bActivityDetailCanEnter = true;
   g_nActivityDetailID = 10006;
   g_BattlePresentMng.SetActivityID(-1);
-  m_Log.clear();
+  ClearLog();
   Sent();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
   // The detail closes, its background first; the activity window enters

@@ -39,7 +39,7 @@ class DynamicActivityDlgTest : public ActivitiesTest {
 TEST_F(DynamicActivityDlgTest, BeforeAnyDefinitionSevenEmptyRowsAndAnEmptyPanel) {
   CSmDynamicActivityDlg* dialog = NewDialog();
   dialog->setVisible(false);
-  m_Log.clear();
+  ClearLog();
   dialog->setVisible(true);
   // The large backdrop hides the bar as well.
   EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden", "bar hidden"}));
@@ -63,7 +63,7 @@ TEST_F(DynamicActivityDlgTest, OpeningShowsTheStoredActivitiesAndTheTitle) {
   EXPECT_EQ(TextOf(title), "first");
   // The link button hides the dialog, then opens the offer: the main screen
   // asks for the first-recharge package (32005, kind 1).
-  m_Log.clear();
+  ClearLog();
   Sent();
   dialog->GetContentLayer()->GetLinkButton().OnLinkClicked();
   EXPECT_EQ(m_Log, (Log{"backdrop hidden", "bar shown checked", "bar shown checked", "waiting"}));

@@ -136,7 +136,7 @@ TEST_F(HelperGuideTest, AGoButtonClosesTheGuideAndOpensItsEntrysTarget) {
     if (show) m_Log.push_back("waiting over the " + Backdrop() + " background");
   };
   m_pGuide->setVisible(true);
-  m_Log.clear();
+  ClearLog();
   Sent();
   for (unsigned row : {1u, 0u}) {
     m_pGuide->GetSubHelper().OnGoClicked(Entry(row)->GetMenuItem("bt_qianwang1"));
@@ -149,7 +149,7 @@ TEST_F(HelperGuideTest, AGoButtonClosesTheGuideAndOpensItsEntrysTarget) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_MallGoodsInfo);
   // A button outside the list's cells opens nothing.
-  m_Log.clear();
+  ClearLog();
   m_pGuide->GetSubHelper().OnGoClicked(m_pGuide->GetMenuItem("bt_close"));
   m_pGuide->GetSubHelper().OnGoClicked(nullptr);
   EXPECT_TRUE(m_Log.empty());

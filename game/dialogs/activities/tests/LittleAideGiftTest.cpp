@@ -37,7 +37,7 @@ class LittleAideTest : public RewardsTest {
     m_pRow = CSmUIXMLBase::create();
     m_Stage.Scene()->addChild(m_pRow);
     ASSERT_TRUE(m_pRow->BuildByXml("ui_aide_row.layout"));
-    m_Log.clear();
+    ClearLog();
   }
   std::string Caption() {
     gx::GxNode* normal = m_pRow->GetMenuItem("bt_ActivityEnter")->getChildByTag(1);
@@ -92,6 +92,7 @@ class GiftCodeTest : public RewardsTest {
  protected:
   void SetUp() override {
     RewardsTest::SetUp();
+    MakeRoot();  // whose message box tells the player
     m_pDlg = NewDialog<CSmUIGiftDuiHuan>(2);
     m_pDlg->setVisible(true);
     m_pInput = m_pDlg->GetTextInput("edit_gift_code");

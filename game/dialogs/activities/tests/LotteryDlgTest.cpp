@@ -64,7 +64,7 @@ class LotteryDlgTest : public LotteryTest {
     m_pDlg->SetPointInfo(State(cell));
     Walk();
     ASSERT_EQ(FrameCell(), cell);
-    m_Log.clear();
+    ClearLog();
   }
   bool RollEnabled() { return m_pDlg->GetRollButton()->isEnabled(); }
   std::string Label(const char* name) { return TextOf(m_pDlg->GetLabel(name)); }
@@ -106,7 +106,7 @@ TEST_F(LotteryDlgTest, OpeningAsksForTheStateAndRunsTheFrameOnceRoundTheRing) {
   EXPECT_EQ(m_nSoundCalls, 24);
   EXPECT_FALSE(m_pSounds->PlayEffect(113, 0.1f)) << "the lap plays sound 113";
   EXPECT_EQ(m_pDlg->GetFrame()->numberOfRunningActions(), 0u);
-  m_Log.clear();
+  ClearLog();
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(m_Log, (Log{"backdrop hidden", "bar shown checked", "bar shown checked"}));
@@ -151,7 +151,7 @@ TEST_F(LotteryDlgTest, TheFirstReplyMovesTheFrameFromCellZero) {
 
 TEST_F(LotteryDlgTest, ARollNeedsThePointsOfOneRoll) {
   m_pDlg->SetPointInfo(State(0, 15));
-  m_Log.clear();
+  ClearLog();
   Press(m_pDlg->GetRollButton());
   EXPECT_EQ(TipLine(), "活跃度不足，完成日常任务可以积累活跃度   ！");
   EXPECT_TRUE(m_Log.empty());
@@ -182,7 +182,7 @@ TEST_F(LotteryDlgTest, ACellBeyondTheBoardRefusesTheReply) {
   m_pDlg->SetPointInfo(State(4, 0, 2));
   Walk();
   for (int cell : {22, 65535}) {
-    m_Log.clear();
+    ClearLog();
     m_pDlg->SetPointInfo(State(cell, 9, 5));
     EXPECT_EQ(m_pDlg->GetPointInfo().m_nBoardPos, 4) << cell;
     EXPECT_EQ(Label("pic_wenben2"), "当前活跃度0/20") << cell;

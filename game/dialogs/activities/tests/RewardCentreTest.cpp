@@ -33,6 +33,7 @@ class RewardCentreTest : public RewardsTest {
  protected:
   void SetUp() override {
     RewardsTest::SetUp();
+    MakeRoot();  // whose message box tells the player
     m_pDlg = NewDialog<CSmUIJiangLi>(2);
   }
   std::vector<uint32_t> Ids() {
@@ -82,7 +83,7 @@ TEST_F(RewardCentreTest, AClaimAsksWithItsIdUnlessTheBagIsFull) {
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(m_Log, Log{"message 背包空间不足，可能造成新得到道具的遗失，请清理背包空间！"});
   m_Items.SetBagSize(5);
-  m_Log.clear();
+  ClearLog();
   m_pDlg->menuCallback(Row(0)->GetMenuItem("bt_ActivityEnter"));
   EXPECT_EQ(SentMsgs(), (Msgs{{31904, wire::U32(7)}}));
   EXPECT_EQ(m_Log, Log{"waiting"});
@@ -97,7 +98,7 @@ TEST_F(RewardCentreTest, AClaimResultReplacesItsRowOrRemovesTheLast) {
   EXPECT_EQ(Ids(), (std::vector<uint32_t>{11, 2}));
   EXPECT_EQ(m_Log, Log{"message 成就达成：r1，d1。"});
   EXPECT_EQ(TextOf(Row(0)->GetLabel("label_ActivityName")), "r11");
-  m_Log.clear();
+  ClearLog();
   award.m_ClaimedID = 99;
   m_pDlg->OnAward(award);
   EXPECT_TRUE(m_Log.empty());

@@ -20,6 +20,7 @@ class RewardRowTest : public ActivitiesTest {
  protected:
   void SetUp() override {
     ActivitiesTest::SetUp();
+    MakeRoot();  // whose message box asks
     m_pRow = m_Stage.Add<CSmUIDynamicActivityRewardSub>();
     ASSERT_TRUE(m_pRow->BuildDlg());
   }
@@ -120,7 +121,7 @@ TEST_F(RewardRowTest, AnAffordableExchangeAsksWithItsCostsAndOkSendsTheClaim) {
   m_pRow->OnGetRewardClicked();
   ASSERT_EQ(m_Log, (Log{"message 兑换该奖励将会消耗[银两:100，元宝:20]，是否确认进行兑换？ ?"}));
   EXPECT_TRUE(Sent().empty());
-  m_OnOk();
+  AnswerOk();
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, 32072);

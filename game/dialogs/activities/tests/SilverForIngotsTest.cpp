@@ -19,6 +19,7 @@ class SilverForIngotsTest : public ActivitiesTest {
  protected:
   void SetUp() override {
     ActivitiesTest::SetUp();
+    WatchMessageBox(*m_Root);
     m_SavedVip = g_GameData.m_sVipInfo;
     m_SavedFactors = g_GameData.m_sPlayerDynamicActivityCoff;
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_find_money_dlg.layout",
@@ -54,8 +55,7 @@ class SilverForIngotsTest : public ActivitiesTest {
   }
 
   // The UI root that the recharge offer and the VIP privileges the refusal
-  // lead to go through; made before the fixture's hooks, which stand in for
-  // its own.
+  // lead to go through; its message box is watched.
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIZhaoCaiShenFuDlg* m_pDlg = nullptr;
   SPlayerVIPInfo m_SavedVip;
@@ -110,8 +110,7 @@ TEST_F(SilverForIngotsTest, TooFewIngotsOfferTheRechargeAndSendNothing) {
   m_pDlg->OnUse();
   EXPECT_EQ(m_Log, (Log{"message 您的元宝不够，前去购买？ ?"}));
   EXPECT_TRUE(Sent().empty());
-  ASSERT_TRUE(m_OnOk);
-  m_OnOk();
+  AnswerOk();
   // The root's recharge, opened as from the main screen, asks for its price
   // list behind the waiting box.
   EXPECT_EQ(m_Log.back(), "waiting");
@@ -137,7 +136,10 @@ TEST_F(SilverForIngotsTest, EachUseAsksTheServerOnceAndConfirmsWhatItCosts) {
     SetFree(c.free);
     m_pDlg->SetZhaoCaiInfo(Info(c.usesLeft, 10, 1000));
     m_Players.m_Own.m_CharInfo.m_Currency.m_llPoint = c.ingots;
-    m_Log.clear();
+    ClearLog();
+    // The box takes no message while the last case's notice shows: it has
+    // floated away.
+    m_pBoxWatch->Hide();
     m_pDlg->OnUse();
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << c.message;
@@ -147,9 +149,8 @@ TEST_F(SilverForIngotsTest, EachUseAsksTheServerOnceAndConfirmsWhatItCosts) {
     EXPECT_EQ(m_pDlg->GetInfo().m_UsesLeft, c.usesLeft == 0 ? 0 : c.usesLeft - 1);
   }
   // None left: the question's OK goes to the VIP privileges.
-  ASSERT_TRUE(m_OnOk);
   m_Root->m_UINewVipRightsShow.setVisible(false);
-  m_OnOk();
+  AnswerOk();
   EXPECT_TRUE(m_Root->m_UINewVipRightsShow.isVisible());
 }
 

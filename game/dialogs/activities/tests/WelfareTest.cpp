@@ -30,6 +30,7 @@ class WelfareTest : public RewardsTest {
  protected:
   void SetUp() override {
     RewardsTest::SetUp();
+    WatchMessageBox(*m_Root);
     g_GameData.m_FuLiData = SFuLiData();
     m_pDlg = NewDialog<CSmUIFuLiDlg>(2);
     m_pDlg->SetTips(m_pTips.get());
@@ -60,8 +61,8 @@ class WelfareTest : public RewardsTest {
   }
 
   // The UI root whose activity window holds the wish tree's flag and whose
-  // wish tree the close asks; made before the fixture's hooks, which stand
-  // in for its own.
+  // wish tree the close asks; its message box is
+  // watched.
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIFuLiDlg* m_pDlg = nullptr;
 };
@@ -116,12 +117,12 @@ TEST_F(WelfareTest, AChestIsClaimedOnlyWhenClaimableWithThreeFreeSlots) {
 
 TEST_F(WelfareTest, EachSignInResultRollsThirtyTwoIconsAndRevealsItsReward) {
   g_GameData.m_FuLiData.m_QianDao.m_Item = Item(5, 2, 7);
-  g_GameData.m_FuLiData.m_QianDao.m_Text = LoginText("获得铜钱");
+  g_GameData.m_FuLiData.m_QianDao.m_Text = UTF8ToGB18030("获得铜钱");
   gx::GxNode* reward = m_pDlg->GetMenuItem("package_grid_16");
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     CScriptedRandom draws({0, 1 << 30, 2000000000});
-    m_Log.clear();
+    ClearLog();
     m_pDlg->OnQianDaoResult();
     const float seconds = RollSeconds();
     EXPECT_NEAR(seconds, 2.2f, 0.1f);
@@ -174,7 +175,7 @@ TEST_F(WelfareTest, ClosingAsksForTheWishTreeWhileItsActivityIsOn) {
   for (bool flag : {false, true}) {
     m_Root->m_UIActivitySelWnd.SetWishTreeFlag(flag);
     m_pDlg->setVisible(true);
-    m_Log.clear();
+    ClearLog();
     SentMsgs();
     Tap("close_bt");
     EXPECT_FALSE(m_pDlg->isVisible());

@@ -60,19 +60,16 @@ class BattleFinishTest : public BattleScreenTest {
     BattleScreenTest::SetUp();
     // The UI root whose settlement, failure and stage dialogs the finish
     // leads to, and whose field-combat HUD the finish and the revive hide
-    // and show; made before the hooks below, which stand in for its own.
+    // and show; its message box is watched.
     m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
     g_BattlePresentMng.SetHooks(&m_pScreen->GetPresentHooks());
     m_SceneHooks.m_pCalls = m_Mission.m_pCalls = &m_Calls;
     m_SceneHooks.m_Player = m_Scene.m_Player;
     SetSceneHooks(&m_SceneHooks);
     SetBattleUnitHooks(&m_Mission);
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> ok,
-                                             std::function<void()> cancel) {
-      m_Calls.push_back(std::string(okCancel ? "ask " : "box ") + GB18030ToUTF8(text));
-      m_OnOk = std::move(ok);
-      m_OnCancel = std::move(cancel);
-    };
+    WatchMessageBox(**m_pRoot, [this](const std::string& text, bool okCancel) {
+      m_Calls.push_back(std::string(okCancel ? "ask " : "box ") + text);
+    });
     m_Game.m_pCalls = &m_Calls;
     m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(
         m_Stage.Resources(), **m_pRoot, [this](const std::string& line) { Record(line == "bar hidden" ? line : "bar back"); });
@@ -90,6 +87,7 @@ class BattleFinishTest : public BattleScreenTest {
     Settlement().cleanup();
     (*m_pRoot)->m_UIGutTalk.cleanup();
     m_pBarWatch.reset();
+    m_pBoxWatch.reset();
     m_pRoot.reset();
     g_MissionZhangTable.Clear();
     m_Game.m_pCalls = nullptr;
@@ -169,8 +167,6 @@ class BattleFinishTest : public BattleScreenTest {
   Calls m_Calls;
   CFinishSceneHooks m_SceneHooks;
   CMissionHooks m_Mission;
-  std::function<void()> m_OnOk;
-  std::function<void()> m_OnCancel;
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;  // the root's top bar in the calls
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
@@ -384,7 +380,7 @@ TEST_F(BattleFinishTest, TheQuestionShowsThePriceAndExactlyEnoughIngotsPay) {
   SetPoints(60, 2);  // 20 × (2 + 1)
   GetBattleRelive().AskRelive();
   EXPECT_EQ(m_Calls, (Calls{"ask 复活需要60元宝，是否要复活继续战斗？"}));
-  m_OnOk();
+  ASSERT_TRUE(m_pBoxWatch->Ok());
   const std::vector<dialogkit::SSentMsg> sent = Sent(1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, 30702);
@@ -395,14 +391,14 @@ TEST_F(BattleFinishTest, TheQuestionShowsThePriceAndExactlyEnoughIngotsPay) {
 TEST_F(BattleFinishTest, TooFewIngotsSendNothingAndTheRefusalAbortsTheMission) {
   SetPoints(59, 2);
   GetBattleRelive().AskRelive();
-  m_OnOk();
+  ASSERT_TRUE(m_pBoxWatch->Ok());
   EXPECT_EQ(m_Calls.back(), "box 元宝不足！");
-  m_OnOk();
+  ASSERT_TRUE(m_pBoxWatch->Ok());
   EXPECT_EQ(m_Calls.back(), "abort");
   EXPECT_TRUE(Sent(0).empty());
   // Cancel takes the same way out.
   GetBattleRelive().AskRelive();
-  m_OnCancel();
+  ASSERT_TRUE(m_pBoxWatch->Cancel());
   EXPECT_EQ(m_Calls.back(), "abort");
 }
 
@@ -419,7 +415,7 @@ TEST_F(BattleFinishTest, TheTeamSceneRevivesAsATeamAndItsCancelRestartsTheTeamBa
   g_GameData.m_sCurSceneRule.m_RuleKind = 5;
   SetPoints(20, 0);
   GetBattleRelive().AskRelive();
-  m_OnOk();
+  ASSERT_TRUE(m_pBoxWatch->Ok());
   std::vector<dialogkit::SSentMsg> sent = Sent(1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_Payload, Relive(1));
@@ -434,7 +430,7 @@ TEST_F(BattleFinishTest, TheTeamSceneRevivesAsATeamAndItsCancelRestartsTheTeamBa
   SetPoints(19, 0);
   GetBattleRelive().TeamReliveOk();
   EXPECT_EQ(m_Calls.back(), "box 元宝不足！");
-  m_OnOk();
+  ASSERT_TRUE(m_pBoxWatch->Ok());
   sent = Sent(1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, 30211);

@@ -2,22 +2,26 @@
 
 // The battle screen's tests: a dialog stage with the test imageset, the
 // pictures the screen names ("SceneFight", "NewCommon_102") cut from the
-// same picture, the digits font, the screen's and the slot's layouts, and
-// the hooks the screen reaches (scene, game layer, message box) recorded.
+// same picture, the digits font, the screen's and the slot's layouts, the
+// hooks the screen reaches (scene, game layer) recorded, and on demand a UI
+// root whose message box the test watches.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/battle/CSmUIBattleSub.h"
 #include "game/dialogs/battle/tests/BattleLayouts.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
@@ -65,11 +69,7 @@ class BattleScreenTest : public testing::Test {
     ASSERT_TRUE(m_Stage.LoadImagesets());
     SetSceneHooks(&m_Scene);
     m_Scene.m_Player.m_CharInfo.m_Level = 30;
-    SLoginScreenHooks& hooks = GetLoginScreenHooks();
     SetGameLayerOps(&m_Game);
-    hooks.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
-      m_Messages.push_back(text);
-    };
     m_pScreen = m_Stage.Add<CSmUIBattle>(2);
     ASSERT_TRUE(m_pScreen->BuildDlg());
   }
@@ -86,8 +86,8 @@ class BattleScreenTest : public testing::Test {
     g_BattlePresentMng.FinishBattle();
     g_BattlePresentMng.m_FightBegin.Clear();
     g_BattlePresentMng.m_FightInTotal.Clear();
-    SLoginScreenHooks& hooks = GetLoginScreenHooks();
-    hooks.m_ShowMsg = nullptr;
+    m_pBoxWatch.reset();
+    m_pBoxRoot.reset();
     SetGameLayerOps(nullptr);
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
@@ -119,11 +119,24 @@ class BattleScreenTest : public testing::Test {
     g_GameData.m_sVipInfo.m_TypeInfo.m_Privileges[1] = skip;
   }
   void Step(float seconds, int count = 1) { m_Stage.Stepper().Step(seconds, count); }
+  // The UI root's message box heard from now on: by the listener, else as
+  // its GBK texts in m_Messages.
+  void WatchMessageBox(CSmUIBase& ui, dialogkit::CMessageBoxWatch::Listener listener = {}) {
+    if (!listener) listener = [this](const std::string& text, bool) { m_Messages.push_back(UTF8ToGB18030(text)); };
+    m_pBoxWatch = std::make_unique<dialogkit::CMessageBoxWatch>(m_Stage.Resources(), ui, std::move(listener));
+  }
+  // A UI root in the running scene for the screen's messages, watched.
+  void MakeMessageRoot() {
+    m_pBoxRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
+    WatchMessageBox(**m_pBoxRoot);
+  }
 
   dialogkit::CDialogStage m_Stage;
   CPlayerHooks m_Scene;
   CBattleGame m_Game;
   std::vector<std::string> m_Messages;  // GBK texts of the message box
+  std::unique_ptr<dialogkit::CTestRoot> m_pBoxRoot;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBoxWatch;
   CSmUIBattle* m_pScreen = nullptr;
   SFormulaPara_Orlyx m_SavedFormula;
   SPlayerVIPInfo m_SavedVip;

@@ -176,11 +176,12 @@ TEST_F(BattleScreenTest, FightingClearsTheRestraintEffectsAndTheHand) {
 }
 
 TEST_F(BattleScreenTest, SpeedUpNeedsTheFirstPrivilegeAndNormalSpeedNothing) {
+  MakeMessageRoot();
   gFormulaPara_Orlyx.m_fBattleSpeed = 0.5f;
   m_pScreen->SetFightState(2);
   SetPrivileges(0, 0);
   Press("bt_battle_quick");
-  EXPECT_EQ(m_Messages, std::vector<std::string>{LoginText("一级以上VIP可以加速。")});
+  EXPECT_EQ(m_Messages, std::vector<std::string>{UTF8ToGB18030("一级以上VIP可以加速。")});
   EXPECT_EQ(g_BattlePresentMng.IsQuick(), 0);
   EXPECT_FLOAT_EQ(g_BattlePresentMng.GetTimeScale(), 1.0f);
   EXPECT_TRUE(Shown("bt_battle_quick"));
@@ -206,6 +207,10 @@ TEST_F(BattleScreenTest, SpeedUpNeedsTheFirstPrivilegeAndNormalSpeedNothing) {
 // A playback with events still to come, so that a skip shows.
 class BattleSkipTest : public BattleScreenTest {
  protected:
+  void SetUp() override {
+    BattleScreenTest::SetUp();
+    MakeMessageRoot();
+  }
   void Play() {
     g_BattlePresentMng.m_FightBegin.m_Side0.resize(1);
     g_BattlePresentMng.m_FightBegin.m_Side1.resize(1);
@@ -222,8 +227,9 @@ TEST_F(BattleSkipTest, SkippingNeedsThePermissionOfThisStateOrTheSecondPrivilege
   m_pScreen->SetFightState(2);
   Press("bt_quick_end");
   EXPECT_FALSE(Skipped());
-  EXPECT_EQ(m_Messages, std::vector<std::string>{LoginText("三级以上VIP，或三星过关可以跳过。")});
+  EXPECT_EQ(m_Messages, std::vector<std::string>{UTF8ToGB18030("三级以上VIP，或三星过关可以跳过。")});
 
+  m_pBoxWatch->Hide();  // the notice has floated away
   m_pScreen->SetCanQuickEndVisible();
   m_pScreen->SetFightState(2);  // a state change withdraws the permission
   Press("bt_quick_end");

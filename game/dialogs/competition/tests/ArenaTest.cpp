@@ -46,6 +46,8 @@ TEST(ArenaOpponentsTest, MergesTheSecondListUpToThePlayerThenTheFirstListBelowIt
 
 class ArenaTest : public CompetitionTest {
  protected:
+  // The UI root's message box shows the refusals.
+  ArenaTest() : CompetitionTest(true) {}
   void SetUp() override {
     CompetitionTest::SetUp();
     m_pArena = NewDialog<CSmUIGymkhana>();

@@ -18,6 +18,8 @@ SPlayerEventLogCmd::SPlayerEventLogInfo Event(uint32_t challenger, const std::st
 
 class BattleLogTest : public CompetitionTest {
  protected:
+  // The UI root's message box shows the refusals.
+  BattleLogTest() : CompetitionTest(true) {}
   void SetUp() override {
     CompetitionTest::SetUp();
     m_pArena = NewDialog<CSmUIGymkhana>();

@@ -10,6 +10,8 @@ namespace {
 
 class RankingBoardTest : public CompetitionTest {
  protected:
+  // The UI root's message box shows the refusals.
+  RankingBoardTest() : CompetitionTest(true) {}
   void SetUp() override {
     CompetitionTest::SetUp();
     m_pBoard = NewDialog<CUICreditBaord>();

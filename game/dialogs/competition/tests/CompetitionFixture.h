@@ -17,9 +17,9 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/tests/CompetitionLayouts.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/net/tests/support/TaggedWriter.h"
@@ -66,7 +66,8 @@ inline SCS2CC_QueryRoleCreditBoardInfoRet Reply(uint8_t kind, uint8_t group, uin
 
 class CompetitionTest : public testing::Test {
  protected:
-  // Made first, the root's hooks give way to the recording ones below.
+  // Made first, before the test's own dialogs; its message box writes to
+  // the log ("message <text>").
   explicit CompetitionTest(bool withRoot = false) {
     if (withRoot) m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
   }
@@ -80,16 +81,16 @@ class CompetitionTest : public testing::Test {
     SetSceneHooks(&m_Players);
     g_GameData.m_VigorConsumeInfo = VigorConsumeInfo();
     g_GameData.m_EventLog = SPlayerEventLogCmd();
-    SLoginScreenHooks& login = GetLoginScreenHooks();
     SetGameLayerOps(&m_Game);
-    login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
-      m_Log.push_back("message " + GB18030ToUTF8(text));
-    };
+    if (m_pRoot) {
+      m_pBoxWatch = std::make_unique<dialogkit::CMessageBoxWatch>(
+          m_Stage.Resources(), **m_pRoot, [this](const std::string& text, bool) { m_Log.push_back("message " + text); });
+    }
     m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
   }
   void TearDown() override {
+    m_pBoxWatch.reset();
     m_pRoot.reset();
-    GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
     SetSceneHooks(nullptr);
     g_GameData.m_VigorConsumeInfo = VigorConsumeInfo();
@@ -142,6 +143,7 @@ class CompetitionTest : public testing::Test {
   dialogkit::CWaitingGame m_Game;
   Log m_Log;
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBoxWatch;
 };
 
 }  // namespace competitiontest

@@ -21,7 +21,7 @@ class BigHeroDlgTest : public BigHeroTest {
     m_pDlg = m_Stage.Add<CSmUIBigHeroDlg>(13);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->ShowDlg(false);
-    m_Log.clear();
+    ClearLog();
   }
   // The chosen tab is disabled, the other enabled.
   void ExpectTabs(int page) {
@@ -71,7 +71,7 @@ TEST_F(BigHeroDlgTest, ShowingHidesTheCloseButtonAndBringsTheBackgroundWithBothP
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
   // The background's own call to the bar first, then the dialog's.
   EXPECT_EQ(m_Log, Log({"bar shown checked", "bar hidden"}));
-  m_Log.clear();
+  ClearLog();
   m_pDlg->ShowDlg(false);
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_FALSE(m_pDlg->GetBigHeroChild1Dlg()->isVisible());
@@ -118,7 +118,7 @@ TEST_F(BigHeroDlgTest, AFrameThatCannotBeBuiltClosesWithoutTouchingThePages) {
   m_Stage.Resources().write("Images/ui_datafiles/layouts/ui_DaXiaA1_1.layout", "not a layout");
   auto* empty = m_Stage.Add<CSmUIBigHeroDlg>(13);
   EXPECT_FALSE(empty->BuildDlg());
-  m_Log.clear();
+  ClearLog();
   empty->OnCloseClicked();
   EXPECT_TRUE(m_Log.empty());
 }

@@ -23,6 +23,7 @@ class BigHeroPageTest : public BigHeroTest {
     m_pPage->SetItemTip(m_pItemTip);
     m_pPage->SetViewChapter([this](int chapter) { m_Log.push_back("chapter " + std::to_string(chapter)); });
     m_pPage->ShowDlg(false);
+    MakeRoot();  // whose message box tells the player
   }
   void TearDown() override {
     GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
@@ -145,7 +146,7 @@ TEST_F(BigHeroPageTest, LearningNeedsTheItemInTheBagAndSendsTheHeroAndTheItem) {
   m_pPage->ShowDlg(true);
   OpenDetail(1);
   SentMsgs();
-  m_Log.clear();
+  ClearLog();
   Press(m_pPage->GetInfoPage(), "bt_xueyi");
   EXPECT_EQ(m_Log, Log({"message 道具不足不能学艺"}));
   EXPECT_TRUE(SentMsgs().empty());
@@ -155,7 +156,7 @@ TEST_F(BigHeroPageTest, LearningNeedsTheItemInTheBagAndSendsTheHeroAndTheItem) {
   owned.m_ExcelID = kLearnItem;
   owned.m_StackCount = 2;
   GetItemCenter()->GetItemList(kItemPanel_Bag, 0).push_back(owned);
-  m_Log.clear();
+  ClearLog();
   Press(m_pPage->GetInfoPage(), "bt_xueyi");
   EXPECT_TRUE(m_Log.empty());
   Press(m_pPage->GetInfoPage(), "bt_yaoqing");
@@ -177,7 +178,7 @@ TEST_F(BigHeroPageTest, EachLearningResultShowsItsText) {
                                                    {2, "message 还没有结识大侠不能学艺！"},
                                                    {4, nullptr}};
   for (const auto& [result, text] : cases) {
-    m_Log.clear();
+    ClearLog();
     SGS2CC_UseHeroExpItemRt reply;
     reply.m_Result = result;
     m_pPage->UseBigHeroExpRt(reply);

@@ -98,7 +98,7 @@ class FashionDressDlgTest : public HeroDialogTest {
   void Open(int vipLevel) {
     g_GameData.m_sVipInfo.m_VipLevel = static_cast<uint8_t>(vipLevel);
     m_pDlg->ShowDlg(true);
-    m_Log.clear();
+    ClearLog();
     Sent();
   }
   void Touch(unsigned row) {

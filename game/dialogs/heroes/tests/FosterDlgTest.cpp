@@ -44,7 +44,8 @@ class FosterDlgTest : public HeroDialogTest {
     m_pDlg = m_Stage.Add<CSmUIFosterDlg>(4);
     ASSERT_TRUE(m_pDlg->BuildDlg());
     dialogkit::WatchVipPages(*m_Root, [this](int page) { m_Log.push_back("vip page " + std::to_string(page)); });
-    m_Log.clear();
+    WatchMessageBox(*m_Root);
+    ClearLog();
   }
   void TearDown() override {
     g_GameData.m_sVipInfo = m_SavedVip;
@@ -139,7 +140,7 @@ TEST_F(FosterDlgTest, FosterOnceSendsTheModeAndTheRoleOrRefusesInOrder) {
                {2, true, 10, 8, 0, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(kModeHandlers[c.mode]) + " " + std::to_string(c.zhanHun));
-    m_Log.clear();
+    ClearLog();
     GetMyBuddyMng()->GetBuddyInfoList().front().m_ExcelID = c.role ? kRoleID : 99;
     SetPurse(c.zhanHun, c.ingots);
     SetFree(c.used9, 3, 1, 1);
@@ -153,7 +154,14 @@ TEST_F(FosterDlgTest, FosterOnceSendsTheModeAndTheRoleOrRefusesInOrder) {
       ExpectSentOnly(NMSG_C_GS_RoleFoster, static_cast<uint8_t>(c.mode));
     }
   }
-  // The recharge opens from the main screen's way: it asks for its price list.
+  // The recharge opens from the main screen's way: it asks for its price
+  // list. The box shows one message at a time: the ingots question again.
+  ClearLog();
+  SetPurse(10, 7);
+  SetFree(0, 3, 1, 1);
+  SelectMode(m_pDlg, 2);
+  m_pDlg->OnFoster();
+  ASSERT_EQ(m_Log, Log{"message 您的元宝不够，前去购买？ ?"});
   AnswerOk();
   const auto asked = Sent();
   ASSERT_EQ(asked.size(), 1u);
@@ -165,7 +173,7 @@ TEST_F(FosterDlgTest, OneKeyIsRefusedAtVipZeroBeforeAnyOtherCheck) {
   GetMyBuddyMng()->GetBuddyInfoList().clear();  // no role either
   SetPurse(0, 0);
   for (int mode = 0; mode < 3; ++mode) {
-    m_Log.clear();
+    ClearLog();
     SelectMode(m_pDlg, mode);
     m_pDlg->OnFastFoster();
     EXPECT_EQ(m_Log, Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级? ?"}) << mode;
@@ -190,7 +198,7 @@ TEST_F(FosterDlgTest, OneKeyOffersAsManyFostersAsBothPursesPayAndSendsOnOk) {
                {1, 70, 4, "您的元宝不够，前去购买？ ?"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.offer);
-    m_Log.clear();
+    ClearLog();
     SetPurse(c.zhanHun, c.ingots);
     SelectMode(m_pDlg, c.mode);
     m_pDlg->OnFastFoster();
@@ -229,7 +237,7 @@ TEST_F(FosterDlgTest, ACostOfZeroIsNeverDividedByAndOneKeyStaysOff) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     gFormulaPara_Orlyx.m_FosterParams = c.params;
-    m_Log.clear();
+    ClearLog();
     SelectMode(m_pDlg, c.mode);
     EXPECT_EQ(Enabled("bt_foster"), c.foster);
     EXPECT_FALSE(Enabled("bt_Fastfoster"));

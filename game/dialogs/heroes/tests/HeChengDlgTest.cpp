@@ -89,7 +89,7 @@ class HeChengDlgTest : public HeroDialogTest {
     m_pDlg->SetCanDrag(true);
     m_pUI = &MakeRootWithSoulTip();
     m_pDlg->setVisible(true);
-    m_Log.clear();
+    ClearLog();
   }
   void TearDown() override {
     SetRandSource(nullptr);
@@ -222,7 +222,7 @@ TEST_F(HeChengDlgTest, TheDevourChecksRefuseSendOrAsk) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    m_Log.clear();
+    ClearLog();
     m_pDlg->TryDevour(c.devourer, c.victim);
     const auto sent = SentMessages();
     if (c.message == nullptr) {
@@ -239,7 +239,7 @@ TEST_F(HeChengDlgTest, TheDevourChecksRefuseSendOrAsk) {
   // A name is shown as it stands, never read as a format.
   SGLItemInfo odd = DevourSoul(8, kDevourBag, 1, 3, 1);
   odd.m_strName = "%s%n";
-  m_Log.clear();
+  ClearLog();
   m_pDlg->TryDevour(DevourSoul(7, kDevourBag, 0, 4, 2), odd);
   EXPECT_EQ(m_Log, std::vector<std::string>{"message S7 lv2 将吞噬%s%n lv1，是否确定？ ?"});
 }
@@ -256,7 +256,7 @@ TEST_F(HeChengDlgTest, UpdatesAndRemovalsFollowTheIdsAndTheResultFloats) {
   m_Stage.Stepper().Step(1.0f / 60);
   EXPECT_EQ(Icon(3), nullptr) << "index 3 is gone";
   m_pDlg->ShowExpGain("Exp +40");
-  m_pDlg->ShowLevelUp(LoginText("魂魄等级提升为 3 级"));
+  m_pDlg->ShowLevelUp(UTF8ToGB18030("魂魄等级提升为 3 级"));
   CSmLabel* gain = m_pDlg->GetLabel("lbl_ExpAddDesc");
   CSmLabel* level = m_pDlg->GetLabel("lbl_ExpAddLvUpDesc");
   EXPECT_EQ(TextOf(gain), "Exp +40");

@@ -1,8 +1,8 @@
 #pragma once
 
 // The hero dialogs' tests: the role window's fixture with the game side's
-// loopback recording every request sent, and message boxes logged with
-// their OK kept for the test to press.
+// loopback recording every request sent, and the root's message box logged
+// with " ?" after a question, for the test to answer.
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,7 @@ class HeroDialogTest : public RoleTest {
  protected:
   void SetUp() override {
     RoleTest::SetUp();
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
-                                             std::function<void()>) {
-      m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " ?" : ""));
-      m_OnOk = std::move(onOk);
-    };
+    m_QuestionMark = " ?";
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
     ASSERT_TRUE(m_pRecorder->IsConnected());
@@ -38,11 +34,8 @@ class HeroDialogTest : public RoleTest {
     m_pRecorder.reset();
     RoleTest::TearDown();
   }
-  void AnswerOk() {
-    ASSERT_TRUE(m_OnOk);
-    auto ok = std::move(m_OnOk);
-    ok();
-  }
+  // Presses OK on the root's message box.
+  void AnswerOk() { ASSERT_TRUE(m_pBoxWatch && m_pBoxWatch->Ok()); }
   std::vector<dialogkit::SSentMsg> Sent() { return m_pRecorder->TakeSent(); }
   // The UI root with its soul tip built, hidden.
   CSmUIBase& MakeRootWithSoulTip() {
@@ -59,8 +52,6 @@ class HeroDialogTest : public RoleTest {
     return "tip " + std::to_string(tip.GetItemInfo().m_ItemID) + " at " + std::to_string(static_cast<int>(at.x)) +
            "," + std::to_string(static_cast<int>(at.y));
   }
-
-  std::function<void()> m_OnOk;
 
  private:
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;

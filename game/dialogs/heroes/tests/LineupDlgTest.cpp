@@ -45,7 +45,7 @@ class LineupDlgTest : public HeroDialogTest {
     m_pDlg->SetCanDrag(true);
     m_pDlg->CSmUIXMLBase::setVisible(false);
     m_pUI = &MakeRoot();
-    m_Log.clear();
+    ClearLog();
   }
   // Companions 1..n (1 the hero), none placed.
   static void AddBuddies(uint32_t n) {
@@ -131,7 +131,7 @@ class LineupDragTest : public LineupDlgTest {
     SetLineup(3, {kHero, 2});
     m_pDlg->setVisible(true);
     Sent();
-    m_Log.clear();
+    ClearLog();
   }
   gx::GxPoint Place(int p) { return Centre(m_pDlg->GetPlace(p)); }
   gx::GxPoint Head(int i) { return Centre(m_pDlg->GetBenchHead(i)); }
@@ -234,7 +234,7 @@ TEST_F(LineupDragTest, RefiningAsksFirstAndRefusesTheHero) {
   m_pDlg->OnRefineBuddy();
   EXPECT_EQ(Lines(m_Log, "message"), Log{"message 主角不能萃炼！"});
   EXPECT_TRUE(Sent().empty());
-  m_Log.clear();
+  ClearLog();
   m_pDlg->ShowBuddyDetail(3);
   m_pDlg->OnRefineBuddy();
   EXPECT_EQ(Lines(m_Log, "message"),
@@ -257,7 +257,7 @@ class LineupTutorialTest : public LineupDlgTest {
     m_pUI->BuildStep(17);
     m_pDlg = &m_pUI->m_UILineup;
     ASSERT_NE(m_pDlg->GetPlace(0), nullptr);
-    m_Log.clear();
+    ClearLog();
   }
   // The guide's drag picture: null before its first drag hint.
   gx::GxSprite* DragPicture() {
@@ -295,7 +295,7 @@ TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCar
   EXPECT_EQ(TextOf(::GetLabelBMFont(attributes, "lbl_sudu")), "209");
   EXPECT_EQ(TextOf(::GetLabelBMFont(attributes, "lbl_fafang")), "204");
   EXPECT_EQ(TextOf(m_pDlg->GetLabel("lbl_RoleNameLineUp_1")), "B2");
-  m_Log.clear();
+  ClearLog();
   // Shown again to redraw: the bench's first companion, no tutorial step.
   m_pDlg->setVisible(true);
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
@@ -306,7 +306,7 @@ TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCar
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero);
   m_pDlg->ShowBuddyDetail(kNone);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero) << "id -1 keeps the card";
-  m_Log.clear();
+  ClearLog();
   m_pDlg->setVisible(false);
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";

@@ -73,7 +73,7 @@ class MingGeDlgTest : public HeroDialogTest {
     m_pUI = &MakeRootWithSoulTip();
     m_pDlg->setVisible(true);
     m_pDlg->RefreshOpenSlots();
-    m_Log.clear();
+    ClearLog();
   }
   void TearDown() override {
     for (int place = 0; place < 6; ++place) Worn(place).clear();
@@ -215,7 +215,7 @@ TEST_F(MingGeDlgTest, EachDropMovesSwapsOrRefusesAndSendsWhatItDid) {
     Worn(0) = {Soul(9, kWorn, 0, 2)};
     m_pDlg->RefreshBagPage();
     m_pDlg->RefreshEquipPanel();
-    m_Log.clear();
+    ClearLog();
     Drag(c.from, c.to);
     EXPECT_EQ(Layout(), c.layout);
     const auto sent = Sent();
@@ -260,7 +260,7 @@ class MingGeTutorialTest : public MingGeDlgTest {
     m_pDlg = &m_pUI->m_UIMingGeDlg;
     ASSERT_NE(m_pDlg->GetSlot(1), nullptr);
     m_pDlg->RefreshOpenSlots();
-    m_Log.clear();
+    ClearLog();
   }
 
   dialogkit::CTutorialTable m_Table{
@@ -278,13 +278,13 @@ TEST_F(MingGeTutorialTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
   EXPECT_TRUE(dialogkit::IsCloseOnHiddenBar(*m_pUI));
   EXPECT_EQ(guide.GetCurName(), "lifege/bt_compose") << "the dialog shows the guide's first point";
-  m_Log.clear();
+  ClearLog();
   Drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(2));
   EXPECT_EQ(guide.GetCurName(), "lifege/bt_compose") << "a move within the bag";
   Drag(m_pDlg->GetBagCell(0), m_pDlg->GetSlot(1));
   EXPECT_EQ(guide.GetCurName(), "lifege/bt_zhaohun") << "a soul put on";
   m_pUI->m_UIMingGeTip.setVisible(true);
-  m_Log.clear();
+  ClearLog();
   m_pDlg->CloseDlg();
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");

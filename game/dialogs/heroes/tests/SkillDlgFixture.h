@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 #include "game/dialogs/heroes/tests/SkillDlgLayouts.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/PlayerInfo.h"
@@ -114,8 +115,8 @@ class SkillDlgTest : public testing::Test {
     InstallHooks();
   }
   void TearDown() override {
+    m_pBoxWatch.reset();
     Mng().InitSkills({}, CSkillPutonSystem());
-    GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
     SetSceneHooks(nullptr);
     GetSkillLearnTable().Clear();
@@ -169,8 +170,18 @@ class SkillDlgTest : public testing::Test {
   } m_Players;
   dialogkit::CWaitingGame m_Game;
   Log m_Log;
-  // The OK answer of the last message box asked with buttons.
-  std::function<void()> m_OnOk;
+  // The UI root's message box heard once a test watches it: by the
+  // listener, else in the log as "message <text>", with " [ok/cancel]" after
+  // a question.
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBoxWatch;
+  void WatchMessageBox(CSmUIBase& ui, dialogkit::CMessageBoxWatch::Listener listener = {}) {
+    if (!listener) {
+      listener = [this](const std::string& text, bool okCancel) {
+        m_Log.push_back("message " + text + (okCancel ? " [ok/cancel]" : ""));
+      };
+    }
+    m_pBoxWatch = std::make_unique<dialogkit::CMessageBoxWatch>(m_Stage.Resources(), ui, std::move(listener));
+  }
 
  private:
   void Load(CExcelTextTableClient& table, const std::string& name, const std::string& text) {
@@ -228,14 +239,7 @@ class SkillDlgTest : public testing::Test {
     Load(GetSkillProficiencyConfigTable_Money(), "ProficiencyConfig_Money", silver);
     Load(GetSkillProficiencyConfigTable(), "ProficiencyConfig", honour);
   }
-  void InstallHooks() {
-    SLoginScreenHooks& login = GetLoginScreenHooks();
-    SetGameLayerOps(&m_Game);
-    login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk, std::function<void()>) {
-      m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " [ok/cancel]" : ""));
-      m_OnOk = std::move(onOk);
-    };
-  }
+  void InstallHooks() { SetGameLayerOps(&m_Game); }
 };
 
 }  // namespace skilldlgtest

@@ -19,6 +19,7 @@ class SkillPanelTest : public SkillDlgTest {
  protected:
   void SetUp() override {
     SkillDlgTest::SetUp();
+    WatchMessageBox(*m_Root);
     m_pPage = NewPage<CSkill_active_dlg>();
   }
   const CSkillInfoPanel& Panel() { return m_pPage->GetPanel(); }
@@ -29,8 +30,8 @@ class SkillPanelTest : public SkillDlgTest {
   }
   void SkillUp() { Press(m_pPage, Panel().SkillUpButton()); }
 
-  // The UI root, whose fortune dialog the silver question opens; made before
-  // the fixture's records take the place of its entries.
+  // The UI root, whose fortune dialog the silver question opens and whose
+  // message box shows the refusals.
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSkill_active_dlg* m_pPage = nullptr;
 };
@@ -99,6 +100,8 @@ TEST_F(SkillPanelTest, TheChecksRunLevelThenSilverThenHonourAndEachRefusalSendsN
     me.m_Currency.m_llMoney = c.silver;
     me.m_XiuZhen = c.honour;
     m_Log.clear();
+    // The last case's message is gone: the box takes none while one shows.
+    m_pBoxWatch->Hide();
     Select(c.button);
     SkillUp();
     EXPECT_EQ(m_Log, Log{c.message});
@@ -106,10 +109,10 @@ TEST_F(SkillPanelTest, TheChecksRunLevelThenSilverThenHonourAndEachRefusalSendsN
   // The silver question leads to the fortune dialog.
   me.m_Currency.m_llMoney = 0;
   m_Log.clear();
+  m_pBoxWatch->Hide();
   Select(4);
   SkillUp();
-  ASSERT_TRUE(m_OnOk);
-  m_OnOk();
+  ASSERT_TRUE(m_pBoxWatch->Ok());
   EXPECT_EQ(m_Log, (Log{kSilverShort, "fortune dialog"}));
   EXPECT_TRUE(recorder.WaitSent(1).empty());
 }

@@ -77,6 +77,7 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     // The root's soul tip, built and hidden as its build step leaves it.
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_MingGeTip.layout", dialog_test::MingGeTipLayout());
     m_pUI = &*m_Root;
+    WatchMessageBox(*m_Root);
     m_pUI->BuildStep(37);
     m_pUI->m_UIMingGeTip.setVisible(false);
     // The money boxes' OKs lead to the main screen's silver-for-ingots and
@@ -86,7 +87,7 @@ class ZhaoHunDlgTest : public HeroDialogTest {
     });
     m_pDlg->SetCanDrag(true);
     m_pDlg->setVisible(true);
-    m_Log.clear();
+    ClearLog();
   }
   void TearDown() override {
     g_GameData.m_MingGeData = m_SavedData;
@@ -136,8 +137,7 @@ class ZhaoHunDlgTest : public HeroDialogTest {
 
   Z* m_pDlg = nullptr;
   // The UI root, with the soul tip the bag shows and the VIP privileges the
-  // refusals lead to; made before the fixture's hooks, which stand in for its
-  // own.
+  // refusals lead to, whose message box is watched.
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
   CSmUIBase* m_pUI = nullptr;
   SMingGeData m_SavedData;
@@ -201,7 +201,7 @@ TEST_F(ZhaoHunDlgTest, OneSummonChecksSilverFreeSummonsAndBagRoom) {
     SetPurse(c.silver, 100);
     SetCounter(Z::kFreeSummonCounter, 0, c.freeLeft);
     FillBag(c.bagCount);
-    m_Log.clear();
+    ClearLog();
     Press(("bt_junhun_" + std::to_string(c.button)).c_str());
     EXPECT_EQ(m_Log, c.log);
     EXPECT_EQ(SentMessages(), c.sent);
@@ -238,7 +238,7 @@ TEST_F(ZhaoHunDlgTest, LightingLevel4AsksForVipThenIngotsThenSaysItIsLit) {
     SetPurse(1000, c.ingots);
     SetCounter(Z::kFreeLightCounter, 0, c.freeLeft);
     g_GameData.m_MingGeData.m_SummonMask = c.mask;
-    m_Log.clear();
+    ClearLog();
     Press("bt_junhunfan");
     const auto sent = SentMessages();
     if (c.log.empty()) {
@@ -268,7 +268,7 @@ TEST_F(ZhaoHunDlgTest, BatchesNeedTheirRightAndRoomAndSendTheMode) {
   Press("bt_junhunfan1");
   EXPECT_EQ(m_Log, std::vector<std::string>{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级? ?"});
   EXPECT_TRUE(SentMessages().empty());
-  m_Log.clear();
+  ClearLog();
   Press("chk_junhun_10");
   EXPECT_EQ(m_pDlg->GetBatchMode(), 0);
   m_pDlg->SetBatchMode(2);
@@ -281,7 +281,7 @@ TEST_F(ZhaoHunDlgTest, BatchesNeedTheirRightAndRoomAndSendTheMode) {
   m_pDlg->RefreshLevelButtons();
   Press("bt_junhunfan1");
   EXPECT_EQ(m_Log, std::vector<std::string>{"message 银两不足，无法招魂。是否前往财神到进行招财? ?"});
-  m_Log.clear();
+  ClearLog();
   SetCounter(Z::kFreeSummonCounter, 0, 3);
   FillBag(10);
   Press("bt_junhunfan1");
@@ -309,8 +309,8 @@ TEST_F(ZhaoHunDlgTest, FreeTextsShowWhatIsLeftOrTheDailyNumber) {
 }
 
 TEST_F(ZhaoHunDlgTest, TheResultTextIsShownAsItStandsAndTheOtherHidden) {
-  m_pDlg->ShowSummonResult(false, LoginText("失败"));
-  m_pDlg->ShowSummonResult(true, LoginText("招魂成功！获得魂魄%s%n"));
+  m_pDlg->ShowSummonResult(false, UTF8ToGB18030("失败"));
+  m_pDlg->ShowSummonResult(true, UTF8ToGB18030("招魂成功！获得魂魄%s%n"));
   CSmLabel* success = m_pDlg->GetLabel("label_zhaohun_success");
   EXPECT_TRUE(success->isVisible());
   EXPECT_EQ(TextOf(success), "招魂成功！获得魂魄%s%n");
@@ -377,7 +377,7 @@ TEST_F(ZhaoHunDlgTest, ABagSoulIsTappedForItsTipMovedToAnEmptyCellOrRefusedOnAFu
   for (const SGLItemInfo& soul : g_GameData.m_MingGeData.m_SoulBag) cells.emplace_back(soul.m_ItemID, soul.m_Pos);
   EXPECT_EQ(cells, (std::vector<std::pair<unsigned long long, uint16_t>>{{2, 1}, {1, 5}}));
   // Onto another soul: only a soul at its highest level is told so.
-  m_Log.clear();
+  ClearLog();
   drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(5));
   EXPECT_TRUE(m_Log.empty());
   g_GameData.m_MingGeData.m_SoulBag[0].m_SoulLevel = 10;

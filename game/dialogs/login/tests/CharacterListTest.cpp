@@ -124,12 +124,11 @@ TEST_F(CharacterList, DeleteAfterConfirmationAgainstTheLoginServer) {
   list->OnSelectPos1();
   list->OnDeleteCharacter();
   ASSERT_EQ(messages, std::vector<std::string>{"确定要删除角色'Old'吗？"});
-  ASSERT_TRUE(ok);
-  ok();
+  ASSERT_TRUE(box->HasButtons() && box->Ok());
   ASSERT_TRUE(PollUntil([&] { return !list->GetCharacterInfo().m_Characters[1].IsValid(); }));
   EXPECT_EQ(server.Script().accounts[0].characters.size(), 1u);
   // The delete button stays enabled; pressing it again does nothing.
-  messages.clear();
+  ClearMessages();
   list->OnDeleteCharacter();
   EXPECT_TRUE(messages.empty());
 }

@@ -140,7 +140,7 @@ TEST_F(GameAccount, RegistrationChecksItsFieldsAndSavesTheNewAccount) {
       {"mo", "a", "b", "两次密码不一致！"},
   };
   for (const auto& c : cases) {
-    messages.clear();
+    ClearMessages();
     reg->GetWindow("login_frame_0")->GetTextInput("edit_name")->SetText(c.name);
     reg->GetWindow("login_frame_1")->GetTextInput("edit_psw_0")->SetText(c.password);
     reg->GetWindow("login_frame_2")->GetTextInput("edit_psw1")->SetText(c.again);
@@ -173,7 +173,7 @@ TEST_F(GameAccount, RegistrationRepliesWithErrors) {
       {1, "x", "注册帐户失败！用户名重复。", true},
   };
   for (const auto& c : cases) {
-    messages.clear();
+    ClearMessages();
     reg->setVisible(false);
     SLoginAutoRegisterRt reply;
     reply.m_Mode = c.mode;

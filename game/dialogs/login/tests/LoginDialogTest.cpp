@@ -44,7 +44,8 @@ TEST_F(LoginDialog, KitSignInListsTheCharactersAndEntersTheGameServer) {
 
   list->OnSelectPos1();
   list->OnEnterGame();
-  ASSERT_TRUE(PollUntil([&] { return !events.empty() && events.back() == "progress 25"; }));
+  ASSERT_TRUE(PollUntil([&] { return Loading().GetProgress() == 25; }));
+  NoteProgress();
   auto conn = gameServer.AcceptGame();
   ASSERT_NE(conn, nullptr);
   ASSERT_TRUE(conn->WaitMessages(1));
@@ -83,7 +84,7 @@ TEST_F(LoginDialog, LoginResultsShowTheirTexts) {
     nettest::CLoginTestServer server(script);
     ListServer(server.Port());
     login->DisconnectLoginServer();
-    messages.clear();
+    ClearMessages();
     KitSignsIn("orlyx", "wrong");
     ASSERT_TRUE(PollForMessage()) << c.result;
     EXPECT_EQ(messages, std::vector<std::string>{c.text}) << c.result;
@@ -119,7 +120,7 @@ TEST_F(LoginDialog, StartNeedsAServerListAndAServer) {
   login->OnStart();
   EXPECT_EQ(messages, std::vector<std::string>{"网络不好，再好的游戏也进不去! 请重新登录！"});
   ServerListReply("1\tx\tOff\tx\tx\t127.0.0.1\t1\tx\t9\r");  // nothing listed
-  messages.clear();
+  ClearMessages();
   login->OnStart();
   EXPECT_EQ(messages, std::vector<std::string>{"服务器未开启，请到官网查询详细信息！"});
   EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_null);
@@ -145,7 +146,7 @@ TEST_F(LoginDialog, EnterResultsShowTheirTextsAndLeaveTheLoadingScreen) {
   for (const auto& c : cases) {
     SG2CEnterGameR reply;
     reply.m_Result = c.result;
-    messages.clear();
+    ClearMessages();
     events.clear();
     login->ShowDlg(false);
     login->OnEnterGameReturn(reply);
@@ -164,8 +165,7 @@ TEST_F(LoginDialog, GameServerThatCannotBeReachedOffersRetryAndBack) {
   login->ShowDlg(false);
   login->OnEnterGameReturn(reply);
   ASSERT_EQ(messages, std::vector<std::string>{"进入游戏失败！游戏服务器无法连接，是否重试？"});
-  ASSERT_TRUE(ok && cancel);
-  cancel();
+  ASSERT_TRUE(box->HasButtons() && box->Cancel());
   EXPECT_TRUE(login->isVisible());
   EXPECT_EQ(events, Events{"loading hidden"});
   EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_null);

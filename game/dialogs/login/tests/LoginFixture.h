@@ -2,13 +2,13 @@
 
 // The login screens on the headless stage with small layouts of their
 // windows, the router and the network poll over a recording game layer, and
-// recording hooks for the screens of other areas (message box, loading
-// screen, preload, player figures).
+// a UI root whose message box and loading screen the test watches.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <functional>
 #include <string>
 #include <thread>
@@ -19,8 +19,10 @@
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/login/tests/TestDataFolder.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/GameConnection.h"
 #include "game/net/HttpAsync.h"
 #include "game/net/tests/support/LoginTestServer.h"
@@ -43,25 +45,31 @@ using dialog_test::SWnd;
 using Events = std::vector<std::string>;
 
 // The game layer: its connection is the game layer's of the send front end.
+// Before each event it notes, m_BeforeEvent runs, if given.
 class CRecordingGame : public CGameLayerOps {
  public:
   explicit CRecordingGame(Events& events) : m_Events(events) {}
   CSmNet& GetNet() override { return m_Layer.GetNet(); }
   bool DispatchNetMessage(uint16_t id, const uint8_t*, uint32_t, const NFX30::MPackHeader&) override {
-    m_Events.push_back("game " + std::to_string(id));
+    Note("game " + std::to_string(id));
     return true;
   }
   bool UpdateMapLoading() override { return true; }
   bool IsMapLoading() const override { return false; }
-  void ShowLoading(int progress) override { m_Events.push_back("loading " + std::to_string(progress)); }
+  void ShowLoading(int progress) override { Note("loading " + std::to_string(progress)); }
   void CloseAllDlgs() override {}
   void ShowWaiting(bool show) override { m_bWaiting = show; }
-  void SetPlayerInfo(const SActCharacterInfo& c) override { m_Events.push_back("player " + c.m_strName); }
+  void SetPlayerInfo(const SActCharacterInfo& c) override { Note("player " + c.m_strName); }
 
   CGameConnection m_Layer;
   bool m_bWaiting = false;
+  std::function<void()> m_BeforeEvent;
 
  private:
+  void Note(const std::string& event) {
+    if (m_BeforeEvent) m_BeforeEvent();
+    m_Events.push_back(event);
+  }
   Events& m_Events;
 };
 
@@ -82,7 +90,11 @@ inline SWnd Edit(const std::string& name, int l, int t) {
 struct LoginTest : dialog_test::DialogTest {
   Events events;
   std::vector<std::string> messages;  // UTF-8 texts of the message boxes shown
-  std::function<void()> ok, cancel;   // the answers of the last one
+  // The UI root, made before the test's screens, which stay the login's own;
+  // its message box and loading screen are watched.
+  std::unique_ptr<dialogkit::CTestRoot> root;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> box;
+  int lastProgress = 0;
   CRecordingGame game{events};
   CNetMessageProcessor router;
   CNetPoll poll{game, router};
@@ -104,16 +116,17 @@ struct LoginTest : dialog_test::DialogTest {
     const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 128, 128, white, 0xFF000000u);
     m_Folder.write("Images/ui_datafiles/imagesets/t.pvr", std::string(pvr.begin(), pvr.end()));
     WriteLayouts();
-    SLoginScreenHooks& hooks = GetLoginScreenHooks();
-    hooks = SLoginScreenHooks();
     SetGameLayerOps(&game);
-    hooks.m_ShowMsg = [this](const std::string& text, bool, std::function<void()> onOk, std::function<void()> onCancel) {
-      messages.push_back(GB18030ToUTF8(text));
-      ok = std::move(onOk);
-      cancel = std::move(onCancel);
-    };
-    hooks.m_ShowLoading = [this](bool show) { events.push_back(show ? "loading shown" : "loading hidden"); };
-    hooks.m_SetLoadingProgress = [this](int p) { events.push_back("progress " + std::to_string(p)); };
+    root = std::make_unique<dialogkit::CTestRoot>(m_Stage);
+    box = std::make_unique<dialogkit::CMessageBoxWatch>(
+        m_Folder, **root, [this](const std::string& text, bool) { messages.push_back(text); });
+    dialogkit::WatchShows((*root)->m_UILoading, [this](bool shown) {
+      NoteProgress();
+      events.push_back(shown ? "loading shown" : "loading hidden");
+      // A show starts the bar again at 5 %.
+      if (shown) lastProgress = 5;
+    });
+    game.m_BeforeEvent = [this] { NoteProgress(); };
     login = Add(new CSmUILogin);
     list = Add(new CSmUIListCharacterDlg);
     create = Add(new CSmUIPlayerCreate);
@@ -129,7 +142,9 @@ struct LoginTest : dialog_test::DialogTest {
     router.SetListCharacterDlg(list);
   }
   void TearDown() override {
-    GetLoginScreenHooks() = SLoginScreenHooks();
+    game.m_BeforeEvent = nullptr;
+    box.reset();
+    root.reset();
     SetGameLayerOps(nullptr);
     gx::GxUserDefault::purgeSharedUserDefault();
     DialogTest::TearDown();
@@ -221,6 +236,21 @@ struct LoginTest : dialog_test::DialogTest {
   bool PollForMessage() {
     const size_t before = messages.size();
     return PollUntil([&] { return messages.size() > before; });
+  }
+  // The messages forgotten and the box that shows the last one closed, so
+  // that it takes the next.
+  void ClearMessages() {
+    messages.clear();
+    box->Hide();
+  }
+  CSmUILoading& Loading() { return (*root)->m_UILoading; }
+  // The loading screen's progress in the events ("progress <percent>") when
+  // it moved while the screen shows since the last note; noted before each
+  // event of the game layer or the screen, and by the test.
+  void NoteProgress() {
+    const int progress = Loading().GetProgress();
+    if (Loading().isVisible() && progress != lastProgress) events.push_back("progress " + std::to_string(progress));
+    lastProgress = progress;
   }
 };
 

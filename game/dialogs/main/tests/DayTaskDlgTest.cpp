@@ -66,6 +66,7 @@ class DayTaskDlgTest : public MainDialogTest {
     dialogkit::WatchShows(m_Root->m_UICommonBgFullNoneDlg,
                           [this](bool shown) { m_Hooks.Add(shown ? "plain background shown" : "plain background hidden"); });
     m_Hooks.WatchTopBar(m_Stage.Resources(), *m_Root);
+    m_Hooks.WatchMessageBox(m_Stage.Resources(), *m_Root);
     m_Hooks.m_Log.clear();
   }
   void TearDown() override {
@@ -330,13 +331,11 @@ TEST_F(DayTaskDlgTest, EachRequestGoesOutForTheCurrentTaskFollowedByTheQuestion)
   };
   for (const SCase& test : cases) {
     m_Hooks.m_Log.clear();
-    m_Hooks.m_OnOk = nullptr;
     const std::vector<dialogkit::SSentMsg> sent = Sent(2, [&] {
       test.press();
       if (test.question != nullptr) {
         EXPECT_EQ(m_Hooks.m_Log, (Log{test.question})) << test.what;
-        ASSERT_TRUE(m_Hooks.m_OnOk) << test.what;
-        m_Hooks.m_OnOk();
+        m_Hooks.AnswerOk();
       }
     });
     ASSERT_EQ(sent.size(), 2u) << test.what;
@@ -357,6 +356,7 @@ TEST_F(DayTaskDlgTest, FinishingRefusesOneIngotBelowTheShownPrice) {
     const auto confirm = confirmed;
     m_Player.m_Own.m_CharInfo.m_Currency.m_llPoint = price - 1;
     m_Hooks.m_Log.clear();
+    m_Hooks.HideMessageBox();  // the last case's notice has floated away
     // Only the question that follows goes out.
     const std::vector<dialogkit::SSentMsg> refused = Sent(1, [dlg, confirm] {
       (dlg->*confirm)();

@@ -36,8 +36,7 @@ void PrintTo(const SSend& send, std::ostream* out) {
 class MainButtonsTest : public MainScreenTest {
  protected:
   void SetUp() override {
-    // The UI root first, with the steps of the dialogs the buttons open:
-    // the fixture's records then take the place of its entries.
+    // The UI root first, with the steps of the dialogs the buttons open.
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_DoKeeping_dlg.layout", shopstest::DoKeepingLayout());
     m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), nullptr,
                                                      std::initializer_list<int>{16, 30, 40, 42, 49, 55, 69});
@@ -88,6 +87,7 @@ class MainButtonsTest : public MainScreenTest {
     }
     m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(m_Stage.Resources(), ui,
                                                             [this](const std::string& line) { m_Log.push_back(line); });
+    WatchMessageBox(ui);
   }
   // Presses the button; what was logged and sent since the last press.
   std::pair<Log, std::vector<SSend>> Press(const char* name) {

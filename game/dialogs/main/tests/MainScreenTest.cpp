@@ -116,6 +116,7 @@ TEST_F(MainScreenTest, TheOnlineRewardFromZeroIsDueAtOnceAndAnIndexAboveTwoIsIgn
 }
 
 TEST_F(MainScreenTest, AnEarlyClaimOnlyApologisesAndADueClaimSendsTheRewardStage) {
+  MakeRoot();  // whose message box apologises
   RecordSends();
   SGodOnlineRewardAtrr& reward = g_GameData.m_FuLiData.m_OnlineReward;
   reward.m_Stage = 4;

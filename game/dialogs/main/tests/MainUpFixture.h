@@ -74,8 +74,7 @@ inline std::string NewCommon06Xml() {
 class MainUpTest : public roletest::RoleTest {
  protected:
   void SetUp() override {
-    // The UI root first, with the welfare's step: the log's records then
-    // take the place of its entries.
+    // The UI root first, with the welfare's step.
     m_pUIRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene(), std::initializer_list<int>{40});
     RoleTest::SetUp();
     const std::string imagesets = "Images/ui_datafiles/imagesets/";
@@ -94,6 +93,7 @@ class MainUpTest : public roletest::RoleTest {
     RecordFeatureDialogs();
     m_pRootBarWatch = std::make_unique<dialogkit::CTopBarWatch>(
         m_Stage.Resources(), **m_pUIRoot, [this](const std::string& line) { m_Log.push_back(line); });
+    WatchMessageBox(**m_pUIRoot);
     m_Log.clear();
   }
   void TearDown() override {

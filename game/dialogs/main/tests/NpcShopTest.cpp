@@ -81,6 +81,7 @@ class NpcShopTest : public MainDialogTest {
     m_pShop->SetDialogs(m_pTips.get(), nullptr);
     m_pShop->setVisible(false);
     m_Hooks.WatchTopBar(m_Stage.Resources(), *m_Root);
+    m_Hooks.WatchMessageBox(m_Stage.Resources(), *m_Root);
     m_Hooks.m_Log.clear();
   }
   void TearDown() override {
@@ -249,6 +250,7 @@ TEST_F(NpcShopTest, TheBuyChecksRefuseWithTheirQuestions) {
     GetItemCenter()->SetBagSize(test.bag);
     SetDayCounter(103, test.used, 5);
     m_Hooks.m_Log.clear();
+    m_Hooks.HideMessageBox();  // the last case's message is gone
     const auto sent = Sent(test.bought ? 1 : 0, [&] { EXPECT_EQ(m_pShop->BuyItem(103, 30, 3), test.bought); });
     EXPECT_EQ(sent.size(), test.bought ? 1u : 0u);
     EXPECT_EQ(m_Hooks.m_Log, test.shown ? Log{test.shown} : Log{});
@@ -271,7 +273,7 @@ TEST_F(NpcShopTest, TheRefusalsOpenRechargeOrTheVipPrivileges) {
   m_pShop->OnShopRet(Shop(5));
   m_Player.m_Own.m_CharInfo.m_Currency.m_llPoint = 0;
   m_pShop->BuyItem(103, 30, 3);
-  const auto asked = Sent(1, [&] { m_Hooks.m_OnOk(); });
+  const auto asked = Sent(1, [&] { m_Hooks.AnswerOk(); });
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].m_nId, NMSG_C_GS_PayRequest);
   EXPECT_EQ(opened, (Log{"pay 0", "silver hidden"}));
@@ -280,7 +282,7 @@ TEST_F(NpcShopTest, TheRefusalsOpenRechargeOrTheVipPrivileges) {
   SetDayCounter(103, 5, 5);
   m_pShop->BuyItem(103, 30, 3);
   // The shop closes telling the server, then the privileges open.
-  const auto sent = Sent(1, [&] { m_Hooks.m_OnOk(); });
+  const auto sent = Sent(1, [&] { m_Hooks.AnswerOk(); });
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_NormalShopClose);
   EXPECT_FALSE(m_pShop->isVisible());

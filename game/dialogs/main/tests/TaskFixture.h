@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
@@ -100,14 +100,9 @@ class CTaskHooks {
  public:
   CTaskHooks() {
     SetGameLayerOps(&m_Game);
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
-                                             std::function<void()>) {
-      m_Log.push_back((okCancel ? "question " : "message ") + GB18030ToUTF8(text));
-      m_OnOk = std::move(onOk);
-    };
   }
   ~CTaskHooks() {
-    GetLoginScreenHooks() = SLoginScreenHooks();
+    m_pBoxWatch.reset();
     SetGameLayerOps(nullptr);
   }
   CTaskHooks(const CTaskHooks&) = delete;
@@ -118,6 +113,16 @@ class CTaskHooks {
   void WatchTopBar(const TempFolder& folder, CSmUIBase& ui) {
     m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(folder, ui, [this](const std::string& line) { Add(line); });
   }
+  // The UI root's message box in the log from now on, "question <text>" or
+  // "message <text>"; the root outlives the hooks.
+  void WatchMessageBox(const TempFolder& folder, CSmUIBase& ui) {
+    m_pBoxWatch = std::make_unique<dialogkit::CMessageBoxWatch>(
+        folder, ui, [this](const std::string& text, bool okCancel) { Add((okCancel ? "question " : "message ") + text); });
+  }
+  // Presses OK on the question the box shows; hides the box without an
+  // answer.
+  void AnswerOk() { ASSERT_TRUE(m_pBoxWatch && m_pBoxWatch->Ok()); }
+  void HideMessageBox() { m_pBoxWatch->Hide(); }
 
   // What the dialogs send to the game server while the action runs (count
   // messages awaited).
@@ -130,8 +135,8 @@ class CTaskHooks {
 
   Log m_Log;
   CWalkingGame m_Game{m_Log};
-  std::function<void()> m_OnOk;  // the OK of the last question
   std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBoxWatch;
 };
 
 // The scene's view of the own player's record.

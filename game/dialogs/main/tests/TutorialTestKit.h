@@ -11,7 +11,6 @@
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/GameLayerOps.h"

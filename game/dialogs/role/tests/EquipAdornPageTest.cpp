@@ -137,12 +137,12 @@ TEST_F(EquipAdornPageTest, InlayAndTakeOffSendTheirRecordsAfterTheirChecks) {
   EXPECT_EQ(Messages(), Log{"message 请先放入宝石，再进行镶嵌！"});
   Inlay()->OnGemSelected(31);
   m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 299;
-  m_Log.clear();
+  ClearLog();
   Inlay()->OnActionClicked();
   EXPECT_EQ(Messages(), Log{"message 银两不足，不能进行镶嵌！"});
   EXPECT_TRUE(Sent().empty());
   m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 300;
-  m_Log.clear();
+  ClearLog();
   Inlay()->OnActionClicked();
   EXPECT_TRUE(Messages().empty());
   std::vector<dialogkit::SSentMsg> sent = Sent();
@@ -153,7 +153,7 @@ TEST_F(EquipAdornPageTest, InlayAndTakeOffSendTheirRecordsAfterTheirChecks) {
 
   Inlay()->OnHole1Clicked();
   GetItemCenter()->SetBagSize(1);  // the one gem fills it
-  m_Log.clear();
+  ClearLog();
   Inlay()->OnActionClicked();
   EXPECT_EQ(Messages(), Log{"message 背包已满请先整理背包再进行宝石摘取！"});
   EXPECT_TRUE(Sent().empty());

@@ -109,6 +109,7 @@ TEST_F(EquipComposePageTest, TheChooserOpensOnlyWithAWornItemAndAFittingBagItem)
   Compose()->SetItem(&m_pRole->GetEquipPanel_ItemList()[0], 0);
   Spare(20).m_Gems[0].m_GemID = 700;
   Spare(21).m_NeedLevel = 21;
+  m_pBoxWatch->Hide();  // the first notice has floated away before the second press
   PressSlot("you", "gol2");
   EXPECT_EQ(Messages(),
             (Log{"message 没有可以继承的装备，不能选择装备！", "message 没有可以被继承的装备，不能选择装备！"}));

@@ -118,7 +118,7 @@ TEST_F(EquipSmeltPageTest, SmeltingAsksOnlyForAChosenItemTheSilverCovers) {
   EXPECT_FALSE(m_pEquipTip->isVisible());
   EXPECT_TRUE(Sent().empty());
   for (const auto& c : cases) {
-    m_Log.clear();
+    ClearLog();
     m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = c.silver;
     m_pRole->GetItemPanel_ItemList()[0].m_Value3 = c.cost;
     m_pFrame->ShowDlg(true);

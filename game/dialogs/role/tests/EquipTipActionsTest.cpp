@@ -90,7 +90,7 @@ TEST_F(EquipTipActionsTest, TheOwnFigureMustFitTheItem) {
     m_State.m_Profession = c.profession;
     m_State.m_Level = c.level;
     Bag() = {Sword(70, 2)};
-    m_Log.clear();
+    ClearLog();
     PressEquip(Bag()[0]);
     EXPECT_EQ(Lines(m_Log, "message"), Log{c.message}) << c.name;
     EXPECT_EQ(Ids(Bag()), std::vector<unsigned long long>{70}) << c.name;

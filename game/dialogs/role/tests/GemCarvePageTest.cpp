@@ -37,12 +37,12 @@ TEST_F(GemCarvePageTest, TheCarveIsSentWhenSilverCoversTheFee) {
   TouchRow(Carve()->GetGemSel(), 0);
   EXPECT_EQ(Fee(), "200");
   m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 199;
-  m_Log.clear();
+  ClearLog();
   Carve()->OnCarveClicked();
   EXPECT_EQ(Messages(), Log{"message 银两不足，不能雕琢！"});
   EXPECT_TRUE(Sent().empty());
   m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 200;
-  m_Log.clear();
+  ClearLog();
   Carve()->OnCarveClicked();
   EXPECT_TRUE(Messages().empty());
   const std::vector<dialogkit::SSentMsg> sent = Sent();

@@ -77,12 +77,12 @@ TEST_F(GemComposePageTest, ComposingNeedsThreeSlotGemsAndTheSilver) {
   EXPECT_EQ(Messages(), Log{"message 宝石不足，不能合成！"});
   PickRows({2});
   m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 99;
-  m_Log.clear();
+  ClearLog();
   Page()->OnShengpinClicked();
   EXPECT_EQ(Messages(), Log{"message 银两不足，不能合成！"});
   Sent();
   m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 100;
-  m_Log.clear();
+  ClearLog();
   Page()->OnShengpinClicked();
   EXPECT_TRUE(Messages().empty());
   const std::vector<dialogkit::SSentMsg> sent = Sent();

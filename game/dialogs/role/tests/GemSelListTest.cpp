@@ -92,7 +92,7 @@ TEST_F(GemSelListTest, CompositionPicksUpToThreeGemsOfOneTableId) {
   EXPECT_EQ(Messages(), Log{"message 宝石合成必须选择相同类型相同等级的宝石！"});
   TouchRow(ComposeList(), 1);
   TouchRow(ComposeList(), 2);
-  m_Log.clear();
+  ClearLog();
   TouchRow(ComposeList(), 3);
   EXPECT_EQ(Messages(), Log{"message 宝石选择已达最大选择数量！"});
   EXPECT_EQ(ComposeList().GetSelectedIDs(), (Ids{21, 22, 23}));
@@ -100,7 +100,7 @@ TEST_F(GemSelListTest, CompositionPicksUpToThreeGemsOfOneTableId) {
   for (unsigned row = 0; row < 3; ++row) TouchRow(ComposeList(), row);
   EXPECT_TRUE(ComposeList().GetSelectedIDs().empty());
   EXPECT_EQ(ComposeList().GetLeftPick(), 3) << "never above the maximum";
-  m_Log.clear();
+  ClearLog();
   TouchRow(ComposeList(), 4);
   EXPECT_TRUE(Messages().empty()) << "all taken back: any gem again";
   EXPECT_EQ(ComposeList().GetSelectedIDs(), (Ids{25}));
@@ -134,7 +134,7 @@ TEST_F(GemSelListTest, InlayPicksNeedAnEquipmentWithAFreeHole) {
   SGLItemInfo full = Sword();
   full.m_Gems = {Hole(0, 2, 5), Hole(1, 2, 5), Hole(2, 2, 5)};
   Inlay()->SetEquip(&full);
-  m_Log.clear();
+  ClearLog();
   TouchRow(list, 0);
   EXPECT_EQ(Messages(), Log{"message 该装备已经镶嵌满宝石了，不能继续镶嵌了！"});
   EXPECT_TRUE(list.GetSelectedIDs().empty());

@@ -49,7 +49,7 @@ TEST_F(RefinePageTest, AnItemAtTheRoleLevelIsRefusedAndOneBelowIsSent) {
   for (const auto& c : cases) {
     Refine()->SetRefineItem(&Wear(5, 0, c.level), 0);
     EXPECT_EQ(Refine()->CanRaiseLevel(1), c.sent) << int(c.level);
-    m_Log.clear();
+    ClearLog();
     PressRefine("bt_refine");
     EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u) << int(c.level);
     EXPECT_EQ(Messages(), c.sent ? Log{} : Log{"message 装备强化等级不能超过角色等级！"}) << int(c.level);
@@ -69,7 +69,7 @@ TEST_F(RefinePageTest, SilverEqualToTheCostIsEnoughAndOneLessAsksForSilver) {
     m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = c.silver;
     Refine()->RefreshCost();
     EXPECT_EQ(CostIsRed(), !c.sent) << c.silver;
-    m_Log.clear();
+    ClearLog();
     PressRefine("bt_refine");
     EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u) << c.silver;
     EXPECT_EQ(Messages(), c.sent ? Log{} : Log{"message 银两不足，无法强化。是否前往财神到进行招财?"});
@@ -117,7 +117,7 @@ TEST_F(RefinePageTest, TheWholeSetNeedsTheVipRightAndCostsTheLowestItem) {
   PressRefine("bt_refineFast");
   EXPECT_EQ(Messages(), Log{"message 银两不足，无法强化一身。是否前往财神到进行招财?"}) << "the lowest item costs 900";
   m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 900;
-  m_Log.clear();
+  ClearLog();
   PressRefine("bt_refineFast");
   EXPECT_EQ(Messages(), Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级?"});
   EXPECT_TRUE(Sent().empty());
@@ -164,7 +164,7 @@ TEST_F(RefinePageTest, WithEveryItemAtLevelOneHundredTheWholeSetCostsNothing) {
 
 TEST_F(RefinePageTest, NoItemAnswersBothButtonsWithTheSameRefusal) {
   for (const char* button : {"bt_refine", "bt_refineFast"}) {
-    m_Log.clear();
+    ClearLog();
     PressRefine(button);
     EXPECT_EQ(Messages(), Log{"message 没有可以强化的装备！"}) << button;
   }

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/OwnFigure.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/TopBarWatch.h"
@@ -91,6 +91,7 @@ class RoleTest : public testing::Test {
     InstallHooks();
   }
   void TearDown() override {
+    m_pBoxWatch.reset();
     m_pBarWatch.reset();
     m_pRoot.reset();
     for (CSmBuddyMng* mng : {GetMyBuddyMng(), GetCheckBuddyMng()}) {
@@ -104,7 +105,6 @@ class RoleTest : public testing::Test {
     if (m_pScene->getParent() != nullptr) m_pScene->removeFromParentAndCleanup(false);
     m_pScene->cleanup();
     m_pScene->release();
-    GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
     SetGameStateHooks(nullptr);
     SetSceneHooks(nullptr);
@@ -115,13 +115,32 @@ class RoleTest : public testing::Test {
   // The UI root in the running scene with the dialogs of the build steps,
   // the common background and the tip line; made after the test's windows,
   // which stay the own and the inspecting one. The hooks the test installed
-  // stay the test's; the root's top bar writes to the log.
+  // stay the test's; the root's top bar writes to the log, and so does its
+  // message box ("message <text>", with m_QuestionMark after a question).
   CSmUIBase& MakeRoot(std::initializer_list<int> steps = {}) {
+    m_pBoxWatch.reset();
     m_pBarWatch.reset();
+    m_pRoot.reset();
     m_pRoot = std::make_unique<dialogkit::CBackdropRoot>(m_Stage, steps);
     m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(m_Stage.Resources(), m_pRoot->UI(),
                                                             [this](const std::string& line) { m_Log.push_back(line); });
+    WatchMessageBox(m_pRoot->UI());
     return m_pRoot->UI();
+  }
+  // The root's message box in the log from now on ("message <text>", with
+  // m_QuestionMark after a question); a root the test makes itself is
+  // watched from here.
+  void WatchMessageBox(CSmUIBase& ui) {
+    m_pBoxWatch = std::make_unique<dialogkit::CMessageBoxWatch>(
+        m_Stage.Resources(), ui, [this](const std::string& text, bool okCancel) {
+          m_Log.push_back("message " + text + (okCancel ? m_QuestionMark : ""));
+        });
+  }
+  // The log forgotten and the message the root's box shows closed, so that
+  // the box takes the next.
+  void ClearLog() {
+    m_Log.clear();
+    if (m_pBoxWatch) m_pBoxWatch->Hide();
   }
   // The UI root with the item, equipment and gem tips built.
   CSmUIBase& MakeRootWithTips() {
@@ -197,20 +216,18 @@ class RoleTest : public testing::Test {
   CPlayers m_Players;
   COwnState m_State;
   Log m_Log;
+  std::string m_QuestionMark;
   dialogkit::CWaitingGame m_Game;
   CSmScene* m_pScene = nullptr;
   SFormulaPara_Orlyx m_SavedFormula;
   std::unique_ptr<dialogkit::CBackdropRoot> m_pRoot;
   std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBoxWatch;
 
  private:
   void InstallHooks() {
-    SLoginScreenHooks& login = GetLoginScreenHooks();
     SetGameLayerOps(&m_Game);
     m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting shown" : "waiting hidden"); };
-    login.m_ShowMsg = [this](const std::string& text, bool, std::function<void()>, std::function<void()>) {
-      m_Log.push_back("message " + GB18030ToUTF8(text));
-    };
   }
 };
 

@@ -85,6 +85,7 @@ TEST_F(RoleSubWndAttrTest, BothPagesShowTheirAttributesAndANullBuddyChangesNothi
 }
 
 TEST_F(RoleSubWndAttrTest, TheElementTabOnlySaysItIsNotOpenYet) {
+  MakeRoot();  // whose message box tells the player
   EXPECT_EQ(m_pPage->GetAttrPages().GetCurShowIndex(), 0);
   EXPECT_FALSE(m_pPage->GetMenuItem("bt_jichu")->isEnabled());
   EXPECT_TRUE(m_pPage->GetMenuItem("bt_yuansu")->isEnabled());

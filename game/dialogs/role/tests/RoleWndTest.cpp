@@ -194,7 +194,7 @@ TEST_F(RoleWndTest, AnEquipmentChangeRedrawsOnlyTheShownRolesSlot) {
   CSmUIEquipStrongDlg& frame = RootFrame();
   m_pWnd->SetAttrIndex(1);
   const SGLItemInfo helmet = Equip(8, 1, 3, "Helm");
-  m_Log.clear();
+  ClearLog();
   m_pWnd->UpdateEquipSlot(helmet, 0, false);
   m_pWnd->UpdateEquipSlot(helmet, 2, false);
   EXPECT_TRUE(m_Log.empty());
@@ -265,7 +265,7 @@ TEST_F(RoleWndTest, TheFashionSlotOpensTheDressDialogAndTheLastSlotTellsItIsComi
   Tap(6);
   EXPECT_EQ(dress.GetBackType(), CSmFashionDressDlg::kBackBagPage);
   EXPECT_TRUE(dress.isVisible());
-  m_Log.clear();
+  ClearLog();
   Tap(7);
   EXPECT_EQ(dialogkit::TipLine(ui), "神器系统即将来袭，要一起奋战呦！");
   EXPECT_TRUE(m_Log.empty());
@@ -282,7 +282,7 @@ TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
   for (const auto& c : cases) {
     // The root's toggle tapped as Close, a plain toggle again.
     if (ui.m_UIMainUp.IsCloseShown()) ui.m_UIMainUp.OnMainMenu();
-    m_Log.clear();
+    ClearLog();
     c.show(m_pWnd);
     EXPECT_TRUE(m_pWnd->isVisible());
     EXPECT_EQ(m_pWnd->GetImage("pic_Ren")->isVisible(), c.ren);
@@ -297,7 +297,7 @@ TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
     EXPECT_EQ(Lines(m_Log, "b"), (Log{"bar shown checked", "bar hidden"}));
     EXPECT_TRUE(ui.m_UIMainUp.IsCloseShown()) << "the bar's toggle is the window's Close";
   }
-  m_Log.clear();
+  ClearLog();
   ui.m_UIEquipTip.setVisible(true);
   ui.m_UIItemTip.setVisible(true);
   m_pWnd->CloseDlg();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The tips' tests: the role fixture with a UI root whose three tips are
-// built, as the dialogs reach them, the message box's answers kept for the
-// test to give, and a recorder of what the tips send.
+// built, as the dialogs reach them, the root's message box for the test to
+// answer, and a recorder of what the tips send.
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,6 @@ class TipTest : public RoleTest {
     m_pItemTip = &ui.m_UIItemTip;
     m_pEquipTip = &ui.m_UIEquipTip;
     m_pGemTip = &ui.m_UIGemTip;
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool, std::function<void()> onOk,
-                                             std::function<void()>) {
-      m_Log.push_back("message " + GB18030ToUTF8(text));
-      m_OnOk = std::move(onOk);
-    };
     m_pRecorder = std::make_unique<dialogkit::CSendRecorder>(m_Game.m_Connection.GetNet(),
                                                              dialogkit::CSendRecorder::ESide::kGame);
     ASSERT_TRUE(m_pRecorder->IsConnected());
@@ -69,12 +64,8 @@ class TipTest : public RoleTest {
     item.m_Icon = 1;
     return item;
   }
-  // Presses OK on the last question.
-  void AnswerOk() {
-    ASSERT_TRUE(m_OnOk);
-    auto ok = std::move(m_OnOk);
-    ok();
-  }
+  // Presses OK on the question the message box shows.
+  void AnswerOk() { ASSERT_TRUE(m_pBoxWatch->HasButtons() && m_pBoxWatch->Ok()); }
   // What was sent since the last call, closed by a sort request as a marker.
   std::vector<dialogkit::SSentMsg> Sent() {
     Press(m_pRole, m_pRole->GetWindow("wnd_package")->GetMenuItem("packet_trim"));
@@ -113,7 +104,6 @@ class TipTest : public RoleTest {
   CSmUIEquipTip* m_pEquipTip = nullptr;
   CSmUIGemTip* m_pGemTip = nullptr;
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
-  std::function<void()> m_OnOk;
   size_t m_nSeen = 0;
 };
 

@@ -126,7 +126,7 @@ TEST_F(UpStarPageTest, TheChecksRunFullStarThenStonesThenSilver) {
     SCOPED_TRACE(c.name);
     m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = c.silver;
     UpStar()->SetEquip(&Sword(c.stars, c.stones), 0);
-    m_Log.clear();
+    ClearLog();
     PressUpStar();
     const std::vector<dialogkit::SSentMsg> sent = Sent();
     if (c.message != nullptr) {

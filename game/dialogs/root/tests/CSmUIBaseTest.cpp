@@ -13,7 +13,8 @@
 #include "game/combat/skill/SkillSystemUi.h"
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/root/tests/MessageBoxFixture.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
+#include "game/data/TextConvert.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/missions/tests/TeamInviteLayout.h"
@@ -594,25 +595,35 @@ TEST_F(UIRootTest, OfTheRootsOwnDialogsTheCommonTheFirstFullScreenAndTheBattleSc
 
 TEST_F(UIRootTest, TheLoginRoadShowsTheRootsLoadingScreen) {
   RunSteps(0, 4);
-  SLoginScreenHooks& hooks = GetLoginScreenHooks();
-  hooks.m_ShowLoading(true);
-  hooks.m_SetLoadingProgress(25);
+  // A created character enters behind the root's loading screen; a refused
+  // entry takes it down.
+  S_LS_C_CreateCharacter_Return created;
+  created.m_Result = 1;
+  created.m_SlotOrReason = 0;
+  m_pUI->m_UIListCharacterDlg.OnCreateCharacterReply(created);
   EXPECT_TRUE(m_pUI->m_UILoading.isVisible());
-  EXPECT_EQ(m_pUI->m_UILoading.GetProgress(), 25);
-  hooks.m_ShowLoading(false);
+  SG2CEnterGameR refused;
+  refused.m_Result = 9;
+  m_pUI->m_UILogin.OnEnterGameReturn(refused);
   EXPECT_FALSE(m_pUI->m_UILoading.isVisible());
+  // Without the root a login screen finds no loading screen and its message
+  // goes to the log. The actions the screens made wait in this frame's pool
+  // and go with it, before the root.
+  m_Stage.frame();
   m_pUI.reset();
-  EXPECT_FALSE(hooks.m_ShowLoading);
+  CSmUILogin login;
+  login.OnEnterGameReturn(refused);
+  EXPECT_EQ(GetUI(), nullptr);
 }
 
 TEST_F(UIRootTest, TheLoginScreensAskThroughTheMessageBox) {
   m_pScene->addChild(m_pUI.get(), 1);
   m_pUI->BuildStep(1);
-  ShowLoginMsg(UTF8ToGB18030("重新连接？"), true, [&] { m_Log.push_back("retry"); }, [&] { m_Log.push_back("back"); });
+  ShowMsgBox(UTF8ToGB18030("重新连接？"), true, [&] { m_Log.push_back("retry"); }, [&] { m_Log.push_back("back"); });
   EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
   Press(&m_pUI->m_UIMessageBox, "bt_close");
   EXPECT_EQ(m_Log, Log{"back"});
-  ShowLoginMsg(UTF8ToGB18030("密码错误"));  // no answer wanted: a floating notice
+  ShowMsgBox(UTF8ToGB18030("密码错误"));  // no answer wanted: a floating notice
   EXPECT_TRUE(m_pUI->m_UIMessageBox.isVisible());
   m_Stage.frames(80, 1.0 / 60);
   EXPECT_FALSE(m_pUI->m_UIMessageBox.isVisible());

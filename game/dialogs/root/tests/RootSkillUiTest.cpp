@@ -22,16 +22,12 @@ class RootSkillUiTest : public SkillDlgTest {
     SkillDlgTest::SetUp();
     m_pUI = std::make_unique<CSmUIBase>();
     for (int step : {61, 63}) m_pUI->BuildStep(step);
-    InstallHooksAgain();
+    WatchMessageBox(*m_pUI, [this](const std::string& text, bool) { m_Log.push_back(text); });
   }
   void TearDown() override {
+    m_pBoxWatch.reset();
     m_pUI.reset();
     SkillDlgTest::TearDown();
-  }
-  // The root took the message box over; the fixture's log keeps it.
-  void InstallHooksAgain() {
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool, std::function<void()>,
-                                             std::function<void()>) { m_Log.push_back(GB18030ToUTF8(text)); };
   }
   template <class Record>
   void Reply(uint16_t id, Record record) {

@@ -9,7 +9,6 @@
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"

@@ -167,7 +167,7 @@ TEST_F(HomeTest, RequestsGoOutByteExactAndFeedAndHarvestWaitForTheirTurn) {
   } cases[] = {{"bt_Plant", 1, 1}, {"bt_WeiShi", 2, 2}, {"bt_harvest", 3, 3},
                {"bt_WeiShi", 3, 0}, {"bt_harvest", 2, 0}};
   for (const auto& c : cases) {
-    m_Log.clear();
+    ClearLog();
     Press(c.button, c.row);
     const auto sent = Sent();
     const std::string at = std::string(c.button) + " " + std::to_string(c.row);
@@ -181,16 +181,16 @@ TEST_F(HomeTest, RequestsGoOutByteExactAndFeedAndHarvestWaitForTheirTurn) {
     EXPECT_EQ(sent[0].m_Payload, HomeRequestBytes(static_cast<uint8_t>(c.type), c.row, false)) << at;
     EXPECT_EQ(m_Log, Log{"waiting"}) << at;
   }
-  m_Log.clear();
+  MakeRoot();  // whose message box asks
+  ClearLog();
   Press("bt_ChengNian", 2);
   EXPECT_EQ(m_Log, Log{"message 确认要放生该宠物么？ ?"});
   EXPECT_TRUE(Sent().empty());
-  ASSERT_TRUE(m_OnOk);
-  m_OnOk();
+  AnswerOk();
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_Payload, HomeRequestBytes(4, 2, false));
-  m_Log.clear();
+  ClearLog();
   m_pHome->menuCallback(m_pHome->GetMenuItem("bt_See"));
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -294,11 +294,13 @@ TEST_F(HomeTest, AnswersNamingNoRowChangeNothing) {
 }
 
 TEST_F(HomeTest, HarvestAndFeedAnswersTellThePlayer) {
+  MakeRoot();  // whose message box tells the player
   m_pHome->OnPetInfo(Yard());
   SPlayerWishTreeInfoCmd harvest = Answer(3, Pet(3, true));
   harvest.m_HarvestKind = 2;
   harvest.m_HarvestAmount = 50;
   m_pHome->OnHarvestResult(harvest);
+  m_pBoxWatch->Hide();  // the notice has floated away before the next answer
   SPlayerWishTreeInfoCmd feed = Answer(2, Pet(2, true, 2, 6, 10, 50));
   feed.m_Text2 = "%s%n";
   m_pHome->OnFeedResult(feed);
@@ -341,7 +343,7 @@ TEST_F(HomeTest, ShowingBringsTheBackgroundAndTheValues) {
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden", "bar hidden"}));
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_XiuZhenValue")), "77");
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_MoneyValue")), "1234");
-  m_Log.clear();
+  ClearLog();
   m_pHome->menuCallback(m_pHome->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pHome->isVisible());
   EXPECT_EQ(Backdrop(), "hidden");

@@ -184,10 +184,12 @@ TEST_F(MallTest, PageZeroBuysOnePieceAtOnceAndOtherPagesAskHowMany) {
 }
 
 TEST_F(MallTest, AFullBagRefusesTheBuyAndSendsNothing) {
+  MakeRoot();  // whose message box refuses
   m_pMall->OnMallGoodsInfo(List(1, {Goods(7, 1)}));
   GetItemCenter()->SetBagSize(0);
-  m_Log.clear();
+  ClearLog();
   Tap(0, "bt_Buy_");
+  m_pBoxWatch->Hide();  // the first notice has floated away before the second buy
   m_pMall->BuyGoods(7, 1);
   EXPECT_EQ(m_Log, (Log{"message 背包已满，请清理背包然后购买！", "message 背包已满，请清理背包然后购买！"}));
   EXPECT_TRUE(Sent().empty());
@@ -263,7 +265,7 @@ TEST_F(MallBuyTest, StepsMoveTheCountAndTheTotalAndOkSendsThePurchase) {
   m_pBuy->OnPlusOneClicked();
   m_pBuy->OnPlusOneClicked();
   Sent();
-  m_Log.clear();
+  ClearLog();
   m_pBuy->OnOkClicked();
   EXPECT_EQ(SentMsgs(), (Msgs{{30189, MallRequest(1, 4, 2)}}));
   EXPECT_EQ(m_Log, Log{"waiting"});
@@ -272,10 +274,11 @@ TEST_F(MallBuyTest, StepsMoveTheCountAndTheTotalAndOkSendsThePurchase) {
 }
 
 TEST_F(MallBuyTest, TooFewIngotsOrNoPriceOpenNothing) {
+  MakeRoot();  // whose message box refuses
   for (const auto& [ingots, price] : {std::pair{19LL, 20}, std::pair{1000LL, 0}, std::pair{1000LL, -5}}) {
     SCOPED_TRACE(price);
     m_Players.m_Own.m_CharInfo.m_Currency.m_llPoint = ingots;
-    m_Log.clear();
+    ClearLog();
     const SGoods goods = Goods(4, 2, -1, 0, price);
     m_pBuy->ShowDlg(&goods);
     EXPECT_FALSE(m_pBuy->isVisible());

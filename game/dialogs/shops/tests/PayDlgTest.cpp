@@ -74,7 +74,7 @@ class PayDlgTest : public ShopsTest {
     });
     m_pDlg = m_Stage.Add<CSmUIPayDlg>(16);
     m_pDlg->setVisible(false);
-    m_Log.clear();
+    ClearLog();
   }
   // The query of credited recharges (40330): the player's global id.
   static dialogkit::SSentMsg Query() {
@@ -333,7 +333,7 @@ TEST_F(PayDlgTest, CreditedRechargesAreAnnouncedWithoutTinyMonthCardOrNoNumberAm
       {{Charge(nan, 100, 300), Charge(inf, 101, 1), Charge(-inf, 102, 1)}, nullptr},
       {{}, nullptr}};
   for (const auto& c : cases) {
-    m_Log.clear();
+    ClearLog();
     SCS2GS_QueryGetPointRT result;
     result.m_Charges = c.charges;
     m_pDlg->OnQueryGetPointRt(result);
@@ -347,12 +347,12 @@ TEST_F(PayDlgTest, AQueryAnswerHidesOnlyTheDialogsOwnWaitingBox) {
   m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
   SCS2GS_QueryGetPointRT busy;
   busy.m_Result = 1;
-  m_Log.clear();
+  ClearLog();
   m_pDlg->OnQueryGetPointRt(busy);
   EXPECT_EQ(m_Log, Log{"waiting hidden"});
   m_pDlg->OnPayListRt(PriceList(1));
   for (uint8_t status : {1, 0}) {
-    m_Log.clear();
+    ClearLog();
     SCS2GS_QueryGetPointRT answer;
     answer.m_Result = status;
     m_pDlg->OnQueryGetPointRt(answer);
@@ -373,14 +373,14 @@ TEST_F(PayDlgTest, ItHidesAndGivesBackTheDialogItWasOpenedFrom) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from);
     (*m_pRoot)->m_UINewVipRightsShow.SetVipShowLv(5);
-    m_Log.clear();
+    ClearLog();
     m_pDlg->OpenPayDlg(c.from);
     EXPECT_EQ(Lines(m_Log, "mall", "rights"), c.shown);
-    m_Log.clear();
+    ClearLog();
     m_pDlg->OnClose();
     EXPECT_EQ(Lines(m_Log, "mall", "rights"), c.hidden);
     EXPECT_EQ(m_pDlg->GetFrom(), CSmUIPayDlg::kFromMain);
-    m_Log.clear();
+    ClearLog();
     m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
     m_pDlg->OnClose();
     EXPECT_TRUE(Lines(m_Log, "mall", "rights").empty()) << "the origin is given back once";

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TableCells.h"
@@ -70,11 +70,11 @@ class ShopsTest : public testing::Test {
     ASSERT_TRUE(m_pRecorder->IsConnected());
   }
   void TearDown() override {
+    m_pBoxWatch.reset();
     m_pBarWatch.reset();
     m_pRoot.reset();
     m_Game.m_Connection.GetNet().Disconnect();
     m_pRecorder.reset();
-    GetLoginScreenHooks() = SLoginScreenHooks();
     SetGameLayerOps(nullptr);
     SetSceneHooks(nullptr);
     gFormulaPara_Orlyx = m_SavedFormula;
@@ -83,21 +83,39 @@ class ShopsTest : public testing::Test {
   // The UI root with the dialogs of its build steps named (from the
   // fixture's layouts) and its common background and tip line, so that the
   // dialogs reach each other through GetUI() as in the client; the log
-  // records as before, and the root's top bar too. A root's dialog that ticks must be built by its
+  // records as before, and the root's top bar and message box too. A root's dialog that ticks must be built by its
   // step, as the root's child, and the root be in the running scene
   // (ERootPlace::kInScene) for its timers to run; out of the scene, its
   // unbuilt dialogs take no touches.
   enum class ERootPlace { kOutOfScene, kInScene };
   CSmUIBase& MakeRoot(std::initializer_list<int> steps = {}, ERootPlace place = ERootPlace::kOutOfScene) {
     gx::GxNode* parent = place == ERootPlace::kInScene ? m_Stage.Scene() : nullptr;
+    m_pBoxWatch.reset();
     m_pBarWatch.reset();
+    m_pRoot.reset();
     m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), parent, steps);
     InstallRecords();
     m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(m_Stage.Resources(), **m_pRoot,
                                                             [this](const std::string& line) { m_Log.push_back(line); });
+    WatchMessageBox(**m_pRoot);
     dialogkit::BuildBackdropAndTip(m_Stage.Resources(), **m_pRoot);
     return **m_pRoot;
   }
+  // The root's message box in the log: "message <text>", with " ?" when it
+  // asks OK or Cancel. A root the test makes itself is watched from here.
+  void WatchMessageBox(CSmUIBase& ui) {
+    m_pBoxWatch = std::make_unique<dialogkit::CMessageBoxWatch>(
+        m_Stage.Resources(), ui,
+        [this](const std::string& text, bool okCancel) { m_Log.push_back("message " + text + (okCancel ? " ?" : "")); });
+  }
+  // The log forgotten and the message the root's box shows closed, so that
+  // the box takes the next.
+  void ClearLog() {
+    m_Log.clear();
+    if (m_pBoxWatch) m_pBoxWatch->Hide();
+  }
+  // Presses OK on the message the root's box shows.
+  void AnswerOk() { ASSERT_TRUE(m_pBoxWatch && m_pBoxWatch->Ok()); }
   // The UI root made, else one made now in the running scene.
   CSmUIBase& Root() {
     if (!m_pRoot) MakeRoot({}, ERootPlace::kInScene);
@@ -141,20 +159,14 @@ class ShopsTest : public testing::Test {
   std::unique_ptr<dialogkit::CSendRecorder> m_pRecorder;
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   std::unique_ptr<dialogkit::CTopBarWatch> m_pBarWatch;
-  std::function<void()> m_OnOk;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBoxWatch;
   SFormulaPara_Orlyx m_SavedFormula;
   Log m_Log;
 
  private:
-  // The game layer and the message boxes as the log's records.
+  // The game layer as the log's records.
   void InstallRecords() {
-    SLoginScreenHooks& login = GetLoginScreenHooks();
     SetGameLayerOps(&m_Game);
-    login.m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> onOk,
-                             std::function<void()>) {
-      m_Log.push_back("message " + GB18030ToUTF8(text) + (okCancel ? " ?" : ""));
-      m_OnOk = std::move(onOk);
-    };
     m_Game.m_OnWaiting = [this](bool show) { m_Log.push_back(show ? "waiting" : "waiting hidden"); };
   }
 };

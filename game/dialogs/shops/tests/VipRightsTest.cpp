@@ -183,7 +183,7 @@ TEST_F(VipRightsTest, TheFashionButtonHandsOverToTheFashionDressReturningHere) {
   CSmScene* scene = new CSmScene();
   ASSERT_TRUE(dialogkit::StandOwnFigureOnTown(m_Stage, *scene));
   m_pDlg->ShowDlg(false);
-  m_Log.clear();
+  ClearLog();
   m_pDlg->OnFashion();
   EXPECT_FALSE(m_pDlg->isVisible());
   ASSERT_GE(m_Log.size(), 2u);

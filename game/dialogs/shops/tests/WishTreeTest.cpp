@@ -39,7 +39,7 @@ TEST_F(ShopsTest, WishTreeRequestGoesOutFromTheOpeningLevelOn) {
   auto* tree = m_Stage.Add<CSmUIWishTreeDlg>();
   gFormulaPara_Orlyx.m_MenuOpenLevels[kWishTreeMenu] = 20;
   for (const auto& c : cases) {
-    m_Log.clear();
+    ClearLog();
     m_Players.m_Own.m_CharInfo.m_Level = c.level;
     tree->RequestWishTreeInfo(c.open);
     const auto sent = Sent();

@@ -71,9 +71,11 @@ TEST_F(TeamTest, TheBoxShowsTheTeamNameAsTextAndItsOkAcceptsTheFirstInvitation) 
   DispatchRecord(NMSG_GS_C_InviteTeamIncept, Invitation(70, 200, "%s%n的队伍"));
   ASSERT_EQ(m_Boxes.size(), 1u);
   EXPECT_EQ(m_Boxes[0], "%s%n的队伍邀请你入队 [ok/cancel]");
-  ASSERT_TRUE(m_BoxOk);
-  m_BoxOk();
-  m_BoxCancel();
+  ASSERT_TRUE(m_pBox->Ok());
+  // The same captain's invitation asks again; its Cancel refuses the first.
+  DispatchRecord(NMSG_GS_C_InviteTeamIncept, Invitation(70, 200, "%s%n的队伍"));
+  ASSERT_EQ(m_Boxes.size(), 2u);
+  ASSERT_TRUE(m_pBox->Cancel());
   const auto sent = Sent(2);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_InviteTeamReturn);

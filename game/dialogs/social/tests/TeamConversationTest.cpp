@@ -3,14 +3,17 @@
 #include <memory>
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/social/TeamNotices.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/social/tests/TeamScript.h"
+#include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/MessagePump.h"
+#include "gx/scene/GxScene.h"
 
 namespace {
 
@@ -27,8 +30,7 @@ struct TeamConversation : testing::Test {
     team->Reset();
     team->SetSelfInfo(kOwn, m_Self.m_CharInfo.m_strName);
     team->SetNotifyCallBackFun(&OnTeamNotice);
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string&, bool, std::function<void()> ok,
-                                              std::function<void()>) { m_BoxOk = std::move(ok); };
+    ASSERT_TRUE(m_Stage.IsOpen());
     m_pServerTeam = std::make_shared<teamtest::STeamServer>();
     m_pServerTeam->m_Self.m_PlayerID = kOwn;
     m_pServerTeam->m_Self.m_Name = m_Self.m_CharInfo.m_strName;
@@ -39,7 +41,6 @@ struct TeamConversation : testing::Test {
   }
   void TearDown() override {
     m_Connection.GetNet().Disconnect();
-    GetLoginScreenHooks().m_ShowMsg = nullptr;
     team->SetNotifyCallBackFun(nullptr);
     team->Reset();
     SetSceneHooks(nullptr);
@@ -54,11 +55,15 @@ struct TeamConversation : testing::Test {
     return [this](uint16_t id, const NFX30::MPackHeader& header) { team->OnRecvTeamMsg(id, &header); };
   }
 
+  // The UI root whose message box asks the invitation; made before the
+  // chat manager's doubles, which take the place of its chat window.
+  dialogkit::CDialogStage m_Stage;
+  dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
+  dialogkit::CMessageBoxWatch m_Box{m_Stage.Resources(), *m_Root, {}};
   CClientTeam* team = GetTeamClientSystem();
   chattest::CChatUnderTest m_Chat;
   SActPlayerInfo m_Self;
   chattest::COwnPlayer m_Hooks;
-  std::function<void()> m_BoxOk;
   std::shared_ptr<teamtest::STeamServer> m_pServerTeam;
   std::unique_ptr<nettest::CGameTestServer> m_pServer;
   CGameConnection m_Connection;
@@ -86,8 +91,7 @@ TEST_F(TeamConversation, AnAcceptedInvitationJoinsTheInvitingTeam) {
   for (const auto& [id, bytes] : teamtest::Invite(*m_pServerTeam, captain, UTF8ToGB18030("花间月的队伍"))) {
     Dispatch(id, bytes);
   }
-  ASSERT_TRUE(m_BoxOk);
-  m_BoxOk();
+  ASSERT_TRUE(m_Box.Ok());
   Settle(1);
   EXPECT_TRUE(team->IsHaveTeam());
   EXPECT_FALSE(team->IsCaptain());

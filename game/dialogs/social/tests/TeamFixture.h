@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/missions/tests/TeamLayouts.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/social/TeamNotices.h"
@@ -21,6 +21,7 @@
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/GameConnection.h"
 #include "game/net/NetPack.h"
@@ -120,15 +121,12 @@ class TeamTest : public testing::Test {
     team->SetSelfInfo(kOwn, UTF8ToGB18030("花间月"));
     team->SetNotifyCallBackFun(&RecordNotice);
     g_pNoticeLog = &m_Log;
-    GetLoginScreenHooks().m_ShowMsg = [this](const std::string& text, bool okCancel, std::function<void()> ok,
-                                              std::function<void()> cancel) {
-      m_Boxes.push_back(GB18030ToUTF8(text) + (okCancel ? " [ok/cancel]" : ""));
-      m_BoxOk = std::move(ok);
-      m_BoxCancel = std::move(cancel);
-    };
+    m_pBox = std::make_unique<dialogkit::CMessageBoxWatch>(
+        m_Stage.Resources(), *m_Root,
+        [this](const std::string& text, bool okCancel) { m_Boxes.push_back(text + (okCancel ? " [ok/cancel]" : "")); });
   }
   void TearDown() override {
-    GetLoginScreenHooks().m_ShowMsg = nullptr;
+    m_pBox.reset();
     g_pNoticeLog = nullptr;
     team->SetNotifyCallBackFun(nullptr);
     team->SetSelfInfo(kNone, "");
@@ -184,9 +182,10 @@ class TeamTest : public testing::Test {
   chattest::CChatUnderTest m_Chat;
   CKnownPlayers m_Players;
   SNoticeLog m_Log;
+  // The root's message box: the texts it showed, " [ok/cancel]" after a
+  // question.
   std::vector<std::string> m_Boxes;
-  std::function<void()> m_BoxOk;
-  std::function<void()> m_BoxCancel;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBox;
   CGameConnection m_Connection;
   dialogkit::CSendRecorder m_Recorder{m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame};
 };

@@ -1,8 +1,5 @@
 #include "game/dialogs/tests/support/RootBackdrop.h"
 
-#include <utility>
-
-#include "game/dialogs/login/LoginScreenHooks.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
@@ -53,20 +50,14 @@ CSmUIItemTip* ShownItemTip(CSmUIBase& ui) {
 
 namespace {
 
-// The global hooks as a test installed them, put back once the root that
+// The dialog hooks as a test installed them, put back once the root that
 // replaced them is made.
 class CKeptHooks {
  public:
-  CKeptHooks()
-      : m_Login(GetLoginScreenHooks()),
-        m_pDialog(&GetDialogHooks()) {}
-  void PutBack() {
-    GetLoginScreenHooks() = std::move(m_Login);
-    SetDialogHooks(m_pDialog);
-  }
+  CKeptHooks() : m_pDialog(&GetDialogHooks()) {}
+  void PutBack() { SetDialogHooks(m_pDialog); }
 
  private:
-  SLoginScreenHooks m_Login;
   CDialogHooks* m_pDialog;
 };
 

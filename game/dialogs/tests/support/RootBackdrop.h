@@ -27,9 +27,8 @@ CSmUIItemTip* ShownItemTip(CSmUIBase& ui);
 
 // The UI root of a dialog test that watches the common background and the
 // tip line: in the stage's running scene, with the dialogs of the build
-// steps named and the two above. The login and dialog
-// hooks the test installed before stay the test's: the root's own entries
-// do not replace them.
+// steps named and the two above. The dialog hooks the test installed
+// before stay the test's: the root's own entry does not replace them.
 class CBackdropRoot {
  public:
   explicit CBackdropRoot(CDialogStage& stage, std::initializer_list<int> steps = {});
