@@ -19,7 +19,7 @@ class CSmLabel;
 // login, the conversation with the login server, the character list and the
 // entry into the game server. It also brings the player back after a lost
 // game connection. One exists at a time, reached through GetUILogin.
-class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginServerListOps {
+class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps {
  public:
   enum enum_login_state {
     login_state_null = 0,
@@ -52,7 +52,7 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
 
   enum_login_state GetLoginState() const { return m_eLoginState; }
   void SetLoginState(enum_login_state state) { m_eLoginState = state; }
-  void ResetLoginState() override;
+  void ResetLoginState();
   void SetReConn(int reconnect) override { m_bReConn = reconnect != 0; }
   bool IsReConn() const override { return m_bReConn; }
   void SetEnterPos(uint8_t slot) { m_nEnterPos = slot; }
@@ -65,7 +65,7 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
   // The start button, and the entry with a slot of the kept character list.
   void OnStart();
   void EnterGameWithCharacter(uint8_t slot);
-  void DisconnectLoginServer() override;
+  void DisconnectLoginServer();
 
   // The server list and the chosen server.
   CSmUILoginServerList& GetServerList() { return m_ServerList; }
@@ -79,18 +79,19 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
   int GetServerID() const { return m_ServerList.GetServerID(); }
   const std::string& GetServerName() const { return m_ServerList.GetServerName(); }
 
-  // What the server list asks of the dialog.
-  void OnServerListRequested() override;
-  void HideWaiting() override;
-  void OnServerListLoaded() override;
-  void ShowMessageBox(const std::string& text) override;
-  void SetServerButtonText(const std::string& name) override;
-  void SetVersionText(const std::string& text) override;
+  // The server list's fetch on the dialog: requested (login state
+  // login_state_get_server_list, waiting box shown), read (login_state_null),
+  // a message box of a GBK text, the server button's and version's texts.
+  void OnServerListRequested();
+  void HideWaiting();
+  void OnServerListLoaded();
+  void ShowMessageBox(const std::string& text);
+  void SetServerButtonText(const std::string& name);
+  void SetVersionText(const std::string& text);
   // The server selection dialog's list, when it is visible.
-  void RefreshServerSelection() override;
+  void RefreshServerSelection();
   // The notice dialog takes the notice text and parses it into its tabs.
-  void SetNoticeText(const std::string& text) override;
-  void ShowLoginDialog() override { ShowDlg(true); }
+  void SetNoticeText(const std::string& text);
 
   // The conversation with the login server (see CSmUILoginConversation.cpp).
   void ConnectLoginServer(bool bNoCheck);
