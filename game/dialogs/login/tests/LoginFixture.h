@@ -55,11 +55,15 @@ class CRecordingGame : public CGameLayerOps {
   bool IsMapLoading() const override { return false; }
   void ShowLoading(int progress) override { m_Events.push_back("loading " + std::to_string(progress)); }
   void CloseAllDlgs() override {}
-  void ShowWaiting(bool show) override { m_bWaiting = show; }
+  void ShowWaiting(bool show) override {
+    m_bWaiting = show;
+    if (m_OnWaiting) m_OnWaiting(show);
+  }
   void SetPlayerInfo(const SActCharacterInfo& c) override { m_Events.push_back("player " + c.m_strName); }
 
   CGameConnection m_Layer;
   bool m_bWaiting = false;
+  std::function<void(bool show)> m_OnWaiting;  // told each show and hide, when set
 
  private:
   Events& m_Events;
