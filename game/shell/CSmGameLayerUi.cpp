@@ -68,15 +68,6 @@ void CSmGameLayerUi::ShowMessage(const std::string& text) {
   m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), false, nullptr, nullptr, nullptr, false);
 }
 
-void CSmGameLayerUi::AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) {
-  m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), true, target, onOk, nullptr, false);
-}
-
-bool CSmGameLayerUi::IsWaitingShown() {
-  const gx::GxNode& box = m_UIBase.m_UIMessageWaiting;
-  return box.getParent() != nullptr && box.isVisible();
-}
-
 void CSmGameLayerUi::ShowQuitPrompt() {
   m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030("确实要退出游戏？"), true, GetGame(),
                                   gx::gxSelector(&CSmGameLayer::OnQuitConfirmed), nullptr, false);

@@ -139,7 +139,7 @@ void CSmGameLayer::OnDynamicActivityRefresh(const SDynamicActivityToClientGroup&
 void CSmGameLayer::OnDynamicActivityCoff() { m_pUi->ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff); }
 
 void CSmGameLayer::OnTxpRelive(const SGS2CC_TxpReliveR& answer) {
-  m_pUi->ShowWaiting(false);
+  ShowWaiting(false);
   if (answer.m_Mode == 0 && answer.m_Result != 2) {
     m_pUi->ShowReliveRefused(kIngotShort);
   } else if (answer.m_Mode == 1 && answer.m_Result != 2) {
@@ -160,7 +160,7 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
       camp.m_Camp = 1;
       SendMsgClientToGameServer(NMSG_C_GS_GodCampSelCamp, camp, false);
       SendNewGutStepGoNext();
-      m_pUi->ShowWaiting(true);
+      ShowWaiting(true);
       break;
     }
     case 1:

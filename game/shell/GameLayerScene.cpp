@@ -211,7 +211,7 @@ void CSmGameLayer::LeaveFieldCombat() {
 }
 
 void CSmGameLayer::AwaitAbortAnswer() {
-  m_pUi->ShowWaiting(true);
+  ShowWaiting(true);
   gx::GxDirector::sharedDirector()->getScheduler()->scheduleSelector(
       gx::gxSelector(&CSmGameLayer::LeaveUnansweredMission), this, CSmUIMessageWaiting::kLongestWait, 0, 0, false);
 }

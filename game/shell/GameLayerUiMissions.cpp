@@ -1,6 +1,5 @@
-// The shell's UI side of the stage dialogs and the activity window: which
-// stage-list dialog is up, the list handed to it, a mission entered, and the
-// activity window opened by the server's list.
+// The shell's UI side of the stage dialogs: which stage-list dialog is up,
+// the list handed to it, and a mission entered.
 #include "game/shell/CSmGameLayerUi.h"
 
 bool CSmGameLayerUi::IsMissionListDlgShown(EMissionListDlg dlg) {
@@ -38,9 +37,4 @@ void CSmGameLayerUi::OnMissionEntered(int missionId) {
   // Only a shown big-hero dialog closes: closing takes the common background away.
   if (ui.m_UIBigHeroDlg.isVisible()) ui.m_UIBigHeroDlg.ShowDlg(false);
   ui.m_FuBenJieShuDlg.SetCurMissionID(static_cast<uint32_t>(missionId));
-}
-
-void CSmGameLayerUi::ShowActivitySelWnd() {
-  m_UIBase.m_UIActivitySelWnd.setVisible(true);
-  m_UIBase.m_UIActivitySelWnd.RefreshActivityList();
 }

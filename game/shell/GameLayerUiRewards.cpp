@@ -1,6 +1,6 @@
 // The game layer's screens for the rewards: the main screen's prize, reward
 // centre, VIP, vigor and online-reward displays, the reward centre, the
-// welfare and login-day dialogs, and the dialogs that show VIP day counters.
+// welfare dialog, and the dialogs that show VIP day counters.
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::SetSysPrizeList(const SSysPrizeItemAll& prizes) { m_UIBase.m_UIMain.SetSysPrizeList(prizes); }
@@ -31,5 +31,3 @@ void CSmGameLayerUi::RefreshVipCounters() {
 void CSmGameLayerUi::OnQianDaoResult() { m_UIBase.m_UIFuLiDlg.OnQianDaoResult(); }
 
 void CSmGameLayerUi::RefreshFuLiChests() { m_UIBase.m_UIFuLiDlg.RefreshChests(); }
-
-void CSmGameLayerUi::ShowFuLiNewDlg() { m_UIBase.m_UIFuLiNewDlg.ShowDlg(); }

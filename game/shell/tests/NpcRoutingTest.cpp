@@ -86,6 +86,8 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
   };
   for (const SCase& test : cases) {
     SCOPED_TRACE(test.name);
+    // The shop stands open, so that the server's close shows.
+    m_pGame->GetUIRoot().m_UINpcShop.setVisible(true);
     events.clear();
     EXPECT_TRUE(Dispatch(test.id, test.bytes));
     EXPECT_EQ(events, test.events);
