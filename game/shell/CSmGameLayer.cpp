@@ -239,7 +239,7 @@ void CSmGameLayer::ShowLoading(int progress) { m_pUi->ShowLoading(progress); }
 
 void CSmGameLayer::SetLoadingProgress(int percent, bool hide) {
   if (hide) {
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
   } else {
     m_pUi->ShowLoading(percent);
   }

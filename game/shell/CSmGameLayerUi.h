@@ -32,11 +32,9 @@ class CSmGameLayerUi : public CGameLayerUi {
 
   void StartPreload(int mode) override { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
   bool UpdatePreload() override { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
-  void HidePreload() override { m_UIBase.m_UIPreloadDlg.ShowPreload(false); }
 
   void ShowLoading(int progress) override;
   void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
-  void HideLoading() override { m_UIBase.m_UILoading.setVisible(false); }
   void CloseAllDlgs() override { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
   void ArrangeMenu() override { m_UIBase.m_UIMainUp.ArrangeMenu(); }
   void ShowTip(const std::string& text) override;

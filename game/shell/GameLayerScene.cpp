@@ -61,14 +61,14 @@ bool CSmGameLayer::StartPreload(int mapId) {
   if (file.empty()) {
     gx::GxLog("StartPreload: no scene file for map <%d>", mapId);
     ReleasePreloadMap();
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
     return false;
   }
   ReleasePreloadMap();
   gx::GxTMXMapInfo* map = gx::GxTMXMapInfo::formatWithTMXFile((kSceneFolder + file).c_str());
   if (map == nullptr) {
     gx::GxLog("StartPreload: cannot read the tile map of map <%d>", mapId);
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
     return false;
   }
   map->retain();
@@ -109,7 +109,7 @@ bool CSmGameLayer::UpdateMapLoading() {
 void CSmGameLayer::BuildLoadedScene() {
   if (!m_pScene->Build(m_sEnterRoom.m_SceneID, m_nEnterMissionID, m_nLeaveMissionID, m_byMissionKind)) {
     gx::GxLog("m_Scene.Build failed <%d>", m_sEnterRoom.m_SceneID.m_MapID);
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
     return;
   }
   if (m_nEnterMissionID < 1) {
@@ -149,7 +149,7 @@ void CSmGameLayer::EnterMission(int missionId, uint8_t kind, bool force) {
   SExcelMissionSel mission;
   if (!GetMissionSel(missionId, mission)) {
     gx::GxLog("EnterMission: unknown mission <%d>", missionId);
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
     return;
   }
   if (!IsDeadWarKind(kind)) {

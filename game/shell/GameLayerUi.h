@@ -92,13 +92,12 @@ class CGameLayerUi {
   // when finished.
   virtual void StartPreload(int /*mode*/) {}
   virtual bool UpdatePreload() { return true; }
-  virtual void HidePreload() {}
 
   // The loading screen: shown (when hidden) at a progress, advanced by
-  // points, hidden.
+  // points.
   virtual void ShowLoading(int /*progress*/) {}
   virtual void AddLoadingProgress(int /*points*/) {}
-  virtual void HideLoading() {}
+
   virtual void CloseAllDlgs() {}
   // The top bar and the main screen show what the menu-open levels open.
   virtual void ArrangeMenu() {}

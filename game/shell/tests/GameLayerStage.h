@@ -78,10 +78,8 @@ class CRecordingUi : public CGameLayerUi {
   void ShowLogin() override { Add("login shown"); }
   void StartPreload(int mode) override { Add("preload " + std::to_string(mode)); }
   bool UpdatePreload() override { return --m_nPreloadSlices <= 0; }
-  void HidePreload() override { Add("preload hidden"); }
   void ShowLoading(int progress) override { Add("loading " + std::to_string(progress)); }
   void AddLoadingProgress(int points) override { Add("loading +" + std::to_string(points)); }
-  void HideLoading() override { Add("loading hidden"); }
   void CloseAllDlgs() override { Add("dialogs closed"); }
   void ArrangeMenu() override { Add("menu arranged"); }
   void ShowMessage(const std::string& text) override { Add("message " + text); }
@@ -395,6 +393,8 @@ struct GameLayerStage : testing::Test {
       dialog->setVisible(false);
     }
     Watch(root.m_UIMessageWaiting, "waiting shown", "waiting hidden");
+    Watch(root.m_UILoading, nullptr, "loading hidden");
+    Watch(root.m_UIPreloadDlg, nullptr, "preload hidden");
     Watch(root.m_UIMessageBoxAskRelive, nullptr, "relive question hidden");
     Watch(root.m_UITeamHeader, "team header shown", "team header hidden");
     Watch(root.m_UIBossInner, nullptr, "boss inner hidden");
