@@ -180,8 +180,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override { m_UIBase.m_UIHome.OnPetInfo(record); }
   void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override;
   void SetHomeSpeechRange(int first, int last) override { m_UIBase.m_UIHome.SetSpeechTextRange(first, last); }
-  void ShowHomeReward(const SHomePetReward& reward) override;
-  void OnWishSeedInfo(const SWishSeedInfoCmd& record) override;
   void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override {
     m_UIBase.m_UIPayDlg.SetMonthCardItem(record.m_Rows);
   }
@@ -206,7 +204,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowDeadWarPrizeIcon() override { m_UIBase.m_UIMain.SetDeadWarPrizeButton(true); }
   void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
 
-  void OnMallGoodsInfo(const SMallGoodsInfoCmd& record) override { m_UIBase.m_UIMallDlg.OnMallGoodsInfo(record); }
   void OnMallBuyResult(int goodsId, int count) override;
   void OfferRecharge(const std::string& text) override;
 

@@ -54,7 +54,9 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       SWishSeedInfoCmd record;
       if (!Read(record, header, "sWishSeedInfoCmd", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->OnWishSeedInfo(record);
+      // The seed selection takes the list, then the wish tree its seeds.
+      GetUIRoot().m_UIWishSeedSelectDlg.OnWishSeedInfo(record);
+      GetUIRoot().m_UIWishTreeDlg.OnWishSeedInfo(record);
       return true;
     }
     case NMSG_GS_C_HomePetSpeek: {
@@ -67,7 +69,8 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     case NMSG_GS_C_HomePetReward: {
       SHomePetRewardCmd record;
       if (Read(record, header, "sHomePetRewardCmd", __LINE__) && record.m_Command == kShowRewards) {
-        m_pUi->ShowHomeReward(record.m_Reward);
+        GetUIRoot().m_UIHomeRewardViewer.SetReward(record.m_Reward);
+        GetUIRoot().m_UIHomeRewardViewer.setVisible(true);
       }
       return true;
     }
@@ -127,7 +130,7 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
 
 void CSmGameLayer::DispatchMallAnswer(const SMallGoodsInfoCmd& record) {
   if (record.m_Command == SMallGoodsInfoCmd::kGoodsList) {
-    m_pUi->OnMallGoodsInfo(record);
+    GetUIRoot().m_UIMallDlg.OnMallGoodsInfo(record);
     if (record.m_FirstInt == kMallOpening) GetUIRoot().m_UIMallDlg.setVisible(true);
     return;
   }

@@ -18,7 +18,6 @@ struct S_GS_C_DeadWar_OpenDlgRt;
 struct S_GS_C_DeadWar_SelGroup;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
-struct SMallGoodsInfoCmd;
 struct SSimpleComMsg;
 struct SGS2CCBaseTaskInfoList;
 struct SGS2CC_UpdateTaskInfo;
@@ -48,9 +47,7 @@ struct SGS2CC_GemCarveInfoRt;
 struct SGS2CC_GemCompseInfoRt;
 struct SGS2CAskItemListRt;
 struct SActiveSwardPointInfo;
-struct SHomePetReward;
 struct SPlayerWishTreeInfoCmd;
-struct SWishSeedInfoCmd;
 struct SGS2CC_Pay_RequestRt;
 struct SCS2GS_QueryGetPointRT;
 struct SGS2CC_Keeping_Init;
@@ -298,15 +295,11 @@ class CGameLayerUi {
   virtual void ShowDeadWarPrizeIcon() {}
   // The arena's left panel redrawn.
   virtual void RefreshArenaPlayerInfo() {}
-  // The home: its five slots taken, the answer to a plant,
-  // feed, harvest or release (the record's type 1 to 4), the range of the
-  // pets' speech texts; the reward viewer filled and shown; a seed list for
-  // the seed selection, then the wish tree.
+  // The home: its five slots taken, the answer to a plant, feed, harvest or
+  // release (the record's type 1 to 4), the range of the pets' speech texts.
   virtual void OnHomePetInfo(const SPlayerWishTreeInfoCmd& /*record*/) {}
   virtual void OnHomeAnswer(const SPlayerWishTreeInfoCmd& /*record*/) {}
   virtual void SetHomeSpeechRange(int /*first*/, int /*last*/) {}
-  virtual void ShowHomeReward(const SHomePetReward& /*reward*/) {}
-  virtual void OnWishSeedInfo(const SWishSeedInfoCmd& /*record*/) {}
   // The recharge dialog: the monthly card's product (37024), the price list
   // (37025, which opens it), the credited recharges (37027).
   virtual void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& /*record*/) {}
@@ -318,10 +311,9 @@ class CGameLayerUi {
   // buttons (37029).
   virtual void OnKeepingInit(const SGS2CC_Keeping_Init& /*record*/) {}
   virtual void OnKeepingOpen(const SGS2CC_Keeping_Open& /*record*/) {}
-  // The mall: a goods list taken, a confirmed purchase
+  // The mall: a confirmed purchase
   // counted (with the currency labels), and a refusal for want of ingots
   // whose OK opens the recharge as the main screen's ingot button does.
-  virtual void OnMallGoodsInfo(const SMallGoodsInfoCmd& /*record*/) {}
   virtual void OnMallBuyResult(int /*goodsId*/, int /*count*/) {}
   virtual void OfferRecharge(const std::string& /*text*/) {}
   // The rewards: the main screen's system prizes, reward-centre mark (count

@@ -224,14 +224,11 @@ class CRecordingUi : public CGameLayerUi {
   void SetHomeSpeechRange(int first, int last) override {
     Add("speech " + std::to_string(first) + " " + std::to_string(last));
   }
-  void ShowHomeReward(const SHomePetReward& reward) override { Add("rewards", reward.m_Items.size()); }
-  void OnWishSeedInfo(const SWishSeedInfoCmd& record) override { Add("seeds", record.m_Seeds.size()); }
   void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override { Add("month card", record.m_Rows.size()); }
   void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { Add("price list", record.m_Rows.size()); }
   void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override { Add("recharges", record.m_Charges.size()); }
   void OnKeepingInit(const SGS2CC_Keeping_Init& record) override { Add("card price", record.m_Price); }
   void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override { Add("card day", record.m_Keeping.m_Days); }
-  void OnMallGoodsInfo(const SMallGoodsInfoCmd& record) override { Add("mall goods", record.m_Goods.size()); }
   void OnMallBuyResult(int goodsId, int count) override {
     Add("bought " + std::to_string(goodsId) + " x" + std::to_string(count));
   }
@@ -400,6 +397,7 @@ struct GameLayerStage : testing::Test {
     Watch(root.m_UIBossInner, nullptr, "boss inner hidden");
     Watch(root.m_UIHome, "home shown", nullptr);
     Watch(root.m_UIMallDlg, "mall shown", nullptr);
+    Watch(root.m_UIHomeRewardViewer, "home rewards shown", nullptr);
     Watch(root.m_UIFuLiNewDlg, "login days shown", nullptr);
     Watch(root.m_UIActivitySelWnd, "activity window", nullptr);
     Watch(root.m_UIPayDlg, nullptr, "recharge hidden");
