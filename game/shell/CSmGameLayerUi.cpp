@@ -79,11 +79,6 @@ void CSmGameLayerUi::HideMessageBox() {
   }
 }
 
-void CSmGameLayerUi::OnTaskList(const SGS2CCBaseTaskInfoList& list) {
-  m_UIBase.m_UITask.OnTaskList(list);
-  m_UIBase.m_UIDayTaskDlg.OnTaskList(list);
-}
-
 void CSmGameLayerUi::OnStoryStep(int kind) {
   CSmUIGutTalk& talk = m_UIBase.m_UIGutTalk;
   switch (kind) {

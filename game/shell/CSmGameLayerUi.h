@@ -123,12 +123,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void MovePlayerByStick() override { m_UIBase.m_UIMain.MovePlayerByStick(); }
 
   void RequestTaskList() override { m_UIBase.m_UIDayTaskDlg.RequestDayTask(); }
-  void OnTaskList(const SGS2CCBaseTaskInfoList& list) override;
-  void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) override { m_UIBase.m_UITask.OnTaskUpdate(update); }
-  void OnTaskRemoved(const SGS2CC_BaseTaskInfo& record) override { m_UIBase.m_UITask.OnTaskRemoved(record); }
-  void OnAcceptableTasks(const SGS2CCanAcceptTask& offers) override { m_UIBase.m_UITask.OnAcceptableTasks(offers); }
-  void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override { m_UIBase.m_UIDayTaskDlg.OnCurrentTask(tasks); }
-  void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
   void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
   void OpenTeamEyptMission(const SGodTaskMissionStruct& task) override {

@@ -19,11 +19,6 @@ struct S_GS_C_DeadWar_SelGroup;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
 struct SSimpleComMsg;
-struct SGS2CCBaseTaskInfoList;
-struct SGS2CC_UpdateTaskInfo;
-struct SGS2CC_BaseTaskInfo;
-struct SGS2CCanAcceptTask;
-struct SGS2CCDayTaskCount;
 struct SGS2CCNpcInfo;
 struct SGS2CC_NormalShopRet;
 struct SGodTaskMissionStruct;
@@ -179,15 +174,6 @@ class CGameLayerUi {
   virtual void ShowAnnouncement() {}
   // The daily-task window asks for the current daily task.
   virtual void RequestTaskList() {}
-  // The server's task messages: the task list (the task model's, then the
-  // daily-task window's), a task's update, a task removed, the offers that
-  // can be accepted; the current daily task and the day's count.
-  virtual void OnTaskList(const SGS2CCBaseTaskInfoList& /*list*/) {}
-  virtual void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& /*update*/) {}
-  virtual void OnTaskRemoved(const SGS2CC_BaseTaskInfo& /*record*/) {}
-  virtual void OnAcceptableTasks(const SGS2CCanAcceptTask& /*offers*/) {}
-  virtual void OnCurrentTask(const SGS2CCanAcceptTask& /*tasks*/) {}
-  virtual void OnDayTaskCount(const SGS2CCDayTaskCount& /*count*/) {}
   // An NPC's offers without a stage offer: the NPC talk restarts with them.
   virtual void OnNpcInfo(const SGS2CCNpcInfo& /*info*/) {}
   // The NPC shop: the server's list shows it.

@@ -142,25 +142,6 @@ class CRecordingUi : public CGameLayerUi {
   void MovePlayerByStick() override { ++m_nStickMoves; }
   void ShowAnnouncement() override { Add("announcement"); }
   void RequestTaskList() override { Add("task list"); }
-  void OnTaskList(const SGS2CCBaseTaskInfoList& list) override {
-    Add("tasks " + std::to_string(list.m_Tasks.size()) + " " + std::to_string(list.m_Tasks.at(0).m_Task.m_TaskID));
-  }
-  void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) override {
-    Add("task update " + std::to_string(update.m_TaskID) + " " + std::to_string(update.m_State) + " " +
-        std::to_string(update.m_RequiredCount) + " " + std::to_string(update.m_CurrentCount));
-  }
-  void OnTaskRemoved(const SGS2CC_BaseTaskInfo& record) override {
-    Add("task removed " + std::to_string(record.m_Task.m_TaskID));
-  }
-  void OnAcceptableTasks(const SGS2CCanAcceptTask& offers) override {
-    Add("offers " + std::to_string(offers.m_Offers.at(0).m_Values[0]));
-  }
-  void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override {
-    Add("day task " + std::to_string(tasks.m_Offers.at(0).m_Values[0]));
-  }
-  void OnDayTaskCount(const SGS2CCDayTaskCount& count) override {
-    Add("day count " + std::to_string(count.m_DoneToday) + "/" + std::to_string(count.m_DailyTotal));
-  }
   // An NPC's offers by their count; the stage dialogs by the mission's value;
   // the shop by its NPC and goods.
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { Add("npc talk " + std::to_string(info.m_Offers.size())); }
