@@ -161,7 +161,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetSelfInfo(const PlayerHitBossInfo& self) override { m_UIBase.m_UIBossInner.SetSelfInfo(self); }
   void RefreshOpenActivity() override { m_UIBase.m_UIBoss.RefreshOpenActivity(); }
   void StartBossWaitTime() override { m_UIBase.m_UIBoss.StartWaitTime(); }
-  void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
   // The story dialogue's part of a story step; the guide's answers to the
   // scene.
   void OnStoryStep(int kind) override;

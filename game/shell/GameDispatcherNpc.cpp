@@ -51,7 +51,7 @@ bool CSmGameLayer::DispatchNpcCase(uint16_t id, const NFX30::MPackHeader& header
       SGS2CC_NormalShopRet reply;
       if (!Read(reply, header, "sNormalShopRet", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->OnNpcShopRet(reply);
+      GetUIRoot().m_UINpcShop.OnShopRet(reply);
       return true;
     }
     case NMSG_GS_C_NormalShopClose: {

@@ -20,7 +20,6 @@ struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
 struct SSimpleComMsg;
 struct SGS2CCNpcInfo;
-struct SGS2CC_NormalShopRet;
 struct SGodTaskMissionStruct;
 struct SGodMissionListStruct;
 struct PlayerHitBossFrontList;
@@ -176,8 +175,6 @@ class CGameLayerUi {
   virtual void RequestTaskList() {}
   // An NPC's offers without a stage offer: the NPC talk restarts with them.
   virtual void OnNpcInfo(const SGS2CCNpcInfo& /*info*/) {}
-  // The NPC shop: the server's list shows it.
-  virtual void OnNpcShopRet(const SGS2CC_NormalShopRet& /*reply*/) {}
   // An NPC's stage offer opens its stage dialog: the story stages
   // (CSmUIMissionSelDlg::ShowDlg), the elite stages
   // (CSmUIJingYingMissionSelDlg::ShowDlg), the activity stages with the

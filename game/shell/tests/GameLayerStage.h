@@ -161,9 +161,6 @@ class CRecordingUi : public CGameLayerUi {
   void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
     Add("elite stage " + std::to_string(selection.m_MissionNumber));
   }
-  void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override {
-    Add("shop " + std::to_string(reply.m_NpcObjectID) + " " + std::to_string(reply.m_Goods.size()));
-  }
   void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
   void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
@@ -382,7 +379,7 @@ struct GameLayerStage : testing::Test {
     Watch(root.m_UIFuLiNewDlg, "login days shown", nullptr);
     Watch(root.m_UIActivitySelWnd, "activity window", nullptr);
     Watch(root.m_UIPayDlg, nullptr, "recharge hidden");
-    Watch(root.m_UINpcShop, nullptr, "shop closed");
+    Watch(root.m_UINpcShop, "shop shown", "shop closed");
     // The main screen and the notice bars, kept apart from the log: every
     // built scene reaches them.
     dialogkit::WatchShows(root.m_UIMain, [this](bool shown) { m_MainScreenShows.push_back(shown); });
