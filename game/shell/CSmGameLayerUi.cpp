@@ -78,25 +78,3 @@ void CSmGameLayerUi::HideMessageBox() {
     m_UIBase.m_UIMessageBox.setVisible(false);
   }
 }
-
-void CSmGameLayerUi::OnStoryStep(int kind) {
-  CSmUIGutTalk& talk = m_UIBase.m_UIGutTalk;
-  switch (kind) {
-    case 2:
-      // Prepared while the camp choice goes out; let go once it went.
-      talk.HoldHoleText();
-      talk.ReleaseHoldHoleText();
-      break;
-    case 1:
-      talk.setVisible(false);
-      break;
-    case 0:
-      talk.HideSpeakers();
-      CSmUIGutTalk::s_bMainAfterTalk = CSmUIGutTalk::s_bBarAfterTalk = false;
-      m_UIBase.m_UIMain.setVisible(false);
-      m_UIBase.m_UIMainUp.SetBarHidden(true, false);
-      break;
-    default:
-      break;
-  }
-}

@@ -38,7 +38,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void CloseAllDlgs() override { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
   void ArrangeMenu() override { m_UIBase.m_UIMainUp.ArrangeMenu(); }
   void ShowTip(const std::string& text) override;
-  void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }
   void AddSystemNotice(const std::string& text, int kind) override { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
   void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
@@ -46,7 +45,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   // The refusal's OK ends the mission or restarts the team battle; a granted
   // revive revives the own figure (CBattleRelive).
   void ShowReliveRefused(const std::string& text) override;
-  void OnReliveGranted() override;
   void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
@@ -107,15 +105,10 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetPointInfo(const SActiveSwardPointInfo& info) override { m_UIBase.m_ActivityRewardDlg.SetPointInfo(info); }
   void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
   void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
-  // The battle screen hidden (the map built after it has already let the
-  // item-obtained display stop waiting).
-  void OnNewHandMissionLeft() override;
   void OnRandAward(const SBattleRandAward_GS_C& award) override { m_UIBase.m_BattleRandAwardDlg.OnRandAward(award); }
   void QueueNoticeTip(const char* image, const char* font, long long value) override {
     m_UIBase.m_SceneNotifyTips.QueueTip(image, font, value);
   }
-  void ShowFightPowerUp(long long change) override { m_UIBase.m_SceneNotifyTips.ShowFightPowerUp(change); }
-  void ShowFightPowerDown(long long change) override { m_UIBase.m_SceneNotifyTips.ShowFightPowerDown(change); }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
   void RefreshExpBar() override { m_UIBase.m_UIMain.RefreshExpBar(); }
@@ -163,7 +156,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void StartBossWaitTime() override { m_UIBase.m_UIBoss.StartWaitTime(); }
   // The story dialogue's part of a story step; the guide's answers to the
   // scene.
-  void OnStoryStep(int kind) override;
 
   void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override { m_UIBase.m_UIDeadWar_ViewDlg.ShowDlg(run); }
   void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {

@@ -123,7 +123,8 @@ void CSmGameLayer::BuildLoadedScene() {
   m_pUi->SetWaitFight(0);
   if (m_nLeaveMissionID == kNewHandMissionID) {
     SendNewGutStepGoNext();
-    m_pUi->OnNewHandMissionLeft();
+    // The battle screen goes (the item-obtained display stopped waiting above).
+    GetUIRoot().m_UIBattle.setVisible(false);
   }
   m_nRunningMissionID = m_nEnterMissionID;
   m_nEnterMissionID = -1;

@@ -155,11 +155,8 @@ class CGameLayerUi {
   virtual void OnRewardList(const std::vector<SGLItemInfo>& /*items*/) {}
   // The activity points lottery's state, shown or not.
   virtual void SetPointInfo(const SActiveSwardPointInfo& /*info*/) {}
-  // The notices over the screen: a gain (image and font names, amount), a
-  // rise or fall of combat power (new − old).
+  // The notices over the screen: a gain (image and font names, amount).
   virtual void QueueNoticeTip(const char* /*image*/, const char* /*font*/, long long /*value*/) {}
-  virtual void ShowFightPowerUp(long long /*change*/) {}
-  virtual void ShowFightPowerDown(long long /*change*/) {}
   // The skill dialog's page in view redrawn, shown or not (the own honour changed).
   virtual void RefreshSkillDlgPage() {}
   // The arena's own standing redrawn, shown or not (the own honour changed).
@@ -169,8 +166,6 @@ class CGameLayerUi {
   virtual void RefreshExpBar() {}
   virtual void SetEctypeMode(bool /*inEctype*/) {}
   virtual void MovePlayerByStick() {}
-  // The announcement dialog, shown when it holds a text.
-  virtual void ShowAnnouncement() {}
   // The daily-task window asks for the current daily task.
   virtual void RequestTaskList() {}
   // An NPC's offers without a stage offer: the NPC talk restarts with them.
@@ -213,16 +208,11 @@ class CGameLayerUi {
   virtual void SetSelfInfo(const PlayerHitBossInfo& /*self*/) {}
   virtual void RefreshOpenActivity() {}
 
-  // A mission's scene is being entered (the mission-result dialog learns it);
-  // the new-player mission was left (battle screen hidden, the item dialog's
-  // fight wait cleared).
+  // A mission's scene is being entered (the mission-result dialog learns it).
   virtual void OnMissionEntered(int /*missionId*/) {}
-  virtual void OnNewHandMissionLeft() {}
   // A relive refused for want of ingots (message box whose OK ends the
-  // mission or restarts the team battle), or granted (the own figure
-  // revived with its effect and buffer, battle controls shown).
+  // mission or restarts the team battle).
   virtual void ShowReliveRefused(const std::string& /*text*/) {}
-  virtual void OnReliveGranted() {}
   // The card-flip draw's reply (CBattleRandAwardDlg::OnRandAward).
   virtual void OnRandAward(const SBattleRandAward_GS_C& /*award*/) {}
   // The dead-war group dialog lets this battle be ended quickly
@@ -230,10 +220,6 @@ class CGameLayerUi {
   // quick-end button shown.
   virtual bool IsDeadWarQuickFight() { return false; }
   virtual void ShowBattleQuickEnd() {}
-  // The story dialogue's part of a story-step message of a kind: 2 (camp
-  // chosen: prepared), 1 (guide mission: hidden), 0 (walk to a person: the
-  // dialogue, the main screen and its top bar hidden).
-  virtual void OnStoryStep(int /*kind*/) {}
   // The activity factors arrived: each registered factor badge shows the
   // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
   // then the refine, soul-summoning and silver-exchange costs.

@@ -56,7 +56,3 @@ void CSmGameLayerUi::ShowLevelUp() {
   dialog.RefreshDlg();
   dialog.setVisible(true);
 }
-
-void CSmGameLayerUi::OnNewHandMissionLeft() {
-  m_UIBase.m_UIBattle.setVisible(false);
-}

@@ -140,7 +140,6 @@ class CRecordingUi : public CGameLayerUi {
   void SetEctypeMode(bool inEctype) override { m_EctypeModes.push_back(inEctype); }
   void RefreshExpBar() override { ++m_nExpBars; }
   void MovePlayerByStick() override { ++m_nStickMoves; }
-  void ShowAnnouncement() override { Add("announcement"); }
   void RequestTaskList() override { Add("task list"); }
   // An NPC's offers by their count; the stage dialogs by the mission's value;
   // the shop by its NPC and goods.
@@ -162,18 +161,13 @@ class CRecordingUi : public CGameLayerUi {
     Add("elite stage " + std::to_string(selection.m_MissionNumber));
   }
   void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
-  void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
-  void OnReliveGranted() override { Add("relive granted"); }
   void OnRandAward(const SBattleRandAward_GS_C& award) override {
     Add("rand award " + std::to_string(award.m_Kind) + " " + std::to_string(award.m_CardIndex));
   }
   void QueueNoticeTip(const char* image, const char* font, long long value) override {
     Add(std::string("notice tip ") + image + " " + font + " " + std::to_string(value));
   }
-  void ShowFightPowerUp(long long change) override { Add("power up " + std::to_string(change)); }
-  void ShowFightPowerDown(long long change) override { Add("power down " + std::to_string(change)); }
-  void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
   void StartBossWaitTime() override { Add("boss wait"); }
   void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override {
     Add("dead-war overview " + std::to_string(run.m_RemainingRuns));
