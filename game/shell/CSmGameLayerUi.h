@@ -138,9 +138,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override;
   void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
   void RefreshJingYingTiLi() override { m_UIBase.m_UIJingYingMissionSelDlg.RefreshTiLi(); }
-  // Entering a mission takes the stage selections and the big heroes away;
-  // the dungeon-end dialog learns the mission.
-  void OnMissionEntered(int missionId) override;
   // The activity window: the wish tree's requirement, shown with its rows
   // rebuilt, its panel, the dead war's runs left.
   void SetWishTreeFlag(bool met) override { m_UIBase.m_UIActivitySelWnd.SetWishTreeFlag(met); }

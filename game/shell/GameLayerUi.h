@@ -208,8 +208,6 @@ class CGameLayerUi {
   virtual void SetSelfInfo(const PlayerHitBossInfo& /*self*/) {}
   virtual void RefreshOpenActivity() {}
 
-  // A mission's scene is being entered (the mission-result dialog learns it).
-  virtual void OnMissionEntered(int /*missionId*/) {}
   // A relive refused for want of ingots (message box whose OK ends the
   // mission or restarts the team battle).
   virtual void ShowReliveRefused(const std::string& /*text*/) {}

@@ -160,7 +160,6 @@ class CRecordingUi : public CGameLayerUi {
   void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
     Add("elite stage " + std::to_string(selection.m_MissionNumber));
   }
-  void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
   void OnRandAward(const SBattleRandAward_GS_C& award) override {
     Add("rand award " + std::to_string(award.m_Kind) + " " + std::to_string(award.m_CardIndex));
