@@ -43,9 +43,10 @@ struct VigorConsumeInfo;
 // It owns the map scene, the game-server connection with its per-frame poll,
 // the own player's record and those of other players, and the state of
 // entering rooms and missions; it runs the start-up loading steps and
-// dispatches every game-server message. The UI side goes through the
-// installed CGameLayerUi, the feature systems through CGameMessageSystems.
-// One exists; GetGame reaches it.
+// dispatches every game-server message. It calls the dialogs of its UI root
+// directly; the screens not yet moved there go through the installed
+// CGameLayerUi, the feature systems through CGameMessageSystems. One exists;
+// GetGame reaches it.
 class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHooks {
  public:
   static constexpr int kNewHandMissionID = 100;
