@@ -200,8 +200,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void StartTrialCountdown(int minutes) override;
   void SetVigorReward(const S_GS_C_Vigor& vigor) override;
   void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override;
-  void SetJiangLiList(const std::vector<SJiangLiInfo>& list) override;
-  void OnJiangLiAward(const S_GS_C_JiangLiAward& award) override;
   void RefreshVipCounters() override;
   void OnQianDaoResult() override;
   void RefreshFuLiChests() override;

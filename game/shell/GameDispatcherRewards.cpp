@@ -42,14 +42,14 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
       S_GS_C_JiangLiList record;
       if (!Read(record, header, "sJiangLiList", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->SetJiangLiList(record.m_Rewards);
+      GetUIRoot().m_UIJiangLi.SetList(record.m_Rewards);
       return true;
     }
     case NMSG_GS_C_JiangLiAward: {
       S_GS_C_JiangLiAward record;
       if (!Read(record, header, "sJiangLiAward", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->OnJiangLiAward(record);
+      GetUIRoot().m_UIJiangLi.OnAward(record);
       return true;
     }
     case NMSG_GS_C_BATTLE_Speed: {

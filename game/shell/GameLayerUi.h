@@ -49,8 +49,6 @@ struct SGS2CC_Keeping_Open;
 struct SSysPrizeItemAll;
 struct S_GS_C_Vigor;
 struct SGodOnlineRewardAtrr;
-struct SJiangLiInfo;
-struct S_GS_C_JiangLiAward;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -285,17 +283,14 @@ class CGameLayerUi {
   virtual void OfferRecharge(const std::string& /*text*/) {}
   // The rewards: the main screen's system prizes, reward-centre mark (count
   // of claimable rewards), VIP button, trial countdown (minutes), vigor
-  // reward and online-reward button; the reward centre's list and claim
-  // result; the dialogs that show VIP day counters redrawn when shown; the
-  // welfare's sign-in result and chests.
+  // reward and online-reward button; the dialogs that show VIP day counters
+  // redrawn when shown; the welfare's sign-in result and chests.
   virtual void SetSysPrizeList(const SSysPrizeItemAll& /*prizes*/) {}
   virtual void SetJingJiMark(int /*count*/) {}
   virtual void RefreshVipButton() {}
   virtual void StartTrialCountdown(int /*minutes*/) {}
   virtual void SetVigorReward(const S_GS_C_Vigor& /*vigor*/) {}
   virtual void SetOnlineRewardButton(const SGodOnlineRewardAtrr& /*record*/) {}
-  virtual void SetJiangLiList(const std::vector<SJiangLiInfo>& /*list*/) {}
-  virtual void OnJiangLiAward(const S_GS_C_JiangLiAward& /*award*/) {}
   virtual void RefreshVipCounters() {}
   virtual void OnQianDaoResult() {}
   virtual void RefreshFuLiChests() {}

@@ -211,8 +211,6 @@ class CRecordingUi : public CGameLayerUi {
   void StartTrialCountdown(int minutes) override { Add("trial", static_cast<unsigned long long>(minutes)); }
   void SetVigorReward(const S_GS_C_Vigor& vigor) override { Add("vigor reward", vigor.m_VigorAmount); }
   void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override { Add("online reward", record.m_Button); }
-  void SetJiangLiList(const std::vector<SJiangLiInfo>& list) override { Add("rewards list", list.size()); }
-  void OnJiangLiAward(const S_GS_C_JiangLiAward& award) override { Add("rewards claimed", award.m_ClaimedID); }
   void RefreshVipCounters() override { Add("vip counters"); }
   void OnQianDaoResult() override { Add("sign-in roll"); }
   void RefreshFuLiChests() override { Add("welfare chests"); }
