@@ -25,5 +25,3 @@ void CSmGameLayer::SetMissionExitType(int kind) { m_pScene->SetExitEcyptType(sta
 void CSmGameLayerUi::ShowReliveRefused(const std::string& text) {
   ShowLoginMsg(LoginText(text.c_str()), false, [] { GetBattleRelive().ReliveCancel(); });
 }
-
-void CSmGameLayerUi::OnReliveGranted() { GetBattleRelive().ReliveSelf(); }
