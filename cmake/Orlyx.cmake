@@ -113,18 +113,24 @@ function(orlyx_unity_sources name srcs)
   endforeach()
 endfunction()
 
-# orlyx_library(<name> DIRS <dir>... [DEPS <target>...])
+# orlyx_library(<name> [OBJECT] DIRS <dir>... [DEPS <target>...])
 # A static library of every .cpp/.c file directly in the given folders (relative
 # to the calling CMakeLists.txt). Includes are written from the tree's root.
+# With OBJECT an object library: every one of its objects is linked into each
+# program that links it (files that register themselves).
 function(orlyx_library name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "OBJECT" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(d IN LISTS A_DIRS)
     file(GLOB s CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.c)
     list(APPEND srcs ${s})
   endforeach()
-  add_library(${name} STATIC ${srcs})
+  if(A_OBJECT)
+    add_library(${name} OBJECT ${srcs})
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS} ${ORLYX_LIB_FLAGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS})

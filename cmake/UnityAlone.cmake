@@ -53,6 +53,4 @@ set(ORLYX_UNITY_ALONE
   # ReadRequest, kHpAttribute
   tools/sample/servers/SampleGameChat.cpp
   tools/sample/servers/SampleGameHud.cpp
-  # the sample tree's files share short helper names (Button, Panel, kAtlas…)
-  tools/sample/tree/
 )

@@ -4,14 +4,15 @@
 // sprites bare: no dialog, windows, labels or actions), and the same screen
 // over its 10.7 s versus intro (banner, heads, glows, rays, particles and the
 // centre effects), played again and again, beside the same frames without
-// it. The figure is the engine's time per frame; the ratios are the
-// screen's and the intro's cost.
+// it. The figure is the engine's time per frame (for the intro, the counter
+// "frame"); the ratios are the screen's and the intro's cost.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/BenchSmoke.h"
 #include "game/battle/playback/STempFightInfo.h"
 #include "game/dialogs/battle/CBloodScaleTo.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
@@ -173,7 +174,11 @@ BENCHMARK(BM_BattleScreenSpritesBare)->Unit(benchmark::kMicrosecond);
 
 // The fighting screen over 10.7 s stretches, six heads a side: with its
 // versus intro played at the start of each (argument 1), or the same frames
-// without it (argument 0). Both restart alike at each stretch.
+// without it (argument 0). Both restart alike at each stretch. One iteration
+// is a whole stretch, so that every timing covers whole intros however many
+// it takes; the counter "frame" is the time of one of its frames. The smoke
+// run (bench/BenchSmoke.h) plays each stretch once in tenth-second frames:
+// the intro's every part, in a sixth of the frames a timing draws.
 void BM_BattleScreenVersusIntro(benchmark::State& state) {
   dialogkit::CDialogStage* stage = OpenStage(state);
   if (!stage) return;
@@ -184,19 +189,19 @@ void BM_BattleScreenVersusIntro(benchmark::State& state) {
   screen->SetIntroSide(0, side);
   screen->SetIntroSide(1, side);
   screen->SetIntroOutcome(2);
-  const int introFrames = static_cast<int>(screen->GetIntroDuration() * 60);
-  int frame = 0;
+  const int framesPerSecond = BenchSmokeRun() ? 10 : 60;
+  const int stretchFrames = static_cast<int>(screen->GetIntroDuration() * framesPerSecond);
   stage->Stage().frames(2);
   for (auto _ : state) {
-    if (frame++ % introFrames == 0) {
-      screen->setVisible(true);  // stops the intro before
-      if (intro) screen->PlayVersusIntro();
-    }
-    stage->Stage().frame(1.0 / 60);
+    screen->setVisible(true);  // stops the intro before
+    if (intro) screen->PlayVersusIntro();
+    for (int frame = 0; frame < stretchFrames; ++frame) stage->Stage().frame(1.0 / framesPerSecond);
   }
+  state.counters["frame"] = benchmark::Counter(stretchFrames, benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
   screen->removeFromParentAndCleanup(true);
   stage->Stage().frame();
 }
-BENCHMARK(BM_BattleScreenVersusIntro)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(642 * 3);
+BENCHMARK(BM_BattleScreenVersusIntro)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

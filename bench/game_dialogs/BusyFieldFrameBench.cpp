@@ -6,12 +6,16 @@
 // the units; each HP change reaches the battle HUD's bars as the game layer
 // passes it on, and shows its number over the unit. The frame is the
 // scheduler's step on the manual clock (scene, figures, actions, HUD) and the
-// release of the frame's autoreleased objects, without drawing; the fight
-// runs 10 s before the measured frames, so that its bullets and buffers are
-// at their steady numbers. The idle run is the same map with the 40 units
-// standing, their AI off. Counters: allocations a frame (and the HUD's
-// share of them), HP changes, HP lost, bullets in flight and buffers per
-// frame.
+// release of the frame's autoreleased objects, without drawing. The fight
+// warms up before the measured frames: at least 10 s, so that its bullets
+// and buffers are at their steady numbers, and then on until 10 s in a row
+// have allocated nothing (40 s at most), so that the pools of damage
+// numbers, effects, bullets and buffer records have grown to what the fight
+// needs at its peaks; the measured frames then show the steady state's
+// allocations. The idle run is the same map with the 40 units standing,
+// their AI off. Counters: allocations a frame in the steady state (and the
+// HUD's share of them), the frames the warm-up took, HP changes, HP lost,
+// bullets in flight and buffers per frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -53,6 +57,8 @@ constexpr int kMonsters = 24;
 constexpr int kFirstMonsterTag = 101;
 constexpr float kFieldFrame = 1.0f / 60;
 constexpr int kWarmUpFrames = 600;
+constexpr int kQuietFrames = 600;
+constexpr int kMostWarmUpFrames = 2400;
 constexpr unsigned kFightSeed = 20240601;
 constexpr int kLots = 1000000000;  // HP that lasts any run
 
@@ -250,8 +256,9 @@ struct SBusyField {
   }
 
   // The units back in their places with full HP, then fighting (or
-  // standing) for the warm-up, from the same draws every time.
-  void Start(bool fight) {
+  // standing) for the warm-up, from the same draws every time; the frames
+  // the warm-up took.
+  int Start(bool fight) {
     std::srand(kFightSeed);
     GetSkillBulletMng().ClearSkillBullets(m_pMap->m_pScene->GetSceneID());
     for (size_t i = 0; i < m_Units.size(); ++i) {
@@ -266,7 +273,13 @@ struct SBusyField {
       unit->SetHp(kLots);
     }
     for (CSmBattleUnit* unit : m_Units) unit->SetAutoFight(fight);
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) Step();
+    int frame = 0;
+    for (int quiet = 0; frame < kMostWarmUpFrames && (frame < kWarmUpFrames || quiet < kQuietFrames); ++frame) {
+      const long before = AllocationCount();
+      Step();
+      quiet = AllocationCount() == before ? quiet + 1 : 0;
+    }
+    return frame;
   }
   // One frame, whose autoreleased objects go at its end as in the main loop.
   void Step() {
@@ -310,7 +323,7 @@ void BM_FieldFrame40Units(benchmark::State& state) {
     return;
   }
   const bool fight = state.range(0) != 0;
-  field.Start(fight);
+  const int warmUpFrames = field.Start(fight);
   const long hpChanges = field.m_SceneHooks.m_nHpChanges;
   const long hudAllocations = field.m_SceneHooks.m_nHudAllocations;
   const long lostHp = field.LostHp();
@@ -328,6 +341,7 @@ void BM_FieldFrame40Units(benchmark::State& state) {
     return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
   };
   state.counters["allocs"] = perFrame(static_cast<double>(allocations));
+  state.counters["warm_up_frames"] = warmUpFrames;
   state.counters["hud_allocs"] =
       perFrame(static_cast<double>(field.m_SceneHooks.m_nHudAllocations - hudAllocations));
   state.counters["hp_changes"] = perFrame(static_cast<double>(field.m_SceneHooks.m_nHpChanges - hpChanges));

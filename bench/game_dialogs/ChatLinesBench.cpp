@@ -41,7 +41,6 @@ struct SChatLinesStage {
     }
     dialog = stage.Add<CChatTotalDlg>(2);
     dialog->BuildDlg();
-    chat.SetWindowOps(dialog);
     gx::extension::GxTableViewCell* holder = dialog->GetChatList()->GetTableView()->cellAtIndex(0);
     for (gx::GxObject* child : *holder->getChildren()) {
       if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) cell = window;

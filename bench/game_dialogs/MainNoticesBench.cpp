@@ -109,8 +109,12 @@ void BM_CentreBarStep(benchmark::State& state) {
   if (!NoticesReady(state)) return;
   CSmUICenterMessageTop& bar = *NoticesStage().bar;
   const auto queued = static_cast<size_t>(state.range(0));
-  while (!bar.GetMessages().empty()) bar.RemoveFirstMessage();
-  for (size_t i = 0; i < queued; ++i) bar.AddMessage("notice " + std::to_string(i));
+  // The queue is brought to its length rather than emptied and filled again:
+  // Google Benchmark calls this function once a trial, and each message
+  // removed lays out both rows again (10,000 of them, a trial, cost more than
+  // the steps timed). The queue keeps its length between trials.
+  while (bar.GetMessages().size() > queued) bar.RemoveFirstMessage();
+  while (bar.GetMessages().size() < queued) bar.AddMessage("notice " + std::to_string(bar.GetMessages().size()));
   for (auto _ : state) {
     bar.UpdateMessage(kNoticesFrame);
     // A message that left is replaced, so that the queue keeps its length.

@@ -13,6 +13,7 @@
 #include "DispatchFuzz.h"
 
 #include "audio/AudioEngine.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/GameLayerUi.h"
 #include "gx/platform/linux/GxGLSurface.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-CGameLayerUi g_Screens;  // no dialogs
+CGameLayerUi g_Screens;  // no screens
 CSmGameLayer* g_pGame = nullptr;
 
 }  // namespace
@@ -32,6 +33,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   WriteFieldMap(MakeFuzzBundle("dispatcher"));
   g_pGame = new CSmGameLayer();
   g_pGame->SetUi(&g_Screens);
+  // The layer's UI root stays unbuilt: the dialogs whose shows the layer
+  // consults are hidden, as the root's build steps leave them.
+  CSmUIBase& root = g_pGame->GetUIRoot();
+  for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&root.m_UILineup), static_cast<CSmUIXMLBase*>(&root.m_UIMingGeDlg),
+                               static_cast<CSmUIXMLBase*>(&root.m_UIMingGeZhaoHun),
+                               static_cast<CSmUIXMLBase*>(&root.m_UIMingGeHeCheng),
+                               static_cast<CSmUIXMLBase*>(&root.m_UIEquipGetTipsDlg)}) {
+    dialog->setVisible(false);
+  }
   gxaudio::AudioEngine::sharedEngine();
   SetUpFontsOutsideTheLeakCheck();
   return 0;

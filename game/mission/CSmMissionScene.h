@@ -44,7 +44,7 @@ class CSmMissionScene : public CSmScene {
   // area cleared (walk on), 6 the stage cleared (take the exit), 7 over.
   void SetMissionState(int stage, int state, int rating);
   void ApplySceneState(int stage, int state, int rating);
-  void AbortMission();
+  void AbortMission() override;
   void FinishMission();
   void CheckAreaAdvance();
   CSmPerson* CreatePvpOpponent(const SActBuddyInfo& record);
@@ -111,7 +111,7 @@ class CSmMissionScene : public CSmScene {
   int GetMissionState() const { return m_nState; }
   int GetShownStage() const { return m_nShownStage; }
   bool CanStopMission() const { return m_bCanStop; }
-  void SetCanStopMission(bool canStop) { m_bCanStop = canStop; }
+  void SetCanStopMission(bool canStop) override { m_bCanStop = canStop; }
   void SetExitEcyptType(uint8_t kind) { m_byExitKind = kind; }
   uint8_t GetExitEcyptType() const { return m_byExitKind; }
   const std::set<uint32_t>& GetPlayerMap() const { return m_PvpCompanions; }

@@ -163,6 +163,10 @@ class CSmScene : public gx::GxLayer {
   void UpdateNpcTaskSign(CSmPerson* npc, bool playEffect);
   void UpdateAllNpcTaskSigns();
   virtual bool IsBattleMission() const { return false; }
+  // The battle tips' countdown ran out, or their kill goal was reached: a
+  // mission scene ends its mission or lets it stop; a plain map has none.
+  virtual void AbortMission() {}
+  virtual void SetCanStopMission(bool /*canStop*/) {}
 
   void UpdateFrame(float dt);
   void UpdateCamera(float dt);

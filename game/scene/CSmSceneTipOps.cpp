@@ -21,7 +21,11 @@ void CSmSceneTipOps::LeaveLostMission() {
   else hooks.LeaveMissionScene(11);
 }
 
+void CSmSceneTipOps::AbortMission() { m_Scene.AbortMission(); }
+
 void CSmSceneTipOps::StartSlowMotion() { m_Scene.StartSlowMotion(); }
+
+void CSmSceneTipOps::SetCanStopMission(bool can) { m_Scene.SetCanStopMission(can); }
 
 gx::GxNode* CSmSceneTipOps::PlayBanner(gx::GxNode* parent, int effectId) {
   CAtEffectPlayer* banner = CAtEffectPlayer::create();

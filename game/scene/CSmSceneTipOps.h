@@ -14,7 +14,9 @@ class CSmSceneTipOps : public CBattleTipSceneOps {
   gx::GxRect GetPlayerMoveRect() override;
   void StartFight() override;
   void LeaveLostMission() override;
+  void AbortMission() override;
   void StartSlowMotion() override;
+  void SetCanStopMission(bool can) override;
   gx::GxNode* PlayBanner(gx::GxNode* parent, int effectId) override;
   bool IsBannerPlaying(gx::GxNode* banner) override;
   gx::GxPoint GetTipOrigin(CSmPerson* person) override;

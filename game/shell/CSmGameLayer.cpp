@@ -4,6 +4,7 @@
 
 #include "audio/AudioEngine.h"
 #include "game/data/DictionaryFile.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientChat.h"
@@ -173,7 +174,7 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
   const SActPlayerInfo before = own ? m_PlayerInfo : SActPlayerInfo();
   StorePlayerInfo(received.GetGID(), received);
   if (!own) {
-    m_pUi->ShowWaiting(false);
+    ShowWaiting(false);
     return;
   }
   QueuePlayerNotices(before, received);
@@ -238,10 +239,24 @@ void CSmGameLayer::ShowLoading(int progress) { m_pUi->ShowLoading(progress); }
 
 void CSmGameLayer::SetLoadingProgress(int percent, bool hide) {
   if (hide) {
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
   } else {
     m_pUi->ShowLoading(percent);
   }
+}
+
+bool CSmGameLayer::IsWaitingBoxVisible() {
+  const gx::GxNode& box = GetUIRoot().m_UIMessageWaiting;
+  return box.getParent() != nullptr && box.isVisible();
+}
+
+void CSmGameLayer::AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) {
+  GetUIRoot().m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), true, target, onOk, nullptr, false);
+}
+
+void CSmGameLayer::ResetMissionDialogs(bool /*inBattle*/) {
+  GetUIRoot().m_BattleRandAwardDlg.setVisible(false);
+  GetUIRoot().m_FuBenJieShuDlg.setVisible(false);
 }
 
 int CSmGameLayer::GetSavedPreloadStep() {

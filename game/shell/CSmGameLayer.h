@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/net/GameConnection.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -42,9 +43,10 @@ struct VigorConsumeInfo;
 // It owns the map scene, the game-server connection with its per-frame poll,
 // the own player's record and those of other players, and the state of
 // entering rooms and missions; it runs the start-up loading steps and
-// dispatches every game-server message. The UI side goes through the
-// installed CGameLayerUi, the feature systems through CGameMessageSystems.
-// One exists; GetGame reaches it.
+// dispatches every game-server message. It calls the dialogs of its UI root
+// directly; the screens not yet moved there go through the installed
+// CGameLayerUi, the feature systems through CGameMessageSystems. One exists;
+// GetGame reaches it.
 class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHooks {
  public:
   static constexpr int kNewHandMissionID = 100;
@@ -60,6 +62,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void SetUi(CGameLayerUi* ui);
   void SetMessageSystems(CGameMessageSystems* systems);
   CGameLayerUi& GetUi() { return *m_pUi; }
+  // The layer's UI root, whose dialogs the layer calls directly.
+  CSmUIBase& GetUIRoot() { return m_Screens.GetUIBase(); }
   // True for the first VIP record (37013) since the layer started, false after.
   bool TakeFirstVipInfo() { return std::exchange(m_bFirstVipInfo, false); }
 
@@ -168,25 +172,34 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void OnPlayerInfo(const SActPlayerInfo& received);
   // 35004: the new-player guide's story steps.
   void OnSimpleMsg(const SSimpleComMsg& msg);
+  // The story dialogue's part of a story step of a kind: 2 (camp chosen:
+  // prepared), 1 (guide mission: hidden), 0 (walk to a person: the
+  // dialogue, the main screen and its top bar hidden).
+  void ShowStoryStep(int kind);
 
   CSmNet& GetNet() override { return m_Connection.GetNet(); }
   void ShowLoading(int progress) override;
   void CloseAllDlgs() override { m_pUi->CloseAllDlgs(); }
-  void ShowWaiting(bool show) override { m_pUi->ShowWaiting(show); }
+  void ShowWaiting(bool show) override { GetUIRoot().m_UIMessageWaiting.ShowWaiting(show); }
   void SetLoadingProgress(int percent, bool hide) override;
-  void HideWaitingBox() override { m_pUi->ShowWaiting(false); }
-  void ShowWaitingBox() override { m_pUi->ShowWaiting(true); }
-  bool IsWaitingBoxVisible() override { return m_pUi->IsWaitingShown(); }
+  void HideWaitingBox() override { ShowWaiting(false); }
+  void ShowWaitingBox() override { ShowWaiting(true); }
+  // The waiting box counts as shown only while it stands in the root.
+  bool IsWaitingBoxVisible() override;
   void ShowMessage(const std::string& text) override { m_pUi->ShowMessage(text); }
-  void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override {
-    m_pUi->AskQuestion(text, target, onOk);
-  }
-  bool IsTutorialStepCut() override { return m_pUi->IsTutorialStepCut(); }
-  void EndTutorialGuide() override { m_pUi->EndTutorialGuide(); }
-  void HideTutorialOverlay() override { m_pUi->HideTutorialOverlay(); }
+  // The common message box with OK and cancel, its OK calling the target's callback.
+  void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override;
+  bool IsTutorialStepCut() override { return GetUIRoot().m_UINewHand.GetCurStepCutState(); }
+  void EndTutorialGuide() override { GetUIRoot().m_UINewHand.EndNewHand(); }
+  void HideTutorialOverlay() override { GetUIRoot().m_UINewHand.setVisible(false); }
   void AddToUIRoot(gx::GxNode* node, int z) override { m_pUi->AddToUIRoot(node, z); }
-  bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToAccept(mapId, npcAttrId); }
-  bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override { return m_pUi->HasTaskToHandIn(mapId, npcAttrId); }
+  // The task dialog's tests of an NPC by map and attribute-table id.
+  bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override {
+    return GetUIRoot().m_UITask.HasAcceptableTaskAt(mapId, npcAttrId);
+  }
+  bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override {
+    return GetUIRoot().m_UITask.HasHandInTaskAt(mapId, npcAttrId);
+  }
   // The field-combat HUD and its pad: prepared for the mission and shown,
   // or hidden; shown again when field combat starts or the own figure
   // revives. A figure's HP change redraws the bars of the HUD.
@@ -194,11 +207,15 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The main screen's instance buttons follow the built scene; the screen
   // and its top bar show on a ready map outside map 10 and battle missions.
   void SetSceneIsEctype(bool ectype) override { m_pUi->SetEctypeMode(ectype); }
-  void ShowMainScreen(bool show) override { m_pUi->ShowMainScreen(show); }
+  // The main screen and its top bar shown or hidden; level-ups that came
+  // while the screen was away show when it is back.
+  void ShowMainScreen(bool show) override;
   void ShowFieldCombatScreen() override;
-  void ShowNoticeBars(bool show) override { m_pUi->ShowNoticeBars(show); }
-  void ShowBattleKnow() override { m_pUi->ShowBattleKnow(); }
-  void ResetMissionDialogs(bool /*inBattle*/) override { m_pUi->HideBattleAward(); }
+  // The centre notice and message bars shown or hidden.
+  void ShowNoticeBars(bool show) override;
+  void ShowBattleKnow() override { GetUIRoot().m_BattleKnow.setVisible(true); }
+  // A mission's new map takes the card flip and the dungeon-end dialog away.
+  void ResetMissionDialogs(bool inBattle) override;
   void OnSelfPlayerRelived() override;
   void OnPersonHpChanged(CSmPerson* person) override;
   void OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) override;

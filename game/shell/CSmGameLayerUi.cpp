@@ -68,15 +68,6 @@ void CSmGameLayerUi::ShowMessage(const std::string& text) {
   m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), false, nullptr, nullptr, nullptr, false);
 }
 
-void CSmGameLayerUi::AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) {
-  m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), true, target, onOk, nullptr, false);
-}
-
-bool CSmGameLayerUi::IsWaitingShown() {
-  const gx::GxNode& box = m_UIBase.m_UIMessageWaiting;
-  return box.getParent() != nullptr && box.isVisible();
-}
-
 void CSmGameLayerUi::ShowQuitPrompt() {
   m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030("确实要退出游戏？"), true, GetGame(),
                                   gx::gxSelector(&CSmGameLayer::OnQuitConfirmed), nullptr, false);
@@ -85,32 +76,5 @@ void CSmGameLayerUi::ShowQuitPrompt() {
 void CSmGameLayerUi::HideMessageBox() {
   if (m_UIBase.m_UIMessageBox.isVisible()) {
     m_UIBase.m_UIMessageBox.setVisible(false);
-  }
-}
-
-void CSmGameLayerUi::OnTaskList(const SGS2CCBaseTaskInfoList& list) {
-  m_UIBase.m_UITask.OnTaskList(list);
-  m_UIBase.m_UIDayTaskDlg.OnTaskList(list);
-}
-
-void CSmGameLayerUi::OnStoryStep(int kind) {
-  CSmUIGutTalk& talk = m_UIBase.m_UIGutTalk;
-  switch (kind) {
-    case 2:
-      // Prepared while the camp choice goes out; let go once it went.
-      talk.HoldHoleText();
-      talk.ReleaseHoldHoleText();
-      break;
-    case 1:
-      talk.setVisible(false);
-      break;
-    case 0:
-      talk.HideSpeakers();
-      CSmUIGutTalk::s_bMainAfterTalk = CSmUIGutTalk::s_bBarAfterTalk = false;
-      m_UIBase.m_UIMain.setVisible(false);
-      m_UIBase.m_UIMainUp.SetBarHidden(true, false);
-      break;
-    default:
-      break;
   }
 }

@@ -32,53 +32,27 @@ class CSmGameLayerUi : public CGameLayerUi {
 
   void StartPreload(int mode) override { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
   bool UpdatePreload() override { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
-  void HidePreload() override { m_UIBase.m_UIPreloadDlg.ShowPreload(false); }
 
   void ShowLoading(int progress) override;
   void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
-  void HideLoading() override { m_UIBase.m_UILoading.setVisible(false); }
-  void ShowWaiting(bool show) override { m_UIBase.m_UIMessageWaiting.ShowWaiting(show); }
   void CloseAllDlgs() override { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
   void ArrangeMenu() override { m_UIBase.m_UIMainUp.ArrangeMenu(); }
-  bool IsWaitingShown() override;
   void ShowTip(const std::string& text) override;
-  void ShowAnnouncement() override { m_UIBase.m_UIGongGaoDlg.ShowDlg(true); }
   void AddSystemNotice(const std::string& text, int kind) override { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
   void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
-  void ShowNoticeBars(bool show) override;
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
   void ShowMessage(const std::string& text) override;
-  void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override;
   // The refusal's OK ends the mission or restarts the team battle; a granted
   // revive revives the own figure (CBattleRelive).
   void ShowReliveRefused(const std::string& text) override;
-  void HideReliveQuestion() override { m_UIBase.m_UIMessageBoxAskRelive.setVisible(false); }
-  void OnReliveGranted() override;
-  CBattleControlDlg* GetBattleHud() override { return &m_UIBase.m_BattleControlDlg; }
-  SGodBattleNew_Prepare* GetBattlePrepareData() override { return &m_UIBase.m_UIBattle.m_sBattlePrepareData; }
-  BattleControlDlg_2* GetBattlePad() override { return &m_UIBase.m_BattleControlDlg_2; }
   void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
-  CSmInnerWnd* GetAutoFightBanner() override { return &m_UIBase.m_InnerWnd; }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
   void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
-  bool IsMingGeDlgVisible() override { return m_UIBase.m_UIMingGeDlg.isVisible(); }
-  void MingGeRefreshBagPage() override { m_UIBase.m_UIMingGeDlg.MarkBagDirty(); }
-  void MingGeRefreshEquipPanel() override { m_UIBase.m_UIMingGeDlg.MarkEquipDirty(); }
-  void MingGeRefreshOpenSlots() override { m_UIBase.m_UIMingGeDlg.RefreshOpenSlots(); }
-  CSmUIMingGeZhaoHun* GetMingGeZhaoHun() override { return &m_UIBase.m_UIMingGeZhaoHun; }
-  CSmUIMingGeHeCheng* GetMingGeHeCheng() override { return &m_UIBase.m_UIMingGeHeCheng; }
-  bool IsLineupVisible() override { return m_UIBase.m_UILineup.isVisible(); }
-  void ShowLineup() override { m_UIBase.m_UILineup.setVisible(true); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
   void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
-  int GetRoleAttrIndex() override { return m_UIBase.m_UIRoleWnd.GetRoleAttrIndex(); }
-  void RefreshItemPanel() override { m_UIBase.m_UIRoleWnd.RefreshItemPanel(); }
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
     m_UIBase.m_UIRoleWnd.UpdateItemPanelCell(item, removed);
-  }
-  void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) override {
-    m_UIBase.m_UIRoleWnd.UpdateEquipSlot(item, lineupPos, removed);
   }
   void UpdateFosterInfo() override;
   void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
@@ -131,39 +105,17 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetPointInfo(const SActiveSwardPointInfo& info) override { m_UIBase.m_ActivityRewardDlg.SetPointInfo(info); }
   void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
   void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
-  // The battle screen hidden (the map built after it has already let the
-  // item-obtained display stop waiting).
-  void OnNewHandMissionLeft() override;
   void OnRandAward(const SBattleRandAward_GS_C& award) override { m_UIBase.m_BattleRandAwardDlg.OnRandAward(award); }
-  void ShowBattleKnow() override { m_UIBase.m_BattleKnow.setVisible(true); }
-  // A mission's new map takes the card flip and the dungeon-end dialog away.
-  void HideBattleAward() override {
-    m_UIBase.m_BattleRandAwardDlg.setVisible(false);
-    m_UIBase.m_FuBenJieShuDlg.setVisible(false);
-  }
-  bool IsEquipGetTipsVisible() override { return m_UIBase.m_UIEquipGetTipsDlg.isVisible(); }
-  void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) override {
-    m_UIBase.m_UIEquipGetTipsDlg.ShowTip(item, slotEmpty);
-  }
   void QueueNoticeTip(const char* image, const char* font, long long value) override {
     m_UIBase.m_SceneNotifyTips.QueueTip(image, font, value);
   }
-  void ShowFightPowerUp(long long change) override { m_UIBase.m_SceneNotifyTips.ShowFightPowerUp(change); }
-  void ShowFightPowerDown(long long change) override { m_UIBase.m_SceneNotifyTips.ShowFightPowerDown(change); }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
-  void ShowMainScreen(bool show) override;
   void RefreshExpBar() override { m_UIBase.m_UIMain.RefreshExpBar(); }
   void SetEctypeMode(bool inEctype) override { m_UIBase.m_UIMain.SetEctypeMode(inEctype); }
   void MovePlayerByStick() override { m_UIBase.m_UIMain.MovePlayerByStick(); }
 
   void RequestTaskList() override { m_UIBase.m_UIDayTaskDlg.RequestDayTask(); }
-  void OnTaskList(const SGS2CCBaseTaskInfoList& list) override;
-  void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) override { m_UIBase.m_UITask.OnTaskUpdate(update); }
-  void OnTaskRemoved(const SGS2CC_BaseTaskInfo& record) override { m_UIBase.m_UITask.OnTaskRemoved(record); }
-  void OnAcceptableTasks(const SGS2CCanAcceptTask& offers) override { m_UIBase.m_UITask.OnAcceptableTasks(offers); }
-  void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override { m_UIBase.m_UIDayTaskDlg.OnCurrentTask(tasks); }
-  void OnDayTaskCount(const SGS2CCDayTaskCount& count) override { m_UIBase.m_UIDayTaskDlg.OnDayTaskCount(count); }
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
   void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
   void OpenTeamEyptMission(const SGodTaskMissionStruct& task) override {
@@ -186,13 +138,9 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override;
   void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
   void RefreshJingYingTiLi() override { m_UIBase.m_UIJingYingMissionSelDlg.RefreshTiLi(); }
-  // Entering a mission takes the stage selections and the big heroes away;
-  // the dungeon-end dialog learns the mission.
-  void OnMissionEntered(int missionId) override;
   // The activity window: the wish tree's requirement, shown with its rows
   // rebuilt, its panel, the dead war's runs left.
   void SetWishTreeFlag(bool met) override { m_UIBase.m_UIActivitySelWnd.SetWishTreeFlag(met); }
-  void ShowActivitySelWnd() override;
   void RefreshSelectedInfo() override { m_UIBase.m_UIActivitySelWnd.RefreshSelectedInfo(); }
   void SetDeadWarRemainTimes(int runs) override { m_UIBase.m_UIActivitySelWnd.SetDeadWarRemainTimes(runs); }
   void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
@@ -203,48 +151,17 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetSelfInfo(const PlayerHitBossInfo& self) override { m_UIBase.m_UIBossInner.SetSelfInfo(self); }
   void RefreshOpenActivity() override { m_UIBase.m_UIBoss.RefreshOpenActivity(); }
   void StartBossWaitTime() override { m_UIBase.m_UIBoss.StartWaitTime(); }
-  void HideBossInner() override { m_UIBase.m_UIBossInner.setVisible(false); }
-  void ShowTeamHeader(bool show) override { m_UIBase.m_UITeamHeader.setVisible(show); }
-  void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override { m_UIBase.m_UINpcShop.OnShopRet(reply); }
-  void CloseNpcShop(bool notify) override { m_UIBase.m_UINpcShop.Close(notify); }
-  void CloseForVipLevel() override;
   // The story dialogue's part of a story step; the guide's answers to the
   // scene.
-  void OnStoryStep(int kind) override;
-  bool IsTutorialStepCut() override { return m_UIBase.m_UINewHand.GetCurStepCutState(); }
-  void EndTutorialGuide() override { m_UIBase.m_UINewHand.EndNewHand(); }
-  void HideTutorialOverlay() override { m_UIBase.m_UINewHand.setVisible(false); }
-  bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override {
-    return m_UIBase.m_UITask.HasAcceptableTaskAt(mapId, npcAttrId);
-  }
-  bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override {
-    return m_UIBase.m_UITask.HasHandInTaskAt(mapId, npcAttrId);
-  }
 
-  void OnRankingBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
-    m_UIBase.m_UICreditBaord.SetCreditBoardInfo(reply);
-  }
-  void OnArenaBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
-    m_UIBase.m_UIGymkhana.SetCreditBoardInfo(reply);
-  }
-  void OnDeadWarBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
-    m_UIBase.m_UIDeadWar_BoardDlg.SetCreditBoardInfo(reply);
-  }
-  void OnArenaPrize(int prize) override {
-    m_UIBase.m_UIGymkhana.SetPerGetPrize(prize);
-    m_UIBase.m_UIGymkhana.RefreshPlayerInfo();
-  }
   void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override { m_UIBase.m_UIDeadWar_ViewDlg.ShowDlg(run); }
   void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {
     m_UIBase.m_UIDeadWar_SelGroupDlg.ShowDlg(gate);
   }
   void ShowDeadWarDraw() override { m_UIBase.m_UIDeadWar_RandAward.ShowDlg(); }
   void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override { m_UIBase.m_UIHome.OnPetInfo(record); }
-  void ShowHome() override { m_UIBase.m_UIHome.setVisible(true); }
   void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override;
   void SetHomeSpeechRange(int first, int last) override { m_UIBase.m_UIHome.SetSpeechTextRange(first, last); }
-  void ShowHomeReward(const SHomePetReward& reward) override;
-  void OnWishSeedInfo(const SWishSeedInfoCmd& record) override;
   void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override {
     m_UIBase.m_UIPayDlg.SetMonthCardItem(record.m_Rows);
   }
@@ -268,14 +185,13 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowArenaPrizeMark() override { m_UIBase.m_UIMain.OnArenaPrizeHook(true); }
   void ShowDeadWarPrizeIcon() override { m_UIBase.m_UIMain.SetDeadWarPrizeButton(true); }
   void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
-  void RefreshArenaLog() override { m_UIBase.m_UIGymkhana.RefreshChatList(); }
 
-  void OnMallGoodsInfo(const SMallGoodsInfoCmd& record) override { m_UIBase.m_UIMallDlg.OnMallGoodsInfo(record); }
-  void ShowMall() override { m_UIBase.m_UIMallDlg.setVisible(true); }
   void OnMallBuyResult(int goodsId, int count) override;
   void OfferRecharge(const std::string& text) override;
 
   CSmUIBase& GetUIBase() { return m_UIBase; }
+  // The level-up dialog shows what is queued.
+  void ShowLevelUp();
 
   // The rewards' displays. See GameLayerUiRewards.cpp.
   void SetSysPrizeList(const SSysPrizeItemAll& prizes) override;
@@ -284,16 +200,11 @@ class CSmGameLayerUi : public CGameLayerUi {
   void StartTrialCountdown(int minutes) override;
   void SetVigorReward(const S_GS_C_Vigor& vigor) override;
   void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override;
-  void SetJiangLiList(const std::vector<SJiangLiInfo>& list) override;
-  void OnJiangLiAward(const S_GS_C_JiangLiAward& award) override;
   void RefreshVipCounters() override;
   void OnQianDaoResult() override;
   void RefreshFuLiChests() override;
-  void ShowFuLiNewDlg() override;
 
  private:
-  // The level-up dialog shows what is queued.
-  void ShowLevelUp();
   CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
 
   CSmUILogo m_UILogo;

@@ -117,7 +117,7 @@ void CSmGameLayer::RefreshShownActivity() {
 
 void CSmGameLayer::OnActivityInfo(const SGetActivityInfoCmd& info) {
   g_GameData.m_ActivityInfo = info;
-  m_pUi->ShowWaiting(false);
+  ShowWaiting(false);
   if (info.m_Command == kOneActivity) {
     m_pUi->RefreshSelectedInfo();
     return;
@@ -133,5 +133,9 @@ void CSmGameLayer::OnActivityInfo(const SGetActivityInfoCmd& info) {
     if (activity.m_ActivityID == kWishTreeActivity) m_pUi->SetWishTreeFlag(activity.m_bFlag);
   }
   m_pUi->SetTrackBadge(static_cast<int>(runsLeft & 0xFF));
-  if (info.m_SecondInt == 0) m_pUi->ShowActivitySelWnd();
+  if (info.m_SecondInt == 0) {
+    CSmUIActivitySelWnd& window = GetUIRoot().m_UIActivitySelWnd;
+    window.setVisible(true);
+    window.RefreshActivityList();
+  }
 }

@@ -17,7 +17,7 @@ bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& hea
   switch (id) {
     case NMSG_GS_C_GodBattleNew_Begin:
       if (!g_BattlePresentMng.ReceiveBattleBegin(header.GetMPackData(), header.GetMPackLength())) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       if (m_pUi->IsDeadWarQuickFight()) m_pUi->ShowBattleQuickEnd();
       return true;
     case NMSG_GS_C_GodBattle_BattleInTotal:
@@ -35,7 +35,7 @@ bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& hea
     case NMSG_GS_C_BattleRandAward: {
       SBattleRandAward_GS_C award;
       if (!Read(award, header, "sBattleRandAward", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       m_pUi->OnRandAward(award);
       return true;
     }

@@ -38,7 +38,7 @@ bool CSmGameLayer::DispatchChatCase(uint16_t id, const NFX30::MPackHeader& heade
     case NMSG_GS_C_MessageBox: {
       SSToCMessageBox box;
       if (Read(box, header, "sMessageBox", __LINE__)) {
-        m_pUi->ShowWaiting(false);
+        ShowWaiting(false);
         m_pUi->ShowMessage(GB18030ToUTF8(box.m_Text));
       }
       return true;

@@ -32,14 +32,15 @@ void RequestArenaLog() {
 }  // namespace
 
 void CSmGameLayer::OnCreditBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) {
-  m_pUi->ShowWaiting(false);
+  ShowWaiting(false);
+  CSmUIBase& root = GetUIRoot();
   const uint8_t kind = reply.m_BoardKind;
   if (kind == kLevelBoard || kind == kPowerBoard || (kind == kArenaBoard && reply.m_BoardGroup != kArenaGroup)) {
-    m_pUi->OnRankingBoardInfo(reply);
+    root.m_UICreditBaord.SetCreditBoardInfo(reply);
   } else if (kind == kArenaBoard) {
-    m_pUi->OnArenaBoardInfo(reply);
+    root.m_UIGymkhana.SetCreditBoardInfo(reply);
   } else if (kind <= kLastDeadWarBoard) {
-    m_pUi->OnDeadWarBoardInfo(reply);
+    root.m_UIDeadWar_BoardDlg.SetCreditBoardInfo(reply);
   }
   RequestArenaLog();
 }
@@ -54,7 +55,7 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
     case NMSG_GS_C_DeadWarOpenDlg: {
       S_GS_C_DeadWar_OpenDlgRt run;
       if (!Read(run, header, "sOpenDlgRt", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       m_pUi->ShowDeadWarOverview(run);
       return true;
     }
@@ -65,21 +66,21 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       if (!Read(gate, header, "sSelGroup", __LINE__)) return true;
       if (auto* self = m_pScene != nullptr ? dynamic_cast<CSmPlayer*>(m_pScene->GetSelfPlayer()) : nullptr)
         self->SetDeadWarSelGroup(gate);
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       m_pUi->ShowDeadWarSelGroup(gate);
       return true;
     }
     case NMSG_GS_C_DeadWarAskLastDayAttrAdd: {
       S_GS_C_DeadWar_Ask_LastDay_AttrAdd offer;
       if (!Read(offer, header, "sAttrAdd", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       m_pUi->ShowDeadWarLastDayBonus(offer);
       return true;
     }
     case NMSG_GS_C_DeadWarAskGateAttrAdd: {
       S_GS_C_DeadWar_Ask_Gate_AttrAdd offer;
       if (!Read(offer, header, "sAttrAdd", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       m_pUi->ShowDeadWarGateBonus(offer);
       return true;
     }
@@ -97,20 +98,20 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
     case NMSG_GS_C_DeadWarDoOpenRandAward: {
       S_GS_C_DeadWar_DoOpenRandAward draw;
       if (!Read(draw, header, "sDoOpenRandAward", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       m_pUi->ShowDeadWarDraw();
       return true;
     }
     case NMSG_GS_C_DeadWarDoAwardRst: {
       S_GS_C_DeadWar_DoAwardRst award;
       if (!Read(award, header, "sDoAwardRst", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       m_pUi->ShowDeadWarDrawResult(award);
       return true;
     }
     case NMSG_GS_C_DeadWarDoDeadWar: {
       S_GS_C_DeadWar_DoDeadWarRt entered;
-      if (Read(entered, header, "sDoDeadWarRt", __LINE__)) m_pUi->ShowWaiting(false);
+      if (Read(entered, header, "sDoDeadWarRt", __LINE__)) ShowWaiting(false);
       return true;
     }
     case NMSG_GS_C_DeadWarHaveBoardPrize: {
@@ -123,14 +124,16 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
     }
     case NMSG_GS_C_DeadWarQueryBoardPrize: {
       S_DeadWar_QueryBoardPrizeRt prize;
-      if (Read(prize, header, "s_DeadWar_QueryBoardPrizeRt", __LINE__)) m_pUi->OnArenaPrize(prize.m_Prize);
+      if (!Read(prize, header, "s_DeadWar_QueryBoardPrizeRt", __LINE__)) return true;
+      GetUIRoot().m_UIGymkhana.SetPerGetPrize(prize.m_Prize);
+      GetUIRoot().m_UIGymkhana.RefreshPlayerInfo();
       return true;
     }
     case NMSG_GS_C_PlayerEventLog: {
       SPlayerEventLogCmd log;
       if (!Read(log, header, "sPlayerEventLogCmd", __LINE__)) return true;
       g_GameData.m_EventLog = log;
-      if (log.m_ShowFlag == kArenaLog) m_pUi->RefreshArenaLog();
+      if (log.m_ShowFlag == kArenaLog) GetUIRoot().m_UIGymkhana.RefreshChatList();
       return true;
     }
     default:

@@ -27,32 +27,35 @@ bool CSmGameLayer::DispatchMainCase(uint16_t id, const NFX30::MPackHeader& heade
     }
     case NMSG_GS_C_BaseTaskInfoList: {
       SGS2CCBaseTaskInfoList list;
-      if (Read(list, header, "sBaseTaskList", __LINE__)) m_pUi->OnTaskList(list);
+      if (!Read(list, header, "sBaseTaskList", __LINE__)) return true;
+      // The task model first, then the daily-task window.
+      GetUIRoot().m_UITask.OnTaskList(list);
+      GetUIRoot().m_UIDayTaskDlg.OnTaskList(list);
       return true;
     }
     case NMSG_GS_C_UpdateTaskInfo: {
       SGS2CC_UpdateTaskInfo update;
-      if (Read(update, header, "sUpdateTask", __LINE__)) m_pUi->OnTaskUpdate(update);
+      if (Read(update, header, "sUpdateTask", __LINE__)) GetUIRoot().m_UITask.OnTaskUpdate(update);
       return true;
     }
     case NMSG_GS_C_RemoveTask: {
       SGS2CC_BaseTaskInfo record;
-      if (Read(record, header, "sBaseTask", __LINE__)) m_pUi->OnTaskRemoved(record);
+      if (Read(record, header, "sBaseTask", __LINE__)) GetUIRoot().m_UITask.OnTaskRemoved(record);
       return true;
     }
     case NMSG_GS_C_CanAcceptTask: {
       SGS2CCanAcceptTask offers;
-      if (Read(offers, header, "sBaseTask", __LINE__)) m_pUi->OnAcceptableTasks(offers);
+      if (Read(offers, header, "sBaseTask", __LINE__)) GetUIRoot().m_UITask.OnAcceptableTasks(offers);
       return true;
     }
     case NMSG_GS_C_DayTasks: {
       SGS2CCanAcceptTask tasks;
-      if (Read(tasks, header, "sTaskList", __LINE__)) m_pUi->OnCurrentTask(tasks);
+      if (Read(tasks, header, "sTaskList", __LINE__)) GetUIRoot().m_UIDayTaskDlg.OnCurrentTask(tasks);
       return true;
     }
     case NMSG_GS_C_DayTaskCount: {
       SGS2CCDayTaskCount count;
-      if (Read(count, header, "sDayTaskCount", __LINE__)) m_pUi->OnDayTaskCount(count);
+      if (Read(count, header, "sDayTaskCount", __LINE__)) GetUIRoot().m_UIDayTaskDlg.OnDayTaskCount(count);
       return true;
     }
     case NMSG_GS_C_GutTalk: {

@@ -49,9 +49,7 @@ bool CSmGameLayer::DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& he
       return true;
     case NMSG_GS_C_GodBattleNew_Prepare: {
       if (!m_pUi->HasUIRoot()) return true;
-      SGodBattleNew_Prepare local;
-      SGodBattleNew_Prepare* prepare = m_pUi->GetBattlePrepareData();
-      if (!prepare) prepare = &local;
+      SGodBattleNew_Prepare* prepare = &GetUIRoot().m_UIBattle.m_sBattlePrepareData;
       if (Read(*prepare, header, "GetUI()->m_UIBattle.m_sBattlePrepareData", __LINE__)) OnBattlePrepare(prepare->m_Values);
       return true;
     }
@@ -88,7 +86,7 @@ void CSmGameLayer::OnMissionList(const SGodMissionListStruct& list) {
   for (EMissionListDlg dlg : kMissionListOrder) {
     if (!m_pUi->IsMissionListDlgShown(dlg)) continue;
     m_pUi->OnMissionList(dlg, list);
-    if (dlg == EMissionListDlg::eExpedition) m_pUi->ShowWaiting(false);
+    if (dlg == EMissionListDlg::eExpedition) ShowWaiting(false);
     return;
   }
 }
@@ -121,7 +119,7 @@ void CSmGameLayer::OnRunningActivity(bool started, const SSimpleComMsg& msg) {
 }
 
 void CSmGameLayer::OnBattlePrepare(const SSimpleComMsg& orders) {
-  m_pUi->ShowWaiting(false);
+  ShowWaiting(false);
   int kind = -1;
   orders.GetInt(1, kind);
   int value = -1;
@@ -138,7 +136,6 @@ void CSmGameLayer::OnBattlePrepare(const SSimpleComMsg& orders) {
       auto* self = dynamic_cast<CSmPlayer*>(m_pScene->GetSelfPlayer());
       if (!self) break;
       self->SetDeadWarGroup(value);
-      m_pUi->ShowDeadWarBattle();
       EnterDeadWarMission(self->GetDeadWarRollA(), self->GetDeadWarRollB());
       break;
     }

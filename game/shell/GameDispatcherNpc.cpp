@@ -50,14 +50,14 @@ bool CSmGameLayer::DispatchNpcCase(uint16_t id, const NFX30::MPackHeader& header
     case NMSG_GS_C_NormalShopRet: {
       SGS2CC_NormalShopRet reply;
       if (!Read(reply, header, "sNormalShopRet", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
-      m_pUi->OnNpcShopRet(reply);
+      ShowWaiting(false);
+      GetUIRoot().m_UINpcShop.OnShopRet(reply);
       return true;
     }
     case NMSG_GS_C_NormalShopClose: {
       // The server closes the shop; the record itself changes nothing.
       SGS2CC_NormalShopRet reply;
-      if (Read(reply, header, "sNormalShopRet", __LINE__)) m_pUi->CloseNpcShop(false);
+      if (Read(reply, header, "sNormalShopRet", __LINE__)) GetUIRoot().m_UINpcShop.Close(false);
       return true;
     }
     default:

@@ -41,15 +41,15 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
     case NMSG_GS_C_JiangLiList: {
       S_GS_C_JiangLiList record;
       if (!Read(record, header, "sJiangLiList", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
-      m_pUi->SetJiangLiList(record.m_Rewards);
+      ShowWaiting(false);
+      GetUIRoot().m_UIJiangLi.SetList(record.m_Rewards);
       return true;
     }
     case NMSG_GS_C_JiangLiAward: {
       S_GS_C_JiangLiAward record;
       if (!Read(record, header, "sJiangLiAward", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
-      m_pUi->OnJiangLiAward(record);
+      ShowWaiting(false);
+      GetUIRoot().m_UIJiangLi.OnAward(record);
       return true;
     }
     case NMSG_GS_C_BATTLE_Speed: {
@@ -108,7 +108,7 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
     case NMSG_GS_C_FULI_ClearRewardFlag: {
       SSimpleComMsg msg;
       if (!Read(msg, header, "sGetNewRt", __LINE__)) return true;
-      if (data.ApplyFuLiClearRewardFlag(msg)) m_pUi->ShowFuLiNewDlg();
+      if (data.ApplyFuLiClearRewardFlag(msg)) GetUIRoot().m_UIFuLiNewDlg.ShowDlg();
       if (std::string text; msg.GetString(1, text)) m_pUi->ShowTip(GB18030ToUTF8(text));
       return true;
     }

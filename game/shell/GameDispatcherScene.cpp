@@ -54,8 +54,12 @@ void KeepVipInfo(const NFX30::MPackHeader& header, const char* label, CSmGameLay
   const SPlayerVIPInfo& vip = g_GameData.m_sVipInfo;
   game.GetUi().RefreshVipButton();
   if (!game.TakeFirstVipInfo() && vip.m_VipLevel != before) {
-    game.GetUi().ShowWaiting(false);
-    game.GetUi().CloseForVipLevel();
+    game.ShowWaiting(false);
+    // Only a shown dialog is hidden: hiding a hidden recharge dialog would
+    // take down the background another dialog shows on.
+    CSmUIBase& root = game.GetUIRoot();
+    if (root.m_UIPayDlg.isVisible()) root.m_UIPayDlg.setVisible(false);
+    if (root.m_UINpcShop.isVisible()) root.m_UINpcShop.setVisible(false);
   }
   if (CSmPerson* self = game.GetScene()->GetSelfPlayer()) self->UpDataVipState(vip.m_VipLevel > 0);
   // The trial's level starts the main screen's countdown.
@@ -79,17 +83,17 @@ void KeepSceneRule(const NFX30::MPackHeader& header, const char* label, CSmGameL
   S_GS_C_DynamicSceneShowRule rule;
   if (!Read(rule, header, label, __LINE__)) return;
   g_GameData.m_sCurSceneRule = rule;
-  CGameLayerUi& ui = game.GetUi();
+  CSmUIBase& root = game.GetUIRoot();
   switch (rule.m_RuleKind) {
     case kBossSceneRule:
-      ui.StartBossWaitTime();
+      game.GetUi().StartBossWaitTime();
       break;
     case kTeamSceneRule:
-      ui.ShowTeamHeader(true);
+      root.m_UITeamHeader.setVisible(true);
       break;
     default:
-      ui.HideBossInner();
-      ui.ShowTeamHeader(false);
+      root.m_UIBossInner.setVisible(false);
+      root.m_UITeamHeader.setVisible(false);
       break;
   }
 }

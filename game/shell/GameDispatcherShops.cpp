@@ -37,13 +37,13 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     case NMSG_GS_C_PlayerWishTreeInfo: {
       SPlayerWishTreeInfoCmd record;
       if (!Read(record, header, "sPlayerWishTreeInfoCmd", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       if (record.m_Command == kHomeInfo) {
         if (record.m_bData) {
           m_pUi->OnHomePetInfo(record);
-          m_pUi->ShowHome();
+          GetUIRoot().m_UIHome.setVisible(true);
         } else if (record.m_bShow) {
-          m_pUi->ShowHome();
+          GetUIRoot().m_UIHome.setVisible(true);
         }
       } else if (record.m_Command <= kLastHomeAnswer) {
         m_pUi->OnHomeAnswer(record);
@@ -53,8 +53,10 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     case NMSG_GS_C_WishSeedInfo: {
       SWishSeedInfoCmd record;
       if (!Read(record, header, "sWishSeedInfoCmd", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
-      m_pUi->OnWishSeedInfo(record);
+      ShowWaiting(false);
+      // The seed selection takes the list, then the wish tree its seeds.
+      GetUIRoot().m_UIWishSeedSelectDlg.OnWishSeedInfo(record);
+      GetUIRoot().m_UIWishTreeDlg.OnWishSeedInfo(record);
       return true;
     }
     case NMSG_GS_C_HomePetSpeek: {
@@ -67,7 +69,8 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     case NMSG_GS_C_HomePetReward: {
       SHomePetRewardCmd record;
       if (Read(record, header, "sHomePetRewardCmd", __LINE__) && record.m_Command == kShowRewards) {
-        m_pUi->ShowHomeReward(record.m_Reward);
+        GetUIRoot().m_UIHomeRewardViewer.SetReward(record.m_Reward);
+        GetUIRoot().m_UIHomeRewardViewer.setVisible(true);
       }
       return true;
     }
@@ -96,27 +99,27 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       // dialog's hand-over to the payment service): the order number only
       // ends the wait and opens nothing.
       SCS2C_PayWo_Request_OrderNumRt order;
-      if (Read(order, header, "sOrderNumRt", __LINE__)) m_pUi->ShowWaiting(false);
+      if (Read(order, header, "sOrderNumRt", __LINE__)) ShowWaiting(false);
       return true;
     }
     case NMSG_GS_C_KeepingInit: {
       SGS2CC_Keeping_Init record;
       if (!Read(record, header, "sKeeping_Init", __LINE__)) return true;
       m_pUi->OnKeepingInit(record);
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       return true;
     }
     case NMSG_GS_C_KeepingOpen: {
       SGS2CC_Keeping_Open record;
       if (!Read(record, header, "sKeeping_Open", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       m_pUi->OnKeepingOpen(record);
       return true;
     }
     case NMSG_GS_C_PackageIncludeRt: {
       SGS2CC_PackageIncludeRt record;
       if (!Read(record, header, "sIncludeRt", __LINE__)) return true;
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       if (record.m_Kind != kFirstPayPackage) g_GameData.m_PackageInclude = std::move(record);
       return true;
     }
@@ -127,12 +130,12 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
 
 void CSmGameLayer::DispatchMallAnswer(const SMallGoodsInfoCmd& record) {
   if (record.m_Command == SMallGoodsInfoCmd::kGoodsList) {
-    m_pUi->OnMallGoodsInfo(record);
-    if (record.m_FirstInt == kMallOpening) m_pUi->ShowMall();
+    GetUIRoot().m_UIMallDlg.OnMallGoodsInfo(record);
+    if (record.m_FirstInt == kMallOpening) GetUIRoot().m_UIMallDlg.setVisible(true);
     return;
   }
   if (record.m_Command != SMallGoodsInfoCmd::kPurchase) return;
-  m_pUi->ShowWaiting(false);
+  ShowWaiting(false);
   switch (record.m_Result) {
     case kBought:
       m_pUi->OnMallBuyResult(record.m_FirstInt, record.m_SecondInt);

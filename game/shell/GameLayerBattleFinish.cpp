@@ -26,5 +26,3 @@ void CSmGameLayer::SetMissionExitType(int kind) { m_pScene->SetExitEcyptType(sta
 void CSmGameLayerUi::ShowReliveRefused(const std::string& text) {
   ShowMsgBox(UTF8ToGB18030(text.c_str()), false, [] { GetBattleRelive().ReliveCancel(); });
 }
-
-void CSmGameLayerUi::OnReliveGranted() { GetBattleRelive().ReliveSelf(); }

@@ -16,15 +16,15 @@
 namespace {
 
 // The HUD when it is built.
-CBattleControlDlg* BuiltHud(CGameLayerUi& ui) {
-  CBattleControlDlg* hud = ui.GetBattleHud();
-  return hud && hud->IsBuild() ? hud : nullptr;
+CBattleControlDlg* BuiltHud(CSmUIBase& ui) {
+  CBattleControlDlg* hud = &ui.m_BattleControlDlg;
+  return hud->IsBuild() ? hud : nullptr;
 }
 
 }  // namespace
 
 void CSmGameLayer::ShowBattleControls(bool show) {
-  CBattleControlDlg* hud = BuiltHud(*m_pUi);
+  CBattleControlDlg* hud = BuiltHud(GetUIRoot());
   if (!hud) return;
   if (!show) {
     hud->setVisible(false);
@@ -39,14 +39,14 @@ void CSmGameLayer::ShowBattleControls(bool show) {
 // main screen and its top bar give way to the HUD; the notice bars stay.
 void CSmGameLayer::ShowFieldCombatScreen() {
   m_pUi->CloseAllDlgs();
-  m_pUi->ShowMainScreen(false);
-  m_pUi->ShowNoticeBars(true);
-  if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->setVisible(true);
+  ShowMainScreen(false);
+  ShowNoticeBars(true);
+  if (CBattleControlDlg* hud = BuiltHud(GetUIRoot())) hud->setVisible(true);
 }
 
 void CSmGameLayer::OnSelfPlayerRelived() {
-  m_pUi->HideReliveQuestion();
-  if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->setVisible(true);
+  GetUIRoot().m_UIMessageBoxAskRelive.setVisible(false);
+  if (CBattleControlDlg* hud = BuiltHud(GetUIRoot())) hud->setVisible(true);
 }
 
 // In new-sync mode the game server works out every hit, so a server HP
@@ -54,7 +54,7 @@ void CSmGameLayer::OnSelfPlayerRelived() {
 // the target as a hit on the map makes it. Otherwise only the target's bars
 // follow the server's value. The own HP redraws the own bars.
 void CSmGameLayer::OnPersonHpChanged(CSmPerson* person) {
-  CBattleControlDlg* hud = BuiltHud(*m_pUi);
+  CBattleControlDlg* hud = BuiltHud(GetUIRoot());
   if (!hud || !person) return;
   if (person == m_pScene->GetSelfPlayer()) {
     hud->RefreshPlayerInfo();
@@ -68,7 +68,7 @@ void CSmGameLayer::OnPersonHpChanged(CSmPerson* person) {
 // A hit on the map: the own bars, the hit unit in the target panel, and
 // its attacker when the panel shows nobody.
 void CSmGameLayer::OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) {
-  CBattleControlDlg* hud = BuiltHud(*m_pUi);
+  CBattleControlDlg* hud = BuiltHud(GetUIRoot());
   if (!hud) return;
   hud->RefreshPlayerInfo();
   hud->SetTarget(targetId);
@@ -89,29 +89,27 @@ std::vector<uint32_t> CSmGameLayer::GetMissionPlayers() {
 void CSmGameLayer::AbortMission() { m_pScene->AbortMission(); }
 
 void CSmGameLayer::CheckTargetPanelTimeout() {
-  if (CBattleControlDlg* hud = BuiltHud(*m_pUi)) hud->CheckTargetPanelTimeout();
+  if (CBattleControlDlg* hud = BuiltHud(GetUIRoot())) hud->CheckTargetPanelTimeout();
 }
 
 void CGameUnitLink::UpdatePlayerControls(CSmBattleUnit&, float) {
   CSmGameLayer* game = GetGame();
   if (!game) return;
-  CGameLayerUi& ui = game->GetUi();
-  CBattleControlDlg* hud = ui.GetBattleHud();
-  if (hud && hud->isVisible()) hud->UpdateAttackHold();
-  BattleControlDlg_2* pad = ui.GetBattlePad();
-  if (pad && pad->isVisible()) pad->UpdateMove();
-  ui.MovePlayerByStick();
+  CSmUIBase& root = game->GetUIRoot();
+  if (root.m_BattleControlDlg.isVisible()) root.m_BattleControlDlg.UpdateAttackHold();
+  if (root.m_BattleControlDlg_2.isVisible()) root.m_BattleControlDlg_2.UpdateMove();
+  game->GetUi().MovePlayerByStick();
 }
 
 void CGameUnitLink::SetAutoFightMark(bool on) {
   CSmGameLayer* game = GetGame();
-  CSmInnerWnd* banner = game ? game->GetUi().GetAutoFightBanner() : nullptr;
+  CSmInnerWnd* banner = game ? &game->GetUIRoot().m_InnerWnd : nullptr;
   if (banner && banner->IsBuild()) banner->SetAutoFightMark(on, 0);
 }
 
 void CGameUnitLink::HideBattleControls() {
   CSmGameLayer* game = GetGame();
   if (!game) return;
-  if (CBattleControlDlg* hud = game->GetUi().GetBattleHud()) hud->setVisible(false);
-  if (BattleControlDlg_2* pad = game->GetUi().GetBattlePad()) pad->setVisible(false);
+  game->GetUIRoot().m_BattleControlDlg.setVisible(false);
+  game->GetUIRoot().m_BattleControlDlg_2.setVisible(false);
 }

@@ -29,13 +29,13 @@ constexpr uint16_t kSpermShort = 1;
 bool CSmGameLayer::DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& header) {
   switch (id) {
     case NMSG_GS_C_5XingDan: {
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       S5XingDanCmd cmd;
       if (Read(cmd, header, "sDanCmd", __LINE__)) g_GameData.Apply5XingDan(cmd);
       return true;
     }
     case NMSG_GS_C_BuddySpermCmd: {
-      m_pUi->ShowWaiting(false);
+      ShowWaiting(false);
       SBuddySpermCmd cmd;
       if (Read(cmd, header, "sSpermCmd", __LINE__)) OnBuddySperm(cmd);
       return true;
@@ -56,7 +56,7 @@ bool CSmGameLayer::DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& 
     }
     case NMSG_GS_C_BuddyOpenDice: {
       S_GS_C_BuddyOpenDiceRt answer;
-      if (Read(answer, header, "sOpenDiceRt", __LINE__)) m_pUi->ShowWaiting(false);
+      if (Read(answer, header, "sOpenDiceRt", __LINE__)) ShowWaiting(false);
       return true;
     }
     case NMSG_GS_C_BuddyDoDice: {

@@ -80,7 +80,7 @@ void CSmGameLayer::UpdateLoading(float) {
       return;
     }
     m_nLoadingStep = 1;
-    m_pUi->HidePreload();
+    GetUIRoot().m_UIPreloadDlg.ShowPreload(false);
     SavePreloadStep(1);
   }
   if (m_nLoadingStep >= 0) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/CTextTable.h"
+#include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
@@ -114,7 +115,7 @@ void CSmGameLayer::OnFormulaPara() {
   eventLog.m_HeaderID = 0;
   SendMsgClientToGameServer(NMSG_C_GS_PlayerEventLog, eventLog, false);
   if (!m_PlayerInfo.m_CharInfo.IsNewCreate() && m_pScene->GetSceneID().m_CopyNumber != kNewHandMissionID) {
-    m_pUi->ShowAnnouncement();
+    GetUIRoot().m_UIGongGaoDlg.ShowDlg(true);
   }
   m_pSystems->SetTeamSelf(m_PlayerInfo.GetGID(), m_PlayerInfo.m_CharInfo.m_strName);
   SCC2GS_RequestPackageInclude package;
@@ -139,13 +140,36 @@ void CSmGameLayer::OnDynamicActivityRefresh(const SDynamicActivityToClientGroup&
 void CSmGameLayer::OnDynamicActivityCoff() { m_pUi->ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff); }
 
 void CSmGameLayer::OnTxpRelive(const SGS2CC_TxpReliveR& answer) {
-  m_pUi->ShowWaiting(false);
+  ShowWaiting(false);
   if (answer.m_Mode == 0 && answer.m_Result != 2) {
     m_pUi->ShowReliveRefused(kIngotShort);
   } else if (answer.m_Mode == 1 && answer.m_Result != 2) {
     m_pUi->ShowTip(kIngotShort);
   } else {
-    m_pUi->OnReliveGranted();
+    GetBattleRelive().ReliveSelf();
+  }
+}
+
+void CSmGameLayer::ShowStoryStep(int kind) {
+  CSmUIBase& root = GetUIRoot();
+  CSmUIGutTalk& talk = root.m_UIGutTalk;
+  switch (kind) {
+    case 2:
+      // Prepared while the camp choice goes out; let go once it went.
+      talk.HoldHoleText();
+      talk.ReleaseHoldHoleText();
+      break;
+    case 1:
+      talk.setVisible(false);
+      break;
+    case 0:
+      talk.HideSpeakers();
+      CSmUIGutTalk::s_bMainAfterTalk = CSmUIGutTalk::s_bBarAfterTalk = false;
+      root.m_UIMain.setVisible(false);
+      root.m_UIMainUp.SetBarHidden(true, false);
+      break;
+    default:
+      break;
   }
 }
 
@@ -155,18 +179,18 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
   switch (kind) {
     case 2: {
       msg.GetInt(2, m_nNewGutStep);
-      m_pUi->OnStoryStep(kind);
+      ShowStoryStep(kind);
       S_C_GS_GodCamp_SelCamp camp;
       camp.m_Camp = 1;
       SendMsgClientToGameServer(NMSG_C_GS_GodCampSelCamp, camp, false);
       SendNewGutStepGoNext();
-      m_pUi->ShowWaiting(true);
+      ShowWaiting(true);
       break;
     }
     case 1:
       msg.GetInt(3, m_nNewGutStep);
       GetCorrespondControlMng().SetStoryBusy(true);
-      m_pUi->OnStoryStep(kind);
+      ShowStoryStep(kind);
       EnterMission(kNewHandMissionID, 0, false);
       break;
     case 0: {
@@ -179,7 +203,7 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
                                          gx::GxCallFunc::create(this, gx::gxSelector(&CSmGameLayer::SendNewGutStepGoNext)),
                                          nullptr));
       }
-      m_pUi->OnStoryStep(kind);
+      ShowStoryStep(kind);
       break;
     }
     default:

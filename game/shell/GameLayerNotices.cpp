@@ -32,9 +32,9 @@ void CSmGameLayer::QueuePlayerNotices(const SActPlayerInfo& before, const SActPl
     const long long previous = old.m_CreditBoard.m_Value4;
     if (power == 0 || previous == 0 || !m_pScene->GetSelfPlayer()) return;
     if (power < previous) {
-      m_pUi->ShowFightPowerDown(power - previous);
+      GetUIRoot().m_SceneNotifyTips.ShowFightPowerDown(power - previous);
     } else {
-      m_pUi->ShowFightPowerUp(power - previous);
+      GetUIRoot().m_SceneNotifyTips.ShowFightPowerUp(power - previous);
     }
   }
 }

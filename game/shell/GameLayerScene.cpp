@@ -61,14 +61,14 @@ bool CSmGameLayer::StartPreload(int mapId) {
   if (file.empty()) {
     gx::GxLog("StartPreload: no scene file for map <%d>", mapId);
     ReleasePreloadMap();
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
     return false;
   }
   ReleasePreloadMap();
   gx::GxTMXMapInfo* map = gx::GxTMXMapInfo::formatWithTMXFile((kSceneFolder + file).c_str());
   if (map == nullptr) {
     gx::GxLog("StartPreload: cannot read the tile map of map <%d>", mapId);
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
     return false;
   }
   map->retain();
@@ -109,7 +109,7 @@ bool CSmGameLayer::UpdateMapLoading() {
 void CSmGameLayer::BuildLoadedScene() {
   if (!m_pScene->Build(m_sEnterRoom.m_SceneID, m_nEnterMissionID, m_nLeaveMissionID, m_byMissionKind)) {
     gx::GxLog("m_Scene.Build failed <%d>", m_sEnterRoom.m_SceneID.m_MapID);
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
     return;
   }
   if (m_nEnterMissionID < 1) {
@@ -123,7 +123,8 @@ void CSmGameLayer::BuildLoadedScene() {
   m_pUi->SetWaitFight(0);
   if (m_nLeaveMissionID == kNewHandMissionID) {
     SendNewGutStepGoNext();
-    m_pUi->OnNewHandMissionLeft();
+    // The battle screen goes (the item-obtained display stopped waiting above).
+    GetUIRoot().m_UIBattle.setVisible(false);
   }
   m_nRunningMissionID = m_nEnterMissionID;
   m_nEnterMissionID = -1;
@@ -149,7 +150,7 @@ void CSmGameLayer::EnterMission(int missionId, uint8_t kind, bool force) {
   SExcelMissionSel mission;
   if (!GetMissionSel(missionId, mission)) {
     gx::GxLog("EnterMission: unknown mission <%d>", missionId);
-    m_pUi->HideLoading();
+    GetUIRoot().m_UILoading.setVisible(false);
     return;
   }
   if (!IsDeadWarKind(kind)) {
@@ -167,7 +168,15 @@ void CSmGameLayer::EnterMission(int missionId, uint8_t kind, bool force) {
     m_sEnterRoom.m_BirthX = self->GetMapPos().x;
     m_sEnterRoom.m_BirthY = self->GetMapPos().y;
   }
-  m_pUi->OnMissionEntered(missionId);
+  // The stage selections and the big heroes go; the dungeon-end dialog
+  // learns the mission.
+  CSmUIBase& root = GetUIRoot();
+  root.m_UIMissionSelDlg.setVisible(false);
+  root.m_UIJingYingMissionSelDlg.setVisible(false);
+  root.m_UIActivityMissionDlg.setVisible(false);
+  // Only a shown big-hero dialog closes: closing takes the common background away.
+  if (root.m_UIBigHeroDlg.isVisible()) root.m_UIBigHeroDlg.ShowDlg(false);
+  root.m_FuBenJieShuDlg.SetCurMissionID(static_cast<uint32_t>(missionId));
   ShowLoading(kEnterProgress);
   StartPreload(m_sEnterRoom.m_SceneID.m_MapID);
 }
@@ -211,7 +220,7 @@ void CSmGameLayer::LeaveFieldCombat() {
 }
 
 void CSmGameLayer::AwaitAbortAnswer() {
-  m_pUi->ShowWaiting(true);
+  ShowWaiting(true);
   gx::GxDirector::sharedDirector()->getScheduler()->scheduleSelector(
       gx::gxSelector(&CSmGameLayer::LeaveUnansweredMission), this, CSmUIMessageWaiting::kLongestWait, 0, 0, false);
 }

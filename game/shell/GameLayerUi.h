@@ -9,13 +9,7 @@
 namespace gx {
 class GxNode;
 }
-class BattleControlDlg_2;
-class CBattleControlDlg;
-class CSmInnerWnd;
-class CSmUIMingGeHeCheng;
-class CSmUIMingGeZhaoHun;
 struct SBattleRandAward_GS_C;
-struct SCS2CC_QueryRoleCreditBoardInfoRet;
 struct S_GS_C_DeadWar_Ask_Gate_AttrAdd;
 struct S_GS_C_DeadWar_Ask_LastDay_AttrAdd;
 struct S_GS_C_DeadWar_5GuanPrize;
@@ -24,15 +18,8 @@ struct S_GS_C_DeadWar_OpenDlgRt;
 struct S_GS_C_DeadWar_SelGroup;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
-struct SMallGoodsInfoCmd;
 struct SSimpleComMsg;
-struct SGS2CCBaseTaskInfoList;
-struct SGS2CC_UpdateTaskInfo;
-struct SGS2CC_BaseTaskInfo;
-struct SGS2CCanAcceptTask;
-struct SGS2CCDayTaskCount;
 struct SGS2CCNpcInfo;
-struct SGS2CC_NormalShopRet;
 struct SGodTaskMissionStruct;
 struct SGodMissionListStruct;
 struct PlayerHitBossFrontList;
@@ -41,7 +28,6 @@ struct SHitBossSortInfo;
 struct SAllBigHeroInfo;
 struct SGS2CC_UseHeroExpItemRt;
 struct SGS2CCJingYingItemSel;
-struct SGodBattleNew_Prepare;
 struct SPlayerCoff;
 struct S_GS_C_ZhaoCaiShenFu;
 struct S_GS_C_RoleFosterAttr;
@@ -55,9 +41,7 @@ struct SGS2CC_GemCarveInfoRt;
 struct SGS2CC_GemCompseInfoRt;
 struct SGS2CAskItemListRt;
 struct SActiveSwardPointInfo;
-struct SHomePetReward;
 struct SPlayerWishTreeInfoCmd;
-struct SWishSeedInfoCmd;
 struct SGS2CC_Pay_RequestRt;
 struct SCS2GS_QueryGetPointRT;
 struct SGS2CC_Keeping_Init;
@@ -65,8 +49,6 @@ struct SGS2CC_Keeping_Open;
 struct SSysPrizeItemAll;
 struct S_GS_C_Vigor;
 struct SGodOnlineRewardAtrr;
-struct SJiangLiInfo;
-struct S_GS_C_JiangLiAward;
 
 // The screens and dialogs the game layer drives: the logo and update screens
 // of start-up, the UI root's build steps and login dialog, the loading and
@@ -99,23 +81,18 @@ class CGameLayerUi {
   // when finished.
   virtual void StartPreload(int /*mode*/) {}
   virtual bool UpdatePreload() { return true; }
-  virtual void HidePreload() {}
 
   // The loading screen: shown (when hidden) at a progress, advanced by
-  // points, hidden.
+  // points.
   virtual void ShowLoading(int /*progress*/) {}
   virtual void AddLoadingProgress(int /*points*/) {}
-  virtual void HideLoading() {}
-  virtual void ShowWaiting(bool /*show*/) {}
-  virtual bool IsWaitingShown() { return false; }
+
   virtual void CloseAllDlgs() {}
   // The top bar and the main screen show what the menu-open levels open.
   virtual void ArrangeMenu() {}
   // The common message box with OK only, its OK running `onOk` when set;
   // the quit prompt with OK and cancel.
   virtual void ShowMessage(const std::string& /*text*/) {}
-  // A question with OK and cancel whose OK calls the target's callback.
-  virtual void AskQuestion(const std::string& /*text*/, gx::GxObject* /*target*/, gx::SEL_CALLFUNC /*onOk*/) {}
   virtual void ShowQuitPrompt() {}
   virtual void HideMessageBox() {}
   virtual void ShowTip(const std::string& /*text*/) {}
@@ -123,34 +100,17 @@ class CGameLayerUi {
   virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
   // The centre message bar's one-shot effect (37234).
   virtual void PlayCenterEffect(const SSimpleComMsg& /*msg*/) {}
-  // The centre notice and message bars shown or hidden.
-  virtual void ShowNoticeBars(bool /*show*/) {}
   // A companion's level-up for the level-up dialog, shown at once while the
   // main screen is.
   virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) {}
   // The fate dialog's role card, after a companion list arrived.
   virtual void RefreshMingGeRoleCard() {}
-  // The fate dialog: shown or not, its bag page, worn souls and open slots.
-  virtual bool IsMingGeDlgVisible() { return false; }
-  virtual void MingGeRefreshBagPage() {}
-  virtual void MingGeRefreshEquipPanel() {}
-  virtual void MingGeRefreshOpenSlots() {}
-  // The soul summon and devour dialogs (null without them).
-  virtual CSmUIMingGeZhaoHun* GetMingGeZhaoHun() { return nullptr; }
-  virtual CSmUIMingGeHeCheng* GetMingGeHeCheng() { return nullptr; }
-  // The line-up dialog: shown or not, and shown again to redraw.
-  virtual bool IsLineupVisible() { return false; }
-  virtual void ShowLineup() {}
   // The role windows (the own one, or the one inspecting another player):
   // shown or not, and taking their role index again in the next frame's
-  // update; the own window's role
-  // index and one equipment slot of the role at a line-up position.
+  // update.
   virtual bool IsRoleWndVisible(bool /*inspecting*/) { return false; }
   virtual void RoleWndUpdateAttrIndex(bool /*inspecting*/) {}
-  virtual int GetRoleAttrIndex() { return 0; }
-  virtual void UpdateEquipSlot(const SGLItemInfo& /*item*/, int /*lineupPos*/, bool /*removed*/) {}
-  // The own role window's bag page redrawn whole, or one bag item's cell.
-  virtual void RefreshItemPanel() {}
+  // The own role window's bag item's cell.
   virtual void UpdateItemPanelCell(const SGLItemInfo& /*item*/, bool /*removed*/) {}
   // A foster's values changed: the own role window's fashion-refining page
   // redrawn, and the foster dialog while it shows; a refining result offered.
@@ -167,9 +127,6 @@ class CGameLayerUi {
   virtual void SetMenuBadge(int /*count*/) {}
   virtual int GetBuddyNumWhoNeedRefine() { return 0; }
   virtual void RefreshEquipPanel(bool /*inspecting*/) {}
-  // The better-equipment tip: shown or not, and a tip shown now.
-  virtual bool IsEquipGetTipsVisible() { return false; }
-  virtual void ShowEquipGetTip(const SGLItemInfo& /*item*/, bool /*slotEmpty*/) {}
   // The item-obtained display: an item queued, and its wait for a battle.
   virtual void AddShowItemInfo(const SGLItemInfo& /*item*/) {}
   virtual void SetWaitFight(int /*wait*/) {}
@@ -196,42 +153,21 @@ class CGameLayerUi {
   virtual void OnRewardList(const std::vector<SGLItemInfo>& /*items*/) {}
   // The activity points lottery's state, shown or not.
   virtual void SetPointInfo(const SActiveSwardPointInfo& /*info*/) {}
-  // The notices over the screen: a gain (image and font names, amount), a
-  // rise or fall of combat power (new − old).
+  // The notices over the screen: a gain (image and font names, amount).
   virtual void QueueNoticeTip(const char* /*image*/, const char* /*font*/, long long /*value*/) {}
-  virtual void ShowFightPowerUp(long long /*change*/) {}
-  virtual void ShowFightPowerDown(long long /*change*/) {}
   // The skill dialog's page in view redrawn, shown or not (the own honour changed).
   virtual void RefreshSkillDlgPage() {}
   // The arena's own standing redrawn, shown or not (the own honour changed).
   virtual void OnArenaPlayerInfoChanged() {}
-  // The main screen: shown or hidden with its top bar; its experience bar;
-  // its instance or world buttons; the own player walked by its stick.
-  virtual void ShowMainScreen(bool /*show*/) {}
+  // The main screen: its experience bar; its instance or world buttons; the
+  // own player walked by its stick.
   virtual void RefreshExpBar() {}
   virtual void SetEctypeMode(bool /*inEctype*/) {}
   virtual void MovePlayerByStick() {}
-  // The announcement dialog, shown when it holds a text.
-  virtual void ShowAnnouncement() {}
   // The daily-task window asks for the current daily task.
   virtual void RequestTaskList() {}
-  // The server's task messages: the task list (the task model's, then the
-  // daily-task window's), a task's update, a task removed, the offers that
-  // can be accepted; the current daily task and the day's count.
-  virtual void OnTaskList(const SGS2CCBaseTaskInfoList& /*list*/) {}
-  virtual void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& /*update*/) {}
-  virtual void OnTaskRemoved(const SGS2CC_BaseTaskInfo& /*record*/) {}
-  virtual void OnAcceptableTasks(const SGS2CCanAcceptTask& /*offers*/) {}
-  virtual void OnCurrentTask(const SGS2CCanAcceptTask& /*tasks*/) {}
-  virtual void OnDayTaskCount(const SGS2CCDayTaskCount& /*count*/) {}
   // An NPC's offers without a stage offer: the NPC talk restarts with them.
   virtual void OnNpcInfo(const SGS2CCNpcInfo& /*info*/) {}
-  // The NPC shop: the server's list shows it; the server closes it.
-  virtual void OnNpcShopRet(const SGS2CC_NormalShopRet& /*reply*/) {}
-  virtual void CloseNpcShop(bool /*notify*/) {}
-  // The VIP level changed (a recharge raised it): the recharge dialog and the
-  // NPC shop, when shown, close.
-  virtual void CloseForVipLevel() {}
   // An NPC's stage offer opens its stage dialog: the story stages
   // (CSmUIMissionSelDlg::ShowDlg), the elite stages
   // (CSmUIJingYingMissionSelDlg::ShowDlg), the activity stages with the
@@ -270,42 +206,16 @@ class CGameLayerUi {
   virtual void SetSelfInfo(const PlayerHitBossInfo& /*self*/) {}
   virtual void RefreshOpenActivity() {}
 
-  // A mission's scene is being entered (the mission-result dialog learns it);
-  // the new-player mission was left (battle screen hidden, the item dialog's
-  // fight wait cleared).
-  virtual void OnMissionEntered(int /*missionId*/) {}
-  virtual void OnNewHandMissionLeft() {}
   // A relive refused for want of ingots (message box whose OK ends the
-  // mission or restarts the team battle), or granted (the own figure
-  // revived with its effect and buffer, battle controls shown).
+  // mission or restarts the team battle).
   virtual void ShowReliveRefused(const std::string& /*text*/) {}
-  virtual void OnReliveGranted() {}
   // The card-flip draw's reply (CBattleRandAwardDlg::OnRandAward).
   virtual void OnRandAward(const SBattleRandAward_GS_C& /*award*/) {}
-  // The first mission's prompt beside the field-combat controls; the
-  // card-flip award hidden when a map is ready.
-  virtual void ShowBattleKnow() {}
-  virtual void HideBattleAward() {}
-  // The field-combat HUD (which shows and hides its direction pad with
-  // itself), the pad and the auto-fight banner; null without them.
-  virtual CBattleControlDlg* GetBattleHud() { return nullptr; }
-  // The battle screen's preparation record (35218), null without it; the
-  // dead-war background dialog switched to its battle.
-  virtual SGodBattleNew_Prepare* GetBattlePrepareData() { return nullptr; }
-  virtual void ShowDeadWarBattle() {}
-  virtual BattleControlDlg_2* GetBattlePad() { return nullptr; }
   // The dead-war group dialog lets this battle be ended quickly
   // (CSmUIDeadWar_SelGroupDlg::IsCanQuickFight); the battle screen's
   // quick-end button shown.
   virtual bool IsDeadWarQuickFight() { return false; }
   virtual void ShowBattleQuickEnd() {}
-  virtual CSmInnerWnd* GetAutoFightBanner() { return nullptr; }
-  // The paid-revive question hidden (the own figure revived in field combat).
-  virtual void HideReliveQuestion() {}
-  // The story dialogue's part of a story-step message of a kind: 2 (camp
-  // chosen: prepared), 1 (guide mission: hidden), 0 (walk to a person: the
-  // dialogue, the main screen and its top bar hidden).
-  virtual void OnStoryStep(int /*kind*/) {}
   // The activity factors arrived: each registered factor badge shows the
   // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
   // then the refine, soul-summoning and silver-exchange costs.
@@ -318,32 +228,17 @@ class CGameLayerUi {
   // The silver-for-ingots info (37012) handed to the main screen.
   virtual void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& /*info*/) {}
   // The activity window's part of the activity information: the wish tree's
-  // requirement flag; the window shown with its list rebuilt; the selected
-  // activity's details redrawn. The main screen's run badge (the stage runs
-  // of 37110, the activities' runs left of 37164).
+  // requirement flag; the selected activity's details redrawn. The main
+  // screen's run badge (the stage runs of 37110, the activities' runs left
+  // of 37164).
   virtual void SetWishTreeFlag(bool /*met*/) {}
-  virtual void ShowActivitySelWnd() {}
   virtual void RefreshSelectedInfo() {}
   virtual void SetTrackBadge(int /*count*/) {}
 
-  // The tutorial: its current step cuts the player's input; its guide ends.
-  virtual bool IsTutorialStepCut() { return false; }
-  virtual void EndTutorialGuide() {}
-  virtual void HideTutorialOverlay() {}
-  // The task dialog's tests of an NPC by map and attribute-table id.
-  virtual bool HasTaskToAccept(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }
-  virtual bool HasTaskToHandIn(int /*mapId*/, uint32_t /*npcAttrId*/) { return false; }
   // The scene rule of the map (36024): the world-boss dialog's wait for the
   // boss (kind 4); the party's header shown (kind 5); the boss's inner
   // dialog and the party's header hidden (other kinds).
   virtual void StartBossWaitTime() {}
-  // The board replies by their receiver: the ranking boards, the arena and
-  // the dead-war board; the arena's claimable prize (then its left panel
-  // redrawn), its left panel, and its battle log rebuilt from the game data.
-  virtual void OnRankingBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
-  virtual void OnArenaBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
-  virtual void OnDeadWarBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& /*reply*/) {}
-  virtual void OnArenaPrize(int /*prize*/) {}
   // The dead war's overview filled from the server's record and shown.
   virtual void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& /*run*/) {}
   // The dead war's group selection for the next gate.
@@ -363,20 +258,13 @@ class CGameLayerUi {
   // its own) and the dead-war board prize's icon.
   virtual void ShowArenaPrizeMark() {}
   virtual void ShowDeadWarPrizeIcon() {}
+  // The arena's left panel redrawn.
   virtual void RefreshArenaPlayerInfo() {}
-  virtual void RefreshArenaLog() {}
-  virtual void ShowTeamHeader(bool /*show*/) {}
-  virtual void HideBossInner() {}
-  // The home: its five slots taken, the home shown, the answer to a plant,
-  // feed, harvest or release (the record's type 1 to 4), the range of the
-  // pets' speech texts; the reward viewer filled and shown; a seed list for
-  // the seed selection, then the wish tree.
+  // The home: its five slots taken, the answer to a plant, feed, harvest or
+  // release (the record's type 1 to 4), the range of the pets' speech texts.
   virtual void OnHomePetInfo(const SPlayerWishTreeInfoCmd& /*record*/) {}
-  virtual void ShowHome() {}
   virtual void OnHomeAnswer(const SPlayerWishTreeInfoCmd& /*record*/) {}
   virtual void SetHomeSpeechRange(int /*first*/, int /*last*/) {}
-  virtual void ShowHomeReward(const SHomePetReward& /*reward*/) {}
-  virtual void OnWishSeedInfo(const SWishSeedInfoCmd& /*record*/) {}
   // The recharge dialog: the monthly card's product (37024), the price list
   // (37025, which opens it), the credited recharges (37027).
   virtual void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& /*record*/) {}
@@ -388,28 +276,22 @@ class CGameLayerUi {
   // buttons (37029).
   virtual void OnKeepingInit(const SGS2CC_Keeping_Init& /*record*/) {}
   virtual void OnKeepingOpen(const SGS2CC_Keeping_Open& /*record*/) {}
-  // The mall: a goods list taken, the mall shown, a confirmed purchase
+  // The mall: a confirmed purchase
   // counted (with the currency labels), and a refusal for want of ingots
   // whose OK opens the recharge as the main screen's ingot button does.
-  virtual void OnMallGoodsInfo(const SMallGoodsInfoCmd& /*record*/) {}
-  virtual void ShowMall() {}
   virtual void OnMallBuyResult(int /*goodsId*/, int /*count*/) {}
   virtual void OfferRecharge(const std::string& /*text*/) {}
   // The rewards: the main screen's system prizes, reward-centre mark (count
   // of claimable rewards), VIP button, trial countdown (minutes), vigor
-  // reward and online-reward button; the reward centre's list and claim
-  // result; the dialogs that show VIP day counters redrawn when shown; the
-  // welfare's sign-in result and chests; the login-day rewards shown.
+  // reward and online-reward button; the dialogs that show VIP day counters
+  // redrawn when shown; the welfare's sign-in result and chests.
   virtual void SetSysPrizeList(const SSysPrizeItemAll& /*prizes*/) {}
   virtual void SetJingJiMark(int /*count*/) {}
   virtual void RefreshVipButton() {}
   virtual void StartTrialCountdown(int /*minutes*/) {}
   virtual void SetVigorReward(const S_GS_C_Vigor& /*vigor*/) {}
   virtual void SetOnlineRewardButton(const SGodOnlineRewardAtrr& /*record*/) {}
-  virtual void SetJiangLiList(const std::vector<SJiangLiInfo>& /*list*/) {}
-  virtual void OnJiangLiAward(const S_GS_C_JiangLiAward& /*award*/) {}
   virtual void RefreshVipCounters() {}
   virtual void OnQianDaoResult() {}
   virtual void RefreshFuLiChests() {}
-  virtual void ShowFuLiNewDlg() {}
 };

@@ -45,18 +45,6 @@ void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& factors) {
 
 void CSmGameLayerUi::RefreshSkillDlgPage() { m_UIBase.m_SkillLearnDlg.RefreshCurPage(); }
 
-void CSmGameLayerUi::ShowMainScreen(bool show) {
-  m_UIBase.m_UIMain.setVisible(show);
-  m_UIBase.m_UIMainUp.setVisible(show);
-  // Level-ups that came while the screen was away show when it is back.
-  if (show && m_UIBase.m_UILevelUp.HasQueued()) ShowLevelUp();
-}
-
-void CSmGameLayerUi::ShowNoticeBars(bool show) {
-  m_UIBase.m_UICenterTop.setVisible(show);
-  m_UIBase.m_UICenterMessageTop.setVisible(show);
-}
-
 void CSmGameLayerUi::AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) {
   m_UIBase.m_UILevelUp.AddBuddyLvUpShowInfo(info);
   if (m_UIBase.m_UIMain.isVisible()) ShowLevelUp();
@@ -67,8 +55,4 @@ void CSmGameLayerUi::ShowLevelUp() {
   if (!dialog.IsBuild()) return;
   dialog.RefreshDlg();
   dialog.setVisible(true);
-}
-
-void CSmGameLayerUi::OnNewHandMissionLeft() {
-  m_UIBase.m_UIBattle.setVisible(false);
 }

@@ -1,6 +1,5 @@
-// The shell's UI side of the stage dialogs and the activity window: which
-// stage-list dialog is up, the list handed to it, a mission entered, and the
-// activity window opened by the server's list.
+// The shell's UI side of the stage dialogs: which stage-list dialog is up,
+// and the list handed to it.
 #include "game/shell/CSmGameLayerUi.h"
 
 bool CSmGameLayerUi::IsMissionListDlgShown(EMissionListDlg dlg) {
@@ -28,19 +27,4 @@ void CSmGameLayerUi::OnMissionList(EMissionListDlg dlg, const SGodMissionListStr
   if (dlg == EMissionListDlg::eActivity) ui.m_UIActivityMissionDlg.OnMissionList(list);
   if (dlg == EMissionListDlg::eExpedition) ui.m_UITeamEyptSel.GetEypteWnd()->SetMissionList(list);
   if (dlg == EMissionListDlg::eBigHero) ui.m_UIBigHeroDlg.GetBigHeroChild2Dlg()->OnMissionList(list);
-}
-
-void CSmGameLayerUi::OnMissionEntered(int missionId) {
-  CSmUIBase& ui = m_UIBase;
-  ui.m_UIMissionSelDlg.setVisible(false);
-  ui.m_UIJingYingMissionSelDlg.setVisible(false);
-  ui.m_UIActivityMissionDlg.setVisible(false);
-  // Only a shown big-hero dialog closes: closing takes the common background away.
-  if (ui.m_UIBigHeroDlg.isVisible()) ui.m_UIBigHeroDlg.ShowDlg(false);
-  ui.m_FuBenJieShuDlg.SetCurMissionID(static_cast<uint32_t>(missionId));
-}
-
-void CSmGameLayerUi::ShowActivitySelWnd() {
-  m_UIBase.m_UIActivitySelWnd.setVisible(true);
-  m_UIBase.m_UIActivitySelWnd.RefreshActivityList();
 }

@@ -1,6 +1,6 @@
 // The game layer's screens for the rewards: the main screen's prize, reward
-// centre, VIP, vigor and online-reward displays, the reward centre, the
-// welfare and login-day dialogs, and the dialogs that show VIP day counters.
+// centre, VIP, vigor and online-reward displays, the welfare dialog, and the
+// dialogs that show VIP day counters.
 #include "game/shell/CSmGameLayerUi.h"
 
 void CSmGameLayerUi::SetSysPrizeList(const SSysPrizeItemAll& prizes) { m_UIBase.m_UIMain.SetSysPrizeList(prizes); }
@@ -17,10 +17,6 @@ void CSmGameLayerUi::SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) {
   m_UIBase.m_UIMain.SetOnlineRewardButton(record);
 }
 
-void CSmGameLayerUi::SetJiangLiList(const std::vector<SJiangLiInfo>& list) { m_UIBase.m_UIJiangLi.SetList(list); }
-
-void CSmGameLayerUi::OnJiangLiAward(const S_GS_C_JiangLiAward& award) { m_UIBase.m_UIJiangLi.OnAward(award); }
-
 void CSmGameLayerUi::RefreshVipCounters() {
   if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.Refresh();
   if (m_UIBase.m_UIFosterDlg.isVisible()) m_UIBase.m_UIFosterDlg.RefreshFreeCounts();
@@ -31,5 +27,3 @@ void CSmGameLayerUi::RefreshVipCounters() {
 void CSmGameLayerUi::OnQianDaoResult() { m_UIBase.m_UIFuLiDlg.OnQianDaoResult(); }
 
 void CSmGameLayerUi::RefreshFuLiChests() { m_UIBase.m_UIFuLiDlg.RefreshChests(); }
-
-void CSmGameLayerUi::ShowFuLiNewDlg() { m_UIBase.m_UIFuLiNewDlg.ShowDlg(); }

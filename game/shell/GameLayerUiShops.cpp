@@ -1,6 +1,5 @@
-// The game layer's screens for the home, its reward viewer, the wish seeds,
-// the monthly card and the mall's answers, and the shops a VIP level change
-// closes.
+// The game layer's screens for the home, the monthly card and the mall's
+// purchase answers.
 #include "game/data/TextConvert.h"
 #include "game/protocol/KeepingRecords.h"
 #include "game/shell/CSmGameLayerUi.h"
@@ -23,23 +22,6 @@ void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
     default:
       break;
   }
-}
-
-void CSmGameLayerUi::ShowHomeReward(const SHomePetReward& reward) {
-  m_UIBase.m_UIHomeRewardViewer.SetReward(reward);
-  m_UIBase.m_UIHomeRewardViewer.setVisible(true);
-}
-
-void CSmGameLayerUi::OnWishSeedInfo(const SWishSeedInfoCmd& record) {
-  m_UIBase.m_UIWishSeedSelectDlg.OnWishSeedInfo(record);
-  m_UIBase.m_UIWishTreeDlg.OnWishSeedInfo(record);
-}
-
-void CSmGameLayerUi::CloseForVipLevel() {
-  // Only a shown dialog is hidden: hiding a hidden recharge dialog would take
-  // down the background another dialog shows on.
-  if (m_UIBase.m_UIPayDlg.isVisible()) m_UIBase.m_UIPayDlg.setVisible(false);
-  if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.setVisible(false);
 }
 
 void CSmGameLayerUi::OnKeepingInit(const SGS2CC_Keeping_Init& record) {

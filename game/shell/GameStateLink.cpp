@@ -34,6 +34,12 @@ CGameLayerUi* Screens() {
   return game != nullptr ? &game->GetUi() : nullptr;
 }
 
+// The game layer's UI root; null without a game layer.
+CSmUIBase* Root() {
+  CSmGameLayer* game = GetGame();
+  return game != nullptr ? &game->GetUIRoot() : nullptr;
+}
+
 }  // namespace
 
 void CGameStateLink::AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) {
@@ -45,8 +51,8 @@ void CGameStateLink::RefreshExpBar() {
 }
 
 int CGameStateLink::GetRoleAttrIndex() {
-  CGameLayerUi* ui = Screens();
-  return ui != nullptr ? ui->GetRoleAttrIndex() : 0;
+  CSmUIBase* ui = Root();
+  return ui != nullptr ? ui->m_UIRoleWnd.GetRoleAttrIndex() : 0;
 }
 
 bool CGameStateLink::IsRoleWndVisible(bool inspecting) {
@@ -55,29 +61,29 @@ bool CGameStateLink::IsRoleWndVisible(bool inspecting) {
 }
 
 bool CGameStateLink::IsMingGeDlgVisible() {
-  CGameLayerUi* ui = Screens();
-  return ui != nullptr && ui->IsMingGeDlgVisible();
+  CSmUIBase* ui = Root();
+  return ui != nullptr && ui->m_UIMingGeDlg.isVisible();
 }
 
 void CGameStateLink::MingGeRefreshBagPage() {
-  if (CGameLayerUi* ui = Screens()) ui->MingGeRefreshBagPage();
+  if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.MarkBagDirty();
 }
 
 void CGameStateLink::MingGeRefreshEquipPanel() {
-  if (CGameLayerUi* ui = Screens()) ui->MingGeRefreshEquipPanel();
+  if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.MarkEquipDirty();
 }
 
 void CGameStateLink::MingGeRefreshOpenSlots() {
-  if (CGameLayerUi* ui = Screens()) ui->MingGeRefreshOpenSlots();
+  if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.RefreshOpenSlots();
 }
 
 bool CGameStateLink::IsLineupVisible() {
-  CGameLayerUi* ui = Screens();
-  return ui != nullptr && ui->IsLineupVisible();
+  CSmUIBase* ui = Root();
+  return ui != nullptr && ui->m_UILineup.isVisible();
 }
 
 void CGameStateLink::ShowLineup() {
-  if (CGameLayerUi* ui = Screens()) ui->ShowLineup();
+  if (CSmUIBase* ui = Root()) ui->m_UILineup.setVisible(true);
 }
 
 void CGameStateLink::RoleWndUpdateAttrIndex(bool inspecting) {
@@ -85,7 +91,7 @@ void CGameStateLink::RoleWndUpdateAttrIndex(bool inspecting) {
 }
 
 void CGameStateLink::UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) {
-  if (CGameLayerUi* ui = Screens()) ui->UpdateEquipSlot(item, lineupPos, removed);
+  if (CSmUIBase* ui = Root()) ui->m_UIRoleWnd.UpdateEquipSlot(item, lineupPos, removed);
 }
 
 void CGameStateLink::UpdateFosterInfo() {
@@ -93,7 +99,7 @@ void CGameStateLink::UpdateFosterInfo() {
 }
 
 void CGameStateLink::RefreshItemPanel() {
-  if (CGameLayerUi* ui = Screens()) ui->RefreshItemPanel();
+  if (CSmUIBase* ui = Root()) ui->m_UIRoleWnd.RefreshItemPanel();
 }
 
 void CGameStateLink::UpdateItemPanelCell(const SGLItemInfo& item, bool removed) {
@@ -105,10 +111,10 @@ void CGameStateLink::AddShowItemInfo(const SGLItemInfo& item) {
 }
 
 bool CGameStateLink::IsEquipGetTipsVisible() {
-  CGameLayerUi* ui = Screens();
-  return ui != nullptr && ui->IsEquipGetTipsVisible();
+  CSmUIBase* ui = Root();
+  return ui != nullptr && ui->m_UIEquipGetTipsDlg.isVisible();
 }
 
 void CGameStateLink::ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) {
-  if (CGameLayerUi* ui = Screens()) ui->ShowEquipGetTip(item, slotEmpty);
+  if (CSmUIBase* ui = Root()) ui->m_UIEquipGetTipsDlg.ShowTip(item, slotEmpty);
 }

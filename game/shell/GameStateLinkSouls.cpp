@@ -1,5 +1,5 @@
 // What the soul handlers ask of the summon and devour dialogs, reached
-// through the game layer's screens; nothing without them.
+// through the game layer's UI root; nothing without a game layer.
 #include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
 #include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
 #include "game/shell/CSmGameLayer.h"
@@ -10,12 +10,12 @@ namespace {
 
 CSmUIMingGeZhaoHun* ZhaoHun() {
   CSmGameLayer* game = GetGame();
-  return game != nullptr ? game->GetUi().GetMingGeZhaoHun() : nullptr;
+  return game != nullptr ? &game->GetUIRoot().m_UIMingGeZhaoHun : nullptr;
 }
 
 CSmUIMingGeHeCheng* HeCheng() {
   CSmGameLayer* game = GetGame();
-  return game != nullptr ? game->GetUi().GetMingGeHeCheng() : nullptr;
+  return game != nullptr ? &game->GetUIRoot().m_UIMingGeHeCheng : nullptr;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "game/shell/NetMessageProcessor.h"
 
+#include "game/dialogs/login/CSmUIListCharacterDlg.h"
+#include "game/dialogs/login/CSmUILogin.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/ui/GameLayerOps.h"
-#include "game/ui/ListCharacterDlgOps.h"
-#include "game/ui/LoginDialogOps.h"
 #include "gx/platform/GxLog.h"
 
 CNetMessageProcessor g_NetMessageProcessor;
@@ -72,10 +72,10 @@ bool CNetMessageProcessor::_OnUnknownMessage(const uint8_t*, uint32_t) {
 
 bool CNetMessageProcessor::OnAutoRegisterReturn(const uint8_t* payload, uint32_t length) {
   SLoginAutoRegisterRt reply;
-  if (!ReadReply(reply, payload, length, "sAutoRegisterRt", __LINE__) || m_pLogin == nullptr || !m_pLogin->IsVisible()) {
+  if (!ReadReply(reply, payload, length, "sAutoRegisterRt", __LINE__) || m_pLogin == nullptr || !m_pLogin->isVisible()) {
     return false;
   }
-  m_pLogin->OnNetReturn_AutoRegister(reply);
+  m_pLogin->OnAutoRegisterReturn(reply);
   return true;
 }
 
@@ -89,7 +89,7 @@ bool CNetMessageProcessor::OnLoginInfoReturn(const uint8_t* payload, uint32_t le
   if (!ReadReply(reply, payload, length, "sInfoReturn", __LINE__) || m_pLogin == nullptr) {
     return false;
   }
-  m_pLogin->OnNetReturn_LoginInfo(reply);
+  m_pLogin->OnLoginReturn(reply);
   return true;
 }
 
@@ -99,9 +99,9 @@ bool CNetMessageProcessor::OnCharacterInfoReturn(const uint8_t* payload, uint32_
     return false;
   }
   if (m_pLogin->IsReConn()) {
-    m_pLogin->OnNetReturn_ReConnCharacterList(list);
+    m_pLogin->OnReConnCharacterList(list);
   } else if (m_pListCharacter != nullptr) {
-    m_pListCharacter->OnNetReturn_CharacterList(list);
+    m_pListCharacter->OnCharacterList(list);
     m_pListCharacter->setVisible(true);
     m_pLogin->ShowDlg(false);
   }
@@ -114,7 +114,7 @@ bool CNetMessageProcessor::OnEnterGameReturn(const uint8_t* payload, uint32_t le
     return false;
   }
   if (m_pLogin != nullptr) {
-    m_pLogin->OnNetReturn_EnterGame(reply);
+    m_pLogin->OnEnterGameReturn(reply);
   }
   return true;
 }
@@ -125,7 +125,7 @@ bool CNetMessageProcessor::OnCreateCharacterReturn(const uint8_t* payload, uint3
     return false;
   }
   if (m_pListCharacter != nullptr) {
-    m_pListCharacter->OnNetReturn_CreateCharacter(reply);
+    m_pListCharacter->OnCreateCharacterReply(reply);
   }
   return true;
 }
@@ -136,7 +136,7 @@ bool CNetMessageProcessor::OnDeleteCharacterReturn(const uint8_t* payload, uint3
     return false;
   }
   if (reply.m_Slot < 3 && m_pListCharacter != nullptr) {
-    m_pListCharacter->OnNetReturn_DeleteCharacter(reply.m_Slot);
+    m_pListCharacter->OnDeleteCharacterReply(reply.m_Slot);
   }
   return true;
 }

@@ -7,8 +7,8 @@
 #include "game/protocol/MsgIds.h"
 
 class CGameLayerOps;
-class CListCharacterDlgOps;
-class CLoginDialogOps;
+class CSmUIListCharacterDlg;
+class CSmUILogin;
 
 // The connection a message arrived on.
 enum class ENetLink { eLogin, eGame };
@@ -41,9 +41,9 @@ class CNetMessageProcessor {
 
   // The parts the replies act on, each set while it exists (null: none).
   void SetGameLayer(CGameLayerOps* game) { m_pGame = game; }
-  void SetLoginDialog(CLoginDialogOps* login) { m_pLogin = login; }
-  void SetListCharacterDlg(CListCharacterDlgOps* list) { m_pListCharacter = list; }
-  CLoginDialogOps* GetLoginDialog() const { return m_pLogin; }
+  void SetLoginDialog(CSmUILogin* login) { m_pLogin = login; }
+  void SetListCharacterDlg(CSmUIListCharacterDlg* list) { m_pListCharacter = list; }
+  CSmUILogin* GetLoginDialog() const { return m_pLogin; }
 
  private:
   bool _OnUnknownMessage(const uint8_t* payload, uint32_t length);
@@ -58,8 +58,8 @@ class CNetMessageProcessor {
 
   std::array<LoginHandler, kLoginHandlers> m_LoginHandlers;
   CGameLayerOps* m_pGame = nullptr;
-  CLoginDialogOps* m_pLogin = nullptr;
-  CListCharacterDlgOps* m_pListCharacter = nullptr;
+  CSmUILogin* m_pLogin = nullptr;
+  CSmUIListCharacterDlg* m_pListCharacter = nullptr;
 };
 
 // The router of the client, beside the game layer.

@@ -4,12 +4,12 @@
 #include <list>
 #include <vector>
 
+#include "game/dialogs/login/CSmUILogin.h"
 #include "game/net/LoginConnection.h"
 #include "game/net/PacketUnite.h"
 #include "game/net/SendFrontEnds.h"
 #include "game/net/SmNet.h"
 #include "game/ui/GameLayerOps.h"
-#include "game/ui/LoginDialogOps.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
@@ -74,13 +74,13 @@ void CNetPoll::OnNetCut() {
   m_Game.ShowLoading(kCutLoadingProgress);
   m_Game.CloseAllDlgs();
   m_Game.ShowWaiting(false);
-  CLoginDialogOps* login = m_Router.GetLoginDialog();
+  CSmUILogin* login = m_Router.GetLoginDialog();
   if (login == nullptr) {
     gx::GxLog("OnNetCut: no login dialog to log in again");
     return;
   }
   login->SetReConn(1);
-  login->ConnectLoginServer();
+  login->ConnectLoginServer(false);
 }
 
 void CNetPoll::OnPacketUnite(SPacketUniteSystem& record, const NFX30::MPackHeader& header) {

@@ -19,10 +19,11 @@ constexpr char16_t kLineFeed = 10;
 constexpr char16_t kInvalid = 0xFFFF;
 
 
-// Each character's code point, kept to 16 bits; 0xFFFF for a byte that starts
-// no character or a character missing a continuation byte.
-std::u16string toUtf16(std::string_view text) {
-  std::u16string out;
+// Each character's code point, kept to 16 bits, written over the text `out`
+// held (keeping its room); 0xFFFF for a byte that starts no character or a
+// character missing a continuation byte.
+void toUtf16(std::string_view text, std::u16string* out) {
+  out->clear();
   size_t i = 0;
   while (i < text.size()) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
@@ -44,10 +45,9 @@ std::u16string toUtf16(std::string_view text) {
         value = (value << 6) | (byte & 0x3F);
       }
     }
-    out.push_back(valid ? static_cast<char16_t>(value & 0xFFFF) : kInvalid);
+    out->push_back(valid ? static_cast<char16_t>(value & 0xFFFF) : kInvalid);
     i = std::min(i + length, text.size());
   }
-  return out;
 }
 
 bool isWhitespace(char16_t c) {
@@ -138,7 +138,7 @@ void GxLabelBMFont::setString(const char* text, bool fromUpdate) {
     updateLabel();
     return;
   }
-  m_sString = toUtf16(m_sInitialString);
+  toUtf16(m_sInitialString, &m_sString);
   updateString(true);
 }
 
@@ -197,6 +197,20 @@ void GxLabelBMFont::createFontChars() {
     sprite->setOpacityModifyRGB(m_bIsOpacityModifyRGB);
     sprite->setColor(m_tColor);
     if (m_cOpacity != 255) sprite->setOpacity(m_cOpacity);
+  }
+}
+
+void GxLabelBMFont::reserveCharacters(unsigned count) {
+  m_sString.reserve(count);
+  m_sInitialString.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    const int tag = static_cast<int>(i);
+    if (getChildByTag(tag)) continue;
+    auto* sprite = new GxSprite();
+    sprite->initWithTexture(getTexture(), GxRect(0, 0, 0, 0));
+    sprite->setVisible(false);
+    addChild(sprite, 0, tag);
+    sprite->release();
   }
 }
 

@@ -68,6 +68,10 @@ class GxLabelBMFont : public GxSpriteBatchNode, public GxLabelProtocol, public G
   // A sprite per character of the string (tag = its index), placed from the
   // node's origin, line after line.
   void createFontChars();
+  // Makes the sprites of the first `count` characters ahead, hidden until a
+  // text shows them, and room for a text of that length: a later text of at
+  // most `count` characters reuses them and allocates nothing.
+  void reserveCharacters(unsigned count);
 
  private:
   // Inserts line feeds where lines overflow the width.

@@ -24,6 +24,27 @@ struct GxActionTargetEntry {
   UT_hash_handle hh;
 };
 
+namespace {
+
+// The room a new target entry has for actions: entries pass from target to
+// target, and one that a node running a few actions at once takes over then
+// seldom has to grow.
+constexpr size_t kActionsPerEntry = 4;
+
+// Entries for targets to come, as many as asked (at least one), each with
+// room for a few actions.
+void makeSpareEntries(std::vector<GxActionTargetEntry*>* spare, size_t count) {
+  count = std::max<size_t>(1, count);
+  spare->reserve(spare->size() + count);
+  for (size_t i = 0; i < count; ++i) {
+    auto* entry = new GxActionTargetEntry();
+    entry->actions.reserve(kActionsPerEntry);
+    spare->push_back(entry);
+  }
+}
+
+}  // namespace
+
 GxActionManager::~GxActionManager() {
   while (m_pTargets) removeAllActionsFromTarget(m_pTargets->target);
   for (GxActionTargetEntry* entry : m_SpareEntries) delete entry;
@@ -39,12 +60,11 @@ void GxActionManager::addAction(GxAction* action, GxNode* target, bool paused) {
   if (!action || !target) return;
   GxActionTargetEntry* entry = find(target);
   if (!entry) {
-    if (m_SpareEntries.empty()) {
-      entry = new GxActionTargetEntry();
-    } else {
-      entry = m_SpareEntries.back();
-      m_SpareEntries.pop_back();
-    }
+    // Out of entries, the manager makes as many as it has targets: a scene
+    // whose acting nodes grow in number makes entries seldom.
+    if (m_SpareEntries.empty()) makeSpareEntries(&m_SpareEntries, HASH_COUNT(m_pTargets));
+    entry = m_SpareEntries.back();
+    m_SpareEntries.pop_back();
     entry->paused = paused;
     entry->target = target;
     target->retain();

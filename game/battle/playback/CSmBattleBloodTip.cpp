@@ -14,6 +14,7 @@
 #include <GLES2/gl2.h>
 #include "gx/sprites/GxSprite.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -42,18 +43,53 @@ GxSequence* EasedThenHidden(GxActionInterval* action) {
 GxLabelBMFont* CSmBattleBloodTip::TakeLabel(EPool pool) {
   for (GxLabelBMFont* label : m_LabelPools[pool])
     if (!label->isVisible()) return label;
-  GxLabelBMFont* label = GxLabelBMFont::create("", kNumberFonts[pool], 200, 1);
-  if (!label) return nullptr;
+  if (m_SpareLabels[pool].empty()) MakeSpareLabels(pool);
+  if (m_SpareLabels[pool].empty()) return nullptr;
+  GxLabelBMFont* label = m_SpareLabels[pool].back();
+  m_SpareLabels[pool].pop_back();
   addChild(label, 2000);
+  label->release();
   m_LabelPools[pool].push_back(label);
   return label;
 }
 
+void CSmBattleBloodTip::MakeSpareLabels(EPool pool) {
+  const size_t count = std::max<size_t>(1, m_LabelPools[pool].size());
+  m_LabelPools[pool].reserve(m_LabelPools[pool].size() + count);
+  for (size_t i = 0; i < count; ++i) {
+    GxLabelBMFont* label = GxLabelBMFont::create("", kNumberFonts[pool], 200, 1);
+    if (!label) return;
+    label->reserveCharacters(m_nLongestNumbers[pool]);
+    label->retain();
+    m_SpareLabels[pool].push_back(label);
+    SMotions& motions = m_Motions[label];
+    motions.m_pFly = GxBezierTo::create(kFlyTime, _gxBezierConfig{});
+    motions.m_pFlyThenHide = EasedThenHidden(motions.m_pFly);
+    motions.m_pRise = GxMoveTo::create(kRiseTime, GxPoint(0, 0));
+    motions.m_pRiseThenHide = EasedThenHidden(motions.m_pRise);
+  }
+}
+
+void CSmBattleBloodTip::DropSpareLabels() {
+  for (auto& spare : m_SpareLabels) {
+    for (GxLabelBMFont* label : spare) label->release();
+    spare.clear();
+  }
+}
+
 GxLabelBMFont* CSmBattleBloodTip::TakeNumber(EPool pool, int value, float scale) {
+  char text[16];
+  char* const end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+  *end = '\0';
+  // A number longer than any before makes every label of the pool room for it.
+  const auto length = static_cast<unsigned>(end - text);
+  if (length > m_nLongestNumbers[pool]) {
+    m_nLongestNumbers[pool] = length;
+    for (GxLabelBMFont* label : m_LabelPools[pool]) label->reserveCharacters(length);
+    for (GxLabelBMFont* label : m_SpareLabels[pool]) label->reserveCharacters(length);
+  }
   GxLabelBMFont* label = TakeLabel(pool);
   if (!label) return nullptr;
-  char text[16];
-  *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
   label->setScale(scale);
   label->setString(text);
   return label;
@@ -209,11 +245,15 @@ void CSmBattleBloodTip::draw() {
   }
 }
 
-CSmBattleBloodTip::~CSmBattleBloodTip() { DropMotions(); }
+CSmBattleBloodTip::~CSmBattleBloodTip() {
+  DropMotions();
+  DropSpareLabels();
+}
 
 void CSmBattleBloodTip::cleanup() {
   removeAllChildrenWithCleanup(true);
   DropMotions();
+  DropSpareLabels();
   for (auto& pool : m_LabelPools) pool.clear();
   m_CritImages.clear();
   m_DodgeImages.clear();

@@ -19,7 +19,12 @@ class CSmPerson;
 // Floating damage numbers, critical-hit and dodge marks over the figures, in
 // scene coordinates. Labels and images come from pools per kind and are
 // reused once hidden, each with the motions made for it on its first use;
-// the pools grow as needed and empty only on cleanup. Two drawing overlays
+// the pools grow as needed and empty only on cleanup. A pool that needs one
+// more label takes a label made ahead, with its motions; once those run out,
+// as many as the pool holds are made at once, so that a fight whose peaks
+// grow makes new labels seldom. Every label of a pool has room for the
+// longest number the pool has shown, so that a label meeting a longer number
+// than it showed before allocates nothing. Two drawing overlays
 // (figure markers, skill hit ranges) are off unless switched on.
 class CSmBattleBloodTip : public gx::GxNode {
  public:
@@ -55,6 +60,9 @@ class CSmBattleBloodTip : public gx::GxNode {
 
  private:
   gx::GxLabelBMFont* TakeLabel(EPool pool);
+  // Labels for the pool made ahead, as many as it holds (at least one).
+  void MakeSpareLabels(EPool pool);
+  void DropSpareLabels();
   // A label of the pool showing the value at the scale.
   gx::GxLabelBMFont* TakeNumber(EPool pool, int value, float scale);
   gx::GxSprite* TakeSprite(std::vector<gx::GxSprite*>& pool, const char* image, int z);
@@ -75,6 +83,8 @@ class CSmBattleBloodTip : public gx::GxNode {
   void DropMotions();
 
   std::vector<gx::GxLabelBMFont*> m_LabelPools[kPoolCount];
+  std::vector<gx::GxLabelBMFont*> m_SpareLabels[kPoolCount];  // made ahead, each retained
+  unsigned m_nLongestNumbers[kPoolCount] = {};                 // characters
   std::vector<gx::GxSprite*> m_CritImages;
   std::vector<gx::GxSprite*> m_DodgeImages;
   bool m_bShowPersonMarkers = false;

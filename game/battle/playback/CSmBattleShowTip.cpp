@@ -38,6 +38,7 @@ gx::_gxColor4F Blend(const gx::_gxColor4F& from, const gx::_gxColor4F& to, float
 
 CSmBattleShowTip::~CSmBattleShowTip() {
   if (m_pSceneColor) m_pSceneColor->release();
+  DropComboMotions();
 }
 
 void CSmBattleShowTip::ShowBattleStart() {
@@ -116,6 +117,8 @@ void CSmBattleShowTip::UpdateCombo() {
   if (!m_pComboLabel) {
     m_pComboLabel = GxLabelBMFont::create("", FontPath("ui_fight_fu_lianji.fnt").c_str(), 300, 0);
     if (!m_pComboLabel) return;
+    // Room for combos up to 9999, so that a growing combo makes no characters.
+    m_pComboLabel->reserveCharacters(4);
     addChild(m_pComboLabel, 0);
   }
   const GxSize win = TipWinSize();
@@ -129,26 +132,58 @@ void CSmBattleShowTip::UpdateCombo() {
   m_pComboLabel->setString(text);
   m_pComboImage->setVisible(true);
   m_pComboLabel->setVisible(true);
+  if (!m_ComboMotions.m_pImageSlideIn) MakeComboMotions();
+  const SComboMotions& motions = m_ComboMotions;
   if (m_pComboImage->numberOfRunningActions() == 0) {
     // A new combo slides in from the right.
     m_pComboImage->setPosition(imageAt.x + 300, imageAt.y);
-    m_pComboImage->runAction(TipSequence(GxMoveTo::create(0.2f, imageAt), StayAndHide(5)));
+    motions.m_pImageSlide->initWithDuration(0.2f, imageAt);
+    RunKept(m_pComboImage, motions.m_pImageSlideIn);
     m_pComboLabel->setPosition(labelAt.x + 300, labelAt.y);
-    m_pComboLabel->runAction(TipSequence(GxMoveTo::create(0.2f, labelAt), StayAndHide(5)));
+    motions.m_pLabelSlide->initWithDuration(0.2f, labelAt);
+    RunKept(m_pComboLabel, motions.m_pLabelSlideIn);
     m_pComboLabel->setScale(1.5f);
-    m_pComboLabel->runAction(
-        TipSequence(GxDelayTime::create(0.2f), GxScaleTo::create(0.25f, 2.0f), GxScaleTo::create(0.3f, 1.5f)));
+    RunKept(m_pComboLabel, motions.m_pLabelGrow);
   } else {
     // A continued combo pops in place.
     m_pComboImage->stopAllActions();
     m_pComboImage->setPosition(imageAt);
-    m_pComboImage->runAction(StayAndHide(5));
+    RunKept(m_pComboImage, motions.m_pImageStay);
     m_pComboLabel->stopAllActions();
     m_pComboLabel->setPosition(labelAt);
-    m_pComboLabel->runAction(StayAndHide(5));
+    RunKept(m_pComboLabel, motions.m_pLabelStay);
     m_pComboLabel->setScale(1.5f);
-    m_pComboLabel->runAction(TipSequence(GxScaleTo::create(0.05f, 2.0f), GxScaleTo::create(0.1f, 1.5f)));
+    RunKept(m_pComboLabel, motions.m_pLabelPop);
   }
+}
+
+void CSmBattleShowTip::RunKept(GxNode* node, GxActionInterval* motion) {
+  node->stopAction(motion);
+  node->runAction(motion);
+}
+
+void CSmBattleShowTip::MakeComboMotions() {
+  SComboMotions& m = m_ComboMotions;
+  m.m_pImageSlide = GxMoveTo::create(0.2f, GxPoint(0, 0));
+  m.m_pImageSlideIn = TipSequence(m.m_pImageSlide, StayAndHide(5));
+  m.m_pImageStay = StayAndHide(5);
+  m.m_pLabelSlide = GxMoveTo::create(0.2f, GxPoint(0, 0));
+  m.m_pLabelSlideIn = TipSequence(m.m_pLabelSlide, StayAndHide(5));
+  m.m_pLabelGrow =
+      TipSequence(GxDelayTime::create(0.2f), GxScaleTo::create(0.25f, 2.0f), GxScaleTo::create(0.3f, 1.5f));
+  m.m_pLabelStay = StayAndHide(5);
+  m.m_pLabelPop = TipSequence(GxScaleTo::create(0.05f, 2.0f), GxScaleTo::create(0.1f, 1.5f));
+  for (GxActionInterval* motion :
+       {m.m_pImageSlideIn, m.m_pImageStay, m.m_pLabelSlideIn, m.m_pLabelGrow, m.m_pLabelStay, m.m_pLabelPop})
+    motion->retain();
+}
+
+void CSmBattleShowTip::DropComboMotions() {
+  SComboMotions& m = m_ComboMotions;
+  for (GxActionInterval* motion :
+       {m.m_pImageSlideIn, m.m_pImageStay, m.m_pLabelSlideIn, m.m_pLabelGrow, m.m_pLabelStay, m.m_pLabelPop})
+    if (motion) motion->release();
+  m = SComboMotions();
 }
 
 void CSmBattleShowTip::ShowBattleTimer(float seconds) {

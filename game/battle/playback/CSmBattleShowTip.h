@@ -4,7 +4,9 @@
 #include "gx/scene/GxNode.h"
 
 namespace gx {
+class GxActionInterval;
 class GxLabelBMFont;
+class GxMoveTo;
 class GxSprite;
 }
 class CSmBattleShowTipSceneColor;
@@ -58,6 +60,8 @@ class CSmBattleShowTip : public gx::GxNode {
  private:
   void UpdateBanners();
   void UpdateCombo();
+  // Runs the kept motion on the node, stopping it first where it still runs.
+  static void RunKept(gx::GxNode* node, gx::GxActionInterval* motion);
   void UpdateTimer(float dt);
   void UpdateSceneColor(float dt);
   void UpdateMapLayers(float dt);
@@ -72,6 +76,23 @@ class CSmBattleShowTip : public gx::GxNode {
   gx::GxLabelBMFont* m_pComboLabel = nullptr;
   int m_nComboCount = 0;
   int m_nComboShown = 0;
+  // The combo display's motions (each retained), made with its first combo
+  // and run again by every later one: a new combo slides in from the right
+  // and its number grows and shrinks back, a continued one pops in place;
+  // both then stay 5 s and hide. Only the slides' end points change.
+  struct SComboMotions {
+    gx::GxMoveTo* m_pImageSlide = nullptr;  // inside m_pImageSlideIn
+    gx::GxActionInterval* m_pImageSlideIn = nullptr;
+    gx::GxActionInterval* m_pImageStay = nullptr;
+    gx::GxMoveTo* m_pLabelSlide = nullptr;  // inside m_pLabelSlideIn
+    gx::GxActionInterval* m_pLabelSlideIn = nullptr;
+    gx::GxActionInterval* m_pLabelGrow = nullptr;
+    gx::GxActionInterval* m_pLabelStay = nullptr;
+    gx::GxActionInterval* m_pLabelPop = nullptr;
+  };
+  void MakeComboMotions();
+  void DropComboMotions();
+  SComboMotions m_ComboMotions;
   gx::GxLabelBMFont* m_pTimerLabel = nullptr;
   float m_fTimerSeconds = 0;
   int m_nKillTotal = 0;

@@ -1,11 +1,13 @@
 #include "game/battle/playback/CSmBattleBloodTip.h"
 #include "game/battle/tests/TipStage.h"
+#include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/sprites/GxSprite.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -47,6 +49,29 @@ TEST_F(BattleBloodTipTest, NumbersTakeHiddenLabelsOfTheirPoolAndGrowIt) {
   for (int value : {1, 2, 3}) Tip().ShowDamageNumber(true, value, self, monster);
   EXPECT_EQ(Pool(CSmBattleBloodTip::kSecondStylePool), 3u);
   EXPECT_EQ(Tip().getChildrenCount(), 5u);
+}
+
+// A label taken again shows a number longer than any it showed before whole,
+// one character a digit, as a label new to it would.
+TEST_F(BattleBloodTipTest, ALabelTakenAgainShowsALongerNumberWhole) {
+  CSmPerson* self = m_Ops.Person(m_Self);
+  CSmPerson* monster = m_Ops.Person(m_Monster);
+  const auto shownCharacters = [](gx::GxLabelBMFont* label) {
+    int shown = 0;
+    for (gx::GxObject* child : *label->getChildren()) shown += static_cast<gx::GxNode*>(child)->isVisible() ? 1 : 0;
+    return shown;
+  };
+  Tip().ShowDamageNumber(false, 7, self, monster);
+  Tip().ShowDamageNumber(false, 4321, self, monster);
+  Run(2.1f);
+  for (int value : {98765, 12}) {
+    Tip().ShowDamageNumber(false, value, self, monster);
+    const auto& pool = Tip().GetLabelPool(CSmBattleBloodTip::kFirstStylePool);
+    ASSERT_EQ(pool.size(), 2u);
+    gx::GxLabelBMFont* label = pool[value == 12 ? 1 : 0];
+    EXPECT_STREQ(label->getString(), std::to_string(value).c_str());
+    EXPECT_EQ(shownCharacters(label), static_cast<int>(std::to_string(value).size())) << value;
+  }
 }
 
 TEST_F(BattleBloodTipTest, NumbersFlyAwayFromTheAttackerOrByFacing) {

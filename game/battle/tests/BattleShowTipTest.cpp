@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +125,35 @@ TEST_F(BattleShowTipTest, ComboContinuesWithinItsDisplayAndRestartsAfter) {
   EXPECT_STREQ(Tip().GetComboLabel()->getString(), "1");
   EXPECT_TRUE(Tip().GetComboLabel()->isVisible());
   EXPECT_GT(Tip().GetComboImage()->getPositionX(), 960 / 2 - 100 + 250);
+}
+
+// Every combo display runs the same motions again: a combo after the last
+// one has hidden slides in, grows, pops on its next hit and hides frame by
+// frame as the first combo did.
+TEST_F(BattleShowTipTest, EveryComboDisplayMovesFrameByFrameAsTheFirst) {
+  const auto play = [this] {
+    std::vector<std::vector<float>> frames;
+    const auto record = [&] {
+      gx::GxSprite* image = Tip().GetComboImage();
+      gx::GxLabelBMFont* label = Tip().GetComboLabel();
+      frames.push_back({image->getPositionX(), image->getPositionY(), label->getPositionX(),
+                        label->getScale(), image->isVisible() ? 1.0f : 0.0f, label->isVisible() ? 1.0f : 0.0f});
+    };
+    Tip().AddCombo();
+    for (int frame = 0; frame < 12; ++frame) {
+      Step(0.05f);
+      record();
+    }
+    Tip().AddCombo();
+    for (int frame = 0; frame < 110; ++frame) {
+      Step(0.05f);
+      record();
+    }
+    return frames;
+  };
+  const std::vector<std::vector<float>> first = play();
+  ASSERT_EQ(first.back()[5], 0.0f);  // hidden at the end
+  EXPECT_EQ(play(), first);
 }
 
 TEST_F(BattleShowTipTest, TintWithoutFadeInHoldsThenFadesOut) {

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The units a new bullet record has room for.
+constexpr std::size_t kHitUnitsRoom = 32;
+
 // The skill engine's hit resolution.
 class CEngineHitResolver : public CSkillHitResolver {
  public:
@@ -54,6 +57,8 @@ int CSkillBulletMng::AddSkillBullet(SCENE_ID scene, const SBulletInfo_SwordSoul&
   BulletList& bullets = m_Bullets[scene];
   if (m_Spare.empty()) {
     bullets.push_back(bullet);
+    // A new record has room for the units a bullet through a crowd hits.
+    bullets.back().m_HitUnits.reserve(kHitUnitsRoom);
   } else {
     bullets.splice(bullets.end(), m_Spare, m_Spare.begin());
     bullets.back() = bullet;

@@ -40,6 +40,7 @@ class CBulletHitUnits {
   void insert(uint32_t id) {
     if (!count(id)) m_Ids.push_back(id);
   }
+  void reserve(std::size_t count) { m_Ids.reserve(count); }
 
  private:
   std::vector<uint32_t> m_Ids;

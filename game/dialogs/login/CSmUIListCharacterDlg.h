@@ -4,7 +4,6 @@
 
 #include "game/protocol/LoginRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
-#include "game/ui/ListCharacterDlgOps.h"
 
 namespace gx {
 class GxMenuItem;
@@ -16,7 +15,7 @@ class CSmLabel;
 // The player enters the game with the selected character, deletes it after a
 // confirmation, or creates one in an empty slot; back returns to the login
 // dialog. It also takes the login server's creation and deletion replies.
-class CSmUIListCharacterDlg : public CSmUIXMLBase, public CListCharacterDlgOps {
+class CSmUIListCharacterDlg : public CSmUIXMLBase {
  public:
   static constexpr int kSlots = 3;
   static constexpr int kFigureTag = 10;
@@ -26,7 +25,6 @@ class CSmUIListCharacterDlg : public CSmUIXMLBase, public CListCharacterDlgOps {
 
   bool BuildDlg();
   void onExit() override;
-  void setVisible(bool visible) override { CSmUIXMLBase::setVisible(visible); }
 
   virtual void OnEnterGame();
   virtual void OnDeleteCharacter();
@@ -43,11 +41,6 @@ class CSmUIListCharacterDlg : public CSmUIXMLBase, public CListCharacterDlgOps {
   void OnDeleteCharacterReply(uint8_t slot);
   void ShowFromCreate();
   const SActCharacterInfoR& GetCharacterInfo() const { return m_CharacterInfo; }
-
-  // The router's names of the replies.
-  void OnNetReturn_CharacterList(SActCharacterInfoR& list) override { OnCharacterList(list); }
-  void OnNetReturn_CreateCharacter(S_LS_C_CreateCharacter_Return& reply) override { OnCreateCharacterReply(reply); }
-  void OnNetReturn_DeleteCharacter(int slot) override { OnDeleteCharacterReply(static_cast<uint8_t>(slot)); }
 
  private:
   bool HasCharacter(int slot) const;

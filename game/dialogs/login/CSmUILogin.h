@@ -7,7 +7,6 @@
 #include "game/protocol/LoginRecords.h"
 #include "game/dialogs/login/SmUILoginServerList.h"
 #include "game/ui/CSmUIXMLBase.h"
-#include "game/ui/LoginDialogOps.h"
 
 namespace gx {
 class GxMenuItem;
@@ -19,7 +18,7 @@ class CSmLabel;
 // login, the conversation with the login server, the character list and the
 // entry into the game server. It also brings the player back after a lost
 // game connection. One exists at a time, reached through GetUILogin.
-class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginServerListOps {
+class CSmUILogin : public CSmUIXMLBase {
  public:
   enum enum_login_state {
     login_state_null = 0,
@@ -39,7 +38,8 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
   ~CSmUILogin() override;
 
   bool BuildDlg();
-  void ShowDlg(bool show) override;
+  // Shows or hides the dialog; hiding also hides the waiting box.
+  void ShowDlg(bool show);
   // Leaving the scene stops the HTTP worker and closes the login connection.
   void onExit() override;
 
@@ -52,20 +52,20 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
 
   enum_login_state GetLoginState() const { return m_eLoginState; }
   void SetLoginState(enum_login_state state) { m_eLoginState = state; }
-  void ResetLoginState() override;
-  void SetReConn(int reconnect) override { m_bReConn = reconnect != 0; }
-  bool IsReConn() const override { return m_bReConn; }
+  void ResetLoginState();
+  // Logging in again after the game connection was cut.
+  void SetReConn(int reconnect) { m_bReConn = reconnect != 0; }
+  bool IsReConn() const { return m_bReConn; }
   void SetEnterPos(uint8_t slot) { m_nEnterPos = slot; }
   uint8_t GetEnterPos() const { return m_nEnterPos; }
   void ResetTryLoginTimes() { m_nTryLoginTimes = kTryLoginTimes; }
   int GetTryLoginTimes() const { return m_nTryLoginTimes; }
   CSmNet& GetLoginNet() { return m_LoginNet.GetLoginNet(); }
-  bool IsVisible() const override { return isVisible(); }
 
   // The start button, and the entry with a slot of the kept character list.
   void OnStart();
   void EnterGameWithCharacter(uint8_t slot);
-  void DisconnectLoginServer() override;
+  void DisconnectLoginServer();
 
   // The server list and the chosen server.
   CSmUILoginServerList& GetServerList() { return m_ServerList; }
@@ -79,22 +79,22 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
   int GetServerID() const { return m_ServerList.GetServerID(); }
   const std::string& GetServerName() const { return m_ServerList.GetServerName(); }
 
-  // What the server list asks of the dialog.
-  void OnServerListRequested() override;
-  void HideWaiting() override;
-  void OnServerListLoaded() override;
-  void ShowMessageBox(const std::string& text) override;
-  void SetServerButtonText(const std::string& name) override;
-  void SetVersionText(const std::string& text) override;
+  // The server list's fetch on the dialog: requested (login state
+  // login_state_get_server_list, waiting box shown), read (login_state_null),
+  // a message box of a GBK text, the server button's and version's texts.
+  void OnServerListRequested();
+  void HideWaiting();
+  void OnServerListLoaded();
+  void ShowMessageBox(const std::string& text);
+  void SetServerButtonText(const std::string& name);
+  void SetVersionText(const std::string& text);
   // The server selection dialog's list, when it is visible.
-  void RefreshServerSelection() override;
+  void RefreshServerSelection();
   // The notice dialog takes the notice text and parses it into its tabs.
-  void SetNoticeText(const std::string& text) override;
-  void ShowLoginDialog() override { ShowDlg(true); }
+  void SetNoticeText(const std::string& text);
 
   // The conversation with the login server (see CSmUILoginConversation.cpp).
   void ConnectLoginServer(bool bNoCheck);
-  void ConnectLoginServer() override { ConnectLoginServer(false); }
   bool ConnectToServer(const std::string& address, uint16_t port, bool bNoCheck);
   // The account kit's sign-in: the account name and token go to the login
   // server once it is connected.
@@ -104,12 +104,6 @@ class CSmUILogin : public CSmUIXMLBase, public CLoginDialogOps, public CLoginSer
   void OnEnterGameReturn(const SG2CEnterGameR& reply);
   void OnAutoRegisterReturn(const SLoginAutoRegisterRt& reply);
   const SActCharacterInfoR& GetCharacterList() const { return m_CharacterList; }
-
-  // The router's names of the replies.
-  void OnNetReturn_AutoRegister(SLoginAutoRegisterRt& reply) override { OnAutoRegisterReturn(reply); }
-  void OnNetReturn_LoginInfo(SActLoginInfoReturn& reply) override { OnLoginReturn(reply); }
-  void OnNetReturn_ReConnCharacterList(SActCharacterInfoR& list) override { OnReConnCharacterList(list); }
-  void OnNetReturn_EnterGame(SG2CEnterGameR& reply) override { OnEnterGameReturn(reply); }
 
  private:
   void OnNothing() {}

@@ -5,6 +5,7 @@
 #include "game/data/Random.h"
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
+#include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/ServerListTable.h"
 #include "game/dialogs/login/SettingsText.h"
 #include "game/net/HttpAsync.h"
@@ -33,7 +34,7 @@ std::string ClientConfigValue(const char* key) {
 
 CSmUILoginServerList* GetLoginServerList() { return g_pLoginServerList; }
 
-CSmUILoginServerList::CSmUILoginServerList(CLoginServerListOps& ops) : m_Ops(ops) { g_pLoginServerList = this; }
+CSmUILoginServerList::CSmUILoginServerList(CSmUILogin& login) : m_Login(login) { g_pLoginServerList = this; }
 
 CSmUILoginServerList::~CSmUILoginServerList() {
   if (g_pLoginServerList == this) g_pLoginServerList = nullptr;
@@ -55,10 +56,10 @@ bool CSmUILoginServerList::RequestServerList() {
   const std::string url = FormatToString("%s?Random=%d", list.c_str(), RandDraw() % 1000);
   const bool queued = QueueRequest(kRequestServerList, url,
                                    gx::gxSelector(&CSmUILoginServerList::OnServerListReturn));
-  m_Ops.OnServerListRequested();
+  m_Login.OnServerListRequested();
   gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils();
   const int resVersion = files ? files->GetResVersion() : 0;
-  m_Ops.SetVersionText(FormatToString("Ver:0.6.%d.%d", 23, resVersion));
+  m_Login.SetVersionText(FormatToString("Ver:0.6.%d.%d", 23, resVersion));
   if (!m_bNoticeRequested) {
     m_bNoticeRequested = true;
     QueueRequest(kRequestNotice, ClientConfigValue("GongGaoUrl"),
@@ -70,24 +71,24 @@ bool CSmUILoginServerList::RequestServerList() {
 }
 
 void CSmUILoginServerList::FailServerList(int code) {
-  m_Ops.ResetLoginState();
-  m_Ops.ShowMessageBox(UTF8ToGB18030(FormatToString("服务器人数已经达到最大上线！错误码(%d)", code)));
+  m_Login.ResetLoginState();
+  m_Login.ShowMessageBox(UTF8ToGB18030(FormatToString("服务器人数已经达到最大上线！错误码(%d)", code)));
 }
 
 void CSmUILoginServerList::OnServerListReturn(gx::GxNode*, void* data) {
-  m_Ops.HideWaiting();
+  m_Login.HideWaiting();
   const auto* request = static_cast<_HttpAsyncStruct*>(data);
   if (!request) return FailServerList(kNoReply);
   if (request->m_nResult != 0) return FailServerList(request->m_nResult);
   if (!ParseServerList(m_ServerListTable, request->m_strResponse)) return FailServerList(kUnreadable);
-  m_Ops.RefreshServerSelection();
+  m_Login.RefreshServerSelection();
   if (m_strServerName.empty() || m_nServerID == -1) SelectDefaultServer();
-  m_Ops.OnServerListLoaded();
+  m_Login.OnServerListLoaded();
 }
 
 void CSmUILoginServerList::OnNoticeReturn(gx::GxNode*, void* data) {
   const auto* request = static_cast<_HttpAsyncStruct*>(data);
-  if (request && request->m_nResult == 0 && !request->m_strResponse.empty()) m_Ops.SetNoticeText(request->m_strResponse);
+  if (request && request->m_nResult == 0 && !request->m_strResponse.empty()) m_Login.SetNoticeText(request->m_strResponse);
 }
 
 bool CSmUILoginServerList::SelectDefaultServer() {
@@ -99,7 +100,7 @@ bool CSmUILoginServerList::SelectDefaultServer() {
 }
 
 void CSmUILoginServerList::SetServer(int id, const std::string& name) {
-  if (id != m_nServerID) m_Ops.DisconnectLoginServer();
+  if (id != m_nServerID) m_Login.DisconnectLoginServer();
   m_nServerID = id;
   m_strServerName = name;
   if (gx::GxUserDefault* settings = gx::GxUserDefault::sharedUserDefault()) {
@@ -107,7 +108,7 @@ void CSmUILoginServerList::SetServer(int id, const std::string& name) {
     SaveSettingsText(*settings, "ServerName", name);
     settings->flush();
   }
-  m_Ops.SetServerButtonText(name);
+  m_Login.SetServerButtonText(name);
 }
 
 void CSmUILoginServerList::SetSavedServer(int id, const std::string& name) {

@@ -6,41 +6,18 @@
 #include "game/data/CExcelTextTable.h"
 #include "gx/base/GxObject.h"
 
-// What the server list asks of the login dialog that holds it.
-class CLoginServerListOps {
- public:
-  virtual ~CLoginServerListOps() = default;
-  // The login state becomes login_state_get_server_list (logged) and the
-  // waiting box shows.
-  virtual void OnServerListRequested() = 0;
-  virtual void HideWaiting() = 0;
-  // login_state_null, waiting box hidden, logged.
-  virtual void ResetLoginState() = 0;
-  // The list was read: login_state_null (logged).
-  virtual void OnServerListLoaded() = 0;
-  // The common message box with a GBK text.
-  virtual void ShowMessageBox(const std::string& text) = 0;
-  virtual void DisconnectLoginServer() = 0;
-  // The server button's text (GBK), when the button exists.
-  virtual void SetServerButtonText(const std::string& name) = 0;
-  // The version label's text, when the label exists.
-  virtual void SetVersionText(const std::string& text) = 0;
-  // The server selection dialog refreshes its list when it is visible.
-  virtual void RefreshServerSelection() = 0;
-  // The notice dialog takes the notice text.
-  virtual void SetNoticeText(const std::string& text) = 0;
-  // The selection dialog was closed: the login dialog shows.
-  virtual void ShowLoginDialog() = 0;
-};
+class CSmUILogin;
 
 // The login dialog's server list: the table fetched over HTTP from the
 // configuration's ServerListUrl, the chosen server (saved as "ServerID" and
 // "ServerName") and the notice fetched once with the first list request.
 // HTTP replies arrive on the main thread through the update screen's tick.
-// One exists at a time; GetLoginServerList reaches it.
+// The login dialog that holds it shows what the fetch does (waiting box,
+// login state, version, server button, message box). One exists at a time;
+// GetLoginServerList reaches it.
 class CSmUILoginServerList : public gx::GxObject {
  public:
-  explicit CSmUILoginServerList(CLoginServerListOps& ops);
+  explicit CSmUILoginServerList(CSmUILogin& login);
   ~CSmUILoginServerList() override;
   CSmUILoginServerList(const CSmUILoginServerList&) = delete;
   CSmUILoginServerList& operator=(const CSmUILoginServerList&) = delete;
@@ -60,8 +37,6 @@ class CSmUILoginServerList : public gx::GxObject {
   // The chosen world as read from the settings, nothing written.
   void SetSavedServer(int id, const std::string& name);
   bool GetServerAddress(int id, std::string& address, uint16_t& port) const;
-  // For the selection dialog's close button.
-  void ShowLoginDialog() { m_Ops.ShowLoginDialog(); }
 
   const CExcelTextTable& GetServerListTable() const { return m_ServerListTable; }
   int GetServerID() const { return m_nServerID; }
@@ -75,7 +50,7 @@ class CSmUILoginServerList : public gx::GxObject {
   bool QueueRequest(int kind, const std::string& url, gx::SEL_CALLFUNCND callback);
   void FailServerList(int code);
 
-  CLoginServerListOps& m_Ops;
+  CSmUILogin& m_Login;
   CExcelTextTable m_ServerListTable{20, 10};
   int m_nServerID = -1;
   std::string m_strServerName;

@@ -1,6 +1,7 @@
 #include "game/dialogs/login/SmUILogin_SelServer.h"
 
 #include "game/data/TextFormat.h"
+#include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/SmUILoginServerList.h"
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -138,7 +139,7 @@ void CSmUILogin_SelServer::RememberServer(int id) {
 
 void CSmUILogin_SelServer::OnClose() {
   setVisible(false);
-  if (CSmUILoginServerList* list = GetLoginServerList()) list->ShowLoginDialog();
+  if (CSmUILogin* login = GetUILogin()) login->ShowDlg(true);
 }
 
 void CSmUILogin_SelServer::OnRowButton(gx::GxObject* sender) {

@@ -5,7 +5,6 @@
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/NodeWalk.h"
-#include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/ChatTextMeasurer.h"
 #include "game/ui/GameLayerOps.h"
@@ -60,7 +59,6 @@ CSmUIMain::CSmUIMain()
 // The screen may go without ever joining a running scene (which would have
 // cleaned up its timers), so its ticks end here.
 CSmUIMain::~CSmUIMain() {
-  GetClientChatSystem()->DropMainScreenOps(this);
   GetClientMailSystem().DropDialog(this);
   unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnSecondTick));
   unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIMain::OnTrialTick));

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/dialogs/social/ChatRowDrawer.h"
-#include "game/dialogs/social/ChatWindowOps.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
 #include "gx/base/GxGeometry.h"
@@ -37,9 +36,9 @@ class GxTouch;
 // newly opened button flies in for the tutorial. At the bottom left it shows
 // the two newest world chat lines and a one-line ticker, and it passes system
 // notices to the chat lists and the centre message bar (see
-// CSmUIMainChat.cpp); it is the chat manager's main screen. The UI root holds
-// the one screen.
-class CSmUIMain : public CSmUIXMLBase, public CMainScreenChatOps {
+// CSmUIMainChat.cpp); the chat manager reaches the UI root's screen. The UI
+// root holds the one screen.
+class CSmUIMain : public CSmUIXMLBase {
  public:
   static constexpr int kFirstRowCount = 3;
   static constexpr int kSecondRowCount = 8;
@@ -78,12 +77,12 @@ class CSmUIMain : public CSmUIXMLBase, public CMainScreenChatOps {
   // chat manager drops the line.
   void RefreshChatList();
   void OnScrollWndScroll(CSmUIXMLBase* cell, unsigned row) override;
-  void RemoveChatControl(int lineID) override;
+  void RemoveChatControl(int lineID);
   // The chat button's hint blinks, or fades in and stays.
-  void SetChatHint(bool blink) override;
+  void SetChatHint(bool blink);
   // Plays the GBK text on the ticker when it is idle; while it plays the
   // text is only kept.
-  void ShowTicker(const std::string& text) override;
+  void ShowTicker(const std::string& text);
   const std::string& GetTickerText() const { return m_strTickerText; }
   bool IsTickerIdle() const { return m_bTickerIdle; }
   void OnTickerClicked();

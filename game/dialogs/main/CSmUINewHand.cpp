@@ -13,6 +13,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/FormulaPara.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/ui/NodeEffect.h"
 #include "gx/platform/GxLog.h"
@@ -228,6 +229,11 @@ void CSmUINewHand::FinishType() {
   if (silent) {
     ++s_nSilentEndings;
   } else {
+    // The guide mission's fight waits for this guide: the other figures
+    // start fighting once it ends.
+    if (m_CurNewHandType == kFightGuideType) {
+      if (CSmScene* scene = GetScene()) scene->SetAllAutoFight(true);
+    }
     S_C_GS_SNewHandHelp done;
     done.m_HelpType = GetCurNewHandType();
     SendMsgClientToGameServer(NMSG_C_GS_SNewHandHelp, done, false);

@@ -25,6 +25,8 @@ class GxSprite;
 class CSmUINewHand : public CSmUIXMLBase {
  public:
   static constexpr uint8_t kNoType = 255;
+  // The guide the guide mission's prompt starts before its fight.
+  static constexpr uint8_t kFightGuideType = 35;
   // The looping effect on a marked target.
   static constexpr int kEffectTag = 100024;
 

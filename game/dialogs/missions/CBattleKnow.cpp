@@ -1,5 +1,6 @@
 #include "game/dialogs/missions/CBattleKnow.h"
 
+#include "game/dialogs/main/CSmUINewHand.h"
 #include "game/dialogs/missions/HintGlow.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/NodeEffect.h"
@@ -34,5 +35,5 @@ bool CBattleKnow::BuildDlg() {
 
 void CBattleKnow::OnYaoQingClicked() {
   CSmUIXMLBase::setVisible(false);
-  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StartNewHand(kTutorialType);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StartNewHand(CSmUINewHand::kFightGuideType);
 }

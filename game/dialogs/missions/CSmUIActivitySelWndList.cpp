@@ -12,6 +12,7 @@
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
 #include "game/dialogs/missions/HintGlow.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
@@ -19,7 +20,6 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
-#include "game/ui/DialogHooks.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/NodeEffect.h"
 #include "game/ui/NodeLookup.h"
@@ -121,8 +121,9 @@ void CSmUIActivitySelWnd::tableCellTouched(gx::extension::GxTableView* table, gx
   ShowActivityInfo(activity->m_ActivityID);
   const std::string anchor = FormatToString("PIC_NewHandPos%d", index);
   if (gx::GxNode* image = GetImage(anchor)) ResetNodeEffect(image, -1, kNodeEffectZ, kHintTag);
+  // The tutorial guide hears of the touched row's place.
   bool allow = true;
-  GetDialogHooks().OnControlTouched(anchor, allow, this);
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.OnControlTouched(anchor, allow, this);
 }
 
 void CSmUIActivitySelWnd::SetCounts(int activityId) {

@@ -1,8 +1,6 @@
-// The chat dialogs' place in the UI root: the chat window is the chat
-// manager's window and the main screen's chat, the picker's first target and
-// the item-link picker's receiver; the main screen is the chat manager's main
-// screen; figures carry the chat bubble.
-#include "game/dialogs/social/CClientChat.h"
+// The chat dialogs' place in the UI root: the chat window is the picker's
+// first target and the item-link picker's receiver; figures carry the chat
+// bubble.
 #include "game/dialogs/social/CSmUIGameChatDlg.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
@@ -13,13 +11,9 @@ void CSmUIBase::InstallChat() {
   m_UIItemSourceDlg.SetChatReceiver([this] { m_ChatTotalDlg.InsertItemLink(); });
   m_UIExpressionSelectDlg.SetReceiver(CSmUIExpressionSelectDlg::kChatWindow,
                                       [this] { m_ChatTotalDlg.InsertExpression(); });
-  GetClientChatSystem()->SetWindowOps(&m_ChatTotalDlg);
-  GetClientChatSystem()->SetMainScreenOps(&m_UIMain);
   InstallChatBubbleFactory();
 }
 
 void CSmUIBase::UninstallChat() {
-  GetClientChatSystem()->DropWindowOps(&m_ChatTotalDlg);
-  GetClientChatSystem()->DropMainScreenOps(&m_UIMain);
   UninstallChatBubbleFactory();
 }

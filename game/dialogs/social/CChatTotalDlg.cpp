@@ -52,7 +52,6 @@ CChatTotalDlg::CChatTotalDlg()
 }
 
 CChatTotalDlg::~CChatTotalDlg() {
-  GetClientChatSystem()->DropWindowOps(this);
   if (m_pRecordEffect != nullptr) m_pRecordEffect->release();
   if (m_pVoicePlayEffect != nullptr) m_pVoicePlayEffect->release();
 }

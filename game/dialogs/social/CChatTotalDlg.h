@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/dialogs/social/ChatRowDrawer.h"
-#include "game/dialogs/social/ChatWindowOps.h"
 #include "game/state/ChatLineRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
 
@@ -22,10 +21,9 @@ struct SGLItemInfo;
 // world, team or person list, one cached node per row; an input with
 // emoticons and item links sent on the chosen channel; voice lines recorded
 // while "bt_Record" is held and played from a row's voice button; a touch on
-// a row's link asks the game server for that item's tip. It is the chat
-// manager's window (install it with CClientChat::SetWindowOps); destroyed,
-// it takes itself out.
-class CChatTotalDlg : public CSmUIXMLBase, public CChatWindowOps {
+// a row's link asks the game server for that item's tip. The chat manager
+// shows its lists and plays its clips through the UI root's window.
+class CChatTotalDlg : public CSmUIXMLBase {
  public:
   static constexpr int kChannelCount = 5;
   static constexpr float kRowHeight = 21;
@@ -40,13 +38,15 @@ class CChatTotalDlg : public CSmUIXMLBase, public CChatWindowOps {
   ~CChatTotalDlg() override;
 
   bool BuildDlg();
-  void ShowDlg(bool show) override;
-  bool IsVisible() override { return isVisible(); }
+  void ShowDlg(bool show);
   void SelectTab();
+  // Reloads the shown list (and the main screen's chat strip).
   void RefreshDlg() override;
   void OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) override;
-  void RemoveLineControl(int lineID) override;
-  void PlayVoice(const uint8_t* data, int length) override;
+  // Drops the cached node of a line that left its list.
+  void RemoveLineControl(int lineID);
+  // Plays an AMR clip (the bytes are valid during the call only).
+  void PlayVoice(const uint8_t* data, int length);
   // The picker's chosen face appended to the input as "/n>".
   void InsertExpression();
   // The item-link picker's choice appended to the input as "[name^number]".

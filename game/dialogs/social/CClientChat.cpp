@@ -11,7 +11,6 @@
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/social/ChatLineBuilder.h"
 #include "game/dialogs/social/ChatTextMeasurer.h"
-#include "game/dialogs/social/ChatWindowOps.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/scene/CSmScene.h"
@@ -61,22 +60,10 @@ const SChannel kChannels[] = {
     {"\xA1\xBEGM\xA1\xBF", {250, 150, 0}, 0},                  // 【GM】
 };
 
-CChatWindowOps& NoWindow() {
-  static CChatWindowOps none;
-  return none;
-}
-
-CMainScreenChatOps& NoMainScreen() {
-  static CMainScreenChatOps none;
-  return none;
-}
-
 }  // namespace
 
 CClientChat::CClientChat()
-    : m_pWindow(&NoWindow()),
-      m_pMainScreen(&NoMainScreen()),
-      m_pLabelMeasurer(std::make_unique<CLabelChatMeasurer>()),
+    : m_pLabelMeasurer(std::make_unique<CLabelChatMeasurer>()),
       m_pRefreshTarget(new CChatRefreshTarget(*this)) {
   m_pMeasurer = m_pLabelMeasurer.get();
 }
@@ -168,13 +155,14 @@ void CClientChat::TrimLists(int channel) {
   if (m_ChatList[channel].size() > kChannelRowLimit) {
     const int lineID = m_ChatList[channel].back().m_nLineID;
     PopOldest(channel);
-    m_pWindow->RemoveLineControl(lineID);
+    if (CChatTotalDlg* window = Window()) window->RemoveLineControl(lineID);
   }
   // World rows past the strip's newest ones lose the strip's nodes; rows
   // handed over before (lower line ids) are not handed over again.
   const std::deque<SListChat>& world = m_ChatList[kWorld];
+  CSmUIMain* main = MainScreen();
   for (size_t i = kStripRows; i < world.size() && world[i].m_nLineID >= m_nStripKeptFrom; ++i) {
-    m_pMainScreen->RemoveChatControl(world[i].m_nLineID);
+    if (main != nullptr) main->RemoveChatControl(world[i].m_nLineID);
   }
   if (world.size() > kStripRows) m_nStripKeptFrom = std::max(m_nStripKeptFrom, world[kStripRows].m_nLineID + 1);
   if (m_ChatList[kAllList].size() > kAllRowLimit) PopOldest(kAllList);
@@ -245,11 +233,12 @@ void CClientChat::OnGMRightReturn(int level) {
 }
 
 void CClientChat::AddSystemNotice(const SCS2CC_ChanelChat& record, bool showInCentreBar, gx::_gxColor3B colour) {
-  if (!m_pWindow->IsVisible()) m_pMainScreen->SetChatHint(true);
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && !ui->m_ChatTotalDlg.isVisible()) ui->m_UIMain.SetChatHint(true);
   const SBaseRecvChatInfo& info = record.m_Info;
   const std::string text =
       info.m_strSenderName.empty() ? info.m_strText : kOpenLabel + info.m_strSenderName + kCloseLabel + info.m_strText;
-  if (showInCentreBar) m_pMainScreen->ShowTicker(text);
+  if (showInCentreBar && ui != nullptr) ui->m_UIMain.ShowTicker(text);
   SListChat row;
   row.m_strText = text;
   row.m_Color = colour;
@@ -268,10 +257,12 @@ void CClientChat::OnItemUpdate(const SGS2CC_UpdatePanelItem& update) {
 }
 
 void CClientChat::Reset() {
-  for (int list = 0; list < kAllList; ++list) {
-    for (const SListChat& row : m_ChatList[list]) m_pWindow->RemoveLineControl(row.m_nLineID);
+  if (CSmUIBase* ui = GetUI()) {
+    for (int list = 0; list < kAllList; ++list) {
+      for (const SListChat& row : m_ChatList[list]) ui->m_ChatTotalDlg.RemoveLineControl(row.m_nLineID);
+    }
+    for (const SListChat& row : m_ChatList[kWorld]) ui->m_UIMain.RemoveChatControl(row.m_nLineID);
   }
-  for (const SListChat& row : m_ChatList[kWorld]) m_pMainScreen->RemoveChatControl(row.m_nLineID);
   for (std::deque<SListChat>& list : m_ChatList) list.clear();
   m_Expressions.clear();
   m_RowLinks.clear();
@@ -284,16 +275,14 @@ void CClientChat::Reset() {
   FlushRefresh();
 }
 
-void CClientChat::SetWindowOps(CChatWindowOps* ops) { m_pWindow = ops != nullptr ? ops : &NoWindow(); }
-
-void CClientChat::SetMainScreenOps(CMainScreenChatOps* ops) { m_pMainScreen = ops != nullptr ? ops : &NoMainScreen(); }
-
-void CClientChat::DropWindowOps(const CChatWindowOps* ops) {
-  if (m_pWindow == ops) SetWindowOps(nullptr);
+CChatTotalDlg* CClientChat::Window() {
+  CSmUIBase* ui = GetUI();
+  return ui != nullptr ? &ui->m_ChatTotalDlg : nullptr;
 }
 
-void CClientChat::DropMainScreenOps(const CMainScreenChatOps* ops) {
-  if (m_pMainScreen == ops) SetMainScreenOps(nullptr);
+CSmUIMain* CClientChat::MainScreen() {
+  CSmUIBase* ui = GetUI();
+  return ui != nullptr ? &ui->m_UIMain : nullptr;
 }
 
 void CClientChat::SetMeasurer(CChatTextMeasurer* measurer) {
@@ -317,8 +306,9 @@ void CClientChat::CancelRefresh() {
 }
 
 void CClientChat::FlushRefresh() {
-  m_pWindow->RefreshDlg();
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr) ui->m_ChatTotalDlg.RefreshDlg();
   if (!m_bTeamRowsChanged) return;
   m_bTeamRowsChanged = false;
-  if (CSmUIBase* ui = GetUI()) ui->m_UIEyptCreate.GetChat().ReloadTeamList();
+  if (ui != nullptr) ui->m_UIEyptCreate.GetChat().ReloadTeamList();
 }

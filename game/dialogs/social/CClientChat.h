@@ -15,8 +15,8 @@
 
 class CChatRefreshTarget;
 class CChatTextMeasurer;
-class CChatWindowOps;
-class CMainScreenChatOps;
+class CChatTotalDlg;
+class CSmUIMain;
 struct SCS2CC_ChanelChat;
 struct SGS2CC_UpdatePanelItem;
 
@@ -108,16 +108,8 @@ class CClientChat {
   // GM state are dropped (with the displays' nodes of the rows); ids go on.
   void Reset();
 
-  // The displays and the measurer; null puts back the do-nothing displays
-  // and the label measurer.
-  void SetWindowOps(CChatWindowOps* ops);
-  void SetMainScreenOps(CMainScreenChatOps* ops);
+  // The measurer of rows; null puts back the label measurer.
   void SetMeasurer(CChatTextMeasurer* measurer);
-  // A display going away: the do-nothing one takes its place when it is the
-  // one installed (a later one stays). Each display calls it as it is
-  // destroyed, so the manager never shows through a freed one.
-  void DropWindowOps(const CChatWindowOps* ops);
-  void DropMainScreenOps(const CMainScreenChatOps* ops);
 
   bool IsGMRightAsked() const { return m_bGMRightAsked != 0; }
   int GetGMLevel() const { return m_nGMLevel; }
@@ -144,6 +136,10 @@ class CClientChat {
   void CancelRefresh();
   void SendGMCommand(const std::string& command);
   void ShowBubble(const SCS2CC_ChanelChat& record);
+  // The UI root's chat window and main screen, which show the lists; null
+  // before the root exists and while it is destroyed (nothing is shown then).
+  static CChatTotalDlg* Window();
+  static CSmUIMain* MainScreen();
 
   int m_bGMRightAsked = 0;
   int m_nGMLevel = 0;
@@ -154,8 +150,6 @@ class CClientChat {
   int m_nLineID = 0;
   int m_nLinkID = 0;
   int m_nStripKeptFrom = 0;  // world rows from this line id on may still have a strip node
-  CChatWindowOps* m_pWindow;
-  CMainScreenChatOps* m_pMainScreen;
   CChatTextMeasurer* m_pMeasurer;
   std::unique_ptr<CChatTextMeasurer> m_pLabelMeasurer;
   CChatRefreshTarget* m_pRefreshTarget;  // scheduled while a refresh waits

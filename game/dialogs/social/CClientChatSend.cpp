@@ -6,7 +6,7 @@
 #include "game/data/VoiceClipConversion.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
-#include "game/dialogs/social/ChatWindowOps.h"
+#include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/GmRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -37,7 +37,7 @@ bool FillSender(SCC2CS_ChanelChat& line, int channel) {
 
 #ifndef NDEBUG
 // The commands the debug build runs itself; false for any other.
-bool RunLocalCommand(const std::string& command, CChatWindowOps& window) {
+bool RunLocalCommand(const std::string& command, CChatTotalDlg* window) {
   CBattleUnitHooks& mission = GetBattleUnitHooks();
   const bool inMission = GetSceneHooks().GetMissionID() >= 0;
   if (command == " Mission0" || command == " Mission1") {
@@ -48,7 +48,7 @@ bool RunLocalCommand(const std::string& command, CChatWindowOps& window) {
         mission.FinishMission();
       }
     }
-    window.ShowDlg(false);
+    if (window != nullptr) window->ShowDlg(false);
     return true;
   }
   if (command == " ShowBB0" || command == " ShowBB1") {
@@ -101,14 +101,14 @@ bool CClientChat::DoGMCommand(const std::string& text) {
   } else if (StartsWith(text, kGMPrefix)) {
     SendGMCommand(text.substr(std::strlen(kGMPrefix) - 1));
   } else if (StartsWith(text, kGMCloseWindowPrefix) && text.size() > std::strlen(kGMCloseWindowPrefix)) {
-    m_pWindow->ShowDlg(false);
+    if (CChatTotalDlg* window = Window()) window->ShowDlg(false);
   }
   return true;
 }
 
 void CClientChat::SendGMCommand(const std::string& command) {
 #ifndef NDEBUG
-  if (RunLocalCommand(command, *m_pWindow)) return;
+  if (RunLocalCommand(command, Window())) return;
 #endif
   if (command.find("Team") != std::string::npos) return;
   if (m_nGMLevel <= 0) {
@@ -133,7 +133,10 @@ void CClientChat::RequestVoiceData(uint32_t voiceID) {
 void CClientChat::PlayVoice(uint32_t voiceID) {
   const uint8_t* data = nullptr;
   int length = 0;
-  if (CVoiceChatCache::GetInstance()->GetVoiceData(voiceID, data, length)) m_pWindow->PlayVoice(data, length);
+  CChatTotalDlg* window = Window();
+  if (window != nullptr && CVoiceChatCache::GetInstance()->GetVoiceData(voiceID, data, length)) {
+    window->PlayVoice(data, length);
+  }
 }
 
 void CClientChat::OnVoiceData(uint32_t voiceID, const std::vector<uint8_t>& clip) {
@@ -144,5 +147,6 @@ void CClientChat::OnVoiceData(uint32_t voiceID, const std::vector<uint8_t>& clip
   }
   CVoiceChatCache::GetInstance()->AddVoiceData(voiceID, clip);
   // Only the player's own request plays a clip: a pushed one waits in the cache.
-  if (m_RequestedVoices.erase(voiceID) != 0) m_pWindow->PlayVoice(clip.data(), static_cast<int>(clip.size()));
+  if (m_RequestedVoices.erase(voiceID) == 0) return;
+  if (CChatTotalDlg* window = Window()) window->PlayVoice(clip.data(), static_cast<int>(clip.size()));
 }

@@ -1,5 +1,6 @@
 // The mission scene's states: areas, stages, the time rating and the
 // results it reports.
+#include "game/battle/tests/TipResources.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/scene/figures/CSmNpc.h"
@@ -163,6 +164,29 @@ TEST_F(MissionSceneTest, AReadyMapStartsTheMissionAndReportsTheScene) {
   EXPECT_TRUE(m_pMission->GetBattleShowTip()->IsStartBannerPlaying());
   EXPECT_EQ(m_pMission->GetBattleShowTip()->GetKillCount(), 0);
   EXPECT_NE(std::find(m_Mission.m_Calls.begin(), m_Mission.m_Calls.end(), "built"), m_Mission.m_Calls.end());
+}
+
+// The battle tips reach the mission: its countdown running out ends the
+// mission without a result; its kill goal reached lets the mission stop.
+TEST_F(MissionSceneTest, TheTipsCountdownAbortsAndTheirKillGoalLetsTheMissionStop) {
+  WriteTipResources(m_Bundle);
+  Load(GetMissionSelTable(), "MissionSelGoals.txt",
+       {Mission(101, {2, 2, -1}, 5), Mission(105, {2, 2, -1}, 5, "1", 2, 1)});
+  Enter(105);
+  m_pMission->OnBuildFinished();
+  for (int i = 0; i < 3; ++i) m_pMission->UpdateFrame(0.25f);
+  EXPECT_NE(m_pMission->GetMissionState(), 7);
+  for (int i = 0; i < 3; ++i) m_pMission->UpdateFrame(0.25f);
+  EXPECT_EQ(m_pMission->GetMissionState(), 7);
+  EXPECT_EQ(Requests(1), (Sent{{kMissionResult, MissionResult(105, 0)}}));
+
+  Enter(101);
+  m_pMission->OnBuildFinished();
+  CSmBattleShowTip* tip = m_pMission->GetBattleShowTip();
+  for (int i = 0; i < 8; ++i) tip->AddKill();
+  EXPECT_FALSE(m_pMission->CanStopMission());
+  tip->AddKill();
+  EXPECT_TRUE(m_pMission->CanStopMission());
 }
 
 }  // namespace

@@ -120,8 +120,12 @@ class MissionStage : public CombatStage {
     CombatStage::TearDown();
   }
 
-  static std::string Mission(int id, std::vector<int> quotas, int file, const std::string& key1 = "1") {
-    return TableRow(33, {{0, std::to_string(id)}, {6, key1}, {7, "2"}, {22, "1"}, {23, "9"}, {24, "60"},
+  // A mission row; its goal shown as a kill counter of 9 unless given (2: a
+  // countdown of goalValue seconds).
+  static std::string Mission(int id, std::vector<int> quotas, int file, const std::string& key1 = "1",
+                             int goalDisplay = 1, int goalValue = 9) {
+    return TableRow(33, {{0, std::to_string(id)}, {6, key1}, {7, "2"}, {22, std::to_string(goalDisplay)},
+                         {23, std::to_string(goalValue)}, {24, "60"},
                          {25, "1"}, {27, std::to_string(file)}, {29, std::to_string(quotas[0])},
                          {30, std::to_string(quotas[1])}, {31, std::to_string(quotas[2])}});
   }

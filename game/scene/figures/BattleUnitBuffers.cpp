@@ -22,6 +22,15 @@ constexpr int kClearsFlag32Type = 200;
 constexpr int kFlag32 = 32;
 constexpr int kDisplaySlots = 4;
 
+// The records of buffers that left a list, kept for the next buffers any unit
+// adds: a fight whose units together hold about as many buffers as before
+// allocates none, however they pass between units. Never destroyed, so that
+// a unit destroyed at exit still hands its records back.
+CSmBattleUnit::BufferList& SpareBuffers() {
+  static auto* spare = new CSmBattleUnit::BufferList();
+  return *spare;
+}
+
 // The display row of a buffer's effect row, or null.
 const SSkillEffectShapeInfo* DisplayOf(const SBattleUnitBuffer_SwordSoul& buffer) {
   return buffer.m_pEffectInfo ? FindSkillEffectShapeInfo(static_cast<uint32_t>(buffer.m_pEffectInfo->m_nShapeID))
@@ -127,10 +136,10 @@ void CSmBattleUnit::AddBufferToList(const SBattleUnitBuffer_SwordSoul& buffer, i
   if (!added.m_pEffectInfo) added.m_pEffectInfo = FindSkillEffectInfo(added.m_BufferID);
   if (!added.m_pEffectInfo || !DisplayOf(added)) return;
   if (!ApplyBufferEffect(added)) return;
-  if (m_SpareBuffers.empty()) {
+  if (SpareBuffers().empty()) {
     m_Buffers.push_back(added);
   } else {
-    m_Buffers.splice(m_Buffers.end(), m_SpareBuffers, m_SpareBuffers.begin());
+    m_Buffers.splice(m_Buffers.end(), SpareBuffers(), SpareBuffers().begin());
     m_Buffers.back() = added;
   }
 }
@@ -190,7 +199,7 @@ void CSmBattleUnit::RemoveBuffersWhere(Match match, int count) {
     }
     // Taken out first: the removal's work may change the list.
     const SBattleUnitBuffer_SwordSoul buffer = *it;
-    m_SpareBuffers.splice(m_SpareBuffers.end(), m_Buffers, it++);
+    SpareBuffers().splice(SpareBuffers().end(), m_Buffers, it++);
     RemoveBufferEffects(buffer);
     ++removed;
   }
@@ -221,7 +230,7 @@ void CSmBattleUnit::RemoveAllBuffers() {
   for (const SBattleUnitBuffer_SwordSoul& buffer : buffers) {
     if (buffer.m_pEffectInfo) RemoveBufferEffects(buffer);
   }
-  m_SpareBuffers.splice(m_SpareBuffers.end(), buffers);
+  SpareBuffers().splice(SpareBuffers().end(), buffers);
 }
 
 void CSmBattleUnit::UpdateBuffers(float dt) {
@@ -243,7 +252,7 @@ void CSmBattleUnit::UpdateBuffers(float dt) {
     const float interval = it->m_pEffectInfo->m_fTickInterval;
     if (duration > 0 && it->m_fElapsed > duration) {
       add(*it, false);
-      m_SpareBuffers.splice(m_SpareBuffers.end(), m_Buffers, it++);
+      SpareBuffers().splice(SpareBuffers().end(), m_Buffers, it++);
       continue;
     }
     it->m_fElapsed += dt;
@@ -306,6 +315,8 @@ void CSmBattleUnit::HideBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer)
     m_pAttackPlayer->SetColorEffect(false, gx::_gxColor4B{0, 0, 0, 0}, 0.1f, 1.0f);
   }
 }
+
+void CSmBattleUnit::GiveBackBuffers() { SpareBuffers().splice(SpareBuffers().end(), m_Buffers); }
 
 void CSmBattleUnit::DropBufferEffects() {
   for (auto& [id, effect] : m_BufferEffects) {

@@ -33,6 +33,7 @@ CSmBattleUnit::CSmBattleUnit() : m_tLastComboTime(gx::GxTime::nowMicroseconds())
 
 CSmBattleUnit::~CSmBattleUnit() {
   for (auto& [id, effect] : m_BufferEffects) effect->release();
+  GiveBackBuffers();
 }
 
 void CSmBattleUnit::UpdatePerson(float dt) {

@@ -246,6 +246,9 @@ class CSmBattleUnit : public CSmPerson {
   bool AnyBuffer(Match match) const;
   // Takes every buffer effect off the figure.
   void DropBufferEffects();
+  // Hands the list's records, as they are, to the records kept for the next
+  // buffers any unit adds.
+  void GiveBackBuffers();
   void TurnTowards(float x);
   // The scene's walking rectangle in map units; false without a scene.
   bool GetMoveRectInMap(gx::GxRect& rect) const;
@@ -253,8 +256,6 @@ class CSmBattleUnit : public CSmPerson {
   SAttackDataInfo m_AttackData;
   SSkillBulletData m_BulletData;
   BufferList m_Buffers;
-  // Records of buffers that left the list, kept for the next ones added.
-  BufferList m_SpareBuffers;
   SRoleAttachStateFlagInfo m_AttachFlags;
   uint8_t m_nBigState = BIG_STATE_NORMAL;
   float m_fBigStateTime = 0;

@@ -1,6 +1,10 @@
 // The board replies, the arena prize, the prize marks, the dead-war entry
 // and the event log through the game layer's dispatcher.
+#include <string>
 #include <vector>
+
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 
 #include "game/net/RecordBytes.h"
 #include "game/protocol/CreditBoardRecords.h"
@@ -13,10 +17,14 @@ namespace {
 
 using namespace shelltest;
 
-std::vector<uint8_t> Board(uint8_t kind, uint8_t group) {
+// A board reply marked by its own count of ranked roles, and its place one
+// below that count.
+std::vector<uint8_t> Board(uint8_t kind, uint8_t group, size_t marker) {
   SCS2CC_QueryRoleCreditBoardInfoRet reply;
   reply.m_BoardKind = kind;
   reply.m_BoardGroup = group;
+  reply.m_List1.resize(marker);
+  reply.m_Rank = static_cast<uint32_t>(marker) - 1;
   return RecordBytes(reply);
 }
 
@@ -30,8 +38,24 @@ struct CompetitionMessages : GameLayerStage {
     g_GameData.m_EventLog = SPlayerEventLogCmd();
     GameLayerStage::TearDown();
   }
+  // The dialogs of the layer's UI root that hold the reply of the marker:
+  // the ranking boards (by the kind), the arena (its place shown one above
+  // the reply's) and the dead-war board.
+  std::string Receivers(uint8_t kind, size_t marker) {
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    std::string receivers;
+    if (root.m_UICreditBaord.GetCreditBoardRoleInfoList(kind).size() == marker) {
+      receivers += "ranking board " + std::to_string(kind);
+    }
+    if (root.m_UIGymkhana.GetShownRank() == static_cast<int>(marker)) receivers += "arena board";
+    const SCS2CC_QueryRoleCreditBoardInfoRet& deadWar = root.m_UIDeadWar_BoardDlg.GetReply();
+    if (deadWar.m_List1.size() == marker) receivers += "dead-war board " + std::to_string(deadWar.m_BoardKind);
+    return receivers;
+  }
 };
 
+// Each reply reaches one dialog of the layer's UI root, after the waiting
+// box is hidden.
 TEST_F(CompetitionMessages, EachBoardKindReachesItsDialogAndAsksForTheBattleLog) {
   Connect();
   const struct {
@@ -41,15 +65,23 @@ TEST_F(CompetitionMessages, EachBoardKindReachesItsDialogAndAsksForTheBattleLog)
   } cases[] = {
       {0, 0, "ranking board 0"},  {0, 1, "ranking board 0"}, {0, 2, "arena board"},     {0, 3, "ranking board 0"},
       {1, 1, "dead-war board 1"}, {3, 2, "dead-war board 3"}, {6, 1, "dead-war board 6"}, {7, 1, "ranking board 7"},
-      {8, 2, "ranking board 8"},  {12, 1, nullptr},
+      {8, 2, "ranking board 8"},  {12, 1, ""},
   };
+  size_t marker = 10;
+  uint8_t kind = 0;
+  std::string atHide = "(not hidden)";
+  dialogkit::WatchShows(m_pGame->GetUIRoot().m_UIMessageWaiting, [&](bool shown) {
+    if (!shown) atHide = Receivers(kind, marker);
+  });
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.group);
     events.clear();
-    ASSERT_TRUE(Dispatch(NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, Board(c.kind, c.group)));
-    Events expected{"waiting hidden"};
-    if (c.receiver != nullptr) expected.push_back(c.receiver);
-    EXPECT_EQ(events, expected);
+    ++marker;
+    kind = c.kind;
+    ASSERT_TRUE(Dispatch(NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, Board(c.kind, c.group, marker)));
+    EXPECT_EQ(events, Events{"waiting hidden"});
+    EXPECT_EQ(atHide, "") << "the waiting box hides first";
+    EXPECT_EQ(Receivers(c.kind, marker), c.receiver);
   }
   conn->WaitMessages(std::size(cases), 5000);
   ASSERT_EQ(conn->Messages().size(), std::size(cases));
@@ -66,10 +98,17 @@ TEST_F(CompetitionMessages, AnUnreadableBoardReplyIsDroppedWithoutARequest) {
   Connect();
   EXPECT_TRUE(Dispatch(NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, {1}));
   EXPECT_TRUE(events.empty());
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  EXPECT_TRUE(root.m_UICreditBaord.GetCreditBoardRoleInfoList(0).empty());
+  EXPECT_EQ(root.m_UIGymkhana.GetShownRank(), 0);
+  EXPECT_TRUE(root.m_UIDeadWar_BoardDlg.GetReply().m_List1.empty());
   EXPECT_TRUE(SentIds(0).empty());
 }
 
+// The arena's battle log of the layer's UI root is rebuilt from the kept
+// log only for the arena's.
 TEST_F(CompetitionMessages, TheEventLogIsStoredAndOnlyTheArenasRebuildsTheLog) {
+  const CSmUIGymkhana& arena = m_pGame->GetUIRoot().m_UIGymkhana;
   SPlayerEventLogCmd log;
   log.m_ShowFlag = 2;
   log.m_nEventCount = 1;
@@ -79,16 +118,19 @@ TEST_F(CompetitionMessages, TheEventLogIsStoredAndOnlyTheArenasRebuildsTheLog) {
   EXPECT_EQ(g_GameData.m_EventLog.m_ShowFlag, 2);
   ASSERT_EQ(g_GameData.m_EventLog.m_Events.size(), 1u);
   EXPECT_TRUE(events.empty());
+  EXPECT_EQ(arena.GetChatCount(), 0u);
   log.m_ShowFlag = 1;
   ASSERT_TRUE(Dispatch(NMSG_GS_C_PlayerEventLog, RecordBytes(log)));
-  EXPECT_EQ(events, Events{"arena log"});
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(arena.GetChatCount(), 1u);
 }
 
 TEST_F(CompetitionMessages, ThePrizeReachesTheArena) {
   S_DeadWar_QueryBoardPrizeRt prize;
   prize.m_Prize = 12;
   ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarQueryBoardPrize, RecordBytes(prize)));
-  EXPECT_EQ(events, Events{"arena prize 12"});
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(m_pGame->GetUIRoot().m_UIGymkhana.GetPrize(), 12);
 }
 
 // The run reaches the overview, the gate the selection (which comes up

@@ -1,11 +1,14 @@
 // Chat, notice and message-box messages through the game layer's
 // dispatcher, to the chat manager and the layer's screens.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
+#include "game/dialogs/social/tests/ChatDisplays.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/GmRecords.h"
 #include "game/protocol/HyperlinkRecords.h"
@@ -43,7 +46,8 @@ class CRecordingBubble : public gx::GxNode, public CPersonChatBubble {
   void ShowChatText(const std::string& text) override { Shown().push_back(text); }
 };
 
-// The game layer on a built field with the chat manager's doubles.
+// The game layer on a built field; the chat manager shows through a UI root
+// only where a test makes one.
 struct ChatMessages : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
@@ -51,12 +55,11 @@ struct ChatMessages : GameLayerStage {
                  {{{{"PlayerLayer", "true"}},
                    {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
     ASSERT_TRUE(m_pGame->GetScene()->EnterMap(SCENE_ID(7, 0), 0, 0));
-    // The UI root made the chat window the manager's; the recording one
-    // takes its place here.
-    chat.SetWindowOps(&under.window);
     events.clear();
   }
   void TearDown() override {
+    SetChatVoiceDevice(nullptr);
+    m_pUiRoot.reset();
     SetChatBubbleFactory(nullptr);
     CRecordingBubble::Shown().clear();
     GameLayerStage::TearDown();
@@ -66,8 +69,19 @@ struct ChatMessages : GameLayerStage {
     EXPECT_TRUE(Dispatch(id, BytesOf(record)));
   }
 
+  // The UI root with its chat window and main screen built, which the chat
+  // manager then shows through and plays clips on.
+  CSmUIBase& MakeChatRoot() {
+    m_pUiRoot = std::make_unique<dialogkit::CTestRoot>(*m_pStage, m_pRoot);
+    EXPECT_TRUE(chattest::BuildChatDisplays(m_Bundle, **m_pUiRoot, under.measurer));
+    SetChatVoiceDevice(&voice);
+    return **m_pUiRoot;
+  }
+
   chattest::CChatUnderTest under;
   CClientChat& chat = under.chat;
+  chattest::CKeptClipsDevice voice;
+  std::unique_ptr<dialogkit::CTestRoot> m_pUiRoot;
 };
 
 // Both chat ids add the line, so one line sent on both shows twice.
@@ -95,6 +109,7 @@ TEST_F(ChatMessages, GMLinesAndConsoleLinesBecomeRows) {
 
 // A clip the player asked for is played; a pushed one waits in the cache.
 TEST_F(ChatMessages, VoiceClipsAreCachedAndTheAskedOnePlayed) {
+  MakeChatRoot();
   Connect();
   chat.RequestVoiceData(5);
   S_GS_C_GetVoiceChatData clip;
@@ -102,12 +117,12 @@ TEST_F(ChatMessages, VoiceClipsAreCachedAndTheAskedOnePlayed) {
   clip.m_Voice = {'#', '!', 'A', 'M', 'R', '\n'};
   Send(NMSG_GS_C_CHAT_GetVoiceChatData, clip);
   EXPECT_TRUE(chat.IsHaveVoiceData(6));
-  EXPECT_TRUE(under.window.m_Played.empty());
+  EXPECT_TRUE(voice.m_Played.empty());
   clip.m_VoiceID = 5;
   Send(NMSG_GS_C_CHAT_GetVoiceChatData, clip);
   EXPECT_TRUE(chat.IsHaveVoiceData(5));
-  ASSERT_EQ(under.window.m_Played.size(), 1u);
-  EXPECT_EQ(under.window.m_Played[0], clip.m_Voice);
+  ASSERT_EQ(voice.m_Played.size(), 1u);
+  EXPECT_EQ(voice.m_Played[0], clip.m_Voice);
   EXPECT_EQ(SentIds(1), std::vector<uint16_t>{NMSG_C_GS_CHAT_GetVoiceChatData});
 }
 
@@ -173,7 +188,14 @@ TEST_F(ChatMessages, ANewConnectionStartsAnEmptyChat) {
   clip.m_VoiceID = 9;
   Send(NMSG_GS_C_CHAT_GetVoiceChatData, clip);
   ASSERT_NE(chat.FindExpression(link), nullptr);
-  under.events.clear();
+  // The chat window shows the row of each of its tabs' lists.
+  CSmUIBase& ui = MakeChatRoot();
+  for (void (CChatTotalDlg::*tab)() : {&CChatTotalDlg::bt_callback_bt_world_, &CChatTotalDlg::bt_callback_bt_team_,
+                                       &CChatTotalDlg::bt_callback_bt_person_}) {
+    (ui.m_ChatTotalDlg.*tab)();
+    chattest::ShowWindowRow(ui, 0);
+  }
+  ASSERT_EQ(ui.m_ChatTotalDlg.GetLineControls().size(), 3u);
 
   m_pGame->OnEnterGameServer();
   for (int list = 0; list < CClientChat::kListCount; ++list) EXPECT_EQ(chat.GetChatCount(list), 0) << list;
@@ -182,9 +204,7 @@ TEST_F(ChatMessages, ANewConnectionStartsAnEmptyChat) {
   EXPECT_FALSE(chat.IsGMRightAsked());
   EXPECT_EQ(chat.GetGMLevel(), 0);
   // The window drops the nodes of the rows it showed.
-  EXPECT_EQ(std::count_if(under.events.begin(), under.events.end(),
-                          [](const std::string& e) { return e.rfind("remove line", 0) == 0; }),
-            3);
+  EXPECT_TRUE(ui.m_ChatTotalDlg.GetLineControls().empty());
 }
 
 // The companion manager's level-up line arrives through the game state's hooks.

@@ -2,9 +2,11 @@
 // dispatcher.
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
@@ -69,36 +71,55 @@ TEST_F(MainMessages, AShortMenuOpenLevelRecordIsDropped) {
   EXPECT_TRUE(events.empty());
 }
 
-// The task messages, each in golden bytes, reach their handler; a short
-// record changes nothing.
+// What the task model and the daily-task window of the layer's UI root
+// hold: each task with its state and counts, the acceptable offers and the
+// current daily task by their first value, and the day's count.
+std::string TaskDialogs(CSmUIBase& root) {
+  std::string text = "tasks";
+  for (const SGS2CC_BaseTaskInfo& record : root.m_UITask.GetTaskList()) {
+    const SGLBaseTaskInfo& task = record.m_Task;
+    text += " " + std::to_string(task.m_TaskID) + " " + std::to_string(task.m_State) + " " +
+            std::to_string(task.m_Goal.m_RequiredCount) + " " + std::to_string(task.m_Goal.m_CurrentCount);
+  }
+  text += ", offers";
+  for (const SNpcTakeInfo& offer : root.m_UITask.GetAcceptList()) text += " " + std::to_string(offer.m_Values[0]);
+  text += ", day task";
+  for (const SNpcTakeInfo& offer : root.m_UIDayTaskDlg.GetCurTask()) text += " " + std::to_string(offer.m_Values[0]);
+  const SGS2CCDayTaskCount& count = root.m_UIDayTaskDlg.GetDayCount();
+  return text + ", count " + std::to_string(count.m_DoneToday) + "/" + std::to_string(count.m_DailyTotal);
+}
+
+// The task messages, each in golden bytes, reach the task model or the
+// daily-task window of the layer's UI root; a short record changes nothing.
 TEST_F(MainMessages, TaskMessagesReachTheTaskModelAndTheDailyTaskWindow) {
   struct SCase {
     uint16_t id;
     std::vector<uint8_t> bytes;
-    std::string event;
+    std::string held;  // what the dialogs hold after it
   };
   // Task 1001 as a list of one id-only record, an update of a counted goal
   // (kind 21) to state 4 at 3 of 10, a removal by id and byte, a task offer,
   // and the day's count 3 of 5.
   const std::vector<uint8_t> offer = {0x04, 0x81, 0x01, 0x02, 0x05, 0x69, 0x87, 0x01, 0x01, 0x01, 0x00};
   const std::vector<SCase> cases = {
-      {NMSG_GS_C_BaseTaskInfoList, {0x04, 0x81, 0x01, 0x01, 0x05, 0x69, 0x87}, "tasks 1 1001"},
+      {NMSG_GS_C_BaseTaskInfoList, {0x04, 0x81, 0x01, 0x01, 0x05, 0x69, 0x87},
+       "tasks 1001 1 0 0, offers, day task, count 0/0"},
       {NMSG_GS_C_UpdateTaskInfo, {0x05, 0x69, 0x87, 0x01, 0x04, 0x01, 0x15, 0x04, 0x8A, 0x04, 0x83},
-       "task update 1001 4 10 3"},
-      {NMSG_GS_C_RemoveTask, {0x01, 0x02, 0x05, 0x69, 0x87, 0x01, 0x07}, "task removed 1001"},
-      {NMSG_GS_C_CanAcceptTask, offer, "offers 1001"},
-      {NMSG_GS_C_DayTasks, offer, "day task 1001"},
-      {NMSG_GS_C_DayTaskCount, {0x01, 0x03, 0x01, 0x05}, "day count 3/5"},
+       "tasks 1001 4 10 3, offers, day task, count 0/0"},
+      {NMSG_GS_C_RemoveTask, {0x01, 0x02, 0x05, 0x69, 0x87, 0x01, 0x07}, "tasks, offers, day task, count 0/0"},
+      {NMSG_GS_C_CanAcceptTask, offer, "tasks, offers 1001, day task, count 0/0"},
+      {NMSG_GS_C_DayTasks, offer, "tasks, offers 1001, day task 1001, count 0/0"},
+      {NMSG_GS_C_DayTaskCount, {0x01, 0x03, 0x01, 0x05}, "tasks, offers 1001, day task 1001, count 3/5"},
   };
+  CSmUIBase& root = m_pGame->GetUIRoot();
   for (const SCase& test : cases) {
     EXPECT_EQ(GetGameMessageRoute(test.id), EGameMessageRoute::eCase) << test.id;
-    events.clear();
     EXPECT_TRUE(Dispatch(test.id, test.bytes)) << test.id;
-    EXPECT_EQ(events, (Events{test.event})) << test.id;
-    events.clear();
+    EXPECT_EQ(TaskDialogs(root), test.held) << test.id;
     EXPECT_TRUE(Dispatch(test.id, std::vector<uint8_t>(test.bytes.begin(), test.bytes.end() - 1))) << test.id;
-    EXPECT_TRUE(events.empty()) << test.id;
+    EXPECT_EQ(TaskDialogs(root), test.held) << test.id;
   }
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

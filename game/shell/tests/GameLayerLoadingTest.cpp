@@ -30,6 +30,7 @@ struct Loading : GameLayerStage {
     m_pGame = layer;
     layer->SetUi(&ui);
     layer->SetMessageSystems(&systems);
+    StageRoot(*layer);
     return layer;
   }
   void Ticks(int n) {

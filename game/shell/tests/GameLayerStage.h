@@ -22,6 +22,7 @@
 #include "game/battle/playback/BattleRandAwardRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/HomeRecords.h"
@@ -39,12 +40,14 @@
 #include "game/protocol/WelfareRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SwardPointRecords.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
+#include "gx/scene/GxScheduler.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/TempFolder.h"
 
@@ -75,11 +78,8 @@ class CRecordingUi : public CGameLayerUi {
   void ShowLogin() override { Add("login shown"); }
   void StartPreload(int mode) override { Add("preload " + std::to_string(mode)); }
   bool UpdatePreload() override { return --m_nPreloadSlices <= 0; }
-  void HidePreload() override { Add("preload hidden"); }
   void ShowLoading(int progress) override { Add("loading " + std::to_string(progress)); }
   void AddLoadingProgress(int points) override { Add("loading +" + std::to_string(points)); }
-  void HideLoading() override { Add("loading hidden"); }
-  void ShowWaiting(bool show) override { Add(show ? "waiting shown" : "waiting hidden"); }
   void CloseAllDlgs() override { Add("dialogs closed"); }
   void ArrangeMenu() override { Add("menu arranged"); }
   void ShowMessage(const std::string& text) override { Add("message " + text); }
@@ -92,7 +92,6 @@ class CRecordingUi : public CGameLayerUi {
   void PlayCenterEffect(const SSimpleComMsg& msg) override {
     Add("centre effect of " + std::to_string(msg.m_ULongList.size()) + " numbers");
   }
-  void ShowNoticeBars(bool show) override { m_NoticeBarShows.push_back(show); }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
     m_LevelUps.push_back(std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + "-" +
                          std::to_string(info.m_NewLevel));
@@ -138,31 +137,10 @@ class CRecordingUi : public CGameLayerUi {
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
   // The main screen's parts, kept apart from the log: every built scene and
   // every frame of the own player reach them.
-  void ShowMainScreen(bool show) override { m_MainScreenShows.push_back(show); }
   void SetEctypeMode(bool inEctype) override { m_EctypeModes.push_back(inEctype); }
   void RefreshExpBar() override { ++m_nExpBars; }
   void MovePlayerByStick() override { ++m_nStickMoves; }
-  void ShowAnnouncement() override { Add("announcement"); }
   void RequestTaskList() override { Add("task list"); }
-  void OnTaskList(const SGS2CCBaseTaskInfoList& list) override {
-    Add("tasks " + std::to_string(list.m_Tasks.size()) + " " + std::to_string(list.m_Tasks.at(0).m_Task.m_TaskID));
-  }
-  void OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) override {
-    Add("task update " + std::to_string(update.m_TaskID) + " " + std::to_string(update.m_State) + " " +
-        std::to_string(update.m_RequiredCount) + " " + std::to_string(update.m_CurrentCount));
-  }
-  void OnTaskRemoved(const SGS2CC_BaseTaskInfo& record) override {
-    Add("task removed " + std::to_string(record.m_Task.m_TaskID));
-  }
-  void OnAcceptableTasks(const SGS2CCanAcceptTask& offers) override {
-    Add("offers " + std::to_string(offers.m_Offers.at(0).m_Values[0]));
-  }
-  void OnCurrentTask(const SGS2CCanAcceptTask& tasks) override {
-    Add("day task " + std::to_string(tasks.m_Offers.at(0).m_Values[0]));
-  }
-  void OnDayTaskCount(const SGS2CCDayTaskCount& count) override {
-    Add("day count " + std::to_string(count.m_DoneToday) + "/" + std::to_string(count.m_DailyTotal));
-  }
   // An NPC's offers by their count; the stage dialogs by the mission's value;
   // the shop by its NPC and goods.
   void OnNpcInfo(const SGS2CCNpcInfo& info) override { Add("npc talk " + std::to_string(info.m_Offers.size())); }
@@ -182,36 +160,14 @@ class CRecordingUi : public CGameLayerUi {
   void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
     Add("elite stage " + std::to_string(selection.m_MissionNumber));
   }
-  void OnNpcShopRet(const SGS2CC_NormalShopRet& reply) override {
-    Add("shop " + std::to_string(reply.m_NpcObjectID) + " " + std::to_string(reply.m_Goods.size()));
-  }
-  void CloseNpcShop(bool notify) override { Add(notify ? "shop closed, told" : "shop closed"); }
-  void CloseForVipLevel() override { Add("closed for vip level"); }
-  void OnMissionEntered(int mission) override { Add("mission " + std::to_string(mission)); }
-  void OnNewHandMissionLeft() override { Add("new-hand mission left"); }
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
-  void OnReliveGranted() override { Add("relive granted"); }
   void OnRandAward(const SBattleRandAward_GS_C& award) override {
     Add("rand award " + std::to_string(award.m_Kind) + " " + std::to_string(award.m_CardIndex));
   }
   void QueueNoticeTip(const char* image, const char* font, long long value) override {
     Add(std::string("notice tip ") + image + " " + font + " " + std::to_string(value));
   }
-  void ShowFightPowerUp(long long change) override { Add("power up " + std::to_string(change)); }
-  void ShowFightPowerDown(long long change) override { Add("power down " + std::to_string(change)); }
-  void HideReliveQuestion() override { Add("relive question hidden"); }
-  void OnStoryStep(int kind) override { Add("story " + std::to_string(kind)); }
   void StartBossWaitTime() override { Add("boss wait"); }
-  void ShowTeamHeader(bool show) override { Add(show ? "team header shown" : "team header hidden"); }
-  void HideBossInner() override { Add("boss inner hidden"); }
-  void OnRankingBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
-    Add("ranking board " + std::to_string(reply.m_BoardKind));
-  }
-  void OnArenaBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet&) override { Add("arena board"); }
-  void OnDeadWarBoardInfo(const SCS2CC_QueryRoleCreditBoardInfoRet& reply) override {
-    Add("dead-war board " + std::to_string(reply.m_BoardKind));
-  }
-  void OnArenaPrize(int prize) override { Add("arena prize " + std::to_string(prize)); }
   void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override {
     Add("dead-war overview " + std::to_string(run.m_RemainingRuns));
   }
@@ -235,20 +191,15 @@ class CRecordingUi : public CGameLayerUi {
   void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override {
     Add("home slots " + std::to_string(record.m_ReleasesLeft));
   }
-  void ShowHome() override { Add("home shown"); }
   void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override { Add("home answer", record.m_Command); }
   void SetHomeSpeechRange(int first, int last) override {
     Add("speech " + std::to_string(first) + " " + std::to_string(last));
   }
-  void ShowHomeReward(const SHomePetReward& reward) override { Add("rewards", reward.m_Items.size()); }
-  void OnWishSeedInfo(const SWishSeedInfoCmd& record) override { Add("seeds", record.m_Seeds.size()); }
   void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override { Add("month card", record.m_Rows.size()); }
   void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { Add("price list", record.m_Rows.size()); }
   void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override { Add("recharges", record.m_Charges.size()); }
   void OnKeepingInit(const SGS2CC_Keeping_Init& record) override { Add("card price", record.m_Price); }
   void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override { Add("card day", record.m_Keeping.m_Days); }
-  void OnMallGoodsInfo(const SMallGoodsInfoCmd& record) override { Add("mall goods", record.m_Goods.size()); }
-  void ShowMall() override { Add("mall shown"); }
   void OnMallBuyResult(int goodsId, int count) override {
     Add("bought " + std::to_string(goodsId) + " x" + std::to_string(count));
   }
@@ -260,16 +211,12 @@ class CRecordingUi : public CGameLayerUi {
   void StartTrialCountdown(int minutes) override { Add("trial", static_cast<unsigned long long>(minutes)); }
   void SetVigorReward(const S_GS_C_Vigor& vigor) override { Add("vigor reward", vigor.m_VigorAmount); }
   void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override { Add("online reward", record.m_Button); }
-  void SetJiangLiList(const std::vector<SJiangLiInfo>& list) override { Add("rewards list", list.size()); }
-  void OnJiangLiAward(const S_GS_C_JiangLiAward& award) override { Add("rewards claimed", award.m_ClaimedID); }
   void RefreshVipCounters() override { Add("vip counters"); }
   void OnQianDaoResult() override { Add("sign-in roll"); }
   void RefreshFuLiChests() override { Add("welfare chests"); }
-  void ShowFuLiNewDlg() override { Add("login days shown"); }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }
-  void RefreshArenaLog() override { Add("arena log"); }
   bool IsDynamicActivityVisible() override { return m_bDynamicActivityShown; }
   void RefreshActivityContent() override { Add("activity content"); }
   void RefreshActivityList() override { Add("activity list"); }
@@ -278,7 +225,6 @@ class CRecordingUi : public CGameLayerUi {
         std::to_string(info.m_SilverBase));
   }
   void SetWishTreeFlag(bool met) override { Add(met ? "wish-tree flag set" : "wish-tree flag clear"); }
-  void ShowActivitySelWnd() override { Add("activity window"); }
   void RefreshSelectedInfo() override { Add("activity details"); }
   void SetTrackBadge(int count) override { Add("activity badge", static_cast<unsigned long long>(count)); }
   // The badge kinds shown; the others hide.
@@ -305,8 +251,6 @@ class CRecordingUi : public CGameLayerUi {
   int m_nBuiltAfter = 75;   // the root counts as built after this step
   int m_nPreloadSlices = 1;
   std::vector<int> m_Progress;
-  std::vector<bool> m_MainScreenShows;
-  std::vector<bool> m_NoticeBarShows;
   std::vector<std::string> m_LevelUps;  // "buddy old-new"
   std::vector<bool> m_EctypeModes;
   std::vector<int> m_WaitFights;
@@ -358,11 +302,15 @@ struct GameLayerStage : testing::Test {
     m_pGame = new CSmGameLayer();
     m_pGame->SetUi(&ui);
     m_pGame->SetMessageSystems(&systems);
+    StageRoot(*m_pGame);
   }
   void TearDown() override {
     if (m_pGame->getParent() != nullptr) {
       m_pGame->removeFromParentAndCleanup(true);
     }
+    // The dialogs of the layer's UI root stand in no tree here: the updates
+    // they scheduled (a dialog redrawn in the next frame) go before they do.
+    gx::GxDirector::sharedDirector()->getScheduler()->unscheduleAll();
     m_pGame->release();
     gxaudio::AudioEngine::end();
     m_pStage.reset();
@@ -398,11 +346,49 @@ struct GameLayerStage : testing::Test {
     }
     return done();
   }
+  // The layer's UI root as the tests see it: the dialogs whose shows the
+  // layer consults hidden, as the root's build steps leave them; those the
+  // layer shows or hides log each show and hide they are given, in order
+  // with the recording screens' calls.
+  void StageRoot(CSmGameLayer& game) {
+    CSmUIBase& root = game.GetUIRoot();
+    for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&root.m_UILineup), static_cast<CSmUIXMLBase*>(&root.m_UIMingGeDlg),
+                                 static_cast<CSmUIXMLBase*>(&root.m_UIMingGeZhaoHun),
+                                 static_cast<CSmUIXMLBase*>(&root.m_UIMingGeHeCheng),
+                                 static_cast<CSmUIXMLBase*>(&root.m_UIEquipGetTipsDlg)}) {
+      dialog->setVisible(false);
+    }
+    Watch(root.m_UIMessageWaiting, "waiting shown", "waiting hidden");
+    Watch(root.m_UILoading, nullptr, "loading hidden");
+    Watch(root.m_UIPreloadDlg, nullptr, "preload hidden");
+    Watch(root.m_UIMessageBoxAskRelive, nullptr, "relive question hidden");
+    Watch(root.m_UITeamHeader, "team header shown", "team header hidden");
+    Watch(root.m_UIBossInner, nullptr, "boss inner hidden");
+    Watch(root.m_UIHome, "home shown", nullptr);
+    Watch(root.m_UIMallDlg, "mall shown", nullptr);
+    Watch(root.m_UIHomeRewardViewer, "home rewards shown", nullptr);
+    Watch(root.m_UIFuLiNewDlg, "login days shown", nullptr);
+    Watch(root.m_UIActivitySelWnd, "activity window", nullptr);
+    Watch(root.m_UIPayDlg, nullptr, "recharge hidden");
+    Watch(root.m_UINpcShop, "shop shown", "shop closed");
+    // The main screen and the notice bars, kept apart from the log: every
+    // built scene reaches them.
+    dialogkit::WatchShows(root.m_UIMain, [this](bool shown) { m_MainScreenShows.push_back(shown); });
+    dialogkit::WatchShows(root.m_UICenterTop, [this](bool shown) { m_NoticeBarShows.push_back(shown); });
+  }
+  // A dialog's shows and hides logged as the lines given (none for null).
+  void Watch(CSmUIXMLBase& dialog, const char* shown, const char* hidden) {
+    dialogkit::WatchShows(dialog, [this, shown, hidden](bool show) {
+      if (const char* line = show ? shown : hidden) events.push_back(line);
+    });
+  }
   bool Has(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
   }
 
   Events events;
+  std::vector<bool> m_MainScreenShows;
+  std::vector<bool> m_NoticeBarShows;
   CRecordingUi ui{events};
   CRecordingSystems systems{events};
   TempFolder m_Bundle;

@@ -1,11 +1,9 @@
 // The client's side of the login conversation against the loopback login
-// server, from connecting to entering the game server named in the reply.
-// The dialogs' doubles act as the login and character-list dialogs do.
+// server, from connecting to entering the game server named in the reply,
+// with the UI root's real login and character-list dialogs.
 
 #include <gtest/gtest.h>
 
-
-#include "game/net/LoginConnection.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ReadMsg.h"
@@ -17,63 +15,10 @@ namespace {
 
 using namespace shelltest;
 
-// Lists the characters once logged in; enters the game server named in the
-// reply.
-class CActingLogin : public CRecordingLogin {
- public:
-  CActingLogin(Events& events, CLoginConnection& owner, CSmNet& gameNet)
-      : CRecordingLogin(events), m_Owner(owner), m_GameNet(gameNet) {}
-
-  void OnNetReturn_LoginInfo(SActLoginInfoReturn& reply) override {
-    CRecordingLogin::OnNetReturn_LoginInfo(reply);
-    if (reply.IsLoggedIn()) {
-      SActListCharacter ask;
-      SendMsgClientToLoginServer(NMSG_C_LS_ListCharacter, ask, false);
-    }
-  }
-  void OnNetReturn_EnterGame(SG2CEnterGameR& reply) override {
-    CRecordingLogin::OnNetReturn_EnterGame(reply);
-    if (reply.m_Result != 1) {
-      return;
-    }
-    m_Owner.GetLoginNet().Disconnect();
-    if (m_GameNet.Connect(reply.GetServerAddress().c_str(), reply.m_ServerPort)) {
-      S_C_GS_EnterGame enter(reply);
-      SendMsgClientToGameServer(NMSG_C_GS_EnterGame, enter, false);
-    }
-  }
-
- private:
-  CLoginConnection& m_Owner;
-  CSmNet& m_GameNet;
-};
-
-// Enters the game with a character as soon as it is created.
-class CActingList : public CRecordingListCharacter {
- public:
-  using CRecordingListCharacter::CRecordingListCharacter;
-
-  void OnNetReturn_CreateCharacter(S_LS_C_CreateCharacter_Return& reply) override {
-    CRecordingListCharacter::OnNetReturn_CreateCharacter(reply);
-    if (reply.m_Result == 1) {
-      Enter(reply.m_Character);
-    }
-  }
-  void Enter(const SActCharacterInfo& character) {
-    S_C_LS_EnterGame enter;
-    enter.m_Slot = character.m_Slot;
-    enter.m_CharacterID = character.m_CharacterID;
-    SendMsgClientToLoginServer(NMSG_C_LS_EnterGame, enter, false);
-  }
-};
-
-struct Conversation : ShellTest {
+struct Conversation : LoginShellTest {
   nettest::CLoopbackServer gameServer;  // its game listener plays the game server
-  CLoginConnection login;
-  CActingLogin loginDlg{events, login, game.GetNet()};
-  CActingList listDlg{events};
 
-  void SetUp() override { Attach(loginDlg, listDlg); }
+  CSmNet& LoginNet() { return screens.Login().GetLoginNet(); }
   nettest::SLoginScript Script() {
     nettest::SLoginScript script;
     script.accounts.push_back({"lin", "t0k", {{0, 11, 1011, "Lin", 1, 1, 12}, {1, 12, 1012, "Old", 2, 2, 3}}});
@@ -85,6 +30,12 @@ struct Conversation : ShellTest {
     script.keyA = 77;
     script.keyB = 88;
     return script;
+  }
+  // Connects the login dialog's connection to the server; what changed
+  // before counts from then.
+  void ConnectLogin(const nettest::CLoginTestServer& server) {
+    ASSERT_TRUE(LoginNet().Connect("127.0.0.1", server.Port()));
+    screens.Reset();
   }
   // The game server sees the client enter with the key from the login reply.
   void ExpectEnteredTheGameServer() {
@@ -101,7 +52,7 @@ struct Conversation : ShellTest {
     EXPECT_EQ(entered.m_Guid.m_Part2, 0xA5A4);
     EXPECT_EQ(entered.m_Guid.m_Part3, 0xA7A6);
     EXPECT_EQ(entered.m_Guid.m_Part4[7], 0xAF);
-    EXPECT_TRUE(login.GetLoginNet().IsNetCut());
+    EXPECT_TRUE(LoginNet().IsNetCut());
     EXPECT_FALSE(game.GetNet().IsNetCut());
   }
 };
@@ -116,32 +67,37 @@ std::vector<uint16_t> MessageIds(const std::vector<nettest::SClientMsg>& message
 
 TEST_F(Conversation, RegisterSignInCreateAndEnter) {
   nettest::CLoginTestServer server(Script());
-  ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.Port()));
+  ConnectLogin(server);
 
   SLoginAutoRegister reg;
   reg.m_Mode = 1;
   reg.m_strUserName = "mo";
   reg.m_strPassword = "pw";
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_AutoRegister, reg, false));
-  ASSERT_TRUE(PollUntil("registered mo"));
+  ASSERT_TRUE(PollUntil("login shown"));  // the account is saved and shown
 
   SSimpleComMsg signIn;
   signIn.AddString("mo");
   signIn.AddString("pw");
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_KitSignIn, signIn, false));
-  ASSERT_TRUE(PollUntil("login hidden"));  // signed in, listed: the list dialog shows
-  EXPECT_FALSE(listDlg.m_List.m_Characters[0].IsValid());
+  ASSERT_TRUE(PollUntil("list shown"));  // signed in, listed: the list dialog shows
+  EXPECT_FALSE(screens.List().GetCharacterInfo().m_Characters[0].IsValid());
 
   S_C_LS_CreateCharacter create;
   create.m_strName = "Mo";
   create.m_Class = 2;
   create.m_ChoiceB = 2;
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_CreateCharacter, create, false));
-  ASSERT_TRUE(PollUntil("enter game 127.0.0.1:" + std::to_string(gameServer.GamePort())));
+  ASSERT_TRUE(PollUntil("game connection open"));
   ExpectEnteredTheGameServer();
 
-  EXPECT_EQ(events, (Events{"registered mo", "login info 1", "list ", "list shown", "login hidden", "created Mo",
-                            "enter game 127.0.0.1:" + std::to_string(gameServer.GamePort())}));
+  // Registered (the account saved, the login dialog shown again), signed in
+  // (the list asked for), listed (the list dialog shows instead of the login
+  // dialog), created (and entered at once), then the game server named.
+  EXPECT_EQ(events, (Events{"account mo", "login hidden", "waiting hidden", "login shown",
+                            "login state listing characters", "waiting hidden", "list shown", "login hidden",
+                            "waiting hidden", "list Mo,-,-", "player info", "login connection closed",
+                            "game connection open"}));
   EXPECT_EQ(MessageIds(server.Requests()), (std::vector<uint16_t>{60015, 60016, 60003, 60005, 60004}));
   const auto script = server.Script();
   ASSERT_EQ(script.accounts.size(), 2u);
@@ -151,19 +107,21 @@ TEST_F(Conversation, RegisterSignInCreateAndEnter) {
 
 TEST_F(Conversation, CheckCodeSignInDeleteAndEnter) {
   nettest::CLoginTestServer server(Script());
-  ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.Port()));
+  ConnectLogin(server);
   SLoginCheckCodeRequest check;
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_CheckCode, check, false));
-  ASSERT_TRUE(PollUntil("list Lin"));
-  EXPECT_EQ(listDlg.m_List.m_Characters[1].m_strName, "Old");
+  ASSERT_TRUE(PollUntil("list Lin,Old,-"));
+  EXPECT_EQ(screens.List().GetCharacterInfo().m_Characters[1].m_strName, "Old");
 
   S_C_LS_DeleteCharacter del;
   del.m_Slot = 1;
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_DeleteCharacter, del, false));
-  ASSERT_TRUE(PollUntil("deleted 1"));
+  ASSERT_TRUE(PollUntil("list Lin,-,-"));
 
-  listDlg.Enter(listDlg.m_List.m_Characters[0]);
-  ASSERT_TRUE(PollUntil("enter game 127.0.0.1:" + std::to_string(gameServer.GamePort())));
+  // The player enters with the first character.
+  screens.List().setSelectCharacterPos(0);
+  screens.List().OnEnterGame();
+  ASSERT_TRUE(PollUntil("game connection open"));
   ExpectEnteredTheGameServer();
   EXPECT_EQ(MessageIds(server.Requests()), (std::vector<uint16_t>{60008, 60003, 60006, 60004}));
   EXPECT_EQ(server.Script().accounts[0].characters.size(), 1u);
@@ -171,18 +129,23 @@ TEST_F(Conversation, CheckCodeSignInDeleteAndEnter) {
 
 TEST_F(Conversation, WrongTokenAndUnknownCharacterAreRefused) {
   nettest::CLoginTestServer server(Script());
-  ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.Port()));
+  ConnectLogin(server);
   SSimpleComMsg signIn;
   signIn.AddString("lin");
   signIn.AddString("wrong");
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_KitSignIn, signIn, false));
-  ASSERT_TRUE(PollUntil("login info 2"));
+  ASSERT_TRUE(PollUntil("box 登录失败！超过最大尝试次数。"));
   S_C_LS_EnterGame enter;
   enter.m_Slot = 0;
   enter.m_CharacterID = 11;
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_EnterGame, enter, false));
-  ASSERT_TRUE(PollUntil("enter game 0.0.0.0:0"));
+  ASSERT_TRUE(PollUntil("box 进入游戏失败！出生场景没有找到。"));
   EXPECT_FALSE(game.GetNet().GetConnectCount() > 0);
+  // Each refusal resets the login state and tells why; the refused entry
+  // also leaves the login server and goes back to the login dialog.
+  EXPECT_EQ(events, (Events{"waiting hidden", "box 登录失败！超过最大尝试次数。", "waiting hidden",
+                            "login connection closed", "list hidden", "login shown", "waiting hidden",
+                            "box 进入游戏失败！出生场景没有找到。"}));
 }
 
 }  // namespace

@@ -35,20 +35,20 @@ struct MainScreenSeams : GameLayerStage {
 TEST_F(MainScreenSeams, TheMainScreenShowsWithABuiltMapOutsideMapTen) {
   Connect();
   EnterReady(1);
-  EXPECT_EQ(ui.m_MainScreenShows, (std::vector<bool>{true}));
-  EXPECT_EQ(ui.m_NoticeBarShows, (std::vector<bool>{true}));
+  EXPECT_EQ(m_MainScreenShows, (std::vector<bool>{true}));
+  EXPECT_EQ(m_NoticeBarShows, (std::vector<bool>{true}));
   EXPECT_EQ(ui.m_EctypeModes, (std::vector<bool>{false}));
-  ui.m_MainScreenShows.clear();
-  ui.m_NoticeBarShows.clear();
+  m_MainScreenShows.clear();
+  m_NoticeBarShows.clear();
   EnterReady(CSmScene::kSoloMap);
-  EXPECT_TRUE(ui.m_MainScreenShows.empty());
-  EXPECT_EQ(ui.m_NoticeBarShows, (std::vector<bool>{false})) << "no notice bars in map 10";
+  EXPECT_TRUE(m_MainScreenShows.empty());
+  EXPECT_EQ(m_NoticeBarShows, (std::vector<bool>{false})) << "no notice bars in map 10";
 }
 
 TEST_F(MainScreenSeams, FieldCombatKeepsTheNoticeBarsUp) {
   m_pGame->ShowFieldCombatScreen();
-  EXPECT_EQ(ui.m_MainScreenShows, (std::vector<bool>{false}));
-  EXPECT_EQ(ui.m_NoticeBarShows, (std::vector<bool>{true}));
+  EXPECT_EQ(m_MainScreenShows, (std::vector<bool>{false}));
+  EXPECT_EQ(m_NoticeBarShows, (std::vector<bool>{true}));
 }
 
 TEST_F(MainScreenSeams, ACompanionsLevelUpGoesToTheLevelUpDialog) {

@@ -2,6 +2,7 @@
 // mission, a PVP fight or a dead war, or only hides the waiting box.
 #include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/battle/playback/BattleResultRecords.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/data/CMissionSelTable.h"
@@ -82,7 +83,8 @@ TEST_F(MissionDispatch, KindsZeroAndTwoEnterTheirMissions) {
     EXPECT_EQ(m_pGame->GetEnterMissionID(), c.mission) << c.kind;
     EXPECT_EQ(m_pGame->GetMissionKind(), c.type) << c.kind;
     EXPECT_TRUE(Has("waiting hidden"));
-    EXPECT_TRUE(Has("mission " + std::to_string(c.mission)));
+    // The layer's UI root's dungeon-end dialog learnt the mission entered.
+    EXPECT_EQ(m_pGame->GetUIRoot().m_FuBenJieShuDlg.GetCurMissionID(), static_cast<uint32_t>(c.mission));
   }
 }
 

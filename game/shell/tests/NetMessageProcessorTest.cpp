@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/net/tests/support/LoginConversation.h"
+#include "game/net/tests/support/LoopbackServer.h"
+#include "game/protocol/GameEntryRecords.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/shell/tests/ShellFixture.h"
 
@@ -14,20 +18,37 @@ namespace {
 using namespace shelltest;
 using Bytes = std::vector<uint8_t>;
 
-struct Router : ShellTest {
-  CRecordingLogin login{events};
-  CRecordingListCharacter list{events};
+struct Router : LoginShellTest {
   NFX30::MPackHeader header{};
 
-  void SetUp() override { Attach(login, list); }
-  // Routes one message; returns the result and the log it wrote.
+  // Routes one message; returns the result and the log it wrote, and then
+  // writes what changed on the dialogs.
   bool Route(ENetLink link, uint16_t id, const Bytes& payload, std::string& log) {
     testing::internal::CaptureStdout();
     const bool result = router.DoProcess(link, id, payload.data(), static_cast<uint32_t>(payload.size()), header);
     log = testing::internal::GetCapturedStdout();
+    screens.Settle();
     return result;
   }
 };
+
+// The lines of a log that the router wrote (the dialogs log their own steps).
+std::string RouterLines(const std::string& log) {
+  std::string lines;
+  size_t start = 0;
+  while (start < log.size()) {
+    const size_t end = std::min(log.find('\n', start), log.size());
+    const std::string line = log.substr(start, end - start);
+    for (const char* mark : {"DoProcess", "_OnUnknownMessage", "NetMessageProcessor", "RegisterCenterServerHandler"}) {
+      if (line.find(mark) != std::string::npos) {
+        lines += line + "\n";
+        break;
+      }
+    }
+    start = end + 1;
+  }
+  return lines;
+}
 
 TEST_F(Router, RoutesByIdAndConnection) {
   struct Case {
@@ -111,17 +132,21 @@ Bytes ServerList(const std::string& first) {
 }
 
 TEST_F(Router, LoginRepliesReachTheDialogs) {
+  nettest::CLoopbackServer gameServer;  // the game server the enter reply names
+  std::unique_ptr<nettest::CServerConn> entered;  // kept open to the end
   SLoginAutoRegisterRt registered;
   registered.m_strUserName = "u1";
+  registered.m_strPassword = "p1";
   SActLoginInfoReturn info;
   info.m_Result = 1;
   SG2CEnterGameR enter;
   enter.m_Result = 1;
   enter.m_ServerAddress = 0x0100007F;
-  enter.m_ServerPort = 7001;
+  enter.m_ServerPort = gameServer.GamePort();
   nettest::SLoginCharacter made;
   made.name = "New";
-  const Bytes created = nettest::CTagged().UShort(1).UChar(0).ULong(5).Add(nettest::ServerCharacter(made));
+  made.slot = 2;
+  const Bytes created = nettest::CTagged().UShort(1).UChar(2).ULong(5).Add(nettest::ServerCharacter(made)).Get();
   S_LS_C_DeleteCharacter_Return deleted2;
   deleted2.m_Slot = 2;
   S_LS_C_DeleteCharacter_Return deleted3;
@@ -132,14 +157,16 @@ TEST_F(Router, LoginRepliesReachTheDialogs) {
     bool result;
     Events events;
   };
+  // The dialogs hide the waiting box with themselves; a created character is
+  // entered at once (the player's record goes to the game layer).
   const Case cases[] = {
-      {61015, BytesOf(registered), true, {"registered u1"}},
+      {61015, BytesOf(registered), true, {"account u1", "login hidden", "waiting hidden", "login shown"}},
       {61007, {}, true, {}},
-      {61002, BytesOf(info), true, {"login info 1"}},
-      {61003, ServerList("Lin"), true, {"list Lin", "list shown", "login hidden"}},
-      {61004, BytesOf(enter), true, {"enter game 127.0.0.1:7001"}},
-      {61005, created, true, {"created New"}},
-      {61006, BytesOf(deleted2), true, {"deleted 2"}},
+      {61002, BytesOf(info), true, {"login state listing characters"}},
+      {61003, ServerList("Lin"), true, {"list Lin,-,-", "waiting hidden", "list shown", "login hidden", "waiting hidden"}},
+      {61004, BytesOf(enter), true, {"game connection open"}},
+      {61005, created, true, {"list Lin,-,New", "player info"}},
+      {61006, BytesOf(deleted2), true, {"list Lin,-,-"}},
       {61006, BytesOf(deleted3), true, {}},
   };
   for (const Case& c : cases) {
@@ -148,19 +175,33 @@ TEST_F(Router, LoginRepliesReachTheDialogs) {
     std::string log;
     EXPECT_EQ(Route(ENetLink::eLogin, c.id, c.payload, log), c.result);
     EXPECT_EQ(events, c.events);
-    EXPECT_EQ(log, "");
+    EXPECT_EQ(RouterLines(log), "");
+    if (c.id == 61004) {
+      // Entered at the reply's address and port.
+      entered = gameServer.AcceptGame();
+      ASSERT_NE(entered, nullptr);
+      ASSERT_TRUE(entered->WaitMessages(1));
+      EXPECT_EQ(entered->Messages()[0].id, NMSG_C_GS_EnterGame);
+    }
   }
 }
 
 TEST_F(Router, CharacterListWhileReconnectingGoesToTheLoginDialog) {
-  login.m_ReConn = 1;
+  screens.Login().SetReConn(1);
+  screens.Login().SetEnterPos(0);  // the character played before the cut
+  screens.Reset();
   std::string log;
   EXPECT_TRUE(Route(ENetLink::eLogin, 61003, ServerList("Mo"), log));
-  EXPECT_EQ(events, Events{"reconnect list Mo"});
+  // The login dialog keeps the list and re-enters; the list dialog is left alone.
+  // The login dialog keeps the list and enters its character again; the list
+  // dialog is left alone.
+  EXPECT_EQ(events, (Events{"kept list Mo", "login hidden", "waiting hidden", "login state entering the game",
+                            "player info", "not logging in again"}));
 }
 
 TEST_F(Router, RepliesWithoutTheirDialog) {
-  login.m_bVisible = false;
+  screens.Login().setVisible(false);
+  events.clear();
   std::string log;
   EXPECT_FALSE(Route(ENetLink::eLogin, 61015, BytesOf(SLoginAutoRegisterRt{}), log));
   router.SetLoginDialog(nullptr);
@@ -169,7 +210,7 @@ TEST_F(Router, RepliesWithoutTheirDialog) {
   EXPECT_FALSE(Route(ENetLink::eLogin, 61003, ServerList("Lin"), log));
   EXPECT_TRUE(Route(ENetLink::eLogin, 61004, BytesOf(SG2CEnterGameR{}), log));
   EXPECT_TRUE(Route(ENetLink::eLogin, 61005, BytesOf(S_LS_C_CreateCharacter_Return{}), log));
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(events.empty()) << testing::PrintToString(events);
 }
 
 TEST_F(Router, UnreadableRepliesAreDroppedWithALogLine) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 
+#include "game/net/HttpAsync.h"
 #include "game/net/LoginConnection.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/PacketUnite.h"
@@ -23,30 +26,31 @@ Bytes LoginInfo() {
   return BytesOf(info);
 }
 
-struct Poll : ShellTest {
-  CRecordingLogin loginDlg{events};
-  CRecordingListCharacter listDlg{events};
-  CLoginConnection login;  // owner of the login connection, registered for GetLoginConnection
+// The login dialog's reply to a sign-in: the character list is asked for.
+constexpr const char* kListing = "login state listing characters";
 
-  void SetUp() override { Attach(loginDlg, listDlg); }
+struct Poll : LoginShellTest {
+  // The login dialog's connection, registered for GetLoginConnection.
+  CLoginConnection* loginConnection = GetLoginConnection();
+  CSmNet& LoginNet() { return screens.Login().GetLoginNet(); }
 };
 
 TEST_F(Poll, LoginRepliesGoBeforeGameMessagesOfTheSameFrame) {
   ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35001, {}), MPack(35002, {})})));
-  ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(61002, LoginInfo())})));
+  ASSERT_TRUE(nettest::Receive(LoginNet(), LPack({MPack(61002, LoginInfo())})));
   Frames(1);
-  EXPECT_EQ(events, (Events{"login info 1", "game 35001", "game 35002"}));
+  EXPECT_EQ(events, (Events{kListing, "game 35001", "game 35002"}));
   Frames(3);
   EXPECT_EQ(events.size(), 3u);
 }
 
 TEST_F(Poll, EachConnectionCarriesOnlyItsServersMessages) {
   ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(61004, {}), MPack(35001, {})})));
-  ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(35002, {}), MPack(61002, LoginInfo())})));
+  ASSERT_TRUE(nettest::Receive(LoginNet(), LPack({MPack(35002, {}), MPack(61002, LoginInfo())})));
   testing::internal::CaptureStdout();
   Frames(1);
   const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(events, (Events{"login info 1", "game 35001"}));
+  EXPECT_EQ(events, (Events{kListing, "game 35001"}));
   EXPECT_NE(log.find("DoProcess <61004> not from the login server, dropped"), std::string::npos) << log;
   EXPECT_NE(log.find("DoProcess <35002> not from the game server, dropped"), std::string::npos) << log;
 }
@@ -54,11 +58,11 @@ TEST_F(Poll, EachConnectionCarriesOnlyItsServersMessages) {
 TEST_F(Poll, NothingIsDispatchedWhileAMapPreloads) {
   game.m_PreloadFrames = 2;
   ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35001, {})})));
-  ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(61002, LoginInfo())})));
+  ASSERT_TRUE(nettest::Receive(LoginNet(), LPack({MPack(61002, LoginInfo())})));
   Frames(2);
   EXPECT_TRUE(events.empty());
   Frames(1);
-  EXPECT_EQ(events, (Events{"login info 1", "game 35001"}));
+  EXPECT_EQ(events, (Events{kListing, "game 35001"}));
 }
 
 TEST_F(Poll, APreloadStartedByAMessageHoldsTheRestOfTheBatch) {
@@ -74,17 +78,17 @@ TEST_F(Poll, APreloadStartedByAMessageHoldsTheRestOfTheBatch) {
 }
 
 TEST_F(Poll, WithoutALoginDialogOnlyTheGameConnectionIsPolled) {
-  ASSERT_TRUE(nettest::Receive(login.GetLoginNet(), LPack({MPack(61002, LoginInfo())})));
+  ASSERT_TRUE(nettest::Receive(LoginNet(), LPack({MPack(61002, LoginInfo())})));
   ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(35001, {})})));
   {
     // No login connection for one frame.
     SetLoginConnection(nullptr);
     Frames(1);
-    SetLoginConnection(&login);
+    SetLoginConnection(loginConnection);
   }
   EXPECT_EQ(events, Events{"game 35001"});
   Frames(1);
-  EXPECT_EQ(events, (Events{"game 35001", "login info 1"}));
+  EXPECT_EQ(events, (Events{"game 35001", kListing}));
 }
 
 // A united packet as the game server writes it: entries of id, length, bytes.
@@ -147,8 +151,17 @@ TEST_F(Poll, AGameConnectionNeverOpenedIsNoCut) {
 
 TEST_F(Poll, ACutIsHandledOnceAfterWhatCameBeforeIt) {
   nettest::CLoopbackServer server;
+  // The login dialog's chosen world, whose login server it connects to again.
+  _HttpAsyncStruct list;
+  list.m_strResponse = "1\tx\tOrlyx\tx\tx\t127.0.0.1\t" + std::to_string(server.LoginPort()) + "\tx\t3\r";
+  screens.Login().GetServerList().OnServerListReturn(nullptr, &list);
+  ASSERT_EQ(screens.Login().GetServerID(), 1);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
+    screens.Login().SetReConn(0);
+    screens.Login().SetLoginState(CSmUILogin::login_state_null);
+    screens.Login().GetLoginNet().Disconnect();
+    screens.Reset();
     events.clear();
     // Entered the game server, no room yet: the server sends and hangs up.
     ASSERT_TRUE(game.GetNet().Connect("127.0.0.1", server.GamePort()));
@@ -157,12 +170,24 @@ TEST_F(Poll, ACutIsHandledOnceAfterWhatCameBeforeIt) {
     ASSERT_TRUE(conn->Write(LPack({MPack(35001, {}), MPack(35002, {})})));
     conn->Close();
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(PollUntil("connect login"));
+    ASSERT_TRUE(PollUntil("login connection open"));
     Frames(5);
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(events, (Events{"game 35001", "game 35002", "loading 5", "close dialogs", "waiting hidden",
-                              "reconnect 1", "connect login"}));
+    // The game connection opening and its cut are the test's own doing.
+    events.erase(std::remove_if(events.begin(), events.end(),
+                                [](const std::string& e) { return e.rfind("game connection", 0) == 0; }),
+                 events.end());
+    // The loading screen over closed dialogs; then the login dialog logs in
+    // again: it resets its state (hiding the waiting box) and connects to its
+    // world's login server, which it asks for a check code.
+    EXPECT_EQ(events, (Events{"game 35001", "game 35002", "loading 5", "close dialogs",
+                              "waiting hidden", "logging in again", "waiting hidden", "login state signing in",
+                              "login connection open"}));
     EXPECT_NE(log.find("====OnNetCut"), std::string::npos);
+    auto login = server.AcceptLogin();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(login->WaitMessages(1));
+    EXPECT_EQ(login->Messages()[0].id, NMSG_C_LS_CheckCode);
   }
 }
 

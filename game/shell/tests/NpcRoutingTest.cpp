@@ -2,6 +2,7 @@
 // game layer's dispatcher.
 #include <vector>
 
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/BigHeroRecords.h"
 #include "game/protocol/MissionChapterRecords.h"
@@ -81,11 +82,13 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
       {"big heroes", NMSG_GS_C_AllBigHeroInfo, RecordBytes(heroes), {"big heroes 0"}},
       {"hero experience", NMSG_GS_C_UseHeroExpItemRt, RecordBytes(used), {"hero exp 1"}},
       {"elite stage", NMSG_GS_C_JingYingItemSel, RecordBytes(elite), {"elite stage 3"}},
-      {"shop list", NMSG_GS_C_NormalShopRet, RecordBytes(shop), {"waiting hidden", "shop 70001 0"}},
+      {"shop list", NMSG_GS_C_NormalShopRet, RecordBytes(shop), {"waiting hidden", "shop shown"}},
       {"shop closed", NMSG_GS_C_NormalShopClose, RecordBytes(closed), {"shop closed"}},
   };
   for (const SCase& test : cases) {
     SCOPED_TRACE(test.name);
+    // The shop stands open, so that the server's close shows.
+    m_pGame->GetUIRoot().m_UINpcShop.setVisible(true);
     events.clear();
     EXPECT_TRUE(Dispatch(test.id, test.bytes));
     EXPECT_EQ(events, test.events);
@@ -93,6 +96,10 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
     EXPECT_TRUE(Dispatch(test.id, Bytes(test.bytes.begin(), test.bytes.end() - 1)));
     EXPECT_TRUE(events.empty());
   }
+  // The list is the layer's UI root's shop's.
+  const SGS2CC_NormalShopRet& list = m_pGame->GetUIRoot().m_UINpcShop.GetNowShopInfo();
+  EXPECT_EQ(list.m_NpcObjectID, 70001u);
+  EXPECT_TRUE(list.m_Goods.empty());
 }
 
 }  // namespace

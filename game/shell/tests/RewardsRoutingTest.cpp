@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRecords.h"
@@ -47,6 +49,15 @@ struct RewardsRouting : GameLayerStage {
   float m_SavedSpeed = 1;
 };
 
+// The reward ids of the layer's UI root's reward centre, in its order.
+std::string RewardCentre(CSmGameLayer& game) {
+  std::string ids;
+  for (const SJiangLiInfo& reward : game.GetUIRoot().m_UIJiangLi.GetList()) {
+    ids += (ids.empty() ? "" : " ") + std::to_string(reward.m_RewardID);
+  }
+  return ids;
+}
+
 TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
   SSysPrizeCmd prizes;
   prizes.m_All.m_Items.resize(2);
@@ -54,6 +65,8 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
   number.m_ReadyCount = 3;
   S_GS_C_JiangLiList list;
   list.m_Rewards.resize(4);
+  for (uint32_t i = 0; i < 4; ++i) list.m_Rewards[i].m_RewardID = 6 + i;
+  // Claimed without a successor: it leaves the list.
   S_GS_C_JiangLiAward award;
   award.m_ClaimedID = 9;
   S_GS_C_Vigor vigor;
@@ -68,26 +81,35 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
     uint16_t id;
     std::vector<uint8_t> record;
     Events expected;
+    const char* centre;  // the reward centre's list after it
   } cases[] = {
-      {35185, RecordBytes(prizes), {"system prizes 2"}},
-      {36972, RecordBytes(exp), {}},
-      {37003, RecordBytes(number), {"rewards mark 3"}},
-      {37004, RecordBytes(list), {"waiting hidden", "rewards list 4"}},
-      {37005, RecordBytes(award), {"waiting hidden", "rewards claimed 9"}},
-      {37032, RecordBytes(vigor), {"vigor reward 20"}},
-      {37095, RecordBytes(online), {"online reward 2"}},
-      {37106, RecordBytes(box), {"message 宝箱 %s%n"}},
+      {35185, RecordBytes(prizes), {"system prizes 2"}, ""},
+      {36972, RecordBytes(exp), {}, ""},
+      {37003, RecordBytes(number), {"rewards mark 3"}, ""},
+      {37004, RecordBytes(list), {"waiting hidden"}, "6 7 8 9"},
+      {37005, RecordBytes(award), {"waiting hidden"}, "6 7 8"},
+      {37032, RecordBytes(vigor), {"vigor reward 20"}, "6 7 8"},
+      {37095, RecordBytes(online), {"online reward 2"}, "6 7 8"},
+      {37106, RecordBytes(box), {"message 宝箱 %s%n"}, "6 7 8"},
   };
+  // The reward centre's list each time the waiting box hides: the box goes first.
+  std::vector<std::string> centreAtHides;
+  dialogkit::WatchShows(m_pGame->GetUIRoot().m_UIMessageWaiting, [&](bool shown) {
+    if (!shown) centreAtHides.push_back(RewardCentre(*m_pGame));
+  });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     events.clear();
     ASSERT_TRUE(Dispatch(c.id, c.record));
     EXPECT_EQ(events, c.expected);
+    EXPECT_EQ(RewardCentre(*m_pGame), c.centre);
     // A record that cannot be read reaches nobody.
     events.clear();
     ASSERT_TRUE(Dispatch(c.id, {99}));
     EXPECT_TRUE(events.empty());
+    EXPECT_EQ(RewardCentre(*m_pGame), c.centre);
   }
+  EXPECT_EQ(centreAtHides, (std::vector<std::string>{"", "6 7 8 9"}));
   EXPECT_EQ(g_GameData.m_VigorReward, 1);
   EXPECT_EQ(g_GameData.m_FuLiData.m_OnlineReward.m_TimeLeft, 60u);
 }

@@ -4,6 +4,7 @@
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/protocol/CreateInfoRecords.h"
@@ -100,11 +101,11 @@ TEST_F(SceneMessages, DropPackMessagesReachTheScenesPacks) {
 }
 
 TEST_F(SceneMessages, FieldCombatClosesTheDialogsHidesTheMainScreenAndSwitchesTheMode) {
-  ui.m_MainScreenShows.clear();
+  m_MainScreenShows.clear();
   Dispatch(37187, nettest::Bytes{});
   EXPECT_TRUE(Scene().IsNeedSyncBattleInfo());
   EXPECT_EQ(events, (Events{"dialogs closed"}));
-  EXPECT_EQ(ui.m_MainScreenShows, (std::vector<bool>{false}));
+  EXPECT_EQ(m_MainScreenShows, (std::vector<bool>{false}));
 }
 
 TEST_F(SceneMessages, PropertyUpdatesChangeNothing) {
@@ -132,20 +133,34 @@ TEST_F(SceneMessages, TheVipRecordIsKept) {
 }
 
 // The first record after start only clears the first-record flag; a later
-// one closes the recharge dialog and the NPC shop when the level changed.
+// one closes the recharge dialog and the NPC shop when the level changed,
+// each only while it shows.
 TEST_F(SceneMessages, AChangedVipLevelAfterTheFirstRecordClosesTheShops) {
   const struct {
     uint8_t level;
-    bool closes;
-  } records[] = {{2, false}, {2, false}, {3, true}, {3, false}, {0, true}};
+    bool payShown, shopShown;
+    Events expected;
+  } records[] = {{2, true, true, {"vip button"}},
+                 {2, true, true, {"vip button"}},
+                 {3, true, true, {"vip button", "waiting hidden", "recharge hidden", "shop closed"}},
+                 {3, true, true, {"vip button"}},
+                 {0, false, true, {"vip button", "waiting hidden", "shop closed"}},
+                 {2, true, false, {"vip button", "waiting hidden", "recharge hidden"}},
+                 {3, false, false, {"vip button", "waiting hidden"}}};
+  CSmUIBase& root = m_pGame->GetUIRoot();
   for (const auto& record : records) {
     SCOPED_TRACE(static_cast<int>(record.level));
+    root.m_UIPayDlg.setVisible(record.payShown);
+    root.m_UINpcShop.setVisible(record.shopShown);
     events.clear();
     SPlayerVIPInfo vip;
     vip.m_VipLevel = record.level;
     Dispatch(37013, vip);
-    const Events closed = {"vip button", "waiting hidden", "closed for vip level"};
-    EXPECT_EQ(events, record.closes ? closed : Events{"vip button"});
+    EXPECT_EQ(events, record.expected);
+    if (record.expected.size() > 1) {
+      EXPECT_FALSE(root.m_UIPayDlg.isVisible());
+      EXPECT_FALSE(root.m_UINpcShop.isVisible());
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A recording game layer with the router and the poll over it; each test
-// attaches the dialogs it needs and drives frames.
+// drives frames. LoginShellTest attaches the UI root's real login and
+// character-list dialogs, watched.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include "game/net/RecordBytes.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/shell/NetPoll.h"
+#include "game/shell/tests/LoginScreens.h"
 #include "game/shell/tests/ShellDoubles.h"
+#include "game/ui/GameLayerOps.h"
 
 namespace shelltest {
 
@@ -30,7 +33,7 @@ struct ShellTest : testing::Test {
   CNetMessageProcessor router;
   CNetPoll poll{game, router};
 
-  void Attach(CLoginDialogOps& login, CListCharacterDlgOps& list) {
+  void Attach(CSmUILogin& login, CSmUIListCharacterDlg& list) {
     router.RegisterLoginServerHandlers();
     router.SetGameLayer(&game);
     router.SetLoginDialog(&login);
@@ -39,6 +42,7 @@ struct ShellTest : testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       poll.UpdateNet(0);
+      Settle();
     }
   }
   // Polls frame after frame until `event` has been recorded; false after five seconds.
@@ -49,10 +53,27 @@ struct ShellTest : testing::Test {
         return false;
       }
       poll.UpdateNet(0);
+      Settle();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
   }
+  // Writes what the test's watch saw change during a frame.
+  virtual void Settle() {}
+};
+
+// The router and the poll over the UI root's login and character-list
+// dialogs; the dialogs reach the recording game layer as the client's.
+struct LoginShellTest : ShellTest {
+  CLoginScreens screens{events, game.GetNet()};
+
+  void SetUp() override {
+    SetGameLayerOps(&game);
+    game.m_BeforeEvent = [this] { screens.Settle(); };
+    Attach(screens.Login(), screens.List());
+  }
+  void TearDown() override { SetGameLayerOps(nullptr); }
+  void Settle() override { screens.Settle(); }
 };
 
 }  // namespace shelltest

@@ -1,7 +1,11 @@
 // The home's answers, the pets' speech and rewards, the wish seeds, the
 // recharge dialog's records, the monthly card's and the packages' and the
 // mall's answers through the game layer's dispatcher.
+#include <string>
 #include <vector>
+
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 
 #include "game/protocol/HomeRecords.h"
 #include "game/protocol/KeepingRecords.h"
@@ -55,36 +59,58 @@ TEST_F(GameLayerStage, HomeAnswersHideTheWaitingBoxAndReachTheHomeByType) {
   EXPECT_TRUE(events.empty());
 }
 
+// What the home's dialogs of the layer's UI root hold: the seed selection's
+// seeds, the wish tree's seeds by id and the reward viewer's rows.
+std::string HomeDialogs(CSmUIBase& root) {
+  return "seeds " + std::to_string(root.m_UIWishSeedSelectDlg.GetSeeds().size()) + "/" +
+         std::to_string(root.m_UIWishTreeDlg.GetSeedMap().size()) + ", rewards " +
+         std::to_string(root.m_UIHomeRewardViewer.GetRows().size());
+}
+
+// The seeds reach the seed selection and the wish tree once the waiting box
+// is hidden; a shown reward fills the viewer and shows it.
 TEST_F(GameLayerStage, SeedsSpeechAndRewardsReachTheirDialogs) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
   SWishSeedInfoCmd seeds;
   seeds.m_nSeedCount = 2;
   seeds.m_Seeds.resize(2);
+  seeds.m_Seeds[0].m_SeedID = 1;
+  seeds.m_Seeds[1].m_SeedID = 2;
   SHomePetSpeekCmd speech;
   speech.m_FirstID = 500;
   speech.m_SecondID = 510;
   SHomePetRewardCmd shown;
   shown.m_Command = 1;
   shown.m_Reward.m_Items.resize(2);
+  shown.m_Reward.m_Items[0].m_Kind = 1;
+  shown.m_Reward.m_Items[1].m_Kind = 2;
   SHomePetRewardCmd kept = shown;
   kept.m_Command = 0;
   const struct {
     uint16_t id;
     std::vector<uint8_t> record;
     Events expected;
+    const char* held;
   } cases[] = {
-      {NMSG_GS_C_WishSeedInfo, RecordBytes(seeds), {"waiting hidden", "seeds 2"}},
-      {NMSG_GS_C_HomePetSpeek, RecordBytes(speech), {"speech 500 510"}},
-      {NMSG_GS_C_HomePetReward, RecordBytes(shown), {"rewards 2"}},
-      {NMSG_GS_C_HomePetReward, RecordBytes(kept), {}},
-      {NMSG_GS_C_WishSeedInfo, {1}, {}},
-      {NMSG_GS_C_HomePetReward, {1}, {}},
+      {NMSG_GS_C_WishSeedInfo, RecordBytes(seeds), {"waiting hidden"}, "seeds 2/2, rewards 0"},
+      {NMSG_GS_C_HomePetSpeek, RecordBytes(speech), {"speech 500 510"}, "seeds 2/2, rewards 0"},
+      {NMSG_GS_C_HomePetReward, RecordBytes(shown), {"home rewards shown"}, "seeds 2/2, rewards 2"},
+      {NMSG_GS_C_HomePetReward, RecordBytes(kept), {}, "seeds 2/2, rewards 2"},
+      {NMSG_GS_C_WishSeedInfo, {1}, {}, "seeds 2/2, rewards 2"},
+      {NMSG_GS_C_HomePetReward, {1}, {}, "seeds 2/2, rewards 2"},
   };
+  std::string atHide;
+  dialogkit::WatchShows(root.m_UIMessageWaiting, [&](bool show) {
+    if (!show) atHide = HomeDialogs(root);
+  });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     events.clear();
     ASSERT_TRUE(Dispatch(c.id, c.record));
     EXPECT_EQ(events, c.expected);
+    EXPECT_EQ(HomeDialogs(root), c.held);
   }
+  EXPECT_EQ(atHide, "seeds 0/0, rewards 0") << "the waiting box hides before the seeds arrive";
 }
 
 TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAndAnOrderNumberEndsTheWait) {
@@ -117,27 +143,33 @@ TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAn
   }
 }
 
-std::vector<uint8_t> MallAnswer(uint8_t command, uint16_t result, int first, int second) {
+std::vector<uint8_t> MallAnswer(uint8_t command, uint16_t result, int first, int second, int goods = 2) {
   SMallGoodsInfoCmd record;
   record.m_Command = command;
   record.m_Result = result;
   record.m_FirstInt = first;
   record.m_SecondInt = second;
-  record.m_nGoodsCount = 2;
-  record.m_Goods.resize(2);
+  record.m_nGoodsCount = goods;
+  record.m_Goods.resize(static_cast<size_t>(goods));
   return RecordBytes(record);
 }
 
-// A list that answers an opening shows the mall, a refresh does not; a
-// purchase answer takes the waiting box down, then counts the purchase,
+// A list reaches the layer's UI root's mall, which takes the waiting box
+// down; one that answers an opening then shows the mall, a refresh does not.
+// A purchase answer takes the waiting box down, then counts the purchase,
 // offers the recharge or says the day's purchases are used up.
 TEST_F(GameLayerStage, MallAnswersReachTheMallByCommandAndResult) {
+  const CSmUIMallDlg& mall = m_pGame->GetUIRoot().m_UIMallDlg;
+  size_t goodsAtShow = 0;
+  dialogkit::WatchShows(m_pGame->GetUIRoot().m_UIMallDlg, [&](bool show) {
+    if (show) goodsAtShow = mall.GetGoods().size();
+  });
   const struct {
     std::vector<uint8_t> record;
     Events expected;
   } cases[] = {
-      {MallAnswer(0, 0, -1, 0), {"mall goods 2", "mall shown"}},
-      {MallAnswer(0, 0, 1, 0), {"mall goods 2"}},
+      {MallAnswer(0, 0, -1, 0), {"waiting hidden", "mall shown"}},
+      {MallAnswer(0, 0, 1, 0, 3), {"waiting hidden"}},
       {MallAnswer(1, 0, 12, 3), {"waiting hidden", "bought 12 x3"}},
       {MallAnswer(1, 2, 12, 3), {"waiting hidden", "recharge? 您的元宝不够，前去购买？"}},
       {MallAnswer(1, 3, 12, 3), {"waiting hidden", "message 今日购买次数已用完，提升VIP等级可以增加购买次数。"}},
@@ -150,6 +182,9 @@ TEST_F(GameLayerStage, MallAnswersReachTheMallByCommandAndResult) {
     events.clear();
     ASSERT_TRUE(Dispatch(NMSG_GS_C_MallGoodsInfo, c.record));
     EXPECT_EQ(events, c.expected);
+    // The opening's two goods were there when it showed; the refresh's three stay.
+    EXPECT_EQ(goodsAtShow, 2u);
+    EXPECT_EQ(mall.GetGoods().size(), (&c == cases ? 2u : 3u));
   }
 }
 

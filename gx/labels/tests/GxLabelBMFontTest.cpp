@@ -117,6 +117,36 @@ TEST_F(GxLabelBMFontTest, BytesThatStartNoCharacterShowTheReplacementGlyph) {
   EXPECT_EQ(child(label, 2)->getTextureRect().origin.x, 40);
 }
 
+// Sprites made ahead are the ones later texts show, placed and cut as a new
+// label's, and a text within the reserve makes no sprite of its own.
+TEST_F(GxLabelBMFontTest, CharactersReservedAheadShowTextsAsANewLabelDoes) {
+  GxLabelBMFont* reserved = GxLabelBMFont::create("", font.c_str(), -1, 1);
+  reserved->reserveCharacters(4);
+  ASSERT_EQ(reserved->getChildrenCount(), 4u);
+  std::vector<gx::GxNode*> made;
+  for (int tag = 0; tag < 4; ++tag) {
+    made.push_back(reserved->getChildByTag(tag));
+    EXPECT_EQ(child(reserved, tag), nullptr) << tag;
+  }
+  for (const char* text : {"AB", "ABBA", "B A", "A\nB", ""}) {
+    reserved->setString(text);
+    GxLabelBMFont* fresh = GxLabelBMFont::create(text, font.c_str(), -1, 1);
+    EXPECT_EQ(reserved->getChildrenCount(), 4u) << text;
+    for (int tag = 0; tag < 4; ++tag) {
+      EXPECT_EQ(reserved->getChildByTag(tag), made[static_cast<size_t>(tag)]) << text << " " << tag;
+      ASSERT_EQ(child(reserved, tag) != nullptr, child(fresh, tag) != nullptr) << text << " " << tag;
+      if (!child(fresh, tag)) continue;
+      const GxSprite* shown = child(reserved, tag);
+      const GxSprite* expected = child(fresh, tag);
+      EXPECT_EQ(std::vector<float>({shown->getPositionX(), shown->getPositionY(), shown->getTextureRect().origin.x,
+                                    shown->getTextureRect().size.width}),
+                std::vector<float>({expected->getPositionX(), expected->getPositionY(),
+                                    expected->getTextureRect().origin.x, expected->getTextureRect().size.width}))
+          << text << " " << tag;
+    }
+  }
+}
+
 TEST_F(GxLabelBMFontTest, LinesAreAlignedOnTheLabelsPosition) {
   GxLabelBMFont* label = GxLabelBMFont::create("AB\nA", font.c_str(), -1, 1);
   EXPECT_EQ(xs(label, {0, 1, 3}), (std::vector<float>{-10, 10, 0}));

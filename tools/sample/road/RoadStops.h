@@ -8,9 +8,10 @@
 // A named stop of the road (`--stop NAME`): the steps the player takes on
 // from the first map, once the announcement is closed, to the screen the
 // stop is about. Each stop registers itself from a file of its own under
-// stops/ (every file there is linked, this registry's too):
+// stops/ (every file there is linked, this registry's too), under a name of
+// that file's own (the files are compiled in batches):
 //
-//   const bool kRegistered = RegisterRoadStop({"npc", "walks to the village chief", &NpcSteps});
+//   const bool kNpcRegistered = RegisterRoadStop({"npc", "walks to the village chief", &NpcSteps});
 //
 // A stop about the sign-in also names the sample tree's resource folder the
 // client starts on instead of the one given (a sibling of it) and the steps

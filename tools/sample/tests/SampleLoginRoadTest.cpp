@@ -7,12 +7,15 @@
 #include "game/data/CSmFileUtils.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
+#include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/SmUIHttpUpdate.h"
 #include "game/dialogs/login/SmUILogin_SelServer.h"
 #include "game/dialogs/login/SmUILoginServerList.h"
 #include "game/dialogs/login/SmUILogo.h"
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/net/HttpAsync.h"
 #include "game/net/tests/support/HttpTestServer.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/platform/GxUserDefault.h"
@@ -41,27 +44,6 @@
 using namespace sample;
 
 namespace {
-
-// The login dialog's side of the server list, as far as this road needs it.
-class CLoginSide : public CLoginServerListOps {
- public:
-  void OnServerListRequested() override {}
-  void HideWaiting() override {}
-  void ResetLoginState() override { m_bFailed = true; }
-  void OnServerListLoaded() override { m_bLoaded = true; }
-  void ShowMessageBox(const std::string&) override {}
-  void DisconnectLoginServer() override {}
-  void SetServerButtonText(const std::string&) override {}
-  void SetVersionText(const std::string& text) override { m_strVersion = text; }
-  void RefreshServerSelection() override {}
-  void SetNoticeText(const std::string& text) override { m_strNotice = text; }
-  void ShowLoginDialog() override {}
-
-  bool m_bLoaded = false;
-  bool m_bFailed = false;
-  std::string m_strVersion;
-  std::string m_strNotice;
-};
 
 class SampleLoginRoad : public testing::Test {
  protected:
@@ -171,17 +153,24 @@ TEST_F(SampleLoginRoad, UpdateDownloadsThePackageThenTheServerListShows) {
   // The server list of the sample, read and shown.
   update->ShowDlg(false);
   logo->ShowLogo(false);
-  CLoginSide login;
-  CSmUILoginServerList list(login);
+  // The login dialog that holds the list, and the notice dialog, both hidden.
+  CSmUILogin* login = Add<CSmUILogin>(5);
+  ASSERT_TRUE(login->BuildDlg());
+  login->setVisible(false);
+  CSmUIGongGaoDlg* notice = Add<CSmUIGongGaoDlg>(5);
+  notice->setVisible(false);
+  CSmUILoginServerList& list = login->GetServerList();
   list.RequestServerList();
-  RunUntil([&login] { return login.m_bLoaded || login.m_bFailed; });
-  ASSERT_TRUE(login.m_bLoaded);
-  EXPECT_EQ(list.GetServerListTable().GetMaxLn(), 2);
+  ASSERT_EQ(login->GetLoginState(), CSmUILogin::login_state_get_server_list);
+  RunUntil([login] { return login->GetLoginState() == CSmUILogin::login_state_null; });
+  ASSERT_EQ(list.GetServerListTable().GetMaxLn(), 2);  // read, not failed
   EXPECT_EQ(list.GetServerID(), 1);  // the world in state 30
   EXPECT_EQ(GB18030ToUTF8(list.GetServerName()), "本地一服");
-  EXPECT_EQ(login.m_strVersion, "Ver:0.6.23." + std::to_string(kSampleBaseVersion + 1));  // the package's version file
-  RunUntil([&login] { return !login.m_strNotice.empty(); });
-  EXPECT_FALSE(login.m_strNotice.empty());
+  ASSERT_NE(login->GetLabel("lab_ver"), nullptr);
+  EXPECT_EQ(std::string(login->GetLabel("lab_ver")->getString()),
+            "Ver:0.6.23." + std::to_string(kSampleBaseVersion + 1));  // the package's version file
+  RunUntil([notice] { return !notice->GetNotices().empty(); });
+  EXPECT_FALSE(notice->GetNotices().empty());
 
   gx::GxUserDefault::sharedUserDefault()->setIntegerForKey("ServerId0", 2);  // chosen before
   CSmUILogin_SelServer* selection = Add<CSmUILogin_SelServer>(20);

@@ -12,13 +12,13 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "DynamicActivity";
-const SImagesetWindows kSet{kImageset};
-constexpr char kRedDigitsFont[] = "Orlyx_ArialBlack_Red.fnt";
-constexpr int kAtlasSize = 256;
+constexpr char kActivityImageset[] = "DynamicActivity";
+const SImagesetWindows kActivitySet{kActivityImageset};
+constexpr char kActivityRedDigitsFont[] = "Orlyx_ArialBlack_Red.fnt";
+constexpr int kActivityAtlasSize = 256;
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kActivityAtlas[] = {
     {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 26, 240}, {200, 160, 80, 255}},
     {"content", 72, 0, 64, 64, SAtlasImage::kPanel, {58, 46, 36, 255}, {120, 96, 60, 255}},
     {"title_back", 144, 0, 96, 32, SAtlasImage::kPanel, {110, 30, 24, 255}, {230, 190, 90, 255}},
@@ -35,72 +35,79 @@ constexpr SAtlasImage kAtlas[] = {
     {"pic_bei", 80, 176, 24, 24, SAtlasImage::kEllipse, {60, 160, 60, 255}, {60, 160, 60, 255}},
 };
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  return ImageButton(kImageset, name, l, t, r, b, text, "button", "button_on");
+SWindow ActivityButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return ImageButton(kActivityImageset, name, l, t, r, b, text, "button", "button_on");
 }
 
-SWindow Text(const std::string& name, int l, int t, int r, int b) {
+SWindow ActivityText(const std::string& name, int l, int t, int r, int b) {
   return Label(name, l, t, r, b, "", "4_Small", "LeftAligned");
 }
 
 std::string DialogLayout() {
-  std::vector<SWindow> windows = {
-      kSet.Picture("pic_frame", 0, 0, 960, 640, "frame"),
-      kSet.Picture("pic_HD_Title_back", 330, 10, 630, 58, "title_back", {Label("lbl_HD_Title", 10, 6, 290, 42, "")}),
-      ImageButton(kImageset, "close_bt2", 896, 12, 944, 60, "", "close", "close"),
-      kSet.Window("wnd_left", 20, 80, 293, 569, {}),
-      kSet.Picture("pic_content_back", 310, 80, 933, 556, "content"),
-      kSet.Window("wnd_content", 310, 80, 933, 556, {}),
-      kSet.Picture("pic_HD_Content_Top", 310, 74, 933, 82, "ornament"),
-      kSet.Picture("pic_shitou_bottom", 310, 554, 933, 562, "ornament")};
+  std::vector<SWindow> windows = {kActivitySet.Picture("pic_frame", 0, 0, 960, 640, "frame"),
+                                  kActivitySet.Picture("pic_HD_Title_back", 330, 10, 630, 58, "title_back",
+                                                       {Label("lbl_HD_Title", 10, 6, 290, 42, "")}),
+                                  ImageButton(kActivityImageset, "close_bt2", 896, 12, 944, 60, "", "close", "close"),
+                                  kActivitySet.Window("wnd_left", 20, 80, 293, 569, {}),
+                                  kActivitySet.Picture("pic_content_back", 310, 80, 933, 556, "content"),
+                                  kActivitySet.Window("wnd_content", 310, 80, 933, 556, {}),
+                                  kActivitySet.Picture("pic_HD_Content_Top", 310, 74, 933, 82, "ornament"),
+                                  kActivitySet.Picture("pic_shitou_bottom", 310, 554, 933, 562, "ornament")};
   return LayoutText(DialogRoot("dynamic_activity_dlg", 960, 640, std::move(windows)));
 }
 
 std::string LeftSubLayout() {
   return LayoutText(DialogRoot("activity_left_sub", 277, 69,
-                               {kSet.Picture("pic_YYHD_back_left_light", 2, 2, 271, 65, "left_light"),
-                                kSet.Picture("pic_YYHD_back_left_gray", 2, 2, 271, 65, "left_gray"),
+                               {kActivitySet.Picture("pic_YYHD_back_left_light", 2, 2, 271, 65, "left_light"),
+                                kActivitySet.Picture("pic_YYHD_back_left_gray", 2, 2, 271, 65, "left_gray"),
                                 Label("lbl_ActivityName", 10, 14, 261, 52, "")}));
 }
 
 std::string RightSubLayout() {
   return LayoutText(DialogRoot("activity_right_sub", 600, 80,
-                               {kSet.Picture("pic_YYHD_ornament", 0, 0, 600, 30, "ornament"),
-                                kSet.Picture("pic_YYHD_hualeft", 4, 4, 26, 26, "flower"),
-                                kSet.Picture("pic_YYHD_huaright", 574, 4, 596, 26, "flower"),
-                                kSet.Picture("pic_YYHD_content_Title_Name", 236, 4, 364, 26, "ornament"),
-                                Text("lbl_desc", 16, 42, 590, 68)}));
+                               {kActivitySet.Picture("pic_YYHD_ornament", 0, 0, 600, 30, "ornament"),
+                                kActivitySet.Picture("pic_YYHD_hualeft", 4, 4, 26, 26, "flower"),
+                                kActivitySet.Picture("pic_YYHD_huaright", 574, 4, 596, 26, "flower"),
+                                kActivitySet.Picture("pic_YYHD_content_Title_Name", 236, 4, 364, 26, "ornament"),
+                                ActivityText("lbl_desc", 16, 42, 590, 68)}));
 }
 
 std::string RewardSubLayout() {
-  std::vector<SWindow> windows = {Text("lbl_desc", 10, 4, 590, 28), Button("bt_GetReward", 460, 40, 580, 80, "领取"),
+  std::vector<SWindow> windows = {ActivityText("lbl_desc", 10, 4, 590, 28),
+                                  ActivityButton("bt_GetReward", 460, 40, 580, 80, "领取"),
                                   Label("lbl_CompleteState", 440, 88, 600, 112, "", "4_Small"),
                                   Label("lbl_GetNumState", 440, 114, 600, 138, "", "4_Small")};
   for (int i = 0; i < 5; ++i) {
     const int x = 16 + 76 * i;
-    windows.push_back(ImageButton(kImageset, "bt_rewardItem_" + std::to_string(i), x, 44, x + 64, 108, "", "icon_frame", "icon_frame"));
+    windows.push_back(ImageButton(kActivityImageset, "bt_rewardItem_" + std::to_string(i), x, 44, x + 64, 108, "",
+                                  "icon_frame", "icon_frame"));
   }
-  return LayoutText(DialogRoot("activity_reward_sub", 600, 156, std::move(windows), kSet.Address("row")));
+  return LayoutText(DialogRoot("activity_reward_sub", 600, 156, std::move(windows), kActivitySet.Address("row")));
 }
 
 std::string LinkButtonLayout() {
-  return LayoutText(DialogRoot("activity_link", 600, 60, {Button("bt_Link", 220, 6, 380, 54, "")}));
+  return LayoutText(DialogRoot("activity_link", 600, 60, {ActivityButton("bt_Link", 220, 6, 380, 54, "")}));
 }
 
 std::string CoffBadgeLayout() {
-  return LayoutText(DialogRoot(
-      "coff_sub", 60, 40,
-      {kSet.Picture("pic_zhe", 32, 8, 56, 32, "pic_zhe"), kSet.Picture("pic_bei", 32, 8, 56, 32, "pic_bei"),
-       {"WindowsLook/StaticText", "lbl_right_name_0", {0, 4, 32, 36}, {{"InheritsAlpha", "False"}, {"Tooltip", kRedDigitsFont}}, {}}}));
+  return LayoutText(DialogRoot("coff_sub", 60, 40,
+                               {kActivitySet.Picture("pic_zhe", 32, 8, 56, 32, "pic_zhe"),
+                                kActivitySet.Picture("pic_bei", 32, 8, 56, 32, "pic_bei"),
+                                {"WindowsLook/StaticText",
+                                 "lbl_right_name_0",
+                                 {0, 4, 32, 36},
+                                 {{"InheritsAlpha", "False"}, {"Tooltip", kActivityRedDigitsFont}},
+                                 {}}}));
 }
 
 }  // namespace
 
 void WriteSampleActivityDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kActivityImagesetFile, ImagesetText(kImageset, "DynamicActivity.png", kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + "DynamicActivity.png", kAtlasSize, kAtlasSize,
-                   Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kActivityImagesetFile,
+            ImagesetText(kActivityImageset, "DynamicActivity.png", kActivityAtlas, std::size(kActivityAtlas)));
+  out.WritePicture(imagesets + "DynamicActivity.png", kActivityAtlasSize, kActivityAtlasSize,
+                   Pixels(kActivityAtlasSize, kActivityAtlasSize, kActivityAtlas, std::size(kActivityAtlas)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_DynamicActivityDlg.layout", DialogLayout());
   out.Write(layouts + "ui_DynamicActivityLeftSub.layout", LeftSubLayout());

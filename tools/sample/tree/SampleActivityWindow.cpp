@@ -10,9 +10,9 @@ using namespace sample;
 
 namespace {
 
-const SImagesetWindows kSet{"NewCommon_02"};
-constexpr int kRowWidth = 360;
-constexpr int kRowHeight = 72;
+const SImagesetWindows kActivityWindowSet{"NewCommon_02"};
+constexpr int kActivityWindowRowWidth = 360;
+constexpr int kActivityWindowRowHeight = 72;
 
 // The icons lie in the "GuanQia" atlas in two rows of four below the stage
 // pictures, one colour each.
@@ -31,11 +31,11 @@ constexpr SAtlasImage kActivityIcons[] = {
      {20, 90, 90, 255}},
 };
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+SWindow ActivityWindowButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
   return ImageButton("NewCommon_02", name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
-SWindow Caption(const std::string& name, int top, const char* text) {
+SWindow ActivityWindowCaption(const std::string& name, int top, const char* text) {
   return Label(name, 16, top, 190, top + 32, text, "3_Mid", "HorzLeftAligned");
 }
 
@@ -44,37 +44,40 @@ SWindow Value(const std::string& name, int top) {
 }
 
 std::string ActivityLayout() {
-  SWindow row = ListRow("huodong_row", kRowWidth, kRowHeight,
-                        {kSet.Picture("row_bg", 0, 2, kRowWidth, kRowHeight - 2, "tip_frame"),
-                         kSet.Picture("lin_2", 0, 2, kRowWidth, kRowHeight - 2, "tip_button_on"),
-                         Label("label_Pic", 8, 8, 72, 64, "")});
-  SWindow panel = kSet.Window("fram_right", 400, 70, 940, 540,
+  SWindow row = ListRow(
+      "huodong_row", kActivityWindowRowWidth, kActivityWindowRowHeight,
+      {kActivityWindowSet.Picture("row_bg", 0, 2, kActivityWindowRowWidth, kActivityWindowRowHeight - 2, "tip_frame"),
+       kActivityWindowSet.Picture("lin_2", 0, 2, kActivityWindowRowWidth, kActivityWindowRowHeight - 2,
+                                  "tip_button_on"),
+       Label("label_Pic", 8, 8, 72, 64, "")});
+  SWindow panel = kActivityWindowSet.Window("fram_right", 400, 70, 940, 540,
                               {Label("lab_siwang", 16, 12, 524, 48, ""),
                                Label("lab_wenzi", 16, 52, 524, 120, "", "5_Smallest", "HorzLeftAligned"),
-                               Caption("lab_zi0", 140, ""), Value("lab_shijian", 140),
-                               Caption("lab_dengji", 190, ""), Value("lab_dengji1", 190),
-                               Caption("lab_zi2", 240, ""), Value("lab_cishu", 240),
-                               Caption("lab_zi3", 290, ""), Value("lab_xiaohao", 290),
-                               Caption("lab_zi4", 340, ""), Value("lab_jiangli", 340)},
+                               ActivityWindowCaption("lab_zi0", 140, ""), Value("lab_shijian", 140),
+                               ActivityWindowCaption("lab_dengji", 190, ""), Value("lab_dengji1", 190),
+                               ActivityWindowCaption("lab_zi2", 240, ""), Value("lab_cishu", 240),
+                               ActivityWindowCaption("lab_zi3", 290, ""), Value("lab_xiaohao", 290),
+                               ActivityWindowCaption("lab_zi4", 340, ""), Value("lab_jiangli", 340)},
                               "tip_frame");
   std::vector<SWindow> children = {Label("lab_title", 0, 8, 960, 52, "活动"),
-                                   Button("bt_close", 860, 10, 950, 54, "关闭"),
-                                   ScrollList("ScrollItems", 20, 70, 20 + kRowWidth, 70 + 6 * kRowHeight, std::move(row)),
-                                   std::move(panel),
-                                   Button("bt_qianwang", 600, 560, 760, 616, "前往")};
+                                   ActivityWindowButton("bt_close", 860, 10, 950, 54, "关闭"),
+                                   ScrollList("ScrollItems", 20, 70, 20 + kActivityWindowRowWidth,
+                                              70 + 6 * kActivityWindowRowHeight, std::move(row)),
+                                   std::move(panel), ActivityWindowButton("bt_qianwang", 600, 560, 760, 616, "前往")};
   for (int i = 0; i < 5; ++i) {
-    const int top = 70 + kRowHeight * i;
-    children.push_back(kSet.Window("PIC_NewHandPos" + std::to_string(i), 20, top, 20 + kRowWidth, top + kRowHeight, {}));
+    const int top = 70 + kActivityWindowRowHeight * i;
+    children.push_back(kActivityWindowSet.Window("PIC_NewHandPos" + std::to_string(i), 20, top,
+                                                 20 + kActivityWindowRowWidth, top + kActivityWindowRowHeight, {}));
   }
-  SWindow window = kSet.Window("huodong", 0, 0, 960, 640, std::move(children), "tip_frame");
+  SWindow window = kActivityWindowSet.Window("huodong", 0, 0, 960, 640, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
 std::string DungeonEndLayout() {
   std::vector<SWindow> children = {Label("txt_1", 20, 30, 460, 80, ""),
-                                   Button("bt_anniu0", 40, 120, 220, 176, "继续"),
-                                   Button("bt_anniu1", 260, 120, 440, 176, "离开"),
-                                   Button("bt_anniu2", 150, 190, 330, 236, "")};
+                                   ActivityWindowButton("bt_anniu0", 40, 120, 220, 176, "继续"),
+                                   ActivityWindowButton("bt_anniu1", 260, 120, 440, 176, "离开"),
+                                   ActivityWindowButton("bt_anniu2", 150, 190, 330, 236, "")};
   return LayoutText(DialogRoot("fubenjieshu_dlg", 480, 250, std::move(children)));
 }
 

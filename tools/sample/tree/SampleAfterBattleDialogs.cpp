@@ -11,16 +11,16 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "NewCommon_02";
-const SImagesetWindows kSet{kImageset};
-const SImagesetWindows kStages{"GuanQia"};
+constexpr char kAfterBattleImageset[] = "NewCommon_02";
+const SImagesetWindows kAfterBattleSet{kAfterBattleImageset};
+const SImagesetWindows kAfterBattleStages{"GuanQia"};
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
+SWindow AfterBattleButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return ImageButton(kAfterBattleImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
-SWindow Frame(const std::string& name, int l, int t, int r, int b) {
-  return ImageButton(kImageset, name, l, t, r, b, "", "tip_frame", "tip_frame");
+SWindow AfterBattleFrame(const std::string& name, int l, int t, int r, int b) {
+  return ImageButton(kAfterBattleImageset, name, l, t, r, b, "", "tip_frame", "tip_frame");
 }
 
 std::string Layout(SWindow window) {
@@ -29,33 +29,34 @@ std::string Layout(SWindow window) {
 
 std::string SettlementLayout() {
   std::vector<SWindow> children = {
-      kSet.Picture("pic_JiesSuan_bg", 0, 0, 320, 640, "tip_frame"),
-      kStages.Picture("pic_renwu", 0, 40, 320, 600, "name_bg"),
+      kAfterBattleSet.Picture("pic_JiesSuan_bg", 0, 0, 320, 640, "tip_frame"),
+      kAfterBattleStages.Picture("pic_renwu", 0, 40, 320, 600, "name_bg"),
       Label("lab_title", 320, 20, 960, 60, "战斗胜利"),
-      kStages.Picture("pic_xing_1", 300, 140, 372, 202, "settle_star"),
-      kStages.Picture("pic_xing_2", 400, 130, 472, 192, "settle_star"),
-      kStages.Picture("pic_xing_3", 500, 140, 572, 202, "settle_star"),
-      kStages.Picture("pic_jingyan", 560, 240, 600, 280, "finish"),
-      kStages.Picture("pic_xiuzhen", 560, 290, 600, 330, "name_bg"),
-      kStages.Picture("pic_jinbi", 560, 340, 600, 380, "arrow"),
+      kAfterBattleStages.Picture("pic_xing_1", 300, 140, 372, 202, "settle_star"),
+      kAfterBattleStages.Picture("pic_xing_2", 400, 130, 472, 192, "settle_star"),
+      kAfterBattleStages.Picture("pic_xing_3", 500, 140, 572, 202, "settle_star"),
+      kAfterBattleStages.Picture("pic_jingyan", 560, 240, 600, 280, "finish"),
+      kAfterBattleStages.Picture("pic_xiuzhen", 560, 290, 600, 330, "name_bg"),
+      kAfterBattleStages.Picture("pic_jinbi", 560, 340, 600, 380, "arrow"),
       Label("lab_zi1", 620, 240, 820, 280, "", "3_Mid", "HorzLeftAligned"),
       Label("lab_zi2", 620, 290, 820, 330, "", "3_Mid", "HorzLeftAligned"),
       Label("lab_zi3", 620, 340, 820, 380, "", "3_Mid", "HorzLeftAligned"),
-      Frame("bt_jiangli_0", 420, 420, 518, 518),
-      Frame("bt_jiangli_1", 560, 420, 658, 518),
-      Frame("bt_jiangli_3", 700, 420, 798, 518),
-      Button("bt_queding", 700, 560, 860, 616, "确定")};
-  return Layout(kSet.Window("jiesuan", 0, 0, 960, 640, std::move(children), "tip_frame"));
+      AfterBattleFrame("bt_jiangli_0", 420, 420, 518, 518),
+      AfterBattleFrame("bt_jiangli_1", 560, 420, 658, 518),
+      AfterBattleFrame("bt_jiangli_3", 700, 420, 798, 518),
+      AfterBattleButton("bt_queding", 700, 560, 860, 616, "确定")};
+  return Layout(kAfterBattleSet.Window("jiesuan", 0, 0, 960, 640, std::move(children), "tip_frame"));
 }
 
 std::string CardFlipLayout() {
   std::vector<SWindow> children = {Label("lab_title", 0, 20, 960, 60, "翻牌奖励"),
-                                   Button("bt_close", 860, 20, 940, 64, "关闭"),
-                                   Button("bt_kaishi", 400, 560, 560, 616, "开始")};
+                                   AfterBattleButton("bt_close", 860, 20, 940, 64, "关闭"),
+                                   AfterBattleButton("bt_kaishi", 400, 560, 560, 616, "开始")};
   for (int n = 1; n <= 6; ++n) {
     const int x = 60 + 145 * (n - 1);
-    children.push_back(kStages.Window("lin_huangkuang" + std::to_string(n), x - 8, 92, x + 120, 220, {}, "sign"));
-    children.push_back(Frame("grid_" + std::to_string(n), x + 8, 108, x + 104, 204));
+    children.push_back(
+        kAfterBattleStages.Window("lin_huangkuang" + std::to_string(n), x - 8, 92, x + 120, 220, {}, "sign"));
+    children.push_back(AfterBattleFrame("grid_" + std::to_string(n), x + 8, 108, x + 104, 204));
   }
   std::vector<SWindow> panel = {Label("lab_mianfei", 20, 10, 180, 40, "", "3_Mid", "HorzLeftAligned"),
                                 Label("lab_cishu", 180, 10, 240, 40, "", "3_Mid", "HorzLeftAligned"),
@@ -68,35 +69,35 @@ std::string CardFlipLayout() {
     panel.push_back(Label("lab_txt" + std::to_string(i), x, y, x + (i % 2 == 0 ? 110 : 400), y + 32, "", "3_Mid",
                           "HorzLeftAligned"));
   }
-  children.push_back(kStages.Window("landi_kuang", 100, 240, 860, 550, std::move(panel), "drops"));
-  return Layout(kSet.Window("fanpai", 0, 0, 960, 640, std::move(children), "tip_frame"));
+  children.push_back(kAfterBattleStages.Window("landi_kuang", 100, 240, 860, 550, std::move(panel), "drops"));
+  return Layout(kAfterBattleSet.Window("fanpai", 0, 0, 960, 640, std::move(children), "tip_frame"));
 }
 
 std::string FailureLayout() {
   std::vector<SWindow> children = {Label("lab_title", 0, 20, 560, 60, "战斗失败"),
-                                   Button("close_bt", 460, 20, 540, 64, "关闭")};
+                                   AfterBattleButton("close_bt", 460, 20, 540, 64, "关闭")};
   const char* names[] = {"bt_QiangHua", "bt_CanWu", "bt_WuXing", "bt_ZhaoHun"};
   const char* texts[] = {"强化", "参悟", "五行", "招魂"};
   for (int i = 0; i < 4; ++i) {
     const int x = 20 + 132 * i;
-    children.push_back(Frame(names[i], x, 100, x + 120, 220));
-    children.push_back(Button(std::string(names[i]) + "2", x, 240, x + 120, 290, texts[i]));
+    children.push_back(AfterBattleFrame(names[i], x, 100, x + 120, 220));
+    children.push_back(AfterBattleButton(std::string(names[i]) + "2", x, 240, x + 120, 290, texts[i]));
   }
-  return Layout(kSet.Window("failure", 200, 160, 760, 480, std::move(children), "tip_frame"));
+  return Layout(kAfterBattleSet.Window("failure", 200, 160, 760, 480, std::move(children), "tip_frame"));
 }
 
 std::string KnowLayout() {
-  return Layout(kSet.Window("know", 0, 0, 960, 640,
-                            {kStages.Picture("pic_shouji", 0, 500, 960, 640, "drops"),
-                             Button("bt_yaoqing", 400, 540, 560, 596, "出战")}));
+  return Layout(kAfterBattleSet.Window("know", 0, 0, 960, 640,
+                            {kAfterBattleStages.Picture("pic_shouji", 0, 500, 960, 640, "drops"),
+                             AfterBattleButton("bt_yaoqing", 400, 540, 560, 596, "出战")}));
 }
 
 std::string PrologueLayout() {
-  return Layout(kSet.Window("mainxu", 0, 0, 960, 640,
-                            {kStages.Picture("pic_hole_back", 0, 0, 960, 640, "name_bg"),
-                             kStages.Picture("pic_hole_white", 0, 0, 960, 640, "cell"),
+  return Layout(kAfterBattleSet.Window("mainxu", 0, 0, 960, 640,
+                            {kAfterBattleStages.Picture("pic_hole_back", 0, 0, 960, 640, "name_bg"),
+                             kAfterBattleStages.Picture("pic_hole_white", 0, 0, 960, 640, "cell"),
                              Label("lbl_talk_txt", 80, 280, 880, 360, ""),
-                             kStages.Picture("hand_click", 860, 560, 920, 620, "arrow")}));
+                             kAfterBattleStages.Picture("hand_click", 860, 560, 920, 620, "arrow")}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ using namespace sample;
 namespace {
 
 constexpr char kCardHeadFolder[] = "Images/god_res/Person/CardHead/";
-constexpr int kHeadSize = 88;
+constexpr int kBattleHeadHeadSize = 88;
 
 // Ground colours by element: none, metal, wood, water, fire, earth.
 constexpr SColour kGrounds[] = {{110, 110, 110, 255}, {190, 150, 40, 255}, {40, 130, 60, 255},
@@ -33,13 +33,15 @@ Painter Portrait(uint8_t element, int number) {
 void WriteSampleCardHead(CSampleWriter& out, const std::string& name, uint8_t element, int number, int size) {
   // A smaller head is the portrait painted at 88 points, taken point by point.
   const Painter portrait = Portrait(element, number);
-  WriteSheet(out, kCardHeadFolder, name, 3, size, size, "%s_%d.png",
-             [portrait, size](int frame, int x, int y) { return portrait(frame, x * kHeadSize / size, y * kHeadSize / size); });
+  WriteSheet(out, kCardHeadFolder, name, 3, size, size, "%s_%d.png", [portrait, size](int frame, int x, int y) {
+    return portrait(frame, x * kBattleHeadHeadSize / size, y * kBattleHeadHeadSize / size);
+  });
 }
 
 void WriteSampleBattleHeads(CSampleWriter& out) {
   int number = 0;
   for (const auto* side : {&kSampleBattleOwn, &kSampleBattleRing}) {
-    for (const SSampleFighter& fighter : *side) WriteSampleCardHead(out, fighter.m_szCardHead, fighter.m_Element, number++);
+    for (const SSampleFighter& fighter : *side)
+      WriteSampleCardHead(out, fighter.m_szCardHead, fighter.m_Element, number++);
   }
 }

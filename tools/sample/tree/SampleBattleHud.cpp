@@ -13,18 +13,18 @@ using namespace sample;
 
 namespace {
 
-constexpr int kAtlasWidth = 256;
-constexpr int kAtlasHeight = 320;
-constexpr char kImageset[] = "BattleHud";
-constexpr char kAtlasImage[] = "BattleHud.png";
-constexpr char kDigits[] = "Orlyx_ArialBlack_Red.fnt";
+constexpr int kBattleHudAtlasWidth = 256;
+constexpr int kBattleHudAtlasHeight = 320;
+constexpr char kBattleHudImageset[] = "BattleHud";
+constexpr char kBattleHudAtlasImage[] = "BattleHud.png";
+constexpr char kBattleHudDigits[] = "Orlyx_ArialBlack_Red.fnt";
 constexpr char kSkillIconFolder[] = "Images/god_res/skill_icon/";
-constexpr char kHeadFolder[] = "Images/god_res/Person/MonsterHead/";
+constexpr char kBattleHudHeadFolder[] = "Images/god_res/Person/MonsterHead/";
 
 // Images lie 8 points apart, so that stretching one never samples its
 // neighbour. The bars have the size of their windows: a bar's timer draws
 // the picture as it is, unstretched.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kBattleHudAtlas[] = {
     {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {30, 26, 40, 210}, {200, 170, 90, 255}},
     {"round", 72, 0, 64, 64, SAtlasImage::kEllipse, {150, 44, 32, 230}, {250, 210, 110, 255}},
     {"round_pushed", 144, 0, 64, 64, SAtlasImage::kEllipse, {100, 30, 22, 230}, {210, 170, 80, 255}},
@@ -43,27 +43,28 @@ constexpr SAtlasImage kAtlas[] = {
     {"bar_gold", 0, 312, 220, 8, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
 };
 
-const SImagesetWindows kSet{kImageset};
+const SImagesetWindows kBattleHudSet{kBattleHudImageset};
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
+SWindow BattleHudButton(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
                const char* image = "round") {
   return {"WindowsLook/ImageButton",
           name,
           {l, t, r, b},
-          {{"NormalImage", kSet.Address(image)},
-           {"PushedImage", kSet.Address(image == std::string("round") ? "round_pushed" : image)},
+          {{"NormalImage", kBattleHudSet.Address(image)},
+           {"PushedImage", kBattleHudSet.Address(image == std::string("round") ? "round_pushed" : image)},
            {"Text", text},
            {"Font", "3_Mid"},
            {"NormalTextColour", "FFFFF0C0"}},
           {}};
 }
-SWindow Digits(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kDigits}}, {}};
+SWindow BattleHudDigits(const std::string& name, int l, int t, int r, int b) {
+  return {
+      "WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kBattleHudDigits}}, {}};
 }
 
 std::string Screen(const std::string& name, std::vector<SWindow> windows) {
-  return LayoutText(
-      SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {kSet.Window(name, 0, 0, 960, 640, std::move(windows))}});
+  return LayoutText(SWindow{
+      "DefaultWindow", "Root", {0, 0, 960, 640}, {}, {kBattleHudSet.Window(name, 0, 0, 960, 640, std::move(windows))}});
 }
 
 // The own portrait and bars at the top left, the target panel at the top
@@ -71,65 +72,65 @@ std::string Screen(const std::string& name, std::vector<SWindow> windows) {
 // slots around it at the bottom right, the summon skill beside them. A skill
 // shows as its icon alone.
 std::string HudLayout() {
-  return Screen("wnd_zhandou", {kSet.Picture("pic_tx_zhanshi", 12, 12, 92, 92, "head"),
-                                kSet.Picture("pic_XueTiao_0", 100, 24, 320, 40, "bar_white"),
-                                kSet.Picture("pic_z_xuecao2", 100, 24, 320, 40, "bar_red"),
-                                kSet.Picture("pic_z_xuecao4", 100, 46, 320, 54, "bar_gold"),
-                                Digits("lab_playerbloodtxt", 100, 20, 320, 44),
-                                Digits("lab_levelup_0", 50, 70, 100, 100),
-                                kSet.Picture("pic_zhandou_you", 560, 12, 890, 100, "frame"),
-                                kSet.Picture("pic_y_xuecao", 580, 24, 800, 40, "bar_back"),
-                                kSet.Picture("pic_y_xuecao5", 580, 24, 800, 40, "bar_back"),
-                                kSet.Picture("pic_XueTiao_1", 580, 24, 800, 40, "bar_white"),
-                                kSet.Picture("pic_y_xuecao6", 580, 24, 800, 40, "bar_red"),
-                                kSet.Picture("pix_tx_biankuang1", 808, 12, 888, 92, "frame"),
-                                kSet.Picture("pic_tx_guaiwu", 812, 16, 884, 88, "head"),
-                                kSet.Picture("pic_Lv_2", 700, 50, 740, 80, "bar_back"),
-                                Digits("lab_levelup_1", 700, 48, 760, 82),
-                                Digits("lab_monsterbloodtxt", 580, 20, 800, 44),
-                                Button("bt_YuiChu_0", 900, 110, 950, 160, "退"),
-                                Button("bt_zidongzhandou", 888, 176, 952, 240, "自动"),
-                                Button("bt_Mengban", 0, 0, 1, 1, "", "frame"),
-                                Button("bt_skill_8", 20, 330, 76, 386, "聊"),
-                                Button("bt_gongji_aniu", 830, 520, 930, 620, "攻击"),
-                                Button("bt_skill_4", 740, 560, 796, 616, "", "clear"),
-                                kSet.Picture("pic_skill_1", 740, 560, 796, 616, "clear"),
-                                Button("bt_skill_6", 740, 490, 796, 546, "", "clear"),
-                                kSet.Picture("pic_skill_2", 740, 490, 796, 546, "clear"),
-                                Button("bt_skill_5", 790, 430, 846, 486, "", "clear"),
-                                kSet.Picture("pic_skill_0", 790, 430, 846, 486, "clear"),
-                                Button("bt_skill_7", 860, 410, 916, 466, "", "clear"),
-                                kSet.Picture("pic_skill_3", 860, 410, 916, 466, "clear"),
-                                Button("bt_skill_51", 660, 560, 716, 616, "", "clear"),
-                                kSet.Picture("pic_skill_21", 660, 560, 716, 616, "clear"),
-                                kSet.Picture("pic_xuetiao_an", 660, 620, 716, 630, "bar_back"),
-                                kSet.Picture("pic_xuetiao_liang", 660, 620, 716, 630, "bar_green")});
+  return Screen("wnd_zhandou", {kBattleHudSet.Picture("pic_tx_zhanshi", 12, 12, 92, 92, "head"),
+                                kBattleHudSet.Picture("pic_XueTiao_0", 100, 24, 320, 40, "bar_white"),
+                                kBattleHudSet.Picture("pic_z_xuecao2", 100, 24, 320, 40, "bar_red"),
+                                kBattleHudSet.Picture("pic_z_xuecao4", 100, 46, 320, 54, "bar_gold"),
+                                BattleHudDigits("lab_playerbloodtxt", 100, 20, 320, 44),
+                                BattleHudDigits("lab_levelup_0", 50, 70, 100, 100),
+                                kBattleHudSet.Picture("pic_zhandou_you", 560, 12, 890, 100, "frame"),
+                                kBattleHudSet.Picture("pic_y_xuecao", 580, 24, 800, 40, "bar_back"),
+                                kBattleHudSet.Picture("pic_y_xuecao5", 580, 24, 800, 40, "bar_back"),
+                                kBattleHudSet.Picture("pic_XueTiao_1", 580, 24, 800, 40, "bar_white"),
+                                kBattleHudSet.Picture("pic_y_xuecao6", 580, 24, 800, 40, "bar_red"),
+                                kBattleHudSet.Picture("pix_tx_biankuang1", 808, 12, 888, 92, "frame"),
+                                kBattleHudSet.Picture("pic_tx_guaiwu", 812, 16, 884, 88, "head"),
+                                kBattleHudSet.Picture("pic_Lv_2", 700, 50, 740, 80, "bar_back"),
+                                BattleHudDigits("lab_levelup_1", 700, 48, 760, 82),
+                                BattleHudDigits("lab_monsterbloodtxt", 580, 20, 800, 44),
+                                BattleHudButton("bt_YuiChu_0", 900, 110, 950, 160, "退"),
+                                BattleHudButton("bt_zidongzhandou", 888, 176, 952, 240, "自动"),
+                                BattleHudButton("bt_Mengban", 0, 0, 1, 1, "", "frame"),
+                                BattleHudButton("bt_skill_8", 20, 330, 76, 386, "聊"),
+                                BattleHudButton("bt_gongji_aniu", 830, 520, 930, 620, "攻击"),
+                                BattleHudButton("bt_skill_4", 740, 560, 796, 616, "", "clear"),
+                                kBattleHudSet.Picture("pic_skill_1", 740, 560, 796, 616, "clear"),
+                                BattleHudButton("bt_skill_6", 740, 490, 796, 546, "", "clear"),
+                                kBattleHudSet.Picture("pic_skill_2", 740, 490, 796, 546, "clear"),
+                                BattleHudButton("bt_skill_5", 790, 430, 846, 486, "", "clear"),
+                                kBattleHudSet.Picture("pic_skill_0", 790, 430, 846, 486, "clear"),
+                                BattleHudButton("bt_skill_7", 860, 410, 916, 466, "", "clear"),
+                                kBattleHudSet.Picture("pic_skill_3", 860, 410, 916, 466, "clear"),
+                                BattleHudButton("bt_skill_51", 660, 560, 716, 616, "", "clear"),
+                                kBattleHudSet.Picture("pic_skill_21", 660, 560, 716, 616, "clear"),
+                                kBattleHudSet.Picture("pic_xuetiao_an", 660, 620, 716, 630, "bar_back"),
+                                kBattleHudSet.Picture("pic_xuetiao_liang", 660, 620, 716, 630, "bar_green")});
 }
 
 // The stick's area at the lower left with its ring round the centre
 // (136, 125 from the bottom) and the knob on it.
 std::string PadLayout() {
-  return Screen("wnd_control", {kSet.Picture("pic_control_ring", 86, 465, 186, 565, "ring"),
-                                Button("bt_control_direction", 0, 380, 272, 640, "", "clear"),
-                                Button("bt_control_direction_child", 0, 380, 272, 640, "", "clear"),
-                                Button("bt_show_control_pos", 111, 490, 161, 540, "", "knob")});
+  return Screen("wnd_control", {kBattleHudSet.Picture("pic_control_ring", 86, 465, 186, 565, "ring"),
+                                BattleHudButton("bt_control_direction", 0, 380, 272, 640, "", "clear"),
+                                BattleHudButton("bt_control_direction_child", 0, 380, 272, 640, "", "clear"),
+                                BattleHudButton("bt_show_control_pos", 111, 490, 161, 540, "", "knob")});
 }
 
 std::string BannerLayout() {
-  return LayoutText(SWindow{
-      "DefaultWindow",
-      "Root",
-      {0, 0, 960, 640},
-      {},
-      {kSet.Window(
-          "wnd_guaji", 400, 140, 560, 172,
-          {kSet.Picture("pic_gua", 0, 4, 96, 28, "gua"), kSet.Picture("pic_xun", 0, 4, 96, 28, "xun"),
-           kSet.Picture("pic_fuhao", 104, 12, 116, 24, "mark"), kSet.Picture("pic_fuhao1", 122, 12, 134, 24, "mark"),
-           kSet.Picture("pic_fuhao2", 140, 12, 152, 24, "mark")})}});
+  return LayoutText(SWindow{"DefaultWindow",
+                            "Root",
+                            {0, 0, 960, 640},
+                            {},
+                            {kBattleHudSet.Window("wnd_guaji", 400, 140, 560, 172,
+                                                  {kBattleHudSet.Picture("pic_gua", 0, 4, 96, 28, "gua"),
+                                                   kBattleHudSet.Picture("pic_xun", 0, 4, 96, 28, "xun"),
+                                                   kBattleHudSet.Picture("pic_fuhao", 104, 12, 116, 24, "mark"),
+                                                   kBattleHudSet.Picture("pic_fuhao1", 122, 12, 134, 24, "mark"),
+                                                   kBattleHudSet.Picture("pic_fuhao2", 140, 12, 152, 24, "mark")})}});
 }
 
 // A square head of one colour with a lighter face.
-std::vector<uint8_t> Head(uint8_t r, uint8_t g, uint8_t b) {
+std::vector<uint8_t> BattleHudHead(uint8_t r, uint8_t g, uint8_t b) {
   const SAtlasImage head = {"", 0, 0, 72, 72, SAtlasImage::kEllipse, {r, g, b, 255}, {255, 230, 200, 255}};
   return Pixels(72, 72, &head, 1);
 }
@@ -138,9 +139,10 @@ std::vector<uint8_t> Head(uint8_t r, uint8_t g, uint8_t b) {
 
 void WriteSampleBattleHud(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kBattleHudImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + kAtlasImage, kAtlasWidth, kAtlasHeight,
-                   Pixels(kAtlasWidth, kAtlasHeight, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kBattleHudImagesetFile,
+            ImagesetText(kBattleHudImageset, kBattleHudAtlasImage, kBattleHudAtlas, std::size(kBattleHudAtlas)));
+  out.WritePicture(imagesets + kBattleHudAtlasImage, kBattleHudAtlasWidth, kBattleHudAtlasHeight,
+                   Pixels(kBattleHudAtlasWidth, kBattleHudAtlasHeight, kBattleHudAtlas, std::size(kBattleHudAtlas)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "zhandouJM.layout", HudLayout());
   out.Write(layouts + "zhandouJM_1.layout", PadLayout());
@@ -159,13 +161,13 @@ void WriteSampleBattleHud(CSampleWriter& out) {
     std::snprintf(name, sizeof name, "skill_%03d.png", kSkillIcons[i]);
     out.WritePicture(kSkillIconFolder + std::string(name), 68, 68, Pixels(68, 68, &icons[i], 1));
   }
-  out.WritePicture(std::string(kHeadFolder) + kMonsterHeads[0] + ".png", 72, 72, Head(130, 100, 70));
-  out.WritePicture(std::string(kHeadFolder) + kMonsterHeads[1] + ".png", 72, 72, Head(150, 60, 40));
+  out.WritePicture(std::string(kBattleHudHeadFolder) + kMonsterHeads[0] + ".png", 72, 72, BattleHudHead(130, 100, 70));
+  out.WritePicture(std::string(kBattleHudHeadFolder) + kMonsterHeads[1] + ".png", 72, 72, BattleHudHead(150, 60, 40));
   // The own portrait: the heads of the heroes of professions 1 to 3 (hero
   // ids 1000 to 1002), red, blue and green as their figures.
   const SColour heroes[kProfessions] = {{200, 60, 50, 255}, {60, 110, 210, 255}, {70, 170, 80, 255}};
   for (int i = 0; i < kProfessions; ++i) {
-    out.WritePicture(kHeadFolder + std::string("head_") + std::to_string(1000 + i) + ".png", 72, 72,
-                     Head(heroes[i].r, heroes[i].g, heroes[i].b));
+    out.WritePicture(kBattleHudHeadFolder + std::string("head_") + std::to_string(1000 + i) + ".png", 72, 72,
+                     BattleHudHead(heroes[i].r, heroes[i].g, heroes[i].b));
   }
 }

@@ -18,9 +18,11 @@ using namespace sample;
 
 namespace {
 
-constexpr SColour kClear{0, 0, 0, 0};
+constexpr SColour kBattleIntroClear{0, 0, 0, 0};
 
-uint8_t Byte(double value) { return static_cast<uint8_t>(std::lround(std::fmin(255.0, std::fmax(0.0, value)))); }
+uint8_t BattleIntroByte(double value) {
+  return static_cast<uint8_t>(std::lround(std::fmin(255.0, std::fmax(0.0, value))));
+}
 
 // A single picture painted pixel by pixel.
 void WriteImage(CSampleWriter& out, const std::string& path, int width, int height,
@@ -45,7 +47,8 @@ std::string Particles(const std::vector<std::pair<const char*, std::string>>& ow
       {"finishColorGreen", "0.8"}, {"finishColorBlue", "0.3"},  {"textureFileName", "intro_spark.png"}};
   keys.insert(keys.end(), own.begin(), own.end());
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-  for (const auto& [key, value] : keys) text += "\t<key>" + std::string(key) + "</key>\n\t<string>" + value + "</string>\n";
+  for (const auto& [key, value] : keys)
+    text += "\t<key>" + std::string(key) + "</key>\n\t<string>" + value + "</string>\n";
   return text + "</dict>\n</plist>\n";
 }
 
@@ -54,57 +57,57 @@ void WritePictures(CSampleWriter& out) {
   // The banner's edge: a golden line, brightest in its middle row.
   WriteImage(out, folder + "HuangXian_001.png", 256, 8, [](int, int y) {
     const double d = std::fabs(y - 3.5) / 4.0;
-    return SColour{255, 214, 90, Byte(255 * (1 - d * d))};
+    return SColour{255, 214, 90, BattleIntroByte(255 * (1 - d * d))};
   });
   // A glow: a soft golden disc.
   WriteImage(out, folder + "GuangHuan_001.png", 128, 128, [](int x, int y) {
     const double d = std::hypot(x - 63.5, y - 63.5) / 64.0;
-    return d >= 1 ? kClear : SColour{255, 236, 150, Byte(255 * (1 - d) * (1 - d))};
+    return d >= 1 ? kBattleIntroClear : SColour{255, 236, 150, BattleIntroByte(255 * (1 - d) * (1 - d))};
   });
   // Rays: eight pale spokes fading outwards.
   WriteImage(out, folder + "SheXian_001.png", 128, 128, [](int x, int y) {
     const double dx = x - 63.5, dy = y - 63.5;
     const double d = std::hypot(dx, dy) / 64.0;
     const double spoke = std::fabs(std::sin(4 * std::atan2(dy, dx)));
-    if (d >= 1 || spoke > 0.18) return kClear;
-    return SColour{255, 250, 210, Byte(230 * (1 - d) * (1 - spoke / 0.18))};
+    if (d >= 1 || spoke > 0.18) return kBattleIntroClear;
+    return SColour{255, 250, 210, BattleIntroByte(230 * (1 - d) * (1 - spoke / 0.18))};
   });
 }
 
-void WriteFrameEffects(CSampleWriter& out) {
+void BattleIntroWriteFrameEffects(CSampleWriter& out) {
   const std::string folder = kFrameEffectFolder;
   // The ball: a white-blue core whose halo pulses.
   WriteSheet(out, folder, "GuangBo", 4, 48, 48, "%s_%04d.png", [](int i, int x, int y) {
     const double d = std::hypot(x - 23.5, y - 23.5);
     if (d < 9) return SColour{255, 255, 255, 255};
     const double halo = 16 + 3 * (i % 2);
-    return d < halo ? SColour{150, 210, 255, Byte(230 * (1 - (d - 9) / (halo - 9)))} : kClear;
+    return d < halo ? SColour{150, 210, 255, BattleIntroByte(230 * (1 - (d - 9) / (halo - 9)))} : kBattleIntroClear;
   });
   // The pillar: a tall beam, brightest down its middle.
   WriteSheet(out, folder, "GuangZhu", 4, 32, 96, "%s_%04d.png", [](int i, int x, int y) {
     const double d = std::fabs(x - 15.5) / 16.0;
     const double ends = std::fmin(1.0, std::fmin(y, 95 - y) / 12.0);
-    return SColour{200, 230, 255, Byte((140 + 20 * (i % 2)) * (1 - d) * ends)};
+    return SColour{200, 230, 255, BattleIntroByte((140 + 20 * (i % 2)) * (1 - d) * ends)};
   });
   // A ring: a thin golden circle of dashes that turn with the frames.
   WriteSheet(out, folder, "GuangZhen", 4, 64, 64, "%s_%04d.png", [](int i, int x, int y) {
     const double d = std::hypot(x - 31.5, y - 31.5);
-    if (d < 26 || d > 30) return kClear;
+    if (d < 26 || d > 30) return kBattleIntroClear;
     const double angle = std::atan2(y - 31.5, x - 31.5) + i * 0.2;
-    return std::sin(8 * angle) > -0.3 ? SColour{255, 200, 80, 220} : kClear;
+    return std::sin(8 * angle) > -0.3 ? SColour{255, 200, 80, 220} : kBattleIntroClear;
   });
   // The restraint: a red ring that swells and fades over the slot.
   WriteSheet(out, folder, "JM_WuXing_001", 4, 48, 48, "%s_%04d.png", [](int i, int x, int y) {
     const double d = std::hypot(x - 23.5, y - 23.5);
     const double r = 12 + 3 * i;
-    return d <= r && d >= r - 4 ? SColour{255, 70, 40, Byte(240 - 40 * i)} : kClear;
+    return d <= r && d >= r - 4 ? SColour{255, 70, 40, BattleIntroByte(240 - 40 * i)} : kBattleIntroClear;
   });
 }
 
 void WriteParticles(CSampleWriter& out) {
   const std::string folder = kParticleFolder;
   WriteImage(out, folder + "intro_spark.png", 8, 8, [](int x, int y) {
-    return InEllipse(x, y, 4, 4, 3, 3) ? SColour{255, 255, 255, 255} : kClear;
+    return InEllipse(x, y, 4, 4, 3, 3) ? SColour{255, 255, 255, 255} : kBattleIntroClear;
   });
   // Stars sprinkled along the banner's edge, drifting off it.
   out.Write(folder + "XingXing_001.plist",
@@ -124,6 +127,6 @@ void WriteParticles(CSampleWriter& out) {
 
 void WriteSampleBattleIntro(CSampleWriter& out) {
   WritePictures(out);
-  WriteFrameEffects(out);
+  BattleIntroWriteFrameEffects(out);
   WriteParticles(out);
 }

@@ -17,9 +17,9 @@ constexpr int kFaceSize = 68;
 constexpr int kFaceStep = 76;  // 8 points apart
 constexpr int kFacesAtlas = 512;
 // The common dialogs' atlas (SampleMainDialogs): panel, tabs, close, bars.
-constexpr char kPanels[] = "ui_main_set";
+constexpr char kChatPanels[] = "ui_main_set";
 // The dialogs' frames: the atlas's panel, named as a layout names a picture.
-const SImagesetWindows kPanelSet{kPanels};
+const SImagesetWindows kPanelSet{kChatPanels};
 
 // The chat window's channel picture, which the client cuts into its channel
 // menu's items (world, team, person, system) and the popup's, at the places
@@ -50,41 +50,41 @@ std::vector<SAtlasImage> FaceImages(std::vector<std::string>& names) {
   return faces;
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+SWindow ChatButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
                const char* normal = "tab", const char* pushed = "tab_on") {
-  return ImageButton(kPanels, name, l, t, r, b, text, normal, pushed);
+  return ImageButton(kChatPanels, name, l, t, r, b, text, normal, pushed);
 }
 
 // One row of the line list: the touch area under the row, the root of the
 // line's node and the voice controls.
 SWindow LineRow() {
-  return PlainWindow(kPanels, "chat_row", 0, 0, 900, 30,
-                     {ImageButton(kPanels, "bt_kong", 0, 0, 883, 21, "", "mask", "mask"),
-                      PlainWindow(kPanels, "DynimicRoot", 0, 0, 900, 30, {}),
-                      ImageButton(kPanels, "bt_VoiceChat", 0, 0, 40, 26, "", "bar_left", "bar_right"),
+  return PlainWindow(kChatPanels, "chat_row", 0, 0, 900, 30,
+                     {ImageButton(kChatPanels, "bt_kong", 0, 0, 883, 21, "", "mask", "mask"),
+                      PlainWindow(kChatPanels, "DynimicRoot", 0, 0, 900, 30, {}),
+                      ImageButton(kChatPanels, "bt_VoiceChat", 0, 0, 40, 26, "", "bar_left", "bar_right"),
                       Label("lbl_VoiceChatTime", 0, 0, 50, 26, "", "3_Mid", "LeftAligned"),
-                      PictureWindow(kPanels, "pic_voiceDataDownloadedFlag", 0, 4, 16, 20, "close")});
+                      PictureWindow(kChatPanels, "pic_voiceDataDownloadedFlag", 0, 4, 16, 20, "close")});
 }
 
 std::string ChatWindowLayout() {
   // The input row stays above the top bar's buttons at the screen's lower
   // right, which stand over the dialogs.
   std::vector<SWindow> windows = {
-      Button("bt_LiaoTian_1", 20, 12, 140, 52, "世界"),
-      Button("bt_LiaoTian_2", 150, 12, 270, 52, "组队"),
-      Button("bt_LiaoTian_3", 280, 12, 400, 52, "个人"),
-      ImageButton(kPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
-      ImageButton(kPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "mask", "mask"),
+      ChatButton("bt_LiaoTian_1", 20, 12, 140, 52, "世界"),
+      ChatButton("bt_LiaoTian_2", 150, 12, 270, 52, "组队"),
+      ChatButton("bt_LiaoTian_3", 280, 12, 400, 52, "个人"),
+      ImageButton(kChatPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
+      ImageButton(kChatPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "mask", "mask"),
       ScrollList("chat_text_wnd", 20, 62, 920, 412, LineRow()),
-      PlainWindow(kPanels, "win_inputContainer", 90, 422, 560, 472,
+      PlainWindow(kChatPanels, "win_inputContainer", 90, 422, 560, 472,
                   {{"WindowsLook/Editbox", "chat_input", {0, 0, 470, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),
-      Button("bt_Record", 20, 422, 80, 472, "语音"),
-      Button("bt_Record_Input", 20, 422, 80, 472, "输入"),
+      ChatButton("bt_Record", 20, 422, 80, 472, "语音"),
+      ChatButton("bt_Record_Input", 20, 422, 80, 472, "输入"),
       Label("label_RecordTime", 90, 422, 200, 472, ""),
-      ImageButton(kPanels, "pt_VoiceEffectBindPoint", 440, 250, 480, 290, "", "mask", "mask"),
-      Button("bt_biaoqing", 570, 422, 650, 472, "表情"),
-      Button("bt_link", 660, 422, 740, 472, "物品"),
-      Button("bt_send", 750, 422, 860, 472, "发送"),
+      ImageButton(kChatPanels, "pt_VoiceEffectBindPoint", 440, 250, 480, 290, "", "mask", "mask"),
+      ChatButton("bt_biaoqing", 570, 422, 650, 472, "表情"),
+      ChatButton("bt_link", 660, 422, 740, 472, "物品"),
+      ChatButton("bt_send", 750, 422, 860, 472, "发送"),
   };
   return LayoutText(DialogRoot("chat_dlg", 940, 560, std::move(windows), kPanelSet.Address("panel")));
 }
@@ -93,12 +93,13 @@ std::string PickerLayout() {
   std::vector<SWindow> row;
   for (int c = 0; c < 6; ++c) {
     const std::string n = std::to_string(c);
-    row.push_back(ImageButton(kPanels, "btn_icon_" + n, c * 76, 0, c * 76 + 68, 68, "", "mask", "mask"));
+    row.push_back(ImageButton(kChatPanels, "btn_icon_" + n, c * 76, 0, c * 76 + 68, 68, "", "mask", "mask"));
     row.push_back(PictureWindow(kFaces, "image" + n, c * 76, 0, c * 76 + 68, 68, "pic_biaoqing_1"));
   }
-  return LayoutText(DialogRoot("expression_dlg", 476, 340,
-                               {ScrollList("ScrollView", 10, 10, 466, 330, PlainWindow(kPanels, "face_row", 0, 0, 456, 76, row))},
-                               kPanelSet.Address("panel")));
+  return LayoutText(
+      DialogRoot("expression_dlg", 476, 340,
+                 {ScrollList("ScrollView", 10, 10, 466, 330, PlainWindow(kChatPanels, "face_row", 0, 0, 456, 76, row))},
+                 kPanelSet.Address("panel")));
 }
 
 std::string BubbleLayout() {

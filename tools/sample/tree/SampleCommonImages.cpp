@@ -11,12 +11,12 @@ using namespace sample;
 
 namespace {
 
-constexpr int kAtlasWidth = 128;
-constexpr int kAtlasHeight = 208;
-constexpr char kAtlasImage[] = "NewCommon_01.png";
+constexpr int kCommonImagesAtlasWidth = 128;
+constexpr int kCommonImagesAtlasHeight = 208;
+constexpr char kCommonImagesAtlasImage[] = "NewCommon_01.png";
 constexpr char kCommonImageset[] = "NewCommon_01";
 
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kCommonImagesAtlas[] = {
     // The VIP mark fills the 70 × 69 box a figure gives it beside its name:
     // its face, a small plate, is drawn in the middle of a clear picture.
     {"pic_VIP", 0, 128, 70, 69, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
@@ -47,7 +47,8 @@ constexpr SAtlasImage kAtlas[] = {
 std::string BadgeLayout() {
   const SImagesetWindows set{kCommonImageset};
   SWindow number = RedDigits("number", 4, -5, 28, 19);
-  number.m_Properties = {{"InheritsAlpha", "False"}, {"Tooltip", kSmallRedDigitsFont}, {"HorzFormatting", "HorzCentred"}};
+  number.m_Properties = {
+      {"InheritsAlpha", "False"}, {"Tooltip", kSmallRedDigitsFont}, {"HorzFormatting", "HorzCentred"}};
   return LayoutText(DialogRoot("quan", 24, 24,
                                {set.Picture("bg_0", 0, 0, 24, 24, "pic_quan"),
                                 set.Picture("bg_1", -6, 0, 30, 24, "pic_quan_wide"), std::move(number)}));
@@ -57,8 +58,10 @@ std::string BadgeLayout() {
 
 void WriteSampleCommonImages(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kCommonImagesetFile, ImagesetText(kCommonImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + kAtlasImage, kAtlasWidth, kAtlasHeight,
-                   Pixels(kAtlasWidth, kAtlasHeight, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kCommonImagesetFile,
+            ImagesetText(kCommonImageset, kCommonImagesAtlasImage, kCommonImagesAtlas, std::size(kCommonImagesAtlas)));
+  out.WritePicture(
+      imagesets + kCommonImagesAtlasImage, kCommonImagesAtlasWidth, kCommonImagesAtlasHeight,
+      Pixels(kCommonImagesAtlasWidth, kCommonImagesAtlasHeight, kCommonImagesAtlas, std::size(kCommonImagesAtlas)));
   out.Write(std::string(kLayoutFolder) + "ui_quan_dlg.layout", BadgeLayout());
 }

@@ -18,37 +18,38 @@ using namespace sample;
 namespace {
 
 // The mail dialog's imageset: frames, boards, bright and dark rows, buttons.
-constexpr char kImageset[] = "ui_youjian_set";
+constexpr char kCompetitionImageset[] = "ui_youjian_set";
 
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return PictureWindow(kImageset, name, l, t, r, b, image);
+SWindow CompetitionPicture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return PictureWindow(kCompetitionImageset, name, l, t, r, b, image);
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+SWindow CompetitionButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
                const char* normal = "button", const char* pushed = "button_on") {
-  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+  return ImageButton(kCompetitionImageset, name, l, t, r, b, text, normal, pushed);
 }
 
 // A text from its left edge; rows and hints use the smallest font, so that
 // a line holds a whole log entry or hint.
-SWindow Left(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
+SWindow CompetitionLeft(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
              const char* font = "4_Small") {
   return Label(name, l, t, r, b, text, font, "LeftAligned");
 }
 
 SWindow Small(const std::string& name, int l, int t, int r, int b, const std::string& text = "") {
-  return Left(name, l, t, r, b, text, "5_Smallest");
+  return CompetitionLeft(name, l, t, r, b, text, "5_Smallest");
 }
 
 // A button whose caption is in the smallest font ("Lv 60挑战" in a row).
 SWindow SmallButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  return WithFont(Button(name, l, t, r, b, text), "5_Smallest");
+  return WithFont(CompetitionButton(name, l, t, r, b, text), "5_Smallest");
 }
 
 // Yellow digits of the bitmap font (the stamina and its cost): a text
 // that does not inherit alpha is a bitmap-font label.
-SWindow Digits(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kYellowDigitsFont}}, {}};
+SWindow CompetitionDigits(const std::string& name, int l, int t, int r, int b) {
+  return {
+      "WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kYellowDigitsFont}}, {}};
 }
 
 // The arena's columns: the player's standing on the left; the opponents
@@ -63,51 +64,52 @@ constexpr int kOpponentHead = 34;
 constexpr int kLogTop = 480, kLogRow = 35;
 
 SWindow ArenaLeftPanel() {
-  std::vector<SWindow> children = {Picture("image_player_bg", 21, 10, 221, 250, "slot"),
-                                   Picture("image_player_head", 21, 10, 221, 250, "clear"),
+  std::vector<SWindow> children = {CompetitionPicture("image_player_bg", 21, 10, 221, 250, "slot"),
+                                   CompetitionPicture("image_player_head", 21, 10, 221, 250, "clear"),
                                    Label("label_player_name", 10, 254, 232, 286, "")};
   const char* const captions[] = {"等级", "排名", "今日", "战力", "积分"};
   const char* const values[] = {"label_player_level_num", "label_player_paiming_num", "label_todaycount_num",
                                 "label_player_zhanli_num", "label_player_jingjizhi_num"};
   for (int i = 0; i < 5; ++i) {
     const int top = 294 + 38 * i;
-    children.push_back(Left("lab_caption_" + std::to_string(i), 14, top, 86, top + 34, captions[i]));
-    children.push_back(Left(values[i], 90, top, 232, top + 34));
+    children.push_back(CompetitionLeft("lab_caption_" + std::to_string(i), 14, top, 86, top + 34, captions[i]));
+    children.push_back(CompetitionLeft(values[i], 90, top, 232, top + 34));
   }
-  return PlainWindow(kImageset, "DouFa_left", 20, 66, 262, 620, std::move(children), "board");
+  return PlainWindow(kCompetitionImageset, "DouFa_left", 20, 66, 262, 620, std::move(children), "board");
 }
 
 std::string ArenaLayout() {
-  SWindow logRow = ListRow("log_row", 940 - kMidLeft, kLogRow,
-                           {Picture("txt_bg", 0, 1, 670, 34, "row_off"), Picture("txt_bg1", 0, 1, 670, 34, "board"),
-                            Picture("pic_jian1", 6, 10, 22, 26, "item_mark"), Small("label_text", 26, 0, 570, kLogRow),
-                            SmallButton("bt_fanji", 574, 3, 666, 32, "反击")});
+  SWindow logRow = ListRow(
+      "log_row", 940 - kMidLeft, kLogRow,
+      {CompetitionPicture("txt_bg", 0, 1, 670, 34, "row_off"), CompetitionPicture("txt_bg1", 0, 1, 670, 34, "board"),
+       CompetitionPicture("pic_jian1", 6, 10, 22, 26, "item_mark"), Small("label_text", 26, 0, 570, kLogRow),
+       SmallButton("bt_fanji", 574, 3, 666, 32, "反击")});
   const int opponentTop = kMidTop + 300 - kOpponentHeight;
-  SWindow middle = PlainWindow(kImageset, "mid_dlg", kMidLeft, kMidTop, kMidRight, kMidTop + 300,
+  SWindow middle = PlainWindow(kCompetitionImageset, "mid_dlg", kMidLeft, kMidTop, kMidRight, kMidTop + 300,
                                {Label("label_my_first_msg", 0, 0, kOpponentWidth, opponentTop - kMidTop, "你已是第一名！"),
-                                Picture("role_0", 10, 40, 110, 140, "slot")});
+                                CompetitionPicture("role_0", 10, 40, 110, 140, "slot")});
   std::vector<SWindow> windows = {
-      Picture("pic_frame", 10, 10, 950, 630, "frame"),
+      CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
       Label("lab_title", 380, 18, 580, 58, "斗法", "2_Big"),
-      Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
+      CompetitionButton("close_bt", 884, 16, 930, 62, "", "close", "close"),
       ArenaLeftPanel(),
-      Picture("pic_mid", kMidLeft, 66, kMidRight, 476, "board"),
+      CompetitionPicture("pic_mid", kMidLeft, 66, kMidRight, 476, "board"),
       std::move(middle),
       Small("lab_jiangli_miaoshu", kMidLeft + 10, 376, kMidRight, 400),
       Small("lab_xia_1", kMidLeft + 10, 400, kMidRight, 424),
       Small("lab_xia_2", kMidLeft + 10, 424, kMidRight, 448),
       Small("lab_xia_3", kMidLeft + 10, 448, kMidRight, 472),
-      Picture("pic_right", 766, 66, 940, 476, "board"),
+      CompetitionPicture("pic_right", 766, 66, 940, 476, "board"),
       Small("label_my_sort_num", 774, 72, 940, 102),
       Small("label_jingjizhi", 774, 104, 940, 134),
-      Left("lab_tili", 774, 142, 834, 174, "体力"),
-      Digits("lab_top_zi2", 838, 142, 930, 174),
-      Left("lab_cost", 774, 176, 834, 208, "消耗"),
-      Digits("lab_top_zi1", 838, 176, 930, 208),
-      Button("bt_jingji", 780, 358, 926, 408, "排行榜"),
-      Button("bt_duihuan", 780, 416, 926, 466, "兑换"),
-      Button("bt_left", kMidLeft + 4, 440, kMidLeft + 40, 470, "<"),
-      Button("bt_right", kMidRight - 40, 440, kMidRight - 4, 470, ">"),
+      CompetitionLeft("lab_tili", 774, 142, 834, 174, "体力"),
+      CompetitionDigits("lab_top_zi2", 838, 142, 930, 174),
+      CompetitionLeft("lab_cost", 774, 176, 834, 208, "消耗"),
+      CompetitionDigits("lab_top_zi1", 838, 176, 930, 208),
+      CompetitionButton("bt_jingji", 780, 358, 926, 408, "排行榜"),
+      CompetitionButton("bt_duihuan", 780, 416, 926, 466, "兑换"),
+      CompetitionButton("bt_left", kMidLeft + 4, 440, kMidLeft + 40, 470, "<"),
+      CompetitionButton("bt_right", kMidRight - 40, 440, kMidRight - 4, 470, ">"),
       ScrollList("scroll_view", kMidLeft, kLogTop, 940, kLogTop + 4 * kLogRow, std::move(logRow)),
   };
   return LayoutText(DialogRoot("doufa_dlg", 960, 640, std::move(windows)));
@@ -118,11 +120,11 @@ std::string ArenaLayout() {
 std::string OpponentLayout() {
   SWindow row =
       ListRow("opponent_row", kOpponentWidth, kOpponentRow,
-              {Picture("row", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_off"),
-               Picture("huangkuang1", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_on"),
-               Picture("image_player_head_1", 4, 2, 4 + kOpponentHead, 2 + kOpponentHead, "slot"), Small("label_player_name_1", 42, 0, 130, 38),
-               Small("label_player_sort_num_1", 130, 0, 222, 38), Small("lab_rongyu1", 222, 0, 286, 38),
-               Small("label_player_zhanli_1", 286, 0, 378, 38),
+              {CompetitionPicture("row", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_off"),
+               CompetitionPicture("huangkuang1", 0, 1, kOpponentWidth, kOpponentRow - 1, "row_on"),
+               CompetitionPicture("image_player_head_1", 4, 2, 4 + kOpponentHead, 2 + kOpponentHead, "slot"),
+               Small("label_player_name_1", 42, 0, 130, 38), Small("label_player_sort_num_1", 130, 0, 222, 38),
+               Small("lab_rongyu1", 222, 0, 286, 38), Small("label_player_zhanli_1", 286, 0, 378, 38),
                SmallButton("bt_tiaozhan1", 380, 3, kOpponentWidth - 4, 35, "挑战")});
   return LayoutText(DialogRoot("jingji_sub", kOpponentWidth, kOpponentHeight,
                                {ScrollList("ScrollItems", 0, 0, kOpponentWidth, kOpponentHeight, std::move(row))}));
@@ -145,26 +147,26 @@ constexpr int kPageLeft = 56, kPageTop = 172, kPageWidth = 560, kPageHeight = 43
 
 std::string RankingLayout() {
   const auto tab = [](const char* name, int x, const char* big, const char* small, const char* text) {
-    SWindow button = Button(name, x, 80, x + 150, 126, "");
+    SWindow button = CompetitionButton(name, x, 80, x + 150, 126, "");
     button.m_Children.push_back(Label(big, 0, 4, 150, 42, text, "2_Big"));
     button.m_Children.push_back(Label(small, 0, 8, 150, 38, text, "4_Small"));
     return button;
   };
   std::vector<SWindow> windows = {
-      Picture("pic_frame", 10, 10, 950, 630, "frame"),
+      CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
       Label("lab_title", 380, 22, 580, 62, "排行榜", "2_Big"),
-      Button("bt_close", 884, 16, 930, 62, "", "close", "close"),
+      CompetitionButton("bt_close", 884, 16, 930, 62, "", "close", "close"),
       tab("bt_JingJi", 40, "pic_JingJi", "pic_jingji_xiao", "竞技"),
       tab("bt_DengJi", 200, "pic_Level", "pic_dengji_xiao", "等级"),
       tab("bt_PlayerCore", 360, "pic_txt", "pic_zhandou_xiao", "战力"),
-      Picture("pic_list", 28, 136, 644, 618, "board"),
-      Left("scrolltip", kPageLeft, kPageTop, kPageLeft + kPageWidth, kPageTop + kPageHeight),
-      Picture("pic_side", 656, 136, 934, 618, "board"),
+      CompetitionPicture("pic_list", 28, 136, 644, 618, "board"),
+      CompetitionLeft("scrolltip", kPageLeft, kPageTop, kPageLeft + kPageWidth, kPageTop + kPageHeight),
+      CompetitionPicture("pic_side", 656, 136, 934, 618, "board"),
       Label("pic_zuiqiang", 666, 144, 924, 182, "最强王者", "3_Mid"),
-      Picture("pic_yuandi", 680, 420, 910, 450, "slot"),
-      Picture("pic_role", 680, 186, 910, 440, "clear"),
-      Left("lab_my_place", 670, 490, 792, 526, "我的排名"), Left("lab_PaiMing", 796, 490, 924, 526),
-      Left("lab_my_power", 670, 534, 792, 570, "我的战力"), Left("lab_ZhanLi", 796, 534, 924, 570),
+      CompetitionPicture("pic_yuandi", 680, 420, 910, 450, "slot"),
+      CompetitionPicture("pic_role", 680, 186, 910, 440, "clear"),
+      CompetitionLeft("lab_my_place", 670, 490, 792, 526, "我的排名"), CompetitionLeft("lab_PaiMing", 796, 490, 924, 526),
+      CompetitionLeft("lab_my_power", 670, 534, 792, 570, "我的战力"), CompetitionLeft("lab_ZhanLi", 796, 534, 924, 570),
   };
   AddCaptions(windows, kPageTop - 30,
               {{kPageLeft, "排名"}, {kPageLeft + 60, "名字"}, {kPageLeft + 190, "职业"}, {kPageLeft + 256, "战力"},
@@ -174,12 +176,15 @@ std::string RankingLayout() {
 }
 
 std::string RankingPageLayout() {
-  SWindow row = ListRow("rank_row", kPageWidth, kPageRow,
-                        {Picture("pic_Di", 0, 2, kPageWidth, 42, "row_off"), Picture("pic_hei", 0, 2, 4, 42, "board"),
-                         Picture("pic_Di1", 0, 2, kPageWidth, 42, "row_on"), Picture("pic_lan", 0, 2, 4, 42, "button"),
-                         Label("lab_No_N", 4, 2, 56, 42, ""), Left("lab_name_1", 60, 2, 190, 42),
-                         Left("lab_ZhiYe", 190, 2, 256, 42), Left("lab_ZhanDouLi", 256, 2, 350, 42),
-                         Left("lab_Level_1", 350, 2, 420, 42), SmallButton("bt_chakan", 452, 6, 552, 38, "查看")});
+  SWindow row =
+      ListRow("rank_row", kPageWidth, kPageRow,
+              {CompetitionPicture("pic_Di", 0, 2, kPageWidth, 42, "row_off"),
+               CompetitionPicture("pic_hei", 0, 2, 4, 42, "board"),
+               CompetitionPicture("pic_Di1", 0, 2, kPageWidth, 42, "row_on"),
+               CompetitionPicture("pic_lan", 0, 2, 4, 42, "button"), Label("lab_No_N", 4, 2, 56, 42, ""),
+               CompetitionLeft("lab_name_1", 60, 2, 190, 42), CompetitionLeft("lab_ZhiYe", 190, 2, 256, 42),
+               CompetitionLeft("lab_ZhanDouLi", 256, 2, 350, 42), CompetitionLeft("lab_Level_1", 350, 2, 420, 42),
+               SmallButton("bt_chakan", 452, 6, 552, 38, "查看")});
   return LayoutText(DialogRoot("paihang_sub", kPageWidth, kPageHeight,
                                {ScrollList("Scroll_list", 0, 0, kPageWidth, kPageHeight, std::move(row))}));
 }
@@ -187,15 +192,15 @@ std::string RankingPageLayout() {
 // The camp board: place, name and level a row under their captions.
 std::string CampBoardLayout() {
   SWindow row = ListRow("camp_row", 600, 40,
-                        {Picture("row", 0, 1, 600, 39, "row_off"), Left("label_0", 10, 0, 90, 40),
-                         Left("label_1", 100, 0, 300, 40), Left("label_2", 310, 0, 400, 40),
-                         Left("label_3", 410, 0, 480, 40), SmallButton("bt_check", 490, 4, 590, 36, "查看")});
-  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
+                        {CompetitionPicture("row", 0, 1, 600, 39, "row_off"), CompetitionLeft("label_0", 10, 0, 90, 40),
+                         CompetitionLeft("label_1", 100, 0, 300, 40), CompetitionLeft("label_2", 310, 0, 400, 40),
+                         CompetitionLeft("label_3", 410, 0, 480, 40), SmallButton("bt_check", 490, 4, 590, 36, "查看")});
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
                                   Label("lab_title", 380, 22, 580, 62, "阵营榜", "2_Big"),
-                                  Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
+                                  CompetitionButton("close_bt", 884, 16, 930, 62, "", "close", "close"),
                                   ScrollList("scroll_list", 40, 172, 640, 612, std::move(row))};
   for (int i = 0; i < 3; ++i) {
-    windows.push_back(Button("bt_Camp_" + std::to_string(i), 40 + i * 150, 80, 180 + i * 150, 126, "阵营"));
+    windows.push_back(CompetitionButton("bt_Camp_" + std::to_string(i), 40 + i * 150, 80, 180 + i * 150, 126, "阵营"));
   }
   AddCaptions(windows, 142, {{50, "名次"}, {140, "名字"}, {350, "等级"}}, 440);
   return LayoutText(DialogRoot("credit_board_dlg", 960, 640, std::move(windows)));
@@ -205,15 +210,18 @@ std::string CampBoardLayout() {
 // row (label_4, label_0 to label_3, label_5), under their captions.
 std::string DeadWarBoardLayout() {
   constexpr int kColumns[][2] = {{90, 260}, {270, 360}, {370, 480}, {490, 600}, {10, 80}, {610, 740}};
-  std::vector<SWindow> cells = {Picture("row", 0, 1, 860, 39, "row_off")};
-  for (int i = 0; i < 6; ++i) cells.push_back(Left("label_" + std::to_string(i), kColumns[i][0], 0, kColumns[i][1], 40));
+  std::vector<SWindow> cells = {CompetitionPicture("row", 0, 1, 860, 39, "row_off")};
+  for (int i = 0; i < 6; ++i)
+    cells.push_back(CompetitionLeft("label_" + std::to_string(i), kColumns[i][0], 0, kColumns[i][1], 40));
   cells.push_back(SmallButton("bt_look", 750, 4, 850, 36, "查看"));
   std::vector<SWindow> windows = {
-      Picture("pic_frame", 10, 10, 950, 630, "frame"), Button("close_bt", 884, 16, 930, 62, "", "close", "close"),
-      Button("bt_prize", 760, 20, 860, 62, "奖励"),
+      CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
+      CompetitionButton("close_bt", 884, 16, 930, 62, "", "close", "close"),
+      CompetitionButton("bt_prize", 760, 20, 860, 62, "奖励"),
       ScrollList("scroll_list", 40, 172, 900, 612, ListRow("board_row", 860, 40, std::move(cells)))};
   for (int i = 0; i < 6; ++i) {
-    windows.push_back(Button("bt_board_type_" + std::to_string(i), 40 + i * 140, 80, 170 + i * 140, 126, "榜" + std::to_string(i + 1)));
+    windows.push_back(CompetitionButton("bt_board_type_" + std::to_string(i), 40 + i * 140, 80, 170 + i * 140, 126,
+                                        "榜" + std::to_string(i + 1)));
   }
   AddCaptions(windows, 142, {{50, "名次"}, {130, "名字"}, {310, "等级"}, {410, "胜场"}, {530, "败场"}, {650, "积分"}}, 780);
   return LayoutText(DialogRoot("deadwar_board_dlg", 960, 640, std::move(windows)));
@@ -223,47 +231,48 @@ std::string DeadWarBoardLayout() {
 // the current gate, the level band and the three reward texts, enter, reset
 // and close.
 std::string DeadWarViewLayout() {
-  SWindow best = Picture("pic_DiTu_1", 40, 80, 600, 120, "board");
-  best.m_Children.push_back(Left("lab_ZuiDuo", 10, 0, 550, 40));
-  SWindow tries = Picture("pic_DiTu_2", 40, 130, 600, 170, "board");
-  tries.m_Children.push_back(Left("lab_PaiMing", 10, 0, 550, 40));
-  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
-                                  Button("bt_close", 884, 16, 930, 62, "", "close", "close"),
+  SWindow best = CompetitionPicture("pic_DiTu_1", 40, 80, 600, 120, "board");
+  best.m_Children.push_back(CompetitionLeft("lab_ZuiDuo", 10, 0, 550, 40));
+  SWindow tries = CompetitionPicture("pic_DiTu_2", 40, 130, 600, 170, "board");
+  tries.m_Children.push_back(CompetitionLeft("lab_PaiMing", 10, 0, 550, 40));
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
+                                  CompetitionButton("bt_close", 884, 16, 930, 62, "", "close", "close"),
                                   std::move(best),
                                   std::move(tries),
-                                  Left("lab_DangQianGuanKa", 40, 30, 600, 70),
-                                  Left("lab_FuHuo", 40, 180, 600, 210),
-                                  Left("lab_FanWei", 40, 220, 600, 250),
-                                  Left("lab_JiangLi_1", 40, 270, 900, 300),
-                                  Left("lab_JiangLi_2", 40, 310, 900, 340),
-                                  Left("lab_detail", 40, 350, 900, 440),
-                                  Button("bt_ChongZhi", 560, 540, 700, 600, "重置"),
-                                  Button("bt_JingRu", 740, 540, 900, 600, "进入")};
+                                  CompetitionLeft("lab_DangQianGuanKa", 40, 30, 600, 70),
+                                  CompetitionLeft("lab_FuHuo", 40, 180, 600, 210),
+                                  CompetitionLeft("lab_FanWei", 40, 220, 600, 250),
+                                  CompetitionLeft("lab_JiangLi_1", 40, 270, 900, 300),
+                                  CompetitionLeft("lab_JiangLi_2", 40, 310, 900, 340),
+                                  CompetitionLeft("lab_detail", 40, 350, 900, 440),
+                                  CompetitionButton("bt_ChongZhi", 560, 540, 700, 600, "重置"),
+                                  CompetitionButton("bt_JingRu", 740, 540, 900, 600, "进入")};
   return LayoutText(DialogRoot("xuezhan_view_dlg", 960, 640, std::move(windows)));
 }
 
 // The dead war's backdrop over the whole screen.
 std::string DeadWarBackdropLayout() {
-  return LayoutText(DialogRoot("xuezhan_bg_dlg", 960, 640, {Picture("pic_Bg", 0, 0, 960, 640, "frame")}));
+  return LayoutText(DialogRoot("xuezhan_bg_dlg", 960, 640, {CompetitionPicture("pic_Bg", 0, 0, 960, 640, "frame")}));
 }
 
 // The dead war's group selection: the run's stars and bonuses, the gates to
 // the next draw, and the three groups, each a clear button over its gate
 // picture.
 std::string DeadWarSelGroupLayout() {
-  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame"),
-                                  Button("bt_close", 884, 16, 930, 62, "", "close", "close"),
-                                  Left("lab_Xing_1", 40, 30, 200, 70),
-                                  Left("lab_Xing_2", 220, 30, 380, 70),
-                                  Left("lab_JiaXue", 40, 80, 280, 110),
-                                  Left("lab_JiaGong", 300, 80, 540, 110),
-                                  Left("lab_JiaFang", 560, 80, 800, 110),
-                                  Left("lab_ChouJiang", 40, 120, 600, 150)};
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
+                                  CompetitionButton("bt_close", 884, 16, 930, 62, "", "close", "close"),
+                                  CompetitionLeft("lab_Xing_1", 40, 30, 200, 70),
+                                  CompetitionLeft("lab_Xing_2", 220, 30, 380, 70),
+                                  CompetitionLeft("lab_JiaXue", 40, 80, 280, 110),
+                                  CompetitionLeft("lab_JiaGong", 300, 80, 540, 110),
+                                  CompetitionLeft("lab_JiaFang", 560, 80, 800, 110),
+                                  CompetitionLeft("lab_ChouJiang", 40, 120, 600, 150)};
   const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
   for (int i = 0; i < 3; ++i) {
     const int left = 40 + 300 * i;
-    windows.push_back(Button("bt_GuanKa_" + std::to_string(i), left, 180, left + 280, 600, "", "clear", "clear"));
-    windows.push_back(Picture(pictures[i], left + 20, 200, left + 260, 440, "board"));
+    windows.push_back(
+        CompetitionButton("bt_GuanKa_" + std::to_string(i), left, 180, left + 280, 600, "", "clear", "clear"));
+    windows.push_back(CompetitionPicture(pictures[i], left + 20, 200, left + 260, 440, "board"));
   }
   return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
 }
@@ -271,23 +280,23 @@ std::string DeadWarSelGroupLayout() {
 // A dead-war gate's result: the won and lost marks, the reward rows with
 // their stars, the stars gained and the gate number's anchor.
 std::string DeadWarResultLayout() {
-  std::vector<SWindow> windows = {Picture("pic_frame", 180, 100, 780, 540, "frame"),
-                                  Picture("pic_BenGuan", 300, 120, 480, 180, "board"),
-                                  Picture("pic_sheng", 500, 110, 640, 190, "board"),
-                                  Picture("pic_shibai", 300, 120, 480, 180, "board"),
-                                  Picture("pic_bai", 500, 110, 640, 190, "board"),
-                                  Picture("pic_benguan", 220, 220, 380, 260, "board"),
-                                  Left("lbl_dexiing", 600, 220, 740, 260),
-                                  Left("lab_guanshu", 400, 220, 460, 260)};
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 180, 100, 780, 540, "frame"),
+                                  CompetitionPicture("pic_BenGuan", 300, 120, 480, 180, "board"),
+                                  CompetitionPicture("pic_sheng", 500, 110, 640, 190, "board"),
+                                  CompetitionPicture("pic_shibai", 300, 120, 480, 180, "board"),
+                                  CompetitionPicture("pic_bai", 500, 110, 640, 190, "board"),
+                                  CompetitionPicture("pic_benguan", 220, 220, 380, 260, "board"),
+                                  CompetitionLeft("lbl_dexiing", 600, 220, 740, 260),
+                                  CompetitionLeft("lab_guanshu", 400, 220, 460, 260)};
   for (int i = 0; i < 3; ++i) {
     const int left = 400 + 50 * i;
-    windows.push_back(Picture("pic_xingxing" + std::to_string(i), left, 270, left + 40, 310, "board"));
+    windows.push_back(CompetitionPicture("pic_xingxing" + std::to_string(i), left, 270, left + 40, 310, "board"));
   }
   const char* rows[] = {"pic_shengyu", "pic_jinqian", "pic_xiuzhen"};
   for (int i = 0; i < 3; ++i) {
     const int top = 330 + 60 * i;
-    windows.push_back(Picture(rows[i], 220, top, 380, top + 40, "board"));
-    windows.push_back(Left("lab_" + std::to_string(i + 1), 400, top, 600, top + 40));
+    windows.push_back(CompetitionPicture(rows[i], 220, top, 380, top + 40, "board"));
+    windows.push_back(CompetitionLeft("lab_" + std::to_string(i + 1), 400, top, 600, top + 40));
   }
   return LayoutText(DialogRoot("chuangguan_result_dlg", 960, 640, std::move(windows)));
 }
@@ -297,18 +306,19 @@ std::string DeadWarResultLayout() {
 // held along the bottom.
 std::string DeadWarWinBonusLayout() {
   const char* const attrs[] = {"加血", "加攻", "加防"};
-  std::vector<SWindow> windows = {Picture("pic_frame", 130, 80, 830, 560, "frame"),
-                                  Button("close_bt", 764, 96, 810, 142, "", "close", "close"),
-                                  Left("lab_zi1", 170, 100, 330, 140),
-                                  Left("lab_zi2", 350, 100, 510, 140)};
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 130, 80, 830, 560, "frame"),
+                                  CompetitionButton("close_bt", 764, 96, 810, 142, "", "close", "close"),
+                                  CompetitionLeft("lab_zi1", 170, 100, 330, 140),
+                                  CompetitionLeft("lab_zi2", 350, 100, 510, 140)};
   for (int p = 0; p < 3; ++p) {
     const int left = 170 + 210 * p;
     const std::string n = std::to_string(p);
-    windows.push_back(Left("lab_star_need_" + n, left, 160, left + 180, 200));
+    windows.push_back(CompetitionLeft("lab_star_need_" + n, left, 160, left + 180, 200));
     for (int a = 0; a < 3; ++a) {
-      windows.push_back(Button("bt_pos" + n + "_" + std::to_string(a), left, 220, left + 180, 420, attrs[a]));
+      windows.push_back(
+          CompetitionButton("bt_pos" + n + "_" + std::to_string(a), left, 220, left + 180, 420, attrs[a]));
     }
-    windows.push_back(Left("lab_cur_add_" + n, left, 460, left + 180, 500));
+    windows.push_back(CompetitionLeft("lab_cur_add_" + n, left, 460, left + 180, 500));
   }
   return LayoutText(DialogRoot("chuangguan_attr_dlg", 960, 640, std::move(windows)));
 }
@@ -318,47 +328,49 @@ std::string DeadWarWinBonusLayout() {
 std::string DeadWarLastDayBonusLayout() {
   const char* const buttons[] = {"bt_attr_xue", "bt_attr_WuGong", "bt_attr_WuFang", "bt_attr_FaGong", "bt_attr_FaFang"};
   const char* const attrs[] = {"气血", "物攻", "物防", "法攻", "法防"};
-  std::vector<SWindow> windows = {Picture("pic_frame", 80, 80, 880, 560, "frame"),
-                                  Button("close_bt", 814, 96, 860, 142, "", "close", "close"),
-                                  Left("label_text_star", 120, 100, 400, 140)};
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 80, 80, 880, 560, "frame"),
+                                  CompetitionButton("close_bt", 814, 96, 860, 142, "", "close", "close"),
+                                  CompetitionLeft("label_text_star", 120, 100, 400, 140)};
   for (int i = 0; i < 5; ++i) {
     const int left = 120 + 150 * i;
-    windows.push_back(Button(buttons[i], left, 220, left + 130, 400, attrs[i]));
-    windows.push_back(Left("label_text_add_" + std::to_string(i), left, 420, left + 130, 460));
+    windows.push_back(CompetitionButton(buttons[i], left, 220, left + 130, 400, attrs[i]));
+    windows.push_back(CompetitionLeft("label_text_add_" + std::to_string(i), left, 420, left + 130, 460));
   }
-  windows.push_back(Left("label_text_add_5", 120, 480, 400, 520));
+  windows.push_back(CompetitionLeft("label_text_add_5", 120, 480, 400, 520));
   return LayoutText(DialogRoot("deadwar_last_add_dlg", 960, 640, std::move(windows)));
 }
 
 // The dead war's star prize: its text over the list of prize items, each a
 // name and an icon holding its count.
 std::string PrizeLayout() {
-  SWindow grid = Picture("image_grid", 400, 4, 464, 68, "slot");
+  SWindow grid = CompetitionPicture("image_grid", 400, 4, 464, 68, "slot");
   grid.m_Children.push_back(Small("label_num", 36, 44, 64, 64));
-  SWindow row = ListRow("prize_row", 560, 72, {Left("label_name", 10, 0, 380, 72), std::move(grid)});
-  return LayoutText(DialogRoot("prize_dlg", 960, 640,
-                               {Picture("pic_frame", 180, 80, 780, 560, "frame"),
-                                Button("close_bt", 714, 96, 760, 142, "", "close", "close"),
-                                Left("label_info", 210, 100, 700, 140), ScrollList("scroll_list", 200, 160, 760, 540, row)}));
+  SWindow row = ListRow("prize_row", 560, 72, {CompetitionLeft("label_name", 10, 0, 380, 72), std::move(grid)});
+  return LayoutText(DialogRoot(
+      "prize_dlg", 960, 640,
+      {CompetitionPicture("pic_frame", 180, 80, 780, 560, "frame"),
+       CompetitionButton("close_bt", 714, 96, 760, 142, "", "close", "close"),
+       CompetitionLeft("label_info", 210, 100, 700, 140), ScrollList("scroll_list", 200, 160, 760, 540, row)}));
 }
 
 // The PVP result: the title, its crown, the rating and three stars above the
 // separator; the money, experience and war-soul rows; three item buttons at
 // the foot.
 std::string PvpResultLayout() {
-  std::vector<SWindow> windows = {Picture("pic_frame", 0, 0, 600, 460, "frame"),
-                                  Picture("pic_winTop", 150, 10, 450, 40, "board"),
-                                  Picture("label_success", 200, 40, 400, 90, "board"),
-                                  Picture("pic_pinjia", 40, 110, 140, 150, "board"),
-                                  Picture("mission_success_dlg_line1", 30, 170, 570, 210, "board")};
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 0, 0, 600, 460, "frame"),
+                                  CompetitionPicture("pic_winTop", 150, 10, 450, 40, "board"),
+                                  CompetitionPicture("label_success", 200, 40, 400, 90, "board"),
+                                  CompetitionPicture("pic_pinjia", 40, 110, 140, 150, "board"),
+                                  CompetitionPicture("mission_success_dlg_line1", 30, 170, 570, 210, "board")};
   const char* const pictures[] = {"pic_money", "pic_Exp", "pic_hun"};
   const char* const labels[] = {"label_Money", "label_exp", "label_zhanhun"};
   for (int i = 0; i < 3; ++i) {
     const int top = 220 + 50 * i;
-    windows.push_back(Picture(pictures[i], 40, top, 80, top + 40, "slot"));
-    windows.push_back(Digits(labels[i], 100, top, 300, top + 40));
-    windows.push_back(Picture("pic_star_" + std::to_string(i + 1), 200 + 60 * i, 110, 250 + 60 * i, 150, "slot_on"));
-    windows.push_back(Button("item_botton_" + std::to_string(i), 60 + 180 * i, 380, 180 + 180 * i, 450, ""));
+    windows.push_back(CompetitionPicture(pictures[i], 40, top, 80, top + 40, "slot"));
+    windows.push_back(CompetitionDigits(labels[i], 100, top, 300, top + 40));
+    windows.push_back(
+        CompetitionPicture("pic_star_" + std::to_string(i + 1), 200 + 60 * i, 110, 250 + 60 * i, 150, "slot_on"));
+    windows.push_back(CompetitionButton("item_botton_" + std::to_string(i), 60 + 180 * i, 380, 180 + 180 * i, 450, ""));
   }
   return LayoutText(DialogRoot("pvp_result_dlg", 600, 460, std::move(windows)));
 }
@@ -366,17 +378,18 @@ std::string PvpResultLayout() {
 // The dead war's lucky draw: four squares, each a button with its border,
 // front and back, back decoration, award frame and amount.
 std::string DeadWarDrawLayout() {
-  std::vector<SWindow> windows = {Picture("pic_frame", 10, 10, 950, 630, "frame")};
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame")};
   for (int i = 1; i <= 4; ++i) {
     const int left = 40 + 225 * (i - 1);
     const std::string n = std::to_string(i);
-    windows.push_back(Button("bt_fangkuai" + n, left, 140, left + 200, 460, ""));
-    windows.push_back(Picture("pic_bian" + n, left, 140, left + 200, 460, "board"));
-    windows.push_back(Picture("pic_Zheng_" + n, left + 10, 150, left + 190, 450, "frame"));
-    windows.push_back(Picture("pic_Fan_" + n, left + 10, 150, left + 190, 450, "board"));
-    windows.push_back(Picture("pic_fangkuai" + std::to_string(i + 4), left + 20, 160, left + 180, 440, "board"));
-    windows.push_back(Picture("pic_xiaokuang" + n, left + 56, 220, left + 144, 308, "board"));
-    windows.push_back(Digits("lab_yuanbao" + n, left + 40, 340, left + 160, 380));
+    windows.push_back(CompetitionButton("bt_fangkuai" + n, left, 140, left + 200, 460, ""));
+    windows.push_back(CompetitionPicture("pic_bian" + n, left, 140, left + 200, 460, "board"));
+    windows.push_back(CompetitionPicture("pic_Zheng_" + n, left + 10, 150, left + 190, 450, "frame"));
+    windows.push_back(CompetitionPicture("pic_Fan_" + n, left + 10, 150, left + 190, 450, "board"));
+    windows.push_back(
+        CompetitionPicture("pic_fangkuai" + std::to_string(i + 4), left + 20, 160, left + 180, 440, "board"));
+    windows.push_back(CompetitionPicture("pic_xiaokuang" + n, left + 56, 220, left + 144, 308, "board"));
+    windows.push_back(CompetitionDigits("lab_yuanbao" + n, left + 40, 340, left + 160, 380));
   }
   return LayoutText(DialogRoot("xingyun_draw_dlg", 960, 640, std::move(windows)));
 }

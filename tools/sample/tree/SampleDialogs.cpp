@@ -31,12 +31,12 @@ using namespace sample::login;
 
 namespace {
 
-constexpr int kAtlasSize = 256;
-constexpr char kAtlasImage[] = "ui_login.png";
+constexpr int kDialogsAtlasSize = 256;
+constexpr char kDialogsAtlasImage[] = "ui_login.png";
 
 // Backdrop, foreground hills, a cloud, a frame, the button's two states, a
 // child figure, the emblem the dialog's effect sits on and a bar's pieces.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kDialogsAtlas[] = {
     {"back", 0, 0, 64, 64, SAtlasImage::kPanel, {28, 44, 92, 255}, {28, 44, 92, 255}},
     {"qianjing", 64, 0, 64, 64, SAtlasImage::kHills, {44, 96, 56, 255}, {30, 70, 40, 255}},
     {"cloud", 128, 0, 96, 40, SAtlasImage::kEllipse, {236, 240, 248, 200}, {236, 240, 248, 200}},
@@ -142,10 +142,13 @@ void WriteSampleDialogs(CSampleWriter& out) {
                          {"ImageSet22", kActivityImagesetFile},
                          {"ImageSet23", kRewardsImagesetFile},
                          {"TestUIName", ""}}));
-  out.Write(imagesets + "ui_login.imageset", ImagesetText(kLoginImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + "ui_login.imageset",
+            ImagesetText(kLoginImageset, kDialogsAtlasImage, kDialogsAtlas, std::size(kDialogsAtlas)));
+  out.WritePicture(imagesets + kDialogsAtlasImage, kDialogsAtlasSize, kDialogsAtlasSize,
+                   Pixels(kDialogsAtlasSize, kDialogsAtlasSize, kDialogsAtlas, std::size(kDialogsAtlas)));
   for (const SAtlasImage& logo : kLogos)
-    out.WritePicture(imagesets + logo.m_szName, logo.m_nWidth, logo.m_nHeight, Pixels(logo.m_nWidth, logo.m_nHeight, &logo, 1));
+    out.WritePicture(imagesets + logo.m_szName, logo.m_nWidth, logo.m_nHeight,
+                     Pixels(logo.m_nWidth, logo.m_nHeight, &logo, 1));
   out.Write(std::string(kLayoutFolder) + kLoginLayout, LoginLayout());
   out.Write(std::string(kLayoutFolder) + kCharacterListLayout, CharacterListLayout());
 }

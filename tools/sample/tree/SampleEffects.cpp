@@ -94,7 +94,8 @@ void WriteEffectStore(CSampleWriter& out) {
   // A ring: a thick bright gold band that swells, with a white inner edge.
   WriteSheet(out, folder, "ring", 6, 64, 64, "%s_%d.png", [](int i, int x, int y) {
     const int outer = 22 + 2 * i;
-    if (!InEllipse(x, y, 32, 32, outer, outer) || InEllipse(x, y, 32, 32, outer - 7, outer - 7)) return SColour{0, 0, 0, 0};
+    if (!InEllipse(x, y, 32, 32, outer, outer) || InEllipse(x, y, 32, 32, outer - 7, outer - 7))
+      return SColour{0, 0, 0, 0};
     return InEllipse(x, y, 32, 32, outer - 5, outer - 5) ? SColour{255, 255, 230, 255} : SColour{255, 200, 40, 255};
   });
   std::vector<uint8_t> spark(8 * 8 * 4, 0);
@@ -194,7 +195,7 @@ void WriteEffectStore(CSampleWriter& out) {
 
 // ---- Named frame effects ----
 
-void WriteFrameEffects(CSampleWriter& out) {
+void EffectsWriteFrameEffects(CSampleWriter& out) {
   // Level-up: golden rings rising from the feet.
   WriteSheet(out, kFrameEffectFolder, kFrameEffects[0], 6, 64, 64, "%s_%04d.png", [](int i, int x, int y) {
     const int cy = 56 - 8 * i;
@@ -246,5 +247,5 @@ void WriteFrameEffects(CSampleWriter& out) {
 
 void WriteSampleEffects(CSampleWriter& out) {
   WriteEffectStore(out);
-  WriteFrameEffects(out);
+  EffectsWriteFrameEffects(out);
 }

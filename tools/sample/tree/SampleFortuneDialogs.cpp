@@ -30,7 +30,7 @@ std::string SilverLayout() {
       "frame")));
 }
 
-std::string GuideLayout() {
+std::string FortuneGuideLayout() {
   SWindow category = ImageButton(kFortuneImageset, "bt_anniu1", 4, 4, 196, 60, "", "left_gray", "left_light");
   category.m_Properties.emplace_back("DisabledImage", kFortuneSet.Address("left_light"));
   category.m_Children = {Label("lab_name", 10, 10, 182, 46, "")};
@@ -63,6 +63,6 @@ std::string GuideEntriesLayout() {
 void WriteSampleFortuneDialogs(CSampleWriter& out) {
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_find_money_dlg.layout", SilverLayout());
-  out.Write(layouts + "ui_360JiangHu.layout", GuideLayout());
+  out.Write(layouts + "ui_360JiangHu.layout", FortuneGuideLayout());
   out.Write(layouts + "ui_360SubJiangHu.layout", GuideEntriesLayout());
 }

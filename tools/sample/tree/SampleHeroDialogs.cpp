@@ -13,14 +13,14 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "NewCommon_02";
-const SImagesetWindows kSet{kImageset};
+constexpr char kHeroImageset[] = "NewCommon_02";
+const SImagesetWindows kHeroSet{kHeroImageset};
 constexpr char kValueNames[][8] = {"生命", "攻击", "防御", "暴击", "速度"};
 // A card head's window: the 88-point head and a little frame around it.
 constexpr int kHeadBox = 96;
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
+SWindow HeroButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return ImageButton(kHeroImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
 // A value's bar on the loading bar's green three-part pictures.
@@ -29,24 +29,24 @@ SWindow ValueBar(const std::string& name, int l, int t, int r, int b) {
 }
 
 // The dialog's window stands to the right of the role window.
-std::string FosterLayout() {
+std::string HeroFosterLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 10, 440, 44, "参悟"),
-      Button("chk_foster_money", 20, 54, 150, 94, "荣誉参悟"),
-      Button("chk_foster_point", 155, 54, 285, 94, "元宝参悟"),
-      Button("chk_foster_VIP", 290, 54, 420, 94, "至尊参悟"),
+      HeroButton("chk_foster_money", 20, 54, 150, 94, "荣誉参悟"),
+      HeroButton("chk_foster_point", 155, 54, 285, 94, "元宝参悟"),
+      HeroButton("chk_foster_VIP", 290, 54, 420, 94, "至尊参悟"),
       Label("lab_honour", 20, 330, 120, 360, "荣誉:", "3_Mid", "HorzLeftAligned"),
       RedDigits("label_PlayerZhanHun", 120, 330, 220, 360),
       Label("lab_cost", 220, 330, 320, 360, "消耗:", "3_Mid", "HorzLeftAligned"),
       RedDigits("label_XHZH", 320, 330, 420, 360),
-      kSet.Picture("pic_MDP3", 20, 370, 210, 400, "tip_frame", {RedDigits("lbl_point_num", 10, 0, 180, 30)}),
-      kSet.Picture("pic_ZZCW", 230, 370, 420, 400, "tip_frame", {RedDigits("lbl_Vip_point_Num", 10, 0, 180, 30)}),
+      kHeroSet.Picture("pic_MDP3", 20, 370, 210, 400, "tip_frame", {RedDigits("lbl_point_num", 10, 0, 180, 30)}),
+      kHeroSet.Picture("pic_ZZCW", 230, 370, 420, 400, "tip_frame", {RedDigits("lbl_Vip_point_Num", 10, 0, 180, 30)}),
       Label("lbl_vip_yuanbao_desc", 20, 404, 210, 430, "", "5_Smallest"),
       Label("lbl_vip_zhizun_desc", 230, 404, 420, 430, "", "5_Smallest"),
-      Button("bt_foster", 40, 440, 200, 484, "参悟"),
-      Button("bt_Fastfoster", 240, 440, 400, 484, "一键参悟"),
-      Button("bt_save", 40, 440, 200, 484, "保存"),
-      Button("bt_cancel", 240, 440, 400, 484, "取消")};
+      HeroButton("bt_foster", 40, 440, 200, 484, "参悟"),
+      HeroButton("bt_Fastfoster", 240, 440, 400, 484, "一键参悟"),
+      HeroButton("bt_save", 40, 440, 200, 484, "保存"),
+      HeroButton("bt_cancel", 240, 440, 400, 484, "取消")};
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i);
     const int y = 104 + 44 * i;
@@ -55,7 +55,7 @@ std::string FosterLayout() {
     children.push_back(RedDigits("label_new_" + n, 210, y, 270, y + 30));
     children.push_back(ValueBar("foster_line_" + n, 270, y + 8, 420, y + 22));
   }
-  SWindow window = kSet.Window("fosterwnd", 500, 60, 940, 560, std::move(children), "tip_frame");
+  SWindow window = kHeroSet.Window("fosterwnd", 500, 60, 940, 560, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
@@ -65,7 +65,8 @@ void AddAttributeRows(std::vector<SWindow>& rows) {
                                        {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
   for (int i = 0; i < 6; ++i) {
     const int y = 6 + 32 * i;
-    rows.push_back(Label(std::string("lab_") + kAttrs[i][0], 8, y, 76, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
+    rows.push_back(
+        Label(std::string("lab_") + kAttrs[i][0], 8, y, 76, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
     rows.push_back(RedDigits(kAttrs[i][0], 76, y, 166, y + 28));
   }
 }
@@ -82,17 +83,17 @@ SWindow HeadWindow(const std::string& name, int l, int t) {
 std::string LineupLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 840, 40, "布阵"),
-      Button("bt_left", 30, 500, 150, 540, "上一页"),
-      Button("bt_right", 170, 500, 290, 540, "下一页"),
-      Button("bt_del_buddy", 680, 500, 820, 540, "萃炼"),
-      kSet.Picture("pic_Buddy_Icon", 676, 50, 808, 182, "tip_frame"),
-      PictureWindow(kImageset, "pic_5xing", 810, 50, 834, 74, "clear"),
-      PictureWindow(kImageset, "pic_pinjie", 810, 80, 834, 104, "clear"),
+      HeroButton("bt_left", 30, 500, 150, 540, "上一页"),
+      HeroButton("bt_right", 170, 500, 290, 540, "下一页"),
+      HeroButton("bt_del_buddy", 680, 500, 820, 540, "萃炼"),
+      kHeroSet.Picture("pic_Buddy_Icon", 676, 50, 808, 182, "tip_frame"),
+      PictureWindow(kHeroImageset, "pic_5xing", 810, 50, 834, 74, "clear"),
+      PictureWindow(kHeroImageset, "pic_pinjie", 810, 80, 834, 104, "clear"),
       Label("lbl_RoleName", 660, 196, 830, 222, ""),
       RedDigits("Label_Level", 700, 228, 800, 254)};
   std::vector<SWindow> attributes;
   AddAttributeRows(attributes);
-  children.push_back(kSet.Picture("pic_card_desc_bottom", 660, 270, 830, 476, "tip_frame", std::move(attributes)));
+  children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 660, 270, 830, 476, "tip_frame", std::move(attributes)));
   for (int p = 0; p < 6; ++p) {
     const int x = 30 + 110 * p;
     children.push_back(HeadWindow("PIClineup_head_null_" + std::to_string(p + 1), x, 50));
@@ -106,7 +107,7 @@ std::string LineupLayout() {
     children.push_back(Label("pic_text_name_buddy_" + n, x, y + 100, x + kHeadBox, y + 124, "", "5_Smallest"));
   }
   // Left of the top bar's buttons at the right edge.
-  SWindow window = kSet.Window("lineupwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  SWindow window = kHeroSet.Window("lineupwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
@@ -117,27 +118,27 @@ std::string LineupLayout() {
 std::string FateLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 840, 40, "命格"),
-      kSet.Picture("pic_card", 600, 50, 760, 230, "tip_frame"),
-      PictureWindow(kImageset, "pic_wuxing", 766, 50, 790, 74, "clear"),
-      PictureWindow(kImageset, "pic_pinjie", 766, 80, 790, 104, "clear"),
+      kHeroSet.Picture("pic_card", 600, 50, 760, 230, "tip_frame"),
+      PictureWindow(kHeroImageset, "pic_wuxing", 766, 50, 790, 74, "clear"),
+      PictureWindow(kHeroImageset, "pic_pinjie", 766, 80, 790, 104, "clear"),
       Label("lbl_roleName", 580, 236, 800, 262, ""),
-      Button("pic_bt_page_left", 540, 120, 590, 160, "<"),
-      Button("pic_bt_page_right", 770, 120, 820, 160, ">"),
-      Button("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
-      Button("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
-      Button("bt_compose1", 300, 500, 410, 540, "整理"),
-      Button("bt_zhaohun", 560, 500, 680, 540, "召魂"),
-      Button("bt_compose", 700, 500, 820, 540, "吞噬"),
+      HeroButton("pic_bt_page_left", 540, 120, 590, 160, "<"),
+      HeroButton("pic_bt_page_right", 770, 120, 820, 160, ">"),
+      HeroButton("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
+      HeroButton("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
+      HeroButton("bt_compose1", 300, 500, 410, 540, "整理"),
+      HeroButton("bt_zhaohun", 560, 500, 680, 540, "召魂"),
+      HeroButton("bt_compose", 700, 500, 820, 540, "吞噬"),
       Label("label_HunPo_ItemTips_Pos", 440, 300, 450, 310, ""),
       Label("label_HuoPo_EquipTips_pos", 440, 60, 450, 70, "")};
   std::vector<SWindow> attributes;
   AddAttributeRows(attributes);
-  children.push_back(kSet.Picture("pic_card_desc_bottom", 600, 270, 800, 476, "tip_frame", std::move(attributes)));
+  children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 600, 270, 800, 476, "tip_frame", std::move(attributes)));
   for (int i = 0; i < 8; ++i) {
     const int x = 40 + 100 * (i % 4);
     const int y = 50 + 100 * (i / 4);
     const std::string n = std::to_string(i + 1);
-    children.push_back(kSet.Picture("pic_live_roll_back" + n, x, y, x + 80, y + 80, "tip_frame"));
+    children.push_back(kHeroSet.Picture("pic_live_roll_back" + n, x, y, x + 80, y + 80, "tip_frame"));
     children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_" + n, x, y, x + 80, y + 80, "pic_item"));
   }
   for (int i = 0; i < 9; ++i) {
@@ -146,7 +147,7 @@ std::string FateLayout() {
     children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_0" + std::to_string(i + 1), x, y, x + 64, y + 64,
                                      "pic_item"));
   }
-  SWindow window = kSet.Window("lifegewnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  SWindow window = kHeroSet.Window("lifegewnd", 20, 40, 860, 600, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
@@ -161,28 +162,28 @@ std::string SummonLayout() {
       RedDigits("lbl_yuanbao", 110, 50, 210, 76),
       Label("lab_jinbi", 220, 50, 310, 76, "银两:", "3_Mid", "HorzLeftAligned"),
       RedDigits("lbl_jinbi", 310, 50, 410, 76),
-      kSet.Picture("pic_Lv", 420, 48, 520, 78, "tip_frame", {Label("lbl_lv", 0, 0, 100, 30, "")}),
-      Button("bt_junhunfan", 540, 260, 700, 300, "点亮4级"),
+      kHeroSet.Picture("pic_Lv", 420, 48, 520, 78, "tip_frame", {Label("lbl_lv", 0, 0, 100, 30, "")}),
+      HeroButton("bt_junhunfan", 540, 260, 700, 300, "点亮4级"),
       RedDigits("lbl_YuanBao_Consume", 710, 266, 800, 292),
       Label("lbl_vip_juhun_desc", 20, 236, 400, 258, "", "5_Smallest", "HorzLeftAligned"),
       Label("lbl_vip_juhunfan_desc", 540, 236, 820, 258, "", "5_Smallest", "HorzLeftAligned"),
-      Button("chk_junhun_10", 540, 310, 630, 350, "十次"),
-      Button("chk_junhun_100", 640, 310, 730, 350, "百次"),
-      Button("bt_junhunfan1", 740, 310, 830, 350, "批量"),
+      HeroButton("chk_junhun_10", 540, 310, 630, 350, "十次"),
+      HeroButton("chk_junhun_100", 640, 310, 730, 350, "百次"),
+      HeroButton("bt_junhunfan1", 740, 310, 830, 350, "批量"),
       PictureWindow("NewCommon_01", "pic_live_roll_out", 600, 60, 696, 156, "pic_item"),
       Label("label_zhaohun_success", 460, 170, 840, 200, "", "3_Mid"),
       Label("label_zhaohun_fail", 460, 170, 840, 200, "", "3_Mid"),
       Label("label_HunPo_ItemTips_Pos", 440, 300, 450, 310, ""),
-      Button("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
-      Button("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
-      Button("bt_compose1", 300, 500, 410, 540, "整理"),
-      Button("bt_zhuangbei", 560, 500, 680, 540, "装备"),
-      Button("bt_compose", 700, 500, 820, 540, "吞噬")};
+      HeroButton("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
+      HeroButton("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
+      HeroButton("bt_compose1", 300, 500, 410, 540, "整理"),
+      HeroButton("bt_zhuangbei", 560, 500, 680, 540, "装备"),
+      HeroButton("bt_compose", 700, 500, 820, 540, "吞噬")};
   constexpr const char* kLevelNames[] = {"一级", "二级", "三级", "四级", "五级", "六级"};
   for (int i = 0; i < 6; ++i) {
     const int x = 20 + 170 * (i % 3);
     const int y = 90 + 72 * (i / 3);
-    children.push_back(Button("bt_junhun_" + std::to_string(i), x, y, x + 160, y + 40, kLevelNames[i]));
+    children.push_back(HeroButton("bt_junhun_" + std::to_string(i), x, y, x + 160, y + 40, kLevelNames[i]));
     children.push_back(RedDigits("text_" + std::to_string(i + 1), x, y + 42, x + 160, y + 66));
   }
   for (int i = 0; i < 9; ++i) {
@@ -191,7 +192,7 @@ std::string SummonLayout() {
     children.push_back(PictureWindow("NewCommon_01", "pic_live_roll_0" + std::to_string(i + 1), x, y, x + 64, y + 64,
                                      "pic_item"));
   }
-  SWindow window = kSet.Window("junhunguwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  SWindow window = kHeroSet.Window("junhunguwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
@@ -202,27 +203,27 @@ std::string SummonLayout() {
 std::string DevourLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 840, 40, "吞噬"),
-      kSet.Picture("pic_DJXX", 366, 46, 474, 154, "tip_frame"),
+      kHeroSet.Picture("pic_DJXX", 366, 46, 474, 154, "tip_frame"),
       PictureWindow("NewCommon_01", "PICpic_live_roll_00", 372, 52, 468, 148, "pic_item"),
-      kSet.Picture("pic_exp_frame", 300, 186, 540, 208, "tip_frame"),
+      kHeroSet.Picture("pic_exp_frame", 300, 186, 540, 208, "tip_frame"),
       ValueBar("bar_hunpo_exp", 304, 190, 536, 204),
       RedDigits("lbl_hunpo_exp", 550, 184, 700, 210),
       Label("lbl_desc", 220, 100, 620, 130, "点击魂魄选择吞噬者，再点击要吞噬的魂魄", "5_Smallest"),
       Label("lbl_ExpAddDesc", 320, 232, 520, 262, "", "3_Mid"),
       Label("lbl_ExpAddLvUpDesc", 270, 262, 570, 292, "", "3_Mid"),
-      Button("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
-      Button("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
-      Button("bt_compose1", 300, 500, 410, 540, "整理"),
-      Button("bt_zhuangbei", 700, 500, 820, 540, "装备")};
+      HeroButton("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
+      HeroButton("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
+      HeroButton("bt_compose1", 300, 500, 410, 540, "整理"),
+      HeroButton("bt_zhuangbei", 700, 500, 820, 540, "装备")};
   for (int i = 0; i < 14; ++i) {
     const int x = 40 + 112 * (i % 7);
     const int y = 290 + 100 * (i / 7);
     const std::string n = std::to_string(i + 1);
     SWindow cell = PictureWindow("NewCommon_01", "PICpic_live_roll_0" + n, x, y, x + 80, y + 80, "pic_item");
-    cell.m_Children.push_back(kSet.Picture("pic_equip_" + n, 56, 0, 80, 24, "tip_button_on"));
+    cell.m_Children.push_back(kHeroSet.Picture("pic_equip_" + n, 56, 0, 80, 24, "tip_button_on"));
     children.push_back(std::move(cell));
   }
-  SWindow window = kSet.Window("hunpohechengwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
+  SWindow window = kHeroSet.Window("hunpohechengwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
@@ -249,7 +250,7 @@ constexpr SAtlasImage kLockAtlas[] = {
 void WriteSampleHeroDialogs(CSampleWriter& out) {
   // The souls' levels ("Lv%d") over their icons.
   WriteDigitFont(out, kSoulLevelFont, 130, 220, 255, true);
-  out.Write(std::string(kLayoutFolder) + "ui_Foster_dlg.layout", FosterLayout());
+  out.Write(std::string(kLayoutFolder) + "ui_Foster_dlg.layout", HeroFosterLayout());
   out.Write(std::string(kLayoutFolder) + "ui_Lineup_dlg.layout", LineupLayout());
   out.Write(std::string(kLayoutFolder) + "ui_lifege_dlg.layout", FateLayout());
   out.Write(std::string(kLayoutFolder) + "ui_junhungu_dlg.layout", SummonLayout());

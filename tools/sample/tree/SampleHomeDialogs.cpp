@@ -12,13 +12,13 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "NewCommon_19";
-const SImagesetWindows kSet{kImageset};
-constexpr char kRedDigitsFont[] = "Orlyx_ArialBlack_Red.fnt";
-constexpr int kAtlasSize = 256;
+constexpr char kHomeImageset[] = "NewCommon_19";
+const SImagesetWindows kHomeSet{kHomeImageset};
+constexpr char kHomeRedDigitsFont[] = "Orlyx_ArialBlack_Red.fnt";
+constexpr int kHomeAtlasSize = 256;
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kHomeAtlas[] = {
     {"yard", 0, 0, 128, 64, SAtlasImage::kHills, {70, 140, 70, 255}, {40, 100, 40, 255}},
     {"frame", 136, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 235}, {210, 170, 90, 255}},
     {"row", 0, 72, 96, 32, SAtlasImage::kPanel, {60, 48, 36, 220}, {150, 120, 70, 255}},
@@ -68,26 +68,27 @@ constexpr SAtlasImage kIconAtlas[] = {
     {"pic_shengxing", 44, 0, 18, 18, SAtlasImage::kEllipse, {250, 230, 80, 255}, {250, 230, 80, 255}},
 };
 
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image,
+SWindow HomePicture(const std::string& name, int l, int t, int r, int b, const char* image,
                 std::vector<SWindow> children = {}) {
-  return kSet.Picture(name, l, t, r, b, image, std::move(children));
+  return kHomeSet.Picture(name, l, t, r, b, image, std::move(children));
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+SWindow HomeButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
                const char* normal = "button", const char* pushed = "button_on") {
-  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+  return ImageButton(kHomeImageset, name, l, t, r, b, text, normal, pushed);
 }
 
-SWindow Left(const std::string& name, int l, int t, int r, int b, const std::string& text = "") {
+SWindow HomeLeft(const std::string& name, int l, int t, int r, int b, const std::string& text = "") {
   return Label(name, l, t, r, b, text, "4_Small", "LeftAligned");
 }
 
-SWindow Digits(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kRedDigitsFont}}, {}};
+SWindow HomeDigits(const std::string& name, int l, int t, int r, int b) {
+  return {
+      "WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kHomeRedDigitsFont}}, {}};
 }
 
-SWindow Bar(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", kSet.Address("bar")}}, {}};
+SWindow HomeBar(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", kHomeSet.Address("bar")}}, {}};
 }
 
 // One slot row: the lock with the opening level; the plot with the pet
@@ -95,68 +96,70 @@ SWindow Bar(const std::string& name, int l, int t, int r, int b) {
 SWindow HomeRow() {
   return ListRow(
       "jiayuan_row", 900, 96,
-      {Picture("wnd_bg", 0, 2, 900, 94, "row"), Digits("lab_level", 20, 30, 110, 66),
-       Picture("pic_Open", 120, 26, 164, 70, "lock"), Button("bt_Wang", 190, 10, 290, 86, "", "plot", "plot_on"),
+      {HomePicture("wnd_bg", 0, 2, 900, 94, "row"), HomeDigits("lab_level", 20, 30, 110, 66),
+       HomePicture("pic_Open", 120, 26, 164, 70, "lock"),
+       HomeButton("bt_Wang", 190, 10, 290, 86, "", "plot", "plot_on"),
        // The pet stands on the plot: the figure is placed right of
        // and below the speak button's lower left corner.
-       Button("bt_PetSpeek", 78, 66, 218, 96, "", "clear", "clear"), Left("lab_ChongWu_name", 330, 8, 480, 36),
-       Picture("pic_Exp_Container", 330, 44, 590, 62, "bar_back"), Bar("line_Exp_bg", 332, 46, 588, 60),
-       Left("lab_PetExp", 600, 40, 700, 66), Picture("pic_time_bg", 330, 68, 470, 92, "time_bg"),
-       Label("lab_time", 330, 68, 470, 92, "", "4_Small"), Button("bt_Plant", 730, 28, 880, 68, "种植"),
-       Button("bt_WeiShi", 730, 8, 880, 44, "喂养"), Button("bt_harvest", 730, 8, 880, 44, "收获"),
-       Button("bt_ChengNian", 730, 52, 880, 88, "放生")});
+       HomeButton("bt_PetSpeek", 78, 66, 218, 96, "", "clear", "clear"), HomeLeft("lab_ChongWu_name", 330, 8, 480, 36),
+       HomePicture("pic_Exp_Container", 330, 44, 590, 62, "bar_back"), HomeBar("line_Exp_bg", 332, 46, 588, 60),
+       HomeLeft("lab_PetExp", 600, 40, 700, 66), HomePicture("pic_time_bg", 330, 68, 470, 92, "time_bg"),
+       Label("lab_time", 330, 68, 470, 92, "", "4_Small"), HomeButton("bt_Plant", 730, 28, 880, 68, "种植"),
+       HomeButton("bt_WeiShi", 730, 8, 880, 44, "喂养"), HomeButton("bt_harvest", 730, 8, 880, 44, "收获"),
+       HomeButton("bt_ChengNian", 730, 52, 880, 88, "放生")});
 }
 
 std::string HomeLayout() {
   std::vector<SWindow> windows = {
-      Picture("pic_JiaYuan_bg", 0, 0, 960, 640, "yard"),
-      Picture("pic_frame", 10, 6, 950, 634, "frame"),
+      HomePicture("pic_JiaYuan_bg", 0, 0, 960, 640, "yard"),
+      HomePicture("pic_frame", 10, 6, 950, 634, "frame"),
       Label("lab_title", 380, 12, 580, 48, "家园"),
-      Button("bt_close", 894, 14, 940, 60, "", "close", "close"),
-      Left("lab_XiuZhen", 40, 56, 100, 86, "修真"),
-      Left("lab_XiuZhenValue", 100, 56, 220, 86),
-      Left("lab_Money", 230, 56, 290, 86, "元宝"),
-      Left("lab_MoneyValue", 290, 56, 410, 86),
-      Left("lab_Point", 420, 56, 480, 86, "银两"),
-      Left("lab_PointValue", 480, 56, 600, 86),
-      Left("lab_releaseCount", 610, 56, 800, 86),
-      Button("bt_See", 790, 52, 880, 88, "宝物"),
+      HomeButton("bt_close", 894, 14, 940, 60, "", "close", "close"),
+      HomeLeft("lab_XiuZhen", 40, 56, 100, 86, "修真"),
+      HomeLeft("lab_XiuZhenValue", 100, 56, 220, 86),
+      HomeLeft("lab_Money", 230, 56, 290, 86, "元宝"),
+      HomeLeft("lab_MoneyValue", 290, 56, 410, 86),
+      HomeLeft("lab_Point", 420, 56, 480, 86, "银两"),
+      HomeLeft("lab_PointValue", 480, 56, 600, 86),
+      HomeLeft("lab_releaseCount", 610, 56, 800, 86),
+      HomeButton("bt_See", 790, 52, 880, 88, "宝物"),
       ScrollList("scroll_list", 30, 96, 930, 586, HomeRow()),
-      Picture("pic_TiShi", 0, 0, 240, 64, "bubble", {Label("lab_TiShi", 10, 8, 230, 56, "", "4_Small")})};
+      HomePicture("pic_TiShi", 0, 0, 240, 64, "bubble", {Label("lab_TiShi", 10, 8, 230, 56, "", "4_Small")})};
   return LayoutText(DialogRoot("jiayuan_dlg", 960, 640, std::move(windows)));
 }
 
 std::string RewardViewerLayout() {
-  SWindow row = ListRow("baowu_row", 360, 48,
-                        {Picture("pic_gemicon", 4, 6, 40, 42, "icon_frame"), Left("lab_baoshi_dengji", 50, 8, 220, 40),
-                         Left("lab_baoshi_shuliang", 230, 8, 350, 40)});
-  std::vector<SWindow> windows = {Picture("pic_frame", 280, 120, 680, 520, "frame"),
+  SWindow row =
+      ListRow("baowu_row", 360, 48,
+              {HomePicture("pic_gemicon", 4, 6, 40, 42, "icon_frame"), HomeLeft("lab_baoshi_dengji", 50, 8, 220, 40),
+               HomeLeft("lab_baoshi_shuliang", 230, 8, 350, 40)});
+  std::vector<SWindow> windows = {HomePicture("pic_frame", 280, 120, 680, 520, "frame"),
                                   Label("lab_title", 380, 130, 580, 166, "获得宝物"),
-                                  Button("close", 630, 126, 670, 166, "", "close", "close"),
+                                  HomeButton("close", 630, 126, 670, 166, "", "close", "close"),
                                   ScrollList("scroll_list", 300, 180, 660, 500, std::move(row))};
   return LayoutText(DialogRoot("huodebaowu_dlg", 960, 640, std::move(windows)));
 }
 
 std::string WishTreeLayout() {
   std::vector<SWindow> windows = {
-      Picture("Wnd_Anim_Background", 0, 0, 960, 640, "yard"),
-      Button("btn_Close", 894, 14, 940, 60, "", "close", "close"), Button("btn_Prev", 20, 300, 80, 340, "<"),
-      Button("btn_Next", 880, 300, 940, 340, ">"), Left("label_WishTreeNotification", 200, 20, 760, 50)};
+      HomePicture("Wnd_Anim_Background", 0, 0, 960, 640, "yard"),
+      HomeButton("btn_Close", 894, 14, 940, 60, "", "close", "close"), HomeButton("btn_Prev", 20, 300, 80, 340, "<"),
+      HomeButton("btn_Next", 880, 300, 940, 340, ">"), HomeLeft("label_WishTreeNotification", 200, 20, 760, 50)};
   for (int n = 0; n < 4; ++n) {
     const std::string i = std::to_string(n);
     const int x = 100 + n * 200;
-    windows.push_back(Picture("pic_wishTree_" + i, x + 40, 200, x + 120, 300, "clear"));
-    windows.push_back(Picture("pos_wishTree_" + i, x + 78, 280, x + 82, 284, "clear"));
-    windows.push_back(Left("label_WishTreeName_" + i, x + 20, 140, x + 160, 170));
-    windows.push_back(Left("label_progress_" + i, x + 20, 320, x + 160, 350));
-    windows.push_back(Button("btn_PlantWishTree_" + i, x + 20, 360, x + 160, 400, "", "button", "button_on"));
-    windows.back().m_Children = {Picture("imageText", 50, 12, 90, 28, "clear")};
-    windows.push_back(Button("btn_wish_big_" + i, x + 20, 360, x + 160, 400, "", "button", "button_on"));
-    windows.back().m_Children = {Picture("image_Text", 50, 12, 90, 28, "clear")};
-    windows.push_back(Button("btn_wish_small_" + i, x + 20, 410, x + 160, 440, "许愿"));
-    windows.push_back(Button("btn_reward_" + i, x + 20, 450, x + 160, 480, "奖励"));
-    windows.push_back(Picture("Wnd_VIP_Icon_" + i, x + 20, 100, x + 100, 130, "lock",
-                              {Digits("label_VIP_Value_" + i, 40, 0, 80, 30)}));
+    windows.push_back(HomePicture("pic_wishTree_" + i, x + 40, 200, x + 120, 300, "clear"));
+    windows.push_back(HomePicture("pos_wishTree_" + i, x + 78, 280, x + 82, 284, "clear"));
+    windows.push_back(HomeLeft("label_WishTreeName_" + i, x + 20, 140, x + 160, 170));
+    windows.push_back(HomeLeft("label_progress_" + i, x + 20, 320, x + 160, 350));
+    windows.push_back(HomeButton("btn_PlantWishTree_" + i, x + 20, 360, x + 160, 400, "", "button", "button_on"));
+    windows.back().m_Children = {HomePicture("imageText", 50, 12, 90, 28, "clear")};
+    windows.push_back(HomeButton("btn_wish_big_" + i, x + 20, 360, x + 160, 400, "", "button", "button_on"));
+    windows.back().m_Children = {HomePicture("image_Text", 50, 12, 90, 28, "clear")};
+    windows.push_back(HomeButton("btn_wish_small_" + i, x + 20, 410, x + 160, 440, "许愿"));
+    windows.push_back(HomeButton("btn_reward_" + i, x + 20, 450, x + 160, 480, "奖励"));
+    windows.push_back(HomePicture("Wnd_VIP_Icon_" + i, x + 20, 100, x + 100, 130, "lock",
+                              {HomeDigits("label_VIP_Value_" + i, 40, 0, 80, 30)}));
   }
   return LayoutText(DialogRoot("wishtree_dlg", 960, 640, std::move(windows)));
 }
@@ -165,21 +168,21 @@ std::string SeedSelectLayout() {
   std::vector<SWindow> cells;
   for (int c = 0; c < 4; ++c) {
     const std::string i = std::to_string(c);
-    cells.push_back(Button("ItemButton_" + i, c * 70, 4, c * 70 + 64, 68, "", "icon_frame", "icon_frame"));
-    cells.back().m_Children = {Picture("ItemImage_" + i, 4, 4, 60, 60, "clear")};
+    cells.push_back(HomeButton("ItemButton_" + i, c * 70, 4, c * 70 + 64, 68, "", "icon_frame", "icon_frame"));
+    cells.back().m_Children = {HomePicture("ItemImage_" + i, 4, 4, 60, 60, "clear")};
   }
   std::vector<SWindow> windows = {
-      Picture("pic_frame", 180, 100, 780, 540, "frame"),
-      Button("btnClose", 730, 106, 770, 146, "", "close", "close"),
+      HomePicture("pic_frame", 180, 100, 780, 540, "frame"),
+      HomeButton("btnClose", 730, 106, 770, 146, "", "close", "close"),
       ScrollList("scroll_seeds", 200, 160, 480, 520, ListRow("seed_row", 280, 72, std::move(cells))),
-      Left("label_SpeedName", 500, 180, 600, 210, "种子"),
-      Left("label_SpeedName_Value", 600, 180, 760, 210),
-      Left("label_Reward", 500, 220, 600, 250, "奖励"),
-      Left("label_Reward_Value", 600, 220, 760, 250),
-      Left("label_HarvestTime", 500, 260, 600, 290, "成熟"),
-      Left("label_HarvestTime_Value", 600, 260, 760, 290),
-      Picture("Image_0", 500, 300, 760, 420, "row"),
-      Button("btnPlant", 560, 460, 700, 500, "种植")};
+      HomeLeft("label_SpeedName", 500, 180, 600, 210, "种子"),
+      HomeLeft("label_SpeedName_Value", 600, 180, 760, 210),
+      HomeLeft("label_Reward", 500, 220, 600, 250, "奖励"),
+      HomeLeft("label_Reward_Value", 600, 220, 760, 250),
+      HomeLeft("label_HarvestTime", 500, 260, 600, 290, "成熟"),
+      HomeLeft("label_HarvestTime_Value", 600, 260, 760, 290),
+      HomePicture("Image_0", 500, 300, 760, 420, "row"),
+      HomeButton("btnPlant", 560, 460, 700, 500, "种植")};
   return LayoutText(DialogRoot("wishseed_dlg", 960, 640, std::move(windows)));
 }
 
@@ -187,13 +190,14 @@ std::string SeedSelectLayout() {
 
 void WriteSampleHomeDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kHomeImagesetFile, ImagesetText(kImageset, "NewCommon_19.png", kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + "NewCommon_19.png", kAtlasSize, kAtlasSize,
-                   Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kHomeImagesetFile,
+            ImagesetText(kHomeImageset, "NewCommon_19.png", kHomeAtlas, std::size(kHomeAtlas)));
+  out.WritePicture(imagesets + "NewCommon_19.png", kHomeAtlasSize, kHomeAtlasSize,
+                   Pixels(kHomeAtlasSize, kHomeAtlasSize, kHomeAtlas, std::size(kHomeAtlas)));
   out.Write(imagesets + kWishTreeImagesetFile,
             ImagesetText("NewCommon_18", "NewCommon_18.png", kTreeAtlas, std::size(kTreeAtlas)));
-  out.WritePicture(imagesets + "NewCommon_18.png", kAtlasSize, kAtlasSize,
-                   Pixels(kAtlasSize, kAtlasSize, kTreeAtlas, std::size(kTreeAtlas)));
+  out.WritePicture(imagesets + "NewCommon_18.png", kHomeAtlasSize, kHomeAtlasSize,
+                   Pixels(kHomeAtlasSize, kHomeAtlasSize, kTreeAtlas, std::size(kTreeAtlas)));
   out.Write(imagesets + kRewardIconImagesetFile,
             ImagesetText("NewCommon_04", "NewCommon_04.png", kIconAtlas, std::size(kIconAtlas)));
   out.WritePicture(imagesets + "NewCommon_04.png", 64, 32, Pixels(64, 32, kIconAtlas, std::size(kIconAtlas)));

@@ -11,56 +11,58 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "NewCommon_02";
-const SImagesetWindows kSet{kImageset};
+constexpr char kItemsImageset[] = "NewCommon_02";
+const SImagesetWindows kItemsSet{kItemsImageset};
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
+SWindow ItemsButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return ImageButton(kItemsImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
 // A caption inside a button, shown or hidden by the tip.
-SWindow Caption(const std::string& name, const std::string& text) { return Label(name, 0, 0, 130, 44, text); }
+SWindow ItemsCaption(const std::string& name, const std::string& text) { return Label(name, 0, 0, 130, 44, text); }
 
 // The tip in the middle of the screen: the item's icon and name over the
 // equip (or replace) and dismiss buttons. The buttons stand on the dialog's
 // own window, where the dialog finds them.
 std::string EquipGetTipLayout() {
-  SWindow change = Button("bt_change", 340, 386, 470, 430, "");
-  change.m_Children = {Caption("pic_zhuangbei", "装备"), Caption("pic_genghuan", "更换")};
+  SWindow change = ItemsButton("bt_change", 340, 386, 470, 430, "");
+  change.m_Children = {ItemsCaption("pic_zhuangbei", "装备"), ItemsCaption("pic_genghuan", "更换")};
   return LayoutText(DialogRoot("equipgettip", 960, 640,
-                               {kSet.Picture("pic_bg", 300, 190, 660, 450, "tip_frame"),
+                               {kItemsSet.Picture("pic_bg", 300, 190, 660, 450, "tip_frame"),
                                 Label("lab_title", 300, 202, 660, 230, "获得更好的装备"),
-                                ImageButton(kImageset, "bt_equip", 430, 234, 530, 334, "", "clear", "clear"),
+                                ImageButton(kItemsImageset, "bt_equip", 430, 234, 530, 334, "", "clear", "clear"),
                                 Label("label_EquipName", 300, 340, 660, 370, ""), change,
-                                Button("bt_up", 340, 386, 470, 430, "装备"),
-                                Button("bt_cancel", 490, 386, 620, 430, "取消")}));
+                                ItemsButton("bt_up", 340, 386, 470, 430, "装备"),
+                                ItemsButton("bt_cancel", 490, 386, 620, 430, "取消")}));
 }
 
 std::string MsgItemUseLayout() {
   return LayoutText(DialogRoot("msgitemuse", 960, 640,
-                               {kSet.Picture("pic_bg", 330, 220, 630, 420, "tip_frame"),
+                               {kItemsSet.Picture("pic_bg", 330, 220, 630, 420, "tip_frame"),
                                 Label("lab_title", 330, 236, 630, 270, "使用物品"),
-                                ImageButton(kImageset, "bt_close", 592, 226, 624, 258, "", "close", "close"),
-                                Button("bt_UseAll", 350, 350, 470, 394, "全部使用"),
-                                Button("bt_UseOne", 490, 350, 610, 394, "使用一个")}));
+                                ImageButton(kItemsImageset, "bt_close", 592, 226, 624, 258, "", "close", "close"),
+                                ItemsButton("bt_UseAll", 350, 350, 470, 394, "全部使用"),
+                                ItemsButton("bt_UseOne", 490, 350, 610, 394, "使用一个")}));
 }
 
 // Fifteen icon places; the display moves them itself.
 std::string ItemGetShowLayout() {
   std::vector<SWindow> icons;
-  for (int i = 0; i < 15; ++i) icons.push_back(kSet.Picture("pic_item_" + std::to_string(i), 0, 0, 87, 87, "clear"));
+  for (int i = 0; i < 15; ++i)
+    icons.push_back(kItemsSet.Picture("pic_item_" + std::to_string(i), 0, 0, 87, 87, "clear"));
   return LayoutText(DialogRoot("itemgetshow", 960, 640, std::move(icons)));
 }
 
 // The chest and its contents.
-struct SItemPicture {
+struct SItemsItemPicture {
   int m_nIcon;
   SAtlasImage m_Shape;
 };
-constexpr SItemPicture kItemPictures[] = {
+constexpr SItemsItemPicture kItemsItemPictures[] = {
     {kChestIcon, {"chest", 14, 24, 60, 42, SAtlasImage::kPanel, {170, 100, 40, 255}, {240, 200, 70, 255}}},
     {kDragonBladeIcon, {"dragon blade", 36, 4, 16, 79, SAtlasImage::kPanel, {120, 230, 250, 255}, {40, 120, 200, 255}}},
-    {kSpiritStoneIcon, {"spirit stone", 24, 20, 40, 48, SAtlasImage::kEllipse, {150, 240, 140, 255}, {150, 240, 140, 255}}},
+    {kSpiritStoneIcon,
+     {"spirit stone", 24, 20, 40, 48, SAtlasImage::kEllipse, {150, 240, 140, 255}, {150, 240, 140, 255}}},
     {kHerbIcon, {"herb", 30, 14, 28, 60, SAtlasImage::kPanel, {60, 170, 60, 255}, {30, 100, 30, 255}}},
 };
 
@@ -71,5 +73,6 @@ void WriteSampleItemDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_EquipGetTip.layout", EquipGetTipLayout());
   out.Write(layouts + "ui_MsgItemUse.layout", MsgItemUseLayout());
   out.Write(layouts + "ui_ItemGetShow.layout", ItemGetShowLayout());
-  for (const SItemPicture& picture : kItemPictures) WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
+  for (const SItemsItemPicture& picture : kItemsItemPictures)
+    WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
 }

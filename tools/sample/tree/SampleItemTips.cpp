@@ -13,9 +13,9 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "NewCommon_02";
+constexpr char kItemTipImageset[] = "NewCommon_02";
 constexpr char kElementImageset[] = "UI_YL_ZhenFa";
-constexpr char kItemIconFolder[] = "Images/god_res/item_icon/";
+constexpr char kItemTipItemIconFolder[] = "Images/god_res/item_icon/";
 
 // The five star grades' colours: white, green, blue, purple, orange.
 constexpr SColour kGradeInk[] = {
@@ -33,8 +33,8 @@ constexpr SAtlasImage kFixedImages[] = {
     {"clear", 216, 8, 8, 8, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"pic_wenhao", 232, 8, 20, 20, SAtlasImage::kEllipse, {240, 220, 60, 255}, {240, 220, 60, 255}},
 };
-constexpr int kAtlasWidth = 256;
-constexpr int kAtlasHeight = 168;
+constexpr int kItemTipAtlasWidth = 256;
+constexpr int kItemTipAtlasHeight = 168;
 constexpr int kStarSize = 20;
 constexpr int kStarRows[] = {88, 116, 144};  // full, half, background
 
@@ -82,11 +82,11 @@ constexpr SAtlasImage kBagImages[] = {
 
 // The bag items' pictures, each a shape on the dark plate of the worn ones.
 constexpr SAtlasImage kPlate = {"plate", 0, 0, 87, 87, SAtlasImage::kPanel, {40, 40, 48, 255}, {150, 150, 160, 255}};
-struct SItemPicture {
+struct SItemTipItemPicture {
   int m_nIcon;
   SAtlasImage m_Shape;
 };
-constexpr SItemPicture kItemPictures[] = {
+constexpr SItemTipItemPicture kItemTipItemPictures[] = {
     {kBroadswordIcon, {"broadsword", 33, 6, 20, 75, SAtlasImage::kPanel, {245, 205, 80, 255}, {170, 120, 30, 255}}},
     {kRingIcon, {"ring", 18, 18, 50, 50, SAtlasImage::kEllipse, {230, 200, 60, 255}, {230, 200, 60, 255}}},
     {kRedGemIcon, {"red gem", 21, 15, 44, 56, SAtlasImage::kEllipse, {220, 40, 50, 255}, {220, 40, 50, 255}}},
@@ -95,23 +95,23 @@ constexpr SItemPicture kItemPictures[] = {
     {kAmuletIcon, {"amulet", 23, 23, 40, 40, SAtlasImage::kEllipse, {120, 220, 210, 255}, {120, 220, 210, 255}}},
 };
 
-const SImagesetWindows kSet{kImageset};
+const SImagesetWindows kItemTipSet{kItemTipImageset};
 
-SWindow Text(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
+SWindow ItemTipText(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
              const char* font = "5_Smallest") {
   return Label(name, l, t, r, b, text, font, "LeftAligned");
 }
 
-SWindow Bar(const std::string& name) { return kSet.Picture(name, 16, 0, 444, 4, "tip_bar"); }
+SWindow ItemTipBar(const std::string& name) { return kItemTipSet.Picture(name, 16, 0, 444, 4, "tip_bar"); }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+SWindow ItemTipButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
                const char* normal = "tip_button", const char* pushed = "tip_button_on") {
   SWindow button{"WindowsLook/ImageButton",
                  name,
                  {l, t, r, b},
-                 {{"NormalImage", kSet.Address(normal)},
-                  {"PushedImage", kSet.Address(pushed)},
-                  {"DisabledImage", kSet.Address(pushed)}},
+                 {{"NormalImage", kItemTipSet.Address(normal)},
+                  {"PushedImage", kItemTipSet.Address(pushed)},
+                  {"DisabledImage", kItemTipSet.Address(pushed)}},
                  {}};
   if (!text.empty()) {
     button.m_Properties.insert(button.m_Properties.end(),
@@ -121,74 +121,76 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 }
 
 std::string ItemTipLayout() {
-  return LayoutText(
-      DialogRoot("itemtip", 340, 400,
-                 {Button("bt_close", 300, 8, 332, 40, "", "close", "close"),
-                  Button("bt_use", 40, 340, 150, 384, "使用"), Button("bt_drop", 190, 340, 300, 384, "出售"),
-                  Button("bt_sell", 190, 290, 300, 334, "出售"), Text("label_price", 16, 250, 324, 280),
-                  Text("label_description", 16, 200, 324, 230), Text("label_name", 16, 20, 324, 54, "", "3_Mid")},
-                 kSet.Address("tip_frame")));
+  return LayoutText(DialogRoot(
+      "itemtip", 340, 400,
+      {ItemTipButton("bt_close", 300, 8, 332, 40, "", "close", "close"),
+       ItemTipButton("bt_use", 40, 340, 150, 384, "使用"), ItemTipButton("bt_drop", 190, 340, 300, 384, "出售"),
+       ItemTipButton("bt_sell", 190, 290, 300, 334, "出售"), ItemTipText("label_price", 16, 250, 324, 280),
+       ItemTipText("label_description", 16, 200, 324, 230), ItemTipText("label_name", 16, 20, 324, 54, "", "3_Mid")},
+      kItemTipSet.Address("tip_frame")));
 }
 
 // The equipment tip's text window: every line the tip places, at the x it
 // keeps (the tip sets the heights).
 SWindow EquipTextWindow() {
-  std::vector<SWindow> lines = {Text("label_price", 16, 0, 444, 30),
-                                Text("label_equip_DescriptionText", 16, 0, 444, 30),
-                                Text("lab_shuxing", 16, 0, 136, 30),
-                                Text("lab_shuxing_txt", 136, 0, 444, 30),
-                                Text("lab_baoshi", 16, 0, 136, 30),
-                                Text("lab_xingpin", 16, 0, 136, 30),
-                                Text("lab_pinjie", 136, 0, 196, 30),
-                                Text("lab_wugong", 196, 0, 444, 30),
-                                Text("label_equip_limit_1", 16, 0, 136, 30),
-                                Text("label_equip_limit_2", 16, 0, 136, 30, "鉴定消耗："),
-                                Text("label_equip_BaseText", 16, 0, 136, 30, "基础属性："),
-                                Text("label_equip_AppendText", 16, 0, 136, 30, "附加属性："),
-                                Text("label_equip_level", 16, 0, 300, 30),
-                                Text("label_equip_pos", 16, 0, 380, 30),
-                                Text("label_equip_levelneed", 16, 0, 380, 30),
-                                Text("label_equip_zhiye", 16, 0, 300, 30),
-                                Text("label_EquipName", 16, 0, 300, 34, "", "3_Mid"),
-                                Button("bt_equipshow", 386, 0, 446, 60, "", "clear", "clear"),
-                                kSet.Picture("pic_pinjie", 320, 0, 340, 20, "clear"),
-                                Button("bt_close", 420, 0, 452, 32, "", "close", "close")};
-  for (const char* bar : {"bar_1", "bar_2", "bar_3", "bar_4", "bar_5", "bar_11", "bar_21"}) lines.push_back(Bar(bar));
+  std::vector<SWindow> lines = {ItemTipText("label_price", 16, 0, 444, 30),
+                                ItemTipText("label_equip_DescriptionText", 16, 0, 444, 30),
+                                ItemTipText("lab_shuxing", 16, 0, 136, 30),
+                                ItemTipText("lab_shuxing_txt", 136, 0, 444, 30),
+                                ItemTipText("lab_baoshi", 16, 0, 136, 30),
+                                ItemTipText("lab_xingpin", 16, 0, 136, 30),
+                                ItemTipText("lab_pinjie", 136, 0, 196, 30),
+                                ItemTipText("lab_wugong", 196, 0, 444, 30),
+                                ItemTipText("label_equip_limit_1", 16, 0, 136, 30),
+                                ItemTipText("label_equip_limit_2", 16, 0, 136, 30, "鉴定消耗："),
+                                ItemTipText("label_equip_BaseText", 16, 0, 136, 30, "基础属性："),
+                                ItemTipText("label_equip_AppendText", 16, 0, 136, 30, "附加属性："),
+                                ItemTipText("label_equip_level", 16, 0, 300, 30),
+                                ItemTipText("label_equip_pos", 16, 0, 380, 30),
+                                ItemTipText("label_equip_levelneed", 16, 0, 380, 30),
+                                ItemTipText("label_equip_zhiye", 16, 0, 300, 30),
+                                ItemTipText("label_EquipName", 16, 0, 300, 34, "", "3_Mid"),
+                                ItemTipButton("bt_equipshow", 386, 0, 446, 60, "", "clear", "clear"),
+                                kItemTipSet.Picture("pic_pinjie", 320, 0, 340, 20, "clear"),
+                                ItemTipButton("bt_close", 420, 0, 452, 32, "", "close", "close")};
+  for (const char* bar : {"bar_1", "bar_2", "bar_3", "bar_4", "bar_5", "bar_11", "bar_21"})
+    lines.push_back(ItemTipBar(bar));
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k);
-    lines.push_back(Text("lab_gem_" + n, 164, 0, 444, 30));
-    lines.push_back(kSet.Picture("pic_gem_" + n, 136, 0, 158, 22, "clear"));
+    lines.push_back(ItemTipText("lab_gem_" + n, 164, 0, 444, 30));
+    lines.push_back(kItemTipSet.Picture("pic_gem_" + n, 136, 0, 158, 22, "clear"));
   }
   for (int j = 0; j < 7; ++j) {
     const std::string n = std::to_string(j);
     const int x = 16 + j * 26;
-    lines.push_back(kSet.Picture("pic_star_back" + n, x, 0, x + 22, 22, "clear"));
-    lines.push_back(kSet.Picture("pic_star_" + n, x, 0, x + 22, 22, "clear"));
+    lines.push_back(kItemTipSet.Picture("pic_star_back" + n, x, 0, x + 22, 22, "clear"));
+    lines.push_back(kItemTipSet.Picture("pic_star_" + n, x, 0, x + 22, 22, "clear"));
   }
   for (int k = 0; k < 5; ++k) {
-    lines.push_back(kSet.Picture("Window_WeiLi_" + std::to_string(k), 120, 0, 130, 10, "clear"));
-    lines.push_back(Text("label_equip_FaBao_0" + std::to_string(k), 136, 0, 444, 30));
+    lines.push_back(kItemTipSet.Picture("Window_WeiLi_" + std::to_string(k), 120, 0, 130, 10, "clear"));
+    lines.push_back(ItemTipText("label_equip_FaBao_0" + std::to_string(k), 136, 0, 444, 30));
   }
-  for (int i = 0; i < 4; ++i) lines.push_back(Text("label_equip_attr_" + std::to_string(i), 136, 0, 444, 30));
-  return PlainWindow(kImageset, "wnd_cut", 0, 0, 460, 540, std::move(lines));
+  for (int i = 0; i < 4; ++i) lines.push_back(ItemTipText("label_equip_attr_" + std::to_string(i), 136, 0, 444, 30));
+  return PlainWindow(kItemTipImageset, "wnd_cut", 0, 0, 460, 540, std::move(lines));
 }
 
 std::string EquipTipLayout() {
-  return LayoutText(
-      DialogRoot("equiptip", 460, 600,
-                 {PlainWindow(kImageset, "wnd_show", 0, 0, 460, 540, {EquipTextWindow()}),
-                  Button("bt_equip", 20, 548, 130, 592, "装备"), Button("bt_unequip", 20, 548, 130, 592, "卸下"),
-                  Button("bt_drop", 330, 548, 440, 592, "丢弃"), Button("bt_sell", 330, 548, 440, 592, "出售")},
-                 kSet.Address("tip_frame")));
+  return LayoutText(DialogRoot(
+      "equiptip", 460, 600,
+      {PlainWindow(kItemTipImageset, "wnd_show", 0, 0, 460, 540, {EquipTextWindow()}),
+       ItemTipButton("bt_equip", 20, 548, 130, 592, "装备"), ItemTipButton("bt_unequip", 20, 548, 130, 592, "卸下"),
+       ItemTipButton("bt_drop", 330, 548, 440, 592, "丢弃"), ItemTipButton("bt_sell", 330, 548, 440, 592, "出售")},
+      kItemTipSet.Address("tip_frame")));
 }
 
 std::string GemTipLayout() {
-  std::vector<SWindow> children = {Button("bt_diuqi", 115, 370, 225, 414, "出售"), Button("bt_shiyong", 230, 370, 330, 414, "使用"),
-                                   Button("bt_equip", 316, 4, 324, 12, "", "clear", "clear"),
-                                   Button("bt_unequip", 326, 4, 334, 12, "", "clear", "clear"),
-                                   Button("bt_compose", 306, 4, 314, 12, "", "clear", "clear"),
-                                   Button("bt_gold", 16, 100, 104, 188, "", "clear", "clear"),
-                                   Text("lab_txt_1", 16, 14, 324, 60, "", "3_Mid"),
+  std::vector<SWindow> children = {ItemTipButton("bt_diuqi", 115, 370, 225, 414, "出售"),
+                                   ItemTipButton("bt_shiyong", 230, 370, 330, 414, "使用"),
+                                   ItemTipButton("bt_equip", 316, 4, 324, 12, "", "clear", "clear"),
+                                   ItemTipButton("bt_unequip", 326, 4, 334, 12, "", "clear", "clear"),
+                                   ItemTipButton("bt_compose", 306, 4, 314, 12, "", "clear", "clear"),
+                                   ItemTipButton("bt_gold", 16, 100, 104, 188, "", "clear", "clear"),
+                                   ItemTipText("lab_txt_1", 16, 14, 324, 60, "", "3_Mid"),
                                    // The description wraps at words: the tip gives it the lines' height.
                                    Label("lab_txt_2", 16, 60, 324, 90, "", "5_Smallest", "WordWrapLeftAligned")};
   // Rows 0 and 1 (grade, level) stand beside the icon; the others span the
@@ -196,30 +198,31 @@ std::string GemTipLayout() {
   // its line; the name's too.
   for (int row = 0; row < 5; ++row) {
     const int x = row < 2 ? 112 : 16;
-    children.push_back(Text("lab_txt_" + std::to_string(10 + 2 * row), x, 0, x + 70, 36));
-    children.push_back(Text("lab_txt_" + std::to_string(11 + 2 * row), x + 70, 0, 324, 36));
+    children.push_back(ItemTipText("lab_txt_" + std::to_string(10 + 2 * row), x, 0, x + 70, 36));
+    children.push_back(ItemTipText("lab_txt_" + std::to_string(11 + 2 * row), x + 70, 0, 324, 36));
   }
-  for (int i = 1; i <= 4; ++i) children.push_back(PictureWindow(kImageset, "bar_" + std::to_string(i), 16, 0, 324, 4, "tip_bar"));
-  return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), kSet.Address("tip_frame")));
+  for (int i = 1; i <= 4; ++i)
+    children.push_back(PictureWindow(kItemTipImageset, "bar_" + std::to_string(i), 16, 0, 324, 4, "tip_bar"));
+  return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), kItemTipSet.Address("tip_frame")));
 }
 
 // The fate-soul tip: the lines it places upward, at the x they keep, and the
 // item tip's buttons and price, which it hides.
 std::string MingGeTipLayout() {
-  std::vector<SWindow> children = {Button("bt_equip", 20, 300, 130, 344, "装备"),
-                                   Button("bt_unequip", 20, 300, 130, 344, "卸下"),
-                                   Button("bt_drop", 190, 300, 300, 344, "丢弃"),
-                                   Button("bt_sell", 190, 300, 300, 344, "出售"),
-                                   Text("label_price", 16, 0, 324, 30),
-                                   Text("label_name", 16, 0, 260, 34, "", "3_Mid"),
-                                   kSet.Picture("pic_pinjie", 280, 0, 300, 20, "clear"),
-                                   PictureWindow(kImageset, "bar_1", 16, 0, 324, 4, "tip_bar"),
-                                   PictureWindow(kImageset, "bar_2", 16, 0, 324, 4, "tip_bar")};
+  std::vector<SWindow> children = {ItemTipButton("bt_equip", 20, 300, 130, 344, "装备"),
+                                   ItemTipButton("bt_unequip", 20, 300, 130, 344, "卸下"),
+                                   ItemTipButton("bt_drop", 190, 300, 300, 344, "丢弃"),
+                                   ItemTipButton("bt_sell", 190, 300, 300, 344, "出售"),
+                                   ItemTipText("label_price", 16, 0, 324, 30),
+                                   ItemTipText("label_name", 16, 0, 260, 34, "", "3_Mid"),
+                                   kItemTipSet.Picture("pic_pinjie", 280, 0, 300, 20, "clear"),
+                                   PictureWindow(kItemTipImageset, "bar_1", 16, 0, 324, 4, "tip_bar"),
+                                   PictureWindow(kItemTipImageset, "bar_2", 16, 0, 324, 4, "tip_bar")};
   for (const char* line : {"label_equip_level", "label_equip_attr_0", "label_equip_attr_1", "label_equip_attr_2",
                            "label_equip_limit_0", "label_equip_limit_1", "label_equip_limit_2"}) {
-    children.push_back(Text(line, 16, 0, 324, 30));
+    children.push_back(ItemTipText(line, 16, 0, 324, 30));
   }
-  return LayoutText(DialogRoot("mingetip", 340, 360, std::move(children), kSet.Address("tip_frame")));
+  return LayoutText(DialogRoot("mingetip", 340, 360, std::move(children), kItemTipSet.Address("tip_frame")));
 }
 
 void WriteAtlas(CSampleWriter& out, const char* imageset, const std::string& file, int width, int height,
@@ -234,7 +237,8 @@ void WriteAtlas(CSampleWriter& out, const char* imageset, const std::string& fil
 
 void WriteSampleItemTips(CSampleWriter& out) {
   const std::vector<SAtlasImage> tipImages = TipImages();
-  WriteAtlas(out, kImageset, kTipImagesetFile, kAtlasWidth, kAtlasHeight, tipImages.data(), tipImages.size());
+  WriteAtlas(out, kItemTipImageset, kTipImagesetFile, kItemTipAtlasWidth, kItemTipAtlasHeight, tipImages.data(),
+             tipImages.size());
   WriteAtlas(out, kElementImageset, kElementImagesetFile, 160, 64, kElementImages, std::size(kElementImages));
   WriteAtlas(out, kBagImageset, kBagImagesetFile, 64, 40, kBagImages, std::size(kBagImages));
   const std::string layouts = kLayoutFolder;
@@ -243,12 +247,13 @@ void WriteSampleItemTips(CSampleWriter& out) {
   out.Write(layouts + "ui_BaoShiTips.layout", GemTipLayout());
   out.Write(layouts + "ui_MingGeTip.layout", MingGeTipLayout());
   WriteDigitFont(out, kYellowDigitsFont, 240, 210, 60);
-  for (const SItemPicture& picture : kItemPictures) WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
+  for (const SItemTipItemPicture& picture : kItemTipItemPictures)
+    WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
 }
 
 void WriteSampleItemPicture(CSampleWriter& out, int icon, const SAtlasImage& shape) {
   const SAtlasImage shapes[] = {kPlate, shape};
   char name[16];
   std::snprintf(name, sizeof name, "item_%03d.png", icon);
-  out.WritePicture(std::string(kItemIconFolder) + name, 87, 87, Pixels(87, 87, shapes, 2));
+  out.WritePicture(std::string(kItemTipItemIconFolder) + name, 87, 87, Pixels(87, 87, shapes, 2));
 }

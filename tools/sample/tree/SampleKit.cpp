@@ -15,16 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAtlasSize = 256;
-constexpr char kAtlasImage[] = "ui_kit.png";
-constexpr char kImageset[] = "ui_kit_set";
+constexpr int kKitAtlasSize = 256;
+constexpr char kKitAtlasImage[] = "ui_kit.png";
+constexpr char kKitImageset[] = "ui_kit_set";
 constexpr char kLayout[] = "ui_kit_login.layout";
 constexpr char kRegistLayout[] = "ui_kit_regist.layout";
 constexpr char kPayLayout[] = "ui_kit_pay.layout";
 
 // The kit's pictures under their own names, and two of the view's: a row of
 // the drop-down and the panel of the loading and text boxes.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kKitAtlas[] = {
     {"velnorSDK_login_bg", 0, 0, 64, 64, SAtlasImage::kPanel, {18, 58, 74, 255}, {24, 70, 88, 255}},
     {"velnorSDK_login_logo", 64, 0, 128, 48, SAtlasImage::kPanel, {230, 120, 30, 255}, {255, 230, 160, 255}},
     {"velnorSDK_login_tf_bg", 0, 64, 64, 32, SAtlasImage::kPanel, {240, 244, 248, 255}, {120, 150, 170, 255}},
@@ -44,14 +44,14 @@ constexpr SAtlasImage kAtlas[] = {
     {"kit_box", 160, 128, 64, 64, SAtlasImage::kPanel, {20, 20, 24, 220}, {200, 200, 200, 255}},
 };
 
-const SImagesetWindows kSet{kImageset};
+const SImagesetWindows kKitSet{kKitImageset};
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const char* image, const std::string& text) {
+SWindow KitButton(const std::string& name, int l, int t, int r, int b, const char* image, const std::string& text) {
   return {"WindowsLook/ImageButton",
           name,
           {l, t, r, b},
-          {{"NormalImage", kSet.Address(image)},
-           {"PushedImage", kSet.Address(image)},
+          {{"NormalImage", kKitSet.Address(image)},
+           {"PushedImage", kKitSet.Address(image)},
            {"Text", text},
            {"Font", "2_Big"},
            {"NormalTextColour", "FFFFFFFF"},
@@ -59,11 +59,11 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const char* 
           {}};
 }
 
-SWindow Panel(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
+SWindow KitPanel(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
   return {"WindowsLook/StaticWindow",
           name,
           {l, t, r, b},
-          {{"InheritsAlpha", "True"}, {"Image", kSet.Address("kit_box")}},
+          {{"InheritsAlpha", "True"}, {"Image", kKitSet.Address("kit_box")}},
           std::move(children)};
 }
 
@@ -73,32 +73,32 @@ SWindow Panel(const std::string& name, int l, int t, int r, int b, std::vector<S
 // and the loading and text boxes over everything.
 std::string KitLoginLayout() {
   std::vector<SWindow> windows;
-  windows.push_back(kSet.Picture("pic_kit_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
-  windows.push_back(kSet.Picture("pic_kit_logo", 352, 64, 608, 160, "velnorSDK_login_logo"));
-  windows.push_back(Button("bt_kit_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
-  windows.push_back(kSet.Picture("pic_kit_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
-  windows.push_back(kSet.Picture("pic_kit_name", 308, 209, 340, 241, "velnorSDK_login_name"));
+  windows.push_back(kKitSet.Picture("pic_kit_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
+  windows.push_back(kKitSet.Picture("pic_kit_logo", 352, 64, 608, 160, "velnorSDK_login_logo"));
+  windows.push_back(KitButton("bt_kit_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
+  windows.push_back(kKitSet.Picture("pic_kit_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
+  windows.push_back(kKitSet.Picture("pic_kit_name", 308, 209, 340, 241, "velnorSDK_login_name"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_name", {350, 205, 600, 245}, {{"Font", "3_Mid"}}, {}});
-  windows.push_back(Button("bt_kit_down", 616, 209, 648, 241, "velnorSDK_login_down", ""));
-  windows.push_back(kSet.Picture("pic_kit_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
-  windows.push_back(kSet.Picture("pic_kit_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
+  windows.push_back(KitButton("bt_kit_down", 616, 209, 648, 241, "velnorSDK_login_down", ""));
+  windows.push_back(kKitSet.Picture("pic_kit_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
+  windows.push_back(kKitSet.Picture("pic_kit_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_psw", {350, 275, 650, 315}, {{"Font", "3_Mid"}}, {}});
-  windows.push_back(Button("bt_kit_auto", 300, 340, 332, 372, "velnorSDK_login_gou_yes", ""));
+  windows.push_back(KitButton("bt_kit_auto", 300, 340, 332, 372, "velnorSDK_login_gou_yes", ""));
   windows.push_back(Label("lab_kit_auto", 340, 340, 560, 372, "自动登录", "3_Mid", "LeftAligned"));
-  windows.push_back(Button("bt_kit_login", 390, 410, 570, 466, "velnorSDK_login_loginbg", "登录"));
-  windows.push_back(Button("bt_kit_register", 240, 410, 370, 466, "velnorSDK_login_registerbg", "注册"));
+  windows.push_back(KitButton("bt_kit_login", 390, 410, 570, 466, "velnorSDK_login_loginbg", "登录"));
+  windows.push_back(KitButton("bt_kit_register", 240, 410, 370, 466, "velnorSDK_login_registerbg", "注册"));
   std::vector<SWindow> rows;
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i);
-    rows.push_back(Button("bt_kit_row" + n, 0, 30 * i, 160, 30 * i + 30, "kit_row", ""));
+    rows.push_back(KitButton("bt_kit_row" + n, 0, 30 * i, 160, 30 * i + 30, "kit_row", ""));
     SWindow text = Label("lab_kit_row" + n, 8, 30 * i, 160, 30 * i + 30, "", "3_Mid", "LeftAligned");
     text.m_Properties.back().second = "tl:FF000000 tr:FF000000 bl:FF000000 br:FF000000";
     rows.push_back(std::move(text));
   }
   windows.push_back({"WindowsLook/StaticWindow", "kit_list", {360, 245, 520, 425}, {{"InheritsAlpha", "True"}},
                      std::move(rows)});
-  windows.push_back(Panel("kit_loading", 330, 250, 630, 370, {Label("lab_kit_loading", 0, 40, 300, 80, "")}));
-  windows.push_back(Panel("kit_info", 230, 500, 730, 560, {Label("lab_kit_info", 0, 10, 500, 50, "")}));
+  windows.push_back(KitPanel("kit_loading", 330, 250, 630, 370, {Label("lab_kit_loading", 0, 40, 300, 80, "")}));
+  windows.push_back(KitPanel("kit_info", 230, 500, 730, 560, {Label("lab_kit_info", 0, 10, 500, 50, "")}));
   SWindow screen{"WindowsLook/StaticWindow", "kit_login_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
                  std::move(windows)};
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
@@ -109,21 +109,22 @@ std::string KitLoginLayout() {
 // account, 进入游戏, and the loading and text boxes over everything.
 std::string KitRegistLayout() {
   std::vector<SWindow> windows;
-  windows.push_back(kSet.Picture("pic_kit_reg_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
-  windows.push_back(Button("bt_kit_reg_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
-  windows.push_back(kSet.Picture("pic_kit_reg_logo", 352, 40, 608, 136, "velnorSDK_regist_logo"));
-  windows.push_back(kSet.Picture("pic_kit_reg_line", 200, 160, 760, 168, "velnorSDK_regist_line"));
-  windows.push_back(kSet.Picture("pic_kit_reg_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
-  windows.push_back(kSet.Picture("pic_kit_reg_name", 308, 209, 340, 241, "velnorSDK_login_name"));
+  windows.push_back(kKitSet.Picture("pic_kit_reg_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
+  windows.push_back(KitButton("bt_kit_reg_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
+  windows.push_back(kKitSet.Picture("pic_kit_reg_logo", 352, 40, 608, 136, "velnorSDK_regist_logo"));
+  windows.push_back(kKitSet.Picture("pic_kit_reg_line", 200, 160, 760, 168, "velnorSDK_regist_line"));
+  windows.push_back(kKitSet.Picture("pic_kit_reg_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
+  windows.push_back(kKitSet.Picture("pic_kit_reg_name", 308, 209, 340, 241, "velnorSDK_login_name"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_reg_name", {350, 205, 650, 245}, {{"Font", "3_Mid"}}, {}});
-  windows.push_back(kSet.Picture("pic_kit_reg_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
-  windows.push_back(kSet.Picture("pic_kit_reg_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
+  windows.push_back(kKitSet.Picture("pic_kit_reg_psw_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
+  windows.push_back(kKitSet.Picture("pic_kit_reg_psw", 308, 279, 340, 311, "velnorSDK_login_password"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_reg_psw", {350, 275, 650, 315}, {{"Font", "3_Mid"}}, {}});
-  windows.push_back(Button("bt_kit_reg_modify", 676, 272, 776, 318, "velnorSDK_regist_modify_bg", "修改"));
+  windows.push_back(KitButton("bt_kit_reg_modify", 676, 272, 776, 318, "velnorSDK_regist_modify_bg", "修改"));
   windows.push_back(Label("lab_kit_reg_random", 180, 334, 780, 366, "已为您生成账号和密码，请牢记"));
-  windows.push_back(Button("bt_kit_reg_go", 390, 400, 570, 456, "velnorSDK_regist_go_game", "进入游戏"));
-  windows.push_back(Panel("kit_reg_loading", 330, 250, 630, 370, {Label("lab_kit_reg_loading", 0, 40, 300, 80, "")}));
-  windows.push_back(Panel("kit_reg_info", 230, 500, 730, 560, {Label("lab_kit_reg_info", 0, 10, 500, 50, "")}));
+  windows.push_back(KitButton("bt_kit_reg_go", 390, 400, 570, 456, "velnorSDK_regist_go_game", "进入游戏"));
+  windows.push_back(
+      KitPanel("kit_reg_loading", 330, 250, 630, 370, {Label("lab_kit_reg_loading", 0, 40, 300, 80, "")}));
+  windows.push_back(KitPanel("kit_reg_info", 230, 500, 730, 560, {Label("lab_kit_reg_info", 0, 10, 500, 50, "")}));
   SWindow screen{"WindowsLook/StaticWindow", "kit_regist_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
                  std::move(windows)};
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
@@ -138,9 +139,9 @@ std::string KitPayLayout() {
                 "kit_pay_frame",
                 {60, 100, 900, 540},
                 {{"InheritsAlpha", "True"}},
-                {kSet.Picture("pic_kit_pay_page", 0, 0, 840, 440, "velnorSDK_login_tf_bg"),
-                 kSet.Picture("pic_kit_pay_bar", 0, 0, 840, 60, "velnorSDK_login_bg"),
-                 Button("bt_kit_pay_back", 10, 12, 110, 48, "velnorSDK_login_back", "返回"),
+                {kKitSet.Picture("pic_kit_pay_page", 0, 0, 840, 440, "velnorSDK_login_tf_bg"),
+                 kKitSet.Picture("pic_kit_pay_bar", 0, 0, 840, 60, "velnorSDK_login_bg"),
+                 KitButton("bt_kit_pay_back", 10, 12, 110, 48, "velnorSDK_login_back", "返回"),
                  Label("lab_kit_pay_title", 220, 10, 620, 50, "", "2_Big"), std::move(address)}};
   SWindow screen{"WindowsLook/StaticWindow", "kit_pay_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
                  {std::move(frame)}};
@@ -155,8 +156,10 @@ std::string sample::kit::ServiceUrl(const SSamplePorts& ports) {
 
 void WriteSampleKitView(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kit::kImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kit::kImagesetFile,
+            ImagesetText(kKitImageset, kKitAtlasImage, kKitAtlas, std::size(kKitAtlas)));
+  out.WritePicture(imagesets + kKitAtlasImage, kKitAtlasSize, kKitAtlasSize,
+                   Pixels(kKitAtlasSize, kKitAtlasSize, kKitAtlas, std::size(kKitAtlas)));
   out.Write(std::string(kLayoutFolder) + kLayout, KitLoginLayout());
   out.Write(std::string(kLayoutFolder) + kRegistLayout, KitRegistLayout());
   out.Write(std::string(kLayoutFolder) + kPayLayout, KitPayLayout());

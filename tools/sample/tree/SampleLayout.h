@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/sample/tree/SampleColour.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,10 +11,6 @@
 // The pieces the sample dialogs are drawn from: atlases of simple shapes in
 // solid colours with their imageset files, and layout files.
 namespace sample {
-
-struct SColour {
-  uint8_t r, g, b, a;
-};
 
 // One named rectangle of an atlas and how it is painted.
 struct SAtlasImage {

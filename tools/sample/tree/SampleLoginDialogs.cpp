@@ -11,14 +11,14 @@ using namespace sample::login;
 
 namespace {
 
-SWindow Panel(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
+SWindow LoginPanel(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
   return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}, {"Image", Image("frame")}},
           std::move(children)};
 }
 
 // A text box inside a frame window of its own.
 SWindow Field(const std::string& frame, const std::string& box, int l, int t) {
-  return Panel(frame, l, t, l + 300, t + 50, {EditBox(box, 10, 8, 290, 42)});
+  return LoginPanel(frame, l, t, l + 300, t + 50, {EditBox(box, 10, 8, 290, 42)});
 }
 
 // A text box over a frame picture, both directly in the dialog.
@@ -42,7 +42,8 @@ std::string CreationLayout() {
     windows.push_back(Picture(std::string("pic_name_") + classes[i], 240, 120, 340, 170, "create_pos"));
     windows.push_back(Picture(std::string("pic_cike_") + classes[i], 700, top, 760, top + 60, "corvalune"));
     windows.push_back(Button("bt_sel_" + n, 770, top, 910, top + 60, titles[i]));
-    windows.push_back({"WindowsLook/HorizontalScrollbar", "line_text_" + n, {240, 180, 640, 196}, {{"Tooltip", Image("slot")}}, {}});
+    windows.push_back(
+        {"WindowsLook/HorizontalScrollbar", "line_text_" + n, {240, 180, 640, 196}, {{"Tooltip", Image("slot")}}, {}});
   }
   windows.push_back(Label("lab_text", 240, 200, 640, 300, "", "3_Mid", "WordWrapLeftAligned"));
   AddField(windows, "edit_name", 300, 480);
@@ -54,7 +55,7 @@ std::string CreationLayout() {
 
 // The account selection: a frame with the name and password boxes, login,
 // register and close.
-std::string SelectionLayout() {
+std::string LoginSelectionLayout() {
   std::vector<SWindow> windows;
   windows.push_back(Picture("pic_back", 230, 120, 730, 520, "frame"));
   windows.push_back(Label("lab_title", 230, 140, 730, 180, "游戏帐号"));
@@ -84,6 +85,6 @@ std::string RegistrationLayout() {
 void WriteSampleLoginDialogs(CSampleWriter& out) {
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + kCreationLayout, CreationLayout());
-  out.Write(layouts + kSelAccountsLayout, SelectionLayout());
+  out.Write(layouts + kSelAccountsLayout, LoginSelectionLayout());
   out.Write(layouts + kRegistrationLayout, RegistrationLayout());
 }

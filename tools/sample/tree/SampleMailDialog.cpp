@@ -12,12 +12,12 @@ using namespace sample;
 
 namespace {
 
-constexpr int kAtlasSize = 256;
-constexpr char kImageset[] = "ui_youjian_set";
-constexpr char kAtlasImage[] = "ui_youjian.png";
+constexpr int kMailAtlasSize = 256;
+constexpr char kMailImageset[] = "ui_youjian_set";
+constexpr char kMailAtlasImage[] = "ui_youjian.png";
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kMailAtlas[] = {
     {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 245}, {210, 170, 90, 255}},
     {"board", 72, 0, 64, 64, SAtlasImage::kPanel, {28, 36, 56, 235}, {110, 130, 170, 255}},
     {"row_on", 144, 0, 96, 32, SAtlasImage::kPanel, {150, 110, 40, 255}, {250, 220, 120, 255}},
@@ -32,13 +32,13 @@ constexpr SAtlasImage kAtlas[] = {
     {"clear", 208, 136, 16, 16, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
 };
 
-SWindow Picture(const std::string& name, int l, int t, int r, int b, const char* image) {
-  return PictureWindow(kImageset, name, l, t, r, b, image);
+SWindow MailPicture(const std::string& name, int l, int t, int r, int b, const char* image) {
+  return PictureWindow(kMailImageset, name, l, t, r, b, image);
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+SWindow MailButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
                const char* normal = "button", const char* pushed = "button_on") {
-  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+  return ImageButton(kMailImageset, name, l, t, r, b, text, normal, pushed);
 }
 
 // One list row: the bright and dark bars under the title, the envelope and
@@ -46,15 +46,17 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 // its first button under the finger: the touch button comes before the
 // blank one beneath it.
 SWindow MailRow() {
-  return {"WindowsLook/StaticWindow",
-          "mail_row",
-          {0, 0, 360, 72},
-          {{"InheritsAlpha", "True"}},
-          {Picture("line_DiTu_an", 0, 4, 360, 68, "row_off"), Picture("line_DiTu_liang", 0, 4, 360, 68, "row_on"),
-           Picture("pic_XinFeng_liang", 12, 22, 52, 50, "envelope"),
-           Label("lab_YouJian_name", 64, 20, 320, 52, "", "3_Mid", "LeftAligned"),
-           Picture("pic_have_item", 324, 24, 348, 48, "item_mark"), Button("bt_back", 0, 4, 360, 68, "", "clear", "clear"),
-           Button("bt_kong", 0, 4, 360, 68, " ", "clear", "clear")}};
+  return {
+      "WindowsLook/StaticWindow",
+      "mail_row",
+      {0, 0, 360, 72},
+      {{"InheritsAlpha", "True"}},
+      {MailPicture("line_DiTu_an", 0, 4, 360, 68, "row_off"), MailPicture("line_DiTu_liang", 0, 4, 360, 68, "row_on"),
+       MailPicture("pic_XinFeng_liang", 12, 22, 52, 50, "envelope"),
+       Label("lab_YouJian_name", 64, 20, 320, 52, "", "3_Mid", "LeftAligned"),
+       MailPicture("pic_have_item", 324, 24, 348, 48, "item_mark"),
+       MailButton("bt_back", 0, 4, 360, 68, "", "clear", "clear"),
+       MailButton("bt_kong", 0, 4, 360, 68, " ", "clear", "clear")}};
 }
 
 // Every named window is a direct child of the dialog's root window, where
@@ -68,21 +70,21 @@ std::string MailLayout() {
                {}};
   list.m_Children.push_back(MailRow());
   std::vector<SWindow> windows;
-  windows.push_back(Picture("pic_frame", 10, 10, 950, 630, "frame"));
-  windows.push_back(Picture("pic_list", 30, 90, 410, 610, "board"));
-  windows.push_back(Picture("pic_panel", 430, 90, 930, 610, "board"));
+  windows.push_back(MailPicture("pic_frame", 10, 10, 950, 630, "frame"));
+  windows.push_back(MailPicture("pic_list", 30, 90, 410, 610, "board"));
+  windows.push_back(MailPicture("pic_panel", 430, 90, 930, 610, "board"));
   windows.push_back(Label("lab_title", 380, 36, 580, 76, "邮件", "2_Big"));
-  windows.push_back(Button("bt_close", 880, 30, 920, 70, "", "close", "close"));
+  windows.push_back(MailButton("bt_close", 880, 30, 920, 70, "", "close", "close"));
   windows.push_back(std::move(list));
   windows.push_back(Label("lab_name", 450, 106, 910, 142, "", "2_Big", "LeftAligned"));
   windows.push_back(Label("lab_XinXi_1", 450, 150, 910, 180, "", "4_Small", "LeftAligned"));
   windows.push_back(Label("lab_YouJian_NeiRong", 450, 190, 910, 400, "", "3_Mid", "WordWrapLeftAligned"));
   for (int i = 0; i < 3; ++i) {
     const int x = 460 + i * 100;
-    windows.push_back(Button("bt_DaoJu_" + std::to_string(i + 1), x, 420, x + 87, 507, "", "slot", "slot_on"));
+    windows.push_back(MailButton("bt_DaoJu_" + std::to_string(i + 1), x, 420, x + 87, 507, "", "slot", "slot_on"));
   }
-  windows.push_back(Button("bt_LingQu", 520, 540, 660, 590, "领取"));
-  windows.push_back(Button("bt_ShanChu", 700, 540, 840, 590, "删除"));
+  windows.push_back(MailButton("bt_LingQu", 520, 540, 660, 590, "领取"));
+  windows.push_back(MailButton("bt_ShanChu", 700, 540, 840, 590, "删除"));
   return LayoutText(DialogRoot("youjian_dlg", 960, 640, std::move(windows)));
 }
 
@@ -90,7 +92,9 @@ std::string MailLayout() {
 
 void WriteSampleMailDialog(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kMailImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kMailImagesetFile,
+            ImagesetText(kMailImageset, kMailAtlasImage, kMailAtlas, std::size(kMailAtlas)));
+  out.WritePicture(imagesets + kMailAtlasImage, kMailAtlasSize, kMailAtlasSize,
+                   Pixels(kMailAtlasSize, kMailAtlasSize, kMailAtlas, std::size(kMailAtlas)));
   out.Write(std::string(kLayoutFolder) + "ui_YouJian.layout", MailLayout());
 }

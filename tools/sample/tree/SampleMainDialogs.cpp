@@ -9,12 +9,12 @@ using namespace sample;
 
 namespace {
 
-constexpr int kAtlasSize = 256;
-constexpr char kImageset[] = "ui_main_set";
-constexpr char kAtlasImage[] = "ui_main.png";
+constexpr int kMainAtlasSize = 256;
+constexpr char kMainImageset[] = "ui_main_set";
+constexpr char kMainAtlasImage[] = "ui_main.png";
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kMainAtlas[] = {
     {"mask", 0, 0, 32, 32, SAtlasImage::kPanel, {0, 0, 0, 150}, {0, 0, 0, 150}},
     {"panel", 40, 0, 64, 64, SAtlasImage::kPanel, {50, 36, 24, 235}, {210, 170, 90, 255}},
     {"bar_left", 112, 0, 8, 24, SAtlasImage::kPanel, {70, 190, 80, 255}, {30, 110, 40, 255}},
@@ -31,75 +31,78 @@ constexpr SAtlasImage kAtlas[] = {
     {"ad_b", 128, 192, 120, 60, SAtlasImage::kPanel, {40, 120, 120, 255}, {170, 240, 220, 255}},
 };
 
-const SImagesetWindows kSet{kImageset};
+const SImagesetWindows kMainSet{kMainImageset};
 
-SWindow Root(std::vector<SWindow> children) {
+SWindow MainRoot(std::vector<SWindow> children) {
   return {"DefaultWindow", "Root", {0, 0, 960, 640}, {}, std::move(children)};
 }
 
-SWindow Bar(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", kSet.Address("bar")}}, {}};
+SWindow MainBar(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", kMainSet.Address("bar")}}, {}};
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* normal,
+SWindow MainButton(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* normal,
                const char* pushed) {
-  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+  return ImageButton(kMainImageset, name, l, t, r, b, text, normal, pushed);
 }
 
 // One tip line in the middle of the screen.
 std::string MessageTipLayout() {
   return LayoutText(
-      Root({kSet.Window("wnd_tip", 230, 290, 730, 350, {Label("label_text", 0, 14, 500, 46, "")}, "panel")}));
+      MainRoot({kMainSet.Window("wnd_tip", 230, 290, 730, 350, {Label("label_text", 0, 14, 500, 46, "")}, "panel")}));
 }
 
 // A dimmed screen with the spinner, its hidden text and bars.
 std::string MessageWaitingLayout() {
-  return LayoutText(Root(
-      {kSet.Window("wnd_waiting", 0, 0, 960, 640,
-                   {kSet.Window("icon_pos", 440, 270, 520, 350, {}), Label("label_waiting", 380, 360, 580, 390, ""),
-                    Bar("loading_bar", 380, 400, 580, 420), Bar("loading_bar_0", 380, 400, 580, 420)},
+  return LayoutText(MainRoot(
+      {kMainSet.Window("wnd_waiting", 0, 0, 960, 640,
+                   {kMainSet.Window("icon_pos", 440, 270, 520, 350, {}), Label("label_waiting", 380, 360, 580, 390, ""),
+                    MainBar("loading_bar", 380, 400, 580, 420), MainBar("loading_bar_0", 380, 400, 580, 420)},
                    "mask")}));
 }
 
 std::string CommonBackgroundLayout() {
-  return LayoutText(Root({kSet.Window(
-      "wnd_bg", 0, 0, 960, 640,
-      {kSet.Picture("image_bg", 0, 0, 960, 640, "backdrop"), kSet.Picture("pic_Xiao_bg", 180, 100, 780, 560, "panel"),
-       kSet.Picture("pic_Da_bg", 40, 30, 920, 620, "panel")})}));
+  return LayoutText(MainRoot({kMainSet.Window("wnd_bg", 0, 0, 960, 640,
+                                              {kMainSet.Picture("image_bg", 0, 0, 960, 640, "backdrop"),
+                                               kMainSet.Picture("pic_Xiao_bg", 180, 100, 780, 560, "panel"),
+                                               kMainSet.Picture("pic_Da_bg", 40, 30, 920, 620, "panel")})}));
 }
 
 std::string LoadingLayout() {
-  return LayoutText(Root({kSet.Window(
+  return LayoutText(MainRoot({kMainSet.Window(
       "wnd_loading", 0, 0, 960, 640,
-      {kSet.Picture("image_bg", 0, 0, 960, 640, "sky"), kSet.Picture("image_left_up", 0, 0, 96, 96, "panel"),
-       kSet.Picture("image_left_down", 0, 544, 96, 640, "panel"),
-       kSet.Picture("image_right_up", 864, 0, 960, 96, "panel"),
-       kSet.Picture("image_right_down", 864, 544, 960, 640, "panel"),
-       kSet.Picture("image_logo", 384, 30, 576, 158, "logo"), kSet.Picture("image_ad", 230, 180, 730, 480, "ad_a"),
-       kSet.Picture("image_ad1", 230, 180, 730, 480, "ad_b"), Label("lab_TiShi", 130, 500, 830, 540, ""),
-       kSet.Picture("image_bar_back", 126, 556, 834, 594, "bar_back"), Bar("loading_bar", 130, 560, 830, 590)})}));
+      {kMainSet.Picture("image_bg", 0, 0, 960, 640, "sky"), kMainSet.Picture("image_left_up", 0, 0, 96, 96, "panel"),
+       kMainSet.Picture("image_left_down", 0, 544, 96, 640, "panel"),
+       kMainSet.Picture("image_right_up", 864, 0, 960, 96, "panel"),
+       kMainSet.Picture("image_right_down", 864, 544, 960, 640, "panel"),
+       kMainSet.Picture("image_logo", 384, 30, 576, 158, "logo"),
+       kMainSet.Picture("image_ad", 230, 180, 730, 480, "ad_a"),
+       kMainSet.Picture("image_ad1", 230, 180, 730, 480, "ad_b"), Label("lab_TiShi", 130, 500, 830, 540, ""),
+       kMainSet.Picture("image_bar_back", 126, 556, 834, 594, "bar_back"),
+       MainBar("loading_bar", 130, 560, 830, 590)})}));
 }
 
 std::string PreloadLayout() {
-  return LayoutText(Root({kSet.Window(
-      "wnd_preload", 0, 0, 960, 640,
-      {kSet.Picture("image_bg", 0, 0, 960, 640, "sky"),
-       Label("label_waiting", 280, 480, 680, 520, "正在准备资源，请稍候……"),
-       kSet.Picture("image_bar_back", 126, 556, 834, 594, "bar_back"), Bar("loading_bar", 130, 560, 830, 590)})}));
+  return LayoutText(MainRoot({kMainSet.Window("wnd_preload", 0, 0, 960, 640,
+                                              {kMainSet.Picture("image_bg", 0, 0, 960, 640, "sky"),
+                                               Label("label_waiting", 280, 480, 680, 520, "正在准备资源，请稍候……"),
+                                               kMainSet.Picture("image_bar_back", 126, 556, 834, 594, "bar_back"),
+                                               MainBar("loading_bar", 130, 560, 830, 590)})}));
 }
 
 // Six tabs on the left, the title and the clipped body on the right.
 std::string NoticeLayout() {
   std::vector<SWindow> tabs;
-  for (int i = 0; i < 6; ++i) tabs.push_back(Button("bt_gonggao_" + std::to_string(i), 0, 76 * i, 200, 76 * i + 64, "公告", "tab", "tab_on"));
+  for (int i = 0; i < 6; ++i)
+    tabs.push_back(MainButton("bt_gonggao_" + std::to_string(i), 0, 76 * i, 200, 76 * i + 64, "公告", "tab", "tab_on"));
   SWindow body = Label("label_text", 0, 0, 520, 30, "", "3_Mid", "WordWrapLeftAligned");
-  return LayoutText(Root({kSet.Window("wnd_gonggao", 80, 40, 880, 600,
-                                      {kSet.Window("wnd_left", 24, 60, 224, 520, std::move(tabs)),
-                                       kSet.Window("wnd_right", 250, 60, 776, 480,
+  return LayoutText(MainRoot({kMainSet.Window("wnd_gonggao", 80, 40, 880, 600,
+                                      {kMainSet.Window("wnd_left", 24, 60, 224, 520, std::move(tabs)),
+                                       kMainSet.Window("wnd_right", 250, 60, 776, 480,
                                                    {Label("label_title", 0, 0, 520, 40, "", "2_Big"),
-                                                    kSet.Window("wnd_cut", 0, 56, 520, 416, {std::move(body)})}),
-                                       Button("close_bt", 744, 8, 792, 56, "", "close", "close"),
-                                       Button("close_bt2", 330, 496, 470, 544, "关闭", "tab", "tab_on")},
+                                                    kMainSet.Window("wnd_cut", 0, 56, 520, 416, {std::move(body)})}),
+                                       MainButton("close_bt", 744, 8, 792, 56, "", "close", "close"),
+                                       MainButton("close_bt2", 330, 496, 470, 544, "关闭", "tab", "tab_on")},
                                       "panel")}));
 }
 
@@ -114,8 +117,10 @@ std::vector<std::string> LoadingTipTextLines() {
 
 void WriteSampleMainDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kMainImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kMainImagesetFile,
+            ImagesetText(kMainImageset, kMainAtlasImage, kMainAtlas, std::size(kMainAtlas)));
+  out.WritePicture(imagesets + kMainAtlasImage, kMainAtlasSize, kMainAtlasSize,
+                   Pixels(kMainAtlasSize, kMainAtlasSize, kMainAtlas, std::size(kMainAtlas)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_MessageTip.layout", MessageTipLayout());
   out.Write(layouts + "ui_MessageWaiting.layout", MessageWaitingLayout());

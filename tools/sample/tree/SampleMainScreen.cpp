@@ -13,16 +13,16 @@ using namespace sample;
 
 namespace {
 
-constexpr int kAtlasSize = 256;
-constexpr char kImageset[] = "MainScreen";
-constexpr char kAtlasImage[] = "MainScreen.png";
+constexpr int kMainScreenAtlasSize = 256;
+constexpr char kMainScreenImageset[] = "MainScreen";
+constexpr char kMainScreenAtlasImage[] = "MainScreen.png";
 // The player's values in the small red digits, as the number badges show them.
-constexpr const char* kDigits = kSmallRedDigitsFont;
+constexpr const char* kMainScreenDigits = kSmallRedDigitsFont;
 constexpr int kVipMarkIcon = 9001;
 constexpr SColour kFace = {kMainPanelColour[0], kMainPanelColour[1], kMainPanelColour[2], 255};
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kMainScreenAtlas[] = {
     {"panel", 0, 0, 64, 64, SAtlasImage::kPanel, kFace, {200, 170, 90, 255}},
     {"button", 72, 0, 56, 56, SAtlasImage::kEllipse, {60, 130, 120, 240}, {200, 240, 220, 255}},
     {"button_pushed", 136, 0, 56, 56, SAtlasImage::kEllipse, {40, 90, 84, 240}, {160, 200, 180, 255}},
@@ -40,25 +40,26 @@ constexpr SAtlasImage kAtlas[] = {
     {"plus", 172, 176, 18, 18, SAtlasImage::kPlus, {255, 240, 192, 255}, {255, 240, 192, 255}},
 };
 
-const SImagesetWindows kSet{kImageset};
+const SImagesetWindows kMainScreenSet{kMainScreenImageset};
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
+SWindow MainScreenButton(const std::string& name, int l, int t, int r, int b, const std::string& text = "",
                std::vector<SWindow> children = {}, const char* image = "button") {
   const std::string pushed = image == std::string("button") ? "button_pushed" : image;
   return {"WindowsLook/ImageButton",
           name,
           {l, t, r, b},
-          {{"NormalImage", kSet.Address(image)},
-           {"PushedImage", kSet.Address(pushed.c_str())},
+          {{"NormalImage", kMainScreenSet.Address(image)},
+           {"PushedImage", kMainScreenSet.Address(pushed.c_str())},
            {"Text", text},
            {"Font", "3_Mid"},
            {"NormalTextColour", "FFFFF0C0"}},
           std::move(children)};
 }
-SWindow Digits(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kDigits}}, {}};
+SWindow MainScreenDigits(const std::string& name, int l, int t, int r, int b) {
+  return {
+      "WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kMainScreenDigits}}, {}};
 }
-SWindow Badge(const std::string& name) { return kSet.Window(name, 36, 0, 56, 20, {}); }
+SWindow Badge(const std::string& name) { return kMainScreenSet.Window(name, 36, 0, 56, 20, {}); }
 
 // The left panel, the first window and so the one whose rectangle takes the
 // screen's touches, small enough to leave the map's figures free: the
@@ -67,35 +68,39 @@ SWindow Badge(const std::string& name) { return kSet.Window(name, 36, 0, 56, 20,
 // head, the experience bar under them, the stick below.
 SWindow LeftPanel() {
   std::vector<SWindow> children = {
-      kSet.Picture("pic_left_back", 0, 0, 250, 50, "panel"),
-      kSet.Picture("Pic_Role", 3, 3, 43, 43, "head"),
-      Digits("label_level", 3, 24, 43, 46),
-      Digits("text_yuanbao", 46, 0, 108, 22),
-      Digits("text_money", 126, 0, 188, 22),
-      Digits("text_tili", 46, 22, 126, 44),
-      Digits("lab_number", 126, 22, 188, 44),
-      {"WindowsLook/HorizontalScrollbar", "pic_jindutiao_3", {46, 44, 188, 48}, {{"Tooltip", kSet.Address("bar")}}, {}},
-      Button("bt_VIP", 190, 2, 218, 44, "V"),
-      Button("bt_VipShow", 190, 2, 218, 44),
-      WithFont(Button("bt_youjian", 220, 2, 248, 44, "信"), "5_Smallest"),
-      Button("bt_AddVigor", 0, 0, 1, 1),
-      Button("bt_AddMoneyPoint", 108, 2, 126, 20, "", {}, "plus"),
-      Button("bt_OnlineReward_0", 200, 50, 246, 96, "奖"),
-      Button("bt_OnlineReward_1", 200, 50, 246, 96, "奖"),
-      Button("bt_OnlineReward_2", 200, 50, 246, 96, "奖"),
-      kSet.Picture("pic_OnlineBack", 190, 98, 250, 114, "strip"),
+      kMainScreenSet.Picture("pic_left_back", 0, 0, 250, 50, "panel"),
+      kMainScreenSet.Picture("Pic_Role", 3, 3, 43, 43, "head"),
+      MainScreenDigits("label_level", 3, 24, 43, 46),
+      MainScreenDigits("text_yuanbao", 46, 0, 108, 22),
+      MainScreenDigits("text_money", 126, 0, 188, 22),
+      MainScreenDigits("text_tili", 46, 22, 126, 44),
+      MainScreenDigits("lab_number", 126, 22, 188, 44),
+      {"WindowsLook/HorizontalScrollbar",
+       "pic_jindutiao_3",
+       {46, 44, 188, 48},
+       {{"Tooltip", kMainScreenSet.Address("bar")}},
+       {}},
+      MainScreenButton("bt_VIP", 190, 2, 218, 44, "V"),
+      MainScreenButton("bt_VipShow", 190, 2, 218, 44),
+      WithFont(MainScreenButton("bt_youjian", 220, 2, 248, 44, "信"), "5_Smallest"),
+      MainScreenButton("bt_AddVigor", 0, 0, 1, 1),
+      MainScreenButton("bt_AddMoneyPoint", 108, 2, 126, 20, "", {}, "plus"),
+      MainScreenButton("bt_OnlineReward_0", 200, 50, 246, 96, "奖"),
+      MainScreenButton("bt_OnlineReward_1", 200, 50, 246, 96, "奖"),
+      MainScreenButton("bt_OnlineReward_2", 200, 50, 246, 96, "奖"),
+      kMainScreenSet.Picture("pic_OnlineBack", 190, 98, 250, 114, "strip"),
       Label("text_OnlineTime", 190, 98, 250, 114, ""),
       Label("lbl_TiYan_TimeShow", 190, 116, 250, 132, ""),
-      kSet.Picture("pic_control_ring", 50, 50, 150, 150, "ring"),
-      Button("bt_control_direction", 0, 50, 196, 150, "", {}, "strip"),
-      Button("bt_show_control_pos", 75, 75, 125, 125, "", {}, "knob"),
+      kMainScreenSet.Picture("pic_control_ring", 50, 50, 150, 150, "ring"),
+      MainScreenButton("bt_control_direction", 0, 50, 196, 150, "", {}, "strip"),
+      MainScreenButton("bt_show_control_pos", 75, 75, 125, 125, "", {}, "knob"),
   };
-  return kSet.Window("wnd_left", 0, 490, 250, 640, std::move(children));
+  return kMainScreenSet.Window("wnd_left", 0, 490, 250, 640, std::move(children));
 }
 
 // The first row down the right edge, the single buttons beside it, and the
 // lower row in its strip.
-SWindow RightPanel() {
+SWindow MainScreenRightPanel() {
   const char* second[] = {"bt_zhuizong", "bt_map", "bt_ShangCheng", "bt_zhaocai",
                           "bt_JingJi",   "bt_boss", "bt_richang",   "bt_JingJiChang"};
   const char* captions[] = {"追", "图", "商", "财", "奖", "王", "日", "斗"};
@@ -104,44 +109,46 @@ SWindow RightPanel() {
     std::vector<SWindow> inside;
     if (i == 0) {
       // The task's hint stands over the button, clear of its caption.
-      inside = {kSet.Picture("pic_tubiao_1", 0, 0, 20, 20, "mark"), kSet.Picture("pic_tubiao_2", 0, 0, 20, 20, "mark"),
+      inside = {kMainScreenSet.Picture("pic_tubiao_1", 0, 0, 20, 20, "mark"),
+                kMainScreenSet.Picture("pic_tubiao_2", 0, 0, 20, 20, "mark"),
                 Label("lab_tishi", -24, -40, 80, 0, "", "5_Smallest"), Badge("label_zhuizong_number_pos")};
     }
     if (i == 6) inside = {Badge("label_richang_number_pos")};
-    row.push_back(Button(second[i], 4 + 58 * i, 4, 60 + 58 * i, 60, captions[i], std::move(inside)));
+    row.push_back(MainScreenButton(second[i], 4 + 58 * i, 4, 60 + 58 * i, 60, captions[i], std::move(inside)));
   }
   std::vector<SWindow> children = {
-      Button("bt_System", 200, 120, 256, 176, "设", {Badge("label_jingji_number_pos")}),
+      MainScreenButton("bt_System", 200, 120, 256, 176, "设", {Badge("label_jingji_number_pos")}),
       // Clear of the top bar's right column, which covers the row's fourth place.
-      Button("bt_HuoDong", 200, 0, 256, 56, "活", {Badge("label_chumo_number_pos")}),
-      Button("bt_ChuMo", 200, 240, 256, 296, "魔", {Badge("label_jingyin_number_pos")}),
-      Button("bt_ShouChong", 140, 0, 196, 56, "充"),
-      Button("bt_BaoYue", 200, 180, 256, 236, "月"),
-      Button("bt_DynamicActivity", 140, 60, 196, 116, "动"),
-      Button("bt_yaojiang", 200, 60, 256, 116, "摇"),
-      Button("bt_ZhuShou", 140, 120, 196, 176, "助"),
-      Button("bt_zhushou", 80, 60, 136, 116, "导"),
-      Button("bt_leave_ectype", 140, 180, 196, 236, "离"),
-      Button("bt_skip_gif", 140, 240, 196, 296, "跳"),
-      Button("RewardVigor_bt", 80, 0, 136, 56, "体"),
-      Button("bt_qiandao", 80, 120, 136, 176, "签"),
-      Button("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
-      Button("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
-      Button("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),
+      MainScreenButton("bt_HuoDong", 200, 0, 256, 56, "活", {Badge("label_chumo_number_pos")}),
+      MainScreenButton("bt_ChuMo", 200, 240, 256, 296, "魔", {Badge("label_jingyin_number_pos")}),
+      MainScreenButton("bt_ShouChong", 140, 0, 196, 56, "充"),
+      MainScreenButton("bt_BaoYue", 200, 180, 256, 236, "月"),
+      MainScreenButton("bt_DynamicActivity", 140, 60, 196, 116, "动"),
+      MainScreenButton("bt_yaojiang", 200, 60, 256, 116, "摇"),
+      MainScreenButton("bt_ZhuShou", 140, 120, 196, 176, "助"),
+      MainScreenButton("bt_zhushou", 80, 60, 136, 116, "导"),
+      MainScreenButton("bt_leave_ectype", 140, 180, 196, 236, "离"),
+      MainScreenButton("bt_skip_gif", 140, 240, 196, 296, "跳"),
+      MainScreenButton("RewardVigor_bt", 80, 0, 136, 56, "体"),
+      MainScreenButton("bt_qiandao", 80, 120, 136, 176, "签"),
+      MainScreenButton("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
+      MainScreenButton("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
+      MainScreenButton("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),
       // Above the top bar's menu, which covers the screen's bottom edge.
-      kSet.Window("down_bg", -208, 506, 256, 570, std::move(row), "strip"),
+      kMainScreenSet.Window("down_bg", -208, 506, 256, 570, std::move(row), "strip"),
   };
-  return kSet.Window("wnd_right", 704, 0, 960, 640, std::move(children));
+  return kMainScreenSet.Window("wnd_right", 704, 0, 960, 640, std::move(children));
 }
 
 // One row of the chat strip: its text, the root of the line's node and the
 // voice controls.
-SWindow ChatRow() {
-  return kSet.Window("chat_row", 0, 0, 376, 30,
-                     {Label("label_text", 0, 0, 376, 30, "", "3_Mid", "LeftAligned"),
-                      kSet.Window("DynimicRoot", 0, 0, 376, 30, {}), Button("bt_VoiceChat", 0, 2, 40, 28),
-                      Label("lbl_VoiceChatTime", 0, 2, 50, 28, "", "3_Mid", "LeftAligned"),
-                      kSet.Picture("pic_voiceDataDownloadedFlag", 0, 7, 16, 23, "mark")});
+SWindow MainScreenChatRow() {
+  return kMainScreenSet.Window(
+      "chat_row", 0, 0, 376, 30,
+      {Label("label_text", 0, 0, 376, 30, "", "3_Mid", "LeftAligned"),
+       kMainScreenSet.Window("DynimicRoot", 0, 0, 376, 30, {}), MainScreenButton("bt_VoiceChat", 0, 2, 40, 28),
+       Label("lbl_VoiceChatTime", 0, 2, 50, 28, "", "3_Mid", "LeftAligned"),
+       kMainScreenSet.Picture("pic_voiceDataDownloadedFlag", 0, 7, 16, 23, "mark")});
 }
 
 std::string MainLayout() {
@@ -152,26 +159,29 @@ std::string MainLayout() {
               {},
               // One top window, the screen's root, holds the panels, so that
               // the screen finds each of its windows and buttons in it.
-              {kSet.Window(
+              {kMainScreenSet.Window(
                   "main_root", 0, 0, 960, 640,
-                  {LeftPanel(), RightPanel(),
+                  {LeftPanel(), MainScreenRightPanel(),
                    // The strip slides to the left edge with the top bar's
                    // menu open: its button stands at its right end.
-                   kSet.Window("ChatWnd", 270, 570, 690, 630,
-                               {ScrollList("chat_text_wnd", 0, 0, 376, 60, ChatRow()),
-                                Button("bt_chat", 380, 10, 420, 50, "聊")}),
-                   kSet.Window("main_chat", 270, 530, 690, 566,
+                   kMainScreenSet.Window("ChatWnd", 270, 570, 690, 630,
+                               {ScrollList("chat_text_wnd", 0, 0, 376, 60, MainScreenChatRow()),
+                                MainScreenButton("bt_chat", 380, 10, 420, 50, "聊")}),
+                   kMainScreenSet.Window("main_chat", 270, 530, 690, 566,
                                {Label("main_screen_chat", 8, 4, 412, 32, "", "3_Mid", "LeftAligned"),
-                                Button("main_screen_chat_bt", 0, 0, 420, 36)})})}});
+                                MainScreenButton("main_screen_chat_bt", 0, 0, 420, 36)})})}});
 }
 
 }  // namespace
 
 void WriteSampleMainScreen(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kMainScreenImagesetFile, ImagesetText(kImageset, kAtlasImage, kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + kAtlasImage, kAtlasSize, kAtlasSize, Pixels(kAtlasSize, kAtlasSize, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kMainScreenImagesetFile,
+            ImagesetText(kMainScreenImageset, kMainScreenAtlasImage, kMainScreenAtlas, std::size(kMainScreenAtlas)));
+  out.WritePicture(imagesets + kMainScreenAtlasImage, kMainScreenAtlasSize, kMainScreenAtlasSize,
+                   Pixels(kMainScreenAtlasSize, kMainScreenAtlasSize, kMainScreenAtlas, std::size(kMainScreenAtlas)));
   out.Write(std::string(kLayoutFolder) + "ui_Main.layout", MainLayout());
   // The VIP button's picture at the first level, the item icon 9000 + level.
-  WriteSampleItemPicture(out, kVipMarkIcon, {"vip", 22, 22, 44, 44, SAtlasImage::kEllipse, {240, 190, 40, 255}, {240, 190, 40, 255}});
+  WriteSampleItemPicture(out, kVipMarkIcon,
+                         {"vip", 22, 22, 44, 44, SAtlasImage::kEllipse, {240, 190, 40, 255}, {240, 190, 40, 255}});
 }

@@ -12,18 +12,18 @@ using namespace sample;
 namespace {
 
 // The common dialogs' atlas (SampleMainDialogs): panel, bars, tabs, mask.
-constexpr char kPanels[] = "ui_main_set";
-constexpr char kDigits[] = "Orlyx_ArialBlack_Red.fnt";
+constexpr char kNoticePanels[] = "ui_main_set";
+constexpr char kNoticeDigits[] = "Orlyx_ArialBlack_Red.fnt";
 // The centre message bar: a strip under the screen's top edge, between the
 // left panel and the right column; its rows enter at its right edge.
 constexpr int kBarLeft = 200;
 constexpr int kBarTop = 56;
 constexpr int kBarWidth = 560;
 constexpr int kBarHeight = 56;
-constexpr int kRowHeight = 26;
+constexpr int kNoticeRowHeight = 26;
 
-SWindow Digits(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kDigits}}, {}};
+SWindow NoticeDigits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kNoticeDigits}}, {}};
 }
 
 // A screen-sized layout whose one top window is the dialog's.
@@ -33,13 +33,13 @@ std::string ScreenLayout(SWindow top) {
 
 std::string CenterMessageLayout() {
   const auto row = [](const std::string& name, int top) {
-    return Label(name, kBarWidth, top, 2 * kBarWidth, top + kRowHeight, "", "4_Small", "LeftAligned");
+    return Label(name, kBarWidth, top, 2 * kBarWidth, top + kNoticeRowHeight, "", "4_Small", "LeftAligned");
   };
-  return ScreenLayout(PlainWindow(kPanels, "center_message", kBarLeft, kBarTop, kBarLeft + kBarWidth,
+  return ScreenLayout(PlainWindow(kNoticePanels, "center_message", kBarLeft, kBarTop, kBarLeft + kBarWidth,
                                   kBarTop + kBarHeight,
-                                  {PictureWindow(kPanels, "main_up_pic", 0, 0, kBarWidth, kBarHeight, "bar_back"),
-                                   row("label_center_notice", 2), row("label_center_notice1", 2 + kRowHeight),
-                                   PlainWindow(kPanels, "lbl_center_pos", kBarWidth / 2, kBarHeight / 2,
+                                  {PictureWindow(kNoticePanels, "main_up_pic", 0, 0, kBarWidth, kBarHeight, "bar_back"),
+                                   row("label_center_notice", 2), row("label_center_notice1", 2 + kNoticeRowHeight),
+                                   PlainWindow(kNoticePanels, "lbl_center_pos", kBarWidth / 2, kBarHeight / 2,
                                                kBarWidth / 2 + 1, kBarHeight / 2 + 1, {})}));
 }
 
@@ -48,10 +48,12 @@ std::string CenterTopLayout() {
   for (int i = 0; i < 5; ++i) {
     const std::string suffix = i == 0 ? "" : std::to_string(i);
     const int top = i * 30;
-    slots.push_back(PictureWindow(kPanels, "main_up_pic" + suffix, 0, top, kBarWidth, top + 28, "bar_back"));
-    slots.push_back(Label("label_center_notice" + suffix, 10, top, kBarWidth - 10, top + 28, "", "3_Mid", "LeftAligned"));
+    slots.push_back(PictureWindow(kNoticePanels, "main_up_pic" + suffix, 0, top, kBarWidth, top + 28, "bar_back"));
+    slots.push_back(
+        Label("label_center_notice" + suffix, 10, top, kBarWidth - 10, top + 28, "", "3_Mid", "LeftAligned"));
   }
-  return ScreenLayout(PlainWindow(kPanels, "center_top", kBarLeft, 120, kBarLeft + kBarWidth, 270, std::move(slots)));
+  return ScreenLayout(
+      PlainWindow(kNoticePanels, "center_top", kBarLeft, 120, kBarLeft + kBarWidth, 270, std::move(slots)));
 }
 
 // One line of the level-up dialog: the head, the old level, an arrow and
@@ -59,27 +61,28 @@ std::string CenterTopLayout() {
 SWindow LevelLine(int i) {
   const std::string n = std::to_string(i);
   const int top = 60 + 52 * i;
-  return PlainWindow(kPanels, "wnd_buddy_lv_Up_" + n, 20, top, 300, top + 48,
-                     {PictureWindow(kPanels, "pic_buddy_head_" + n, 0, 0, 48, 48, "bar_back"),
-                      Digits("lbl_LvNow_" + n, 60, 10, 130, 40), Label("lbl_arrow_" + n, 130, 10, 180, 40, "→"),
-                      Digits("lbl_LvNext_" + n, 180, 10, 250, 40)});
+  return PlainWindow(kNoticePanels, "wnd_buddy_lv_Up_" + n, 20, top, 300, top + 48,
+                     {PictureWindow(kNoticePanels, "pic_buddy_head_" + n, 0, 0, 48, 48, "bar_back"),
+                      NoticeDigits("lbl_LvNow_" + n, 60, 10, 130, 40), Label("lbl_arrow_" + n, 130, 10, 180, 40, "→"),
+                      NoticeDigits("lbl_LvNext_" + n, 180, 10, 250, 40)});
 }
 
 std::string LevelUpLayout() {
   std::vector<SWindow> windows = {Label("lbl_title", 0, 10, 600, 50, "等级提升")};
   for (int i = 0; i < 6; ++i) windows.push_back(LevelLine(i));
-  windows.push_back(PlainWindow(kPanels, "pic_XGNKQ", 320, 60, 580, 100, {Label("lbl_open", 0, 0, 260, 40, "新功能开启")},
-                                "tab"));
-  windows.push_back(PlainWindow(kPanels, "pic_JKQ", 320, 180, 580, 220, {Label("lbl_next", 0, 0, 180, 40, "即将开启")},
-                                "tab"));
-  windows.push_back(Digits("lbl_NewLv", 500, 185, 570, 215));
+  windows.push_back(PlainWindow(kNoticePanels, "pic_XGNKQ", 320, 60, 580, 100,
+                                {Label("lbl_open", 0, 0, 260, 40, "新功能开启")}, "tab"));
+  windows.push_back(
+      PlainWindow(kNoticePanels, "pic_JKQ", 320, 180, 580, 220, {Label("lbl_next", 0, 0, 180, 40, "即将开启")}, "tab"));
+  windows.push_back(NoticeDigits("lbl_NewLv", 500, 185, 570, 215));
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
-    windows.push_back(PictureWindow(kPanels, "pic_open_" + n, 320 + 64 * i, 110, 376 + 64 * i, 166, "bar_back"));
-    windows.push_back(PictureWindow(kPanels, "pic_open_next_" + n, 320 + 64 * i, 230, 376 + 64 * i, 286, "bar_back"));
+    windows.push_back(PictureWindow(kNoticePanels, "pic_open_" + n, 320 + 64 * i, 110, 376 + 64 * i, 166, "bar_back"));
+    windows.push_back(
+        PictureWindow(kNoticePanels, "pic_open_next_" + n, 320 + 64 * i, 230, 376 + 64 * i, 286, "bar_back"));
   }
-  windows.push_back(PlainWindow(kPanels, "pos_center", 299, 209, 301, 211, {}));
-  return ScreenLayout(PlainWindow(kPanels, "lvup_dlg", 180, 110, 780, 530, std::move(windows), "panel"));
+  windows.push_back(PlainWindow(kNoticePanels, "pos_center", 299, 209, 301, 211, {}));
+  return ScreenLayout(PlainWindow(kNoticePanels, "lvup_dlg", 180, 110, 780, 530, std::move(windows), "panel"));
 }
 
 }  // namespace

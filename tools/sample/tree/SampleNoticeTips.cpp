@@ -16,7 +16,7 @@ struct SInk {
 constexpr int kWidth = 72;
 constexpr int kHeight = 36;
 constexpr SInk kWhite{250, 250, 250};
-constexpr SInk kRim{40, 25, 10};
+constexpr SInk kNoticeTipRim{40, 25, 10};
 
 void Put(std::vector<uint8_t>& pixels, int x, int y, SInk ink) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
@@ -32,7 +32,7 @@ std::vector<uint8_t> Tag(SInk ground, int mark) {
     for (int x = 0; x < kWidth; ++x) {
       const double dx = std::max(0.0, std::abs(x - 35.5) - 18) / 18, dy = (y - 17.5) / 17;
       const double d = dx * dx + dy * dy;
-      if (d <= 1) Put(pixels, x, y, d > 0.8 ? kRim : ground);
+      if (d <= 1) Put(pixels, x, y, d > 0.8 ? kNoticeTipRim : ground);
     }
   for (int y = 8; y < 28; ++y)
     for (int x = 8; x < 28; ++x) {

@@ -13,21 +13,21 @@ using namespace sample;
 namespace {
 
 // The home's imageset: its frame, rows, buttons, close mark and icon frame.
-constexpr char kImageset[] = "NewCommon_19";
-const SImagesetWindows kSet{kImageset};
+constexpr char kPayImageset[] = "NewCommon_19";
+const SImagesetWindows kPaySet{kPayImageset};
 constexpr char kIngotDigits[] = "Orlyx_ArialBlack_Yellow.fnt";
 constexpr char kBonusDigits[] = "Orlyx_ArialBlack_Red.fnt";
 constexpr char kPriceDigits[] = "Orlyx_ArialBlack_White.fnt";
 
-constexpr int kRowWidth = 176;
-constexpr int kRowHeight = 178;
+constexpr int kPayRowWidth = 176;
+constexpr int kPayRowHeight = 178;
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+SWindow PayButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
                const char* normal = "button", const char* pushed = "button_on") {
-  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+  return ImageButton(kPayImageset, name, l, t, r, b, text, normal, pushed);
 }
 
-SWindow Digits(const std::string& name, int l, int t, int r, int b, const char* font) {
+SWindow PayDigits(const std::string& name, int l, int t, int r, int b, const char* font) {
   return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", font}}, {}};
 }
 
@@ -36,35 +36,35 @@ SWindow Digits(const std::string& name, int l, int t, int r, int b, const char* 
 // price.
 SWindow PriceRow(int i, int l, int t) {
   const std::string n = std::to_string(i);
-  SWindow buy = Button("bt_Buy_" + n, 22, 132, 154, 172, "");
-  buy.m_Children = {Digits("lbl_RMB_" + n, 0, 4, 132, 36, kPriceDigits)};
-  return kSet.Window("wnd_item_show_" + n, l, t, l + kRowWidth, t + kRowHeight,
-                     {kSet.Picture("pic_row_" + n, 0, 0, kRowWidth, kRowHeight, "row"),
-                      kSet.Picture("pic_grid_" + n, 44, 8, 131, 95, "icon_frame"),
-                      Digits("lbl_yuanbao_" + n, 8, 98, 168, 128, kIngotDigits),
-                      kSet.Picture("pic_hot_" + n, 110, 2, 174, 30, "time_bg",
-                                   {Digits("lbl_zheng_yuanbao_" + n, 0, 0, 64, 28, kBonusDigits)}),
+  SWindow buy = PayButton("bt_Buy_" + n, 22, 132, 154, 172, "");
+  buy.m_Children = {PayDigits("lbl_RMB_" + n, 0, 4, 132, 36, kPriceDigits)};
+  return kPaySet.Window("wnd_item_show_" + n, l, t, l + kPayRowWidth, t + kPayRowHeight,
+                     {kPaySet.Picture("pic_row_" + n, 0, 0, kPayRowWidth, kPayRowHeight, "row"),
+                      kPaySet.Picture("pic_grid_" + n, 44, 8, 131, 95, "icon_frame"),
+                      PayDigits("lbl_yuanbao_" + n, 8, 98, 168, 128, kIngotDigits),
+                      kPaySet.Picture("pic_hot_" + n, 110, 2, 174, 30, "time_bg",
+                                   {PayDigits("lbl_zheng_yuanbao_" + n, 0, 0, 64, 28, kBonusDigits)}),
                       std::move(buy)});
 }
 
 // Shortcut i: a framed button with its item picture inside.
 SWindow Shortcut(int i, int l, int t) {
   const std::string n = std::to_string(i);
-  SWindow button = Button("bt_grid_" + n, l, t, l + 91, t + 91, "", "icon_frame", "icon_frame");
-  button.m_Children = {kSet.Picture("bt_icon_" + n, 2, 2, 89, 89, "clear")};
+  SWindow button = PayButton("bt_grid_" + n, l, t, l + 91, t + 91, "", "icon_frame", "icon_frame");
+  button.m_Children = {kPaySet.Picture("bt_icon_" + n, 2, 2, 89, 89, "clear")};
   return button;
 }
 
 std::string PayLayout() {
   std::vector<SWindow> windows = {
-      kSet.Picture("pic_frame", 100, 12, 860, 628, "frame"),
+      kPaySet.Picture("pic_frame", 100, 12, 860, 628, "frame"),
       Label("lab_title", 380, 20, 580, 52, "充值"),
-      Button("close_bt", 810, 18, 850, 58, "", "close", "close"),
+      PayButton("close_bt", 810, 18, 850, 58, "", "close", "close"),
       Label("lab_yuanbao_name", 130, 60, 230, 92, "元宝", "3_Mid", "LeftAligned"),
-      Digits("lbl_yuanbao", 200, 60, 380, 92, kIngotDigits),
-      Button("bt_Refresh", 390, 58, 470, 94, "刷新"),
-      Button("bt_MyRights", 540, 58, 680, 94, "我的特权"),
-      Button("bt_RightsInfo", 690, 58, 830, 94, "特权说明")};
+      PayDigits("lbl_yuanbao", 200, 60, 380, 92, kIngotDigits),
+      PayButton("bt_Refresh", 390, 58, 470, 94, "刷新"),
+      PayButton("bt_MyRights", 540, 58, 680, 94, "我的特权"),
+      PayButton("bt_RightsInfo", 690, 58, 830, 94, "特权说明")};
   for (int i = 0; i < 4; ++i) windows.push_back(Shortcut(i, 180 + i * 160, 100));
   for (int i = 0; i < 8; ++i) windows.push_back(PriceRow(i, 120 + (i % 4) * 182, 252 + (i / 4) * 186));
   return LayoutText(DialogRoot("pay_dlg", 960, 640, std::move(windows)));
@@ -76,7 +76,7 @@ struct SIcon {
 };
 
 // The piles grow with the price: gold ingots, then chests.
-constexpr SIcon kPictures[] = {
+constexpr SIcon kPayPictures[] = {
     {39, {"small pile", 28, 40, 32, 20, SAtlasImage::kEllipse, {250, 210, 60, 255}, {250, 210, 60, 255}}},
     {40, {"pile", 22, 32, 44, 30, SAtlasImage::kEllipse, {250, 210, 60, 255}, {250, 210, 60, 255}}},
     {41, {"big pile", 14, 24, 60, 40, SAtlasImage::kEllipse, {250, 200, 50, 255}, {250, 200, 50, 255}}},
@@ -96,5 +96,5 @@ constexpr SIcon kPictures[] = {
 
 void WriteSamplePayDialog(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + "ui_Pay_dlg.layout", PayLayout());
-  for (const SIcon& picture : kPictures) WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
+  for (const SIcon& picture : kPayPictures) WriteSampleItemPicture(out, picture.m_nIcon, picture.m_Shape);
 }

@@ -14,15 +14,15 @@ using namespace sample;
 namespace {
 
 // Bars are drawn at their pictures' size: 240 points wide.
-constexpr int kAtlasWidth = 256;
-constexpr int kAtlasHeight = 320;
+constexpr int kRoleAtlasWidth = 256;
+constexpr int kRoleAtlasHeight = 320;
 constexpr int kBarAtlasHeight = 192;
-constexpr char kImageset[] = "NewCommon_17";
+constexpr char kRoleImageset[] = "NewCommon_17";
 constexpr char kBarImageset[] = "UI_New_GuanQia_30";
-constexpr char kItemIconFolder[] = "Images/god_res/item_icon/";
+constexpr char kRoleItemIconFolder[] = "Images/god_res/item_icon/";
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
-constexpr SAtlasImage kAtlas[] = {
+constexpr SAtlasImage kRoleAtlas[] = {
     {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 44, 255}, {200, 160, 90, 255}},
     {"board", 72, 0, 64, 64, SAtlasImage::kPanel, {28, 36, 56, 230}, {110, 130, 170, 255}},
     {"slot", 144, 0, 48, 48, SAtlasImage::kPanel, {60, 50, 40, 255}, {170, 140, 90, 255}},
@@ -65,20 +65,25 @@ constexpr SAtlasImage kItemIcons[][2] = {
      {"coat", 18, 12, 52, 64, SAtlasImage::kPanel, {60, 120, 90, 255}, {30, 80, 60, 255}}},
 };
 
-const SImagesetWindows kSet{kImageset};
+const SImagesetWindows kRoleSet{kRoleImageset};
 
-SWindow Digits(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}}, {}};
+SWindow RoleDigits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText",
+          name,
+          {l, t, r, b},
+          {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}},
+          {}};
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text, const char* normal = "button",
-               const char* pushed = "button_on", std::vector<SWindow> children = {}) {
+SWindow RoleButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
+                   const char* normal = "button", const char* pushed = "button_on",
+                   std::vector<SWindow> children = {}) {
   SWindow button{"WindowsLook/ImageButton",
                  name,
                  {l, t, r, b},
-                 {{"NormalImage", kSet.Address(normal)},
-                  {"PushedImage", kSet.Address(pushed)},
-                  {"DisabledImage", kSet.Address(pushed)}},
+                 {{"NormalImage", kRoleSet.Address(normal)},
+                  {"PushedImage", kRoleSet.Address(pushed)},
+                  {"DisabledImage", kRoleSet.Address(pushed)}},
                  std::move(children)};
   if (!text.empty()) {
     button.m_Properties.insert(button.m_Properties.end(),
@@ -90,64 +95,66 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 // The role area: the figure stands in the middle over its circle, the fight
 // power below; four slots on each side, each with its empty mark and name.
 SWindow RoleArea() {
-  std::vector<SWindow> children = {
-      kSet.Picture("pic_yuandi", 120, 300, 300, 352, "yuandi"), kSet.Picture("3d_role", 120, 40, 300, 330, "clear"),
-      Label("zhandouli", 70, 430, 170, 462, "战斗力"), Digits("lab_shuzi", 170, 430, 350, 462)};
+  std::vector<SWindow> children = {kRoleSet.Picture("pic_yuandi", 120, 300, 300, 352, "yuandi"),
+                                   kRoleSet.Picture("3d_role", 120, 40, 300, 330, "clear"),
+                                   Label("zhandouli", 70, 430, 170, 462, "战斗力"),
+                                   RoleDigits("lab_shuzi", 170, 430, 350, 462)};
   for (int s = 0; s < 8; ++s) {
     const std::string n = std::to_string(s);
     const int x = s < 4 ? 10 : 330;
     const int y = 10 + (s % 4) * 120;
-    children.push_back(Button("equip_grid_" + n, x, y, x + 80, y + 80, "", "slot", "slot_on",
-                              {kSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}));
+    children.push_back(RoleButton("equip_grid_" + n, x, y, x + 80, y + 80, "", "slot", "slot_on",
+                              {kRoleSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}));
     // The name under the slot, its box wide and high enough for a name of
     // four characters.
     children.push_back(Label("lab_EquipName" + n, x - 14, y + 80, x + 94, y + 120, "", "5_Smallest"));
   }
-  return kSet.Window("wnd_attr", 20, 60, 440, 560, std::move(children));
+  return kRoleSet.Window("wnd_attr", 20, 60, 440, 560, std::move(children));
 }
 
 // The bag page: four rows of four cells, each with its stack count, the
 // lock picture and the role and VIP levels that open a locked cell; the sort
 // button and the two page buttons below.
 SWindow BagPage() {
-  std::vector<SWindow> children = {Button("packet_trim", 20, 420, 140, 468, "整理"),
-                                   Button("bt_package_last", 180, 420, 280, 468, "上页"),
-                                   Button("bt_package_next", 290, 420, 390, 468, "下页")};
+  std::vector<SWindow> children = {RoleButton("packet_trim", 20, 420, 140, 468, "整理"),
+                                   RoleButton("bt_package_last", 180, 420, 280, 468, "上页"),
+                                   RoleButton("bt_package_next", 290, 420, 390, 468, "下页")};
   for (int c = 0; c < 16; ++c) {
     const std::string n = std::to_string(c);
     const int x = 14 + (c % 4) * 96;
     const int y = 14 + (c / 4) * 96;
-    children.push_back(Button("package_grid_" + n, x, y, x + 88, y + 88, "", "slot", "slot_on",
+    children.push_back(RoleButton("package_grid_" + n, x, y, x + 88, y + 88, "", "slot", "slot_on",
                               {Label("package_MaxNum_0" + n, 40, 56, 86, 86, "", "4_Small", "RightAligned"),
                                PictureWindow(kBagImageset, "pic_lock_tips_" + n, 28, 26, 60, 62, "pic_suo"),
-                               Digits("lbl_lock_open_lv_" + n, 2, 2, 46, 30),
-                               Digits("lbl_lock_open_viplv_" + n, 42, 58, 86, 86)}));
+                               RoleDigits("lbl_lock_open_lv_" + n, 2, 2, 46, 30),
+                               RoleDigits("lbl_lock_open_viplv_" + n, 42, 58, 86, 86)}));
   }
-  return kSet.Window("wnd_package", 480, 80, 880, 580, std::move(children));
+  return kRoleSet.Window("wnd_package", 480, 80, 880, 580, std::move(children));
 }
 
 std::string RoleWndLayout() {
   return LayoutText(DialogRoot(
       "role_dlg", 960, 640,
-      {kSet.Window("role_frame", 40, 30, 920, 610, {}, "frame"), RoleArea(),
-       kSet.Window("right_BianKuang", 480, 80, 880, 580, {}, "board"),
-       kSet.Picture("pic_Ren", 490, 36, 538, 76, "tab_ren"), kSet.Picture("pic_Bao", 546, 36, 594, 76, "tab_bao"),
-       kSet.Picture("pic_jinzi", 620, 42, 644, 66, "coin_gold"), Digits("lab_qian1", 648, 38, 740, 70),
-       kSet.Picture("pic_yinzi", 750, 42, 774, 66, "coin_silver"), Digits("lab_qian2", 778, 38, 870, 70),
+      {kRoleSet.Window("role_frame", 40, 30, 920, 610, {}, "frame"), RoleArea(),
+       kRoleSet.Window("right_BianKuang", 480, 80, 880, 580, {}, "board"),
+       kRoleSet.Picture("pic_Ren", 490, 36, 538, 76, "tab_ren"),
+       kRoleSet.Picture("pic_Bao", 546, 36, 594, 76, "tab_bao"),
+       kRoleSet.Picture("pic_jinzi", 620, 42, 644, 66, "coin_gold"), RoleDigits("lab_qian1", 648, 38, 740, 70),
+       kRoleSet.Picture("pic_yinzi", 750, 42, 774, 66, "coin_silver"), RoleDigits("lab_qian2", 778, 38, 870, 70),
        Label("lab_ren_mingche", 60, 40, 260, 72, "", "2_Big", "LeftAligned"),
        Label("lab_dengji", 270, 40, 370, 72, "", "3_Mid", "LeftAligned"),
-       Button("close_bt", 876, 34, 916, 74, "", "close", "close"), BagPage()}));
+       RoleButton("close_bt", 876, 34, 916, 74, "", "close", "close"), BagPage()}));
 }
 
 std::string RolePicLayout() {
-  return LayoutText(DialogRoot("rolePic", 180, 290, {kSet.Picture("pic_role", 0, 0, 180, 290, "clear")}));
+  return LayoutText(DialogRoot("rolePic", 180, 290, {kRoleSet.Picture("pic_role", 0, 0, 180, 290, "clear")}));
 }
 
 // A bar's dark back, its placeholder (the bar itself is made over it) and its text.
 void AddBar(std::vector<SWindow>& windows, const char* caption, const char* place, const char* text, int top) {
   windows.push_back(Label(std::string(place) + "_name", 10, top, 80, top + 24, caption, "3_Mid", "LeftAligned"));
-  windows.push_back(kSet.Picture(std::string(place) + "_di", 80, top + 4, 320, top + 20, "bar_back"));
-  windows.push_back(kSet.Picture(place, 80, top + 4, 320, top + 20, place));
+  windows.push_back(kRoleSet.Picture(std::string(place) + "_di", 80, top + 4, 320, top + 20, "bar_back"));
+  windows.push_back(kRoleSet.Picture(place, 80, top + 4, 320, top + 20, place));
   windows.push_back(Label(text, 80, top, 320, top + 24, ""));
 }
 
@@ -157,12 +164,12 @@ std::string AttrLayout() {
   AddBar(windows, "荣誉", "pic_lan", "lab_xiuzhen", 50);
   AddBar(windows, "经验", "pic_lv", "lab_jingyan", 84);
   windows.push_back(Label("lab_zhanli", 10, 120, 130, 150, "战斗力", "3_Mid", "LeftAligned"));
-  windows.push_back(Digits("lab_zi10", 130, 118, 310, 150));
+  windows.push_back(RoleDigits("lab_zi10", 130, 118, 310, 150));
   windows.push_back(Label("lab_zi11", 10, 154, 130, 178, "", "4_Small"));
   windows.push_back(Label("lab_zi12", 140, 154, 260, 178, "", "4_Small"));
   windows.push_back(Label("lab_zi13", 270, 154, 390, 178, "", "4_Small"));
-  windows.push_back(Button("bt_jichu", 10, 186, 130, 218, "基础"));
-  windows.push_back(Button("bt_yuansu", 140, 186, 260, 218, "元素"));
+  windows.push_back(RoleButton("bt_jichu", 10, 186, 130, 218, "基础"));
+  windows.push_back(RoleButton("bt_yuansu", 140, 186, 260, 218, "元素"));
   windows.push_back(Label("lab_DingWei", 10, 230, 390, 490, ""));
   return LayoutText(DialogRoot("role1", 400, 500, std::move(windows)));
 }
@@ -173,53 +180,56 @@ std::string AttrPageLayout(const char* name, const std::vector<std::pair<const c
   for (size_t i = 0; i < lines.size(); ++i) {
     const int x = i % 2 == 0 ? 0 : 190;
     const int y = static_cast<int>(i / 2) * 40 + 10;
-    labels.push_back(Label(std::string(lines[i].second) + "_name", x, y, x + 80, y + 30, lines[i].first, "3_Mid", "LeftAligned"));
+    labels.push_back(
+        Label(std::string(lines[i].second) + "_name", x, y, x + 80, y + 30, lines[i].first, "3_Mid", "LeftAligned"));
     labels.push_back(Label(lines[i].second, x + 80, y, x + 180, y + 30, "", "3_Mid", "LeftAligned"));
   }
-  return LayoutText(DialogRoot(name, 380, 250, {kSet.Window("wnd_attr", 0, 0, 380, 250, std::move(labels))}));
+  return LayoutText(DialogRoot(name, 380, 250, {kRoleSet.Window("wnd_attr", 0, 0, 380, 250, std::move(labels))}));
 }
 
-std::string FosterLayout() {
+std::string RoleFosterLayout() {
   std::vector<SWindow> children = {Label("lab_txt1", 10, 12, 390, 40, "", "4_Small")};
   for (int i = 0; i < 3; ++i) {
     const int top = 54 + i * 40;
     const std::string n = std::to_string(i);
-    children.push_back(kSet.Picture("pic_liangdi" + n, 20, top + 5, 260, top + 21, "bar_back"));
-    children.push_back(kSet.Picture("pic_liang" + n, 20, top + 5, 260, top + 21, "clear"));
+    children.push_back(kRoleSet.Picture("pic_liangdi" + n, 20, top + 5, 260, top + 21, "bar_back"));
+    children.push_back(kRoleSet.Picture("pic_liang" + n, 20, top + 5, 260, top + 21, "clear"));
     children.push_back(Label("lab_txt" + std::to_string(2 + i), 20, top, 260, top + 26, ""));
-    children.push_back(Digits("lab_txt" + std::to_string(5 + i), 280, top - 2, 390, top + 28));
+    children.push_back(RoleDigits("lab_txt" + std::to_string(5 + i), 280, top - 2, 390, top + 28));
   }
   children.push_back(Label("lab_txt8", 20, 184, 200, 212, "", "3_Mid", "LeftAligned"));
   children.push_back(Label("lab_txt9", 200, 184, 320, 212, "", "3_Mid", "LeftAligned"));
   children.push_back(Label("lab_txt10", 20, 218, 200, 246, "", "3_Mid", "LeftAligned"));
-  children.push_back(Digits("lab_txt11", 200, 216, 320, 248));
+  children.push_back(RoleDigits("lab_txt11", 200, 216, 320, 248));
   const char* captions[] = {"lab_txt12", "lab_txt13", "lab_txt14", "lab_txt15"};
   const int icons[] = {0, 1, 2, 3};
   for (int i = 0; i < 4; ++i) {
     const int x = i % 2 == 0 ? 20 : 210;
     const int y = 262 + (i / 2) * 56;
-    children.push_back(Button("pic_gemicon" + std::to_string(icons[i]), x, y, x + 44, y + 44, "", "icon", "icon_on"));
+    children.push_back(
+        RoleButton("pic_gemicon" + std::to_string(icons[i]), x, y, x + 44, y + 44, "", "icon", "icon_on"));
     children.push_back(Label(captions[i], x + 50, y + 8, x + 170, y + 36, "", "4_Small", "LeftAligned"));
   }
   children.push_back(Label("lab_txt16", 20, 378, 100, 400, "", "4_Small", "LeftAligned"));
   children.push_back(Label("lab_txt17", 210, 378, 290, 400, "", "4_Small", "LeftAligned"));
-  children.push_back(Button("bt_peiyang", 140, 420, 260, 464, "精炼"));
-  children.push_back(Button("bt_baocun", 60, 420, 180, 464, "保存"));
-  children.push_back(Button("bt_fangqi", 220, 420, 340, 464, "放弃"));
-  return LayoutText(DialogRoot("peiyang", 400, 500, {kSet.Window("you_dlg", 0, 0, 400, 500, std::move(children))}));
+  children.push_back(RoleButton("bt_peiyang", 140, 420, 260, 464, "精炼"));
+  children.push_back(RoleButton("bt_baocun", 60, 420, 180, 464, "保存"));
+  children.push_back(RoleButton("bt_fangqi", 220, 420, 340, 464, "放弃"));
+  return LayoutText(DialogRoot("peiyang", 400, 500, {kRoleSet.Window("you_dlg", 0, 0, 400, 500, std::move(children))}));
 }
 
 }  // namespace
 
 void WriteSampleRoleDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
-  out.Write(imagesets + kRoleImagesetFile, ImagesetText(kImageset, "NewCommon_17.png", kAtlas, std::size(kAtlas)));
-  out.WritePicture(imagesets + "NewCommon_17.png", kAtlasWidth, kAtlasHeight,
-                   Pixels(kAtlasWidth, kAtlasHeight, kAtlas, std::size(kAtlas)));
+  out.Write(imagesets + kRoleImagesetFile,
+            ImagesetText(kRoleImageset, "NewCommon_17.png", kRoleAtlas, std::size(kRoleAtlas)));
+  out.WritePicture(imagesets + "NewCommon_17.png", kRoleAtlasWidth, kRoleAtlasHeight,
+                   Pixels(kRoleAtlasWidth, kRoleAtlasHeight, kRoleAtlas, std::size(kRoleAtlas)));
   out.Write(imagesets + kRoleBarImagesetFile,
             ImagesetText(kBarImageset, "UI_New_GuanQia_30.png", kBarAtlas, std::size(kBarAtlas)));
-  out.WritePicture(imagesets + "UI_New_GuanQia_30.png", kAtlasWidth, kBarAtlasHeight,
-                   Pixels(kAtlasWidth, kBarAtlasHeight, kBarAtlas, std::size(kBarAtlas)));
+  out.WritePicture(imagesets + "UI_New_GuanQia_30.png", kRoleAtlasWidth, kBarAtlasHeight,
+                   Pixels(kRoleAtlasWidth, kBarAtlasHeight, kBarAtlas, std::size(kBarAtlas)));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_role_dlg.layout", RoleWndLayout());
   out.Write(layouts + "ui_rolePic_dlg.layout", RolePicLayout());
@@ -231,11 +241,11 @@ void WriteSampleRoleDialogs(CSampleWriter& out) {
             AttrPageLayout("yuansu", {{"金", "lab_zi"}, {"木", "lab_zi1"}, {"水", "lab_zi2"}, {"火", "lab_zi4"},
                                       {"土", "lab_zi5"}, {"金抗", "lab_zi6"}, {"木抗", "lab_zi7"}, {"水抗", "lab_zi8"},
                                       {"火抗", "lab_zi9"}, {"土抗", "lab_zi10"}}));
-  out.Write(layouts + "ui_ShiZhuangPeiYang.layout", FosterLayout());
+  out.Write(layouts + "ui_ShiZhuangPeiYang.layout", RoleFosterLayout());
   WriteDigitFont(out, "Orlyx_ArialBlack_Green.fnt", 60, 210, 80);
   const int icons[] = {kSwordIcon, kHelmetIcon, kCoatIcon};
   for (int i = 0; i < 3; ++i) {
-    const std::string name = std::string(kItemIconFolder) + "item_00" + std::to_string(icons[i]) + ".png";
+    const std::string name = std::string(kRoleItemIconFolder) + "item_00" + std::to_string(icons[i]) + ".png";
     out.WritePicture(name, 87, 87, Pixels(87, 87, kItemIcons[i], 2));
   }
 }

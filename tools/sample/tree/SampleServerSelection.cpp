@@ -18,7 +18,7 @@ SWindow Group(const std::string& name, int l, int t, int r, int b, std::vector<S
   return {"WindowsLook/StaticWindow", name, {l, t, r, b}, {{"InheritsAlpha", "True"}}, std::move(children)};
 }
 
-std::string SelectionLayout() {
+std::string ServerSelectionSelectionLayout() {
   // One plain window holds everything: it becomes the dialog's root window,
   // whose menu takes the buttons.
   SWindow root{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {}};
@@ -35,9 +35,10 @@ std::string SelectionLayout() {
   // A scroll window (a plain window that does not inherit alpha) whose first
   // child is the template of one table row.
   SWindow list{"WindowsLook/StaticWindow", "scroll_list", {60, 220, 900, 620}, {{"InheritsAlpha", "False"}}, {}};
-  list.m_Children.push_back(Group("server_row", 0, 0, 840, 80,
-                                  {Button("bt_server_11", 0, 10, 260, 70, " "), Button("bt_server_21", 290, 10, 550, 70, " "),
-                                   Button("bt_server_31", 580, 10, 840, 70, " ")}));
+  list.m_Children.push_back(
+      Group("server_row", 0, 0, 840, 80,
+            {Button("bt_server_11", 0, 10, 260, 70, " "), Button("bt_server_21", 290, 10, 550, 70, " "),
+             Button("bt_server_31", 580, 10, 840, 70, " ")}));
   windows.push_back(std::move(list));
   return LayoutText(root);
 }
@@ -45,5 +46,5 @@ std::string SelectionLayout() {
 }  // namespace
 
 void WriteSampleServerSelection(CSampleWriter& out) {
-  out.Write(std::string(kLayoutFolder) + kServerSelectionLayout, SelectionLayout());
+  out.Write(std::string(kLayoutFolder) + kServerSelectionLayout, ServerSelectionSelectionLayout());
 }

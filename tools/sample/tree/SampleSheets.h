@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleColour.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,10 +12,6 @@
 // Pieces shared by the writers of figures and effects: sprite sheets painted
 // pixel by pixel, id-to-file indexes and little-endian numbers.
 namespace sample {
-
-struct SColour {
-  uint8_t r, g, b, a;
-};
 
 // The colour of pixel (x, y), top left first, of frame i of a sheet.
 using Painter = std::function<SColour(int i, int x, int y)>;

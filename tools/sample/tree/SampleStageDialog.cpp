@@ -12,16 +12,16 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "NewCommon_02";
-const SImagesetWindows kSet{kImageset};
-const SImagesetWindows kStages{"GuanQia"};
+constexpr char kStageImageset[] = "NewCommon_02";
+const SImagesetWindows kStageSet{kStageImageset};
+const SImagesetWindows kStageStages{"GuanQia"};
 constexpr int kCells = 5;
 // The card heads follow the heroes' and companions' numbers.
 constexpr int kFirstHeadNumber = 20;
 
 // The stage pictures lie in the "GuanQia" atlas below the dead war's gate kinds.
 constexpr int kTop = 72;
-constexpr SAtlasImage kPictures[] = {
+constexpr SAtlasImage kStagePictures[] = {
     {"cell", 0, kTop, 32, 32, SAtlasImage::kPanel, {92, 64, 40, 255}, {200, 160, 90, 255}},
     {"sign", 40, kTop, 32, 32, SAtlasImage::kPanel, {255, 220, 80, 0}, {255, 220, 80, 255}},
     {"star", 80, kTop, 28, 28, SAtlasImage::kEllipse, {255, 210, 40, 255}, {200, 120, 0, 255}},
@@ -37,8 +37,8 @@ constexpr SAtlasImage kPictures[] = {
     {"settle_star_face", 13, 264, 46, 46, SAtlasImage::kStar, {255, 210, 40, 255}, {200, 120, 0, 255}},
 };
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text) {
-  return ImageButton(kImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
+SWindow StageButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  return ImageButton(kStageImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
 // A stage cell: the card head, the name on its band, the finish mark, the
@@ -46,17 +46,17 @@ SWindow Button(const std::string& name, int l, int t, int r, int b, const std::s
 SWindow StageCell(int i, int l, int t) {
   const std::string n = std::to_string(i);
   SWindow cell = ImageButton("GuanQia", "mission_" + n, l, t, l + 160, t + 240, "", "cell", "cell");
-  cell.m_Children = {kStages.Window("mission_head_bg_" + n, 36, 16, 124, 104, {}),
-                     kStages.Picture("mission_name_bg_" + n, 0, 120, 160, 152, "name_bg"),
+  cell.m_Children = {kStageStages.Window("mission_head_bg_" + n, 36, 16, 124, 104, {}),
+                     kStageStages.Picture("mission_name_bg_" + n, 0, 120, 160, 152, "name_bg"),
                      Label("mission_name_" + n, 0, 120, 160, 152, ""),
-                     kStages.Picture("mission_name_finish_" + n, 124, 4, 156, 20, "finish")};
+                     kStageStages.Picture("mission_name_finish_" + n, 124, 4, 156, 20, "finish")};
   for (int star = 0; star < 3; ++star) {
     const int x = 26 + 38 * star;
     cell.m_Children.push_back(
-        kStages.Picture("mission_star_" + std::to_string(star) + "_" + n, x, 160, x + 28, 188, "star"));
+        kStageStages.Picture("mission_star_" + std::to_string(star) + "_" + n, x, 160, x + 28, 188, "star"));
   }
   cell.m_Children.push_back(Label("mission_times_" + n, 0, 200, 160, 228, "", "5_Smallest"));
-  cell.m_Children.push_back(kStages.Window("pic_lock_" + n, 20, 20, 140, 140, {}));
+  cell.m_Children.push_back(kStageStages.Window("pic_lock_" + n, 20, 20, 140, 140, {}));
   return cell;
 }
 
@@ -65,15 +65,15 @@ std::string StageLayout() {
       Label("lab_title", 0, 8, 960, 44, "关卡选择"),
       // An activity's name, where the activity dialog hides the chapters.
       Label("label_ActivityTitle", 280, 64, 680, 104, ""),
-      Button("close_bt", 880, 8, 950, 48, "关闭"),
-      Button("bt_last", 10, 60, 70, 108, "<"),
-      Button("bt_next", 890, 60, 950, 108, ">"),
-      kStages.Picture("pic_jiantou", 0, 112, 24, 128, "arrow"),
-      kStages.Picture("xia_liangkuang", 40, 412, 540, 532, "drops"),
+      StageButton("close_bt", 880, 8, 950, 48, "关闭"),
+      StageButton("bt_last", 10, 60, 70, 108, "<"),
+      StageButton("bt_next", 890, 60, 950, 108, ">"),
+      kStageStages.Picture("pic_jiantou", 0, 112, 24, 128, "arrow"),
+      kStageStages.Picture("xia_liangkuang", 40, 412, 540, 532, "drops"),
       Label("lab_drop_title", 40, 390, 300, 412, "关卡掉落", "5_Smallest", "HorzLeftAligned"),
       Label("lab_tili", 580, 400, 660, 430, "体力", "3_Mid", "HorzLeftAligned"),
       RedDigits("label_tili", 660, 400, 760, 430),
-      Button("bt_buy_tili", 770, 398, 820, 432, "+"),
+      StageButton("bt_buy_tili", 770, 398, 820, 432, "+"),
       Label("lab_cost", 580, 436, 660, 466, "消耗", "3_Mid", "HorzLeftAligned"),
       Label("lab_zi3", 660, 436, 760, 466, "", "3_Mid", "HorzLeftAligned"),
       Label("lab_power", 580, 472, 660, 502, "战力", "3_Mid", "HorzLeftAligned"),
@@ -83,24 +83,24 @@ std::string StageLayout() {
       Label("lab_zi4", 660, 508, 760, 538, "", "3_Mid", "HorzLeftAligned"),
       Label("lab_box", 780, 508, 860, 538, "三星", "3_Mid", "HorzLeftAligned"),
       Label("lab_baoxiang_number", 860, 508, 940, 538, "", "3_Mid", "HorzLeftAligned"),
-      Button("bt_tili_info", 830, 396, 950, 436, ""),
-      Button("bt_do", 600, 560, 760, 616, "挑战"),
-      Button("bt_saodang", 780, 560, 940, 616, "扫荡"),
-      Button("bt_fast_do", 420, 560, 580, 616, "快速")};
+      StageButton("bt_tili_info", 830, 396, 950, 436, ""),
+      StageButton("bt_do", 600, 560, 760, 616, "挑战"),
+      StageButton("bt_saodang", 780, 560, 940, 616, "扫荡"),
+      StageButton("bt_fast_do", 420, 560, 580, 616, "快速")};
   children[19].m_Children = {RedDigits("label_info_xing", 10, 4, 50, 36), RedDigits("label_info_tili", 60, 4, 110, 36)};
   for (int i = 0; i < kCells; ++i) {
     const std::string n = std::to_string(i);
     const int x = 80 + 162 * i;
     // The caption is the chapter's name from the chapter table, the current
     // chapter's in the big font.
-    children.push_back(WithFont(Button("bt_guan_" + n, x, 60, x + 154, 108, "章节"), "2_Big"));
+    children.push_back(WithFont(StageButton("bt_guan_" + n, x, 60, x + 154, 108, "章节"), "2_Big"));
     children.push_back(StageCell(i, 40 + 180 * i, 140));
     const int gx = 60 + 96 * i;
-    children.push_back(ImageButton(kImageset, "grid_" + n, gx, 420, gx + 80, 500, "", "tip_frame", "tip_frame"));
+    children.push_back(ImageButton(kStageImageset, "grid_" + n, gx, 420, gx + 80, 500, "", "tip_frame", "tip_frame"));
     children.push_back(Label("lab_item_" + n, gx - 8, 502, gx + 88, 528, "", "5_Smallest"));
   }
-  children.push_back(kStages.Window("mission_task_sign", 0, 0, 170, 250, {}, "sign"));
-  SWindow window = kSet.Window("mission_sel", 0, 0, 960, 640, std::move(children), "tip_frame");
+  children.push_back(kStageStages.Window("mission_task_sign", 0, 0, 170, 250, {}, "sign"));
+  SWindow window = kStageSet.Window("mission_sel", 0, 0, 960, 640, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
@@ -109,10 +109,11 @@ std::string StageLayout() {
 void WriteSampleStageDialog(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + "ui_mission_sel_dlg.layout", StageLayout());
   for (unsigned i = 0; i < kCells; ++i) {
-    WriteSampleCardHead(out, SampleStageHeadName(i), static_cast<uint8_t>(1 + i % 5), kFirstHeadNumber + static_cast<int>(i));
+    WriteSampleCardHead(out, SampleStageHeadName(i), static_cast<uint8_t>(1 + i % 5),
+                        kFirstHeadNumber + static_cast<int>(i));
   }
 }
 
-std::vector<SAtlasImage> SampleStagePictures() { return {std::begin(kPictures), std::end(kPictures)}; }
+std::vector<SAtlasImage> SampleStagePictures() { return {std::begin(kStagePictures), std::end(kStagePictures)}; }
 
 std::string SampleStageHeadName(unsigned position) { return "stage_head_" + std::to_string(position); }

@@ -12,43 +12,45 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "NewCommon_17";
+constexpr char kStrengthenImageset[] = "NewCommon_17";
 constexpr char kStarImageset[] = "NewCommon_02";
 constexpr char kWhiteDigits[] = "Orlyx_ArialBlack_White.fnt";
-const SImagesetWindows kSet{kImageset};
+const SImagesetWindows kStrengthenSet{kStrengthenImageset};
 const SImagesetWindows kStarSet{kStarImageset};
 // The pages' size: the frame's child label holds them.
-constexpr int kPageWidth = 900;
-constexpr int kPageHeight = 520;
+constexpr int kStrengthenPageWidth = 900;
+constexpr int kStrengthenPageHeight = 520;
 constexpr int kPanelWidth = 420;
 
-SWindow Digits(const std::string& name, int l, int t, int r, int b, const char* font = "Orlyx_ArialBlack_Red.fnt") {
+SWindow StrengthenDigits(const std::string& name, int l, int t, int r, int b,
+                         const char* font = "Orlyx_ArialBlack_Red.fnt") {
   return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", font}}, {}};
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+SWindow StrengthenButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
                std::vector<SWindow> children = {}, const char* normal = "button", const char* pushed = "button_on") {
-  SWindow button = ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+  SWindow button = ImageButton(kStrengthenImageset, name, l, t, r, b, text, normal, pushed);
   button.m_Children = std::move(children);
   return button;
 }
 
 // The frame: seven tabs over the page area; the chosen tab shows its gold
 // plate (pic_unsel_i), the others their dark one (pic_sel_i).
-std::string FrameLayout() {
+std::string StrengthenFrameLayout() {
   static const char* const kTabs[][2] = {{"bt_zhuangbei_qianghua", "强化"}, {"bt_zhuangbei_shengpin", "升品"},
                                          {"bt_zhuangbei_xiangqian", "镶嵌"}, {"bt_zhuangbei_hecheng", "合成"},
                                          {"bt_zhuangbei_diaozhuo", "雕琢"},  {"bt_zhuangbei_shengxing", "升星"},
                                          {"bt_fenjie", "分解"}};
-  std::vector<SWindow> children = {PlainWindow(kImageset, "strong_frame", 20, 20, 940, 620, {}, "frame"),
-                                   Label("lab_child", 30, 92, 30 + kPageWidth, 92 + kPageHeight, ""),
-                                   Button("bt_close", 896, 26, 936, 66, "", {}, "close", "close")};
+  std::vector<SWindow> children = {
+      PlainWindow(kStrengthenImageset, "strong_frame", 20, 20, 940, 620, {}, "frame"),
+      Label("lab_child", 30, 92, 30 + kStrengthenPageWidth, 92 + kStrengthenPageHeight, ""),
+      StrengthenButton("bt_close", 896, 26, 936, 66, "", {}, "close", "close")};
   for (int t = 0; t < 7; ++t) {
     const std::string n = std::to_string(t);
     const int x = 40 + t * 126;
-    children.push_back(Button(kTabs[t][0], x, 34, x + 118, 84, "",
-                              {kSet.Picture("pic_sel_" + n, 0, 0, 118, 50, "slot"),
-                               kSet.Picture("pic_unsel_" + n, 0, 0, 118, 50, "slot_on"),
+    children.push_back(StrengthenButton(kTabs[t][0], x, 34, x + 118, 84, "",
+                              {kStrengthenSet.Picture("pic_sel_" + n, 0, 0, 118, 50, "slot"),
+                               kStrengthenSet.Picture("pic_unsel_" + n, 0, 0, 118, 50, "slot_on"),
                                Label("lab_tab_" + n, 0, 10, 118, 40, kTabs[t][1])},
                               "clear", "clear"));
   }
@@ -60,46 +62,52 @@ std::string FrameLayout() {
 // below.
 std::string PanelLayout() {
   std::vector<SWindow> children = {
-      PlainWindow(kImageset, "zuo_board", 0, 0, kPanelWidth, kPageHeight, {}, "board"),
-      kSet.Picture("pic_yuandi", 120, 330, 300, 380, "yuandi"), kSet.Picture("3d_role", 120, 60, 300, 350, "clear"),
-      Label("label_name", 120, 20, 300, 50, ""), Label("lbl_CardName", 110, 440, 250, 472, "", "3_Mid", "HorzRightAligned"),
-      Digits("label_level", 260, 440, 340, 472), Button("close_bt", 380, 4, 416, 40, "", {}, "close", "close")};
+      PlainWindow(kStrengthenImageset, "zuo_board", 0, 0, kPanelWidth, kStrengthenPageHeight, {}, "board"),
+      kStrengthenSet.Picture("pic_yuandi", 120, 330, 300, 380, "yuandi"),
+      kStrengthenSet.Picture("3d_role", 120, 60, 300, 350, "clear"),
+      Label("label_name", 120, 20, 300, 50, ""),
+      Label("lbl_CardName", 110, 440, 250, 472, "", "3_Mid", "HorzRightAligned"),
+      StrengthenDigits("label_level", 260, 440, 340, 472),
+      StrengthenButton("close_bt", 380, 4, 416, 40, "", {}, "close", "close")};
   for (int g = 0; g < 8; ++g) {
     const std::string n = std::to_string(g);
     const int x = g < 4 ? 12 : 328;
     const int y = 14 + (g % 4) * 124;
-    children.push_back(Button("equip_grid_" + n, x, y, x + 80, y + 80, "",
-                              {kSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}, "slot", "slot_on"));
+    children.push_back(StrengthenButton("equip_grid_" + n, x, y, x + 80, y + 80, "",
+                              {kStrengthenSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}, "slot", "slot_on"));
     children.push_back(Label("lab_Name_" + std::to_string(g + 1), x - 10, y + 82, x + 90, y + 106, "", "4_Small"));
   }
-  return LayoutText(DialogRoot("qianghua_zuo", kPanelWidth, kPageHeight, std::move(children)));
+  return LayoutText(DialogRoot("qianghua_zuo", kPanelWidth, kStrengthenPageHeight, std::move(children)));
 }
 
 // The strengthen page: the panel's place on the left; the item with its
 // name and level, the attribute now and after the next level, the silver
 // owned and the cost on the right, the two strengthen buttons below.
 std::string RefineLayout() {
-  return LayoutText(DialogRoot(
-      "refine", kPageWidth, kPageHeight,
-      {Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kPageHeight, ""),
-       PlainWindow(kImageset, "refine_board", 436, 0, kPageWidth, kPageHeight, {}, "board"),
-       kSet.Picture("pic_attr_PinZhen", 620, 24, 720, 124, "slot_on"), kSet.Picture("pic_item", 630, 34, 710, 114, "clear"),
-       kSet.Picture("pic_attr_item_frame", 626, 30, 714, 118, "clear"),
-       Label("label_equipName", 460, 132, 880, 164, "", "2_Big"),
-       Label("lab_level_name", 500, 176, 680, 206, "强化等级", "3_Mid", "HorzRightAligned"),
-       Digits("label_EquipLevel", 690, 174, 790, 208, kWhiteDigits),
-       PlainWindow(kImageset, "pic_back_Ground", 460, 226, 880, 290,
-                   {kSet.Picture("pic_attr_0", 12, 12, 52, 52, "clear"), kSet.Picture("pic_Addattr_0", 196, 20, 220, 44, "kong")},
-                   "frame"),
-       Digits("label_now_attr_0", 524, 238, 650, 278, kWhiteDigits),
-       Digits("label_level_attr_0", 700, 238, 860, 278, "Orlyx_ArialBlack_Green.fnt"),
-       Label("lab_money_name", 470, 312, 560, 342, "银两", "3_Mid", "HorzLeftAligned"),
-       Digits("label_now_attr_1", 560, 310, 700, 344, kWhiteDigits),
-       Label("lab_cost_name", 470, 354, 560, 384, "消耗", "3_Mid", "HorzLeftAligned"),
-       Digits("label_level_attr_1", 560, 352, 700, 386, kWhiteDigits),
-       Button("bt_selequip", 740, 60, 860, 100, "查看"),
-       Button("bt_refine", 480, 430, 640, 484, "强化"),
-       Button("bt_refineFast", 700, 430, 860, 484, "一键强化")}));
+  return LayoutText(
+      DialogRoot("refine", kStrengthenPageWidth, kStrengthenPageHeight,
+                 {Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kStrengthenPageHeight, ""),
+                  PlainWindow(kStrengthenImageset, "refine_board", 436, 0, kStrengthenPageWidth, kStrengthenPageHeight,
+                              {}, "board"),
+                  kStrengthenSet.Picture("pic_attr_PinZhen", 620, 24, 720, 124, "slot_on"),
+                  kStrengthenSet.Picture("pic_item", 630, 34, 710, 114, "clear"),
+                  kStrengthenSet.Picture("pic_attr_item_frame", 626, 30, 714, 118, "clear"),
+                  Label("label_equipName", 460, 132, 880, 164, "", "2_Big"),
+                  Label("lab_level_name", 500, 176, 680, 206, "强化等级", "3_Mid", "HorzRightAligned"),
+                  StrengthenDigits("label_EquipLevel", 690, 174, 790, 208, kWhiteDigits),
+                  PlainWindow(kStrengthenImageset, "pic_back_Ground", 460, 226, 880, 290,
+                              {kStrengthenSet.Picture("pic_attr_0", 12, 12, 52, 52, "clear"),
+                               kStrengthenSet.Picture("pic_Addattr_0", 196, 20, 220, 44, "kong")},
+                              "frame"),
+                  StrengthenDigits("label_now_attr_0", 524, 238, 650, 278, kWhiteDigits),
+                  StrengthenDigits("label_level_attr_0", 700, 238, 860, 278, "Orlyx_ArialBlack_Green.fnt"),
+                  Label("lab_money_name", 470, 312, 560, 342, "银两", "3_Mid", "HorzLeftAligned"),
+                  StrengthenDigits("label_now_attr_1", 560, 310, 700, 344, kWhiteDigits),
+                  Label("lab_cost_name", 470, 354, 560, 384, "消耗", "3_Mid", "HorzLeftAligned"),
+                  StrengthenDigits("label_level_attr_1", 560, 352, 700, 386, kWhiteDigits),
+                  StrengthenButton("bt_selequip", 740, 60, 860, 100, "查看"),
+                  StrengthenButton("bt_refine", 480, 430, 640, 484, "强化"),
+                  StrengthenButton("bt_refineFast", 700, 430, 860, 484, "一键强化")}));
 }
 
 // The star-up page: the panel's place on the left; the item, its grade and
@@ -107,104 +115,113 @@ std::string RefineLayout() {
 // stone with its count, the fee and the star-up button.
 std::string UpStarLayout() {
   std::vector<SWindow> children = {
-      Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kPageHeight, ""),
-      PlainWindow(kImageset, "upstar_board", 436, 0, kPageWidth, kPageHeight, {}, "board"),
-      Button("gol2", 624, 20, 712, 108, "", {}, "slot_on", "slot_on"),
+      Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kStrengthenPageHeight, ""),
+      PlainWindow(kStrengthenImageset, "upstar_board", 436, 0, kStrengthenPageWidth, kStrengthenPageHeight, {},
+                  "board"),
+      StrengthenButton("gol2", 624, 20, 712, 108, "", {}, "slot_on", "slot_on"),
       Label("lb_pinjie", 460, 120, 880, 152, "", "2_Big"),
       Label("lib_zi1", 460, 214, 660, 244, "", "3_Mid"),
       Label("lib_arrow", 660, 214, 700, 244, "→", "3_Mid"),
       Label("lib_zi01", 700, 214, 880, 244, "", "3_Mid"),
-      PlainWindow(kImageset, "xia", 436, 260, kPageWidth, kPageHeight,
-                  {Button("gol4", 30, 20, 118, 108, "", {Label("lib_8", 4, 62, 84, 86, "", "4_Small", "HorzRightAligned")},
-                          "slot", "slot_on"),
-                   Label("lib_mingzi2", 130, 30, 330, 60, "", "3_Mid", "HorzLeftAligned"),
-                   Label("lib_fee_name", 130, 70, 210, 100, "银两", "3_Mid", "HorzLeftAligned"),
-                   Button("bt_shengpin", 150, 170, 310, 224, "升星")}),
+      PlainWindow(
+          kStrengthenImageset, "xia", 436, 260, kStrengthenPageWidth, kStrengthenPageHeight,
+          {StrengthenButton("gol4", 30, 20, 118, 108, "",
+                            {Label("lib_8", 4, 62, 84, 86, "", "4_Small", "HorzRightAligned")}, "slot", "slot_on"),
+           Label("lib_mingzi2", 130, 30, 330, 60, "", "3_Mid", "HorzLeftAligned"),
+           Label("lib_fee_name", 130, 70, 210, 100, "银两", "3_Mid", "HorzLeftAligned"),
+           StrengthenButton("bt_shengpin", 150, 170, 310, 224, "升星")}),
       Label("lab_zi11", 650, 330, 800, 360, "", "3_Mid", "HorzLeftAligned")};
   for (int i = 0; i < 7; ++i) {
     const int x = 470 + i * 52;
     children.push_back(kStarSet.Picture("pic_star_up_" + std::to_string(i), x, 160, x + 40, 200, "clear"));
     children.push_back(kStarSet.Picture("pic_star_" + std::to_string(i), x, 160, x + 40, 200, "clear"));
   }
-  return LayoutText(DialogRoot("upstar", kPageWidth, kPageHeight, std::move(children)));
+  return LayoutText(DialogRoot("upstar", kStrengthenPageWidth, kStrengthenPageHeight, std::move(children)));
 }
 
 // The compose page: the panel's place on the left; in "zuo" the worn item
 // with its name and three attribute rows, in "you" the chosen bag item with
 // its rows, in "xia" the preview and the inherit button.
 std::string ComposeLayout() {
-  std::vector<SWindow> left = {Button("gol1", 80, 20, 168, 108, "",
-                                      {kSet.Picture("pic_kesheng1", 0, 0, 24, 24, "clear"),
-                                       kSet.Picture("pic_Man1", 64, 0, 88, 24, "clear")},
+  std::vector<SWindow> left = {StrengthenButton("gol1", 80, 20, 168, 108, "",
+                                      {kStrengthenSet.Picture("pic_kesheng1", 0, 0, 24, 24, "clear"),
+                                       kStrengthenSet.Picture("pic_Man1", 64, 0, 88, 24, "clear")},
                                       "slot_on", "slot_on"),
                                Label("lab_zi1", 10, 116, 230, 146, "", "3_Mid")};
-  std::vector<SWindow> right = {Button("gol2", 80, 20, 168, 108, "", {}, "slot", "slot_on"),
+  std::vector<SWindow> right = {StrengthenButton("gol2", 80, 20, 168, 108, "", {}, "slot", "slot_on"),
                                 Label("lab_zi11", 10, 116, 230, 146, "", "3_Mid")};
   for (int i = 1; i <= 3; ++i) {
     const std::string n = std::to_string(i);
     const int y = 120 + i * 34;
-    left.push_back(kSet.Picture("pic_wugong" + n, 10, y, 38, y + 28, "clear"));
-    left.push_back(Digits("lib_zi" + n, 44, y, 230, y + 28, kWhiteDigits));
-    right.push_back(kSet.Picture("pic_wugong0" + n, 10, y, 38, y + 28, "clear"));
-    right.push_back(Digits("lib_zi0" + n, 44, y, 230, y + 28, kWhiteDigits));
+    left.push_back(kStrengthenSet.Picture("pic_wugong" + n, 10, y, 38, y + 28, "clear"));
+    left.push_back(StrengthenDigits("lib_zi" + n, 44, y, 230, y + 28, kWhiteDigits));
+    right.push_back(kStrengthenSet.Picture("pic_wugong0" + n, 10, y, 38, y + 28, "clear"));
+    right.push_back(StrengthenDigits("lib_zi0" + n, 44, y, 230, y + 28, kWhiteDigits));
   }
-  return LayoutText(DialogRoot(
-      "shengpin", kPageWidth, kPageHeight,
-      {Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kPageHeight, ""),
-       PlainWindow(kImageset, "shengpin_board", 436, 0, kPageWidth, kPageHeight, {}, "board"),
-       PlainWindow(kImageset, "zuo", 436, 0, 668, 280, left), PlainWindow(kImageset, "you", 668, 0, kPageWidth, 280, right),
-       PlainWindow(kImageset, "xia", 436, 280, kPageWidth, kPageHeight,
-                   {Button("gol4", 30, 20, 118, 108, "", {Label("lib_8", 4, 62, 84, 86, "", "4_Small")}, "clear", "clear"),
-                    Button("gol3", 188, 20, 276, 108, "", {Label("lib_7", 4, 62, 84, 86, "", "4_Small")}, "slot",
-                           "slot_on"),
-                    Label("lib_mingzi1", 290, 30, 460, 60, "", "3_Mid", "HorzLeftAligned"),
-                    Label("lib_mingzi2", 290, 70, 460, 100, "", "3_Mid", "HorzLeftAligned"),
-                    Button("bt_shengpin", 150, 170, 310, 224, "继承")})}));
+  return LayoutText(
+      DialogRoot("shengpin", kStrengthenPageWidth, kStrengthenPageHeight,
+                 {Label("lab_DingWei_zuo", 0, 0, kPanelWidth, kStrengthenPageHeight, ""),
+                  PlainWindow(kStrengthenImageset, "shengpin_board", 436, 0, kStrengthenPageWidth,
+                              kStrengthenPageHeight, {}, "board"),
+                  PlainWindow(kStrengthenImageset, "zuo", 436, 0, 668, 280, left),
+                  PlainWindow(kStrengthenImageset, "you", 668, 0, kStrengthenPageWidth, 280, right),
+                  PlainWindow(kStrengthenImageset, "xia", 436, 280, kStrengthenPageWidth, kStrengthenPageHeight,
+                              {StrengthenButton("gol4", 30, 20, 118, 108, "",
+                                                {Label("lib_8", 4, 62, 84, 86, "", "4_Small")}, "clear", "clear"),
+                               StrengthenButton("gol3", 188, 20, 276, 108, "",
+                                                {Label("lib_7", 4, 62, 84, 86, "", "4_Small")}, "slot", "slot_on"),
+                               Label("lib_mingzi1", 290, 30, 460, 60, "", "3_Mid", "HorzLeftAligned"),
+                               Label("lib_mingzi2", 290, 70, 460, 100, "", "3_Mid", "HorzLeftAligned"),
+                               StrengthenButton("bt_shengpin", 150, 170, 310, 224, "继承")})}));
 }
 
 // The equipment chooser: a list of rows, each with the item's icon (and a
 // worn mark), its name, a look button and a choose button.
 std::string ChooserLayout() {
-  SWindow row = ListRow("equip_row", 300, 76,
-                        {Button("bt_Equip", 6, 4, 74, 72, "", {kSet.Picture("pic_gemicon", 4, 4, 64, 64, "clear")},
-                                "slot", "slot"),
-                         kSet.Picture("pic_equipstate", 50, 4, 74, 28, "slot_on"),
-                         Label("lab_ShenQing_name", 80, 8, 220, 40, "", "3_Mid", "HorzLeftAligned"),
-                         Button("bt_click", 80, 42, 150, 72, "查看"), Button("bt_equipstate", 160, 42, 290, 72, "选择")});
-  return LayoutText(
-      DialogRoot("equipadorn_child", 320, 420, {ScrollList("scroll_list", 10, 10, 310, 410, row)}, kSet.Address("frame")));
+  SWindow row =
+      ListRow("equip_row", 300, 76,
+              {StrengthenButton("bt_Equip", 6, 4, 74, 72, "",
+                                {kStrengthenSet.Picture("pic_gemicon", 4, 4, 64, 64, "clear")}, "slot", "slot"),
+               kStrengthenSet.Picture("pic_equipstate", 50, 4, 74, 28, "slot_on"),
+               Label("lab_ShenQing_name", 80, 8, 220, 40, "", "3_Mid", "HorzLeftAligned"),
+               StrengthenButton("bt_click", 80, 42, 150, 72, "查看"),
+               StrengthenButton("bt_equipstate", 160, 42, 290, 72, "选择")});
+  return LayoutText(DialogRoot("equipadorn_child", 320, 420, {ScrollList("scroll_list", 10, 10, 310, 410, row)},
+                               kStrengthenSet.Address("frame")));
 }
 
 // The smelting page: the list of bag equipment on the left, each row with
 // its selection plate, icon, name, look and choose buttons; on the right the
 // chosen item with its cost and the item received; the smelt button below.
 std::string SmeltLayout() {
-  SWindow row = ListRow("smelt_row", 420, 84,
-                        {kSet.Picture("line_bg_2", 0, 0, 420, 84, "slot_on"),
-                         Button("bt_Equip", 8, 8, 76, 76, "", {kSet.Picture("pic_gemicon", 4, 4, 64, 64, "clear")},
-                                "slot", "slot"),
-                         Label("lab_ShenQing_name", 86, 8, 260, 40, "", "3_Mid", "HorzLeftAligned"),
-                         Button("bt_click", 86, 44, 166, 76, "查看"), Button("bt_equipstate", 280, 22, 410, 62, "选择")});
+  SWindow row =
+      ListRow("smelt_row", 420, 84,
+              {kStrengthenSet.Picture("line_bg_2", 0, 0, 420, 84, "slot_on"),
+               StrengthenButton("bt_Equip", 8, 8, 76, 76, "",
+                                {kStrengthenSet.Picture("pic_gemicon", 4, 4, 64, 64, "clear")}, "slot", "slot"),
+               Label("lab_ShenQing_name", 86, 8, 260, 40, "", "3_Mid", "HorzLeftAligned"),
+               StrengthenButton("bt_click", 86, 44, 166, 76, "查看"),
+               StrengthenButton("bt_equipstate", 280, 22, 410, 62, "选择")});
   return LayoutText(DialogRoot(
-      "fenjie", kPageWidth, kPageHeight,
-      {PlainWindow(kImageset, "list_board", 0, 0, kPanelWidth + 16, kPageHeight, {}, "board"),
-       ScrollList("scroll_list", 8, 8, kPanelWidth + 8, kPageHeight - 8, row),
-       PlainWindow(kImageset, "right_dlg", 436, 0, kPageWidth, 400,
+      "fenjie", kStrengthenPageWidth, kStrengthenPageHeight,
+      {PlainWindow(kStrengthenImageset, "list_board", 0, 0, kPanelWidth + 16, kStrengthenPageHeight, {}, "board"),
+       ScrollList("scroll_list", 8, 8, kPanelWidth + 8, kStrengthenPageHeight - 8, row),
+       PlainWindow(kStrengthenImageset, "right_dlg", 436, 0, kStrengthenPageWidth, 400,
                    {Label("lab_sel_name", 20, 20, 200, 50, "分解装备", "3_Mid"),
-                    Button("bt_selequip", 66, 60, 154, 148, "", {}, "slot", "slot_on"),
+                    StrengthenButton("bt_selequip", 66, 60, 154, 148, "", {}, "slot", "slot_on"),
                     Label("lab_gain_name", 260, 20, 440, 50, "获得物品", "3_Mid"),
-                    Button("bt_getstar", 306, 60, 394, 148, "", {}, "slot", "slot_on"),
+                    StrengthenButton("bt_getstar", 306, 60, 394, 148, "", {}, "slot", "slot_on"),
                     Label("lab_cost_name", 20, 190, 140, 222, "消耗银两", "3_Mid", "HorzLeftAligned"),
                     Label("lab_xianshu", 150, 190, 300, 222, "", "3_Mid", "HorzLeftAligned")},
                    "board"),
-       Button("bt_fenjie", 596, 430, 756, 484, "分解")}));
+       StrengthenButton("bt_fenjie", 596, 430, 756, 484, "分解")}));
 }
 
 }  // namespace
 
 void WriteSampleStrengthenDialogs(CSampleWriter& out) {
   const std::string layouts = kLayoutFolder;
-  out.Write(layouts + "ui_equipstrong.layout", FrameLayout());
+  out.Write(layouts + "ui_equipstrong.layout", StrengthenFrameLayout());
   out.Write(layouts + "ui_QiangHua_zuo.layout", PanelLayout());
   out.Write(layouts + "ui_Refine_dlg.layout", RefineLayout());
   out.Write(layouts + "ui_EquipUpStar.layout", UpStarLayout());
@@ -212,8 +229,10 @@ void WriteSampleStrengthenDialogs(CSampleWriter& out) {
   out.Write(layouts + "ui_Equipadorn_child.layout", ChooserLayout());
   out.Write(layouts + "ui_ZhuangBeiFenJie.layout", SmeltLayout());
   WriteDigitFont(out, kWhiteDigits, 240, 240, 240);
-  WriteSampleItemPicture(out, kPrimaryStoneIcon,
-                         {"primary stone", 22, 22, 44, 44, SAtlasImage::kEllipse, {120, 200, 250, 255}, {40, 110, 200, 255}});
-  WriteSampleItemPicture(out, kAdvancedStoneIcon,
-                         {"advanced stone", 22, 22, 44, 44, SAtlasImage::kEllipse, {250, 170, 60, 255}, {200, 100, 20, 255}});
+  WriteSampleItemPicture(
+      out, kPrimaryStoneIcon,
+      {"primary stone", 22, 22, 44, 44, SAtlasImage::kEllipse, {120, 200, 250, 255}, {40, 110, 200, 255}});
+  WriteSampleItemPicture(
+      out, kAdvancedStoneIcon,
+      {"advanced stone", 22, 22, 44, 44, SAtlasImage::kEllipse, {250, 170, 60, 255}, {200, 100, 20, 255}});
 }

@@ -22,11 +22,11 @@ using namespace sample;
 
 namespace {
 
-std::string N(int value) { return std::to_string(value); }
+std::string TablesN(int value) { return std::to_string(value); }
 
 // count numbered cells from column first on: first value start, then + step.
 void Fill(std::vector<std::pair<int, std::string>>& cells, int first, int count, int start, int step) {
-  for (int i = 0; i < count; ++i) cells.emplace_back(first + i, N(start + i * step));
+  for (int i = 0; i < count; ++i) cells.emplace_back(first + i, TablesN(start + i * step));
 }
 
 std::string RowOf(int count, const std::vector<std::pair<int, std::string>>& cells) {
@@ -43,7 +43,7 @@ using Lines = std::vector<std::string>;
 Lines LevelRows(int levels, int count) {
   Lines rows;
   for (int level = 1; level <= levels; ++level) {
-    std::vector<std::pair<int, std::string>> cells = {{0, N(level)}};
+    std::vector<std::pair<int, std::string>> cells = {{0, TablesN(level)}};
     Fill(cells, 1, count, 10 * level, level);
     rows.push_back(RowOf(count + 1, cells));
   }
@@ -109,8 +109,8 @@ void WriteSkills(CSampleWriter& out) {
   // A skill's template row: its name, its presentation and its logic row.
   const auto templateRow = [](int skill, int i, int logicRow) {
     std::vector<std::pair<int, std::string>> cells = {
-        {0, N(skill)}, {1, N(kTextSkillNames + i)}, {3, "0"}, {6, "0"}, {7, N(1 + 5 * i)}, {8, "0"},
-        {26, N(kFirstSkillShape + i)}, {27, N(logicRow)}, {28, "0"}, {38, "0"}};
+        {0, TablesN(skill)}, {1, TablesN(kTextSkillNames + i)}, {3, "0"}, {6, "0"}, {7, TablesN(1 + 5 * i)}, {8, "0"},
+        {26, TablesN(kFirstSkillShape + i)}, {27, TablesN(logicRow)}, {28, "0"}, {38, "0"}};
     Fill(cells, 9, 17, 0, 0);
     Fill(cells, 29, 9, -1, 0);
     // The strikes hit the enemies in a sector before the caster (target
@@ -140,9 +140,9 @@ void WriteSkills(CSampleWriter& out) {
   // stands once its target is in the attack's reach, the strike finds it.
   for (int combo : kComboSkills) templates.push_back(templateRow(combo, 0, kNormalAttackLogic));
   templates.push_back(templateRow(kMonsterStrike, 0, kNormalAttackLogic));
-  logic.push_back(RowOf(44, {{0, N(kNormalAttackLogic)}, {1, "0"}, {2, "1"}, {5, "1"}, {12, "0"}, {13, "-1"},
+  logic.push_back(RowOf(44, {{0, TablesN(kNormalAttackLogic)}, {1, "0"}, {2, "1"}, {5, "1"}, {12, "0"}, {13, "-1"},
                              {14, "100"}, {15, "90"}, {16, "0.5"}, {17, "0"}, {18, "100"}, {26, "1"},
-                             {33, N(kSlotsLogic)}, {34, N(kFirstEffect)}}));
+                             {33, TablesN(kSlotsLogic)}, {34, TablesN(kFirstEffect)}}));
   for (int i = 0; i < 3; ++i) {
     const int skill = kSkills[i];
     const bool flies = skill == kFlyingSkill;
@@ -151,37 +151,62 @@ void WriteSkills(CSampleWriter& out) {
     // The caster strikes (action 5) as its skill starts; the flying skill's
     // bolt leaves the middle of the caster (position kind 0).
     std::vector<std::pair<int, std::string>> cells = {
-        {0, N(kFirstSkillShape + i)}, {1, N(kSkillIcons[i])}, {2, flies ? "1" : "0"}, {3, "0.3"},
-        {4, flies ? "1" : "600"}, {5, "5"}, {17, "0"}, {21, "0"}, {27, "0"}, {32, N(kMotionRule)}};
-    if (flies) cells.insert(cells.end(), {{6, N(kBoltEffect)}, {7, "0"}});
+        {0, TablesN(kFirstSkillShape + i)}, {1, TablesN(kSkillIcons[i])}, {2, flies ? "1" : "0"}, {3, "0.3"},
+        {4, flies ? "1" : "600"}, {5, "5"}, {17, "0"}, {21, "0"}, {27, "0"}, {32, TablesN(kMotionRule)}};
+    if (flies) cells.insert(cells.end(), {{6, TablesN(kBoltEffect)}, {7, "0"}});
     shapes.push_back(RowOf(45, cells));
 
-    presents.push_back(RowOf(16, {{0, N(kFirstSkillShape + i)}, {1, N(kSkillIcons[i])}, {2, "1"}, {3, "1"}, {4, "0"},
-                                  {5, "0.5"}, {6, "0"}, {7, "0"}, {8, "1"}, {9, "0"}, {10, "0"},
-                                  {11, "attack_1"}, {12, "attack_2"}, {13, "fly_1"}, {14, "hit_1"},
+    presents.push_back(RowOf(16, {{0, TablesN(kFirstSkillShape + i)},
+                                  {1, TablesN(kSkillIcons[i])},
+                                  {2, "1"},
+                                  {3, "1"},
+                                  {4, "0"},
+                                  {5, "0.5"},
+                                  {6, "0"},
+                                  {7, "0"},
+                                  {8, "1"},
+                                  {9, "0"},
+                                  {10, "0"},
+                                  {11, "attack_1"},
+                                  {12, "attack_2"},
+                                  {13, "fly_1"},
+                                  {14, "hit_1"},
                                   {15, ""}}));
 
-    cells = {{0, N(SkillLogicOf(skill))}, {1, "0"}, {2, "1"}, {3, "0"}, {4, "0"}, {5, flies ? "3" : "150"},
-             {12, flies ? "0" : "0.5"}, {13, N(kSkillCoolDowns[i])}, {14, flies ? "0.1" : "100"}, {15, flies ? "60" : "30"},
-             {16, "50"}, {17, "0"}, {18, "100"}, {26, i == 1 ? "0" : "1"}, {33, N(kSlotsLogic)}, {34, N(kFirstEffect + i)}};
+    cells = {{0, TablesN(SkillLogicOf(skill))},
+             {1, "0"},
+             {2, "1"},
+             {3, "0"},
+             {4, "0"},
+             {5, flies ? "3" : "150"},
+             {12, flies ? "0" : "0.5"},
+             {13, TablesN(kSkillCoolDowns[i])},
+             {14, flies ? "0.1" : "100"},
+             {15, flies ? "60" : "30"},
+             {16, "50"},
+             {17, "0"},
+             {18, "100"},
+             {26, i == 1 ? "0" : "1"},
+             {33, TablesN(kSlotsLogic)},
+             {34, TablesN(kFirstEffect + i)}};
     Fill(cells, 6, 4, 0, 0);
     // The bolt is cast as soon as its wind-up ends and ends at the first
     // enemy it touches (0.1 beyond the figure's half width): an area
     // bullet of one hit, one unit a frame.
     if (flies) cells.insert(cells.end(), {{27, "1"}, {28, "1"}, {29, "1"}});
     // Its second effect slot (even slots apply) leaves the lasting harm.
-    if (flies) cells.emplace_back(36, N(kHpOverTimeBuffer));
+    if (flies) cells.emplace_back(36, TablesN(kHpOverTimeBuffer));
     logic.push_back(RowOf(44, cells));
 
     // Magic damage on the struck unit (type 1, kind 15): the caster's whole
     // magic attack against the target's magic defence.
-    cells = {{0, N(kFirstEffect + i)}, {1, "0"}, {2, "0"}, {3, "0"}, {4, N(kEffectShape)}, {5, "1"},
+    cells = {{0, TablesN(kFirstEffect + i)}, {1, "0"}, {2, "0"}, {3, "0"}, {4, TablesN(kEffectShape)}, {5, "1"},
              {6, "0"}, {7, "1"}, {8, "0"}, {9, "0"}, {10, "0"}, {24, "1"}, {25, "15"}, {26, "0"},
              {29, "100"}, {30, "0"}};
     effects.push_back(RowOf(45, cells));
 
-    descs.push_back(RowOf(27, {{0, N(skill)}, {1, "对目标造成%d点伤害。"}, {2, "0"}, {3, "1"}, {4, "0"},
-                               {5, "100"}, {6, N(10 * (i + 1))}}));
+    descs.push_back(RowOf(27, {{0, TablesN(skill)}, {1, "对目标造成%d点伤害。"}, {2, "0"}, {3, "1"}, {4, "0"},
+                               {5, "100"}, {6, TablesN(10 * (i + 1))}}));
   }
   // The skill dialog's learnable and passive skills.
   for (const std::string& row : SampleSkillDlgTemplates()) templates.push_back(row);
@@ -191,35 +216,43 @@ void WriteSkills(CSampleWriter& out) {
   for (const std::string& row : SampleBattlePresents()) presents.push_back(row);
   Table(out, "SkillPresent.txt", presents);
   Table(out, "SkillData.txt", logic);
-  effects.push_back(RowOf(45, {{0, N(kAuraBuffer)}, {4, N(kAuraShape)}, {5, "2"}, {9, "0"}, {10, "0"}, {15, "0"},
-                               {24, "133"}}));
+  effects.push_back(RowOf(
+      45,
+      {{0, TablesN(kAuraBuffer)}, {4, TablesN(kAuraShape)}, {5, "2"}, {9, "0"}, {10, "0"}, {15, "0"}, {24, "133"}}));
   // HP over time (type 102): harmful (category 500), one at a time, 3 s with
   // a tick each second; its first pair names HP (kind 0), the second the
   // change (kind 1) at every level; the others are empty, so no unit beside
   // the struck one is reached.
-  effects.push_back(RowOf(45, {{0, N(kHpOverTimeBuffer)}, {4, N(kHpOverTimeShape)}, {5, "500"}, {7, "1"},
+  effects.push_back(RowOf(45, {{0, TablesN(kHpOverTimeBuffer)}, {4, TablesN(kHpOverTimeShape)}, {5, "500"}, {7, "1"},
                                {9, "3"}, {10, "1"}, {13, "0"}, {24, "102"}, {25, "0"}, {26, "0"},
-                               {27, N(-kHpOverTimeLoss)}, {28, "0"}}));
-  effects.push_back(RowOf(45, {{0, N(kReliveBuffer)}, {4, N(kAuraShape)}, {5, "2"}, {9, "5"}, {10, "0"}, {15, "0"},
-                               {24, "144"}}));
+                               {27, TablesN(-kHpOverTimeLoss)}, {28, "0"}}));
+  effects.push_back(RowOf(
+      45,
+      {{0, TablesN(kReliveBuffer)}, {4, TablesN(kAuraShape)}, {5, "2"}, {9, "5"}, {10, "0"}, {15, "0"}, {24, "144"}}));
   Table(out, "EffectData.txt", effects);
   Table(out, "SkillDes.txt", descs);
   Table(out, "HunPoPresent.txt", {std::string("1\t") + kSoulEffects[0], std::string("2\t") + kSoulEffects[1]});
 
-  std::vector<std::pair<int, std::string>> cells = {{0, N(kEffectShape)}};
+  std::vector<std::pair<int, std::string>> cells = {{0, TablesN(kEffectShape)}};
   Fill(cells, 1, 25, 0, 1);
-  const std::string aura = RowOf(26, {{0, N(kAuraShape)}, {7, N(kGlowEffect)}, {8, "-1"}, {9, "-1"}, {10, "-1"},
-                                      {11, "0"}, {17, "-1"}, {21, "-1"}});
-  const std::string harm = RowOf(26, {{0, N(kHpOverTimeShape)}, {7, N(kPoisonEffect)}, {8, "-1"}, {9, "-1"},
+  const std::string aura = RowOf(26, {{0, TablesN(kAuraShape)},
+                                      {7, TablesN(kGlowEffect)},
+                                      {8, "-1"},
+                                      {9, "-1"},
+                                      {10, "-1"},
+                                      {11, "0"},
+                                      {17, "-1"},
+                                      {21, "-1"}});
+  const std::string harm = RowOf(26, {{0, TablesN(kHpOverTimeShape)}, {7, TablesN(kPoisonEffect)}, {8, "-1"}, {9, "-1"},
                                       {10, "-1"}, {11, "0"}, {17, "-1"}, {21, "-1"}});
   Table(out, "EffectDataShape.txt", {RowOf(26, cells), aura, harm});
 
-  Table(out, "RuleFFunc.txt", {RowOf(9, {{0, N(kMotionRule)}, {1, N(kComposedFunc)}, {5, "0.2"}})});
-  Table(out, "FFunc.txt", {RowOf(9, {{0, N(kComposedFunc)}, {1, "1"}, {2, "0"}, {3, N(kGrowthFuncs[0])},
-                                     {4, N(kGrowthFuncs[1])}, {7, "1"}, {8, "0"}})});
+  Table(out, "RuleFFunc.txt", {RowOf(9, {{0, TablesN(kMotionRule)}, {1, TablesN(kComposedFunc)}, {5, "0.2"}})});
+  Table(out, "FFunc.txt", {RowOf(9, {{0, TablesN(kComposedFunc)}, {1, "1"}, {2, "0"}, {3, TablesN(kGrowthFuncs[0])},
+                                     {4, TablesN(kGrowthFuncs[1])}, {7, "1"}, {8, "0"}})});
   Lines growth;
   for (int g : kGrowthFuncs) {
-    cells = {{0, N(g)}};
+    cells = {{0, TablesN(g)}};
     Fill(cells, 1, 3, 1, 1);
     Fill(cells, 4, 8, 0, 2);
     growth.push_back(RowOf(12, cells));
@@ -241,12 +274,15 @@ void WriteSkills(CSampleWriter& out) {
   // Learning groups by profession; new roles start with their group's first skill.
   Lines learn, born;
   for (int profession = 1; profession <= kProfessions; ++profession) {
-    std::vector<std::pair<int, std::string>> row = {
-        {0, N(profession)}, {1, N(kSkills[profession - 1])}, {2, "1"}, {3, N(kSkills[profession % 3])}, {4, "5"}};
+    std::vector<std::pair<int, std::string>> row = {{0, TablesN(profession)},
+                                                    {1, TablesN(kSkills[profession - 1])},
+                                                    {2, "1"},
+                                                    {3, TablesN(kSkills[profession % 3])},
+                                                    {4, "5"}};
     const auto dialog = SampleSkillDlgLearnCells(profession);
     row.insert(row.end(), dialog.begin(), dialog.end());
     learn.push_back(RowOf(121, row));
-    born.push_back(RowOf(11, {{0, N(profession)}, {1, N(kSkills[profession - 1])}}));
+    born.push_back(RowOf(11, {{0, TablesN(profession)}, {1, TablesN(kSkills[profession - 1])}}));
   }
   Table(out, "SkillLearn.txt", learn);
   Table(out, "RoleDefaultSkill.txt", born);
@@ -265,22 +301,30 @@ void WriteWorld(CSampleWriter& out) {
   Lines base, add, shapes;
   for (int id = 1; id <= kProfessions + 1; ++id) {
     const int row = id <= kProfessions ? id : kMonsterAttr;
-    std::vector<std::pair<int, std::string>> cells = {{0, N(row)}};
+    std::vector<std::pair<int, std::string>> cells = {{0, TablesN(row)}};
     Fill(cells, 1, 10, 100 * id, 10);
     base.push_back(RowOf(11, cells));
-    cells = {{0, N(row)}};
+    cells = {{0, TablesN(row)}};
     Fill(cells, 1, 15, 1, 1);
     add.push_back(RowOf(16, cells));
-    shapes.push_back(RowOf(10, {{0, N(id <= kProfessions ? id : kMonsterShape)}, {1, N(id)}, {2, "0"},
-                                {3, "role_" + N(id)}, {4, "0"}, {5, "0"}, {6, "1"}, {7, "1"}, {8, "0"}, {9, "1"}}));
+    shapes.push_back(RowOf(10, {{0, TablesN(id <= kProfessions ? id : kMonsterShape)},
+                                {1, TablesN(id)},
+                                {2, "0"},
+                                {3, "role_" + TablesN(id)},
+                                {4, "0"},
+                                {5, "0"},
+                                {6, "1"},
+                                {7, "1"},
+                                {8, "0"},
+                                {9, "1"}}));
   }
   // The big heroes' attributes: base k = 10k + the id's last digit, bonus k (column 2k) = k + 0.5.
   for (int hero : kBigHeroes) {
-    std::vector<std::pair<int, std::string>> cells = {{0, N(hero)}};
+    std::vector<std::pair<int, std::string>> cells = {{0, TablesN(hero)}};
     Fill(cells, 1, 10, 10 + hero % 10, 10);
     base.push_back(RowOf(11, cells));
-    cells = {{0, N(hero)}};
-    for (int c = 1; c < 16; ++c) cells.emplace_back(c, c % 2 == 0 ? N(c / 2) + ".5" : "0");
+    cells = {{0, TablesN(hero)}};
+    for (int c = 1; c < 16; ++c) cells.emplace_back(c, c % 2 == 0 ? TablesN(c / 2) + ".5" : "0");
     add.push_back(RowOf(16, cells));
   }
   Table(out, "RoleAttrBase.txt", base);
@@ -291,9 +335,22 @@ void WriteWorld(CSampleWriter& out) {
   // A second skill (column 9) only where one is given.
   const auto monster = [](int id, const char* name, int level, int skill, int shape = kMonsterShape,
                           const char* head = "", int second = 0) {
-    return RowOf(17, {{0, N(id)}, {1, N(kMonsterAttr)}, {2, name}, {3, head}, {4, ""}, {5, N(level)}, {6, "0"},
-                      {7, "0"}, {8, N(skill)}, {9, second != 0 ? N(second) : ""}, {11, "0"}, {12, N(shape)},
-                      {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}});
+    return RowOf(17, {{0, TablesN(id)},
+                      {1, TablesN(kMonsterAttr)},
+                      {2, name},
+                      {3, head},
+                      {4, ""},
+                      {5, TablesN(level)},
+                      {6, "0"},
+                      {7, "0"},
+                      {8, TablesN(skill)},
+                      {9, second != 0 ? TablesN(second) : ""},
+                      {11, "0"},
+                      {12, TablesN(shape)},
+                      {13, "0"},
+                      {14, "0"},
+                      {15, "0"},
+                      {16, "0"}});
   };
   // The bandits strike within a map unit: their automatic fight walks up to
   // the target before it strikes.
@@ -322,11 +379,25 @@ void WriteWorld(CSampleWriter& out) {
     const bool camp = mission == kCampMission;
     // The camp: a kill counter, its map, two monsters at once in areas 1
     // and 2 and no area 3 (two stages of two areas).
-    std::vector<std::pair<int, std::string>> cells = {
-        {0, N(mission)}, {1, camp ? "山贼营地" : "初入江湖"}, {5, "0"}, {6, N(kPlacementKey)}, {7, N(mission)},
-        {8, "0"}, {15, "0"}, {21, "0"}, {22, "1"}, {23, camp ? N(kCampKills) : "2"}, {24, "60"},
-        {25, camp ? N(kMissionMap) : "0"}, {26, "0"}, {27, N(kPlacementFile)}, {28, "0"}, {29, camp ? "2" : "1"},
-        {30, camp ? "2" : "0"}, {31, camp ? "-1" : "0"}, {32, "0"}};
+    std::vector<std::pair<int, std::string>> cells = {{0, TablesN(mission)},
+                                                      {1, camp ? "山贼营地" : "初入江湖"},
+                                                      {5, "0"},
+                                                      {6, TablesN(kPlacementKey)},
+                                                      {7, TablesN(mission)},
+                                                      {8, "0"},
+                                                      {15, "0"},
+                                                      {21, "0"},
+                                                      {22, "1"},
+                                                      {23, camp ? TablesN(kCampKills) : "2"},
+                                                      {24, "60"},
+                                                      {25, camp ? TablesN(kMissionMap) : "0"},
+                                                      {26, "0"},
+                                                      {27, TablesN(kPlacementFile)},
+                                                      {28, "0"},
+                                                      {29, camp ? "2" : "1"},
+                                                      {30, camp ? "2" : "0"},
+                                                      {31, camp ? "-1" : "0"},
+                                                      {32, "0"}};
     Fill(cells, 2, 3, 0, 0);
     Fill(cells, 9, 6, 0, 0);
     Fill(cells, 16, 5, 0, 0);
@@ -361,31 +432,46 @@ void WriteWorld(CSampleWriter& out) {
   for (const SPlacement& row : rows) {
     // The guide's rows stand ready; the camp's wait for their area.
     const bool camp = row.m_nMission == kCampMission;
-    std::vector<std::pair<int, std::string>> cells = {
-        {0, N(id++)}, {1, N(row.m_nMonster)}, {4, N(row.m_nBirth)}, {5, camp ? "0" : "1"}, {6, N(row.m_nCount)},
-        {7, "0"}, {9, N(row.m_nKind)}, {10, "100"}, {11, "0"}, {18, row.m_bBoss ? "2" : "0"}, {20, "0"},
-        {22, N(row.m_nFollowUp)}, {31, "0"}, {32, N(row.m_nStage)}, {33, N(row.m_nArea)},
-        {38, N(row.m_nMission)}, {39, N(kPlacementKey)}, {40, ""}, {41, ""}, {42, "0"}};
+    std::vector<std::pair<int, std::string>> cells = {{0, TablesN(id++)},
+                                                      {1, TablesN(row.m_nMonster)},
+                                                      {4, TablesN(row.m_nBirth)},
+                                                      {5, camp ? "0" : "1"},
+                                                      {6, TablesN(row.m_nCount)},
+                                                      {7, "0"},
+                                                      {9, TablesN(row.m_nKind)},
+                                                      {10, "100"},
+                                                      {11, "0"},
+                                                      {18, row.m_bBoss ? "2" : "0"},
+                                                      {20, "0"},
+                                                      {22, TablesN(row.m_nFollowUp)},
+                                                      {31, "0"},
+                                                      {32, TablesN(row.m_nStage)},
+                                                      {33, TablesN(row.m_nArea)},
+                                                      {38, TablesN(row.m_nMission)},
+                                                      {39, TablesN(kPlacementKey)},
+                                                      {40, ""},
+                                                      {41, ""},
+                                                      {42, "0"}};
     placements.push_back(RowOf(43, cells));
   }
-  Table(out, "Mission_" + N(kPlacementFile) + ".txt", placements);
+  Table(out, "Mission_" + TablesN(kPlacementFile) + ".txt", placements);
 
   Table(out, "FightLineUp.txt", {"1\t1\t2\t3\t锋矢阵", "2\t2\t3\t1\t鹤翼阵"});
   std::vector<std::pair<int, std::string>> cells = {{0, "1"}};
   Fill(cells, 1, 12, 1, 1);
   Table(out, "FightLineUpTotal.txt", {RowOf(13, cells)});
-  Table(out, "FightProcessCfg.txt", {"1\t" + N(kFightProcess)});
+  Table(out, "FightProcessCfg.txt", {"1\t" + TablesN(kFightProcess)});
   cells = {{0, "1"}};
   Fill(cells, 1, 35, 0, 1);
-  Table(out, "FightProcess_" + N(kFightProcess) + ".txt", {RowOf(36, cells)});
+  Table(out, "FightProcess_" + TablesN(kFightProcess) + ".txt", {RowOf(36, cells)});
 
   Table(out, "DeadWar.txt", {"1\t1\t30\t1\t1\t2\t2\t3\t3\t1\t0.1\t1.2\t0.1\t1.5\t0.2"});
   Lines war;
   for (int slot = 1; slot <= 3; ++slot) {
-    cells = {{0, N(slot)}, {1, "1"}, {2, N(slot)}};
+    cells = {{0, TablesN(slot)}, {1, "1"}, {2, TablesN(slot)}};
     for (int k = 0; k < 5; ++k) {
-      cells.emplace_back(3 + 3 * k, N(kMonsters[k % 2]));
-      cells.emplace_back(4 + 3 * k, N(slot - 1));  // the gate kind: one per group
+      cells.emplace_back(3 + 3 * k, TablesN(kMonsters[k % 2]));
+      cells.emplace_back(4 + 3 * k, TablesN(slot - 1));  // the gate kind: one per group
       cells.emplace_back(5 + 3 * k, "20");
     }
     war.push_back(RowOf(18, cells));
@@ -393,10 +479,10 @@ void WriteWorld(CSampleWriter& out) {
   Table(out, "WarMonster.txt", war);
   // Two world boss activities, the first running on the sample server.
   Table(out, "WorldBoss.txt",
-        {RowOf(7, {{0, "1"}, {1, "1230"}, {2, "30"}, {3, N(kTextBossTitle)}, {4, N(kTextBossDesc)},
-                   {5, N(kTextBossReward)}, {6, "set:NewCommon_19 image:yard"}}),
-         RowOf(7, {{0, "2"}, {1, "2030"}, {2, "40"}, {3, N(kTextBossTitle + 3)}, {4, N(kTextBossDesc + 3)},
-                   {5, N(kTextBossReward + 3)}, {6, "set:NewCommon_19 image:bubble"}})});
+        {RowOf(7, {{0, "1"}, {1, "1230"}, {2, "30"}, {3, TablesN(kTextBossTitle)}, {4, TablesN(kTextBossDesc)},
+                   {5, TablesN(kTextBossReward)}, {6, "set:NewCommon_19 image:yard"}}),
+         RowOf(7, {{0, "2"}, {1, "2030"}, {2, "40"}, {3, TablesN(kTextBossTitle + 3)}, {4, TablesN(kTextBossDesc + 3)},
+                   {5, TablesN(kTextBossReward + 3)}, {6, "set:NewCommon_19 image:bubble"}})});
 }
 
 // Items and the player's progress: VIP, openings, gems, refining, dresses.
@@ -415,7 +501,7 @@ void WriteItems(CSampleWriter& out) {
   Table(out, "GemCombinationInfo.txt", carve);
   Lines refine;
   for (int level = 1; level <= 5; ++level) {
-    std::vector<std::pair<int, std::string>> cells = {{0, N(level)}};
+    std::vector<std::pair<int, std::string>> cells = {{0, TablesN(level)}};
     Fill(cells, 1, 5, 100 * level, 50);
     refine.push_back(RowOf(6, cells));
   }
@@ -424,9 +510,15 @@ void WriteItems(CSampleWriter& out) {
   for (int profession = 1; profession <= kProfessions; ++profession) {
     for (int vip = 0; vip <= 1; ++vip) {
       // Each dress shows the coat's picture.
-      dresses.push_back(RowOf(27, {{0, N(2 * profession - 1 + vip)}, {1, N(profession)}, {2, N(vip)},
-                                   {3, N(profession)}, {4, N(kCoatIcon)}, {5, "0"}, {6, N(kTextDressDesc + vip)},
-                                   {7, "1"}, {8, N(10 + 10 * vip)}}));
+      dresses.push_back(RowOf(27, {{0, TablesN(2 * profession - 1 + vip)},
+                                   {1, TablesN(profession)},
+                                   {2, TablesN(vip)},
+                                   {3, TablesN(profession)},
+                                   {4, TablesN(kCoatIcon)},
+                                   {5, "0"},
+                                   {6, TablesN(kTextDressDesc + vip)},
+                                   {7, "1"},
+                                   {8, TablesN(10 + 10 * vip)}}));
     }
   }
   Table(out, "FashionDress.txt", dresses);

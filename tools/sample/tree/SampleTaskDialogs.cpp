@@ -11,110 +11,117 @@ using namespace sample;
 
 namespace {
 
-constexpr char kImageset[] = "ui_main_set";
+constexpr char kTaskImageset[] = "ui_main_set";
 
-SWindow Root(std::vector<SWindow> children) {
+SWindow TaskRoot(std::vector<SWindow> children) {
   return {"DefaultWindow", "Root", {0, 0, 960, 640}, {}, std::move(children)};
 }
 
-SWindow Window(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
+SWindow TaskWindow(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children,
                const char* image = nullptr) {
-  return PlainWindow(kImageset, name, l, t, r, b, std::move(children), image);
+  return PlainWindow(kTaskImageset, name, l, t, r, b, std::move(children), image);
 }
 
-SWindow Button(const std::string& name, int l, int t, int r, int b, const std::string& text,
+SWindow TaskButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
                const char* normal = "tab", const char* pushed = "tab_on") {
-  return ImageButton(kImageset, name, l, t, r, b, text, normal, pushed);
+  return ImageButton(kTaskImageset, name, l, t, r, b, text, normal, pushed);
 }
 
-SWindow Text(const std::string& name, int l, int t, int r, int b, const char* format = "HorzCentred") {
+SWindow TaskText(const std::string& name, int l, int t, int r, int b, const char* format = "HorzCentred") {
   return Label(name, l, t, r, b, "", "3_Mid", format);
 }
 
 std::string DayTaskLayout() {
   std::vector<SWindow> left = {
       Label("lab_title", 20, 16, 400, 44, "今日进度"),
-      PictureWindow(kImageset, "pic_bar_back", 20, 56, 400, 80, "bar_back"),
+      PictureWindow(kTaskImageset, "pic_bar_back", 20, 56, 400, 80, "bar_back"),
       {"WindowsLook/HorizontalScrollbar", "lin_r2", {22, 58, 398, 78}, {{"Tooltip", "set:ui_main_set image:bar"}}, {}},
-      Text("lab_xiao1", 20, 86, 400, 114),
-      Text("lab_shouwei", 20, 124, 400, 152),
+      TaskText("lab_xiao1", 20, 86, 400, 114),
+      TaskText("lab_shouwei", 20, 124, 400, 152),
       Label("lab_reward", 20, 170, 400, 198, "任务奖励"),
   };
   // Five reward grids in a row, and the spare grids the window hides or
   // leaves empty.
   for (int i = 0; i < 5; ++i) {
     const int x = 20 + i * 78;
-    left.push_back(Button("grid_" + std::to_string(6 + i), x, 210, x + 72, 282, "", "panel", "panel"));
+    left.push_back(TaskButton("grid_" + std::to_string(6 + i), x, 210, x + 72, 282, "", "panel", "panel"));
   }
-  left.push_back(Button("grid_11", 20, 290, 92, 362, "", "panel", "panel"));
-  left.push_back(Button("bt_zhijie", 110, 380, 310, 424, "全部完成"));
+  left.push_back(TaskButton("grid_11", 20, 290, 92, 362, "", "panel", "panel"));
+  left.push_back(TaskButton("bt_zhijie", 110, 380, 310, 424, "全部完成"));
   std::vector<SWindow> right = {
-      Text("lab_StaticText4", 20, 16, 400, 120, "WordWrapLeftAligned"),
-      Text("lab_StaticText7", 20, 130, 400, 158, "HorzLeftAligned"),
-      Text("lab_jingyan", 20, 170, 200, 198, "HorzLeftAligned"),
-      Text("lab_jinbi", 210, 170, 400, 198, "HorzLeftAligned"),
-      Button("bt_lingqu", 20, 380, 110, 424, "领取"),
-      Button("bt_wan", 116, 380, 206, 424, "完成"),
-      Button("bt_qianwang", 212, 380, 302, 424, "前往"),
-      Button("bt_fangqi", 308, 380, 398, 424, "放弃"),
+      TaskText("lab_StaticText4", 20, 16, 400, 120, "WordWrapLeftAligned"),
+      TaskText("lab_StaticText7", 20, 130, 400, 158, "HorzLeftAligned"),
+      TaskText("lab_jingyan", 20, 170, 200, 198, "HorzLeftAligned"),
+      TaskText("lab_jinbi", 210, 170, 400, 198, "HorzLeftAligned"),
+      TaskButton("bt_lingqu", 20, 380, 110, 424, "领取"),
+      TaskButton("bt_wan", 116, 380, 206, 424, "完成"),
+      TaskButton("bt_qianwang", 212, 380, 302, 424, "前往"),
+      TaskButton("bt_fangqi", 308, 380, 398, 424, "放弃"),
   };
-  return LayoutText(Root({Window("RenWu", 40, 40, 920, 600,
-                                 {Button("bt_juqing", 24, 8, 144, 48, "剧情"), Button("bt_gonghui", 152, 8, 272, 48, "公会"),
-                                  Button("bt_richang", 280, 8, 400, 48, "日常"),
-                                  Button("bt_tijiao", 600, 8, 720, 48, "提交"),
-                                  Button("bt_cha", 824, 8, 872, 56, "", "close", "close"),
-                                  Window("chuangt_left", 16, 64, 436, 544, std::move(left), "panel"),
-                                  Window("chuangti_right", 444, 64, 864, 544, std::move(right), "panel")},
-                                 "panel")}));
+  return LayoutText(TaskRoot(
+      {TaskWindow("RenWu", 40, 40, 920, 600,
+                  {TaskButton("bt_juqing", 24, 8, 144, 48, "剧情"), TaskButton("bt_gonghui", 152, 8, 272, 48, "公会"),
+                   TaskButton("bt_richang", 280, 8, 400, 48, "日常"), TaskButton("bt_tijiao", 600, 8, 720, 48, "提交"),
+                   TaskButton("bt_cha", 824, 8, 872, 56, "", "close", "close"),
+                   TaskWindow("chuangt_left", 16, 64, 436, 544, std::move(left), "panel"),
+                   TaskWindow("chuangti_right", 444, 64, 864, 544, std::move(right), "panel")},
+                  "panel")}));
 }
 
 // A label in the red digits that the main screen writes.
-SWindow Digits(const std::string& name, int l, int t, int r, int b) {
-  return {"WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}}, {}};
+SWindow TaskDigits(const std::string& name, int l, int t, int r, int b) {
+  return {"WindowsLook/StaticText",
+          name,
+          {l, t, r, b},
+          {{"InheritsAlpha", "False"}, {"Tooltip", "Orlyx_ArialBlack_Red.fnt"}},
+          {}};
 }
 
 // The NPC shop: nine goods windows in three rows (picture, name, price,
 // day limit, buy button), the paging buttons, the ingots and the recharge.
 std::string ShopLayout() {
   std::vector<SWindow> parts = {Label("lab_title", 380, 12, 580, 44, "杂货铺"),
-                                Button("bt_Close", 880, 8, 928, 56, "", "close", "close"),
-                                Button("bt_item_page_pre", 300, 540, 420, 584, "上一页"),
-                                Button("bt_item_page_next", 540, 540, 660, 584, "下一页"),
+                                TaskButton("bt_Close", 880, 8, 928, 56, "", "close", "close"),
+                                TaskButton("bt_item_page_pre", 300, 540, 420, 584, "上一页"),
+                                TaskButton("bt_item_page_next", 540, 540, 660, 584, "下一页"),
                                 Label("lab_ingots", 40, 540, 120, 584, "元宝"),
-                                Digits("lbl_yuanbao", 120, 540, 260, 584),
-                                Button("bt_ChongZhi", 760, 540, 880, 584, "充值")};
+                                TaskDigits("lbl_yuanbao", 120, 540, 260, 584),
+                                TaskButton("bt_ChongZhi", 760, 540, 880, 584, "充值")};
   for (int i = 0; i < 9; ++i) {
     const std::string n = std::to_string(i);
     const int x = 24 + (i % 3) * 304;
     const int y = 64 + (i / 3) * 156;
-    parts.push_back(Window("wnd_item_show_" + n, x, y, x + 296, y + 148,
-                           {Button("pic_Item_" + n, 12, 12, 99, 99, "", "panel", "panel"),
-                            Text("lbl_item_Name_" + n, 108, 12, 284, 40, "HorzLeftAligned"),
-                            Digits("lbl_Price_" + n, 108, 48, 240, 76),
-                            Text("lbl_item_limit_info_" + n, 108, 80, 284, 104, "HorzLeftAligned"),
-                            Button("bt_Buy_" + n, 196, 104, 284, 140, "购买")},
+    parts.push_back(TaskWindow("wnd_item_show_" + n, x, y, x + 296, y + 148,
+                           {TaskButton("pic_Item_" + n, 12, 12, 99, 99, "", "panel", "panel"),
+                            TaskText("lbl_item_Name_" + n, 108, 12, 284, 40, "HorzLeftAligned"),
+                            TaskDigits("lbl_Price_" + n, 108, 48, 240, 76),
+                            TaskText("lbl_item_limit_info_" + n, 108, 80, 284, 104, "HorzLeftAligned"),
+                            TaskButton("bt_Buy_" + n, 196, 104, 284, 140, "购买")},
                            "panel"));
   }
-  return LayoutText(Root({Window("shop", 0, 0, 960, 600, std::move(parts), "panel")}));
+  return LayoutText(TaskRoot({TaskWindow("shop", 0, 0, 960, 600, std::move(parts), "panel")}));
 }
 
 // A map button; a map id of 0 gives it no sign.
 SWindow MapButton(int index, int x, int y, const std::string& name, int mapId) {
-  SWindow button = Button("map_bt_" + std::to_string(index), x, y, x + 140, y + 48, name);
+  SWindow button = TaskButton("map_bt_" + std::to_string(index), x, y, x + 140, y + 48, name);
   if (mapId != 0) {
-    button.m_Children.push_back(
-        {"WindowsLook/Titlebar", "map_id_" + std::to_string(index), {0, 0, 1, 1}, {{"Text", std::to_string(mapId)}}, {}});
+    button.m_Children.push_back({"WindowsLook/Titlebar",
+                                 "map_id_" + std::to_string(index),
+                                 {0, 0, 1, 1},
+                                 {{"Text", std::to_string(mapId)}},
+                                 {}});
   }
   return button;
 }
 
 std::string MapLayout() {
-  return LayoutText(Root({Window("main_dlg", 100, 60, 860, 580,
-                                 {PictureWindow(kImageset, "pic_map", 20, 20, 740, 500, "backdrop"),
+  return LayoutText(TaskRoot({TaskWindow("main_dlg", 100, 60, 860, 580,
+                                 {PictureWindow(kTaskImageset, "pic_map", 20, 20, 740, 500, "backdrop"),
                                   MapButton(0, 120, 380, "村庄", kFirstMap), MapButton(1, 500, 160, "野外", kSecondMap),
                                   MapButton(2, 80, 120, "山林", 0), MapButton(3, 320, 260, "古道", 0),
                                   MapButton(4, 560, 400, "渡口", 0),
-                                  Button("close_bt", 700, 8, 748, 56, "", "close", "close")},
+                                  TaskButton("close_bt", 700, 8, 748, 56, "", "close", "close")},
                                  "panel")}));
 }
 

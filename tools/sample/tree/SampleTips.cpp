@@ -9,7 +9,7 @@ using namespace sample;
 
 namespace {
 
-struct SColour {
+struct STipsColour {
   uint8_t r, g, b;
 };
 
@@ -17,12 +17,12 @@ struct SColour {
 class CCanvas {
  public:
   CCanvas(int width, int height) : m_nWidth(width), m_nHeight(height), m_Pixels(size_t(width) * height * 4, 0) {}
-  void Put(int x, int y, SColour c, uint8_t a = 255) {
+  void Put(int x, int y, STipsColour c, uint8_t a = 255) {
     if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return;
     uint8_t* p = &m_Pixels[(size_t(y) * m_nWidth + x) * 4];
     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = a;
   }
-  void Box(int x0, int y0, int x1, int y1, SColour c) {
+  void Box(int x0, int y0, int x1, int y1, STipsColour c) {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) Put(x, y, c);
   }
@@ -47,7 +47,7 @@ constexpr char kGlyphs[] = "0123456789'\"/-+Lv";
 constexpr uint8_t kDigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 constexpr uint8_t kSegmentsL = 0x38;
 
-void Segments(CCanvas& c, int ox, const SCell& cell, uint8_t bits, SColour ink) {
+void Segments(CCanvas& c, int ox, const SCell& cell, uint8_t bits, STipsColour ink) {
   const int k = cell.stroke, l = ox + k / 2, r = ox + cell.w - k / 2 - k, top = k / 2, mid = cell.h / 2 - k / 2,
             bottom = cell.h - k / 2 - k;
   if (bits & 0x01) c.Box(l, top, r + k, top + k, ink);        // a
@@ -60,7 +60,7 @@ void Segments(CCanvas& c, int ox, const SCell& cell, uint8_t bits, SColour ink) 
 }
 
 // The marks are drawn on the full cell's grid, scaled to the cell.
-void Glyph(CCanvas& c, int index, char glyph, const SCell& cell, SColour ink) {
+void Glyph(CCanvas& c, int index, char glyph, const SCell& cell, STipsColour ink) {
   const int ox = index * cell.w;
   if (glyph >= '0' && glyph <= '9') return Segments(c, ox, cell, kDigitSegments[glyph - '0'], ink);
   if (glyph == 'L') return Segments(c, ox, cell, kSegmentsL, ink);
@@ -106,7 +106,7 @@ void Outline(CCanvas& c) {
     }
 }
 
-void WriteFont(CSampleWriter& out, const std::string& name, SColour ink, const SCell& cell = kFullCell) {
+void WriteFont(CSampleWriter& out, const std::string& name, STipsColour ink, const SCell& cell = kFullCell) {
   const int count = static_cast<int>(sizeof kGlyphs - 1);
   CCanvas page(count * cell.w, cell.h);
   for (int i = 0; i < count; ++i) Glyph(page, i, kGlyphs[i], cell, ink);
@@ -122,8 +122,8 @@ void WriteFont(CSampleWriter& out, const std::string& name, SColour ink, const S
           " page=0\n";
   for (int i = 0; i < count; ++i)
     text += "char id=" + std::to_string(static_cast<int>(kGlyphs[i])) + " x=" + std::to_string(i * cell.w) +
-            " y=0 width=" + w + " height=" + h + " xoffset=0 yoffset=0 xadvance=" + std::to_string(cell.w - cell.stroke / 2) +
-            " page=0\n";
+            " y=0 width=" + w + " height=" + h +
+            " xoffset=0 yoffset=0 xadvance=" + std::to_string(cell.w - cell.stroke / 2) + " page=0\n";
   out.Write(std::string(kTipFontFolder) + name, text);
 }
 
@@ -151,7 +151,7 @@ CCanvas ComboBanner() {
   for (int y = 4; y < 44; ++y)
     for (int x = 0; x < 128; ++x)
       if (x >= (44 - y) / 2 && x < 128 - (y - 4) / 2)
-        c.Put(x, y, (x / 8) % 2 ? SColour{255, 170, 40} : SColour{255, 200, 70});
+        c.Put(x, y, (x / 8) % 2 ? STipsColour{255, 170, 40} : STipsColour{255, 200, 70});
   Outline(c);
   return c;
 }
@@ -163,7 +163,8 @@ CCanvas KillMark() {
     for (int x = 0; x < 64; ++x)
       if (InEllipse(x, y, 31.5, 31.5, 30, 30)) {
         const bool cross = std::abs(x - y) < 5 || std::abs(x + y - 63) < 5;
-        c.Put(x, y, cross && InEllipse(x, y, 31.5, 31.5, 22, 22) ? SColour{255, 255, 255} : SColour{200, 30, 30});
+        c.Put(x, y,
+              cross && InEllipse(x, y, 31.5, 31.5, 22, 22) ? STipsColour{255, 255, 255} : STipsColour{200, 30, 30});
       }
   Outline(c);
   return c;
@@ -196,7 +197,8 @@ CCanvas DodgeMark() {
 }  // namespace
 
 void WriteSampleTips(CSampleWriter& out) {
-  const SColour inks[] = {{255, 200, 40}, {240, 240, 240}, {235, 45, 40}, {240, 70, 60}, {255, 235, 130}, {120, 220, 255}};
+  const STipsColour inks[] = {{255, 200, 40}, {240, 240, 240}, {235, 45, 40},
+                              {240, 70, 60},  {255, 235, 130}, {120, 220, 255}};
   for (size_t i = 0; i < std::size(kTipFonts); ++i) WriteFont(out, kTipFonts[i], inks[i]);
   WriteFont(out, kSmallRedDigitsFont, inks[2], kSmallCell);
   const CCanvas pictures[] = {GoArrow(), ComboBanner(), KillMark(), CritMark(), DodgeMark()};

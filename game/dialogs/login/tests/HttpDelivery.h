@@ -41,6 +41,11 @@ class CHttpRoad {
   // leaves its address empty.
   void WriteConfig(const std::string& serverList = "/serverlist.txt", const std::string& version = "/version.txt",
                    const std::string& download = "/pkg/", const std::string& notice = "/notice.txt") {
+    WriteConfig(m_Resources, serverList, version, download, notice);
+  }
+  // The same in another resource folder (a dialog test's own).
+  void WriteConfig(TempFolder& resources, const std::string& serverList, const std::string& version,
+                   const std::string& download, const std::string& notice) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
     const std::pair<const char*, std::string> keys[] = {{"ServerListUrl", serverList},
                                                         {"VersionUrl", version},
@@ -49,7 +54,7 @@ class CHttpRoad {
     for (const auto& [key, path] : keys)
       text += " <key>" + std::string(key) + "</key><string>" + (path.empty() ? "" : m_Server.Url(path)) +
               "</string>\n";
-    m_Resources.write("Images/client_cfg.xml", text + "</dict></plist>\n");
+    resources.write("Images/client_cfg.xml", text + "</dict></plist>\n");
   }
 
   // Hands back finished requests one per call, as the frame loop does, until

@@ -58,12 +58,16 @@ class CRecordingGame : public CGameLayerOps {
   bool IsMapLoading() const override { return false; }
   void ShowLoading(int progress) override { Note("loading " + std::to_string(progress)); }
   void CloseAllDlgs() override {}
-  void ShowWaiting(bool show) override { m_bWaiting = show; }
+  void ShowWaiting(bool show) override {
+    m_bWaiting = show;
+    if (m_OnWaiting) m_OnWaiting(show);
+  }
   void SetPlayerInfo(const SActCharacterInfo& c) override { Note("player " + c.m_strName); }
 
   CGameConnection m_Layer;
   bool m_bWaiting = false;
   std::function<void()> m_BeforeEvent;
+  std::function<void(bool show)> m_OnWaiting;  // told each show and hide, when set
 
  private:
   void Note(const std::string& event) {

@@ -1,11 +1,21 @@
 #include "game/dialogs/login/ServerListTable.h"
 #include "game/dialogs/login/SmUILoginServerList.h"
+#include "game/dialogs/login/SmUILogin_SelServer.h"
 #include "game/dialogs/login/tests/HttpDelivery.h"
+#include "game/dialogs/login/tests/LoginFixture.h"
+#include "game/dialogs/main/CSmUIGongGaoDlg.h"
 #include "game/data/TextConvert.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/menus/GxMenuItem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,108 +80,212 @@ TEST(ServerListTable, AddressLookupIgnoresTheStateAndTakesTheFirstRowOfTheId) {
   EXPECT_EQ(port, 80);  // used as a 16-bit port
 }
 
-// Records what the server list asks of the login dialog.
-class CRecordingLogin : public CLoginServerListOps {
+// A label of the server button that tells each text it is given.
+class CButtonTextWatch : public CSmLabel {
  public:
-  void OnServerListRequested() override { m_Calls.push_back("requested"); }
-  void HideWaiting() override { m_Calls.push_back("hide waiting"); }
-  void ResetLoginState() override { m_Calls.push_back("reset"); }
-  void OnServerListLoaded() override { m_Calls.push_back("loaded"); }
-  void ShowMessageBox(const std::string& text) override { m_Calls.push_back("box " + GB18030ToUTF8(text)); }
-  void DisconnectLoginServer() override { m_Calls.push_back("disconnect"); }
-  void SetServerButtonText(const std::string& name) override { m_Calls.push_back("button " + GB18030ToUTF8(name)); }
-  void SetVersionText(const std::string& text) override { m_Calls.push_back("version " + text); }
-  void RefreshServerSelection() override { m_Calls.push_back("refresh"); }
-  void SetNoticeText(const std::string& text) override { m_Notices.push_back(text); }
-  void ShowLoginDialog() override { m_Calls.push_back("show login"); }
+  explicit CButtonTextWatch(std::function<void(const std::string&)> listener) : m_Listener(std::move(listener)) {}
+  void setString(const char* text) override {
+    CSmLabel::setString(text);
+    m_Listener(text);
+  }
 
-  std::vector<std::string> m_Calls;
-  std::vector<std::string> m_Notices;
+ private:
+  std::function<void(const std::string&)> m_Listener;
 };
 
-class ServerListFetch : public testing::Test {
- protected:
-  void SetUp() override {
-    m_Road.WriteConfig();
-    m_Road.m_Resources.write("Images/Ver.tx_", "7");
-    m_Road.m_Server.Put("/notice.txt", {200, "<title>\r\nhello\r\n"});
+const char* LoginStateName(CSmUILogin::enum_login_state state) {
+  switch (state) {
+    case CSmUILogin::login_state_null: return "idle";
+    case CSmUILogin::login_state_get_server_list: return "asking for the server list";
+    default: return "other";
   }
-  // Requests the list and pumps until its reply was handled.
-  void Fetch() {
-    m_Login.m_Calls.clear();
-    m_List.RequestServerList();
-    logintest::CHttpRoad::PumpUntil([this] {
-      for (const std::string& call : m_Login.m_Calls)
-        if (call == "loaded" || call == "reset") return true;
-      return false;
-    });
+}
+
+// What the real login dialog shows during a fetch, in order: each show and
+// hide of the waiting box, each message box and each text of the server
+// button as it happens, and before each of them whatever else changed on the
+// dialog since the last record: its login state, its version label, the rows
+// of the visible server selection and its login connection closing.
+class CFetchWatch {
+ public:
+  CFetchWatch(CSmUILogin& login, CSmUILogin_SelServer& selection) : m_Login(login), m_Selection(selection) {}
+
+  // Forgets what was seen; later changes count from what the dialog shows now.
+  void Start() {
+    m_Seen.clear();
+    m_State = State();
+    m_Version = Version();
+    m_Rows = Rows();
+    m_bOpen = !m_Login.GetLoginNet().IsNetCut();
+  }
+  void See(const std::string& what) {
+    Settle();
+    m_Seen.push_back(what);
+  }
+  // Writes what changed since the last record.
+  void Settle() {
+    Note("state ", State(), m_State);
+    Note("version ", Version(), m_Version);
+    Note("rows ", Rows(), m_Rows);
+    const bool open = !m_Login.GetLoginNet().IsNetCut();
+    if (m_bOpen && !open) m_Seen.push_back("connection closed");
+    m_bOpen = open;
   }
 
+  std::vector<std::string> m_Seen;
+
+ private:
+  std::string State() const { return LoginStateName(m_Login.GetLoginState()); }
+  std::string Version() const {
+    CSmLabel* label = m_Login.GetLabel("lab_ver");
+    return label ? label->getString() : "";
+  }
+  std::string Rows() const {
+    CSmUIXMLScrollBase* list = m_Selection.GetScrollWindow("scroll_list");
+    return std::to_string(list ? list->GetCellCount() : -1);
+  }
+  void Note(const char* what, const std::string& now, std::string& last) {
+    if (now != last) m_Seen.push_back(what + now);
+    last = now;
+  }
+
+  CSmUILogin& m_Login;
+  CSmUILogin_SelServer& m_Selection;
+  std::string m_State, m_Version, m_Rows;
+  bool m_bOpen = false;
+};
+
+// The real login dialog's server list against the loopback web server, with
+// the server selection dialog shown and the notice dialog beside it.
+class ServerListFetch : public logintest::LoginTest {
+ protected:
+  void SetUp() override {
+    LoginTest::SetUp();
+    m_Road.WriteConfig(m_Folder, "/serverlist.txt", "/version.txt", "/pkg/", "/notice.txt");
+    m_Folder.write("Images/Ver.tx_", "7");
+    m_Road.m_Server.Put("/notice.txt", {200, kNotice});
+    WriteLayout("ui_selserver_dlg.layout",
+                {dialog_test::Plain("selserver_dlg", 0, 0, 960, 640,
+                       {dialog_test::SWnd{dialog_test::kPlain, "scroll_list", 60, 220, 900, 620, {{"InheritsAlpha", "False"}},
+                             {dialog_test::Plain("server_row", 0, 0, 840, 80,
+                                    {logintest::Button("bt_server_11", 0, 10), logintest::Button("bt_server_21", 290, 10),
+                                     logintest::Button("bt_server_31", 580, 10)})}}})});
+    m_pSelection = Add(new CSmUILogin_SelServer);
+    ASSERT_TRUE(m_pSelection->BuildDlg());
+    m_pSelection->ShowDlg(true);
+    m_pNotice = Add(new CSmUIGongGaoDlg);
+    m_pNotice->setVisible(false);
+    m_pWatch = std::make_unique<CFetchWatch>(*login, *m_pSelection);
+    game.m_OnWaiting = [this](bool show) { m_pWatch->See(show ? "waiting shown" : "waiting hidden"); };
+    // The root's message box, heard in the watch's order as well.
+    box = std::make_unique<dialogkit::CMessageBoxWatch>(m_Folder, **root, [this](const std::string& text, bool) {
+      m_pWatch->See("box " + text);
+      messages.push_back(text);
+    });
+    // The server button's first state shows the texts it is given.
+    gx::GxNode* state = login->GetWindow("login_frame_0")->GetMenuItem("bt_server_0")->getChildByTag(1);
+    ASSERT_NE(state, nullptr);
+    if (gx::GxNode* shown = state->getChildByTag(100)) state->removeChild(shown, true);
+    auto* label = new CButtonTextWatch([this](const std::string& text) { m_pWatch->See("button " + text); });
+    label->init();
+    state->addChild(label, 0, 100);
+    label->release();
+    OpenLoginConnection();
+    m_pWatch->Start();
+  }
+  // The login connection open, so that closing it shows.
+  void OpenLoginConnection() { ASSERT_TRUE(login->GetLoginNet().Connect("127.0.0.1", gameServer.GamePort())); }
+  // Requests the list and pumps until its reply was handled.
+  void Fetch() {
+    m_pWatch->Start();
+    List().RequestServerList();
+    logintest::CHttpRoad::PumpUntil([this] { return login->GetLoginState() == CSmUILogin::login_state_null; });
+    m_pWatch->Settle();
+  }
+  int NoticeRequests() const {
+    int count = 0;
+    for (const auto& seen : m_Road.m_Server.Requests()) count += seen.path == "/notice.txt" ? 1 : 0;
+    return count;
+  }
+  CSmUILoginServerList& List() { return login->GetServerList(); }
+  std::vector<std::string>& Seen() { return m_pWatch->m_Seen; }
+
+  static constexpr const char* kNotice = "<title>\r\nhello\r\n<body>\r\nworld\r\n";
   logintest::CHttpRoad m_Road;
-  CRecordingLogin m_Login;
-  CSmUILoginServerList m_List{m_Login};
+  CSmUILogin_SelServer* m_pSelection = nullptr;
+  CSmUIGongGaoDlg* m_pNotice = nullptr;
+  std::unique_ptr<CFetchWatch> m_pWatch;
 };
 
 TEST_F(ServerListFetch, AReplyFillsTheTableAndChoosesTheDefaultWorld) {
   m_Road.m_Server.Put("/serverlist.txt", {200, Line(1, "一服", "127.0.0.1", 47181, 3) + Line(2, "二服", "127.0.0.2", 47182, 30)});
   Fetch();
-  EXPECT_EQ(m_Login.m_Calls, (std::vector<std::string>{"requested", "version Ver:0.6.23.7", "hide waiting", "refresh",
-                                                        "disconnect", "button 二服", "loaded"}));
-  EXPECT_EQ(m_List.GetServerID(), 2);
-  EXPECT_EQ(m_List.GetServerListTable().GetMaxLn(), 2);
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"state asking for the server list", "waiting shown",
+                                              "version Ver:0.6.23.7", "waiting hidden", "rows 1", "connection closed",
+                                              "button 二服", "state idle"}));
+  EXPECT_EQ(List().GetServerID(), 2);
+  EXPECT_EQ(List().GetServerListTable().GetMaxLn(), 2);
   EXPECT_EQ(gx::GxUserDefault::sharedUserDefault()->getIntegerForKey("ServerID", -1), 2);
   EXPECT_EQ(gx::GxUserDefault::sharedUserDefault()->getStringForKey("ServerName"), "二服");
   const auto requests = m_Road.m_Server.Requests();
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.front().path.rfind("/serverlist.txt?Random=", 0), 0u) << requests.front().path;
 
-  // A saved choice is kept when the list comes again.
+  // A saved choice is kept when the list comes again: the connection stays open.
+  OpenLoginConnection();
   Fetch();
-  EXPECT_EQ(m_Login.m_Calls.back(), "loaded");
-  EXPECT_EQ(std::count(m_Login.m_Calls.begin(), m_Login.m_Calls.end(), "disconnect"), 0);
-  EXPECT_EQ(m_Login.m_Notices.size(), 1u);  // the notice came with the first request only
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"state asking for the server list", "waiting shown", "waiting hidden",
+                                              "state idle"}));
+  EXPECT_FALSE(login->GetLoginNet().IsNetCut());
+  // The notice came with the first request only.
+  EXPECT_EQ(NoticeRequests(), 1);
+  logintest::CHttpRoad::PumpUntil([this] { return !m_pNotice->GetNotices().empty(); });
+  ASSERT_EQ(m_pNotice->GetNotices().size(), 1u);
+  EXPECT_EQ(m_pNotice->GetNotices()[0].m_strTitle, "hello");
 }
 
 TEST_F(ServerListFetch, FailuresResetTheStateWithTheirCodeAndKeepTheOldTable) {
   m_Road.m_Server.Put("/serverlist.txt", {200, Line(1, "一服", "127.0.0.1", 47181, 3)});
   Fetch();
-  ASSERT_EQ(m_List.GetServerListTable().GetMaxLn(), 1);
+  ASSERT_EQ(List().GetServerListTable().GetMaxLn(), 1);
   m_Road.m_Server.Put("/serverlist.txt", {404, "gone"});
   Fetch();
-  EXPECT_EQ(m_Login.m_Calls.back(), "box 服务器人数已经达到最大上线！错误码(22)");
-  EXPECT_EQ(m_Login.m_Calls[m_Login.m_Calls.size() - 2], "reset");
-  EXPECT_EQ(m_List.GetServerListTable().GetMaxLn(), 1);
+  ASSERT_GE(Seen().size(), 3u);
+  // The state is reset (the waiting box hidden, idle), then the code shows.
+  EXPECT_EQ(std::vector<std::string>(Seen().end() - 3, Seen().end()),
+            (std::vector<std::string>{"waiting hidden", "state idle", "box 服务器人数已经达到最大上线！错误码(22)"}));
+  EXPECT_EQ(List().GetServerListTable().GetMaxLn(), 1);
 }
 
 TEST_F(ServerListFetch, WithoutTheWorkerTheFetchEndsAtOnceAsOneWithoutReply) {
   StopHttpAsyncThread();
-  m_List.RequestServerList();
-  EXPECT_EQ(m_Login.m_Calls, (std::vector<std::string>{"requested", "version Ver:0.6.23.7", "hide waiting", "reset",
-                                                        "box 服务器人数已经达到最大上线！错误码(3000)"}));
+  List().RequestServerList();
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"state asking for the server list", "waiting shown",
+                                              "version Ver:0.6.23.7", "waiting hidden", "waiting hidden",
+                                              "state idle", "box 服务器人数已经达到最大上线！错误码(3000)"}));
 }
 
 TEST_F(ServerListFetch, TheNoticeIsAskedOnceEvenWhenTheFirstListRequestFails) {
-  m_Road.m_Server.Put("/notice.txt", {500, "down"});
-  const auto noticeRequests = [this] {
-    int count = 0;
-    for (const auto& seen : m_Road.m_Server.Requests()) count += seen.path == "/notice.txt" ? 1 : 0;
-    return count;
-  };
+  // A notice text that would show, had the failed reply been taken.
+  m_Road.m_Server.Put("/notice.txt", {500, kNotice});
   Fetch();
   Fetch();
-  logintest::CHttpRoad::PumpUntil([&] { return noticeRequests() > 0; });
+  logintest::CHttpRoad::PumpUntil([&] { return NoticeRequests() > 0; });
   for (int i = 0; i < 20; ++i) DispatchHttpResult();
-  EXPECT_EQ(noticeRequests(), 1);
-  EXPECT_TRUE(m_Login.m_Notices.empty());  // a failed notice shows nothing
+  EXPECT_EQ(NoticeRequests(), 1);
+  EXPECT_TRUE(m_pNotice->GetNotices().empty());  // a failed notice shows nothing
 }
 
 TEST_F(ServerListFetch, ChoosingTheChosenWorldKeepsTheConnectionAndAnotherClosesIt) {
-  m_List.SetServer(3, UTF8ToGB18030("三服"));
-  m_Login.m_Calls.clear();
-  m_List.SetServer(3, UTF8ToGB18030("三服"));
-  EXPECT_EQ(m_Login.m_Calls, (std::vector<std::string>{"button 三服"}));
-  m_List.SetServer(4, UTF8ToGB18030("四服"));
-  EXPECT_EQ(m_Login.m_Calls, (std::vector<std::string>{"button 三服", "disconnect", "button 四服"}));
+  List().SetServer(3, UTF8ToGB18030("三服"));
+  OpenLoginConnection();
+  m_pWatch->Start();
+  List().SetServer(3, UTF8ToGB18030("三服"));
+  m_pWatch->Settle();
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"button 三服"}));
+  List().SetServer(4, UTF8ToGB18030("四服"));
+  m_pWatch->Settle();
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"button 三服", "connection closed", "button 四服"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/dialogs/login/SmUILogin_SelServer.h"
 
+#include "game/dialogs/login/CSmUILogin.h"
+
 #include "game/data/TextConvert.h"
 #include "game/dialogs/login/SmUILoginServerList.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -23,24 +25,6 @@ namespace {
 
 using dialog_test::Plain;
 using dialog_test::SWnd;
-
-// The login dialog's side, recorded.
-class CLoginSide : public CLoginServerListOps {
- public:
-  void OnServerListRequested() override {}
-  void HideWaiting() override {}
-  void ResetLoginState() override {}
-  void OnServerListLoaded() override {}
-  void ShowMessageBox(const std::string&) override {}
-  void DisconnectLoginServer() override { m_Calls.push_back("disconnect"); }
-  void SetServerButtonText(const std::string& name) override { m_Calls.push_back("server " + GB18030ToUTF8(name)); }
-  void SetVersionText(const std::string&) override {}
-  void RefreshServerSelection() override {}
-  void SetNoticeText(const std::string&) override {}
-  void ShowLoginDialog() override { m_Calls.push_back("show login"); }
-
-  std::vector<std::string> m_Calls;
-};
 
 SWnd Button(const std::string& name, int l, int t, int r, int b) {
   return SWnd{dialog_test::kImageButton, name, l, t, r, b, {{"NormalImage", "set:T image:blue"}, {"Text", "-"}}};
@@ -77,13 +61,21 @@ class ServerSelection : public dialog_test::DialogTest {
                       {Plain("server_row", 0, 0, 840, 80,
                              {Button("bt_server_11", 0, 10, 260, 70), Button("bt_server_21", 290, 10, 550, 70),
                               Button("bt_server_31", 580, 10, 840, 70)})}}})});
+    // The login dialog holding the server list, hidden as under the selection.
+    WriteLayout("ui_denglu_dlg.layout",
+                {Plain("main", 0, 0, 960, 640, {Plain("login_frame_0", 330, 330, 630, 390, {Button("bt_server_0", 0, 0, 40, 30)})})});
+    m_pLogin = new CSmUILogin();
+    m_pScene->addChild(m_pLogin);
+    m_pLogin->release();
+    ASSERT_TRUE(m_pLogin->BuildDlg());
+    m_pLogin->setVisible(false);
     m_pDialog = new CSmUILogin_SelServer();
     m_pScene->addChild(m_pDialog);
     m_pDialog->release();
     ASSERT_TRUE(m_pDialog->BuildDlg());
   }
   void Load(const std::string& text) {
-    auto* table = const_cast<CExcelTextTable*>(&m_List.GetServerListTable());
+    auto* table = const_cast<CExcelTextTable*>(&List().GetServerListTable());
     ASSERT_TRUE(ParseServerList(*table, text));
   }
   void Press(const std::string& path) {
@@ -101,8 +93,10 @@ class ServerSelection : public dialog_test::DialogTest {
     return label ? label->getString() : "";
   }
 
-  CLoginSide m_Login;
-  CSmUILoginServerList m_List{m_Login};
+  CSmUILoginServerList& List() { return m_pLogin->GetServerList(); }
+  std::string ServerButtonText() { return ButtonText(m_pLogin->GetWindow("login_frame_0")->GetMenuItem("bt_server_0")); }
+
+  CSmUILogin* m_pLogin = nullptr;
   CSmUILogin_SelServer* m_pDialog = nullptr;
 };
 
@@ -141,17 +135,21 @@ TEST_F(ServerSelection, RecentButtonsNameListedWorldsAndChooseThem) {
   EXPECT_EQ(ButtonText(m_pDialog->GetNodeByPath("lastserver_dlg/bt_server_1")), "-");
   EXPECT_EQ(ButtonText(m_pDialog->GetNodeByPath("lastserver_dlg/bt_server_2")), "四服");
 
+  const std::string serverButton = ServerButtonText();
   Press("lastserver_dlg/bt_server_1");  // id 5 is not listed: nothing happens
-  EXPECT_TRUE(m_Login.m_Calls.empty());
+  EXPECT_EQ(List().GetServerID(), -1);
+  EXPECT_EQ(ServerButtonText(), serverButton);
+  EXPECT_FALSE(m_pLogin->isVisible());
   EXPECT_TRUE(m_pDialog->isVisible());
 
   Press("lastserver_dlg/bt_server_3");  // "六" is two bytes in GBK: chosen, but the dialog stays
-  EXPECT_EQ(m_List.GetServerID(), 6);
+  EXPECT_EQ(List().GetServerID(), 6);
+  EXPECT_EQ(ServerButtonText(), "六");
   EXPECT_TRUE(m_pDialog->isVisible());
   EXPECT_EQ(Recent(), (std::vector<int>{5, 4, 6}));
 
   Press("lastserver_dlg/bt_server_2");
-  EXPECT_EQ(m_List.GetServerID(), 4);
+  EXPECT_EQ(List().GetServerID(), 4);
   EXPECT_EQ(Recent(), (std::vector<int>{4, 5, 6}));
   EXPECT_FALSE(m_pDialog->isVisible());
 
@@ -161,7 +159,7 @@ TEST_F(ServerSelection, RecentButtonsNameListedWorldsAndChooseThem) {
   for (int i = 0; i < 3; ++i) settings->setIntegerForKey(("ServerId" + std::to_string(i)).c_str(), 0);
   m_pDialog->ShowDlg(true);
   Press("lastserver_dlg/bt_server_1");
-  EXPECT_EQ(m_List.GetServerID(), 0);
+  EXPECT_EQ(List().GetServerID(), 0);
 }
 
 TEST_F(ServerSelection, TableRowsHoldThreeListedWorldsEach) {
@@ -191,7 +189,7 @@ TEST_F(ServerSelection, TableRowsHoldThreeListedWorldsEach) {
     }
   }
   m_pDialog->menuCallback(pressed);  // the fifth listed world
-  EXPECT_EQ(m_List.GetServerID(), 15);
+  EXPECT_EQ(List().GetServerID(), 15);
   EXPECT_EQ(Recent()[0], 15);
   EXPECT_FALSE(m_pDialog->isVisible());
 }
@@ -200,7 +198,10 @@ TEST_F(ServerSelection, CloseShowsTheLoginDialog) {
   m_pDialog->ShowDlg(true);
   Press("bt_close");
   EXPECT_FALSE(m_pDialog->isVisible());
-  EXPECT_EQ(m_Login.m_Calls, (std::vector<std::string>{"show login"}));
+  // The login dialog shows again; its server stays.
+  EXPECT_TRUE(m_pLogin->isVisible());
+  EXPECT_EQ(List().GetServerID(), -1);
+  EXPECT_EQ(ServerButtonText(), "-");
 }
 
 TEST_F(ServerSelection, RowIndexComesFromTheCellsMark) {

@@ -8,6 +8,7 @@
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/social/tests/ChatDisplays.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TableCells.h"
@@ -23,13 +24,22 @@ class MainChatTest : public MainScreenTest {
  protected:
   void SetUp() override {
     MainScreenTest::SetUp();
+    // The chat manager shows through the UI root's main screen: the screen
+    // under test is the root's.
+    CSmUIBase& ui = MakeRoot();
+    m_pMain->removeFromParentAndCleanup(true);
+    m_pMain = &ui.m_UIMain;
+    ui.addChild(m_pMain, 0);
+    ASSERT_TRUE(m_pMain->BuildDlg());
+    m_pMain->CSmUIXMLBase::setVisible(true);
     m_pMain->SetChatMeasurer(&m_Chat.measurer);
-    m_Chat.chat.SetMainScreenOps(m_pMain);
+    SetChatVoiceDevice(&m_Voice);
     CVoiceChatCache::Release();
+    m_Log.clear();
   }
   void TearDown() override {
     m_Chat.chat.Reset();
-    m_Chat.chat.SetMainScreenOps(&m_Chat.mainScreen);
+    SetChatVoiceDevice(nullptr);
     CVoiceChatCache::Release();
     MainScreenTest::TearDown();
   }
@@ -71,6 +81,7 @@ class MainChatTest : public MainScreenTest {
   }
 
   chattest::CChatUnderTest m_Chat;
+  chattest::CKeptClipsDevice m_Voice;
 };
 
 TEST_F(MainChatTest, TheStripShowsTheTwoNewestLinesNewestAtTheBottom) {
@@ -128,19 +139,19 @@ TEST_F(MainChatTest, AVoiceRowShowsItsSecondsAndACachedClipPlaysAtOnce) {
   EXPECT_TRUE(cell->GetImage("pic_voiceDataDownloadedFlag")->isVisible()) << "not fetched yet";
 
   m_Chat.chat.OnVoiceData(77, {1, 2, 3});
-  m_Chat.events.clear();
   AddWorldLine("text");  // the voice row is drawn again, from its cached node
   cell = Cell(1);
   EXPECT_FALSE(cell->GetImage("pic_voiceDataDownloadedFlag")->isVisible());
   m_pMain->OnVoiceChatClicked(cell->GetMenuItem("bt_VoiceChat"));
-  EXPECT_EQ(m_Chat.events, (chattest::Events{"play 3"}));
+  const std::vector<std::vector<uint8_t>> played = {{1, 2, 3}};
+  EXPECT_EQ(m_Voice.m_Played, played);
   m_pMain->OnVoiceChatClicked(Cell(0)->GetMenuItem("bt_VoiceChat"));
-  EXPECT_EQ(m_Chat.events, (chattest::Events{"play 3"})) << "a text row's button does nothing";
+  EXPECT_EQ(m_Voice.m_Played, played) << "a text row's button does nothing";
 }
 
 TEST_F(MainChatTest, ATickerTextGivenWhilePlayingOnlyReplacesTheStoredOne) {
   // A tap on the ticker opens the UI root's chat window.
-  CSmUIBase& ui = MakeRoot();
+  CSmUIBase& ui = *GetUI();
   ui.m_ChatTotalDlg.CSmUIXMLBase::setVisible(false);
   // The chat window as it shows, after "close button" when the root's toggle
   // is already its Close.

@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
+#include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/ui/tests/DialogHooksDoubles.h"
 
@@ -31,16 +33,6 @@ inline SWnd Text(const std::string& name, int l, int t, int r, int b) {
 // left panel (its lower-left corner at the screen's).
 constexpr float kStickCentreX = 125;
 constexpr float kStickCentreY = 125;
-
-// The chat strip: a list whose row holds the row's text, its dynamic root
-// and its voice controls.
-inline SWnd ChatStrip() {
-  return SWnd{dialog_test::kPlain, "chat_text_wnd", 0, 0, 300, 60, {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}},
-              {Plain("chat_row", 0, 0, 300, 30,
-                     {Text("label_text", 0, 0, 300, 30), Plain("DynimicRoot", 0, 0, 300, 30),
-                      Button("bt_VoiceChat", 0, 0, 40, 21), Text("lbl_VoiceChatTime", 0, 0, 50, 21),
-                      Image("pic_voiceDataDownloadedFlag", 0, 0, 20, 20)})}};
-}
 
 // A screen with every named window in two panels: the left one the screen's
 // lower-left 400 × 300, the right one its right 400 points.
@@ -83,11 +75,9 @@ inline std::vector<SWnd> MainLayout() {
     down.push_back(button);
   }
   right.push_back(Plain("down_bg", 0, 580, 400, 640, down));
-  return {Plain("main", 0, 0, 960, 640,
-                {Plain("wnd_left", 0, 340, 400, 640, left), Plain("wnd_right", 560, 0, 960, 640, right),
-                 Plain("ChatWnd", 0, 500, 300, 560, {ChatStrip(), Button("bt_chat", 0, 0, 40, 40)}),
-                 Plain("main_chat", 0, 440, 300, 500,
-                       {Text("main_screen_chat", 10, 10, 290, 40), Button("main_screen_chat_bt", 0, 0, 300, 60)})})};
+  std::vector<SWnd> panels = {Plain("wnd_left", 0, 340, 400, 640, left), Plain("wnd_right", 560, 0, 960, 640, right)};
+  for (SWnd& part : chatwnd::MainChatParts()) panels.push_back(std::move(part));
+  return {Plain("main", 0, 0, 960, 640, panels)};
 }
 
 class MainScreenTest : public roletest::RoleTest {

@@ -11,6 +11,10 @@
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+#include "game/scene/figures/CSmNpc.h"
+#include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/TestMapScene.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/NodeEffect.h"
 #include "gx/menus/GxMenuItem.h"
@@ -356,6 +360,54 @@ TEST_F(NewHandTest, TypeOneBelowLevelTenEndsSilentlyTwice) {
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_SNewHandHelp);
   EXPECT_EQ(sent[0].m_Payload, nettest::CTagged().UChar(1).Get());
   EXPECT_FALSE(m_pGuide->isVisible());
+}
+
+// An automatic fighter that only keeps whether it plays.
+class CPlayFlagAI : public CBattleUnitAI {
+ public:
+  void Reset() override {}
+  void SetAIRateCfg(float) override {}
+  void Play() override { m_bPlay = true; }
+  void Stop() override { m_bPlay = false; }
+  void Pause() override {}
+  void Continue() override {}
+  bool IsPlay() const override { return m_bPlay; }
+  void Update(float) override {}
+  void SetCurStateByID(int) override {}
+  bool IsWaitDie() const override { return false; }
+
+ private:
+  bool m_bPlay = false;
+};
+
+// The guide mission's fight waits for the fight guide: when that guide ends,
+// every other player and every monster fights on its own; the own player and
+// friendly NPCs are left alone. Another guide's end starts no fight.
+TEST_F(NewHandTest, TheFightGuidesEndStartsTheOtherFighters) {
+  for (const int type : {int{CSmUINewHand::kFightGuideType}, 3}) {
+    SCOPED_TRACE(type);
+    CTestMapScene map(m_Stage.Resources(), m_Stage.Scene());
+    auto figure = [&](auto* unit, enum_person_type kind, int tag) {
+      unit->setTag(tag);
+      unit->SetPersonType(kind);
+      unit->SetAIControl(std::make_unique<CPlayFlagAI>());
+      return map.Add(unit);
+    };
+    CSmPlayer* own = map.AddOwn(figure(CSmPlayer::create(), PERSON_TYPE_PLAYER, 1));
+    CSmPlayer* other = figure(CSmPlayer::create(), PERSON_TYPE_PLAYER, 2);
+    CSmNpc* monster = figure(CSmNpc::create(), PERSON_TYPE_MONSTER, 3);
+    CSmNpc* friendly = figure(CSmNpc::create(), PERSON_TYPE_GOOD_NPC, 4);
+    Table({StepLine(type, kStepDlg, 0, {"bt_a"})});
+    m_pGuide->StartNewHand(static_cast<uint8_t>(type));
+    EXPECT_FALSE(monster->GetAIControl()->IsPlay());
+    Touch("bt_a");
+    EXPECT_EQ(m_pGuide->GetCurNewHandType(), CSmUINewHand::kNoType);
+    const bool fights = type == CSmUINewHand::kFightGuideType;
+    EXPECT_EQ(other->GetAIControl()->IsPlay(), fights);
+    EXPECT_EQ(monster->GetAIControl()->IsPlay(), fights);
+    EXPECT_FALSE(own->GetAIControl()->IsPlay());
+    EXPECT_FALSE(friendly->GetAIControl()->IsPlay());
+  }
 }
 
 TEST_F(NewHandTest, AMissingTargetClearsTheRunningFlag) {

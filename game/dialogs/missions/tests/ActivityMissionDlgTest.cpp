@@ -14,11 +14,15 @@ wire::Bytes SweepBytes(uint32_t stage) { return JoinBytes({wire::U32(stage), wir
 
 class ActivityMissionDlgTest : public EliteActivityTest {
  protected:
+  void SetUp() override {
+    EliteActivityTest::SetUp();
+    MakeRoot();
+  }
   void Open(uint32_t activity, uint8_t stars = 3) {
     m_pActivity->ShowDlg(Task({{activity, 1}}), false);
     m_pActivity->OnMissionList(List(activity, {Stage(20001, stars), Stage(20002, 255)}));
     Sent();
-    m_Log.clear();
+    ClearLog();
   }
 };
 
@@ -72,7 +76,7 @@ TEST_F(ActivityMissionDlgTest, ASweepNeedsThreeStarsAlsoAfterTheBagWarning) {
   Open(10005, 2);
   PressOn(m_pActivity, "bt_saodang");
   EXPECT_EQ(Lines(m_Log, "message"), Log{"message 必须3星才能扫荡！"});
-  m_Log.clear();
+  ClearLog();
   GetItemCenter()->SetBagSize(3);
   PressOn(m_pActivity, "bt_saodang");
   AnswerOk();

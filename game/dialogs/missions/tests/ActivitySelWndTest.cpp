@@ -70,11 +70,13 @@ class ActivitySelWndTest : public EliteActivityTest {
     m_pWnd = m_Stage.Add<CSmUIActivitySelWnd>(2);
     ASSERT_TRUE(m_pWnd->BuildDlg());
     m_pWnd->setVisible(false);
-    m_Log.clear();
+    WatchMessageBox(**m_pRoot);
+    ClearLog();
   }
   void TearDown() override {
     g_GameData.m_ActivityInfo = m_SavedInfo;
     gFormulaPara_Orlyx.m_MenuOpenLevels = m_SavedLevels;
+    m_pBoxWatch.reset();
     m_pRoot.reset();
     EliteActivityTest::TearDown();
   }
@@ -187,7 +189,7 @@ TEST_F(ActivitySelWndTest, GoRefusesStaminaThenRunsThenLevel) {
     vigor.m_E[3] = c.day;
     vigor.m_D[3] = c.used;
     m_pWnd->setVisible(true);
-    m_Log.clear();
+    ClearLog();
     PressOn(m_pWnd, "bt_qianwang");
     EXPECT_EQ(Lines(m_Log, "message"), c.message ? Log{c.message} : Log{});
     EXPECT_EQ(SentMsgs(), (c.message ? Requests{} : Requests{{30219, {}}}));

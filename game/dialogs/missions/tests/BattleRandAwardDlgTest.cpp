@@ -148,6 +148,7 @@ TEST_F(RandAwardTest, ThePaidDrawCostsThePriceAndRollsPastTheFreeCard) {
 }
 
 TEST_F(RandAwardTest, OneIngotBelowThePriceIsRefusedInRed) {
+  MakeRoot();
   m_Mission.m_Own.m_CharInfo.m_Currency.m_llPoint = kPrice - 1;
   ShowSet();
   CSmUIXMLBase* panel = m_pDlg->GetWindow("landi_kuang");

@@ -48,7 +48,8 @@ class BigHeroChapterTest : public BigHeroTest {
     ASSERT_TRUE(m_pDlg->BuildDlg());
     m_pDlg->SetItemTip(m_pItemTip);
     m_pDlg->ShowDlg(false);
-    m_Log.clear();
+    WatchMessageBox(*m_Root);
+    ClearLog();
   }
   void TearDown() override {
     g_GameData.m_VigorConsumeInfo = m_SavedVigor;
@@ -70,7 +71,7 @@ class BigHeroChapterTest : public BigHeroTest {
     m_pDlg->OnMissionList(List(72, std::move(missions)));
     SentMsgs();
     m_Game.m_Waiting.clear();
-    m_Log.clear();
+    ClearLog();
   }
   void PressInRow(int row, const std::string& name) {
     CSmUIXMLBase* window = m_pDlg->RowWindow(row);

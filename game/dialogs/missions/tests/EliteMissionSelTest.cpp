@@ -12,12 +12,16 @@ constexpr uint32_t kElite = 1001;
 
 class EliteMissionSelTest : public EliteActivityTest {
  protected:
+  void SetUp() override {
+    EliteActivityTest::SetUp();
+    MakeRoot();
+  }
   void Open(uint8_t stars, uint16_t runs = 0) {
     WriteEliteChapters(2);
     m_pElite->ShowDlg(Task({{1, 1}}));
     m_pElite->OnMissionList(List(1, {Stage(kElite, stars, runs, 3), Stage(1002, 255)}));
     Sent();
-    m_Log.clear();
+    ClearLog();
   }
 };
 
@@ -46,7 +50,7 @@ TEST_F(EliteMissionSelTest, StaminaIsReadAndTheRunWrittenAsKindThree) {
 
   g_GameData.m_VigorConsumeInfo.m_B[3] = 1;
   m_Players.m_Own.m_CharInfo.m_Vigor = 0;
-  m_Log.clear();
+  ClearLog();
   PressOn(m_pElite, "bt_do");
   EXPECT_EQ(g_GameData.m_byCurConsumeKind, 3);
   EXPECT_EQ(SentMsgs(), (std::vector<std::pair<uint16_t, wire::Bytes>>{{30215, wire::U32(kElite)}}));
@@ -59,7 +63,7 @@ TEST_F(EliteMissionSelTest, NoFreeRunGivesItsTextsAndNeverAPurchase) {
   Open(3, 3);
   PressOn(m_pElite, "bt_do");
   EXPECT_EQ(Lines(m_Log, "message"), Log{"message 今天的免费次数已经用完！"});
-  m_Log.clear();
+  ClearLog();
   Open(3, 2);
   m_pElite->DoAgain();
   EXPECT_EQ(Lines(m_Log, "message"), Log{"message 该副本今日进入次数已经用完！"});

@@ -41,6 +41,7 @@ class MissionRunRulesTest : public MissionSelTest {
     WriteChapterCount(1);
     g_GameData.m_sPointConsumeInfo.m_Points[0] = kDefaultPrice;
     dialogkit::WatchVipPages(*m_Root, [this](int page) { m_Log.push_back("vip page " + std::to_string(page)); });
+    WatchMessageBox(*m_Root);
   }
   void TearDown() override {
     GetItemCenter()->SetBagSize(m_nSavedBag);
@@ -64,7 +65,7 @@ class MissionRunRulesTest : public MissionSelTest {
     Press("mission_0");
     g_GameData.m_byCurConsumeKind = 9;
     Sent();
-    m_Log.clear();
+    ClearLog();
   }
   void Run(EPress press) {
     if (press == EPress::kDo) Press("bt_do");

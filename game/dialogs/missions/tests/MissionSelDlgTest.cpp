@@ -250,6 +250,11 @@ TEST_F(MissionSelTest, TheListStartsTheStageTutorialThatWaitsForIt) {
 // The rewards centre is the UI root's.
 class MissionSelRootTest : public MissionSelTest {
  protected:
+  void SetUp() override {
+    MissionSelTest::SetUp();
+    WatchMessageBox(*m_Root);
+  }
+
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
 };
 

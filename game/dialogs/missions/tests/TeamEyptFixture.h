@@ -66,9 +66,11 @@ class TeamEyptTest : public MissionSelTest {
     GetTeamClientSystem()->Reset();
     GetTeamClientSystem()->SetSelfInfo(kOwn, m_Players.m_Own.m_CharInfo.m_strName);
     GetClientChatSystem()->Reset();
-    m_Log.clear();
+    WatchMessageBox(*m_pUI);
+    ClearLog();
   }
   void TearDown() override {
+    m_pBoxWatch.reset();
     m_pRoot.reset();
     GetTeamClientSystem()->Reset();
     GetTeamClientSystem()->SetSelfInfo(kTeamNoID, "");

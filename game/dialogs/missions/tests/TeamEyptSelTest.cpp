@@ -26,7 +26,7 @@ class TeamEyptSelTest : public TeamEyptTest {
     m_pSel->SetTerraceList(Terraces(std::move(teams)));
     m_pSel->RefreshTerraceList();
     Sent();
-    m_Log.clear();
+    ClearLog();
   }
 };
 
@@ -112,6 +112,7 @@ TEST_F(TeamEyptSelTest, RefusalsComeInOrderAndOnlyCreateWritesTheLimitToTheChat)
     Open(c.missions, c.teams);
     PressOn(m_pSel, "bt_anniu1");
     EXPECT_EQ(NewestChatLine(), "") << "joining writes no chat line";
+    m_pBoxWatch->Hide();  // the refusal floated away
     PressOn(m_pSel, "bt_anniu2");
     EXPECT_EQ(Lines(m_Log, "message"), (Log{c.join, c.create}));
     const bool limit = c.create == overLimit;

@@ -2,10 +2,10 @@
 
 // The team room chat's tests: the UI root's team room built on a page of
 // the room's chat controls (the chat manager reloads the root's room), the
-// emoticon images, effects 177 and 204, the
-// process's chat manager with a recording chat window, the own player, a
-// voice device that records a PCM file (encoded by the AMR encoder) and a
-// send recorder on the game connection.
+// emoticon images, effects 177 and 204, the process's chat manager (which
+// plays clips through the root's chat window), the own player, a voice
+// device that records a PCM file (encoded by the AMR encoder) and keeps the
+// clips played, and a send recorder on the game connection.
 
 #include <gtest/gtest.h>
 
@@ -54,10 +54,11 @@ inline Bytes TonePcm(double seconds) {
 
 // The recorder as the device has it: the recording is the PCM file's
 // samples, encoded to AMR when asked for (or, for minutes, a clip made of
-// encoded frames); its length is set by the test.
+// encoded frames); its length is set by the test. Played clips are kept.
 class CPcmFileVoiceDevice : public CChatVoiceDevice {
  public:
   int32_t StopVoiceRecord() override { return m_nLength; }
+  void PlayVoiceAmr(const uint8_t* bytes, int32_t length) override { m_Played.emplace_back(bytes, bytes + length); }
   void GetVoiceRecordAmr(std::vector<uint8_t>& amr) override {
     if (!m_LongClip.empty()) {
       amr = m_LongClip;
@@ -71,6 +72,7 @@ class CPcmFileVoiceDevice : public CChatVoiceDevice {
   std::string m_strPcmPath;
   Bytes m_LongClip;
   int32_t m_nLength = 0;
+  std::vector<Bytes> m_Played;  // the clips played, in order
 };
 
 class TeamRoomChatTest : public testing::Test {
@@ -87,7 +89,6 @@ class TeamRoomChatTest : public testing::Test {
     m_Device.m_strPcmPath = m_Stage.Resources().path() + "/voice.pcm";
     m_pPage = &(*m_pRoot)->m_UIEyptCreate;
     ASSERT_TRUE(m_pRoot->Build(*m_pPage));
-    m_Chat.events.clear();
   }
   void TearDown() override {
     CVoiceChatCache::Release();
@@ -156,8 +157,8 @@ class TeamRoomChatTest : public testing::Test {
   static constexpr char kRoomLayoutName[] = "ui_DuoRenFuBen2.layout";
 
   dialogkit::CDialogStage m_Stage;
-  // Made before the chat manager's doubles, which take the place of its chat
-  // window.
+  // Made before the chat manager under test, which shows through the root's
+  // (unbuilt) chat window and empties its lists while the root exists.
   std::unique_ptr<dialogkit::CTestRoot> m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
   chattest::CChatUnderTest m_Chat;
   CPcmFileVoiceDevice m_Device;

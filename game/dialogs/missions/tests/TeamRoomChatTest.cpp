@@ -178,7 +178,7 @@ TEST_F(TeamRoomChatTest, VoiceButtonsPlayCachedClipsAndFetchOthers) {
   CVoiceChatCache::GetInstance()->AddVoiceData(5, {1, 2, 3, 4});
   AddVoiceLine(5, 2000);
   m_pPage->menuCallback(Row(0)->GetMenuItem("bt_VoiceChat"));
-  EXPECT_EQ(m_Chat.window.m_Played, (std::vector<Bytes>{{1, 2, 3, 4}}));
+  EXPECT_EQ(m_Device.m_Played, (std::vector<Bytes>{{1, 2, 3, 4}}));
   EXPECT_EQ(Chat().GetDownloadEffect(), nullptr);
   EXPECT_TRUE(Sent().empty());
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/social/tests/ChatDisplays.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/DialogStage.h"
 
 namespace {
 
@@ -197,46 +199,6 @@ TEST_F(ChatAdd, AVoiceLineShowsTheSenderOnlyAndCarriesTheClip) {
   EXPECT_EQ(row.m_dVoiceTime, 3500);
 }
 
-// A list of 100 rows loses its oldest before the next line, and the window
-// its node; world rows past the strip's two lose the strip's nodes.
-TEST_F(ChatAdd, FullListsLoseTheirOldestRows) {
-  for (int i = 0; i < 100; ++i) AddLine(chat, ChatLine(2, 1, "A", std::to_string(i)));
-  SListChat oldest;
-  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kPerson, 99, oldest));
-  under.events.clear();
-  AddLine(chat, ChatLine(2, 1, "A", "new"));
-  EXPECT_EQ(chat.GetChatCount(CClientChat::kPerson), 100);
-  EXPECT_EQ(under.events.front(), "remove line " + std::to_string(oldest.m_nLineID));
-  EXPECT_EQ(Rows(chat, CClientChat::kPerson).back(), "【个人】A:1");
-
-  for (int i = 0; i < 3; ++i) AddLine(chat, ChatLine(6, 1, "A", "w" + std::to_string(i)));
-  SListChat third;
-  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 2, third));
-  under.events.clear();
-  AddLine(chat, ChatLine(2, 1, "A", "x"));
-  EXPECT_NE(std::find(under.events.begin(), under.events.end(), "remove strip " + std::to_string(third.m_nLineID)),
-            under.events.end());
-  EXPECT_EQ(chat.GetChatCount(CClientChat::kWorld), 3);  // the rows stay
-}
-
-// The combined list keeps 397 rows: notices fill it, the next line trims it
-// without a node to drop.
-TEST_F(ChatAdd, TheCombinedListTrimsAt397Rows) {
-  SCS2CC_ChanelChat notice;
-  notice.Clear();
-  for (int i = 0; i < 397; ++i) {
-    notice.m_Info.m_strText = std::to_string(i);
-    chat.AddSystemNotice(notice, false, {0, 255, 0});
-  }
-  under.events.clear();
-  AddLine(chat, ChatLine(6, 1, "A", "x"));
-  EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 397);
-  SListChat oldest;
-  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kAllList, 396, oldest));
-  EXPECT_EQ(oldest.m_strText, "1");
-  for (const std::string& event : under.events) EXPECT_EQ(event.rfind("remove line", 0), std::string::npos);
-}
-
 // A link resolves while a list holds its row and is dropped with the row's last copy.
 TEST_F(ChatAdd, LinksLeaveWithTheirRows) {
   const int first = Add(ChatLine(2, 1, "A", "[X^1@2|]"));
@@ -250,17 +212,86 @@ TEST_F(ChatAdd, LinksLeaveWithTheirRows) {
   EXPECT_EQ(chat.FindExpression(first), nullptr);
 }
 
-// Notices go to the combined list only, as given, with line ids of their own.
-TEST_F(ChatAdd, NoticesAreRowsOfTheCombinedListOnly) {
+// The chat manager on the UI root's chat window and main screen.
+struct ChatAddShown : ChatAdd {
+  void SetUp() override {
+    ASSERT_TRUE(stage.IsOpen());
+    ASSERT_TRUE(displays.IsBuilt());
+  }
+  dialogkit::CDialogStage stage;
+  CChatDisplays displays{stage};
+};
+
+// A list of 100 rows loses its oldest before the next line, and the window
+// its node; world rows past the strip's two lose the strip's nodes.
+TEST_F(ChatAddShown, FullListsLoseTheirOldestRows) {
+  for (int i = 0; i < 100; ++i) AddLine(chat, ChatLine(2, 1, "A", std::to_string(i)));
+  SListChat oldest;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kPerson, 99, oldest));
+  displays.Window().bt_callback_bt_person_();
+  displays.ShowWindowRow(99);
+  ASSERT_TRUE(displays.WindowKeepsLine(oldest.m_nLineID));
+  AddLine(chat, ChatLine(2, 1, "A", "new"));
+  EXPECT_EQ(chat.GetChatCount(CClientChat::kPerson), 100);
+  EXPECT_FALSE(displays.WindowKeepsLine(oldest.m_nLineID));
+  EXPECT_EQ(Rows(chat, CClientChat::kPerson).back(), "【个人】A:1");
+
+  AddLine(chat, ChatLine(6, 1, "A", "w0"));
+  AddLine(chat, ChatLine(6, 1, "A", "w1"));
+  chat.FlushRefresh();  // the strip shows both
+  AddLine(chat, ChatLine(6, 1, "A", "w2"));
+  SListChat third;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 2, third));
+  ASSERT_TRUE(displays.StripKeepsLine(third.m_nLineID));
+  AddLine(chat, ChatLine(2, 1, "A", "x"));
+  EXPECT_FALSE(displays.StripKeepsLine(third.m_nLineID));
+  EXPECT_EQ(chat.GetChatCount(CClientChat::kWorld), 3);  // the rows stay
+}
+
+// The combined list keeps 397 rows: the next line trims it without a node
+// to drop, not even of the row it trims, which its world list still shows.
+TEST_F(ChatAddShown, TheCombinedListTrimsAt397Rows) {
+  AddLine(chat, ChatLine(6, 1, "A", "w"));
+  SListChat world;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kWorld, 0, world));
+  SCS2CC_ChanelChat notice;
+  notice.Clear();
+  for (int i = 0; i < 396; ++i) {
+    notice.m_Info.m_strText = std::to_string(i);
+    chat.AddSystemNotice(notice, false, {0, 255, 0});
+  }
+  chat.FlushRefresh();
+  displays.ShowWindowRow(0);
+  const size_t kept = displays.Window().GetLineControls().size();
+  ASSERT_TRUE(displays.WindowKeepsLine(world.m_nLineID));
+  AddLine(chat, ChatLine(6, 1, "A", "x"));
+  EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 397);
+  SListChat oldest;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kAllList, 396, oldest));
+  EXPECT_EQ(oldest.m_strText, "0");
+  EXPECT_TRUE(displays.WindowKeepsLine(world.m_nLineID));
+  EXPECT_EQ(displays.Window().GetLineControls().size(), kept);
+}
+
+// Notices go to the combined list only, as given, with line ids of their
+// own; one blinks the chat mark while the window is hidden and shows in the
+// centre bar when asked.
+TEST_F(ChatAddShown, NoticesAreRowsOfTheCombinedListOnly) {
   SCS2CC_ChanelChat notice;
   notice.Clear();
   notice.m_Info.m_strSenderName = "S";
   notice.m_Info.m_strText = "[T^1@2|]";
   notice.m_Info.m_SenderID = 5;
+  ASSERT_FALSE(displays.HintRuns());
   chat.AddSystemNotice(notice, true, {255, 0, 0});
+  EXPECT_TRUE(displays.HintRuns());
+  EXPECT_EQ(displays.Main().GetTickerText(), "\xA1\xBES\xA1\xBF[T^1@2|]");
+  displays.StillHint();
   notice.m_Info.m_strSenderName.clear();
-  under.window.m_bVisible = true;
+  displays.Window().setVisible(true);
   chat.AddSystemNotice(notice, false, {0, 255, 0});
+  EXPECT_FALSE(displays.HintRuns()) << "not while the window shows";
+  EXPECT_EQ(displays.Main().GetTickerText(), "\xA1\xBES\xA1\xBF[T^1@2|]") << "not asked for the centre bar";
   EXPECT_EQ(Rows(chat, CClientChat::kAllList),
             (std::vector<std::string>{"[T^1@2|]", "\xA1\xBES\xA1\xBF[T^1@2|]"}));
   for (int list = 0; list < CClientChat::kAllList; ++list) EXPECT_EQ(chat.GetChatCount(list), 0);
@@ -272,10 +303,6 @@ TEST_F(ChatAdd, NoticesAreRowsOfTheCombinedListOnly) {
   EXPECT_EQ(b.m_Color.r, 255);
   EXPECT_EQ(b.m_SenderID, 5u);
   EXPECT_EQ(b.m_VoiceID, 0xFFFFFFFFu);
-  const Events blinkAndTicker = {"hint blinks", "ticker \xA1\xBES\xA1\xBF[T^1@2|]"};
-  EXPECT_TRUE(std::search(under.events.begin(), under.events.end(), blinkAndTicker.begin(), blinkAndTicker.end()) !=
-              under.events.end());
-  EXPECT_EQ(std::count(under.events.begin(), under.events.end(), "hint blinks"), 1);  // not while the window shows
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // and the label measurement of rows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/dialogs/social/ChatLineBuilder.h"
+#include "game/dialogs/social/tests/ChatDisplays.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -67,21 +67,33 @@ TEST_F(ChatMessages, NewItemsInTheBagOrOnTheBodyBecomeSystemLines) {
 }
 
 // Lines added within one frame refresh the window once, on the next frame.
+// A refresh lays the list's cells out again, which drops a mark left in the
+// first cell's row root.
 TEST_F(ChatMessages, ManyLinesInOneFrameRefreshTheWindowOnce) {
   dialogkit::CDialogStage stage;
   ASSERT_TRUE(stage.IsOpen());
+  CChatDisplays displays(stage);
+  ASSERT_TRUE(displays.IsBuilt());
   for (int i = 0; i < 50; ++i) AddLine(chat, ChatLine(6, 1, "A", std::to_string(i)));
   SCS2CC_ChanelChat notice;
   notice.Clear();
   chat.AddSystemNotice(notice, false, {0, 0, 0});
-  EXPECT_EQ(std::count(under.events.begin(), under.events.end(), "refresh"), 0);
+  EXPECT_EQ(displays.WindowRows(), 0);
   stage.Stepper().Step(1 / 30.f);
-  EXPECT_EQ(std::count(under.events.begin(), under.events.end(), "refresh"), 1);
+  EXPECT_EQ(displays.WindowRows(), 50);
+  CSmUIXMLBase* cell = dialogkit::CellWindow(displays.Window().GetChatList(), 0);
+  ASSERT_NE(cell, nullptr);
+  gx::GxNode* mark = gx::GxNode::create();
+  mark->retain();
+  cell->GetWindow("DynimicRoot")->addChild(mark);
   stage.Stepper().Step(1 / 30.f, 2);
-  EXPECT_EQ(std::count(under.events.begin(), under.events.end(), "refresh"), 1);
+  EXPECT_NE(mark->getParent(), nullptr) << "no refresh on the frames after";
   AddLine(chat, ChatLine(6, 1, "A", "later"));
+  EXPECT_NE(mark->getParent(), nullptr) << "not before the next frame";
   stage.Stepper().Step(1 / 30.f);
-  EXPECT_EQ(std::count(under.events.begin(), under.events.end(), "refresh"), 2);
+  EXPECT_EQ(displays.WindowRows(), 51);
+  EXPECT_EQ(mark->getParent(), nullptr);
+  mark->release();
 }
 
 // The label measurer gives the words and widths of a label in "Arial" 24,

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/dialogs/social/CVoiceChatCache.h"
+#include "game/dialogs/social/tests/ChatDisplays.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/TaggedWriter.h"
@@ -47,6 +49,8 @@ Bytes Frames(int count) {
 
 struct ChatSend : testing::Test {
   void SetUp() override {
+    ASSERT_TRUE(stage.IsOpen());
+    ASSERT_TRUE(displays.IsBuilt());
     ASSERT_TRUE(recorder.IsConnected());
     player.m_Record.m_CharInfo.m_GlobalID = kGID;
     player.m_Record.m_CharInfo.m_strName = UTF8ToGB18030("侠客");
@@ -74,8 +78,13 @@ struct ChatSend : testing::Test {
     return std::vector<dialogkit::SSentMsg>(sent.begin() + static_cast<long>(sentSoFar), sent.end() - 1);
   }
 
+  // The UI root's chat window, which the manager hides and plays clips
+  // through.
+  dialogkit::CDialogStage stage;
+  CChatDisplays displays{stage};
   CChatUnderTest under;
   CClientChat& chat = under.chat;
+  std::vector<Bytes>& played = displays.m_Voice.m_Played;
   COwnPlayer player;
   CGameConnection connection;
   dialogkit::CSendRecorder recorder{connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame};
@@ -123,7 +132,7 @@ TEST_F(ChatSend, GMCommandsByTheirForm) {
   for (const auto& c : cases) {
     chat.Reset();
     chat.OnGMRightReturn(c.level);
-    under.window.m_bVisible = true;
+    displays.Window().setVisible(true);
     chat.SendChat(c.channel, c.text);
     const std::vector<dialogkit::SSentMsg> sent = SentBefore(sentSoFar);
     sentSoFar += sent.size() + 1;
@@ -132,7 +141,7 @@ TEST_F(ChatSend, GMCommandsByTheirForm) {
       EXPECT_EQ(sent[i].m_nId, c.sent[i].first) << c.text;
       EXPECT_EQ(sent[i].m_Payload, c.sent[i].second) << c.text;
     }
-    EXPECT_EQ(!under.window.m_bVisible, c.windowHidden) << c.text;
+    EXPECT_EQ(!displays.Window().isVisible(), c.windowHidden) << c.text;
   }
 }
 
@@ -167,18 +176,18 @@ TEST_F(ChatSend, VoiceClipsPlayWhenTheyAnswerARequest) {
   const Bytes clip = Frames(3);
   chat.OnVoiceData(8, clip);
   EXPECT_TRUE(chat.IsHaveVoiceData(8));
-  EXPECT_TRUE(under.window.m_Played.empty());
+  EXPECT_TRUE(played.empty());
   chat.OnVoiceData(7, clip);
   EXPECT_TRUE(chat.IsHaveVoiceData(7));
-  ASSERT_EQ(under.window.m_Played.size(), 1u);
-  EXPECT_EQ(under.window.m_Played[0], clip);
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0], clip);
   chat.OnVoiceData(7, clip);  // the request was answered once
-  EXPECT_EQ(under.window.m_Played.size(), 1u);
+  EXPECT_EQ(played.size(), 1u);
 
   chat.PlayVoice(8);
   chat.PlayVoice(9);  // not cached: nothing
-  ASSERT_EQ(under.window.m_Played.size(), 2u);
-  EXPECT_EQ(under.window.m_Played[1], clip);
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[1], clip);
 }
 
 TEST_F(ChatSend, AClipLongerThanARecordingIsRefused) {
@@ -188,8 +197,8 @@ TEST_F(ChatSend, AClipLongerThanARecordingIsRefused) {
     chat.RequestVoiceData(id);
     chat.OnVoiceData(id, Frames(frames));
     EXPECT_EQ(chat.IsHaveVoiceData(id), kept) << frames;
-    EXPECT_EQ(under.window.m_Played.size(), kept ? 1u : 0u) << frames;
-    under.window.m_Played.clear();
+    EXPECT_EQ(played.size(), kept ? 1u : 0u) << frames;
+    played.clear();
   }
 }
 

@@ -35,6 +35,27 @@ inline std::vector<SWnd> ChatLayout() {
                               Image("pic_voiceDataDownloadedFlag", 0, 0, 20, 20, "set:T image:red")})}}})};
 }
 
+// The main screen's chat parts: the strip, a list whose row holds the row's
+// text, its dynamic root and its voice controls, beside the chat button; and
+// the ticker with its button.
+inline std::vector<SWnd> MainChatParts() {
+  const auto text = [](const std::string& name, int l, int t, int r, int b) {
+    return SWnd{dialog_test::kText, name, l, t, r, b, {{"Text", "x"}}};
+  };
+  const SWnd strip{dialog_test::kPlain, "chat_text_wnd", 0, 0, 300, 60,
+                   {{"InheritsAlpha", "False"}, {"ClippedByParent", "False"}},
+                   {Plain("chat_row", 0, 0, 300, 30,
+                          {text("label_text", 0, 0, 300, 30), Plain("DynimicRoot", 0, 0, 300, 30),
+                           Button("bt_VoiceChat", 0, 0, 40, 21), text("lbl_VoiceChatTime", 0, 0, 50, 21),
+                           Image("pic_voiceDataDownloadedFlag", 0, 0, 20, 20)})}};
+  return {Plain("ChatWnd", 0, 500, 300, 560, {strip, Button("bt_chat", 0, 0, 40, 40)}),
+          Plain("main_chat", 0, 440, 300, 500,
+                {text("main_screen_chat", 10, 10, 290, 40), Button("main_screen_chat_bt", 0, 0, 300, 60)})};
+}
+
+// A main screen of its chat parts alone.
+inline std::vector<SWnd> MainChatLayout() { return {Plain("main", 0, 0, 960, 640, MainChatParts())}; }
+
 // Faces 0 to 19 only, so that the images of 20 to 23 are missing.
 inline void WriteEmoticons(const TempFolder& folder) {
   std::string images;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Doubles of the chat manager's displays, a measurer of fixed widths and a
-// record maker, shared by the chat tests, the dispatcher's and the fuzz target.
+// A measurer of fixed widths, the own player and a record maker, shared by
+// the chat tests, the dispatcher's, the benchmarks and the fuzz targets.
 
 #include <string>
 #include <vector>
@@ -9,7 +9,6 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/ChatTextMeasurer.h"
-#include "game/dialogs/social/ChatWindowOps.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -34,46 +33,11 @@ class CFixedChatMeasurer : public CChatTextMeasurer {
   }
 };
 
-using Events = std::vector<std::string>;
-
 // The own player's record as the scene answers it.
 class COwnPlayer : public CSmSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
   SActPlayerInfo m_Record;
-};
-
-class CRecordingChatWindow : public CChatWindowOps {
- public:
-  explicit CRecordingChatWindow(Events& events) : m_Events(events) {}
-  bool IsVisible() override { return m_bVisible; }
-  void ShowDlg(bool show) override {
-    m_bVisible = show;
-    m_Events.push_back(show ? "window shown" : "window hidden");
-  }
-  void RefreshDlg() override { m_Events.push_back("refresh"); }
-  void RemoveLineControl(int lineID) override { m_Events.push_back("remove line " + std::to_string(lineID)); }
-  void PlayVoice(const uint8_t* data, int length) override {
-    m_Played.push_back(std::vector<uint8_t>(data, data + length));
-    m_Events.push_back("play " + std::to_string(length));
-  }
-
-  bool m_bVisible = false;
-  std::vector<std::vector<uint8_t>> m_Played;
-
- private:
-  Events& m_Events;
-};
-
-class CRecordingMainScreen : public CMainScreenChatOps {
- public:
-  explicit CRecordingMainScreen(Events& events) : m_Events(events) {}
-  void SetChatHint(bool blink) override { m_Events.push_back(blink ? "hint blinks" : "hint still"); }
-  void ShowTicker(const std::string& text) override { m_Events.push_back("ticker " + text); }
-  void RemoveChatControl(int lineID) override { m_Events.push_back("remove strip " + std::to_string(lineID)); }
-
- private:
-  Events& m_Events;
 };
 
 // A received line: server channel code, sender and UTF-8 texts (sent as GB18030).
@@ -98,31 +62,24 @@ inline std::vector<std::string> Rows(CClientChat& chat, int list) {
   return rows;
 }
 
-// The chat manager of the process with the doubles and the fixed measurer
-// installed for the object's life, emptied before and after.
+// The chat manager of the process with the fixed measurer installed for the
+// object's life, emptied before and after. It shows through the UI root's
+// chat window and main screen while a root exists (see ChatDisplays.h).
 class CChatUnderTest {
  public:
   CChatUnderTest() : chat(*GetClientChatSystem()) {
     chat.Reset();
     chat.SetMeasurer(&measurer);
-    chat.SetWindowOps(&window);
-    chat.SetMainScreenOps(&mainScreen);
-    events.clear();
   }
   ~CChatUnderTest() {
     chat.Reset();
     chat.SetMeasurer(nullptr);
-    chat.SetWindowOps(nullptr);
-    chat.SetMainScreenOps(nullptr);
   }
   CChatUnderTest(const CChatUnderTest&) = delete;
   CChatUnderTest& operator=(const CChatUnderTest&) = delete;
 
   CClientChat& chat;
-  Events events;
   CFixedChatMeasurer measurer;
-  CRecordingChatWindow window{events};
-  CRecordingMainScreen mainScreen{events};
 };
 
 }  // namespace chattest

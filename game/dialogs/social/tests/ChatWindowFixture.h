@@ -1,9 +1,10 @@
 #pragma once
 
 // The chat window's tests: a dialog stage with the window's layout, the
-// emoticon images, effects 177 and 204, the process's chat manager with the
-// window installed and a measurer of fixed widths, the own player, a fake
-// voice device and a send recorder on the game connection.
+// emoticon images, effects 177 and 204, the UI root (watching its common
+// background and tip line) with its window built, the one the process's
+// chat manager shows through, a measurer of fixed widths, the own player, a
+// fake voice device and a send recorder on the game connection.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/net/GameConnection.h"
@@ -90,16 +92,18 @@ class ChatWindowTest : public testing::Test {
     CVoiceChatCache::Release();
     m_Chat.Reset();
     m_Chat.SetMeasurer(&m_RowMeasurer);
-    m_pDialog = m_Stage.Add<CChatTotalDlg>(2);
+    // The chat manager shows through the UI root's window.
+    m_pRoot = std::make_unique<dialogkit::CBackdropRoot>(m_Stage);
+    m_pDialog = &(*m_pRoot)->m_ChatTotalDlg;
+    (*m_pRoot)->addChild(m_pDialog, 2);
     m_pDialog->SetMeasurer(&m_Measurer);
     ASSERT_TRUE(m_pDialog->BuildDlg());
     m_pDialog->setVisible(false);
-    m_Chat.SetWindowOps(m_pDialog);
     m_Log.clear();
   }
   void TearDown() override {
-    m_Chat.SetWindowOps(nullptr);
     m_Chat.Reset();
+    m_pRoot.reset();
     m_Chat.SetMeasurer(nullptr);
     CVoiceChatCache::Release();
     SetChatVoiceDevice(nullptr);
@@ -161,6 +165,7 @@ class ChatWindowTest : public testing::Test {
   std::unique_ptr<CAtEffectMng> m_pEffects;
   CGameConnection m_Connection;
   dialogkit::CSendRecorder m_Recorder{m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame};
+  std::unique_ptr<dialogkit::CBackdropRoot> m_pRoot;  // with the common background and tip line
   CChatTotalDlg* m_pDialog = nullptr;
 };
 

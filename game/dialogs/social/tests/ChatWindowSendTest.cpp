@@ -255,7 +255,7 @@ TEST_F(ChatWindowSend, TheAnsweredItemsTipOpensUnderTheTouchByItsKind) {
 }
 
 TEST_F(ChatWindowSend, ShowingAndClosing) {
-  const dialogkit::CBackdropRoot root(m_Stage);
+  const dialogkit::CBackdropRoot& root = *m_pRoot;
   Log bar;
   const dialogkit::CTopBarWatch watch(m_Stage.Resources(), *root,
                                       [&bar](const std::string& line) { bar.push_back(line); });

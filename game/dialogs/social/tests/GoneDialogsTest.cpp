@@ -1,13 +1,15 @@
 // The chat and mail systems outlive the dialogs they show through (a UI
-// root built again, a test stage ended): a dialog destroyed while installed
-// leaves them showing through nothing, and their resets and messages reach
-// no freed dialog (under AddressSanitizer a use would fail the test).
+// root built again, a test stage ended): a dialog destroyed while installed,
+// or the UI root whose dialogs the chat manager shows through, leaves them
+// showing through nothing, and their resets and messages reach no freed
+// dialog (under AddressSanitizer a use would fail the test).
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/data/CAtEffectMng.h"
 #include "game/dialogs/main/CSmUIMain.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientMail.h"
@@ -16,6 +18,7 @@
 #include "game/dialogs/social/tests/ChatStageFiles.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/DialogStage.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/tests/support/MessagePump.h"
 #include "game/protocol/MailRecords.h"
 #include "game/protocol/tests/WireBytes.h"
@@ -41,8 +44,6 @@ class GoneDialogsTest : public testing::Test {
     m_Mail.Reset();
   }
   void TearDown() override {
-    m_Chat.SetWindowOps(nullptr);
-    m_Chat.SetMainScreenOps(nullptr);
     m_Chat.Reset();
     m_Chat.SetMeasurer(nullptr);
     m_Mail.SetDialogs(nullptr, nullptr);
@@ -50,22 +51,6 @@ class GoneDialogsTest : public testing::Test {
   }
 
  public:
-  // The chat window built, installed and showing a world line (its row
-  // node cached).
-  gx::GxNode* InstallChatWindow() {
-    auto* window = m_Stage.Add<CWatched<CChatTotalDlg>>(2);
-    EXPECT_TRUE(window->BuildDlg());
-    m_Chat.SetWindowOps(window);
-    AddWorldLine();
-    window->ShowDlg(true);
-    EXPECT_FALSE(window->GetLineControls().empty());
-    return window;
-  }
-  gx::GxNode* InstallChatMainScreen() {
-    auto* main = m_Stage.Add<CWatched<CSmUIMain>>(1);
-    m_Chat.SetMainScreenOps(main);
-    return main;
-  }
   gx::GxNode* InstallMailDialog() {
     auto* mail = m_Stage.Add<CWatched<CMailDlg>>(2);
     m_Mail.SetDialogs(mail, nullptr);
@@ -108,8 +93,6 @@ struct SGoneDialog {
 
 TEST_F(GoneDialogsTest, ASystemLetsGoOfADialogDestroyedWhileInstalled) {
   const SGoneDialog cases[] = {
-      {"the chat window", &GoneDialogsTest::InstallChatWindow},
-      {"the chat's main screen", &GoneDialogsTest::InstallChatMainScreen},
       {"the mail dialog", &GoneDialogsTest::InstallMailDialog},
       {"the mail's main screen", &GoneDialogsTest::InstallMailMainScreen},
   };
@@ -124,6 +107,25 @@ TEST_F(GoneDialogsTest, ASystemLetsGoOfADialogDestroyedWhileInstalled) {
     EXPECT_EQ(m_Chat.GetChatCount(CClientChat::kWorld), 1);
     EXPECT_EQ(m_Mail.GetMailNum(), 0u);
   }
+}
+
+// The chat manager shows through the root's chat window and main screen;
+// after the root went, its refreshes, resets and lines reach neither.
+TEST_F(GoneDialogsTest, TheChatManagerOutlivesTheUIRoot) {
+  auto root = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
+  CSmUIBase& ui = **root;
+  ui.addChild(&ui.m_UIMain, 1);
+  ui.addChild(&ui.m_ChatTotalDlg, 2);
+  ASSERT_TRUE(ui.m_ChatTotalDlg.BuildDlg());
+  AddWorldLine();
+  ui.m_ChatTotalDlg.ShowDlg(true);
+  EXPECT_FALSE(ui.m_ChatTotalDlg.GetLineControls().empty());
+  root.reset();
+  ASSERT_EQ(GetUI(), nullptr);
+  chattest::AddLine(m_Chat, chattest::ChatLine(6, 9, "A", "later"));
+  m_Stage.Stage().frame();  // its refresh
+  UseTheSystems();
+  EXPECT_EQ(m_Chat.GetChatCount(CClientChat::kWorld), 1);
 }
 
 }  // namespace

@@ -174,8 +174,8 @@ class TeamTest : public testing::Test {
   }
 
   dialogkit::CDialogStage m_Stage;
-  // Made before the chat manager's doubles, which take the place of its chat
-  // window.
+  // Made before the chat manager under test, which shows through the root's
+  // (unbuilt) chat window and empties its lists while the root exists.
   dialogkit::CTestRoot m_Root{m_Stage.Stage(), m_Stage.Scene()};
   CClientTeam* team = GetTeamClientSystem();
   gx::GxManualClock& m_Clock = m_Stage.Clock();

@@ -19,9 +19,9 @@
 
 namespace {
 
-CSmDynamicActivityDlg& Dlg() { return GetUI()->m_DynamicActivityDlg; }
+CSmDynamicActivityDlg& ActivitiesDlg() { return GetUI()->m_DynamicActivityDlg; }
 
-bool DlgShows() { return GetUI() != nullptr && road::Shows(Dlg()); }
+bool ActivitiesDlgShows() { return GetUI() != nullptr && road::Shows(ActivitiesDlg()); }
 
 bool ActivitiesHeld() {
   return g_GameData.m_DynamicActivityGroup.m_Activities.size() == sample::kSampleActivityCount &&
@@ -30,19 +30,19 @@ bool ActivitiesHeld() {
 
 // The name row of the list, while it shows.
 gx::GxNode* NameRow(unsigned row) {
-  TableViewActivityNameListLayer* list = Dlg().GetNameList();
+  TableViewActivityNameListLayer* list = ActivitiesDlg().GetNameList();
   gx::extension::GxTableViewCell* cell = list != nullptr ? list->GetTableView()->cellAtIndex(row) : nullptr;
   gx::GxNode* panel = cell != nullptr ? cell->getChildByTag(TableViewActivityNameListLayer::kPanelTag) : nullptr;
   return panel != nullptr && panel->isVisible() ? panel : nullptr;
 }
 
 uint32_t ShownActivity() {
-  ActivityContentLayer* content = Dlg().GetContentLayer();
+  ActivityContentLayer* content = ActivitiesDlg().GetContentLayer();
   return content != nullptr ? content->GetActivityID() : ActivityContentLayer::kNoActivity;
 }
 
 // The claimed goal's row: the first of the shown activity.
-CSmUIDynamicActivityRewardSub& GoalRow() { return Dlg().GetContentLayer()->GetRewardRow(0); }
+CSmUIDynamicActivityRewardSub& GoalRow() { return ActivitiesDlg().GetContentLayer()->GetRewardRow(0); }
 
 gx::GxNode* ClaimButton() {
   gx::GxMenuItem* button = GoalRow().GetMenuItem("bt_GetReward");
@@ -65,31 +65,29 @@ int ClaimsHeld() {
 std::vector<SRoadStep> ActivitiesSteps() {
   return {
       {"activities button",
-       [] { return road::MapShows() && !road::NoticeShows() && !DlgShows() && ActivitiesHeld(); },
+       [] { return road::MapShows() && !road::NoticeShows() && !ActivitiesDlgShows() && ActivitiesHeld(); },
        [] { return road::MainButtonAtRest("bt_DynamicActivity") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_DynamicActivity"); }); }},
       {"activities",
-       [] { return DlgShows() && NameRow(2) != nullptr && NameRow(3) == nullptr && ShownActivity() == 501; },
-       [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return NameRow(1); }); }},
+       [] { return ActivitiesDlgShows() && NameRow(2) != nullptr && NameRow(3) == nullptr && ShownActivity() == 501; },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap([] { return NameRow(1); }); }},
       {"activity goals",
        [] {
-         return DlgShows() && ShownActivity() == sample::kSampleClaimActivity &&
-                Dlg().GetContentLayer()->GetRewardCount() == 3 && ClaimButton() != nullptr && ClaimsHeld() == 0;
+         return ActivitiesDlgShows() && ShownActivity() == sample::kSampleClaimActivity &&
+                ActivitiesDlg().GetContentLayer()->GetRewardCount() == 3 && ClaimButton() != nullptr &&
+                ClaimsHeld() == 0;
        },
-       [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap(&ClaimButton); }},
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(&ClaimButton); }},
       {"goal claimed",
        [] {
-         return DlgShows() && ClaimsHeld() == 1 && Label("lbl_GetNumState") == "领取数：1/3" &&
+         return ActivitiesDlgShows() && ClaimsHeld() == 1 && Label("lbl_GetNumState") == "领取数：1/3" &&
                 Label("lbl_CompleteState") == "已完成";
        },
-       [] { return true; },
-       nullptr},
+       [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kActivitiesRegistered = RegisterRoadStop(
     {"activities", "opens the dynamic activities: selects the second and claims its reached goal", &ActivitiesSteps});
 
 }  // namespace

@@ -49,14 +49,14 @@ bool ArenaShows() {
 }
 
 // A button of the dialog while it and its dialog show, at rest.
-gx::GxNode* ShownButton(CSmUIXMLBase& dialog, const char* name) { return road::AtRest(dialog.GetMenuItem(name)); }
+gx::GxNode* ArenaShownButton(CSmUIXMLBase& dialog, const char* name) { return road::AtRest(dialog.GetMenuItem(name)); }
 
 // What the player has done so far, in order.
 bool g_bViewed = false;
 bool g_bClaimed = false;
 bool g_bLeftForBoard = false;
 bool g_bBoardClosed = false;
-bool g_bClosed = false;
+bool g_bArenaClosed = false;
 
 std::vector<SRoadStep> ArenaSteps() {
   std::vector<SRoadStep> steps = {
@@ -66,26 +66,26 @@ std::vector<SRoadStep> ArenaSteps() {
       {"arena", &ArenaShows, [] { return ViewButton() != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap(&ViewButton); }},
       {"viewing", [] { return !road::Shows(Arena()) && GetUI()->m_UICheckRoleWnd.IsNeedBackGymkhanaWnd(); },
-       [] { return !road::WaitingShows() && ShownButton(GetUI()->m_UICheckRoleWnd, "close_bt") != nullptr; },
+       [] { return !road::WaitingShows() && ArenaShownButton(GetUI()->m_UICheckRoleWnd, "close_bt") != nullptr; },
        [](CRoadPlayer& player) {
          g_bViewed = true;
          player.QueueTap([] { return GetUI()->m_UICheckRoleWnd.GetMenuItem("close_bt"); });
        }},
       {"arena again", [] { return g_bViewed && ArenaShows(); },
-       [] { return ShownButton(Arena(), "bt_duihuan") != nullptr; },
+       [] { return ArenaShownButton(Arena(), "bt_duihuan") != nullptr; },
        [](CRoadPlayer& player) {
          g_bClaimed = true;
          player.QueueTap([] { return Arena().GetMenuItem("bt_duihuan"); });
        }},
       {"prize claimed", [] { return g_bClaimed && road::Shows(Arena()) && Arena().GetPrize() == 0; },
-       [] { return ShownButton(Arena(), "bt_jingji") != nullptr; },
+       [] { return ArenaShownButton(Arena(), "bt_jingji") != nullptr; },
        [](CRoadPlayer& player) {
          g_bLeftForBoard = true;
          player.QueueTap([] { return Arena().GetMenuItem("bt_jingji"); });
        }},
       {"ranking board from the arena",
        [] { return g_bLeftForBoard && road::Shows(Board()) && !road::Shows(Arena()) && !road::WaitingShows(); },
-       [] { return ShownButton(Board(), "bt_close") != nullptr; },
+       [] { return ArenaShownButton(Board(), "bt_close") != nullptr; },
        [](CRoadPlayer& player) {
          g_bBoardClosed = true;
          player.QueueTap([] { return Board().GetMenuItem("bt_close"); });
@@ -94,13 +94,13 @@ std::vector<SRoadStep> ArenaSteps() {
        [] { return road::TopBarButton("bt_JingJi") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::TopBarButton("bt_JingJi"); }); }},
       {"arena reopened", [] { return g_bBoardClosed && ArenaShows(); },
-       [] { return ShownButton(Arena(), "close_bt") != nullptr; },
+       [] { return ArenaShownButton(Arena(), "close_bt") != nullptr; },
        [](CRoadPlayer& player) {
-         g_bClosed = true;
+         g_bArenaClosed = true;
          player.QueueTap([] { return Arena().GetMenuItem("close_bt"); });
        }},
   };
-  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bArenaClosed; })) steps.push_back(std::move(step));
   return steps;
 }
 

@@ -24,28 +24,30 @@
 namespace {
 
 constexpr uint32_t kBandit = sample::kEncounterObject;
-constexpr uint32_t kChief = sample::kEncounterObject + 1;
+constexpr uint32_t kAutoFightChief = sample::kEncounterObject + 1;
 
 CSmBattleUnit* Unit(uint32_t id) {
   CSmScene* scene = GetScene();
   return scene != nullptr ? dynamic_cast<CSmBattleUnit*>(scene->GetPersonByTag(id)) : nullptr;
 }
 
-CBattleControlDlg& Hud() { return GetUI()->m_BattleControlDlg; }
+CBattleControlDlg& AutoFightHud() { return GetUI()->m_BattleControlDlg; }
 
 // Fallen: dead on the map, or gone from it during field combat (before the
 // encounter the figure is not on the map yet).
 bool Down(uint32_t id) {
   CSmBattleUnit* unit = Unit(id);
   if (unit != nullptr) return unit->IsInDeathState();
-  return GetUI() != nullptr && road::Shows(Hud());
+  return GetUI() != nullptr && road::Shows(AutoFightHud());
 }
 
-gx::GxNode* AttackButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_gongji_aniu") : nullptr; }
-gx::GxNode* AutoFightButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_zidongzhandou") : nullptr; }
+gx::GxNode* AutoFightAttackButton() {
+  return GetUI() != nullptr ? AutoFightHud().GetMenuItem("bt_gongji_aniu") : nullptr;
+}
+gx::GxNode* AutoFightButton() { return GetUI() != nullptr ? AutoFightHud().GetMenuItem("bt_zidongzhandou") : nullptr; }
 
 // The HUD with nothing over it.
-bool HudReady() { return GetUI() != nullptr && road::Shows(Hud()) && !road::WaitingShows(); }
+bool AutoFightHudReady() { return GetUI() != nullptr && road::Shows(AutoFightHud()) && !road::WaitingShows(); }
 
 bool BannerShows() { return GetUI() != nullptr && road::Shows(GetUI()->m_InnerWnd); }
 
@@ -63,29 +65,29 @@ bool PacksGone() {
 }
 
 bool ChiefHurt() {
-  CSmBattleUnit* chief = Unit(kChief);
+  CSmBattleUnit* chief = Unit(kAutoFightChief);
   return chief != nullptr && !chief->IsInDeathState() && chief->GetHP() < chief->GetMaxHP();
 }
 
-gx::GxNode* ExitButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_YuiChu_0") : nullptr; }
+gx::GxNode* ExitButton() { return GetUI() != nullptr ? AutoFightHud().GetMenuItem("bt_YuiChu_0") : nullptr; }
 
 // The question of the exit button on a map of the ordinary rule.
 constexpr char kExitQuestion[] = "是否退出?退出副本将扣除消耗！";
 
 gx::GxNode* ExitOk() { return GetUI() != nullptr ? GetUI()->m_UIMessageBox.GetMenuItem("bt_ok") : nullptr; }
 
-gx::GxNode* VillageChief() {
+gx::GxNode* AutoFightVillageChief() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? scene->FindNpcByAttrID(sample::kVillageChief) : nullptr;
 }
 
 // Out of field combat on the map built again: the main screen and its top
 // bar instead of the HUD and the pad, and the village chief standing.
-bool MainScreenBack() {
+bool AutoFightMainScreenBack() {
   CSmScene* scene = GetScene();
   CSmUIBase* ui = GetUI();
   return road::OnMap() && !scene->IsNeedSyncBattleInfo() && road::Shows(ui->m_UIMain) && road::Shows(ui->m_UIMainUp) &&
-         !road::Shows(Hud()) && !road::Shows(ui->m_BattleControlDlg_2) && VillageChief() != nullptr;
+         !road::Shows(AutoFightHud()) && !road::Shows(ui->m_BattleControlDlg_2) && AutoFightVillageChief() != nullptr;
 }
 
 std::vector<SRoadStep> AutoFightSteps() {
@@ -93,25 +95,25 @@ std::vector<SRoadStep> AutoFightSteps() {
   std::vector<SRoadStep> steps = encounter != nullptr ? encounter->m_pSteps() : std::vector<SRoadStep>();
   if (steps.empty()) return steps;
   // The finger stays on the attack button until the bandit has fallen.
-  steps.back().m_Ready = HudReady;
+  steps.back().m_Ready = AutoFightHudReady;
   steps.back().m_Play = [](CRoadPlayer& player) {
     player.Queue([] {
-      road::TouchDown(AttackButton());
+      road::TouchDown(AutoFightAttackButton());
       return true;
     });
     player.Queue([] {
       if (!Down(kBandit)) return false;
-      road::TouchUp(AttackButton());
+      road::TouchUp(AutoFightAttackButton());
       return true;
     });
   };
-  steps.push_back({"bandit down", [] { return Down(kBandit); }, HudReady,
+  steps.push_back({"bandit down", [] { return Down(kBandit); }, AutoFightHudReady,
                    [](CRoadPlayer& player) { player.QueueTap(AutoFightButton); }});
   // Mid-fight: the banner shows and the chief has taken the figure's blows.
   steps.push_back({"auto fight", [] { return SelfAutoFights() && BannerShows() && ChiefHurt(); }, [] { return true; },
                    [](CRoadPlayer& player) { player.TakePicture("auto fight"); }});
-  steps.push_back({"loot picked", [] { return Down(kChief) && PacksGone() && BannerShows(); }, HudReady,
-                   [](CRoadPlayer& player) { player.QueueTap(ExitButton); }});
+  steps.push_back({"loot picked", [] { return Down(kAutoFightChief) && PacksGone() && BannerShows(); },
+                   AutoFightHudReady, [](CRoadPlayer& player) { player.QueueTap(ExitButton); }});
   // The fight was left: the main screen that shows from then on is the one
   // that came back.
   auto left = std::make_shared<bool>(false);
@@ -122,15 +124,15 @@ std::vector<SRoadStep> AutoFightSteps() {
                    },
                    0, true});
   // The tracker and the chat strip slide in with the main screen's rows.
-  steps.push_back({"main screen again", [left] { return *left && MainScreenBack(); },
+  steps.push_back({"main screen again", [left] { return *left && AutoFightMainScreenBack(); },
                    [] { return road::MainButtonAtRest("bt_zhuizong") && road::MainButtonAtRest("chat_text_wnd"); },
-                   [](CRoadPlayer& player) { player.QueueTap(VillageChief); }});
+                   [](CRoadPlayer& player) { player.QueueTap(AutoFightVillageChief); }});
   steps.push_back(
       {"npc talk", [left] { return *left && road::NpcTalkLineTyped("left"); }, [] { return true; }, nullptr});
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kAutoFightRegistered = RegisterRoadStop(
     {"auto fight",
      "on through the encounter: the bandit falls to the held attack; auto fight beats its chief and loots; the "
      "player leaves the fight, back on the main screen, and talks to the village chief",

@@ -37,14 +37,14 @@ bool BagWorldArrived() {
          !items->GetItemList(kItemPanel_Bag, 0).empty() && g_GameData.m_HighestVipTypeValue > 0;
 }
 
-CSmUIRoleWnd& Role() { return GetUI()->m_UIRoleWnd; }
+CSmUIRoleWnd& BagRole() { return GetUI()->m_UIRoleWnd; }
 
-bool BagPageShows() {
-  return GetUI() != nullptr && road::Shows(Role()) && Role().GetPackGrid(0) != nullptr &&
-         road::Shows(*Role().GetPackGrid(0));
+bool BagBagPageShows() {
+  return GetUI() != nullptr && road::Shows(BagRole()) && BagRole().GetPackGrid(0) != nullptr &&
+         road::Shows(*BagRole().GetPackGrid(0));
 }
 
-bool TipShows(const gx::GxNode& tip) { return GetUI() != nullptr && road::Shows(tip); }
+bool BagTipShows(const gx::GxNode& tip) { return GetUI() != nullptr && road::Shows(tip); }
 
 // The hero's weapon slot holds the broadsword.
 bool BroadswordWorn() {
@@ -56,47 +56,48 @@ bool BroadswordWorn() {
 
 // The player has tapped the gem tip away, and closed the window.
 bool g_bGemTipTapped = false;
-bool g_bClosed = false;
+bool g_bBagClosed = false;
 
 std::vector<SRoadStep> BagSteps() {
   std::vector<SRoadStep> steps = TopBarMenuSteps(&BagWorldArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(1); });
   });
   const std::vector<SRoadStep> bag = {
-      {"bag", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && !BroadswordWorn(); },
+      {"bag", [] { return BagBagPageShows() && !BagTipShows(GetUI()->m_UIEquipTip) && !BroadswordWorn(); },
        [] { return true; },
        [](CRoadPlayer& player) {
-         const auto broadsword = [] { return Role().GetPackGrid(kBroadswordCell); };
+         const auto broadsword = [] { return BagRole().GetPackGrid(kBroadswordCell); };
          player.QueueTap(broadsword);
          player.Queue([&player] {
-           if (!TipShows(GetUI()->m_UIEquipTip)) return false;
+           if (!BagTipShows(GetUI()->m_UIEquipTip)) return false;
            player.TakePicture("equipment tip");
            return true;
          });
          player.QueueTap(broadsword);
        }},
-      {"equipment tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIEquipTip); }, [] { return true; }, nullptr},
-      {"equipped", [] { return BagPageShows() && !TipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
+      {"equipment tip", [] { return BagBagPageShows() && BagTipShows(GetUI()->m_UIEquipTip); }, [] { return true; },
+       nullptr},
+      {"equipped", [] { return BagBagPageShows() && !BagTipShows(GetUI()->m_UIEquipTip) && BroadswordWorn(); },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Role().GetPackGrid(kRedGemCell); }); }},
-      {"gem tip", [] { return BagPageShows() && TipShows(GetUI()->m_UIGemTip); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return BagRole().GetPackGrid(kRedGemCell); }); }},
+      {"gem tip", [] { return BagBagPageShows() && BagTipShows(GetUI()->m_UIGemTip); }, [] { return true; },
        [](CRoadPlayer& player) {
          g_bGemTipTapped = true;
          player.QueueTap([] { return &GetUI()->m_UIGemTip; });
        }},
-      {"gem tip closed", [] { return g_bGemTipTapped && BagPageShows() && !TipShows(GetUI()->m_UIGemTip); },
+      {"gem tip closed", [] { return g_bGemTipTapped && BagBagPageShows() && !BagTipShows(GetUI()->m_UIGemTip); },
        [] { return true; },
        [](CRoadPlayer& player) {
-         g_bClosed = true;
+         g_bBagClosed = true;
          player.QueueTap([] { return GetUI()->m_UIMainUp.GetMainMenuBtn(); });
        }},
   };
   steps.insert(steps.end(), bag.begin(), bag.end());
-  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bBagClosed; })) steps.push_back(std::move(step));
   return steps;
 }
 
-const bool kRegistered =
+const bool kBagRegistered =
     RegisterRoadStop({"bag", "opens the bag page, equips the broadsword by a double tap, taps a gem and closes",
                       &BagSteps});
 

@@ -57,7 +57,7 @@ bool LinedUp() {
 
 // The playback ran to its end, the result finished the battle and its view
 // left: the map again.
-bool BackOnTheMap() {
+bool BattleBackOnTheMap() {
   return !ScreenShows() && road::MapShows() && !g_BattlePresentMng.IsPlaying() &&
          !g_BattlePresentMng.GetEvents().empty() &&
          static_cast<size_t>(g_BattlePresentMng.GetNextEvent()) == g_BattlePresentMng.GetEvents().size();
@@ -79,11 +79,11 @@ std::vector<SRoadStep> BattleSteps() {
       // the ball swings between the sides.
       {"versus glow", [] { return IntroBetween(3.9f, 4.3f); }, [] { return true; }, &Look},
       {"versus intro", [] { return IntroBetween(5.4f, 5.9f); }, [] { return true; }, &Look},
-      {"back on the map", BackOnTheMap, [] { return true; }, nullptr},
+      {"back on the map", BattleBackOnTheMap, [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered =
-    RegisterRoadStop({"battle", "taps the ring; the server's scripted battle plays on the battle screen", &BattleSteps});
+const bool kBattleRegistered = RegisterRoadStop(
+    {"battle", "taps the ring; the server's scripted battle plays on the battle screen", &BattleSteps});
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr char kGreeting[] = "你好/3>";
+constexpr char kChatGreeting[] = "你好/3>";
 
 int WorldRows() { return GetClientChatSystem()->GetChatCount(CClientChat::kWorld); }
 
@@ -54,7 +54,7 @@ std::vector<SRoadStep> ChatSteps() {
       {"chat window", [] { return road::Shows(GetUI()->m_ChatTotalDlg); }, [] { return LinkInTheWindow() != nullptr; },
        [](CRoadPlayer& player) {
          CChatTotalDlg& window = GetUI()->m_ChatTotalDlg;
-         player.QueueTyping([&window]() -> gx::GxNode* { return window.GetInputBox(); }, kGreeting);
+         player.QueueTyping([&window]() -> gx::GxNode* { return window.GetInputBox(); }, kChatGreeting);
          player.QueueTap([&window] { return window.GetMenuItem("bt_send"); });
        }},
       {"chat sent", [] { return NewestWorldRowHas("你好"); }, [] { return LinkInTheWindow() != nullptr; },
@@ -70,7 +70,7 @@ std::vector<SRoadStep> ChatSteps() {
 
 namespace {
 
-const bool kRegistered =
+const bool kChatRegistered =
     RegisterRoadStop({"chat", "sends a greeting in the chat window and taps a line's item link", &ChatSteps});
 
 }  // namespace

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr unsigned kEffectFrames = 20;
+constexpr unsigned kComposeEffectFrames = 20;
 
-CSmUIEquipStrongDlg& Frame() { return GetUI()->m_UIEquipStrongDlg; }
-CSmUIEquipComposeDlg& ComposePage() { return *Frame().GetEquipComposeDlg(); }
+CSmUIEquipStrongDlg& ComposeFrame() { return GetUI()->m_UIEquipStrongDlg; }
+CSmUIEquipComposeDlg& ComposeComposePage() { return *ComposeFrame().GetEquipComposeDlg(); }
 CSmUIEquipAdornChildDlg& Chooser() { return GetUI()->m_UIEquipAdornChildDlg; }
 
 bool ComposeWorldArrived() {
@@ -27,9 +27,9 @@ bool ComposeWorldArrived() {
          GetItemCenter()->FindItem(sample::kSpareWeaponID, kItemPanel_Bag, 0) != nullptr;
 }
 
-bool TabShows(int tab) {
-  return GetUI() != nullptr && road::Shows(Frame()) && Frame().GetCurPage() == tab &&
-         Frame().GetScrollWnd().GetCurShowIndex() == tab && !Frame().GetScrollWnd().IsInAction();
+bool ComposeTabShows(int tab) {
+  return GetUI() != nullptr && road::Shows(ComposeFrame()) && ComposeFrame().GetCurPage() == tab &&
+         ComposeFrame().GetScrollWnd().GetCurShowIndex() == tab && !ComposeFrame().GetScrollWnd().IsInAction();
 }
 
 std::vector<SRoadStep> ComposeSteps() {
@@ -37,31 +37,39 @@ std::vector<SRoadStep> ComposeSteps() {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(2); });
   });
   const std::vector<SRoadStep> compose = {
-      {"strengthening", [] { return TabShows(0); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Frame().GetTabButton(1); }); }},
-      {"compose", [] { return TabShows(1) && ComposePage().GetEquipInfo().m_ItemID == sample::kWornSwordID; },
-       [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return ComposePage().GetWindow("you")->GetMenuItem("gol2"); }); }},
-      {"chooser", [] { return road::Shows(Chooser()) && Chooser().GetItemList().size() == 1; }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return road::ListRowButton(Chooser().GetScrollWindow("scroll_list"), 0, "bt_equipstate"); }); }},
-      {"chosen",
-       [] { return !road::Shows(Chooser()) && ComposePage().GetPreviewInfo().m_ItemID == sample::kSpareWeaponID; },
+      {"strengthening", [] { return ComposeTabShows(0); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return ComposeFrame().GetTabButton(1); }); }},
+      {"compose",
+       [] { return ComposeTabShows(1) && ComposeComposePage().GetEquipInfo().m_ItemID == sample::kWornSwordID; },
        [] { return true; },
        [](CRoadPlayer& player) {
-         player.QueueTap([] { return ComposePage().GetWindow("xia")->GetMenuItem("bt_shengpin"); });
+         player.QueueTap([] { return ComposeComposePage().GetWindow("you")->GetMenuItem("gol2"); });
+       }},
+      {"chooser", [] { return road::Shows(Chooser()) && Chooser().GetItemList().size() == 1; }, [] { return true; },
+       [](CRoadPlayer& player) {
+         player.QueueTap(
+             [] { return road::ListRowButton(Chooser().GetScrollWindow("scroll_list"), 0, "bt_equipstate"); });
+       }},
+      {"chosen",
+       [] {
+         return !road::Shows(Chooser()) && ComposeComposePage().GetPreviewInfo().m_ItemID == sample::kSpareWeaponID;
+       },
+       [] { return true; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return ComposeComposePage().GetWindow("xia")->GetMenuItem("bt_shengpin"); });
        }},
       {"inherited",
        [] {
          return GetItemCenter()->FindItem(sample::kSpareWeaponID, kItemPanel_Equip, 0) != nullptr &&
-                ComposePage().GetEquipInfo().m_ItemID == sample::kSpareWeaponID;
+                ComposeComposePage().GetEquipInfo().m_ItemID == sample::kSpareWeaponID;
        },
-       [] { return true; }, nullptr, kEffectFrames},
+       [] { return true; }, nullptr, kComposeEffectFrames},
   };
   steps.insert(steps.end(), compose.begin(), compose.end());
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kComposeRegistered = RegisterRoadStop(
     {"compose", "opens the compose page, chooses the spare weapon and inherits the worn sword's upgrades onto it",
      &ComposeSteps});
 

@@ -25,7 +25,7 @@ std::vector<SRoadStep> DayTaskSteps() {
   };
 }
 
-const bool kRegistered =
+const bool kDayTaskRegistered =
     RegisterRoadStop({"daytask", "opens the daily-task window with the server's task and count", &DayTaskSteps});
 
 }  // namespace

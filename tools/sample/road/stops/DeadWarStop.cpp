@@ -21,11 +21,13 @@
 namespace {
 
 CSmUIDeadWar_ViewDlg& Overview() { return GetUI()->m_UIDeadWar_ViewDlg; }
-CSmUIDeadWar_SelGroupDlg& Selection() { return GetUI()->m_UIDeadWar_SelGroupDlg; }
+CSmUIDeadWar_SelGroupDlg& DeadWarSelection() { return GetUI()->m_UIDeadWar_SelGroupDlg; }
 CSmUIDeadWar_ResultDlg& Result() { return GetUI()->m_UIDeadWar_ResultDlg; }
 CSmUIDeadWar_WinAttrAddDlg& Bonus() { return GetUI()->m_UIDeadWar_WinAttrAddDlg; }
 
-bool AtRest(gx::GxNode* node) { return node != nullptr && node->isVisible() && node->numberOfRunningActions() == 0; }
+bool DeadWarAtRest(gx::GxNode* node) {
+  return node != nullptr && node->isVisible() && node->numberOfRunningActions() == 0;
+}
 
 bool OverviewReady() {
   gx::GxMenuItem* enter = Overview().GetMenuItem("bt_JingRu");
@@ -34,9 +36,10 @@ bool OverviewReady() {
 
 // The selection stands still with its three pictures turned over.
 bool SelectionAtRest() {
-  if (!road::Shows(Selection()) || Selection().numberOfRunningActions() != 0 || road::WaitingShows()) return false;
+  if (!road::Shows(DeadWarSelection()) || DeadWarSelection().numberOfRunningActions() != 0 || road::WaitingShows())
+    return false;
   for (const char* name : {"pic_normal", "pic_mid", "pic_hard"}) {
-    if (!AtRest(Selection().GetImage(name))) return false;
+    if (!DeadWarAtRest(DeadWarSelection().GetImage(name))) return false;
   }
   return true;
 }
@@ -63,8 +66,8 @@ bool ThirdBoutPlays() {
 
 // The won result after its build-up: its marks and the lit stars stand.
 bool ResultAtRest() {
-  return road::Shows(Result()) && Result().numberOfRunningActions() == 0 && AtRest(Result().GetImage("pic_sheng")) &&
-         AtRest(Result().GetImage("pic_xiuzhen"));
+  return road::Shows(Result()) && Result().numberOfRunningActions() == 0 &&
+         DeadWarAtRest(Result().GetImage("pic_sheng")) && DeadWarAtRest(Result().GetImage("pic_xiuzhen"));
 }
 
 std::vector<SRoadStep> DeadWarSteps() {
@@ -80,7 +83,7 @@ std::vector<SRoadStep> DeadWarSteps() {
       {"groups", [] { return SelectionAtRest() && GatesPassed() == 0; }, [] { return true; },
        [](CRoadPlayer& player) {
          player.TakePicture("dead war groups");
-         player.QueueTap([] { return Selection().GetMenuItem("bt_GuanKa_0"); });
+         player.QueueTap([] { return DeadWarSelection().GetMenuItem("bt_GuanKa_0"); });
        }},
       {"battle", &BattleShows, [] { return true; }, nullptr},
       {"third bout", &ThirdBoutPlays, [] { return true; }, nullptr},
@@ -89,7 +92,7 @@ std::vector<SRoadStep> DeadWarSteps() {
          player.TakePicture("dead war won");
          player.QueueTap([] { return Result().GetImage("pic_frame"); });
        }},
-      {"bonus", [] { return AtRest(&Bonus()) && !road::Shows(Result()) && !road::WaitingShows(); },
+      {"bonus", [] { return DeadWarAtRest(&Bonus()) && !road::Shows(Result()) && !road::WaitingShows(); },
        [] { return true; },
        [](CRoadPlayer& player) {
          player.TakePicture("dead war bonus");
@@ -100,7 +103,7 @@ std::vector<SRoadStep> DeadWarSteps() {
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kDeadWarRegistered = RegisterRoadStop(
     {"dead war", "opens the dead war from the top bar, enters, wins the first group's gate and takes a bonus",
      &DeadWarSteps});
 

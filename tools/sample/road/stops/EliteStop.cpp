@@ -28,7 +28,7 @@ bool WindowShows() {
          list->GetCellCount() == sample::kSampleActivityRows;
 }
 
-gx::GxNode* Row(int index) {
+gx::GxNode* EliteRow(int index) {
   return road::ListRowWindow(Window().GetScrollWindow("ScrollItems"), static_cast<unsigned>(index));
 }
 
@@ -43,14 +43,14 @@ void TapHuoDong(CRoadPlayer& player) {
 }
 
 std::function<void(CRoadPlayer&)> TapRow(int index) {
-  return [index](CRoadPlayer& player) { player.QueueTap([index] { return Row(index); }); };
+  return [index](CRoadPlayer& player) { player.QueueTap([index] { return EliteRow(index); }); };
 }
 
 void TapGo(CRoadPlayer& player) {
   player.QueueTap([]() -> gx::GxNode* { return Window().GetMenuItem("bt_qianwang"); });
 }
 
-bool MainScreenBack() {
+bool EliteMainScreenBack() {
   return road::MapShows() && !road::Shows(Window()) && !road::Shows(Elite()) && !road::WaitingShows();
 }
 
@@ -72,7 +72,7 @@ std::vector<SRoadStep> EliteSteps() {
          *seen = true;
          player.QueueTap([]() -> gx::GxNode* { return Elite().GetMenuItem("close_bt"); });
        }},
-      {"elite closed", [seen] { return *seen && MainScreenBack(); },
+      {"elite closed", [seen] { return *seen && EliteMainScreenBack(); },
        [] { return road::MainButtonAtRest("bt_HuoDong") != nullptr; }, &TapHuoDong},
       {"activity window again",
        [seen] { return *seen && WindowShows() && Window().GetSelIndex() == sample::kEliteActivityRow; },
@@ -84,7 +84,7 @@ std::vector<SRoadStep> EliteSteps() {
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kEliteRegistered = RegisterRoadStop(
     {"elite", "opens the activity window, the elite stages from it, then an activity's stages", &EliteSteps});
 
 }  // namespace

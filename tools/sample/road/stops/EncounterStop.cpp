@@ -26,10 +26,10 @@ namespace {
 
 // The pad is pushed this many points left of the stick's middle, within its
 // ring, for one step towards the bandit.
-constexpr float kPush = 30;
+constexpr float kEncounterPush = 30;
 // The figure has stepped once it stands this far (map units) left of where
 // the pad was pushed; a pad step is 0.8.
-constexpr float kStepped = 0.5f;
+constexpr float kEncounterStepped = 0.5f;
 
 // Where the own figure stood (map x) when the pad was pushed.
 float g_StartX = 0;
@@ -55,47 +55,49 @@ bool EncounterShows() {
          ChiefHasAura(scene->GetPersonByTag(sample::kEncounterObject + 1));
 }
 
-CBattleControlDlg& Hud() { return GetUI()->m_BattleControlDlg; }
+CBattleControlDlg& EncounterHud() { return GetUI()->m_BattleControlDlg; }
 
 // The HUD and the pad show, with nothing over them.
-bool ControlsShow() {
-  return GetUI() != nullptr && road::Shows(Hud()) && road::Shows(GetUI()->m_BattleControlDlg_2) &&
+bool EncounterControlsShow() {
+  return GetUI() != nullptr && road::Shows(EncounterHud()) && road::Shows(GetUI()->m_BattleControlDlg_2) &&
          !road::WaitingShows();
 }
 
-gx::GxNode* Stick() {
+gx::GxNode* EncounterStick() {
   return GetUI() != nullptr ? GetUI()->m_BattleControlDlg_2.GetMenuItem("bt_control_direction") : nullptr;
 }
 
-CSmBattleUnit* Self() {
+CSmBattleUnit* EncounterSelf() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? dynamic_cast<CSmBattleUnit*>(scene->GetSelfPlayer()) : nullptr;
 }
 
 // The own figure stands where its walk to the hunter ended.
-bool SelfStands() { return Self() != nullptr && !Self()->IsMoving(); }
+bool SelfStands() { return EncounterSelf() != nullptr && !EncounterSelf()->IsMoving(); }
 
 // The own figure has stepped to the left and stands, facing the bandit.
 bool SelfFacesTheBandit() {
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = EncounterSelf();
   return self != nullptr && !self->IsMoving() && self->GetPersonDir() == 0 &&
-         self->GetMapPos().x < g_StartX - kStepped;
+         self->GetMapPos().x < g_StartX - kEncounterStepped;
 }
 
-gx::GxNode* AttackButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_gongji_aniu") : nullptr; }
-gx::GxNode* SkillButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_skill_4") : nullptr; }
+gx::GxNode* EncounterAttackButton() {
+  return GetUI() != nullptr ? EncounterHud().GetMenuItem("bt_gongji_aniu") : nullptr;
+}
+gx::GxNode* EncounterSkillButton() { return GetUI() != nullptr ? EncounterHud().GetMenuItem("bt_skill_4") : nullptr; }
 
 // The target panel shows the bandit below its full HP.
 bool TargetShowsStruckBandit() {
   CSmScene* scene = GetScene();
   CSmPerson* bandit = scene != nullptr ? scene->GetPersonByTag(sample::kEncounterObject) : nullptr;
-  return bandit != nullptr && GetUI() != nullptr && Hud().IsTargetPanelShown() &&
-         Hud().GetTargetID() == sample::kEncounterObject && bandit->GetHP() < bandit->GetMaxHP();
+  return bandit != nullptr && GetUI() != nullptr && EncounterHud().IsTargetPanelShown() &&
+         EncounterHud().GetTargetID() == sample::kEncounterObject && bandit->GetHP() < bandit->GetMaxHP();
 }
 
 bool SweepRuns() {
-  return GetUI() != nullptr && Hud().IsCooling(0) && Hud().GetCoolTimer(0) != nullptr &&
-         road::Shows(*Hud().GetCoolTimer(0));
+  return GetUI() != nullptr && EncounterHud().IsCooling(0) && EncounterHud().GetCoolTimer(0) != nullptr &&
+         road::Shows(*EncounterHud().GetCoolTimer(0));
 }
 
 std::vector<SRoadStep> EncounterSteps() {
@@ -105,37 +107,39 @@ std::vector<SRoadStep> EncounterSteps() {
       // The figure, which walked right to the hunter, steps left to face
       // the bandit; then the finger stays on the attack button until the
       // bandit's lowered HP shows.
-      {"encounter", EncounterShows, [] { return ControlsShow() && SelfStands(); },
+      {"encounter", EncounterShows, [] { return EncounterControlsShow() && SelfStands(); },
        [](CRoadPlayer& player) {
          player.Queue([] {
-           if (Stick() == nullptr || Self() == nullptr) return false;
-           g_StartX = Self()->GetMapPos().x;
-           road::TouchDown(Stick(), -kPush, 0);
+           if (EncounterStick() == nullptr || EncounterSelf() == nullptr) return false;
+           g_StartX = EncounterSelf()->GetMapPos().x;
+           road::TouchDown(EncounterStick(), -kEncounterPush, 0);
            return true;
          });
          player.Queue([] {
-           if (Stick() != nullptr) road::TouchUp(Stick(), -kPush, 0);
+           if (EncounterStick() != nullptr) road::TouchUp(EncounterStick(), -kEncounterPush, 0);
            return true;
          });
          player.Queue([] {
            // A talk box that the step's end opens takes every touch.
-           if (!SelfFacesTheBandit() || !ControlsShow()) return false;
-           road::TouchDown(AttackButton());
+           if (!SelfFacesTheBandit() || !EncounterControlsShow()) return false;
+           road::TouchDown(EncounterAttackButton());
            return true;
          });
          player.Queue([] {
            if (!TargetShowsStruckBandit()) return false;
-           road::TouchUp(AttackButton());
+           road::TouchUp(EncounterAttackButton());
            return true;
          });
        }},
       {"struck bandit", TargetShowsStruckBandit, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap(SkillButton); }},
+       [](CRoadPlayer& player) { player.QueueTap(EncounterSkillButton); }},
       {"skill cool-down", SweepRuns, [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered =
-    RegisterRoadStop({"encounter", "taps the hunter; the bandit on the way starts field combat, where the player strikes it and uses a skill", &EncounterSteps});
+const bool kEncounterRegistered = RegisterRoadStop(
+    {"encounter",
+     "taps the hunter; the bandit on the way starts field combat, where the player strikes it and uses a skill",
+     &EncounterSteps});
 
 }  // namespace

@@ -31,40 +31,42 @@ constexpr unsigned kExpeditionCategoryRow = 2;
 constexpr int kExpeditionHelperID = 3;
 constexpr int kChosenDungeon = 1;
 constexpr uint32_t kChosenDungeonID = sample::kFirstExpeditionDungeon + kChosenDungeon;
-constexpr char kGreeting[] = "你好";
+constexpr char kExpeditionGreeting[] = "你好";
 
-CSmUI360Helper& Guide() { return GetUI()->m_UI360Helper; }
-CSmUITeamEyptSel& Selection() { return GetUI()->m_UITeamEyptSel; }
-CSmUITeamEyptSub& Dungeons() { return *Selection().GetEypteWnd(); }
+CSmUI360Helper& ExpeditionGuide() { return GetUI()->m_UI360Helper; }
+CSmUITeamEyptSel& ExpeditionSelection() { return GetUI()->m_UITeamEyptSel; }
+CSmUITeamEyptSub& Dungeons() { return *ExpeditionSelection().GetEypteWnd(); }
 CSmUIEyptCreate& Room() { return GetUI()->m_UIEyptCreate; }
 
-bool GuideShows() { return GetUI() != nullptr && road::Shows(Guide()); }
+bool ExpeditionGuideShows() { return GetUI() != nullptr && road::Shows(ExpeditionGuide()); }
 
 gx::GxNode* ExpeditionCategory() {
-  return AtRest(road::ListRowWindow(Guide().GetCategoryList(), kExpeditionCategoryRow));
+  return AtRest(road::ListRowWindow(ExpeditionGuide().GetCategoryList(), kExpeditionCategoryRow));
 }
 
 gx::GxNode* ExpeditionEntry() {
-  return AtRest(road::ListRowButton(Guide().GetSubHelper().GetList(), 0, "bt_qianwang1"));
+  return AtRest(road::ListRowButton(ExpeditionGuide().GetSubHelper().GetList(), 0, "bt_qianwang1"));
 }
 
 gx::GxNode* DungeonRow() {
   return AtRest(road::ListRowWindow(Dungeons().GetScrollWindow("ScrollItems"), kChosenDungeon));
 }
 
-gx::GxNode* FirstTeamRow() { return AtRest(road::ListRowWindow(Selection().GetScrollWindow("ScrollItems"), 0)); }
+gx::GxNode* FirstTeamRow() {
+  return AtRest(road::ListRowWindow(ExpeditionSelection().GetScrollWindow("ScrollItems"), 0));
+}
 
 // The newest team line holds the greeting.
 bool NewestTeamLineGreets() {
   SListChat line;
   return GetClientChatSystem()->GetChatByIndex(CClientChat::kTeam, 0, line) &&
-         line.m_strText.find(kGreeting) != std::string::npos;
+         line.m_strText.find(kExpeditionGreeting) != std::string::npos;
 }
 
 // The selection shows with the recruiting teams of the dungeon.
 bool SelectionShowsTeamsOf(uint32_t dungeon) {
-  const STeamTerrace_ZhaoRen* first = Selection().GetTerraceInfo(0);
-  return road::Shows(Selection()) && !road::WaitingShows() && Dungeons().GetMissionInfo(2) != nullptr &&
+  const STeamTerrace_ZhaoRen* first = ExpeditionSelection().GetTerraceInfo(0);
+  return road::Shows(ExpeditionSelection()) && !road::WaitingShows() && Dungeons().GetMissionInfo(2) != nullptr &&
          first != nullptr && first->m_ID == sample::RecruiterOf(dungeon, 1);
 }
 
@@ -72,12 +74,14 @@ std::vector<SRoadStep> ExpeditionSteps() {
   // The first team row was tapped: the join button comes next.
   auto teamTapped = std::make_shared<bool>(false);
   return {
-      {"expedition guide button", [] { return road::MapShows() && !road::NoticeShows() && !GuideShows(); },
+      {"expedition guide button", [] { return road::MapShows() && !road::NoticeShows() && !ExpeditionGuideShows(); },
        [] { return road::MainButtonAtRest("bt_zhushou") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_zhushou"); }); }},
-      {"expedition guide", [] { return GuideShows() && Guide().GetSubHelper().GetHelperID() == 1; },
-       [] { return ExpeditionCategory() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&ExpeditionCategory); }},
-      {"guide expedition", [] { return GuideShows() && Guide().GetSubHelper().GetHelperID() == kExpeditionHelperID; },
+      {"expedition guide", [] { return ExpeditionGuideShows() && ExpeditionGuide().GetSubHelper().GetHelperID() == 1; },
+       [] { return ExpeditionCategory() != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap(&ExpeditionCategory); }},
+      {"guide expedition",
+       [] { return ExpeditionGuideShows() && ExpeditionGuide().GetSubHelper().GetHelperID() == kExpeditionHelperID; },
        [] { return ExpeditionEntry() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&ExpeditionEntry); }},
       {"expedition selection",
        [] { return SelectionShowsTeamsOf(sample::kFirstExpeditionDungeon) && Dungeons().GetSelIndex() == 0; },
@@ -92,25 +96,26 @@ std::vector<SRoadStep> ExpeditionSteps() {
          player.QueueTap(&FirstTeamRow);
        }},
       {"expedition team", [teamTapped] { return *teamTapped && SelectionShowsTeamsOf(kChosenDungeonID); },
-       [] { return AtRest(Selection().GetMenuItem("bt_anniu1")) != nullptr; },
+       [] { return AtRest(ExpeditionSelection().GetMenuItem("bt_anniu1")) != nullptr; },
        [](CRoadPlayer& player) {
-         player.QueueTap([] { return AtRest(Selection().GetMenuItem("bt_anniu1")); });
+         player.QueueTap([] { return AtRest(ExpeditionSelection().GetMenuItem("bt_anniu1")); });
        }},
       {"team room",
        [] {
-         return road::Shows(Room()) && !road::Shows(Selection()) && GetTeamClientSystem()->GetTeamMemberNum() == 3 &&
+         return road::Shows(Room()) && !road::Shows(ExpeditionSelection()) &&
+                GetTeamClientSystem()->GetTeamMemberNum() == 3 &&
                 Room().GetMissionInfo().m_MissionID == kChosenDungeonID && Room().GetSlotMember(2) != nullptr;
        },
        [] { return AtRest(Room().GetMenuItem("bt_send")) != nullptr; },
        [](CRoadPlayer& player) {
-         player.QueueTyping([]() -> gx::GxNode* { return Room().GetChat().GetInput(); }, kGreeting);
+         player.QueueTyping([]() -> gx::GxNode* { return Room().GetChat().GetInput(); }, kExpeditionGreeting);
          player.QueueTap([] { return AtRest(Room().GetMenuItem("bt_send")); });
        }},
       {"team room chat", [] { return road::Shows(Room()) && NewestTeamLineGreets(); }, [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kExpeditionRegistered = RegisterRoadStop(
     {"expedition", "opens the team expedition from the guide, chooses a dungeon and joins a recruiting team",
      &ExpeditionSteps});
 

@@ -19,22 +19,22 @@
 namespace {
 
 constexpr int kFashionSlot = 6;
-constexpr unsigned kEffectFrames = 20;
+constexpr unsigned kFashionEffectFrames = 20;
 
 CSmFashionDressDlg& Dialog() { return GetUI()->m_UIFashionDressDlg; }
 
-CSmPlayer* Self() {
+CSmPlayer* FashionSelf() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? dynamic_cast<CSmPlayer*>(scene->GetSelfPlayer()) : nullptr;
 }
 
 // The sample dresses of the own profession: VIP 0, then VIP 1.
-int DressOf(int vipLevel) { return Self() != nullptr ? 2 * Self()->GetProfession() - 1 + vipLevel : -1; }
+int DressOf(int vipLevel) { return FashionSelf() != nullptr ? 2 * FashionSelf()->GetProfession() - 1 + vipLevel : -1; }
 
-bool RoleWorldArrived() {
+bool FashionRoleWorldArrived() {
   CSmBuddyMng* own = GetMyBuddyMng();
   return own != nullptr && own->GetMaxLineupNum() > 0 && !GetItemCenter()->GetItemList(kItemPanel_Equip, 0).empty() &&
-         Self() != nullptr;
+         FashionSelf() != nullptr;
 }
 
 // The icon of the dialog's cell.
@@ -50,19 +50,22 @@ gx::GxNode* RefiningButton() {
 bool DialogShows() { return GetUI() != nullptr && road::Shows(Dialog()); }
 
 std::vector<SRoadStep> FashionSteps() {
-  std::vector<SRoadStep> steps = TopBarMenuSteps(&RoleWorldArrived, [](CRoadPlayer& player) {
+  std::vector<SRoadStep> steps = TopBarMenuSteps(&FashionRoleWorldArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(0); });
   });
   const std::vector<SRoadStep> fashion = {
       {"role", [] { return road::Shows(GetUI()->m_UIRoleWnd); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIRoleWnd.GetEquipGrid(kFashionSlot); }); }},
       {"fashion dress", [] { return DialogShows() && Dialog().GetDressList().size() == 2; }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return DressCell(1); }); }, kEffectFrames},
+       [](CRoadPlayer& player) { player.QueueTap([] { return DressCell(1); }); }, kFashionEffectFrames},
       {"dress tried", [] { return DialogShows() && Dialog().GetSelectedDressId() == DressOf(1); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return DressCell(0); }); }, kEffectFrames},
+       [](CRoadPlayer& player) { player.QueueTap([] { return DressCell(0); }); }, kFashionEffectFrames},
       {"dress worn",
-       [] { return DialogShows() && Self()->GetFashionDressID() == DressOf(0) && Dialog().GetSelectedDressId() == DressOf(0); },
-       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(&RefiningButton); }, kEffectFrames},
+       [] {
+         return DialogShows() && FashionSelf()->GetFashionDressID() == DressOf(0) &&
+                Dialog().GetSelectedDressId() == DressOf(0);
+       },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(&RefiningButton); }, kFashionEffectFrames},
       {"fashion refining", [] { return !DialogShows() && road::Shows(GetUI()->m_UIRoleWnd.GetFosterPage()); },
        [] { return true; }, nullptr},
   };
@@ -70,7 +73,7 @@ std::vector<SRoadStep> FashionSteps() {
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kFashionRegistered = RegisterRoadStop(
     {"fashion", "opens the fashion dresses from the role window, tries one on and wears another",
      &FashionSteps});
 

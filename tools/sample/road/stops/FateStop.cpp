@@ -26,7 +26,7 @@ constexpr uint16_t kOpenSlot = 1;
 
 CSmUIMingGeDlg& Fate() { return GetUI()->m_UIMingGeDlg; }
 
-uint8_t GuideType() { return GetUI()->m_UINewHand.GetCurNewHandType(); }
+uint8_t FateGuideType() { return GetUI()->m_UINewHand.GetCurNewHandType(); }
 
 bool InSoulBag(unsigned long long id) {
   for (const SGLItemInfo& soul : g_GameData.m_MingGeData.m_SoulBag) {
@@ -49,7 +49,7 @@ std::vector<SRoadStep> FateSteps() {
   steps.insert(steps.end(), {
       {"fate guide",
        [] {
-         return road::Shows(Fate()) && GuideType() == sample::kSampleFateTutorialType &&
+         return road::Shows(Fate()) && FateGuideType() == sample::kSampleFateTutorialType &&
                 InSoulBag(sample::kTortoiseSoulID) && !HeroWears(sample::kTortoiseSoulID, kOpenSlot);
        },
        [] { return !road::WaitingShows() && !GetUI()->m_UIMainUp.IsInsertMenuGif(); },
@@ -66,14 +66,14 @@ std::vector<SRoadStep> FateSteps() {
       {"fate soul worn",
        [] {
          return road::Shows(Fate()) && HeroWears(sample::kTortoiseSoulID, kOpenSlot) &&
-                !InSoulBag(sample::kTortoiseSoulID) && GuideType() == CSmUINewHand::kNoType;
+                !InSoulBag(sample::kTortoiseSoulID) && FateGuideType() == CSmUINewHand::kNoType;
        },
        [] { return true; }, nullptr},
   });
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kFateRegistered = RegisterRoadStop(
     {"fate", "has the server start the fate tutorial: drags a bag soul into the hero's open soul slot", &FateSteps});
 
 }  // namespace

@@ -29,10 +29,10 @@
 namespace {
 
 CSmUIZhaoCaiShenFuDlg& Fortune() { return GetUI()->m_UIZhaoCaiShenFuDlg; }
-CSmUI360Helper& Guide() { return GetUI()->m_UI360Helper; }
+CSmUI360Helper& FortuneGuide() { return GetUI()->m_UI360Helper; }
 
 bool FortuneShows() { return GetUI() != nullptr && road::Shows(Fortune()); }
-bool GuideShows() { return GetUI() != nullptr && road::Shows(Guide()); }
+bool FortuneGuideShows() { return GetUI() != nullptr && road::Shows(FortuneGuide()); }
 
 std::string FortuneOffer() {
   CSmLabel* label = Fortune().GetLabel("fond_money_text_1");
@@ -88,25 +88,27 @@ std::vector<SRoadStep> SilverSteps() {
   return steps;
 }
 
-CSmUIXMLBase* CategoryRow(unsigned row) { return road::ListRowWindow(Guide().GetCategoryList(), row); }
+CSmUIXMLBase* CategoryRow(unsigned row) { return road::ListRowWindow(FortuneGuide().GetCategoryList(), row); }
 
 gx::GxNode* SecondCategory() { return AtRest(CategoryRow(1)); }
 
 gx::GxNode* FirstGoButton() {
-  return AtRest(road::ListRowButton(Guide().GetSubHelper().GetList(), 0, "bt_qianwang1"));
+  return AtRest(road::ListRowButton(FortuneGuide().GetSubHelper().GetList(), 0, "bt_qianwang1"));
 }
 
 std::vector<SRoadStep> GuideSteps() {
   return {
-      {"guide button", [] { return road::MapShows() && !road::NoticeShows() && !GuideShows(); },
+      {"guide button", [] { return road::MapShows() && !road::NoticeShows() && !FortuneGuideShows(); },
        [] { return road::MainButtonAtRest("bt_zhushou") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_zhushou"); }); }},
-      {"guide", [] { return GuideShows() && Guide().GetSubHelper().GetHelperID() == 1 && CategoryRow(1) != nullptr; },
+      {"guide",
+       [] {
+         return FortuneGuideShows() && FortuneGuide().GetSubHelper().GetHelperID() == 1 && CategoryRow(1) != nullptr;
+       },
        [] { return SecondCategory() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&SecondCategory); }},
-      {"guide silver", [] { return GuideShows() && Guide().GetSubHelper().GetHelperID() == 2; },
+      {"guide silver", [] { return FortuneGuideShows() && FortuneGuide().GetSubHelper().GetHelperID() == 2; },
        [] { return FirstGoButton() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&FirstGoButton); }},
-      {"silver from the guide",
-       [] { return !GuideShows() && FortuneShows() && FortuneOffer() == PaidOffer(); },
+      {"silver from the guide", [] { return !FortuneGuideShows() && FortuneShows() && FortuneOffer() == PaidOffer(); },
        [] { return true; }, nullptr},
   };
 }

@@ -35,7 +35,7 @@ constexpr uint8_t kInlayHole = 1;
 
 CSmUIEquipStrongDlg& GemFrame() { return GetUI()->m_UIEquipStrongDlg; }
 CSmUIEquipAdornDlg& InlayPage() { return *GemFrame().GetEquipAdornDlg(); }
-CSmUIGemComposeDlg& ComposePage() { return *GemFrame().GetGemComposeDlg(); }
+CSmUIGemComposeDlg& GemsComposePage() { return *GemFrame().GetGemComposeDlg(); }
 
 const SGLItemInfo* GemSword() { return GetItemCenter()->FindItem(sample::kWornSwordID, kItemPanel_Equip, 0); }
 
@@ -66,7 +66,7 @@ bool SwordHoleInlaid() {
 
 bool SlotsFilled() {
   for (int slot = 0; slot < CSmUIGemComposeDlg::kSlots; ++slot) {
-    if (ComposePage().GetSlotGemID(slot) == CSmGemSelDlg::kNoGem) return false;
+    if (GemsComposePage().GetSlotGemID(slot) == CSmGemSelDlg::kNoGem) return false;
   }
   return true;
 }
@@ -90,7 +90,8 @@ std::vector<SRoadStep> GemsSteps() {
            gx::GxNode* cell = table != nullptr ? table->cellAtIndex(0) : nullptr;
            if (cell == nullptr || cell->getChildren() == nullptr) return static_cast<gx::GxNode*>(nullptr);
            for (gx::GxObject* child : *cell->getChildren()) {
-             if (auto* row = dynamic_cast<CSmUIXMLBase*>(child)) return static_cast<gx::GxNode*>(row->GetMenuItem("bt_equipstate"));
+             if (auto* row = dynamic_cast<CSmUIXMLBase*>(child))
+               return static_cast<gx::GxNode*>(row->GetMenuItem("bt_equipstate"));
            }
            return static_cast<gx::GxNode*>(nullptr);
          });
@@ -108,18 +109,18 @@ std::vector<SRoadStep> GemsSteps() {
       {"inlaid", [] { return GemTabShows(2) && SwordHoleInlaid() && InlayPage().IsHoleInlaid(kInlayHole); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GemFrame().GetTabButton(3); }); }},
-      {"composition", [] { return GemTabShows(3) && ComposePage().GetSlotGemID(0) == CSmGemSelDlg::kNoGem; },
-       [] { return GemRow(ComposePage().GetGemSel(), sample::kLikeGemIDs[2]) != nullptr; },
+      {"composition", [] { return GemTabShows(3) && GemsComposePage().GetSlotGemID(0) == CSmGemSelDlg::kNoGem; },
+       [] { return GemRow(GemsComposePage().GetGemSel(), sample::kLikeGemIDs[2]) != nullptr; },
        [](CRoadPlayer& player) {
          for (unsigned long long id : sample::kLikeGemIDs) {
-           player.QueueTap([id] { return GemRow(ComposePage().GetGemSel(), id); });
+           player.QueueTap([id] { return GemRow(GemsComposePage().GetGemSel(), id); });
          }
        }},
       {"gems in the slots", [] { return GemTabShows(3) && SlotsFilled(); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return ComposePage().GetMenuItem("bt_shengpin"); }); }},
+       [](CRoadPlayer& player) { player.QueueTap([] { return GemsComposePage().GetMenuItem("bt_shengpin"); }); }},
       {"composed",
        [] {
-         return GemTabShows(3) && ComposePage().GetSlotGemID(0) == CSmGemSelDlg::kNoGem &&
+         return GemTabShows(3) && GemsComposePage().GetSlotGemID(0) == CSmGemSelDlg::kNoGem &&
                 GetItemCenter()->FindItem(sample::kComposedGemID, kItemPanel_Bag, 0) != nullptr;
        },
        [] { return true; }, nullptr, kGemEffectFrames},
@@ -128,7 +129,7 @@ std::vector<SRoadStep> GemsSteps() {
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kGemsRegistered = RegisterRoadStop(
     {"gems", "inlays a gem into the worn sword's hole and composes three like gems in the strengthening frame",
      &GemsSteps});
 

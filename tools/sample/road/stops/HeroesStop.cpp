@@ -24,9 +24,9 @@ namespace {
 constexpr int kBigHeroButton = 5;
 constexpr unsigned kHeroRows = 3;
 
-CSmUIBigHeroDlg& Dlg() { return GetUI()->m_UIBigHeroDlg; }
-CSmUIBigHeroChild1Dlg& Heroes() { return *Dlg().GetBigHeroChild1Dlg(); }
-CSmUIBigHeroChild2Dlg& Chapters() { return *Dlg().GetBigHeroChild2Dlg(); }
+CSmUIBigHeroDlg& HeroesDlg() { return GetUI()->m_UIBigHeroDlg; }
+CSmUIBigHeroChild1Dlg& Heroes() { return *HeroesDlg().GetBigHeroChild1Dlg(); }
+CSmUIBigHeroChild2Dlg& Chapters() { return *HeroesDlg().GetBigHeroChild2Dlg(); }
 
 bool Arrived() {
   return Heroes().GetHeroes().m_Heroes.size() == kHeroRows &&
@@ -34,9 +34,9 @@ bool Arrived() {
 }
 
 // The dialog on a page, its pages at rest.
-bool PageShows(int page) {
-  return GetUI() != nullptr && road::Shows(Dlg()) && Dlg().GetPageScroll().GetCurShowIndex() == page &&
-         !Dlg().GetPageScroll().IsInAction() && !road::WaitingShows();
+bool HeroesPageShows(int page) {
+  return GetUI() != nullptr && road::Shows(HeroesDlg()) && HeroesDlg().GetPageScroll().GetCurShowIndex() == page &&
+         !HeroesDlg().GetPageScroll().IsInAction() && !road::WaitingShows();
 }
 
 bool Visible(CSmUIXMLBase* window) { return window != nullptr && window->isVisible(); }
@@ -68,27 +68,27 @@ std::vector<SRoadStep> HeroesSteps() {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(kBigHeroButton); });
   });
   const std::vector<SRoadStep> heroes = {
-      {"heroes", [] { return PageShows(0) && Visible(Heroes().GetListPage()); }, [] { return RowsAtRest(); },
+      {"heroes", [] { return HeroesPageShows(0) && Visible(Heroes().GetListPage()); }, [] { return RowsAtRest(); },
        [](CRoadPlayer& player) { player.QueueTap(&ViewFirstHero); }},
-      {"hero", [] { return PageShows(0) && Visible(Heroes().GetInfoPage()) && !road::Shows(GetUI()->m_UIMessageBox); },
+      {"hero",
+       [] { return HeroesPageShows(0) && Visible(Heroes().GetInfoPage()) && !road::Shows(GetUI()->m_UIMessageBox); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Heroes().GetInfoPage()->GetMenuItem("bt_xueyi"); }); }},
-      {"hero learnt", [] { return PageShows(0) && road::MessageBoxSays("学艺成功！"); },
-       [] { return Experience() == "100/200"; },
-       [](CRoadPlayer&) {}, 0, true},
+      {"hero learnt", [] { return HeroesPageShows(0) && road::MessageBoxSays("学艺成功！"); },
+       [] { return Experience() == "100/200"; }, [](CRoadPlayer&) {}, 0, true},
       // The box goes by itself; the player then turns to the training page.
       {"hero grown",
        [] {
-         return PageShows(0) && Visible(Heroes().GetInfoPage()) && !road::Shows(GetUI()->m_UIMessageBox) &&
+         return HeroesPageShows(0) && Visible(Heroes().GetInfoPage()) && !road::Shows(GetUI()->m_UIMessageBox) &&
                 Experience() == "100/200";
        },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Dlg().GetMenuItem("bt_lilian"); }); }},
-      {"hero chapters", [] { return PageShows(1) && Visible(Chapters().GetWindow("B1")); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return HeroesDlg().GetMenuItem("bt_lilian"); }); }},
+      {"hero chapters", [] { return HeroesPageShows(1) && Visible(Chapters().GetWindow("B1")); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Chapters().GetWindow("B1")->GetMenuItem("bt_0"); }); }},
       {"hero missions",
        [] {
-         return PageShows(1) && Visible(Chapters().GetWindow("B2")) &&
+         return HeroesPageShows(1) && Visible(Chapters().GetWindow("B2")) &&
                 Chapters().GetRow(0).m_MissionID == sample::kFirstBigHeroMission;
        },
        [] { return true; }, nullptr},
@@ -97,7 +97,7 @@ std::vector<SRoadStep> HeroesSteps() {
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kHeroesRegistered = RegisterRoadStop(
     {"heroes", "opens the big heroes, learns with the first, opens the first hero chapter's missions", &HeroesSteps});
 
 }  // namespace

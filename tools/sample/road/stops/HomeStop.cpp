@@ -27,7 +27,7 @@ constexpr int kSeaHorse = 1;
 CSmUIHome& Home() { return GetUI()->m_UIHome; }
 
 // The row's window, once laid out.
-CSmUIXMLBase* Row(unsigned row) {
+CSmUIXMLBase* HomeRow(unsigned row) {
   CSmUIXMLScrollBase* list = Home().GetScrollWindow("scroll_list");
   CSmTableView* table = list != nullptr ? list->GetTableView() : nullptr;
   const std::vector<CSmUIXMLBase*> windows = GetCellWindows(table != nullptr ? table->cellAtIndex(row) : nullptr);
@@ -36,13 +36,13 @@ CSmUIXMLBase* Row(unsigned row) {
 
 // The row's button while it shows.
 gx::GxNode* RowButton(unsigned row, const char* name) {
-  CSmUIXMLBase* window = Row(row);
+  CSmUIXMLBase* window = HomeRow(row);
   gx::GxNode* button = window != nullptr ? window->GetMenuItem(name) : nullptr;
   return button != nullptr && button->isVisible() ? button : nullptr;
 }
 
 bool Shown(unsigned row, const char* name) {
-  CSmUIXMLBase* window = Row(row);
+  CSmUIXMLBase* window = HomeRow(row);
   gx::GxNode* node = window != nullptr ? window->FindWnd(name) : nullptr;
   return node != nullptr && node->isVisible();
 }
@@ -50,7 +50,7 @@ bool Shown(unsigned row, const char* name) {
 // The home at rest: no request waiting, no message, its rows laid out.
 bool HomeAtRest() {
   return road::Shows(Home()) && !road::WaitingShows() && !road::Shows(GetUI()->m_UIMessageBox) &&
-         Row(kLockedRow) != nullptr;
+         HomeRow(kLockedRow) != nullptr;
 }
 
 std::vector<SRoadStep> HomeSteps() {
@@ -81,7 +81,7 @@ std::vector<SRoadStep> HomeSteps() {
   return steps;
 }
 
-const bool kRegistered =
+const bool kHomeRegistered =
     RegisterRoadStop({"home", "has the server push the home: plants in the empty row and feeds the pet", &HomeSteps});
 
 }  // namespace

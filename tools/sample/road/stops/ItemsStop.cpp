@@ -35,15 +35,15 @@ bool ChestWorldArrived() {
          InBag(sample::kChestID) != nullptr && g_GameData.m_HighestVipTypeValue > 0;
 }
 
-CSmUIRoleWnd& Role() { return GetUI()->m_UIRoleWnd; }
+CSmUIRoleWnd& ItemsRole() { return GetUI()->m_UIRoleWnd; }
 CSmUIEquipGetTipsDlg& Tip() { return GetUI()->m_UIEquipGetTipsDlg; }
 
-bool BagPageShows() {
-  return GetUI() != nullptr && road::Shows(Role()) && Role().GetPackGrid(0) != nullptr &&
-         road::Shows(*Role().GetPackGrid(0));
+bool ItemsBagPageShows() {
+  return GetUI() != nullptr && road::Shows(ItemsRole()) && ItemsRole().GetPackGrid(0) != nullptr &&
+         road::Shows(*ItemsRole().GetPackGrid(0));
 }
 
-bool TipShows() { return GetUI() != nullptr && road::Shows(Tip()); }
+bool ItemsTipShows() { return GetUI() != nullptr && road::Shows(Tip()); }
 
 bool BladeWorn() {
   for (const SGLItemInfo& worn : GetItemCenter()->GetItemList(kItemPanel_Equip, 0)) {
@@ -70,25 +70,25 @@ std::vector<SRoadStep> ItemsSteps() {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(1); });
   });
   const std::vector<SRoadStep> items = {
-      {"bag", [] { return BagPageShows() && !TipShows() && InBag(sample::kDragonBladeID) == nullptr; },
+      {"bag", [] { return ItemsBagPageShows() && !ItemsTipShows() && InBag(sample::kDragonBladeID) == nullptr; },
        [] { return true; },
        [](CRoadPlayer& player) {
-         const auto chest = [] { return Role().GetPackGrid(kChestCell); };
+         const auto chest = [] { return ItemsRole().GetPackGrid(kChestCell); };
          player.QueueTap(chest);
          player.QueueTap(chest);
        }},
-      {"better equipment", [] { return TipShows() && InBag(sample::kDragonBladeID) != nullptr; },
+      {"better equipment", [] { return ItemsTipShows() && InBag(sample::kDragonBladeID) != nullptr; },
        [] { return SceneTinted() && FirstPopUpGrown(); },
        [](CRoadPlayer& player) { player.QueueTap([] { return Tip().GetChangeButton(); }); }},
       {"blade worn",
-       [] { return BagPageShows() && !TipShows() && BladeWorn() && InBag(sample::kWornSwordID) != nullptr; },
+       [] { return ItemsBagPageShows() && !ItemsTipShows() && BladeWorn() && InBag(sample::kWornSwordID) != nullptr; },
        [] { return true; }, nullptr},
   };
   steps.insert(steps.end(), items.begin(), items.end());
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kItemsRegistered = RegisterRoadStop(
     {"items", "opens a chest from the bag, sees its items pop up and equips the better blade the tip offers",
      &ItemsSteps});
 

@@ -45,9 +45,9 @@ std::vector<SRoadStep> SignIn() {
 }
 
 // The stop ends on the first map.
-std::vector<SRoadStep> NoFurtherSteps() { return {}; }
+std::vector<SRoadStep> KitLoginNoFurtherSteps() { return {}; }
 
-const bool kRegistered = RegisterRoadStop({"kit login", "signs in on the account kit's own login screen",
-                                           &NoFurtherSteps, sample::kit::kResources, &SignIn});
+const bool kKitLoginRegistered = RegisterRoadStop({"kit login", "signs in on the account kit's own login screen",
+                                           &KitLoginNoFurtherSteps, sample::kit::kResources, &SignIn});
 
 }  // namespace

@@ -54,7 +54,7 @@ std::string FosterAnswered() {
          std::to_string(sample::kSampleZhanHun - sample::kFosterParams[2]);
 }
 
-uint8_t GuideType() { return GetUI()->m_UINewHand.GetCurNewHandType(); }
+uint8_t LineupGuideType() { return GetUI()->m_UINewHand.GetCurNewHandType(); }
 
 uint32_t PlacedAt(int place) {
   CSmBuddyMng* own = GetMyBuddyMng();
@@ -66,7 +66,7 @@ std::vector<SRoadStep> LineupSteps() {
   steps.push_back(
       {"line-up guide",
        [] {
-         return road::Shows(Lineup()) && GuideType() == sample::kSampleLineupTutorialType &&
+         return road::Shows(Lineup()) && LineupGuideType() == sample::kSampleLineupTutorialType &&
                 Lineup().GetBenchID(0) == sample::kSampleCompanionIDs[2] && PlacedAt(kOpenPlace) == CSmUILineup::kNoID;
        },
        [] { return !road::WaitingShows(); },
@@ -83,7 +83,7 @@ std::vector<SRoadStep> LineupSteps() {
   steps.push_back({"foster guide",
                    [] {
                      return road::Shows(Lineup()) && PlacedAt(kOpenPlace) == sample::kSampleCompanionIDs[2] &&
-                            road::Shows(Foster()) && GuideType() == sample::kSampleLineupTutorialType &&
+                            road::Shows(Foster()) && LineupGuideType() == sample::kSampleLineupTutorialType &&
                             HeroFoster() == sample::kHeroFoster[0];
                    },
                    [] { return !road::WaitingShows(); },
@@ -93,13 +93,13 @@ std::vector<SRoadStep> LineupSteps() {
   steps.push_back({"fostered",
                    [] {
                      return road::Shows(Foster()) && HeroFoster() == sample::kHeroFoster[0] + sample::kFosterGain[0] &&
-                            GuideType() == CSmUINewHand::kNoType && FosterShown() == FosterAnswered();
+                            LineupGuideType() == CSmUINewHand::kNoType && FosterShown() == FosterAnswered();
                    },
                    [] { return true; }, nullptr});
   return steps;
 }
 
-const bool kRegistered =
+const bool kLineupRegistered =
     RegisterRoadStop({"lineup",
                       "a new character's guide drags a bench companion into the open line-up place and fosters the "
                       "hero once",

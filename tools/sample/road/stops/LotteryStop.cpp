@@ -12,42 +12,43 @@
 
 namespace {
 
-CSmActivityRewardDlg& Dlg() { return GetUI()->m_ActivityRewardDlg; }
+CSmActivityRewardDlg& LotteryDlg() { return GetUI()->m_ActivityRewardDlg; }
 
-bool DlgShows() { return GetUI() != nullptr && road::Shows(Dlg()); }
+bool LotteryDlgShows() { return GetUI() != nullptr && road::Shows(LotteryDlg()); }
 
 // The frame at rest on the cell of the state the server sent.
 bool FrameRestsOn(int cell) {
-  gx::GxNode* frame = Dlg().GetFrame();
-  return Dlg().GetPointInfo().m_nBoardPos == cell && frame != nullptr && frame->numberOfRunningActions() == 0;
+  gx::GxNode* frame = LotteryDlg().GetFrame();
+  return LotteryDlg().GetPointInfo().m_nBoardPos == cell && frame != nullptr && frame->numberOfRunningActions() == 0;
 }
 
 gx::GxNode* RollButton() {
-  gx::GxMenuItem* roll = Dlg().GetRollButton();
+  gx::GxMenuItem* roll = LotteryDlg().GetRollButton();
   return roll != nullptr && roll->isEnabled() ? roll : nullptr;
 }
 
 std::vector<SRoadStep> LotterySteps() {
   constexpr int kRolledCell = sample::kSampleLotteryStartCell + sample::kSampleLotteryRoll;
   return {
-      {"lottery button", [] { return road::OnMap() && !DlgShows(); },
+      {"lottery button", [] { return road::OnMap() && !LotteryDlgShows(); },
        [] { return road::MainButtonAtRest("bt_yaojiang") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_yaojiang"); }); }},
       {"lottery",
        [] {
-         return DlgShows() && Dlg().GetBoard().m_Items.size() == CSmActivityRewardDlg::kCellCount &&
+         return LotteryDlgShows() && LotteryDlg().GetBoard().m_Items.size() == CSmActivityRewardDlg::kCellCount &&
                 FrameRestsOn(sample::kSampleLotteryStartCell);
        },
-       [] { return RollButton() != nullptr; },
-       [](CRoadPlayer& player) { player.QueueTap(&RollButton); }},
+       [] { return RollButton() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&RollButton); }},
       {"lottery rolled",
-       [] { return DlgShows() && FrameRestsOn(kRolledCell) && Dlg().GetShownDice() == sample::kSampleLotteryRoll; },
-       [] { return RollButton() != nullptr; },
-       nullptr},
+       [] {
+         return LotteryDlgShows() && FrameRestsOn(kRolledCell) &&
+                LotteryDlg().GetShownDice() == sample::kSampleLotteryRoll;
+       },
+       [] { return RollButton() != nullptr; }, nullptr},
   };
 }
 
-const bool kRegistered =
+const bool kLotteryRegistered =
     RegisterRoadStop({"lottery", "opens the activity points lottery and rolls once", &LotterySteps});
 
 }  // namespace

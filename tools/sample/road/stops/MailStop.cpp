@@ -18,9 +18,9 @@
 
 namespace {
 
-CMailDlg& Dlg() { return GetUI()->m_MailDlg; }
+CMailDlg& MailDlg() { return GetUI()->m_MailDlg; }
 
-bool DlgShows() { return GetUI() != nullptr && road::Shows(Dlg()); }
+bool MailDlgShows() { return GetUI() != nullptr && road::Shows(MailDlg()); }
 
 // The mail of that id is held.
 const SMailDBData* Held(unsigned long long id) {
@@ -31,7 +31,7 @@ const SMailDBData* Held(unsigned long long id) {
 // The list row of the read mail: its place in the list, largest id first.
 gx::GxNode* ReadMailRow() {
   const int index = GetClientMailSystem().GetMailIndex(sample::kSampleReadMailID);
-  CSmUIXMLScrollBase* list = Dlg().GetScrollWindow("scroll_list");
+  CSmUIXMLScrollBase* list = MailDlg().GetScrollWindow("scroll_list");
   if (index < 0 || list == nullptr || list->GetTableView() == nullptr) return nullptr;
   gx::extension::GxTableViewCell* cell = list->GetTableView()->cellAtIndex(static_cast<unsigned>(index));
   if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
@@ -56,37 +56,38 @@ std::vector<SRoadStep> MailSteps() {
   return {
       {"mail mark",
        [] {
-         return road::MapShows() && !road::NoticeShows() && !DlgShows() && GetUI()->m_UIMain.GetTipMark(4) != nullptr;
+         return road::MapShows() && !road::NoticeShows() && !MailDlgShows() &&
+                GetUI()->m_UIMain.GetTipMark(4) != nullptr;
        },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_youjian"); }); }},
       {"mail",
-       [] { return DlgShows() && GetClientMailSystem().GetCurMailNum() == sample::kSampleMailCount && GiftHasItems(); },
+       [] {
+         return MailDlgShows() && GetClientMailSystem().GetCurMailNum() == sample::kSampleMailCount && GiftHasItems();
+       },
        [] { return true; },
        [](CRoadPlayer& player) {
          player.TakePicture("mail");
-         player.QueueTap([] { return Dlg().GetMenuItem("bt_LingQu"); });
+         player.QueueTap([] { return MailDlg().GetMenuItem("bt_LingQu"); });
        }},
-      {"attachments taken",
-       [] { return DlgShows() && GiftItemsTaken(); },
-       [] { return ReadMailRow() != nullptr; },
+      {"attachments taken", [] { return MailDlgShows() && GiftItemsTaken(); }, [] { return ReadMailRow() != nullptr; },
        [](CRoadPlayer& player) {
          player.QueueTap(&ReadMailRow);
          player.Queue([] {
-           return Dlg().GetSelMail() == GetClientMailSystem().GetMailIndex(sample::kSampleReadMailID);
+           return MailDlg().GetSelMail() == GetClientMailSystem().GetMailIndex(sample::kSampleReadMailID);
          });
-         player.QueueTap([] { return Dlg().GetMenuItem("bt_ShanChu"); });
+         player.QueueTap([] { return MailDlg().GetMenuItem("bt_ShanChu"); });
        }},
       {"mail deleted",
        [] {
-         return DlgShows() && Held(sample::kSampleReadMailID) == nullptr &&
+         return MailDlgShows() && Held(sample::kSampleReadMailID) == nullptr &&
                 GetClientMailSystem().GetCurMailNum() == sample::kSampleMailCount - 1;
        },
        [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered =
+const bool kMailRegistered =
     RegisterRoadStop({"mail", "opens the mail, takes the gift's attachments and deletes a read mail", &MailSteps});
 
 }  // namespace

@@ -50,7 +50,7 @@ gx::GxNode* PurchaseButton(const char* name) {
 bool MallAtRest() { return road::Shows(Mall()) && !road::WaitingShows() && !road::Shows(Purchase()); }
 
 // The player has closed the mall.
-bool g_bClosed = false;
+bool g_bMallClosed = false;
 
 std::vector<SRoadStep> MallSteps() {
   std::vector<SRoadStep> steps = {
@@ -71,15 +71,15 @@ std::vector<SRoadStep> MallSteps() {
       {"mall bought", [] { return MallAtRest() && AmuletLimit() == "3/3" && !AmuletBuy()->isEnabled(); },
        [] { return true; },
        [](CRoadPlayer& player) {
-         g_bClosed = true;
+         g_bMallClosed = true;
          player.QueueTap([] { return Mall().GetMenuItem("Btn_Close"); });
        }},
   };
-  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bMallClosed; })) steps.push_back(std::move(step));
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kMallRegistered = RegisterRoadStop(
     {"mall", "opens the mall, switches to its third page, buys the limited amulet up to its limit and closes",
      &MallSteps});
 

@@ -34,6 +34,6 @@ std::vector<SRoadStep> MapSteps() {
   };
 }
 
-const bool kRegistered = RegisterRoadStop({"map", "walks the world map to the field and enters it", &MapSteps});
+const bool kMapRegistered = RegisterRoadStop({"map", "walks the world map to the field and enters it", &MapSteps});
 
 }  // namespace

@@ -8,6 +8,6 @@ namespace {
 
 std::vector<SRoadStep> MenuSteps() { return TopBarMenuSteps([] { return true; }, nullptr); }
 
-const bool kRegistered = RegisterRoadStop({"menu", "opens the top bar's menu with its toggle", &MenuSteps});
+const bool kMenuRegistered = RegisterRoadStop({"menu", "opens the top bar's menu with its toggle", &MenuSteps});
 
 }  // namespace

@@ -45,7 +45,7 @@ namespace {
 constexpr int kFinished = 7;
 constexpr int kStageCleared = 6;
 // The pad is pushed this many points from the stick's middle, within its ring.
-constexpr float kPush = 30;
+constexpr float kMissionPush = 30;
 // Frames between two aims of the pad at where the figure walks.
 constexpr unsigned kAimFrames = 4;
 // The figure lines up with a monster whose map y is further off than this:
@@ -74,7 +74,7 @@ CSmMissionScene* Camp() {
   return scene;
 }
 
-CSmBattleUnit* Self() {
+CSmBattleUnit* MissionSelf() {
   CSmMissionScene* camp = Camp();
   return camp != nullptr ? dynamic_cast<CSmBattleUnit*>(camp->GetSelfPlayer()) : nullptr;
 }
@@ -114,20 +114,21 @@ bool MissionStarts() {
          camp->GetBattleShowTip()->IsStartBannerPlaying();
 }
 
-CBattleControlDlg& Hud() { return GetUI()->m_BattleControlDlg; }
+CBattleControlDlg& MissionHud() { return GetUI()->m_BattleControlDlg; }
 
 // The HUD and the pad show, with nothing over them, the banner gone.
-bool ControlsShow() {
-  return Camp() != nullptr && GetUI() != nullptr && road::Shows(Hud()) && road::Shows(GetUI()->m_BattleControlDlg_2) &&
-         !road::WaitingShows() && !Camp()->GetBattleShowTip()->IsStartBannerPlaying();
+bool MissionControlsShow() {
+  return Camp() != nullptr && GetUI() != nullptr && road::Shows(MissionHud()) &&
+         road::Shows(GetUI()->m_BattleControlDlg_2) && !road::WaitingShows() &&
+         !Camp()->GetBattleShowTip()->IsStartBannerPlaying();
 }
 
-gx::GxNode* AttackButton() { return GetUI() != nullptr ? Hud().GetMenuItem("bt_gongji_aniu") : nullptr; }
-gx::GxNode* Stick() {
+gx::GxNode* MissionAttackButton() { return GetUI() != nullptr ? MissionHud().GetMenuItem("bt_gongji_aniu") : nullptr; }
+gx::GxNode* MissionStick() {
   return GetUI() != nullptr ? GetUI()->m_BattleControlDlg_2.GetMenuItem("bt_control_direction") : nullptr;
 }
 
-bool Fights() { return ControlsShow() && MonstersFight() && Monsters(true) > 0; }
+bool Fights() { return MissionControlsShow() && MonstersFight() && Monsters(true) > 0; }
 
 // Where each monster of the mission was first seen (map units), by tag.
 std::map<int, gx::GxPoint> g_FirstSeen;
@@ -146,7 +147,7 @@ bool OnScreen(gx::GxNode* node) {
 // the steps ahead every frame, so each monster is first seen where it spawned.
 bool MonsterWalked() {
   CSmMissionScene* camp = Camp();
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MissionSelf();
   if (g_bWalked || camp == nullptr || self == nullptr) return g_bWalked;
   const gx::GxPoint own = self->GetMapPos();
   const auto away = [&own](const gx::GxPoint& at) { return std::hypot(at.x - own.x, at.y - own.y); };
@@ -191,25 +192,25 @@ struct SHand {
   unsigned m_uFrames = 0;
 
   void Lift() {
-    if (m_eOn == kAttack && AttackButton() != nullptr) road::TouchUp(AttackButton());
-    if (m_eOn == kPad && Stick() != nullptr) road::TouchUp(Stick(), m_fDx, m_fDy);
+    if (m_eOn == kAttack && MissionAttackButton() != nullptr) road::TouchUp(MissionAttackButton());
+    if (m_eOn == kPad && MissionStick() != nullptr) road::TouchUp(MissionStick(), m_fDx, m_fDy);
     m_eOn = kUp;
   }
   void Attack() {
-    if (m_eOn == kAttack || AttackButton() == nullptr) return;
+    if (m_eOn == kAttack || MissionAttackButton() == nullptr) return;
     Lift();
-    road::TouchDown(AttackButton());
+    road::TouchDown(MissionAttackButton());
     m_eOn = kAttack;
   }
   // The pad pushed towards the point, aimed again every few frames.
   void WalkTo(const gx::GxPoint& from, const gx::GxPoint& to) {
-    if (Stick() == nullptr) return;
+    if (MissionStick() == nullptr) return;
     if (m_eOn == kPad && ++m_uFrames % kAimFrames != 0) return;
     Lift();
     const float angle = std::atan2(to.y - from.y, to.x - from.x);
-    m_fDx = kPush * std::cos(angle);
-    m_fDy = kPush * std::sin(angle);
-    road::TouchDown(Stick(), m_fDx, m_fDy);
+    m_fDx = kMissionPush * std::cos(angle);
+    m_fDy = kMissionPush * std::sin(angle);
+    road::TouchDown(MissionStick(), m_fDx, m_fDy);
     m_eOn = kPad;
   }
 };
@@ -275,8 +276,8 @@ bool FightOn() {
     return true;
   }
   CSmMissionScene* camp = Camp();
-  CSmBattleUnit* self = Self();
-  if (camp == nullptr || self == nullptr || !ControlsShow()) {
+  CSmBattleUnit* self = MissionSelf();
+  if (camp == nullptr || self == nullptr || !MissionControlsShow()) {
     g_Hand.Lift();
     return false;
   }
@@ -313,10 +314,10 @@ std::vector<SRoadStep> MissionSteps() {
        [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(CampGate); }},
       {"mission", MissionStarts, [] { return true; }, nullptr},
       // The banner gone: the HUD shows and the bandits' AI runs.
-      {"mission fight", [] { return ControlsShow() && MonstersFight(); }, [] { return true; }, nullptr},
+      {"mission fight", [] { return MissionControlsShow() && MonstersFight(); }, [] { return true; }, nullptr},
       // Their AI walks a bandit towards the own figure; the player then
       // holds the attack button.
-      {"bandit walks", [] { return ControlsShow() && MonsterWalked(); }, [] { return true; },
+      {"bandit walks", [] { return MissionControlsShow() && MonsterWalked(); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.Queue([] {
            g_Hand.Attack();
@@ -348,7 +349,7 @@ namespace {
 // The own figure has fallen; the revive question asks for the price the
 // server's factor sets after that many revives.
 bool ReviveAsked(int revives) {
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MissionSelf();
   const std::string price = std::to_string(sample::kReliveFactor * (revives + 1));
   return self != nullptr && self->IsInDeathState() && road::MessageBoxSays("复活需要" + price + "元宝，是否要复活继续战斗？");
 }
@@ -356,9 +357,9 @@ bool ReviveAsked(int revives) {
 // The own figure stands again at its full HP with the revive's buffer, the
 // HUD back.
 bool Revived() {
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MissionSelf();
   return self != nullptr && !self->IsInDeathState() && self->GetHP() == self->GetMaxHP() &&
-         self->HasBuffer(sample::kReliveBuffer) && ControlsShow();
+         self->HasBuffer(sample::kReliveBuffer) && MissionControlsShow();
 }
 
 // The numbers of the notices rising now, the older above the newer.
@@ -396,8 +397,9 @@ bool g_bReviveRefused = false;
 // question gone.
 bool BackOnTheMainScreen() {
   CSmUIBase* ui = GetUI();
-  if (!g_bReviveRefused || GetMissionScene() == nullptr || GetMissionScene()->GetMissionID() == sample::kCampMission || !road::OnMap() ||
-      GetMissionScene()->GetMapID() != sample::kFirstMap || road::Shows(Hud()) || road::Shows(ui->m_UIMessageBox)) {
+  if (!g_bReviveRefused || GetMissionScene() == nullptr || GetMissionScene()->GetMissionID() == sample::kCampMission ||
+      !road::OnMap() || GetMissionScene()->GetMapID() != sample::kFirstMap || road::Shows(MissionHud()) ||
+      road::Shows(ui->m_UIMessageBox)) {
     return false;
   }
   for (const char* button : {"bt_zhuizong", "bt_map", "bt_richang", "bt_chat"}) {
@@ -438,11 +440,14 @@ std::vector<SRoadStep> ReviveSteps() {
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
-    {"mission", "taps the camp's gate; the camp's mission starts and its bandits fight the held attack", &MissionSteps});
+const bool kMissionRegistered = RegisterRoadStop(
+    {"mission", "taps the camp's gate; the camp's mission starts and its bandits fight the held attack",
+     &MissionSteps});
 const bool kWonRegistered = RegisterRoadStop(
     {"mission won", "on through the camp's mission, holding the attack, until it is won", &MissionWonSteps});
 const bool kReviveRegistered = RegisterRoadStop(
-    {"revive", "stands still among the camp's bandits until it falls; the paid revive brings it back, a refused one out", &ReviveSteps});
+    {"revive",
+     "stands still among the camp's bandits until it falls; the paid revive brings it back, a refused one out",
+     &ReviveSteps});
 
 }  // namespace

@@ -23,14 +23,14 @@
 
 namespace {
 
-constexpr uint32_t kChief = sample::kEncounterObject + 1;
+constexpr uint32_t kMonsterCastChief = sample::kEncounterObject + 1;
 // The pad is pushed this many points below the stick's middle, within its
 // ring: the step leads away from the hunter, whose talk a stop next to him
 // would open.
-constexpr float kPush = 30;
+constexpr float kMonsterCastPush = 30;
 // The own figure has stepped once it stands this far (map units) from where
 // the pad was pushed; a pad step is 0.8.
-constexpr float kStepped = 0.2f;
+constexpr float kMonsterCastStepped = 0.2f;
 // Frames the chief's bolt is looked at before its picture: it flies about
 // half a second to the player a little above its line; at 12 frames it is clear of
 // the chief's strike, some way from its target.
@@ -39,36 +39,38 @@ constexpr unsigned kBoltLookFrames = 12;
 // Where the own figure stood when the pad was pushed.
 gx::GxPoint g_StartPos;
 
-gx::GxNode* SkillButton() { return GetUI() != nullptr ? GetUI()->m_BattleControlDlg.GetMenuItem("bt_skill_4") : nullptr; }
+gx::GxNode* MonsterCastSkillButton() {
+  return GetUI() != nullptr ? GetUI()->m_BattleControlDlg.GetMenuItem("bt_skill_4") : nullptr;
+}
 
-gx::GxNode* Stick() {
+gx::GxNode* MonsterCastStick() {
   return GetUI() != nullptr ? GetUI()->m_BattleControlDlg_2.GetMenuItem("bt_control_direction") : nullptr;
 }
 
 // The field-combat HUD with its first skill button and the pad, once the
 // waiting box of the bandit's talk, which takes every touch, has gone.
-bool HudReady() {
+bool MonsterCastHudReady() {
   return GetUI() != nullptr && !road::WaitingShows() && road::Shows(GetUI()->m_BattleControlDlg) &&
-         SkillButton() != nullptr &&
-         road::Shows(*SkillButton()) && Stick() != nullptr && road::Shows(*Stick());
+         MonsterCastSkillButton() != nullptr &&
+         road::Shows(*MonsterCastSkillButton()) && MonsterCastStick() != nullptr && road::Shows(*MonsterCastStick());
 }
 
-CSmBattleUnit* Self() {
+CSmBattleUnit* MonsterCastSelf() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? dynamic_cast<CSmBattleUnit*>(scene->GetSelfPlayer()) : nullptr;
 }
 
 // The own figure may walk: no skill of its own is under way.
 bool SelfFree() {
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MonsterCastSelf();
   return self != nullptr && self->GetIntonatingSkills().empty() && self->GetCastReadySkills().empty() &&
          !self->IsMoving();
 }
 
 bool SelfStepped() {
-  const CSmBattleUnit* self = Self();
+  const CSmBattleUnit* self = MonsterCastSelf();
   return self != nullptr && gx::GxPoint(self->GetMapPos().x - g_StartPos.x, self->GetMapPos().y - g_StartPos.y)
-                                    .getLength() >= kStepped;
+                                    .getLength() >= kMonsterCastStepped;
 }
 
 // The chief's bolt on the map, or null.
@@ -78,7 +80,7 @@ CSmBullet* ChiefBolt() {
   gx::GxArray* children = layer != nullptr ? layer->getChildren() : nullptr;
   for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
     auto* bullet = dynamic_cast<CSmBullet*>(children->objectAtIndex(i));
-    if (bullet != nullptr && bullet->GetOwnerID() == kChief) return bullet;
+    if (bullet != nullptr && bullet->GetOwnerID() == kMonsterCastChief) return bullet;
   }
   return nullptr;
 }
@@ -89,7 +91,7 @@ bool BoltFlies() { return SelfStepped() && ChiefBolt() != nullptr; }
 // The chief strikes (its cast action) as its bolt leaves.
 bool ChiefCasts() {
   CSmScene* scene = GetScene();
-  CSmPerson* chief = scene != nullptr ? scene->GetPersonByTag(kChief) : nullptr;
+  CSmPerson* chief = scene != nullptr ? scene->GetPersonByTag(kMonsterCastChief) : nullptr;
   return BoltFlies() && chief != nullptr && chief->GetCurActType() == OBJ_ACTION_HIT;
 }
 
@@ -97,16 +99,16 @@ std::vector<SRoadStep> MonsterCastSteps() {
   const SRoadStop* encounter = FindRoadStop("encounter");
   std::vector<SRoadStep> steps = encounter != nullptr ? encounter->m_pSteps() : std::vector<SRoadStep>();
   if (steps.empty()) return steps;
-  steps.back().m_Ready = [] { return HudReady() && SelfFree(); };
+  steps.back().m_Ready = [] { return MonsterCastHudReady() && SelfFree(); };
   steps.back().m_Play = [](CRoadPlayer& player) {
     player.Queue([] {
-      if (Stick() == nullptr || Self() == nullptr) return false;
-      g_StartPos = Self()->GetMapPos();
-      road::TouchDown(Stick(), 0, -kPush);
+      if (MonsterCastStick() == nullptr || MonsterCastSelf() == nullptr) return false;
+      g_StartPos = MonsterCastSelf()->GetMapPos();
+      road::TouchDown(MonsterCastStick(), 0, -kMonsterCastPush);
       return true;
     });
     player.Queue([] {
-      if (Stick() != nullptr) road::TouchUp(Stick(), 0, -kPush);
+      if (MonsterCastStick() != nullptr) road::TouchUp(MonsterCastStick(), 0, -kMonsterCastPush);
       return true;
     });
   };
@@ -115,7 +117,7 @@ std::vector<SRoadStep> MonsterCastSteps() {
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kMonsterCastRegistered = RegisterRoadStop(
     {"monster cast", "on through the encounter: the player strikes and steps; the bandit chief's bolt flies at it",
      &MonsterCastSteps});
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kTicks = 3;
 
-CSmBattleUnit* Self() {
+CSmBattleUnit* MonsterHitSelf() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? dynamic_cast<CSmBattleUnit*>(scene->GetSelfPlayer()) : nullptr;
 }
@@ -54,20 +54,20 @@ bool NumberShows() {
 
 // The figure, struck by the bolt, staggers under a number, its HP lowered.
 bool SelfStaggers() {
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MonsterHitSelf();
   return self != nullptr && self->GetRoleBigState() == BIG_STATE_STAGGER && self->GetHP() < self->GetMaxHP() &&
          NumberShows();
 }
 
 // And hops.
-bool SelfStruck() { return SelfStaggers() && Self()->GetPlayerYPosOffset() != 0; }
+bool SelfStruck() { return SelfStaggers() && MonsterHitSelf()->GetPlayerYPosOffset() != 0; }
 
 // The figure staggers and its HP has not changed since the last frame: the
 // server's answers to the hit's reports are in (the step's readiness is asked
 // once a frame).
 bool StruckHpSettled() {
   static int last = -1;
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MonsterHitSelf();
   const int hp = self != nullptr ? self->GetHP() : -1;
   const bool settled = hp == last;
   last = hp;
@@ -87,7 +87,7 @@ struct SHarmWatch {
 SHarmWatch g_Watch;
 
 void WatchHarm() {
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MonsterHitSelf();
   if (self == nullptr) return;
   if (g_Watch.m_bPending) {
     g_Watch.m_HpAfterTicks.push_back(self->GetHP());
@@ -105,14 +105,14 @@ void WatchHarm() {
 
 // Mid-harm: the bubbles show and one tick has taken its HP.
 bool HarmTicks() {
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MonsterHitSelf();
   return self != nullptr && Harm(*self) != nullptr && BubblesShow(*self) && g_Watch.m_HpAfterTicks.size() == 1;
 }
 
 // The harm has ticked three times, each taking HP, and left with its bubbles.
 bool HarmGone() {
   WatchHarm();
-  CSmBattleUnit* self = Self();
+  CSmBattleUnit* self = MonsterHitSelf();
   if (self == nullptr || Harm(*self) != nullptr || self->GetBufferEffects().count(sample::kPoisonEffect) != 0) {
     return false;
   }
@@ -136,7 +136,7 @@ std::vector<SRoadStep> MonsterHitSteps() {
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kMonsterHitRegistered = RegisterRoadStop(
     {"monster hit", "on through the monster cast: the chief's bolt strikes the player and its harm ticks three times",
      &MonsterHitSteps});
 

@@ -78,7 +78,7 @@ std::vector<SRoadStep> NoticesSteps() {
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kNoticesRegistered = RegisterRoadStop(
     {"notices", "has the server send its notices and a level-up: the centre bar, the chat rows, the level-up dialog",
      &NoticesSteps});
 

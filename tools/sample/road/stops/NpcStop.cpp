@@ -11,19 +11,19 @@
 namespace {
 
 // The village chief's figure once the server has brought it alive.
-gx::GxNode* VillageChief() {
+gx::GxNode* NpcVillageChief() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? scene->FindNpcByAttrID(sample::kVillageChief) : nullptr;
 }
 
 std::vector<SRoadStep> NpcSteps() {
   return {
-      {"village chief", [] { return road::MapShows() && !road::NoticeShows() && VillageChief() != nullptr; },
-       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
+      {"village chief", [] { return road::MapShows() && !road::NoticeShows() && NpcVillageChief() != nullptr; },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(NpcVillageChief); }},
       {"npc talk", [] { return road::NpcTalkLineTyped("left"); }, [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered = RegisterRoadStop({"npc", "taps the village chief and waits for his talk", &NpcSteps});
+const bool kNpcRegistered = RegisterRoadStop({"npc", "taps the village chief and waits for his talk", &NpcSteps});
 
 }  // namespace

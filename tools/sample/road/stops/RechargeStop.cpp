@@ -79,7 +79,9 @@ std::vector<SRoadStep> RechargeSteps() {
       {"recharge credited", [] { return road::Shows(Pay()) && !road::Shows(Page()) && Credited(); },
        [] { return Credited() && ++g_uRechargeBoxFrames > kBoxLookFrames; }, [](CRoadPlayer&) {}, 0, true},
       {"my privileges",
-       [] { return road::Shows(Pay()) && !road::Shows(GetUI()->m_UIMessageBox) && IsVip() && !g_bRechargeRightsClosed; },
+       [] {
+         return road::Shows(Pay()) && !road::Shows(GetUI()->m_UIMessageBox) && IsVip() && !g_bRechargeRightsClosed;
+       },
        [] { return Pay().GetMenuItem("bt_MyRights") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Pay().GetMenuItem("bt_MyRights"); }); }},
       {"privileges", [] { return road::Shows(Rights()); }, [] { return Rights().GetMenuItem("bt_close") != nullptr; },
@@ -96,7 +98,7 @@ std::vector<SRoadStep> RechargeSteps() {
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kRechargeRegistered = RegisterRoadStop(
     {"recharge", "buys the first price of the recharge dialog on the kit's payment page and sees it credited",
      &RechargeSteps});
 

@@ -37,9 +37,9 @@ std::vector<SRoadStep> Register() {
 }
 
 // The stop ends on the first map.
-std::vector<SRoadStep> NoFurtherSteps() { return {}; }
+std::vector<SRoadStep> RegisterNoFurtherSteps() { return {}; }
 
-const bool kRegistered = RegisterRoadStop({"register", "registers quickly on the account kit's own screens",
-                                           &NoFurtherSteps, sample::kit::kResources, &Register});
+const bool kRegisterRegistered = RegisterRoadStop({"register", "registers quickly on the account kit's own screens",
+                                           &RegisterNoFurtherSteps, sample::kit::kResources, &Register});
 
 }  // namespace

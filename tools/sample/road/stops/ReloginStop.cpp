@@ -49,7 +49,7 @@ std::vector<SRoadStep> ReloginSteps() {
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kReloginRegistered = RegisterRoadStop(
     {"relogin", "starts the game again from the map, logs in again and chats in the new chat window", &ReloginSteps});
 
 }  // namespace

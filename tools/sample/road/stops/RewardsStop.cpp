@@ -29,7 +29,7 @@ CSmUIXMLBase* ListRow(CSmUIXMLBase& dialog, const char* list, unsigned row) {
   return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
-gx::GxNode* ShownButton(CSmUIXMLBase* row, const char* name) {
+gx::GxNode* RewardsShownButton(CSmUIXMLBase* row, const char* name) {
   gx::GxMenuItem* button = row != nullptr ? row->GetMenuItem(name) : nullptr;
   return button != nullptr && button->isVisible() && button->isEnabled() ? button : nullptr;
 }
@@ -55,9 +55,9 @@ std::vector<SRoadStep> RewardsSteps() {
        [] { return road::MainButtonAtRest("bt_qiandao") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_qiandao"); }); }},
       {"login days",
-       [] { return DaysShow() && DayRow(2) != nullptr && ShownButton(DayRow(0), "bt_lingqu") != nullptr; },
+       [] { return DaysShow() && DayRow(2) != nullptr && RewardsShownButton(DayRow(0), "bt_lingqu") != nullptr; },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return ShownButton(DayRow(0), "bt_lingqu"); }); }},
+       [](CRoadPlayer& player) { player.QueueTap([] { return RewardsShownButton(DayRow(0), "bt_lingqu"); }); }},
       {"first day claimed",
        [] {
          CSmUIXMLBase* row = DaysShow() ? DayRow(0) : nullptr;
@@ -73,21 +73,22 @@ std::vector<SRoadStep> RewardsSteps() {
       {"reward centre",
        [] {
          return CentreShows() && !road::WaitingShows() && FirstReward() == sample::kSampleReachedReward &&
-                ShownButton(RewardRow(0), "bt_ActivityEnter") != nullptr;
+                RewardsShownButton(RewardRow(0), "bt_ActivityEnter") != nullptr;
        },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return ShownButton(RewardRow(0), "bt_ActivityEnter"); }); }},
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return RewardsShownButton(RewardRow(0), "bt_ActivityEnter"); });
+       }},
       {"reward claimed",
        [] {
          return CentreShows() && FirstReward() == sample::kSampleNextReward && RewardRow(0) != nullptr &&
-                ShownButton(RewardRow(0), "bt_ActivityEnter") == nullptr;
+                RewardsShownButton(RewardRow(0), "bt_ActivityEnter") == nullptr;
        },
-       [] { return true; },
-       nullptr},
+       [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kRewardsRegistered = RegisterRoadStop(
     {"rewards", "claims the first login day and a reached reward of the reward centre", &RewardsSteps});
 
 }  // namespace

@@ -20,29 +20,29 @@
 namespace {
 
 // The companions, the line-up and the hero's equipment have arrived.
-bool RoleWorldArrived() {
+bool RoleRoleWorldArrived() {
   CSmBuddyMng* own = GetMyBuddyMng();
   return own != nullptr && own->GetMaxLineupNum() > 0 && own->GetBuddyInfoList().size() >= own->GetMaxLineupNum() &&
          !GetItemCenter()->GetItemList(kItemPanel_Equip, 0).empty();
 }
 
 // The player has closed the role window.
-bool g_bClosed = false;
+bool g_bRoleClosed = false;
 
 std::vector<SRoadStep> RoleSteps() {
-  std::vector<SRoadStep> steps = TopBarMenuSteps(&RoleWorldArrived, [](CRoadPlayer& player) {
+  std::vector<SRoadStep> steps = TopBarMenuSteps(&RoleRoleWorldArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(0); });
   });
   steps.push_back({"role", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIRoleWnd); }, [] { return true; },
                    [](CRoadPlayer& player) {
-                     g_bClosed = true;
+                     g_bRoleClosed = true;
                      player.QueueTap([] { return GetUI()->m_UIMainUp.GetMainMenuBtn(); });
                    }});
-  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bClosed; })) steps.push_back(std::move(step));
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bRoleClosed; })) steps.push_back(std::move(step));
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kRoleRegistered = RegisterRoadStop(
     {"role", "opens the own role window on its role page, closes it and uses the main screen", &RoleSteps});
 
 }  // namespace

@@ -39,7 +39,7 @@ std::vector<SRoadStep> SettingsSteps() {
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kSettingsRegistered = RegisterRoadStop(
     {"settings", "opens the settings, turns the music off and other players hidden, and closes", &SettingsSteps});
 
 }  // namespace

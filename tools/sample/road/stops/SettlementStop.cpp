@@ -62,7 +62,7 @@ gx::GxNode* DungeonLeave() {
 }
 
 // Out of the camp's mission, on the map again.
-bool BackOnTheMap() {
+bool SettlementBackOnTheMap() {
   return DungeonEnd().GetCurMissionID() == sample::kCampMission && !road::Shows(DungeonEnd()) &&
          road::Shows(GetUI()->m_UIMain) && road::MapShows();
 }
@@ -77,11 +77,13 @@ std::vector<SRoadStep> SettlementSteps() {
                    [](CRoadPlayer& player) { player.QueueTap([] { return CardFlipButton("bt_close"); }); }});
   steps.push_back({"dungeon end", [] { return DungeonLeave() != nullptr; }, [] { return true; },
                    [](CRoadPlayer& player) { player.QueueTap(&DungeonLeave); }});
-  steps.push_back({"back on the first map", BackOnTheMap, [] { return true; }, nullptr});
+  steps.push_back({"back on the first map", SettlementBackOnTheMap, [] { return true; }, nullptr});
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
-    {"settlement", "wins the camp's mission; confirms its settlement, draws the free card and leaves through the dungeon end", &SettlementSteps});
+const bool kSettlementRegistered = RegisterRoadStop(
+    {"settlement",
+     "wins the camp's mission; confirms its settlement, draws the free card and leaves through the dungeon end",
+     &SettlementSteps});
 
 }  // namespace

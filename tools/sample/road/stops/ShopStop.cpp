@@ -15,41 +15,45 @@
 
 namespace {
 
-gx::GxNode* VillageChief() {
+gx::GxNode* ShopVillageChief() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? scene->FindNpcByAttrID(sample::kVillageChief) : nullptr;
 }
 
-CSmUIGutTalk& Talk() { return GetUI()->m_UIGutTalk; }
+CSmUIGutTalk& ShopTalk() { return GetUI()->m_UIGutTalk; }
 CSmUINpcShop& Shop() { return GetUI()->m_UINpcShop; }
 
 // The main task is held (not yet handed in).
 bool MainTaskHeld() { return GetUI()->m_UITask.FindTask(sample::kMainTaskID) != nullptr; }
 
 void TapTalk(CRoadPlayer& player) {
-  player.QueueTap([] { return Talk().GetWindow("talk_dlg_left")->isVisible() ? Talk().GetWindow("talk_dlg_left")
-                                                                              : Talk().GetWindow("talk_dlg_right"); });
+  player.QueueTap([] {
+    return ShopTalk().GetWindow("talk_dlg_left")->isVisible() ? ShopTalk().GetWindow("talk_dlg_left")
+                                                              : ShopTalk().GetWindow("talk_dlg_right");
+  });
 }
 
 std::vector<SRoadStep> ShopSteps() {
   return {
-      {"village chief", [] { return road::MapShows() && !road::NoticeShows() && VillageChief() != nullptr; },
-       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
+      {"village chief", [] { return road::MapShows() && !road::NoticeShows() && ShopVillageChief() != nullptr; },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(ShopVillageChief); }},
       {"hand-in talk", [] { return road::NpcTalkLineTyped("left") && MainTaskHeld(); }, [] { return true; }, TapTalk},
       {"hand-in answer", [] { return road::NpcTalkLineTyped("right") && MainTaskHeld(); }, [] { return true; },
        TapTalk},
-      {"task handed in", [] { return !road::Shows(Talk()) && !MainTaskHeld() && VillageChief() != nullptr; },
-       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(VillageChief); }},
+      {"task handed in", [] { return !road::Shows(ShopTalk()) && !MainTaskHeld() && ShopVillageChief() != nullptr; },
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(ShopVillageChief); }},
       {"shop talk", [] { return road::NpcTalkLineTyped("left") && !MainTaskHeld(); }, [] { return true; }, TapTalk},
       {"shop", [] { return road::Shows(Shop()) && !road::WaitingShows(); },
        // The talk over the shop goes first.
-       [] { return !road::Shows(Talk()) && Shop().GetMenuItem("bt_item_page_next") != nullptr; },
-       [](CRoadPlayer& player) { player.QueueTap([]() -> gx::GxNode* { return Shop().GetMenuItem("bt_item_page_next"); }); }},
+       [] { return !road::Shows(ShopTalk()) && Shop().GetMenuItem("bt_item_page_next") != nullptr; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([]() -> gx::GxNode* { return Shop().GetMenuItem("bt_item_page_next"); });
+       }},
       {"shop second page", [] { return road::Shows(Shop()) && Shop().GetPage() == 2; }, [] { return true; }, nullptr},
   };
 }
 
-const bool kRegistered =
+const bool kShopRegistered =
     RegisterRoadStop({"shop", "hands the chief's task in, opens his shop and turns to its second page", &ShopSteps});
 
 }  // namespace

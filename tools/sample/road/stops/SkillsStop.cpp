@@ -20,16 +20,16 @@ constexpr int kFosterButton = 3;
 // The learnable skill's button: entry 2 of the profession's row.
 constexpr int kLearnableButton = 2;
 
-CSkillLearnDlg& Dlg() { return GetUI()->m_SkillLearnDlg; }
-CSkill_active_dlg& Active() { return Dlg().GetActiveDlg(); }
+CSkillLearnDlg& SkillsDlg() { return GetUI()->m_SkillLearnDlg; }
+CSkill_active_dlg& Active() { return SkillsDlg().GetActiveDlg(); }
 
 bool SkillsArrived() { return GetClientSkillSystem().GetSkillMng_SwardSoul().GetTotalSkillDataIDMap().size() > 0; }
 bool Learnt() { return GetClientSkillSystem().HasSkill(sample::kLearnableSkill); }
 bool PutOn() { return GetClientSkillSystem().IsSkillPutOn(sample::kLearnableSkill); }
 
-bool PageShows(int page) {
-  return GetUI() != nullptr && road::Shows(Dlg()) && Dlg().GetCurPage() == page &&
-         !Dlg().GetScrollWnd().IsInAction();
+bool SkillsPageShows(int page) {
+  return GetUI() != nullptr && road::Shows(SkillsDlg()) && SkillsDlg().GetCurPage() == page &&
+         !SkillsDlg().GetScrollWnd().IsInAction();
 }
 
 std::vector<SRoadStep> SkillsSteps() {
@@ -37,23 +37,24 @@ std::vector<SRoadStep> SkillsSteps() {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(kFosterButton); });
   });
   const std::vector<SRoadStep> skills = {
-      {"skills", [] { return PageShows(0) && !Learnt(); },
+      {"skills", [] { return SkillsPageShows(0) && !Learnt(); },
        [] { return Active().is_in_effect_list(kLearnableButton); },
        [](CRoadPlayer& player) {
          player.QueueTap([] { return Active().GetSlot(kLearnableButton).m_pButton; });
          player.QueueTap([] { return Active().GetPanel().SkillUpButton(); });
        }},
-      {"learnt", [] { return PageShows(0) && Learnt() && !PutOn(); }, [] { return true; },
+      {"learnt", [] { return SkillsPageShows(0) && Learnt() && !PutOn(); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Active().GetSkillDown(); }); }},
-      {"put on", [] { return PageShows(0) && PutOn(); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Dlg().GetMenuItem("bt_skill_beidong"); }); }},
-      {"passive skills", [] { return PageShows(1); }, [] { return true; }, nullptr},
+      {"put on", [] { return SkillsPageShows(0) && PutOn(); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return SkillsDlg().GetMenuItem("bt_skill_beidong"); }); }},
+      {"passive skills", [] { return SkillsPageShows(1); }, [] { return true; }, nullptr},
   };
   steps.insert(steps.end(), skills.begin(), skills.end());
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
-    {"skills", "opens the skill dialog, learns and puts on the blinking skill, turns to the passive page", &SkillsSteps});
+const bool kSkillsRegistered = RegisterRoadStop(
+    {"skills", "opens the skill dialog, learns and puts on the blinking skill, turns to the passive page",
+     &SkillsSteps});
 
 }  // namespace

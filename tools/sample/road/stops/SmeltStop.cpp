@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr unsigned kEffectFrames = 20;
+constexpr unsigned kSmeltEffectFrames = 20;
 
-CSmUIEquipStrongDlg& Frame() { return GetUI()->m_UIEquipStrongDlg; }
-CSmUIEquipSmeltDlg& SmeltPage() { return *Frame().GetEquipSmeltDlg(); }
+CSmUIEquipStrongDlg& SmeltFrame() { return GetUI()->m_UIEquipStrongDlg; }
+CSmUIEquipSmeltDlg& SmeltPage() { return *SmeltFrame().GetEquipSmeltDlg(); }
 
 bool SpareArrived() { return GetItemCenter()->FindItem(sample::kSpareWeaponID, kItemPanel_Bag, 0) != nullptr; }
 
-bool TabShows(int tab) {
-  return GetUI() != nullptr && road::Shows(Frame()) && Frame().GetCurPage() == tab &&
-         Frame().GetScrollWnd().GetCurShowIndex() == tab && !Frame().GetScrollWnd().IsInAction();
+bool SmeltTabShows(int tab) {
+  return GetUI() != nullptr && road::Shows(SmeltFrame()) && SmeltFrame().GetCurPage() == tab &&
+         SmeltFrame().GetScrollWnd().GetCurShowIndex() == tab && !SmeltFrame().GetScrollWnd().IsInAction();
 }
 
 // The smelting list's row of the spare weapon; its choose button.
@@ -41,9 +41,9 @@ std::vector<SRoadStep> SmeltSteps() {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(2); });
   });
   const std::vector<SRoadStep> smelt = {
-      {"strengthening", [] { return TabShows(0); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Frame().GetTabButton(6); }); }},
-      {"smelting", [] { return TabShows(6) && !SmeltPage().GetEquipList().empty(); }, [] { return true; },
+      {"strengthening", [] { return SmeltTabShows(0); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return SmeltFrame().GetTabButton(6); }); }},
+      {"smelting", [] { return SmeltTabShows(6) && !SmeltPage().GetEquipList().empty(); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.QueueTap(&SpareChooseButton);
          player.QueueTap([] { return SmeltPage().GetMenuItem("bt_fenjie"); });
@@ -53,13 +53,13 @@ std::vector<SRoadStep> SmeltSteps() {
          return SmeltPage().GetGainItem().m_ItemID == sample::kSmeltGainID &&
                 GetItemCenter()->FindItem(sample::kSpareWeaponID, kItemPanel_Bag, 0) == nullptr;
        },
-       [] { return true; }, nullptr, kEffectFrames},
+       [] { return true; }, nullptr, kSmeltEffectFrames},
   };
   steps.insert(steps.end(), smelt.begin(), smelt.end());
   return steps;
 }
 
-const bool kRegistered =
-    RegisterRoadStop({"smelt", "opens the smelting page and smelts the spare weapon into a piece of jade", &SmeltSteps});
+const bool kSmeltRegistered = RegisterRoadStop(
+    {"smelt", "opens the smelting page and smelts the spare weapon into a piece of jade", &SmeltSteps});
 
 }  // namespace

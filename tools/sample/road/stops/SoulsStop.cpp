@@ -27,7 +27,7 @@ constexpr int kSoulMenuButton = 4;
 constexpr int kTigerCell = 1;
 constexpr int kSummonedCell = 4;
 // Frames the summoned soul's burst and the floating gain are looked at.
-constexpr unsigned kEffectFrames = 20;
+constexpr unsigned kSoulsEffectFrames = 20;
 
 CSmUIMingGeZhaoHun& Summon() { return GetUI()->m_UIMingGeZhaoHun; }
 CSmUIMingGeHeCheng& Devour() { return GetUI()->m_UIMingGeHeCheng; }
@@ -51,9 +51,9 @@ std::vector<SRoadStep> SoulsSteps() {
        [](CRoadPlayer& player) { player.QueueTap([] { return Summon().GetLevelButton(0); }); }},
       {"souls summoned", [] { return road::Shows(Summon()) && BagSoul(sample::kFirstSummonedSoulID) != nullptr; },
        [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Summon().GetMenuItem("bt_compose"); }); }, kEffectFrames},
-      {"souls devour",
-       [] { return road::Shows(Devour()) && Devour().GetSelectedID() == CSmUIMingGeHeCheng::kNoSoul; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return Summon().GetMenuItem("bt_compose"); }); },
+       kSoulsEffectFrames},
+      {"souls devour", [] { return road::Shows(Devour()) && Devour().GetSelectedID() == CSmUIMingGeHeCheng::kNoSoul; },
        [] { return true; },
        [](CRoadPlayer& player) {
          player.QueueTap([] { return Devour().GetCell(kTigerCell); });
@@ -67,15 +67,16 @@ std::vector<SRoadStep> SoulsSteps() {
        },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Devour().GetMenuItem("bt_zhuangbei"); }); },
-       kEffectFrames},
+       kSoulsEffectFrames},
       {"souls fate", [] { return road::Shows(GetUI()->m_UIMingGeDlg); }, [] { return true; }, nullptr},
   };
   steps.insert(steps.end(), souls.begin(), souls.end());
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
-    {"souls", "summons a soul from the top bar's soul button, devours it with the tiger soul, then opens the fate dialog",
+const bool kSoulsRegistered = RegisterRoadStop(
+    {"souls",
+     "summons a soul from the top bar's soul button, devours it with the tiger soul, then opens the fate dialog",
      &SoulsSteps});
 
 }  // namespace

@@ -65,7 +65,7 @@ std::vector<SRoadStep> StageSteps() {
   };
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kStageRegistered = RegisterRoadStop(
     {"stage", "opens the trial envoy's stage map, changes chapter, selects a stage and challenges it", &StageSteps});
 
 }  // namespace

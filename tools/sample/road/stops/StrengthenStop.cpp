@@ -23,11 +23,11 @@ namespace {
 
 // Frames the result screens are looked at: the success effect swells over
 // the middle of the screen.
-constexpr unsigned kEffectFrames = 20;
+constexpr unsigned kStrengthenEffectFrames = 20;
 
-CSmUIEquipStrongDlg& Frame() { return GetUI()->m_UIEquipStrongDlg; }
-CSmUIRefineDlg& RefinePage() { return *Frame().GetEquipRefineDlg(); }
-CSmUIEquipUpStarDlg& UpStarPage() { return *Frame().GetEquipUpStarDlg(); }
+CSmUIEquipStrongDlg& StrengthenFrame() { return GetUI()->m_UIEquipStrongDlg; }
+CSmUIRefineDlg& RefinePage() { return *StrengthenFrame().GetEquipRefineDlg(); }
+CSmUIEquipUpStarDlg& UpStarPage() { return *StrengthenFrame().GetEquipUpStarDlg(); }
 
 const SGLItemInfo* WornSword() {
   return GetItemCenter()->FindItem(sample::kWornSwordID, kItemPanel_Equip, 0);
@@ -41,14 +41,15 @@ bool StrengthenWorldArrived() {
 }
 
 // The frame shows the tab's page, its pages at rest.
-bool TabShows(int tab) {
-  return GetUI() != nullptr && road::Shows(Frame()) && Frame().GetCurPage() == tab &&
-         Frame().GetScrollWnd().GetCurShowIndex() == tab && !Frame().GetScrollWnd().IsInAction();
+bool StrengthenTabShows(int tab) {
+  return GetUI() != nullptr && road::Shows(StrengthenFrame()) && StrengthenFrame().GetCurPage() == tab &&
+         StrengthenFrame().GetScrollWnd().GetCurShowIndex() == tab && !StrengthenFrame().GetScrollWnd().IsInAction();
 }
 
 bool SwordStrengthenedTo(int level) {
   const SGLItemInfo* sword = WornSword();
-  return sword != nullptr && sword->m_StrengthenLevel == level && RefinePage().GetItem_Now().m_ItemID == sword->m_ItemID &&
+  return sword != nullptr && sword->m_StrengthenLevel == level &&
+         RefinePage().GetItem_Now().m_ItemID == sword->m_ItemID &&
          RefinePage().GetItem_Now().m_StrengthenLevel == level;
 }
 
@@ -62,25 +63,26 @@ std::vector<SRoadStep> StrengthenSteps() {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(2); });
   });
   const std::vector<SRoadStep> strengthen = {
-      {"strengthening", [] { return TabShows(0) && SwordStrengthenedTo(0); }, [] { return true; },
+      {"strengthening", [] { return StrengthenTabShows(0) && SwordStrengthenedTo(0); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.QueueTap([] { return RefinePage().GetRoleEquipDlg()->GetEquipGrid(0); });
          player.QueueTap([] { return RefinePage().GetMenuItem("bt_refine"); });
        }},
-      {"strengthened", [] { return TabShows(0) && SwordStrengthenedTo(1); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return Frame().GetTabButton(5); }); }, kEffectFrames},
-      {"star-up", [] { return TabShows(5) && SwordStarredTo(sample::kSwordStarLevel); }, [] { return true; },
+      {"strengthened", [] { return StrengthenTabShows(0) && SwordStrengthenedTo(1); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return StrengthenFrame().GetTabButton(5); }); },
+       kStrengthenEffectFrames},
+      {"star-up", [] { return StrengthenTabShows(5) && SwordStarredTo(sample::kSwordStarLevel); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.QueueTap([] { return UpStarPage().GetWindow("xia")->GetMenuItem("bt_shengpin"); });
        }},
-      {"starred up", [] { return TabShows(5) && SwordStarredTo(sample::kSwordStarLevel + 1); }, [] { return true; },
-       nullptr, kEffectFrames},
+      {"starred up", [] { return StrengthenTabShows(5) && SwordStarredTo(sample::kSwordStarLevel + 1); },
+       [] { return true; }, nullptr, kStrengthenEffectFrames},
   };
   steps.insert(steps.end(), strengthen.begin(), strengthen.end());
   return steps;
 }
 
-const bool kRegistered = RegisterRoadStop(
+const bool kStrengthenRegistered = RegisterRoadStop(
     {"strengthen", "opens the strengthening frame from the top bar, strengthens the worn sword and stars it up",
      &StrengthenSteps});
 

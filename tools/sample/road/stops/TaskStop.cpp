@@ -25,8 +25,8 @@ std::vector<SRoadStep> TaskSteps() {
   return {
       {"task sign",
        [] {
-         return road::MapShows() && !road::NoticeShows() && GetUI()->m_UITask.FindTask(sample::kMainTaskID) != nullptr &&
-                ChiefSignShows();
+         return road::MapShows() && !road::NoticeShows() &&
+                GetUI()->m_UITask.FindTask(sample::kMainTaskID) != nullptr && ChiefSignShows();
        },
        [] { return road::MainButtonAtRest("bt_zhuizong") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_zhuizong"); }); }},
@@ -34,7 +34,7 @@ std::vector<SRoadStep> TaskSteps() {
   };
 }
 
-const bool kRegistered =
+const bool kTaskRegistered =
     RegisterRoadStop({"task", "taps the task button and walks to the task's NPC, the village chief", &TaskSteps});
 
 }  // namespace

@@ -25,11 +25,14 @@ bool WorldRowHas(const std::string& text) {
   return false;
 }
 
-bool InvitationShows() { return road::Shows(GetUI()->m_UIMessageBox) && !GetTeamClientSystem()->GetInviteList().empty(); }
+bool InvitationShows() {
+  return road::Shows(GetUI()->m_UIMessageBox) && !GetTeamClientSystem()->GetInviteList().empty();
+}
 
 std::vector<SRoadStep> TeamSteps() {
   return {
-      {"team chat button", [] { return road::MapShows() && !road::NoticeShows() && !road::Shows(GetUI()->m_ChatTotalDlg); },
+      {"team chat button",
+       [] { return road::MapShows() && !road::NoticeShows() && !road::Shows(GetUI()->m_ChatTotalDlg); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_chat"); }); }},
       {"team gm", [] { return road::Shows(GetUI()->m_ChatTotalDlg); }, [] { return true; },
@@ -49,7 +52,7 @@ std::vector<SRoadStep> TeamSteps() {
   };
 }
 
-const bool kRegistered =
+const bool kTeamRegistered =
     RegisterRoadStop({"team", "is invited to the second character's team by a GM command and joins it", &TeamSteps});
 
 }  // namespace

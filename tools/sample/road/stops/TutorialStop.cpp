@@ -18,8 +18,8 @@ namespace {
 // only after it.
 bool g_bGuideTapped = false;
 
-CSmUIGutTalk& Talk() { return GetUI()->m_UIGutTalk; }
-CSmUINewHand& Guide() { return GetUI()->m_UINewHand; }
+CSmUIGutTalk& TutorialTalk() { return GetUI()->m_UIGutTalk; }
+CSmUINewHand& TutorialGuide() { return GetUI()->m_UINewHand; }
 
 gx::GxNode* ListButton(const char* window, const char* name) {
   CSmUIXMLBase& list = GetUI()->m_UIListCharacterDlg;
@@ -29,8 +29,8 @@ gx::GxNode* ListButton(const char* window, const char* name) {
 
 // A speaker's line shows, typed to its end.
 bool LineTyped(const char* side) {
-  CSmUIXMLBase* window = Talk().GetWindow(std::string("talk_dlg_") + side);
-  return road::Shows(Talk()) && window != nullptr && window->isVisible() && !Talk().IsTyping();
+  CSmUIXMLBase* window = TutorialTalk().GetWindow(std::string("talk_dlg_") + side);
+  return road::Shows(TutorialTalk()) && window != nullptr && window->isVisible() && !TutorialTalk().IsTyping();
 }
 
 gx::GxNode* SettingsClose() {
@@ -39,8 +39,10 @@ gx::GxNode* SettingsClose() {
 }
 
 void TapStory(CRoadPlayer& player) {
-  player.QueueTap([] { return Talk().GetWindow("talk_dlg_left")->isVisible() ? Talk().GetWindow("talk_dlg_left")
-                                                                              : Talk().GetWindow("talk_dlg_right"); });
+  player.QueueTap([] {
+    return TutorialTalk().GetWindow("talk_dlg_left")->isVisible() ? TutorialTalk().GetWindow("talk_dlg_left")
+                                                                  : TutorialTalk().GetWindow("talk_dlg_right");
+  });
 }
 
 }  // namespace
@@ -66,8 +68,8 @@ std::vector<SRoadStep> NewCharacterTutorialSteps() {
       {"story answer", [] { return LineTyped("right"); }, [] { return true; }, TapStory},
       {"guide step",
        [] {
-         return road::Shows(Guide()) && road::Shows(GetUI()->m_UINewHandMessage) &&
-                Guide().GetCurNewHandType() == sample::kSampleTutorialType;
+         return road::Shows(TutorialGuide()) && road::Shows(GetUI()->m_UINewHandMessage) &&
+                TutorialGuide().GetCurNewHandType() == sample::kSampleTutorialType;
        },
        [] { return road::MainButtonAtRest("bt_System") != nullptr; },
        [](CRoadPlayer& player) {
@@ -76,7 +78,7 @@ std::vector<SRoadStep> NewCharacterTutorialSteps() {
        }},
       {"guide done",
        [] {
-         return g_bGuideTapped && Guide().GetCurNewHandType() == CSmUINewHand::kNoType &&
+         return g_bGuideTapped && TutorialGuide().GetCurNewHandType() == CSmUINewHand::kNoType &&
                 !road::Shows(GetUI()->m_UINewHandMessage);
        },
        [] { return SettingsClose() != nullptr; },
@@ -86,7 +88,8 @@ std::vector<SRoadStep> NewCharacterTutorialSteps() {
 
 namespace {
 
-const bool kRegistered = RegisterRoadStop({"tutorial", "creates a character, plays its story and the guide's step",
-                                           &NewCharacterTutorialSteps, "", nullptr, &NewCharacterCreation});
+const bool kTutorialRegistered =
+    RegisterRoadStop({"tutorial", "creates a character, plays its story and the guide's step",
+                      &NewCharacterTutorialSteps, "", nullptr, &NewCharacterCreation});
 
 }  // namespace
