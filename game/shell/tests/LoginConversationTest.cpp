@@ -135,6 +135,7 @@ TEST_F(Conversation, WrongTokenAndUnknownCharacterAreRefused) {
   signIn.AddString("wrong");
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_KitSignIn, signIn, false));
   ASSERT_TRUE(PollUntil("box 登录失败！超过最大尝试次数。"));
+  screens.CloseBox();
   S_C_LS_EnterGame enter;
   enter.m_Slot = 0;
   enter.m_CharacterID = 11;

@@ -54,6 +54,9 @@ class CLoginScreens {
   CSmUILogin& Login() const { return m_Root->m_UILogin; }
   CSmUIListCharacterDlg& List() const { return m_Root->m_UIListCharacterDlg; }
 
+  // The message the root's box shows closed, as the player closes it, so
+  // that the box takes the next.
+  void CloseBox() { m_pBox->Hide(); }
   // Later changes count from what the dialogs show now.
   void Reset() { m_Last = Now(); }
   // Writes what changed since the last record.
