@@ -181,8 +181,8 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
   m_pUi->RefreshOwnPlayerDisplays();
   // A stamina change redraws the stage dialogs' stamina labels.
   if (received.m_UpdateType == ePlayerInfo_Fields && received.m_UpdateFlags.IsHaveFlag(ePlayerField_Vigor)) {
-    m_pUi->RefreshMissionTiLi();
-    m_pUi->RefreshJingYingTiLi();
+    GetUIRoot().m_UIMissionSelDlg.RefreshTiLi();
+    GetUIRoot().m_UIJingYingMissionSelDlg.RefreshTiLi();
   }
   // The skill pages' honour and its colours, and the arena's standing,
   // follow a gain or a loss.

@@ -206,7 +206,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ShowBattleControls(bool show) override;
   // The main screen's instance buttons follow the built scene; the screen
   // and its top bar show on a ready map outside map 10 and battle missions.
-  void SetSceneIsEctype(bool ectype) override { m_pUi->SetEctypeMode(ectype); }
+  void SetSceneIsEctype(bool ectype) override { GetUIRoot().m_UIMain.SetEctypeMode(ectype); }
   // The main screen and its top bar shown or hidden; level-ups that came
   // while the screen was away show when it is back.
   void ShowMainScreen(bool show) override;

@@ -42,10 +42,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
   void ShowMessage(const std::string& text) override;
-  // The refusal's OK ends the mission or restarts the team battle; a granted
-  // revive revives the own figure (CBattleRelive).
-  void ShowReliveRefused(const std::string& text) override;
-  void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
   void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
@@ -105,60 +101,17 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetPointInfo(const SActiveSwardPointInfo& info) override { m_UIBase.m_ActivityRewardDlg.SetPointInfo(info); }
   void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
   void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
-  void OnRandAward(const SBattleRandAward_GS_C& award) override { m_UIBase.m_BattleRandAwardDlg.OnRandAward(award); }
   void QueueNoticeTip(const char* image, const char* font, long long value) override {
     m_UIBase.m_SceneNotifyTips.QueueTip(image, font, value);
   }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
-  void RefreshExpBar() override { m_UIBase.m_UIMain.RefreshExpBar(); }
-  void SetEctypeMode(bool inEctype) override { m_UIBase.m_UIMain.SetEctypeMode(inEctype); }
-  void MovePlayerByStick() override { m_UIBase.m_UIMain.MovePlayerByStick(); }
-
-  void RequestTaskList() override { m_UIBase.m_UIDayTaskDlg.RequestDayTask(); }
-  void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
-  void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
-  void OpenTeamEyptMission(const SGodTaskMissionStruct& task) override {
-    m_UIBase.m_UITeamEyptSel.GetEypteWnd()->SetTaskMission(task);
-  }
-  // The big heroes: the chapters of an NPC's offer, the heroes, a learning result.
-  void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& task) override { m_UIBase.m_UIBigHeroDlg.OpenBigHeroMissionDlg(task); }
-  void UpdateBigHeroInfo(const SAllBigHeroInfo& info) override { m_UIBase.m_UIBigHeroDlg.UpdateBigHeroInfo(info); }
-  void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& result) override { m_UIBase.m_UIBigHeroDlg.UseBigHeroExpRt(result); }
-  void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& mission) override {
-    m_UIBase.m_UIJingYingMissionSelDlg.ShowDlg(mission);
-  }
-  void ShowActivityMissionDlg(const SGodTaskMissionStruct& mission, bool flag) override {
-    m_UIBase.m_UIActivityMissionDlg.ShowDlg(mission, flag);
-  }
-  void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
-    m_UIBase.m_UIJingYingMissionSelDlg.ShowSelMission(selection);
-  }
-  bool IsMissionListDlgShown(EMissionListDlg dlg) override;
-  void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override;
-  void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
-  void RefreshJingYingTiLi() override { m_UIBase.m_UIJingYingMissionSelDlg.RefreshTiLi(); }
   // The activity window: the wish tree's requirement, shown with its rows
   // rebuilt, its panel, the dead war's runs left.
   void SetWishTreeFlag(bool met) override { m_UIBase.m_UIActivitySelWnd.SetWishTreeFlag(met); }
   void RefreshSelectedInfo() override { m_UIBase.m_UIActivitySelWnd.RefreshSelectedInfo(); }
-  void SetDeadWarRemainTimes(int runs) override { m_UIBase.m_UIActivitySelWnd.SetDeadWarRemainTimes(runs); }
-  void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
-  // The world boss: the fight panel's lists, the ranking, the running set,
-  // the re-entry wait; the team header by the scene's rule.
-  void SetFrontList(const PlayerHitBossFrontList& list) override { m_UIBase.m_UIBossInner.SetFrontList(list); }
-  void SetSortInfo(const SHitBossSortInfo& sort) override { m_UIBase.m_UIBossResult.SetSortInfo(sort); }
-  void SetSelfInfo(const PlayerHitBossInfo& self) override { m_UIBase.m_UIBossInner.SetSelfInfo(self); }
-  void RefreshOpenActivity() override { m_UIBase.m_UIBoss.RefreshOpenActivity(); }
-  void StartBossWaitTime() override { m_UIBase.m_UIBoss.StartWaitTime(); }
   // The story dialogue's part of a story step; the guide's answers to the
   // scene.
-
-  void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override { m_UIBase.m_UIDeadWar_ViewDlg.ShowDlg(run); }
-  void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {
-    m_UIBase.m_UIDeadWar_SelGroupDlg.ShowDlg(gate);
-  }
-  void ShowDeadWarDraw() override { m_UIBase.m_UIDeadWar_RandAward.ShowDlg(); }
   void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override { m_UIBase.m_UIHome.OnPetInfo(record); }
   void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override;
   void SetHomeSpeechRange(int first, int last) override { m_UIBase.m_UIHome.SetSpeechTextRange(first, last); }
@@ -171,20 +124,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   }
   void OnKeepingInit(const SGS2CC_Keeping_Init& record) override;
   void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override;
-  void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
-    m_UIBase.m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
-  }
-  void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& prize) override { m_UIBase.m_UIPrizeDlg.ShowDlg(prize); }
-  void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& offer) override {
-    m_UIBase.m_UIDeadWar_LastAttrAddDlg.ShowDlg(offer);
-  }
-  void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
-    m_UIBase.m_UIDeadWar_RandAward.ShowAwardResult(award);
-  }
-  bool IsDeadWarQuickFight() override { return m_UIBase.m_UIDeadWar_SelGroupDlg.IsCanQuickFight(); }
-  void ShowArenaPrizeMark() override { m_UIBase.m_UIMain.OnArenaPrizeHook(true); }
-  void ShowDeadWarPrizeIcon() override { m_UIBase.m_UIMain.SetDeadWarPrizeButton(true); }
-  void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
 
   void OnMallBuyResult(int goodsId, int count) override;
   void OfferRecharge(const std::string& text) override;

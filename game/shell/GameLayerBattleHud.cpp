@@ -98,7 +98,7 @@ void CGameUnitLink::UpdatePlayerControls(CSmBattleUnit&, float) {
   CSmUIBase& root = game->GetUIRoot();
   if (root.m_BattleControlDlg.isVisible()) root.m_BattleControlDlg.UpdateAttackHold();
   if (root.m_BattleControlDlg_2.isVisible()) root.m_BattleControlDlg_2.UpdateMove();
-  game->GetUi().MovePlayerByStick();
+  root.m_UIMain.MovePlayerByStick();
 }
 
 void CGameUnitLink::SetAutoFightMark(bool on) {

@@ -9,25 +9,9 @@
 namespace gx {
 class GxNode;
 }
-struct SBattleRandAward_GS_C;
-struct S_GS_C_DeadWar_Ask_Gate_AttrAdd;
-struct S_GS_C_DeadWar_Ask_LastDay_AttrAdd;
-struct S_GS_C_DeadWar_5GuanPrize;
-struct S_GS_C_DeadWar_DoAwardRst;
-struct S_GS_C_DeadWar_OpenDlgRt;
-struct S_GS_C_DeadWar_SelGroup;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
 struct SSimpleComMsg;
-struct SGS2CCNpcInfo;
-struct SGodTaskMissionStruct;
-struct SGodMissionListStruct;
-struct PlayerHitBossFrontList;
-struct PlayerHitBossInfo;
-struct SHitBossSortInfo;
-struct SAllBigHeroInfo;
-struct SGS2CC_UseHeroExpItemRt;
-struct SGS2CCJingYingItemSel;
 struct SPlayerCoff;
 struct S_GS_C_ZhaoCaiShenFu;
 struct S_GS_C_RoleFosterAttr;
@@ -159,63 +143,6 @@ class CGameLayerUi {
   virtual void RefreshSkillDlgPage() {}
   // The arena's own standing redrawn, shown or not (the own honour changed).
   virtual void OnArenaPlayerInfoChanged() {}
-  // The main screen: its experience bar; its instance or world buttons; the
-  // own player walked by its stick.
-  virtual void RefreshExpBar() {}
-  virtual void SetEctypeMode(bool /*inEctype*/) {}
-  virtual void MovePlayerByStick() {}
-  // The daily-task window asks for the current daily task.
-  virtual void RequestTaskList() {}
-  // An NPC's offers without a stage offer: the NPC talk restarts with them.
-  virtual void OnNpcInfo(const SGS2CCNpcInfo& /*info*/) {}
-  // An NPC's stage offer opens its stage dialog: the story stages
-  // (CSmUIMissionSelDlg::ShowDlg), the elite stages
-  // (CSmUIJingYingMissionSelDlg::ShowDlg), the activity stages with the
-  // offer's flag (CSmUIActivityMissionDlg::ShowDlg), the team expedition's
-  // sub-window (CSmUITeamEyptSub::SetTaskMission) and the big-hero stages
-  // (CSmUIBigHeroDlg::OpenBigHeroMissionDlg).
-  virtual void ShowMissionSelDlg(const SGodTaskMissionStruct& /*mission*/) {}
-  virtual void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& /*mission*/) {}
-  virtual void ShowActivityMissionDlg(const SGodTaskMissionStruct& /*mission*/, bool /*flag*/) {}
-  virtual void OpenTeamEyptMission(const SGodTaskMissionStruct& /*mission*/) {}
-  virtual void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& /*mission*/) {}
-  // The big heroes and the use of a hero experience item
-  // (CSmUIBigHeroDlg::UpdateBigHeroInfo, UseBigHeroExpRt); the elite stage
-  // chosen by chapter and stage (CSmUIJingYingMissionSelDlg::ShowSelMission).
-  virtual void UpdateBigHeroInfo(const SAllBigHeroInfo& /*info*/) {}
-  virtual void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& /*result*/) {}
-  virtual void ShowJingYingSelMission(const SGS2CCJingYingItemSel& /*selection*/) {}
-  // The dialogs that take a chapter's stage list (35217), in the order the
-  // list looks for the first one shown: the stages, the elite stages, the
-  // activity stages (their dialog or the activity window shown), the team
-  // expedition's sub-window, the big-hero chapters.
-  enum class EMissionListDlg { eStages, eElite, eActivity, eExpedition, eBigHero };
-  virtual bool IsMissionListDlgShown(EMissionListDlg /*dlg*/) { return false; }
-  virtual void OnMissionList(EMissionListDlg /*dlg*/, const SGodMissionListStruct& /*list*/) {}
-  // After the stamina costs changed (37110): the stage and elite dialogs'
-  // stamina labels, the main screen's money and stamina; its stage-run badge
-  // and the activity window's selected activity are the entries below.
-  virtual void RefreshMissionTiLi() {}
-  virtual void RefreshJingYingTiLi() {}
-  virtual void RefreshMainVigor() {}
-  // The world boss: the leading hitters and the own standing for its inner
-  // dialog, the ranking for its result dialog, its list of running
-  // activities redrawn.
-  virtual void SetFrontList(const PlayerHitBossFrontList& /*list*/) {}
-  virtual void SetSortInfo(const SHitBossSortInfo& /*sort*/) {}
-  virtual void SetSelfInfo(const PlayerHitBossInfo& /*self*/) {}
-  virtual void RefreshOpenActivity() {}
-
-  // A relive refused for want of ingots (message box whose OK ends the
-  // mission or restarts the team battle).
-  virtual void ShowReliveRefused(const std::string& /*text*/) {}
-  // The card-flip draw's reply (CBattleRandAwardDlg::OnRandAward).
-  virtual void OnRandAward(const SBattleRandAward_GS_C& /*award*/) {}
-  // The dead-war group dialog lets this battle be ended quickly
-  // (CSmUIDeadWar_SelGroupDlg::IsCanQuickFight); the battle screen's
-  // quick-end button shown.
-  virtual bool IsDeadWarQuickFight() { return false; }
-  virtual void ShowBattleQuickEnd() {}
   // The activity factors arrived: each registered factor badge shows the
   // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
   // then the refine, soul-summoning and silver-exchange costs.
@@ -235,31 +162,6 @@ class CGameLayerUi {
   virtual void RefreshSelectedInfo() {}
   virtual void SetTrackBadge(int /*count*/) {}
 
-  // The scene rule of the map (36024): the world-boss dialog's wait for the
-  // boss (kind 4); the party's header shown (kind 5); the boss's inner
-  // dialog and the party's header hidden (other kinds).
-  virtual void StartBossWaitTime() {}
-  // The dead war's overview filled from the server's record and shown.
-  virtual void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& /*run*/) {}
-  // The dead war's group selection for the next gate.
-  virtual void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& /*gate*/) {}
-  // The lucky draw opened face down, and turned over with the server's award.
-  virtual void ShowDeadWarDraw() {}
-  // The bonus offer after a won gate.
-  virtual void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& /*offer*/) {}
-  // The last day's bonus offer.
-  virtual void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& /*offer*/) {}
-  // The star prize of the last five gates.
-  virtual void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& /*prize*/) {}
-  // The dead-war runs left today, for the activity window.
-  virtual void SetDeadWarRemainTimes(int /*runs*/) {}
-  virtual void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& /*award*/) {}
-  // The main screen's prize marks switched on: the arena prize's (no sign of
-  // its own) and the dead-war board prize's icon.
-  virtual void ShowArenaPrizeMark() {}
-  virtual void ShowDeadWarPrizeIcon() {}
-  // The arena's left panel redrawn.
-  virtual void RefreshArenaPlayerInfo() {}
   // The home: its five slots taken, the answer to a plant, feed, harvest or
   // release (the record's type 1 to 4), the range of the pets' speech texts.
   virtual void OnHomePetInfo(const SPlayerWishTreeInfoCmd& /*record*/) {}

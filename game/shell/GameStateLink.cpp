@@ -47,7 +47,7 @@ void CGameStateLink::AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) {
 }
 
 void CGameStateLink::RefreshExpBar() {
-  if (CGameLayerUi* ui = Screens()) ui->RefreshExpBar();
+  if (CSmUIBase* ui = Root()) ui->m_UIMain.RefreshExpBar();
 }
 
 int CGameStateLink::GetRoleAttrIndex() {

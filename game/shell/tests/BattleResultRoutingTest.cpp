@@ -3,6 +3,7 @@
 // own player record (35153) raises; the battle units' death rules.
 #include "game/battle/playback/BattleResultRecords.h"
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/shell/tests/GameLayerStage.h"
@@ -53,7 +54,11 @@ TEST_F(BattleResultRouting, AResultReadWholeIsKeptAndFinishesTheBattle) {
   EXPECT_EQ(GetBattleUnitHooks().GetSpecialMissionID(), 100);
 }
 
+// The draw (kind 3) opens the layer's UI root's card-flip dialog; the won
+// card (kind 4) is taken there.
 TEST_F(BattleResultRouting, TheCardFlipReplyReachesItsDialogOnlyWhenReadWhole) {
+  CBattleRandAwardDlg& draw = m_pGame->GetUIRoot().m_BattleRandAwardDlg;
+  Watch(draw, "card draw shown", nullptr);
   SBattleRandAward_GS_C award;
   award.m_Kind = 3;
   award.m_Step = 6;
@@ -62,7 +67,10 @@ TEST_F(BattleResultRouting, TheCardFlipReplyReachesItsDialogOnlyWhenReadWhole) {
   EXPECT_TRUE(Dispatch(35219, std::vector<uint8_t>(bytes.begin(), bytes.end() - 2)));
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(Dispatch(35219, bytes));
-  EXPECT_EQ(events, (Events{"waiting hidden", "rand award 3 4"}));
+  EXPECT_EQ(events, (Events{"waiting hidden", "card draw shown"}));
+  award.m_Kind = 4;
+  EXPECT_TRUE(Dispatch(35219, RecordBytes(award)));
+  EXPECT_EQ(draw.GetTakenCards(), std::vector<uint32_t>{4});
 }
 
 TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {

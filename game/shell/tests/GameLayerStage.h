@@ -135,58 +135,8 @@ class CRecordingUi : public CGameLayerUi {
   void SetPointInfo(const SActiveSwardPointInfo& info) override { Add("lottery cell", info.m_nBoardPos); }
   void RefreshSkillDlgPage() override { Add("skill page"); }
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
-  // The main screen's parts, kept apart from the log: every built scene and
-  // every frame of the own player reach them.
-  void SetEctypeMode(bool inEctype) override { m_EctypeModes.push_back(inEctype); }
-  void RefreshExpBar() override { ++m_nExpBars; }
-  void MovePlayerByStick() override { ++m_nStickMoves; }
-  void RequestTaskList() override { Add("task list"); }
-  // An NPC's offers by their count; the stage dialogs by the mission's value;
-  // the shop by its NPC and goods.
-  void OnNpcInfo(const SGS2CCNpcInfo& info) override { Add("npc talk " + std::to_string(info.m_Offers.size())); }
-  void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { Add("stages", mission); }
-  void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& mission) override { Add("elite stages", mission); }
-  void ShowActivityMissionDlg(const SGodTaskMissionStruct& mission, bool flag) override {
-    Add(flag ? "activity stages, flagged" : "activity stages", mission);
-  }
-  void OpenTeamEyptMission(const SGodTaskMissionStruct& mission) override { Add("expedition stages", mission); }
-  void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& mission) override { Add("big-hero stages", mission); }
-  void UpdateBigHeroInfo(const SAllBigHeroInfo& info) override {
-    Add("big heroes " + std::to_string(info.m_Heroes.size()));
-  }
-  void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& result) override {
-    Add("hero exp " + std::to_string(result.m_Result));
-  }
-  void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
-    Add("elite stage " + std::to_string(selection.m_MissionNumber));
-  }
-  void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
-  void OnRandAward(const SBattleRandAward_GS_C& award) override {
-    Add("rand award " + std::to_string(award.m_Kind) + " " + std::to_string(award.m_CardIndex));
-  }
   void QueueNoticeTip(const char* image, const char* font, long long value) override {
     Add(std::string("notice tip ") + image + " " + font + " " + std::to_string(value));
-  }
-  void StartBossWaitTime() override { Add("boss wait"); }
-  void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override {
-    Add("dead-war overview " + std::to_string(run.m_RemainingRuns));
-  }
-  void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {
-    Add("dead-war groups " + std::to_string(gate.m_GatesPassed));
-  }
-  void ShowDeadWarDraw() override { Add("dead-war draw"); }
-  void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
-    Add("dead-war gate bonus " + std::to_string(offer.m_StarsAvailable));
-  }
-  void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& offer) override {
-    Add("dead-war last-day bonus " + std::to_string(offer.m_Bonus));
-  }
-  void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& prize) override {
-    Add("dead-war prize " + std::to_string(prize.m_Stars));
-  }
-  void SetDeadWarRemainTimes(int runs) override { Add("dead-war runs left " + std::to_string(runs)); }
-  void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
-    Add("dead-war draw result " + std::to_string(award.m_Card));
   }
   void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override {
     Add("home slots " + std::to_string(record.m_ReleasesLeft));
@@ -214,9 +164,6 @@ class CRecordingUi : public CGameLayerUi {
   void RefreshVipCounters() override { Add("vip counters"); }
   void OnQianDaoResult() override { Add("sign-in roll"); }
   void RefreshFuLiChests() override { Add("welfare chests"); }
-  void ShowArenaPrizeMark() override { Add("arena prize mark"); }
-  void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
-  void RefreshArenaPlayerInfo() override { Add("arena panel"); }
   bool IsDynamicActivityVisible() override { return m_bDynamicActivityShown; }
   void RefreshActivityContent() override { Add("activity content"); }
   void RefreshActivityList() override { Add("activity list"); }
@@ -239,9 +186,6 @@ class CRecordingUi : public CGameLayerUi {
 
   void Add(const std::string& event) { m_Events.push_back(event); }
   void Add(const std::string& event, unsigned long long value) { Add(event + " " + std::to_string(value)); }
-  void Add(const std::string& dialog, const SGodTaskMissionStruct& mission) {
-    Add(dialog + " " + std::to_string(mission.m_Value));
-  }
 
   bool m_bUpdateComplete = true;
   bool m_bRoleWndShown = false;
@@ -252,10 +196,7 @@ class CRecordingUi : public CGameLayerUi {
   int m_nPreloadSlices = 1;
   std::vector<int> m_Progress;
   std::vector<std::string> m_LevelUps;  // "buddy old-new"
-  std::vector<bool> m_EctypeModes;
   std::vector<int> m_WaitFights;
-  int m_nExpBars = 0;
-  int m_nStickMoves = 0;
   std::vector<int> m_Steps;
 
  private:
