@@ -1,9 +1,12 @@
 // NPC offers, the stage and big-hero records and the NPC shop through the
 // game layer's dispatcher.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/dialogs/main/CSmUIGutTalk.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/net/RecordBytes.h"
@@ -11,6 +14,8 @@
 #include "game/protocol/MissionChapterRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/NpcShopRecords.h"
+#include "game/scene/figures/CSmNpc.h"
+#include "game/scene/tests/TestMapScene.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "gx/base/GxAutoreleasePool.h"
@@ -19,6 +24,8 @@ namespace {
 
 using namespace shelltest;
 using Bytes = std::vector<uint8_t>;
+
+constexpr uint32_t kNpc = 70001;
 
 SNpcTakeInfo OfferOfKind(uint8_t kind, uint32_t missionValue = 0) {
   SNpcTakeInfo offer;
@@ -29,19 +36,29 @@ SNpcTakeInfo OfferOfKind(uint8_t kind, uint32_t missionValue = 0) {
 
 Bytes Offers(std::vector<SNpcTakeInfo> offers, bool flag = false) {
   SGS2CCNpcInfo info;
-  info.m_NpcObjectID = 70001;
+  info.m_NpcObjectID = kNpc;
   info.m_bFlag = flag;
   info.m_Offers = std::move(offers);
   return RecordBytes(info);
 }
 
-// The layer's UI root's NPC talk, stage dialogs and big heroes log their
-// shows and hides, and its message box the texts it shows.
+// The layer's UI root's NPC talk, its story dialogue, stage dialogs and big
+// heroes log their shows and hides, and its message box the texts it shows.
+// The scene talks to the NPC of the offers.
 struct NpcRouting : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
+    m_pMap = std::make_unique<CTestMapScene>(
+        m_Bundle, m_pRoot, std::map<int, std::string>{{1, "town.tmx"}, {2, "broken.tmx"}, {7, "field.tmx"}});
+    CSmNpc* npc = m_pMap->Add(CSmNpc::create());
+    npc->SetPersonType(PERSON_TYPE_GOOD_NPC);
+    npc->setTag(static_cast<int>(kNpc));
+    npc->SetTalkDefault("今天天气不错。");
+    m_pMap->Scene().SetTalkPerson(npc);
     CSmUIBase& root = m_pGame->GetUIRoot();
+    root.m_UIGutTalk.setVisible(false);
     Watch(root.m_UINpcDlg, "talk shown", "talk closed");
+    Watch(root.m_UIGutTalk, "story shown", "story hidden");
     Watch(root.m_UIMissionSelDlg, "stages shown", "stages hidden");
     Watch(root.m_UIJingYingMissionSelDlg, "elite stages shown", "elite stages hidden");
     Watch(root.m_UIActivityMissionDlg, "activity stages shown", "activity stages hidden");
@@ -52,13 +69,16 @@ struct NpcRouting : GameLayerStage {
   }
   void TearDown() override {
     m_pBox.reset();
+    m_pMap.reset();
+    GetCorrespondControlMng().Reset();
+    CSmUIGutTalk::s_bMainAfterTalk = CSmUIGutTalk::s_bBarAfterTalk = false;
     // The dialogs' finished actions go before the layer that holds the dialogs.
     gx::GxPoolManager::sharedPoolManager()->pop();
     GameLayerStage::TearDown();
   }
   // What a dialog of the root holds of the records: a stage dialog's or the
   // big-hero chapters' offered mission, the heroes' count, the elite
-  // dialog's selected stage (from 0).
+  // dialog's selected stage (from 0), the NPC talk's state and lines.
   std::string Held(const std::string& dialog) {
     CSmUIBase& root = m_pGame->GetUIRoot();
     if (dialog == "stages") return std::to_string(root.m_UIMissionSelDlg.GetTaskMission().m_Value);
@@ -67,9 +87,15 @@ struct NpcRouting : GameLayerStage {
     if (dialog == "big hero") return std::to_string(root.m_UIBigHeroDlg.GetBigHeroChild2Dlg()->GetTaskMission().m_Value);
     if (dialog == "heroes") return std::to_string(root.m_UIBigHeroDlg.GetBigHeroChild1Dlg()->GetHeroes().m_Heroes.size());
     if (dialog == "elite slot") return std::to_string(root.m_UIJingYingMissionSelDlg.GetSelectedSlot());
+    if (dialog == "talk") {
+      const CSmUINpcDlg& talk = root.m_UINpcDlg;
+      return std::to_string(talk.GetState()) + (talk.HasTalk() ? " offers " : " no offers ") + talk.GetTalk() +
+             "|" + talk.GetAnswer();
+    }
     return "";
   }
 
+  std::unique_ptr<CTestMapScene> m_pMap;
   std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBox;
 };
 
@@ -112,8 +138,16 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
   const SCase cases[] = {
       {"the first stage offer wins", NMSG_GS_C_NpcInfo, Offers({task, OfferOfKind(4, 7), OfferOfKind(4, 8)}),
        {"dialogs closed", "stages shown", "waiting hidden"}, "stages", "7"},
-      {"no stage offer: the talk", NMSG_GS_C_NpcInfo, Offers({shopOffer, task}), {"waiting hidden", "talk closed"}, "", ""},
-      {"no offers: the talk", NMSG_GS_C_NpcInfo, Offers({}), {"waiting hidden", "talk closed"}, "", ""},
+      // With a task among its offers the talk goes on with the first, the
+      // shop: it asks for the shop and ends.
+      {"no stage offer: the talk", NMSG_GS_C_NpcInfo, Offers({shopOffer, task}),
+       {"waiting hidden", "waiting shown", "talk closed"}, "talk", "0 offers 今天天气不错。|"},
+      // The NPC's greeting alone: the story dialogue takes the screen, the
+      // top bar's dialogs close.
+      {"no offers: the talk", NMSG_GS_C_NpcInfo, Offers({}),
+       {"waiting hidden", "stages hidden", "elite stages hidden", "activity stages hidden", "talk closed",
+        "shop closed", "big heroes hidden", "story shown"},
+       "talk", "1 no offers 今天天气不错。|"},
       {"elite", NMSG_GS_C_NpcJingYing, Offers({task, OfferOfKind(4, 7)}),
        {"dialogs closed", "elite stages shown", "waiting hidden"}, "elite", "7"},
       {"elite without a stage offer", NMSG_GS_C_NpcJingYing, Offers({task}), {}, "", ""},
@@ -124,7 +158,7 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
       {"activity without a stage offer", NMSG_GS_C_NpcActivity, Offers({}), {}, "", ""},
       {"expedition", NMSG_GS_C_NpcTeamExpedition, Offers({OfferOfKind(4, 7)}), {}, "", ""},
       {"big hero", NMSG_GS_C_NpcBigHero, Offers({OfferOfKind(4, 7)}), {}, "big hero", "7"},
-      {"big hero without a stage offer", NMSG_GS_C_NpcBigHero, Offers({shopOffer}), {}, "", ""},
+      {"big hero without a stage offer", NMSG_GS_C_NpcBigHero, Offers({shopOffer}), {}, "big hero", "0"},
       {"big heroes", NMSG_GS_C_AllBigHeroInfo, RecordBytes(heroes), {}, "heroes", "0"},
       {"hero experience", NMSG_GS_C_UseHeroExpItemRt, RecordBytes(used), {"message 学艺成功！"}, "", ""},
       {"elite stage", NMSG_GS_C_JingYingItemSel, RecordBytes(elite),
@@ -134,6 +168,7 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
       {"shop list", NMSG_GS_C_NormalShopRet, RecordBytes(shop), {"waiting hidden", "shop shown"}, "", ""},
       {"shop closed", NMSG_GS_C_NormalShopClose, RecordBytes(closed), {"shop closed"}, "", ""},
   };
+  Connect();
   CSmUIBase& root = m_pGame->GetUIRoot();
   for (const SCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -146,8 +181,10 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
       dialog->CSmUIXMLBase::setVisible(false);
     }
     m_pBox->Hide();
-    // The hero page holds a hero, so that the heroes' record shows.
+    // The hero page holds a hero and the chapter page no mission, so that
+    // the heroes' and the offers' records show.
     root.m_UIBigHeroDlg.UpdateBigHeroInfo(oneHero);
+    root.m_UIBigHeroDlg.OpenBigHeroMissionDlg(SGodTaskMissionStruct());
     const std::string before = Held(test.holder);
     events.clear();
     EXPECT_TRUE(Dispatch(test.id, Bytes(test.bytes.begin(), test.bytes.end() - 1)));
@@ -158,6 +195,10 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
     EXPECT_EQ(events, test.events);
     EXPECT_EQ(Held(test.holder), test.held);
   }
+  // The first request is the talk's: the NPC's shop.
+  const std::vector<uint16_t> sent = SentIds(1);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), NMSG_C_GS_NormalShopOpen);
   // The list is the layer's UI root's shop's.
   const SGS2CC_NormalShopRet& list = m_pGame->GetUIRoot().m_UINpcShop.GetNowShopInfo();
   EXPECT_EQ(list.m_NpcObjectID, 70001u);
