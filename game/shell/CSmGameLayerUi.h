@@ -46,7 +46,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   // revive revives the own figure (CBattleRelive).
   void ShowReliveRefused(const std::string& text) override;
   void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
-  void ShowQuitPrompt() override;
   void HideMessageBox() override;
   void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }

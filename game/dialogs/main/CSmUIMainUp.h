@@ -38,8 +38,6 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void SetBlockingDlgs(gx::GxNode* battle, gx::GxNode* fullBg);
   // The role window that the role and bag buttons open.
   void SetRoleWnd(CSmUIRoleWnd* roleWnd) { m_pRoleWnd = roleWnd; }
-  // The game layer's question whether to quit, which bt_sys asks.
-  void SetQuitQuestion(std::function<void()> ask) { m_AskQuit = std::move(ask); }
   // The main screen, whose button rows follow the menu.
   void SetMainScreen(CSmUIMain* main) { m_pMain = main; }
 
@@ -73,6 +71,9 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void OnMail();
   void OnMap();
   void OnSys();
+  // The root's message box asks whether to quit (bt_sys, the back key); OK
+  // has the game layer end the game.
+  void AskQuit();
   void OnJingXueClicked();
   void OnDaXia();
   void OnFpsInfo();
@@ -137,6 +138,5 @@ class CSmUIMainUp : public CSmUIXMLBase {
   gx::GxNode* m_pBattleDlg = nullptr;
   gx::GxNode* m_pFullBgDlg = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;
-  std::function<void()> m_AskQuit;
   CSmUIMain* m_pMain = nullptr;
 };

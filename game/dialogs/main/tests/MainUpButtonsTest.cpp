@@ -105,7 +105,7 @@ TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
       {"bt_JuHun", {"close all", "close button", "background", "soul summoning"}, {}, false},
       {"bt_Mail", {"close all", "new welfare"}, {}, false},
       {"bt_map", {"close all", "map"}, {}, false},
-      {"bt_sys", {"quit question"}, {}, false},
+      {"bt_sys", {"message 确实要退出游戏？"}, {}, false},
       {"bt_Foster", {"close all", "background", "skills on page 0"}, {}, true},
       {"bt_JingXue", {"close all", "background", "skills on page 0"}, {}, true},
       {"bt_JingJi", {"close all", "waiting shown"}, kArenaRequests, false},

@@ -89,7 +89,6 @@ class MainUpTest : public roletest::RoleTest {
     ASSERT_TRUE(m_pBar->BuildDlg());
     m_pBar->setVisible(true);
     m_pBar->SetCloseSteps({[this] { m_Log.push_back("close all"); }});
-    m_pBar->SetQuitQuestion([this] { m_Log.push_back("quit question"); });
     RecordFeatureDialogs();
     m_pRootBarWatch = std::make_unique<dialogkit::CTopBarWatch>(
         m_Stage.Resources(), **m_pUIRoot, [this](const std::string& line) { m_Log.push_back(line); });

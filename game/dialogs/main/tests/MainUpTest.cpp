@@ -164,6 +164,17 @@ TEST_F(MainUpTest, TheCloseButtonShowsOnAHiddenBarAndOnlyTheToggle) {
   EXPECT_EQ(m_Log, (roletest::Log{"close all"}));
 }
 
+TEST_F(MainUpTest, TheSystemButtonAsksWhetherToQuitAndOnlyOkEndsTheGame) {
+  m_QuestionMark = "?";
+  for (const bool ok : {false, true}) {
+    m_Log.clear();
+    Press(m_pBar, ButtonNamed("bt_sys"));
+    EXPECT_EQ(m_Log, (roletest::Log{"message 确实要退出游戏？?"})) << ok;
+    ASSERT_TRUE(ok ? m_pBoxWatch->Ok() : m_pBoxWatch->Cancel()) << ok;
+    EXPECT_EQ(m_Game.m_nQuits, ok ? 1 : 0) << ok;
+  }
+}
+
 // The node and each parent up to the dialog are visible.
 bool ShownUnder(gx::GxNode* node, gx::GxNode* dialog) {
   for (; node != nullptr && node != dialog; node = node->getParent()) {
