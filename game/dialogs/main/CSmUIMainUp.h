@@ -2,9 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <utility>
-#include <vector>
 
 #include "game/ui/CSmUIXMLBase.h"
 #include "gx/base/GxGeometry.h"
@@ -29,10 +26,8 @@ class CSmUIMainUp : public CSmUIXMLBase {
 
   bool BuildDlg();
 
-  // Runs the close steps the root installed, in order.
+  // The UI root closes its feature dialogs (nothing without a root).
   void CloseAllDlgs();
-  // The steps of CloseAllDlgs, each hiding one group of feature dialogs.
-  void SetCloseSteps(std::vector<std::function<void()>> steps) { m_CloseSteps = std::move(steps); }
   // The dialogs under which a checked show of the bar is ignored: the
   // battle screen and the first full-screen background.
   void SetBlockingDlgs(gx::GxNode* battle, gx::GxNode* fullBg);
@@ -134,7 +129,6 @@ class CSmUIMainUp : public CSmUIXMLBase {
   float m_fMenuWidth = 0;
   gx::GxPoint m_ptInsert;
 
-  std::vector<std::function<void()>> m_CloseSteps;
   gx::GxNode* m_pBattleDlg = nullptr;
   gx::GxNode* m_pFullBgDlg = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;
