@@ -138,11 +138,11 @@ bool CSmGameLayer::gxTouchBegan(gx::GxTouch*, gx::GxEvent*) { return isVisible()
 
 void CSmGameLayer::keyBackClicked() {
   if (m_bCanQuit) {
-    m_pUi->ShowQuitPrompt();
+    GetUIRoot().m_UIMainUp.AskQuit();
   }
 }
 
-void CSmGameLayer::OnQuitConfirmed() {
+void CSmGameLayer::QuitGame() {
   gx::GxDirector::sharedDirector()->end();
   std::exit(0);
 }

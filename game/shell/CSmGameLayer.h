@@ -76,7 +76,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void keyBackClicked() override;
   void keyMenuClicked() override {}
   // The quit prompt's OK: the director ends, then the process.
-  void OnQuitConfirmed();
+  void QuitGame() override;
   // The channel id of "Images/business_cfg.xml": the text under
   // "Adverinfo_<n>" for the number n under "CurAdverID"; empty when any is missing.
   static std::string GetAdverInfo();

@@ -42,7 +42,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
   void ShowMessage(const std::string& text) override;
-  void ShowQuitPrompt() override;
   void HideMessageBox() override;
   void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }

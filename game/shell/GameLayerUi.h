@@ -75,9 +75,7 @@ class CGameLayerUi {
   // The top bar and the main screen show what the menu-open levels open.
   virtual void ArrangeMenu() {}
   // The common message box with OK only, its OK running `onOk` when set;
-  // the quit prompt with OK and cancel.
   virtual void ShowMessage(const std::string& /*text*/) {}
-  virtual void ShowQuitPrompt() {}
   virtual void HideMessageBox() {}
   virtual void ShowTip(const std::string& /*text*/) {}
   // A system notice of a kind on the main screen.

@@ -3,6 +3,7 @@
 #include "game/state/GameData.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "gx/platform/GxUserDefault.h"
 
 namespace {
@@ -83,11 +84,15 @@ TEST_F(Loading, HeadlessTheClientsOwnScreensLoadTheTablesAndBuildTheRootUpToTheL
 }
 
 TEST_F(Loading, BackKeyOpensTheQuitPromptOnlyOnceLoadingIsDone) {
+  std::vector<std::string> questions;  // the root's message box's questions
+  dialogkit::CMessageBoxWatch box(m_Bundle, m_pGame->GetUIRoot(), [&](const std::string& text, bool okCancel) {
+    if (okCancel) questions.push_back(text);
+  });
   m_pGame->keyBackClicked();
-  EXPECT_FALSE(Has("quit prompt"));
+  EXPECT_TRUE(questions.empty());
   for (int i = 0; i < 100 && !m_pGame->CanQuit(); ++i) Ticks(1);
   m_pGame->keyBackClicked();
-  EXPECT_TRUE(Has("quit prompt"));
+  EXPECT_EQ(questions, std::vector<std::string>{"确实要退出游戏？"});
 }
 
 TEST_F(Loading, FirstRunUnpacksBeforeTheBuildSteps) {

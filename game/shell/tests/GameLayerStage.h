@@ -83,7 +83,6 @@ class CRecordingUi : public CGameLayerUi {
   void CloseAllDlgs() override { Add("dialogs closed"); }
   void ArrangeMenu() override { Add("menu arranged"); }
   void ShowMessage(const std::string& text) override { Add("message " + text); }
-  void ShowQuitPrompt() override { Add("quit prompt"); }
   void HideMessageBox() override { Add("message box hidden"); }
   void ShowTip(const std::string& text) override { Add("tip " + text); }
   void AddSystemNotice(const std::string& text, int kind) override {
