@@ -235,13 +235,13 @@ void CSmGameLayer::UpdateNet(float delta) {
   m_Poll.UpdateNet(delta);
 }
 
-void CSmGameLayer::ShowLoading(int progress) { m_pUi->ShowLoading(progress); }
+void CSmGameLayer::ShowLoading(int progress) { m_Screens.ShowLoading(progress); }
 
 void CSmGameLayer::SetLoadingProgress(int percent, bool hide) {
   if (hide) {
     GetUIRoot().m_UILoading.setVisible(false);
   } else {
-    m_pUi->ShowLoading(percent);
+    m_Screens.ShowLoading(percent);
   }
 }
 

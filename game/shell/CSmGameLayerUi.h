@@ -33,21 +33,28 @@ class CSmGameLayerUi : public CGameLayerUi {
   void StartPreload(int mode) override { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
   bool UpdatePreload() override { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
 
-  void ShowLoading(int progress) override;
-  void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
-  void CloseAllDlgs() override { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
-  void ArrangeMenu() override { m_UIBase.m_UIMainUp.ArrangeMenu(); }
-  void ShowTip(const std::string& text) override;
-  void AddSystemNotice(const std::string& text, int kind) override { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
-  void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
+  // The loading screen: shown (when hidden) at a progress, advanced by
+  // points.
+  void ShowLoading(int progress);
+  void AddLoadingProgress(int points) { m_UIBase.m_UILoading.AddProgress(points); }
+  void CloseAllDlgs() { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
+  // The top bar and the main screen show what the menu-open levels open.
+  void ArrangeMenu() { m_UIBase.m_UIMainUp.ArrangeMenu(); }
+  // The UTF-8 text as the short tip in the middle of the screen.
+  void ShowTip(const std::string& text);
+  // A system notice of a kind on the main screen.
+  void AddSystemNotice(const std::string& text, int kind) { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
+  // The centre message bar's one-shot effect (37234).
+  void PlayCenterEffect(const SSimpleComMsg& msg) { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
-  void ShowMessage(const std::string& text) override;
+  // The common message box with OK only.
+  void ShowMessage(const std::string& text);
   // The refusal's OK ends the mission or restarts the team battle; a granted
   // revive revives the own figure (CBattleRelive).
   void ShowReliveRefused(const std::string& text) override;
   void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
   void ShowQuitPrompt() override;
-  void HideMessageBox() override;
+  void HideMessageBox();
   void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
   void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
@@ -59,7 +66,8 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }
 
-  void AddToUIRoot(gx::GxNode* node, int z) override { m_UIBase.addChild(node, z); }
+  // A node shown over every dialog (the scene's screen effects).
+  void AddToUIRoot(gx::GxNode* node, int z) { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
   void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
   int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }

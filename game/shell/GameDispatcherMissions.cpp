@@ -54,7 +54,7 @@ bool CSmGameLayer::DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& he
       return true;
     }
     case kExtraRunBought:
-      m_pUi->ShowTip(kExtraRunBoughtTip);
+      m_Screens.ShowTip(kExtraRunBoughtTip);
       return true;
     case NMSG_GS_C_VigorConsumeInfo:
       if (VigorConsumeInfo info; Read(info, header, "sVigorConsumeInfo", __LINE__)) OnVigorConsumeInfo(info);

@@ -125,7 +125,7 @@ void CSmGameLayer::OnFormulaPara() {
 }
 
 void CSmGameLayer::OnCommonTips(const SCommonTipsInfo& tips) {
-  m_pUi->AddSystemNotice(FormatCommonTips(tips), kCommonTipsNotice);
+  m_Screens.AddSystemNotice(FormatCommonTips(tips), kCommonTipsNotice);
 }
 
 void CSmGameLayer::OnServerMsg(const SSimpleComMsg& msg) {
@@ -144,7 +144,7 @@ void CSmGameLayer::OnTxpRelive(const SGS2CC_TxpReliveR& answer) {
   if (answer.m_Mode == 0 && answer.m_Result != 2) {
     m_pUi->ShowReliveRefused(kIngotShort);
   } else if (answer.m_Mode == 1 && answer.m_Result != 2) {
-    m_pUi->ShowTip(kIngotShort);
+    m_Screens.ShowTip(kIngotShort);
   } else {
     GetBattleRelive().ReliveSelf();
   }

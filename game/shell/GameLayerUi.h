@@ -18,7 +18,6 @@ struct S_GS_C_DeadWar_OpenDlgRt;
 struct S_GS_C_DeadWar_SelGroup;
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
-struct SSimpleComMsg;
 struct SGS2CCNpcInfo;
 struct SGodTaskMissionStruct;
 struct SGodMissionListStruct;
@@ -82,24 +81,8 @@ class CGameLayerUi {
   virtual void StartPreload(int /*mode*/) {}
   virtual bool UpdatePreload() { return true; }
 
-  // The loading screen: shown (when hidden) at a progress, advanced by
-  // points.
-  virtual void ShowLoading(int /*progress*/) {}
-  virtual void AddLoadingProgress(int /*points*/) {}
-
-  virtual void CloseAllDlgs() {}
-  // The top bar and the main screen show what the menu-open levels open.
-  virtual void ArrangeMenu() {}
-  // The common message box with OK only, its OK running `onOk` when set;
-  // the quit prompt with OK and cancel.
-  virtual void ShowMessage(const std::string& /*text*/) {}
+  // The quit prompt with OK and cancel.
   virtual void ShowQuitPrompt() {}
-  virtual void HideMessageBox() {}
-  virtual void ShowTip(const std::string& /*text*/) {}
-  // A system notice of a kind on the main screen.
-  virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
-  // The centre message bar's one-shot effect (37234).
-  virtual void PlayCenterEffect(const SSimpleComMsg& /*msg*/) {}
   // A companion's level-up for the level-up dialog, shown at once while the
   // main screen is.
   virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) {}
@@ -117,8 +100,6 @@ class CGameLayerUi {
   virtual void UpdateFosterInfo() {}
   virtual void OnFosterResult(const S_GS_C_RoleFosterAttr& /*result*/) {}
 
-  // A node shown over every dialog (the scene's screen effects).
-  virtual void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) {}
   // The own player's money, level and experience displays, and the foster
   // dialog's purse while it shows (35153).
   virtual void RefreshOwnPlayerDisplays() {}
