@@ -117,8 +117,8 @@ void CSmGameLayer::onEnter() {
     addChild(m_pChannelLogo);
     m_pChannelLogo->setOpacity(0);
   }
-  m_pUi->StartLogo(this);
-  m_pUi->StartUpdate(this);
+  m_Screens.StartLogo(this);
+  m_Screens.StartUpdate(this);
   m_nLoadingStep = 0;
   gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
   scheduler->scheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this, 0, false);

@@ -16,22 +16,29 @@ class CSmGameLayerUi : public CGameLayerUi {
   // Takes its screens off the layer.
   ~CSmGameLayerUi() override;
 
-  void StartLogo(gx::GxNode* layer) override;
-  void HideLogo() override { m_UILogo.ShowLogo(false); }
-  void StartUpdate(gx::GxNode* layer) override;
-  bool IsUpdateComplete() override { return m_UIUpdate.IsUpdateComplete(); }
-  void SetUpdateStage(int stage) override { m_UIUpdate.SetState(stage); }
-  void SetUpdateProgress(int percent) override { m_UIUpdate.SetProgRate(percent); }
-  void HideUpdate() override { m_UIUpdate.ShowDlg(false); }
+  // Start-up screens: the logo sequence and the update screen (whose build
+  // starts the version check), both added to the layer.
+  void StartLogo(gx::GxNode* layer);
+  void HideLogo() { m_UILogo.ShowLogo(false); }
+  void StartUpdate(gx::GxNode* layer);
+  bool IsUpdateComplete() { return m_UIUpdate.IsUpdateComplete(); }
+  // Stage 4: loading (status text cleared); stage 0: done.
+  void SetUpdateStage(int stage) { m_UIUpdate.SetState(stage); }
+  void SetUpdateProgress(int percent) { m_UIUpdate.SetProgRate(percent); }
+  void HideUpdate() { m_UIUpdate.ShowDlg(false); }
+  CSmUILogo& GetLogo() { return m_UILogo; }
+  CSmUIHttpUpdate& GetUpdateScreen() { return m_UIUpdate; }
 
-  void AddUIRoot(gx::GxNode* layer) override;
-  void BuildUIRootStep(int step) override { m_UIBase.BuildStep(step); }
-  bool IsUIRootBuilt() override { return m_UIBase.IsBuild(); }
-  bool HasUIRoot() override { return true; }
-  void ShowLogin() override { m_UIBase.ShowLoginDlg(); }
+  // The UI root, initialised and added to the layer at the screen offset.
+  void AddUIRoot(gx::GxNode* layer);
+  void BuildUIRootStep(int step) { m_UIBase.BuildStep(step); }
+  bool IsUIRootBuilt() { return m_UIBase.IsBuild(); }
+  void ShowLogin() { m_UIBase.ShowLoginDlg(); }
 
-  void StartPreload(int mode) override { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
-  bool UpdatePreload() override { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
+  // First-run unpacking of the resource package (mode 1) in slices; true
+  // when finished.
+  void StartPreload(int mode) { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
+  bool UpdatePreload() { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
 
   // The loading screen: shown (when hidden) at a progress, advanced by
   // points.

@@ -132,7 +132,7 @@ void CSmGameLayer::BuildLoadedScene() {
 }
 
 void CSmGameLayer::ChangeMap(int mapId) {
-  if (!m_pUi->HasUIRoot() || m_pScene->GetMapID() == mapId) {
+  if (m_pScene->GetMapID() == mapId) {
     return;
   }
   S_C_GS_GoMap go;

@@ -6,9 +6,6 @@
 
 #include "gx/base/GxObject.h"
 
-namespace gx {
-class GxNode;
-}
 struct SBattleRandAward_GS_C;
 struct S_GS_C_DeadWar_Ask_Gate_AttrAdd;
 struct S_GS_C_DeadWar_Ask_LastDay_AttrAdd;
@@ -49,37 +46,14 @@ struct SSysPrizeItemAll;
 struct S_GS_C_Vigor;
 struct SGodOnlineRewardAtrr;
 
-// The screens and dialogs the game layer drives: the logo and update screens
-// of start-up, the UI root's build steps and login dialog, the loading and
-// waiting screens, the message box and tip, and the displays a message
-// refreshes. The game layer drives its own screens (CSmGameLayerUi) unless
-// another is installed; the operations this base leaves empty belong to
-// dialogs that join the UI root later.
+// The dialogs the game layer drives through an installed implementation: the
+// quit prompt and the displays a message refreshes (it calls its start-up,
+// loading and message screens directly). The game layer drives its own
+// screens (CSmGameLayerUi) unless another is installed; the operations this
+// base leaves empty belong to dialogs that join the UI root later.
 class CGameLayerUi {
  public:
   virtual ~CGameLayerUi() = default;
-
-  // Start-up screens: the logo sequence and the update screen (whose build
-  // starts the version check), both added to the layer.
-  virtual void StartLogo(gx::GxNode* /*layer*/) {}
-  virtual void StartUpdate(gx::GxNode* /*layer*/) {}
-  virtual bool IsUpdateComplete() { return true; }
-  // Stage 4: loading (status text cleared); stage 0: done.
-  virtual void SetUpdateStage(int /*stage*/) {}
-  virtual void SetUpdateProgress(int /*percent*/) {}
-  virtual void HideUpdate() {}
-  virtual void HideLogo() {}
-
-  // The UI root, initialised and added to the layer at the screen offset.
-  virtual void AddUIRoot(gx::GxNode* /*layer*/) {}
-  virtual void BuildUIRootStep(int /*step*/) {}
-  virtual bool IsUIRootBuilt() { return true; }
-  virtual bool HasUIRoot() { return false; }
-  virtual void ShowLogin() {}
-  // First-run unpacking of the resource package (mode 1) in slices; true
-  // when finished.
-  virtual void StartPreload(int /*mode*/) {}
-  virtual bool UpdatePreload() { return true; }
 
   // The quit prompt with OK and cancel.
   virtual void ShowQuitPrompt() {}

@@ -70,18 +70,6 @@ class CRecordingUi : public CGameLayerUi {
  public:
   explicit CRecordingUi(Events& events) : m_Events(events) {}
 
-  bool IsUpdateComplete() override { return m_bUpdateComplete; }
-  void SetUpdateStage(int stage) override { Add("stage " + std::to_string(stage)); }
-  void SetUpdateProgress(int percent) override { m_Progress.push_back(percent); }
-  void HideUpdate() override { Add("update hidden"); }
-  void HideLogo() override { Add("logo hidden"); }
-  void AddUIRoot(gx::GxNode*) override { Add("root added"); }
-  void BuildUIRootStep(int step) override { m_Steps.push_back(step); }
-  bool IsUIRootBuilt() override { return !m_Steps.empty() && m_Steps.back() >= m_nBuiltAfter; }
-  bool HasUIRoot() override { return true; }
-  void ShowLogin() override { Add("login shown"); }
-  void StartPreload(int mode) override { Add("preload " + std::to_string(mode)); }
-  bool UpdatePreload() override { return --m_nPreloadSlices <= 0; }
   void ShowQuitPrompt() override { Add("quit prompt"); }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
     m_LevelUps.push_back(std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + "-" +
@@ -233,20 +221,15 @@ class CRecordingUi : public CGameLayerUi {
     Add(dialog + " " + std::to_string(mission.m_Value));
   }
 
-  bool m_bUpdateComplete = true;
   bool m_bRoleWndShown = false;
   bool m_bCheckRoleWndShown = false;
   bool m_bDynamicActivityShown = false;
   int m_nRefineCount = 3;
-  int m_nBuiltAfter = 75;   // the root counts as built after this step
-  int m_nPreloadSlices = 1;
-  std::vector<int> m_Progress;
   std::vector<std::string> m_LevelUps;  // "buddy old-new"
   std::vector<bool> m_EctypeModes;
   std::vector<int> m_WaitFights;
   int m_nExpBars = 0;
   int m_nStickMoves = 0;
-  std::vector<int> m_Steps;
 
  private:
   Events& m_Events;
