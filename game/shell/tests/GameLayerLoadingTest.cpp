@@ -1,13 +1,10 @@
-#include "game/data/CExcelTextTable.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/login/SmUIHttpUpdate.h"
-#include "game/dialogs/main/PreloadFileOps.h"
+#include "game/dialogs/tests/support/PreloadFiles.h"
 #include "game/state/GameData.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/dialogs/root/CSmUIBase.h"
-#include "gx/platform/GxFileUtils.h"
-#include "gx/platform/GxTime.h"
 #include "gx/platform/GxUserDefault.h"
 
 namespace {
@@ -25,38 +22,6 @@ class CFirstRunLayer : public CSmGameLayer {
   int GetSavedPreloadStep() override { return m_nSavedStep; }
   bool HasFreeSpace(int) override { return m_bSpace; }
   void SavePreloadStep(int step) override { m_Saved.push_back(step); }
-};
-
-// The preload's file operations on a package not yet unpacked, each copy
-// taking 0.6 s on the stage's clock (a preload slice ends after the first
-// row finished past 0.5 s): one row a slice. The converted pictures are
-// kept.
-class CSlowCopies : public CPreloadFileOps {
- public:
-  explicit CSlowCopies(gx::GxManualClock& clock) : m_Clock(clock) { SetPreloadFileOps(this); }
-  ~CSlowCopies() override { SetPreloadFileOps(nullptr); }
-
-  CExcelTextTable& LoadConverTable() override {
-    if (m_Table.GetNumLines() == 0) {
-      gx::GxFileUtils* files = gx::GxFileUtils::sharedFileUtils();
-      unsigned long size = 0;
-      unsigned char* data = files->getFileData(files->fullPathFromRelativePath("Images/ConverTable.tx_"), "rb", &size);
-      if (data) m_Table.Parse(std::string_view(reinterpret_cast<const char*>(data), size), -1, -1);
-      delete[] data;
-    }
-    return m_Table;
-  }
-  bool IsApkUnZipAll() override { return m_bUnzipped; }
-  void SetUnZipAll() override { m_bUnzipped = true; }
-  void DoCopyFile(const std::string&) override { m_Clock.advanceMicroseconds(600000); }
-  void ConvertAndCopyFile(const std::string& path) override { m_Converted.push_back(path); }
-
-  std::vector<std::string> m_Converted;
-
- private:
-  gx::GxManualClock& m_Clock;
-  CExcelTextTable m_Table{1, 1};
-  bool m_bUnzipped = false;
 };
 
 struct Loading : GameLayerStage {
@@ -192,9 +157,11 @@ TEST_F(Loading, FirstRunUnpacksBeforeTheBuildSteps) {
   CFirstRunLayer* layer = UseFirstRunLayer();
   layer->m_nSavedStep = 0;
   CompleteUpdate();
-  // Three rows: three slices; the picture of mode 1 is converted.
+  // Three rows, each copy taking longer than a slice: three slices; the
+  // picture of mode 1 is converted.
   dialogkit::WriteConverTable(m_Bundle, {{"god_res/a.plist", 0}, {"god_res/b.PNG", 1}, {"god_res/c.PNG", 2}});
-  CSlowCopies files(m_pStage->clock());
+  dialogkit::CRecordingPreloadFiles files(m_pStage->clock());
+  files.m_nCopyMicroseconds = 600000;
   Ticks(1);
   EXPECT_EQ(m_Start, (Events{"preload hidden at stage 4, 0 %", "preload shown at stage 4, 0 %"}));
   EXPECT_EQ(layer->GetLoadingStep(), -1);

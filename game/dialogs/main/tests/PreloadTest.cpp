@@ -5,45 +5,10 @@
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/PreloadFileOps.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
-#include "gx/platform/GxFileUtils.h"
-#include "gx/platform/GxTime.h"
+#include "game/dialogs/tests/support/PreloadFiles.h"
 
 namespace maintest {
 namespace {
-
-// The file utilities in the preload's forced mode: the conversion table the
-// test writes, a package that is not yet unpacked, and copies that take the
-// given time on the manual clock and are recorded.
-class CRecordingFileOps : public CPreloadFileOps {
- public:
-  explicit CRecordingFileOps(gx::GxManualClock& clock) : m_Clock(clock) { SetPreloadFileOps(this); }
-  ~CRecordingFileOps() override { SetPreloadFileOps(nullptr); }
-
-  CExcelTextTable& LoadConverTable() override {
-    if (m_Table.GetNumLines() == 0) {
-      gx::GxFileUtils* files = gx::GxFileUtils::sharedFileUtils();
-      unsigned long size = 0;
-      unsigned char* data = files->getFileData(files->fullPathFromRelativePath("Images/ConverTable.tx_"), "rb", &size);
-      if (data) m_Table.Parse(std::string_view(reinterpret_cast<const char*>(data), size), -1, -1);
-      delete[] data;
-    }
-    return m_Table;
-  }
-  bool IsApkUnZipAll() override { return m_bUnzipped; }
-  void SetUnZipAll() override { m_bUnzipped = true; }
-  void DoCopyFile(const std::string& path) override {
-    m_Copied.push_back(path);
-    m_Clock.advanceMicroseconds(m_nCopyMicroseconds);
-  }
-  void ConvertAndCopyFile(const std::string& path) override { m_Converted.push_back(path); }
-
-  gx::GxManualClock& m_Clock;
-  CExcelTextTable m_Table{1, 1};
-  bool m_bUnzipped = false;
-  int64_t m_nCopyMicroseconds = 1001;
-  std::vector<std::string> m_Copied;
-  std::vector<std::string> m_Converted;
-};
 
 class PreloadTest : public MainDialogTest {
  protected:
@@ -68,7 +33,7 @@ class PreloadTest : public MainDialogTest {
   }
 
   CSmUIPreloadDlg* m_pPreload = nullptr;
-  CRecordingFileOps m_Files{m_Stage.Clock()};
+  dialogkit::CRecordingPreloadFiles m_Files{m_Stage.Clock()};
 };
 
 TEST_F(PreloadTest, TheFirstRunCopiesEveryRowAndConvertsThePicturesOfTheModeInHalfSecondSlices) {
