@@ -117,8 +117,8 @@ void CSmGameLayer::onEnter() {
     addChild(m_pChannelLogo);
     m_pChannelLogo->setOpacity(0);
   }
-  m_pUi->StartLogo(this);
-  m_pUi->StartUpdate(this);
+  m_Screens.StartLogo(this);
+  m_Screens.StartUpdate(this);
   m_nLoadingStep = 0;
   gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
   scheduler->scheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this, 0, false);
@@ -235,13 +235,13 @@ void CSmGameLayer::UpdateNet(float delta) {
   m_Poll.UpdateNet(delta);
 }
 
-void CSmGameLayer::ShowLoading(int progress) { m_pUi->ShowLoading(progress); }
+void CSmGameLayer::ShowLoading(int progress) { m_Screens.ShowLoading(progress); }
 
 void CSmGameLayer::SetLoadingProgress(int percent, bool hide) {
   if (hide) {
     GetUIRoot().m_UILoading.setVisible(false);
   } else {
-    m_pUi->ShowLoading(percent);
+    m_Screens.ShowLoading(percent);
   }
 }
 

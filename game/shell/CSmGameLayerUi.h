@@ -16,33 +16,47 @@ class CSmGameLayerUi : public CGameLayerUi {
   // Takes its screens off the layer.
   ~CSmGameLayerUi() override;
 
-  void StartLogo(gx::GxNode* layer) override;
-  void HideLogo() override { m_UILogo.ShowLogo(false); }
-  void StartUpdate(gx::GxNode* layer) override;
-  bool IsUpdateComplete() override { return m_UIUpdate.IsUpdateComplete(); }
-  void SetUpdateStage(int stage) override { m_UIUpdate.SetState(stage); }
-  void SetUpdateProgress(int percent) override { m_UIUpdate.SetProgRate(percent); }
-  void HideUpdate() override { m_UIUpdate.ShowDlg(false); }
+  // Start-up screens: the logo sequence and the update screen (whose build
+  // starts the version check), both added to the layer.
+  void StartLogo(gx::GxNode* layer);
+  void HideLogo() { m_UILogo.ShowLogo(false); }
+  void StartUpdate(gx::GxNode* layer);
+  bool IsUpdateComplete() { return m_UIUpdate.IsUpdateComplete(); }
+  // Stage 4: loading (status text cleared); stage 0: done.
+  void SetUpdateStage(int stage) { m_UIUpdate.SetState(stage); }
+  void SetUpdateProgress(int percent) { m_UIUpdate.SetProgRate(percent); }
+  void HideUpdate() { m_UIUpdate.ShowDlg(false); }
+  CSmUILogo& GetLogo() { return m_UILogo; }
+  CSmUIHttpUpdate& GetUpdateScreen() { return m_UIUpdate; }
 
-  void AddUIRoot(gx::GxNode* layer) override;
-  void BuildUIRootStep(int step) override { m_UIBase.BuildStep(step); }
-  bool IsUIRootBuilt() override { return m_UIBase.IsBuild(); }
-  bool HasUIRoot() override { return true; }
-  void ShowLogin() override { m_UIBase.ShowLoginDlg(); }
+  // The UI root, initialised and added to the layer at the screen offset.
+  void AddUIRoot(gx::GxNode* layer);
+  void BuildUIRootStep(int step) { m_UIBase.BuildStep(step); }
+  bool IsUIRootBuilt() { return m_UIBase.IsBuild(); }
+  void ShowLogin() { m_UIBase.ShowLoginDlg(); }
 
-  void StartPreload(int mode) override { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
-  bool UpdatePreload() override { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
+  // First-run unpacking of the resource package (mode 1) in slices; true
+  // when finished.
+  void StartPreload(int mode) { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
+  bool UpdatePreload() { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
 
-  void ShowLoading(int progress) override;
-  void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
-  void CloseAllDlgs() override { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
-  void ArrangeMenu() override { m_UIBase.m_UIMainUp.ArrangeMenu(); }
-  void ShowTip(const std::string& text) override;
-  void AddSystemNotice(const std::string& text, int kind) override { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
-  void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
+  // The loading screen: shown (when hidden) at a progress, advanced by
+  // points.
+  void ShowLoading(int progress);
+  void AddLoadingProgress(int points) { m_UIBase.m_UILoading.AddProgress(points); }
+  void CloseAllDlgs() { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
+  // The top bar and the main screen show what the menu-open levels open.
+  void ArrangeMenu() { m_UIBase.m_UIMainUp.ArrangeMenu(); }
+  // The UTF-8 text as the short tip in the middle of the screen.
+  void ShowTip(const std::string& text);
+  // A system notice of a kind on the main screen.
+  void AddSystemNotice(const std::string& text, int kind) { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
+  // The centre message bar's one-shot effect (37234).
+  void PlayCenterEffect(const SSimpleComMsg& msg) { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
-  void ShowMessage(const std::string& text) override;
-  void HideMessageBox() override;
+  // The common message box with OK only.
+  void ShowMessage(const std::string& text);
+  void HideMessageBox();
   void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
   void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
@@ -54,7 +68,8 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }
 
-  void AddToUIRoot(gx::GxNode* node, int z) override { m_UIBase.addChild(node, z); }
+  // A node shown over every dialog (the scene's screen effects).
+  void AddToUIRoot(gx::GxNode* node, int z) { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
   void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
   int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }

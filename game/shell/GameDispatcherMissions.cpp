@@ -41,13 +41,12 @@ bool CSmGameLayer::DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& he
       if (SGodMissionListStruct list; Read(list, header, "sMissionList", __LINE__)) OnMissionList(list);
       return true;
     case NMSG_GS_C_GodBattleNew_Prepare: {
-      if (!m_pUi->HasUIRoot()) return true;
       SGodBattleNew_Prepare* prepare = &GetUIRoot().m_UIBattle.m_sBattlePrepareData;
       if (Read(*prepare, header, "GetUI()->m_UIBattle.m_sBattlePrepareData", __LINE__)) OnBattlePrepare(prepare->m_Values);
       return true;
     }
     case kExtraRunBought:
-      m_pUi->ShowTip(kExtraRunBoughtTip);
+      m_Screens.ShowTip(kExtraRunBoughtTip);
       return true;
     case NMSG_GS_C_VigorConsumeInfo:
       if (VigorConsumeInfo info; Read(info, header, "sVigorConsumeInfo", __LINE__)) OnVigorConsumeInfo(info);

@@ -117,16 +117,16 @@ void CSmGameLayer::OnBuddySperm(const SBuddySpermCmd& cmd) {
     entry->m_Amounts[0] = second;
     entry->m_Amounts[1] = first;
     entry->m_Level = cmd.m_Byte;
-    m_pUi->ShowMessage(FormatToString("恭喜<%s>转生到：%d级", name.c_str(), cmd.m_Byte));
+    m_Screens.ShowMessage(FormatToString("恭喜<%s>转生到：%d级", name.c_str(), cmd.m_Byte));
   } else if (result != kSpermShort && cmd.m_SubKind == kSpermRecruit) {
-    m_pUi->ShowMessage(FormatToString("恭喜成功招募到<%s>", name.c_str()));
+    m_Screens.ShowMessage(FormatToString("恭喜成功招募到<%s>", name.c_str()));
     entry->m_Amounts[0] = second;
     entry->m_Amounts[1] = first;
   } else if (cmd.m_SubKind == kSpermRebirth) {
-    m_pUi->ShowMessage("转生失败，精血数量不足！");
+    m_Screens.ShowMessage("转生失败，精血数量不足！");
     entry->m_Amounts[0] = second;
   } else if (cmd.m_SubKind == kSpermRecruit) {
-    m_pUi->ShowMessage("招募失败，精血数量不足！");
+    m_Screens.ShowMessage("招募失败，精血数量不足！");
     entry->m_Amounts[0] = second;
   }
 }

@@ -127,7 +127,7 @@ void CSmGameLayer::OnFormulaPara() {
 }
 
 void CSmGameLayer::OnCommonTips(const SCommonTipsInfo& tips) {
-  m_pUi->AddSystemNotice(FormatCommonTips(tips), kCommonTipsNotice);
+  m_Screens.AddSystemNotice(FormatCommonTips(tips), kCommonTipsNotice);
 }
 
 void CSmGameLayer::OnServerMsg(const SSimpleComMsg& msg) {
@@ -147,7 +147,7 @@ void CSmGameLayer::OnTxpRelive(const SGS2CC_TxpReliveR& answer) {
     // The refusal's OK ends the mission or restarts the team battle.
     ShowMsgBox(UTF8ToGB18030(kIngotShort), false, [] { GetBattleRelive().ReliveCancel(); });
   } else if (answer.m_Mode == 1 && answer.m_Result != 2) {
-    m_pUi->ShowTip(kIngotShort);
+    m_Screens.ShowTip(kIngotShort);
   } else {
     GetBattleRelive().ReliveSelf();
   }

@@ -102,7 +102,7 @@ bool CSmGameLayer::UpdateMapLoading() {
     files->converPathAndCopyFile(tileset->m_sSourceImage.c_str());
   }
   tilesets->removeLastObject();
-  m_pUi->AddLoadingProgress(kTilesetProgress);
+  m_Screens.AddLoadingProgress(kTilesetProgress);
   return false;
 }
 
@@ -132,7 +132,7 @@ void CSmGameLayer::BuildLoadedScene() {
 }
 
 void CSmGameLayer::ChangeMap(int mapId) {
-  if (!m_pUi->HasUIRoot() || m_pScene->GetMapID() == mapId) {
+  if (m_pScene->GetMapID() == mapId) {
     return;
   }
   S_C_GS_GoMap go;
@@ -197,7 +197,7 @@ void CSmGameLayer::LeaveMissionScene(int code) {
     return;
   }
   StopAwaitingAbort();
-  m_pUi->HideMessageBox();
+  m_Screens.HideMessageBox();
   if (CSmMissionScene* scene = GetMissionScene(); scene != nullptr && scene->IsDeadWar()) {
     scene->ResetDeadWarWaves();
   }
@@ -212,7 +212,7 @@ void CSmGameLayer::LeaveFieldCombat() {
   // The shown map is built again: its field combat ends with it, the main
   // screen comes back, and the load report has the server stand the map's
   // figures anew.
-  m_pUi->HideMessageBox();
+  m_Screens.HideMessageBox();
   m_sEnterRoom.m_SceneID = m_pScene->GetSceneID();
   m_nLeaveMissionID = -1;
   ShowLoading(kEnterProgress);

@@ -6,12 +6,8 @@
 
 #include "gx/base/GxObject.h"
 
-namespace gx {
-class GxNode;
-}
 struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
-struct SSimpleComMsg;
 struct SPlayerCoff;
 struct S_GS_C_ZhaoCaiShenFu;
 struct S_GS_C_RoleFosterAttr;
@@ -34,54 +30,15 @@ struct SSysPrizeItemAll;
 struct S_GS_C_Vigor;
 struct SGodOnlineRewardAtrr;
 
-// The screens and dialogs the game layer drives: the logo and update screens
-// of start-up, the UI root's build steps and login dialog, the loading and
-// waiting screens, the message box and tip, and the displays a message
-// refreshes. The game layer drives its own screens (CSmGameLayerUi) unless
-// another is installed; the operations this base leaves empty belong to
-// dialogs that join the UI root later.
+// The dialogs the game layer drives through an installed implementation: the
+// displays a message refreshes (it calls its start-up, loading, message and
+// quit screens directly). The game layer drives its own screens
+// (CSmGameLayerUi) unless another is installed; the operations this base
+// leaves empty belong to dialogs that join the UI root later.
 class CGameLayerUi {
  public:
   virtual ~CGameLayerUi() = default;
 
-  // Start-up screens: the logo sequence and the update screen (whose build
-  // starts the version check), both added to the layer.
-  virtual void StartLogo(gx::GxNode* /*layer*/) {}
-  virtual void StartUpdate(gx::GxNode* /*layer*/) {}
-  virtual bool IsUpdateComplete() { return true; }
-  // Stage 4: loading (status text cleared); stage 0: done.
-  virtual void SetUpdateStage(int /*stage*/) {}
-  virtual void SetUpdateProgress(int /*percent*/) {}
-  virtual void HideUpdate() {}
-  virtual void HideLogo() {}
-
-  // The UI root, initialised and added to the layer at the screen offset.
-  virtual void AddUIRoot(gx::GxNode* /*layer*/) {}
-  virtual void BuildUIRootStep(int /*step*/) {}
-  virtual bool IsUIRootBuilt() { return true; }
-  virtual bool HasUIRoot() { return false; }
-  virtual void ShowLogin() {}
-  // First-run unpacking of the resource package (mode 1) in slices; true
-  // when finished.
-  virtual void StartPreload(int /*mode*/) {}
-  virtual bool UpdatePreload() { return true; }
-
-  // The loading screen: shown (when hidden) at a progress, advanced by
-  // points.
-  virtual void ShowLoading(int /*progress*/) {}
-  virtual void AddLoadingProgress(int /*points*/) {}
-
-  virtual void CloseAllDlgs() {}
-  // The top bar and the main screen show what the menu-open levels open.
-  virtual void ArrangeMenu() {}
-  // The common message box with OK only, its OK running `onOk` when set;
-  virtual void ShowMessage(const std::string& /*text*/) {}
-  virtual void HideMessageBox() {}
-  virtual void ShowTip(const std::string& /*text*/) {}
-  // A system notice of a kind on the main screen.
-  virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
-  // The centre message bar's one-shot effect (37234).
-  virtual void PlayCenterEffect(const SSimpleComMsg& /*msg*/) {}
   // A companion's level-up for the level-up dialog, shown at once while the
   // main screen is.
   virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) {}
@@ -99,8 +56,6 @@ class CGameLayerUi {
   virtual void UpdateFosterInfo() {}
   virtual void OnFosterResult(const S_GS_C_RoleFosterAttr& /*result*/) {}
 
-  // A node shown over every dialog (the scene's screen effects).
-  virtual void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) {}
   // The own player's money, level and experience displays, and the foster
   // dialog's purse while it shows (35153).
   virtual void RefreshOwnPlayerDisplays() {}

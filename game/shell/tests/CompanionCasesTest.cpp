@@ -74,6 +74,7 @@ struct EssenceCases : CompanionCases {
     entry.m_Amounts[0] = 10;
     entry.m_Amounts[1] = 20;
     g_GameData.m_SpermList = {entry};
+    WatchMessageBox();
   }
   static SBuddySpermCmd Result(uint8_t kind, uint32_t id, uint8_t subKind, uint16_t result) {
     SBuddySpermCmd cmd;
@@ -110,6 +111,7 @@ TEST_F(EssenceCases, RebirthAndRecruitingResultsShowTheirTextsAndMoveTheAmounts)
     entry.m_Level = 1;
     entry.m_Amounts[0] = 10;
     entry.m_Amounts[1] = 20;
+    m_pBox->Hide();  // the last case's message has gone
     events.clear();
     Dispatch(NMSG_GS_C_BuddySpermCmd, Payload(Result(c.kind, c.id, c.subKind, c.result)));
     ASSERT_FALSE(events.empty());

@@ -22,6 +22,8 @@
 #include "game/battle/playback/BattleRandAwardRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
@@ -44,6 +46,8 @@
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
+#include "game/ui/CSmLabel.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
@@ -66,31 +70,6 @@ class CRecordingUi : public CGameLayerUi {
  public:
   explicit CRecordingUi(Events& events) : m_Events(events) {}
 
-  bool IsUpdateComplete() override { return m_bUpdateComplete; }
-  void SetUpdateStage(int stage) override { Add("stage " + std::to_string(stage)); }
-  void SetUpdateProgress(int percent) override { m_Progress.push_back(percent); }
-  void HideUpdate() override { Add("update hidden"); }
-  void HideLogo() override { Add("logo hidden"); }
-  void AddUIRoot(gx::GxNode*) override { Add("root added"); }
-  void BuildUIRootStep(int step) override { m_Steps.push_back(step); }
-  bool IsUIRootBuilt() override { return !m_Steps.empty() && m_Steps.back() >= m_nBuiltAfter; }
-  bool HasUIRoot() override { return true; }
-  void ShowLogin() override { Add("login shown"); }
-  void StartPreload(int mode) override { Add("preload " + std::to_string(mode)); }
-  bool UpdatePreload() override { return --m_nPreloadSlices <= 0; }
-  void ShowLoading(int progress) override { Add("loading " + std::to_string(progress)); }
-  void AddLoadingProgress(int points) override { Add("loading +" + std::to_string(points)); }
-  void CloseAllDlgs() override { Add("dialogs closed"); }
-  void ArrangeMenu() override { Add("menu arranged"); }
-  void ShowMessage(const std::string& text) override { Add("message " + text); }
-  void HideMessageBox() override { Add("message box hidden"); }
-  void ShowTip(const std::string& text) override { Add("tip " + text); }
-  void AddSystemNotice(const std::string& text, int kind) override {
-    Add("notice " + std::to_string(kind) + " " + text);
-  }
-  void PlayCenterEffect(const SSimpleComMsg& msg) override {
-    Add("centre effect of " + std::to_string(msg.m_ULongList.size()) + " numbers");
-  }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
     m_LevelUps.push_back(std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + "-" +
                          std::to_string(info.m_NewLevel));
@@ -103,7 +82,6 @@ class CRecordingUi : public CGameLayerUi {
     Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
   }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
-  void AddToUIRoot(gx::GxNode* /*node*/, int z) override { Add("over the dialogs " + std::to_string(z)); }
   // The item messages' receivers, each by a value that tells the record.
   void SetMenuBadge(int count) override { Add("menu badge " + std::to_string(count)); }
   int GetBuddyNumWhoNeedRefine() override { return m_nRefineCount; }
@@ -186,20 +164,29 @@ class CRecordingUi : public CGameLayerUi {
   void Add(const std::string& event) { m_Events.push_back(event); }
   void Add(const std::string& event, unsigned long long value) { Add(event + " " + std::to_string(value)); }
 
-  bool m_bUpdateComplete = true;
   bool m_bRoleWndShown = false;
   bool m_bCheckRoleWndShown = false;
   bool m_bDynamicActivityShown = false;
   int m_nRefineCount = 3;
-  int m_nBuiltAfter = 75;   // the root counts as built after this step
-  int m_nPreloadSlices = 1;
-  std::vector<int> m_Progress;
   std::vector<std::string> m_LevelUps;  // "buddy old-new"
   std::vector<int> m_WaitFights;
-  std::vector<int> m_Steps;
 
  private:
   Events& m_Events;
+};
+
+// A test's log of events. Clearing it takes what the loading screen did
+// until then as logged (the fixture reads the screen lazily, NoteLoading).
+class CEventLog : public Events {
+ public:
+  explicit CEventLog(std::function<void()> beforeClear) : m_BeforeClear(std::move(beforeClear)) {}
+  void clear() {
+    m_BeforeClear();
+    Events::clear();
+  }
+
+ private:
+  std::function<void()> m_BeforeClear;
 };
 
 class CRecordingSystems : public CGameMessageSystems {
@@ -245,6 +232,10 @@ struct GameLayerStage : testing::Test {
     StageRoot(*m_pGame);
   }
   void TearDown() override {
+    // The dialogs' finished actions (the message box's float) go before the
+    // layer that holds the dialogs.
+    gx::GxPoolManager::sharedPoolManager()->pop();
+    m_pBox.reset();
     if (m_pGame->getParent() != nullptr) {
       m_pGame->removeFromParentAndCleanup(true);
     }
@@ -295,11 +286,20 @@ struct GameLayerStage : testing::Test {
     for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&root.m_UILineup), static_cast<CSmUIXMLBase*>(&root.m_UIMingGeDlg),
                                  static_cast<CSmUIXMLBase*>(&root.m_UIMingGeZhaoHun),
                                  static_cast<CSmUIXMLBase*>(&root.m_UIMingGeHeCheng),
-                                 static_cast<CSmUIXMLBase*>(&root.m_UIEquipGetTipsDlg)}) {
+                                 static_cast<CSmUIXMLBase*>(&root.m_UIEquipGetTipsDlg),
+                                 static_cast<CSmUIXMLBase*>(&root.m_UINpcShop)}) {
       dialog->setVisible(false);
     }
     Watch(root.m_UIMessageWaiting, "waiting shown", "waiting hidden");
-    Watch(root.m_UILoading, nullptr, "loading hidden");
+    // The loading screen's shows and figure, logged by NoteLoading.
+    m_nLoadingSeen = root.m_UILoading.GetProgress();
+    dialogkit::WatchShows(root.m_UILoading, [this](bool shown) {
+      if (shown) {
+        m_bLoadingShown = true;
+      } else {
+        Note("loading hidden");
+      }
+    });
     Watch(root.m_UIPreloadDlg, nullptr, "preload hidden");
     Watch(root.m_UIMessageBoxAskRelive, nullptr, "relive question hidden");
     Watch(root.m_UITeamHeader, "team header shown", "team header hidden");
@@ -319,14 +319,63 @@ struct GameLayerStage : testing::Test {
   // A dialog's shows and hides logged as the lines given (none for null).
   void Watch(CSmUIXMLBase& dialog, const char* shown, const char* hidden) {
     dialogkit::WatchShows(dialog, [this, shown, hidden](bool show) {
-      if (const char* line = show ? shown : hidden) events.push_back(line);
+      if (const char* line = show ? shown : hidden) Note(line);
+    });
+  }
+  // A line of the log, after what the loading screen did before it.
+  void Note(const std::string& line) {
+    NoteLoading();
+    events.push_back(line);
+  }
+  // The loading screen logged as "loading <percent>" when it showed or its
+  // figure moved since its last line: the screen's figure has no watch of
+  // its own, so it is read before each line of the log and by Log().
+  void NoteLoading() {
+    if (m_pGame == nullptr) return;
+    const CSmUILoading& loading = m_pGame->GetUIRoot().m_UILoading;
+    if (!loading.isVisible() || (!m_bLoadingShown && loading.GetProgress() == m_nLoadingSeen)) return;
+    m_bLoadingShown = false;
+    m_nLoadingSeen = loading.GetProgress();
+    events.push_back("loading " + std::to_string(m_nLoadingSeen));
+  }
+  // The log with the loading screen's last figure.
+  const Events& Log() {
+    NoteLoading();
+    return events;
+  }
+  // The root's message box built and watched: a message it shows logged as
+  // "message <UTF-8 text>", a hide as "message box hidden".
+  void WatchMessageBox() {
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    m_pBox = std::make_unique<dialogkit::CMessageBoxWatch>(
+        m_Bundle, root, [this](const std::string& text, bool) { Note("message " + text); });
+    Watch(root.m_UIMessageBox, nullptr, "message box hidden");
+  }
+  // The root's tip built as its build step builds it and watched: a tip it
+  // shows logged as "tip <UTF-8 text>".
+  void WatchTip() {
+    dialogkit::WriteLayout(m_Bundle, "ui_MessageTip.layout",
+                           {dialog_test::Plain("tip", 280, 300, 680, 340, {dialog_test::Text("label_text", 0, 0, 400, 40)})});
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    CSmUIMessageTip& tip = root.m_UIMessageTip;
+    root.addChild(&tip, kTipZ);
+    tip.BuildDlg();
+    tip.setVisible(false);
+    dialogkit::WatchShows(tip, [this, &tip](bool shown) {
+      CSmLabel* label = tip.GetLabel("label_text");
+      if (shown) Note("tip " + (label != nullptr ? label->getString() : std::string()));
     });
   }
   bool Has(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
   }
 
-  Events events;
+  // The z-order at which the root's build step adds its tip.
+  static constexpr int kTipZ = 21;
+
+  CEventLog events{[this] { NoteLoading(); }};
+  bool m_bLoadingShown = false;
+  int m_nLoadingSeen = 0;
   std::vector<bool> m_MainScreenShows;
   std::vector<bool> m_NoticeBarShows;
   CRecordingUi ui{events};
@@ -335,6 +384,7 @@ struct GameLayerStage : testing::Test {
   std::unique_ptr<gx::GxTestStage> m_pStage;
   gx::GxScene* m_pRoot = nullptr;
   CSmGameLayer* m_pGame = nullptr;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBox;  // goes before the layer
   nettest::CLoopbackServer server;
   std::unique_ptr<nettest::CServerConn> conn;
 };

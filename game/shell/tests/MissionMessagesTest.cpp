@@ -176,6 +176,7 @@ TEST_F(MissionMessages, AStageListGoesToTheFirstStageDialogShownOnly) {
 }
 
 TEST_F(MissionMessages, TheBoughtRunsTipShowsWhateverThePayload) {
+  WatchTip();
   for (const std::vector<uint8_t>& payload : {std::vector<uint8_t>{}, std::vector<uint8_t>{1, 2, 3}}) {
     events.clear();
     Dispatch(37018, payload);

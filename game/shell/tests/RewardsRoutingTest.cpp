@@ -87,11 +87,12 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
       {36972, RecordBytes(exp), {}, ""},
       {37003, RecordBytes(number), {"rewards mark 3"}, ""},
       {37004, RecordBytes(list), {"waiting hidden"}, "6 7 8 9"},
-      {37005, RecordBytes(award), {"waiting hidden"}, "6 7 8"},
+      {37005, RecordBytes(award), {"waiting hidden", "message 成就达成：，。"}, "6 7 8"},
       {37032, RecordBytes(vigor), {"vigor reward 20"}, "6 7 8"},
       {37095, RecordBytes(online), {"online reward 2"}, "6 7 8"},
       {37106, RecordBytes(box), {"message 宝箱 %s%n"}, "6 7 8"},
   };
+  WatchMessageBox();
   // The reward centre's list each time the waiting box hides: the box goes first.
   std::vector<std::string> centreAtHides;
   dialogkit::WatchShows(m_pGame->GetUIRoot().m_UIMessageWaiting, [&](bool shown) {
@@ -99,6 +100,7 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
   });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
+    m_pBox->Hide();  // the last case's message has gone
     events.clear();
     ASSERT_TRUE(Dispatch(c.id, c.record));
     EXPECT_EQ(events, c.expected);
@@ -147,6 +149,7 @@ TEST_F(RewardsRouting, TheWelfareKeepsItsRecordsThenRollsOrRedraws) {
   // The item travels in its full form, then the sign-in part and the text.
   const wire::Bytes part = wire::Cat({wire::U16(1), wire::U16(0), wire::U16(1), wire::U16(0xFFFF), wire::U16(2),
                                       wire::I32(1), wire::U16(4), wire::Str("")});
+  WatchMessageBox();
   Dispatch(37093, wire::Cat({wire::GoodsItem(1, "sign"), part, wire::Str("t")}));
   EXPECT_EQ(g_GameData.m_FuLiData.m_FuLiFlag.m_Days, 4);
   EXPECT_EQ(g_GameData.m_FuLiData.m_QianDao.m_Text, "t");
@@ -170,6 +173,7 @@ TEST_F(RewardsRouting, LoginDayClaimsMarkTheirTableAndShowTheDialog) {
       {Simple({}, {3, 8}), -1, {"login days shown"}},
       {Simple({}, {2}, {"\xc1\xec\xc8\xa1"}), -1, {"tip 领取"}},
   };
+  WatchTip();
   for (const auto& c : cases) {
     events.clear();
     g_GameData.m_sFuLiRewardInfoNewTotal = SFuliRewardInfoNewTotal();

@@ -102,6 +102,8 @@ TEST_F(SceneMessages, DropPackMessagesReachTheScenesPacks) {
 
 TEST_F(SceneMessages, FieldCombatClosesTheDialogsHidesTheMainScreenAndSwitchesTheMode) {
   m_MainScreenShows.clear();
+  // The top bar's closing of the feature dialogs hides the own role window.
+  Watch(m_pGame->GetUIRoot().m_UIRoleWnd, nullptr, "dialogs closed");
   Dispatch(37187, nettest::Bytes{});
   EXPECT_TRUE(Scene().IsNeedSyncBattleInfo());
   EXPECT_EQ(events, (Events{"dialogs closed"}));

@@ -159,6 +159,7 @@ std::vector<uint8_t> MallAnswer(uint8_t command, uint16_t result, int first, int
 // A purchase answer takes the waiting box down, then counts the purchase,
 // offers the recharge or says the day's purchases are used up.
 TEST_F(GameLayerStage, MallAnswersReachTheMallByCommandAndResult) {
+  WatchMessageBox();
   const CSmUIMallDlg& mall = m_pGame->GetUIRoot().m_UIMallDlg;
   size_t goodsAtShow = 0;
   dialogkit::WatchShows(m_pGame->GetUIRoot().m_UIMallDlg, [&](bool show) {

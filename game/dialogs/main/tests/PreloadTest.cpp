@@ -5,25 +5,11 @@
 #include "game/data/CSmFileUtils.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
-#include "gx/platform/GxFileUtils.h"
+#include "game/dialogs/tests/support/PreloadFiles.h"
 #include "gx/platform/GxTime.h"
 
 namespace maintest {
 namespace {
-
-// The shared file utilities when the test begins.
-struct SPreloadFilesBefore {
-  gx::GxFileUtils* m_pBefore = gx::GxFileUtils::sharedFileUtils();
-};
-
-// A fresh set of the game's file utilities, shared while it exists: an
-// empty conversion table and a package not yet unpacked, whatever the tests
-// before left in the process's own. The utilities before are shared again
-// once it goes.
-class CPreloadFileUtils : private SPreloadFilesBefore, public gx::CSmFileUtils {
- public:
-  ~CPreloadFileUtils() override { setSharedFileUtils(m_pBefore); }
-};
 
 // The preload on the game's file utilities, reading the conversion table the
 // test writes into the bundle. The dialog times its slices by the engine
@@ -60,7 +46,7 @@ class PreloadTest : public MainDialogTest {
     return seen;
   }
 
-  CPreloadFileUtils m_Files;
+  dialogkit::CFreshSmFileUtils m_Files;
   CSmUIPreloadDlg* m_pPreload = nullptr;
 };
 
