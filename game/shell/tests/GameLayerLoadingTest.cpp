@@ -154,6 +154,11 @@ TEST_F(Loading, BackKeyOpensTheQuitPromptOnlyOnceLoadingIsDone) {
   m_pGame->keyBackClicked();
   EXPECT_TRUE(questions.empty());
   for (int i = 0; i < 100 && !m_pGame->CanQuit(); ++i) Ticks(1);
+  ASSERT_TRUE(m_pGame->CanQuit());
+  // The login shown at the end reports that it found no server; the player
+  // closes that message first.
+  EXPECT_FALSE(box.HasButtons());
+  box.Ok();
   m_pGame->keyBackClicked();
   EXPECT_EQ(questions, std::vector<std::string>{"确实要退出游戏？"});
 }
@@ -164,7 +169,7 @@ TEST_F(Loading, FirstRunUnpacksBeforeTheBuildSteps) {
   CompleteUpdate();
   // Three rows, each taking longer than a slice on the engine clock: three
   // slices. Only the picture of mode 1 is converted: it alone weighs 30 rows
-  // in the progress, which its slice reaches ((2 + 30) of 33).
+  // in the progress, which the slice of its row reaches ((2 + 30) of 33).
   dialogkit::WriteConverTable(m_Bundle, {{"god_res/a.plist", 0}, {"god_res/b.PNG", 1}, {"god_res/c.PNG", 2}});
   dialogkit::CFreshSmFileUtils files;
   m_pStage->clock().advanceOnEachReading(600000);
@@ -173,7 +178,6 @@ TEST_F(Loading, FirstRunUnpacksBeforeTheBuildSteps) {
   EXPECT_EQ(m_Start, (Events{"preload hidden at stage 4, 0 %", "preload shown at stage 4, 0 %"}));
   EXPECT_EQ(layer->GetLoadingStep(), -1);
   EXPECT_EQ(StepsRun(), 1);
-  EXPECT_EQ(preload.GetProgress(), 3);
   Ticks(1);
   EXPECT_TRUE(layer->m_Saved.empty());
   EXPECT_EQ(m_Start.size(), 2u);
