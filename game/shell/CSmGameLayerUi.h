@@ -40,7 +40,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowTip(const std::string& text) override;
   void AddSystemNotice(const std::string& text, int kind) override { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
   void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
-  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
   void ShowMessage(const std::string& text) override;
   // The refusal's OK ends the mission or restarts the team battle; a granted
   // revive revives the own figure (CBattleRelive).
@@ -48,13 +47,11 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
-  void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
   bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
   void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
     m_UIBase.m_UIRoleWnd.UpdateItemPanelCell(item, removed);
   }
-  void UpdateFosterInfo() override;
   void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
     m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
   }
@@ -100,15 +97,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override { m_UIBase.m_UIMain.OnZhaoCaiShenFu(info); }
   void SetTrackBadge(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
-  void SetBoard(const SGS2CAskItemListRt& list) override { m_UIBase.m_ActivityRewardDlg.SetBoard(list); }
-  void OnRewardList(const std::vector<SGLItemInfo>& items) override { m_UIBase.m_ActivityRewardDlg.OnRewardList(items); }
-  void SetPointInfo(const SActiveSwardPointInfo& info) override { m_UIBase.m_ActivityRewardDlg.SetPointInfo(info); }
-  void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
-  void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
   void OnRandAward(const SBattleRandAward_GS_C& award) override { m_UIBase.m_BattleRandAwardDlg.OnRandAward(award); }
-  void QueueNoticeTip(const char* image, const char* font, long long value) override {
-    m_UIBase.m_SceneNotifyTips.QueueTip(image, font, value);
-  }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
   void RefreshExpBar() override { m_UIBase.m_UIMain.RefreshExpBar(); }
@@ -192,6 +181,12 @@ class CSmGameLayerUi : public CGameLayerUi {
   CSmUIBase& GetUIBase() { return m_UIBase; }
   // The level-up dialog shows what is queued.
   void ShowLevelUp();
+  // A companion's level-up queued for the level-up dialog, shown at once
+  // while the main screen is.
+  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info);
+  // A foster's values changed: the own role window's fashion-refining page
+  // redrawn, and the foster dialog while it shows.
+  void UpdateFosterInfo();
 
   // The rewards' displays. See GameLayerUiRewards.cpp.
   void SetSysPrizeList(const SSysPrizeItemAll& prizes) override;

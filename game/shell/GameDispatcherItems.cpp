@@ -111,8 +111,8 @@ void CSmGameLayer::OnAskItemList(const SGS2CAskItemListRt& list) {
     case eAskItem_Compose: ui.OnAskItemListRt(list); break;
     case eAskItem_DayTask: ui.OnRewardItems(list); break;
     case eAskItem_Strengthen: ui.OnGemComposeItemInfo(list); break;
-    case eAskItem_RewardBoard: ui.SetBoard(list); break;
-    case eAskItem_RewardList: ui.OnRewardList(list.m_Items); break;
+    case eAskItem_RewardBoard: GetUIRoot().m_ActivityRewardDlg.SetBoard(list); break;
+    case eAskItem_RewardList: GetUIRoot().m_ActivityRewardDlg.OnRewardList(list.m_Items); break;
     default: break;
   }
 }

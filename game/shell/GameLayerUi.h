@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "gx/base/GxObject.h"
 
@@ -16,7 +15,6 @@ struct S_GS_C_DeadWar_5GuanPrize;
 struct S_GS_C_DeadWar_DoAwardRst;
 struct S_GS_C_DeadWar_OpenDlgRt;
 struct S_GS_C_DeadWar_SelGroup;
-struct SBuddyLvUpShowInfo;
 struct SGLItemInfo;
 struct SSimpleComMsg;
 struct SGS2CCNpcInfo;
@@ -40,7 +38,6 @@ struct SCC2GS_GemTakeOffInfoRt;
 struct SGS2CC_GemCarveInfoRt;
 struct SGS2CC_GemCompseInfoRt;
 struct SGS2CAskItemListRt;
-struct SActiveSwardPointInfo;
 struct SPlayerWishTreeInfoCmd;
 struct SGS2CC_Pay_RequestRt;
 struct SCS2GS_QueryGetPointRT;
@@ -100,11 +97,6 @@ class CGameLayerUi {
   virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
   // The centre message bar's one-shot effect (37234).
   virtual void PlayCenterEffect(const SSimpleComMsg& /*msg*/) {}
-  // A companion's level-up for the level-up dialog, shown at once while the
-  // main screen is.
-  virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) {}
-  // The fate dialog's role card, after a companion list arrived.
-  virtual void RefreshMingGeRoleCard() {}
   // The role windows (the own one, or the one inspecting another player):
   // shown or not, and taking their role index again in the next frame's
   // update.
@@ -112,9 +104,7 @@ class CGameLayerUi {
   virtual void RoleWndUpdateAttrIndex(bool /*inspecting*/) {}
   // The own role window's bag item's cell.
   virtual void UpdateItemPanelCell(const SGLItemInfo& /*item*/, bool /*removed*/) {}
-  // A foster's values changed: the own role window's fashion-refining page
-  // redrawn, and the foster dialog while it shows; a refining result offered.
-  virtual void UpdateFosterInfo() {}
+  // A refining result offered to the own role window's fashion-refining page.
   virtual void OnFosterResult(const S_GS_C_RoleFosterAttr& /*result*/) {}
 
   // A node shown over every dialog (the scene's screen effects).
@@ -127,9 +117,6 @@ class CGameLayerUi {
   virtual void SetMenuBadge(int /*count*/) {}
   virtual int GetBuddyNumWhoNeedRefine() { return 0; }
   virtual void RefreshEquipPanel(bool /*inspecting*/) {}
-  // The item-obtained display: an item queued, and its wait for a battle.
-  virtual void AddShowItemInfo(const SGLItemInfo& /*item*/) {}
-  virtual void SetWaitFight(int /*wait*/) {}
   // The equipment-strengthening replies, each to the page that asked: refine,
   // compose, star-up, smelt, gem inlay, take-off, carving and composition.
   virtual void OnRefineEquipRt(const S_GS_C_RefineEquipRt& /*reply*/) {}
@@ -145,16 +132,10 @@ class CGameLayerUi {
   virtual void ShowLinkItemTip(const SGLItemInfo& /*item*/) {}
   // Requested item lists by their purpose: the compose page's list (then
   // redrawn), the daily task's rewards, the equipment frame's gem
-  // composition, the activity reward's board and its reward list.
+  // composition.
   virtual void OnAskItemListRt(const SGS2CAskItemListRt& /*list*/) {}
   virtual void OnRewardItems(const SGS2CAskItemListRt& /*list*/) {}
   virtual void OnGemComposeItemInfo(const SGS2CAskItemListRt& /*list*/) {}
-  virtual void SetBoard(const SGS2CAskItemListRt& /*list*/) {}
-  virtual void OnRewardList(const std::vector<SGLItemInfo>& /*items*/) {}
-  // The activity points lottery's state, shown or not.
-  virtual void SetPointInfo(const SActiveSwardPointInfo& /*info*/) {}
-  // The notices over the screen: a gain (image and font names, amount).
-  virtual void QueueNoticeTip(const char* /*image*/, const char* /*font*/, long long /*value*/) {}
   // The skill dialog's page in view redrawn, shown or not (the own honour changed).
   virtual void RefreshSkillDlgPage() {}
   // The arena's own standing redrawn, shown or not (the own honour changed).

@@ -43,7 +43,7 @@ CSmUIBase* Root() {
 }  // namespace
 
 void CGameStateLink::AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) {
-  if (CGameLayerUi* ui = Screens()) ui->AddBuddyLvUpShowInfo(info);
+  if (CSmGameLayer* game = GetGame()) game->GetScreens().AddBuddyLvUpShowInfo(info);
 }
 
 void CGameStateLink::RefreshExpBar() {
@@ -95,7 +95,7 @@ void CGameStateLink::UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, boo
 }
 
 void CGameStateLink::UpdateFosterInfo() {
-  if (CGameLayerUi* ui = Screens()) ui->UpdateFosterInfo();
+  if (CSmGameLayer* game = GetGame()) game->GetScreens().UpdateFosterInfo();
 }
 
 void CGameStateLink::RefreshItemPanel() {
@@ -107,7 +107,7 @@ void CGameStateLink::UpdateItemPanelCell(const SGLItemInfo& item, bool removed) 
 }
 
 void CGameStateLink::AddShowItemInfo(const SGLItemInfo& item) {
-  if (CGameLayerUi* ui = Screens()) ui->AddShowItemInfo(item);
+  if (CSmUIBase* ui = Root()) ui->m_UIItemGetShowDlg.AddShowItemInfo(item);
 }
 
 bool CGameStateLink::IsEquipGetTipsVisible() {

@@ -150,7 +150,8 @@ TEST_F(CompanionCases, FosterCostsAreStoredBeforeThePageRedrawsAndResultsGoToThe
   costs.m_Costs[2] = 300;
   Dispatch(NMSG_GS_C_RequestFosterConsume, Payload(costs));
   EXPECT_EQ(g_GameData.m_FosterConsume.m_Costs[2], 300u);
-  EXPECT_EQ(events, Events{"foster info"});
+  // The role window's fashion-refining page takes the new costs: the wait for them ends.
+  EXPECT_EQ(events, Events{"waiting hidden"});
   S_GS_C_RoleFosterAttr result;
   result.m_Attributes[0] = 3;
   result.m_BuddyTableID = 22;
@@ -176,7 +177,7 @@ TEST_F(CompanionCases, ACompanionMessageRefreshesOnlyTheShownRoleWindows) {
     ui.m_bCheckRoleWndShown = c.inspect;
     events.clear();
     Dispatch(NMSG_GS_C_Buddy1, added);
-    EXPECT_EQ(Without("role card"), c.refreshed) << c.own << c.inspect;
+    EXPECT_EQ(events, c.refreshed) << c.own << c.inspect;
   }
 }
 

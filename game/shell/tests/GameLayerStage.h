@@ -92,14 +92,8 @@ class CRecordingUi : public CGameLayerUi {
   void PlayCenterEffect(const SSimpleComMsg& msg) override {
     Add("centre effect of " + std::to_string(msg.m_ULongList.size()) + " numbers");
   }
-  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
-    m_LevelUps.push_back(std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + "-" +
-                         std::to_string(info.m_NewLevel));
-  }
-  void RefreshMingGeRoleCard() override { Add("role card"); }
   bool IsRoleWndVisible(bool inspecting) override { return inspecting ? m_bCheckRoleWndShown : m_bRoleWndShown; }
   void RoleWndUpdateAttrIndex(bool inspecting) override { Add(inspecting ? "inspect role index" : "role index"); }
-  void UpdateFosterInfo() override { Add("foster info"); }
   void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
     Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
   }
@@ -112,9 +106,6 @@ class CRecordingUi : public CGameLayerUi {
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
     Add((removed ? "bag cell out " : "bag cell ") + std::to_string(item.m_ItemID));
   }
-  void AddShowItemInfo(const SGLItemInfo& item) override { Add("item shown " + std::to_string(item.m_ItemID)); }
-  // Kept apart from the log: every built map clears the wait.
-  void SetWaitFight(int wait) override { m_WaitFights.push_back(wait); }
   void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override { Add("refine", reply.m_ItemID); }
   void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override { Add("compose", reply.m_Item.m_ItemID); }
   void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override { Add("star-up", reply.m_ItemID); }
@@ -130,9 +121,6 @@ class CRecordingUi : public CGameLayerUi {
   void OnAskItemListRt(const SGS2CAskItemListRt& list) override { Add("compose list", list.m_Items.size()); }
   void OnRewardItems(const SGS2CAskItemListRt& list) override { Add("day-task rewards", list.m_Items.size()); }
   void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override { Add("gem list", list.m_Items.size()); }
-  void SetBoard(const SGS2CAskItemListRt& list) override { Add("reward board", list.m_Items.size()); }
-  void OnRewardList(const std::vector<SGLItemInfo>& items) override { Add("reward list", items.size()); }
-  void SetPointInfo(const SActiveSwardPointInfo& info) override { Add("lottery cell", info.m_nBoardPos); }
   void RefreshSkillDlgPage() override { Add("skill page"); }
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
   // The main screen's parts, kept apart from the log: every built scene and
@@ -163,9 +151,6 @@ class CRecordingUi : public CGameLayerUi {
   void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
   void OnRandAward(const SBattleRandAward_GS_C& award) override {
     Add("rand award " + std::to_string(award.m_Kind) + " " + std::to_string(award.m_CardIndex));
-  }
-  void QueueNoticeTip(const char* image, const char* font, long long value) override {
-    Add(std::string("notice tip ") + image + " " + font + " " + std::to_string(value));
   }
   void StartBossWaitTime() override { Add("boss wait"); }
   void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override {
@@ -251,9 +236,7 @@ class CRecordingUi : public CGameLayerUi {
   int m_nBuiltAfter = 75;   // the root counts as built after this step
   int m_nPreloadSlices = 1;
   std::vector<int> m_Progress;
-  std::vector<std::string> m_LevelUps;  // "buddy old-new"
   std::vector<bool> m_EctypeModes;
-  std::vector<int> m_WaitFights;
   int m_nExpBars = 0;
   int m_nStickMoves = 0;
   std::vector<int> m_Steps;
@@ -371,6 +354,11 @@ struct GameLayerStage : testing::Test {
     Watch(root.m_UIActivitySelWnd, "activity window", nullptr);
     Watch(root.m_UIPayDlg, nullptr, "recharge hidden");
     Watch(root.m_UINpcShop, "shop shown", "shop closed");
+    // The foster dialog redraws only while shown; the lottery's prizes dialog
+    // shows with a reward list.
+    root.m_UIFosterDlg.setVisible(false);
+    root.m_ActivityGetRewardDlg.setVisible(false);
+    Watch(root.m_ActivityGetRewardDlg, "lottery prizes shown", nullptr);
     // The main screen and the notice bars, kept apart from the log: every
     // built scene reaches them.
     dialogkit::WatchShows(root.m_UIMain, [this](bool shown) { m_MainScreenShows.push_back(shown); });
@@ -384,6 +372,15 @@ struct GameLayerStage : testing::Test {
   }
   bool Has(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
+  }
+  // The notices the layer's UI root has queued over the screen, in order, as
+  // "<image> <font> <amount>".
+  Events QueuedNotices() {
+    Events notices;
+    for (const SNotiyTipInfo& tip : m_pGame->GetUIRoot().m_SceneNotifyTips.GetQueue()) {
+      notices.push_back(tip.m_strImage + " " + tip.m_strFont + " " + std::to_string(tip.m_Value));
+    }
+    return notices;
   }
 
   Events events;

@@ -125,11 +125,15 @@ TEST_F(ItemRouting, TheSoulBagCountsItsPagesAnEmptyOneShowsOneOfEach) {
 // The store takes the item (its cell, its pop-up) and the chat says so; a
 // soul goes to the soul handler alone.
 TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
+  const CSmUIItemGetShowDlg& itemShow = m_pGame->GetUIRoot().m_UIItemGetShowDlg;
+  const size_t shown = itemShow.GetQueuedCount();
   const Bytes added = Cat({U8(kItemChange_Add), U8(0), U8(0), U16(24), U16(0), wire::GoodsItem(4, "")});
   EXPECT_TRUE(Dispatch(NMSG_GS_C_UpdatePanelItem, added));
   EXPECT_EQ(Held(0), 1u);
   const std::string item = std::to_string(kItem);
-  EXPECT_EQ(events, (Events{"bag cell " + item, "item shown " + item}));
+  EXPECT_EQ(events, (Events{"bag cell " + item}));
+  // The item-obtained display queues it.
+  EXPECT_EQ(itemShow.GetQueuedCount(), shown + 1);
   EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 1);
   // A soul into the soul bag: only the soul handler keeps it.
   Reset();
@@ -139,6 +143,7 @@ TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
   EXPECT_EQ(g_GameData.m_MingGeData.m_SoulBag.size(), 1u);
   EXPECT_EQ(Held(0), 0u);
   EXPECT_EQ(events, Events{});
+  EXPECT_EQ(itemShow.GetQueuedCount(), shown + 1);
 }
 
 TEST_F(ItemRouting, OnlyTheBagsSizeChanges) {
@@ -180,8 +185,8 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
       {NMSG_GS_C_AskItemListRt, AskList(0), {"compose list 0"}},
       {NMSG_GS_C_AskItemListRt, AskList(1), {"day-task rewards 0"}},
       {NMSG_GS_C_AskItemListRt, AskList(2), {"gem list 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(3), {"reward board 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(4), {"reward list 0"}},
+      {NMSG_GS_C_AskItemListRt, AskList(3), {}},  // the lottery's board, below
+      {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}},
       {NMSG_GS_C_AskItemListRt, AskList(5), {}},
       {NMSG_GS_C_ComposeEquipRt, composed, {"compose " + item}},
       {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {"star-up 13"}},
@@ -202,6 +207,8 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
     EXPECT_TRUE(Dispatch(test.id, Bytes(test.bytes.begin(), test.bytes.end() - 1)));
     EXPECT_EQ(events, Events{});
   }
+  // The lottery keeps its board.
+  EXPECT_EQ(m_pGame->GetUIRoot().m_ActivityRewardDlg.GetBoard().m_Purpose, 3);
 }
 
 TEST_F(ItemRouting, ThePlayerRecordRefreshesTheOwnDisplaysOrHidesTheWaitingBox) {
