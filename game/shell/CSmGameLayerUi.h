@@ -47,14 +47,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
   void ShowQuitPrompt() override;
   void HideMessageBox() override;
-  bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
-  void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
-  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
-    m_UIBase.m_UIRoleWnd.UpdateItemPanelCell(item, removed);
-  }
-  void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
-    m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
-  }
 
   void AddToUIRoot(gx::GxNode* node, int z) override { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;

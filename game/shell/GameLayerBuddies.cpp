@@ -81,7 +81,7 @@ bool CSmGameLayer::DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& 
     }
     case NMSG_GS_C_RoleFosterAttr: {
       S_GS_C_RoleFosterAttr result;
-      if (Read(result, header, "sRoleFosterAttr", __LINE__)) m_pUi->OnFosterResult(result);
+      if (Read(result, header, "sRoleFosterAttr", __LINE__)) GetUIRoot().m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
       return true;
     }
     case NMSG_GS_C_BUDDY_SelfHeroFlag: {

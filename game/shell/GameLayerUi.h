@@ -28,7 +28,6 @@ struct SGS2CC_UseHeroExpItemRt;
 struct SGS2CCJingYingItemSel;
 struct SPlayerCoff;
 struct S_GS_C_ZhaoCaiShenFu;
-struct S_GS_C_RoleFosterAttr;
 struct S_GS_C_RefineEquipRt;
 struct S_GS_C_ComposeEquipRt;
 struct S_GS_C_EquipUpStarRt;
@@ -97,15 +96,6 @@ class CGameLayerUi {
   virtual void AddSystemNotice(const std::string& /*text*/, int /*kind*/) {}
   // The centre message bar's one-shot effect (37234).
   virtual void PlayCenterEffect(const SSimpleComMsg& /*msg*/) {}
-  // The role windows (the own one, or the one inspecting another player):
-  // shown or not, and taking their role index again in the next frame's
-  // update.
-  virtual bool IsRoleWndVisible(bool /*inspecting*/) { return false; }
-  virtual void RoleWndUpdateAttrIndex(bool /*inspecting*/) {}
-  // The own role window's bag item's cell.
-  virtual void UpdateItemPanelCell(const SGLItemInfo& /*item*/, bool /*removed*/) {}
-  // A refining result offered to the own role window's fashion-refining page.
-  virtual void OnFosterResult(const S_GS_C_RoleFosterAttr& /*result*/) {}
 
   // A node shown over every dialog (the scene's screen effects).
   virtual void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) {}

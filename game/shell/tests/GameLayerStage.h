@@ -40,10 +40,12 @@
 #include "game/protocol/WelfareRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SwardPointRecords.h"
+#include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
@@ -92,20 +94,12 @@ class CRecordingUi : public CGameLayerUi {
   void PlayCenterEffect(const SSimpleComMsg& msg) override {
     Add("centre effect of " + std::to_string(msg.m_ULongList.size()) + " numbers");
   }
-  bool IsRoleWndVisible(bool inspecting) override { return inspecting ? m_bCheckRoleWndShown : m_bRoleWndShown; }
-  void RoleWndUpdateAttrIndex(bool inspecting) override { Add(inspecting ? "inspect role index" : "role index"); }
-  void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
-    Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
-  }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
   void AddToUIRoot(gx::GxNode* /*node*/, int z) override { Add("over the dialogs " + std::to_string(z)); }
   // The item messages' receivers, each by a value that tells the record.
   void SetMenuBadge(int count) override { Add("menu badge " + std::to_string(count)); }
   int GetBuddyNumWhoNeedRefine() override { return m_nRefineCount; }
   void RefreshEquipPanel(bool inspecting) override { Add(inspecting ? "inspect equipment" : "own equipment"); }
-  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
-    Add((removed ? "bag cell out " : "bag cell ") + std::to_string(item.m_ItemID));
-  }
   void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override { Add("refine", reply.m_ItemID); }
   void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override { Add("compose", reply.m_Item.m_ItemID); }
   void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override { Add("star-up", reply.m_ItemID); }
@@ -229,8 +223,6 @@ class CRecordingUi : public CGameLayerUi {
   }
 
   bool m_bUpdateComplete = true;
-  bool m_bRoleWndShown = false;
-  bool m_bCheckRoleWndShown = false;
   bool m_bDynamicActivityShown = false;
   int m_nRefineCount = 3;
   int m_nBuiltAfter = 75;   // the root counts as built after this step
@@ -373,6 +365,14 @@ struct GameLayerStage : testing::Test {
   bool Has(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
   }
+  // The layer's UI root's two role windows, with their pages, built from the
+  // role fixtures as the root's build step leaves them: hidden.
+  void BuildRoleWindows() {
+    roletest::WriteRoleFixtures(m_Bundle);
+    ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+    m_pGame->GetScreens().BuildUIRootStep(kRoleWindowsStep);
+  }
+  static constexpr int kRoleWindowsStep = 11;
   // The notices the layer's UI root has queued over the screen, in order, as
   // "<image> <font> <amount>".
   Events QueuedNotices() {

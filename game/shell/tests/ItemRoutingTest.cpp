@@ -11,6 +11,7 @@
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
+#include "game/ui/CSmLabel.h"
 
 namespace {
 
@@ -125,13 +126,23 @@ TEST_F(ItemRouting, TheSoulBagCountsItsPagesAnEmptyOneShowsOneOfEach) {
 // The store takes the item (its cell, its pop-up) and the chat says so; a
 // soul goes to the soul handler alone.
 TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
+  BuildRoleWindows();
+  // The own role window's bag page, drawn empty: the item's cell (position 3)
+  // shows its stack of 4.
+  CSmUIRoleWnd& role = m_pGame->GetUIRoot().m_UIRoleWnd;
+  role.RefreshItemPanel();
+  CSmLabel* cellCount = role.GetPackCount(3);
+  ASSERT_NE(cellCount, nullptr);
+  ASSERT_FALSE(cellCount->isVisible());
   const CSmUIItemGetShowDlg& itemShow = m_pGame->GetUIRoot().m_UIItemGetShowDlg;
   const size_t shown = itemShow.GetQueuedCount();
   const Bytes added = Cat({U8(kItemChange_Add), U8(0), U8(0), U16(24), U16(0), wire::GoodsItem(4, "")});
   EXPECT_TRUE(Dispatch(NMSG_GS_C_UpdatePanelItem, added));
   EXPECT_EQ(Held(0), 1u);
   const std::string item = std::to_string(kItem);
-  EXPECT_EQ(events, (Events{"bag cell " + item}));
+  EXPECT_EQ(events, Events{});
+  EXPECT_TRUE(cellCount->isVisible());
+  EXPECT_EQ(std::string(cellCount->getString()), "4");
   // The item-obtained display queues it.
   EXPECT_EQ(itemShow.GetQueuedCount(), shown + 1);
   EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 1);
