@@ -53,23 +53,10 @@ class CSmGameLayerUi : public CGameLayerUi {
   void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
   int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }
   void RefreshEquipPanel(bool inspecting) override { RoleWnd(inspecting).RefreshEquipPanel(); }
-  void OnJudgeResult(uint8_t result, const SGLItemInfo& item) override {
-    m_UIBase.m_UIEquipTip.OnJudgeResult(result, item);
-  }
-  void ShowLinkItemTip(const SGLItemInfo& item) override { m_UIBase.m_ChatTotalDlg.ShowLinkItemTip(item); }
-  void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->OnRefineEquipRt(reply);
-  }
-  void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg()->OnComposeEquipRt(reply);
-  }
   void OnAskItemListRt(const SGS2CAskItemListRt& list) override {
     CSmUIEquipComposeDlg* compose = m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg();
     compose->OnAskItemListRt(list);
     compose->Refresh();
-  }
-  void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
   }
   void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnEquipBeSetRt(reply); }
   void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemTakeOffRt(reply); }
@@ -77,9 +64,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemComposeRt(reply); }
   void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override {
     m_UIBase.m_UIEquipStrongDlg.OnGemComposeItemInfo(list);
-  }
-  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
   }
   // The strengthen pages' costs follow the new factors.
   void ShowFactorBadges(const SPlayerCoff& factors) override;

@@ -24,7 +24,8 @@ enum EAskItemPurpose : uint8_t {
 }  // namespace
 
 bool CSmGameLayer::DispatchItemCase(uint16_t id, const NFX30::MPackHeader& header) {
-  CGameLayerUi& ui = *m_pUi;
+  CSmUIBase& ui = GetUIRoot();
+  CSmUIEquipStrongDlg& strengthen = ui.m_UIEquipStrongDlg;
   switch (id) {
     case NMSG_GS_C_ApplyPanelItemReturn:
       if (SGS2CC_ApplyPanelItemReturn panel; Read(panel, header, "applyPanelItemReturn", __LINE__)) OnPanelItems(panel);
@@ -45,40 +46,40 @@ bool CSmGameLayer::DispatchItemCase(uint16_t id, const NFX30::MPackHeader& heade
       }
       return true;
     case NMSG_GS_C_RefineEquipRt:
-      if (S_GS_C_RefineEquipRt reply; Read(reply, header, "sRefineEquipRt", __LINE__)) ui.OnRefineEquipRt(reply);
+      if (S_GS_C_RefineEquipRt reply; Read(reply, header, "sRefineEquipRt", __LINE__)) strengthen.GetEquipRefineDlg()->OnRefineEquipRt(reply);
       return true;
     case NMSG_GS_C_AskItemListRt:
       if (SGS2CAskItemListRt list; Read(list, header, "sAskItemListRt", __LINE__)) OnAskItemList(list);
       return true;
     case NMSG_GS_C_ComposeEquipRt:
-      if (S_GS_C_ComposeEquipRt reply; Read(reply, header, "sRefineEquipRt", __LINE__)) ui.OnComposeEquipRt(reply);
+      if (S_GS_C_ComposeEquipRt reply; Read(reply, header, "sRefineEquipRt", __LINE__)) strengthen.GetEquipComposeDlg()->OnComposeEquipRt(reply);
       return true;
     case NMSG_GS_C_EquipUpStarRt:
-      if (S_GS_C_EquipUpStarRt reply; Read(reply, header, "sUpStarRt", __LINE__)) ui.OnEquipUpStarRt(reply);
+      if (S_GS_C_EquipUpStarRt reply; Read(reply, header, "sUpStarRt", __LINE__)) strengthen.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
       return true;
     case NMSG_GS_C_EquipSmeltRt:
-      if (SGS2CC_EquipSmeltRt reply; Read(reply, header, "sEquipSmelt", __LINE__)) ui.OnEquipSmeltRt(reply);
+      if (SGS2CC_EquipSmeltRt reply; Read(reply, header, "sEquipSmelt", __LINE__)) strengthen.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
       return true;
     case NMSG_GS_C_EquipBeSetInfoRt:
-      if (SGS2CC_EquipBeSetInfoRt reply; Read(reply, header, "sBesetInfoRt", __LINE__)) ui.OnEquipBeSetRt(reply);
+      if (SGS2CC_EquipBeSetInfoRt reply; Read(reply, header, "sBesetInfoRt", __LINE__)) m_pUi->OnEquipBeSetRt(reply);
       return true;
     case NMSG_GS_C_GemTakeOffInfoRt:
-      if (SCC2GS_GemTakeOffInfoRt reply; Read(reply, header, "sTakeOffRt", __LINE__)) ui.OnGemTakeOffRt(reply);
+      if (SCC2GS_GemTakeOffInfoRt reply; Read(reply, header, "sTakeOffRt", __LINE__)) m_pUi->OnGemTakeOffRt(reply);
       return true;
     case NMSG_GS_C_GemCarveInfoRt:
-      if (SGS2CC_GemCarveInfoRt reply; Read(reply, header, "sCarveRt", __LINE__)) ui.OnGemCarveRt(reply);
+      if (SGS2CC_GemCarveInfoRt reply; Read(reply, header, "sCarveRt", __LINE__)) m_pUi->OnGemCarveRt(reply);
       return true;
     case NMSG_GS_C_GemCompseInfoRt:
-      if (SGS2CC_GemCompseInfoRt reply; Read(reply, header, "sComposRt", __LINE__)) ui.OnGemComposeRt(reply);
+      if (SGS2CC_GemCompseInfoRt reply; Read(reply, header, "sComposRt", __LINE__)) m_pUi->OnGemComposeRt(reply);
       return true;
     case NMSG_GS_C_DoJudgeObjRt:
       if (SGS2CC_DoJudgeObjRt reply; Read(reply, header, "sJudgeRt", __LINE__)) {
-        ui.OnJudgeResult(reply.m_Result, reply.m_Item);
+        ui.m_UIEquipTip.OnJudgeResult(reply.m_Result, reply.m_Item);
       }
       return true;
     case NMSG_GS_C_ItemInfoResponse:
       if (SItemInfoResponseCmd response; Read(response, header, "response", __LINE__)) {
-        ui.ShowLinkItemTip(response.m_Item);
+        ui.m_ChatTotalDlg.ShowLinkItemTip(response.m_Item);
       }
       return true;
     default:

@@ -28,10 +28,6 @@ struct SGS2CC_UseHeroExpItemRt;
 struct SGS2CCJingYingItemSel;
 struct SPlayerCoff;
 struct S_GS_C_ZhaoCaiShenFu;
-struct S_GS_C_RefineEquipRt;
-struct S_GS_C_ComposeEquipRt;
-struct S_GS_C_EquipUpStarRt;
-struct SGS2CC_EquipSmeltRt;
 struct SGS2CC_EquipBeSetInfoRt;
 struct SCC2GS_GemTakeOffInfoRt;
 struct SGS2CC_GemCarveInfoRt;
@@ -107,19 +103,12 @@ class CGameLayerUi {
   virtual void SetMenuBadge(int /*count*/) {}
   virtual int GetBuddyNumWhoNeedRefine() { return 0; }
   virtual void RefreshEquipPanel(bool /*inspecting*/) {}
-  // The equipment-strengthening replies, each to the page that asked: refine,
-  // compose, star-up, smelt, gem inlay, take-off, carving and composition.
-  virtual void OnRefineEquipRt(const S_GS_C_RefineEquipRt& /*reply*/) {}
-  virtual void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& /*reply*/) {}
-  virtual void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& /*reply*/) {}
-  virtual void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& /*reply*/) {}
+  // The strengthening frame's gem replies, each to the page that asked: gem
+  // inlay, take-off, carving and composition.
   virtual void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& /*reply*/) {}
   virtual void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& /*reply*/) {}
   virtual void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& /*reply*/) {}
   virtual void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& /*reply*/) {}
-  // The identify reply to the equipment tip; a chat link's item shown.
-  virtual void OnJudgeResult(uint8_t /*result*/, const SGLItemInfo& /*item*/) {}
-  virtual void ShowLinkItemTip(const SGLItemInfo& /*item*/) {}
   // Requested item lists by their purpose: the compose page's list (then
   // redrawn), the daily task's rewards, the equipment frame's gem
   // composition.

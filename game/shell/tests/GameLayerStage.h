@@ -100,18 +100,10 @@ class CRecordingUi : public CGameLayerUi {
   void SetMenuBadge(int count) override { Add("menu badge " + std::to_string(count)); }
   int GetBuddyNumWhoNeedRefine() override { return m_nRefineCount; }
   void RefreshEquipPanel(bool inspecting) override { Add(inspecting ? "inspect equipment" : "own equipment"); }
-  void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override { Add("refine", reply.m_ItemID); }
-  void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override { Add("compose", reply.m_Item.m_ItemID); }
-  void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override { Add("star-up", reply.m_ItemID); }
-  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override { Add("smelt", reply.m_ItemID); }
   void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { Add("inlay", reply.m_ItemID); }
   void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { Add("take-off", reply.m_ItemID); }
   void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { Add("carve", reply.m_CarveElement); }
   void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { Add("gem compose", reply.m_Result); }
-  void OnJudgeResult(uint8_t result, const SGLItemInfo& item) override {
-    Add("identify " + std::to_string(result), item.m_ItemID);
-  }
-  void ShowLinkItemTip(const SGLItemInfo& item) override { Add("link tip", item.m_ItemID); }
   void OnAskItemListRt(const SGS2CAskItemListRt& list) override { Add("compose list", list.m_Items.size()); }
   void OnRewardItems(const SGS2CAskItemListRt& list) override { Add("day-task rewards", list.m_Items.size()); }
   void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override { Add("gem list", list.m_Items.size()); }

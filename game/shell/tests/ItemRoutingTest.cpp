@@ -1,9 +1,12 @@
 // The item messages through the game layer's dispatcher: panel contents and
 // item changes into the item store and the fate-soul bag, the bag's size,
 // and each reply to the dialog that asked.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/ItemBytes.h"
@@ -12,6 +15,7 @@
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
+#include "gx/base/GxAutoreleasePool.h"
 
 namespace {
 
@@ -52,6 +56,8 @@ struct ItemRouting : GameLayerStage {
   }
   void TearDown() override {
     Reset();
+    // The dialogs' finished actions go before the layer that holds the dialogs.
+    gx::GxPoolManager::sharedPoolManager()->pop();
     GameLayerStage::TearDown();
   }
   void Reset() {
@@ -186,37 +192,54 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
   const std::string item = std::to_string(kItem);
   Bytes judge = Cat({U8(kJudgeResult_NoScroll), wire::GoodsItem(1, "")});
   Bytes link = Cat({wire::U32(5), wire::GoodsItem(1, "")});
+  // The dialogs that take the replies, as the tests read them: the
+  // strengthening pages (a failed refine and star-up play the failure effect
+  // over the dialogs, the compose page lets the better-equipment tip show
+  // again, the smelt page keeps its gain), the equipment tip (a failed
+  // identify's message), the chat's item tip.
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  root.m_UIEquipGetTipsDlg.SetShowDlgState(0);
+  const std::string failureEffect = "over the dialogs 11200";
   struct SCase {
     uint16_t id;
     Bytes bytes;
     Events events;
+    std::function<bool()> reached;  // the dialog's state shows the reply; none for the events alone
   };
   const SCase cases[] = {
-      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {"refine 11"}},
+      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {failureEffect}},
       {NMSG_GS_C_AskItemListRt, AskList(0), {"compose list 0"}},
       {NMSG_GS_C_AskItemListRt, AskList(1), {"day-task rewards 0"}},
       {NMSG_GS_C_AskItemListRt, AskList(2), {"gem list 0"}},
       {NMSG_GS_C_AskItemListRt, AskList(3), {}},  // the lottery's board, below
       {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}},
       {NMSG_GS_C_AskItemListRt, AskList(5), {}},
-      {NMSG_GS_C_ComposeEquipRt, composed, {"compose " + item}},
-      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {"star-up 13"}},
-      {NMSG_GS_C_EquipSmeltRt, smelted, {"smelt 14"}},
+      {NMSG_GS_C_ComposeEquipRt, composed, {}, [&] { return root.m_UIEquipGetTipsDlg.GetShowDlgState() == 1; }},
+      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {failureEffect}},
+      {NMSG_GS_C_EquipSmeltRt, smelted, {},
+       [&] { return root.m_UIEquipStrongDlg.GetEquipSmeltDlg()->GetGainItem().m_ItemID == kItem; }},
       {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {"inlay 15"}},
       {NMSG_GS_C_GemTakeOffInfoRt, Cat({RecordBytes(takeOff), noGems}), {"take-off 16"}},
       {NMSG_GS_C_GemCarveInfoRt, RecordBytes(carve), {"carve 3"}},
       {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {"gem compose 1"}},
-      {NMSG_GS_C_DoJudgeObjRt, judge, {"identify 7 " + item}},
-      {NMSG_GS_C_ItemInfoResponse, link, {"link tip " + item}},
+      {NMSG_GS_C_DoJudgeObjRt, judge, {"message box 鉴定卷轴不足，鉴定失败！"}},
+      {NMSG_GS_C_ItemInfoResponse, link, {}, [&] { return root.m_UIItemTip.GetItemInfo().m_ItemID == kItem; }},
   };
+  dialogkit::CMessageBoxWatch box(m_Bundle, root, [this](const std::string& text, bool) {
+    events.push_back("message box " + text);
+  });
   for (const SCase& test : cases) {
     SCOPED_TRACE(test.id);
-    events.clear();
-    EXPECT_TRUE(Dispatch(test.id, test.bytes));
-    EXPECT_EQ(events, test.events);
+    // A record cut short reaches nobody.
     events.clear();
     EXPECT_TRUE(Dispatch(test.id, Bytes(test.bytes.begin(), test.bytes.end() - 1)));
     EXPECT_EQ(events, Events{});
+    if (test.reached) EXPECT_FALSE(test.reached());
+    events.clear();
+    EXPECT_TRUE(Dispatch(test.id, test.bytes));
+    box.Hide();
+    EXPECT_EQ(events, test.events);
+    if (test.reached) EXPECT_TRUE(test.reached());
   }
   // The lottery keeps its board.
   EXPECT_EQ(m_pGame->GetUIRoot().m_ActivityRewardDlg.GetBoard().m_Purpose, 3);
