@@ -50,9 +50,6 @@ class CSmGameLayerUi : public CGameLayerUi {
 
   void AddToUIRoot(gx::GxNode* node, int z) override { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
-  void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
-  int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }
-  void RefreshEquipPanel(bool inspecting) override { RoleWnd(inspecting).RefreshEquipPanel(); }
   void OnAskItemListRt(const SGS2CAskItemListRt& list) override {
     CSmUIEquipComposeDlg* compose = m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg();
     compose->OnAskItemListRt(list);
@@ -176,8 +173,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void RefreshFuLiChests() override;
 
  private:
-  CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
-
   CSmUILogo m_UILogo;
   CSmUIHttpUpdate m_UIUpdate;
   CSmUIBase m_UIBase;

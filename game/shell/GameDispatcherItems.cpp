@@ -100,9 +100,9 @@ void CSmGameLayer::OnPanelItems(const SGS2CC_ApplyPanelItemReturn& panel) {
   if (!kept || items == nullptr) return;
   items->OnApplyPanelItemReturn(panel);
   if (IsEquipPanel(type)) {
-    m_pUi->SetMenuBadge(m_pUi->GetBuddyNumWhoNeedRefine());
+    GetUIRoot().m_UIMainUp.SetMenuBadge(GetUIRoot().m_UIRoleWnd.GetBuddyNumWhoNeedRefine());
   } else if (type == kItemPanel_CheckEquip || type == kItemPanel_CheckMingGe) {
-    m_pUi->RefreshEquipPanel(true);
+    GetUIRoot().m_UICheckRoleWnd.RefreshEquipPanel();
   }
 }
 

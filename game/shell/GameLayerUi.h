@@ -98,11 +98,6 @@ class CGameLayerUi {
   // The own player's money, level and experience displays, and the foster
   // dialog's purse while it shows (35153).
   virtual void RefreshOwnPlayerDisplays() {}
-  // The top bar's menu badge; the own role window's count of companions
-  // whose worn items can be refined; a role window's role area redrawn.
-  virtual void SetMenuBadge(int /*count*/) {}
-  virtual int GetBuddyNumWhoNeedRefine() { return 0; }
-  virtual void RefreshEquipPanel(bool /*inspecting*/) {}
   // The strengthening frame's gem replies, each to the page that asked: gem
   // inlay, take-off, carving and composition.
   virtual void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& /*reply*/) {}

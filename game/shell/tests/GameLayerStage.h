@@ -97,9 +97,6 @@ class CRecordingUi : public CGameLayerUi {
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
   void AddToUIRoot(gx::GxNode* /*node*/, int z) override { Add("over the dialogs " + std::to_string(z)); }
   // The item messages' receivers, each by a value that tells the record.
-  void SetMenuBadge(int count) override { Add("menu badge " + std::to_string(count)); }
-  int GetBuddyNumWhoNeedRefine() override { return m_nRefineCount; }
-  void RefreshEquipPanel(bool inspecting) override { Add(inspecting ? "inspect equipment" : "own equipment"); }
   void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { Add("inlay", reply.m_ItemID); }
   void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { Add("take-off", reply.m_ItemID); }
   void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { Add("carve", reply.m_CarveElement); }
@@ -216,7 +213,6 @@ class CRecordingUi : public CGameLayerUi {
 
   bool m_bUpdateComplete = true;
   bool m_bDynamicActivityShown = false;
-  int m_nRefineCount = 3;
   int m_nBuiltAfter = 75;   // the root counts as built after this step
   int m_nPreloadSlices = 1;
   std::vector<int> m_Progress;

@@ -2,10 +2,14 @@
 // item changes into the item store and the fate-soul bag, the bag's size,
 // and each reply to the dialog that asked.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/dialogs/main/NodeWalk.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/ItemRequestRecords.h"
@@ -14,7 +18,11 @@
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/state/CSmBuddyMng.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/LabelText.h"
+#include "gx/labels/GxLabelBMFont.h"
 #include "gx/base/GxAutoreleasePool.h"
 
 namespace {
@@ -84,26 +92,76 @@ TEST_F(ItemRouting, EveryItemMessageIsACaseOfItsOwnAndAShortOneDoesNothing) {
   }
 }
 
-TEST_F(ItemRouting, PanelsGoToTheStoreTheSoulBagOrNowhere) {
+// The top bar's strengthening badge built (the number badge's small layout
+// beside it), and the inspect window showing a companion of an inspected
+// player, so that their redraws show.
+struct PanelRouting : ItemRouting {
+  void SetUp() override {
+    ItemRouting::SetUp();
+    BuildRoleWindows();
+    dialogkit::WriteLayout(m_Bundle, "ui_quan_dlg.layout",
+                           {dialog_test::Plain("quan", 0, 0, 20, 20,
+                                               {dialog_test::Digits("number", 0, 0, 20, 20),
+                                                dialog_test::Image("bg_0", 0, 0, 20, 20),
+                                                dialog_test::Image("bg_1", 0, 0, 20, 20)})});
+    m_pBar = std::make_unique<dialogkit::CTopBarWatch>(m_Bundle, m_pGame->GetUIRoot(), [](const std::string&) {});
+    SActPlayerInfo inspected;
+    inspected.m_CharInfo.m_GlobalID = kInspectedGID;
+    m_pGame->StorePlayerInfo(kInspectedGID, inspected);
+    SActBuddyInfo companion;
+    companion.m_ExcelID = 40;
+    companion.m_strTexts[1] = "Inspected";
+    GetCheckBuddyMng()->AddOrUpdateBuddy(companion);
+    SGodLineupSInfo lineup;
+    lineup.m_Count = 1;
+    lineup.m_IDs[0] = 40;
+    GetCheckBuddyMng()->UpdateLineup(lineup);
+    m_pGame->GetUIRoot().m_UICheckRoleWnd.SetCheckPlayerID(kInspectedGID);
+  }
+  void TearDown() override {
+    m_pBar.reset();
+    ItemRouting::TearDown();
+  }
+  // The strengthening badge's number while it shows; empty otherwise.
+  std::string MenuBadge() {
+    auto* place = ChildNamed<gx::GxNode>(&m_pGame->GetUIRoot().m_UIMainUp, "label_qianghua_number_pos");
+    auto* badge = place != nullptr ? dynamic_cast<CSmUIXMLBase*>(place->getChildByTag(kBadgeTag)) : nullptr;
+    gx::GxLabelBMFont* number = badge != nullptr ? badge->GetLabelBMFont("number") : nullptr;
+    return number != nullptr && number->isVisible() ? number->getString() : "";
+  }
+  static constexpr uint32_t kInspectedGID = 9;
+  static constexpr int kBadgeTag = 100030;
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pBar;
+};
+
+TEST_F(PanelRouting, PanelsGoToTheStoreTheSoulBagOrNowhere) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  CSmLabel* inspectedName = root.m_UICheckRoleWnd.GetLabel("lab_ren_mingche");
+  ASSERT_NE(inspectedName, nullptr);
   struct SCase {
     const char* name;
     Bytes bytes;
     uint8_t panel;  // the store's panel that holds the item afterwards
-    Events events;
+    const char* badge;  // the menu badge: the own worn items below the player's level
+    bool inspected;     // the inspect window's role area redrawn
   };
   const SCase cases[] = {
-      {"bag", Panel(0, 24), 0, {}},
-      {"worn equipment: the menu badge", Panel(5, 8), 5, {"menu badge 3"}},
-      {"worn souls", Panel(22, 6), 22, {}},
-      {"inspected equipment", Panel(25, 8), 25, {"inspect equipment"}},
-      {"inspected souls", Panel(26, 6), 26, {"inspect equipment"}},
+      {"bag", Panel(0, 24), 0, "", false},
+      {"worn equipment: the menu badge", Panel(5, 8), 5, "1", false},
+      {"worn souls", Panel(22, 6), 22, "", false},
+      {"inspected equipment", Panel(25, 8), 25, "", true},
+      {"inspected souls", Panel(26, 6), 26, "", true},
   };
   for (const SCase& test : cases) {
     SCOPED_TRACE(test.name);
     Reset();
+    root.m_UIMainUp.SetMenuBadge(0);
+    SetLabelText(inspectedName, "%s", "kept");
     EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, test.bytes));
     EXPECT_EQ(Held(test.panel), 1u);
-    EXPECT_EQ(events, test.events);
+    EXPECT_EQ(events, Events{});
+    EXPECT_EQ(MenuBadge(), test.badge);
+    EXPECT_EQ(std::string(inspectedName->getString()), test.inspected ? "Inspected" : "kept");
   }
   // A panel no case names changes nothing.
   Reset();
@@ -207,22 +265,22 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
     std::function<bool()> reached;  // the dialog's state shows the reply; none for the events alone
   };
   const SCase cases[] = {
-      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {failureEffect}},
-      {NMSG_GS_C_AskItemListRt, AskList(0), {"compose list 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(1), {"day-task rewards 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(2), {"gem list 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(3), {}},  // the lottery's board, below
-      {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}},
-      {NMSG_GS_C_AskItemListRt, AskList(5), {}},
+      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {failureEffect}, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(0), {"compose list 0"}, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(1), {"day-task rewards 0"}, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(2), {"gem list 0"}, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(3), {}, nullptr},  // the lottery's board, below
+      {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(5), {}, nullptr},
       {NMSG_GS_C_ComposeEquipRt, composed, {}, [&] { return root.m_UIEquipGetTipsDlg.GetShowDlgState() == 1; }},
-      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {failureEffect}},
+      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {failureEffect}, nullptr},
       {NMSG_GS_C_EquipSmeltRt, smelted, {},
        [&] { return root.m_UIEquipStrongDlg.GetEquipSmeltDlg()->GetGainItem().m_ItemID == kItem; }},
-      {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {"inlay 15"}},
-      {NMSG_GS_C_GemTakeOffInfoRt, Cat({RecordBytes(takeOff), noGems}), {"take-off 16"}},
-      {NMSG_GS_C_GemCarveInfoRt, RecordBytes(carve), {"carve 3"}},
-      {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {"gem compose 1"}},
-      {NMSG_GS_C_DoJudgeObjRt, judge, {"message box 鉴定卷轴不足，鉴定失败！"}},
+      {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {"inlay 15"}, nullptr},
+      {NMSG_GS_C_GemTakeOffInfoRt, Cat({RecordBytes(takeOff), noGems}), {"take-off 16"}, nullptr},
+      {NMSG_GS_C_GemCarveInfoRt, RecordBytes(carve), {"carve 3"}, nullptr},
+      {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {"gem compose 1"}, nullptr},
+      {NMSG_GS_C_DoJudgeObjRt, judge, {"message box 鉴定卷轴不足，鉴定失败！"}, nullptr},
       {NMSG_GS_C_ItemInfoResponse, link, {}, [&] { return root.m_UIItemTip.GetItemInfo().m_ItemID == kItem; }},
   };
   dialogkit::CMessageBoxWatch box(m_Bundle, root, [this](const std::string& text, bool) {
