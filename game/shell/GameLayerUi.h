@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "gx/base/GxObject.h"
@@ -15,7 +14,6 @@ struct S_GS_C_DeadWar_5GuanPrize;
 struct S_GS_C_DeadWar_DoAwardRst;
 struct S_GS_C_DeadWar_OpenDlgRt;
 struct S_GS_C_DeadWar_SelGroup;
-struct SGLItemInfo;
 struct SSimpleComMsg;
 struct SGS2CCNpcInfo;
 struct SGodTaskMissionStruct;
