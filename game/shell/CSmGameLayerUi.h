@@ -50,18 +50,6 @@ class CSmGameLayerUi : public CGameLayerUi {
 
   void AddToUIRoot(gx::GxNode* node, int z) override { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
-  void OnAskItemListRt(const SGS2CAskItemListRt& list) override {
-    CSmUIEquipComposeDlg* compose = m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg();
-    compose->OnAskItemListRt(list);
-    compose->Refresh();
-  }
-  void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnEquipBeSetRt(reply); }
-  void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemTakeOffRt(reply); }
-  void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemCarveRt(reply); }
-  void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemComposeRt(reply); }
-  void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override {
-    m_UIBase.m_UIEquipStrongDlg.OnGemComposeItemInfo(list);
-  }
   // The strengthen pages' costs follow the new factors.
   void ShowFactorBadges(const SPlayerCoff& factors) override;
   bool IsDynamicActivityVisible() override { return m_UIBase.m_DynamicActivityDlg.isVisible(); }
@@ -69,7 +57,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
   void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override { m_UIBase.m_UIMain.OnZhaoCaiShenFu(info); }
   void SetTrackBadge(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
-  void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
   void OnRandAward(const SBattleRandAward_GS_C& award) override { m_UIBase.m_BattleRandAwardDlg.OnRandAward(award); }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }

@@ -61,16 +61,16 @@ bool CSmGameLayer::DispatchItemCase(uint16_t id, const NFX30::MPackHeader& heade
       if (SGS2CC_EquipSmeltRt reply; Read(reply, header, "sEquipSmelt", __LINE__)) strengthen.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
       return true;
     case NMSG_GS_C_EquipBeSetInfoRt:
-      if (SGS2CC_EquipBeSetInfoRt reply; Read(reply, header, "sBesetInfoRt", __LINE__)) m_pUi->OnEquipBeSetRt(reply);
+      if (SGS2CC_EquipBeSetInfoRt reply; Read(reply, header, "sBesetInfoRt", __LINE__)) strengthen.OnEquipBeSetRt(reply);
       return true;
     case NMSG_GS_C_GemTakeOffInfoRt:
-      if (SCC2GS_GemTakeOffInfoRt reply; Read(reply, header, "sTakeOffRt", __LINE__)) m_pUi->OnGemTakeOffRt(reply);
+      if (SCC2GS_GemTakeOffInfoRt reply; Read(reply, header, "sTakeOffRt", __LINE__)) strengthen.OnGemTakeOffRt(reply);
       return true;
     case NMSG_GS_C_GemCarveInfoRt:
-      if (SGS2CC_GemCarveInfoRt reply; Read(reply, header, "sCarveRt", __LINE__)) m_pUi->OnGemCarveRt(reply);
+      if (SGS2CC_GemCarveInfoRt reply; Read(reply, header, "sCarveRt", __LINE__)) strengthen.OnGemCarveRt(reply);
       return true;
     case NMSG_GS_C_GemCompseInfoRt:
-      if (SGS2CC_GemCompseInfoRt reply; Read(reply, header, "sComposRt", __LINE__)) m_pUi->OnGemComposeRt(reply);
+      if (SGS2CC_GemCompseInfoRt reply; Read(reply, header, "sComposRt", __LINE__)) strengthen.OnGemComposeRt(reply);
       return true;
     case NMSG_GS_C_DoJudgeObjRt:
       if (SGS2CC_DoJudgeObjRt reply; Read(reply, header, "sJudgeRt", __LINE__)) {
@@ -107,11 +107,16 @@ void CSmGameLayer::OnPanelItems(const SGS2CC_ApplyPanelItemReturn& panel) {
 }
 
 void CSmGameLayer::OnAskItemList(const SGS2CAskItemListRt& list) {
-  CGameLayerUi& ui = *m_pUi;
+  CSmUIBase& ui = GetUIRoot();
   switch (list.m_Purpose) {
-    case eAskItem_Compose: ui.OnAskItemListRt(list); break;
-    case eAskItem_DayTask: ui.OnRewardItems(list); break;
-    case eAskItem_Strengthen: ui.OnGemComposeItemInfo(list); break;
+    case eAskItem_Compose: {
+      CSmUIEquipComposeDlg* compose = ui.m_UIEquipStrongDlg.GetEquipComposeDlg();
+      compose->OnAskItemListRt(list);
+      compose->Refresh();
+      break;
+    }
+    case eAskItem_DayTask: ui.m_UIDayTaskDlg.OnRewardItems(list); break;
+    case eAskItem_Strengthen: ui.m_UIEquipStrongDlg.OnGemComposeItemInfo(list); break;
     case eAskItem_RewardBoard: GetUIRoot().m_ActivityRewardDlg.SetBoard(list); break;
     case eAskItem_RewardList: GetUIRoot().m_ActivityRewardDlg.OnRewardList(list.m_Items); break;
     default: break;

@@ -26,11 +26,6 @@ struct SGS2CC_UseHeroExpItemRt;
 struct SGS2CCJingYingItemSel;
 struct SPlayerCoff;
 struct S_GS_C_ZhaoCaiShenFu;
-struct SGS2CC_EquipBeSetInfoRt;
-struct SCC2GS_GemTakeOffInfoRt;
-struct SGS2CC_GemCarveInfoRt;
-struct SGS2CC_GemCompseInfoRt;
-struct SGS2CAskItemListRt;
 struct SPlayerWishTreeInfoCmd;
 struct SGS2CC_Pay_RequestRt;
 struct SCS2GS_QueryGetPointRT;
@@ -96,18 +91,6 @@ class CGameLayerUi {
   // The own player's money, level and experience displays, and the foster
   // dialog's purse while it shows (35153).
   virtual void RefreshOwnPlayerDisplays() {}
-  // The strengthening frame's gem replies, each to the page that asked: gem
-  // inlay, take-off, carving and composition.
-  virtual void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& /*reply*/) {}
-  virtual void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& /*reply*/) {}
-  virtual void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& /*reply*/) {}
-  virtual void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& /*reply*/) {}
-  // Requested item lists by their purpose: the compose page's list (then
-  // redrawn), the daily task's rewards, the equipment frame's gem
-  // composition.
-  virtual void OnAskItemListRt(const SGS2CAskItemListRt& /*list*/) {}
-  virtual void OnRewardItems(const SGS2CAskItemListRt& /*list*/) {}
-  virtual void OnGemComposeItemInfo(const SGS2CAskItemListRt& /*list*/) {}
   // The skill dialog's page in view redrawn, shown or not (the own honour changed).
   virtual void RefreshSkillDlgPage() {}
   // The arena's own standing redrawn, shown or not (the own honour changed).

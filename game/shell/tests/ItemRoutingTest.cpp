@@ -50,6 +50,9 @@ Bytes AskList(uint8_t purpose) {
   return RecordBytes(list);
 }
 
+// A list of one goods item for the first role, in the server's form.
+Bytes AskListOfOne(uint8_t purpose) { return Cat({U8(purpose), wire::I32(1), wire::GoodsItem(1, ""), U8(0)}); }
+
 Bytes PanelSize(uint8_t type, unsigned short size) {
   SGS2CC_ItemChangePanelSize record;
   record.m_PanelInfo.m_Panel = type;
@@ -236,9 +239,12 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
   star.m_ItemID = 13;
   SGS2CC_EquipBeSetInfoRt inlay;
   inlay.m_ItemID = 15;
+  inlay.m_Result = 1;
   SCC2GS_GemTakeOffInfoRt takeOff;
   takeOff.m_ItemID = 16;
+  takeOff.m_Result = 1;
   SGS2CC_GemCarveInfoRt carve;
+  carve.m_Result = 1;
   carve.m_CarveElement = 3;
   SGS2CC_GemCompseInfoRt gemCompose;
   gemCompose.m_Result = 1;
@@ -255,39 +261,69 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
   // over the dialogs, the compose page lets the better-equipment tip show
   // again, the smelt page keeps its gain), the equipment tip (a failed
   // identify's message), the chat's item tip.
+  // The gem pages and the lists: the compose page keeps the role's list, the
+  // daily task its rewards, the gem composition page its preview; an inlay
+  // or take-off gives the inlay page's equipment in the bag the reply's (no)
+  // holes, a carving gives the carving page's gem its element, a
+  // composition takes the composition page's gems from the bag.
   CSmUIBase& root = m_pGame->GetUIRoot();
   root.m_UIEquipGetTipsDlg.SetShowDlgState(0);
+  BuildRoleWindows();
+  CSmUIEquipStrongDlg& strengthen = root.m_UIEquipStrongDlg;
+  CSmUIRoleWnd& own = root.m_UIRoleWnd;
+  for (unsigned long long id : {15ull, 16ull, 21ull, 22ull}) {
+    SGLItemInfo item;
+    item.m_ItemID = id;
+    item.m_Gems.resize(1);
+    own.GetItemPanel_ItemList().push_back(item);
+  }
+  const auto held = [&own](unsigned long long id) { return own.GetItemByID_ItemPanel(id); };
+  const auto inlaid = [&](unsigned long long id) { return held(id)->m_Gems.empty(); };
+  const auto onInlayPage = [&](unsigned long long id) {
+    return [&, id] { strengthen.GetEquipAdornDlg()->SetEquip(held(id)); };
+  };
   const std::string failureEffect = "over the dialogs 11200";
   struct SCase {
     uint16_t id;
     Bytes bytes;
     Events events;
     std::function<bool()> reached;  // the dialog's state shows the reply; none for the events alone
+    std::function<void()> arrange;  // the page made ready for the reply; none when it always is
   };
   const SCase cases[] = {
-      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {failureEffect}, nullptr},
-      {NMSG_GS_C_AskItemListRt, AskList(0), {"compose list 0"}, nullptr},
-      {NMSG_GS_C_AskItemListRt, AskList(1), {"day-task rewards 0"}, nullptr},
-      {NMSG_GS_C_AskItemListRt, AskList(2), {"gem list 0"}, nullptr},
-      {NMSG_GS_C_AskItemListRt, AskList(3), {}, nullptr},  // the lottery's board, below
-      {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}, nullptr},
-      {NMSG_GS_C_AskItemListRt, AskList(5), {}, nullptr},
-      {NMSG_GS_C_ComposeEquipRt, composed, {}, [&] { return root.m_UIEquipGetTipsDlg.GetShowDlgState() == 1; }},
-      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {failureEffect}, nullptr},
+      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {failureEffect}, nullptr, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskListOfOne(0), {},
+       [&] { return strengthen.GetEquipComposeDlg()->GetItemList(0).size() == 1 &&
+                    strengthen.GetEquipComposeDlg()->GetItemList(0)[0].m_ItemID == kItem; }, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskListOfOne(1), {},
+       [&] { return root.m_UIDayTaskDlg.GetRewardItems().m_Items.size() == 1 &&
+                    root.m_UIDayTaskDlg.GetRewardItems().m_Items[0].m_ItemID == kItem; }, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskListOfOne(2), {},
+       [&] { return strengthen.GetGemComposeDlg()->GetPreview().m_ItemID == kItem; }, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(3), {}, nullptr, nullptr},  // the lottery's board, below
+      {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}, nullptr, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(5), {}, nullptr, nullptr},
+      {NMSG_GS_C_ComposeEquipRt, composed, {}, [&] { return root.m_UIEquipGetTipsDlg.GetShowDlgState() == 1; }, nullptr},
+      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {failureEffect}, nullptr, nullptr},
       {NMSG_GS_C_EquipSmeltRt, smelted, {},
-       [&] { return root.m_UIEquipStrongDlg.GetEquipSmeltDlg()->GetGainItem().m_ItemID == kItem; }},
-      {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {"inlay 15"}, nullptr},
-      {NMSG_GS_C_GemTakeOffInfoRt, Cat({RecordBytes(takeOff), noGems}), {"take-off 16"}, nullptr},
-      {NMSG_GS_C_GemCarveInfoRt, RecordBytes(carve), {"carve 3"}, nullptr},
-      {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {"gem compose 1"}, nullptr},
-      {NMSG_GS_C_DoJudgeObjRt, judge, {"message box 鉴定卷轴不足，鉴定失败！"}, nullptr},
-      {NMSG_GS_C_ItemInfoResponse, link, {}, [&] { return root.m_UIItemTip.GetItemInfo().m_ItemID == kItem; }},
+       [&] { return root.m_UIEquipStrongDlg.GetEquipSmeltDlg()->GetGainItem().m_ItemID == kItem; }, nullptr},
+      {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {}, [&] { return inlaid(15); },
+       onInlayPage(15)},
+      {NMSG_GS_C_GemTakeOffInfoRt, Cat({RecordBytes(takeOff), noGems}), {}, [&] { return inlaid(16); },
+       onInlayPage(16)},
+      {NMSG_GS_C_GemCarveInfoRt, RecordBytes(carve), {}, [&] { return held(21)->m_CarveElement == 3; },
+       [&] { strengthen.OnGemSelected(21, 4); }},
+      {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {}, [&] { return held(22) == nullptr; },
+       [&] { strengthen.OnGemSelected(22, 3); }},
+      {NMSG_GS_C_DoJudgeObjRt, judge, {"message box 鉴定卷轴不足，鉴定失败！"}, nullptr, nullptr},
+      {NMSG_GS_C_ItemInfoResponse, link, {}, [&] { return root.m_UIItemTip.GetItemInfo().m_ItemID == kItem; }, nullptr},
   };
   dialogkit::CMessageBoxWatch box(m_Bundle, root, [this](const std::string& text, bool) {
     events.push_back("message box " + text);
   });
   for (const SCase& test : cases) {
     SCOPED_TRACE(test.id);
+    if (test.arrange) test.arrange();
     // A record cut short reaches nobody.
     events.clear();
     EXPECT_TRUE(Dispatch(test.id, Bytes(test.bytes.begin(), test.bytes.end() - 1)));
