@@ -64,7 +64,8 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CGameLayerUi& GetUi() { return *m_pUi; }
   // The layer's UI root, whose dialogs the layer calls directly.
   CSmUIBase& GetUIRoot() { return m_Screens.GetUIBase(); }
-  // The layer's own screens: the logo, the update screen and the UI root.
+  // The layer's own screens (the logo, the update screen and the UI root),
+  // whose steps over several dialogs it calls directly.
   CSmGameLayerUi& GetScreens() { return m_Screens; }
   // True for the first VIP record (37013) since the layer started, false after.
   bool TakeFirstVipInfo() { return std::exchange(m_bFirstVipInfo, false); }

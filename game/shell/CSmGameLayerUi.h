@@ -53,55 +53,13 @@ class CSmGameLayerUi : public CGameLayerUi {
   void AddSystemNotice(const std::string& text, int kind) { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
   // The centre message bar's one-shot effect (37234).
   void PlayCenterEffect(const SSimpleComMsg& msg) { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
-  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
   // The common message box with OK only.
   void ShowMessage(const std::string& text);
   void HideMessageBox();
-  void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
-  bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
-  void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
-  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
-    m_UIBase.m_UIRoleWnd.UpdateItemPanelCell(item, removed);
-  }
-  void UpdateFosterInfo() override;
-  void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
-    m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
-  }
 
   // A node shown over every dialog (the scene's screen effects).
   void AddToUIRoot(gx::GxNode* node, int z) { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
-  void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
-  int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }
-  void RefreshEquipPanel(bool inspecting) override { RoleWnd(inspecting).RefreshEquipPanel(); }
-  void OnJudgeResult(uint8_t result, const SGLItemInfo& item) override {
-    m_UIBase.m_UIEquipTip.OnJudgeResult(result, item);
-  }
-  void ShowLinkItemTip(const SGLItemInfo& item) override { m_UIBase.m_ChatTotalDlg.ShowLinkItemTip(item); }
-  void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->OnRefineEquipRt(reply);
-  }
-  void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg()->OnComposeEquipRt(reply);
-  }
-  void OnAskItemListRt(const SGS2CAskItemListRt& list) override {
-    CSmUIEquipComposeDlg* compose = m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg();
-    compose->OnAskItemListRt(list);
-    compose->Refresh();
-  }
-  void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
-  }
-  void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnEquipBeSetRt(reply); }
-  void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemTakeOffRt(reply); }
-  void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemCarveRt(reply); }
-  void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemComposeRt(reply); }
-  void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override {
-    m_UIBase.m_UIEquipStrongDlg.OnGemComposeItemInfo(list);
-  }
-  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
-  }
   // The strengthen pages' costs follow the new factors.
   void ShowFactorBadges(const SPlayerCoff& factors) override;
   bool IsDynamicActivityVisible() override { return m_UIBase.m_DynamicActivityDlg.isVisible(); }
@@ -109,15 +67,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
   void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override { m_UIBase.m_UIMain.OnZhaoCaiShenFu(info); }
   void SetTrackBadge(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
-  void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
-  void SetBoard(const SGS2CAskItemListRt& list) override { m_UIBase.m_ActivityRewardDlg.SetBoard(list); }
-  void OnRewardList(const std::vector<SGLItemInfo>& items) override { m_UIBase.m_ActivityRewardDlg.OnRewardList(items); }
-  void SetPointInfo(const SActiveSwardPointInfo& info) override { m_UIBase.m_ActivityRewardDlg.SetPointInfo(info); }
-  void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
-  void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
-  void QueueNoticeTip(const char* image, const char* font, long long value) override {
-    m_UIBase.m_SceneNotifyTips.QueueTip(image, font, value);
-  }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
   // The activity window: the wish tree's requirement, shown with its rows
@@ -145,6 +94,12 @@ class CSmGameLayerUi : public CGameLayerUi {
   CSmUIBase& GetUIBase() { return m_UIBase; }
   // The level-up dialog shows what is queued.
   void ShowLevelUp();
+  // A companion's level-up queued for the level-up dialog, shown at once
+  // while the main screen is.
+  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info);
+  // A foster's values changed: the own role window's fashion-refining page
+  // redrawn, and the foster dialog while it shows.
+  void UpdateFosterInfo();
 
   // The rewards' displays. See GameLayerUiRewards.cpp.
   void SetSysPrizeList(const SSysPrizeItemAll& prizes) override;
@@ -158,8 +113,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   void RefreshFuLiChests() override;
 
  private:
-  CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
-
   CSmUILogo m_UILogo;
   CSmUIHttpUpdate m_UIUpdate;
   CSmUIBase m_UIBase;

@@ -51,7 +51,7 @@ bool CSmGameLayer::DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& 
       if (mng == nullptr) return true;
       if (buddies.m_OtherPlayer != 0) mng->GetBuddyInfoList().clear();
       mng->UpdateBuddy(buddies);
-      m_pUi->RefreshMingGeRoleCard();
+      GetUIRoot().m_UIMingGeDlg.RefreshRoleCard();
       return true;
     }
     case NMSG_GS_C_BuddyOpenDice: {
@@ -76,12 +76,12 @@ bool CSmGameLayer::DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& 
       S_GS_C_RequestFosterConsume costs;
       if (!Read(costs, header, "sRequestFosterConsume", __LINE__)) return true;
       g_GameData.m_FosterConsume = costs;
-      m_pUi->UpdateFosterInfo();
+      m_Screens.UpdateFosterInfo();
       return true;
     }
     case NMSG_GS_C_RoleFosterAttr: {
       S_GS_C_RoleFosterAttr result;
-      if (Read(result, header, "sRoleFosterAttr", __LINE__)) m_pUi->OnFosterResult(result);
+      if (Read(result, header, "sRoleFosterAttr", __LINE__)) GetUIRoot().m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
       return true;
     }
     case NMSG_GS_C_BUDDY_SelfHeroFlag: {

@@ -120,7 +120,7 @@ void CSmGameLayer::BuildLoadedScene() {
   }
   ShowLoading(kBuiltProgress);
   // A battle whose end never came must not hold the item pop-ups for ever.
-  m_pUi->SetWaitFight(0);
+  GetUIRoot().m_UIItemGetShowDlg.SetWaitFight(0);
   if (m_nLeaveMissionID == kNewHandMissionID) {
     SendNewGutStepGoNext();
     // The battle screen goes (the item-obtained display stopped waiting above).

@@ -81,15 +81,17 @@ TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
   fields.m_llExp = 10000000000LL;
   fields.m_XiuZhen = 3;
   OwnUpdate(fields, {ePlayerField_Currency, ePlayerField_Exp, ePlayerField_XiuZhen});
-  EXPECT_EQ(events, (Events{"notice tip jinbijia.png ui_fight_fu_1.fnt 500",
-                            "notice tip jingyanjia.png ui_fight_fu_1.fnt 10000000000",
-                            "notice tip xiuzhenjia.png ui_fight_fu_1.fnt 3", "own displays", "skill page",
-                            "arena standing"}));
+  Events notices = {"jinbijia.png ui_fight_fu_1.fnt 500", "jingyanjia.png ui_fight_fu_1.fnt 10000000000",
+                    "xiuzhenjia.png ui_fight_fu_1.fnt 3"};
+  EXPECT_EQ(QueuedNotices(), notices);
+  EXPECT_EQ(events, (Events{"own displays", "skill page", "arena standing"}));
   events.clear();
   fields.m_Currency.m_llMoney = 100;
   fields.m_Currency.m_llPoint = 40;
   OwnUpdate(fields, {ePlayerField_Currency});
-  EXPECT_EQ(events, (Events{"notice tip hongzuanjia.png ui_fight_fu_1.fnt 40", "own displays"}));
+  notices.push_back("hongzuanjia.png ui_fight_fu_1.fnt 40");
+  EXPECT_EQ(QueuedNotices(), notices);
+  EXPECT_EQ(events, (Events{"own displays"}));
   // Combat power without the own figure on the map shows nothing.
   events.clear();
   fields.m_CreditBoard.m_Value4 = 900;
@@ -97,6 +99,7 @@ TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
   fields.m_CreditBoard.m_Value4 = 800;
   OwnUpdate(fields, {ePlayerField_CreditBoard});
   EXPECT_EQ(events, (Events{"own displays", "own displays"}));
+  EXPECT_EQ(QueuedNotices(), notices);
 }
 
 }  // namespace

@@ -42,12 +42,14 @@
 #include "game/protocol/WelfareRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SwardPointRecords.h"
+#include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/base/GxAutoreleasePool.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
@@ -70,50 +72,12 @@ class CRecordingUi : public CGameLayerUi {
  public:
   explicit CRecordingUi(Events& events) : m_Events(events) {}
 
-  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
-    m_LevelUps.push_back(std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + "-" +
-                         std::to_string(info.m_NewLevel));
   }
-  void RefreshMingGeRoleCard() override { Add("role card"); }
-  bool IsRoleWndVisible(bool inspecting) override { return inspecting ? m_bCheckRoleWndShown : m_bRoleWndShown; }
-  void RoleWndUpdateAttrIndex(bool inspecting) override { Add(inspecting ? "inspect role index" : "role index"); }
-  void UpdateFosterInfo() override { Add("foster info"); }
-  void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
-    Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
   }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
   // The item messages' receivers, each by a value that tells the record.
-  void SetMenuBadge(int count) override { Add("menu badge " + std::to_string(count)); }
-  int GetBuddyNumWhoNeedRefine() override { return m_nRefineCount; }
-  void RefreshEquipPanel(bool inspecting) override { Add(inspecting ? "inspect equipment" : "own equipment"); }
-  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
-    Add((removed ? "bag cell out " : "bag cell ") + std::to_string(item.m_ItemID));
-  }
-  void AddShowItemInfo(const SGLItemInfo& item) override { Add("item shown " + std::to_string(item.m_ItemID)); }
-  // Kept apart from the log: every built map clears the wait.
-  void SetWaitFight(int wait) override { m_WaitFights.push_back(wait); }
-  void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override { Add("refine", reply.m_ItemID); }
-  void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override { Add("compose", reply.m_Item.m_ItemID); }
-  void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override { Add("star-up", reply.m_ItemID); }
-  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override { Add("smelt", reply.m_ItemID); }
-  void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { Add("inlay", reply.m_ItemID); }
-  void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { Add("take-off", reply.m_ItemID); }
-  void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { Add("carve", reply.m_CarveElement); }
-  void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { Add("gem compose", reply.m_Result); }
-  void OnJudgeResult(uint8_t result, const SGLItemInfo& item) override {
-    Add("identify " + std::to_string(result), item.m_ItemID);
-  }
-  void ShowLinkItemTip(const SGLItemInfo& item) override { Add("link tip", item.m_ItemID); }
-  void OnAskItemListRt(const SGS2CAskItemListRt& list) override { Add("compose list", list.m_Items.size()); }
-  void OnRewardItems(const SGS2CAskItemListRt& list) override { Add("day-task rewards", list.m_Items.size()); }
-  void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override { Add("gem list", list.m_Items.size()); }
-  void SetBoard(const SGS2CAskItemListRt& list) override { Add("reward board", list.m_Items.size()); }
-  void OnRewardList(const std::vector<SGLItemInfo>& items) override { Add("reward list", items.size()); }
-  void SetPointInfo(const SActiveSwardPointInfo& info) override { Add("lottery cell", info.m_nBoardPos); }
   void RefreshSkillDlgPage() override { Add("skill page"); }
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
-  void QueueNoticeTip(const char* image, const char* font, long long value) override {
-    Add(std::string("notice tip ") + image + " " + font + " " + std::to_string(value));
   }
   void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override {
     Add("home slots " + std::to_string(record.m_ReleasesLeft));
@@ -164,12 +128,7 @@ class CRecordingUi : public CGameLayerUi {
   void Add(const std::string& event) { m_Events.push_back(event); }
   void Add(const std::string& event, unsigned long long value) { Add(event + " " + std::to_string(value)); }
 
-  bool m_bRoleWndShown = false;
-  bool m_bCheckRoleWndShown = false;
   bool m_bDynamicActivityShown = false;
-  int m_nRefineCount = 3;
-  std::vector<std::string> m_LevelUps;  // "buddy old-new"
-  std::vector<int> m_WaitFights;
 
  private:
   Events& m_Events;
@@ -311,6 +270,11 @@ struct GameLayerStage : testing::Test {
     Watch(root.m_UIActivitySelWnd, "activity window", nullptr);
     Watch(root.m_UIPayDlg, nullptr, "recharge hidden");
     Watch(root.m_UINpcShop, "shop shown", "shop closed");
+    // The foster dialog redraws only while shown; the lottery's prizes dialog
+    // shows with a reward list.
+    root.m_UIFosterDlg.setVisible(false);
+    root.m_ActivityGetRewardDlg.setVisible(false);
+    Watch(root.m_ActivityGetRewardDlg, "lottery prizes shown", nullptr);
     // The main screen and the notice bars, kept apart from the log: every
     // built scene reaches them.
     dialogkit::WatchShows(root.m_UIMain, [this](bool shown) { m_MainScreenShows.push_back(shown); });
@@ -368,6 +332,23 @@ struct GameLayerStage : testing::Test {
   }
   bool Has(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
+  }
+  // The layer's UI root's two role windows, with their pages, built from the
+  // role fixtures as the root's build step leaves them: hidden.
+  void BuildRoleWindows() {
+    roletest::WriteRoleFixtures(m_Bundle);
+    ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+    m_pGame->GetScreens().BuildUIRootStep(kRoleWindowsStep);
+  }
+  static constexpr int kRoleWindowsStep = 11;
+  // The notices the layer's UI root has queued over the screen, in order, as
+  // "<image> <font> <amount>".
+  Events QueuedNotices() {
+    Events notices;
+    for (const SNotiyTipInfo& tip : m_pGame->GetUIRoot().m_SceneNotifyTips.GetQueue()) {
+      notices.push_back(tip.m_strImage + " " + tip.m_strFont + " " + std::to_string(tip.m_Value));
+    }
+    return notices;
   }
 
   // The z-order at which the root's build step adds its tip.

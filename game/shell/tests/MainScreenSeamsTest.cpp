@@ -98,8 +98,10 @@ TEST_F(MainScreenSeams, ACompanionsLevelUpGoesToTheLevelUpDialog) {
   info.m_Info.m_ExcelID = 12;
   info.m_OldLevel = 4;
   info.m_NewLevel = 5;
+  const CSmUILevelUp& levelUp = m_pGame->GetUIRoot().m_UILevelUp;
+  ASSERT_FALSE(levelUp.HasQueued());
   GetGameStateHooks().AddBuddyLvUpShowInfo(info);
-  EXPECT_EQ(ui.m_LevelUps, (std::vector<std::string>{"12 4-5"}));
+  EXPECT_TRUE(levelUp.HasQueued()) << "queued until the dialog shows it";
 }
 
 TEST_F(MainScreenSeams, TheGameStateRedrawsTheExperienceBarAndTheOwnFrameDrivesTheStick) {

@@ -31,6 +31,8 @@ struct SceneEntering : GameLayerStage {
 };
 
 TEST_F(SceneEntering, RoomPreloadsEachTilesetInAFrameThenBuildsAndReports) {
+  CSmUIItemGetShowDlg& itemShow = m_pGame->GetUIRoot().m_UIItemGetShowDlg;
+  itemShow.SetWaitFight(1);
   Connect();
   Enter(1);
   EXPECT_TRUE(m_pGame->IsMapLoading());
@@ -52,7 +54,7 @@ TEST_F(SceneEntering, RoomPreloadsEachTilesetInAFrameThenBuildsAndReports) {
   EXPECT_EQ(Log(), (Events{"loading 20", "loading 22", "loading 24", "waiting hidden", "loading 50"}));
   EXPECT_FLOAT_EQ(m_pGame->GetBirthX(), 320);
   // A battle whose end was missed holds the item pop-ups no longer.
-  EXPECT_EQ(ui.m_WaitFights, std::vector<int>{0});
+  EXPECT_EQ(itemShow.GetWaitFight(), 0);
 }
 
 TEST_F(SceneEntering, EnteringTheShownMapAgainRebuildsAndReportsAgain) {
