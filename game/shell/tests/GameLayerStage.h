@@ -72,13 +72,9 @@ class CRecordingUi : public CGameLayerUi {
  public:
   explicit CRecordingUi(Events& events) : m_Events(events) {}
 
-  }
-  }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
-  // The item messages' receivers, each by a value that tells the record.
   void RefreshSkillDlgPage() override { Add("skill page"); }
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
-  }
   void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override {
     Add("home slots " + std::to_string(record.m_ReleasesLeft));
   }

@@ -282,7 +282,21 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
   const auto onInlayPage = [&](unsigned long long id) {
     return [&, id] { strengthen.GetEquipAdornDlg()->SetEquip(held(id)); };
   };
-  const std::string failureEffect = "over the dialogs 11200";
+  // The effects shown over every dialog (z-order 11200): cleared before a
+  // reply; a failed refine or star-up shows one.
+  const auto effectsOver = [&root] {
+    std::vector<gx::GxNode*> effects;
+    const gx::GxArray* children = root.getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+      auto* child = static_cast<gx::GxNode*>(children->objectAtIndex(i));
+      if (child->getZOrder() == 11200) effects.push_back(child);
+    }
+    return effects;
+  };
+  const auto clearEffects = [&] {
+    for (gx::GxNode* effect : effectsOver()) effect->removeFromParentAndCleanup(true);
+  };
+  const auto effectShown = [&] { return effectsOver().size() == 1; };
   struct SCase {
     uint16_t id;
     Bytes bytes;
@@ -291,7 +305,7 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
     std::function<void()> arrange;  // the page made ready for the reply; none when it always is
   };
   const SCase cases[] = {
-      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {failureEffect}, nullptr, nullptr},
+      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {}, effectShown, clearEffects},
       {NMSG_GS_C_AskItemListRt, AskListOfOne(0), {},
        [&] { return strengthen.GetEquipComposeDlg()->GetItemList(0).size() == 1 &&
                     strengthen.GetEquipComposeDlg()->GetItemList(0)[0].m_ItemID == kItem; }, nullptr},
@@ -304,7 +318,7 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
       {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}, nullptr, nullptr},
       {NMSG_GS_C_AskItemListRt, AskList(5), {}, nullptr, nullptr},
       {NMSG_GS_C_ComposeEquipRt, composed, {}, [&] { return root.m_UIEquipGetTipsDlg.GetShowDlgState() == 1; }, nullptr},
-      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {failureEffect}, nullptr, nullptr},
+      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {}, effectShown, clearEffects},
       {NMSG_GS_C_EquipSmeltRt, smelted, {},
        [&] { return root.m_UIEquipStrongDlg.GetEquipSmeltDlg()->GetGainItem().m_ItemID == kItem; }, nullptr},
       {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {}, [&] { return inlaid(15); },

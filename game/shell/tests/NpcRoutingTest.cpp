@@ -137,7 +137,8 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
   };
   const SCase cases[] = {
       {"the first stage offer wins", NMSG_GS_C_NpcInfo, Offers({task, OfferOfKind(4, 7), OfferOfKind(4, 8)}),
-       {"dialogs closed", "stages shown", "waiting hidden"}, "stages", "7"},
+       {"stages hidden", "elite stages hidden", "activity stages hidden", "talk closed", "shop closed",
+        "big heroes hidden", "stages shown", "waiting hidden"}, "stages", "7"},
       // With a task among its offers the talk goes on with the first, the
       // shop: it asks for the shop and ends.
       {"no stage offer: the talk", NMSG_GS_C_NpcInfo, Offers({shopOffer, task}),
@@ -149,12 +150,14 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
         "shop closed", "big heroes hidden", "story shown"},
        "talk", "1 no offers 今天天气不错。|"},
       {"elite", NMSG_GS_C_NpcJingYing, Offers({task, OfferOfKind(4, 7)}),
-       {"dialogs closed", "elite stages shown", "waiting hidden"}, "elite", "7"},
+       {"stages hidden", "elite stages hidden", "activity stages hidden", "talk closed", "shop closed",
+        "big heroes hidden", "elite stages shown", "waiting hidden"}, "elite", "7"},
       {"elite without a stage offer", NMSG_GS_C_NpcJingYing, Offers({task}), {}, "", ""},
       {"activity, with the flag", NMSG_GS_C_NpcActivity, Offers({OfferOfKind(4, 7)}, true), {"waiting hidden"},
        "activity", "7"},
       {"activity", NMSG_GS_C_NpcActivity, Offers({OfferOfKind(4, 9)}),
-       {"dialogs closed", "activity stages shown", "waiting hidden"}, "activity", "9"},
+       {"stages hidden", "elite stages hidden", "activity stages hidden", "talk closed", "shop closed",
+        "big heroes hidden", "activity stages shown", "waiting hidden"}, "activity", "9"},
       {"activity without a stage offer", NMSG_GS_C_NpcActivity, Offers({}), {}, "", ""},
       {"expedition", NMSG_GS_C_NpcTeamExpedition, Offers({OfferOfKind(4, 7)}), {}, "", ""},
       {"big hero", NMSG_GS_C_NpcBigHero, Offers({OfferOfKind(4, 7)}), {}, "big hero", "7"},
@@ -162,7 +165,8 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
       {"big heroes", NMSG_GS_C_AllBigHeroInfo, RecordBytes(heroes), {}, "heroes", "0"},
       {"hero experience", NMSG_GS_C_UseHeroExpItemRt, RecordBytes(used), {"message 学艺成功！"}, "", ""},
       {"elite stage", NMSG_GS_C_JingYingItemSel, RecordBytes(elite),
-       {"dialogs closed", "elite stages shown", "waiting hidden"}, "elite slot", "2"},
+       {"stages hidden", "elite stages hidden", "activity stages hidden", "talk closed", "shop closed",
+        "big heroes hidden", "elite stages shown", "waiting hidden"}, "elite slot", "2"},
       {"elite stage not open", NMSG_GS_C_JingYingItemSel, RecordBytes(closedElite),
        {"message 该精英副本还没打开，不能前往"}, "", ""},
       {"shop list", NMSG_GS_C_NormalShopRet, RecordBytes(shop), {"waiting hidden", "shop shown"}, "", ""},
@@ -195,10 +199,12 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
     EXPECT_EQ(events, test.events);
     EXPECT_EQ(Held(test.holder), test.held);
   }
-  // The first request is the talk's: the NPC's shop.
-  const std::vector<uint16_t> sent = SentIds(1);
-  ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.front(), NMSG_C_GS_NormalShopOpen);
+  // What went out, in order: the talk's request for the NPC's shop once,
+  // among the closes each closing of all dialogs sends while the shop stands
+  // open.
+  const uint16_t open = NMSG_C_GS_NormalShopOpen;
+  const uint16_t close = NMSG_C_GS_NormalShopClose;
+  EXPECT_EQ(SentIds(6), (std::vector<uint16_t>{close, open, close, close, close, close}));
   // The list is the layer's UI root's shop's.
   const SGS2CC_NormalShopRet& list = m_pGame->GetUIRoot().m_UINpcShop.GetNowShopInfo();
   EXPECT_EQ(list.m_NpcObjectID, 70001u);
