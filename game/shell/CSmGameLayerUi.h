@@ -5,6 +5,10 @@
 #include "game/shell/GameLayerUi.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
+struct SGS2CC_Keeping_Init;
+struct SGS2CC_Keeping_Open;
+struct SPlayerWishTreeInfoCmd;
+
 // The game layer's screens over the client's dialogs: the logo and resource
 // update screens and the UI root with every dialog it holds, owned here for
 // the life of the game layer.
@@ -159,18 +163,15 @@ class CSmGameLayerUi : public CGameLayerUi {
     m_UIBase.m_UIDeadWar_SelGroupDlg.ShowDlg(gate);
   }
   void ShowDeadWarDraw() override { m_UIBase.m_UIDeadWar_RandAward.ShowDlg(); }
-  void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override { m_UIBase.m_UIHome.OnPetInfo(record); }
-  void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override;
-  void SetHomeSpeechRange(int first, int last) override { m_UIBase.m_UIHome.SetSpeechTextRange(first, last); }
-  void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override {
-    m_UIBase.m_UIPayDlg.SetMonthCardItem(record.m_Rows);
-  }
-  void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { m_UIBase.m_UIPayDlg.OnPayListRt(record); }
-  void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override {
-    m_UIBase.m_UIPayDlg.OnQueryGetPointRt(record);
-  }
-  void OnKeepingInit(const SGS2CC_Keeping_Init& record) override;
-  void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override;
+  // The home's answer to a plant, feed, harvest or release (the record's
+  // type 1 to 4).
+  void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record);
+  // The monthly card: its record kept and the main screen's card and
+  // first-recharge buttons redrawn (37028); an open answer hides the offer,
+  // keeps whether the card is held, fills the day list and redraws the
+  // buttons (37029).
+  void OnKeepingInit(const SGS2CC_Keeping_Init& record);
+  void OnKeepingOpen(const SGS2CC_Keeping_Open& record);
   void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
     m_UIBase.m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
   }
@@ -186,23 +187,17 @@ class CSmGameLayerUi : public CGameLayerUi {
   void ShowDeadWarPrizeIcon() override { m_UIBase.m_UIMain.SetDeadWarPrizeButton(true); }
   void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
 
-  void OnMallBuyResult(int goodsId, int count) override;
-  void OfferRecharge(const std::string& text) override;
+  // The mall: a confirmed purchase counted (with the currency labels), and
+  // a refusal for want of ingots whose OK opens the recharge as the main
+  // screen's ingot button does.
+  void OnMallBuyResult(int goodsId, int count);
+  void OfferRecharge(const std::string& text);
 
   CSmUIBase& GetUIBase() { return m_UIBase; }
   // The level-up dialog shows what is queued.
   void ShowLevelUp();
-
-  // The rewards' displays. See GameLayerUiRewards.cpp.
-  void SetSysPrizeList(const SSysPrizeItemAll& prizes) override;
-  void SetJingJiMark(int count) override;
-  void RefreshVipButton() override;
-  void StartTrialCountdown(int minutes) override;
-  void SetVigorReward(const S_GS_C_Vigor& vigor) override;
-  void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override;
-  void RefreshVipCounters() override;
-  void OnQianDaoResult() override;
-  void RefreshFuLiChests() override;
+  // The dialogs that show VIP day counters redrawn when shown.
+  void RefreshVipCounters();
 
  private:
   CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }

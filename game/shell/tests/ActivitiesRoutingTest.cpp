@@ -8,6 +8,7 @@
 #include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/VipRecords.h"
+#include "game/shell/tests/FortuneOffer.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 
@@ -178,7 +179,8 @@ TEST_F(ActivitiesRouting, CookPillVariablesAreKeptAndTheOtherRecordsChangeNothin
 }
 
 // 37012 reaches the main screen whole; a short record nothing. A VIP day
-// counter (37016) redraws the counter dialogs only when it was stored.
+// counter (37016) redraws the shown silver-for-ingots offer only when it was
+// stored.
 TEST_F(ActivitiesRouting, FortuneInfoGoesToTheMainScreenAndDayCountersRedrawTheirDialogs) {
   S_GS_C_ZhaoCaiShenFu info;
   info.m_UsesLeft = 3;
@@ -190,17 +192,28 @@ TEST_F(ActivitiesRouting, FortuneInfoGoesToTheMainScreenAndDayCountersRedrawThei
   const SPlayerVIPInfo saved = g_GameData.m_sVipInfo;
   g_GameData.m_sVipInfo.m_Counters.assign(14, SNumDayCount());
   g_GameData.m_sVipInfo.m_Counters[13].m_Values[3] = 5;
-  const auto counter = [this](std::vector<int> ints) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  ASSERT_TRUE(BuildFortuneOffer(m_Bundle, root));
+  root.m_UIZhaoCaiShenFuDlg.setVisible(true);
+  S_GS_C_ZhaoCaiShenFu offer;
+  offer.m_SilverBase = 1000;
+  root.m_UIZhaoCaiShenFuDlg.SetZhaoCaiInfo(offer);
+  const auto counter = [&](std::vector<int> ints) {
     SSimpleComMsg msg;
     msg.m_IntList = std::move(ints);
     events.clear();
     Dispatch(37016, RecordBytes(msg));
     return events;
   };
-  EXPECT_EQ(counter({13, 2}), (Events{"vip counters"}));
+  EXPECT_EQ(counter({13, 2}), Events{});
   EXPECT_EQ(g_GameData.m_sVipInfo.GetUsedCount(13), 2);
+  EXPECT_EQ(FortuneOffer(root), "今日免费 3 次\r\n获得：1000 银两");
+  // Two more uses taken behind the offer's back: only a redraw would show them.
+  g_GameData.m_sVipInfo.m_Counters[13].m_Values[2] = 4;
   EXPECT_EQ(counter({14, 2}), Events{});
   EXPECT_EQ(counter({13}), Events{});
+  EXPECT_EQ(FortuneOffer(root), "今日免费 3 次\r\n获得：1000 银两");
+  root.m_UIZhaoCaiShenFuDlg.cleanup();
   g_GameData.m_sVipInfo = saved;
 }
 

@@ -44,6 +44,7 @@
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
 #include "game/shell/GameMessageSystems.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
@@ -188,32 +189,6 @@ class CRecordingUi : public CGameLayerUi {
   void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
     Add("dead-war draw result " + std::to_string(award.m_Card));
   }
-  void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override {
-    Add("home slots " + std::to_string(record.m_ReleasesLeft));
-  }
-  void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override { Add("home answer", record.m_Command); }
-  void SetHomeSpeechRange(int first, int last) override {
-    Add("speech " + std::to_string(first) + " " + std::to_string(last));
-  }
-  void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override { Add("month card", record.m_Rows.size()); }
-  void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { Add("price list", record.m_Rows.size()); }
-  void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override { Add("recharges", record.m_Charges.size()); }
-  void OnKeepingInit(const SGS2CC_Keeping_Init& record) override { Add("card price", record.m_Price); }
-  void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override { Add("card day", record.m_Keeping.m_Days); }
-  void OnMallBuyResult(int goodsId, int count) override {
-    Add("bought " + std::to_string(goodsId) + " x" + std::to_string(count));
-  }
-  void OfferRecharge(const std::string& text) override { Add("recharge? " + text); }
-  // The rewards' receivers.
-  void SetSysPrizeList(const SSysPrizeItemAll& prizes) override { Add("system prizes", prizes.m_Items.size()); }
-  void SetJingJiMark(int count) override { Add("rewards mark", static_cast<unsigned long long>(count)); }
-  void RefreshVipButton() override { Add("vip button"); }
-  void StartTrialCountdown(int minutes) override { Add("trial", static_cast<unsigned long long>(minutes)); }
-  void SetVigorReward(const S_GS_C_Vigor& vigor) override { Add("vigor reward", vigor.m_VigorAmount); }
-  void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override { Add("online reward", record.m_Button); }
-  void RefreshVipCounters() override { Add("vip counters"); }
-  void OnQianDaoResult() override { Add("sign-in roll"); }
-  void RefreshFuLiChests() override { Add("welfare chests"); }
   void ShowArenaPrizeMark() override { Add("arena prize mark"); }
   void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
   void RefreshArenaPlayerInfo() override { Add("arena panel"); }
@@ -311,6 +286,9 @@ struct GameLayerStage : testing::Test {
     // The dialogs of the layer's UI root stand in no tree here: the updates
     // they scheduled (a dialog redrawn in the next frame) go before they do.
     gx::GxDirector::sharedDirector()->getScheduler()->unscheduleAll();
+    // So do the actions they made in this frame (a message box's float),
+    // which the autorelease pool would let go of after them.
+    gx::GxPoolManager::sharedPoolManager()->pop();
     m_pGame->release();
     gxaudio::AudioEngine::end();
     m_pStage.reset();
