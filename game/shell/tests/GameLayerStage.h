@@ -3,9 +3,10 @@
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 
-// A main game layer on the off-screen stage with recording doubles of its
-// UI side and feature systems, a bundle with a scene table and tile maps, and
-// its game connection to a loopback server that records what it sends.
+// A main game layer on the off-screen stage with a recording double of its
+// UI side (the client's team, mail and skill systems, which its messages
+// reach, reset after each test), a bundle with a scene table and tile maps,
+// and its game connection to a loopback server that records what it sends.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@
 
 #include "audio/AudioEngine.h"
 #include "game/battle/playback/BattleRandAwardRecords.h"
+#include "game/combat/skill/CClientSkillSystem.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/social/CClientTeam.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
@@ -43,7 +47,6 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
-#include "game/shell/GameMessageSystems.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
@@ -237,24 +240,6 @@ class CRecordingUi : public CGameLayerUi {
   Events& m_Events;
 };
 
-class CRecordingSystems : public CGameMessageSystems {
- public:
-  explicit CRecordingSystems(Events& events) : m_Events(events) {}
-
-  void DispatchTeamMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("team", id); }
-  void DispatchMailMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("mail", id); }
-  void DispatchSkillMessage(uint16_t id, const uint8_t*, uint32_t) override { Add("skill", id); }
-  void OnFamilyMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("family", id); }
-  void SetTeamSelf(uint32_t gid, const std::string& name) override {
-    m_Events.push_back("team self " + std::to_string(gid) + " " + name);
-  }
-  void LeaveTeam() override { m_Events.push_back("leave team"); }
-
- private:
-  void Add(const char* system, uint16_t id) { m_Events.push_back(std::string(system) + " " + std::to_string(id)); }
-  Events& m_Events;
-};
-
 // A map whose tile map has two tilesets (map 1), one whose tile map cannot be
 // read (map 2), one without a scene file (map 3 is not in the table).
 struct GameLayerStage : testing::Test {
@@ -276,7 +261,6 @@ struct GameLayerStage : testing::Test {
     gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
     m_pGame = new CSmGameLayer();
     m_pGame->SetUi(&ui);
-    m_pGame->SetMessageSystems(&systems);
     StageRoot(*m_pGame);
   }
   void TearDown() override {
@@ -293,6 +277,17 @@ struct GameLayerStage : testing::Test {
     gxaudio::AudioEngine::end();
     m_pStage.reset();
     gx::gxSetBundleFolder("");
+    ResetSystems();
+  }
+  // The client's team, mail and skill systems, which the layer's messages
+  // reach, as a process starts with them.
+  static void ResetSystems() {
+    CClientTeam* team = GetTeamClientSystem();
+    team->SetNotifyCallBackFun(nullptr);
+    team->SetSelfInfo(0xFFFFFFFFu, "");
+    team->Reset();
+    GetClientMailSystem().Reset();
+    GetClientSkillSystem().GetSkillMng_SwardSoul().InitSkills({}, CSkillPutonSystem());
   }
   // Connects the layer's game connection to the loopback server.
   void Connect() {
@@ -368,7 +363,6 @@ struct GameLayerStage : testing::Test {
   std::vector<bool> m_MainScreenShows;
   std::vector<bool> m_NoticeBarShows;
   CRecordingUi ui{events};
-  CRecordingSystems systems{events};
   TempFolder m_Bundle;
   std::unique_ptr<gx::GxTestStage> m_pStage;
   gx::GxScene* m_pRoot = nullptr;
