@@ -7,6 +7,7 @@
 
 struct SGS2CC_Keeping_Init;
 struct SGS2CC_Keeping_Open;
+struct SPlayerCoff;
 struct SPlayerWishTreeInfoCmd;
 
 // The game layer's screens over the client's dialogs: the logo and resource
@@ -96,13 +97,13 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override {
     m_UIBase.m_UIEquipStrongDlg.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
   }
-  // The strengthen pages' costs follow the new factors.
-  void ShowFactorBadges(const SPlayerCoff& factors) override;
+  // The activity factors arrived: each registered factor badge shows the
+  // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
+  // then the refine, soul-summoning and silver-exchange costs.
+  void ShowFactorBadges(const SPlayerCoff& factors);
   bool IsDynamicActivityVisible() override { return m_UIBase.m_DynamicActivityDlg.isVisible(); }
   void RefreshActivityContent() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityContent(); }
   void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
-  void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override { m_UIBase.m_UIMain.OnZhaoCaiShenFu(info); }
-  void SetTrackBadge(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
   void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
   void SetBoard(const SGS2CAskItemListRt& list) override { m_UIBase.m_ActivityRewardDlg.SetBoard(list); }
   void OnRewardList(const std::vector<SGLItemInfo>& items) override { m_UIBase.m_ActivityRewardDlg.OnRewardList(items); }
@@ -142,9 +143,7 @@ class CSmGameLayerUi : public CGameLayerUi {
   void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override;
   void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
   void RefreshJingYingTiLi() override { m_UIBase.m_UIJingYingMissionSelDlg.RefreshTiLi(); }
-  // The activity window: the wish tree's requirement, shown with its rows
-  // rebuilt, its panel, the dead war's runs left.
-  void SetWishTreeFlag(bool met) override { m_UIBase.m_UIActivitySelWnd.SetWishTreeFlag(met); }
+  // The activity window: its panel, the dead war's runs left.
   void RefreshSelectedInfo() override { m_UIBase.m_UIActivitySelWnd.RefreshSelectedInfo(); }
   void SetDeadWarRemainTimes(int runs) override { m_UIBase.m_UIActivitySelWnd.SetDeadWarRemainTimes(runs); }
   void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }

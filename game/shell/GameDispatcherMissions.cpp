@@ -99,7 +99,7 @@ void CSmGameLayer::OnVigorConsumeInfo(const VigorConsumeInfo& info) {
   if (whole || kind == kStageKind) m_pUi->RefreshMissionTiLi();
   if (whole || kind == kEliteKind) m_pUi->RefreshJingYingTiLi();
   if (whole || kind == kArenaKind) m_pUi->RefreshMainVigor();
-  if (whole || kind == kStageKind) m_pUi->SetTrackBadge(LowByte(stored.m_B[kStageKind]));
+  if (whole || kind == kStageKind) GetUIRoot().m_UIMain.SetTrackBadge(LowByte(stored.m_B[kStageKind]));
   if (kind == kArenaKind) m_pUi->RefreshArenaPlayerInfo();
   if (kind != kRobberyKind && kind != kEliteKind) m_pUi->RefreshSelectedInfo();
 }

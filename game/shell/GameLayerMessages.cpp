@@ -142,7 +142,7 @@ void CSmGameLayer::OnDynamicActivityRefresh(const SDynamicActivityToClientGroup&
   g_GameData.ApplyDynamicActivityGroup(group);
 }
 
-void CSmGameLayer::OnDynamicActivityCoff() { m_pUi->ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff); }
+void CSmGameLayer::OnDynamicActivityCoff() { m_Screens.ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff); }
 
 void CSmGameLayer::OnTxpRelive(const SGS2CC_TxpReliveR& answer) {
   ShowWaiting(false);

@@ -28,8 +28,6 @@ struct SHitBossSortInfo;
 struct SAllBigHeroInfo;
 struct SGS2CC_UseHeroExpItemRt;
 struct SGS2CCJingYingItemSel;
-struct SPlayerCoff;
-struct S_GS_C_ZhaoCaiShenFu;
 struct S_GS_C_RoleFosterAttr;
 struct S_GS_C_RefineEquipRt;
 struct S_GS_C_ComposeEquipRt;
@@ -208,24 +206,13 @@ class CGameLayerUi {
   // quick-end button shown.
   virtual bool IsDeadWarQuickFight() { return false; }
   virtual void ShowBattleQuickEnd() {}
-  // The activity factors arrived: each registered factor badge shows the
-  // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
-  // then the refine, soul-summoning and silver-exchange costs.
-  virtual void ShowFactorBadges(const SPlayerCoff& /*factors*/) {}
   // The dynamic activity dialog: whether it is up; its shown activity
   // rebuilt from the game state; its name list reloaded (also while hidden).
   virtual bool IsDynamicActivityVisible() { return false; }
   virtual void RefreshActivityContent() {}
   virtual void RefreshActivityList() {}
-  // The silver-for-ingots info (37012) handed to the main screen.
-  virtual void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& /*info*/) {}
-  // The activity window's part of the activity information: the wish tree's
-  // requirement flag; the selected activity's details redrawn. The main
-  // screen's run badge (the stage runs of 37110, the activities' runs left
-  // of 37164).
-  virtual void SetWishTreeFlag(bool /*met*/) {}
+  // The activity window's selected activity's details redrawn.
   virtual void RefreshSelectedInfo() {}
-  virtual void SetTrackBadge(int /*count*/) {}
 
   // The scene rule of the map (36024): the world-boss dialog's wait for the
   // boss (kind 4); the party's header shown (kind 5); the boss's inner

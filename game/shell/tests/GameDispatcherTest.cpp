@@ -1,3 +1,6 @@
+#include "game/dialogs/activities/CSmUIDynamicActivityCoff.h"
+#include "game/dialogs/activities/tests/ActivityLayouts.h"
+#include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/social/tests/MailboxScript.h"
@@ -9,8 +12,11 @@
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -124,16 +130,39 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
     for (float f : {1.0f, discount, multiple, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}) t.Float(f);
     return t.Get();
   };
+  // A registered badge of each kind, on a node of its own.
+  shopstest::WriteLayouts(m_Bundle);
+  activitiestest::WriteActivityLayouts(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  std::vector<gx::GxNode*> nodes;
+  std::vector<CSmUIDynamicActivityCoff*> badges;
+  for (uint8_t kind = 0; kind < 3; ++kind) {
+    gx::GxNode* node = gx::GxNode::create();
+    node->retain();
+    node->setContentSize(gx::GxSize(100, 80));
+    nodes.push_back(node);
+    badges.push_back(CSmUIDynamicActivityCoff::AttachTo(node, kind));
+    ASSERT_NE(badges.back(), nullptr);
+  }
+  const auto shown = [&badges] {
+    std::string kinds = "badges";
+    for (size_t kind = 0; kind < badges.size(); ++kind) {
+      if (badges[kind]->isVisible()) kinds += " " + std::to_string(kind);
+    }
+    return kinds;
+  };
   const std::tuple<float, float, const char*> cases[] = {
       {1.0f, 1.0f, "badges"}, {0.8f, 1.0f, "badges 0 1"}, {1.0f, 2.0f, "badges 2"}, {0.99f, 1.01f, "badges"}};
   const SPlayerCoff saved = g_GameData.m_sPlayerDynamicActivityCoff;
-  for (const auto& [discount, multiple, shown] : cases) {
+  for (const auto& [discount, multiple, kinds] : cases) {
     events.clear();
     Dispatch(37140, factors(discount, multiple));
     EXPECT_FLOAT_EQ(g_GameData.m_sPlayerDynamicActivityCoff.m_Factors[1], discount);
-    EXPECT_EQ(events, (Events{shown}));
+    EXPECT_EQ(events, Events{});
+    EXPECT_EQ(shown(), kinds);
   }
   g_GameData.m_sPlayerDynamicActivityCoff = saved;
+  for (gx::GxNode* node : nodes) node->release();
 }
 
 TEST_F(Dispatcher, StoryStepMessagesSetTheStep) {

@@ -198,22 +198,7 @@ class CRecordingUi : public CGameLayerUi {
   bool IsDynamicActivityVisible() override { return m_bDynamicActivityShown; }
   void RefreshActivityContent() override { Add("activity content"); }
   void RefreshActivityList() override { Add("activity list"); }
-  void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override {
-    Add("fortune " + std::to_string(info.m_UsesLeft) + " " + std::to_string(info.m_IngotCost) + " " +
-        std::to_string(info.m_SilverBase));
-  }
-  void SetWishTreeFlag(bool met) override { Add(met ? "wish-tree flag set" : "wish-tree flag clear"); }
   void RefreshSelectedInfo() override { Add("activity details"); }
-  void SetTrackBadge(int count) override { Add("activity badge", static_cast<unsigned long long>(count)); }
-  // The badge kinds shown; the others hide.
-  void ShowFactorBadges(const SPlayerCoff& factors) override {
-    float factor = 0;
-    std::string shown = "badges";
-    for (uint8_t kind = 0; kind < 3; ++kind) {
-      if (factors.GetBadgeFactor(kind, factor)) shown += " " + std::to_string(kind);
-    }
-    Add(shown);
-  }
 
   void Add(const std::string& event) { m_Events.push_back(event); }
   void Add(const std::string& event, unsigned long long value) { Add(event + " " + std::to_string(value)); }

@@ -13,8 +13,11 @@
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/WorldBossRecords.h"
 #include "game/shell/GameDispatchTable.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 
 namespace {
 
@@ -30,17 +33,29 @@ class CMissionUi : public CRecordingUi {
   void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override {
     Add(std::string("list to ") + kDlgNames[static_cast<int>(dlg)], list.m_ChapterID);
   }
-  void RefreshMissionTiLi() override { Add("stage stamina"); }
-  void RefreshJingYingTiLi() override { Add("elite stamina"); }
-  void RefreshMainVigor() override { Add("main vigor"); }
-  void SetTrackBadge(int count) override { Add("stage count", static_cast<unsigned long long>(count)); }
-  void RefreshSelectedInfo() override { Add("activity info"); }
+  void RefreshMissionTiLi() override { Note("stage stamina"); }
+  void RefreshJingYingTiLi() override { Note("elite stamina"); }
+  void RefreshMainVigor() override { Note("main vigor"); }
+  void RefreshArenaPlayerInfo() override { Note("arena panel"); }
+  void RefreshSelectedInfo() override { Note("activity info"); }
   void SetFrontList(const PlayerHitBossFrontList& list) override { Add("front list", list.m_List.size()); }
   void SetSortInfo(const SHitBossSortInfo& sort) override { Add("sort info", sort.m_Sort.m_List.size()); }
   void SetSelfInfo(const PlayerHitBossInfo& self) override { Add("self info", self.m_PlayerID); }
   void RefreshOpenActivity() override { Add("open activities"); }
 
+  // The watched main screen's stage-run badge logged as "stage count <n>"
+  // when it changed (110 runs show as 99), then the call (none for null), so
+  // that the badge's redraw shows in order with the recorded calls.
+  void Note(const char* call = nullptr) {
+    const std::string badge = m_pMain != nullptr ? m_pMain->TrackBadge() : "";
+    if (badge != m_Badge) Add("stage count " + badge);
+    m_Badge = badge;
+    if (call != nullptr) Add(call);
+  }
+
   std::set<EMissionListDlg> m_Shown;
+  const dialogkit::CMainScreenWatch* m_pMain = nullptr;
+  std::string m_Badge;
 };
 
 struct MissionMessages : GameLayerStage {
@@ -125,8 +140,8 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
     Events expected;
   } cases[] = {
       {100, {0, 1, 2, 3, 4, 5, 6, 7, 8}, true,
-       {"stage stamina", "elite stamina", "main vigor", "stage count 110", "activity info"}},
-      {0, {0}, false, {"stage stamina", "stage count 110", "activity info"}},
+       {"stage stamina", "elite stamina", "main vigor", "stage count 99", "activity info"}},
+      {0, {0}, false, {"stage stamina", "stage count 99", "activity info"}},
       {1, {1}, false, {}},
       {2, {2}, false, {"main vigor", "arena panel", "activity info"}},
       {3, {3}, false, {"elite stamina"}},
@@ -136,11 +151,18 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
       {7, {}, false, {}},
       {101, {}, false, {}},
   };
+  dialogkit::WriteImageset(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  dialogkit::CMainScreenWatch main(m_Bundle, m_pGame->GetUIRoot());
+  m_Ui.m_pMain = &main;
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     g_GameData.m_VigorConsumeInfo = Vigor(VigorConsumeInfo::kWholeTable, 0);
+    m_pGame->GetUIRoot().m_UIMain.SetTrackBadge(0);
+    m_Ui.Note();
     events.clear();
     EXPECT_TRUE(Dispatch(37110, RecordBytes(Vigor(c.kind, 100))));
+    m_Ui.Note();
     EXPECT_EQ(events, c.expected);
     const VigorConsumeInfo& stored = g_GameData.m_VigorConsumeInfo;
     for (int k = 0; k < VigorConsumeInfo::kKindCount; ++k) {
@@ -155,6 +177,7 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
       EXPECT_EQ(stored.m_A[k], (c.wholeA ? 100 : 0) + k) << k;
     }
   }
+  m_Ui.m_pMain = nullptr;
 }
 
 // The own record's stamina field redraws the stage dialogs' stamina; its

@@ -23,19 +23,17 @@ using dialog_test::Text;
 constexpr int kWatchedBadgeTag = 100030;
 constexpr int kWatchedEffectTag = 100023;
 
-// The count of the number badge on a place, " hidden" after it when the
-// place is hidden; empty before any count.
-std::string BadgeOn(gx::GxNode* place) {
+// The number of the badge on a place; null before any count.
+gx::GxLabelBMFont* BadgeNumber(gx::GxNode* place) {
   auto* badge = place != nullptr ? dynamic_cast<CSmUIXMLBase*>(place->getChildByTag(kWatchedBadgeTag)) : nullptr;
-  gx::GxLabelBMFont* number = badge != nullptr ? badge->GetLabelBMFont("number") : nullptr;
-  if (number == nullptr) return "";
-  return std::string(number->getString()) + (place->isVisible() ? "" : " hidden");
+  return badge != nullptr ? badge->GetLabelBMFont("number") : nullptr;
 }
 
 std::vector<SWnd> MarkedMainLayout() {
   std::vector<SWnd> buttons = {
       Button("bt_zhuizong", 0, 0, 50, 50,
-             {Image("pic_tubiao_1", 0, 0, 20, 20), Image("pic_tubiao_2", 20, 0, 40, 20), Text("lab_tishi", 0, 30, 50, 50)}),
+             {Image("pic_tubiao_1", 0, 0, 20, 20), Image("pic_tubiao_2", 20, 0, 40, 20), Text("lab_tishi", 0, 30, 50, 50),
+              Plain("label_zhuizong_number_pos", 30, 0, 50, 20)}),
       Button("bt_richang", 50, 0, 100, 50, {Plain("label_richang_number_pos", 30, 0, 50, 20)})};
   int left = 100;
   for (const char* name : {"bt_ShouChong", "bt_BaoYue", "bt_DynamicActivity", "bt_youjian", "bt_boss", "bt_yaojiang",
@@ -84,7 +82,17 @@ void CMainScreenWatch::ClearMarks() {
   for (int index = 0; index < CSmUIMain::kMarkCount; ++index) m_UI.m_UIMain.SetButtonTipMark(index, false);
 }
 
-std::string CMainScreenWatch::DayTaskBadge() const { return BadgeOn(m_UI.m_UIMain.Find("label_richang_number_pos")); }
+std::string CMainScreenWatch::DayTaskBadge() const {
+  gx::GxNode* place = m_UI.m_UIMain.Find("label_richang_number_pos");
+  gx::GxLabelBMFont* number = BadgeNumber(place);
+  if (number == nullptr) return "";
+  return std::string(number->getString()) + (place->isVisible() ? "" : " hidden");
+}
+
+std::string CMainScreenWatch::TrackBadge() const {
+  gx::GxLabelBMFont* number = BadgeNumber(m_UI.m_UIMain.Find("label_zhuizong_number_pos"));
+  return number != nullptr && number->isVisible() ? number->getString() : "";
+}
 
 std::string CMainScreenWatch::Shown() const {
   std::string shown;

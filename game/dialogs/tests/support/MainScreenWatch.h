@@ -10,8 +10,8 @@ class TempFolder;
 namespace dialogkit {
 
 // The UI root's main screen built from a small layout of what other dialogs
-// and the game layer change on it: the task button (its two pictures and
-// caption), the daily-task button with the place
+// and the game layer change on it: the task button (its two pictures,
+// caption and the place of its badge), the daily-task button with the place
 // of its badge, the buttons of the notice marks, the reward centre's, vigor
 // reward's, VIP and online-reward buttons and the trial's countdown; so that
 // a test sees what the dialogs set on it. The marks are
@@ -32,6 +32,9 @@ class CMainScreenWatch {
   // The daily-task badge's count, " hidden" after it when its place is
   // hidden; empty before any count.
   std::string DayTaskBadge() const;
+  // The count the task button's badge shows (at most 99); empty when it
+  // shows none.
+  std::string TrackBadge() const;
   // The shown ones of the reward centre's, vigor reward's, VIP, VIP level's
   // and online-reward buttons and the trial's countdown, "bt_VIP
   // lbl_TiYan_TimeShow"; empty for none.
