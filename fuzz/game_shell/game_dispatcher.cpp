@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                                static_cast<CSmUIXMLBase*>(&root.m_UIEquipGetTipsDlg)}) {
     dialog->setVisible(false);
   }
+  root.m_UIFosterDlg.setVisible(false);
   gxaudio::AudioEngine::sharedEngine();
   SetUpFontsOutsideTheLeakCheck();
   return 0;

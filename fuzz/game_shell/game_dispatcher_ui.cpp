@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gxaudio::AudioEngine::sharedEngine();
   SetUpFontsOutsideTheLeakCheck();
   g_pGame = new CSmGameLayer();  // its own screens
-  auto& screens = static_cast<CSmGameLayerUi&>(g_pGame->GetUi());
+  CSmGameLayerUi& screens = g_pGame->GetScreens();
   screens.AddUIRoot(g_pGame);
   for (int step = 0; !screens.IsUIRootBuilt(); ++step) screens.BuildUIRootStep(step);
   g_pRoot = &screens.GetUIBase();

@@ -110,8 +110,8 @@ void CSmGameLayer::onEnter() {
     addChild(m_pChannelLogo);
     m_pChannelLogo->setOpacity(0);
   }
-  m_pUi->StartLogo(this);
-  m_pUi->StartUpdate(this);
+  m_Screens.StartLogo(this);
+  m_Screens.StartUpdate(this);
   m_nLoadingStep = 0;
   gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
   scheduler->scheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this, 0, false);
@@ -131,11 +131,11 @@ bool CSmGameLayer::gxTouchBegan(gx::GxTouch*, gx::GxEvent*) { return isVisible()
 
 void CSmGameLayer::keyBackClicked() {
   if (m_bCanQuit) {
-    m_pUi->ShowQuitPrompt();
+    GetUIRoot().m_UIMainUp.AskQuit();
   }
 }
 
-void CSmGameLayer::OnQuitConfirmed() {
+void CSmGameLayer::QuitGame() {
   gx::GxDirector::sharedDirector()->end();
   std::exit(0);
 }
@@ -174,8 +174,8 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
   m_pUi->RefreshOwnPlayerDisplays();
   // A stamina change redraws the stage dialogs' stamina labels.
   if (received.m_UpdateType == ePlayerInfo_Fields && received.m_UpdateFlags.IsHaveFlag(ePlayerField_Vigor)) {
-    m_pUi->RefreshMissionTiLi();
-    m_pUi->RefreshJingYingTiLi();
+    GetUIRoot().m_UIMissionSelDlg.RefreshTiLi();
+    GetUIRoot().m_UIJingYingMissionSelDlg.RefreshTiLi();
   }
   // The skill pages' honour and its colours, and the arena's standing,
   // follow a gain or a loss.
@@ -228,13 +228,13 @@ void CSmGameLayer::UpdateNet(float delta) {
   m_Poll.UpdateNet(delta);
 }
 
-void CSmGameLayer::ShowLoading(int progress) { m_pUi->ShowLoading(progress); }
+void CSmGameLayer::ShowLoading(int progress) { m_Screens.ShowLoading(progress); }
 
 void CSmGameLayer::SetLoadingProgress(int percent, bool hide) {
   if (hide) {
     GetUIRoot().m_UILoading.setVisible(false);
   } else {
-    m_pUi->ShowLoading(percent);
+    m_Screens.ShowLoading(percent);
   }
 }
 

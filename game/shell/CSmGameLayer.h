@@ -62,6 +62,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CGameLayerUi& GetUi() { return *m_pUi; }
   // The layer's UI root, whose dialogs the layer calls directly.
   CSmUIBase& GetUIRoot() { return m_Screens.GetUIBase(); }
+  // The layer's own screens (the logo, the update screen and the UI root),
+  // whose steps over several dialogs it calls directly.
+  CSmGameLayerUi& GetScreens() { return m_Screens; }
   // True for the first VIP record (37013) since the layer started, false after.
   bool TakeFirstVipInfo() { return std::exchange(m_bFirstVipInfo, false); }
 
@@ -74,7 +77,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void keyBackClicked() override;
   void keyMenuClicked() override {}
   // The quit prompt's OK: the director ends, then the process.
-  void OnQuitConfirmed();
+  void QuitGame() override;
   // The channel id of "Images/business_cfg.xml": the text under
   // "Adverinfo_<n>" for the number n under "CurAdverID"; empty when any is missing.
   static std::string GetAdverInfo();
@@ -177,20 +180,20 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
 
   CSmNet& GetNet() override { return m_Connection.GetNet(); }
   void ShowLoading(int progress) override;
-  void CloseAllDlgs() override { m_pUi->CloseAllDlgs(); }
+  void CloseAllDlgs() override { m_Screens.CloseAllDlgs(); }
   void ShowWaiting(bool show) override { GetUIRoot().m_UIMessageWaiting.ShowWaiting(show); }
   void SetLoadingProgress(int percent, bool hide) override;
   void HideWaitingBox() override { ShowWaiting(false); }
   void ShowWaitingBox() override { ShowWaiting(true); }
   // The waiting box counts as shown only while it stands in the root.
   bool IsWaitingBoxVisible() override;
-  void ShowMessage(const std::string& text) override { m_pUi->ShowMessage(text); }
+  void ShowMessage(const std::string& text) override { m_Screens.ShowMessage(text); }
   // The common message box with OK and cancel, its OK calling the target's callback.
   void AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) override;
   bool IsTutorialStepCut() override { return GetUIRoot().m_UINewHand.GetCurStepCutState(); }
   void EndTutorialGuide() override { GetUIRoot().m_UINewHand.EndNewHand(); }
   void HideTutorialOverlay() override { GetUIRoot().m_UINewHand.setVisible(false); }
-  void AddToUIRoot(gx::GxNode* node, int z) override { m_pUi->AddToUIRoot(node, z); }
+  void AddToUIRoot(gx::GxNode* node, int z) override { m_Screens.AddToUIRoot(node, z); }
   // The task dialog's tests of an NPC by map and attribute-table id.
   bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override {
     return GetUIRoot().m_UITask.HasAcceptableTaskAt(mapId, npcAttrId);
@@ -204,7 +207,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void ShowBattleControls(bool show) override;
   // The main screen's instance buttons follow the built scene; the screen
   // and its top bar show on a ready map outside map 10 and battle missions.
-  void SetSceneIsEctype(bool ectype) override { m_pUi->SetEctypeMode(ectype); }
+  void SetSceneIsEctype(bool ectype) override { GetUIRoot().m_UIMain.SetEctypeMode(ectype); }
   // The main screen and its top bar shown or hidden; level-ups that came
   // while the screen was away show when it is back.
   void ShowMainScreen(bool show) override;

@@ -48,8 +48,6 @@ void CSmGameLayerUi::AddUIRoot(gx::GxNode* layer) {
   // The login server's replies reach the root's login screens.
   g_NetMessageProcessor.SetLoginDialog(&m_UIBase.m_UILogin);
   g_NetMessageProcessor.SetListCharacterDlg(&m_UIBase.m_UIListCharacterDlg);
-  // The top bar's system button asks whether to quit.
-  m_UIBase.m_UIMainUp.SetQuitQuestion([this] { ShowQuitPrompt(); });
 }
 
 void CSmGameLayerUi::ShowLoading(int progress) {
@@ -66,11 +64,6 @@ void CSmGameLayerUi::ShowTip(const std::string& text) {
 
 void CSmGameLayerUi::ShowMessage(const std::string& text) {
   m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), false, nullptr, nullptr, nullptr, false);
-}
-
-void CSmGameLayerUi::ShowQuitPrompt() {
-  m_UIBase.m_UIMessageBox.ShowMsg(UTF8ToGB18030("确实要退出游戏？"), true, GetGame(),
-                                  gx::gxSelector(&CSmGameLayer::OnQuitConfirmed), nullptr, false);
 }
 
 void CSmGameLayerUi::HideMessageBox() {

@@ -21,82 +21,50 @@ class CSmGameLayerUi : public CGameLayerUi {
   // Takes its screens off the layer.
   ~CSmGameLayerUi() override;
 
-  void StartLogo(gx::GxNode* layer) override;
-  void HideLogo() override { m_UILogo.ShowLogo(false); }
-  void StartUpdate(gx::GxNode* layer) override;
-  bool IsUpdateComplete() override { return m_UIUpdate.IsUpdateComplete(); }
-  void SetUpdateStage(int stage) override { m_UIUpdate.SetState(stage); }
-  void SetUpdateProgress(int percent) override { m_UIUpdate.SetProgRate(percent); }
-  void HideUpdate() override { m_UIUpdate.ShowDlg(false); }
+  // Start-up screens: the logo sequence and the update screen (whose build
+  // starts the version check), both added to the layer.
+  void StartLogo(gx::GxNode* layer);
+  void HideLogo() { m_UILogo.ShowLogo(false); }
+  void StartUpdate(gx::GxNode* layer);
+  bool IsUpdateComplete() { return m_UIUpdate.IsUpdateComplete(); }
+  // Stage 4: loading (status text cleared); stage 0: done.
+  void SetUpdateStage(int stage) { m_UIUpdate.SetState(stage); }
+  void SetUpdateProgress(int percent) { m_UIUpdate.SetProgRate(percent); }
+  void HideUpdate() { m_UIUpdate.ShowDlg(false); }
+  CSmUILogo& GetLogo() { return m_UILogo; }
+  CSmUIHttpUpdate& GetUpdateScreen() { return m_UIUpdate; }
 
-  void AddUIRoot(gx::GxNode* layer) override;
-  void BuildUIRootStep(int step) override { m_UIBase.BuildStep(step); }
-  bool IsUIRootBuilt() override { return m_UIBase.IsBuild(); }
-  bool HasUIRoot() override { return true; }
-  void ShowLogin() override { m_UIBase.ShowLoginDlg(); }
+  // The UI root, initialised and added to the layer at the screen offset.
+  void AddUIRoot(gx::GxNode* layer);
+  void BuildUIRootStep(int step) { m_UIBase.BuildStep(step); }
+  bool IsUIRootBuilt() { return m_UIBase.IsBuild(); }
+  void ShowLogin() { m_UIBase.ShowLoginDlg(); }
 
-  void StartPreload(int mode) override { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
-  bool UpdatePreload() override { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
+  // First-run unpacking of the resource package (mode 1) in slices; true
+  // when finished.
+  void StartPreload(int mode) { m_UIBase.m_UIPreloadDlg.StartPreload(mode); }
+  bool UpdatePreload() { return m_UIBase.m_UIPreloadDlg.PreloadStep(); }
 
-  void ShowLoading(int progress) override;
-  void AddLoadingProgress(int points) override { m_UIBase.m_UILoading.AddProgress(points); }
-  void CloseAllDlgs() override { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
-  void ArrangeMenu() override { m_UIBase.m_UIMainUp.ArrangeMenu(); }
-  void ShowTip(const std::string& text) override;
-  void AddSystemNotice(const std::string& text, int kind) override { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
-  void PlayCenterEffect(const SSimpleComMsg& msg) override { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
-  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;
-  void ShowMessage(const std::string& text) override;
-  // The refusal's OK ends the mission or restarts the team battle; a granted
-  // revive revives the own figure (CBattleRelive).
-  void ShowReliveRefused(const std::string& text) override;
-  void ShowBattleQuickEnd() override { m_UIBase.m_UIBattle.SetCanQuickEndVisible(); }
-  void ShowQuitPrompt() override;
-  void HideMessageBox() override;
-  void RefreshMingGeRoleCard() override { m_UIBase.m_UIMingGeDlg.RefreshRoleCard(); }
-  bool IsRoleWndVisible(bool inspecting) override { return RoleWnd(inspecting).isVisible(); }
-  void RoleWndUpdateAttrIndex(bool inspecting) override { RoleWnd(inspecting).UpdateAttrIndexInFrame(); }
-  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
-    m_UIBase.m_UIRoleWnd.UpdateItemPanelCell(item, removed);
-  }
-  void UpdateFosterInfo() override;
-  void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
-    m_UIBase.m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
-  }
+  // The loading screen: shown (when hidden) at a progress, advanced by
+  // points.
+  void ShowLoading(int progress);
+  void AddLoadingProgress(int points) { m_UIBase.m_UILoading.AddProgress(points); }
+  void CloseAllDlgs() { m_UIBase.m_UIMainUp.CloseAllDlgs(); }
+  // The top bar and the main screen show what the menu-open levels open.
+  void ArrangeMenu() { m_UIBase.m_UIMainUp.ArrangeMenu(); }
+  // The UTF-8 text as the short tip in the middle of the screen.
+  void ShowTip(const std::string& text);
+  // A system notice of a kind on the main screen.
+  void AddSystemNotice(const std::string& text, int kind) { m_UIBase.m_UIMain.AddSystemNotice(text, kind); }
+  // The centre message bar's one-shot effect (37234).
+  void PlayCenterEffect(const SSimpleComMsg& msg) { m_UIBase.m_UICenterMessageTop.PlayEffect(msg); }
+  // The common message box with OK only.
+  void ShowMessage(const std::string& text);
+  void HideMessageBox();
 
-  void AddToUIRoot(gx::GxNode* node, int z) override { m_UIBase.addChild(node, z); }
+  // A node shown over every dialog (the scene's screen effects).
+  void AddToUIRoot(gx::GxNode* node, int z) { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
-  void SetMenuBadge(int count) override { m_UIBase.m_UIMainUp.SetMenuBadge(count); }
-  int GetBuddyNumWhoNeedRefine() override { return m_UIBase.m_UIRoleWnd.GetBuddyNumWhoNeedRefine(); }
-  void RefreshEquipPanel(bool inspecting) override { RoleWnd(inspecting).RefreshEquipPanel(); }
-  void OnJudgeResult(uint8_t result, const SGLItemInfo& item) override {
-    m_UIBase.m_UIEquipTip.OnJudgeResult(result, item);
-  }
-  void ShowLinkItemTip(const SGLItemInfo& item) override { m_UIBase.m_ChatTotalDlg.ShowLinkItemTip(item); }
-  void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->OnRefineEquipRt(reply);
-  }
-  void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg()->OnComposeEquipRt(reply);
-  }
-  void OnAskItemListRt(const SGS2CAskItemListRt& list) override {
-    CSmUIEquipComposeDlg* compose = m_UIBase.m_UIEquipStrongDlg.GetEquipComposeDlg();
-    compose->OnAskItemListRt(list);
-    compose->Refresh();
-  }
-  void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
-  }
-  void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnEquipBeSetRt(reply); }
-  void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemTakeOffRt(reply); }
-  void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemCarveRt(reply); }
-  void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { m_UIBase.m_UIEquipStrongDlg.OnGemComposeRt(reply); }
-  void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override {
-    m_UIBase.m_UIEquipStrongDlg.OnGemComposeItemInfo(list);
-  }
-  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override {
-    m_UIBase.m_UIEquipStrongDlg.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
-  }
   // The activity factors arrived: each registered factor badge shows the
   // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
   // then the refine, soul-summoning and silver-exchange costs.
@@ -104,64 +72,12 @@ class CSmGameLayerUi : public CGameLayerUi {
   bool IsDynamicActivityVisible() override { return m_UIBase.m_DynamicActivityDlg.isVisible(); }
   void RefreshActivityContent() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityContent(); }
   void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
-  void OnRewardItems(const SGS2CAskItemListRt& list) override { m_UIBase.m_UIDayTaskDlg.OnRewardItems(list); }
-  void SetBoard(const SGS2CAskItemListRt& list) override { m_UIBase.m_ActivityRewardDlg.SetBoard(list); }
-  void OnRewardList(const std::vector<SGLItemInfo>& items) override { m_UIBase.m_ActivityRewardDlg.OnRewardList(items); }
-  void SetPointInfo(const SActiveSwardPointInfo& info) override { m_UIBase.m_ActivityRewardDlg.SetPointInfo(info); }
-  void AddShowItemInfo(const SGLItemInfo& item) override { m_UIBase.m_UIItemGetShowDlg.AddShowItemInfo(item); }
-  void SetWaitFight(int wait) override { m_UIBase.m_UIItemGetShowDlg.SetWaitFight(wait); }
-  void OnRandAward(const SBattleRandAward_GS_C& award) override { m_UIBase.m_BattleRandAwardDlg.OnRandAward(award); }
-  void QueueNoticeTip(const char* image, const char* font, long long value) override {
-    m_UIBase.m_SceneNotifyTips.QueueTip(image, font, value);
-  }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
-  void RefreshExpBar() override { m_UIBase.m_UIMain.RefreshExpBar(); }
-  void SetEctypeMode(bool inEctype) override { m_UIBase.m_UIMain.SetEctypeMode(inEctype); }
-  void MovePlayerByStick() override { m_UIBase.m_UIMain.MovePlayerByStick(); }
-
-  void RequestTaskList() override { m_UIBase.m_UIDayTaskDlg.RequestDayTask(); }
-  void OnNpcInfo(const SGS2CCNpcInfo& info) override { m_UIBase.m_UINpcDlg.OnNpcInfo(info); }
-  void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { m_UIBase.m_UIMissionSelDlg.ShowDlg(mission); }
-  void OpenTeamEyptMission(const SGodTaskMissionStruct& task) override {
-    m_UIBase.m_UITeamEyptSel.GetEypteWnd()->SetTaskMission(task);
-  }
-  // The big heroes: the chapters of an NPC's offer, the heroes, a learning result.
-  void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& task) override { m_UIBase.m_UIBigHeroDlg.OpenBigHeroMissionDlg(task); }
-  void UpdateBigHeroInfo(const SAllBigHeroInfo& info) override { m_UIBase.m_UIBigHeroDlg.UpdateBigHeroInfo(info); }
-  void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& result) override { m_UIBase.m_UIBigHeroDlg.UseBigHeroExpRt(result); }
-  void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& mission) override {
-    m_UIBase.m_UIJingYingMissionSelDlg.ShowDlg(mission);
-  }
-  void ShowActivityMissionDlg(const SGodTaskMissionStruct& mission, bool flag) override {
-    m_UIBase.m_UIActivityMissionDlg.ShowDlg(mission, flag);
-  }
-  void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
-    m_UIBase.m_UIJingYingMissionSelDlg.ShowSelMission(selection);
-  }
-  bool IsMissionListDlgShown(EMissionListDlg dlg) override;
-  void OnMissionList(EMissionListDlg dlg, const SGodMissionListStruct& list) override;
-  void RefreshMissionTiLi() override { m_UIBase.m_UIMissionSelDlg.RefreshTiLi(); }
-  void RefreshJingYingTiLi() override { m_UIBase.m_UIJingYingMissionSelDlg.RefreshTiLi(); }
-  // The activity window: its panel, the dead war's runs left.
+  // The activity window: its panel.
   void RefreshSelectedInfo() override { m_UIBase.m_UIActivitySelWnd.RefreshSelectedInfo(); }
-  void SetDeadWarRemainTimes(int runs) override { m_UIBase.m_UIActivitySelWnd.SetDeadWarRemainTimes(runs); }
-  void RefreshMainVigor() override { m_UIBase.m_UIMain.RefreshMoneyAndVigor(); }
-  // The world boss: the fight panel's lists, the ranking, the running set,
-  // the re-entry wait; the team header by the scene's rule.
-  void SetFrontList(const PlayerHitBossFrontList& list) override { m_UIBase.m_UIBossInner.SetFrontList(list); }
-  void SetSortInfo(const SHitBossSortInfo& sort) override { m_UIBase.m_UIBossResult.SetSortInfo(sort); }
-  void SetSelfInfo(const PlayerHitBossInfo& self) override { m_UIBase.m_UIBossInner.SetSelfInfo(self); }
-  void RefreshOpenActivity() override { m_UIBase.m_UIBoss.RefreshOpenActivity(); }
-  void StartBossWaitTime() override { m_UIBase.m_UIBoss.StartWaitTime(); }
   // The story dialogue's part of a story step; the guide's answers to the
   // scene.
-
-  void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override { m_UIBase.m_UIDeadWar_ViewDlg.ShowDlg(run); }
-  void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {
-    m_UIBase.m_UIDeadWar_SelGroupDlg.ShowDlg(gate);
-  }
-  void ShowDeadWarDraw() override { m_UIBase.m_UIDeadWar_RandAward.ShowDlg(); }
   // The home's answer to a plant, feed, harvest or release (the record's
   // type 1 to 4).
   void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record);
@@ -171,20 +87,6 @@ class CSmGameLayerUi : public CGameLayerUi {
   // buttons (37029).
   void OnKeepingInit(const SGS2CC_Keeping_Init& record);
   void OnKeepingOpen(const SGS2CC_Keeping_Open& record);
-  void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
-    m_UIBase.m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
-  }
-  void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& prize) override { m_UIBase.m_UIPrizeDlg.ShowDlg(prize); }
-  void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& offer) override {
-    m_UIBase.m_UIDeadWar_LastAttrAddDlg.ShowDlg(offer);
-  }
-  void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
-    m_UIBase.m_UIDeadWar_RandAward.ShowAwardResult(award);
-  }
-  bool IsDeadWarQuickFight() override { return m_UIBase.m_UIDeadWar_SelGroupDlg.IsCanQuickFight(); }
-  void ShowArenaPrizeMark() override { m_UIBase.m_UIMain.OnArenaPrizeHook(true); }
-  void ShowDeadWarPrizeIcon() override { m_UIBase.m_UIMain.SetDeadWarPrizeButton(true); }
-  void RefreshArenaPlayerInfo() override { m_UIBase.m_UIGymkhana.RefreshPlayerInfo(); }
 
   // The mall: a confirmed purchase counted (with the currency labels), and
   // a refusal for want of ingots whose OK opens the recharge as the main
@@ -195,12 +97,16 @@ class CSmGameLayerUi : public CGameLayerUi {
   CSmUIBase& GetUIBase() { return m_UIBase; }
   // The level-up dialog shows what is queued.
   void ShowLevelUp();
+  // A companion's level-up queued for the level-up dialog, shown at once
+  // while the main screen is.
+  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info);
+  // A foster's values changed: the own role window's fashion-refining page
+  // redrawn, and the foster dialog while it shows.
+  void UpdateFosterInfo();
   // The dialogs that show VIP day counters redrawn when shown.
   void RefreshVipCounters();
 
  private:
-  CSmUIRoleWnd& RoleWnd(bool inspecting) { return inspecting ? m_UIBase.m_UICheckRoleWnd : m_UIBase.m_UIRoleWnd; }
-
   CSmUILogo m_UILogo;
   CSmUIHttpUpdate m_UIUpdate;
   CSmUIBase m_UIBase;

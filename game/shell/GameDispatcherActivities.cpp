@@ -103,7 +103,7 @@ bool CSmGameLayer::DispatchActivitiesCase(uint16_t id, const NFX30::MPackHeader&
     }
     case NMSG_GS_C_ActiveSwardPointInfo: {
       SActiveSwardPointInfo info;
-      if (Read(info, header, "sActivityRewardPoint", __LINE__)) m_pUi->SetPointInfo(info);
+      if (Read(info, header, "sActivityRewardPoint", __LINE__)) GetUIRoot().m_ActivityRewardDlg.SetPointInfo(info);
       return true;
     }
     default:

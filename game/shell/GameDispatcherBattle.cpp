@@ -18,7 +18,7 @@ bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& hea
     case NMSG_GS_C_GodBattleNew_Begin:
       if (!g_BattlePresentMng.ReceiveBattleBegin(header.GetMPackData(), header.GetMPackLength())) return true;
       ShowWaiting(false);
-      if (m_pUi->IsDeadWarQuickFight()) m_pUi->ShowBattleQuickEnd();
+      if (GetUIRoot().m_UIDeadWar_SelGroupDlg.IsCanQuickFight()) GetUIRoot().m_UIBattle.SetCanQuickEndVisible();
       return true;
     case NMSG_GS_C_GodBattle_BattleInTotal:
       g_BattlePresentMng.ReceiveBattleInTotal(header.GetMPackData(), header.GetMPackLength());
@@ -36,7 +36,7 @@ bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& hea
       SBattleRandAward_GS_C award;
       if (!Read(award, header, "sBattleRandAward", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->OnRandAward(award);
+      GetUIRoot().m_BattleRandAwardDlg.OnRandAward(award);
       return true;
     }
     case NMSG_GS_C_LootResult: {

@@ -39,14 +39,14 @@ bool CSmGameLayer::DispatchChatCase(uint16_t id, const NFX30::MPackHeader& heade
       SSToCMessageBox box;
       if (Read(box, header, "sMessageBox", __LINE__)) {
         ShowWaiting(false);
-        m_pUi->ShowMessage(GB18030ToUTF8(box.m_Text));
+        m_Screens.ShowMessage(GB18030ToUTF8(box.m_Text));
       }
       return true;
     }
     case NMSG_GS_C_COMMON_SystemMsg: {
       SGS2CC_SystemMsg notice;
       notice.Clear();
-      if (Read(notice, header, "SystemMsg", __LINE__)) m_pUi->AddSystemNotice(notice.m_strText, notice.m_NoticeKind);
+      if (Read(notice, header, "SystemMsg", __LINE__)) m_Screens.AddSystemNotice(notice.m_strText, notice.m_NoticeKind);
       return true;
     }
     default:

@@ -56,7 +56,7 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       S_GS_C_DeadWar_OpenDlgRt run;
       if (!Read(run, header, "sOpenDlgRt", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->ShowDeadWarOverview(run);
+      GetUIRoot().m_UIDeadWar_ViewDlg.ShowDlg(run);
       return true;
     }
     case NMSG_GS_C_DeadWarSelGroup: {
@@ -67,46 +67,48 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       if (auto* self = m_pScene != nullptr ? dynamic_cast<CSmPlayer*>(m_pScene->GetSelfPlayer()) : nullptr)
         self->SetDeadWarSelGroup(gate);
       ShowWaiting(false);
-      m_pUi->ShowDeadWarSelGroup(gate);
+      GetUIRoot().m_UIDeadWar_SelGroupDlg.ShowDlg(gate);
       return true;
     }
     case NMSG_GS_C_DeadWarAskLastDayAttrAdd: {
       S_GS_C_DeadWar_Ask_LastDay_AttrAdd offer;
       if (!Read(offer, header, "sAttrAdd", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->ShowDeadWarLastDayBonus(offer);
+      GetUIRoot().m_UIDeadWar_LastAttrAddDlg.ShowDlg(offer);
       return true;
     }
     case NMSG_GS_C_DeadWarAskGateAttrAdd: {
       S_GS_C_DeadWar_Ask_Gate_AttrAdd offer;
       if (!Read(offer, header, "sAttrAdd", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->ShowDeadWarGateBonus(offer);
+      GetUIRoot().m_UIDeadWar_WinAttrAddDlg.ShowDlg(offer);
       return true;
     }
     case NMSG_GS_C_DeadWar5GuanPrize: {
       // The waiting box stays as it is.
       S_GS_C_DeadWar_5GuanPrize prize;
-      if (Read(prize, header, "sPrize", __LINE__)) m_pUi->ShowDeadWarPrize(prize);
+      if (Read(prize, header, "sPrize", __LINE__)) GetUIRoot().m_UIPrizeDlg.ShowDlg(prize);
       return true;
     }
     case NMSG_GS_C_DeadWarRemainTimes: {
       S_GS_C_DeadWar_RemainTimes runs;
-      if (Read(runs, header, "sOpenDlgRt", __LINE__)) m_pUi->SetDeadWarRemainTimes(runs.m_RemainingRuns);
+      if (Read(runs, header, "sOpenDlgRt", __LINE__)) {
+        GetUIRoot().m_UIActivitySelWnd.SetDeadWarRemainTimes(runs.m_RemainingRuns);
+      }
       return true;
     }
     case NMSG_GS_C_DeadWarDoOpenRandAward: {
       S_GS_C_DeadWar_DoOpenRandAward draw;
       if (!Read(draw, header, "sDoOpenRandAward", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->ShowDeadWarDraw();
+      GetUIRoot().m_UIDeadWar_RandAward.ShowDlg();
       return true;
     }
     case NMSG_GS_C_DeadWarDoAwardRst: {
       S_GS_C_DeadWar_DoAwardRst award;
       if (!Read(award, header, "sDoAwardRst", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->ShowDeadWarDrawResult(award);
+      GetUIRoot().m_UIDeadWar_RandAward.ShowAwardResult(award);
       return true;
     }
     case NMSG_GS_C_DeadWarDoDeadWar: {
@@ -118,8 +120,8 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       // A flag of 0 leaves its mark as it is.
       S_GS_C_DeadWar_HaveBoardPrize prizes;
       if (!Read(prizes, header, "sHavePrize", __LINE__)) return true;
-      if (prizes.m_DeadWarPrize != 0) m_pUi->ShowArenaPrizeMark();
-      if (prizes.m_BoardPrize != 0) m_pUi->ShowDeadWarPrizeIcon();
+      if (prizes.m_DeadWarPrize != 0) GetUIRoot().m_UIMain.OnArenaPrizeHook(true);
+      if (prizes.m_BoardPrize != 0) GetUIRoot().m_UIMain.SetDeadWarPrizeButton(true);
       return true;
     }
     case NMSG_GS_C_DeadWarQueryBoardPrize: {

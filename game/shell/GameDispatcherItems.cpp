@@ -24,7 +24,8 @@ enum EAskItemPurpose : uint8_t {
 }  // namespace
 
 bool CSmGameLayer::DispatchItemCase(uint16_t id, const NFX30::MPackHeader& header) {
-  CGameLayerUi& ui = *m_pUi;
+  CSmUIBase& ui = GetUIRoot();
+  CSmUIEquipStrongDlg& strengthen = ui.m_UIEquipStrongDlg;
   switch (id) {
     case NMSG_GS_C_ApplyPanelItemReturn:
       if (SGS2CC_ApplyPanelItemReturn panel; Read(panel, header, "applyPanelItemReturn", __LINE__)) OnPanelItems(panel);
@@ -45,40 +46,40 @@ bool CSmGameLayer::DispatchItemCase(uint16_t id, const NFX30::MPackHeader& heade
       }
       return true;
     case NMSG_GS_C_RefineEquipRt:
-      if (S_GS_C_RefineEquipRt reply; Read(reply, header, "sRefineEquipRt", __LINE__)) ui.OnRefineEquipRt(reply);
+      if (S_GS_C_RefineEquipRt reply; Read(reply, header, "sRefineEquipRt", __LINE__)) strengthen.GetEquipRefineDlg()->OnRefineEquipRt(reply);
       return true;
     case NMSG_GS_C_AskItemListRt:
       if (SGS2CAskItemListRt list; Read(list, header, "sAskItemListRt", __LINE__)) OnAskItemList(list);
       return true;
     case NMSG_GS_C_ComposeEquipRt:
-      if (S_GS_C_ComposeEquipRt reply; Read(reply, header, "sRefineEquipRt", __LINE__)) ui.OnComposeEquipRt(reply);
+      if (S_GS_C_ComposeEquipRt reply; Read(reply, header, "sRefineEquipRt", __LINE__)) strengthen.GetEquipComposeDlg()->OnComposeEquipRt(reply);
       return true;
     case NMSG_GS_C_EquipUpStarRt:
-      if (S_GS_C_EquipUpStarRt reply; Read(reply, header, "sUpStarRt", __LINE__)) ui.OnEquipUpStarRt(reply);
+      if (S_GS_C_EquipUpStarRt reply; Read(reply, header, "sUpStarRt", __LINE__)) strengthen.GetEquipUpStarDlg()->OnEquipUpStarRt(reply);
       return true;
     case NMSG_GS_C_EquipSmeltRt:
-      if (SGS2CC_EquipSmeltRt reply; Read(reply, header, "sEquipSmelt", __LINE__)) ui.OnEquipSmeltRt(reply);
+      if (SGS2CC_EquipSmeltRt reply; Read(reply, header, "sEquipSmelt", __LINE__)) strengthen.GetEquipSmeltDlg()->OnEquipSmeltRt(reply);
       return true;
     case NMSG_GS_C_EquipBeSetInfoRt:
-      if (SGS2CC_EquipBeSetInfoRt reply; Read(reply, header, "sBesetInfoRt", __LINE__)) ui.OnEquipBeSetRt(reply);
+      if (SGS2CC_EquipBeSetInfoRt reply; Read(reply, header, "sBesetInfoRt", __LINE__)) strengthen.OnEquipBeSetRt(reply);
       return true;
     case NMSG_GS_C_GemTakeOffInfoRt:
-      if (SCC2GS_GemTakeOffInfoRt reply; Read(reply, header, "sTakeOffRt", __LINE__)) ui.OnGemTakeOffRt(reply);
+      if (SCC2GS_GemTakeOffInfoRt reply; Read(reply, header, "sTakeOffRt", __LINE__)) strengthen.OnGemTakeOffRt(reply);
       return true;
     case NMSG_GS_C_GemCarveInfoRt:
-      if (SGS2CC_GemCarveInfoRt reply; Read(reply, header, "sCarveRt", __LINE__)) ui.OnGemCarveRt(reply);
+      if (SGS2CC_GemCarveInfoRt reply; Read(reply, header, "sCarveRt", __LINE__)) strengthen.OnGemCarveRt(reply);
       return true;
     case NMSG_GS_C_GemCompseInfoRt:
-      if (SGS2CC_GemCompseInfoRt reply; Read(reply, header, "sComposRt", __LINE__)) ui.OnGemComposeRt(reply);
+      if (SGS2CC_GemCompseInfoRt reply; Read(reply, header, "sComposRt", __LINE__)) strengthen.OnGemComposeRt(reply);
       return true;
     case NMSG_GS_C_DoJudgeObjRt:
       if (SGS2CC_DoJudgeObjRt reply; Read(reply, header, "sJudgeRt", __LINE__)) {
-        ui.OnJudgeResult(reply.m_Result, reply.m_Item);
+        ui.m_UIEquipTip.OnJudgeResult(reply.m_Result, reply.m_Item);
       }
       return true;
     case NMSG_GS_C_ItemInfoResponse:
       if (SItemInfoResponseCmd response; Read(response, header, "response", __LINE__)) {
-        ui.ShowLinkItemTip(response.m_Item);
+        ui.m_ChatTotalDlg.ShowLinkItemTip(response.m_Item);
       }
       return true;
     default:
@@ -99,20 +100,25 @@ void CSmGameLayer::OnPanelItems(const SGS2CC_ApplyPanelItemReturn& panel) {
   if (!kept || items == nullptr) return;
   items->OnApplyPanelItemReturn(panel);
   if (IsEquipPanel(type)) {
-    m_pUi->SetMenuBadge(m_pUi->GetBuddyNumWhoNeedRefine());
+    GetUIRoot().m_UIMainUp.SetMenuBadge(GetUIRoot().m_UIRoleWnd.GetBuddyNumWhoNeedRefine());
   } else if (type == kItemPanel_CheckEquip || type == kItemPanel_CheckMingGe) {
-    m_pUi->RefreshEquipPanel(true);
+    GetUIRoot().m_UICheckRoleWnd.RefreshEquipPanel();
   }
 }
 
 void CSmGameLayer::OnAskItemList(const SGS2CAskItemListRt& list) {
-  CGameLayerUi& ui = *m_pUi;
+  CSmUIBase& ui = GetUIRoot();
   switch (list.m_Purpose) {
-    case eAskItem_Compose: ui.OnAskItemListRt(list); break;
-    case eAskItem_DayTask: ui.OnRewardItems(list); break;
-    case eAskItem_Strengthen: ui.OnGemComposeItemInfo(list); break;
-    case eAskItem_RewardBoard: ui.SetBoard(list); break;
-    case eAskItem_RewardList: ui.OnRewardList(list.m_Items); break;
+    case eAskItem_Compose: {
+      CSmUIEquipComposeDlg* compose = ui.m_UIEquipStrongDlg.GetEquipComposeDlg();
+      compose->OnAskItemListRt(list);
+      compose->Refresh();
+      break;
+    }
+    case eAskItem_DayTask: ui.m_UIDayTaskDlg.OnRewardItems(list); break;
+    case eAskItem_Strengthen: ui.m_UIEquipStrongDlg.OnGemComposeItemInfo(list); break;
+    case eAskItem_RewardBoard: GetUIRoot().m_ActivityRewardDlg.SetBoard(list); break;
+    case eAskItem_RewardList: GetUIRoot().m_ActivityRewardDlg.OnRewardList(list.m_Items); break;
     default: break;
   }
 }

@@ -21,7 +21,7 @@ bool CSmGameLayer::DispatchMainCase(uint16_t id, const NFX30::MPackHeader& heade
       SMenuOpenLevel levels;
       if (Read(levels, header, "sMenuOpenLevel", __LINE__)) {
         std::copy(std::begin(levels.m_Levels), std::end(levels.m_Levels), gFormulaPara_Orlyx.m_MenuOpenLevels.begin());
-        m_pUi->ArrangeMenu();
+        m_Screens.ArrangeMenu();
       }
       return true;
     }
@@ -78,7 +78,7 @@ bool CSmGameLayer::DispatchMainCase(uint16_t id, const NFX30::MPackHeader& heade
     }
     case NMSG_GS_C_COMMON_CenterMessageEffect: {
       SSimpleComMsg effect;
-      if (Read(effect, header, "sCreateEffectInfo", __LINE__)) m_pUi->PlayCenterEffect(effect);
+      if (Read(effect, header, "sCreateEffectInfo", __LINE__)) m_Screens.PlayCenterEffect(effect);
       return true;
     }
     default:

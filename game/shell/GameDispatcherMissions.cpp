@@ -2,8 +2,6 @@
 // stage dialogs, the battle preparation that enters a mission, the stamina
 // costs and counters, and the world boss's lists and running activities.
 // A record that cannot be read is dropped.
-#include <array>
-
 #include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/protocol/MissionChapterRecords.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -32,11 +30,6 @@ constexpr uint8_t kRobberyKind = 1;
 constexpr uint8_t kArenaKind = 2;
 constexpr uint8_t kEliteKind = 3;
 
-using EMissionListDlg = CGameLayerUi::EMissionListDlg;
-constexpr std::array<EMissionListDlg, 5> kMissionListOrder = {EMissionListDlg::eStages, EMissionListDlg::eElite,
-                                                              EMissionListDlg::eActivity, EMissionListDlg::eExpedition,
-                                                              EMissionListDlg::eBigHero};
-
 // The low byte of a count, as the main screen's badges take it.
 int LowByte(uint16_t value) { return value & 0xFF; }
 
@@ -48,25 +41,30 @@ bool CSmGameLayer::DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& he
       if (SGodMissionListStruct list; Read(list, header, "sMissionList", __LINE__)) OnMissionList(list);
       return true;
     case NMSG_GS_C_GodBattleNew_Prepare: {
-      if (!m_pUi->HasUIRoot()) return true;
       SGodBattleNew_Prepare* prepare = &GetUIRoot().m_UIBattle.m_sBattlePrepareData;
       if (Read(*prepare, header, "GetUI()->m_UIBattle.m_sBattlePrepareData", __LINE__)) OnBattlePrepare(prepare->m_Values);
       return true;
     }
     case kExtraRunBought:
-      m_pUi->ShowTip(kExtraRunBoughtTip);
+      m_Screens.ShowTip(kExtraRunBoughtTip);
       return true;
     case NMSG_GS_C_VigorConsumeInfo:
       if (VigorConsumeInfo info; Read(info, header, "sVigorConsumeInfo", __LINE__)) OnVigorConsumeInfo(info);
       return true;
     case NMSG_GS_C_BOSS_HitBossFrontList:
-      if (PlayerHitBossFrontList list; Read(list, header, "sPlayerHitBossFrontList", __LINE__)) m_pUi->SetFrontList(list);
+      if (PlayerHitBossFrontList list; Read(list, header, "sPlayerHitBossFrontList", __LINE__)) {
+        GetUIRoot().m_UIBossInner.SetFrontList(list);
+      }
       return true;
     case NMSG_GS_C_BOSS_HitBossSortInfo:
-      if (SHitBossSortInfo sort; Read(sort, header, "sHitBossSortInfo", __LINE__)) m_pUi->SetSortInfo(sort);
+      if (SHitBossSortInfo sort; Read(sort, header, "sHitBossSortInfo", __LINE__)) {
+        GetUIRoot().m_UIBossResult.SetSortInfo(sort);
+      }
       return true;
     case NMSG_GS_C_BOSS_SelfHitBossInfo:
-      if (PlayerHitBossInfo self; Read(self, header, "sSelfInfo", __LINE__)) m_pUi->SetSelfInfo(self);
+      if (PlayerHitBossInfo self; Read(self, header, "sSelfInfo", __LINE__)) {
+        GetUIRoot().m_UIBossInner.SetSelfInfo(self);
+      }
       return true;
     case NMSG_GS_C_BOSS_ActivityStarted:
     case NMSG_GS_C_BOSS_ActivityStopped:
@@ -74,7 +72,7 @@ bool CSmGameLayer::DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& he
       return true;
     case NMSG_GS_C_ACTIVITY_NewActivitySync:
       if (Read(g_GameData.m_sCurDoingNewAcivity, header, "g_GameData.m_sCurDoingNewAcivity", __LINE__)) {
-        m_pUi->RefreshOpenActivity();
+        GetUIRoot().m_UIBoss.RefreshOpenActivity();
       }
       return true;
     default:
@@ -83,11 +81,21 @@ bool CSmGameLayer::DispatchMissionCase(uint16_t id, const NFX30::MPackHeader& he
 }
 
 void CSmGameLayer::OnMissionList(const SGodMissionListStruct& list) {
-  for (EMissionListDlg dlg : kMissionListOrder) {
-    if (!m_pUi->IsMissionListDlgShown(dlg)) continue;
-    m_pUi->OnMissionList(dlg, list);
-    if (dlg == EMissionListDlg::eExpedition) ShowWaiting(false);
-    return;
+  // The first dialog shown takes it: the stages, the elite stages, the
+  // activity stages (their dialog or the activity window), the team
+  // expedition's sub-window, the big-hero chapters.
+  CSmUIBase& ui = GetUIRoot();
+  if (ui.m_UIMissionSelDlg.isVisible()) {
+    ui.m_UIMissionSelDlg.OnMissionList(list);
+  } else if (ui.m_UIJingYingMissionSelDlg.isVisible()) {
+    ui.m_UIJingYingMissionSelDlg.OnMissionList(list);
+  } else if (ui.m_UIActivityMissionDlg.isVisible() || ui.m_UIActivitySelWnd.isVisible()) {
+    ui.m_UIActivityMissionDlg.OnMissionList(list);
+  } else if (ui.m_UITeamEyptSel.isVisible()) {
+    ui.m_UITeamEyptSel.GetEypteWnd()->SetMissionList(list);
+    ShowWaiting(false);
+  } else if (ui.m_UIBigHeroDlg.isVisible()) {
+    ui.m_UIBigHeroDlg.GetBigHeroChild2Dlg()->OnMissionList(list);
   }
 }
 
@@ -96,11 +104,11 @@ void CSmGameLayer::OnVigorConsumeInfo(const VigorConsumeInfo& info) {
   const VigorConsumeInfo& stored = g_GameData.m_VigorConsumeInfo;
   const uint8_t kind = info.m_Selector;
   const bool whole = kind == VigorConsumeInfo::kWholeTable;
-  if (whole || kind == kStageKind) m_pUi->RefreshMissionTiLi();
-  if (whole || kind == kEliteKind) m_pUi->RefreshJingYingTiLi();
-  if (whole || kind == kArenaKind) m_pUi->RefreshMainVigor();
+  if (whole || kind == kStageKind) GetUIRoot().m_UIMissionSelDlg.RefreshTiLi();
+  if (whole || kind == kEliteKind) GetUIRoot().m_UIJingYingMissionSelDlg.RefreshTiLi();
+  if (whole || kind == kArenaKind) GetUIRoot().m_UIMain.RefreshMoneyAndVigor();
   if (whole || kind == kStageKind) GetUIRoot().m_UIMain.SetTrackBadge(LowByte(stored.m_B[kStageKind]));
-  if (kind == kArenaKind) m_pUi->RefreshArenaPlayerInfo();
+  if (kind == kArenaKind) GetUIRoot().m_UIGymkhana.RefreshPlayerInfo();
   if (kind != kRobberyKind && kind != kEliteKind) m_pUi->RefreshSelectedInfo();
 }
 
@@ -115,7 +123,7 @@ void CSmGameLayer::OnRunningActivity(bool started, const SSimpleComMsg& msg) {
   } else {
     running.erase(activity);
   }
-  m_pUi->RefreshOpenActivity();
+  GetUIRoot().m_UIBoss.RefreshOpenActivity();
 }
 
 void CSmGameLayer::OnBattlePrepare(const SSimpleComMsg& orders) {

@@ -22,29 +22,31 @@ bool CSmGameLayer::DispatchNpcCase(uint16_t id, const NFX30::MPackHeader& header
       // NPC's offers go to the talk without one.
       const SGodTaskMissionStruct* mission = info.GetFirstMission();
       if (mission == nullptr) {
-        if (id == NMSG_GS_C_NpcInfo) m_pUi->OnNpcInfo(info);
+        if (id == NMSG_GS_C_NpcInfo) GetUIRoot().m_UINpcDlg.OnNpcInfo(info);
         return true;
       }
-      if (id == NMSG_GS_C_NpcInfo) m_pUi->ShowMissionSelDlg(*mission);
-      if (id == NMSG_GS_C_NpcJingYing) m_pUi->ShowJingYingMissionSelDlg(*mission);
-      if (id == NMSG_GS_C_NpcActivity) m_pUi->ShowActivityMissionDlg(*mission, info.m_bFlag);
-      if (id == NMSG_GS_C_NpcTeamExpedition) m_pUi->OpenTeamEyptMission(*mission);
-      if (id == NMSG_GS_C_NpcBigHero) m_pUi->OpenBigHeroMissionDlg(*mission);
+      if (id == NMSG_GS_C_NpcInfo) GetUIRoot().m_UIMissionSelDlg.ShowDlg(*mission);
+      if (id == NMSG_GS_C_NpcJingYing) GetUIRoot().m_UIJingYingMissionSelDlg.ShowDlg(*mission);
+      if (id == NMSG_GS_C_NpcActivity) GetUIRoot().m_UIActivityMissionDlg.ShowDlg(*mission, info.m_bFlag);
+      if (id == NMSG_GS_C_NpcTeamExpedition) GetUIRoot().m_UITeamEyptSel.GetEypteWnd()->SetTaskMission(*mission);
+      if (id == NMSG_GS_C_NpcBigHero) GetUIRoot().m_UIBigHeroDlg.OpenBigHeroMissionDlg(*mission);
       return true;
     }
     case NMSG_GS_C_AllBigHeroInfo: {
       SAllBigHeroInfo heroes;
-      if (Read(heroes, header, "sBigHeroInfo", __LINE__)) m_pUi->UpdateBigHeroInfo(heroes);
+      if (Read(heroes, header, "sBigHeroInfo", __LINE__)) GetUIRoot().m_UIBigHeroDlg.UpdateBigHeroInfo(heroes);
       return true;
     }
     case NMSG_GS_C_UseHeroExpItemRt: {
       SGS2CC_UseHeroExpItemRt result;
-      if (Read(result, header, "sUseExpItemRt", __LINE__)) m_pUi->UseBigHeroExpRt(result);
+      if (Read(result, header, "sUseExpItemRt", __LINE__)) GetUIRoot().m_UIBigHeroDlg.UseBigHeroExpRt(result);
       return true;
     }
     case NMSG_GS_C_JingYingItemSel: {
       SGS2CCJingYingItemSel selection;
-      if (Read(selection, header, "sJingYingItemSel", __LINE__)) m_pUi->ShowJingYingSelMission(selection);
+      if (Read(selection, header, "sJingYingItemSel", __LINE__)) {
+        GetUIRoot().m_UIJingYingMissionSelDlg.ShowSelMission(selection);
+      }
       return true;
     }
     case NMSG_GS_C_NormalShopRet: {

@@ -97,7 +97,7 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
       if (!Read(record, header, "sGodFuLiFlag", __LINE__)) return true;
       data.m_FuLiData.m_FuLiFlag = record;
       GetUIRoot().m_UIFuLiDlg.RefreshChests();
-      m_pUi->ShowMessage(GB18030ToUTF8(record.m_Message));
+      m_Screens.ShowMessage(GB18030ToUTF8(record.m_Message));
       return true;
     }
     case NMSG_GS_C_GodOnlineReward: {
@@ -112,7 +112,7 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
       SSimpleComMsg msg;
       if (!Read(msg, header, "sGetNewRt", __LINE__)) return true;
       if (data.ApplyFuLiClearRewardFlag(msg)) GetUIRoot().m_UIFuLiNewDlg.ShowDlg();
-      if (std::string text; msg.GetString(1, text)) m_pUi->ShowTip(GB18030ToUTF8(text));
+      if (std::string text; msg.GetString(1, text)) m_Screens.ShowTip(GB18030ToUTF8(text));
       return true;
     }
     case NMSG_GS_C_LittleHelperInfo: {
@@ -122,7 +122,7 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
     }
     case NMSG_GS_C_OpenBox: {
       S_GS_C_OpenBoxRt record;
-      if (Read(record, header, "sOpenBoxRt", __LINE__)) m_pUi->ShowMessage(GB18030ToUTF8(record.m_Text));
+      if (Read(record, header, "sOpenBoxRt", __LINE__)) m_Screens.ShowMessage(GB18030ToUTF8(record.m_Text));
       return true;
     }
     default:

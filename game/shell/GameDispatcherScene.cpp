@@ -86,7 +86,7 @@ void KeepSceneRule(const NFX30::MPackHeader& header, const char* label, CSmGameL
   CSmUIBase& root = game.GetUIRoot();
   switch (rule.m_RuleKind) {
     case kBossSceneRule:
-      game.GetUi().StartBossWaitTime();
+      root.m_UIBoss.StartWaitTime();
       break;
     case kTeamSceneRule:
       root.m_UITeamHeader.setVisible(true);

@@ -145,7 +145,7 @@ void CSmGameLayer::DispatchMallAnswer(const SMallGoodsInfoCmd& record) {
       m_Screens.OfferRecharge("您的元宝不够，前去购买？");
       break;
     case kNoPurchasesLeft:
-      m_pUi->ShowMessage("今日购买次数已用完，提升VIP等级可以增加购买次数。");
+      m_Screens.ShowMessage("今日购买次数已用完，提升VIP等级可以增加购买次数。");
       break;
     default:
       break;

@@ -2,8 +2,6 @@
 // the battle unit's death offer, the answers of the revive request, and the
 // mission scene's exit kind.
 #include "game/dialogs/battle/CBattleRelive.h"
-#include "game/data/TextConvert.h"
-#include "game/dialogs/root/RootMessageBox.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameUnitLink.h"
 #include "game/state/GameData.h"
@@ -22,7 +20,3 @@ void CGameUnitLink::OpenDeathOffer(bool special) {
 }
 
 void CSmGameLayer::SetMissionExitType(int kind) { m_pScene->SetExitEcyptType(static_cast<uint8_t>(kind)); }
-
-void CSmGameLayerUi::ShowReliveRefused(const std::string& text) {
-  ShowMsgBox(UTF8ToGB18030(text.c_str()), false, [] { GetBattleRelive().ReliveCancel(); });
-}

@@ -38,7 +38,7 @@ void CSmGameLayer::ShowBattleControls(bool show) {
 // Field combat takes the whole screen: the feature dialogs close and the
 // main screen and its top bar give way to the HUD; the notice bars stay.
 void CSmGameLayer::ShowFieldCombatScreen() {
-  m_pUi->CloseAllDlgs();
+  m_Screens.CloseAllDlgs();
   ShowMainScreen(false);
   ShowNoticeBars(true);
   if (CBattleControlDlg* hud = BuiltHud(GetUIRoot())) hud->setVisible(true);
@@ -98,7 +98,7 @@ void CGameUnitLink::UpdatePlayerControls(CSmBattleUnit&, float) {
   CSmUIBase& root = game->GetUIRoot();
   if (root.m_BattleControlDlg.isVisible()) root.m_BattleControlDlg.UpdateAttackHold();
   if (root.m_BattleControlDlg_2.isVisible()) root.m_BattleControlDlg_2.UpdateMove();
-  game->GetUi().MovePlayerByStick();
+  root.m_UIMain.MovePlayerByStick();
 }
 
 void CGameUnitLink::SetAutoFightMark(bool on) {

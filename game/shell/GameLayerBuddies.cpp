@@ -51,7 +51,7 @@ bool CSmGameLayer::DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& 
       if (mng == nullptr) return true;
       if (buddies.m_OtherPlayer != 0) mng->GetBuddyInfoList().clear();
       mng->UpdateBuddy(buddies);
-      m_pUi->RefreshMingGeRoleCard();
+      GetUIRoot().m_UIMingGeDlg.RefreshRoleCard();
       return true;
     }
     case NMSG_GS_C_BuddyOpenDice: {
@@ -76,12 +76,12 @@ bool CSmGameLayer::DispatchCompanionCase(uint16_t id, const NFX30::MPackHeader& 
       S_GS_C_RequestFosterConsume costs;
       if (!Read(costs, header, "sRequestFosterConsume", __LINE__)) return true;
       g_GameData.m_FosterConsume = costs;
-      m_pUi->UpdateFosterInfo();
+      m_Screens.UpdateFosterInfo();
       return true;
     }
     case NMSG_GS_C_RoleFosterAttr: {
       S_GS_C_RoleFosterAttr result;
-      if (Read(result, header, "sRoleFosterAttr", __LINE__)) m_pUi->OnFosterResult(result);
+      if (Read(result, header, "sRoleFosterAttr", __LINE__)) GetUIRoot().m_UIRoleWnd.GetFosterPage().OnFosterResult(result);
       return true;
     }
     case NMSG_GS_C_BUDDY_SelfHeroFlag: {
@@ -117,16 +117,16 @@ void CSmGameLayer::OnBuddySperm(const SBuddySpermCmd& cmd) {
     entry->m_Amounts[0] = second;
     entry->m_Amounts[1] = first;
     entry->m_Level = cmd.m_Byte;
-    m_pUi->ShowMessage(FormatToString("恭喜<%s>转生到：%d级", name.c_str(), cmd.m_Byte));
+    m_Screens.ShowMessage(FormatToString("恭喜<%s>转生到：%d级", name.c_str(), cmd.m_Byte));
   } else if (result != kSpermShort && cmd.m_SubKind == kSpermRecruit) {
-    m_pUi->ShowMessage(FormatToString("恭喜成功招募到<%s>", name.c_str()));
+    m_Screens.ShowMessage(FormatToString("恭喜成功招募到<%s>", name.c_str()));
     entry->m_Amounts[0] = second;
     entry->m_Amounts[1] = first;
   } else if (cmd.m_SubKind == kSpermRebirth) {
-    m_pUi->ShowMessage("转生失败，精血数量不足！");
+    m_Screens.ShowMessage("转生失败，精血数量不足！");
     entry->m_Amounts[0] = second;
   } else if (cmd.m_SubKind == kSpermRecruit) {
-    m_pUi->ShowMessage("招募失败，精血数量不足！");
+    m_Screens.ShowMessage("招募失败，精血数量不足！");
     entry->m_Amounts[0] = second;
   }
 }

@@ -27,8 +27,8 @@ constexpr int kStepNoSpace = -2;
 void CSmGameLayer::LoadDataTables() { LoadTableFiles(GetDataTableCatalogue(), kDataTableFolder); }
 
 void CSmGameLayer::RunFirstLoadingStep() {
-  m_pUi->SetUpdateStage(kUpdateStageLoading);
-  m_pUi->SetUpdateProgress(0);
+  m_Screens.SetUpdateStage(kUpdateStageLoading);
+  m_Screens.SetUpdateProgress(0);
   if (gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils()) {
     files->LoadConfig();
   }
@@ -44,8 +44,8 @@ void CSmGameLayer::RunFirstLoadingStep() {
 
   m_pScene->setAnchorPoint(gx::GxPoint(0, 0));
   addChild(m_pScene, 0);
-  m_pUi->AddUIRoot(this);
-  m_pUi->BuildUIRootStep(0);
+  m_Screens.AddUIRoot(this);
+  m_Screens.BuildUIRootStep(0);
   m_nLoadingStep = 1;
 
   if (CAtEffectMng* effects = GetEffectMng()) {
@@ -61,7 +61,7 @@ void CSmGameLayer::RunFirstLoadingStep() {
       return;
     }
     m_nLoadingStep = kStepUnpacking;
-    m_pUi->StartPreload(1);
+    m_Screens.StartPreload(1);
   }
   if (gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils()) {
     files->SetUnZipAll();
@@ -69,14 +69,14 @@ void CSmGameLayer::RunFirstLoadingStep() {
 }
 
 void CSmGameLayer::UpdateLoading(float) {
-  if (!m_pUi->IsUpdateComplete()) {
+  if (!m_Screens.IsUpdateComplete()) {
     return;
   }
   if (m_nLoadingStep == 0) {
     RunFirstLoadingStep();
   }
   if (m_nLoadingStep == kStepUnpacking) {
-    if (!m_pUi->UpdatePreload()) {
+    if (!m_Screens.UpdatePreload()) {
       return;
     }
     m_nLoadingStep = 1;
@@ -84,12 +84,12 @@ void CSmGameLayer::UpdateLoading(float) {
     SavePreloadStep(1);
   }
   if (m_nLoadingStep >= 0) {
-    m_pUi->BuildUIRootStep(m_nLoadingStep);
+    m_Screens.BuildUIRootStep(m_nLoadingStep);
     ++m_nLoadingStep;
-    m_pUi->SetUpdateProgress(m_nLoadingStep * 100 / kBuildSteps);
-    if (m_pUi->IsUIRootBuilt()) {
-      m_pUi->SetUpdateStage(kUpdateStageDone);
-      m_pUi->HideUpdate();
+    m_Screens.SetUpdateProgress(m_nLoadingStep * 100 / kBuildSteps);
+    if (m_Screens.IsUIRootBuilt()) {
+      m_Screens.SetUpdateStage(kUpdateStageDone);
+      m_Screens.HideUpdate();
       OnLoadingDone();
     }
   }
@@ -98,8 +98,8 @@ void CSmGameLayer::UpdateLoading(float) {
 bool CSmGameLayer::OnLoadingDone() {
   gx::GxDirector::sharedDirector()->getScheduler()->unscheduleSelector(
       gx::gxSelector(&CSmGameLayer::UpdateLoading), this);
-  m_pUi->HideLogo();
-  m_pUi->ShowLogin();
+  m_Screens.HideLogo();
+  m_Screens.ShowLogin();
   m_bCanQuit = true;
   return true;
 }

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "game/data/CTextTable.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/social/TeamNotices.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -126,11 +128,11 @@ void CSmGameLayer::OnFormulaPara() {
   SCC2GS_RequestPackageInclude package;
   package.m_Kind = kVipPackages;
   SendMsgClientToGameServer(NMSG_C_GS_RequestPackageInclude, package, false);
-  m_pUi->RequestTaskList();
+  GetUIRoot().m_UIDayTaskDlg.RequestDayTask();
 }
 
 void CSmGameLayer::OnCommonTips(const SCommonTipsInfo& tips) {
-  m_pUi->AddSystemNotice(FormatCommonTips(tips), kCommonTipsNotice);
+  m_Screens.AddSystemNotice(FormatCommonTips(tips), kCommonTipsNotice);
 }
 
 void CSmGameLayer::OnServerMsg(const SSimpleComMsg& msg) {
@@ -147,9 +149,10 @@ void CSmGameLayer::OnDynamicActivityCoff() { m_Screens.ShowFactorBadges(g_GameDa
 void CSmGameLayer::OnTxpRelive(const SGS2CC_TxpReliveR& answer) {
   ShowWaiting(false);
   if (answer.m_Mode == 0 && answer.m_Result != 2) {
-    m_pUi->ShowReliveRefused(kIngotShort);
+    // The refusal's OK ends the mission or restarts the team battle.
+    ShowMsgBox(UTF8ToGB18030(kIngotShort), false, [] { GetBattleRelive().ReliveCancel(); });
   } else if (answer.m_Mode == 1 && answer.m_Result != 2) {
-    m_pUi->ShowTip(kIngotShort);
+    m_Screens.ShowTip(kIngotShort);
   } else {
     GetBattleRelive().ReliveSelf();
   }

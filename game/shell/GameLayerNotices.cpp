@@ -19,7 +19,7 @@ void CSmGameLayer::QueuePlayerNotices(const SActPlayerInfo& before, const SActPl
   const SActCharacterInfo& now = received.m_CharInfo;
   auto gain = [this](long long value, long long previous, const char* image) {
     long long change = 0;
-    if (Difference(value, previous, change) && change > 0) m_pUi->QueueNoticeTip(image, kGainFont, change);
+    if (Difference(value, previous, change) && change > 0) GetUIRoot().m_SceneNotifyTips.QueueTip(image, kGainFont, change);
   };
   if (flags.IsHaveFlag(ePlayerField_Currency)) {
     gain(now.m_Currency.m_llMoney, old.m_Currency.m_llMoney, "jinbijia.png");

@@ -103,7 +103,7 @@ bool CSmGameLayer::UpdateMapLoading() {
     files->converPathAndCopyFile(tileset->m_sSourceImage.c_str());
   }
   tilesets->removeLastObject();
-  m_pUi->AddLoadingProgress(kTilesetProgress);
+  m_Screens.AddLoadingProgress(kTilesetProgress);
   return false;
 }
 
@@ -121,7 +121,7 @@ void CSmGameLayer::BuildLoadedScene() {
   }
   ShowLoading(kBuiltProgress);
   // A battle whose end never came must not hold the item pop-ups for ever.
-  m_pUi->SetWaitFight(0);
+  GetUIRoot().m_UIItemGetShowDlg.SetWaitFight(0);
   if (m_nLeaveMissionID == kNewHandMissionID) {
     SendNewGutStepGoNext();
     // The battle screen goes (the item-obtained display stopped waiting above).
@@ -133,7 +133,7 @@ void CSmGameLayer::BuildLoadedScene() {
 }
 
 void CSmGameLayer::ChangeMap(int mapId) {
-  if (!m_pUi->HasUIRoot() || m_pScene->GetMapID() == mapId) {
+  if (m_pScene->GetMapID() == mapId) {
     return;
   }
   S_C_GS_GoMap go;
@@ -198,7 +198,7 @@ void CSmGameLayer::LeaveMissionScene(int code) {
     return;
   }
   StopAwaitingAbort();
-  m_pUi->HideMessageBox();
+  m_Screens.HideMessageBox();
   if (CSmMissionScene* scene = GetMissionScene(); scene != nullptr && scene->IsDeadWar()) {
     scene->ResetDeadWarWaves();
   }
@@ -213,7 +213,7 @@ void CSmGameLayer::LeaveFieldCombat() {
   // The shown map is built again: its field combat ends with it, the main
   // screen comes back, and the load report has the server stand the map's
   // figures anew.
-  m_pUi->HideMessageBox();
+  m_Screens.HideMessageBox();
   m_sEnterRoom.m_SceneID = m_pScene->GetSceneID();
   m_nLeaveMissionID = -1;
   ShowLoading(kEnterProgress);

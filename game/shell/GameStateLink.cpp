@@ -43,11 +43,11 @@ CSmUIBase* Root() {
 }  // namespace
 
 void CGameStateLink::AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) {
-  if (CGameLayerUi* ui = Screens()) ui->AddBuddyLvUpShowInfo(info);
+  if (CSmGameLayer* game = GetGame()) game->GetScreens().AddBuddyLvUpShowInfo(info);
 }
 
 void CGameStateLink::RefreshExpBar() {
-  if (CGameLayerUi* ui = Screens()) ui->RefreshExpBar();
+  if (CSmUIBase* ui = Root()) ui->m_UIMain.RefreshExpBar();
 }
 
 int CGameStateLink::GetRoleAttrIndex() {
@@ -56,8 +56,8 @@ int CGameStateLink::GetRoleAttrIndex() {
 }
 
 bool CGameStateLink::IsRoleWndVisible(bool inspecting) {
-  CGameLayerUi* ui = Screens();
-  return ui != nullptr && ui->IsRoleWndVisible(inspecting);
+  CSmUIBase* ui = Root();
+  return ui != nullptr && (inspecting ? ui->m_UICheckRoleWnd : ui->m_UIRoleWnd).isVisible();
 }
 
 bool CGameStateLink::IsMingGeDlgVisible() {
@@ -87,7 +87,7 @@ void CGameStateLink::ShowLineup() {
 }
 
 void CGameStateLink::RoleWndUpdateAttrIndex(bool inspecting) {
-  if (CGameLayerUi* ui = Screens()) ui->RoleWndUpdateAttrIndex(inspecting);
+  if (CSmUIBase* ui = Root()) (inspecting ? ui->m_UICheckRoleWnd : ui->m_UIRoleWnd).UpdateAttrIndexInFrame();
 }
 
 void CGameStateLink::UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) {
@@ -95,7 +95,7 @@ void CGameStateLink::UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, boo
 }
 
 void CGameStateLink::UpdateFosterInfo() {
-  if (CGameLayerUi* ui = Screens()) ui->UpdateFosterInfo();
+  if (CSmGameLayer* game = GetGame()) game->GetScreens().UpdateFosterInfo();
 }
 
 void CGameStateLink::RefreshItemPanel() {
@@ -103,11 +103,11 @@ void CGameStateLink::RefreshItemPanel() {
 }
 
 void CGameStateLink::UpdateItemPanelCell(const SGLItemInfo& item, bool removed) {
-  if (CGameLayerUi* ui = Screens()) ui->UpdateItemPanelCell(item, removed);
+  if (CSmUIBase* ui = Root()) ui->m_UIRoleWnd.UpdateItemPanelCell(item, removed);
 }
 
 void CGameStateLink::AddShowItemInfo(const SGLItemInfo& item) {
-  if (CGameLayerUi* ui = Screens()) ui->AddShowItemInfo(item);
+  if (CSmUIBase* ui = Root()) ui->m_UIItemGetShowDlg.AddShowItemInfo(item);
 }
 
 bool CGameStateLink::IsEquipGetTipsVisible() {

@@ -52,6 +52,8 @@ class CGameLayerOps {
   virtual void SetMissionExitType(int /*kind*/) {}
   // The story of the new-player guide goes on with its next step.
   virtual void ContinueStory() {}
+  // The player confirmed quitting: the game ends.
+  virtual void QuitGame() {}
 };
 
 // The game layer while it exists; null before it is made and once it goes.

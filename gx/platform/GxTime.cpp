@@ -12,7 +12,7 @@ GxManualClock* g_manualClock = nullptr;
 int GxTime::getTimeOfDay(GxTimeValue* reading, void* /*timeZone*/) {
   std::int64_t now = 0;
   if (g_manualClock) {
-    now = g_manualClock->nowMicroseconds();
+    now = g_manualClock->read();
   } else {
     timespec ts{};
     if (clock_gettime(CLOCK_MONOTONIC, &ts) != 0) {
@@ -61,6 +61,12 @@ void GxManualClock::advanceMicroseconds(std::int64_t microseconds) {
   if (microseconds > 0) {
     m_now += microseconds;
   }
+}
+
+std::int64_t GxManualClock::read() {
+  const std::int64_t now = m_now;
+  advanceMicroseconds(m_readingStep);
+  return now;
 }
 
 }  // namespace gx

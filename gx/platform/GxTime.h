@@ -33,7 +33,7 @@ class GxTime {
 };
 
 // While it exists, the engine clock is this clock, which stands still until
-// advanced. One at a time.
+// advanced, or moves by a set step each time it is read. One at a time.
 class GxManualClock {
  public:
   // Starts at 1000 s, so that readings are never zero.
@@ -44,10 +44,19 @@ class GxManualClock {
 
   void advance(double seconds);
   void advanceMicroseconds(std::int64_t microseconds);
+  // From now on each reading of the engine clock advances this clock by the
+  // step after it is read (0, the start: never), so that code that times its
+  // own work by the clock sees each step of it take that long.
+  void advanceOnEachReading(std::int64_t microseconds) { m_readingStep = microseconds; }
   std::int64_t nowMicroseconds() const { return m_now; }
 
  private:
+  friend class GxTime;
+  // The time, then the step taken.
+  std::int64_t read();
+
   std::int64_t m_now;
+  std::int64_t m_readingStep = 0;
 };
 
 }  // namespace gx

@@ -48,6 +48,7 @@ class CSmUIDayTaskDlg : public CSmUIXMLBase {
 
   const std::list<SNpcTakeInfo>& GetCurTask() const { return m_CurTask; }
   const SGS2CCDayTaskCount& GetDayCount() const { return m_DayCount; }
+  const SGS2CAskItemListRt& GetRewardItems() const { return m_RewardItems; }
   gx::GxMenuItem* GetRewardGrid(int index) const { return m_pRewardGrid[index]; }
 
  private:

@@ -6,6 +6,7 @@
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/FormulaPara.h"
@@ -99,7 +100,7 @@ gx::GxMenuItem* CSmUIMainUp::GetMenuButton(int index) const {
 }
 
 void CSmUIMainUp::CloseAllDlgs() {
-  for (const auto& step : m_CloseSteps) step();
+  if (CSmUIBase* ui = GetUI()) ui->CloseFeatureDlgs();
 }
 
 void CSmUIMainUp::SetToggleLook(ELook look) {

@@ -2,9 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <utility>
-#include <vector>
 
 #include "game/ui/CSmUIXMLBase.h"
 #include "gx/base/GxGeometry.h"
@@ -29,17 +26,13 @@ class CSmUIMainUp : public CSmUIXMLBase {
 
   bool BuildDlg();
 
-  // Runs the close steps the root installed, in order.
+  // The UI root closes its feature dialogs (nothing without a root).
   void CloseAllDlgs();
-  // The steps of CloseAllDlgs, each hiding one group of feature dialogs.
-  void SetCloseSteps(std::vector<std::function<void()>> steps) { m_CloseSteps = std::move(steps); }
   // The dialogs under which a checked show of the bar is ignored: the
   // battle screen and the first full-screen background.
   void SetBlockingDlgs(gx::GxNode* battle, gx::GxNode* fullBg);
   // The role window that the role and bag buttons open.
   void SetRoleWnd(CSmUIRoleWnd* roleWnd) { m_pRoleWnd = roleWnd; }
-  // The game layer's question whether to quit, which bt_sys asks.
-  void SetQuitQuestion(std::function<void()> ask) { m_AskQuit = std::move(ask); }
   // The main screen, whose button rows follow the menu.
   void SetMainScreen(CSmUIMain* main) { m_pMain = main; }
 
@@ -73,6 +66,9 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void OnMail();
   void OnMap();
   void OnSys();
+  // The root's message box asks whether to quit (bt_sys, the back key); OK
+  // has the game layer end the game.
+  void AskQuit();
   void OnJingXueClicked();
   void OnDaXia();
   void OnFpsInfo();
@@ -133,10 +129,8 @@ class CSmUIMainUp : public CSmUIXMLBase {
   float m_fMenuWidth = 0;
   gx::GxPoint m_ptInsert;
 
-  std::vector<std::function<void()>> m_CloseSteps;
   gx::GxNode* m_pBattleDlg = nullptr;
   gx::GxNode* m_pFullBgDlg = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;
-  std::function<void()> m_AskQuit;
   CSmUIMain* m_pMain = nullptr;
 };

@@ -123,8 +123,12 @@ void CSmUIMainUp::OnMap() {
   }
 }
 
-void CSmUIMainUp::OnSys() {
-  if (m_AskQuit) m_AskQuit();
+void CSmUIMainUp::OnSys() { AskQuit(); }
+
+void CSmUIMainUp::AskQuit() {
+  ShowMsgBox(UTF8ToGB18030("确实要退出游戏？"), true, [] {
+    if (CGameLayerOps* game = GetGameLayerOps()) game->QuitGame();
+  });
 }
 
 void CSmUIMainUp::OpenSkillLearn(int page) {

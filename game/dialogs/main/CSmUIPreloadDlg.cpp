@@ -1,11 +1,14 @@
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/data/CExcelTextTable.h"
+#include "game/data/CSmFileUtils.h"
 #include "game/data/ResourceName.h"
-#include "game/dialogs/main/PreloadFileOps.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/GxTime.h"
@@ -14,6 +17,30 @@ namespace {
 
 constexpr int kLoadWeight = 30;
 constexpr double kSliceMilliseconds = 500;
+constexpr char kConverTableFile[] = "Images/ConverTable.tx_";
+
+// The file utilities' conversion table, parsed from kConverTableFile when it
+// has no lines yet (a missing file leaves it empty, logged); an empty table
+// without the game's file utilities.
+const CExcelTextTable& LoadConverTable() {
+  static const CExcelTextTable empty{1, 1};
+  gx::CSmFileUtils* utils = gx::CSmFileUtils::sharedSmFileUtils();
+  if (!utils) return empty;
+  CExcelTextTable& table = *utils->GetConverTable();
+  if (table.GetNumLines() > 0) return table;
+  const std::string path = utils->fullPathFromRelativePath(kConverTableFile);
+  unsigned long size = 0;
+  const std::unique_ptr<unsigned char[]> data(utils->getFileData(path.c_str(), "rb", &size));
+  if (!data) {
+    gx::GxLog("can't open file 1 %s", kConverTableFile);
+    return table;
+  }
+  const char* text = reinterpret_cast<const char*>(data.get());
+  if (!table.Parse(std::string_view(text, strnlen(text, size)), -1, -1)) {
+    gx::GxLog("can't open file 2 %s", kConverTableFile);
+  }
+  return table;
+}
 
 // Longer than four characters and ending in "png" in any case.
 bool IsPicturePath(const std::string& path) {
@@ -67,7 +94,7 @@ void CSmUIPreloadDlg::ShowPreload(bool show) {
 }
 
 int CSmUIPreloadDlg::GetAllResNumber() {
-  const CExcelTextTable& table = GetPreloadFileOps().LoadConverTable();
+  const CExcelTextTable& table = LoadConverTable();
   int count = 0;
   for (int row = 0; row < table.GetMaxLn(); ++row) {
     const SConverRow read = ReadRow(table, row);
@@ -82,21 +109,22 @@ int CSmUIPreloadDlg::GetAllResNumber() {
 
 void CSmUIPreloadDlg::StartPreload(int mode) {
   ShowPreload(true);
-  GetPreloadFileOps().LoadConverTable();
+  LoadConverTable();
   m_nRow = 0;
   m_nMode = mode;
   m_nLoaded = 0;
   m_nCopied = 0;
   m_nLoadTotal = GetAllResNumber();
   m_nCopyTotal = 0;
-  m_bUnzipped = GetPreloadFileOps().IsApkUnZipAll();
-  GetPreloadFileOps().SetUnZipAll();
+  gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils();
+  m_bUnzipped = files && files->IsApkUnZipAll();
+  if (files) files->SetUnZipAll();
 }
 
 bool CSmUIPreloadDlg::PreloadStep() {
   if (m_nRow < 0) return true;
-  CPreloadFileOps& files = GetPreloadFileOps();
-  const CExcelTextTable& table = files.LoadConverTable();
+  gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils();
+  const CExcelTextTable& table = LoadConverTable();
   const int rows = table.GetMaxLn();
   gx::GxTimeValue start;
   gx::GxTime::getTimeOfDay(&start, nullptr);
@@ -107,12 +135,12 @@ bool CSmUIPreloadDlg::PreloadStep() {
     const bool plain = IsPlainRelativePath(read.m_strPath);
     if (!plain && !read.m_strPath.empty()) gx::GxLog("preload: row %d names no plain path, skipped", m_nRow);
     if (!m_bUnzipped) {
-      if (plain) files.DoCopyFile(read.m_strPath);
+      if (plain && files) files->DoCopyFile(read.m_strPath.c_str());
       ++m_nCopied;
       m_nCopyTotal = rows;
     }
     if (read.m_nMode == m_nMode && IsPicturePath(read.m_strPath)) {
-      if (plain) files.ConvertAndCopyFile(read.m_strPath);
+      if (plain && files) files->converPathAndCopyFile(read.m_strPath.c_str());
       ++m_nLoaded;
     }
     ++m_nRow;

@@ -63,6 +63,7 @@ class CSmUIActivitySelWnd : public CSmUIXMLBase {
   int GetDayCount() const { return m_DayCount; }
   int GetUsedCount() const { return m_UsedCount; }
   int GetVigorCost() const { return m_VigorCost; }
+  int GetDeadWarUsed() const { return m_DeadWarUsed; }
 
  private:
   // The counts and cost of an activity from the stamina record.

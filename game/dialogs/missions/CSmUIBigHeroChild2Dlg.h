@@ -62,6 +62,9 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   int GetSelectedRow() const { return m_nSelRow; }
   int GetEnteredRow() const { return m_nEnteredRow; }
   const SGodMissionInfo& GetRow(int i) const { return m_Rows[i]; }
+  // The NPC's offer of chapters held, and whether a chapter's stage list came.
+  const SGodTaskMissionStruct& GetTaskMission() const { return m_TaskStruct; }
+  bool HasChapterList(uint32_t chapterID) const { return m_ReceivedChapters.count(chapterID) != 0; }
   // The row window of list cell i; null when the cell is not laid out.
   CSmUIXMLBase* RowWindow(int i) const;
 

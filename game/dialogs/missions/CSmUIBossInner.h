@@ -25,6 +25,7 @@ class CSmUIBossInner : public CSmUIXMLBase {
 
   int GetOpenX() const { return m_nOpenX; }
   int GetFoldedX() const { return m_nFoldedX; }
+  const PlayerHitBossFrontList& GetFrontList() const { return m_FrontList; }
 
  private:
   PlayerHitBossFrontList m_FrontList;

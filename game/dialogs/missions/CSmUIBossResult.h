@@ -17,6 +17,7 @@ class CSmUIBossResult : public CSmUIXMLBase {
   void setVisible(bool visible) override { CSmUIXMLBase::setVisible(visible); }
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;
   void OnCloseClicked() { setVisible(false); }
+  const SHitBossSortInfo& GetSortInfo() const { return m_SortInfo; }
 
  private:
   SHitBossSortInfo m_SortInfo;

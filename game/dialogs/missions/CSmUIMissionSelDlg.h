@@ -78,6 +78,9 @@ class CSmUIMissionSelDlg : public CSmUIXMLBase {
   uint32_t GetTaskSceneID() const { return m_TaskSceneID; }
   const SGodMissionInfo& GetSlot(int i) const { return m_Slots[i]; }
   const std::map<uint32_t, std::vector<SGLItemInfo>>& GetDrops() const { return m_Drops; }
+  // The NPC's stage offer held, and whether a chapter's stage list came.
+  const SGodTaskMissionStruct& GetTaskMission() const { return m_TaskStruct; }
+  bool HasZhangList(uint32_t chapterID) const { return m_ReceivedZhangs.count(chapterID) != 0; }
 
  protected:
   // The consumption kind a run of this dialog spends.

@@ -47,6 +47,8 @@ class CSmUIEquipComposeDlg : public CSmUIXMLBase {
   CSmUIRoleEquipDlg* GetRoleEquipDlg() { return &m_RoleEquipDlg; }
   const SGLItemInfo& GetEquipInfo() const { return m_EquipInfo; }
   const SGLItemInfo& GetPreviewInfo() const { return m_PreviewInfo; }
+  // The items the server listed for a role (by its index below kRoleCount).
+  const std::vector<SGLItemInfo>& GetItemList(size_t role) const { return m_ItemLists[role]; }
   // The chooser this page opens; null: none.
   void SetChooser(CSmUIEquipAdornChildDlg* chooser) { m_pChooser = chooser; }
 

@@ -51,6 +51,8 @@ class CSmUIGemComposeDlg : public CSmUIXMLBase {
   gx::GxMenuItem* GetSlot(int slot) const { return m_pSlot[slot]; }
   gx::GxNode* GetSlotIcon(int slot) const { return m_pSlotIcon[slot]; }
   gx::GxMenuItem* GetResultSlot() const { return m_pResult; }
+  // The next level of the gem in the first slot, as the server answered.
+  const SGLItemInfo& GetPreview() const { return m_Preview; }
 
  private:
   void OnSlotClicked(int slot);

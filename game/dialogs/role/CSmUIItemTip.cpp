@@ -15,7 +15,6 @@
 #include "game/state/GameStateHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmMenu.h"
-#include "game/ui/DialogHooks.h"
 #include "game/ui/NodePlacement.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
@@ -180,9 +179,10 @@ void CSmUIItemTip::OnSellConfirmed() {
 
 void CSmUIItemTip::HideOnOutsideTouch() {
   bool allow = true;
-  GetDialogHooks().OnControlTouched("NewHandError", allow, nullptr);
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr) ui->m_UINewHand.OnControlTouched("NewHandError", allow, nullptr);
   if (!allow) return;
-  if (const CSmUIBase* ui = GetUI(); ui != nullptr && ui->m_UINewHand.GetCurStepCutState()) return;
+  if (ui != nullptr && ui->m_UINewHand.GetCurStepCutState()) return;
   Hide();
 }
 

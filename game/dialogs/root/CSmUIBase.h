@@ -176,6 +176,9 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIXMLBase* GetDlgByType(uint8_t type);
   // Hides the dead war's dialogs, all but its background.
   void HideDeadWarDlgs();
+  // Closes every feature dialog, in a fixed order, before the top bar opens
+  // another (CSmUIMainUp::CloseAllDlgs).
+  void CloseFeatureDlgs();
   // The action of a helper guide entry's target (21 to 45); any other
   // number does nothing.
   void OpenHelperTarget(int target);
@@ -426,8 +429,6 @@ class CSmUIBase : public gx::GxLayer {
   // The team dialogs' reach of each other and of the root's tips, invitation
   // and emoticon picker. See CSmUIBaseTeam.cpp.
   void InstallTeamExpedition();
-  // The close steps of the top bar over the root's feature dialogs, in order.
-  std::vector<std::function<void()>> CloseSteps();
 
   bool m_bIsBuild = false;
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};

@@ -264,8 +264,12 @@ TEST_F(ActivitiesRouting, TheLotteryStateReachesTheLotteryAndAShortOneNothing) {
   SActiveSwardPointInfo state;
   state.m_nBoardPos = 8;
   state.m_nActivePoint = 20;
-  EXPECT_EQ(After(35991, RecordBytes(state)), Events{"lottery cell 8"});
+  const CSmActivityRewardDlg& lottery = m_pGame->GetUIRoot().m_ActivityRewardDlg;
+  EXPECT_EQ(After(35991, RecordBytes(state)), Events{});
+  EXPECT_EQ(lottery.GetPointInfo().m_nBoardPos, 8);
+  EXPECT_EQ(lottery.GetPointInfo().m_nActivePoint, 20);
   EXPECT_EQ(After(35991, {0, 0, 1}), Events{});
+  EXPECT_EQ(lottery.GetPointInfo().m_nBoardPos, 8) << "a short state reaches nothing";
 }
 
 }  // namespace

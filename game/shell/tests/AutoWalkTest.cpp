@@ -5,6 +5,8 @@
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmScene.h"
@@ -18,28 +20,6 @@ namespace {
 using namespace shelltest;
 using Ids = std::vector<uint16_t>;
 
-// The recording screens, which also note when the message box hides and the
-// loading shows whether the mission scene still runs a dead war.
-class CDeadWarNotingUi : public CRecordingUi {
- public:
-  explicit CDeadWarNotingUi(Events& events) : CRecordingUi(events), m_Events(events) {}
-  void HideMessageBox() override {
-    CRecordingUi::HideMessageBox();
-    NoteDeadWar();
-  }
-  void ShowLoading(int progress) override {
-    CRecordingUi::ShowLoading(progress);
-    NoteDeadWar();
-  }
-
- private:
-  void NoteDeadWar() {
-    const CSmMissionScene* scene = GetMissionScene();
-    if (scene != nullptr && scene->IsDeadWar()) m_Events.back() += " in a dead war";
-  }
-  Events& m_Events;
-};
-
 // NPC tags on the person layer, apart from the own player's and the map's.
 constexpr int kWalkNpcTagBase = 80000;
 
@@ -49,7 +29,6 @@ struct AutoWalk : GameLayerStage {
     GameLayerStage::SetUp();
     // Maps 1 and 7 with a person layer, where the NPCs stand.
     for (const char* map : {"town.tmx", "field.tmx"}) WriteTileMap(m_Bundle, map, 40, 20, {{{{"PlayerLayer", "true"}}, {}}});
-    m_pGame->SetUi(&deadWarUi);
   }
   void TearDown() override {
     GetCorrespondControlMng().Reset();
@@ -95,8 +74,12 @@ struct AutoWalk : GameLayerStage {
     m_Bundle.write(std::string(kDataTableFolder) + "MissionSel.tx_", line + "\r\n");
     GetMissionSelTable().LoadTableFile((std::string(kDataTableFolder) + "MissionSel.txt").c_str());
   }
-
-  CDeadWarNotingUi deadWarUi{events};
+  // The line with whether the mission scene still runs a dead war.
+  static std::string InDeadWar(std::string line) {
+    const CSmMissionScene* scene = GetMissionScene();
+    if (scene != nullptr && scene->IsDeadWar()) line += " in a dead war";
+    return line;
+  }
 };
 
 TEST_F(AutoWalk, OnTheShownMapOrMapZeroTheWalkStartsAtOnce) {
@@ -111,7 +94,7 @@ TEST_F(AutoWalk, OnTheShownMapOrMapZeroTheWalkStartsAtOnce) {
     events.clear();
     m_pGame->AutoWalkToNpc(c.npc);
     EXPECT_EQ(WalkedTo(), c.walk) << c.npc;
-    EXPECT_TRUE(events.empty()) << c.npc;
+    EXPECT_TRUE(Log().empty()) << c.npc;
     EXPECT_EQ(m_pGame->GetAutoWalkNpc(), c.npc);
   }
   // Nothing went to the server besides the scene's report.
@@ -122,9 +105,10 @@ TEST_F(AutoWalk, OnTheShownMapOrMapZeroTheWalkStartsAtOnce) {
 TEST_F(AutoWalk, AnNpcOnAnotherMapIsReachedAfterTheMapChangeOnceTheSceneIsBuilt) {
   Connect();
   EnterBuilt(1);
+  m_pGame->SetLoadingProgress(100, true);  // the built map hides the loading screen
   events.clear();
   m_pGame->AutoWalkToNpc(70003);
-  EXPECT_EQ(events, Events{"loading 10"});
+  EXPECT_EQ(Log(), Events{"loading 10"});
   EXPECT_EQ(SentIds(3), (Ids{30923, 30159, 30141}));
   EXPECT_EQ(conn->Messages()[2].payload, (nettest::CTagged().ULong(7).Get()));
   EnterBuilt(7);
@@ -137,7 +121,7 @@ TEST_F(AutoWalk, AnNpcOnAnotherMapIsReachedAfterTheMapChangeOnceTheSceneIsBuilt)
   EXPECT_EQ(m_pGame->GetAutoWalkNpc(), -1);
   events.clear();
   SceneReady();
-  EXPECT_EQ(events, Events{"loading hidden"});
+  EXPECT_EQ(Log(), Events{"loading hidden"});
 }
 
 TEST_F(AutoWalk, TheWalkWaitsWhileTheTutorialManagerIsBusyAndMinusOneOnlyClearsIt) {
@@ -148,7 +132,7 @@ TEST_F(AutoWalk, TheWalkWaitsWhileTheTutorialManagerIsBusyAndMinusOneOnlyClearsI
   manager.AddNewHandTaskByType(5);
   events.clear();
   m_pGame->AutoWalkToNpc(10005);
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(Log().empty());
   EXPECT_EQ(WalkedTo(), -1);
   EXPECT_EQ(m_pGame->GetAutoWalkNpc(), 10005);
   manager.Reset();
@@ -162,12 +146,22 @@ TEST_F(AutoWalk, TheWalkWaitsWhileTheTutorialManagerIsBusyAndMinusOneOnlyClearsI
   EXPECT_EQ(m_pGame->GetAutoWalkNpc(), -1);
   events.clear();
   SceneReady();
-  EXPECT_EQ(events, Events{"loading hidden"});
+  EXPECT_EQ(Log(), Events{"loading hidden"});
   EXPECT_EQ(WalkedTo(), -1);
 }
 
 TEST_F(AutoWalk, LeavingADeadWarResetsItsWavesBeforeTheSavedMapLoads) {
   LoadMissionOnMap7();
+  // The message box and the loading screen note whether the mission scene
+  // still runs a dead war when the box hides and the loading shows.
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  dialogkit::CMessageBoxWatch box(m_Bundle, root, nullptr);
+  dialogkit::WatchShows(root.m_UIMessageBox, [this](bool shown) {
+    if (!shown) events.push_back(InDeadWar("message box hidden"));
+  });
+  dialogkit::WatchShows(root.m_UILoading, [this](bool shown) {
+    if (shown) events.push_back(InDeadWar("loading shown"));
+  });
   for (bool deadWar : {true, false}) {
     SCOPED_TRACE(deadWar);
     EnterBuilt(1);
@@ -181,14 +175,17 @@ TEST_F(AutoWalk, LeavingADeadWarResetsItsWavesBeforeTheSavedMapLoads) {
     ASSERT_EQ(m_pGame->GetScene()->GetMapID(), 7);
     ASSERT_EQ(GetMissionScene(), m_pGame->GetScene());
     ASSERT_EQ(m_pGame->GetScene()->IsDeadWar(), deadWar);
+    // A message shows; the built mission's loading screen has gone.
+    m_pGame->ShowMessage("message");
+    m_pGame->SetLoadingProgress(100, true);
     events.clear();
     m_pGame->LeaveMissionScene(11);
     // The dead war's waves are reset (it runs no dead war any more) after
     // the message box hides and before the loading shows.
     if (deadWar) {
-      EXPECT_EQ(events, (Events{"message box hidden in a dead war", "loading 20"}));
+      EXPECT_EQ(Log(), (Events{"message box hidden in a dead war", "loading shown", "loading 20"}));
     } else {
-      EXPECT_EQ(events, (Events{"message box hidden", "loading 20"}));
+      EXPECT_EQ(Log(), (Events{"message box hidden", "loading shown", "loading 20"}));
     }
     EXPECT_TRUE(m_pGame->IsMapLoading());
   }

@@ -3,6 +3,7 @@
 // own player record (35153) raises; the battle units' death rules.
 #include "game/battle/playback/BattleResultRecords.h"
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/shell/tests/GameLayerStage.h"
@@ -53,7 +54,11 @@ TEST_F(BattleResultRouting, AResultReadWholeIsKeptAndFinishesTheBattle) {
   EXPECT_EQ(GetBattleUnitHooks().GetSpecialMissionID(), 100);
 }
 
+// The draw (kind 3) opens the layer's UI root's card-flip dialog; the won
+// card (kind 4) is taken there.
 TEST_F(BattleResultRouting, TheCardFlipReplyReachesItsDialogOnlyWhenReadWhole) {
+  CBattleRandAwardDlg& draw = m_pGame->GetUIRoot().m_BattleRandAwardDlg;
+  Watch(draw, "card draw shown", nullptr);
   SBattleRandAward_GS_C award;
   award.m_Kind = 3;
   award.m_Step = 6;
@@ -62,7 +67,10 @@ TEST_F(BattleResultRouting, TheCardFlipReplyReachesItsDialogOnlyWhenReadWhole) {
   EXPECT_TRUE(Dispatch(35219, std::vector<uint8_t>(bytes.begin(), bytes.end() - 2)));
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(Dispatch(35219, bytes));
-  EXPECT_EQ(events, (Events{"waiting hidden", "rand award 3 4"}));
+  EXPECT_EQ(events, (Events{"waiting hidden", "card draw shown"}));
+  award.m_Kind = 4;
+  EXPECT_TRUE(Dispatch(35219, RecordBytes(award)));
+  EXPECT_EQ(draw.GetTakenCards(), std::vector<uint32_t>{4});
 }
 
 TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
@@ -73,15 +81,17 @@ TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
   fields.m_llExp = 10000000000LL;
   fields.m_XiuZhen = 3;
   OwnUpdate(fields, {ePlayerField_Currency, ePlayerField_Exp, ePlayerField_XiuZhen});
-  EXPECT_EQ(events, (Events{"notice tip jinbijia.png ui_fight_fu_1.fnt 500",
-                            "notice tip jingyanjia.png ui_fight_fu_1.fnt 10000000000",
-                            "notice tip xiuzhenjia.png ui_fight_fu_1.fnt 3", "own displays", "skill page",
-                            "arena standing"}));
+  Events notices = {"jinbijia.png ui_fight_fu_1.fnt 500", "jingyanjia.png ui_fight_fu_1.fnt 10000000000",
+                    "xiuzhenjia.png ui_fight_fu_1.fnt 3"};
+  EXPECT_EQ(QueuedNotices(), notices);
+  EXPECT_EQ(events, (Events{"own displays", "skill page", "arena standing"}));
   events.clear();
   fields.m_Currency.m_llMoney = 100;
   fields.m_Currency.m_llPoint = 40;
   OwnUpdate(fields, {ePlayerField_Currency});
-  EXPECT_EQ(events, (Events{"notice tip hongzuanjia.png ui_fight_fu_1.fnt 40", "own displays"}));
+  notices.push_back("hongzuanjia.png ui_fight_fu_1.fnt 40");
+  EXPECT_EQ(QueuedNotices(), notices);
+  EXPECT_EQ(events, (Events{"own displays"}));
   // Combat power without the own figure on the map shows nothing.
   events.clear();
   fields.m_CreditBoard.m_Value4 = 900;
@@ -89,6 +99,7 @@ TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
   fields.m_CreditBoard.m_Value4 = 800;
   OwnUpdate(fields, {ePlayerField_CreditBoard});
   EXPECT_EQ(events, (Events{"own displays", "own displays"}));
+  EXPECT_EQ(QueuedNotices(), notices);
 }
 
 }  // namespace

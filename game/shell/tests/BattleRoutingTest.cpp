@@ -16,18 +16,6 @@ namespace {
 using namespace shelltest;
 using Bytes = std::vector<uint8_t>;
 
-// The game layer's screens with a dead-war group dialog that may allow a
-// quick fight.
-class CDeadWarUi : public CRecordingUi {
- public:
-  using CRecordingUi::CRecordingUi;
-  bool IsDeadWarQuickFight() override { return m_bQuickFight; }
-  void ShowBattleQuickEnd() override { ++m_nQuickEnds; }
-
-  bool m_bQuickFight = false;
-  int m_nQuickEnds = 0;
-};
-
 Bytes BeginBytes() {
   using namespace battlewire;
   return Cat({U8(0), U8(2), FighterBytes("hero_a", "a", 850, 3), FighterBytes("hero_b", "b", 700, 1), U8(1),
@@ -42,7 +30,6 @@ Bytes Short(Bytes bytes) {
 struct BattleRouting : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
-    m_pGame->SetUi(&m_Ui);
     events.clear();
   }
   void TearDown() override {
@@ -54,8 +41,8 @@ struct BattleRouting : GameLayerStage {
     g_BattlePresentMng.FinishBattle();
     GameLayerStage::TearDown();
   }
-
-  CDeadWarUi m_Ui{events};
+  // The battle screen of the layer's UI root shows its quick-end button.
+  bool QuickEndShown() { return m_pGame->GetUIRoot().m_UIBattle.IsCanQuickEnd(); }
 };
 
 TEST_F(BattleRouting, TheBattleMessagesAreCasesOfTheirOwn) {
@@ -64,14 +51,16 @@ TEST_F(BattleRouting, TheBattleMessagesAreCasesOfTheirOwn) {
   }
 }
 
+// The root's dead-war group dialog allows no quick fight: the battle screen's
+// quick-end button stays hidden, a second battle as the first.
 TEST_F(BattleRouting, TheFightersOpenTheBattleAndTheCoursePlaysIt) {
-  for (bool quickFight : {false, true}) {
-    m_Ui.m_bQuickFight = quickFight;
-    m_Ui.m_nQuickEnds = 0;
+  for (int battle = 0; battle < 2; ++battle) {
+    SCOPED_TRACE(battle);
+    ASSERT_FALSE(m_pGame->GetUIRoot().m_UIDeadWar_SelGroupDlg.IsCanQuickFight());
     events.clear();
     EXPECT_TRUE(Dispatch(35215, BeginBytes()));
     EXPECT_EQ(events, Events{"waiting hidden"});
-    EXPECT_EQ(m_Ui.m_nQuickEnds, quickFight ? 1 : 0);
+    EXPECT_FALSE(QuickEndShown());
     ASSERT_EQ(g_BattlePresentMng.GetFighters(0).size(), 2u);
     EXPECT_EQ(g_BattlePresentMng.GetFighters(0)[1].m_strCardHead, "hero_b");
     EXPECT_EQ(g_BattlePresentMng.GetFighters(1).size(), 1u);
@@ -87,11 +76,10 @@ TEST_F(BattleRouting, TheFightersOpenTheBattleAndTheCoursePlaysIt) {
 TEST_F(BattleRouting, MessagesCutShortAreDroppedAndARobberyResultIsReadOnly) {
   EXPECT_TRUE(Dispatch(35215, BeginBytes()));
   events.clear();
-  m_Ui.m_bQuickFight = true;
   EXPECT_TRUE(Dispatch(35215, Short(BeginBytes())));
   EXPECT_TRUE(Dispatch(35216, Short(battlewire::InTotalBytes())));
   EXPECT_TRUE(events.empty());
-  EXPECT_EQ(m_Ui.m_nQuickEnds, 0);
+  EXPECT_FALSE(QuickEndShown());
   EXPECT_EQ(g_BattlePresentMng.GetFighters(0).size(), 2u);
   EXPECT_FALSE(g_BattlePresentMng.IsPlaying());
 

@@ -13,8 +13,11 @@
 #include "game/protocol/BuddySpermRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/FosterRecords.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
+#include "gx/labels/GxLabelBMFont.h"
 
 namespace {
 
@@ -74,6 +77,7 @@ struct EssenceCases : CompanionCases {
     entry.m_Amounts[0] = 10;
     entry.m_Amounts[1] = 20;
     g_GameData.m_SpermList = {entry};
+    WatchMessageBox();
   }
   static SBuddySpermCmd Result(uint8_t kind, uint32_t id, uint8_t subKind, uint16_t result) {
     SBuddySpermCmd cmd;
@@ -110,6 +114,7 @@ TEST_F(EssenceCases, RebirthAndRecruitingResultsShowTheirTextsAndMoveTheAmounts)
     entry.m_Level = 1;
     entry.m_Amounts[0] = 10;
     entry.m_Amounts[1] = 20;
+    m_pBox->Hide();  // the last case's message has gone
     events.clear();
     Dispatch(NMSG_GS_C_BuddySpermCmd, Payload(Result(c.kind, c.id, c.subKind, c.result)));
     ASSERT_FALSE(events.empty());
@@ -150,34 +155,56 @@ TEST_F(CompanionCases, FosterCostsAreStoredBeforeThePageRedrawsAndResultsGoToThe
   costs.m_Costs[2] = 300;
   Dispatch(NMSG_GS_C_RequestFosterConsume, Payload(costs));
   EXPECT_EQ(g_GameData.m_FosterConsume.m_Costs[2], 300u);
-  EXPECT_EQ(events, Events{"foster info"});
+  // The role window's fashion-refining page takes the new costs: the wait for them ends.
+  EXPECT_EQ(events, Events{"waiting hidden"});
+  // The own role window's fashion-refining page offers a result for an own companion.
+  BuildRoleWindows();
+  SActBuddyInfo fostered;
+  fostered.m_ExcelID = 22;
+  GetMyBuddyMng()->AddOrUpdateBuddy(fostered);
+  gx::GxLabelBMFont* offered = m_pGame->GetUIRoot().m_UIRoleWnd.GetFosterPage().GetResultText(0);
+  ASSERT_NE(offered, nullptr);
   S_GS_C_RoleFosterAttr result;
   result.m_Attributes[0] = 3;
   result.m_BuddyTableID = 22;
   events.clear();
   Dispatch(NMSG_GS_C_RoleFosterAttr, Payload(result));
-  EXPECT_EQ(events, Events{"foster result 22 3"});
-  events.clear();
+  EXPECT_EQ(std::string(offered->getString()), "3");
+  EXPECT_TRUE(events.empty());
   Dispatch(NMSG_GS_C_RoleFosterAttr, Bytes{4, 1});
+  EXPECT_EQ(std::string(offered->getString()), "3");
   EXPECT_TRUE(events.empty());
 }
 
-TEST_F(CompanionCases, ACompanionMessageRefreshesOnlyTheShownRoleWindows) {
-  const Bytes added = CTagged().UChar(0).UChar(1).UChar(0).UChar(4).ULong(10);
-  const struct {
-    bool own, inspect;
-    Events refreshed;
-  } cases[] = {{false, false, {}},
-               {true, false, {"role index"}},
-               {false, true, {"inspect role index"}},
-               {true, true, {"inspect role index", "role index"}}};
-  for (const auto& c : cases) {
-    ui.m_bRoleWndShown = c.own;
-    ui.m_bCheckRoleWndShown = c.inspect;
-    events.clear();
-    Dispatch(NMSG_GS_C_Buddy1, added);
-    EXPECT_EQ(Without("role card"), c.refreshed) << c.own << c.inspect;
+// Which role windows are shown: the own one, the inspecting one.
+struct SShownRoleWindows {
+  bool own, inspect;
+};
+
+struct RoleWindowRefresh : CompanionCases, testing::WithParamInterface<SShownRoleWindows> {};
+
+TEST_P(RoleWindowRefresh, ACompanionMessageRefreshesOnlyTheShownRoleWindows) {
+  const auto [own, inspect] = GetParam();
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  root.m_UIRoleWnd.setVisible(own);
+  root.m_UICheckRoleWnd.setVisible(inspect);
+  events.clear();
+  Dispatch(NMSG_GS_C_Buddy1, CTagged().UChar(0).UChar(1).UChar(0).UChar(4).ULong(10));
+  EXPECT_TRUE(events.empty());
+  // A shown window takes its role index again in the next frame's update:
+  // without a line-up, no role (-1).
+  gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
+  for (CSmUIRoleWnd* wnd : {&root.m_UIRoleWnd, &root.m_UICheckRoleWnd}) {
+    ASSERT_EQ(wnd->GetRoleAttrIndex(), 0);
+    scheduler->resumeTarget(wnd);
   }
+  scheduler->update(1.0f / 60);
+  EXPECT_EQ(root.m_UIRoleWnd.GetRoleAttrIndex(), own ? -1 : 0);
+  EXPECT_EQ(root.m_UICheckRoleWnd.GetRoleAttrIndex(), inspect ? -1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shown, RoleWindowRefresh,
+                         testing::Values(SShownRoleWindows{false, false}, SShownRoleWindows{true, false},
+                                         SShownRoleWindows{false, true}, SShownRoleWindows{true, true}));
 
 }  // namespace

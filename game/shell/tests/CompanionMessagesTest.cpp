@@ -66,12 +66,16 @@ TEST_F(CompanionMessages, ListsGoToTheOwnManagerOrReplaceTheInspectedOnes) {
       {35203, Removal(20), {10, 30}, {60}, true},
       {35204, Bytes{1, 1, 1, 3}, {10, 30}, {60}, false},  // cut short: nothing changes
   };
+  // The fate dialog's role card: its role pictures are shown again with each list read.
+  CSmUIThreeScrollWnd& rolePictures = m_pGame->GetUIRoot().m_UIMingGeDlg.GetRolePictures();
   for (const auto& c : cases) {
     events.clear();
+    rolePictures.setVisible(false);
     Dispatch(c.id, c.payload);
     EXPECT_EQ(IdsOf(GetMyBuddyMng()), c.own) << c.id;
     EXPECT_EQ(IdsOf(GetCheckBuddyMng()), c.inspected) << c.id;
-    EXPECT_EQ(events, c.read ? Events{"role card"} : Events{}) << c.id;
+    EXPECT_EQ(rolePictures.isVisible(), c.read) << c.id;
+    EXPECT_EQ(events, Events{}) << c.id;
   }
 }
 

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "game/ui/tests/LayoutXml.h"
 
 #include "game/net/RecordBytes.h"
 #include "game/protocol/CreditBoardRecords.h"
@@ -36,7 +41,35 @@ struct CompetitionMessages : GameLayerStage {
   }
   void TearDown() override {
     g_GameData.m_EventLog = SPlayerEventLogCmd();
+    // The dialogs' finished actions go before the layer that holds the dialogs.
+    gx::GxPoolManager::sharedPoolManager()->pop();
     GameLayerStage::TearDown();
+  }
+  // The dead war's dialogs that move (a drop-in, shown at its end; the
+  // draw's turn of its squares); their motions are stopped.
+  std::string Moving() {
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    std::string moving;
+    for (const auto& [dialog, name] : {std::pair<CSmUIXMLBase*, const char*>{&root.m_UIDeadWar_SelGroupDlg, "groups"},
+                                       {&root.m_UIDeadWar_RandAward, "draw"},
+                                       {&root.m_UIDeadWar_WinAttrAddDlg, "gate bonus"},
+                                       {&root.m_UIPrizeDlg, "prize"}}) {
+      if (dialog->numberOfRunningActions() == 0) continue;
+      moving += (moving.empty() ? "" : ", ") + std::string(name);
+      dialog->stopAllActions();
+    }
+    return moving;
+  }
+  // The dead war's dialogs of the layer's UI root log their shows and hides.
+  void WatchDeadWar() {
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    Watch(root.m_UIDeadWar_BgDlg, "backdrop shown", "backdrop hidden");
+    Watch(root.m_UIDeadWar_ViewDlg, "overview shown", "overview hidden");
+    Watch(root.m_UIDeadWar_SelGroupDlg, "groups shown", "groups hidden");
+    Watch(root.m_UIDeadWar_RandAward, "draw shown", "draw hidden");
+    Watch(root.m_UIDeadWar_WinAttrAddDlg, "gate bonus shown", "gate bonus hidden");
+    Watch(root.m_UIDeadWar_LastAttrAddDlg, "last-day bonus shown", "last-day bonus hidden");
+    Watch(root.m_UIPrizeDlg, "prize shown", "prize hidden");
   }
   // The dialogs of the layer's UI root that hold the reply of the marker:
   // the ranking boards (by the kind), the arena (its place shown one above
@@ -137,6 +170,7 @@ TEST_F(CompetitionMessages, ThePrizeReachesTheArena) {
 // without the own figure too), the award the draw and the offer the won
 // gate's bonus; a short record reaches none.
 TEST_F(CompetitionMessages, TheRunTheGateTheAwardAndTheBonusReachTheirDialogsOnceTheWaitingBoxIsHidden) {
+  WatchDeadWar();
   S_GS_C_DeadWar_OpenDlgRt run;
   run.m_RemainingRuns = 2;
   S_GS_C_DeadWar_SelGroup gate;
@@ -150,48 +184,63 @@ TEST_F(CompetitionMessages, TheRunTheGateTheAwardAndTheBonusReachTheirDialogsOnc
   const struct {
     uint16_t id;
     std::vector<uint8_t> record, shortRecord;
-    const char* receiver;
-  } cases[] = {{NMSG_GS_C_DeadWarOpenDlg, RecordBytes(run), {1}, "dead-war overview 2"},
-               {NMSG_GS_C_DeadWarSelGroup, RecordBytes(gate), {1, 0}, "dead-war groups 5"},
-               {NMSG_GS_C_DeadWarDoAwardRst, RecordBytes(award), {1}, "dead-war draw result 3"},
-               {NMSG_GS_C_DeadWarAskGateAttrAdd, RecordBytes(offer), {1, 0, 2}, "dead-war gate bonus 4"},
-               {NMSG_GS_C_DeadWarAskLastDayAttrAdd, RecordBytes(lastDay), {3, 0}, "dead-war last-day bonus 8"}};
+    Events receiver;
+    const char* moving;
+  } cases[] = {{NMSG_GS_C_DeadWarOpenDlg, RecordBytes(run), {1}, {"groups hidden", "overview shown", "backdrop shown"}, ""},
+               {NMSG_GS_C_DeadWarSelGroup, RecordBytes(gate), {1, 0}, {}, "groups"},
+               {NMSG_GS_C_DeadWarDoAwardRst, RecordBytes(award), {1}, {}, "draw"},
+               {NMSG_GS_C_DeadWarAskGateAttrAdd, RecordBytes(offer), {1, 0, 2}, {}, "gate bonus"},
+               {NMSG_GS_C_DeadWarAskLastDayAttrAdd, RecordBytes(lastDay), {3, 0},
+                {"overview hidden", "groups hidden", "draw hidden", "gate bonus hidden", "last-day bonus hidden",
+                 "last-day bonus shown", "backdrop shown"},
+                ""}};
+  CSmUIDeadWar_RandAward& draw = m_pGame->GetUIRoot().m_UIDeadWar_RandAward;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     events.clear();
-    ASSERT_TRUE(Dispatch(c.id, c.record));
-    EXPECT_EQ(events, (Events{"waiting hidden", c.receiver}));
-    events.clear();
+    const bool resultShown = draw.IsResultShown();
     EXPECT_TRUE(Dispatch(c.id, c.shortRecord));
     EXPECT_TRUE(events.empty());
+    EXPECT_EQ(draw.IsResultShown(), resultShown);
+    ASSERT_TRUE(Dispatch(c.id, c.record));
+    Events expected{"waiting hidden"};
+    expected.insert(expected.end(), c.receiver.begin(), c.receiver.end());
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(Moving(), c.moving);
   }
+  // The award turned the draw's squares.
+  EXPECT_TRUE(draw.IsResultShown());
 }
 
 // The runs left reach the activity window; the waiting box stays.
 TEST_F(CompetitionMessages, TheRunsLeftReachTheActivityWindow) {
   S_GS_C_DeadWar_RemainTimes runs;
   runs.m_RemainingRuns = 2;
-  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarRemainTimes, RecordBytes(runs)));
-  EXPECT_EQ(events, Events{"dead-war runs left 2"});
-  events.clear();
+  const CSmUIActivitySelWnd& window = m_pGame->GetUIRoot().m_UIActivitySelWnd;
   EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWarRemainTimes, {}));
+  EXPECT_EQ(window.GetDeadWarUsed(), 0);
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarRemainTimes, RecordBytes(runs)));
   EXPECT_TRUE(events.empty());
+  // Two of the day's three runs left: one used.
+  EXPECT_EQ(window.GetDeadWarUsed(), 1);
 }
 
 // The prize shows without touching the waiting box; a short record shows nothing.
 TEST_F(CompetitionMessages, ThePrizeOfFiveGatesReachesItsDialog) {
+  WatchDeadWar();
   S_GS_C_DeadWar_5GuanPrize prize;
   prize.m_Stars = 11;
-  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWar5GuanPrize, RecordBytes(prize)));
-  EXPECT_EQ(events, Events{"dead-war prize 11"});
-  events.clear();
   EXPECT_TRUE(Dispatch(NMSG_GS_C_DeadWar5GuanPrize, {3, 11, 0}));
   EXPECT_TRUE(events.empty());
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWar5GuanPrize, RecordBytes(prize)));
+  EXPECT_EQ(events, Events{"prize shown"});
 }
 
 TEST_F(CompetitionMessages, TheDrawOpensOnceTheWaitingBoxIsHidden) {
+  WatchDeadWar();
   ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarDoOpenRandAward, RecordBytes(S_GS_C_DeadWar_DoOpenRandAward())));
-  EXPECT_EQ(events, (Events{"waiting hidden", "dead-war draw"}));
+  EXPECT_EQ(events, Events{"waiting hidden"});
+  EXPECT_EQ(Moving(), "draw");
 }
 
 TEST_F(CompetitionMessages, TheEntryReplyOnlyHidesTheWaitingBox) {
@@ -199,24 +248,33 @@ TEST_F(CompetitionMessages, TheEntryReplyOnlyHidesTheWaitingBox) {
   EXPECT_EQ(events, Events{"waiting hidden"});
 }
 
-// A flag of 0 leaves its mark as it is; the second flag shows the dead-war
-// board's prize icon.
+// A flag of 0 leaves its mark as it is; the second flag puts the dead-war
+// board's prize icon among the main screen's icons. The arena prize's mark
+// has no sign of its own on the main screen.
 TEST_F(CompetitionMessages, EachPrizeFlagSwitchesItsMarkOn) {
+  dialogkit::WriteLayout(m_Bundle, "ui_Main.layout",
+                         {dialog_test::Plain("main", 0, 0, 960, 640,
+                                             {dialog_test::Button("bt_BoardPrize_DeadWar", 0, 0, 50, 50)})});
+  dialogkit::WriteImageset(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  CSmUIMain& main = root.m_UIMain;
+  root.addChild(&main, 0);
+  ASSERT_TRUE(main.BuildDlg());
   const struct {
     uint8_t deadWar, board;
-    Events marks;
-  } cases[] = {{0, 0, {}},
-               {1, 0, {"arena prize mark"}},
-               {0, 1, {"dead-war prize icon"}},
-               {2, 5, {"arena prize mark", "dead-war prize icon"}}};
+    bool icon;
+  } cases[] = {{0, 0, false}, {1, 0, false}, {0, 1, true}, {2, 5, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.deadWar * 10 + c.board);
+    main.SetDeadWarPrizeButton(false);
     events.clear();
     S_GS_C_DeadWar_HaveBoardPrize prizes;
     prizes.m_DeadWarPrize = c.deadWar;
     prizes.m_BoardPrize = c.board;
     ASSERT_TRUE(Dispatch(NMSG_GS_C_DeadWarHaveBoardPrize, RecordBytes(prizes)));
-    EXPECT_EQ(events, c.marks);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(main.HasMainIcon(CSmUIMain::kDeadWarPrizeIcon), c.icon);
   }
 }
 

@@ -63,8 +63,8 @@ struct DeadWarRun : GameLayerStage {
     // prize; the root stands in the running scene, the layer does not run.
     m_pStage->frame(0);
     m_pGame->SetUi(nullptr);
-    m_pGame->GetUi().AddUIRoot(m_pRoot);
-    for (int step : {35, 43}) m_pGame->GetUi().BuildUIRootStep(step);
+    m_pGame->GetScreens().AddUIRoot(m_pRoot);
+    for (int step : {35, 43}) m_pGame->GetScreens().BuildUIRootStep(step);
     ui_root = GetUI();
     ASSERT_NE(ui_root, nullptr);
     // The own figure on a map scene of its own.

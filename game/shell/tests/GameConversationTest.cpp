@@ -51,8 +51,9 @@ TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersT
   enter.m_Guid.m_Part3 = 0x0807;
   enter.m_Guid.m_Part4 = {9, 10, 11, 12, 13, 14, 15, 16};
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_EnterGame, enter, false));
-  const Ids ids = PollUntil(game, 11);
-  EXPECT_EQ(ids, (Ids{30151, 30150, 30302, 30302, 30302, 30302, 30183, 30185, 32005, 30923, 30159}));
+  // The daily-task window asks for the current daily task (30369).
+  const Ids ids = PollUntil(game, 12);
+  EXPECT_EQ(ids, (Ids{30151, 30150, 30302, 30302, 30302, 30302, 30183, 30185, 32005, 30369, 30923, 30159}));
   // The panels in their order: 5, 0, 22, 23.
   const auto requests = game.Requests();
   for (size_t i = 0; i < 4; ++i) {
@@ -60,7 +61,6 @@ TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersT
   }
   EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_strName, "hero");
   EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 1);
-  EXPECT_TRUE(Has("task list"));
   EXPECT_EQ(GetTeamClientSystem()->GetSelfGlobalID(), 1001u);
   EXPECT_EQ(GetTeamClientSystem()->GetSelfName(), "hero");
 }

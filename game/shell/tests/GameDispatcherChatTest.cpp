@@ -127,16 +127,27 @@ TEST_F(ChatMessages, VoiceClipsAreCachedAndTheAskedOnePlayed) {
 }
 
 // A message box hides the waiting box first; a system notice goes to the
-// main screen with its kind.
+// main screen with its kind: kind 3 in red to the chat and to the centre bar.
 TEST_F(ChatMessages, MessageBoxesAndNoticesReachTheScreens) {
+  WatchMessageBox();
+  const CSmUICenterMessageTop& bar = m_pGame->GetUIRoot().m_UICenterMessageTop;
   SSToCMessageBox box;
   box.m_Text = UTF8ToGB18030("背包已满");
   Send(NMSG_GS_C_MessageBox, box);
+  EXPECT_EQ(events, (Events{"waiting hidden", "message 背包已满"}));
+  EXPECT_TRUE(bar.GetMessages().empty());
+  EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 0);
   SGS2CC_SystemMsg notice;
   notice.m_strText = UTF8ToGB18030("公告");
   notice.m_NoticeKind = 3;
   Send(NMSG_GS_C_COMMON_SystemMsg, notice);
-  EXPECT_EQ(events, (Events{"waiting hidden", "message 背包已满", "notice 3 " + UTF8ToGB18030("公告")}));
+  EXPECT_EQ(events, (Events{"waiting hidden", "message 背包已满"}));
+  ASSERT_EQ(bar.GetMessages().size(), 1u);
+  EXPECT_EQ(bar.GetMessages().front().m_strText, UTF8ToGB18030("公告"));
+  SListChat row;
+  ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kAllList, 0, row));
+  EXPECT_EQ(row.m_strText, UTF8ToGB18030("公告"));
+  EXPECT_EQ(std::vector<int>({row.m_Color.r, row.m_Color.g, row.m_Color.b}), std::vector<int>({255, 0, 0}));
 }
 
 // A record that cannot be read changes nothing.

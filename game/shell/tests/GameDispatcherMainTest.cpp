@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CAtEffectMng.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FormulaPara.h"
@@ -14,6 +16,8 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/protocol/TaskRecords.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/scene/tests/EffectFiles.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
 
@@ -35,20 +39,38 @@ struct MainMessages : GameLayerStage {
   SFormulaPara_Orlyx m_Saved;
 };
 
+// The effects the centre message bar of the layer's UI root plays.
+size_t CentreEffects(CSmGameLayer& game) {
+  const gx::GxArray* children = game.GetUIRoot().m_UICenterMessageTop.getChildren();
+  size_t count = 0;
+  if (children == nullptr) return count;
+  for (gx::GxObject* child : *children) count += dynamic_cast<CAtEffectPlayer*>(child) != nullptr ? 1 : 0;
+  return count;
+}
+
 // The centre bar's effect record reaches the bar whatever it holds; the bar
-// itself plays only one with two numbers.
+// itself plays only one with two numbers (the effect of the first).
 TEST_F(MainMessages, TheCentreEffectReachesTheCentreMessageBar) {
   EXPECT_EQ(GetGameMessageRoute(NMSG_GS_C_COMMON_CenterMessageEffect), EGameMessageRoute::eCase);
-  for (int count : {2, 1}) {
+  dialogkit::WriteSheet(m_Bundle, "Images/god_res/new_Effect/", "marker", 2, 16, "%s_%d.png");
+  SEffectPlistCtrl part;
+  part.m_nPlistID = 1;
+  part.m_fLifeTime = 100;
+  WriteEffects(m_Bundle, {{1, "marker.plist"}}, {{31, {part}}});
+  CAtEffectMng effectTable;
+  ASSERT_TRUE(effectTable.Load());
+  for (const auto& [count, played] : {std::pair{2, 1u}, std::pair{1, 1u}}) {
     SSimpleComMsg effect;
     for (int i = 0; i < count; ++i) effect.AddULong(31);
     const CMemoryBuffer bytes = WriteRecord(effect);
     ASSERT_TRUE(Dispatch(NMSG_GS_C_COMMON_CenterMessageEffect,
                          std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength())));
+    EXPECT_EQ(CentreEffects(*m_pGame), played) << count;
   }
-  EXPECT_EQ(events, (Events{"centre effect of 2 numbers", "centre effect of 1 numbers"}));
   EXPECT_TRUE(Dispatch(NMSG_GS_C_COMMON_CenterMessageEffect, {0xFF}));
-  EXPECT_EQ(events.size(), 2u) << "an unreadable record is dropped";
+  EXPECT_EQ(CentreEffects(*m_pGame), 1u) << "an unreadable record is dropped";
+  // The bar stands in no tree here: its effect's actions go with it.
+  m_pGame->GetUIRoot().m_UICenterMessageTop.cleanup();
 }
 
 // The menu-open levels replace the whole table, then both menus are arranged.
@@ -60,7 +82,7 @@ TEST_F(MainMessages, MenuOpenLevelsReplaceTheTableAndArrangeTheMenus) {
   const CMemoryBuffer bytes = WriteRecord(levels);
   ASSERT_TRUE(Dispatch(NMSG_GS_C_MenuOpenLevel, std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength())));
   for (int i = 0; i < SMenuOpenLevel::kMenuCount; ++i) EXPECT_EQ(gFormulaPara_Orlyx.m_MenuOpenLevels[i], i + 1) << i;
-  EXPECT_EQ(events, (Events{"menu arranged"}));
+  EXPECT_TRUE(m_pGame->GetUIRoot().m_UIMainUp.IsMenuArranged());
 }
 
 // A short record changes nothing.
@@ -69,6 +91,7 @@ TEST_F(MainMessages, AShortMenuOpenLevelRecordIsDropped) {
   EXPECT_TRUE(Dispatch(NMSG_GS_C_MenuOpenLevel, {1, 0, 2}));
   EXPECT_EQ(gFormulaPara_Orlyx.m_MenuOpenLevels[0], 99);
   EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(m_pGame->GetUIRoot().m_UIMainUp.IsMenuArranged());
 }
 
 // What the task model and the daily-task window of the layer's UI root

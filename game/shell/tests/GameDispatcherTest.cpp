@@ -99,10 +99,15 @@ TEST_F(Dispatcher, PlayerRecordsGoToTheOwnRecordOrAmongOthers) {
 TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
   m_pGame->GetPlayerInfo()->m_CharInfo.m_XiuZhen = 10;
-  for (const auto& [honour, expected] : {std::pair{30, Events{"notice tip xiuzhenjia.png ui_fight_fu_1.fnt 20",
-                                                               "own displays", "skill page", "arena standing"}},
-                                         {30, Events{"own displays"}},
-                                         {-5, Events{"own displays", "skill page", "arena standing"}}}) {
+  // Only the gain queues a notice; the queue keeps it.
+  const Events gained = {"xiuzhenjia.png ui_fight_fu_1.fnt 20"};
+  const struct {
+    int honour;
+    Events expected;
+  } cases[] = {{30, {"own displays", "skill page", "arena standing"}},
+               {30, {"own displays"}},
+               {-5, {"own displays", "skill page", "arena standing"}}};
+  for (const auto& [honour, expected] : cases) {
     SActPlayerInfo update;
     update.m_UpdateType = 4;
     update.m_CharInfo.m_GlobalID = 7;
@@ -113,6 +118,7 @@ TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
     Dispatch(35153, Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()));
     EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_XiuZhen, honour);
     EXPECT_EQ(events, expected) << honour;
+    EXPECT_EQ(QueuedNotices(), gained) << honour;
   }
 }
 

@@ -26,6 +26,8 @@
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
@@ -44,10 +46,13 @@
 #include "game/protocol/WelfareRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SwardPointRecords.h"
+#include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
+#include "game/ui/CSmLabel.h"
 #include "gx/base/GxAutoreleasePool.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
@@ -70,131 +75,9 @@ class CRecordingUi : public CGameLayerUi {
  public:
   explicit CRecordingUi(Events& events) : m_Events(events) {}
 
-  bool IsUpdateComplete() override { return m_bUpdateComplete; }
-  void SetUpdateStage(int stage) override { Add("stage " + std::to_string(stage)); }
-  void SetUpdateProgress(int percent) override { m_Progress.push_back(percent); }
-  void HideUpdate() override { Add("update hidden"); }
-  void HideLogo() override { Add("logo hidden"); }
-  void AddUIRoot(gx::GxNode*) override { Add("root added"); }
-  void BuildUIRootStep(int step) override { m_Steps.push_back(step); }
-  bool IsUIRootBuilt() override { return !m_Steps.empty() && m_Steps.back() >= m_nBuiltAfter; }
-  bool HasUIRoot() override { return true; }
-  void ShowLogin() override { Add("login shown"); }
-  void StartPreload(int mode) override { Add("preload " + std::to_string(mode)); }
-  bool UpdatePreload() override { return --m_nPreloadSlices <= 0; }
-  void ShowLoading(int progress) override { Add("loading " + std::to_string(progress)); }
-  void AddLoadingProgress(int points) override { Add("loading +" + std::to_string(points)); }
-  void CloseAllDlgs() override { Add("dialogs closed"); }
-  void ArrangeMenu() override { Add("menu arranged"); }
-  void ShowMessage(const std::string& text) override { Add("message " + text); }
-  void ShowQuitPrompt() override { Add("quit prompt"); }
-  void HideMessageBox() override { Add("message box hidden"); }
-  void ShowTip(const std::string& text) override { Add("tip " + text); }
-  void AddSystemNotice(const std::string& text, int kind) override {
-    Add("notice " + std::to_string(kind) + " " + text);
-  }
-  void PlayCenterEffect(const SSimpleComMsg& msg) override {
-    Add("centre effect of " + std::to_string(msg.m_ULongList.size()) + " numbers");
-  }
-  void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
-    m_LevelUps.push_back(std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + "-" +
-                         std::to_string(info.m_NewLevel));
-  }
-  void RefreshMingGeRoleCard() override { Add("role card"); }
-  bool IsRoleWndVisible(bool inspecting) override { return inspecting ? m_bCheckRoleWndShown : m_bRoleWndShown; }
-  void RoleWndUpdateAttrIndex(bool inspecting) override { Add(inspecting ? "inspect role index" : "role index"); }
-  void UpdateFosterInfo() override { Add("foster info"); }
-  void OnFosterResult(const S_GS_C_RoleFosterAttr& result) override {
-    Add("foster result " + std::to_string(result.m_BuddyTableID) + " " + std::to_string(result.m_Attributes[0]));
-  }
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
-  void AddToUIRoot(gx::GxNode* /*node*/, int z) override { Add("over the dialogs " + std::to_string(z)); }
-  // The item messages' receivers, each by a value that tells the record.
-  void SetMenuBadge(int count) override { Add("menu badge " + std::to_string(count)); }
-  int GetBuddyNumWhoNeedRefine() override { return m_nRefineCount; }
-  void RefreshEquipPanel(bool inspecting) override { Add(inspecting ? "inspect equipment" : "own equipment"); }
-  void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override {
-    Add((removed ? "bag cell out " : "bag cell ") + std::to_string(item.m_ItemID));
-  }
-  void AddShowItemInfo(const SGLItemInfo& item) override { Add("item shown " + std::to_string(item.m_ItemID)); }
-  // Kept apart from the log: every built map clears the wait.
-  void SetWaitFight(int wait) override { m_WaitFights.push_back(wait); }
-  void OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) override { Add("refine", reply.m_ItemID); }
-  void OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) override { Add("compose", reply.m_Item.m_ItemID); }
-  void OnEquipUpStarRt(const S_GS_C_EquipUpStarRt& reply) override { Add("star-up", reply.m_ItemID); }
-  void OnEquipSmeltRt(const SGS2CC_EquipSmeltRt& reply) override { Add("smelt", reply.m_ItemID); }
-  void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) override { Add("inlay", reply.m_ItemID); }
-  void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) override { Add("take-off", reply.m_ItemID); }
-  void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) override { Add("carve", reply.m_CarveElement); }
-  void OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) override { Add("gem compose", reply.m_Result); }
-  void OnJudgeResult(uint8_t result, const SGLItemInfo& item) override {
-    Add("identify " + std::to_string(result), item.m_ItemID);
-  }
-  void ShowLinkItemTip(const SGLItemInfo& item) override { Add("link tip", item.m_ItemID); }
-  void OnAskItemListRt(const SGS2CAskItemListRt& list) override { Add("compose list", list.m_Items.size()); }
-  void OnRewardItems(const SGS2CAskItemListRt& list) override { Add("day-task rewards", list.m_Items.size()); }
-  void OnGemComposeItemInfo(const SGS2CAskItemListRt& list) override { Add("gem list", list.m_Items.size()); }
-  void SetBoard(const SGS2CAskItemListRt& list) override { Add("reward board", list.m_Items.size()); }
-  void OnRewardList(const std::vector<SGLItemInfo>& items) override { Add("reward list", items.size()); }
-  void SetPointInfo(const SActiveSwardPointInfo& info) override { Add("lottery cell", info.m_nBoardPos); }
   void RefreshSkillDlgPage() override { Add("skill page"); }
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
-  // The main screen's parts, kept apart from the log: every built scene and
-  // every frame of the own player reach them.
-  void SetEctypeMode(bool inEctype) override { m_EctypeModes.push_back(inEctype); }
-  void RefreshExpBar() override { ++m_nExpBars; }
-  void MovePlayerByStick() override { ++m_nStickMoves; }
-  void RequestTaskList() override { Add("task list"); }
-  // An NPC's offers by their count; the stage dialogs by the mission's value;
-  // the shop by its NPC and goods.
-  void OnNpcInfo(const SGS2CCNpcInfo& info) override { Add("npc talk " + std::to_string(info.m_Offers.size())); }
-  void ShowMissionSelDlg(const SGodTaskMissionStruct& mission) override { Add("stages", mission); }
-  void ShowJingYingMissionSelDlg(const SGodTaskMissionStruct& mission) override { Add("elite stages", mission); }
-  void ShowActivityMissionDlg(const SGodTaskMissionStruct& mission, bool flag) override {
-    Add(flag ? "activity stages, flagged" : "activity stages", mission);
-  }
-  void OpenTeamEyptMission(const SGodTaskMissionStruct& mission) override { Add("expedition stages", mission); }
-  void OpenBigHeroMissionDlg(const SGodTaskMissionStruct& mission) override { Add("big-hero stages", mission); }
-  void UpdateBigHeroInfo(const SAllBigHeroInfo& info) override {
-    Add("big heroes " + std::to_string(info.m_Heroes.size()));
-  }
-  void UseBigHeroExpRt(const SGS2CC_UseHeroExpItemRt& result) override {
-    Add("hero exp " + std::to_string(result.m_Result));
-  }
-  void ShowJingYingSelMission(const SGS2CCJingYingItemSel& selection) override {
-    Add("elite stage " + std::to_string(selection.m_MissionNumber));
-  }
-  void ShowReliveRefused(const std::string& text) override { Add("relive refused " + text); }
-  void OnRandAward(const SBattleRandAward_GS_C& award) override {
-    Add("rand award " + std::to_string(award.m_Kind) + " " + std::to_string(award.m_CardIndex));
-  }
-  void QueueNoticeTip(const char* image, const char* font, long long value) override {
-    Add(std::string("notice tip ") + image + " " + font + " " + std::to_string(value));
-  }
-  void StartBossWaitTime() override { Add("boss wait"); }
-  void ShowDeadWarOverview(const S_GS_C_DeadWar_OpenDlgRt& run) override {
-    Add("dead-war overview " + std::to_string(run.m_RemainingRuns));
-  }
-  void ShowDeadWarSelGroup(const S_GS_C_DeadWar_SelGroup& gate) override {
-    Add("dead-war groups " + std::to_string(gate.m_GatesPassed));
-  }
-  void ShowDeadWarDraw() override { Add("dead-war draw"); }
-  void ShowDeadWarGateBonus(const S_GS_C_DeadWar_Ask_Gate_AttrAdd& offer) override {
-    Add("dead-war gate bonus " + std::to_string(offer.m_StarsAvailable));
-  }
-  void ShowDeadWarLastDayBonus(const S_GS_C_DeadWar_Ask_LastDay_AttrAdd& offer) override {
-    Add("dead-war last-day bonus " + std::to_string(offer.m_Bonus));
-  }
-  void ShowDeadWarPrize(const S_GS_C_DeadWar_5GuanPrize& prize) override {
-    Add("dead-war prize " + std::to_string(prize.m_Stars));
-  }
-  void SetDeadWarRemainTimes(int runs) override { Add("dead-war runs left " + std::to_string(runs)); }
-  void ShowDeadWarDrawResult(const S_GS_C_DeadWar_DoAwardRst& award) override {
-    Add("dead-war draw result " + std::to_string(award.m_Card));
-  }
-  void ShowArenaPrizeMark() override { Add("arena prize mark"); }
-  void ShowDeadWarPrizeIcon() override { Add("dead-war prize icon"); }
-  void RefreshArenaPlayerInfo() override { Add("arena panel"); }
   bool IsDynamicActivityVisible() override { return m_bDynamicActivityShown; }
   void RefreshActivityContent() override { Add("activity content"); }
   void RefreshActivityList() override { Add("activity list"); }
@@ -202,27 +85,25 @@ class CRecordingUi : public CGameLayerUi {
 
   void Add(const std::string& event) { m_Events.push_back(event); }
   void Add(const std::string& event, unsigned long long value) { Add(event + " " + std::to_string(value)); }
-  void Add(const std::string& dialog, const SGodTaskMissionStruct& mission) {
-    Add(dialog + " " + std::to_string(mission.m_Value));
-  }
 
-  bool m_bUpdateComplete = true;
-  bool m_bRoleWndShown = false;
-  bool m_bCheckRoleWndShown = false;
   bool m_bDynamicActivityShown = false;
-  int m_nRefineCount = 3;
-  int m_nBuiltAfter = 75;   // the root counts as built after this step
-  int m_nPreloadSlices = 1;
-  std::vector<int> m_Progress;
-  std::vector<std::string> m_LevelUps;  // "buddy old-new"
-  std::vector<bool> m_EctypeModes;
-  std::vector<int> m_WaitFights;
-  int m_nExpBars = 0;
-  int m_nStickMoves = 0;
-  std::vector<int> m_Steps;
 
  private:
   Events& m_Events;
+};
+
+// A test's log of events. Clearing it takes what the loading screen did
+// until then as logged (the fixture reads the screen lazily, NoteLoading).
+class CEventLog : public Events {
+ public:
+  explicit CEventLog(std::function<void()> beforeClear) : m_BeforeClear(std::move(beforeClear)) {}
+  void clear() {
+    m_BeforeClear();
+    Events::clear();
+  }
+
+ private:
+  std::function<void()> m_BeforeClear;
 };
 
 // A map whose tile map has two tilesets (map 1), one whose tile map cannot be
@@ -249,15 +130,16 @@ struct GameLayerStage : testing::Test {
     StageRoot(*m_pGame);
   }
   void TearDown() override {
+    // The dialogs' finished actions (the message box's float) go before the
+    // layer that holds the dialogs.
+    gx::GxPoolManager::sharedPoolManager()->pop();
+    m_pBox.reset();
     if (m_pGame->getParent() != nullptr) {
       m_pGame->removeFromParentAndCleanup(true);
     }
     // The dialogs of the layer's UI root stand in no tree here: the updates
     // they scheduled (a dialog redrawn in the next frame) go before they do.
     gx::GxDirector::sharedDirector()->getScheduler()->unscheduleAll();
-    // So do the actions they made in this frame (a message box's float),
-    // which the autorelease pool would let go of after them.
-    gx::GxPoolManager::sharedPoolManager()->pop();
     m_pGame->release();
     gxaudio::AudioEngine::end();
     m_pStage.reset();
@@ -313,11 +195,20 @@ struct GameLayerStage : testing::Test {
     for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&root.m_UILineup), static_cast<CSmUIXMLBase*>(&root.m_UIMingGeDlg),
                                  static_cast<CSmUIXMLBase*>(&root.m_UIMingGeZhaoHun),
                                  static_cast<CSmUIXMLBase*>(&root.m_UIMingGeHeCheng),
-                                 static_cast<CSmUIXMLBase*>(&root.m_UIEquipGetTipsDlg)}) {
+                                 static_cast<CSmUIXMLBase*>(&root.m_UIEquipGetTipsDlg),
+                                 static_cast<CSmUIXMLBase*>(&root.m_UINpcShop)}) {
       dialog->setVisible(false);
     }
     Watch(root.m_UIMessageWaiting, "waiting shown", "waiting hidden");
-    Watch(root.m_UILoading, nullptr, "loading hidden");
+    // The loading screen's shows and figure, logged by NoteLoading.
+    m_nLoadingSeen = root.m_UILoading.GetProgress();
+    dialogkit::WatchShows(root.m_UILoading, [this](bool shown) {
+      if (shown) {
+        m_bLoadingShown = true;
+      } else {
+        Note("loading hidden");
+      }
+    });
     Watch(root.m_UIPreloadDlg, nullptr, "preload hidden");
     Watch(root.m_UIMessageBoxAskRelive, nullptr, "relive question hidden");
     Watch(root.m_UITeamHeader, "team header shown", "team header hidden");
@@ -329,6 +220,11 @@ struct GameLayerStage : testing::Test {
     Watch(root.m_UIActivitySelWnd, "activity window", nullptr);
     Watch(root.m_UIPayDlg, nullptr, "recharge hidden");
     Watch(root.m_UINpcShop, "shop shown", "shop closed");
+    // The foster dialog redraws only while shown; the lottery's prizes dialog
+    // shows with a reward list.
+    root.m_UIFosterDlg.setVisible(false);
+    root.m_ActivityGetRewardDlg.setVisible(false);
+    Watch(root.m_ActivityGetRewardDlg, "lottery prizes shown", nullptr);
     // The main screen and the notice bars, kept apart from the log: every
     // built scene reaches them.
     dialogkit::WatchShows(root.m_UIMain, [this](bool shown) { m_MainScreenShows.push_back(shown); });
@@ -337,14 +233,80 @@ struct GameLayerStage : testing::Test {
   // A dialog's shows and hides logged as the lines given (none for null).
   void Watch(CSmUIXMLBase& dialog, const char* shown, const char* hidden) {
     dialogkit::WatchShows(dialog, [this, shown, hidden](bool show) {
-      if (const char* line = show ? shown : hidden) events.push_back(line);
+      if (const char* line = show ? shown : hidden) Note(line);
+    });
+  }
+  // A line of the log, after what the loading screen did before it.
+  void Note(const std::string& line) {
+    NoteLoading();
+    events.push_back(line);
+  }
+  // The loading screen logged as "loading <percent>" when it showed or its
+  // figure moved since its last line: the screen's figure has no watch of
+  // its own, so it is read before each line of the log and by Log().
+  void NoteLoading() {
+    if (m_pGame == nullptr) return;
+    const CSmUILoading& loading = m_pGame->GetUIRoot().m_UILoading;
+    if (!loading.isVisible() || (!m_bLoadingShown && loading.GetProgress() == m_nLoadingSeen)) return;
+    m_bLoadingShown = false;
+    m_nLoadingSeen = loading.GetProgress();
+    events.push_back("loading " + std::to_string(m_nLoadingSeen));
+  }
+  // The log with the loading screen's last figure.
+  const Events& Log() {
+    NoteLoading();
+    return events;
+  }
+  // The root's message box built and watched: a message it shows logged as
+  // "message <UTF-8 text>", a hide as "message box hidden".
+  void WatchMessageBox() {
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    m_pBox = std::make_unique<dialogkit::CMessageBoxWatch>(
+        m_Bundle, root, [this](const std::string& text, bool) { Note("message " + text); });
+    Watch(root.m_UIMessageBox, nullptr, "message box hidden");
+  }
+  // The root's tip built as its build step builds it and watched: a tip it
+  // shows logged as "tip <UTF-8 text>".
+  void WatchTip() {
+    dialogkit::WriteLayout(m_Bundle, "ui_MessageTip.layout",
+                           {dialog_test::Plain("tip", 280, 300, 680, 340, {dialog_test::Text("label_text", 0, 0, 400, 40)})});
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    CSmUIMessageTip& tip = root.m_UIMessageTip;
+    root.addChild(&tip, kTipZ);
+    tip.BuildDlg();
+    tip.setVisible(false);
+    dialogkit::WatchShows(tip, [this, &tip](bool shown) {
+      CSmLabel* label = tip.GetLabel("label_text");
+      if (shown) Note("tip " + (label != nullptr ? label->getString() : std::string()));
     });
   }
   bool Has(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
   }
+  // The layer's UI root's two role windows, with their pages, built from the
+  // role fixtures as the root's build step leaves them: hidden.
+  void BuildRoleWindows() {
+    roletest::WriteRoleFixtures(m_Bundle);
+    ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+    m_pGame->GetScreens().BuildUIRootStep(kRoleWindowsStep);
+  }
+  static constexpr int kRoleWindowsStep = 11;
+  // The notices the layer's UI root has queued over the screen, in order, as
+  // "<image> <font> <amount>".
+  Events QueuedNotices() {
+    Events notices;
+    for (const SNotiyTipInfo& tip : m_pGame->GetUIRoot().m_SceneNotifyTips.GetQueue()) {
+      notices.push_back(tip.m_strImage + " " + tip.m_strFont + " " + std::to_string(tip.m_Value));
+    }
+    return notices;
+  }
 
-  Events events;
+  // The z-order at which the root's build step adds its tip.
+  static constexpr int kTipZ = 21;
+
+  CEventLog events{[this] { NoteLoading(); }};
+  bool m_bLoadingShown = false;
+  int m_nLoadingSeen = 0;
   std::vector<bool> m_MainScreenShows;
   std::vector<bool> m_NoticeBarShows;
   CRecordingUi ui{events};
@@ -352,6 +314,7 @@ struct GameLayerStage : testing::Test {
   std::unique_ptr<gx::GxTestStage> m_pStage;
   gx::GxScene* m_pRoot = nullptr;
   CSmGameLayer* m_pGame = nullptr;
+  std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBox;  // goes before the layer
   nettest::CLoopbackServer server;
   std::unique_ptr<nettest::CServerConn> conn;
 };

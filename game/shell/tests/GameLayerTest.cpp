@@ -2,11 +2,13 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/CSmEffectForever.h"
 #include "game/scene/animation/SceneDialogEffects.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+#include "gx/base/GxArray.h"
 #include "game/ui/DialogHooks.h"
 #include "game/ui/SoulIcon.h"
 
@@ -40,9 +42,14 @@ TEST_F(GameLayer, TheDialogsShowTheScenesEffectsOnceTheLayerExists) {
 }
 
 TEST_F(GameLayer, TheScenesScreenEffectsShowOverTheDialogs) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  const unsigned before = root.getChildrenCount();
   CSmScene* scene = new CSmScene();
   scene->PlayScreenEffect(96);
-  EXPECT_EQ(events, (Events{"over the dialogs 11200"}));
+  ASSERT_EQ(root.getChildrenCount(), before + 1);
+  const auto* effect = dynamic_cast<CAtEffectPlayer*>(root.getChildren()->lastObject());
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->getZOrder(), 11200);
   scene->cleanup();
   scene->release();
 }

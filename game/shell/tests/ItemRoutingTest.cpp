@@ -1,9 +1,16 @@
 // The item messages through the game layer's dispatcher: panel contents and
 // item changes into the item store and the fate-soul bag, the bag's size,
 // and each reply to the dialog that asked.
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "game/dialogs/main/NodeWalk.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/TopBarWatch.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/tests/ItemBytes.h"
@@ -11,6 +18,12 @@
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/state/CSmBuddyMng.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/LabelText.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/base/GxAutoreleasePool.h"
 
 namespace {
 
@@ -37,6 +50,9 @@ Bytes AskList(uint8_t purpose) {
   return RecordBytes(list);
 }
 
+// A list of one goods item for the first role, in the server's form.
+Bytes AskListOfOne(uint8_t purpose) { return Cat({U8(purpose), wire::I32(1), wire::GoodsItem(1, ""), U8(0)}); }
+
 Bytes PanelSize(uint8_t type, unsigned short size) {
   SGS2CC_ItemChangePanelSize record;
   record.m_PanelInfo.m_Panel = type;
@@ -51,6 +67,8 @@ struct ItemRouting : GameLayerStage {
   }
   void TearDown() override {
     Reset();
+    // The dialogs' finished actions go before the layer that holds the dialogs.
+    gx::GxPoolManager::sharedPoolManager()->pop();
     GameLayerStage::TearDown();
   }
   void Reset() {
@@ -77,26 +95,76 @@ TEST_F(ItemRouting, EveryItemMessageIsACaseOfItsOwnAndAShortOneDoesNothing) {
   }
 }
 
-TEST_F(ItemRouting, PanelsGoToTheStoreTheSoulBagOrNowhere) {
+// The top bar's strengthening badge built (the number badge's small layout
+// beside it), and the inspect window showing a companion of an inspected
+// player, so that their redraws show.
+struct PanelRouting : ItemRouting {
+  void SetUp() override {
+    ItemRouting::SetUp();
+    BuildRoleWindows();
+    dialogkit::WriteLayout(m_Bundle, "ui_quan_dlg.layout",
+                           {dialog_test::Plain("quan", 0, 0, 20, 20,
+                                               {dialog_test::Digits("number", 0, 0, 20, 20),
+                                                dialog_test::Image("bg_0", 0, 0, 20, 20),
+                                                dialog_test::Image("bg_1", 0, 0, 20, 20)})});
+    m_pBar = std::make_unique<dialogkit::CTopBarWatch>(m_Bundle, m_pGame->GetUIRoot(), [](const std::string&) {});
+    SActPlayerInfo inspected;
+    inspected.m_CharInfo.m_GlobalID = kInspectedGID;
+    m_pGame->StorePlayerInfo(kInspectedGID, inspected);
+    SActBuddyInfo companion;
+    companion.m_ExcelID = 40;
+    companion.m_strTexts[1] = "Inspected";
+    GetCheckBuddyMng()->AddOrUpdateBuddy(companion);
+    SGodLineupSInfo lineup;
+    lineup.m_Count = 1;
+    lineup.m_IDs[0] = 40;
+    GetCheckBuddyMng()->UpdateLineup(lineup);
+    m_pGame->GetUIRoot().m_UICheckRoleWnd.SetCheckPlayerID(kInspectedGID);
+  }
+  void TearDown() override {
+    m_pBar.reset();
+    ItemRouting::TearDown();
+  }
+  // The strengthening badge's number while it shows; empty otherwise.
+  std::string MenuBadge() {
+    auto* place = ChildNamed<gx::GxNode>(&m_pGame->GetUIRoot().m_UIMainUp, "label_qianghua_number_pos");
+    auto* badge = place != nullptr ? dynamic_cast<CSmUIXMLBase*>(place->getChildByTag(kBadgeTag)) : nullptr;
+    gx::GxLabelBMFont* number = badge != nullptr ? badge->GetLabelBMFont("number") : nullptr;
+    return number != nullptr && number->isVisible() ? number->getString() : "";
+  }
+  static constexpr uint32_t kInspectedGID = 9;
+  static constexpr int kBadgeTag = 100030;
+  std::unique_ptr<dialogkit::CTopBarWatch> m_pBar;
+};
+
+TEST_F(PanelRouting, PanelsGoToTheStoreTheSoulBagOrNowhere) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  CSmLabel* inspectedName = root.m_UICheckRoleWnd.GetLabel("lab_ren_mingche");
+  ASSERT_NE(inspectedName, nullptr);
   struct SCase {
     const char* name;
     Bytes bytes;
     uint8_t panel;  // the store's panel that holds the item afterwards
-    Events events;
+    const char* badge;  // the menu badge: the own worn items below the player's level
+    bool inspected;     // the inspect window's role area redrawn
   };
   const SCase cases[] = {
-      {"bag", Panel(0, 24), 0, {}},
-      {"worn equipment: the menu badge", Panel(5, 8), 5, {"menu badge 3"}},
-      {"worn souls", Panel(22, 6), 22, {}},
-      {"inspected equipment", Panel(25, 8), 25, {"inspect equipment"}},
-      {"inspected souls", Panel(26, 6), 26, {"inspect equipment"}},
+      {"bag", Panel(0, 24), 0, "", false},
+      {"worn equipment: the menu badge", Panel(5, 8), 5, "1", false},
+      {"worn souls", Panel(22, 6), 22, "", false},
+      {"inspected equipment", Panel(25, 8), 25, "", true},
+      {"inspected souls", Panel(26, 6), 26, "", true},
   };
   for (const SCase& test : cases) {
     SCOPED_TRACE(test.name);
     Reset();
+    root.m_UIMainUp.SetMenuBadge(0);
+    SetLabelText(inspectedName, "%s", "kept");
     EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, test.bytes));
     EXPECT_EQ(Held(test.panel), 1u);
-    EXPECT_EQ(events, test.events);
+    EXPECT_EQ(events, Events{});
+    EXPECT_EQ(MenuBadge(), test.badge);
+    EXPECT_EQ(std::string(inspectedName->getString()), test.inspected ? "Inspected" : "kept");
   }
   // A panel no case names changes nothing.
   Reset();
@@ -125,11 +193,25 @@ TEST_F(ItemRouting, TheSoulBagCountsItsPagesAnEmptyOneShowsOneOfEach) {
 // The store takes the item (its cell, its pop-up) and the chat says so; a
 // soul goes to the soul handler alone.
 TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
+  BuildRoleWindows();
+  // The own role window's bag page, drawn empty: the item's cell (position 3)
+  // shows its stack of 4.
+  CSmUIRoleWnd& role = m_pGame->GetUIRoot().m_UIRoleWnd;
+  role.RefreshItemPanel();
+  CSmLabel* cellCount = role.GetPackCount(3);
+  ASSERT_NE(cellCount, nullptr);
+  ASSERT_FALSE(cellCount->isVisible());
+  const CSmUIItemGetShowDlg& itemShow = m_pGame->GetUIRoot().m_UIItemGetShowDlg;
+  const size_t shown = itemShow.GetQueuedCount();
   const Bytes added = Cat({U8(kItemChange_Add), U8(0), U8(0), U16(24), U16(0), wire::GoodsItem(4, "")});
   EXPECT_TRUE(Dispatch(NMSG_GS_C_UpdatePanelItem, added));
   EXPECT_EQ(Held(0), 1u);
   const std::string item = std::to_string(kItem);
-  EXPECT_EQ(events, (Events{"bag cell " + item, "item shown " + item}));
+  EXPECT_EQ(events, Events{});
+  EXPECT_TRUE(cellCount->isVisible());
+  EXPECT_EQ(std::string(cellCount->getString()), "4");
+  // The item-obtained display queues it.
+  EXPECT_EQ(itemShow.GetQueuedCount(), shown + 1);
   EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 1);
   // A soul into the soul bag: only the soul handler keeps it.
   Reset();
@@ -139,6 +221,7 @@ TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
   EXPECT_EQ(g_GameData.m_MingGeData.m_SoulBag.size(), 1u);
   EXPECT_EQ(Held(0), 0u);
   EXPECT_EQ(events, Events{});
+  EXPECT_EQ(itemShow.GetQueuedCount(), shown + 1);
 }
 
 TEST_F(ItemRouting, OnlyTheBagsSizeChanges) {
@@ -156,9 +239,12 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
   star.m_ItemID = 13;
   SGS2CC_EquipBeSetInfoRt inlay;
   inlay.m_ItemID = 15;
+  inlay.m_Result = 1;
   SCC2GS_GemTakeOffInfoRt takeOff;
   takeOff.m_ItemID = 16;
+  takeOff.m_Result = 1;
   SGS2CC_GemCarveInfoRt carve;
+  carve.m_Result = 1;
   carve.m_CarveElement = 3;
   SGS2CC_GemCompseInfoRt gemCompose;
   gemCompose.m_Result = 1;
@@ -170,38 +256,101 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
   const std::string item = std::to_string(kItem);
   Bytes judge = Cat({U8(kJudgeResult_NoScroll), wire::GoodsItem(1, "")});
   Bytes link = Cat({wire::U32(5), wire::GoodsItem(1, "")});
+  // The dialogs that take the replies, as the tests read them: the
+  // strengthening pages (a failed refine and star-up play the failure effect
+  // over the dialogs, the compose page lets the better-equipment tip show
+  // again, the smelt page keeps its gain), the equipment tip (a failed
+  // identify's message), the chat's item tip.
+  // The gem pages and the lists: the compose page keeps the role's list, the
+  // daily task its rewards, the gem composition page its preview; an inlay
+  // or take-off gives the inlay page's equipment in the bag the reply's (no)
+  // holes, a carving gives the carving page's gem its element, a
+  // composition takes the composition page's gems from the bag.
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  root.m_UIEquipGetTipsDlg.SetShowDlgState(0);
+  BuildRoleWindows();
+  CSmUIEquipStrongDlg& strengthen = root.m_UIEquipStrongDlg;
+  CSmUIRoleWnd& own = root.m_UIRoleWnd;
+  for (unsigned long long id : {15ull, 16ull, 21ull, 22ull}) {
+    SGLItemInfo item;
+    item.m_ItemID = id;
+    item.m_Gems.resize(1);
+    own.GetItemPanel_ItemList().push_back(item);
+  }
+  const auto held = [&own](unsigned long long id) { return own.GetItemByID_ItemPanel(id); };
+  const auto inlaid = [&](unsigned long long id) { return held(id)->m_Gems.empty(); };
+  const auto onInlayPage = [&](unsigned long long id) {
+    return [&, id] { strengthen.GetEquipAdornDlg()->SetEquip(held(id)); };
+  };
+  // The effects shown over every dialog (z-order 11200): cleared before a
+  // reply; a failed refine or star-up shows one.
+  const auto effectsOver = [&root] {
+    std::vector<gx::GxNode*> effects;
+    const gx::GxArray* children = root.getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+      auto* child = static_cast<gx::GxNode*>(children->objectAtIndex(i));
+      if (child->getZOrder() == 11200) effects.push_back(child);
+    }
+    return effects;
+  };
+  const auto clearEffects = [&] {
+    for (gx::GxNode* effect : effectsOver()) effect->removeFromParentAndCleanup(true);
+  };
+  const auto effectShown = [&] { return effectsOver().size() == 1; };
   struct SCase {
     uint16_t id;
     Bytes bytes;
     Events events;
+    std::function<bool()> reached;  // the dialog's state shows the reply; none for the events alone
+    std::function<void()> arrange;  // the page made ready for the reply; none when it always is
   };
   const SCase cases[] = {
-      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {"refine 11"}},
-      {NMSG_GS_C_AskItemListRt, AskList(0), {"compose list 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(1), {"day-task rewards 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(2), {"gem list 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(3), {"reward board 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(4), {"reward list 0"}},
-      {NMSG_GS_C_AskItemListRt, AskList(5), {}},
-      {NMSG_GS_C_ComposeEquipRt, composed, {"compose " + item}},
-      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {"star-up 13"}},
-      {NMSG_GS_C_EquipSmeltRt, smelted, {"smelt 14"}},
-      {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {"inlay 15"}},
-      {NMSG_GS_C_GemTakeOffInfoRt, Cat({RecordBytes(takeOff), noGems}), {"take-off 16"}},
-      {NMSG_GS_C_GemCarveInfoRt, RecordBytes(carve), {"carve 3"}},
-      {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {"gem compose 1"}},
-      {NMSG_GS_C_DoJudgeObjRt, judge, {"identify 7 " + item}},
-      {NMSG_GS_C_ItemInfoResponse, link, {"link tip " + item}},
+      {NMSG_GS_C_RefineEquipRt, RecordBytes(refine), {}, effectShown, clearEffects},
+      {NMSG_GS_C_AskItemListRt, AskListOfOne(0), {},
+       [&] { return strengthen.GetEquipComposeDlg()->GetItemList(0).size() == 1 &&
+                    strengthen.GetEquipComposeDlg()->GetItemList(0)[0].m_ItemID == kItem; }, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskListOfOne(1), {},
+       [&] { return root.m_UIDayTaskDlg.GetRewardItems().m_Items.size() == 1 &&
+                    root.m_UIDayTaskDlg.GetRewardItems().m_Items[0].m_ItemID == kItem; }, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskListOfOne(2), {},
+       [&] { return strengthen.GetGemComposeDlg()->GetPreview().m_ItemID == kItem; }, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(3), {}, nullptr, nullptr},  // the lottery's board, below
+      {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}, nullptr, nullptr},
+      {NMSG_GS_C_AskItemListRt, AskList(5), {}, nullptr, nullptr},
+      {NMSG_GS_C_ComposeEquipRt, composed, {}, [&] { return root.m_UIEquipGetTipsDlg.GetShowDlgState() == 1; }, nullptr},
+      {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {}, effectShown, clearEffects},
+      {NMSG_GS_C_EquipSmeltRt, smelted, {},
+       [&] { return root.m_UIEquipStrongDlg.GetEquipSmeltDlg()->GetGainItem().m_ItemID == kItem; }, nullptr},
+      {NMSG_GS_C_EquipBeSetInfoRt, Cat({RecordBytes(inlay), noGems}), {}, [&] { return inlaid(15); },
+       onInlayPage(15)},
+      {NMSG_GS_C_GemTakeOffInfoRt, Cat({RecordBytes(takeOff), noGems}), {}, [&] { return inlaid(16); },
+       onInlayPage(16)},
+      {NMSG_GS_C_GemCarveInfoRt, RecordBytes(carve), {}, [&] { return held(21)->m_CarveElement == 3; },
+       [&] { strengthen.OnGemSelected(21, 4); }},
+      {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {}, [&] { return held(22) == nullptr; },
+       [&] { strengthen.OnGemSelected(22, 3); }},
+      {NMSG_GS_C_DoJudgeObjRt, judge, {"message box 鉴定卷轴不足，鉴定失败！"}, nullptr, nullptr},
+      {NMSG_GS_C_ItemInfoResponse, link, {}, [&] { return root.m_UIItemTip.GetItemInfo().m_ItemID == kItem; }, nullptr},
   };
+  dialogkit::CMessageBoxWatch box(m_Bundle, root, [this](const std::string& text, bool) {
+    events.push_back("message box " + text);
+  });
   for (const SCase& test : cases) {
     SCOPED_TRACE(test.id);
-    events.clear();
-    EXPECT_TRUE(Dispatch(test.id, test.bytes));
-    EXPECT_EQ(events, test.events);
+    if (test.arrange) test.arrange();
+    // A record cut short reaches nobody.
     events.clear();
     EXPECT_TRUE(Dispatch(test.id, Bytes(test.bytes.begin(), test.bytes.end() - 1)));
     EXPECT_EQ(events, Events{});
+    if (test.reached) EXPECT_FALSE(test.reached());
+    events.clear();
+    EXPECT_TRUE(Dispatch(test.id, test.bytes));
+    box.Hide();
+    EXPECT_EQ(events, test.events);
+    if (test.reached) EXPECT_TRUE(test.reached());
   }
+  // The lottery keeps its board.
+  EXPECT_EQ(m_pGame->GetUIRoot().m_ActivityRewardDlg.GetBoard().m_Purpose, 3);
 }
 
 TEST_F(ItemRouting, ThePlayerRecordRefreshesTheOwnDisplaysOrHidesTheWaitingBox) {

@@ -2,14 +2,25 @@
 // outside map 10, told whether the scene is a copy, its experience bar
 // redrawn for the game state, and its stick driven by the own player's
 // frame.
+#include <string>
 #include <vector>
 
+#include "game/dialogs/main/CSmUIMain.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/CreateInfoRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/state/CSmBuddyMng.h"
 #include "game/state/GameStateHooks.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/tests/LayoutXml.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/input/GxTouch.h"
 
 namespace {
 
@@ -30,14 +41,45 @@ struct MainScreenSeams : GameLayerStage {
     }
     m_pGame->GetScene()->OnBuildFinished();
   }
+  // The root's main screen built from a layout of its instance buttons, its
+  // experience count and its stick's area.
+  CSmUIMain& BuildMain() {
+    using dialog_test::Button;
+    dialogkit::WriteLayout(
+        m_Bundle, "ui_Main.layout",
+        {dialog_test::Plain("main", 0, 0, 960, 640,
+                            {Button("bt_leave_ectype", 0, 0, 50, 50), Button("bt_skip_gif", 50, 0, 100, 50),
+                             Button("bt_zhuizong", 100, 0, 150, 50), Button("bt_ZhuShou", 150, 0, 200, 50),
+                             dialog_test::Digits("lab_number", 200, 0, 300, 50),
+                             Button("bt_control_direction", 0, 340, 250, 640)})});
+    m_Bundle.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
+    dialogkit::WriteImageset(m_Bundle);
+    EXPECT_TRUE(GetImagesetMng()->LoadImagesets());
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    CSmUIMain& main = root.m_UIMain;
+    if (main.getParent() == nullptr) root.addChild(&main, 0);
+    EXPECT_TRUE(main.BuildDlg());
+    m_MainScreenShows.clear();
+    return main;
+  }
+  static bool Shown(CSmUIMain& main, const char* name) { return main.Find(name)->isVisible(); }
 };
 
 TEST_F(MainScreenSeams, TheMainScreenShowsWithABuiltMapOutsideMapTen) {
+  CSmUIMain& main = BuildMain();
+  // As an instance leaves them: the leave and skip buttons up, the task and
+  // helper buttons down.
+  for (const char* name : {"bt_leave_ectype", "bt_skip_gif"}) main.Find(name)->setVisible(true);
+  for (const char* name : {"bt_zhuizong", "bt_ZhuShou"}) main.Find(name)->setVisible(false);
   Connect();
   EnterReady(1);
   EXPECT_EQ(m_MainScreenShows, (std::vector<bool>{true}));
   EXPECT_EQ(m_NoticeBarShows, (std::vector<bool>{true}));
-  EXPECT_EQ(ui.m_EctypeModes, (std::vector<bool>{false}));
+  // Not an instance: the task and helper buttons instead.
+  EXPECT_FALSE(Shown(main, "bt_leave_ectype"));
+  EXPECT_FALSE(Shown(main, "bt_skip_gif"));
+  EXPECT_TRUE(Shown(main, "bt_zhuizong"));
+  EXPECT_TRUE(Shown(main, "bt_ZhuShou"));
   m_MainScreenShows.clear();
   m_NoticeBarShows.clear();
   EnterReady(CSmScene::kSoloMap);
@@ -56,16 +98,55 @@ TEST_F(MainScreenSeams, ACompanionsLevelUpGoesToTheLevelUpDialog) {
   info.m_Info.m_ExcelID = 12;
   info.m_OldLevel = 4;
   info.m_NewLevel = 5;
+  const CSmUILevelUp& levelUp = m_pGame->GetUIRoot().m_UILevelUp;
+  ASSERT_FALSE(levelUp.HasQueued());
   GetGameStateHooks().AddBuddyLvUpShowInfo(info);
-  EXPECT_EQ(ui.m_LevelUps, (std::vector<std::string>{"12 4-5"}));
+  EXPECT_TRUE(levelUp.HasQueued()) << "queued until the dialog shows it";
 }
 
 TEST_F(MainScreenSeams, TheGameStateRedrawsTheExperienceBarAndTheOwnFrameDrivesTheStick) {
+  // A town with a person layer over the whole map.
+  WriteTileMap(m_Bundle, "town.tmx", 40, 20,
+               {{{{"PlayerLayer", "true"}},
+                 {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
+  CSmUIMain& main = BuildMain();
+  Connect();
+  EnterReady(1);
+  // The own player's first companion and its fighting power.
+  CSmBuddyMng* buddies = GetMyBuddyMng();
+  ASSERT_NE(buddies, nullptr);
+  SActBuddyInfo buddy;
+  buddy.m_ExcelID = 3;
+  buddy.m_Exp = 25;
+  buddy.m_MaxExp = 100;
+  buddies->GetBuddyInfoList().push_back(buddy);
+  SGodLineupSInfo& lineup = buddies->GetLineupInfoW();
+  lineup.m_IDs[lineup.m_Count++] = buddy.m_ExcelID;
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_CreditBoard.m_Value4 = 4321;
   GetGameStateHooks().RefreshExpBar();
-  EXPECT_EQ(ui.m_nExpBars, 1);
+  auto* count = dynamic_cast<gx::GxLabelBMFont*>(main.Find("lab_number"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(std::string(count->getString()), "4321");
+
+  // The own figure on the map; a finger on the stick walks it in the own
+  // frame.
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
+  SGS2CC_GSActiveObj own;
+  own.m_ObjID = 900;
+  own.NewCreateInfo(eObjKind_Player);
+  own.GetInfoSoldier()->m_GID = 5001;
+  Dispatch(35171, RecordBytes(own));
+  auto* self = dynamic_cast<CSmBattleUnit*>(m_pGame->GetScene()->GetSelfPlayer());
+  ASSERT_NE(self, nullptr);
   CSmBattleUnit* unit = new CSmBattleUnit();
   GetBattleUnitHooks().UpdatePlayerControls(*unit, 1.0f / 60);
-  EXPECT_EQ(ui.m_nStickMoves, 1);
+  EXPECT_FALSE(self->IsMoving()) << "no finger on the stick";
+  gx::GxTouch touch;
+  touch.setTouchInfo(0, 200, 500);
+  main.OnStickBegan(&touch);
+  ASSERT_TRUE(main.IsStickTouching());
+  GetBattleUnitHooks().UpdatePlayerControls(*unit, 1.0f / 60);
+  EXPECT_TRUE(self->IsMoving());
   unit->release();
 }
 

@@ -117,12 +117,17 @@ TEST_F(MissionDispatch, OtherOrdersOnlyHideTheWaitingBox) {
 TEST_F(MissionDispatch, AGivenUpMissionIsLeftWhenNoAnswerComesInTheWaitingBoxsTime) {
   EnterAndGiveUp();
   EXPECT_EQ(events, Events{"waiting shown"});
+  // A message shows; the built mission's loading screen has gone.
+  WatchMessageBox();
+  m_pGame->ShowMessage("given up");
+  m_pGame->SetLoadingProgress(100, true);
+  events.clear();
   // Frames of 0.1 s (the empty mission's end runs slowed at first).
   m_pStage->frames(50, 0.1);
   EXPECT_FALSE(m_pGame->IsMapLoading());
   m_pStage->frames(50, 0.1);
   EXPECT_TRUE(m_pGame->IsMapLoading());
-  EXPECT_EQ(events, (Events{"waiting shown", "message box hidden", "loading 20"}));
+  EXPECT_EQ(Log(), (Events{"message box hidden", "loading 20"}));
   // The map it came from is built again.
   for (int frame = 0; frame < 20 && !m_pGame->UpdateMapLoading(); ++frame) {
   }

@@ -77,8 +77,6 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
   CSmUIBase& root = m_pGame->GetUIRoot();
   dialogkit::CMainScreenWatch main(m_Bundle, root);
-  Events boxes;
-  dialogkit::CMessageBoxWatch boxWatch(m_Bundle, root, [&boxes](const std::string& text, bool) { boxes.push_back(text); });
   const auto screen = [&main] { return (main.HasEffect("bt_JingJi") ? "marked " : "") + main.Shown(); };
   ASSERT_EQ(screen(), "bt_JingJi bt_VIP bt_VipShow");
   SSysPrizeCmd prizes;
@@ -110,12 +108,14 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
       {36972, RecordBytes(exp), {}, "", "bt_JingJi bt_VIP bt_VipShow"},
       {37003, RecordBytes(number), {}, "", "marked bt_JingJi bt_VIP bt_VipShow"},
       {37004, RecordBytes(list), {"waiting hidden"}, "6 7 8 9", "marked bt_JingJi bt_VIP bt_VipShow"},
-      {37005, RecordBytes(award), {"waiting hidden"}, "6 7 8", "marked bt_JingJi bt_VIP bt_VipShow"},
+      {37005, RecordBytes(award), {"waiting hidden", "message 成就达成：，。"}, "6 7 8",
+       "marked bt_JingJi bt_VIP bt_VipShow"},
       {37032, RecordBytes(vigor), {}, "6 7 8", "marked bt_JingJi RewardVigor_bt bt_VIP bt_VipShow"},
       {37095, RecordBytes(online), {}, "6 7 8", "marked bt_JingJi RewardVigor_bt bt_VIP bt_VipShow bt_OnlineReward_2"},
       {37106, RecordBytes(box), {"message 宝箱 %s%n"}, "6 7 8",
        "marked bt_JingJi RewardVigor_bt bt_VIP bt_VipShow bt_OnlineReward_2"},
   };
+  WatchMessageBox();
   // The reward centre's list each time the waiting box hides: the box goes first.
   std::vector<std::string> centreAtHides;
   dialogkit::WatchShows(m_pGame->GetUIRoot().m_UIMessageWaiting, [&](bool shown) {
@@ -123,6 +123,7 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
   });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
+    m_pBox->Hide();  // the last case's message has gone
     events.clear();
     ASSERT_TRUE(Dispatch(c.id, c.record));
     EXPECT_EQ(events, c.expected);
@@ -140,10 +141,10 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
   // The main screen counts the online reward's first second at once.
   EXPECT_TRUE(root.m_UIMain.IsOnlineRewardRunning());
   EXPECT_EQ(g_GameData.m_FuLiData.m_OnlineReward.m_TimeLeft, 59u);
-  boxes.clear();
-  boxWatch.Hide();  // the claimed reward's notice
+  m_pBox->Hide();  // the claimed reward's notice
+  events.clear();
   root.m_UIMain.OnRewardVigorClicked();
-  EXPECT_EQ(boxes, Events{"恭喜你领取20体力, 每天中午12:00,下午6点均可领取一次！"});
+  EXPECT_EQ(events, Events{"message 恭喜你领取20体力, 每天中午12:00,下午6点均可领取一次！"});
   // With room in the bag, the prize button claims the first prize.
   const unsigned bagSize = GetItemCenter()->GetMaxItemNum();
   GetItemCenter()->SetBagSize(bagSize + 1);
@@ -202,20 +203,6 @@ TEST_F(RewardsRouting, ADayCounterInsideTheCountersRefreshesTheirDialogs) {
   EXPECT_EQ(g_GameData.m_ExtraRunPrices.at(4), 250u);
 }
 
-// The layer's recording screens, whose message tells whether the welfare's
-// last chest could be claimed when it came.
-class CWelfareUi : public CRecordingUi {
- public:
-  CWelfareUi(Events& events, CSmUIFuLiDlg& welfare) : CRecordingUi(events), m_Welfare(welfare) {}
-  void ShowMessage(const std::string& text) override {
-    gx::GxMenuItem* chest = m_Welfare.GetMenuItem("bt_fuli_4");
-    CRecordingUi::ShowMessage(text + (chest != nullptr && chest->isEnabled() ? ", chest 4 open" : ""));
-  }
-
- private:
-  CSmUIFuLiDlg& m_Welfare;
-};
-
 // The sign-in record is kept, then the welfare dialog of the layer's UI root
 // shows the login days and rolls; the chests' record is kept, then the
 // chests are redrawn before its message shows.
@@ -225,8 +212,12 @@ TEST_F(RewardsRouting, TheWelfareKeepsItsRecordsThenRollsOrRedraws) {
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
   CSmUIFuLiDlg& welfare = m_pGame->GetUIRoot().m_UIFuLiDlg;
   ASSERT_TRUE(welfare.BuildDlg());
-  CWelfareUi screens(events, welfare);
-  m_pGame->SetUi(&screens);
+  // The box's message tells whether the welfare's last chest could be
+  // claimed when it showed.
+  dialogkit::CMessageBoxWatch box(m_Bundle, m_pGame->GetUIRoot(), [this, &welfare](const std::string& text, bool) {
+    gx::GxMenuItem* chest = welfare.GetMenuItem("bt_fuli_4");
+    events.push_back("message " + text + (chest != nullptr && chest->isEnabled() ? ", chest 4 open" : ""));
+  });
   gx::GxNode* roll = welfare.GetWindow("pic_fuli_background")->GetImage("gif_frame_image_0_1");
   // The item travels in its full form, then the sign-in part and the text.
   const wire::Bytes part = wire::Cat({wire::U16(1), wire::U16(0), wire::U16(1), wire::U16(0xFFFF), wire::U16(2),
@@ -244,7 +235,6 @@ TEST_F(RewardsRouting, TheWelfareKeepsItsRecordsThenRollsOrRedraws) {
   Dispatch(37094, RecordBytes(flag));
   EXPECT_EQ(g_GameData.m_FuLiData.m_FuLiFlag.m_ChestStates[2], 1);
   EXPECT_EQ(events, (Events{"message 成功, chest 4 open"}));
-  m_pGame->SetUi(&ui);
   welfare.cleanup();
 }
 
@@ -260,6 +250,7 @@ TEST_F(RewardsRouting, LoginDayClaimsMarkTheirTableAndShowTheDialog) {
       {Simple({}, {3, 8}), -1, {"login days shown"}},
       {Simple({}, {2}, {"\xc1\xec\xc8\xa1"}), -1, {"tip 领取"}},
   };
+  WatchTip();
   for (const auto& c : cases) {
     events.clear();
     g_GameData.m_sFuLiRewardInfoNewTotal = SFuliRewardInfoNewTotal();

@@ -31,13 +31,18 @@ struct SceneEntering : GameLayerStage {
 };
 
 TEST_F(SceneEntering, RoomPreloadsEachTilesetInAFrameThenBuildsAndReports) {
+  CSmUIItemGetShowDlg& itemShow = m_pGame->GetUIRoot().m_UIItemGetShowDlg;
+  itemShow.SetWaitFight(1);
   Connect();
   Enter(1);
   EXPECT_TRUE(m_pGame->IsMapLoading());
-  EXPECT_EQ(events, (Events{"loading 20"}));
-  // Two tilesets: two frames of one image each, then the build.
+  EXPECT_EQ(Log(), (Events{"loading 20"}));
+  // Two tilesets: two frames of one image each (2 points each on the
+  // loading screen), then the build.
   EXPECT_FALSE(m_pGame->UpdateMapLoading());
+  Log();
   EXPECT_FALSE(m_pGame->UpdateMapLoading());
+  Log();
   EXPECT_TRUE(m_pGame->IsMapLoading());
   EXPECT_FALSE(m_pGame->UpdateMapLoading());
   EXPECT_FALSE(m_pGame->IsMapLoading());
@@ -46,10 +51,10 @@ TEST_F(SceneEntering, RoomPreloadsEachTilesetInAFrameThenBuildsAndReports) {
   EXPECT_EQ(SentIds(2), (Ids{30923, 30159}));
   EXPECT_EQ(conn->Messages()[0].payload, (nettest::CTagged().ULong(1).UChar(0).Get()));
   EXPECT_EQ(conn->Messages()[1].payload, (nettest::CTagged().UChar(0).UChar(1).ULong(1).Get()));
-  EXPECT_EQ(events, (Events{"loading 20", "loading +2", "loading +2", "waiting hidden", "loading 50"}));
+  EXPECT_EQ(Log(), (Events{"loading 20", "loading 22", "loading 24", "waiting hidden", "loading 50"}));
   EXPECT_FLOAT_EQ(m_pGame->GetBirthX(), 320);
   // A battle whose end was missed holds the item pop-ups no longer.
-  EXPECT_EQ(ui.m_WaitFights, std::vector<int>{0});
+  EXPECT_EQ(itemShow.GetWaitFight(), 0);
 }
 
 TEST_F(SceneEntering, EnteringTheShownMapAgainRebuildsAndReportsAgain) {
@@ -68,7 +73,7 @@ TEST_F(SceneEntering, MapsThatCannotBePreloadedLeaveAUsableState) {
     Enter(map);
     EXPECT_FALSE(m_pGame->IsMapLoading()) << map;
     EXPECT_TRUE(m_pGame->UpdateMapLoading()) << map;
-    EXPECT_EQ(events, (Events{"loading 20", "loading hidden"})) << map;
+    EXPECT_EQ(Log(), (Events{"loading 20", "loading hidden"})) << map;
   }
   Connect();
   Enter(1);
@@ -80,18 +85,19 @@ TEST_F(SceneEntering, AnUnreadableRoomChangesNothing) {
   const uint8_t bytes[] = {9, 9};
   m_pGame->OnEnterRoom(bytes, sizeof bytes);
   EXPECT_FALSE(m_pGame->IsMapLoading());
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(Log().empty());
 }
 
 TEST_F(SceneEntering, ChangeMapAsksForAnotherMapOnly) {
   Connect();
   Enter(1);
   PreloadFrames();
+  m_pGame->SetLoadingProgress(100, true);  // the built map hides the loading screen
   m_pGame->ChangeMap(1);
   m_pGame->ChangeMap(7);
   EXPECT_EQ(SentIds(3), (Ids{30923, 30159, 30141}));
   EXPECT_EQ(conn->Messages()[2].payload, (nettest::CTagged().ULong(7).Get()));
-  EXPECT_EQ(events.back(), "loading 10");
+  EXPECT_EQ(Log().back(), "loading 10");
 }
 
 TEST_F(SceneEntering, UnknownMissionLeavesTheSceneAsItIs) {
@@ -101,7 +107,7 @@ TEST_F(SceneEntering, UnknownMissionLeavesTheSceneAsItIs) {
   m_pGame->EnterMission(4242, 0, false);
   EXPECT_FALSE(m_pGame->IsMapLoading());
   EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);
-  EXPECT_EQ(events, (Events{"loading hidden"}));
+  EXPECT_EQ(Log(), (Events{"loading hidden"}));
 }
 
 TEST_F(SceneEntering, DeadWarKindsOutsideZeroToTwoDoNothing) {
@@ -109,7 +115,7 @@ TEST_F(SceneEntering, DeadWarKindsOutsideZeroToTwoDoNothing) {
     m_pGame->EnterDeadWarMission(1, kind);
     EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);
   }
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(Log().empty());
 }
 
 // Field combat on a map, outside any mission: leaving it builds the shown
@@ -118,13 +124,17 @@ TEST_F(SceneEntering, LeavingFieldCombatOnAMapBuildsTheMapAgain) {
   Connect();
   Enter(1);
   PreloadFrames();
+  WatchMessageBox();
   events.clear();
   m_pGame->LeaveMissionScene(11);  // no fight on: nothing to leave
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(Log().empty());
   m_pGame->GetScene()->EnterSyncBattleMode();
+  // A message shows; the built map's loading screen has gone.
+  m_pGame->ShowMessage("fight");
+  m_pGame->SetLoadingProgress(100, true);
   events.clear();
   m_pGame->LeaveMissionScene(11);
-  EXPECT_EQ(events, (Events{"message box hidden", "loading 20"}));
+  EXPECT_EQ(Log(), (Events{"message box hidden", "loading 20"}));
   EXPECT_TRUE(m_pGame->IsMapLoading());
   EXPECT_EQ(PreloadFrames(), 3);
   EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 1);

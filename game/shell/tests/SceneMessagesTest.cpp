@@ -107,6 +107,8 @@ TEST_F(SceneMessages, DropPackMessagesReachTheScenesPacks) {
 
 TEST_F(SceneMessages, FieldCombatClosesTheDialogsHidesTheMainScreenAndSwitchesTheMode) {
   m_MainScreenShows.clear();
+  // The top bar's closing of the feature dialogs hides the own role window.
+  Watch(m_pGame->GetUIRoot().m_UIRoleWnd, nullptr, "dialogs closed");
   Dispatch(37187, nettest::Bytes{});
   EXPECT_TRUE(Scene().IsNeedSyncBattleInfo());
   EXPECT_EQ(events, (Events{"dialogs closed"}));
@@ -300,16 +302,19 @@ TEST_F(SceneMessages, TheOwnFigureTakesItsNewAttributes) {
 // the party's header (any other kind).
 TEST_F(SceneMessages, TheSceneRuleIsKeptAndItsKindChoosesTheDialogs) {
   const S_GS_C_DynamicSceneShowRule saved = g_GameData.m_sCurSceneRule;
+  const CSmUIBoss& boss = m_pGame->GetUIRoot().m_UIBoss;
   for (int kind = 0; kind <= 255; ++kind) {
     events.clear();
     S_GS_C_DynamicSceneShowRule rule;
     rule.m_RuleKind = static_cast<uint8_t>(kind);
     rule.m_Value = 900 + static_cast<uint32_t>(kind);
     Dispatch(36024, rule);
-    const Events expected = kind == 4   ? Events{"boss wait"}
+    const Events expected = kind == 4   ? Events{}
                             : kind == 5 ? Events{"team header shown"}
                                         : Events{"boss inner hidden", "team header hidden"};
     EXPECT_EQ(events, expected) << kind;
+    // The world-boss dialog waits for the boss it last went to from kind 4 on.
+    EXPECT_EQ(boss.HasWait(boss.GetLastGoID()), kind >= 4) << kind;
     EXPECT_EQ(g_GameData.m_sCurSceneRule.m_Value, 900u + kind);
   }
   // A rule that cannot be read whole changes nothing.

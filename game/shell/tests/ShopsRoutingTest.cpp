@@ -229,7 +229,7 @@ std::vector<uint8_t> MallAnswer(uint8_t command, uint16_t result, int first, int
 TEST_F(GameLayerStage, MallAnswersReachTheMallByCommandAndResult) {
   const CSmUIMallDlg& mall = m_pGame->GetUIRoot().m_UIMallDlg;
   dialogkit::CMessageBoxWatch box(m_Bundle, m_pGame->GetUIRoot(), [this](const std::string& text, bool okCancel) {
-    events.push_back((okCancel ? "question " : "box ") + text);
+    events.push_back((okCancel ? "question " : "message ") + text);
   });
   size_t goodsAtShow = 0;
   dialogkit::WatchShows(m_pGame->GetUIRoot().m_UIMallDlg, [&](bool show) {

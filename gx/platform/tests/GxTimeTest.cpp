@@ -50,3 +50,17 @@ TEST(GxTime, ManualClockStandsStillUntilAdvanced) {
   }
   EXPECT_EQ(GxTime::manualClock(), nullptr);
 }
+
+TEST(GxTime, ManualClockCanMoveByAStepOnEachReading) {
+  GxManualClock clock;
+  clock.advanceOnEachReading(1500);
+  const std::int64_t start = clock.nowMicroseconds();
+  EXPECT_EQ(GxTime::nowMicroseconds(), start);
+  GxTimeValue reading;
+  GxTime::getTimeOfDay(&reading, nullptr);
+  EXPECT_EQ(static_cast<std::int64_t>(reading.seconds) * 1000000 + reading.microseconds, start + 1500);
+  EXPECT_EQ(clock.nowMicroseconds(), start + 3000) << "advanced after each reading";
+  clock.advanceOnEachReading(0);
+  EXPECT_EQ(GxTime::nowMicroseconds(), start + 3000);
+  EXPECT_EQ(GxTime::nowMicroseconds(), start + 3000);
+}

@@ -10,6 +10,7 @@
 #include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/tests/support/CloseWatch.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
@@ -42,7 +43,7 @@ class MainButtonsTest : public MainScreenTest {
                                                      std::initializer_list<int>{16, 30, 40, 42, 49, 55, 69});
     MainScreenTest::SetUp();
     WatchRootDialogs();
-    m_Bar.SetCloseSteps({[this] { m_Log.push_back("close all"); }});
+    dialogkit::WatchFeatureClose(**m_pRoot, m_Log, [] { return "close all"; });
     m_pMain->SetDialogs(&m_Bar, nullptr, nullptr);
     // The arena opens above the player's level: its button only tells the level.
     gFormulaPara_Orlyx.m_MenuOpenLevels[CSmUIMainUp::kGymkhanaLevelEntry] = 10;
@@ -58,8 +59,8 @@ class MainButtonsTest : public MainScreenTest {
   }
   // The UI root's dialogs the buttons open, each logged by name when shown
   // (the privileges with the page they open on; the fortune also when hidden),
-  // and the root's top bar; the map, chat, mail and daily-task windows start
-  // hidden.
+  // and the root's top bar; the map, chat, mail and daily-task windows and the
+  // shop start hidden.
   void WatchRootDialogs() {
     CSmUIBase& ui = **m_pRoot;
     const auto shows = [this](const char* line) {
@@ -81,8 +82,10 @@ class MainButtonsTest : public MainScreenTest {
     dialogkit::WatchShows(ui.m_ChatTotalDlg, shows("chat 1"));
     dialogkit::WatchShows(ui.m_MailDlg, shows("mail"));
     dialogkit::WatchShows(ui.m_UIDayTaskDlg, shows("day tasks 1"));
+    // The shop, too, is hidden as its build step leaves it: a shown one
+    // tells the server that it closed when the feature dialogs close.
     for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{&ui.m_UIMapDlg, &ui.m_ChatTotalDlg, &ui.m_MailDlg,
-                                                                      &ui.m_UIDayTaskDlg}) {
+                                                                      &ui.m_UIDayTaskDlg, &ui.m_UINpcShop}) {
       dialog->CSmUIXMLBase::setVisible(false);
     }
     m_pBarWatch = std::make_unique<dialogkit::CTopBarWatch>(m_Stage.Resources(), ui,
@@ -126,6 +129,10 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
   };
   // A dialog over the first full-screen background: the background's own
   // checked show of the bar comes once it is up, and the bar ignores it.
+  // Closing the feature dialogs ends by asking the bar back (the last one,
+  // the guide, hides the common background): "bar shown checked" after
+  // "close all" unless a background holds the bar; and it takes down the
+  // backgrounds the cases before left up.
   const SCase cases[] = {
       // The map of the scene (the unbuilt scene's -1), the other fields cleared.
       {"bt_leave_ectype", {}, {{30935, {3, 255, 255, 3, 0, 0, 3, 255, 255, 1, 0, 1, 0, 1, 0}}}},
@@ -135,9 +142,11 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
        {{30186, {1, 0, 3, 0, 0, 5, 127, 127, 127, 127, 143, 4, 127, 127, 127, 127, 143, 4, 128, 4, 128, 1, 0, 4, 128}}}},
       // The rewards centre over its full-screen background, the bar hidden.
       {"bt_ZhuShou",
-       {"close all", "bar hidden", "bar hidden", "rewards centre 1", "waiting shown"},
+       {"close all", "bar shown checked", "bar hidden", "bar hidden", "rewards centre 1", "waiting shown"},
        {{31903, {}}}},
-      {"bt_JingJi", {"close all", "rewards centre 1", "waiting shown"}, {{31903, {}}}},
+      {"bt_JingJi",
+       {"close all", "bar shown checked", "bar hidden", "bar hidden", "rewards centre 1", "waiting shown"},
+       {{31903, {}}}},
       // The mall's goods list asked for (-1: the whole list).
       {"bt_ShangCheng",
        {"waiting shown"},
@@ -149,18 +158,17 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_zhuizong", {}, {}},  // the walk and the guide's idle reminder: MainButtonsGuideTest
       // The map over the large background, which hides the bar; the map
       // hides it.
-      {"bt_map", {"close all", "bar hidden", "bar hidden", "map"}, {}},
+      {"bt_map", {"close all", "bar shown checked", "bar hidden", "bar hidden", "map"}, {}},
       // The world boss list (unbuilt here) and the ranking board are the UI
       // root's: below.
-      {"bt_boss", {"close all"}, {}},
-      {"bt_ChuMo", {"close all", "waiting shown", "waiting shown"}, {{40201, {1, 0, 1, 1}}}},
+      {"bt_boss", {"close all", "bar shown checked"}, {}},
+      {"bt_ChuMo", {"close all", "bar shown checked", "waiting shown", "waiting shown"}, {{40201, {1, 0, 1, 1}}}},
       // The chat window over the small background, the bar hidden and its
-      // toggle the window's Close (from here on the map's large background
-      // stays up: the bar ignores the backgrounds' checked shows).
-      {"bt_chat", {"close all", "bar hidden", "chat 1", "close button"}, {}},
+      // toggle the window's Close.
+      {"bt_chat", {"close all", "bar shown checked", "bar shown checked", "bar hidden", "chat 1", "close button"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
-      {"bt_System", {"close all", "bar hidden", "settings", "bar hidden"}, {}},
+      {"bt_System", {"close all", "bar shown checked", "bar hidden", "settings", "bar hidden"}, {}},
       {"bt_AddVigor", {}, {}},
       // The recharge asks for its price list.
       {"bt_AddMoneyPoint", {"waiting shown", "fortune hidden"}, {{31915, {}}}},
@@ -170,11 +178,11 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       // The privileges on the page after the player's (VIP 0).
       {"bt_VIP", {"bar hidden", "bar hidden", "vip rights page 1"}, {}},
       {"bt_VipShow", {"vip rights page 1"}, {}},
-      {"bt_ren", {"close all"}, {}},
+      {"bt_ren", {"close all", "bar shown checked"}, {}},
       {"bt_JingYin", {}, {{30219, {}}}},
       // The lottery asks for its state.
       {"bt_yaojiang",
-       {"bar hidden", "bar hidden", "activity rewards 1"},
+       {"bar shown checked", "bar hidden", "bar hidden", "activity rewards 1"},
        {{32209, {}}}},
       // The mail window over the large background asks for its first page.
       {"bt_youjian", {"bar hidden", "bar hidden", "mail"}, {{30104, {5, 128}}}},
@@ -182,16 +190,15 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       {"bt_richang",
        {"bar hidden", "day tasks 1"},
        {{30369, {1, 0, 5, 128, 1, 0, 5, 128, 7, 128, 5, 128}}}},
-      {"bt_qiandao", {"close all", "welfare"}, {}},
+      {"bt_qiandao", {"close all", "bar shown checked", "welfare"}, {}},
       {"bt_JingJiChang", {"message 斗法开放等级10"}, {}},
       // The guide over the large background (below), the bar hidden.
-      {"bt_zhushou", {"close all", "guide", "bar hidden"}, {}},
+      {"bt_zhushou", {"close all", "bar shown checked", "guide", "bar shown checked", "bar hidden"}, {}},
   };
   // A press that leaves the root's toggle as Close ends its log with "close
-  // button"; the toggle is then tapped back to a plain one, without the
-  // root's close steps, for the next case.
+  // button"; the toggle is then tapped back to a plain one (which closes the
+  // feature dialogs again) for the next case.
   CSmUIMainUp& rootBar = (*m_pRoot)->m_UIMainUp;
-  rootBar.SetCloseSteps({});
   for (const SCase& c : cases) {
     auto [log, sends] = Press(c.button);
     if (rootBar.IsCloseShown()) {
@@ -216,7 +223,7 @@ TEST_F(MainButtonsTest, TheGuideButtonShowsTheGuideOverTheLargeBackground) {
 TEST_F(MainButtonsTest, TheBoardButtonAsksForTheRootsRankingBoard) {
   const dialogkit::CTestRoot& root = *m_pRoot;
   const auto [log, sends] = Press("bt_ChuMo");
-  EXPECT_EQ(log, (Log{"close all", "waiting shown", "waiting shown"}));
+  EXPECT_EQ(log, (Log{"close all", "bar shown checked", "waiting shown", "waiting shown"}));
   EXPECT_EQ(sends, (std::vector<SSend>{{40201, {1, 0, 1, 1}}}));
   EXPECT_TRUE(root->m_UICreditBaord.IsWaitOpen());
 }
@@ -230,7 +237,7 @@ TEST_F(MainButtonsTest, TheBossButtonOpensTheRootsWorldBossList) {
   const dialogkit::CTestRoot& root = *m_pRoot;
   ASSERT_TRUE(root.Build(root->m_UIBoss));
   const auto [log, sends] = Press("bt_boss");
-  EXPECT_EQ(log, (Log{"close all", "bar hidden", "bar hidden"}));
+  EXPECT_EQ(log, (Log{"close all", "bar shown checked", "bar hidden", "bar hidden"}));
   EXPECT_TRUE(sends.empty());
   EXPECT_TRUE(root->m_UIBoss.isVisible());
   EXPECT_EQ(root->m_UIBoss.GetSelectedRow(), 0u);

@@ -44,8 +44,7 @@ class MainUpButtonsTest : public MainUpTest {
     dialogkit::BuildBackdropAndTip(folder, *m_pUI);
     ASSERT_TRUE(m_pUI->m_UIBigHeroDlg.IsBuild());
     // The root's bar, whose toggle the dialogs make their Close, is tapped
-    // back to a plain toggle between the cases without its close steps.
-    m_pUI->m_UIMainUp.SetCloseSteps({});
+    // back to a plain toggle between the cases (closing the feature dialogs).
     m_Log.clear();
   }
   // Runs one case from a fresh toggle (the bar's and the root's), with the
@@ -105,7 +104,7 @@ TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
       {"bt_JuHun", {"close all", "close button", "background", "soul summoning"}, {}, false},
       {"bt_Mail", {"close all", "new welfare"}, {}, false},
       {"bt_map", {"close all", "map"}, {}, false},
-      {"bt_sys", {"quit question"}, {}, false},
+      {"bt_sys", {"message 确实要退出游戏？"}, {}, false},
       {"bt_Foster", {"close all", "background", "skills on page 0"}, {}, true},
       {"bt_JingXue", {"close all", "background", "skills on page 0"}, {}, true},
       {"bt_JingJi", {"close all", "waiting shown"}, kArenaRequests, false},
@@ -199,16 +198,19 @@ TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp
   Check({"OpenSkillLearn 1", up, {}, false}, [&] { m_pBar->OpenSkillLearn(1); });
 }
 
-// Without the UI root and the feature dialogs the buttons only close, and
-// nothing fails.
-TEST_F(MainUpButtonsTest, WithoutTheFeatureDialogsOnlyTheCloseStepsRun) {
+// Without the UI root there are no feature dialogs to close or open: the
+// buttons do nothing, and nothing fails.
+TEST_F(MainUpButtonsTest, WithoutTheUIRootTheButtonsDoNothing) {
   m_pUI = nullptr;
   m_pRootBarWatch.reset();
+  m_pBoxWatch.reset();
   m_pUIRoot.reset();
+  ASSERT_EQ(GetUI(), nullptr);
   for (const char* button : {"bt_chat", "bt_buzhen", "bt_qianghua", "bt_Mail", "bt_map", "bt_daxia", "bt_Foster"}) {
     m_Log.clear();
     Press(m_pBar, ButtonNamed(button));
-    EXPECT_EQ(m_Log, (Log{"close all"})) << button;
+    EXPECT_TRUE(m_Log.empty()) << button;
+    EXPECT_TRUE(m_pBar->isVisible()) << button;
   }
 }
 

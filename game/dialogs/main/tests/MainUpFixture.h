@@ -2,8 +2,9 @@
 
 // The top menu bar's tests: the role window's stage with the bar built from
 // a layout of every button, its toggle looks in the NewCommon_06 imageset,
-// the UI root, and the feature dialogs it opens and the root's own top bar
-// recorded in the log.
+// the UI root, and the root's close of its feature dialogs ("close all"),
+// the feature dialogs the bar opens and the root's own top bar recorded in
+// the log.
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/dialogs/main/CSmUIMainUp.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
+#include "game/dialogs/tests/support/CloseWatch.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
@@ -88,8 +90,7 @@ class MainUpTest : public roletest::RoleTest {
     m_pBar = m_Stage.Add<CSmUIMainUp>(14);
     ASSERT_TRUE(m_pBar->BuildDlg());
     m_pBar->setVisible(true);
-    m_pBar->SetCloseSteps({[this] { m_Log.push_back("close all"); }});
-    m_pBar->SetQuitQuestion([this] { m_Log.push_back("quit question"); });
+    dialogkit::WatchFeatureClose(**m_pUIRoot, m_Log, [] { return "close all"; });
     RecordFeatureDialogs();
     m_pRootBarWatch = std::make_unique<dialogkit::CTopBarWatch>(
         m_Stage.Resources(), **m_pUIRoot, [this](const std::string& line) { m_Log.push_back(line); });
@@ -119,6 +120,9 @@ class MainUpTest : public roletest::RoleTest {
     }
     dialogkit::WatchShows((*m_pUIRoot)->m_UIFuLiNewDlg,
                           [this](bool shown) { m_Log.push_back(shown ? "new welfare" : "not new welfare"); });
+    // Hidden as its build step leaves it: a shown shop tells the server that
+    // it closed when the feature dialogs close.
+    (*m_pUIRoot)->m_UINpcShop.CSmUIXMLBase::setVisible(false);
   }
   // The toggle's normal picture.
   std::string ToggleLook() const {

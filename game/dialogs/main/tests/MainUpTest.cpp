@@ -1,11 +1,17 @@
 // The top menu bar: its build, the toggle's looks, hiding the bar, arranging
-// the menu by the opening levels, the close steps and the arena button.
+// the menu by the opening levels, closing the feature dialogs and the arena
+// button.
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/tests/MainUpFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/protocol/HelperRecords.h"
@@ -81,8 +87,19 @@ TEST_F(MainUpTest, ALevelEqualToTheEntryOpensAndOneBelowDoesNot) {
 }
 
 TEST_F(MainUpTest, TheToggleOpensClosesAndClosesEverythingAfterShowCloseButton) {
-  std::vector<std::string> steps;
-  m_pBar->SetCloseSteps({[&] { steps.push_back("first"); }, [&] { steps.push_back("second"); }});
+  // The root's first, two middle and last feature dialogs to close, each
+  // noted when hidden.
+  auto hides = std::make_shared<std::vector<std::string>>();
+  CSmUIBase& ui = **m_pUIRoot;
+  const std::pair<CSmUIXMLBase*, const char*> watched[] = {
+      {&ui.m_UICreditBaord, "ranking board"}, {&ui.m_UIMapDlg, "map"}, {&ui.m_ChatTotalDlg, "chat"},
+      {&ui.m_UI360Helper, "guide"}};
+  for (const auto& [dialog, name] : watched) {
+    dialogkit::WatchShows(*dialog, [hides, name = std::string(name)](bool shown) {
+      if (!shown) hides->push_back(name);
+    });
+  }
+  const std::vector<std::string>& steps = *hides;
   OpenOnly({});
   m_pBar->ArrangeMenu();
   m_pBar->OnMainMenu();
@@ -92,14 +109,18 @@ TEST_F(MainUpTest, TheToggleOpensClosesAndClosesEverythingAfterShowCloseButton) 
   EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Close_Normal");
   EXPECT_TRUE(steps.empty());
   m_pBar->OnMainMenu();
-  // Close all runs each step once, in order; the menu stays as it was.
-  EXPECT_EQ(steps, (std::vector<std::string>{"first", "second"}));
+  // Close all hides each feature dialog once, in the root's order; the menu
+  // stays as it was.
+  EXPECT_EQ(steps, (std::vector<std::string>{"ranking board", "map", "chat", "guide"}));
+  // The last, the guide, hides the common background, which asks the root's
+  // bar back.
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked"}));
   EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Regain_Normal");
   EXPECT_FALSE(m_pBar->IsMenuOpenOut());
   // The next press toggles again.
   m_pBar->OnMainMenu();
   EXPECT_TRUE(m_pBar->IsMenuOpenOut());
-  EXPECT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps.size(), 4u);
 }
 
 TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsks) {
@@ -110,8 +131,9 @@ TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsk
   m_pBar->ShowCloseButton();
   m_Log.clear();
   m_pBar->OnMainMenu();
-  // The board over its large backdrop, the bar hidden.
-  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked", "bar hidden"}));
+  // The feature dialogs closed (which asks the bar back), then the board
+  // over its large backdrop, the bar hidden.
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked", "bar shown checked", "bar hidden"}));
   EXPECT_TRUE(root->m_UICreditBaord.isVisible()) << "the root's ranking board";
   EXPECT_FALSE(role->IsNeedBackBoardWnd());
 }
@@ -161,7 +183,18 @@ TEST_F(MainUpTest, TheCloseButtonShowsOnAHiddenBarAndOnlyTheToggle) {
   EXPECT_FALSE(m_pBar->FindWnd("ui_act_down")->isVisible());
   EXPECT_FALSE(m_pBar->FindWnd("ui_act_right")->isVisible());
   m_pBar->OnMainMenu();
-  EXPECT_EQ(m_Log, (roletest::Log{"close all"}));
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked"}));
+}
+
+TEST_F(MainUpTest, TheSystemButtonAsksWhetherToQuitAndOnlyOkEndsTheGame) {
+  m_QuestionMark = "?";
+  for (const bool ok : {false, true}) {
+    m_Log.clear();
+    Press(m_pBar, ButtonNamed("bt_sys"));
+    EXPECT_EQ(m_Log, (roletest::Log{"message 确实要退出游戏？?"})) << ok;
+    ASSERT_TRUE(ok ? m_pBoxWatch->Ok() : m_pBoxWatch->Cancel()) << ok;
+    EXPECT_EQ(m_Game.m_nQuits, ok ? 1 : 0) << ok;
+  }
 }
 
 // The node and each parent up to the dialog are visible.
@@ -175,17 +208,15 @@ bool ShownUnder(gx::GxNode* node, gx::GxNode* dialog) {
 TEST_F(MainUpTest, TheRoleAndBagButtonsCloseAllAndOpenTheirPages) {
   CSmUIRoleWnd* role = NewWindow();
   m_pBar->SetRoleWnd(role);
-  int closed = 0;
-  m_pBar->SetCloseSteps({[&] { ++closed; }});
   const struct {
     const char* button;
     bool bag;
   } cases[] = {{"bt_person_attr", false}, {"bt_WuXing", false}, {"bt_ZhaoMu", true}, {"bt_task", true}};
   for (const auto& c : cases) {
     role->setVisible(false);
-    closed = 0;
+    m_Log.clear();
     Press(m_pBar, ButtonNamed(c.button));
-    EXPECT_EQ(closed, 1) << c.button;
+    EXPECT_EQ(std::count(m_Log.begin(), m_Log.end(), "close all"), 1) << c.button;
     EXPECT_TRUE(role->isVisible()) << c.button;
     EXPECT_EQ(ShownUnder(role->GetPackGrid(0), role), c.bag) << c.button;
   }
@@ -195,20 +226,16 @@ TEST_F(MainUpTest, TheArenaBelowItsLevelOnlyTellsTheLevel) {
   dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
   ASSERT_TRUE(recorder.IsConnected());
   gFormulaPara_Orlyx.m_MenuOpenLevels[CSmUIMainUp::kGymkhanaLevelEntry] = 12;
-  int closed = 0;
-  m_pBar->SetCloseSteps({[&] { ++closed; }});
   m_Players.m_Own.m_CharInfo.m_Level = 11;
   m_pBar->OpenGymkhana();
-  EXPECT_EQ(m_Log, (roletest::Log{"message 斗法开放等级12"}));
-  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(m_Log, (roletest::Log{"message 斗法开放等级12"})) << "nothing closed";
 
   // The arena is the UI root's.
   const dialogkit::CTestRoot& root = *m_pUIRoot;
   m_Log.clear();
   m_Players.m_Own.m_CharInfo.m_Level = 12;
   m_pBar->OpenGymkhana();
-  EXPECT_EQ(closed, 1);
-  EXPECT_EQ(m_Log, (roletest::Log{"waiting shown"}));
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked", "waiting shown"}));
   EXPECT_TRUE(root->m_UIGymkhana.IsWaitServerRt()) << "the root's arena waits for its reply to open";
   const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
   ASSERT_EQ(sent.size(), 2u);

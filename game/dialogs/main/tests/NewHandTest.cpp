@@ -175,7 +175,7 @@ class NewHandDispatchTest : public NewHandTest {
     WriteLayout("ui_Main.layout", {Plain("main", 0, 0, 960, 640, {Plain("wnd_right", 560, 0, 960, 640, right)})});
     ASSERT_TRUE(m_Root.Build(m_Root->m_UIMainUp, 14));
     ASSERT_TRUE(m_Root.Build(m_Root->m_UIMain, 0));
-    m_Root->m_UIMainUp.SetCloseSteps({[this] { m_Seen.push_back("dialogs closed: " + Screen()); }});
+    dialogkit::WatchFeatureClose(*m_Root, m_Seen, [this] { return "dialogs closed: " + Screen(); });
     dialogkit::WatchShows(*m_pGuide, [this](bool shown) {
       if (shown && !m_bGuideShown) m_Seen.push_back("guide shown: " + Screen());
       m_bGuideShown = m_bGuideShown || shown;

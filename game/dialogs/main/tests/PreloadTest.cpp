@@ -2,53 +2,24 @@
 #include <vector>
 
 #include "game/data/CExcelTextTable.h"
+#include "game/data/CSmFileUtils.h"
 #include "game/dialogs/main/CSmUIPreloadDlg.h"
-#include "game/dialogs/main/PreloadFileOps.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
-#include "gx/platform/GxFileUtils.h"
+#include "game/dialogs/tests/support/PreloadFiles.h"
 #include "gx/platform/GxTime.h"
 
 namespace maintest {
 namespace {
 
-// The file utilities in the preload's forced mode: the conversion table the
-// test writes, a package that is not yet unpacked, and copies that take the
-// given time on the manual clock and are recorded.
-class CRecordingFileOps : public CPreloadFileOps {
- public:
-  explicit CRecordingFileOps(gx::GxManualClock& clock) : m_Clock(clock) { SetPreloadFileOps(this); }
-  ~CRecordingFileOps() override { SetPreloadFileOps(nullptr); }
-
-  CExcelTextTable& LoadConverTable() override {
-    if (m_Table.GetNumLines() == 0) {
-      gx::GxFileUtils* files = gx::GxFileUtils::sharedFileUtils();
-      unsigned long size = 0;
-      unsigned char* data = files->getFileData(files->fullPathFromRelativePath("Images/ConverTable.tx_"), "rb", &size);
-      if (data) m_Table.Parse(std::string_view(reinterpret_cast<const char*>(data), size), -1, -1);
-      delete[] data;
-    }
-    return m_Table;
-  }
-  bool IsApkUnZipAll() override { return m_bUnzipped; }
-  void SetUnZipAll() override { m_bUnzipped = true; }
-  void DoCopyFile(const std::string& path) override {
-    m_Copied.push_back(path);
-    m_Clock.advanceMicroseconds(m_nCopyMicroseconds);
-  }
-  void ConvertAndCopyFile(const std::string& path) override { m_Converted.push_back(path); }
-
-  gx::GxManualClock& m_Clock;
-  CExcelTextTable m_Table{1, 1};
-  bool m_bUnzipped = false;
-  int64_t m_nCopyMicroseconds = 1001;
-  std::vector<std::string> m_Copied;
-  std::vector<std::string> m_Converted;
-};
-
+// The preload on the game's file utilities, reading the conversion table the
+// test writes into the bundle. The dialog times its slices by the engine
+// clock, the stage's manual clock, which the test moves by a step on each
+// reading: the dialog reads it once a row, so every row takes that long.
 class PreloadTest : public MainDialogTest {
  protected:
   void SetUp() override {
     MainDialogTest::SetUp();
+    ASSERT_EQ(gx::CSmFileUtils::sharedSmFileUtils(), &m_Files);
     WriteLayout("ui_PreloadDlg.layout", {Plain("wnd_preload", 0, 0, 960, 640,
                                                {Text("label_waiting", 380, 300, 580, 330),
                                                 Bar("loading_bar", 180, 520, 780, 550)})});
@@ -66,31 +37,38 @@ class PreloadTest : public MainDialogTest {
     }
     dialogkit::WriteConverTable(m_Stage.Resources(), table);
   }
+  // Each row takes this long on the engine clock.
+  void RowTakes(std::int64_t microseconds) { m_Stage.Clock().advanceOnEachReading(microseconds); }
+  // The progress after each slice until the preload is done.
+  std::vector<int> ProgressBySlice() {
+    std::vector<int> seen;
+    while (!m_pPreload->PreloadStep()) seen.push_back(m_pPreload->GetProgress());
+    return seen;
+  }
 
+  dialogkit::CFreshSmFileUtils m_Files;
   CSmUIPreloadDlg* m_pPreload = nullptr;
-  CRecordingFileOps m_Files{m_Stage.Clock()};
 };
 
 TEST_F(PreloadTest, TheFirstRunCopiesEveryRowAndConvertsThePicturesOfTheModeInHalfSecondSlices) {
   WriteTable(1000);
+  RowTakes(1001);
   m_pPreload->StartPreload(1);
   EXPECT_TRUE(m_pPreload->isVisible());
   EXPECT_EQ(m_pPreload->GetProgress(), 10);
   EXPECT_EQ(m_pPreload->GetAllResNumber(), 200);
-  EXPECT_TRUE(m_Files.m_bUnzipped);  // from now on the package counts as unpacked
+  EXPECT_TRUE(m_Files.IsApkUnZipAll());  // from now on the package counts as unpacked
 
-  // 500 rows take 500.5 ms: the slice ends there with 100 pictures, and the
-  // bar shows (500 + 30 × 100) × 100 / (1000 + 30 × 200) = 50.
+  // 500 rows take 500.5 ms: the slice ends there with 500 rows copied and
+  // their 100 pictures converted, and the bar shows
+  // (500 + 30 × 100) × 100 / (1000 + 30 × 200) = 50.
   EXPECT_FALSE(m_pPreload->PreloadStep());
-  EXPECT_EQ(m_Files.m_Copied.size(), 500u);
-  EXPECT_EQ(m_Files.m_Converted.size(), 100u);
-  EXPECT_EQ(m_pPreload->GetProgress(), 50);
   EXPECT_EQ(m_pPreload->GetRow(), 500);
+  EXPECT_EQ(m_pPreload->GetProgress(), 50);
 
+  // The other 500 rows, up to the last picture: every row and picture
+  // counted.
   EXPECT_TRUE(m_pPreload->PreloadStep());
-  EXPECT_EQ(m_Files.m_Copied.size(), 1000u);
-  EXPECT_EQ(m_Files.m_Converted.size(), 200u);
-  EXPECT_EQ(m_Files.m_Converted.back(), "god_res/r999.PNG");
   EXPECT_EQ(m_pPreload->GetProgress(), 100);
   EXPECT_EQ(m_pPreload->GetRow(), -1);
   EXPECT_TRUE(m_pPreload->PreloadStep());  // nothing runs any more
@@ -98,10 +76,10 @@ TEST_F(PreloadTest, TheFirstRunCopiesEveryRowAndConvertsThePicturesOfTheModeInHa
 
 TEST_F(PreloadTest, ProgressNeverGoesBackWithinAPreloadAndAShowResetsItTo10) {
   WriteTable(20);
-  m_Files.m_nCopyMicroseconds = 600000;  // every row ends its slice
+  RowTakes(600000);  // every row ends its slice
   m_pPreload->StartPreload(1);
-  std::vector<int> seen;
-  while (!m_pPreload->PreloadStep()) seen.push_back(m_pPreload->GetProgress());
+  const std::vector<int> seen = ProgressBySlice();
+  EXPECT_EQ(seen.size(), 19u) << "a slice a row";
   // A row counts 1 of 20 + 30 × 4: the first slices compute less than 10.
   for (size_t i = 0; i < seen.size(); ++i) {
     EXPECT_GE(seen[i], 10);
@@ -114,15 +92,21 @@ TEST_F(PreloadTest, ProgressNeverGoesBackWithinAPreloadAndAShowResetsItTo10) {
 
 TEST_F(PreloadTest, AnUnpackedPackageIsNotCopiedAgainAndAModeWithoutRowsCountsOne) {
   WriteTable(10);
-  m_Files.m_bUnzipped = true;
+  m_Files.SetUnZipAll();
+  RowTakes(600000);  // every row ends its slice
+  m_pPreload->StartPreload(1);
+  // Only the two pictures count, 30 each: after rows 0 to 3 nothing (the bar
+  // keeps 10), from row 4 on 30 of 60. Had the rows been copied, rows 5 to 8
+  // would show (6 + 30) × 100 / (10 + 60) = 51 and more.
+  EXPECT_EQ(ProgressBySlice(), (std::vector<int>{10, 10, 10, 10, 50, 50, 50, 50, 50}));
+  EXPECT_EQ(m_pPreload->GetProgress(), 100);
+
   testing::internal::CaptureStdout();
   m_pPreload->StartPreload(2);
   EXPECT_EQ(m_pPreload->GetAllResNumber(), 1);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("===CSmUIPreloadDlg::GetAllResNumber nNum == 0"),
             std::string::npos);
-  EXPECT_TRUE(m_pPreload->PreloadStep());
-  EXPECT_TRUE(m_Files.m_Copied.empty());
-  EXPECT_TRUE(m_Files.m_Converted.empty());
+  EXPECT_TRUE(m_Files.IsApkUnZipAll());
 }
 
 TEST_F(PreloadTest, OnlyPlainRelativePathsAreCopiedButEveryRowCounts) {
@@ -131,22 +115,31 @@ TEST_F(PreloadTest, OnlyPlainRelativePathsAreCopiedButEveryRowCounts) {
                                                     {"/tmp/c.png", 1},
                                                     {"god_res/../../d.png", 1},
                                                     {"god_res/e.png", 1}});
+  RowTakes(600000);  // every row ends its slice
+  testing::internal::CaptureStdout();
   m_pPreload->StartPreload(1);
-  EXPECT_TRUE(m_pPreload->PreloadStep());
-  EXPECT_EQ(m_Files.m_Copied, (std::vector<std::string>{"god_res/a.png", "god_res/e.png"}));
-  EXPECT_EQ(m_Files.m_Converted, (std::vector<std::string>{"god_res/a.png", "god_res/e.png"}));
+  // Each row, copied or skipped, counts 1 + 30 of 5 + 150.
+  EXPECT_EQ(ProgressBySlice(), (std::vector<int>{20, 40, 60, 80}));
+  const std::string log = testing::internal::GetCapturedStdout();
+  for (int row = 0; row < 5; ++row) {
+    const bool skipped = row >= 1 && row <= 3;
+    const std::string line = "preload: row " + std::to_string(row) + " names no plain path, skipped";
+    EXPECT_EQ(log.find(line) != std::string::npos, skipped) << row;
+  }
+  EXPECT_EQ(m_pPreload->GetProgress(), 100);
 }
 
-TEST(PreloadFileOpsTest, TheClientsOwnOpsReadTheConversionTableOnce) {
-  dialogkit::CDialogStage stage;
-  dialogkit::WriteConverTable(stage.Resources(), {{"god_res/a.png", 1}, {"god_res/b.plist", 0}});
-  CExcelTextTable& table = GetPreloadFileOps().LoadConverTable();
+TEST_F(PreloadTest, TheConversionTableIsReadOnceIntoTheFileUtilities) {
+  dialogkit::WriteConverTable(m_Stage.Resources(), {{"god_res/a.png", 1}, {"god_res/b.plist", 0}});
+  m_pPreload->StartPreload(1);
+  const CExcelTextTable& table = *m_Files.GetConverTable();
   EXPECT_EQ(table.GetMaxLn(), 2);
   EXPECT_STREQ(table.GetCell(0, 0), "god_res/a.png");
   EXPECT_STREQ(table.GetCell(1, 2), "0");
-  dialogkit::WriteConverTable(stage.Resources(), {{"god_res/c.png", 1}});
-  EXPECT_EQ(&GetPreloadFileOps().LoadConverTable(), &table);
+  dialogkit::WriteConverTable(m_Stage.Resources(), {{"god_res/c.png", 1}});
+  m_pPreload->StartPreload(1);
   EXPECT_EQ(table.GetMaxLn(), 2);
+  EXPECT_STREQ(table.GetCell(0, 0), "god_res/a.png");
 }
 
 }  // namespace

@@ -50,9 +50,6 @@ class TutorialSchedulerTest : public maintest::MainDialogTest {
                                  static_cast<CSmUIXMLBase*>(&m_Root->m_UIJingYingMissionSelDlg)}) {
       dialog->CSmUIXMLBase::setVisible(false);
     }
-    // The dialogs the top bar closes when a story dialogue starts stay as
-    // the test shows them.
-    m_Root->m_UIMainUp.SetCloseSteps({});
     dialogkit::WatchShows(m_Root->m_UINewHand, [this](bool shown) { m_bGuideShown = m_bGuideShown || shown; });
     m_pScene = new CSchedulerScene();
     m_pScene->getScheduler()->unscheduleAllForTarget(m_pScene);
@@ -199,7 +196,12 @@ TEST_F(TutorialSchedulerTest, EachWaitCondition) {
     c.hold(true);
     m_Mng.AddNewHandTaskByType(3);
     m_Mng.AddGutTalk(TalkOfId(1));
-    Tick(3);
+    Tick(1);
+    // A story entry that does not wait has begun: its dialogue closed the
+    // feature dialogs, and with them the backgrounds and the elite stages;
+    // the holding one is shown again.
+    if (!c.talkWaits) c.hold(true);
+    Tick(2);
     EXPECT_EQ(Runs(), (c.talkWaits ? Seen{} : Seen{"talk 1"}));
     c.hold(false);
     Tick(2);

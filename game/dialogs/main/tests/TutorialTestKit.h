@@ -2,11 +2,13 @@
 
 // The tutorial's and the story dialogue's tests: the UI root whose dialogs
 // they reach, on the running scene, with what they do to its main screen,
-// top bar, battle award and NPC talk seen in order; and the own player.
+// top bar, feature dialogs (closed all at once), battle award and NPC talk
+// seen in order; and the own player.
 
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/CloseWatch.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
@@ -42,6 +44,9 @@ class TutorialDialogTest : public MainDialogTest {
                                  static_cast<CSmUIXMLBase*>(&ui.m_UICommonFullBgDlg)}) {
       dialog->CSmUIXMLBase::setVisible(false);
     }
+    // So is the shop: a shown one tells the server that it closed when the
+    // feature dialogs close.
+    ui.m_UINpcShop.CSmUIXMLBase::setVisible(false);
     dialogkit::WatchShows(ui.m_UIMain, [this](bool shown) { See(shown ? "main shown" : "main hidden"); });
     dialogkit::WatchShows(ui.m_BattleRandAwardDlg, [this](bool shown) {
       if (!shown) See("award hidden");
@@ -49,7 +54,7 @@ class TutorialDialogTest : public MainDialogTest {
     dialogkit::WatchShows(ui.m_UINpcDlg, [this](bool shown) {
       if (!shown) See("npc talk closed");
     });
-    ui.m_UIMainUp.SetCloseSteps({[this] { See("dialogs closed"); }});
+    dialogkit::WatchFeatureClose(ui, m_Seen, [this] { return Seen("dialogs closed"); });
   }
   void TearDown() override {
     SetGameLayerOps(nullptr);
@@ -64,9 +69,10 @@ class TutorialDialogTest : public MainDialogTest {
     return recorder.WaitSent(count);
   }
   // What a dialog of the root did, with the top bar's state at that moment.
-  void See(const std::string& what) {
+  void See(const std::string& what) { m_Seen.push_back(Seen(what)); }
+  static std::string Seen(const std::string& what) {
     const CSmUIBase* ui = GetUI();
-    m_Seen.push_back(what + (ui != nullptr && ui->m_UIMainUp.IsBarHidden() ? " under a hidden bar" : ""));
+    return what + (ui != nullptr && ui->m_UIMainUp.IsBarHidden() ? " under a hidden bar" : "");
   }
   bool BarHidden() const { return m_Root->m_UIMainUp.IsBarHidden(); }
 

@@ -2,25 +2,17 @@
 // that close it.
 #include <gtest/gtest.h>
 
-#include "game/data/CExcelNewHandTable.h"
-#include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/main/CSmUINewHand.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/role/tests/TipFixture.h"
-#include "game/dialogs/tests/support/TestRoot.h"
+#include "game/dialogs/tests/support/TutorialTable.h"
 #include "game/ui/CSmLabel.h"
-#include "game/ui/tests/DialogHooksDoubles.h"
 
 namespace roletest {
 namespace {
 
 class ItemTipTest : public TipTest {
  protected:
-  void TearDown() override {
-    SetDialogHooks(nullptr);
-    g_NewHandTable.Clear();
-    GetCorrespondControlMng().Reset();
-    TipTest::TearDown();
-  }
   static SGLItemInfo Goods(uint8_t panel, bool priced, bool usable) {
     SGLItemInfo item;
     item.m_ItemID = 77;
@@ -36,7 +28,6 @@ class ItemTipTest : public TipTest {
   }
   gx::GxNode* Button(const char* name) { return m_pItemTip->GetMenuItem(name); }
   float DescriptionHeight() { return m_pItemTip->GetLabel("label_description")->getTextureRect().size.height; }
-  CTestDialogHooks m_Hooks;
 };
 
 TEST_F(ItemTipTest, TheTipGrowsUpwardFromItsButtonsByMode) {
@@ -155,38 +146,33 @@ TEST_F(ItemTipTest, SellingAsksThenGoesThroughTheShop) {
 }
 
 TEST_F(ItemTipTest, ATapOutsideClosesTheTipUnlessTheTutorialHoldsTheScreen) {
+  // The guide of the UI root: type 1's one step cuts the player's input,
+  // type 2's does not.
+  dialogkit::CTutorialTable table(m_Stage.Resources(),
+                                  {dialogkit::NewHandStepLine(1, 255, 1), dialogkit::NewHandStepLine(2, 255, 0)});
+  CSmUINewHand& guide = m_pRoot->UI().m_UINewHand;
   const struct {
     const char* name;
-    bool veto;
-    bool cut;
+    uint8_t type;  // the guide's type started, 0: none
     bool hidden;
-  } cases[] = {{"free", false, false, true}, {"vetoed", true, false, false}, {"cut step", false, true, false}};
-  // The guide of the UI root: type 1's one step cuts the player's input.
-  dialogkit::CTestRoot root(m_Stage.Stage());
-  m_Stage.Resources().write(std::string(kDataTableFolder) + "NewHand.tx_", "1\t255\t0\t\t\t7\t1\t0\t\t\t1\r\n");
-  g_NewHandTable.LoadTableFile((std::string(kDataTableFolder) + "NewHand.txt").c_str());
+    bool running;  // the guide still runs after the touch
+  } cases[] = {{"no guide", 0, true, false}, {"step not cut", 2, true, false}, {"cut step", 1, false, true}};
   for (const auto& c : cases) {
-    if (c.cut) {
-      root->m_UINewHand.StartNewHand(1);
-    } else {
-      root->m_UINewHand.EndNewHand();
-    }
-    Log controls;
-    SetDialogHooks(&m_Hooks);
-    m_Hooks.m_OnControlTouched = [&](const std::string& name, bool& allow, CSmUIXMLBase*) {
-      controls.push_back(name);
-      if (c.veto) allow = false;
-    };
+    guide.EndNewHand();
+    if (c.type != 0) guide.StartNewHand(c.type);
+    ASSERT_EQ(GetCorrespondControlMng().IsNewHandRunning(), c.type != 0) << c.name;
     m_pItemTip->ShowItemTip(Goods(0, true, true), ITEM_TIP_OWN);
     gx::GxTouch outside;
     outside.setTouchInfo(0, 900, 20);
     EXPECT_FALSE(m_pItemTip->gxTouchBegan(&outside, nullptr)) << c.name;
     EXPECT_EQ(m_pItemTip->isVisible(), !c.hidden) << c.name;
-    EXPECT_EQ(controls, Log{"NewHandError"}) << c.name;
+    // The touch went to the guide: a step that cuts holds it, any other
+    // ends the guide.
+    EXPECT_EQ(guide.GetCurStepCut(), c.type == 1) << c.name;
+    EXPECT_EQ(GetCorrespondControlMng().IsNewHandRunning(), c.running) << c.name;
   }
-  SetDialogHooks(nullptr);
-  root->m_UINewHand.EndNewHand();
-  // A touch on the tip is taken and closes it when it ends.
+  guide.EndNewHand();
+  // A touch on the tip (still up) is taken and closes it when it ends.
   const gx::GxPoint corner = m_pItemTip->GetRootWnd()->convertToWorldSpace(gx::GxPoint(10, 10));
   gx::GxTouch inside;
   inside.setTouchInfo(0, corner.x, 640 - corner.y);

@@ -12,6 +12,7 @@
 #include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/missions/tests/BossTable.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/tests/support/CloseWatch.h"
 #include "game/dialogs/tests/support/MailCounts.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/WaitingGame.h"
@@ -43,9 +44,8 @@ class UIRootOpsTest : public DialogTest {
     m_pUI->m_UIDayTaskDlg.setVisible(false);
     m_pUI->m_UIDeadWar_BgDlg.setVisible(false);
     m_pUI->m_ActivityRewardDlg.setVisible(false);
-    // The top bar's reach, as the helper targets use it.
-    Log& calls = m_Calls;
-    m_pUI->m_UIMainUp.SetCloseSteps({[&calls] { calls.push_back("CloseAllDlgs"); }});
+    // The top bar's close of the feature dialogs, as the helper targets use it.
+    dialogkit::WatchFeatureClose(*m_pUI, m_Calls, [] { return "CloseAllDlgs"; });
   }
   void TearDown() override {
     g_WorldBossActivityTable.Clear();
@@ -54,13 +54,6 @@ class UIRootOpsTest : public DialogTest {
     m_pUI.reset();
     DialogTest::TearDown();
   }
-  // A root of its own, whose top bar closes with the root's own close steps
-  // in place of the fixture's record.
-  void UseOwnCloseSteps() {
-    m_pUI.reset();
-    m_pUI = std::make_unique<CSmUIBase>();
-  }
-
   // What the dialogs reached through the hooks did, in order.
   Log m_Calls;
   std::unique_ptr<CSmUIBase> m_pUI;
@@ -155,7 +148,7 @@ TEST_F(UIRootOpsTest, TheTutorialMessageBoxIsTheRootsOwn) {
 }
 
 // Type 30 is the fortune; the main screen's buttons open the fortune and
-// the guide (after closing the others), the top bar's close steps hide them.
+// the guide (after closing the others), the top bar's close hides them.
 TEST_F(UIRootOpsTest, TheFortuneAndTheGuideAreTheRootsOwnAndCloseWithTheOthers) {
   EXPECT_EQ(m_pUI->GetDlgByType(30), &m_pUI->m_UIZhaoCaiShenFuDlg);
   m_pUI->m_UIMain.OnZhaoCaiClicked();
@@ -163,7 +156,6 @@ TEST_F(UIRootOpsTest, TheFortuneAndTheGuideAreTheRootsOwnAndCloseWithTheOthers) 
   m_pUI->m_UIMain.OnGuideClicked();
   EXPECT_TRUE(m_pUI->m_UI360Helper.isVisible());
   EXPECT_EQ(m_Calls, (Log{"CloseAllDlgs"}));
-  UseOwnCloseSteps();
   m_pUI->m_UIMain.OnZhaoCaiClicked();
   m_pUI->m_UIMain.OnGuideClicked();
   m_pUI->m_UIMainUp.CloseAllDlgs();
@@ -238,7 +230,6 @@ TEST_F(UIRootOpsTest, TheMallIsTheRootsOwnAndItsTargetAsksForItsGoods) {
   SetGameLayerOps(nullptr);
   EXPECT_EQ(game.m_Waiting, (std::vector<bool>{true, true}));
   EXPECT_TRUE(m_Calls.empty());
-  UseOwnCloseSteps();
   m_pUI->m_UIMallDlg.setVisible(true);
   m_pUI->m_UIMainUp.CloseAllDlgs();
   EXPECT_FALSE(m_pUI->m_UIMallDlg.isVisible());
@@ -461,17 +452,14 @@ TEST_F(UIRootOpsTest, TheTaskDialogsAreTheRootsOwn) {
   m_pUI->m_UIDayTaskDlg.ShowDlg(false);
   EXPECT_FALSE(m_pUI->m_UIDayTaskDlg.isVisible());
 
-  UseOwnCloseSteps();
   m_pUI->m_UIDayTaskDlg.CSmUIXMLBase::setVisible(false);
-  Log& calls = m_Calls;
-  dialogkit::WatchShows(m_pUI->m_UIDayTaskDlg, [&calls](bool shown) { calls.push_back(shown ? "shown" : "hidden"); });
-  m_Calls.clear();
+  auto shows = std::make_shared<Log>();  // the daily-task window's shows and hides
+  dialogkit::WatchShows(m_pUI->m_UIDayTaskDlg, [shows](bool shown) { shows->push_back(shown ? "shown" : "hidden"); });
   m_pUI->m_UIMainUp.CloseAllDlgs();
-  EXPECT_EQ(m_Calls, Log{}) << "closed: left alone";
+  EXPECT_EQ(*shows, Log{}) << "closed: left alone";
   m_pUI->m_UIDayTaskDlg.CSmUIXMLBase::setVisible(true);
-  m_Calls.clear();
   m_pUI->m_UIMainUp.CloseAllDlgs();
-  EXPECT_EQ(m_Calls, Log{"hidden"});
+  EXPECT_EQ(*shows, (Log{"shown", "hidden"}));
 }
 
 // The main screen's lottery button reaches the root's lottery, which hands

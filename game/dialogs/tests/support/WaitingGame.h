@@ -12,7 +12,8 @@ namespace dialogkit {
 // The game layer as the dialogs see it: the connection of the send front end
 // (a send recorder listens on it) and the waiting box, whose every show
 // (true) and hide (false) is kept in order and, when the test gives a
-// listener, told to it as it happens. Nothing else happens.
+// listener, told to it as it happens; the requests to quit are counted.
+// Nothing else happens.
 class CWaitingGame : public CGameLayerOps {
  public:
   CSmNet& GetNet() override { return m_Connection.GetNet(); }
@@ -26,9 +27,11 @@ class CWaitingGame : public CGameLayerOps {
     if (m_OnWaiting) m_OnWaiting(show);
   }
   void SetPlayerInfo(const SActCharacterInfo&) override {}
+  void QuitGame() override { ++m_nQuits; }
 
   CGameConnection m_Connection;
   std::vector<bool> m_Waiting;
+  int m_nQuits = 0;
   std::function<void(bool show)> m_OnWaiting;
 };
 
