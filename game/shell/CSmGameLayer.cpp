@@ -15,7 +15,6 @@
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/mission/CSmMissionScene.h"
-#include "game/shell/GameShellSystems.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/state/GameData.h"
 #include "gx/base/GxDictionary.h"
@@ -29,7 +28,6 @@
 namespace {
 
 CSmGameLayer* g_pGame = nullptr;
-CGameShellSystems g_ShellSystems;
 
 constexpr float kLoadingInterval = 0.02f;
 const char kBusinessConfig[] = "Images/business_cfg.xml";
@@ -39,8 +37,7 @@ const char kChannelLogo[] = "Images/ui_datafiles/imagesets/qudaologo_null.png";
 
 CSmGameLayer::CSmGameLayer()
     : m_Poll(*this, g_NetMessageProcessor),
-      m_pUi(&m_Screens),
-      m_pSystems(&g_ShellSystems) {
+      m_pUi(&m_Screens) {
   m_pScene = new CSmMissionScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
@@ -77,10 +74,6 @@ CSmGameLayer::~CSmGameLayer() {
 CSmGameLayer* GetGame() { return g_pGame; }
 
 void CSmGameLayer::SetUi(CGameLayerUi* ui) { m_pUi = ui != nullptr ? ui : &m_Screens; }
-
-void CSmGameLayer::SetMessageSystems(CGameMessageSystems* systems) {
-  m_pSystems = systems != nullptr ? systems : &g_ShellSystems;
-}
 
 std::string CSmGameLayer::GetAdverInfo() {
   gx::GxDictionary* config = LoadDictionaryFromFile(kBusinessConfig);

@@ -14,7 +14,6 @@
 #include "game/scene/animation/SceneDialogEffects.h"
 #include "game/shell/CSmGameLayerUi.h"
 #include "game/shell/GameLayerUi.h"
-#include "game/shell/GameMessageSystems.h"
 #include "game/shell/GameUnitLink.h"
 #include "game/shell/GameStateLink.h"
 #include "game/shell/NetPoll.h"
@@ -45,8 +44,8 @@ struct VigorConsumeInfo;
 // entering rooms and missions; it runs the start-up loading steps and
 // dispatches every game-server message. It calls the dialogs of its UI root
 // directly; the screens not yet moved there go through the installed
-// CGameLayerUi, the feature systems through CGameMessageSystems. One exists;
-// GetGame reaches it.
+// CGameLayerUi. It hands the team, mail and skill messages to the client's
+// team, mail and skill systems. One exists; GetGame reaches it.
 class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHooks {
  public:
   static constexpr int kNewHandMissionID = 100;
@@ -57,10 +56,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CSmGameLayer& operator=(const CSmGameLayer&) = delete;
   ~CSmGameLayer() override;
 
-  // The installed parts; null puts back the client's screens (its own
-  // update screen and UI root) and the do-nothing feature systems.
+  // The installed screens; null puts back the client's own (its update
+  // screen and UI root).
   void SetUi(CGameLayerUi* ui);
-  void SetMessageSystems(CGameMessageSystems* systems);
   CGameLayerUi& GetUi() { return *m_pUi; }
   // The layer's UI root, whose dialogs the layer calls directly.
   CSmUIBase& GetUIRoot() { return m_Screens.GetUIBase(); }
@@ -245,8 +243,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void LeaveUnansweredMission(float);
   void RunFirstLoadingStep();
   void ReleasePreloadMap();
-  // The cases the layer runs itself; false for those of a feature's family.
-  bool DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length, const NFX30::MPackHeader& header);
+  // The cases the layer runs itself; the game state keeps the records of the
+  // table's other ids.
+  void DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length, const NFX30::MPackHeader& header);
   // Messages about the map scene's figures; false for another id.
   bool DispatchSceneCase(uint16_t id, const NFX30::MPackHeader& header);
   // Chat, notice and message-box messages; false for another id.
@@ -330,7 +329,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CSmGameLayerUi m_Screens;
   CGameStateLink m_StateLink;
   CGameLayerUi* m_pUi;
-  CGameMessageSystems* m_pSystems;
   CGameUnitLink m_UnitLink;
   // The dialogs' effects (soul icons, button effects) are the scene's effect
   // players while the layer exists.

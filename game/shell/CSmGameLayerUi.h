@@ -5,6 +5,11 @@
 #include "game/shell/GameLayerUi.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
+struct SGS2CC_Keeping_Init;
+struct SGS2CC_Keeping_Open;
+struct SPlayerCoff;
+struct SPlayerWishTreeInfoCmd;
+
 // The game layer's screens over the client's dialogs: the logo and resource
 // update screens and the UI root with every dialog it holds, owned here for
 // the life of the game layer.
@@ -60,36 +65,34 @@ class CSmGameLayerUi : public CGameLayerUi {
   // A node shown over every dialog (the scene's screen effects).
   void AddToUIRoot(gx::GxNode* node, int z) { m_UIBase.addChild(node, z); }
   void RefreshOwnPlayerDisplays() override;
-  // The strengthen pages' costs follow the new factors.
-  void ShowFactorBadges(const SPlayerCoff& factors) override;
+  // The activity factors arrived: each registered factor badge shows the
+  // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
+  // then the refine, soul-summoning and silver-exchange costs.
+  void ShowFactorBadges(const SPlayerCoff& factors);
   bool IsDynamicActivityVisible() override { return m_UIBase.m_DynamicActivityDlg.isVisible(); }
   void RefreshActivityContent() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityContent(); }
   void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
-  void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override { m_UIBase.m_UIMain.OnZhaoCaiShenFu(info); }
-  void SetTrackBadge(int count) override { m_UIBase.m_UIMain.SetTrackBadge(count); }
   void RefreshSkillDlgPage() override;
   void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
-  // The activity window: the wish tree's requirement, shown with its rows
-  // rebuilt, its panel, the dead war's runs left.
-  void SetWishTreeFlag(bool met) override { m_UIBase.m_UIActivitySelWnd.SetWishTreeFlag(met); }
+  // The activity window: its panel.
   void RefreshSelectedInfo() override { m_UIBase.m_UIActivitySelWnd.RefreshSelectedInfo(); }
   // The story dialogue's part of a story step; the guide's answers to the
   // scene.
-  void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override { m_UIBase.m_UIHome.OnPetInfo(record); }
-  void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override;
-  void SetHomeSpeechRange(int first, int last) override { m_UIBase.m_UIHome.SetSpeechTextRange(first, last); }
-  void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override {
-    m_UIBase.m_UIPayDlg.SetMonthCardItem(record.m_Rows);
-  }
-  void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { m_UIBase.m_UIPayDlg.OnPayListRt(record); }
-  void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override {
-    m_UIBase.m_UIPayDlg.OnQueryGetPointRt(record);
-  }
-  void OnKeepingInit(const SGS2CC_Keeping_Init& record) override;
-  void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override;
+  // The home's answer to a plant, feed, harvest or release (the record's
+  // type 1 to 4).
+  void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record);
+  // The monthly card: its record kept and the main screen's card and
+  // first-recharge buttons redrawn (37028); an open answer hides the offer,
+  // keeps whether the card is held, fills the day list and redraws the
+  // buttons (37029).
+  void OnKeepingInit(const SGS2CC_Keeping_Init& record);
+  void OnKeepingOpen(const SGS2CC_Keeping_Open& record);
 
-  void OnMallBuyResult(int goodsId, int count) override;
-  void OfferRecharge(const std::string& text) override;
+  // The mall: a confirmed purchase counted (with the currency labels), and
+  // a refusal for want of ingots whose OK opens the recharge as the main
+  // screen's ingot button does.
+  void OnMallBuyResult(int goodsId, int count);
+  void OfferRecharge(const std::string& text);
 
   CSmUIBase& GetUIBase() { return m_UIBase; }
   // The level-up dialog shows what is queued.
@@ -100,17 +103,8 @@ class CSmGameLayerUi : public CGameLayerUi {
   // A foster's values changed: the own role window's fashion-refining page
   // redrawn, and the foster dialog while it shows.
   void UpdateFosterInfo();
-
-  // The rewards' displays. See GameLayerUiRewards.cpp.
-  void SetSysPrizeList(const SSysPrizeItemAll& prizes) override;
-  void SetJingJiMark(int count) override;
-  void RefreshVipButton() override;
-  void StartTrialCountdown(int minutes) override;
-  void SetVigorReward(const S_GS_C_Vigor& vigor) override;
-  void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override;
-  void RefreshVipCounters() override;
-  void OnQianDaoResult() override;
-  void RefreshFuLiChests() override;
+  // The dialogs that show VIP day counters redrawn when shown.
+  void RefreshVipCounters();
 
  private:
   CSmUILogo m_UILogo;

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
 
+#include "game/combat/skill/CClientSkillSystem.h"
 #include "game/dialogs/main/CSmBulletinManage.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/social/CClientTeam.h"
 #include "game/net/PacketUnite.h"
 #include "game/protocol/BulletinRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
@@ -23,66 +26,64 @@ bool CSmGameLayer::DispatchNetMessage(uint16_t id, const uint8_t* payload, uint3
                                       const NFX30::MPackHeader& header) {
   switch (GetGameMessageRoute(id)) {
     case EGameMessageRoute::eTeam:
-      m_pSystems->DispatchTeamMessage(id, header);
+      GetTeamClientSystem()->OnRecvTeamMsg(id, &header);
       return false;
     case EGameMessageRoute::eMail:
-      m_pSystems->DispatchMailMessage(id, header);
+      GetClientMailSystem().OnNetMessage(id, header);
       return true;
     case EGameMessageRoute::eSkill:
-      m_pSystems->DispatchSkillMessage(id, payload, length);
+      GetClientSkillSystem().HandleSkillMessage(id, payload, length);
       return true;
     case EGameMessageRoute::eNone:
       return true;
     case EGameMessageRoute::eCase:
       break;
   }
-  if (!DispatchOwnCase(id, payload, length, header)) {
-    m_pSystems->OnFamilyMessage(id, header);
-  }
+  DispatchOwnCase(id, payload, length, header);
   return true;
 }
 
-bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length,
+void CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t length,
                                    const NFX30::MPackHeader& header) {
-  if (DispatchCompanionCase(id, header)) return true;
-  if (DispatchMissionCase(id, header)) return true;
-  if (DispatchBattleCase(id, header)) return true;
+  if (DispatchCompanionCase(id, header)) return;
+  if (DispatchMissionCase(id, header)) return;
+  if (DispatchBattleCase(id, header)) return;
   switch (id) {
     case 35003: {
       SSToCNewGutStep step;
       if (Read(step, header, "sNewGutStep", __LINE__)) {
         SetNewGutStep(step.m_Step);
       }
-      return true;
+      return;
     }
     case 35004: {
       SSimpleComMsg msg;
       if (Read(msg, header, "sSimpleMsg", __LINE__)) {
         OnSimpleMsg(msg);
       }
-      return true;
+      return;
     }
     case 35153: {
       SActPlayerInfo info;
       if (Read(info, header, "sPlayerInfo", __LINE__)) {
         OnPlayerInfo(info);
       }
-      return true;
+      return;
     }
     case 35154:
       if (Read(gFormulaPara_Orlyx, header, "gFormulaPara_Orlyx", __LINE__)) {
         OnFormulaPara();
       }
-      return true;
+      return;
     case 35158:
       OnEnterRoom(payload, length);
-      return true;
+      return;
     case 35170: {
       SPacketUniteSystem unite;
       if (Read(unite, header, "sPacketUnite", __LINE__)) {
         m_Poll.OnPacketUnite(unite, header);
       }
-      return true;
+      return;
     }
     case 35721:
     case 36095: {
@@ -90,45 +91,44 @@ bool CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       if (Read(tips, header, "sCommonMsg", __LINE__)) {
         OnCommonTips(tips);
       }
-      return true;
+      return;
     }
     case 35752: {
       SGS2CC_TxpReliveR answer;
       if (Read(answer, header, "sGS2CC_TxpReliveR", __LINE__)) {
         OnTxpRelive(answer);
       }
-      return true;
+      return;
     }
     case NMSG_GS_C_BULLETIN_FixTimeBulletinList: {
       SGS2CCCBulletinListInfo bulletins;
       if (Read(bulletins, header, "sFixTimeBulletinList", __LINE__)) {
         CSmBulletinManage::SetFixTimeBulletinList(bulletins.m_List);
       }
-      return true;
+      return;
     }
     case 37130: {
       SSimpleComMsg msg;
       if (Read(msg, header, "sMsg", __LINE__)) {
         OnServerMsg(msg);
       }
-      return true;
+      return;
     }
     default:
-      if (DispatchSceneCase(id, header)) return true;
-      if (DispatchItemCase(id, header)) return true;
-      if (DispatchChatCase(id, header)) return true;
-      if (DispatchMainCase(id, header)) return true;
-      if (DispatchNpcCase(id, header)) return true;
-      if (DispatchCompetitionCase(id, header)) return true;
-      if (DispatchShopsCase(id, header)) return true;
-      if (DispatchActivitiesCase(id, header)) return true;
-      if (DispatchRewardsCase(id, header)) return true;
+      if (DispatchSceneCase(id, header)) return;
+      if (DispatchItemCase(id, header)) return;
+      if (DispatchChatCase(id, header)) return;
+      if (DispatchMainCase(id, header)) return;
+      if (DispatchNpcCase(id, header)) return;
+      if (DispatchCompetitionCase(id, header)) return;
+      if (DispatchShopsCase(id, header)) return;
+      if (DispatchActivitiesCase(id, header)) return;
+      if (DispatchRewardsCase(id, header)) return;
       break;
   }
-  // Messages whose record the game state keeps; the feature's family then
-  // refreshes its dialogs.
+  // The other ids of the table: the game state keeps the records it knows;
+  // nothing else in the client takes them.
   ApplyToGameState(id, header);
-  return false;
 }
 
 void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header) {

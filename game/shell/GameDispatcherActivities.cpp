@@ -93,7 +93,7 @@ bool CSmGameLayer::DispatchActivitiesCase(uint16_t id, const NFX30::MPackHeader&
       return true;
     case NMSG_GS_C_ZhaoCaiShenFu: {
       S_GS_C_ZhaoCaiShenFu info;
-      if (Read(info, header, "sZhaoCaiShenFu", __LINE__)) m_pUi->OnZhaoCaiShenFu(info);
+      if (Read(info, header, "sZhaoCaiShenFu", __LINE__)) GetUIRoot().m_UIMain.OnZhaoCaiShenFu(info);
       return true;
     }
     case NMSG_GS_C_GetActivityInfo: {
@@ -123,6 +123,7 @@ void CSmGameLayer::OnActivityInfo(const SGetActivityInfoCmd& info) {
     return;
   }
   if (info.m_Command != kActivityList) return;
+  CSmUIActivitySelWnd& window = GetUIRoot().m_UIActivitySelWnd;
   // The runs left today of the counted activities, summed modulo 2^32 and
   // passed on modulo 256.
   uint32_t runsLeft = 0;
@@ -130,11 +131,10 @@ void CSmGameLayer::OnActivityInfo(const SGetActivityInfoCmd& info) {
     if (activity.m_ActivityID >= kFirstCountedActivity) {
       runsLeft += static_cast<uint32_t>(activity.m_TotalCount) - static_cast<uint32_t>(activity.m_UsedCount);
     }
-    if (activity.m_ActivityID == kWishTreeActivity) m_pUi->SetWishTreeFlag(activity.m_bFlag);
+    if (activity.m_ActivityID == kWishTreeActivity) window.SetWishTreeFlag(activity.m_bFlag);
   }
-  m_pUi->SetTrackBadge(static_cast<int>(runsLeft & 0xFF));
+  GetUIRoot().m_UIMain.SetTrackBadge(static_cast<int>(runsLeft & 0xFF));
   if (info.m_SecondInt == 0) {
-    CSmUIActivitySelWnd& window = GetUIRoot().m_UIActivitySelWnd;
     window.setVisible(true);
     window.RefreshActivityList();
   }

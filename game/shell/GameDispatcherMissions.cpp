@@ -107,7 +107,7 @@ void CSmGameLayer::OnVigorConsumeInfo(const VigorConsumeInfo& info) {
   if (whole || kind == kStageKind) GetUIRoot().m_UIMissionSelDlg.RefreshTiLi();
   if (whole || kind == kEliteKind) GetUIRoot().m_UIJingYingMissionSelDlg.RefreshTiLi();
   if (whole || kind == kArenaKind) GetUIRoot().m_UIMain.RefreshMoneyAndVigor();
-  if (whole || kind == kStageKind) m_pUi->SetTrackBadge(LowByte(stored.m_B[kStageKind]));
+  if (whole || kind == kStageKind) GetUIRoot().m_UIMain.SetTrackBadge(LowByte(stored.m_B[kStageKind]));
   if (kind == kArenaKind) GetUIRoot().m_UIGymkhana.RefreshPlayerInfo();
   if (kind != kRobberyKind && kind != kEliteKind) m_pUi->RefreshSelectedInfo();
 }

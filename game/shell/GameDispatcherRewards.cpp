@@ -25,7 +25,7 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
   switch (id) {
     case NMSG_GS_C_SysPrizeCmd: {
       SSysPrizeCmd record;
-      if (Read(record, header, "sSysPrizeCmd", __LINE__)) m_pUi->SetSysPrizeList(record.m_All);
+      if (Read(record, header, "sSysPrizeCmd", __LINE__)) GetUIRoot().m_UIMain.SetSysPrizeList(record.m_All);
       return true;
     }
     case NMSG_GS_C_COMMON_CompensateExp: {
@@ -35,7 +35,10 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
     }
     case NMSG_GS_C_JiangLiNumber: {
       S_GS_C_JiangLiNumber record;
-      if (Read(record, header, "sJiangLiNumber", __LINE__)) m_pUi->SetJingJiMark(record.m_ReadyCount);
+      // The reward centre's button is marked while a reward can be claimed.
+      if (Read(record, header, "sJiangLiNumber", __LINE__)) {
+        GetUIRoot().m_UIMain.SetJingJiMark(record.m_ReadyCount > 0 ? 1 : 0);
+      }
       return true;
     }
     case NMSG_GS_C_JiangLiList: {
@@ -63,7 +66,7 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
     }
     case NMSG_GS_C_VIP_DayCounter: {
       SSimpleComMsg msg;
-      if (Read(msg, header, "sInfo", __LINE__) && data.ApplyVipDayCounter(msg)) m_pUi->RefreshVipCounters();
+      if (Read(msg, header, "sInfo", __LINE__) && data.ApplyVipDayCounter(msg)) m_Screens.RefreshVipCounters();
       return true;
     }
     case NMSG_GS_C_MISSION_ExtraRunPrice: {
@@ -78,7 +81,7 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
     case NMSG_GS_C_Vigor: {
       S_GS_C_Vigor record;
       if (!Read(record, header, "sRewardVigor", __LINE__)) return true;
-      m_pUi->SetVigorReward(record);
+      GetUIRoot().m_UIMain.SetVigorReward(record);
       data.m_VigorReward = 1;
       return true;
     }
@@ -86,14 +89,14 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
       SGodQianDaoAtrr record;
       if (!Read(record, header, "sGodQianDaoAtrr", __LINE__)) return true;
       data.ApplyQianDao(record);
-      m_pUi->OnQianDaoResult();
+      GetUIRoot().m_UIFuLiDlg.OnQianDaoResult();
       return true;
     }
     case NMSG_GS_C_GodFuLiFlag: {
       SGodFuLiFlag record;
       if (!Read(record, header, "sGodFuLiFlag", __LINE__)) return true;
       data.m_FuLiData.m_FuLiFlag = record;
-      m_pUi->RefreshFuLiChests();
+      GetUIRoot().m_UIFuLiDlg.RefreshChests();
       m_Screens.ShowMessage(GB18030ToUTF8(record.m_Message));
       return true;
     }
@@ -102,7 +105,7 @@ bool CSmGameLayer::DispatchRewardsCase(uint16_t id, const NFX30::MPackHeader& he
       if (!Read(record, header, "sGodOnlineRewardAtrr", __LINE__)) return true;
       // The main screen counts the time left down in the kept record.
       data.m_FuLiData.m_OnlineReward = record;
-      m_pUi->SetOnlineRewardButton(record);
+      GetUIRoot().m_UIMain.SetOnlineRewardButton(record);
       return true;
     }
     case NMSG_GS_C_FULI_ClearRewardFlag: {

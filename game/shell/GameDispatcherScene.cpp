@@ -52,7 +52,7 @@ void KeepVipInfo(const NFX30::MPackHeader& header, const char* label, CSmGameLay
   const uint8_t before = g_GameData.m_sVipInfo.m_VipLevel;
   if (!Read(g_GameData.m_sVipInfo, header, label, __LINE__)) return;
   const SPlayerVIPInfo& vip = g_GameData.m_sVipInfo;
-  game.GetUi().RefreshVipButton();
+  game.GetUIRoot().m_UIMain.RefreshVipButton();
   if (!game.TakeFirstVipInfo() && vip.m_VipLevel != before) {
     game.ShowWaiting(false);
     // Only a shown dialog is hidden: hiding a hidden recharge dialog would
@@ -64,7 +64,7 @@ void KeepVipInfo(const NFX30::MPackHeader& header, const char* label, CSmGameLay
   if (CSmPerson* self = game.GetScene()->GetSelfPlayer()) self->UpDataVipState(vip.m_VipLevel > 0);
   // The trial's level starts the main screen's countdown.
   if (vip.m_VipLevel == gFormulaPara_Orlyx.m_TrialVipLevel) {
-    game.GetUi().StartTrialCountdown(static_cast<int>(vip.m_TrialMinutes));
+    game.GetUIRoot().m_UIMain.StartTrialCountdown(static_cast<int>(vip.m_TrialMinutes));
   }
 }
 

@@ -40,13 +40,13 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       ShowWaiting(false);
       if (record.m_Command == kHomeInfo) {
         if (record.m_bData) {
-          m_pUi->OnHomePetInfo(record);
+          GetUIRoot().m_UIHome.OnPetInfo(record);
           GetUIRoot().m_UIHome.setVisible(true);
         } else if (record.m_bShow) {
           GetUIRoot().m_UIHome.setVisible(true);
         }
       } else if (record.m_Command <= kLastHomeAnswer) {
-        m_pUi->OnHomeAnswer(record);
+        m_Screens.OnHomeAnswer(record);
       }
       return true;
     }
@@ -62,7 +62,8 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     case NMSG_GS_C_HomePetSpeek: {
       SHomePetSpeekCmd record;
       if (Read(record, header, "sHomePetSpeekCmd", __LINE__)) {
-        m_pUi->SetHomeSpeechRange(static_cast<int>(record.m_FirstID), static_cast<int>(record.m_SecondID));
+        CSmUIHome& home = GetUIRoot().m_UIHome;
+        home.SetSpeechTextRange(static_cast<int>(record.m_FirstID), static_cast<int>(record.m_SecondID));
       }
       return true;
     }
@@ -76,17 +77,17 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     }
     case NMSG_GS_C_PayOffer: {
       SGS2CC_Pay_RequestRt record;
-      if (Read(record, header, "sPayRequestRt", __LINE__)) m_pUi->SetPayMonthCardItem(record);
+      if (Read(record, header, "sPayRequestRt", __LINE__)) GetUIRoot().m_UIPayDlg.SetMonthCardItem(record.m_Rows);
       return true;
     }
     case NMSG_GS_C_PayList: {
       SGS2CC_Pay_RequestRt record;
-      if (Read(record, header, "sPayRequestRt", __LINE__)) m_pUi->OnPayListRt(record);
+      if (Read(record, header, "sPayRequestRt", __LINE__)) GetUIRoot().m_UIPayDlg.OnPayListRt(record);
       return true;
     }
     case NMSG_GS_C_QueryGetPoint: {
       SCS2GS_QueryGetPointRT record;
-      if (Read(record, header, "sQueryGetPointRT", __LINE__)) m_pUi->OnPayQueryResult(record);
+      if (Read(record, header, "sQueryGetPointRT", __LINE__)) GetUIRoot().m_UIPayDlg.OnQueryGetPointRt(record);
       return true;
     }
     case NMSG_GS_C_MallGoodsInfo: {
@@ -105,7 +106,7 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     case NMSG_GS_C_KeepingInit: {
       SGS2CC_Keeping_Init record;
       if (!Read(record, header, "sKeeping_Init", __LINE__)) return true;
-      m_pUi->OnKeepingInit(record);
+      m_Screens.OnKeepingInit(record);
       ShowWaiting(false);
       return true;
     }
@@ -113,7 +114,7 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       SGS2CC_Keeping_Open record;
       if (!Read(record, header, "sKeeping_Open", __LINE__)) return true;
       ShowWaiting(false);
-      m_pUi->OnKeepingOpen(record);
+      m_Screens.OnKeepingOpen(record);
       return true;
     }
     case NMSG_GS_C_PackageIncludeRt: {
@@ -138,10 +139,10 @@ void CSmGameLayer::DispatchMallAnswer(const SMallGoodsInfoCmd& record) {
   ShowWaiting(false);
   switch (record.m_Result) {
     case kBought:
-      m_pUi->OnMallBuyResult(record.m_FirstInt, record.m_SecondInt);
+      m_Screens.OnMallBuyResult(record.m_FirstInt, record.m_SecondInt);
       break;
     case kTooFewIngots:
-      m_pUi->OfferRecharge("您的元宝不够，前去购买？");
+      m_Screens.OfferRecharge("您的元宝不够，前去购买？");
       break;
     case kNoPurchasesLeft:
       m_Screens.ShowMessage("今日购买次数已用完，提升VIP等级可以增加购买次数。");

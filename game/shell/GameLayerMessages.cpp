@@ -7,6 +7,8 @@
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/root/RootMessageBox.h"
+#include "game/dialogs/social/CClientTeam.h"
+#include "game/dialogs/social/TeamNotices.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/CommonTipsRecords.h"
 #include "game/protocol/CookPillRecords.h"
@@ -119,7 +121,10 @@ void CSmGameLayer::OnFormulaPara() {
   if (!m_PlayerInfo.m_CharInfo.IsNewCreate() && m_pScene->GetSceneID().m_CopyNumber != kNewHandMissionID) {
     GetUIRoot().m_UIGongGaoDlg.ShowDlg(true);
   }
-  m_pSystems->SetTeamSelf(m_PlayerInfo.GetGID(), m_PlayerInfo.m_CharInfo.m_strName);
+  // The team system learns the own player and tells its notices.
+  CClientTeam* team = GetTeamClientSystem();
+  team->SetSelfInfo(m_PlayerInfo.GetGID(), m_PlayerInfo.m_CharInfo.m_strName);
+  team->SetNotifyCallBackFun(&OnTeamNotice);
   SCC2GS_RequestPackageInclude package;
   package.m_Kind = kVipPackages;
   SendMsgClientToGameServer(NMSG_C_GS_RequestPackageInclude, package, false);
@@ -139,7 +144,7 @@ void CSmGameLayer::OnDynamicActivityRefresh(const SDynamicActivityToClientGroup&
   g_GameData.ApplyDynamicActivityGroup(group);
 }
 
-void CSmGameLayer::OnDynamicActivityCoff() { m_pUi->ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff); }
+void CSmGameLayer::OnDynamicActivityCoff() { m_Screens.ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff); }
 
 void CSmGameLayer::OnTxpRelive(const SGS2CC_TxpReliveR& answer) {
   ShowWaiting(false);

@@ -6,6 +6,7 @@
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSmFileUtils.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
+#include "game/dialogs/social/CClientTeam.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -241,7 +242,7 @@ void CSmGameLayer::RequestLeaveMission() {
   SSimpleComMsg msg;
   SendMsgClientToGameServer(NMSG_C_GS_SCENE_LeaveCopy, msg, false);
   if (GetMissionMode() == kTeamMissionMode) {
-    m_pSystems->LeaveTeam();
+    GetTeamClientSystem()->LeaveTeam();
   }
 }
 

@@ -1,6 +1,7 @@
 // The dynamic activities' messages, the activity information, the
 // silver-for-ingots info and the cook-pill records through the game layer's
 // dispatcher.
+#include <string>
 #include <vector>
 
 #include "game/protocol/ActivityInfoRecords.h"
@@ -8,8 +9,13 @@
 #include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/VipRecords.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/shell/tests/FortuneOffer.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 
 namespace {
 
@@ -140,20 +146,42 @@ SGetActivityInfoCmd::SActivityInfo Entry(int id, int used, int total, bool flag)
   return entry;
 }
 
+// The wish tree's flag and the main screen's badge, as the layer's UI root
+// shows them.
+std::string FlagAndBadge(CSmUIBase& root, const dialogkit::CMainScreenWatch& main) {
+  return std::string(root.m_UIActivitySelWnd.IsWishTreeFlag() ? "flag set" : "flag clear") + ", badge " +
+         main.TrackBadge();
+}
+
+// The list sets the activity window's wish-tree flag and the main screen's
+// badge, after the waiting box hides and before the window shows.
 TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndTheMainScreensBadge) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  dialogkit::WriteImageset(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  dialogkit::CMainScreenWatch main(m_Bundle, root);
+  std::vector<std::string> atHides;
+  std::vector<std::string> atShows;
+  dialogkit::WatchShows(root.m_UIMessageWaiting, [&](bool shown) {
+    if (!shown) atHides.push_back(FlagAndBadge(root, main));
+  });
+  dialogkit::WatchShows(root.m_UIActivitySelWnd, [&](bool shown) {
+    if (shown) atShows.push_back(FlagAndBadge(root, main));
+  });
   SGetActivityInfoCmd list;
   list.m_Command = 0;
   list.m_Activities = {Entry(10001, 0, 9, false), Entry(10004, 1, 2, true), Entry(10005, 1, 200, false),
                        Entry(20000, 0, 100, false)};
   list.m_nActivityCount = 4;
   // 199 + 100 runs left: 299, passed on as 43.
-  EXPECT_EQ(After(37164, RecordBytes(list)),
-            (Events{"waiting hidden", "wish-tree flag set", "activity badge 43", "activity window"}));
+  EXPECT_EQ(After(37164, RecordBytes(list)), (Events{"waiting hidden", "activity window"}));
+  EXPECT_EQ(FlagAndBadge(root, main), "flag set, badge 43");
   EXPECT_EQ(g_GameData.m_ActivityInfo.m_Activities.size(), 4u);
   list.m_SecondInt = 1;
   list.m_Activities = {Entry(10004, 0, 1, false)};
   list.m_nActivityCount = 1;
-  EXPECT_EQ(After(37164, RecordBytes(list)), (Events{"waiting hidden", "wish-tree flag clear", "activity badge 0"}));
+  EXPECT_EQ(After(37164, RecordBytes(list)), (Events{"waiting hidden"}));
+  EXPECT_EQ(FlagAndBadge(root, main), "flag clear, badge ");
   SGetActivityInfoCmd one;
   one.m_Command = 1;
   one.m_FirstInt = 10002;
@@ -162,6 +190,10 @@ TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndTheMainS
   one.m_Command = 2;
   EXPECT_EQ(After(37164, RecordBytes(one)), Events{"waiting hidden"});
   EXPECT_EQ(After(37164, {0}), Events{});
+  EXPECT_EQ(FlagAndBadge(root, main), "flag clear, badge ");
+  EXPECT_EQ(atHides, (std::vector<std::string>{"flag clear, badge ", "flag set, badge 43", "flag clear, badge ",
+                                               "flag clear, badge "}));
+  EXPECT_EQ(atShows, (std::vector<std::string>{"flag set, badge 43"}));
 }
 
 TEST_F(ActivitiesRouting, CookPillVariablesAreKeptAndTheOtherRecordsChangeNothing) {
@@ -177,30 +209,50 @@ TEST_F(ActivitiesRouting, CookPillVariablesAreKeptAndTheOtherRecordsChangeNothin
   EXPECT_EQ(After(37130, RecordBytes(message)), Events{});
 }
 
-// 37012 reaches the main screen whole; a short record nothing. A VIP day
-// counter (37016) redraws the counter dialogs only when it was stored.
+// 37012 reaches the silver-for-ingots dialog through the main screen whole;
+// a short record nothing. A VIP day
+// counter (37016) redraws the shown silver-for-ingots offer only when it was
+// stored.
 TEST_F(ActivitiesRouting, FortuneInfoGoesToTheMainScreenAndDayCountersRedrawTheirDialogs) {
   S_GS_C_ZhaoCaiShenFu info;
   info.m_UsesLeft = 3;
   info.m_IngotCost = 10;
   info.m_SilverBase = 4000000000u;
-  EXPECT_EQ(After(37012, RecordBytes(info)), (Events{"fortune 3 10 4000000000"}));
+  const auto fortune = [this] {
+    const S_GS_C_ZhaoCaiShenFu& held = m_pGame->GetUIRoot().m_UIZhaoCaiShenFuDlg.GetInfo();
+    return std::to_string(held.m_UsesLeft) + " " + std::to_string(held.m_IngotCost) + " " +
+           std::to_string(held.m_SilverBase);
+  };
+  EXPECT_EQ(After(37012, RecordBytes(info)), Events{});
+  EXPECT_EQ(fortune(), "3 10 4000000000");
   EXPECT_EQ(After(37012, {3, 0}), Events{});
+  EXPECT_EQ(fortune(), "3 10 4000000000");
 
   const SPlayerVIPInfo saved = g_GameData.m_sVipInfo;
   g_GameData.m_sVipInfo.m_Counters.assign(14, SNumDayCount());
   g_GameData.m_sVipInfo.m_Counters[13].m_Values[3] = 5;
-  const auto counter = [this](std::vector<int> ints) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  ASSERT_TRUE(BuildFortuneOffer(m_Bundle, root));
+  root.m_UIZhaoCaiShenFuDlg.setVisible(true);
+  S_GS_C_ZhaoCaiShenFu offer;
+  offer.m_SilverBase = 1000;
+  root.m_UIZhaoCaiShenFuDlg.SetZhaoCaiInfo(offer);
+  const auto counter = [&](std::vector<int> ints) {
     SSimpleComMsg msg;
     msg.m_IntList = std::move(ints);
     events.clear();
     Dispatch(37016, RecordBytes(msg));
     return events;
   };
-  EXPECT_EQ(counter({13, 2}), (Events{"vip counters"}));
+  EXPECT_EQ(counter({13, 2}), Events{});
   EXPECT_EQ(g_GameData.m_sVipInfo.GetUsedCount(13), 2);
+  EXPECT_EQ(FortuneOffer(root), "今日免费 3 次\r\n获得：1000 银两");
+  // Two more uses taken behind the offer's back: only a redraw would show them.
+  g_GameData.m_sVipInfo.m_Counters[13].m_Values[2] = 4;
   EXPECT_EQ(counter({14, 2}), Events{});
   EXPECT_EQ(counter({13}), Events{});
+  EXPECT_EQ(FortuneOffer(root), "今日免费 3 次\r\n获得：1000 银两");
+  root.m_UIZhaoCaiShenFuDlg.cleanup();
   g_GameData.m_sVipInfo = saved;
 }
 

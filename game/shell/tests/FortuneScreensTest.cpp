@@ -41,7 +41,7 @@ TEST(FortuneScreens, TheOfferFollowsTheInfoTheFactorsWhileHiddenAndTheCountersWh
   info.m_UsesLeft = 5;
   info.m_IngotCost = 10;
   info.m_SilverBase = 1000;
-  ui.OnZhaoCaiShenFu(info);
+  ui.GetUIBase().m_UIMain.OnZhaoCaiShenFu(info);
   EXPECT_EQ(offer(), "今日免费 2 次\r\n获得：1000 银两");
   g_GameData.m_sPlayerDynamicActivityCoff.m_Factors[2] = 2.0f;
   ui.ShowFactorBadges(g_GameData.m_sPlayerDynamicActivityCoff);

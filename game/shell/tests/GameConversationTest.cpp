@@ -1,3 +1,4 @@
+#include "game/dialogs/social/CClientTeam.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/scene/CSmScene.h"
@@ -60,7 +61,8 @@ TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersT
   }
   EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_strName, "hero");
   EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 1);
-  EXPECT_TRUE(Has("team self 1001 hero"));
+  EXPECT_EQ(GetTeamClientSystem()->GetSelfGlobalID(), 1001u);
+  EXPECT_EQ(GetTeamClientSystem()->GetSelfName(), "hero");
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
+#include "game/dialogs/activities/CSmUIDynamicActivityCoff.h"
+#include "game/dialogs/activities/tests/ActivityLayouts.h"
+#include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/social/CClientTeam.h"
+#include "game/dialogs/social/tests/MailboxScript.h"
 #include "game/net/tests/support/LoginConversation.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/PlayerInfo.h"
+#include "game/protocol/TeamMessageRecords.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -16,35 +26,54 @@ using nettest::CTagged;
 
 struct Dispatcher : GameLayerStage {};
 
+// The team, mail and skill ranges go to their systems (a team message
+// answers false); every other id is accepted. A case of the table the layer
+// does not run (37113) reaches nothing.
 TEST_F(Dispatcher, RoutesTeamMailAndSkillRangesAndAcceptsTheRest) {
+  using Route = EGameMessageRoute;
   struct Case {
     uint16_t id;
     bool result;
-    const char* event;  // null: nothing happens
+    Route route;
   };
   const Case cases[] = {
-      {35049, true, nullptr},        {35050, false, "team 35050"}, {35099, false, "team 35099"},
-      {35100, true, nullptr},        {35101, true, "mail 35101"},  {35106, true, nullptr},
-      {35112, true, "mail 35112"},   {45052, true, "mail 45052"},  {45260, false, "team 45260"},
-      {45261, true, nullptr},        {35501, true, "skill 35501"}, {35511, true, "skill 35511"},
-      {35211, true, nullptr},        {36992, true, nullptr},       {37999, true, nullptr},
-      {45303, true, nullptr},        {35171, true, nullptr}, {37113, true, "family 37113"},
+      {35049, true, Route::eNone},  {35050, false, Route::eTeam}, {35099, false, Route::eTeam},
+      {35100, true, Route::eNone},  {35101, true, Route::eMail},  {35106, true, Route::eNone},
+      {35112, true, Route::eMail},  {45052, true, Route::eMail},  {45260, false, Route::eTeam},
+      {45261, true, Route::eNone},  {35501, true, Route::eSkill}, {35511, true, Route::eSkill},
+      {35211, true, Route::eNone},  {36992, true, Route::eNone},  {37999, true, Route::eNone},
+      {45303, true, Route::eNone},  {35171, true, Route::eCase},  {37113, true, Route::eCase},
   };
   for (const Case& c : cases) {
     events.clear();
+    EXPECT_EQ(GetGameMessageRoute(c.id), c.route) << c.id;
     EXPECT_EQ(Dispatch(c.id), c.result) << c.id;
-    EXPECT_EQ(events, c.event ? Events{c.event} : Events{}) << c.id;
+    EXPECT_EQ(events, Events{}) << c.id;
   }
   EXPECT_EQ(GetGameMessageCaseCount(), 164);
 }
 
+// The inner messages reach the team system (an invitation), the mail system
+// (a new mail) and nothing (37092), each whatever the others answer.
 TEST_F(Dispatcher, UnitedPacketDispatchesEveryInnerMessageWhateverTheirResults) {
+  SInviteTeamIncept invitation;
+  invitation.m_TeamData.m_TeamName = "crew";
+  invitation.m_TeamData.m_Slots.m_TeamID = 70;
+  invitation.m_TeamData.SetCaptain(200);
+  SRecvNewMail mail;
+  static_cast<SMailDBData&>(mail) = mailtest::Mail(5, "pushed");
   CTagged inner;
-  for (uint16_t id : {35060, 35101, 37092}) inner.UShort(id).UShort(0).Block({});
+  for (const auto& [id, record] : {std::pair{NMSG_GS_C_InviteTeamIncept, RecordBytes(invitation)},
+                                   std::pair{NMSG_GS_C_RecvNewMail, RecordBytes(mail)},
+                                   std::pair{uint16_t{37092}, Bytes{}}}) {
+    inner.UShort(id).UShort(static_cast<uint16_t>(record.size())).Block(record);
+  }
   const Bytes body = inner.Get();
   const Bytes united = CTagged().UShort(3).UShort(static_cast<uint16_t>(body.size())).Block(body).Get();
   EXPECT_TRUE(Dispatch(35170, united));
-  EXPECT_EQ(events, (Events{"team 35060", "mail 35101", "family 37092"}));
+  EXPECT_EQ(GetTeamClientSystem()->GetInviteList().size(), 1u);
+  EXPECT_TRUE(GetClientMailSystem().HasMail(5));
+  EXPECT_EQ(events, Events{});
 }
 
 // A 35153 of kind 2 (character record) for a character.
@@ -98,7 +127,7 @@ TEST_F(Dispatcher, TheGameStateKeepsWhatItsMessagesCarry) {
   // 37017: a keyed VIP counter; 37143: the removal of an activity not held.
   Dispatch(37017, CTagged().UChar(0x01).UChar(2).Int(40).Int(3).Get());
   EXPECT_EQ(g_GameData.m_sVipInfo.GetUsedCountByID(40), 3);
-  EXPECT_EQ(events, (Events{"family 37017"}));
+  EXPECT_EQ(events, Events{}) << "no other part of the client takes it";
 }
 
 TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
@@ -107,16 +136,39 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
     for (float f : {1.0f, discount, multiple, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}) t.Float(f);
     return t.Get();
   };
+  // A registered badge of each kind, on a node of its own.
+  shopstest::WriteLayouts(m_Bundle);
+  activitiestest::WriteActivityLayouts(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  std::vector<gx::GxNode*> nodes;
+  std::vector<CSmUIDynamicActivityCoff*> badges;
+  for (uint8_t kind = 0; kind < 3; ++kind) {
+    gx::GxNode* node = gx::GxNode::create();
+    node->retain();
+    node->setContentSize(gx::GxSize(100, 80));
+    nodes.push_back(node);
+    badges.push_back(CSmUIDynamicActivityCoff::AttachTo(node, kind));
+    ASSERT_NE(badges.back(), nullptr);
+  }
+  const auto shown = [&badges] {
+    std::string kinds = "badges";
+    for (size_t kind = 0; kind < badges.size(); ++kind) {
+      if (badges[kind]->isVisible()) kinds += " " + std::to_string(kind);
+    }
+    return kinds;
+  };
   const std::tuple<float, float, const char*> cases[] = {
       {1.0f, 1.0f, "badges"}, {0.8f, 1.0f, "badges 0 1"}, {1.0f, 2.0f, "badges 2"}, {0.99f, 1.01f, "badges"}};
   const SPlayerCoff saved = g_GameData.m_sPlayerDynamicActivityCoff;
-  for (const auto& [discount, multiple, shown] : cases) {
+  for (const auto& [discount, multiple, kinds] : cases) {
     events.clear();
     Dispatch(37140, factors(discount, multiple));
     EXPECT_FLOAT_EQ(g_GameData.m_sPlayerDynamicActivityCoff.m_Factors[1], discount);
-    EXPECT_EQ(events, (Events{shown}));
+    EXPECT_EQ(events, Events{});
+    EXPECT_EQ(shown(), kinds);
   }
   g_GameData.m_sPlayerDynamicActivityCoff = saved;
+  for (gx::GxNode* node : nodes) node->release();
 }
 
 TEST_F(Dispatcher, StoryStepMessagesSetTheStep) {

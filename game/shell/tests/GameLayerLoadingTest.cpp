@@ -36,7 +36,6 @@ struct Loading : GameLayerStage {
     auto* layer = new CFirstRunLayer();
     m_pGame = layer;
     layer->SetUi(&ui);
-    layer->SetMessageSystems(&systems);
     StageRoot(*layer);
     WatchStart(*layer);
     return layer;

@@ -3,9 +3,10 @@
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 
-// A main game layer on the off-screen stage with recording doubles of its
-// UI side and feature systems, a bundle with a scene table and tile maps, and
-// its game connection to a loopback server that records what it sends.
+// A main game layer on the off-screen stage with a recording double of its
+// UI side (the client's team, mail and skill systems, which its messages
+// reach, reset after each test), a bundle with a scene table and tile maps,
+// and its game connection to a loopback server that records what it sends.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@
 
 #include "audio/AudioEngine.h"
 #include "game/battle/playback/BattleRandAwardRecords.h"
+#include "game/combat/skill/CClientSkillSystem.h"
+#include "game/dialogs/social/CClientMail.h"
+#include "game/dialogs/social/CClientTeam.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
@@ -46,7 +50,6 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/shell/GameLayerUi.h"
-#include "game/shell/GameMessageSystems.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "game/ui/CSmGUIImagesetMng.h"
@@ -75,51 +78,10 @@ class CRecordingUi : public CGameLayerUi {
   void RefreshOwnPlayerDisplays() override { Add("own displays"); }
   void RefreshSkillDlgPage() override { Add("skill page"); }
   void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
-  void OnHomePetInfo(const SPlayerWishTreeInfoCmd& record) override {
-    Add("home slots " + std::to_string(record.m_ReleasesLeft));
-  }
-  void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) override { Add("home answer", record.m_Command); }
-  void SetHomeSpeechRange(int first, int last) override {
-    Add("speech " + std::to_string(first) + " " + std::to_string(last));
-  }
-  void SetPayMonthCardItem(const SGS2CC_Pay_RequestRt& record) override { Add("month card", record.m_Rows.size()); }
-  void OnPayListRt(const SGS2CC_Pay_RequestRt& record) override { Add("price list", record.m_Rows.size()); }
-  void OnPayQueryResult(const SCS2GS_QueryGetPointRT& record) override { Add("recharges", record.m_Charges.size()); }
-  void OnKeepingInit(const SGS2CC_Keeping_Init& record) override { Add("card price", record.m_Price); }
-  void OnKeepingOpen(const SGS2CC_Keeping_Open& record) override { Add("card day", record.m_Keeping.m_Days); }
-  void OnMallBuyResult(int goodsId, int count) override {
-    Add("bought " + std::to_string(goodsId) + " x" + std::to_string(count));
-  }
-  void OfferRecharge(const std::string& text) override { Add("recharge? " + text); }
-  // The rewards' receivers.
-  void SetSysPrizeList(const SSysPrizeItemAll& prizes) override { Add("system prizes", prizes.m_Items.size()); }
-  void SetJingJiMark(int count) override { Add("rewards mark", static_cast<unsigned long long>(count)); }
-  void RefreshVipButton() override { Add("vip button"); }
-  void StartTrialCountdown(int minutes) override { Add("trial", static_cast<unsigned long long>(minutes)); }
-  void SetVigorReward(const S_GS_C_Vigor& vigor) override { Add("vigor reward", vigor.m_VigorAmount); }
-  void SetOnlineRewardButton(const SGodOnlineRewardAtrr& record) override { Add("online reward", record.m_Button); }
-  void RefreshVipCounters() override { Add("vip counters"); }
-  void OnQianDaoResult() override { Add("sign-in roll"); }
-  void RefreshFuLiChests() override { Add("welfare chests"); }
   bool IsDynamicActivityVisible() override { return m_bDynamicActivityShown; }
   void RefreshActivityContent() override { Add("activity content"); }
   void RefreshActivityList() override { Add("activity list"); }
-  void OnZhaoCaiShenFu(const S_GS_C_ZhaoCaiShenFu& info) override {
-    Add("fortune " + std::to_string(info.m_UsesLeft) + " " + std::to_string(info.m_IngotCost) + " " +
-        std::to_string(info.m_SilverBase));
-  }
-  void SetWishTreeFlag(bool met) override { Add(met ? "wish-tree flag set" : "wish-tree flag clear"); }
   void RefreshSelectedInfo() override { Add("activity details"); }
-  void SetTrackBadge(int count) override { Add("activity badge", static_cast<unsigned long long>(count)); }
-  // The badge kinds shown; the others hide.
-  void ShowFactorBadges(const SPlayerCoff& factors) override {
-    float factor = 0;
-    std::string shown = "badges";
-    for (uint8_t kind = 0; kind < 3; ++kind) {
-      if (factors.GetBadgeFactor(kind, factor)) shown += " " + std::to_string(kind);
-    }
-    Add(shown);
-  }
 
   void Add(const std::string& event) { m_Events.push_back(event); }
   void Add(const std::string& event, unsigned long long value) { Add(event + " " + std::to_string(value)); }
@@ -144,24 +106,6 @@ class CEventLog : public Events {
   std::function<void()> m_BeforeClear;
 };
 
-class CRecordingSystems : public CGameMessageSystems {
- public:
-  explicit CRecordingSystems(Events& events) : m_Events(events) {}
-
-  void DispatchTeamMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("team", id); }
-  void DispatchMailMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("mail", id); }
-  void DispatchSkillMessage(uint16_t id, const uint8_t*, uint32_t) override { Add("skill", id); }
-  void OnFamilyMessage(uint16_t id, const NFX30::MPackHeader&) override { Add("family", id); }
-  void SetTeamSelf(uint32_t gid, const std::string& name) override {
-    m_Events.push_back("team self " + std::to_string(gid) + " " + name);
-  }
-  void LeaveTeam() override { m_Events.push_back("leave team"); }
-
- private:
-  void Add(const char* system, uint16_t id) { m_Events.push_back(std::string(system) + " " + std::to_string(id)); }
-  Events& m_Events;
-};
-
 // A map whose tile map has two tilesets (map 1), one whose tile map cannot be
 // read (map 2), one without a scene file (map 3 is not in the table).
 struct GameLayerStage : testing::Test {
@@ -183,7 +127,6 @@ struct GameLayerStage : testing::Test {
     gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
     m_pGame = new CSmGameLayer();
     m_pGame->SetUi(&ui);
-    m_pGame->SetMessageSystems(&systems);
     StageRoot(*m_pGame);
   }
   void TearDown() override {
@@ -201,6 +144,17 @@ struct GameLayerStage : testing::Test {
     gxaudio::AudioEngine::end();
     m_pStage.reset();
     gx::gxSetBundleFolder("");
+    ResetSystems();
+  }
+  // The client's team, mail and skill systems, which the layer's messages
+  // reach, as a process starts with them.
+  static void ResetSystems() {
+    CClientTeam* team = GetTeamClientSystem();
+    team->SetNotifyCallBackFun(nullptr);
+    team->SetSelfInfo(0xFFFFFFFFu, "");
+    team->Reset();
+    GetClientMailSystem().Reset();
+    GetClientSkillSystem().GetSkillMng_SwardSoul().InitSkills({}, CSkillPutonSystem());
   }
   // Connects the layer's game connection to the loopback server.
   void Connect() {
@@ -356,7 +310,6 @@ struct GameLayerStage : testing::Test {
   std::vector<bool> m_MainScreenShows;
   std::vector<bool> m_NoticeBarShows;
   CRecordingUi ui{events};
-  CRecordingSystems systems{events};
   TempFolder m_Bundle;
   std::unique_ptr<gx::GxTestStage> m_pStage;
   gx::GxScene* m_pRoot = nullptr;

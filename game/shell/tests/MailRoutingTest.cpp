@@ -9,7 +9,6 @@ using namespace shelltest;
 struct MailRouting : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
-    m_pGame->SetMessageSystems(nullptr);  // the client's own systems
     GetClientMailSystem().Reset();
   }
   void TearDown() override {
@@ -18,8 +17,8 @@ struct MailRouting : GameLayerStage {
   }
 };
 
-// The shell's own systems hand the mail messages to the mail system, and a
-// new game connection (a second character) empties it.
+// The dispatcher hands the mail messages to the mail system, and a new game
+// connection (a second character) empties it.
 TEST_F(MailRouting, MailReachesTheMailSystemAndANewConnectionEmptiesIt) {
   CClientMail& mail = GetClientMailSystem();
   SRecvNewMail pushed;

@@ -4,6 +4,7 @@
 // boss's lists and running activities.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,20 @@ using namespace shelltest;
 class CMissionUi : public CRecordingUi {
  public:
   using CRecordingUi::CRecordingUi;
-  void SetTrackBadge(int count) override { Add("stage count", static_cast<unsigned long long>(count)); }
-  void RefreshSelectedInfo() override { Add("activity info"); }
+  void RefreshSelectedInfo() override { Note("activity info"); }
+
+  // The watched main screen's stage-run badge logged as "stage count <n>"
+  // when it changed (110 runs show as 99), then the call (none for null), so
+  // that the badge's redraw shows in order with the recorded calls.
+  void Note(const char* call = nullptr) {
+    const std::string badge = m_pMain != nullptr ? m_pMain->TrackBadge() : "";
+    if (badge != m_Badge) Add("stage count " + badge);
+    m_Badge = badge;
+    if (call != nullptr) Add(call);
+  }
+
+  const dialogkit::CMainScreenWatch* m_pMain = nullptr;
+  std::string m_Badge;
 };
 
 struct MissionMessages : GameLayerStage {
@@ -49,6 +62,8 @@ struct MissionMessages : GameLayerStage {
   void TearDown() override {
     g_GameData.m_VigorConsumeInfo = m_SavedVigor;
     g_GameData.m_sCurDoingNewAcivity = m_SavedRunning;
+    m_Ui.m_pMain = nullptr;
+    m_pMain.reset();
     GameLayerStage::TearDown();
   }
   // Every entry of every kind is its kind's number plus 10 × its table.
@@ -80,22 +95,22 @@ struct MissionMessages : GameLayerStage {
     return receivers;
   }
   // The stamina labels of the stage and elite dialogs, the main screen and
-  // the arena, each dialog built from a layout of its label.
+  // the arena, each dialog built from a layout of its label; the main screen
+  // is the watched one (m_pMain), which also shows the stage-run badge.
   void BuildStaminaLabels() {
     using dialog_test::Digits;
     using dialog_test::Plain;
     m_Bundle.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
-    dialogkit::WritePicture(m_Bundle, "Images/ui_datafiles/imagesets/t.png", 128, 128, dialog_test::TestImagesetPixels());
+    dialogkit::WriteImageset(m_Bundle);
+    ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
     dialogkit::WriteLayout(m_Bundle, "ui_mission_sel_dlg.layout",
                            {Plain("mission_sel", 0, 0, 960, 640, {Digits("label_tili", 200, 560, 300, 590)})});
-    dialogkit::WriteLayout(m_Bundle, "ui_Main.layout",
-                           {Plain("main", 0, 0, 960, 640, {Digits("text_tili", 160, 0, 240, 30)})});
     dialogkit::WriteLayout(m_Bundle, "DouFa.layout",
                            {Plain("doufa", 0, 0, 960, 640, {Digits("lab_top_zi2", 0, 0, 80, 30)})});
     CSmUIBase& root = m_pGame->GetUIRoot();
     ASSERT_TRUE(root.m_UIMissionSelDlg.BuildDlg());
     ASSERT_TRUE(root.m_UIJingYingMissionSelDlg.BuildDlg());
-    ASSERT_TRUE(root.m_UIMain.BuildDlg());
+    m_pMain = std::make_unique<dialogkit::CMainScreenWatch>(m_Bundle, root);
     // The arena's own page has no layout here: its build stops after the labels.
     root.m_UIGymkhana.BuildDlg();
     m_StaminaLabels = {root.m_UIMissionSelDlg.GetLabelBMFont("label_tili"),
@@ -119,6 +134,7 @@ struct MissionMessages : GameLayerStage {
   }
 
   CMissionUi m_Ui{events};
+  std::unique_ptr<dialogkit::CMainScreenWatch> m_pMain;
   std::vector<gx::GxLabelBMFont*> m_StaminaLabels;
   VigorConsumeInfo m_SavedVigor;
   SRefreshNewActivitySync m_SavedRunning;
@@ -184,7 +200,8 @@ TEST_F(MissionMessages, TheBoughtRunsTipShowsWhateverThePayload) {
   }
 }
 
-// The stamina labels show the own stamina (42 of 120) once redrawn.
+// The stamina labels show the own stamina (42 of 120) once redrawn; the
+// main screen's stage-run badge the stage kind's runs (110, shown as 99).
 TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
   ASSERT_NO_FATAL_FAILURE(BuildStaminaLabels());
   m_pGame->GetPlayerInfo()->m_CharInfo.m_Vigor = 42;
@@ -196,8 +213,8 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
     const char* stamina;
     Events expected;
   } cases[] = {
-      {100, {0, 1, 2, 3, 4, 5, 6, 7, 8}, true, "42, 42, 42/120, -", {"stage count 110", "activity info"}},
-      {0, {0}, false, "42, -, -, -", {"stage count 110", "activity info"}},
+      {100, {0, 1, 2, 3, 4, 5, 6, 7, 8}, true, "42, 42, 42/120, -", {"stage count 99", "activity info"}},
+      {0, {0}, false, "42, -, -, -", {"stage count 99", "activity info"}},
       {1, {1}, false, "-, -, -, -", {}},
       {2, {2}, false, "-, -, 42/120, 42", {"activity info"}},
       {3, {3}, false, "-, 42, -, -", {}},
@@ -207,12 +224,16 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
       {7, {}, false, "-, -, -, -", {}},
       {101, {}, false, "-, -, -, -", {}},
   };
+  m_Ui.m_pMain = m_pMain.get();
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     g_GameData.m_VigorConsumeInfo = Vigor(VigorConsumeInfo::kWholeTable, 0);
     ClearStamina();
+    m_pGame->GetUIRoot().m_UIMain.SetTrackBadge(0);
+    m_Ui.Note();
     events.clear();
     EXPECT_TRUE(Dispatch(37110, RecordBytes(Vigor(c.kind, 100))));
+    m_Ui.Note();
     EXPECT_EQ(Stamina(), c.stamina);
     EXPECT_EQ(events, c.expected);
     const VigorConsumeInfo& stored = g_GameData.m_VigorConsumeInfo;

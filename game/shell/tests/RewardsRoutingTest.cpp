@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/activities/tests/RewardLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
@@ -17,8 +21,13 @@
 #include "game/protocol/WelfareRecords.h"
 #include "game/protocol/tests/ItemBytes.h"
 #include "game/protocol/tests/WireBytes.h"
+#include "game/shell/tests/FortuneOffer.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/CSmLabel.h"
+#include "gx/menus/GxMenuItem.h"
 #include "game/state/GameData.h"
+#include "game/state/ItemCenter.h"
 
 namespace {
 
@@ -58,7 +67,18 @@ std::string RewardCentre(CSmGameLayer& game) {
   return ids;
 }
 
+// Each record reaches its receiver: the main screen's prizes (its prize
+// button claims the first), reward-centre mark, vigor reward (its button
+// tells the amount) and online-reward button, the reward centre's list and
+// claims, and the box-opening text.
 TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
+  Connect();
+  dialogkit::WriteImageset(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  dialogkit::CMainScreenWatch main(m_Bundle, root);
+  const auto screen = [&main] { return (main.HasEffect("bt_JingJi") ? "marked " : "") + main.Shown(); };
+  ASSERT_EQ(screen(), "bt_JingJi bt_VIP bt_VipShow");
   SSysPrizeCmd prizes;
   prizes.m_All.m_Items.resize(2);
   S_GS_C_JiangLiNumber number;
@@ -82,15 +102,18 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
     std::vector<uint8_t> record;
     Events expected;
     const char* centre;  // the reward centre's list after it
+    std::string screen;  // the main screen's mark and buttons after it
   } cases[] = {
-      {35185, RecordBytes(prizes), {"system prizes 2"}, ""},
-      {36972, RecordBytes(exp), {}, ""},
-      {37003, RecordBytes(number), {"rewards mark 3"}, ""},
-      {37004, RecordBytes(list), {"waiting hidden"}, "6 7 8 9"},
-      {37005, RecordBytes(award), {"waiting hidden", "message 成就达成：，。"}, "6 7 8"},
-      {37032, RecordBytes(vigor), {"vigor reward 20"}, "6 7 8"},
-      {37095, RecordBytes(online), {"online reward 2"}, "6 7 8"},
-      {37106, RecordBytes(box), {"message 宝箱 %s%n"}, "6 7 8"},
+      {35185, RecordBytes(prizes), {}, "", "bt_JingJi bt_VIP bt_VipShow"},
+      {36972, RecordBytes(exp), {}, "", "bt_JingJi bt_VIP bt_VipShow"},
+      {37003, RecordBytes(number), {}, "", "marked bt_JingJi bt_VIP bt_VipShow"},
+      {37004, RecordBytes(list), {"waiting hidden"}, "6 7 8 9", "marked bt_JingJi bt_VIP bt_VipShow"},
+      {37005, RecordBytes(award), {"waiting hidden", "message 成就达成：，。"}, "6 7 8",
+       "marked bt_JingJi bt_VIP bt_VipShow"},
+      {37032, RecordBytes(vigor), {}, "6 7 8", "marked bt_JingJi RewardVigor_bt bt_VIP bt_VipShow"},
+      {37095, RecordBytes(online), {}, "6 7 8", "marked bt_JingJi RewardVigor_bt bt_VIP bt_VipShow bt_OnlineReward_2"},
+      {37106, RecordBytes(box), {"message 宝箱 %s%n"}, "6 7 8",
+       "marked bt_JingJi RewardVigor_bt bt_VIP bt_VipShow bt_OnlineReward_2"},
   };
   WatchMessageBox();
   // The reward centre's list each time the waiting box hides: the box goes first.
@@ -105,15 +128,29 @@ TEST_F(RewardsRouting, EachRecordReachesItsReceiver) {
     ASSERT_TRUE(Dispatch(c.id, c.record));
     EXPECT_EQ(events, c.expected);
     EXPECT_EQ(RewardCentre(*m_pGame), c.centre);
+    EXPECT_EQ(screen(), c.screen);
     // A record that cannot be read reaches nobody.
     events.clear();
     ASSERT_TRUE(Dispatch(c.id, {99}));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(RewardCentre(*m_pGame), c.centre);
+    EXPECT_EQ(screen(), c.screen);
   }
   EXPECT_EQ(centreAtHides, (std::vector<std::string>{"", "6 7 8 9"}));
   EXPECT_EQ(g_GameData.m_VigorReward, 1);
-  EXPECT_EQ(g_GameData.m_FuLiData.m_OnlineReward.m_TimeLeft, 60u);
+  // The main screen counts the online reward's first second at once.
+  EXPECT_TRUE(root.m_UIMain.IsOnlineRewardRunning());
+  EXPECT_EQ(g_GameData.m_FuLiData.m_OnlineReward.m_TimeLeft, 59u);
+  m_pBox->Hide();  // the claimed reward's notice
+  events.clear();
+  root.m_UIMain.OnRewardVigorClicked();
+  EXPECT_EQ(events, Events{"message 恭喜你领取20体力, 每天中午12:00,下午6点均可领取一次！"});
+  // With room in the bag, the prize button claims the first prize.
+  const unsigned bagSize = GetItemCenter()->GetMaxItemNum();
+  GetItemCenter()->SetBagSize(bagSize + 1);
+  root.m_UIMain.OnSysPrizeClicked();
+  GetItemCenter()->SetBagSize(bagSize);
+  EXPECT_EQ(SentIds(2), (std::vector<uint16_t>{NMSG_C_GS_Vigor, NMSG_C_GS_SysPrizeCmd}));
 }
 
 TEST_F(RewardsRouting, TheSpeedFactorIsKeptAndAnsweredOnlyWhenItCame) {
@@ -127,38 +164,78 @@ TEST_F(RewardsRouting, TheSpeedFactorIsKeptAndAnsweredOnlyWhenItCame) {
   EXPECT_EQ(conn->Messages()[0].payload, (nettest::Bytes{1, 0}));
 }
 
+// A counter inside the counters redraws the shown silver-for-ingots offer,
+// which then tells the uses left by the kept counters.
 TEST_F(RewardsRouting, ADayCounterInsideTheCountersRefreshesTheirDialogs) {
-  g_GameData.m_sVipInfo.m_Counters.resize(2);
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  ASSERT_TRUE(BuildFortuneOffer(m_Bundle, root));
+  root.m_UIZhaoCaiShenFuDlg.setVisible(true);
+  S_GS_C_ZhaoCaiShenFu info;
+  info.m_UsesLeft = 5;
+  info.m_SilverBase = 1000;
+  root.m_UIZhaoCaiShenFuDlg.SetZhaoCaiInfo(info);
+  g_GameData.m_sVipInfo.m_Counters.assign(14, SNumDayCount());
+  g_GameData.m_sVipInfo.m_Counters[13].m_Values[3] = 2;
   const struct {
     int index;
     bool refreshed;
-  } cases[] = {{-1, false}, {0, true}, {1, true}, {2, false}};
+  } cases[] = {{-1, false}, {0, true}, {13, true}, {14, false}};
   for (const auto& c : cases) {
+    // One use of the two taken behind the offer's back: only a redraw shows it.
+    g_GameData.m_sVipInfo.m_Counters[13].m_Values[2] = 0;
+    root.m_UIZhaoCaiShenFuDlg.RefreshInfo();
+    g_GameData.m_sVipInfo.m_Counters[13].m_Values[2] = 1;
     events.clear();
-    Dispatch(37016, RecordBytes(Simple({c.index, 7})));
-    EXPECT_EQ(events, c.refreshed ? Events{"vip counters"} : Events{}) << c.index;
+    Dispatch(37016, RecordBytes(Simple({c.index, 1})));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(FortuneOffer(root), c.refreshed ? "今日免费 1 次\r\n获得：1000 银两" : "今日免费 2 次\r\n获得：1000 银两")
+        << c.index;
   }
+  g_GameData.m_sVipInfo.m_Counters[13].m_Values[2] = 0;
+  root.m_UIZhaoCaiShenFuDlg.RefreshInfo();
+  g_GameData.m_sVipInfo.m_Counters[13].m_Values[2] = 1;
   events.clear();
   Dispatch(37016, RecordBytes(Simple({0})));
   EXPECT_TRUE(events.empty());
+  EXPECT_EQ(FortuneOffer(root), "今日免费 2 次\r\n获得：1000 银两");
+  root.m_UIZhaoCaiShenFuDlg.cleanup();
   Dispatch(37019, RecordBytes(Simple({4, 250})));
   EXPECT_EQ(g_GameData.m_ExtraRunPrices.at(4), 250u);
 }
 
+// The sign-in record is kept, then the welfare dialog of the layer's UI root
+// shows the login days and rolls; the chests' record is kept, then the
+// chests are redrawn before its message shows.
 TEST_F(RewardsRouting, TheWelfareKeepsItsRecordsThenRollsOrRedraws) {
+  dialogkit::WriteImageset(m_Bundle);
+  activitiestest::WriteRewardLayouts(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  CSmUIFuLiDlg& welfare = m_pGame->GetUIRoot().m_UIFuLiDlg;
+  ASSERT_TRUE(welfare.BuildDlg());
+  // The box's message tells whether the welfare's last chest could be
+  // claimed when it showed.
+  dialogkit::CMessageBoxWatch box(m_Bundle, m_pGame->GetUIRoot(), [this, &welfare](const std::string& text, bool) {
+    gx::GxMenuItem* chest = welfare.GetMenuItem("bt_fuli_4");
+    events.push_back("message " + text + (chest != nullptr && chest->isEnabled() ? ", chest 4 open" : ""));
+  });
+  gx::GxNode* roll = welfare.GetWindow("pic_fuli_background")->GetImage("gif_frame_image_0_1");
   // The item travels in its full form, then the sign-in part and the text.
   const wire::Bytes part = wire::Cat({wire::U16(1), wire::U16(0), wire::U16(1), wire::U16(0xFFFF), wire::U16(2),
                                       wire::I32(1), wire::U16(4), wire::Str("")});
-  WatchMessageBox();
   Dispatch(37093, wire::Cat({wire::GoodsItem(1, "sign"), part, wire::Str("t")}));
   EXPECT_EQ(g_GameData.m_FuLiData.m_FuLiFlag.m_Days, 4);
   EXPECT_EQ(g_GameData.m_FuLiData.m_QianDao.m_Text, "t");
+  EXPECT_EQ(std::string(welfare.GetLabel("login_day")->getString()), "4天");
+  EXPECT_GT(roll->numberOfRunningActions(), 0u) << "the roll runs";
+  EXPECT_FALSE(welfare.GetMenuItem("bt_fuli_4")->isEnabled());
   SGodFuLiFlag flag;
   flag.m_ChestStates[2] = 1;
+  flag.m_ChestStates[4] = 1;
   flag.m_Message = "\xb3\xc9\xb9\xa6";  // GBK "成功"
   Dispatch(37094, RecordBytes(flag));
   EXPECT_EQ(g_GameData.m_FuLiData.m_FuLiFlag.m_ChestStates[2], 1);
-  EXPECT_EQ(events, (Events{"sign-in roll", "welfare chests", "message 成功"}));
+  EXPECT_EQ(events, (Events{"message 成功, chest 4 open"}));
+  welfare.cleanup();
 }
 
 TEST_F(RewardsRouting, LoginDayClaimsMarkTheirTableAndShowTheDialog) {

@@ -5,6 +5,9 @@
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
+#include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/protocol/CreateInfoRecords.h"
@@ -25,6 +28,8 @@
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+#include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/CSmLabel.h"
 
 #include <chrono>
 #include <functional>
@@ -134,31 +139,51 @@ TEST_F(SceneMessages, TheVipRecordIsKept) {
   EXPECT_EQ(g_GameData.m_sVipInfo.m_VipLevel, 3);
 }
 
-// The first record after start only clears the first-record flag; a later
-// one closes the recharge dialog and the NPC shop when the level changed,
-// each only while it shows.
+// The main screen's VIP button: the plain one at level 0, the level's one
+// above; "none" when neither shows.
+std::string VipButton(const dialogkit::CMainScreenWatch& main) {
+  const std::string shown = main.Shown();
+  if (shown.find("bt_VipShow") != std::string::npos) return "level";
+  return shown.find("bt_VIP") != std::string::npos ? "plain" : "none";
+}
+
+// Every record redraws the main screen's VIP button first. The first record
+// after start only clears the first-record flag; a later one closes the
+// recharge dialog and the NPC shop when the level changed, each only while
+// it shows.
 TEST_F(SceneMessages, AChangedVipLevelAfterTheFirstRecordClosesTheShops) {
   const struct {
     uint8_t level;
     bool payShown, shopShown;
     Events expected;
-  } records[] = {{2, true, true, {"vip button"}},
-                 {2, true, true, {"vip button"}},
-                 {3, true, true, {"vip button", "waiting hidden", "recharge hidden", "shop closed"}},
-                 {3, true, true, {"vip button"}},
-                 {0, false, true, {"vip button", "waiting hidden", "shop closed"}},
-                 {2, true, false, {"vip button", "waiting hidden", "recharge hidden"}},
-                 {3, false, false, {"vip button", "waiting hidden"}}};
+  } records[] = {{2, true, true, {}},
+                 {2, true, true, {}},
+                 {3, true, true, {"waiting hidden", "recharge hidden", "shop closed"}},
+                 {3, true, true, {}},
+                 {0, false, true, {"waiting hidden", "shop closed"}},
+                 {2, true, false, {"waiting hidden", "recharge hidden"}},
+                 {3, false, false, {"waiting hidden"}}};
   CSmUIBase& root = m_pGame->GetUIRoot();
+  dialogkit::WriteImageset(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  dialogkit::CMainScreenWatch main(m_Bundle, root);
+  std::string buttonAtHide;
+  dialogkit::WatchShows(root.m_UIMessageWaiting, [&](bool shown) {
+    if (!shown) buttonAtHide = VipButton(main);
+  });
   for (const auto& record : records) {
     SCOPED_TRACE(static_cast<int>(record.level));
     root.m_UIPayDlg.setVisible(record.payShown);
     root.m_UINpcShop.setVisible(record.shopShown);
     events.clear();
+    buttonAtHide.clear();
     SPlayerVIPInfo vip;
     vip.m_VipLevel = record.level;
     Dispatch(37013, vip);
     EXPECT_EQ(events, record.expected);
+    const char* button = record.level == 0 ? "plain" : "level";
+    EXPECT_EQ(VipButton(main), button);
+    if (!record.expected.empty()) EXPECT_EQ(buttonAtHide, button) << "the button is redrawn first";
     if (record.expected.size() > 1) {
       EXPECT_FALSE(root.m_UIPayDlg.isVisible());
       EXPECT_FALSE(root.m_UINpcShop.isVisible());
@@ -171,14 +196,29 @@ TEST_F(SceneMessages, AChangedVipLevelAfterTheFirstRecordClosesTheShops) {
 TEST_F(SceneMessages, TheTrialVipLevelStartsTheCountdown) {
   const uint8_t saved = gFormulaPara_Orlyx.m_TrialVipLevel;
   gFormulaPara_Orlyx.m_TrialVipLevel = 4;
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  dialogkit::WriteImageset(m_Bundle);
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  dialogkit::CMainScreenWatch main(m_Bundle, root);
+  CSmLabel* countdown = dynamic_cast<CSmLabel*>(root.m_UIMain.Find("lbl_TiYan_TimeShow"));
+  ASSERT_NE(countdown, nullptr);
   for (uint8_t level : {4, 5}) {
-    events.clear();
+    root.m_UIMain.StartTrialCountdown(0);
     SPlayerVIPInfo vip;
     vip.m_VipLevel = level;
     vip.m_TrialMinutes = 30;
     Dispatch(37013, vip);
-    EXPECT_EQ(events.back() == "trial 30", level == 4) << static_cast<int>(level);
+    EXPECT_EQ(countdown->isVisible(), level == 4) << static_cast<int>(level);
   }
+  // The countdown runs the record's minutes: the label shows the time left
+  // after its first second.
+  root.m_UIMain.StartTrialCountdown(0);
+  SPlayerVIPInfo trial;
+  trial.m_VipLevel = 4;
+  trial.m_TrialMinutes = 30;
+  Dispatch(37013, trial);
+  root.m_UIMain.OnTrialTick(1);
+  EXPECT_NE(std::string(countdown->getString()).find("29:59"), std::string::npos) << countdown->getString();
   gFormulaPara_Orlyx.m_TrialVipLevel = saved;
 }
 

@@ -50,7 +50,6 @@ nettest::SGameScript SkillScript() {
 struct SkillConversation : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
-    m_pGame->SetMessageSystems(nullptr);  // the client's own systems
     ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
     LoadSkillTables(m_Bundle);
     ASSERT_NE(FindSkillTemplate(kStrike), nullptr);

@@ -4,7 +4,6 @@
 #include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
-#include "game/shell/GameShellSystems.h"
 #include "game/shell/tests/GameLayerStage.h"
 
 namespace {
@@ -14,7 +13,6 @@ using namespace shelltest;
 struct TeamRouting : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
-    m_pGame->SetMessageSystems(nullptr);  // the client's own systems
     GetTeamClientSystem()->Reset();
     // A UI root whose message box shows the invitation.
     m_pUI = std::make_unique<dialogkit::CTestRoot>(*m_pStage, m_pRoot);
@@ -44,15 +42,19 @@ struct TeamRouting : GameLayerStage {
   std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBox;
 };
 
-// The shell's own systems hand the team messages to the team system, the
-// own player's details install the notice function (which opens the
-// invitation box), and a new game connection (a second character) empties
-// the team.
+// The dispatcher hands the team messages to the team system, the formula
+// parameters' opening tell it the own player and install the notice function
+// (which opens the invitation box), and a new game connection (a second
+// character) empties the team.
 TEST_F(TeamRouting, TeamMessagesReachTheTeamSystemAndANewConnectionEmptiesIt) {
-  CGameShellSystems systems;
-  systems.SetTeamSelf(1001, "hero");
+  SActCharacterInfo self;
+  self.m_GlobalID = 1001;
+  self.m_strName = "hero";
+  m_pGame->SetPlayerInfo(self);
+  m_pGame->OnFormulaPara();
   CClientTeam* team = GetTeamClientSystem();
   EXPECT_EQ(team->GetSelfGlobalID(), 1001u);
+  EXPECT_EQ(team->GetSelfName(), "hero");
 
   Dispatch(NMSG_GS_C_InviteTeamIncept, InvitationBytes());
   ASSERT_EQ(team->GetInviteList().size(), 1u);

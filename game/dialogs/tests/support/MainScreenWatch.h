@@ -10,9 +10,11 @@ class TempFolder;
 namespace dialogkit {
 
 // The UI root's main screen built from a small layout of what other dialogs
-// change on it: the task button (its two pictures and caption), the
-// daily-task button with the place of its badge, and the buttons of the
-// notice marks; so that a test sees what the dialogs set on it. The marks are
+// and the game layer change on it: the task button (its two pictures,
+// caption and the place of its badge), the daily-task button with the place
+// of its badge, the buttons of the notice marks, the reward centre's, vigor
+// reward's, VIP and online-reward buttons, the trial's countdown and the
+// stamina label; so that a test sees what the dialogs set on it. The marks are
 // effects: while the watch lives each is made as a plain node, and the effects
 // installed before are put back after.
 class CMainScreenWatch {
@@ -30,6 +32,15 @@ class CMainScreenWatch {
   // The daily-task badge's count, " hidden" after it when its place is
   // hidden; empty before any count.
   std::string DayTaskBadge() const;
+  // The count the task button's badge shows (at most 99); empty when it
+  // shows none.
+  std::string TrackBadge() const;
+  // The shown ones of the reward centre's, vigor reward's, VIP, VIP level's
+  // and online-reward buttons and the trial's countdown, "bt_VIP
+  // lbl_TiYan_TimeShow"; empty for none.
+  std::string Shown() const;
+  // The button shows its effect (the reward centre's button its mark).
+  bool HasEffect(const std::string& button) const;
   // The task button's picture, "stage" or "world", and its caption (UTF-8).
   std::string TaskButton() const;
 
