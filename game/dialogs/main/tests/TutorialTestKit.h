@@ -54,7 +54,7 @@ class TutorialDialogTest : public MainDialogTest {
     dialogkit::WatchShows(ui.m_UINpcDlg, [this](bool shown) {
       if (!shown) See("npc talk closed");
     });
-    dialogkit::WatchFeatureClose(ui, m_Seen, [this] { return Seen("dialogs closed"); });
+    dialogkit::WatchFeatureClose(ui, m_Seen, [] { return Seen("dialogs closed"); });
   }
   void TearDown() override {
     SetGameLayerOps(nullptr);
