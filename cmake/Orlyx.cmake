@@ -29,6 +29,15 @@ if(ORLYX_SAN_FLAGS)
   # time and loses no check.
   set(ORLYX_TEST_OPT -O0)
 endif()
+# The libraries whose code the tests run little of (a dialog is built and
+# shown a few times a test; the servers, the road's stops and the kits answer
+# a few requests) are not optimised in the sanitizer builds either: -O1 costs
+# them twice the compile time and would save the tests almost nothing. The
+# engine, the data, protocol and network code, the UI framework, the scene,
+# battle and combat, and the sample tree, which the tests' frames, tables and
+# written trees run through, keep it.
+set(ORLYX_SAN_UNOPTIMISED game_dialogs dialog_test_kit game_shell account_kit extensions sample_servers sample_road
+    sample_road_stops)
 # With ORLYX_FUZZ the libraries (and the fuzz targets) carry libFuzzer's
 # coverage instrumentation, so one build serves both the tests and the fuzz
 # targets.
@@ -71,6 +80,10 @@ endfunction()
 if(ORLYX_STD_PCH)
   orlyx_pch_host(orlyx_pch_libraries ${ORLYX_STD_PCH})
   target_compile_options(orlyx_pch_libraries PRIVATE ${ORLYX_WARNINGS} ${ORLYX_LIB_FLAGS})
+  if(ORLYX_SAN_FLAGS)
+    orlyx_pch_host(orlyx_pch_libraries_o0 ${ORLYX_STD_PCH})
+    target_compile_options(orlyx_pch_libraries_o0 PRIVATE ${ORLYX_WARNINGS} ${ORLYX_LIB_FLAGS} -O0)
+  endif()
 endif()
 
 if(ORLYX_TESTS)
@@ -96,11 +109,12 @@ endfunction()
 # With ORLYX_UNITY a test or benchmark program (and with ORLYX_UNITY_LIBRARIES a library)
 # compiles its files ORLYX_UNITY_BATCH at a time, each batch as one file: the
 # project's headers, which its files share, are parsed once a batch instead of
-# once a file. A file's own names therefore must not clash with another file's
+# once a file. Parsing is most of an unoptimised compile: three batches of 8
+# test files compiled as one take 0.6 of the time. A file's own names therefore must not clash with another file's
 # of the same library or program (see docs/testing.md; the test
 # unity_names checks it); the library files that stay out of the batches are
 # listed in cmake/UnityAlone.cmake.
-set(ORLYX_UNITY_BATCH 8 CACHE STRING "Source files compiled together in a unity build")
+set(ORLYX_UNITY_BATCH 24 CACHE STRING "Source files compiled together in a unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 
 # orlyx_unity_sources(<target> <srcs>) notes the files of <target> that its
@@ -134,8 +148,13 @@ function(orlyx_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ORLYX_WARNINGS} ${ORLYX_LIB_FLAGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  set(pch orlyx_pch_libraries)
+  if(ORLYX_SAN_FLAGS AND name IN_LIST ORLYX_SAN_UNOPTIMISED)
+    target_compile_options(${name} PRIVATE -O0)
+    set(pch orlyx_pch_libraries_o0)
+  endif()
   if(ORLYX_STD_PCH)
-    target_precompile_headers(${name} REUSE_FROM orlyx_pch_libraries)
+    target_precompile_headers(${name} REUSE_FROM ${pch})
   endif()
   set(batched)
   foreach(src IN LISTS srcs)

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "gx/testing/FileBytes.h"
 
 // A fresh folder under the system's temporary folder, removed with all it holds.
 class TempFolder {
@@ -35,8 +36,7 @@ class TempFolder {
   }
 
   std::string read(const std::string& name) const {
-    std::ifstream in(m_path + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return FileBytes(m_path + name);
   }
 
  private:

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+#include "gx/testing/FileBytes.h"
 
 using ZipEntries = std::vector<std::pair<std::string, std::string>>;
 
@@ -27,8 +27,7 @@ inline std::string writeZip(const std::string& path, const ZipEntries& entries,
 }
 
 inline std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return FileBytes(path);
 }
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <thread>
 #include <vector>
 
 #include "gx/testing/TempFolder.h"
+#include "gx/testing/FileBytes.h"
 
 using namespace gxaudio;
 
@@ -45,8 +45,8 @@ double powerAt(const std::vector<float>& x, double hz, int rate) {
 
 // The first channel of a 16-bit (or float) WAV file written by the driver.
 std::vector<float> firstChannel(const std::string& path, int& rate) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string file = FileBytes(path);
+  const std::vector<uint8_t> b(file.begin(), file.end());
   std::vector<float> out;
   size_t pos = 12;
   int channels = 1, bits = 16;

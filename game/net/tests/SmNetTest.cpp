@@ -10,6 +10,8 @@
 namespace {
 
 using namespace nettest;
+// The test's byte builder, not the client's pack class of that name.
+using nettest::LPack;
 
 struct Connected {
   CLoopbackServer server;

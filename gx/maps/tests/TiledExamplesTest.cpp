@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "gx/testing/PackFixture.h"
 #include "gx/render/GxShaderCache.h"
 #include "gx/render/GxTextureCache.h"
+#include "gx/testing/FileBytes.h"
 
 namespace gx::test {
 namespace {
@@ -101,11 +100,6 @@ std::string withBase64Data(std::string tmx) {
   return tmx;
 }
 
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The example of hexagonal turns: each cell mirrored and turned by 60° or
 // 120°. The editor smooths the pixels of turned tiles where the engine takes
 // the nearest: the engine's picture matches the editor's nearest-pixel one but
@@ -113,7 +107,7 @@ std::string contentsOf(const std::string& path) {
 // one along edges only.
 TEST_F(TiledExamplesTest, TurnsHexagonalTilesAsTheEditorDoes) {
   const std::string tmx = s_examples->write(
-      "hexagonal_turns.tmx", withBase64Data(contentsOf(file("test_hexagonal_tile_60x60x30.tmx"))));
+      "hexagonal_turns.tmx", withBase64Data(FileBytes(file("test_hexagonal_tile_60x60x30.tmx"))));
   const Picture nearest = rasterize(tmx, {}, false);
   const Picture smoothed = rasterize(tmx);
   ASSERT_FALSE(nearest.rgba.empty());

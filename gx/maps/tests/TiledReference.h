@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/TempFolder.h"
+#include "gx/testing/FileBytes.h"
 
 extern char** environ;
 
@@ -114,8 +114,7 @@ inline Picture rasterize(const std::string& tmx, const std::vector<std::string>&
     waitpid(pid, &status, 0);
   posix_spawn_file_actions_destroy(&actions);
   Picture picture;
-  std::ifstream in(png, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = FileBytes(png);
   GxDecodedImage image;
   if (status != 0 ||
       !gxDecodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &image))

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 int ServeWebFolder(nettest::CHttpTestServer& server, const std::string& folder) {
   std::error_code error;
@@ -19,7 +19,9 @@ int ServeWebFolder(nettest::CHttpTestServer& server, const std::string& folder) 
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     nettest::SHttpResource resource;
-    resource.body.assign(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream body;  // read in blocks, not a call a byte
+    body << in.rdbuf();
+    resource.body = body.str();
     if (in.bad()) {
       std::fprintf(stderr, "local servers: cannot read %s\n", entry.path().c_str());
       return -1;

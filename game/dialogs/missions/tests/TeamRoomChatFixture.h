@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +31,7 @@
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/labels/GxLabelTTF.h"
+#include "gx/testing/FileBytes.h"
 
 namespace teamchat {
 
@@ -64,8 +63,8 @@ class CPcmFileVoiceDevice : public CChatVoiceDevice {
       amr = m_LongClip;
       return;
     }
-    std::ifstream file(m_strPcmPath, std::ios::binary);
-    const Bytes pcm{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string file = FileBytes(m_strPcmPath);
+    const Bytes pcm(file.begin(), file.end());
     amr = pcm.empty() ? Bytes{} : VoiceConverter::pcmToAmr(pcm, 1, 16);
   }
 

@@ -11,14 +11,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 
 #include "app/client/ClientOptions.h"
 #include "game/protocol/ObjectCommand.h"
 #include "tools/sample/tree/SampleTopBar.h"
+#include "gx/testing/FileBytes.h"
 
 // The address sanitizer's options of every test program
 // (tools/testing/TestEnvironment.cpp).
@@ -34,18 +33,13 @@ Screens ScreensOfPrintout(const std::string& text) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     std::smatch match;
-    if (!std::regex_match(line, match, kLine)) continue;
+    if (!line.starts_with("road: ") || !std::regex_match(line, match, kLine)) continue;
     Names dialogs;
     std::istringstream names(match[2].str());
     for (std::string name; std::getline(names, name, ',');) dialogs.push_back(name.substr(name[0] == ' ' ? 1 : 0));
     screens.emplace_back(match[1].str(), dialogs);
   }
   return screens;
-}
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Runs the program with its output in files; its exit status, or -1.
@@ -86,6 +80,20 @@ const std::regex kMissingFileLines[] = {
     std::regex(R"(^Gx: StartPreload: cannot read the tile map)"),
     std::regex(R"(^Gx: .*: has neither frame .* effect not shown)"),
 };
+// Each of those lines holds one of these words. A line with none skips the
+// regular expressions, which are slow in the tests' unoptimised build and
+// would otherwise run on each of a road's thousands of lines.
+const char* const kMissingFileWords[] = {"cannot", "no such file", "error:set:", "null!<", "can't ", "is missing",
+                                         "not shown"};
+
+bool IsMissingFileLine(const std::string& line) {
+  if (!line.starts_with("Gx: ")) return false;
+  if (std::none_of(std::begin(kMissingFileWords), std::end(kMissingFileWords),
+                   [&line](const char* word) { return line.find(word) != std::string::npos; }))
+    return false;
+  return std::any_of(std::begin(kMissingFileLines), std::end(kMissingFileLines),
+                     [&line](const std::regex& form) { return std::regex_search(line, form); });
+}
 
 // The in-process road's standard output, where the client logs and the
 // player prints, goes to a file for the run (and back to the test's own
@@ -107,12 +115,12 @@ class CStdoutToFile {
 
   // What was written, once standard output is back.
   std::string Restore() {
-    if (m_nSaved < 0) return FileText(m_strPath);
+    if (m_nSaved < 0) return FileBytes(m_strPath);
     std::fflush(stdout);
     dup2(m_nSaved, STDOUT_FILENO);
     close(m_nSaved);
     m_nSaved = -1;
-    const std::string text = FileText(m_strPath);
+    const std::string text = FileBytes(m_strPath);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return text;
   }
@@ -148,11 +156,11 @@ SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures, const s
     if (!stop.empty()) args.insert(args.end(), {"--stop", stop});
     if (!folder.empty()) args.insert(args.end(), {"--pictures", folder});
     status = Spawn(args, writable.file("road.out"), writable.file("road.err"));
-    const std::string printed = FileText(writable.file("road.out"));
+    const std::string printed = FileBytes(writable.file("road.out"));
     screens = ScreensOfPrintout(printed);
     const std::string end = stop.empty() ? "road: the first map was reached" : "road: the stop " + stop + " was reached";
     reached = printed.find(end) != std::string::npos;
-    output = printed + FileText(writable.file("road.err"));
+    output = printed + FileBytes(writable.file("road.err"));
     // On a failure, the end of what the road printed: the screen it stuck on and why.
     if (status != 0) ADD_FAILURE() << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
   }
@@ -177,8 +185,7 @@ std::vector<std::string> RoadLogFaults(const std::string& output) {
   std::vector<std::string> faults;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
-    const bool missing = std::any_of(std::begin(kMissingFileLines), std::end(kMissingFileLines),
-                                     [&line](const std::regex& form) { return std::regex_search(line, form); });
+    const bool missing = IsMissingFileLine(line);
     const bool outOfBox = line.starts_with("road: text ") && line.find(" in its box ") == std::string::npos;
     if (missing || outOfBox) faults.push_back(line);
   }
@@ -191,7 +198,7 @@ std::vector<std::string> TextsInTheirBoxes(const std::string& output) {
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
     std::smatch match;
-    if (std::regex_match(line, match, kInBox)) texts.push_back(match[1].str() + " " + match[2].str());
+    if (line.starts_with("road: text ") && std::regex_match(line, match, kInBox)) texts.push_back(match[1].str() + " " + match[2].str());
   }
   return texts;
 }

@@ -10,6 +10,7 @@
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tree/SampleSounds.h"
 #include "tools/sample/tree/SampleTree.h"
+#include "gx/testing/FileBytes.h"
 
 #include <AL/al.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -40,8 +40,7 @@ void WaitUntilQuiet() {
 
 // The loudest sample of the WAV file's 16-bit data.
 int Loudest(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = FileBytes(path);
   const size_t data = bytes.find("data");
   int loudest = 0;
   for (size_t i = data == std::string::npos ? bytes.size() : data + 8; i + 1 < bytes.size(); i += 2) {
