@@ -19,7 +19,8 @@ std::string PvrFile(int width, int height, const std::vector<uint8_t>& rgba) {
     PutLittle32(file, value);
   file += "PVR!";
   PutLittle32(file, 1);  // one surface
-  return file + std::string(rgba.begin(), rgba.end());
+  file.append(reinterpret_cast<const char*>(rgba.data()), rgba.size());  // one copy, not an iterator's per byte
+  return file;
 }
 
 }  // namespace
