@@ -13,7 +13,6 @@
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/shell/CSmGameLayer.h"
-#include "game/shell/GameLayerUi.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
@@ -32,7 +31,7 @@ constexpr int kMonsters = 100;
 constexpr uint32_t kFirstMonster = 5000;
 
 // A 4096 × 640 field with 100 monsters the server announced, standing in
-// rows, on a game layer without dialogs.
+// rows, on a game layer whose UI root is not built.
 struct SFieldBench {
   SFieldBench() {
     gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
@@ -50,7 +49,6 @@ struct SFieldBench {
     m_pRoot = gx::GxScene::create();
     gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
     m_pGame = new CSmGameLayer();
-    m_pGame->SetUi(&m_Screens);
     // The game layer's files read a ".txt" request from the ".tx_" file.
     m_Bundle.write(std::string(kDataTableFolder) + "MonsterAttr.tx_", "2001\t1001\tbandit\t\t\t1\r\n");
     GetMonsterAttrTable().LoadTableFile((std::string(kDataTableFolder) + "MonsterAttr.txt").c_str());
@@ -86,7 +84,6 @@ struct SFieldBench {
   }
 
   TempFolder m_Bundle;
-  CGameLayerUi m_Screens;
   gx::GxScene* m_pRoot = nullptr;
   CSmGameLayer* m_pGame = nullptr;
   std::vector<std::vector<uint8_t>> m_Moves;

@@ -14,14 +14,12 @@
 
 #include "audio/AudioEngine.h"
 #include "game/dialogs/root/CSmUIBase.h"
-#include "game/shell/GameLayerUi.h"
 #include "gx/platform/linux/GxGLSurface.h"
 
 #include <cstdlib>
 
 namespace {
 
-CGameLayerUi g_Screens;  // no screens
 CSmGameLayer* g_pGame = nullptr;
 
 }  // namespace
@@ -32,7 +30,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!gx::GxGLSurface::open({32, 32, false, "fuzz"})) std::abort();
   WriteFieldMap(MakeFuzzBundle("dispatcher"));
   g_pGame = new CSmGameLayer();
-  g_pGame->SetUi(&g_Screens);
   // The layer's UI root stays unbuilt: the dialogs whose shows the layer
   // consults are hidden, as the root's build steps leave them.
   CSmUIBase& root = g_pGame->GetUIRoot();

@@ -36,8 +36,7 @@ const char kChannelLogo[] = "Images/ui_datafiles/imagesets/qudaologo_null.png";
 }  // namespace
 
 CSmGameLayer::CSmGameLayer()
-    : m_Poll(*this, g_NetMessageProcessor),
-      m_pUi(&m_Screens) {
+    : m_Poll(*this, g_NetMessageProcessor) {
   m_pScene = new CSmMissionScene();
   g_pGame = this;
   g_NetMessageProcessor.SetGameLayer(this);
@@ -72,8 +71,6 @@ CSmGameLayer::~CSmGameLayer() {
 }
 
 CSmGameLayer* GetGame() { return g_pGame; }
-
-void CSmGameLayer::SetUi(CGameLayerUi* ui) { m_pUi = ui != nullptr ? ui : &m_Screens; }
 
 std::string CSmGameLayer::GetAdverInfo() {
   gx::GxDictionary* config = LoadDictionaryFromFile(kBusinessConfig);
@@ -171,7 +168,7 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
     return;
   }
   QueuePlayerNotices(before, received);
-  m_pUi->RefreshOwnPlayerDisplays();
+  m_Screens.RefreshOwnPlayerDisplays();
   // A stamina change redraws the stage dialogs' stamina labels.
   if (received.m_UpdateType == ePlayerInfo_Fields && received.m_UpdateFlags.IsHaveFlag(ePlayerField_Vigor)) {
     GetUIRoot().m_UIMissionSelDlg.RefreshTiLi();
@@ -180,8 +177,8 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
   // The skill pages' honour and its colours, and the arena's standing,
   // follow a gain or a loss.
   if (m_PlayerInfo.m_CharInfo.m_XiuZhen != honour) {
-    m_pUi->RefreshSkillDlgPage();
-    m_pUi->OnArenaPlayerInfoChanged();
+    GetUIRoot().m_SkillLearnDlg.RefreshCurPage();
+    GetUIRoot().m_UIGymkhana.OnPlayerInfoChanged();
   }
 }
 

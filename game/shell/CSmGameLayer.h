@@ -13,7 +13,6 @@
 #include "game/mission/CSmMissionScene.h"
 #include "game/scene/animation/SceneDialogEffects.h"
 #include "game/shell/CSmGameLayerUi.h"
-#include "game/shell/GameLayerUi.h"
 #include "game/shell/GameUnitLink.h"
 #include "game/shell/GameStateLink.h"
 #include "game/shell/NetPoll.h"
@@ -42,10 +41,10 @@ struct VigorConsumeInfo;
 // It owns the map scene, the game-server connection with its per-frame poll,
 // the own player's record and those of other players, and the state of
 // entering rooms and missions; it runs the start-up loading steps and
-// dispatches every game-server message. It calls the dialogs of its UI root
-// directly; the screens not yet moved there go through the installed
-// CGameLayerUi. It hands the team, mail and skill messages to the client's
-// team, mail and skill systems. One exists; GetGame reaches it.
+// dispatches every game-server message. It calls its own screens and the
+// dialogs of its UI root directly. It hands the team, mail and skill messages
+// to the client's team, mail and skill systems. One exists; GetGame reaches
+// it.
 class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHooks {
  public:
   static constexpr int kNewHandMissionID = 100;
@@ -56,10 +55,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CSmGameLayer& operator=(const CSmGameLayer&) = delete;
   ~CSmGameLayer() override;
 
-  // The installed screens; null puts back the client's own (its update
-  // screen and UI root).
-  void SetUi(CGameLayerUi* ui);
-  CGameLayerUi& GetUi() { return *m_pUi; }
   // The layer's UI root, whose dialogs the layer calls directly.
   CSmUIBase& GetUIRoot() { return m_Screens.GetUIBase(); }
   // The layer's own screens (the logo, the update screen and the UI root),
@@ -328,7 +323,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   int m_nNewGutStep = 0;
   CSmGameLayerUi m_Screens;
   CGameStateLink m_StateLink;
-  CGameLayerUi* m_pUi;
   CGameUnitLink m_UnitLink;
   // The dialogs' effects (soul icons, button effects) are the scene's effect
   // players while the layer exists.

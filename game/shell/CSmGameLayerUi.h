@@ -2,7 +2,6 @@
 
 #include "game/dialogs/login/SmUIHttpUpdate.h"
 #include "game/dialogs/login/SmUILogo.h"
-#include "game/shell/GameLayerUi.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
 struct SGS2CC_Keeping_Init;
@@ -13,13 +12,13 @@ struct SPlayerWishTreeInfoCmd;
 // The game layer's screens over the client's dialogs: the logo and resource
 // update screens and the UI root with every dialog it holds, owned here for
 // the life of the game layer.
-class CSmGameLayerUi : public CGameLayerUi {
+class CSmGameLayerUi {
  public:
   CSmGameLayerUi() = default;
   CSmGameLayerUi(const CSmGameLayerUi&) = delete;
   CSmGameLayerUi& operator=(const CSmGameLayerUi&) = delete;
   // Takes its screens off the layer.
-  ~CSmGameLayerUi() override;
+  ~CSmGameLayerUi();
 
   // Start-up screens: the logo sequence and the update screen (whose build
   // starts the version check), both added to the layer.
@@ -64,20 +63,13 @@ class CSmGameLayerUi : public CGameLayerUi {
 
   // A node shown over every dialog (the scene's screen effects).
   void AddToUIRoot(gx::GxNode* node, int z) { m_UIBase.addChild(node, z); }
-  void RefreshOwnPlayerDisplays() override;
+  // The own player's money, level and experience displays, and the foster
+  // dialog's purse while it shows (35153).
+  void RefreshOwnPlayerDisplays();
   // The activity factors arrived: each registered factor badge shows the
   // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others hide;
   // then the refine, soul-summoning and silver-exchange costs.
   void ShowFactorBadges(const SPlayerCoff& factors);
-  bool IsDynamicActivityVisible() override { return m_UIBase.m_DynamicActivityDlg.isVisible(); }
-  void RefreshActivityContent() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityContent(); }
-  void RefreshActivityList() override { m_UIBase.m_DynamicActivityDlg.RefreshActivityList(); }
-  void RefreshSkillDlgPage() override;
-  void OnArenaPlayerInfoChanged() override { m_UIBase.m_UIGymkhana.OnPlayerInfoChanged(); }
-  // The activity window: its panel.
-  void RefreshSelectedInfo() override { m_UIBase.m_UIActivitySelWnd.RefreshSelectedInfo(); }
-  // The story dialogue's part of a story step; the guide's answers to the
-  // scene.
   // The home's answer to a plant, feed, harvest or release (the record's
   // type 1 to 4).
   void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record);

@@ -75,12 +75,14 @@ bool CSmGameLayer::DispatchActivitiesCase(uint16_t id, const NFX30::MPackHeader&
       SDynamicActivityData activity;
       if (!Read(activity, header, "sCurActivity", __LINE__)) return true;
       data.m_sDynamicActivityPlayerDataMng.m_Activities[activity.m_ActivityID] = activity;
-      m_pUi->RefreshActivityList();
+      GetUIRoot().m_DynamicActivityDlg.RefreshActivityList();
       return true;
     }
     case NMSG_GS_C_ACTIVITY_RemoveDynamicActivity: {
       SSimpleComMsg msg;
-      if (Read(msg, header, "sInfo", __LINE__) && data.RemoveDynamicActivity(msg)) m_pUi->RefreshActivityList();
+      if (Read(msg, header, "sInfo", __LINE__) && data.RemoveDynamicActivity(msg)) {
+        GetUIRoot().m_DynamicActivityDlg.RefreshActivityList();
+      }
       return true;
     }
     case NMSG_GS_C_CookPill: {
@@ -112,14 +114,15 @@ bool CSmGameLayer::DispatchActivitiesCase(uint16_t id, const NFX30::MPackHeader&
 }
 
 void CSmGameLayer::RefreshShownActivity() {
-  if (m_pUi->IsDynamicActivityVisible()) m_pUi->RefreshActivityContent();
+  CSmDynamicActivityDlg& dialog = GetUIRoot().m_DynamicActivityDlg;
+  if (dialog.isVisible()) dialog.RefreshActivityContent();
 }
 
 void CSmGameLayer::OnActivityInfo(const SGetActivityInfoCmd& info) {
   g_GameData.m_ActivityInfo = info;
   ShowWaiting(false);
   if (info.m_Command == kOneActivity) {
-    m_pUi->RefreshSelectedInfo();
+    GetUIRoot().m_UIActivitySelWnd.RefreshSelectedInfo();
     return;
   }
   if (info.m_Command != kActivityList) return;

@@ -109,7 +109,7 @@ void CSmGameLayer::OnVigorConsumeInfo(const VigorConsumeInfo& info) {
   if (whole || kind == kArenaKind) GetUIRoot().m_UIMain.RefreshMoneyAndVigor();
   if (whole || kind == kStageKind) GetUIRoot().m_UIMain.SetTrackBadge(LowByte(stored.m_B[kStageKind]));
   if (kind == kArenaKind) GetUIRoot().m_UIGymkhana.RefreshPlayerInfo();
-  if (kind != kRobberyKind && kind != kEliteKind) m_pUi->RefreshSelectedInfo();
+  if (kind != kRobberyKind && kind != kEliteKind) GetUIRoot().m_UIActivitySelWnd.RefreshSelectedInfo();
 }
 
 void CSmGameLayer::OnRunningActivity(bool started, const SSimpleComMsg& msg) {

@@ -43,8 +43,6 @@ void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& factors) {
   m_UIBase.m_UIZhaoCaiShenFuDlg.RefreshInfo();
 }
 
-void CSmGameLayerUi::RefreshSkillDlgPage() { m_UIBase.m_SkillLearnDlg.RefreshCurPage(); }
-
 void CSmGameLayerUi::AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) {
   m_UIBase.m_UILevelUp.AddBuddyLvUpShowInfo(info);
   if (m_UIBase.m_UIMain.isVisible()) ShowLevelUp();

@@ -28,12 +28,6 @@ void CGameStateLink::AddSystemChatMsg(const std::string& text) { GetClientChatSy
 
 namespace {
 
-// The game layer's screens; null without a game layer.
-CGameLayerUi* Screens() {
-  CSmGameLayer* game = GetGame();
-  return game != nullptr ? &game->GetUi() : nullptr;
-}
-
 // The game layer's UI root; null without a game layer.
 CSmUIBase* Root() {
   CSmGameLayer* game = GetGame();

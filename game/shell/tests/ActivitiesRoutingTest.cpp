@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "extensions/gui/GxTableViewCell.h"
+#include "game/dialogs/activities/ActivityContentLayer.h"
+#include "game/dialogs/activities/CSmDynamicActivityDlg.h"
+#include "game/dialogs/activities/CSmUIDynamicActivityLeftSub.h"
+#include "game/dialogs/activities/TableViewActivityNameListLayer.h"
+#include "game/dialogs/activities/tests/ActivityLayouts.h"
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/DynamicActivityRecords.h"
@@ -16,6 +22,8 @@
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/NodeLookup.h"
 
 namespace {
 
@@ -58,12 +66,54 @@ struct ActivitiesRouting : GameLayerStage {
     g_GameData.m_sDynamicActivityPlayerDataMng.Clear();
   }
   static SDynamicActivityData& Held(uint32_t id) { return g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[id]; }
-  // Dispatches and returns what the UI was told.
+  // Dispatches and returns what the UI root's dialogs did, the dynamic
+  // activity dialog's once the two frames ran in which its scheduled
+  // rebuild starts and runs.
   Events After(uint16_t id, const std::vector<uint8_t>& record) {
     events.clear();
     EXPECT_TRUE(Dispatch(id, record));
-    return events;
+    if (m_pDynamic != nullptr) m_pStage->frames(2);
+    return Log();
   }
+  // The layer's UI root in the running scene with its dynamic activity
+  // dialog built by its step from the activity layouts, hidden: a reload of
+  // its name list (which fills the first row's name) logs "activity list",
+  // a rebuild of its content (which sets the content's title) "activity
+  // content", read before each line of the log.
+  void WatchDynamicActivityDlg() {
+    ASSERT_NO_FATAL_FAILURE(LoadDialogFixtures());
+    activitiestest::WriteActivityLayouts(m_Bundle);
+    m_pGame->GetScreens().AddUIRoot(m_pRoot);
+    m_pGame->GetScreens().BuildUIRootStep(kDynamicActivityStep);
+    CSmDynamicActivityDlg& dialog = m_pGame->GetUIRoot().m_DynamicActivityDlg;
+    ASSERT_TRUE(dialog.IsBuild());
+    ASSERT_NE(dialog.GetContentLayer(), nullptr);
+    dialog.RefreshActivityList();
+    CSmLabel* title = ::GetLabel(dialog.GetImage("pic_HD_Title_back"), "lbl_HD_Title");
+    ASSERT_NE(FirstRowName(dialog), nullptr);
+    ASSERT_NE(title, nullptr);
+    m_pDynamic = &dialog;
+    Probe([this] { return TakeRedraw(FirstRowName(*m_pDynamic), "activity list"); });
+    Probe([title] { return TakeRedraw(title, "activity content"); });
+    events.clear();
+  }
+  // The name label of the name list's first row; null when it has none.
+  static CSmLabel* FirstRowName(CSmDynamicActivityDlg& dialog) {
+    gx::extension::GxTableViewCell* cell = dialog.GetNameList()->GetTableView()->cellAtIndex(0);
+    auto* row = cell != nullptr ? dynamic_cast<CSmUIXMLBase*>(
+                                      cell->getChildByTag(TableViewActivityNameListLayer::kPanelTag))
+                                : nullptr;
+    return row != nullptr ? row->GetLabel("lbl_ActivityName") : nullptr;
+  }
+  // The line when the label was set since it was marked "-"; marks it again.
+  static std::string TakeRedraw(CSmLabel* label, const char* line) {
+    if (label == nullptr || std::string(label->getString()) == "-") return "";
+    label->setString("-");
+    return line;
+  }
+  static constexpr int kDynamicActivityStep = 55;
+
+  CSmDynamicActivityDlg* m_pDynamic = nullptr;
 };
 
 TEST_F(ActivitiesRouting, DefinitionsAreAddedOrReplacedAndProgressIsReplacedWhole) {
@@ -85,7 +135,12 @@ TEST_F(ActivitiesRouting, DefinitionsAreAddedOrReplacedAndProgressIsReplacedWhol
   EXPECT_EQ(Held(5).m_Progress, 4);
 }
 
+// The content the dynamic activity dialog holds (activity 7) is rebuilt in
+// the frames after while the dialog shows, and not while it is hidden.
 TEST_F(ActivitiesRouting, SyncMessagesChangeTheHeldProgressAndRefreshTheShownContent) {
+  g_GameData.m_DynamicActivityGroup.m_Activities[7] = activitiestest::Definition(7, "seven");
+  ASSERT_NO_FATAL_FAILURE(WatchDynamicActivityDlg());
+  ASSERT_EQ(m_pDynamic->GetContentLayer()->GetActivityID(), 7u);
   Held(7) = Progress(7, 0);
   SDynamicActivitySyncRelativeCount count;
   count.m_ActivityID = 7;
@@ -95,7 +150,7 @@ TEST_F(ActivitiesRouting, SyncMessagesChangeTheHeldProgressAndRefreshTheShownCon
   claims.m_SubID = 3;
   claims.m_ClaimCount = 2;
   for (bool shown : {false, true}) {
-    ui.m_bDynamicActivityShown = shown;
+    m_pDynamic->setVisible(shown);
     const Events refreshed = shown ? Events{"activity content"} : Events{};
     EXPECT_EQ(After(37137, Done(7, 3)), refreshed);
     EXPECT_EQ(Held(7).m_SubStates.at(3), 1);
@@ -114,6 +169,7 @@ TEST_F(ActivitiesRouting, SyncMessagesChangeTheHeldProgressAndRefreshTheShownCon
 }
 
 TEST_F(ActivitiesRouting, OneActivitysProgressIsReplacedOrRemovedAndTheListReloads) {
+  ASSERT_NO_FATAL_FAILURE(WatchDynamicActivityDlg());
   Held(7) = Progress(7, 1);
   EXPECT_EQ(After(37142, RecordBytes(Progress(7, 5))), Events{"activity list"});
   EXPECT_EQ(After(37142, RecordBytes(Progress(7, 6))), Events{"activity list"});
@@ -160,6 +216,7 @@ TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndTheMainS
   dialogkit::WriteImageset(m_Bundle);
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
   dialogkit::CMainScreenWatch main(m_Bundle, root);
+  ASSERT_NO_FATAL_FAILURE(WatchActivityPanel("activity details"));
   std::vector<std::string> atHides;
   std::vector<std::string> atShows;
   dialogkit::WatchShows(root.m_UIMessageWaiting, [&](bool shown) {
@@ -182,7 +239,8 @@ TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndTheMainS
   list.m_nActivityCount = 1;
   EXPECT_EQ(After(37164, RecordBytes(list)), (Events{"waiting hidden"}));
   EXPECT_EQ(FlagAndBadge(root, main), "flag clear, badge ");
-  SGetActivityInfoCmd one;
+  // One activity's details: the selected one's panel redrawn.
+  SGetActivityInfoCmd one = ListOfOneActivity();
   one.m_Command = 1;
   one.m_FirstInt = 10002;
   EXPECT_EQ(After(37164, RecordBytes(one)), (Events{"waiting hidden", "activity details"}));

@@ -74,7 +74,11 @@ TEST_F(BattleResultRouting, TheCardFlipReplyReachesItsDialogOnlyWhenReadWhole) {
 }
 
 TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
+  ASSERT_NO_FATAL_FAILURE(WatchOwnDisplays());
+  ASSERT_NO_FATAL_FAILURE(WatchSkillPage());
+  ASSERT_NO_FATAL_FAILURE(WatchArena());
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = kOwnGID;
+  events.clear();
   SActCharacterInfo fields;
   fields.m_Currency.m_llMoney = 500;
   fields.m_Currency.m_llPoint = 0;
@@ -84,21 +88,21 @@ TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
   Events notices = {"jinbijia.png ui_fight_fu_1.fnt 500", "jingyanjia.png ui_fight_fu_1.fnt 10000000000",
                     "xiuzhenjia.png ui_fight_fu_1.fnt 3"};
   EXPECT_EQ(QueuedNotices(), notices);
-  EXPECT_EQ(events, (Events{"own displays", "skill page", "arena standing"}));
+  EXPECT_EQ(Log(), (Events{"own displays", "skill page", "arena standing"}));
   events.clear();
   fields.m_Currency.m_llMoney = 100;
   fields.m_Currency.m_llPoint = 40;
   OwnUpdate(fields, {ePlayerField_Currency});
   notices.push_back("hongzuanjia.png ui_fight_fu_1.fnt 40");
   EXPECT_EQ(QueuedNotices(), notices);
-  EXPECT_EQ(events, (Events{"own displays"}));
+  EXPECT_EQ(Log(), (Events{"own displays"}));
   // Combat power without the own figure on the map shows nothing.
   events.clear();
   fields.m_CreditBoard.m_Value4 = 900;
   OwnUpdate(fields, {ePlayerField_CreditBoard});
   fields.m_CreditBoard.m_Value4 = 800;
   OwnUpdate(fields, {ePlayerField_CreditBoard});
-  EXPECT_EQ(events, (Events{"own displays", "own displays"}));
+  EXPECT_EQ(Log(), (Events{"own displays", "own displays"}));
   EXPECT_EQ(QueuedNotices(), notices);
 }
 

@@ -62,7 +62,6 @@ struct DeadWarRun : GameLayerStage {
     // The game layer's own screens, with the root's dead-war dialogs and
     // prize; the root stands in the running scene, the layer does not run.
     m_pStage->frame(0);
-    m_pGame->SetUi(nullptr);
     m_pGame->GetScreens().AddUIRoot(m_pRoot);
     for (int step : {35, 43}) m_pGame->GetScreens().BuildUIRootStep(step);
     ui_root = GetUI();

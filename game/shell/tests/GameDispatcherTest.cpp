@@ -13,6 +13,7 @@
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmGUIImagesetMng.h"
+#include "gx/labels/GxLabelBMFont.h"
 
 #include <string>
 #include <tuple>
@@ -83,10 +84,13 @@ Bytes PlayerRecord(uint32_t gid, const std::string& name, uint16_t level) {
 }
 
 TEST_F(Dispatcher, PlayerRecordsGoToTheOwnRecordOrAmongOthers) {
+  ASSERT_NO_FATAL_FAILURE(WatchOwnDisplays());
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
+  events.clear();
   Dispatch(35153, PlayerRecord(7, "me", 12));
   EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_Level, 12);
   EXPECT_EQ(events, (Events{"own displays"}));
+  EXPECT_STREQ(m_pGame->GetUIRoot().m_UIMain.FindAs<gx::GxLabelBMFont>("label_level")->getString(), "12");
   events.clear();
   Dispatch(35153, PlayerRecord(9, "other", 30));
   ASSERT_NE(m_pGame->GetPlayerInfoByGID(9), nullptr);
@@ -95,8 +99,11 @@ TEST_F(Dispatcher, PlayerRecordsGoToTheOwnRecordOrAmongOthers) {
 }
 
 // A change of the own honour redraws the skill dialog's page and the
-// arena's standing; the same honour again does not.
+// arena's standing, after the own displays; the same honour again does not.
 TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
+  ASSERT_NO_FATAL_FAILURE(WatchOwnDisplays());
+  ASSERT_NO_FATAL_FAILURE(WatchSkillPage());
+  ASSERT_NO_FATAL_FAILURE(WatchArena());
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
   m_pGame->GetPlayerInfo()->m_CharInfo.m_XiuZhen = 10;
   // Only the gain queues a notice; the queue keeps it.
@@ -117,7 +124,7 @@ TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
     events.clear();
     Dispatch(35153, Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()));
     EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_XiuZhen, honour);
-    EXPECT_EQ(events, expected) << honour;
+    EXPECT_EQ(Log(), expected) << honour;
     EXPECT_EQ(QueuedNotices(), gained) << honour;
   }
 }

@@ -35,7 +35,6 @@ struct Loading : GameLayerStage {
     m_pGame->release();
     auto* layer = new CFirstRunLayer();
     m_pGame = layer;
-    layer->SetUi(&ui);
     StageRoot(*layer);
     WatchStart(*layer);
     return layer;
@@ -129,7 +128,6 @@ TEST_F(Loading, BuildStepsRunWithTheirProgressFiguresUntilTheRootIsBuilt) {
 TEST_F(Loading, HeadlessTheClientsOwnScreensLoadTheTablesAndBuildTheRootUpToTheLogin) {
   // No client configuration: the update screen lets the loading go on at once.
   m_Bundle.write(std::string(kDataTableFolder) + "MissionSel.tx_", "900\tfirst\r\n");
-  m_pGame->SetUi(nullptr);
   m_pRoot->addChild(m_pGame);
   for (int i = 0; i < 200 && !m_pGame->CanQuit(); ++i) m_pStage->frame(0.02);
   ASSERT_TRUE(m_pGame->CanQuit());

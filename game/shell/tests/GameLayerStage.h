@@ -3,10 +3,11 @@
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 
-// A main game layer on the off-screen stage with a recording double of its
-// UI side (the client's team, mail and skill systems, which its messages
-// reach, reset after each test), a bundle with a scene table and tile maps,
-// and its game connection to a loopback server that records what it sends.
+// A main game layer on the off-screen stage whose UI root's dialogs log what
+// the layer does to them (the client's team, mail and skill systems, which
+// its messages reach, reset after each test), a bundle with a scene table
+// and tile maps, and its game connection to a loopback server that records
+// what it sends.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -26,9 +28,12 @@
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/net/RecordBytes.h"
 #include "game/net/tests/support/LoopbackServer.h"
+#include "game/dialogs/heroes/tests/SkillDlgLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/dialogs/tests/support/MainScreenWatch.h"
 #include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TextWatch.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/protocol/FosterRecords.h"
 #include "game/protocol/HomeRecords.h"
@@ -41,6 +46,7 @@
 #include "game/protocol/NpcShopRecords.h"
 #include "game/protocol/PlayerCoffRecords.h"
 #include "game/protocol/ItemRecords.h"
+#include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/RewardCentreRecords.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/WelfareRecords.h"
@@ -49,8 +55,9 @@
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/shell/CSmGameLayer.h"
-#include "game/shell/GameLayerUi.h"
+#include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodeLookup.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
@@ -71,29 +78,9 @@ std::vector<uint8_t> RecordBytes(Record record) {
 
 using Events = std::vector<std::string>;
 
-class CRecordingUi : public CGameLayerUi {
- public:
-  explicit CRecordingUi(Events& events) : m_Events(events) {}
-
-  void RefreshOwnPlayerDisplays() override { Add("own displays"); }
-  void RefreshSkillDlgPage() override { Add("skill page"); }
-  void OnArenaPlayerInfoChanged() override { Add("arena standing"); }
-  bool IsDynamicActivityVisible() override { return m_bDynamicActivityShown; }
-  void RefreshActivityContent() override { Add("activity content"); }
-  void RefreshActivityList() override { Add("activity list"); }
-  void RefreshSelectedInfo() override { Add("activity details"); }
-
-  void Add(const std::string& event) { m_Events.push_back(event); }
-  void Add(const std::string& event, unsigned long long value) { Add(event + " " + std::to_string(value)); }
-
-  bool m_bDynamicActivityShown = false;
-
- private:
-  Events& m_Events;
-};
-
-// A test's log of events. Clearing it takes what the loading screen did
-// until then as logged (the fixture reads the screen lazily, NoteLoading).
+// A test's log of events. Clearing it takes what the loading screen and the
+// probed dialogs did until then as logged (the fixture reads them lazily,
+// NoteRedraws).
 class CEventLog : public Events {
  public:
   explicit CEventLog(std::function<void()> beforeClear) : m_BeforeClear(std::move(beforeClear)) {}
@@ -126,7 +113,6 @@ struct GameLayerStage : testing::Test {
     m_pRoot = gx::GxScene::create();
     gx::GxDirector::sharedDirector()->runWithScene(m_pRoot);
     m_pGame = new CSmGameLayer();
-    m_pGame->SetUi(&ui);
     StageRoot(*m_pGame);
   }
   void TearDown() override {
@@ -134,6 +120,9 @@ struct GameLayerStage : testing::Test {
     // layer that holds the dialogs.
     gx::GxPoolManager::sharedPoolManager()->pop();
     m_pBox.reset();
+    m_Probes.clear();
+    m_pMainWatch.reset();
+    if (m_SavedActivityInfo) g_GameData.m_ActivityInfo = *m_SavedActivityInfo;
     if (m_pGame->getParent() != nullptr) {
       m_pGame->removeFromParentAndCleanup(true);
     }
@@ -188,8 +177,7 @@ struct GameLayerStage : testing::Test {
   }
   // The layer's UI root as the tests see it: the dialogs whose shows the
   // layer consults hidden, as the root's build steps leave them; those the
-  // layer shows or hides log each show and hide they are given, in order
-  // with the recording screens' calls.
+  // layer shows or hides log each show and hide they are given, in order.
   void StageRoot(CSmGameLayer& game) {
     CSmUIBase& root = game.GetUIRoot();
     for (CSmUIXMLBase* dialog : {static_cast<CSmUIXMLBase*>(&root.m_UILineup), static_cast<CSmUIXMLBase*>(&root.m_UIMingGeDlg),
@@ -236,11 +224,25 @@ struct GameLayerStage : testing::Test {
       if (const char* line = show ? shown : hidden) Note(line);
     });
   }
-  // A line of the log, after what the loading screen did before it.
+  // A line of the log, after what the loading screen and the probed dialogs
+  // did before it.
   void Note(const std::string& line) {
-    NoteLoading();
+    NoteRedraws();
     events.push_back(line);
   }
+  // The loading screen's figure and the probes, read before each line of
+  // the log and by Log().
+  void NoteRedraws() {
+    NoteLoading();
+    for (const std::function<std::string()>& probe : m_Probes) {
+      const std::string line = probe();
+      if (!line.empty()) events.push_back(line);
+    }
+  }
+  // A redraw with no watch of its own (a label the dialog keeps hold of, a
+  // badge): the probe returns the line to log when the dialog was redrawn
+  // since it was last read (and marks the redraw as read), else "".
+  void Probe(std::function<std::string()> probe) { m_Probes.push_back(std::move(probe)); }
   // The loading screen logged as "loading <percent>" when it showed or its
   // figure moved since its last line: the screen's figure has no watch of
   // its own, so it is read before each line of the log and by Log().
@@ -252,11 +254,101 @@ struct GameLayerStage : testing::Test {
     m_nLoadingSeen = loading.GetProgress();
     events.push_back("loading " + std::to_string(m_nLoadingSeen));
   }
-  // The log with the loading screen's last figure.
+  // The log with the loading screen's last figure and the probes' last
+  // redraws.
   const Events& Log() {
-    NoteLoading();
+    NoteRedraws();
     return events;
   }
+  // The imageset and the bitmap font of the dialogs' test layouts, loaded.
+  void LoadDialogFixtures() {
+    if (m_bDialogFixtures) return;
+    m_bDialogFixtures = true;
+    dialogkit::WriteImageset(m_Bundle);
+    m_Bundle.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
+    ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  }
+  // The own player's displays: the root's main screen, built as the main
+  // screen watch builds it (m_pMainWatch), logs "own displays" each time
+  // its level label is redrawn.
+  void WatchOwnDisplays() {
+    ASSERT_NO_FATAL_FAILURE(LoadDialogFixtures());
+    CSmUIBase& root = m_pGame->GetUIRoot();
+    if (m_pMainWatch == nullptr) m_pMainWatch = std::make_unique<dialogkit::CMainScreenWatch>(m_Bundle, root);
+    gx::GxNode* level = root.m_UIMain.Find("label_level");
+    ASSERT_NE(dialogkit::WatchText(level, [this](const std::string&) { Note("own displays"); }), nullptr);
+  }
+  // The root's skill dialog, built by its step from the skill dialog's test
+  // layouts: a redraw of its page in view (which sets the first skill's
+  // level) is logged as "skill page".
+  void WatchSkillPage() {
+    ASSERT_NO_FATAL_FAILURE(LoadDialogFixtures());
+    dialogkit::WriteLayout(m_Bundle, "ui_skill_dlg.layout", skilldlgtest::FrameLayout());
+    dialogkit::WriteLayout(m_Bundle, "ui_skill_child1_dlg.layout", skilldlgtest::ActivePageLayout());
+    dialogkit::WriteLayout(m_Bundle, "ui_skill_child2_dlg.layout", skilldlgtest::PassivePageLayout());
+    CSkillLearnDlg& dialog = m_pGame->GetUIRoot().m_SkillLearnDlg;
+    m_pGame->GetScreens().BuildUIRootStep(kSkillDialogStep);
+    ASSERT_TRUE(dialog.IsBuild());
+    CSmLabel* level = dialog.GetActiveDlg().GetSlot(0).m_pLevel;
+    ASSERT_NE(level, nullptr);
+    level->setString("-");
+    Probe([level] {
+      if (std::string(level->getString()) == "-") return std::string();
+      level->setString("-");
+      return std::string("skill page");
+    });
+  }
+  // The root's arena, built from a layout of its stamina label (its own
+  // page has no layout here: its build stops after the labels).
+  CSmUIGymkhana& BuildArena() {
+    using dialog_test::Digits;
+    using dialog_test::Plain;
+    dialogkit::WriteLayout(m_Bundle, "DouFa.layout",
+                           {Plain("doufa", 0, 0, 960, 640, {Digits("lab_top_zi2", 0, 0, 80, 30)})});
+    CSmUIGymkhana& arena = m_pGame->GetUIRoot().m_UIGymkhana;
+    arena.BuildDlg();
+    return arena;
+  }
+  // The arena built: its own standing's redraw logs "arena standing".
+  void WatchArena() {
+    ASSERT_NO_FATAL_FAILURE(LoadDialogFixtures());
+    gx::GxNode* stamina = BuildArena().FindWnd("lab_top_zi2");
+    ASSERT_NE(dialogkit::WatchText(stamina, [this](const std::string&) { Note("arena standing"); }), nullptr);
+  }
+  // The root's activity window, built from a layout of its panel, with the
+  // game state's activity list holding one activity it shows (its title
+  // "watched"): each redraw of the panel logs the line.
+  void WatchActivityPanel(const std::string& line) {
+    using dialog_test::Plain;
+    using dialog_test::Text;
+    dialogkit::WriteLayout(m_Bundle, "ui_HuoDong.layout",
+                           {Plain("huodong", 0, 0, 960, 640,
+                                  {Plain("fram_right", 400, 0, 960, 600,
+                                         {Text("lab_siwang", 0, 0, 300, 30), Text("lab_cishu", 0, 30, 300, 60)})})});
+    if (!m_SavedActivityInfo) m_SavedActivityInfo = g_GameData.m_ActivityInfo;
+    g_GameData.m_ActivityInfo = ListOfOneActivity();
+    CSmUIActivitySelWnd& window = m_pGame->GetUIRoot().m_UIActivitySelWnd;
+    ASSERT_TRUE(window.BuildDlg());
+    window.CSmUIXMLBase::setVisible(false);
+    gx::GxNode* panel = window.FindWnd("fram_right");
+    ASSERT_NE(panel, nullptr);
+    gx::GxNode* title = ::getChildByName(panel, "lab_siwang");
+    ASSERT_NE(dialogkit::WatchText(title, [this, line](const std::string&) { Note(line); }), nullptr);
+  }
+  // An activity list of one activity the activity window shows, open all day.
+  static SGetActivityInfoCmd ListOfOneActivity() {
+    SGetActivityInfoCmd list;
+    list.m_nActivityCount = 1;
+    list.m_Activities.resize(1);
+    SGetActivityInfoCmd::SActivityInfo& activity = list.m_Activities[0];
+    activity.m_ActivityID = kWatchedActivity;
+    activity.m_Text5 = "A";
+    activity.m_Values8To10[2] = 1;
+    activity.m_Title = "watched";
+    return list;
+  }
+  static constexpr int kWatchedActivity = 10002;
+  static constexpr int kSkillDialogStep = 63;
   // The root's message box built and watched: a message it shows logged as
   // "message <UTF-8 text>", a hide as "message box hidden".
   void WatchMessageBox() {
@@ -304,17 +396,20 @@ struct GameLayerStage : testing::Test {
   // The z-order at which the root's build step adds its tip.
   static constexpr int kTipZ = 21;
 
-  CEventLog events{[this] { NoteLoading(); }};
+  CEventLog events{[this] { NoteRedraws(); }};
   bool m_bLoadingShown = false;
   int m_nLoadingSeen = 0;
   std::vector<bool> m_MainScreenShows;
   std::vector<bool> m_NoticeBarShows;
-  CRecordingUi ui{events};
+  std::vector<std::function<std::string()>> m_Probes;
+  bool m_bDialogFixtures = false;
+  std::optional<SGetActivityInfoCmd> m_SavedActivityInfo;
   TempFolder m_Bundle;
   std::unique_ptr<gx::GxTestStage> m_pStage;
   gx::GxScene* m_pRoot = nullptr;
   CSmGameLayer* m_pGame = nullptr;
   std::unique_ptr<dialogkit::CMessageBoxWatch> m_pBox;  // goes before the layer
+  std::unique_ptr<dialogkit::CMainScreenWatch> m_pMainWatch;  // goes before the layer
   nettest::CLoopbackServer server;
   std::unique_ptr<nettest::CServerConn> conn;
 };

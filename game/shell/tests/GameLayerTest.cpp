@@ -32,7 +32,6 @@ TEST_F(GameLayer, TheDialogsShowTheScenesEffectsOnceTheLayerExists) {
   m_pGame->release();
   SetDialogEffectHooks(nullptr);
   m_pGame = new CSmGameLayer();
-  m_pGame->SetUi(&ui);
   EXPECT_NE(dynamic_cast<CSceneDialogEffects*>(&GetDialogEffectHooks()), nullptr);
   // A soul icon's looping effect is one of the scene's effect players.
   gx::GxNode* icon = gx::GxNode::create();

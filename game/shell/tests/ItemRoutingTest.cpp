@@ -354,6 +354,7 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
 }
 
 TEST_F(ItemRouting, ThePlayerRecordRefreshesTheOwnDisplaysOrHidesTheWaitingBox) {
+  ASSERT_NO_FATAL_FAILURE(WatchOwnDisplays());
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
   for (const auto& [gid, expected] : {std::pair{7u, Events{"own displays"}}, std::pair{9u, Events{"waiting hidden"}}}) {
     SActPlayerInfo record;

@@ -32,29 +32,9 @@ namespace {
 
 using namespace shelltest;
 
-class CMissionUi : public CRecordingUi {
- public:
-  using CRecordingUi::CRecordingUi;
-  void RefreshSelectedInfo() override { Note("activity info"); }
-
-  // The watched main screen's stage-run badge logged as "stage count <n>"
-  // when it changed (110 runs show as 99), then the call (none for null), so
-  // that the badge's redraw shows in order with the recorded calls.
-  void Note(const char* call = nullptr) {
-    const std::string badge = m_pMain != nullptr ? m_pMain->TrackBadge() : "";
-    if (badge != m_Badge) Add("stage count " + badge);
-    m_Badge = badge;
-    if (call != nullptr) Add(call);
-  }
-
-  const dialogkit::CMainScreenWatch* m_pMain = nullptr;
-  std::string m_Badge;
-};
-
 struct MissionMessages : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
-    m_pGame->SetUi(&m_Ui);
     m_SavedVigor = g_GameData.m_VigorConsumeInfo;
     m_SavedRunning = g_GameData.m_sCurDoingNewAcivity;
     events.clear();
@@ -62,8 +42,6 @@ struct MissionMessages : GameLayerStage {
   void TearDown() override {
     g_GameData.m_VigorConsumeInfo = m_SavedVigor;
     g_GameData.m_sCurDoingNewAcivity = m_SavedRunning;
-    m_Ui.m_pMain = nullptr;
-    m_pMain.reset();
     GameLayerStage::TearDown();
   }
   // Every entry of every kind is its kind's number plus 10 × its table.
@@ -96,23 +74,25 @@ struct MissionMessages : GameLayerStage {
   }
   // The stamina labels of the stage and elite dialogs, the main screen and
   // the arena, each dialog built from a layout of its label; the main screen
-  // is the watched one (m_pMain), which also shows the stage-run badge.
+  // is the watched one (WatchOwnDisplays), whose stage-run badge is logged
+  // as "stage count <n>" when it changed (110 runs show as 99), read before
+  // each line of the log.
   void BuildStaminaLabels() {
     using dialog_test::Digits;
     using dialog_test::Plain;
-    m_Bundle.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
-    dialogkit::WriteImageset(m_Bundle);
-    ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+    ASSERT_NO_FATAL_FAILURE(WatchOwnDisplays());
+    Probe([this] {
+      const std::string badge = m_pMainWatch->TrackBadge();
+      if (badge == m_Badge) return std::string();
+      m_Badge = badge;
+      return "stage count " + badge;
+    });
     dialogkit::WriteLayout(m_Bundle, "ui_mission_sel_dlg.layout",
                            {Plain("mission_sel", 0, 0, 960, 640, {Digits("label_tili", 200, 560, 300, 590)})});
-    dialogkit::WriteLayout(m_Bundle, "DouFa.layout",
-                           {Plain("doufa", 0, 0, 960, 640, {Digits("lab_top_zi2", 0, 0, 80, 30)})});
     CSmUIBase& root = m_pGame->GetUIRoot();
     ASSERT_TRUE(root.m_UIMissionSelDlg.BuildDlg());
     ASSERT_TRUE(root.m_UIJingYingMissionSelDlg.BuildDlg());
-    m_pMain = std::make_unique<dialogkit::CMainScreenWatch>(m_Bundle, root);
-    // The arena's own page has no layout here: its build stops after the labels.
-    root.m_UIGymkhana.BuildDlg();
+    BuildArena();
     m_StaminaLabels = {root.m_UIMissionSelDlg.GetLabelBMFont("label_tili"),
                        root.m_UIJingYingMissionSelDlg.GetLabelBMFont("label_tili"),
                        root.m_UIMain.GetLabelBMFont("text_tili"), root.m_UIGymkhana.GetLabelBMFont("lab_top_zi2")};
@@ -133,8 +113,7 @@ struct MissionMessages : GameLayerStage {
     return RecordBytes(msg);
   }
 
-  CMissionUi m_Ui{events};
-  std::unique_ptr<dialogkit::CMainScreenWatch> m_pMain;
+  std::string m_Badge;
   std::vector<gx::GxLabelBMFont*> m_StaminaLabels;
   VigorConsumeInfo m_SavedVigor;
   SRefreshNewActivitySync m_SavedRunning;
@@ -201,9 +180,11 @@ TEST_F(MissionMessages, TheBoughtRunsTipShowsWhateverThePayload) {
 }
 
 // The stamina labels show the own stamina (42 of 120) once redrawn; the
-// main screen's stage-run badge the stage kind's runs (110, shown as 99).
+// main screen's stage-run badge the stage kind's runs (110, shown as 99);
+// the activity window's panel is redrawn after them.
 TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
   ASSERT_NO_FATAL_FAILURE(BuildStaminaLabels());
+  ASSERT_NO_FATAL_FAILURE(WatchActivityPanel("activity info"));
   m_pGame->GetPlayerInfo()->m_CharInfo.m_Vigor = 42;
   m_pGame->GetPlayerInfo()->m_CharInfo.m_MaxVigor = 120;
   const struct {
@@ -224,18 +205,15 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
       {7, {}, false, "-, -, -, -", {}},
       {101, {}, false, "-, -, -, -", {}},
   };
-  m_Ui.m_pMain = m_pMain.get();
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     g_GameData.m_VigorConsumeInfo = Vigor(VigorConsumeInfo::kWholeTable, 0);
     ClearStamina();
     m_pGame->GetUIRoot().m_UIMain.SetTrackBadge(0);
-    m_Ui.Note();
     events.clear();
     EXPECT_TRUE(Dispatch(37110, RecordBytes(Vigor(c.kind, 100))));
-    m_Ui.Note();
     EXPECT_EQ(Stamina(), c.stamina);
-    EXPECT_EQ(events, c.expected);
+    EXPECT_EQ(Log(), c.expected);
     const VigorConsumeInfo& stored = g_GameData.m_VigorConsumeInfo;
     for (int k = 0; k < VigorConsumeInfo::kKindCount; ++k) {
       const bool changed = std::find(c.changed.begin(), c.changed.end(), k) != c.changed.end();
@@ -252,11 +230,14 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
 }
 
 // The own record's stamina field redraws the stage dialogs' stamina; its
-// other fields do not.
+// other fields do not. The main screen's stamina is among the own displays,
+// redrawn by every own record.
 TEST_F(MissionMessages, TheOwnStaminaRedrawsTheStageDialogsStamina) {
   ASSERT_NO_FATAL_FAILURE(BuildStaminaLabels());
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
-  for (const auto& [field, stamina] : {std::pair{ePlayerField_Vigor, "42, 42, -, -"}, {ePlayerField_Level, "-, -, -, -"}}) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_MaxVigor = 120;
+  for (const auto& [field, stamina] :
+       {std::pair{ePlayerField_Vigor, "42, 42, 42/120, -"}, {ePlayerField_Level, "-, -, 42/120, -"}}) {
     SActPlayerInfo update;
     update.m_UpdateType = ePlayerInfo_Fields;
     update.m_CharInfo.m_GlobalID = 7;
@@ -266,7 +247,7 @@ TEST_F(MissionMessages, TheOwnStaminaRedrawsTheStageDialogsStamina) {
     ClearStamina();
     events.clear();
     Dispatch(35153, RecordBytes(update));
-    EXPECT_EQ(events, Events{"own displays"}) << field;
+    EXPECT_EQ(Log(), Events{"own displays"}) << field;
     EXPECT_EQ(Stamina(), stamina) << field;
   }
   EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_Vigor, 42);

@@ -45,7 +45,8 @@ std::vector<SWnd> MarkedMainLayout() {
   buttons.push_back(Text("lbl_TiYan_TimeShow", 0, 50, 100, 60));
   buttons.push_back(Text("text_OnlineTime", 100, 50, 200, 60));
   return {Plain("main", 0, 0, 960, 640,
-                {Plain("down_bg", 0, 580, 500, 640, buttons), Digits("text_tili", 160, 0, 240, 30)})};
+                {Plain("down_bg", 0, 580, 500, 640, buttons), Digits("text_tili", 160, 0, 240, 30),
+                 Digits("label_level", 20, 0, 60, 30)})};
 }
 
 }  // namespace

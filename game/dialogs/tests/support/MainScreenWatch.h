@@ -13,8 +13,8 @@ namespace dialogkit {
 // and the game layer change on it: the task button (its two pictures,
 // caption and the place of its badge), the daily-task button with the place
 // of its badge, the buttons of the notice marks, the reward centre's, vigor
-// reward's, VIP and online-reward buttons, the trial's countdown and the
-// stamina label; so that a test sees what the dialogs set on it. The marks are
+// reward's, VIP and online-reward buttons, the trial's countdown, the
+// stamina and the level labels; so that a test sees what the dialogs set on it. The marks are
 // effects: while the watch lives each is made as a plain node, and the effects
 // installed before are put back after.
 class CMainScreenWatch {
