@@ -21,8 +21,15 @@ endif()
 # CI takes: objects a third smaller, compiles and links quicker. A debugger's
 # look at variables needs the full -g.
 set(ORLYX_DEBUG_INFO -g CACHE STRING "Debug information flag of the sanitizer builds")
+# The ThreadSanitizer build runs only the threaded programs' tests, which wait
+# on their servers more than they compute: it optimises nothing, in about half
+# the compile time.
+set(ORLYX_SAN_OPT -O1)
+if(ORLYX_TSAN)
+  set(ORLYX_SAN_OPT -O0)
+endif()
 if(ORLYX_SAN_FLAGS)
-  add_compile_options(${ORLYX_SAN_FLAGS} -O1 ${ORLYX_DEBUG_INFO})
+  add_compile_options(${ORLYX_SAN_FLAGS} ${ORLYX_SAN_OPT} ${ORLYX_DEBUG_INFO})
   add_link_options(${ORLYX_SAN_FLAGS})
   # The code under test is optimised a little so that the sanitized tests run
   # at a useful speed; the tests' own files are not, which halves their compile

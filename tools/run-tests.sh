@@ -131,7 +131,7 @@ phase "build: ASan+UBSan, fuzz targets" build_asan
 # each account-kit request a thread of its own, the local servers theirs. Only
 # these programs and the libraries they link are built, with the same
 # precompiled headers and batches as build/test.
-tsan_programs=(game_net_tests game_shell_tests account_kit_tests sample_tests)
+tsan_programs=(game_net_tests game_shell_tests account_kit_tests sample_server_tests)
 build_tsan() {
   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${clang[@]}" -DORLYX_TSAN=ON -DORLYX_PCH=ON -DORLYX_UNITY=ON \
     -DORLYX_UNITY_LIBRARIES=ON -DORLYX_BENCH=OFF >/dev/null &&
