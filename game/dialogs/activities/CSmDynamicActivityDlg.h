@@ -21,8 +21,9 @@ class CSmDynamicActivityDlg : public CSmUIXMLBase {
   // The names reloaded, scrolled to the selection, which is kept or becomes
   // the first activity, and shown.
   void RefreshActivityList();
-  // The shown activity rebuilt from the stored state at the frame's tick:
-  // the server's sync messages of one frame rebuild it once.
+  // The shown activity rebuilt from the stored state by a step scheduled on
+  // the dialog, which runs in a later frame (the second after the call): the
+  // server's sync messages of one frame rebuild it once.
   void RefreshActivityContent();
   void OnCloseClicked() { setVisible(false); }
 
