@@ -6,6 +6,8 @@
 #include "game/data/CMonsterAttrTable.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/heroes/BigHeroFigure.h"
+#include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
+#include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/role/RoleBar.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -162,7 +164,12 @@ void CSmUIBigHeroChild1Dlg::OnViewClicked(gx::GxObject* sender) {
   if (index < 0) return;
   const bool held = static_cast<size_t>(index) < m_Heroes.m_Heroes.size();
   if (held && m_Heroes.m_Heroes[static_cast<size_t>(index)].m_Befriended == 0) {
-    if (m_ViewChapter) m_ViewChapter(index);
+    // A hero not yet befriended is reached through the chapter of its index:
+    // the owner turns to its chapter page and chooses it.
+    if (m_pOwner != nullptr) {
+      m_pOwner->ShowLiLianPage();
+      m_pOwner->GetBigHeroChild2Dlg()->SelectChapter(index);
+    }
     return;
   }
   m_nSelHero = index;

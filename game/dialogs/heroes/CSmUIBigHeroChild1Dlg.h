@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
-#include <utility>
 
 #include "game/protocol/BigHeroRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
@@ -12,6 +10,7 @@ namespace gx {
 class GxProgressTimer;
 }
 class CSmPlayer;
+class CSmUIBigHeroDlg;
 class CSmUIItemTip;
 struct SMonsterAttr;
 
@@ -21,7 +20,8 @@ struct SMonsterAttr;
 // and at level 10, skill, learning item) from which the player learns with
 // the item, invites the hero to fight, looks at the item or is led to its
 // mission. A hero not yet befriended is reached through the chapter of the
-// same index. The hero data comes only from the server (35375).
+// same index, on the big-hero dialog that holds the page. The hero data
+// comes only from the server (35375).
 class CSmUIBigHeroChild1Dlg : public CSmUIXMLBase {
  public:
   static constexpr int kRowNameImages = 10;
@@ -55,9 +55,8 @@ class CSmUIBigHeroChild1Dlg : public CSmUIXMLBase {
 
   // Where the item tip lives; the learning item's icon opens it.
   void SetItemTip(CSmUIItemTip* tip) { m_pItemTip = tip; }
-  // What viewing a hero not yet befriended does: the chapter page turned to
-  // and the chapter of that index chosen.
-  void SetViewChapter(std::function<void(int chapter)> viewChapter) { m_ViewChapter = std::move(viewChapter); }
+  // The big-hero dialog that holds the page; null for a page on its own.
+  void SetOwner(CSmUIBigHeroDlg* owner) { m_pOwner = owner; }
 
   const SAllBigHeroInfo& GetHeroes() const { return m_Heroes; }
   int GetSelectedHero() const { return m_nSelHero; }
@@ -89,5 +88,5 @@ class CSmUIBigHeroChild1Dlg : public CSmUIXMLBase {
   // shape arrives.
   std::map<int32_t, CSmPlayer*> m_FigureCache;
   CSmUIItemTip* m_pItemTip = nullptr;
-  std::function<void(int chapter)> m_ViewChapter;
+  CSmUIBigHeroDlg* m_pOwner = nullptr;
 };

@@ -12,7 +12,10 @@ constexpr int kBigHeroOpenSound = 64;
 
 }  // namespace
 
-CSmUIBigHeroDlg::CSmUIBigHeroDlg() { SetTouchEnable(true); }
+CSmUIBigHeroDlg::CSmUIBigHeroDlg() {
+  SetTouchEnable(true);
+  m_HeroPage.SetOwner(this);
+}
 
 // The paged window and the pages are members: they leave the node tree
 // before they go.
@@ -30,10 +33,6 @@ bool CSmUIBigHeroDlg::BuildDlg() {
   }
   m_HeroPage.BuildDlg();
   m_ChapterPage.BuildDlg();
-  m_HeroPage.SetViewChapter([this](int chapter) {
-    ShowLiLianPage();
-    m_ChapterPage.SelectChapter(chapter);
-  });
   m_pLabChuangti = FindWnd("lab_chuangti");
   m_PageScroll.init();
   m_PageScroll.InitWithWnds(kBigHeroPageGap, {&m_HeroPage, &m_ChapterPage});

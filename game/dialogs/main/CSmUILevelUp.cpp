@@ -1,9 +1,11 @@
 #include "game/dialogs/main/CSmUILevelUp.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/CExcelLevelUpOpenTable.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/animation/CreateEffectOnNode.h"
@@ -105,5 +107,6 @@ void CSmUILevelUp::ShowOpenings(uint16_t newLevel) {
 void CSmUILevelUp::gxTouchEnded(gx::GxTouch*, gx::GxEvent*) {
   setVisible(false);
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (player != nullptr && player->m_CharInfo.m_Level < kTrackBelowLevel && m_TrackTask) m_TrackTask();
+  if (player == nullptr || player->m_CharInfo.m_Level >= kTrackBelowLevel) return;
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnZhuiZongClicked();
 }

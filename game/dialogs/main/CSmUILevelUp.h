@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <list>
-#include <utility>
 
 #include "game/protocol/BuddyInfo.h"
 #include "game/ui/CSmUIXMLBase.h"
@@ -16,8 +14,9 @@ class GxLabelBMFont;
 // rose a level, with its card head and the old and new level; on the own
 // hero's line the features its new level opens and those that open next,
 // pictured by item icons, with the level they open at. A touch anywhere
-// closes it; below level 36 that also sends the player on to the current
-// task. A member of the UI root.
+// closes it; below level 36 that also presses the UI root's main screen's
+// task-tracking button, which sends the player on to the current task. A
+// member of the UI root.
 class CSmUILevelUp : public CSmUIXMLBase {
  public:
   static constexpr int kRowCount = 6;
@@ -37,9 +36,6 @@ class CSmUILevelUp : public CSmUIXMLBase {
   // Shows the queued level-ups and empties the queue.
   void RefreshDlg() override;
   bool HasQueued() const { return !m_ShowList.empty(); }
-  // The main screen's task-tracking button, which a close below level 36
-  // presses; empty for none.
-  void SetTrackTask(std::function<void()> track) { m_TrackTask = std::move(track); }
   void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;
 
  private:
@@ -55,5 +51,4 @@ class CSmUILevelUp : public CSmUIXMLBase {
   gx::GxNode* m_pNextTitle = nullptr;
   std::array<gx::GxNode*, kIconCount> m_pOpenIcon{};
   std::array<gx::GxNode*, kIconCount> m_pNextIcon{};
-  std::function<void()> m_TrackTask;
 };

@@ -117,6 +117,7 @@
 #include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/dialogs/social/CSmUIChatDlg.h"
 #include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
+#include "game/dialogs/social/CSmUIGameChatDlg.h"
 #include "game/dialogs/social/CSmUIItemSourceDlg.h"
 #include "game/dialogs/root/CSmUIMessageBox.h"
 #include "game/dialogs/root/CSmUIMessageBoxAskRelive.h"
@@ -284,6 +285,8 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIChatDlg m_UIChatDlg;
   CChatTotalDlg m_ChatTotalDlg;
   CSmUIExpressionSelectDlg m_UIExpressionSelectDlg;
+  // The figures' speech bubbles, installed while the root exists.
+  CGameChatBubbleMaker m_ChatBubbleMaker;
   // The skill dialog with its active and passive pages.
   CSkillLearnDlg m_SkillLearnDlg;
   // The camp credit board, the ranking boards, the arena and the dead-war

@@ -10,5 +10,4 @@ void CSmUIBase::InstallTeamExpedition() {
   m_UIEyptCreate.SetItemTips(&m_ItemTips);
   m_UIEyptCreate.SetInviteDialog(&m_UITeamInvite);
   m_UIEyptCreate.GetChat().SetEmoticonPicker(&m_UIExpressionSelectDlg);
-  m_UIExpressionSelectDlg.SetReceiver(CSmUIExpressionSelectDlg::kTeamRoom, [this] { m_UIEyptCreate.InsertEmoticon(); });
 }

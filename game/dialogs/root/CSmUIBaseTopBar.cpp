@@ -18,7 +18,6 @@ void CSmUIBase::InstallTopBar() {
   m_UIMainUp.SetMainScreen(&m_UIMain);
   m_UIMain.SetDialogs(&m_UIMainUp, &m_UIRoleWnd, &m_UIGongGaoDlg);
   m_UIMain.SetCenterMessageBar(&m_UICenterMessageTop);
-  m_UILevelUp.SetTrackTask([this] { m_UIMain.OnZhuiZongClicked(); });
 }
 
 void CSmUIBase::CloseFeatureDlgs() {

@@ -1,6 +1,9 @@
 #include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
 
 #include "game/data/TextFormat.h"
+#include "game/dialogs/missions/CSmUIEyptCreate.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/CSmTableView.h"
@@ -19,10 +22,6 @@ CSmUIExpressionSelectDlg::CSmUIExpressionSelectDlg() { SetTouchEnable(true); }
 
 std::string CSmUIExpressionSelectDlg::GetExpressionImageName(int face) {
   return FormatToString("%s%d", kImagePrefix, face + 1);
-}
-
-void CSmUIExpressionSelectDlg::SetReceiver(int target, std::function<void()> receiver) {
-  if (target == kChatWindow || target == kTeamRoom) m_Receivers[target] = std::move(receiver);
 }
 
 bool CSmUIExpressionSelectDlg::BuildDlg() {
@@ -72,6 +71,9 @@ void CSmUIExpressionSelectDlg::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned ro
 void CSmUIExpressionSelectDlg::OnIconClicked(gx::GxObject* sender) {
   const auto face = m_FaceOfButton.find(dynamic_cast<gx::GxNode*>(sender));
   if (face != m_FaceOfButton.end()) m_nSelectIndex = face->second;
-  if ((m_nTarget == kChatWindow || m_nTarget == kTeamRoom) && m_Receivers[m_nTarget]) m_Receivers[m_nTarget]();
+  if (CSmUIBase* ui = GetUI()) {
+    if (m_nTarget == kChatWindow) ui->m_ChatTotalDlg.InsertExpression();
+    if (m_nTarget == kTeamRoom) ui->m_UIEyptCreate.InsertEmoticon();
+  }
   setVisible(false);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
-#include <functional>
 #include <map>
 #include <string>
 
 #include "game/ui/CSmUIXMLBase.h"
 
 // The emoticon picker ("ui_expression_sel_dlg.layout"): faces 0 to 23 as
-// buttons in four rows of six. A choice is stored and handed to the dialog
-// that opened the picker (its target), which appends "/n>" to its input;
-// then the picker hides. It also names each face's image.
+// buttons in four rows of six. A choice is stored and handed to the UI
+// root's dialog that opened the picker (its target: the chat window or the
+// team room), which appends "/n>" to its input; then the picker hides. It
+// also names each face's image.
 class CSmUIExpressionSelectDlg : public CSmUIXMLBase {
  public:
   static constexpr int kColumns = 6;
@@ -32,15 +31,11 @@ class CSmUIExpressionSelectDlg : public CSmUIXMLBase {
   int GetSelectIndex() const { return m_nSelectIndex; }
   void SetTarget(int target) { m_nTarget = target; }
   int GetTarget() const { return m_nTarget; }
-  // What target 0 (the chat window) and 1 (the team room) run after a choice;
-  // installed by their owners, null for none.
-  void SetReceiver(int target, std::function<void()> receiver);
 
  private:
   CSmUIXMLScrollBase* m_pScrollWnd = nullptr;
   int m_nSelectIndex = -1;
   int m_nTarget = kNoTarget;
-  std::array<std::function<void()>, 2> m_Receivers;
   // The face each button shows (the node's own user data holds its window kind).
   std::map<gx::GxNode*, int> m_FaceOfButton;
 };

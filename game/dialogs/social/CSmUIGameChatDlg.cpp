@@ -45,12 +45,8 @@ void CSmUIGameChatDlg::ShowChat(const std::string& text) {
   runAction(hide);
 }
 
-void InstallChatBubbleFactory() {
-  SetChatBubbleFactory([]() -> CPersonChatBubble* {
-    auto* bubble = new CSmUIGameChatDlg();
-    bubble->autorelease();
-    return bubble;
-  });
+CPersonChatBubble* CGameChatBubbleMaker::MakeBubble() {
+  auto* bubble = new CSmUIGameChatDlg();
+  bubble->autorelease();
+  return bubble;
 }
-
-void UninstallChatBubbleFactory() { SetChatBubbleFactory(nullptr); }

@@ -7,8 +7,8 @@
 
 // The speech bubble over a figure ("ui_GameChatDlg.layout"): one line of
 // text in a frame sized to it, shown for 5 seconds from each new text. A
-// child of its figure, made by the factory the UI root installs
-// (InstallChatBubbleFactory).
+// child of its figure, made by the maker the UI root installs
+// (CGameChatBubbleMaker).
 class CSmUIGameChatDlg : public CSmUIXMLBase, public CPersonChatBubble {
  public:
   static constexpr float kShowSeconds = 5;
@@ -35,7 +35,8 @@ class CSmUIGameChatDlg : public CSmUIXMLBase, public CPersonChatBubble {
   int m_nPosY = 0;
 };
 
-// Figures made from now on carry this bubble; the figures' default (none)
-// comes back with UninstallChatBubbleFactory.
-void InstallChatBubbleFactory();
-void UninstallChatBubbleFactory();
+// Makes this bubble for the figures while installed (SetChatBubbleMaker).
+class CGameChatBubbleMaker : public CChatBubbleMaker {
+ public:
+  CPersonChatBubble* MakeBubble() override;
+};

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/data/TextFormat.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmGUIImagesetMng.h"
@@ -132,6 +134,8 @@ void CSmUIItemSourceDlg::OnIconClicked(gx::GxObject* sender) {
     return;
   }
   MakeLinkInfo(typeID);
-  if (m_nOpenType == kChatWindow && m_ChatReceiver) m_ChatReceiver();
+  if (m_nOpenType == kChatWindow) {
+    if (CSmUIBase* ui = GetUI()) ui->m_ChatTotalDlg.InsertItemLink();
+  }
   setVisible(false);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -13,7 +12,8 @@ class CSmUIXMLScrollBase;
 // The item-link picker ("ui_ItemSourceDlg.layout"): the bag's items as a
 // grid of six icons a row with their quality frames. A touched icon becomes
 // the link record (name, quality, item type id), handed to the dialog that
-// opened the picker (open type 0: the chat window), and the picker hides.
+// opened the picker (open type 0: the UI root's chat window, which inserts
+// it), and the picker hides.
 // An item that left the bag meanwhile hands on nothing; the grid is counted
 // again instead.
 class CSmUIItemSourceDlg : public CSmUIXMLBase, public CChatItemLinkPicker {
@@ -33,8 +33,6 @@ class CSmUIItemSourceDlg : public CSmUIXMLBase, public CChatItemLinkPicker {
   void SetOpenType(int type) override { m_nOpenType = type; }
   void Show() override { setVisible(true); }
   const SItemLinkInfo& GetLinkInfo() override { return m_LinkInfo; }
-  // What the chat window runs for a pick; null for nothing.
-  void SetChatReceiver(std::function<void()> receiver) { m_ChatReceiver = std::move(receiver); }
 
  private:
   void RefreshGrid();
@@ -42,7 +40,6 @@ class CSmUIItemSourceDlg : public CSmUIXMLBase, public CChatItemLinkPicker {
   CSmUIXMLScrollBase* m_pList = nullptr;
   SItemLinkInfo m_LinkInfo;
   int m_nOpenType = -1;
-  std::function<void()> m_ChatReceiver;
   // The item type each shown button stands for (the node's own user data
   // holds its window kind).
   std::map<gx::GxNode*, uint32_t> m_TypeOfButton;

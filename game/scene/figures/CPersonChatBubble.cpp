@@ -1,16 +1,11 @@
 #include "game/scene/figures/CPersonChatBubble.h"
 
-#include <utility>
-
 namespace {
 
-ChatBubbleFactory& Factory() {
-  static ChatBubbleFactory factory;
-  return factory;
-}
+CChatBubbleMaker* g_pChatBubbleMaker = nullptr;
 
 }  // namespace
 
-void SetChatBubbleFactory(ChatBubbleFactory factory) { Factory() = std::move(factory); }
+void SetChatBubbleMaker(CChatBubbleMaker* maker) { g_pChatBubbleMaker = maker; }
 
-CPersonChatBubble* MakeChatBubble() { return Factory() ? Factory()() : nullptr; }
+CPersonChatBubble* MakeChatBubble() { return g_pChatBubbleMaker != nullptr ? g_pChatBubbleMaker->MakeBubble() : nullptr; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace gx {
@@ -23,8 +22,17 @@ class CPersonChatBubble {
   virtual void ShowChatText(const std::string& text) = 0;
 };
 
-// Makes the bubble of a new figure; installed by the social dialogs. Without
-// it figures have no bubble. The node of the bubble made is autoreleased.
-using ChatBubbleFactory = std::function<CPersonChatBubble*()>;
-void SetChatBubbleFactory(ChatBubbleFactory factory);
+// Makes the bubbles of new figures; the social dialogs install theirs while
+// the UI root exists. By default, and without one installed, figures have no
+// bubble.
+class CChatBubbleMaker {
+ public:
+  virtual ~CChatBubbleMaker() = default;
+  // A new bubble, its node autoreleased; null for none.
+  virtual CPersonChatBubble* MakeBubble() { return nullptr; }
+};
+
+// The maker installed (null: none); it outlives its installation.
+void SetChatBubbleMaker(CChatBubbleMaker* maker);
+// The installed maker's new bubble; null without one.
 CPersonChatBubble* MakeChatBubble();

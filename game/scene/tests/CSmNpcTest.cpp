@@ -206,14 +206,19 @@ TEST_F(NpcTest, IdleTalkEveryIntervalAndAHalf) {
     std::vector<std::string>* m_pTexts = nullptr;
     bool m_bBuilt = false;
   };
-  SetChatBubbleFactory([&shown] {
-    auto* bubble = new CBubble();
-    bubble->m_pTexts = &shown;
-    bubble->autorelease();
-    return bubble;
-  });
+  struct CBubbleMaker : CChatBubbleMaker {
+    CPersonChatBubble* MakeBubble() override {
+      auto* bubble = new CBubble();
+      bubble->m_pTexts = m_pTexts;
+      bubble->autorelease();
+      return bubble;
+    }
+    std::vector<std::string>* m_pTexts = nullptr;
+  } maker;
+  maker.m_pTexts = &shown;
+  SetChatBubbleMaker(&maker);
   CSmNpc* npc = OnStage(CSmNpc::create());
-  SetChatBubbleFactory(nullptr);
+  SetChatBubbleMaker(nullptr);
   npc->SetPersonType(PERSON_TYPE_MONSTER);
   npc->SetTalkTime(6);
   npc->SetTalkContent1("来者何人");

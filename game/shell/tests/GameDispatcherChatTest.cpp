@@ -46,6 +46,15 @@ class CRecordingBubble : public gx::GxNode, public CPersonChatBubble {
   void ShowChatText(const std::string& text) override { Shown().push_back(text); }
 };
 
+class CRecordingBubbleMaker : public CChatBubbleMaker {
+ public:
+  CPersonChatBubble* MakeBubble() override {
+    auto* bubble = new CRecordingBubble();
+    bubble->autorelease();
+    return bubble;
+  }
+};
+
 // The game layer on a built field; the chat manager shows through a UI root
 // only where a test makes one.
 struct ChatMessages : GameLayerStage {
@@ -60,7 +69,7 @@ struct ChatMessages : GameLayerStage {
   void TearDown() override {
     SetChatVoiceDevice(nullptr);
     m_pUiRoot.reset();
-    SetChatBubbleFactory(nullptr);
+    SetChatBubbleMaker(nullptr);
     CRecordingBubble::Shown().clear();
     GameLayerStage::TearDown();
   }
@@ -82,6 +91,7 @@ struct ChatMessages : GameLayerStage {
   CClientChat& chat = under.chat;
   chattest::CKeptClipsDevice voice;
   std::unique_ptr<dialogkit::CTestRoot> m_pUiRoot;
+  CRecordingBubbleMaker m_BubbleMaker;
 };
 
 // Both chat ids add the line, so one line sent on both shows twice.
@@ -168,11 +178,7 @@ TEST_F(ChatMessages, UnreadableRecordsAreDropped) {
 
 // The sender's figure shows the line's text, as received, in its bubble.
 TEST_F(ChatMessages, TheSendersFigureShowsTheLine) {
-  SetChatBubbleFactory([] {
-    auto* bubble = new CRecordingBubble();
-    bubble->autorelease();
-    return bubble;
-  });
+  SetChatBubbleMaker(&m_BubbleMaker);
   SGS2CC_GSActiveObj player;
   player.m_ObjID = 31;
   player.NewCreateInfo(eObjKind_Player);

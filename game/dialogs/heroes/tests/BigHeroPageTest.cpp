@@ -3,6 +3,8 @@
 // mission, the learning results and the figure cache.
 #include "game/dialogs/heroes/CSmUIBigHeroChild1Dlg.h"
 #include "game/dialogs/heroes/tests/BigHeroFixture.h"
+#include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
+#include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
@@ -21,7 +23,6 @@ class BigHeroPageTest : public BigHeroTest {
     m_pPage = m_Stage.Add<CSmUIBigHeroChild1Dlg>(13);
     ASSERT_TRUE(m_pPage->BuildDlg());
     m_pPage->SetItemTip(m_pItemTip);
-    m_pPage->SetViewChapter([this](int chapter) { m_Log.push_back("chapter " + std::to_string(chapter)); });
     m_pPage->ShowDlg(false);
     MakeRoot();  // whose message box tells the player
   }
@@ -87,11 +88,21 @@ TEST_F(BigHeroPageTest, RowsMarkBefriendedHeroesAndOnlyTheNextOneCanBeVisited) {
   }
 }
 
+// A hero not yet befriended leads to the chapter page of the big-hero dialog
+// that holds the page, its chapter of the hero's index chosen.
 TEST_F(BigHeroPageTest, ViewingAHeroNotBefriendedLeadsToItsChapterAndABefriendedOneToItsDetail) {
+  auto* dialog = m_Stage.Add<CSmUIBigHeroDlg>(13);
+  ASSERT_TRUE(dialog->BuildDlg());
+  m_pPage = dialog->GetBigHeroChild1Dlg();
+  m_pPage->SetItemTip(m_pItemTip);
+  SGodTaskMissionStruct chapters;  // the chapters of the three heroes
+  chapters.m_Chapters = {{71, 1}, {72, 1}, {73, 0}};
+  dialog->OpenBigHeroMissionDlg(chapters);
   m_pPage->UpdateBigHeroInfo(Heroes({Hero(501, 1), Hero(502, 1), Hero(503, 0)}));
   m_pPage->ShowDlg(true);
   Press(Row(2), "bt_chakan");
-  EXPECT_EQ(m_Log, Log({"chapter 2"}));
+  EXPECT_EQ(dialog->GetPageScroll().GetCurShowIndex(), 1);
+  EXPECT_EQ(dialog->GetBigHeroChild2Dlg()->GetSelectedChapter(), 2);
   EXPECT_TRUE(m_pPage->GetListPage()->isVisible());
   OpenDetail(1);
   EXPECT_EQ(m_pPage->GetSelectedHero(), 1);

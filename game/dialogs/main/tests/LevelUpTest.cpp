@@ -6,6 +6,7 @@
 #include "game/data/CExcelLevelUpOpenTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/main/NodeWalk.h"
+#include "game/dialogs/main/tests/TaskFixture.h"
 #include "game/dialogs/role/tests/RoleFixture.h"
 #include "game/ui/LabelText.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -64,7 +65,6 @@ class LevelUpTest : public roletest::RoleTest {
     m_pDialog = m_Stage.Add<CSmUILevelUp>(20);
     ASSERT_TRUE(m_pDialog->BuildDlg());
     m_pDialog->setVisible(false);
-    m_pDialog->SetTrackTask([this] { m_Log.push_back("track task"); });
   }
   void TearDown() override {
     g_LevelUpOpenTable.Clear();
@@ -133,18 +133,25 @@ TEST_F(LevelUpTest, TheTopLevelOpensNothingNextAndKeepsTheNextLevelsText) {
   EXPECT_EQ(Digit("lbl_NewLv"), "7");
 }
 
+// Tracking is the UI root's main screen's task button: it walks to the
+// current task, which leaves the task's stage with the stage dialog, and puts
+// the guide's idle reminder off for its long wait.
 TEST_F(LevelUpTest, ClosingBelowLevelThirtySixTracksTheTask) {
+  CSmUIBase& ui = MakeRoot();
+  ui.m_UITask.OnTaskList(tasktest::List({tasktest::Task({.id = 1, .goal = 2, .targetScene = 130})}));
   const struct {
     unsigned short level;
     bool tracks;
   } cases[] = {{35, true}, {36, false}};
   for (const auto& c : cases) {
-    m_Log.clear();
+    ui.m_UIMissionSelDlg.SetNowTaskSceneID(CSmUIMissionSelDlg::kNoID);
+    const int idleCount = ui.m_UINewHand.GetIdleCount();
     m_Players.m_Own.m_CharInfo.m_Level = c.level;
     m_pDialog->setVisible(true);
     m_pDialog->gxTouchEnded(nullptr, nullptr);
     EXPECT_FALSE(m_pDialog->isVisible()) << c.level;
-    EXPECT_EQ(m_Log, c.tracks ? roletest::Log{"track task"} : roletest::Log{}) << c.level;
+    EXPECT_EQ(ui.m_UIMissionSelDlg.GetTaskSceneID(), c.tracks ? 130u : CSmUIMissionSelDlg::kNoID) << c.level;
+    EXPECT_EQ(ui.m_UINewHand.GetIdleCount() != idleCount, c.tracks) << c.level;
   }
 }
 

@@ -103,10 +103,10 @@ TEST_F(TeamRoomChatTest, TheRootGoingAwayLeavesTeamLinesReloadingNothing) {
 
 TEST_F(TeamRoomChatTest, TypedTextAndEmoticonsGoToTheTeam) {
   dialogkit::WriteLayout(m_Stage.Resources(), "ui_expression_sel_dlg.layout", chatwnd::PickerLayout());
-  auto* picker = m_Stage.Add<CSmUIExpressionSelectDlg>(10);
-  ASSERT_TRUE(picker->BuildDlg());
-  Chat().SetEmoticonPicker(picker);
-  picker->SetReceiver(CSmUIExpressionSelectDlg::kTeamRoom, [this] { m_pPage->InsertEmoticon(); });
+  // The UI root's picker, which the room shows and whose choice for the room
+  // the room inserts.
+  CSmUIExpressionSelectDlg* picker = &(*m_pRoot)->m_UIExpressionSelectDlg;
+  ASSERT_TRUE(m_pRoot->Build(*picker, 10));
   Chat().GetInput()->SetText("hi");
   m_pPage->InsertEmoticon();  // nothing chosen yet
   EXPECT_STREQ(Chat().GetInput()->GetText(), "hi");

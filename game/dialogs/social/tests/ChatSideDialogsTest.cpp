@@ -81,26 +81,23 @@ TEST_F(ChatSideDialogs, PickerRowsShowTheirSixFaces) {
   }
 }
 
-TEST_F(ChatSideDialogs, APickedFaceGoesToTheTargetOrIsOnlyStored) {
+// Where a choice goes is the UI root's: the chat window's tests
+// (ChatWindowSend) and the team room's (TeamRoomChatTest) pick for each.
+// Without a root a choice is only stored.
+TEST_F(ChatSideDialogs, APickedFaceIsStoredAndThePickerHides) {
   auto* picker = m_Stage.Add<CSmUIExpressionSelectDlg>(10);
   ASSERT_TRUE(picker->BuildDlg());
-  std::vector<std::string> told;
-  picker->SetReceiver(CSmUIExpressionSelectDlg::kChatWindow, [&] { told.push_back("chat " + std::to_string(picker->GetSelectIndex())); });
-  picker->SetReceiver(CSmUIExpressionSelectDlg::kTeamRoom, [&] { told.push_back("team " + std::to_string(picker->GetSelectIndex())); });
   CSmUIXMLBase* row1 = Cell(dynamic_cast<CSmUIXMLScrollBase*>(picker->GetScrollWindow("ScrollView")), 1);
   ASSERT_NE(row1, nullptr);
   const struct {
     int target;
     int column;
-    std::vector<std::string> told;
-  } cases[] = {{-1, 0, {}}, {0, 3, {"chat 9"}}, {1, 5, {"team 11"}}};
+  } cases[] = {{-1, 0}, {0, 3}, {1, 5}};
   for (const auto& c : cases) {
-    told.clear();
     picker->setVisible(true);
     picker->SetTarget(c.target);
     picker->OnIconClicked(row1->GetMenuItem("btn_icon_" + std::to_string(c.column)));
     EXPECT_EQ(picker->GetSelectIndex(), 6 + c.column);
-    EXPECT_EQ(told, c.told) << c.target;
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(picker->GetTarget(), c.target);  // the target stays
   }
@@ -131,10 +128,11 @@ TEST_F(ChatSideDialogs, BubbleFitsItsTextAndShowsFiveSecondsFromTheLast) {
   EXPECT_FALSE(bubble->isVisible());
 }
 
-TEST_F(ChatSideDialogs, FiguresGetTheBubbleOnceItsFactoryIsInstalled) {
-  InstallChatBubbleFactory();
+TEST_F(ChatSideDialogs, FiguresGetTheBubbleOnceItsMakerIsInstalled) {
+  CGameChatBubbleMaker maker;
+  SetChatBubbleMaker(&maker);
   CPersonChatBubble* bubble = MakeChatBubble();
-  UninstallChatBubbleFactory();
+  SetChatBubbleMaker(nullptr);
   ASSERT_NE(bubble, nullptr);
   EXPECT_FALSE(bubble->IsBubbleBuilt());
   EXPECT_TRUE(bubble->BuildBubble());

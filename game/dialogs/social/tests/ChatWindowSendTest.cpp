@@ -126,16 +126,38 @@ TEST_F(ChatWindowSend, InsertedItemLinksLeaveCompleted) {
   EXPECT_EQ(sent[1].m_Payload, WindowChatBytes(6, "see [sword^12]", false, 0, {}));
 }
 
+// The window shows the UI root's emoticon picker for itself; a face picked
+// for it is appended to its input, one picked for the team room or for no
+// target is not.
 TEST_F(ChatWindowSend, EmoticonsFromThePickerAreAppended) {
-  CSmUIExpressionSelectDlg picker;
-  m_pDialog->SetExpressionPicker(&picker);
-  picker.SetReceiver(CSmUIExpressionSelectDlg::kChatWindow, [this] { m_pDialog->InsertExpression(); });
+  dialogkit::WriteLayout(m_Stage.Resources(), "ui_expression_sel_dlg.layout", PickerLayout());
+  CSmUIExpressionSelectDlg& picker = (*m_pRoot)->m_UIExpressionSelectDlg;
+  (*m_pRoot)->addChild(&picker, 10);
+  ASSERT_TRUE(picker.BuildDlg());
+  picker.setVisible(false);
   Type("hi");
   m_pDialog->InsertExpression();  // nothing chosen yet
   EXPECT_EQ(Input(), "hi");
   m_pDialog->OnExpressionButton();
   EXPECT_TRUE(picker.isVisible());
   EXPECT_EQ(picker.GetTarget(), CSmUIExpressionSelectDlg::kChatWindow);
+  CSmUIXMLBase* secondRow = dialogkit::CellWindow(picker.GetScrollWindow("ScrollView"), 1);
+  ASSERT_NE(secondRow, nullptr);
+  const struct {
+    int target;
+    int column;
+    const char* input;
+  } cases[] = {{CSmUIExpressionSelectDlg::kChatWindow, 3, "hi/9>"},
+               {CSmUIExpressionSelectDlg::kTeamRoom, 5, "hi/9>"},
+               {CSmUIExpressionSelectDlg::kNoTarget, 0, "hi/9>"}};
+  for (const auto& c : cases) {
+    picker.setVisible(true);
+    picker.SetTarget(c.target);
+    picker.OnIconClicked(secondRow->GetMenuItem("btn_icon_" + std::to_string(c.column)));
+    EXPECT_EQ(picker.GetSelectIndex(), 6 + c.column) << c.target;
+    EXPECT_FALSE(picker.isVisible()) << c.target;
+    EXPECT_EQ(Input(), c.input) << c.target;
+  }
 }
 
 TEST_F(ChatWindowSend, RecordingsSendByLength) {

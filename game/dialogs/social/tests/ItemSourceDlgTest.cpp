@@ -1,15 +1,19 @@
 // The item-link picker: its grid of the bag, the quality frames, the link
-// of a pick and the chat window's share of it, and a pick of an item that
-// left the bag.
+// of a pick and the UI root's chat window's share of it, and a pick of an
+// item that left the bag.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CSmUIItemSourceDlg.h"
+#include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TableCells.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
@@ -78,12 +82,22 @@ class ItemSourceDlgTest : public testing::Test {
                             std::vector<unsigned char>(100 * 100 * 4, 255));
     ASSERT_TRUE(m_Stage.LoadImagesets());
     dialogkit::WriteLayout(m_Stage.Resources(), "ui_ItemSourceDlg.layout", PickerLayout());
-    m_pDlg = m_Stage.Add<CSmUIItemSourceDlg>(10);
-    ASSERT_TRUE(m_pDlg->BuildDlg());
-    m_pDlg->setVisible(false);
-    m_pDlg->SetChatReceiver([this] { m_Links.push_back(m_pDlg->GetLinkInfo().m_strName); });
+    dialogkit::WriteLayout(m_Stage.Resources(), "ui_chat_dlg.layout", chatwnd::ChatLayout());
+    m_pRoot = std::make_unique<dialogkit::CTestRoot>(m_Stage.Stage(), m_Stage.Scene());
+    m_pDlg = &(*m_pRoot)->m_UIItemSourceDlg;
+    ASSERT_TRUE(m_pRoot->Build(*m_pDlg, 10));
+    ASSERT_TRUE(m_pRoot->Build((*m_pRoot)->m_ChatTotalDlg));
   }
-  void TearDown() override { Bag().clear(); }
+  void TearDown() override {
+    m_pRoot.reset();
+    Bag().clear();
+  }
+  // The names of the links the root's chat window took, in order.
+  std::vector<std::string> Links() const {
+    std::vector<std::string> names;
+    for (const SItemLinkInfo& link : (*m_pRoot)->m_ChatTotalDlg.GetItemLinks()) names.push_back(link.m_strName);
+    return names;
+  }
   static std::vector<SGLItemInfo>& Bag() { return GetItemCenter()->GetItemList(kItemPanel_Bag, 0); }
   CSmUIXMLScrollBase* Grid() { return m_pDlg->GetScrollWindow("ScrollView"); }
   gx::GxMenuItem* Icon(unsigned row, int column) {
@@ -97,8 +111,9 @@ class ItemSourceDlgTest : public testing::Test {
   }
 
   dialogkit::CDialogStage m_Stage;
+  // The root whose chat window the picks of open type 0 go to.
+  std::unique_ptr<dialogkit::CTestRoot> m_pRoot;
   CSmUIItemSourceDlg* m_pDlg = nullptr;
-  std::vector<std::string> m_Links;
 };
 
 TEST_F(ItemSourceDlgTest, TheGridHasARowPerSixItems) {
@@ -142,7 +157,7 @@ TEST_F(ItemSourceDlgTest, APickLinksTheFirstItemOfItsTypeForTheChatAndHides) {
   m_pDlg->Show();
   Pick(0, 1);
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Links, std::vector<std::string>{"sword"});
+  EXPECT_EQ(Links(), std::vector<std::string>{"sword"});
   EXPECT_EQ(m_pDlg->GetLinkInfo().m_nQuality, 3);
   EXPECT_EQ(m_pDlg->GetLinkInfo().m_nItemID, 5);
 
@@ -151,7 +166,7 @@ TEST_F(ItemSourceDlgTest, APickLinksTheFirstItemOfItsTypeForTheChatAndHides) {
   m_pDlg->Show();
   Pick(0, 2);
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Links.size(), 1u);
+  EXPECT_EQ(Links().size(), 1u);
   EXPECT_EQ(m_pDlg->GetLinkInfo().m_strName, "ring");
 }
 
@@ -178,7 +193,7 @@ TEST_F(ItemSourceDlgTest, AnItemThatLeftTheBagHandsOnNoLinkAndTheGridIsCountedAg
   m_pDlg->Show();
   Bag() = {BagItem(9, 1, "cap")};
   Pick(0, 1);  // the ring is gone
-  EXPECT_EQ(m_Links, std::vector<std::string>{"sword"});
+  EXPECT_EQ(Links(), std::vector<std::string>{"sword"});
   EXPECT_EQ(m_pDlg->GetLinkInfo().m_strName, "sword");
   EXPECT_TRUE(m_pDlg->isVisible());
   EXPECT_FALSE(Icon(0, 1)->isVisible()) << "the grid shows the bag as it is";
