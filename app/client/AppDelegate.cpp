@@ -5,7 +5,7 @@
 
 #include "account_kit/VelnorMainQueue.h"
 #include "app/client/ChatVoiceOnDevice.h"
-#include "app/device/SmJni.h"
+#include "app/client/NetworkStatusOnDevice.h"
 #include "audio/AudioEngine.h"
 #include "game/dialogs/login/SmUIHttpUpdate.h"
 #include "game/shell/CSmGameLayer.h"
@@ -60,7 +60,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 30);
   // The update screen's question names the network the download would use.
-  CSmUIHttpUpdate::SetNetworkStatusSource([] { return GetJni()->GetNetworkStatus(); });
+  static CNetworkStatusOnDevice s_NetworkStatus;
+  SetNetworkStatusSource(&s_NetworkStatus);
   // The chat window records and plays voice lines on the device.
   static CChatVoiceOnDevice s_ChatVoice;
   SetChatVoiceDevice(&s_ChatVoice);

@@ -5,6 +5,7 @@
 #include "game/data/DictionaryFile.h"
 #include "game/data/Random.h"
 #include "game/data/TextFormat.h"
+#include "game/dialogs/login/NetworkStatusSource.h"
 #include "game/net/DownloadPath.h"
 #include "game/net/HttpAsync.h"
 #include "game/ui/CSmLabel.h"
@@ -38,11 +39,6 @@ const char* const kCheckingTexts[] = {"正在检查更新.     ", "正在检查�
 const char* const kLoadingTexts[] = {"正在加载资源,此过程不消耗流量.     ", "正在加载资源,此过程不消耗流量..    ",
                                      "正在加载资源,此过程不消耗流量...   ", "正在加载资源,此过程不消耗流量....  ",
                                      "正在加载资源,此过程不消耗流量..... ", "正在加载资源,此过程不消耗流量......"};
-
-std::function<int()>& NetworkStatusSource() {
-  static std::function<int()> source;
-  return source;
-}
 
 gx::GxScheduler* Scheduler() {
   return gx::GxDirector::hasSharedDirector() ? gx::GxDirector::sharedDirector()->getScheduler() : nullptr;
@@ -82,10 +78,6 @@ void ShowSystemAlert(const std::string& text, const std::string& title) {
 void ShowSystemConfirm(const std::string& text, const std::string& title, gx::GxObject* target,
                        gx::SEL_CALLFUNC onConfirm, gx::SEL_CALLFUNC onCancel) {
   gx::GxMessageBoxOkCancel(text.c_str(), title.c_str(), target, onConfirm, onCancel, "", "");
-}
-
-void CSmUIHttpUpdate::SetNetworkStatusSource(std::function<int()> source) {
-  NetworkStatusSource() = std::move(source);
 }
 
 CSmUIHttpUpdate::CSmUIHttpUpdate() = default;
@@ -206,9 +198,9 @@ void CSmUIHttpUpdate::OnVersionListReply(gx::GxNode*, void* data) {
   }
   if (!m_strDownloadUrl.empty() && !m_PackageList.empty()) {
     if (CheckPackages(false)) return FinishUpdate();
-    const int network = NetworkStatusSource() ? NetworkStatusSource()() : 1;
+    const int network = GetNetworkStatusSource().GetNetworkStatus();
     const std::string size = GetRemainSizeText();
-    const std::string text = network == 1
+    const std::string text = network == CNetworkStatusSource::kWifi
                                  ? FormatToString("此次更新包大小%s，是否现在更新?", size.c_str())
                                  : FormatToString("您现在没有使用WiFi网络，此次更新包大小%s，是否现在更新?", size.c_str());
     ShowSystemConfirm(text, "提示", this, gx::gxSelector(&CSmUIHttpUpdate::OnConfirmDownload),

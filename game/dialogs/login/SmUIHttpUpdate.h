@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <list>
 #include <set>
 #include <string>
@@ -65,10 +64,6 @@ class CSmUIHttpUpdate : public CSmUIXMLBase {
 
   const std::list<SPackageNameInfo>& GetPackageList() const { return m_PackageList; }
   int GetNewestVersion() const { return m_nNewestVersion; }
-
-  // The network kind asked before the download question (1 WiFi); the
-  // platform installs its own, the default answers 1.
-  static void SetNetworkStatusSource(std::function<int()> source);
 
  private:
   // The answers of the boxes that lead on.
