@@ -5,6 +5,7 @@
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/DialogHooks.h"
+#include "gx/scene/GxScene.h"
 
 namespace dialogkit {
 
