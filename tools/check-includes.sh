@@ -4,8 +4,8 @@
 # precompiled standard headers and in batches of files, where a missing
 # include goes unnoticed. Each file checked is parsed alone (clang
 # -fsyntax-only) with its own compile flags and neither of those helps:
-# - a .cpp/.c file of the libraries and programs (tests, benchmarks and fuzz
-#   targets excepted);
+# - a .cpp/.c file of the libraries and programs, the tests (their support
+#   files too), the benchmarks and the fuzz targets;
 # - a header beside them, as a file of its own, and, when its own include lines
 #   changed, each such source file that includes it (a dropped include may have
 #   brought in what the source uses; other changes to a header cannot break a
@@ -14,7 +14,8 @@
 # differing between HEAD and its first parent (for a merge, what the merge
 # brought in) or --base <commit>, and any not yet committed. --full checks
 # every file. Flags come from build/includes, a configuration without
-# precompiled headers or batches (configured, never built).
+# precompiled headers or batches, with the tests, benchmarks and fuzz targets
+# on (configured, never built).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -32,7 +33,7 @@ done
 
 build=build/includes
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DORLYX_PCH=OFF -DORLYX_UNITY=OFF -DORLYX_TESTS=OFF -DORLYX_BENCH=OFF -DORLYX_FUZZ=OFF >/dev/null
+  -DORLYX_PCH=OFF -DORLYX_UNITY=OFF -DORLYX_TESTS=ON -DORLYX_BENCH=ON -DORLYX_FUZZ=ON >/dev/null
 
 # The compile commands of the sources checked, one per line: "<file>\t<command>".
 commands=$(mktemp)
@@ -42,19 +43,23 @@ import json, shlex, sys, os
 root = sys.argv[2]
 for e in json.load(open(sys.argv[1])):
     f = os.path.relpath(os.path.join(e["directory"], e["file"]), root)
-    if "/tests/" in f or f.startswith(("build/", "bench/", "fuzz/")) or "/CMakeFiles/" in f:
+    if f.startswith("build/") or "/CMakeFiles/" in f:
         continue
     args = shlex.split(e["command"])
     if args[0].endswith("ccache"):
         args = args[1:]
-    # Drop the output and the source; keep the flags.
-    keep, skip = [], False
-    for a in args:
-        if skip: skip = False; continue
-        if a in ("-o", "-c"):
-            skip = a == "-o"; continue
-        if a.endswith(e["file"]) or a == e["file"]: continue
-        keep.append(a)
+    # Drop the output, the source and a precompiled header (the test programs
+    # precompile gtest.h with clang whatever ORLYX_PCH says); keep the flags.
+    keep, i = [], 0
+    while i < len(args):
+        a = args[i]
+        if a == "-Xclang" and args[i + 1:i + 2] in (["-include-pch"], ["-include"]):
+            i += 4; continue
+        if a == "-o":
+            i += 2; continue
+        if a != "-c" and not a.endswith(e["file"]):
+            keep.append(a)
+        i += 1
     print(f + "\t" + e["directory"] + "\t" + shlex.join(keep))
 EOF
 

@@ -9,6 +9,7 @@
 #include "gx/base/GxString.h"
 #include "gx/maps/GxTMXMapInfo.h"
 #include "gx/maps/GxTMXObjectGroup.h"
+#include "gx/maps/GxTMXTilesetInfo.h"
 #include "gx/maps/tests/TiledReference.h"
 #include "gx/testing/PackFixture.h"
 #include "gx/render/GxShaderCache.h"
