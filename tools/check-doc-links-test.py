@@ -69,8 +69,8 @@ class DocLinksTest(unittest.TestCase):
 
     def test_file_tables(self):
         files = ["src/lib/Node.h", "src/lib/Node.cpp", "src/lib/main.c", "src/lib/README.txt",
-                 "src/lib/tests/NodeTest.cpp", "bench/lib/NodeBench.cpp", "build/dev/CMakeCache.txt",
-                 "build/dev/gen/Unity.cpp"]
+                 "src/lib/tests/NodeTest.cpp", "bench/lib/NodeBench.cpp", "build/dev/gen/Unity.cpp",
+                 "out/dev/CMakeCache.txt", "out/dev/gen/Unity.cpp", "out/tsan/CMakeFiles/Id/CompilerId.cpp"]
         table = "# Lib\n\n## Files\n\n| `src/lib/` | what it holds |\n|---|---|\n"
         cases = [
             ("every source named, tests, benchmarks and build trees aside",

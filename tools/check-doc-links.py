@@ -19,8 +19,8 @@ a span that starts with "." being the previous file's name with that extension
 ("`GxObject.h`, `.cpp`"). Every file named must exist; every C and C++ source
 (.h, .cpp, .c) of the folder itself must be named; one folder has one table;
 and every folder holding such sources has a table on some page, except test
-code (tests/ folders, bench/, fuzz/) and build trees (a CMakeCache.txt at
-their top).
+code (tests/ folders, bench/, fuzz/) and builds (build/, CMakeFiles/ folders,
+a folder with a CMakeCache.txt).
 """
 import os
 import re
@@ -33,7 +33,7 @@ HEADING = re.compile(r'^\s{0,3}#{1,6}\s+(.*?)\s*#*\s*$')
 FILE_TABLE = re.compile(r'^\s*\|\s*`([^`|]+/)`\s*\|')
 TABLE_RULE = re.compile(r'^\s*\|?\s*:?-+:?\s*(\|\s*:?-+:?\s*)*\|?\s*$')
 SOURCES = ('.h', '.cpp', '.c')
-UNTABLED = ('bench', 'fuzz')  # top folders of test code
+UNTABLED = ('bench', 'fuzz', 'build')  # top folders of test code and of the builds
 
 
 def pages(root):
@@ -119,7 +119,7 @@ def source_folders(root):
         relative = os.path.relpath(folder, root)
         subfolders[:] = sorted(
             name for name in subfolders
-            if not name.startswith('.') and name != 'tests'
+            if not name.startswith('.') and name not in ('tests', 'CMakeFiles')
             and not (relative == '.' and name in UNTABLED)
             and not os.path.isfile(os.path.join(folder, name, 'CMakeCache.txt')))
         if relative != '.' and any(name.endswith(SOURCES) for name in files):
