@@ -67,6 +67,33 @@ class DocLinksTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("docs/a.md:1: README.md: no such file", out)
 
+    def test_file_tables(self):
+        files = ["src/lib/Node.h", "src/lib/Node.cpp", "src/lib/main.c", "src/lib/README.txt",
+                 "src/lib/tests/NodeTest.cpp", "bench/lib/NodeBench.cpp", "build/dev/gen/Unity.cpp",
+                 "out/dev/CMakeCache.txt", "out/dev/gen/Unity.cpp", "out/tsan/CMakeFiles/Id/CompilerId.cpp"]
+        table = "# Lib\n\n## Files\n\n| `src/lib/` | what it holds |\n|---|---|\n"
+        cases = [
+            ("every source named, tests, benchmarks and build trees aside",
+             table + "| `Node.h`, `.cpp` | the node |\n| `main.c` | the program |\n", [], 0, []),
+            ("a wrong file name", table + "| `Node.h`, `.cpp` | the node |\n| `Main.c` | the program |\n", [], 1,
+             ["docs/lib.md:8: src/lib/Main.c: no such file (file table of src/lib/)",
+              "docs/lib.md:5: src/lib/main.c: missing from the file table of src/lib/: add its row"]),
+            ("a wrong extension after a name", table + "| `Node.h`, `.hpp` | the node |\n| `main.c` | x |\n", [], 1,
+             ["docs/lib.md:7: src/lib/Node.hpp: no such file (file table of src/lib/)",
+              "docs/lib.md:5: src/lib/Node.cpp: missing from the file table of src/lib/: add its row"]),
+            ("a folder of sources without a table", table + "| `Node.h`, `.cpp` | n |\n| `main.c` | m |\n",
+             ["src/more/Extra.h"], 1, ["src/more/: no page of docs/ has a file table of this folder"]),
+            ("a second table of one folder",
+             table + "| `Node.h`, `.cpp` | n |\n| `main.c` | m |\n\n| `src/lib/` | again |\n|---|---|\n", [], 1,
+             ["docs/lib.md:10: src/lib/: a second file table of the folder (the first: docs/lib.md:5)"]),
+        ]
+        for name, page, extra, code, broken in cases:
+            with self.subTest(name):
+                got_code, out = run_check("[l](docs/lib.md)\n", {"lib.md": page}, files=files + extra)
+                self.assertEqual(got_code, code, out)
+                for line in broken:
+                    self.assertIn(line, out.splitlines())
+
     def test_headings_make_anchors_as_the_hosting_site_does(self):
         cases = [
             ("The road's stops", "the-roads-stops"),

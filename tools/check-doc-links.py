@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a relative link of README.md or docs/*.md names no file.
+"""Fails when a relative link of README.md or docs/*.md names no file, or a
+file table of docs/ does not match its folder.
 
 Usage: check-doc-links.py [ROOT]   (ROOT: the tree's top, default the working folder)
 
@@ -10,6 +11,16 @@ from the page's own folder; a "#anchor" on a Markdown page must name one of its
 headings (as the hosting site makes them: lower case, punctuation dropped,
 spaces as hyphens). Links inside code spans and code blocks are not links.
 Prints each broken link as "<page>:<line>: <target>: <why>".
+
+A file table is a table of a docs/ page whose header's first cell is a folder
+in a code span, relative to ROOT and ending in "/" ("| `gx/base/` | what it
+holds |"); the first cell of each row names files of that folder in code spans,
+a span that starts with "." being the previous file's name with that extension
+("`GxObject.h`, `.cpp`"). Every file named must exist; every C and C++ source
+(.h, .cpp, .c) of the folder itself must be named; one folder has one table;
+and every folder holding such sources has a table on some page, except test
+code (tests/ folders, bench/, fuzz/) and builds (build/, CMakeFiles/ folders,
+a folder with a CMakeCache.txt).
 """
 import os
 import re
@@ -19,6 +30,10 @@ INLINE = re.compile(r'!?\[(?:[^\[\]]|\[[^\[\]]*\])*\]\(\s*<?([^)\s>]*)>?(?:\s+"[
 REFERENCE = re.compile(r'^\s{0,3}\[[^\]]+\]:\s*<?(\S+?)>?(?:\s+.*)?$')
 SCHEME = re.compile(r'^[A-Za-z][A-Za-z0-9+.-]*:')
 HEADING = re.compile(r'^\s{0,3}#{1,6}\s+(.*?)\s*#*\s*$')
+FILE_TABLE = re.compile(r'^\s*\|\s*`([^`|]+/)`\s*\|')
+TABLE_RULE = re.compile(r'^\s*\|?\s*:?-+:?\s*(\|\s*:?-+:?\s*)*\|?\s*$')
+SOURCES = ('.h', '.cpp', '.c')
+UNTABLED = ('bench', 'fuzz', 'build')  # top folders of test code and of the builds
 
 
 def pages(root):
@@ -73,6 +88,70 @@ def anchors(path, cache):
     return cache[path]
 
 
+def file_tables(root):
+    """(page, line, folder, [(line, name)]) of each file table of docs/*.md."""
+    tables = []
+    for page in pages(root)[1:]:
+        lines = list(outside_code(page))
+        for at, (number, line) in enumerate(lines):
+            header = FILE_TABLE.match(line)
+            if not header or at + 1 == len(lines) or not TABLE_RULE.match(lines[at + 1][1]):
+                continue
+            names = []
+            for row_number, row in lines[at + 2:]:
+                if not row.lstrip().startswith('|'):
+                    break
+                first = re.split(r'(?<!\\)\|', row.strip())[1]
+                previous = None
+                for name in re.findall(r'`([^`]+)`', first):
+                    if name.startswith('.') and previous:
+                        name = os.path.splitext(previous)[0] + name
+                    names.append((row_number, name))
+                    previous = name
+            tables.append((page, number, header.group(1), names))
+    return tables
+
+
+def source_folders(root):
+    """The folders, relative to root and ending in "/", that hold C and C++ sources."""
+    found = set()
+    for folder, subfolders, files in os.walk(root):
+        relative = os.path.relpath(folder, root)
+        subfolders[:] = sorted(
+            name for name in subfolders
+            if not name.startswith('.') and name not in ('tests', 'CMakeFiles')
+            and not (relative == '.' and name in UNTABLED)
+            and not os.path.isfile(os.path.join(folder, name, 'CMakeCache.txt')))
+        if relative != '.' and any(name.endswith(SOURCES) for name in files):
+            found.add(relative.replace(os.sep, '/') + '/')
+    return found
+
+
+def check_file_tables(root):
+    broken = []
+    tabled = {}  # folder -> the page and line of its table
+    for page, number, folder, names in file_tables(root):
+        shown = os.path.relpath(page, root)
+        where = f'{shown}:{number}'
+        if folder in tabled:
+            broken.append(f'{where}: {folder}: a second file table of the folder (the first: {tabled[folder]})')
+            continue
+        tabled[folder] = where
+        listed = set()
+        for row_number, name in names:
+            listed.add(name)
+            if not os.path.isfile(os.path.join(root, folder, name)):
+                broken.append(f'{shown}:{row_number}: {folder}{name}: no such file (file table of {folder})')
+        directory = os.path.join(root, folder)
+        present = sorted(os.listdir(directory)) if os.path.isdir(directory) else []
+        for name in present:
+            if name.endswith(SOURCES) and name not in listed and os.path.isfile(os.path.join(directory, name)):
+                broken.append(f'{where}: {folder}{name}: missing from the file table of {folder}: add its row')
+    for folder in sorted(source_folders(root) - set(tabled)):
+        broken.append(f'{folder}: no page of docs/ has a file table of this folder')
+    return broken
+
+
 def check(root):
     broken = []
     headings = {}  # page -> its anchors, read once
@@ -93,7 +172,7 @@ def check(root):
                 elif anchor and resolved.endswith('.md') and os.path.isfile(resolved) \
                         and anchor.lower() not in anchors(resolved, headings):
                     broken.append(f'{shown}:{number}: {target}: no heading "#{anchor}" there')
-    return broken
+    return broken + check_file_tables(root)
 
 
 def main():
@@ -106,9 +185,9 @@ def main():
         print(line)
     checked = len(pages(root))
     if broken:
-        print(f'check-doc-links: {len(broken)} broken link(s) in {checked} page(s)')
+        print(f'check-doc-links: {len(broken)} broken link(s) or file table row(s) in {checked} page(s)')
         return 1
-    print(f'check-doc-links: every relative link of {checked} page(s) names a file')
+    print(f'check-doc-links: every relative link of {checked} page(s) names a file, every file table its folder')
     return 0
 
 

@@ -1,12 +1,20 @@
-# cmake -DGAME=<game folder> -DORDER=<level,level,...> -P check-game-layers.cmake
+# cmake -DGAME=<game folder> -DORDER=<level,level,...> -DBELOW=<area,area,...>
+#       -P check-game-layers.cmake
 # A level is one library folder or several joined by "+" (libraries of one
-# level include none of each other). Fails when a file of a game library
-# includes a header of a library of its own level or above (its own library
-# aside), of a folder under game/ that is no library of the order, or from
-# outside the engine, the audio, the extensions, the account kit and the
-# game. Tests and test support (tests/ folders) are not checked.
+# level include none of each other). BELOW names the areas beside the game
+# folder that the game stands on (the engine, the audio, ...). Fails when a
+# file of a game library includes a header of a library of its own level or
+# above (its own library aside), of a folder under game/ that is no library of
+# the order, or from outside the areas below and the game; and when any file
+# of an area below, its tests too, includes a game header. Tests and test
+# support of the game (tests/ folders) are not checked.
 cmake_minimum_required(VERSION 3.25)
+if(NOT BELOW)
+  message(FATAL_ERROR "game layers: BELOW names no area")
+endif()
 string(REPLACE "," ";" levels "${ORDER}")
+string(REPLACE "," ";" below "${BELOW}")
+list(JOIN below "|" below_pattern)
 set(failures)
 set(rank 0)
 foreach(level IN LISTS levels)
@@ -32,11 +40,11 @@ foreach(src IN LISTS sources)
   file(STRINGS ${GAME}/${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" inc "${line}")
-    if(inc MATCHES "^(gx|audio|extensions|account_kit)/")
+    if(inc MATCHES "^(${below_pattern})/")
       continue()
     endif()
     if(NOT inc MATCHES "^game/([^/]+)/")
-      list(APPEND failures "game/${src}: includes ${inc}, outside the engine and the game")
+      list(APPEND failures "game/${src}: includes ${inc}, outside the areas below the game (${BELOW}) and the game")
       continue()
     endif()
     set(to ${CMAKE_MATCH_1})
@@ -50,6 +58,20 @@ foreach(src IN LISTS sources)
     elseif(NOT rank_${to} LESS rank_${library})
       list(APPEND failures "game/${src}: includes ${inc}, a library of game_${library}'s level or above")
     endif()
+  endforeach()
+endforeach()
+
+# The areas below never reach up into the game.
+get_filename_component(root ${GAME} DIRECTORY)
+foreach(area IN LISTS below)
+  file(GLOB_RECURSE area_sources RELATIVE ${root} ${root}/${area}/*.h ${root}/${area}/*.cpp ${root}/${area}/*.c)
+  foreach(src IN LISTS area_sources)
+    math(EXPR count "${count} + 1")
+    file(STRINGS ${root}/${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" inc "${line}")
+      list(APPEND failures "${src}: includes ${inc}: ${area}/ is below the game and includes none of it")
+    endforeach()
   endforeach()
 endforeach()
 

@@ -1,3 +1,12 @@
+// The game-server dispatcher's entry: a message id goes by its route to the
+// team, mail or skill system, or to the layer's own cases, which try each
+// area's dispatcher file in turn (companions, missions, battles, then the
+// scene, items, chat, main screen, NPCs, competition, shops, activities and
+// rewards). The cases kept here: the story step, simple messages, the player
+// record and formula parameters, entering a room, packet unites, common tips,
+// the relive answer, the timed bulletins and server messages; the other ids
+// of the table only update the game state.
+
 #include <algorithm>
 #include <array>
 

@@ -1,4 +1,3 @@
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/data/CAtEffectMng.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/scene/CSmScene.h"
@@ -7,6 +6,7 @@
 #include "game/shell/NetMessageProcessor.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/SmSoundMng.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/platform/GxUserDefault.h"
 #include "gx/scene/GxDirector.h"

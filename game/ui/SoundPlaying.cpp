@@ -1,8 +1,8 @@
 #include "game/ui/SoundPlaying.h"
 
 #include "audio/AudioEngine.h"
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/state/GameData.h"
+#include "game/ui/SmSoundMng.h"
 #include "gx/platform/GxFileUtils.h"
 
 #include <string>

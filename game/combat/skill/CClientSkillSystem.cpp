@@ -1,6 +1,5 @@
 #include "game/combat/skill/CClientSkillSystem.h"
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/combat/skill/SkillSystemUi.h"
 #include "game/data/CSkillProficiencyConfigTable.h"
 #include "game/data/CSkillTemplateTable.h"
@@ -13,6 +12,7 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/ComboSkills.h"
+#include "game/ui/SmSoundMng.h"
 
 #include <algorithm>
 

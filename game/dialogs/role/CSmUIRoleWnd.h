@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/role/SmUIRoleSubWndAttr.h"
+#include "game/dialogs/role/CUIRoleSubWndAttr.h"
 #include "game/dialogs/role/SmUIRoleSubWndFoster.h"
 #include "game/ui/CSmUIThreeScrollWnd.h"
 #include "game/ui/CSmUIXMLBase.h"

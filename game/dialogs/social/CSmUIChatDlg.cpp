@@ -73,10 +73,10 @@ void CSmUIChatDlg::OnRecordStart() { gx::GxLog("Record start!!!"); }
 
 void CSmUIChatDlg::OnRecordEnd(gx::GxTouch*) { gx::GxLog("Record stop!!!"); }
 
-CSmUIChatDlg::SListChat& CSmUIChatDlg::GetChatLine(unsigned index) {
-  static SListChat s_Empty;
+CSmUIChatDlg::SChatDlgLine& CSmUIChatDlg::GetChatLine(unsigned index) {
+  static SChatDlgLine s_Empty;
   if (index >= m_Lines.size()) {
-    s_Empty = SListChat();
+    s_Empty = SChatDlgLine();
     return s_Empty;
   }
   auto line = m_Lines.begin();
@@ -87,7 +87,7 @@ CSmUIChatDlg::SListChat& CSmUIChatDlg::GetChatLine(unsigned index) {
 void CSmUIChatDlg::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
   CSmLabel* label = cell != nullptr ? cell->GetLabel("label_text") : nullptr;
   if (label == nullptr) return;
-  const SListChat& line = GetChatLine(index);
+  const SChatDlgLine& line = GetChatLine(index);
   label->setString(line.m_strText.c_str());
   label->setColor(line.m_Color);
 }

@@ -16,7 +16,8 @@ class CSmUIChatDlg : public CSmUIXMLBase {
   static constexpr int kMaxInput = 30;
   static constexpr uint8_t kWorldCode = 6;
 
-  struct SListChat {
+  // One row of the list: a text and its colour.
+  struct SChatDlgLine {
     std::string m_strText;
     gx::_gxColor3B m_Color{0, 0, 0};
   };
@@ -33,13 +34,13 @@ class CSmUIChatDlg : public CSmUIXMLBase {
   void OnRecordStart();
   void OnRecordEnd(gx::GxTouch*);
   // The row at index; an empty row past the end.
-  SListChat& GetChatLine(unsigned index);
+  SChatDlgLine& GetChatLine(unsigned index);
 
   CSmEditBox* GetInputBox() const { return m_pInputBox; }
   CSmUIXMLScrollBase* GetScrollWnd() const { return m_pScrollWnd; }
 
  private:
-  std::list<SListChat> m_Lines;
+  std::list<SChatDlgLine> m_Lines;
   CSmUIXMLScrollBase* m_pScrollWnd = nullptr;
   CSmEditBox* m_pInputBox = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "game/scene/animation/CAtAttackPlayer.h"
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "extensions/armature/GxArmature.h"
 #include "extensions/armature/GxArmatureAnimation.h"
 #include "extensions/armature/GxArmatureDataManager.h"
@@ -12,6 +11,7 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/CSmActionCtrlForever.h"
 #include "game/ui/CreateLayer.h"
+#include "game/ui/SmSoundMng.h"
 #include "gx/base/GxArray.h"
 #include "gx/sprites/GxAnimate.h"
 #include "gx/sprites/GxAnimation.h"

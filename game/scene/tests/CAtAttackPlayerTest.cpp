@@ -1,12 +1,12 @@
 #include "game/scene/animation/CAtAttackPlayer.h"
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "extensions/armature/GxArmature.h"
 #include "extensions/armature/GxArmatureAnimation.h"
 #include "extensions/armature/GxArmatureDataManager.h"
 #include "game/data/tests/ScriptedRandom.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/tests/AttackStage.h"
+#include "game/ui/SmSoundMng.h"
 #include "gx/sprites/GxSprite.h"
 
 namespace {

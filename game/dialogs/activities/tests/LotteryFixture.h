@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/dialogs/activities/tests/ActivitiesFixture.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIGemTip.h"
@@ -20,6 +19,7 @@
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
 #include "game/dialogs/tests/support/MainScreenWatch.h"
+#include "game/ui/SmSoundMng.h"
 #include "gx/scene/GxDirector.h"
 
 namespace activitiestest {

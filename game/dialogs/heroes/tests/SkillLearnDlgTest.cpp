@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/dialogs/heroes/tests/SkillDlgFixture.h"
+#include "game/ui/SmSoundMng.h"
 #include "gx/testing/GxTouchDriver.h"
 #include "game/ui/NodeLookup.h"
 

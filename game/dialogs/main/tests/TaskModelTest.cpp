@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/data/CommonFunctions.h"
 #include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
@@ -12,6 +11,7 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/MainScreenWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/ui/SmSoundMng.h"
 
 namespace tasktest {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/net/tests/support/TaggedWriter.h"
@@ -16,6 +15,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/IconParts.h"
+#include "game/ui/SmSoundMng.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace roletest {

@@ -1,5 +1,5 @@
 // The role page: bars, fight power and attribute lines.
-#include "game/dialogs/role/SmUIRoleSubWndAttr.h"
+#include "game/dialogs/role/CUIRoleSubWndAttr.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/tests/StrengthenLayouts.h"
 #include "game/dialogs/role/tests/TipFixture.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/state/GameData.h"
+#include "game/ui/SmSoundMng.h"
 
 namespace roletest {
 

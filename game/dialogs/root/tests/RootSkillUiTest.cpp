@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/dialogs/heroes/tests/SkillDlgFixture.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/SkillDataRecords.h"
 #include "game/protocol/SkillRequestRecords.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/ui/SmSoundMng.h"
 
 namespace {
 

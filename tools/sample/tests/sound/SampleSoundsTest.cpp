@@ -3,8 +3,8 @@
 // is chosen when the first device opens, so these tests have a program of
 // their own.
 #include "audio/AudioEngine.h"
-#include "audio/sound_mng/SmSoundMng.h"
 #include "game/state/GameData.h"
+#include "game/ui/SmSoundMng.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/testing/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "audio/sound_mng/SmSoundMng.h"
+#include "game/ui/SmSoundMng.h"
 
 #include "audio/AuBufferManager.h"
 #include "audio/AudioEngine.h"
@@ -25,6 +25,9 @@ struct Step {
 
 class SmSoundMngTest : public testing::Test {
  protected:
+  // Other tests of the program may leave the effects switched off.
+  void SetUp() override { g_GameData.m_sSettings.m_nSoundEffectOn = 1; }
+
   uint32_t now = 0;
   CSmSoundMng mng{[this] { return now; }};
 };

@@ -1,4 +1,4 @@
-#include "audio/sound_mng/SmSoundMng.h"
+#include "game/ui/SmSoundMng.h"
 
 #include "game/data/ClockFunctions.h"
 #include "game/ui/SoundPlaying.h"

@@ -1,4 +1,4 @@
-#include "game/dialogs/role/SmUIRoleSubWndAttr.h"
+#include "game/dialogs/role/CUIRoleSubWndAttr.h"
 
 #include <algorithm>
 
