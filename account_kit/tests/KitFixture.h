@@ -204,6 +204,8 @@ class KitFixture : public testing::Test {
   }
 
   void TearDown() override {
+    // Twice: a result the first settle delivers may send an advertising event.
+    kittest::SettleKit();
     kittest::SettleKit();
     VelnorHttpMgr::setShared(nullptr);
     VelnorPresenter::setShared(nullptr);
